@@ -1,0 +1,83 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+const char* AppOptionsUsage() {
+  return "usage: client [options]\n"
+         "  --data-dir DIR        application data folder (default: ./data)\n"
+         "  --persistent-dir DIR  persistent data folder (default: ./userdata)\n"
+         "  --platform NAME       Android (default), IPhonePlayer, WindowsPlayer, OSXPlayer, LinuxPlayer\n"
+         "  --frames N            frames to run, -1 until the client quits (default: 10)\n"
+         "  --fps N               frame rate (default: 30)\n"
+         "  --realtime            pace frames by the wall clock\n"
+         "  --log                 write the log to the console\n"
+         "  --help\n";
+}
+
+static bool ParseInt(std::string_view s, int& out) {
+  char* end = nullptr;
+  std::string tmp(s);
+  long v = std::strtol(tmp.c_str(), &end, 10);
+  if (end == tmp.c_str() || *end != '\0') return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
+  namespace fs = std::filesystem;
+  o.dataDir = (fs::current_path() / "data").string();
+  o.persistentDir = (fs::current_path() / "userdata").string();
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return false;
+      o.dataDir = std::string(v);
+    } else if (a == "--persistent-dir") {
+      if (!value(v)) return false;
+      o.persistentDir = std::string(v);
+    } else if (a == "--platform") {
+      if (!value(v)) return false;
+      using P = engine::RuntimePlatform;
+      if (v == "Android") o.platform = P::Android;
+      else if (v == "IPhonePlayer") o.platform = P::IPhonePlayer;
+      else if (v == "WindowsPlayer") o.platform = P::WindowsPlayer;
+      else if (v == "OSXPlayer") o.platform = P::OSXPlayer;
+      else if (v == "LinuxPlayer") o.platform = P::LinuxPlayer;
+      else {
+        error = "unknown platform " + std::string(v);
+        return false;
+      }
+    } else if (a == "--frames") {
+      if (!value(v) || !ParseInt(v, o.frames)) {
+        error = "--frames needs a number";
+        return false;
+      }
+    } else if (a == "--fps") {
+      if (!value(v) || !ParseInt(v, o.fps) || o.fps <= 0) {
+        error = "--fps needs a positive number";
+        return false;
+      }
+    } else if (a == "--realtime") {
+      o.realtime = true;
+    } else if (a == "--log") {
+      o.log = true;
+    } else {
+      error = "unknown option " + std::string(a);
+      return false;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Command line of the client executable.
+
+#include <string>
+
+#include "engine/Application.h"
+
+struct AppOptions {
+  std::string dataDir;
+  std::string persistentDir;
+  engine::RuntimePlatform platform = engine::RuntimePlatform::Android;
+  int frames = 10;        // -1: until asked to quit
+  int fps = 30;
+  bool realtime = false;  // wait for the wall clock between frames
+  bool log = false;       // turn the log's master switch on
+  bool help = false;
+};
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);
+const char* AppOptionsUsage();

@@ -1,0 +1,20 @@
+# Libraries come from Debian packages (scripts/install-deps.sh); nothing is vendored.
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Boost 1.81 CONFIG REQUIRED COMPONENTS json)
+find_package(pugixml CONFIG REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(GTest CONFIG REQUIRED)
+find_package(benchmark CONFIG REQUIRED)
+
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+add_library(deps_httplib INTERFACE)
+target_include_directories(deps_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+target_compile_definitions(deps_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
+target_link_libraries(deps_httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
+
+find_path(DETOUR_INCLUDE_DIR DetourNavMeshQuery.h PATH_SUFFIXES recastnavigation REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+add_library(deps_detour INTERFACE)
+target_include_directories(deps_detour SYSTEM INTERFACE ${DETOUR_INCLUDE_DIR})
+target_link_libraries(deps_detour INTERFACE ${DETOUR_LIBRARY})

@@ -1,0 +1,14 @@
+# Compiler, linker and cache settings shared by every target.
+add_compile_options(-Wall -Wextra -fdiagnostics-color=always)
+# Coroutines are standard in C++20; g++ 12 still wants the switch spelled out.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fcoroutines>)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM)
+  add_link_options(-fuse-ld=lld)
+endif()

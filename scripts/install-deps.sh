@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the client builds and tests with.
+# Runs apt-get update once, and only when a package is missing.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build lld ccache pkg-config
+  libsqlite3-dev sqlite3
+  libboost1.81-dev libboost-json1.81-dev
+  libpugixml-dev libcpp-httplib-dev libssl-dev
+  librecast-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq "${missing[@]}"

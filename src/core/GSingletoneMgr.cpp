@@ -1,0 +1,118 @@
+#include "core/GSingletoneMgr.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/Debug.h"
+#include "engine/Engine.h"
+
+std::shared_ptr<GSingletoneMgr> GSingletoneMgr::m_Instance;
+std::mutex GSingletoneMgr::m_SingletonLock;
+
+namespace {
+std::vector<std::shared_ptr<void>>& DetachedKeep() {
+  static std::vector<std::shared_ptr<void>> keep;
+  return keep;
+}
+}  // namespace
+
+std::string ToString(GSingletoneDestroyOrder order) {
+  switch (order) {
+    case GSingletoneDestroyOrder::Default_First: return "Default_First";
+    case GSingletoneDestroyOrder::Default_Before: return "Default_Before";
+    case GSingletoneDestroyOrder::Default: return "Default";
+    case GSingletoneDestroyOrder::Default_After_0: return "Default_After_0";
+    case GSingletoneDestroyOrder::Default_After_1: return "Default_After_1";
+    case GSingletoneDestroyOrder::Default_After_2: return "Default_After_2";
+    case GSingletoneDestroyOrder::Last: return "Last";
+  }
+  return std::to_string(static_cast<int32_t>(order));
+}
+
+GSingletoneMgr* GSingletoneMgr::Get() {
+  std::lock_guard lock(m_SingletonLock);
+  if (!m_Instance) m_Instance = std::make_shared<GSingletoneMgr>();
+  return m_Instance.get();
+}
+
+bool GSingletoneMgr::IsClearing() {
+  std::lock_guard lock(m_SingletonLock);
+  return m_Instance && m_Instance->m_IsClearStart;
+}
+
+void GSingletoneMgr::DeferRelease(std::shared_ptr<void> keep) {
+  if (!keep) return;
+  if (engine::Engine* e = engine::Engine::Current()) {
+    e->Post([k = std::move(keep)]() mutable { k.reset(); });
+  } else {
+    DetachedKeep().push_back(std::move(keep));
+  }
+}
+
+bool GSingletoneMgr::Contains(const GISingletone* target) const {
+  for (const auto& e : m_ListSingletone)
+    if (e.target == target && e.Alive()) return true;
+  return false;
+}
+
+void GSingletoneMgr::Add(GISingletone* target) {
+  if (!target || m_IsClearStart) return;
+  if (Contains(target)) return;
+  Entry e;
+  e.target = target;
+  e.reg = target->GetRegistration();
+  e.order = target->GetDestroyOrder();
+  m_ListSingletone.push_back(std::move(e));
+}
+
+void GSingletoneMgr::Remove(GISingletone* target) {
+  if (!target || m_IsClearStart) return;
+  target->OnDestroyInstance();
+  for (auto it = m_ListSingletone.begin(); it != m_ListSingletone.end(); ++it) {
+    if (it->target == target && it->Alive()) {
+      DeferRelease(std::move(it->reg.owner));
+      m_ListSingletone.erase(it);
+      break;
+    }
+  }
+}
+
+void GSingletoneMgr::Clear() {
+  // Keep this registry alive to the end, also when Clear drops the last reference.
+  std::shared_ptr<GSingletoneMgr> self;
+  {
+    std::lock_guard lock(m_SingletonLock);
+    if (m_Instance.get() == this) self = m_Instance;
+  }
+  m_IsClearStart = true;
+  std::erase_if(m_ListSingletone, [](const Entry& e) { return e.target == nullptr; });
+  for (auto& e : m_ListSingletone)
+    if (e.Alive()) e.order = e.target->GetDestroyOrder();
+  std::stable_sort(m_ListSingletone.begin(), m_ListSingletone.end(),
+                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
+  for (auto& e : m_ListSingletone) {
+    m_CurrentDestroyOrder = e.order;
+    try {
+      if (e.Alive())
+        e.target->OnDestroyInstance();
+      else if (e.reg.destroyCurrentInstance)
+        e.reg.destroyCurrentInstance();  // its scene object went away; act on the class's current instance
+    } catch (const std::exception& ex) {
+      std::string msg = ex.what();
+      if (!msg.empty()) Debug::LogWarning(msg);
+    } catch (...) {
+    }
+  }
+  std::vector<Entry> released;
+  released.swap(m_ListSingletone);
+  m_IsClearStart = false;
+  {
+    std::lock_guard lock(m_SingletonLock);
+    if (m_Instance.get() == this) m_Instance.reset();
+  }
+  // The plain singletons are freed at the next safe point: the caller of Clear may
+  // be one of them.
+  for (auto& e : released) DeferRelease(std::move(e.reg.owner));
+  released.clear();
+  if (!engine::Engine::Current()) DetachedKeep().clear();
+}

@@ -1,0 +1,77 @@
+#include "engine/Application.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+static ApplicationSettings& S() {
+  static ApplicationSettings none;
+  Engine* e = Engine::Current();
+  return e ? e->settings() : none;
+}
+
+const std::string& Application::dataPath() { return S().dataPath; }
+const std::string& Application::persistentDataPath() { return S().persistentDataPath; }
+RuntimePlatform Application::platform() { return S().platform; }
+bool Application::isMobilePlatform() {
+  auto p = S().platform;
+  return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
+}
+bool Application::isEditor() {
+  auto p = S().platform;
+  return p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;
+}
+NetworkReachability Application::internetReachability() { return S().reachability; }
+const std::string& Application::version() { return S().version; }
+bool Application::isPlaying() { return Engine::Current() != nullptr; }
+bool Application::runInBackground() {
+  Engine* e = Engine::Current();
+  return e && e->runInBackground;
+}
+void Application::SetRunInBackground(bool value) {
+  if (Engine* e = Engine::Current()) e->runInBackground = value;
+}
+int Application::targetFrameRate() {
+  Engine* e = Engine::Current();
+  return e ? e->targetFrameRate : -1;
+}
+void Application::SetTargetFrameRate(int fps) {
+  if (Engine* e = Engine::Current()) e->targetFrameRate = fps;
+}
+void Application::Quit() {
+  if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+bool Application::IsQuitRequested() {
+  Engine* e = Engine::Current();
+  return e && e->quitRequested();
+}
+
+int Screen::width() { return S().screenWidth; }
+int Screen::height() { return S().screenHeight; }
+void Screen::SetResolution(int width, int height) {
+  S().screenWidth = width;
+  S().screenHeight = height;
+}
+int Screen::sleepTimeout() {
+  Engine* e = Engine::Current();
+  return e ? e->sleepTimeout : -1;
+}
+void Screen::SetSleepTimeout(int value) {
+  if (Engine* e = Engine::Current()) e->sleepTimeout = value;
+}
+
+const char* ToString(RuntimePlatform p) {
+  switch (p) {
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
+    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
+    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
+    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    case RuntimePlatform::OSXEditor: return "OSXEditor";
+    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
+  }
+  return "Unknown";
+}
+
+}  // namespace engine

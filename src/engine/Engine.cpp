@@ -1,0 +1,565 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+
+#include "engine/Console.h"
+#include "engine/File.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+std::atomic<int32_t> g_nextInstanceId{1};
+
+Engine& RequireEngine(const char* what) {
+  if (!g_current) {
+    Console::Error(std::string("no engine is running: ") + what);
+    throw std::logic_error(std::string("no engine is running: ") + what);
+  }
+  return *g_current;
+}
+
+// Runs one engine callback; an exception is reported and the frame goes on.
+template <class F>
+void Guarded(const char* phase, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Console::Error(std::string(phase) + ": " + e.what());
+  } catch (...) {
+    Console::Error(std::string(phase) + ": unknown exception");
+  }
+}
+}  // namespace
+
+// ---------------------------------------------------------------- Object
+
+Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<detail::ObjectLife>()) {
+  m_life->object = this;
+}
+
+Object::~Object() { ReleaseLife(); }
+
+void Object::Destroy(Object* obj) {
+  if (!obj || obj->m_destroying) return;
+  if (!g_current) return;
+  g_current->QueueDestroy(obj);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+  if (!obj || !g_current) return;
+  g_current->DestroyNow(obj);
+}
+
+// ---------------------------------------------------------------- Component / Behaviour
+
+const std::string& Component::GetName() const {
+  static const std::string empty;
+  return m_gameObject ? m_gameObject->GetName() : empty;
+}
+
+void Component::SetName(std::string name) {
+  if (m_gameObject) m_gameObject->SetName(std::move(name));
+}
+
+Behaviour::~Behaviour() = default;
+
+void Behaviour::SetEnabled(bool value) {
+  if (m_enabled == value) return;
+  m_enabled = value;
+  RefreshActiveState();
+}
+
+bool Behaviour::isActiveAndEnabled() const { return m_enableInEffect; }
+
+void Behaviour::RefreshActiveState() {
+  GameObject* go = m_gameObject;
+  if (!go || m_destroyCallbacksDone || !g_current) return;
+  if (go->m_constructing) return;
+  if (go->activeInHierarchy() && !m_awoken) {
+    m_awoken = true;
+    Guarded("Awake", [&] { Awake(); });
+  }
+  bool want = go->activeInHierarchy() && m_enabled && !m_destroyCallbacksDone;
+  if (want && !m_enableInEffect) {
+    m_enableInEffect = true;
+    if (!m_started) g_current->QueueStart(this);
+    Guarded("OnEnable", [&] { OnEnable(); });
+  } else if (!want && m_enableInEffect) {
+    m_enableInEffect = false;
+    Guarded("OnDisable", [&] { OnDisable(); });
+  }
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+  if (!m_gameObject || !m_gameObject->activeInHierarchy() || !g_current) {
+    Console::Warning("Coroutine couldn't be started because the game object '" + GetName() + "' is inactive!");
+    return {};
+  }
+  return g_current->routines().Start(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(const Coroutine& routine) {
+  if (g_current && routine.Record() && routine.Record()->owner == this) g_current->routines().Stop(routine.Record());
+}
+
+void Behaviour::StopAllCoroutines() {
+  if (g_current) g_current->routines().StopAll(this);
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  return RequireEngine("GameObject::Create").NewGameObject(std::move(name), parent);
+}
+
+GameObject::~GameObject() {
+  for (auto& c : m_components) c->ReleaseLife();
+  m_components.clear();
+}
+
+Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  if (!component) return nullptr;
+  Component* raw = component.get();
+  raw->m_gameObject = this;
+  m_components.push_back(std::move(component));
+  if (g_current) g_current->RegisterComponent(raw);
+  if (auto* b = dynamic_cast<Behaviour*>(raw)) b->RefreshActiveState();
+  return raw;
+}
+
+void GameObject::SetActive(bool value) {
+  if (m_activeSelf == value) return;
+  m_activeSelf = value;
+  UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+  Transform* p = m_transform->parent();
+  bool now = m_activeSelf && (p == nullptr || p->gameObject()->m_activeInHierarchy);
+  if (now == m_activeInHierarchy) return;
+  m_activeInHierarchy = now;
+  // Components added by a callback below are refreshed by AttachComponent itself.
+  const size_t n = m_components.size();
+  for (size_t i = 0; i < n && i < m_components.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+    if (!b) continue;
+    if (!now && g_current) g_current->routines().StopAll(b);
+    b->RefreshActiveState();
+  }
+  // Copy: a callback may re-parent children.
+  std::vector<Transform*> children = m_transform->children();
+  for (Transform* c : children)
+    if (c->parent() == m_transform) c->gameObject()->UpdateActiveInHierarchy();
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+  m_scene = scene;
+  for (Transform* c : m_transform->children()) c->gameObject()->SetSceneRecursive(scene);
+}
+
+static bool ParsePathWalk(GameObject* root, std::string_view path, GameObject** out) {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  if (root->GetName() != head) return false;
+  if (slash == std::string_view::npos) {
+    *out = root;
+    return true;
+  }
+  Transform* t = root->transform()->Find(std::string(path.substr(slash + 1)));
+  if (!t || !t->gameObject()->activeInHierarchy()) return false;
+  *out = t->gameObject();
+  return true;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+  if (!g_current) return nullptr;
+  GameObject* found = nullptr;
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    std::string_view path = nameOrPath;
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    for (Scene* s : g_current->scenes().LoadedScenes())
+      for (GameObject* root : s->GetRootGameObjects())
+        if (!root->IsDestroying() && root->activeInHierarchy() && ParsePathWalk(root, path, &found)) return found;
+    return nullptr;
+  }
+  ForEachLoadedObject(false, [&](GameObject* go) {
+    if (go->GetName() == nameOrPath) found = go;
+    return found == nullptr;
+  });
+  return found;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  GameObject* found = nullptr;
+  ForEachLoadedObject(false, [&](GameObject* go) {
+    if (go->CompareTag(tag)) found = go;
+    return found == nullptr;
+  });
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  ForEachLoadedObject(false, [&](GameObject* go) {
+    if (go->CompareTag(tag)) out.push_back(go);
+    return true;
+  });
+  return out;
+}
+
+void GameObject::VisitLoaded(bool includeInactive, VisitFn fn, void* ctx) {
+  if (!g_current) return;
+  auto visit = [&](GameObject* go) { return fn(go, ctx); };
+  for (Scene* s : g_current->scenes().LoadedScenes()) {
+    std::vector<GameObject*> roots = s->GetRootGameObjects();
+    for (GameObject* root : roots)
+      if (!WalkTreeImpl(root, includeInactive, visit)) return;
+  }
+}
+
+ConstructionScope::ConstructionScope() { ++RequireEngine("ConstructionScope").m_constructionDepth; }
+
+ConstructionScope::~ConstructionScope() {
+  Engine* e = g_current;
+  if (!e) return;
+  if (--e->m_constructionDepth > 0) return;
+  std::vector<GameObject*> built;
+  built.swap(e->m_constructed);
+  std::vector<Ref<GameObject>> refs(built.begin(), built.end());
+  for (GameObject* go : built) go->m_constructing = false;
+  for (auto& r : refs) {
+    GameObject* go = r.Get();
+    if (!go) continue;
+    const size_t n = go->m_components.size();
+    for (size_t i = 0; i < n && i < go->m_components.size(); ++i)
+      if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get())) b->RefreshActiveState();
+  }
+}
+
+// ---------------------------------------------------------------- Engine
+
+Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
+  if (g_current) throw std::logic_error("an engine is already running");
+  g_current = this;
+  if (!m_settings.persistentDataPath.empty()) File::CreateDirectories(m_settings.persistentDataPath);
+  m_prefs = std::make_unique<PreferenceStore>(
+      m_settings.persistentDataPath.empty() ? std::string() : File::Combine(m_settings.persistentDataPath, "prefs.json"));
+  m_routines = std::make_unique<RoutineScheduler>();
+  m_scenes = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+  m_shuttingDown = true;
+  for (size_t i = 0; i < m_behaviours.size(); ++i)
+    if (Behaviour* b = m_behaviours[i]) Guarded("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+  // Destroy every object, roots first (each takes its subtree along).
+  for (int guard = 0; guard < 8 && !m_objects.empty(); ++guard) {
+    std::vector<Ref<GameObject>> roots;
+    for (auto& go : m_objects)
+      if (!go->transform()->parent()) roots.emplace_back(go.get());
+    for (auto& r : roots)
+      if (GameObject* go = r.Get()) DestroyGameObjectTree(go);
+    ProcessDestroyQueue();
+  }
+  m_routines->Clear();
+  m_scenes->Clear();
+  m_objects.clear();
+  m_prefs->Save();
+  g_current = nullptr;
+}
+
+Engine* Engine::Current() { return g_current; }
+
+void Engine::Step(float realDt) {
+  // 1. The clock moves first: every phase of this frame reads the same time.
+  m_clock.Advance(realDt);
+  // 2. Work handed over by other threads (network and HTTP completions, injected
+  //    input) runs before game code looks at the frame.
+  DrainPosted();
+  // 3. Scene loads asked for in an earlier frame.
+  m_scenes->RunPendingLoads();
+  // 4. Start for behaviours enabled since the last frame, before their first Update.
+  RunStartPhase();
+  // 5. The game's per-frame logic.
+  RunUpdatePhase();
+  // 6. Routines whose wait ended (next frame, seconds, condition, operation):
+  //    after Update, so they see this frame's state.
+  m_routines->RunFramePhase();
+  // 7. LateUpdate: followers (cameras, widgets) read final positions.
+  RunLateUpdatePhase();
+  // 8. Routines waiting for the end of the frame.
+  m_routines->RunEndOfFramePhase();
+  // 9. Deferred destruction, after everything that could still use the objects.
+  ProcessDestroyQueue();
+  CompactBehaviours();
+  // 10. Hooks of other layers, then the preferences that changed this frame.
+  for (size_t i = 0; i < m_endOfFrameHooks.size(); ++i) {
+    auto hook = m_endOfFrameHooks[i].second;
+    Guarded("end-of-frame hook", hook);
+  }
+  if (m_prefs->IsDirty()) m_prefs->Save();
+}
+
+void Engine::StepFrames(int frames, float realDt) {
+  for (int i = 0; i < frames; ++i) Step(realDt);
+}
+
+void Engine::StepSeconds(float seconds, float realDt) {
+  double end = m_clock.realtime + seconds - 1e-6;
+  while (m_clock.realtime < end) Step(realDt);
+}
+
+void Engine::Post(std::function<void()> action) {
+  std::lock_guard lock(m_postMutex);
+  m_posted.push_back(std::move(action));
+}
+
+void Engine::DrainPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(m_postMutex);
+    work.swap(m_posted);
+  }
+  for (auto& w : work) Guarded("posted action", w);
+}
+
+int Engine::AddEndOfFrameHook(std::function<void()> hook) {
+  int id = m_nextHookId++;
+  m_endOfFrameHooks.emplace_back(id, std::move(hook));
+  return id;
+}
+
+void Engine::RemoveEndOfFrameHook(int id) {
+  std::erase_if(m_endOfFrameHooks, [id](const auto& p) { return p.first == id; });
+}
+
+void Engine::SetPaused(bool paused) {
+  for (size_t i = 0; i < m_behaviours.size(); ++i)
+    if (Behaviour* b = m_behaviours[i]) Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+}
+
+size_t Engine::GameObjectCount() const { return m_objects.size(); }
+
+GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
+  auto go = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* raw = go.get();
+  raw->SetName(std::move(name));
+  auto t = std::unique_ptr<Transform>(new Transform());
+  t->m_gameObject = raw;
+  raw->m_transform = t.get();
+  raw->m_components.push_back(std::move(t));
+  raw->m_objectIndex = m_objects.size();
+  m_objects.push_back(std::move(go));
+  if (m_constructionDepth > 0) {
+    raw->m_constructing = true;
+    m_constructed.push_back(raw);
+  }
+  Scene* scene = m_scenes->GetActiveScene();
+  raw->m_scene = scene;
+  if (scene) scene->AddRoot(raw);
+  if (parent) raw->transform()->SetParent(parent, false);
+  return raw;
+}
+
+void Engine::RegisterComponent(Component* c) {
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    b->m_slot = m_behaviours.size();
+    m_behaviours.push_back(b);
+  }
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+  if (b->m_slot < m_behaviours.size() && m_behaviours[b->m_slot] == b) {
+    m_behaviours[b->m_slot] = nullptr;
+    m_hasNullBehaviours = true;
+  }
+  b->m_slot = SIZE_MAX;
+}
+
+void Engine::QueueStart(Behaviour* b) { m_startQueue.push_back(b); }
+
+void Engine::RunStartPhase() {
+  if (m_startQueue.empty()) return;
+  std::vector<Ref<Behaviour>> queue;
+  queue.reserve(m_startQueue.size());
+  for (Behaviour* b : m_startQueue) queue.emplace_back(b);
+  m_startQueue.clear();
+  for (auto& r : queue) {
+    Behaviour* b = r.Get();
+    if (!b || b->m_started || b->IsDestroying()) continue;
+    if (!b->m_enableInEffect) continue;  // queued again when it is enabled
+    b->m_started = true;
+    Guarded("Start", [&] { b->Start(); });
+  }
+}
+
+void Engine::RunUpdatePhase() {
+  const size_t n = m_behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = m_behaviours[i];
+    if (!b || !b->m_enableInEffect || !b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
+    Guarded("Update", [&] { b->Update(); });
+  }
+}
+
+void Engine::RunLateUpdatePhase() {
+  const size_t n = m_behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = m_behaviours[i];
+    if (!b || !b->m_enableInEffect || !b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
+    Guarded("LateUpdate", [&] { b->LateUpdate(); });
+  }
+}
+
+void Engine::CompactBehaviours() {
+  if (!m_hasNullBehaviours) return;
+  std::erase(m_behaviours, nullptr);
+  for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
+  m_hasNullBehaviours = false;
+}
+
+void Engine::QueueDestroy(Object* obj) {
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    go->WalkTree(true, [](GameObject* g) {
+      g->MarkDestroying();
+      return true;
+    });
+  } else if (auto* t = dynamic_cast<Transform*>(obj)) {
+    Console::Warning("a transform cannot be destroyed; destroy its game object instead");
+    (void)t;
+    return;
+  } else {
+    obj->MarkDestroying();
+  }
+  m_destroyQueue.push_back(obj);
+}
+
+void Engine::DestroyNow(Object* obj) {
+  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    DestroyGameObjectTree(go);
+  } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (dynamic_cast<Transform*>(c)) return;
+    DestroyComponentNow(c);
+  }
+}
+
+void Engine::ProcessDestroyQueue() {
+  // Callbacks may destroy more; bounded so a callback that always destroys
+  // something new cannot hang the frame.
+  for (int round = 0; round < 64 && !m_destroyQueue.empty(); ++round) {
+    std::vector<Ref<Object>> queue;
+    queue.reserve(m_destroyQueue.size());
+    for (Object* o : m_destroyQueue) queue.emplace_back(o);
+    m_destroyQueue.clear();
+    for (auto& r : queue)
+      if (Object* o = r.Get()) DestroyNow(o);
+  }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+  GameObject* go = c->m_gameObject;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    Ref<Behaviour> ref(b);
+    m_routines->StopAll(b);
+    if (b->m_enableInEffect) {
+      b->m_enableInEffect = false;
+      Guarded("OnDisable", [&] { b->OnDisable(); });
+    }
+    if (!ref) return;
+    b->m_destroyCallbacksDone = true;
+    if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+    if (!ref) return;
+    m_routines->StopAll(b);  // routines started by OnDisable/OnDestroy
+    UnregisterBehaviour(b);
+  }
+  if (!go) return;
+  auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
+                         [c](const auto& p) { return p.get() == c; });
+  if (it == go->m_components.end()) return;
+  std::unique_ptr<Component> owned = std::move(*it);
+  go->m_components.erase(it);
+  owned->ReleaseLife();
+  owned.reset();
+}
+
+void Engine::DestroyGameObjectTree(GameObject* root) {
+  // Collect the subtree first: callbacks below may re-parent or create objects.
+  std::vector<Ref<GameObject>> tree;
+  root->WalkTree(true, [&](GameObject* g) {
+    g->MarkDestroying();
+    tree.emplace_back(g);
+    return true;
+  });
+  // Detach the root from its parent or scene.
+  if (Transform* p = root->transform()->parent()) {
+    auto& sib = p->m_children;
+    sib.erase(std::remove(sib.begin(), sib.end(), root->transform()), sib.end());
+    root->transform()->m_parent = nullptr;
+  } else if (root->m_scene) {
+    root->m_scene->RemoveRoot(root);
+  }
+  root->SetSceneRecursive(nullptr);
+
+  // OnDisable for everything that was enabled, routines stopped.
+  for (auto& r : tree) {
+    GameObject* g = r.Get();
+    if (!g) continue;
+    for (size_t i = 0; i < g->m_components.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get());
+      if (!b) continue;
+      m_routines->StopAll(b);
+      if (b->m_enableInEffect) {
+        b->m_enableInEffect = false;
+        Guarded("OnDisable", [&] { b->OnDisable(); });
+      }
+    }
+  }
+  // OnDestroy for everything that woke up.
+  for (auto& r : tree) {
+    GameObject* g = r.Get();
+    if (!g) continue;
+    for (size_t i = 0; i < g->m_components.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get());
+      if (!b || b->m_destroyCallbacksDone) continue;
+      b->m_destroyCallbacksDone = true;
+      if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+    }
+  }
+  // Free the memory.
+  for (auto& r : tree) {
+    GameObject* g = r.Get();
+    if (!g) continue;
+    for (auto& c : g->m_components) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        m_routines->StopAll(b);
+        UnregisterBehaviour(b);
+      }
+    }
+    // Children that a callback moved elsewhere were collected too; unhook them.
+    if (Transform* p = g->transform()->parent(); p && g != root) {
+      auto& sib = p->m_children;
+      sib.erase(std::remove(sib.begin(), sib.end(), g->transform()), sib.end());
+    } else if (g->m_scene && g->transform()->parent() == nullptr) {
+      g->m_scene->RemoveRoot(g);
+    }
+    for (Transform* child : g->transform()->m_children) child->m_parent = nullptr;
+    g->transform()->m_children.clear();
+    g->transform()->m_parent = nullptr;
+    const size_t idx = g->m_objectIndex;
+    if (idx < m_objects.size() && m_objects[idx].get() == g) {
+      std::unique_ptr<GameObject> owned = std::move(m_objects[idx]);
+      if (idx + 1 != m_objects.size()) {
+        m_objects[idx] = std::move(m_objects.back());
+        m_objects[idx]->m_objectIndex = idx;
+      }
+      m_objects.pop_back();
+      owned->ReleaseLife();
+      owned.reset();
+    }
+  }
+}
+
+}  // namespace engine

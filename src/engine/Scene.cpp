@@ -1,0 +1,195 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+void Scene::AddRoot(GameObject* go) {
+  if (std::find(m_roots.begin(), m_roots.end(), go) == m_roots.end()) m_roots.push_back(go);
+}
+
+void Scene::RemoveRoot(GameObject* go) { std::erase(m_roots, go); }
+
+SceneManager::SceneManager() {
+  m_keep = std::make_unique<Scene>();
+  m_keep->m_name = "DontDestroyOnLoad";
+  m_keep->m_handle = -1;
+  m_keep->m_loaded = true;
+  m_active = NewScene("Untitled");
+}
+
+SceneManager::~SceneManager() = default;
+
+Scene* SceneManager::NewScene(const std::string& name) {
+  auto s = std::make_unique<Scene>();
+  s->m_name = name;
+  s->m_handle = m_nextHandle++;
+  s->m_loaded = true;
+  Scene* raw = s.get();
+  m_scenes.push_back(std::move(s));
+  return raw;
+}
+
+void SceneManager::RegisterBuilder(const std::string& name, Builder builder) {
+  for (auto& [n, b] : m_builders)
+    if (n == name) {
+      b = std::move(builder);
+      return;
+    }
+  m_builders.emplace_back(name, std::move(builder));
+}
+
+void SceneManager::AddProvider(Provider provider) { m_providers.push_back(std::move(provider)); }
+
+bool SceneManager::HasScene(const std::string& name) const {
+  for (auto& [n, b] : m_builders)
+    if (n == name) return true;
+  return false;
+}
+
+void SceneManager::Unload(Scene* scene) {
+  Engine* e = Engine::Current();
+  std::vector<GameObject*> roots = scene->m_roots;
+  scene->m_roots.clear();
+  scene->m_loaded = false;
+  for (GameObject* go : roots) {
+    go->SetSceneRecursive(nullptr);
+    if (e) e->QueueDestroy(go);
+  }
+  if (m_active == scene) m_active = nullptr;
+  auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [scene](const auto& p) { return p.get() == scene; });
+  if (it != m_scenes.end()) m_scenes.erase(it);
+  if (!m_active && !m_scenes.empty()) m_active = m_scenes.front().get();
+}
+
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+  const Builder* builder = nullptr;
+  for (auto& [n, b] : m_builders)
+    if (n == name) builder = &b;
+  if (!builder && m_providers.empty()) {
+    Console::Warning("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
+    return false;
+  }
+  std::vector<Scene*> old;
+  for (auto& s : m_scenes) old.push_back(s.get());
+  Scene* previous = m_active;
+  Scene* scene = NewScene(name);
+  m_active = scene;  // objects made while building belong to the new scene
+  bool built = false;
+  {
+    // Awake/OnEnable of the new objects run when the scope ends: after the old
+    // scenes are gone, with every field the builder set.
+    ConstructionScope scope;
+    if (builder) {
+      Builder copy = *builder;
+      copy(*scene);
+      built = true;
+    } else {
+      for (auto& p : m_providers)
+        if (p(name, *scene)) {
+          built = true;
+          break;
+        }
+    }
+    if (!built) {
+      Unload(scene);
+      m_active = previous;
+    } else if (mode == LoadSceneMode::Single) {
+      for (Scene* s : old) Unload(s);
+      m_active = scene;
+    } else if (previous && previous->m_loaded) {
+      m_active = previous;
+    }
+  }
+  if (!built) {
+    Console::Warning("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
+    return false;
+  }
+  auto listeners = m_loadedListeners;
+  for (auto& l : listeners) l(*scene, mode);
+  return true;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+  auto op = std::make_shared<SceneLoadOperation>();
+  m_pending.push_back({name, mode, op, Time::frameCount()});
+  return op;
+}
+
+void SceneManager::RunPendingLoads() {
+  if (m_pending.empty()) return;
+  std::vector<PendingLoad> ready;
+  int64_t frame = Time::frameCount();
+  for (auto it = m_pending.begin(); it != m_pending.end();) {
+    if (it->askedFrame < frame) {
+      ready.push_back(std::move(*it));
+      it = m_pending.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& p : ready) {
+    p.op->m_succeeded = LoadScene(p.name, p.mode);
+    p.op->m_done = true;
+  }
+}
+
+bool SceneManager::UnloadScene(const std::string& name) {
+  Scene* s = GetSceneByName(name);
+  if (!s) return false;
+  Unload(s);
+  if (!m_active) m_active = NewScene("Untitled");
+  return true;
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+  if (!scene || !scene->m_loaded || scene == m_keep.get()) return false;
+  m_active = scene;
+  return true;
+}
+
+Scene* SceneManager::GetSceneByName(const std::string& name) const {
+  for (auto& s : m_scenes)
+    if (s->m_name == name) return s.get();
+  return nullptr;
+}
+
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+  std::vector<Scene*> out;
+  out.reserve(m_scenes.size() + 1);
+  for (auto& s : m_scenes) out.push_back(s.get());
+  out.push_back(m_keep.get());
+  return out;
+}
+
+int SceneManager::sceneCount() const { return static_cast<int>(m_scenes.size()); }
+
+void SceneManager::DontDestroyOnLoad(GameObject* go) {
+  if (!go) return;
+  GameObject* root = go->transform()->root()->gameObject();
+  if (root->scene() == m_keep.get()) return;
+  if (root->scene()) root->scene()->RemoveRoot(root);
+  root->SetSceneRecursive(m_keep.get());
+  m_keep->AddRoot(root);
+}
+
+void SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMode)> listener) {
+  m_loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::Clear() {
+  for (auto& s : m_scenes) {
+    for (GameObject* go : s->m_roots) go->SetSceneRecursive(nullptr);
+    s->m_roots.clear();
+  }
+  for (GameObject* go : m_keep->m_roots) go->SetSceneRecursive(nullptr);
+  m_keep->m_roots.clear();
+  m_scenes.clear();
+  m_active = nullptr;
+}
+
+}  // namespace engine

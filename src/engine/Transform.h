@@ -1,0 +1,71 @@
+#pragma once
+// Position, rotation and scale of a game object, local to its parent, and the
+// hierarchy of game objects. Every game object has exactly one transform.
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Transform final : public Component {
+ public:
+  Transform* parent() const { return m_parent; }
+  // Re-parents; with worldPositionStays the world pose is kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  int childCount() const { return static_cast<int>(m_children.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return m_children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsChildOf(const Transform* parent) const;
+  // Depth-first search by name among the direct children; "a/b" walks a path.
+  Transform* Find(const std::string& path) const;
+
+  const Vector3& localPosition() const { return m_localPosition; }
+  void SetLocalPosition(const Vector3& v) { m_localPosition = v; }
+  const Quaternion& localRotation() const { return m_localRotation; }
+  void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+  const Vector3& localScale() const { return m_localScale; }
+  void SetLocalScale(const Vector3& v) { m_localScale = v; }
+  Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+
+  Vector3 position() const;
+  void SetPosition(const Vector3& world);
+  Quaternion rotation() const;
+  void SetRotation(const Quaternion& world);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+  Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+
+  void Translate(const Vector3& delta, bool relativeToSelf = true);
+  void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
+  void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up());
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  Transform* m_parent = nullptr;
+  std::vector<Transform*> m_children;
+  Vector3 m_localPosition;
+  Quaternion m_localRotation;
+  Vector3 m_localScale = Vector3::one();
+};
+
+}  // namespace engine
