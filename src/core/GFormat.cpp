@@ -21,7 +21,9 @@ std::string ShortestFloat(float v) {
 
 bool FormatInteger(bool negative, uint64_t magnitude, std::string_view fmt, std::string& out) {
   if (fmt.empty()) {
-    out = (negative ? "-" : "") + std::to_string(magnitude);
+    out.clear();
+    if (negative) out.push_back('-');
+    out += std::to_string(magnitude);
     return true;
   }
   char kind = fmt[0];
@@ -33,7 +35,9 @@ bool FormatInteger(bool negative, uint64_t magnitude, std::string_view fmt, std:
   if (kind == 'D' || kind == 'd') {
     std::string digits = std::to_string(magnitude);
     if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
-    out = (negative ? "-" : "") + digits;
+    out.clear();
+    if (negative) out.push_back('-');
+    out += digits;
     return true;
   }
   return false;

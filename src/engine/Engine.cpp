@@ -423,7 +423,7 @@ void Engine::CompactBehaviours() {
 
 void Engine::QueueDestroy(Object* obj) {
   if (auto* go = dynamic_cast<GameObject*>(obj)) {
-    go->WalkTree(true, [](GameObject* g) {
+    go->WalkWholeTree([](GameObject* g) {
       g->MarkDestroying();
       return true;
     });
@@ -488,7 +488,7 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyGameObjectTree(GameObject* root) {
   // Collect the subtree first: callbacks below may re-parent or create objects.
   std::vector<Ref<GameObject>> tree;
-  root->WalkTree(true, [&](GameObject* g) {
+  root->WalkWholeTree([&](GameObject* g) {
     g->MarkDestroying();
     tree.emplace_back(g);
     return true;

@@ -138,12 +138,17 @@ class GameObject final : public Object {
   GameObject() = default;
 
   template <class F>
-  static bool WalkTreeImpl(GameObject* go, bool includeInactive, F& visit) {
-    if (go->IsDestroying() || (!includeInactive && !go->m_activeInHierarchy)) return true;
+  static bool WalkTreeImpl(GameObject* go, bool includeInactive, F& visit, bool includeDestroying = false) {
+    if ((!includeDestroying && go->IsDestroying()) || (!includeInactive && !go->m_activeInHierarchy)) return true;
     if (!visit(go)) return false;
     for (Transform* child : go->m_transform->children())
-      if (!WalkTreeImpl(child->gameObject(), includeInactive, visit)) return false;
+      if (!WalkTreeImpl(child->gameObject(), includeInactive, visit, includeDestroying)) return false;
     return true;
+  }
+  // Every object of the subtree, those being destroyed included.
+  template <class F>
+  void WalkWholeTree(F&& visit) {
+    WalkTreeImpl(this, true, visit, true);
   }
   using VisitFn = bool (*)(GameObject*, void*);
   static void VisitLoaded(bool includeInactive, VisitFn fn, void* ctx);

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Console.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -176,12 +177,21 @@ bool RoutineScheduler::IsReady(const RoutineRecord& rec) const {
   return true;
 }
 
+// A routine whose behaviour is going away this frame does not run again.
+static bool OwnerGoing(const RoutineRecord& rec) {
+  if (!rec.owner) return false;
+  if (!rec.ownerLife || !rec.ownerLife->object) return true;
+  if (rec.owner->IsDestroying()) return true;
+  auto* go = rec.owner->gameObject();
+  return !go || go->IsDestroying();
+}
+
 void RoutineScheduler::RunFramePhase() {
   ++m_walkDepth;
   const size_t n = m_records.size();
   for (size_t i = 0; i < n; ++i) {
     auto rec = m_records[i];
-    if (rec->done || rec->running || rec->wait == WaitKind::EndOfFrame) continue;
+    if (rec->done || rec->running || rec->wait == WaitKind::EndOfFrame || OwnerGoing(*rec)) continue;
     bool ready = false;
     try {
       ready = IsReady(*rec);
@@ -201,7 +211,7 @@ void RoutineScheduler::RunEndOfFramePhase() {
   const size_t n = m_records.size();
   for (size_t i = 0; i < n; ++i) {
     auto rec = m_records[i];
-    if (!rec->done && !rec->running && rec->wait == WaitKind::EndOfFrame) Resume(rec);
+    if (!rec->done && !rec->running && rec->wait == WaitKind::EndOfFrame && !OwnerGoing(*rec)) Resume(rec);
   }
   --m_walkDepth;
   Compact();

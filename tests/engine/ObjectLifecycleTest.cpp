@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public Behaviour {
+ public:
+  std::string id = "p";
+  void Awake() override { g_calls.push_back(id + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+  void Start() override { g_calls.push_back(id + ".Start"); }
+  void Update() override { ++updates; }
+  void LateUpdate() override { ++lateUpdates; }
+  void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+  void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+  int updates = 0;
+  int lateUpdates = 0;
+};
+
+class LifecycleTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, AddingToAnActiveObjectRunsAwakeAndOnEnableAtOnceAndStartBeforeTheFirstUpdate) {
+  auto* go = GameObject::Create("a");
+  auto* p = go->AddComponent<Probe>();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+  Step();
+  EXPECT_EQ(g_calls.back(), "p.Start");
+  EXPECT_EQ(p->updates, 1);
+  EXPECT_EQ(p->lateUpdates, 1);
+  Step(2);
+  EXPECT_EQ(p->updates, 3);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWaitWithAwakeUntilTheyAreActivated) {
+  auto* go = GameObject::Create("a");
+  go->SetActive(false);
+  auto* p = go->AddComponent<Probe>();
+  Step();
+  EXPECT_TRUE(g_calls.empty());
+  EXPECT_EQ(p->updates, 0);
+  go->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheWholeSubtreeAndReactivatingEnablesIt) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child", parent->transform());
+  auto* p = child->AddComponent<Probe>();
+  Step();
+  g_calls.clear();
+  parent->SetActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable"}));
+  int before = p->updates;
+  Step();
+  EXPECT_EQ(p->updates, before);
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls.back(), "p.OnEnable");
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdatesButStillAwakes) {
+  auto* go = GameObject::Create("a");
+  go->SetActive(false);
+  auto* p = go->AddComponent<Probe>();
+  p->SetEnabled(false);
+  go->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.Awake"}));
+  Step();
+  EXPECT_EQ(p->updates, 0);
+  p->SetEnabled(true);
+  Step();
+  EXPECT_EQ(g_calls.back(), "p.Start");
+  EXPECT_EQ(p->updates, 1);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEveryRefThenReadsNull) {
+  auto* go = GameObject::Create("a");
+  auto* child = GameObject::Create("child", go->transform());
+  auto* p = child->AddComponent<Probe>();
+  Ref<GameObject> rgo(go), rchild(child);
+  Ref<Probe> rp(p);
+  Step();
+  Object::Destroy(go);
+  EXPECT_TRUE(rgo);  // still there during this frame
+  EXPECT_TRUE(go->IsDestroying());
+  EXPECT_EQ(GameObject::Find("a"), nullptr);
+  Step();
+  EXPECT_FALSE(rgo);
+  EXPECT_FALSE(rchild);
+  EXPECT_FALSE(rp);
+  EXPECT_EQ(rp.Get(), nullptr);
+  EXPECT_EQ(g_calls[g_calls.size() - 2], "p.OnDisable");
+  EXPECT_EQ(g_calls.back(), "p.OnDestroy");
+  EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsGameObject) {
+  auto* go = GameObject::Create("a");
+  auto* p = go->AddComponent<Probe>();
+  Ref<Probe> rp(p);
+  Object::Destroy(p);
+  EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
+  Step();
+  EXPECT_FALSE(rp);
+  EXPECT_NE(GameObject::Find("a"), nullptr);
+}
+
+TEST_F(LifecycleTest, ObjectsMadeInAConstructionScopeAwakeWithTheirFieldsSet) {
+  Probe* p = nullptr;
+  {
+    ConstructionScope scope;
+    auto* go = GameObject::Create("a");
+    p = go->AddComponent<Probe>();
+    EXPECT_TRUE(g_calls.empty());
+    p->id = "configured";
+  }
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"configured.Awake", "configured.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AnExceptionInUpdateIsReportedAndTheFrameGoesOn) {
+  struct Thrower : Behaviour {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  GameObject::Create("t")->AddComponent<Thrower>();
+  auto* p = GameObject::Create("a")->AddComponent<Probe>();
+  Step();
+  EXPECT_EQ(p->updates, 1);
+  EXPECT_TRUE(m_console->Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(LifecycleTest, FindAndFindObjectOfTypeSeeOnlyActiveObjectsInHierarchyOrder) {
+  auto* a = GameObject::Create("a");
+  auto* b = GameObject::Create("b", a->transform());
+  auto* pb = b->AddComponent<Probe>();
+  auto* c = GameObject::Create("c");
+  auto* pc = c->AddComponent<Probe>();
+  EXPECT_EQ(GameObject::FindObjectOfType<Probe>(), pb);
+  EXPECT_EQ(GameObject::Find("a/b"), b);
+  a->SetActive(false);
+  EXPECT_EQ(GameObject::FindObjectOfType<Probe>(), pc);
+  EXPECT_EQ(GameObject::Find("b"), nullptr);
+  EXPECT_EQ(GameObject::FindObjectOfType<Probe>(true), pb);
+}
+
+TEST_F(LifecycleTest, TransformsComposeParentPoseAndReparentingKeepsTheWorldPose) {
+  auto* parent = GameObject::Create("parent");
+  parent->transform()->SetLocalPosition({10, 0, 0});
+  parent->transform()->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  auto* child = GameObject::Create("child", parent->transform());
+  child->transform()->SetLocalPosition({0, 0, 1});
+  Vector3 world = child->transform()->position();
+  EXPECT_NEAR(world.x, 11, 1e-4);
+  EXPECT_NEAR(world.z, 0, 1e-4);
+  child->transform()->SetParent(nullptr);
+  EXPECT_NEAR(child->transform()->position().x, 11, 1e-4);
+  EXPECT_NEAR(child->transform()->localPosition().x, 11, 1e-4);
+  // A parent cannot become the child of its own descendant.
+  child->transform()->SetParent(parent->transform());
+  parent->transform()->SetParent(child->transform());
+  EXPECT_EQ(parent->transform()->parent(), nullptr);
+}
+
+TEST(MathTest, EulerAnglesApplyZThenXThenYAndReadBack) {
+  struct Case {
+    Vector3 euler;
+  };
+  for (Vector3 e : {Vector3(30, 0, 0), Vector3(0, 45, 0), Vector3(0, 0, 60), Vector3(10, 20, 30), Vector3(350, 200, 5)}) {
+    Quaternion q = Quaternion::Euler(e);
+    Quaternion manual = Quaternion::AngleAxis(e.y, Vector3::up()) * Quaternion::AngleAxis(e.x, Vector3::right()) *
+                        Quaternion::AngleAxis(e.z, Vector3::forward());
+    EXPECT_TRUE(q == manual);
+    EXPECT_TRUE(Quaternion::Euler(q.eulerAngles()) == q) << ToString(e);
+  }
+  // Left-handed: a quarter turn about y takes forward to right.
+  Vector3 r = Quaternion::Euler(0, 90, 0) * Vector3::forward();
+  EXPECT_NEAR(r.x, 1, 1e-5);
+  EXPECT_NEAR(r.z, 0, 1e-5);
+}

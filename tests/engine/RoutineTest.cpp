@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Host : Behaviour {};
+
+class RoutineTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    go = GameObject::Create("host");
+    host = go->AddComponent<Host>();
+  }
+  GameObject* go = nullptr;
+  Host* host = nullptr;
+  std::vector<std::string> log;
+};
+
+Routine Steps(std::vector<std::string>& log) {
+  log.push_back("first");
+  co_await NextFrame{};
+  log.push_back("second");
+  co_await NextFrame{};
+  log.push_back("third");
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, TheFirstStepRunsAtOnceAndEachWaitResumesInALaterFrame) {
+  Coroutine c = host->StartCoroutine(Steps(log));
+  EXPECT_EQ(log, std::vector<std::string>{"first"});
+  Step();
+  EXPECT_EQ(log.size(), 2u);
+  Step();
+  EXPECT_EQ(log.back(), "third");
+  EXPECT_TRUE(c.IsDone());
+}
+
+TEST_F(RoutineTest, ScaledSecondsFollowTheTimeScaleAndRealSecondsDoNot) {
+  bool scaledDone = false, realDone = false;
+  auto scaled = [&]() -> Routine {
+    co_await WaitForSeconds{1.0f};
+    scaledDone = true;
+  };
+  auto real = [&]() -> Routine {
+    co_await WaitForSecondsRealtime{1.0f};
+    realDone = true;
+  };
+  Time::SetTimeScale(0.5f);
+  host->StartCoroutine(scaled());
+  host->StartCoroutine(real());
+  Step(10, 0.1f);  // 1 s real, 0.5 s scaled
+  EXPECT_TRUE(realDone);
+  EXPECT_FALSE(scaledDone);
+  Step(10, 0.1f);
+  EXPECT_TRUE(scaledDone);
+  // At time scale 0 scaled waits never end.
+  bool frozen = false;
+  auto stuck = [&]() -> Routine {
+    co_await WaitForSeconds{0.1f};
+    frozen = true;
+  };
+  Time::SetTimeScale(0.0f);
+  host->StartCoroutine(stuck());
+  Step(30, 0.1f);
+  EXPECT_FALSE(frozen);
+}
+
+TEST_F(RoutineTest, EndOfFrameConditionOperationAndNestedRoutinesResumeInOrder) {
+  struct Op : Waitable {
+    bool done = false;
+    bool IsDone() const override { return done; }
+  };
+  auto op = std::make_shared<Op>();
+  bool flag = false;
+  auto child = [&]() -> Routine {
+    log.push_back("child-start");
+    co_await NextFrame{};
+    log.push_back("child-end");
+  };
+  auto parent = [&]() -> Routine {
+    co_await WaitForEndOfFrame{};
+    log.push_back("end-of-frame");
+    co_await WaitUntil{[&] { return flag; }};
+    log.push_back("condition");
+    co_await WaitFor{op};
+    log.push_back("operation");
+    co_await child();
+    log.push_back("after-child");
+  };
+  host->StartCoroutine(parent());
+  EXPECT_TRUE(log.empty());
+  Step();
+  EXPECT_EQ(log, std::vector<std::string>{"end-of-frame"});
+  Step(3);
+  EXPECT_EQ(log.size(), 1u);
+  flag = true;
+  Step();
+  EXPECT_EQ(log.back(), "condition");
+  op->done = true;
+  Step();
+  EXPECT_EQ(log.back(), "child-start");
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"end-of-frame", "condition", "operation", "child-start", "child-end",
+                                           "after-child"}));
+}
+
+TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsRoutinesButDisablingTheBehaviourDoesNot) {
+  int ticks = 0;
+  auto forever = [&]() -> Routine {
+    for (;;) {
+      ++ticks;
+      co_await NextFrame{};
+    }
+  };
+  host->StartCoroutine(forever());
+  host->SetEnabled(false);
+  Step(3);
+  EXPECT_EQ(ticks, 4);
+  go->SetActive(false);
+  Step(3);
+  EXPECT_EQ(ticks, 4);
+  go->SetActive(true);  // stopped routines do not come back
+  Step();
+  EXPECT_EQ(ticks, 4);
+
+  host->StartCoroutine(forever());
+  EXPECT_EQ(ticks, 5);
+  Object::Destroy(go);
+  Step(3);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(m_engine->routines().ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefusedWithAWarning) {
+  go->SetActive(false);
+  Coroutine c = host->StartCoroutine(Steps(log));
+  EXPECT_FALSE(c.IsValid());
+  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "inactive"));
+}
+
+TEST_F(RoutineTest, StopCoroutineEndsOneRoutineAndARoutineCanStopItself) {
+  int a = 0, b = 0;
+  auto count = [](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_await NextFrame{};
+    }
+  };
+  Coroutine ca = host->StartCoroutine(count(a));
+  host->StartCoroutine(count(b));
+  host->StopCoroutine(ca);
+  Step(2);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3);
+  auto self = [&]() -> Routine {
+    co_await NextFrame{};
+    host->StopAllCoroutines();
+    log.push_back("after stop");  // the current step finishes
+    co_await NextFrame{};
+    log.push_back("never");
+  };
+  host->StartCoroutine(self());
+  Step(3);
+  EXPECT_EQ(log, std::vector<std::string>{"after stop"});
+  EXPECT_EQ(b, 4);
+}
+
+TEST_F(RoutineTest, WaitingForAnotherStartedRoutineResumesAfterItEnds) {
+  Coroutine first = host->StartCoroutine(Steps(log));
+  auto waiter = [&]() -> Routine {
+    co_await first;
+    log.push_back("waiter");
+  };
+  host->StartCoroutine(waiter());
+  Step(2);
+  EXPECT_EQ(log[2], "third");
+  Step();
+  EXPECT_EQ(log.back(), "waiter");
+}
+
+TEST_F(RoutineTest, AnExceptionEndsTheRoutineWithAnError) {
+  auto bad = [&]() -> Routine {
+    co_await NextFrame{};
+    throw std::runtime_error("routine failed");
+  };
+  Coroutine c = host->StartCoroutine(bad());
+  Step();
+  EXPECT_TRUE(c.IsDone());
+  EXPECT_TRUE(m_console->Contains(LogLevel::Error, "routine failed"));
+}
+
+TEST_F(RoutineTest, TheClockAdvancesByFixedFramesWithScaledUnscaledAndSmoothedTimes) {
+  Time::SetTimeScale(2.0f);
+  Step(1, 0.1f);
+  EXPECT_EQ(Time::frameCount(), 1);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.2f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+  EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.2f);
+  Time::SetTimeScale(1.0f);
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::time(), 0.3f, 1e-6);
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 0.2f, 1e-6);
+  EXPECT_NEAR(Time::smoothDeltaTime(), 0.2f * 0.8f + 0.1f * 0.2f, 1e-6);
+  Time::SetTimeScale(-3.0f);
+  EXPECT_EQ(Time::timeScale(), 0.0f);
+}

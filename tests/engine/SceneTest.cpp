@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+struct Marker : Behaviour {
+  int awakeCount = 0;
+  void Awake() override { ++awakeCount; }
+};
+}  // namespace
+
+class SceneTest : public testsupport::EngineTest {};
+
+TEST_F(SceneTest, ASingleLoadReplacesTheSceneButKeepsObjectsMarkedToSurvive) {
+  auto& sm = m_engine->scenes();
+  sm.RegisterBuilder("Field", [](Scene&) { GameObject::Create("field-object")->AddComponent<Marker>(); });
+  auto* kept = GameObject::Create("kept");
+  Ref<GameObject> rkept(kept);
+  sm.DontDestroyOnLoad(kept);
+  Ref<GameObject> old(GameObject::Create("old"));
+
+  ASSERT_TRUE(sm.LoadScene("Field"));
+  EXPECT_EQ(sm.GetActiveScene()->name(), "Field");
+  EXPECT_EQ(GameObject::Find("old"), nullptr);
+  EXPECT_NE(GameObject::Find("kept"), nullptr);
+  auto* m = GameObject::FindObjectOfType<Marker>();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->awakeCount, 1);
+  Step();
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(rkept);
+}
+
+TEST_F(SceneTest, AnAdditiveLoadAddsTheSceneAndKeepsTheActiveOne) {
+  auto& sm = m_engine->scenes();
+  sm.RegisterBuilder("UI", [](Scene&) { GameObject::Create("ui-root"); });
+  GameObject::Create("base");
+  Scene* before = sm.GetActiveScene();
+  ASSERT_TRUE(sm.LoadScene("UI", LoadSceneMode::Additive));
+  EXPECT_EQ(sm.GetActiveScene(), before);
+  EXPECT_EQ(sm.sceneCount(), 2);
+  EXPECT_NE(GameObject::Find("base"), nullptr);
+  EXPECT_EQ(GameObject::Find("ui-root")->scene()->name(), "UI");
+  EXPECT_TRUE(sm.UnloadScene("UI"));
+  EXPECT_EQ(GameObject::Find("ui-root"), nullptr);
+}
+
+TEST_F(SceneTest, AnUnknownSceneFailsWithAWarningAndChangesNothing) {
+  auto& sm = m_engine->scenes();
+  GameObject::Create("stay");
+  EXPECT_FALSE(sm.LoadScene("Nowhere"));
+  EXPECT_NE(GameObject::Find("stay"), nullptr);
+  EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "Nowhere"));
+  sm.AddProvider([](const std::string& name, Scene&) { return name == "Provided"; });
+  EXPECT_FALSE(sm.LoadScene("Other"));
+  EXPECT_NE(GameObject::Find("stay"), nullptr);
+  EXPECT_TRUE(sm.LoadScene("Provided"));
+}
+
+TEST_F(SceneTest, AnAsynchronousLoadCompletesInTheNextFrame) {
+  auto& sm = m_engine->scenes();
+  sm.RegisterBuilder("Later", [](Scene&) { GameObject::Create("later"); });
+  auto op = sm.LoadSceneAsync("Later");
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(GameObject::Find("later"), nullptr);
+  Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_TRUE(op->Succeeded());
+  EXPECT_NE(GameObject::Find("later"), nullptr);
+}
