@@ -1,0 +1,58 @@
+#pragma once
+// Unit stats; Max (48) is the size of every per-stat array. Value 37 has no member.
+
+#include <cstdint>
+
+#include "core/EnumNames.h"
+
+enum class Type_Ability : int32_t {
+  None = 0,
+  Strength = 1,
+  Intelligence = 2,
+  Vitality = 3,
+  Wisdom = 4,
+  Concentration = 5,
+  HPMax = 6,
+  MPMax = 7,
+  RegenMp = 8,
+  PhysicAp = 9,
+  MagicAp = 10,
+  SoulAp = 11,
+  PhysicDp = 12,
+  MagicDp = 13,
+  SoulDp = 14,
+  PhysicAccuracy = 15,
+  MagicAccuracy = 16,
+  PhysicAvo = 17,
+  MagicAvo = 18,
+  PhysicCritical = 19,
+  MagicCritical = 20,
+  PhysicCriticalDamage = 21,
+  MagicCriticalDamage = 22,
+  ResistAbnormal = 23,
+  ResistFire = 24,
+  ResistWater = 25,
+  ResistTree = 26,
+  ResistHoly = 27,
+  ResistDark = 28,
+  AmplifyFire = 29,
+  AmplifyWater = 30,
+  AmplifyTree = 31,
+  AmplifyHoly = 32,
+  AmplifyDark = 33,
+  DotAp = 34,
+  DotDp = 35,
+  StealHP = 36,
+  DeckTime = 38,
+  PhysicCriticalRate = 39,
+  MagicCriticalRate = 40,
+  PhysicAvoRate = 41,
+  MagicAvoRate = 42,
+  Dmg1 = 43,
+  Dmg2 = 44,
+  PhysicAccuracyRate = 45,
+  MagicAccuracyRate = 46,
+  OpenRunSpeed = 47,
+  Max = 48,
+};
+G_ENUM_NAMES(Type_Ability)
