@@ -101,15 +101,15 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   if (owner) rec->ownerLife = owner->Life();
   h.promise().record = rec.get();
   m_records.push_back(rec);
-  Resume(rec);
+  Resume(rec.get());
   return Coroutine(rec);
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineRecord>& rec) {
+void RoutineScheduler::Resume(RoutineRecord* rec) {
   rec->wait = WaitKind::None;
-  rec->condition = nullptr;
-  rec->operation.reset();
-  rec->other.reset();
+  if (rec->condition) rec->condition = nullptr;
+  if (rec->operation) rec->operation.reset();
+  if (rec->other) rec->other.reset();
   rec->running = true;
   rec->leaf.resume();
   rec->running = false;
@@ -190,7 +190,8 @@ void RoutineScheduler::RunFramePhase() {
   ++m_walkDepth;
   const size_t n = m_records.size();
   for (size_t i = 0; i < n; ++i) {
-    auto rec = m_records[i];
+    // Records stay allocated during the walk (compaction waits for its end).
+    RoutineRecord* rec = m_records[i].get();
     if (rec->done || rec->running || rec->wait == WaitKind::EndOfFrame || OwnerGoing(*rec)) continue;
     bool ready = false;
     try {
@@ -210,7 +211,7 @@ void RoutineScheduler::RunEndOfFramePhase() {
   ++m_walkDepth;
   const size_t n = m_records.size();
   for (size_t i = 0; i < n; ++i) {
-    auto rec = m_records[i];
+    RoutineRecord* rec = m_records[i].get();
     if (!rec->done && !rec->running && rec->wait == WaitKind::EndOfFrame && !OwnerGoing(*rec)) Resume(rec);
   }
   --m_walkDepth;

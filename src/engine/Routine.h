@@ -214,7 +214,7 @@ class RoutineScheduler {
   size_t ActiveCount() const;
 
  private:
-  void Resume(const std::shared_ptr<RoutineRecord>& record);
+  void Resume(RoutineRecord* record);
   void Finish(RoutineRecord& record);
   bool IsReady(const RoutineRecord& record) const;
   void Compact();
