@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/SceneTemplates.h"
 
 #include <algorithm>
 #include <atomic>
@@ -249,10 +250,12 @@ Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
       m_settings.persistentDataPath.empty() ? std::string() : File::Combine(m_settings.persistentDataPath, "prefs.json"));
   m_routines = std::make_unique<RoutineScheduler>();
   m_scenes = std::make_unique<SceneManager>();
+  InstallSceneTemplateProvider(*m_scenes);
 }
 
 Engine::~Engine() {
   m_shuttingDown = true;
+  m_mainQueue->Close();
   for (size_t i = 0; i < m_behaviours.size(); ++i)
     if (Behaviour* b = m_behaviours[i]) Guarded("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
   // Destroy every object, roots first (each takes its subtree along).
@@ -312,17 +315,10 @@ void Engine::StepSeconds(float seconds, float realDt) {
   while (m_clock.realtime < end) Step(realDt);
 }
 
-void Engine::Post(std::function<void()> action) {
-  std::lock_guard lock(m_postMutex);
-  m_posted.push_back(std::move(action));
-}
+void Engine::Post(std::function<void()> action) { m_mainQueue->Post(std::move(action)); }
 
 void Engine::DrainPosted() {
-  std::vector<std::function<void()>> work;
-  {
-    std::lock_guard lock(m_postMutex);
-    work.swap(m_posted);
-  }
+  std::vector<std::function<void()>> work = m_mainQueue->TakeAll();
   for (auto& w : work) Guarded("posted action", w);
 }
 

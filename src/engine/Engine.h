@@ -15,6 +15,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -42,6 +43,9 @@ class Engine {
   // Hands a function to the main thread; it runs at the start of the next frame.
   // Safe to call from any thread.
   void Post(std::function<void()> action);
+  // The queue behind Post, for threads that may outlive the engine: it is closed
+  // (posts are dropped) when the engine goes away.
+  const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return m_mainQueue; }
   // Registers a function called at the end of every frame (after the deferred
   // destruction); returns an id for RemoveEndOfFrameHook.
   int AddEndOfFrameHook(std::function<void()> hook);
@@ -100,8 +104,7 @@ class Engine {
   int m_constructionDepth = 0;
   std::vector<GameObject*> m_constructed;
 
-  std::mutex m_postMutex;
-  std::vector<std::function<void()>> m_posted;
+  std::shared_ptr<MainThreadQueue> m_mainQueue = std::make_shared<MainThreadQueue>();
 
   std::vector<std::pair<int, std::function<void()>>> m_endOfFrameHooks;
   int m_nextHookId = 1;

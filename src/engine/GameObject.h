@@ -135,6 +135,7 @@ class GameObject final : public Object {
   friend class SceneManager;
   friend class Behaviour;
   friend class ConstructionScope;
+  friend class ObjectTemplate;  // builds template previews outside every scene
   GameObject() = default;
 
   template <class F>

@@ -34,6 +34,7 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   friend class Engine;
+  friend class ObjectTemplate;
   void AddRoot(GameObject* go);
   void RemoveRoot(GameObject* go);
 

@@ -1,0 +1,97 @@
+#include "engine/Asset.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/AssetBundle.h"
+#include "engine/ObjectTemplate.h"
+
+namespace engine {
+
+const char* ToString(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::Text: return "TextAsset";
+    case AssetKind::ObjectTemplate: return "ObjectTemplate";
+    case AssetKind::Texture: return "Texture";
+    case AssetKind::AudioClip: return "AudioClip";
+    case AssetKind::Manifest: return "Manifest";
+    case AssetKind::Scene: return "Scene";
+    case AssetKind::Any: return "Any";
+  }
+  return "?";
+}
+
+std::string_view ExtensionOf(std::string_view path) {
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+  return path.substr(dot);
+}
+
+AssetKind KindOfExtension(std::string_view extension) {
+  std::string e(extension);
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (e == ".prefab") return AssetKind::ObjectTemplate;
+  if (e == ".png" || e == ".jpg" || e == ".tga") return AssetKind::Texture;
+  if (e == ".wav" || e == ".ogg" || e == ".mp3") return AssetKind::AudioClip;
+  if (e == ".manifest") return AssetKind::Manifest;
+  if (e == ".scene") return AssetKind::Scene;
+  return AssetKind::Text;
+}
+
+namespace {
+uint32_t BigEndian32(const std::string& b, size_t at) {
+  return (static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 24) |
+         (static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1])) << 16) |
+         (static_cast<uint32_t>(static_cast<unsigned char>(b[at + 2])) << 8) |
+         static_cast<uint32_t>(static_cast<unsigned char>(b[at + 3]));
+}
+}  // namespace
+
+std::shared_ptr<Asset> DecodeAsset(AssetKind kind, std::string name, std::string bytes, std::string* error) {
+  switch (kind) {
+    case AssetKind::Text: {
+      auto a = std::make_shared<TextAsset>();
+      a->name = std::move(name);
+      a->bytes = std::move(bytes);
+      return a;
+    }
+    case AssetKind::Texture: {
+      auto a = std::make_shared<Texture>();
+      a->name = std::move(name);
+      static const char kPng[] = "\x89PNG\r\n\x1a\n";
+      if (bytes.size() >= 24 && bytes.compare(0, 8, kPng, 8) == 0 && bytes.compare(12, 4, "IHDR") == 0) {
+        uint32_t w = BigEndian32(bytes, 16), h = BigEndian32(bytes, 20);
+        if (w <= 1u << 16 && h <= 1u << 16) {
+          a->width = static_cast<int>(w);
+          a->height = static_cast<int>(h);
+        }
+      }
+      a->bytes = std::move(bytes);
+      return a;
+    }
+    case AssetKind::AudioClip: {
+      auto a = std::make_shared<AudioClip>();
+      a->name = std::move(name);
+      a->bytes = std::move(bytes);
+      return a;
+    }
+    case AssetKind::ObjectTemplate:
+    case AssetKind::Scene: {
+      auto t = ObjectTemplate::Parse(bytes, std::move(name), error);
+      if (t && (kind == AssetKind::Scene) != t->isScene()) {
+        if (error) *error = kind == AssetKind::Scene ? "a scene file holds no \"roots\"" : "an object template holds \"roots\"";
+        return nullptr;
+      }
+      return t;
+    }
+    case AssetKind::Manifest:
+      return AssetBundleManifest::Parse(bytes, std::move(name), error);
+    case AssetKind::Any:
+      break;
+  }
+  if (error) *error = std::string("cannot decode an asset of kind ") + ToString(kind);
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,325 @@
+#include "engine/AssetBundle.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/File.h"
+
+namespace engine {
+
+namespace json = boost::json;
+
+// ---- manifest ---------------------------------------------------------------
+
+std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view text, std::string name,
+                                                                std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<AssetBundleManifest> {
+    if (error) *error = "manifest: " + why;
+    return nullptr;
+  };
+  boost::system::error_code ec;
+  json::value doc = json::parse(json::string_view(text.data(), text.size()), ec);
+  if (ec) return fail("not valid JSON: " + ec.message());
+  if (!doc.is_object()) return fail("not a JSON object");
+  const auto* bundles = doc.get_object().if_contains("bundles");
+  if (!bundles || !bundles->is_object()) return fail("no \"bundles\" object");
+  auto m = std::make_shared<AssetBundleManifest>();
+  m->name = std::move(name);
+  for (const auto& kv : bundles->get_object()) {
+    std::string bundle(kv.key());
+    if (!AssetBundle::IsValidEntryName(bundle)) return fail("bad bundle name '" + bundle + "'");
+    if (!kv.value().is_object()) return fail("entry of '" + bundle + "' is not an object");
+    const auto& o = kv.value().get_object();
+    Entry e;
+    const auto* h = o.if_contains("hash");
+    if (!h || !h->is_string()) return fail("'" + bundle + "' has no hash");
+    e.hash = Hash128::Parse(std::string_view(h->get_string().data(), h->get_string().size()));
+    if (!e.hash.isValid()) return fail("'" + bundle + "' has a malformed hash");
+    if (const auto* d = o.if_contains("dependencies")) {
+      if (!d->is_array()) return fail("dependencies of '" + bundle + "' are not a list");
+      for (const auto& dep : d->get_array()) {
+        if (!dep.is_string()) return fail("a dependency of '" + bundle + "' is not a name");
+        e.dependencies.emplace_back(dep.get_string().data(), dep.get_string().size());
+      }
+    }
+    m->bundles.emplace(std::move(bundle), std::move(e));
+  }
+  return m;
+}
+
+std::string AssetBundleManifest::ToJson() const {
+  json::object all;
+  for (const auto& [n, e] : bundles) {
+    json::array deps;
+    for (const auto& d : e.dependencies) deps.emplace_back(d);
+    all[n] = json::object{{"hash", e.hash.ToString()}, {"dependencies", std::move(deps)}};
+  }
+  return json::serialize(json::object{{"bundles", std::move(all)}});
+}
+
+Hash128 AssetBundleManifest::GetAssetBundleHash(const std::string& bundle) const {
+  auto it = bundles.find(bundle);
+  return it == bundles.end() ? Hash128() : it->second.hash;
+}
+
+std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::string& bundle) const {
+  auto it = bundles.find(bundle);
+  return it == bundles.end() ? std::vector<std::string>{} : it->second.dependencies;
+}
+
+std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& bundle) const {
+  std::vector<std::string> out;
+  std::set<std::string> seen{bundle};
+  std::function<void(const std::string&)> walk = [&](const std::string& b) {
+    for (const auto& d : GetDirectDependencies(b)) {
+      if (!seen.insert(d).second) continue;
+      out.push_back(d);
+      walk(d);
+    }
+  };
+  walk(bundle);
+  return out;
+}
+
+std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
+  std::vector<std::string> out;
+  for (const auto& [n, e] : bundles) out.push_back(n);
+  return out;
+}
+
+// ---- bundles ----------------------------------------------------------------
+
+namespace {
+
+std::vector<std::weak_ptr<AssetBundle>>& Loaded() {
+  static std::vector<std::weak_ptr<AssetBundle>> list;
+  return list;
+}
+
+void Forget(const AssetBundle* b) {
+  auto& l = Loaded();
+  l.erase(std::remove_if(l.begin(), l.end(),
+                         [b](const std::weak_ptr<AssetBundle>& w) {
+                           auto s = w.lock();
+                           return !s || s.get() == b;
+                         }),
+          l.end());
+}
+
+struct Reader {
+  const std::string& b;
+  size_t at = 0;
+  bool Take(size_t n) {
+    if (b.size() - at < n) return false;
+    at += n;
+    return true;
+  }
+  bool U8(uint8_t& v) {
+    if (!Take(1)) return false;
+    v = static_cast<uint8_t>(b[at - 1]);
+    return true;
+  }
+  template <class U>
+  bool UInt(U& v) {
+    if (!Take(sizeof(U))) return false;
+    v = 0;
+    for (size_t i = 0; i < sizeof(U); ++i) v |= static_cast<U>(static_cast<unsigned char>(b[at - sizeof(U) + i])) << (8 * i);
+    return true;
+  }
+};
+
+template <class U>
+void PutUInt(std::string& out, U v) {
+  for (size_t i = 0; i < sizeof(U); ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+
+std::string SceneNameOf(const std::string& entry) {
+  size_t slash = entry.rfind('/');
+  std::string file = slash == std::string::npos ? entry : entry.substr(slash + 1);
+  size_t dot = file.rfind('.');
+  return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+bool AssetBundle::IsValidEntryName(std::string_view name) {
+  if (name.empty() || name.size() > 1024 || name.front() == '/') return false;
+  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<AssetBundle> {
+    if (error) *error = "bundle: " + why;
+    return nullptr;
+  };
+  Reader r{bytes};
+  if (bytes.size() < 12 || bytes.compare(0, 4, kMagic, 4) != 0) return fail("not a bundle file");
+  r.at = 4;
+  uint32_t version = 0, count = 0;
+  r.UInt(version);
+  r.UInt(count);
+  if (version != kVersion) return fail("unsupported version " + std::to_string(version));
+  // Each entry takes at least 19 bytes of directory: a count beyond that is damage.
+  if (count > (bytes.size() - r.at) / 19) return fail("entry count beyond the file");
+  std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+  std::set<std::string> names;
+  for (uint32_t i = 0; i < count; ++i) {
+    EntryInfo e;
+    uint8_t kind = 0;
+    uint16_t len = 0;
+    if (!r.U8(kind) || !r.UInt(len)) return fail("directory cut short");
+    if (kind > static_cast<uint8_t>(AssetKind::Scene)) return fail("unknown entry kind " + std::to_string(kind));
+    e.kind = static_cast<AssetKind>(kind);
+    size_t nameAt = r.at;
+    if (!r.Take(len)) return fail("directory cut short");
+    e.name = bytes.substr(nameAt, len);
+    if (!r.UInt(e.offset) || !r.UInt(e.size)) return fail("directory cut short");
+    if (!IsValidEntryName(e.name)) return fail("bad entry name");
+    if (!names.insert(e.name).second) return fail("entry '" + e.name + "' appears twice");
+    if (e.offset > bytes.size() || e.size > bytes.size() - e.offset) return fail("entry '" + e.name + "' lies outside the file");
+    bundle->m_entries.push_back(std::move(e));
+  }
+  for (const auto& e : bundle->m_entries)
+    if (e.size > 0 && e.offset < r.at) return fail("entry '" + e.name + "' overlaps the directory");
+  bundle->m_bytes = std::move(bytes);
+  Loaded().push_back(bundle);
+  return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string* error) {
+  auto bytes = File::ReadAllBytes(path);
+  if (!bytes) {
+    if (error) *error = "bundle: cannot read " + path;
+    return nullptr;
+  }
+  return LoadFromMemory(std::move(*bytes), error);
+}
+
+AssetBundle::~AssetBundle() { Forget(this); }
+
+bool AssetBundle::Contains(const std::string& assetName) const {
+  if (m_unloaded) return false;
+  for (const auto& e : m_entries)
+    if (e.name == assetName) return true;
+  return false;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+  std::vector<std::string> out;
+  for (const auto& e : m_entries)
+    if (e.kind != AssetKind::Scene) out.push_back(e.name);
+  return out;
+}
+
+std::vector<std::string> AssetBundle::GetAllScenePaths() const {
+  std::vector<std::string> out;
+  for (const auto& e : m_entries)
+    if (e.kind == AssetKind::Scene) out.push_back(e.name);
+  return out;
+}
+
+std::shared_ptr<Asset> AssetBundle::LoadScene(const std::string& sceneName) {
+  for (const auto& e : m_entries)
+    if (e.kind == AssetKind::Scene && SceneNameOf(e.name) == sceneName) return LoadAsset(e.name, AssetKind::Scene);
+  return nullptr;
+}
+
+std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& assetName, AssetKind kind) {
+  if (m_unloaded) return nullptr;
+  const EntryInfo* entry = nullptr;
+  for (const auto& e : m_entries)
+    if (e.name == assetName) entry = &e;
+  if (!entry) return nullptr;
+  if (kind != AssetKind::Any && kind != entry->kind) return nullptr;
+  if (auto it = m_loaded.find(assetName); it != m_loaded.end()) return it->second;
+  std::string error;
+  auto asset = DecodeAsset(entry->kind, SceneNameOf(entry->name), m_bytes.substr(entry->offset, entry->size), &error);
+  if (!asset) {
+    Console::Warning("bundle '" + m_name + "': asset '" + assetName + "' cannot be read: " + error);
+    return nullptr;
+  }
+  m_loaded.emplace(assetName, asset);
+  return asset;
+}
+
+std::shared_ptr<AssetRequest> AssetBundle::LoadAssetAsync(const std::string& assetName, AssetKind kind) {
+  auto request = std::make_shared<AssetRequest>();
+  Engine* e = Engine::Current();
+  if (!e) {
+    request->Finish(nullptr);
+    return request;
+  }
+  std::weak_ptr<AssetBundle> self = shared_from_this();
+  e->Post([request, self, assetName, kind] {
+    auto b = self.lock();
+    request->Finish(b ? b->LoadAsset(assetName, kind) : nullptr);
+  });
+  return request;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+  if (m_unloaded) return;
+  m_unloaded = true;
+  if (unloadAllLoadedObjects)
+    for (auto& [n, a] : m_loaded) a->MarkUnloaded();
+  m_loaded.clear();
+  m_entries.clear();
+  std::string().swap(m_bytes);
+  Forget(this);
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+  std::vector<std::shared_ptr<AssetBundle>> out;
+  for (auto& w : Loaded())
+    if (auto s = w.lock()) out.push_back(std::move(s));
+  return out;
+}
+
+// ---- writer -----------------------------------------------------------------
+
+bool AssetBundleWriter::Add(AssetKind kind, std::string name, std::string bytes) {
+  if (!AssetBundle::IsValidEntryName(name) || name.size() > 0xffff || kind == AssetKind::Any) return false;
+  for (const auto& [e, b] : m_entries)
+    if (e.name == name) return false;
+  AssetBundle::EntryInfo e;
+  e.kind = kind;
+  e.name = std::move(name);
+  e.size = bytes.size();
+  m_entries.emplace_back(std::move(e), std::move(bytes));
+  return true;
+}
+
+std::string AssetBundleWriter::ToBytes() const {
+  uint64_t dirSize = 12;
+  for (const auto& [e, b] : m_entries) dirSize += 1 + 2 + e.name.size() + 8 + 8;
+  std::string out(AssetBundle::kMagic, 4);
+  PutUInt<uint32_t>(out, AssetBundle::kVersion);
+  PutUInt<uint32_t>(out, static_cast<uint32_t>(m_entries.size()));
+  uint64_t offset = dirSize;
+  for (const auto& [e, b] : m_entries) {
+    out.push_back(static_cast<char>(e.kind));
+    PutUInt<uint16_t>(out, static_cast<uint16_t>(e.name.size()));
+    out += e.name;
+    PutUInt<uint64_t>(out, offset);
+    PutUInt<uint64_t>(out, b.size());
+    offset += b.size();
+  }
+  for (const auto& [e, b] : m_entries) out += b;
+  return out;
+}
+
+}  // namespace engine

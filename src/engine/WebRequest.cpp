@@ -1,0 +1,264 @@
+#include "engine/WebRequest.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
+
+namespace engine {
+
+namespace {
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+void SetTimeout(float seconds, const std::function<void(time_t, time_t)>& set) {
+  if (seconds <= 0) seconds = 0.001f;
+  auto sec = static_cast<time_t>(seconds);
+  auto usec = static_cast<time_t>((seconds - static_cast<float>(sec)) * 1e6f);
+  set(sec, usec);
+}
+
+}  // namespace
+
+std::string HttpResponse::GetHeader(const std::string& name) const {
+  for (const auto& [k, v] : headers)
+    if (EqualsNoCase(k, name)) return v;
+  return {};
+}
+
+bool UrlParts::Parse(const std::string& url, UrlParts& out, std::string* why) {
+  auto fail = [&](const char* reason) {
+    if (why) *why = reason;
+    return false;
+  };
+  size_t sep = url.find("://");
+  if (sep == std::string::npos) return fail("address without scheme");
+  std::string scheme = url.substr(0, sep);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme != "http" && scheme != "https") return fail("unsupported scheme");
+  for (char c : url)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return fail("control or space character in address");
+  size_t hostStart = sep + 3;
+  size_t pathStart = url.find_first_of("/?#", hostStart);
+  std::string authority = url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+  if (authority.find('@') != std::string::npos) return fail("credentials in address");
+  std::string host = authority;
+  int port = scheme == "https" ? 443 : 80;
+  if (!authority.empty() && authority.front() == '[') {
+    size_t close = authority.find(']');
+    if (close == std::string::npos) return fail("bad IPv6 host");
+    host = authority.substr(1, close - 1);
+    if (close + 1 < authority.size()) {
+      if (authority[close + 1] != ':') return fail("bad port");
+      std::string p = authority.substr(close + 2);
+      if (p.empty() || p.size() > 5 || !std::all_of(p.begin(), p.end(), ::isdigit)) return fail("bad port");
+      port = std::stoi(p);
+    }
+  } else if (size_t colon = authority.rfind(':'); colon != std::string::npos) {
+    host = authority.substr(0, colon);
+    std::string p = authority.substr(colon + 1);
+    if (p.empty() || p.size() > 5 || !std::all_of(p.begin(), p.end(), ::isdigit)) return fail("bad port");
+    port = std::stoi(p);
+  }
+  if (host.empty()) return fail("address without host");
+  if (port <= 0 || port > 65535) return fail("bad port");
+  std::string path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+  if (size_t hash = path.find('#'); hash != std::string::npos) path.resize(hash);
+  if (path.empty() || path.front() != '/') path.insert(path.begin(), '/');
+  out.scheme = scheme;
+  out.host = host;
+  out.port = port;
+  out.path = path;
+  return true;
+}
+
+// A few worker threads shared by every request of the process. They are joined
+// at exit; requests still running then end by their own time-outs.
+struct HttpWorkers {
+  static constexpr int kThreads = 4;
+
+  static HttpWorkers& Instance() {
+    static HttpWorkers workers;
+    return workers;
+  }
+
+  void Enqueue(std::shared_ptr<WebRequest> request) {
+    {
+      std::lock_guard lock(m_mutex);
+      if (m_threads.empty())
+        for (int i = 0; i < kThreads; ++i) m_threads.emplace_back([this] { Run(); });
+      m_jobs.push_back(std::move(request));
+    }
+    m_wake.notify_one();
+  }
+
+  ~HttpWorkers() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_stop = true;
+      for (auto& job : m_jobs) job->Abort();
+    }
+    m_wake.notify_all();
+    for (auto& t : m_threads) t.join();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::shared_ptr<WebRequest> job;
+      {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [&] { return m_stop || !m_jobs.empty(); });
+        if (m_jobs.empty()) return;
+        job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+      }
+      job->RunOnWorker();
+    }
+  }
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<std::shared_ptr<WebRequest>> m_jobs;
+  std::vector<std::thread> m_threads;
+  bool m_stop = false;
+};
+
+namespace {
+std::mutex g_finishMutex;
+std::condition_variable g_finished;
+}  // namespace
+
+WebRequest::WebRequest(HttpRequest request, Callback onComplete)
+    : m_request(std::move(request)), m_onComplete(std::move(onComplete)) {}
+
+std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Callback onComplete) {
+  auto req = std::make_shared<WebRequest>(std::move(request), std::move(onComplete));
+  if (Engine* e = Engine::Current()) req->m_queue = e->mainThreadQueue();
+  HttpWorkers::Instance().Enqueue(req);
+  return req;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, Callback onComplete) {
+  HttpRequest r;
+  r.url = url;
+  return Send(std::move(r), std::move(onComplete));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::string body, std::string contentType,
+                                             Callback onComplete) {
+  HttpRequest r;
+  r.method = "POST";
+  r.url = url;
+  r.body = std::move(body);
+  r.contentType = std::move(contentType);
+  return Send(std::move(r), std::move(onComplete));
+}
+
+float WebRequest::progress() const {
+  if (m_done) return 1.0f;
+  uint64_t total = m_total.load();
+  if (total == 0) return 0.0f;
+  double p = static_cast<double>(m_received.load()) / static_cast<double>(total);
+  return static_cast<float>(std::clamp(p, 0.0, 1.0));
+}
+
+void WebRequest::RunOnWorker() {
+  UrlParts parts;
+  std::string why;
+  HttpResponse response;
+  std::string error;
+  if (!UrlParts::Parse(m_request.url, parts, &why)) {
+    error = "Invalid address: " + why;
+  } else {
+    std::string hostPart = parts.host.find(':') != std::string::npos ? "[" + parts.host + "]" : parts.host;
+    httplib::Client client(parts.scheme + "://" + hostPart + ":" + std::to_string(parts.port));
+    SetTimeout(m_request.connectTimeoutSeconds, [&](time_t s, time_t u) { client.set_connection_timeout(s, u); });
+    SetTimeout(m_request.readTimeoutSeconds, [&](time_t s, time_t u) { client.set_read_timeout(s, u); });
+    SetTimeout(m_request.readTimeoutSeconds, [&](time_t s, time_t u) { client.set_write_timeout(s, u); });
+    client.set_follow_location(false);
+    if (parts.scheme == "https") {
+      client.enable_server_certificate_verification(m_request.verifyCertificate);
+      if (!m_request.caCertFile.empty()) client.set_ca_cert_path(m_request.caCertFile);
+    }
+    httplib::Request req;
+    req.method = m_request.method;
+    req.path = parts.path;
+    for (const auto& [k, v] : m_request.headers) req.headers.emplace(k, v);
+    if (!m_request.body.empty() || m_request.method == "POST" || m_request.method == "PUT") {
+      req.body = m_request.body;
+      if (!req.has_header("Content-Type")) req.headers.emplace("Content-Type", m_request.contentType);
+    }
+    std::string body;
+    bool tooLarge = false;
+    req.content_receiver = [&](const char* data, size_t len, uint64_t /*offset*/, uint64_t total) {
+      if (m_abort) return false;
+      if (total) m_total = total;
+      if (body.size() + len > m_request.maxBodyBytes) {
+        tooLarge = true;
+        return false;
+      }
+      body.append(data, len);
+      m_received = body.size();
+      return true;
+    };
+    req.progress = [&](uint64_t /*current*/, uint64_t /*total*/) { return !m_abort.load(); };
+    httplib::Response res;
+    httplib::Error err = httplib::Error::Success;
+    bool ok = client.send(req, res, err);
+    if (tooLarge) {
+      error = "Response body too large";
+    } else if (m_abort) {
+      error = "Request aborted";
+    } else if (!ok) {
+      error = "Cannot connect to destination host: " + httplib::to_string(err);
+    } else {
+      response.status = res.status;
+      for (const auto& [k, v] : res.headers) response.headers.emplace_back(k, v);
+      response.body = std::move(body);
+      if (res.status >= 400)
+        error = "HTTP/1.1 " + std::to_string(res.status) + (res.reason.empty() ? "" : " " + res.reason);
+    }
+  }
+  m_workerResponse = std::move(response);
+  m_workerError = std::move(error);
+  {
+    std::lock_guard lock(g_finishMutex);
+    m_workerFinished = true;
+  }
+  g_finished.notify_all();
+  if (m_queue) {
+    auto self = shared_from_this();
+    m_queue->Post([self] { self->Complete(); });
+  }
+}
+
+void WebRequest::Complete() {
+  if (m_delivered.exchange(true)) return;
+  m_response = std::move(m_workerResponse);
+  m_error = std::move(m_workerError);
+  if (m_total == 0) m_total = m_received.load();
+  m_done = true;
+  if (auto cb = std::move(m_onComplete)) cb(*this);
+}
+
+void WebRequest::WaitBlocking() {
+  {
+    std::unique_lock lock(g_finishMutex);
+    g_finished.wait(lock, [&] { return m_workerFinished.load(); });
+  }
+  Complete();
+}
+
+}  // namespace engine

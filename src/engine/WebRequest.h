@@ -1,0 +1,119 @@
+#pragma once
+// HTTP requests on worker threads, completed on the main thread.
+//
+//   auto req = engine::WebRequest::Get("http://127.0.0.1:8080/file");
+//   co_await engine::WaitFor{req};
+//   if (req->error().empty()) use(req->response().body);
+//
+// A request runs on one of a few shared worker threads; its completion (the
+// response, the error text and the optional callback) is handed to the main
+// thread through the engine's queue and becomes visible in the next frame step,
+// so `IsDone()`, `error()` and `response()` only change on the main thread.
+// Progress and the byte count are updated live from the worker.
+//
+// Both "http" and "https" addresses are accepted. For https the server's
+// certificate chain and host name are checked against the system's CA store
+// (or `caCertFile`) unless `verifyCertificate` is switched off for a test host.
+// A status of 400 or above is an error (`error()` names the status); a transport
+// failure is an error too. Bodies larger than `maxBodyBytes` are refused.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace engine {
+
+class MainThreadQueue;
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  std::string contentType = "application/octet-stream";  // for a request body
+  float connectTimeoutSeconds = 10.0f;
+  float readTimeoutSeconds = 30.0f;
+  bool verifyCertificate = true;
+  std::string caCertFile;  // empty: the system's CA store
+  uint64_t maxBodyBytes = 512ull * 1024 * 1024;
+};
+
+struct HttpResponse {
+  int status = 0;  // 0 when no answer arrived
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  // The first header of that name (case-insensitive), or empty text.
+  std::string GetHeader(const std::string& name) const;
+};
+
+// Parts of an address "scheme://host[:port]/path?query".
+struct UrlParts {
+  std::string scheme;  // "http" or "https"
+  std::string host;
+  int port = 0;
+  std::string path;  // with the query, "/" at least
+  // False (with the reason) for anything but a well-formed http(s) address.
+  static bool Parse(const std::string& url, UrlParts& out, std::string* why = nullptr);
+};
+
+class WebRequest : public Waitable, public std::enable_shared_from_this<WebRequest> {
+ public:
+  using Callback = std::function<void(WebRequest&)>;
+
+  // Starts the request; `onComplete` runs on the main thread when it is done.
+  static std::shared_ptr<WebRequest> Send(HttpRequest request, Callback onComplete = {});
+  static std::shared_ptr<WebRequest> Get(const std::string& url, Callback onComplete = {});
+  static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body, std::string contentType,
+                                          Callback onComplete = {});
+
+  bool IsDone() const override { return m_done; }
+  // Empty while running and after success; otherwise why it failed.
+  const std::string& error() const { return m_error; }
+  bool succeeded() const { return m_done && m_error.empty(); }
+  const HttpResponse& response() const { return m_response; }
+  const std::string& url() const { return m_request.url; }
+  const HttpRequest& request() const { return m_request; }
+  // Download progress 0..1 (0 while the size is unknown, 1 once done).
+  float progress() const;
+  uint64_t downloadedBytes() const { return m_received.load(); }
+  // Asks the worker to give up; the request then completes with an error.
+  void Abort() { m_abort = true; }
+  // Drops the callback; the request completes silently.
+  void Dispose() { m_onComplete = {}; }
+
+  // Waits on the calling (main) thread until the worker finished and then
+  // delivers the completion at once. For tools and start-up code outside the
+  // frame loop; bounded by the request's own time-outs.
+  void WaitBlocking();
+
+  WebRequest(HttpRequest request, Callback onComplete);  // use Send
+
+ private:
+  friend struct HttpWorkers;
+  void RunOnWorker();
+  void Complete();
+
+  HttpRequest m_request;
+  Callback m_onComplete;
+  std::shared_ptr<MainThreadQueue> m_queue;
+  // Written by the worker before it posts the completion, read after it.
+  HttpResponse m_workerResponse;
+  std::string m_workerError;
+  std::atomic<bool> m_workerFinished{false};
+  std::atomic<bool> m_delivered{false};
+  // Main-thread view.
+  bool m_done = false;
+  std::string m_error;
+  HttpResponse m_response;
+  std::atomic<uint64_t> m_received{0};
+  std::atomic<uint64_t> m_total{0};
+  std::atomic<bool> m_abort{false};
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/AssetBundle.h"
+
+#include "engine/Hash128.h"
+#include "engine/ObjectTemplate.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class AssetBundleTest : public testsupport::EngineTest {
+ protected:
+  std::string MakeBundle() {
+    engine::AssetBundleWriter w;
+    EXPECT_TRUE(w.Add(engine::AssetKind::ObjectTemplate, "Assets/ResourceData/Effects/Hit.prefab",
+                      R"({"root": {"name": "Hit"}})"));
+    EXPECT_TRUE(w.Add(engine::AssetKind::Text, "Assets/ResourceData/Effects/Notes.bytes", "abc"));
+    EXPECT_TRUE(w.Add(engine::AssetKind::Scene, "Assets/Maps/Town.scene", R"({"roots": []})"));
+    return w.ToBytes();
+  }
+};
+
+TEST_F(AssetBundleTest, WrittenBundleReadsBackWithTypedAssetsLoadedOnce) {
+  std::string why;
+  auto b = engine::AssetBundle::LoadFromMemory(MakeBundle(), &why);
+  ASSERT_NE(b, nullptr) << why;
+  EXPECT_EQ(b->GetAllAssetNames().size(), 2u);
+  EXPECT_EQ(b->GetAllScenePaths(), std::vector<std::string>{"Assets/Maps/Town.scene"});
+  auto t = b->LoadAsset<engine::ObjectTemplate>("Assets/ResourceData/Effects/Hit.prefab");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->name, "Hit");
+  EXPECT_EQ(b->LoadAsset<engine::ObjectTemplate>("Assets/ResourceData/Effects/Hit.prefab"), t);
+  EXPECT_EQ(b->LoadAsset<engine::Texture>("Assets/ResourceData/Effects/Hit.prefab"), nullptr);
+  EXPECT_EQ(b->LoadAsset<engine::TextAsset>("Assets/ResourceData/Effects/Notes.bytes")->bytes, "abc");
+  EXPECT_EQ(b->LoadAsset("Assets/ResourceData/Effects/Missing.prefab"), nullptr);
+
+  auto req = b->LoadAssetAsync("Assets/ResourceData/Effects/Notes.bytes", engine::AssetKind::Text);
+  EXPECT_FALSE(req->IsDone());
+  Step();
+  ASSERT_TRUE(req->IsDone());
+  EXPECT_EQ(req->Get<engine::TextAsset>()->bytes, "abc");
+
+  b->Unload(true);
+  EXPECT_TRUE(t->IsUnloaded());
+  EXPECT_EQ(t->Instantiate(), nullptr);
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetBundleTest, UnloadWithoutObjectsKeepsLoadedAssetsUsable) {
+  auto b = engine::AssetBundle::LoadFromMemory(MakeBundle(), nullptr);
+  auto t = b->LoadAsset<engine::ObjectTemplate>("Assets/ResourceData/Effects/Hit.prefab");
+  b->Unload(false);
+  EXPECT_FALSE(b->Contains("Assets/ResourceData/Effects/Hit.prefab"));
+  EXPECT_NE(t->Instantiate(), nullptr);
+}
+
+TEST_F(AssetBundleTest, DamagedFilesAreRefusedWithAReason) {
+  std::string good = MakeBundle();
+  auto withName = [](const std::string& name) {
+    engine::AssetBundleWriter w;
+    w.Add(engine::AssetKind::Text, "x", "1");
+    std::string bytes = w.ToBytes();
+    // Overwrite the one-byte name "x" in place is not enough for longer names:
+    // build the directory by hand.
+    std::string out(bytes.substr(0, 12));
+    out.push_back(0);
+    out.push_back(static_cast<char>(name.size()));
+    out.push_back(0);
+    out += name;
+    uint64_t offset = 12 + 3 + name.size() + 16;
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<char>((offset >> (8 * i)) & 0xff));
+    out.push_back(1);
+    for (int i = 0; i < 7; ++i) out.push_back(0);
+    out += "1";
+    return out;
+  };
+  struct Case {
+    std::string bytes;
+    const char* reason;
+  };
+  std::string badVersion = good;
+  badVersion[4] = 9;
+  std::string hugeCount = good;
+  hugeCount[8] = hugeCount[9] = hugeCount[10] = hugeCount[11] = '\xff';
+  std::string outside = good;
+  outside[12 + 3 + 38 + 7] = '\x7f';  // top byte of the first entry's offset
+  const Case cases[] = {
+      {"", "not a bundle"},
+      {"ZZZZ" + good.substr(4), "not a bundle"},
+      {badVersion, "unsupported version"},
+      {hugeCount, "entry count"},
+      {good.substr(0, 40), "entry count"},
+      {outside, "outside the file"},
+      {withName("../escape"), "bad entry name"},
+      {withName("/abs"), "bad entry name"},
+      {withName("a\\b"), "bad entry name"},
+      {withName(std::string("a\0b", 3)), "bad entry name"},
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_EQ(engine::AssetBundle::LoadFromMemory(c.bytes, &why), nullptr) << c.reason;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.reason << " gave: " << why;
+  }
+  EXPECT_NE(engine::AssetBundle::LoadFromMemory(withName("ok/name"), nullptr), nullptr);
+  // Every shortened copy of a good bundle is refused, never read past its end.
+  for (size_t n = 0; n + 1 < good.size(); ++n) EXPECT_EQ(engine::AssetBundle::LoadFromMemory(good.substr(0, n), nullptr), nullptr) << n;
+}
+
+TEST_F(AssetBundleTest, ManifestAnswersHashesAndDependencies) {
+  std::string a = engine::Hash128::Compute("a").ToString();
+  std::string text = R"({"bundles": {
+    "field.map": {"hash": ")" + a + R"(", "dependencies": ["shared.pack", "fx.pack"]},
+    "fx.pack": {"hash": ")" + a + R"(", "dependencies": ["shared.pack", "field.map"]},
+    "shared.pack": {"hash": ")" + a + R"("}}})";
+  std::string why;
+  auto m = engine::AssetBundleManifest::Parse(text, "AssetBundleManifest", &why);
+  ASSERT_NE(m, nullptr) << why;
+  EXPECT_EQ(m->GetAssetBundleHash("fx.pack").ToString(), a);
+  EXPECT_FALSE(m->GetAssetBundleHash("unknown.pack").isValid());
+  EXPECT_EQ(m->GetAllDependencies("field.map"), (std::vector<std::string>{"shared.pack", "fx.pack"}));
+  auto again = engine::AssetBundleManifest::Parse(m->ToJson(), "m", &why);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetDirectDependencies("field.map"), m->GetDirectDependencies("field.map"));
+  EXPECT_EQ(engine::AssetBundleManifest::Parse(R"({"bundles": {"x": {"hash": "12"}}})", "m", &why), nullptr);
+  EXPECT_EQ(engine::AssetBundleManifest::Parse(R"({"bundles": {"../x": {"hash": ")" + a + R"("}}})", "m", &why), nullptr);
+}
+
+TEST(Hash128Test, TextFormRoundTripsAndMalformedTextIsInvalid) {
+  auto h = engine::Hash128::Compute("bundle bytes");
+  EXPECT_TRUE(h.isValid());
+  EXPECT_EQ(h.ToString().size(), 32u);
+  EXPECT_EQ(engine::Hash128::Parse(h.ToString()), h);
+  std::string upper = h.ToString();
+  for (auto& c : upper) c = static_cast<char>(std::toupper(c));
+  EXPECT_EQ(engine::Hash128::Parse(upper), h);
+  for (const char* bad : {"", "xyz", "0123456789abcdef0123456789abcdeg", "00000000000000000000000000000000"})
+    EXPECT_FALSE(engine::Hash128::Parse(bad).isValid()) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "engine/WebRequest.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/BundleDownload.h"
+#include "engine/File.h"
+#include "support/EngineTest.h"
+#include "support/FolderHttpServer.h"
+#include "support/StepUntil.h"
+
+namespace {
+
+class WebRequestTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_site = std::make_unique<testsupport::TempDir>();
+    m_server = std::make_unique<testsupport::FolderHttpServer>(m_site->path());
+  }
+  void Put(const std::string& rel, const std::string& bytes) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(m_site->File(rel), bytes));
+  }
+  bool Finish(const std::shared_ptr<engine::Waitable>& w) {
+    return testsupport::StepUntil(*m_engine, [&] { return w->IsDone(); });
+  }
+  std::unique_ptr<testsupport::TempDir> m_site;
+  std::unique_ptr<testsupport::FolderHttpServer> m_server;
+};
+
+TEST_F(WebRequestTest, GetCompletesOnTheMainThreadInAFrameStep) {
+  Put("a/file.bin", std::string(100000, 'x'));
+  std::thread::id calledOn;
+  auto req = engine::WebRequest::Get(m_server->Url("a/file.bin"), [&](engine::WebRequest&) {
+    calledOn = std::this_thread::get_id();
+  });
+  req->WaitBlocking();  // the worker is done, yet nothing is seen before a frame
+  ASSERT_TRUE(req->IsDone());
+  EXPECT_EQ(calledOn, std::this_thread::get_id());
+  EXPECT_TRUE(req->error().empty()) << req->error();
+  EXPECT_EQ(req->response().status, 200);
+  EXPECT_EQ(req->response().body.size(), 100000u);
+  EXPECT_EQ(req->downloadedBytes(), 100000u);
+  EXPECT_FLOAT_EQ(req->progress(), 1.0f);
+
+  bool called = false;
+  auto second = engine::WebRequest::Get(m_server->Url("a/file.bin"), [&](engine::WebRequest&) { called = true; });
+  EXPECT_FALSE(second->IsDone());
+  ASSERT_TRUE(Finish(second));
+  EXPECT_TRUE(called);
+}
+
+TEST_F(WebRequestTest, FailuresCarryTheirReason) {
+  struct Case {
+    std::string url;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {m_server->Url("missing"), "404"},
+      {"http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort()) + "/x", "Cannot connect"},
+      {"ftp://127.0.0.1/x", "Invalid address"},
+      {"http://user:pw@127.0.0.1/x", "Invalid address"},
+      {"http://127.0.0.1:99999/x", "Invalid address"},
+  };
+  for (const auto& c : cases) {
+    auto req = engine::WebRequest::Get(c.url);
+    ASSERT_TRUE(Finish(req)) << c.url;
+    EXPECT_NE(req->error().find(c.reason), std::string::npos) << c.url << ": " << req->error();
+    EXPECT_FALSE(req->succeeded());
+  }
+  m_server->FailPath("/boom", 503);
+  auto req = engine::WebRequest::Get(m_server->Url("boom"));
+  ASSERT_TRUE(Finish(req));
+  EXPECT_EQ(req->response().status, 503);
+  EXPECT_NE(req->error().find("503"), std::string::npos);
+}
+
+TEST_F(WebRequestTest, PostSendsHeadersAndBody) {
+  httplib::Server echo;
+  echo.Post("/login", [](const httplib::Request& r, httplib::Response& res) {
+    res.set_content(r.get_header_value("X-Key") + "|" + r.get_header_value("Content-Type") + "|" + r.body, "text/plain");
+  });
+  int port = echo.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { echo.listen_after_bind(); });
+  engine::HttpRequest r;
+  r.method = "POST";
+  r.url = "http://127.0.0.1:" + std::to_string(port) + "/login";
+  r.headers = {{"X-Key", "k1"}};
+  r.body = R"({"Id":"7"})";
+  r.contentType = "application/json";
+  auto req = engine::WebRequest::Send(r);
+  bool done = Finish(req);
+  echo.stop();
+  t.join();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(req->response().body, R"(k1|application/json|{"Id":"7"})");
+  EXPECT_EQ(req->response().GetHeader("content-type"), "text/plain");
+}
+
+TEST_F(WebRequestTest, CompletionAfterTheEngineIsGoneIsDropped) {
+  m_server->SetDelayMilliseconds(100);
+  Put("slow", "z");
+  bool called = false;
+  auto req = engine::WebRequest::Get(m_server->Url("slow"), [&](engine::WebRequest&) { called = true; });
+  m_engine.reset();  // the request finishes on its worker later
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(called);
+  m_engine = std::make_unique<engine::Engine>(MakeSettings());
+  Step();
+  EXPECT_FALSE(called);
+}
+
+class BundleDownloadTest : public WebRequestTest {
+ protected:
+  std::string Bundle(const std::string& content) {
+    engine::AssetBundleWriter w;
+    w.Add(engine::AssetKind::Text, "Assets/ResourceData/x.bytes", content);
+    return w.ToBytes();
+  }
+};
+
+TEST_F(BundleDownloadTest, VerifiedDownloadIsCachedByHashAndServedFromTheCacheNextTime) {
+  std::string bytes = Bundle("one");
+  Put("b.pack", bytes);
+  auto hash = engine::Hash128::Compute(bytes);
+  auto d = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("b.pack"), hash, bytes.size());
+  EXPECT_FALSE(d->IsDone());
+  ASSERT_TRUE(Finish(d));
+  EXPECT_TRUE(d->error().empty()) << d->error();
+  ASSERT_NE(d->assetBundle(), nullptr);
+  EXPECT_EQ(d->bytesDownloaded(), bytes.size());
+  EXPECT_TRUE(engine::File::Exists(engine::File::Combine(engine::BundleCache::Folder(), hash.ToString())));
+  d->Dispose();
+
+  m_server->ResetCounts();
+  auto again = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("b.pack"), hash, bytes.size());
+  EXPECT_TRUE(again->IsDone());
+  EXPECT_TRUE(again->servedFromCache());
+  EXPECT_NE(again->assetBundle(), nullptr);
+  EXPECT_EQ(m_server->TotalRequests(), 0);
+}
+
+TEST_F(BundleDownloadTest, MismatchedOrDamagedBytesAreNeverUsed) {
+  std::string bytes = Bundle("two");
+  auto hash = engine::Hash128::Compute(bytes);
+  std::string corrupted = bytes;
+  corrupted[corrupted.size() - 1] = '!';
+  Put("corrupt.pack", corrupted);
+  auto d = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("corrupt.pack"), hash, 0);
+  ASSERT_TRUE(Finish(d));
+  EXPECT_NE(d->error().find("hash mismatch"), std::string::npos) << d->error();
+  EXPECT_EQ(d->assetBundle(), nullptr);
+  EXPECT_FALSE(engine::BundleCache::IsCached(hash));
+
+  Put("good.pack", bytes);
+  auto sized = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("good.pack"), hash, bytes.size() + 1);
+  ASSERT_TRUE(Finish(sized));
+  EXPECT_NE(sized->error().find("size mismatch"), std::string::npos);
+
+  // A cache file damaged on the device is dropped and fetched again.
+  ASSERT_TRUE(engine::BundleCache::Store(hash, "garbage"));
+  m_server->ResetCounts();
+  auto refetch = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("good.pack"), hash, bytes.size());
+  ASSERT_TRUE(Finish(refetch));
+  EXPECT_FALSE(refetch->servedFromCache());
+  EXPECT_TRUE(refetch->error().empty());
+  EXPECT_EQ(m_server->RequestCount("/good.pack"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "support/FolderHttpServer.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/File.h"
+#include "engine/Resources.h"
+
+namespace testsupport {
+
+FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(folder)) {
+  m_server = std::make_unique<httplib::Server>();
+  m_server->Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(m_mutex);
+      ++m_counts[req.path];
+    }
+    if (int ms = m_delayMs.load(); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 2000)));
+    {
+      std::lock_guard lock(m_mutex);
+      if (auto it = m_failures.find(req.path); it != m_failures.end()) {
+        res.status = it->second;
+        return;
+      }
+    }
+    std::string rel = req.path.size() > 1 ? req.path.substr(1) : "";
+    if (!engine::Resources::IsValidPath(rel)) {
+      res.status = 404;
+      return;
+    }
+    auto bytes = engine::File::ReadAllBytes(engine::File::Combine(m_folder, rel));
+    if (!bytes) {
+      res.status = 404;
+      return;
+    }
+    res.status = 200;
+    res.set_content(std::move(*bytes), "application/octet-stream");
+  });
+  m_port = m_server->bind_to_any_port("127.0.0.1");
+  if (m_port <= 0) throw std::runtime_error("FolderHttpServer: cannot bind 127.0.0.1");
+  m_thread = std::thread([this] { m_server->listen_after_bind(); });
+}
+
+FolderHttpServer::~FolderHttpServer() { Stop(); }
+
+void FolderHttpServer::Stop() {
+  if (m_server) m_server->stop();
+  if (m_thread.joinable()) m_thread.join();
+}
+
+std::string FolderHttpServer::Url(const std::string& relative) const {
+  return "http://127.0.0.1:" + std::to_string(m_port) + "/" + relative;
+}
+
+int FolderHttpServer::RequestCount(const std::string& path) const {
+  std::lock_guard lock(m_mutex);
+  auto it = m_counts.find(path);
+  return it == m_counts.end() ? 0 : it->second;
+}
+
+int FolderHttpServer::TotalRequests() const {
+  std::lock_guard lock(m_mutex);
+  int n = 0;
+  for (const auto& [p, c] : m_counts) n += c;
+  return n;
+}
+
+void FolderHttpServer::ResetCounts() {
+  std::lock_guard lock(m_mutex);
+  m_counts.clear();
+}
+
+void FolderHttpServer::FailPath(const std::string& path, int status) {
+  std::lock_guard lock(m_mutex);
+  m_failures[path] = status;
+}
+
+void FolderHttpServer::ClearFailures() {
+  std::lock_guard lock(m_mutex);
+  m_failures.clear();
+}
+
+int UnusedLoopbackPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = 0;
+  socklen_t len = sizeof(addr);
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+    port = ntohs(addr.sin_port);
+  ::close(fd);
+  return port;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,66 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 (an ephemeral port) that serves the files of a
+// folder: the stand-in patch server of the tests, usable for any static files.
+//
+//   testsupport::FolderHttpServer server(dir);        // listening once made
+//   server.Url("AssetBundles/Android/VersionInfo.xml")  // "http://127.0.0.1:PORT/AssetBundles/..."
+//
+// GET of "/<relative path>" answers the file's bytes (200) or 404; paths that
+// would leave the folder ("..", "\", NUL, empty parts) answer 404 as well. Every
+// request is counted per path, so a test can show what was (not) fetched.
+// Knobs: `FailPath(path, status)` answers a status instead of the file;
+// `SetDelay(ms)` holds every answer back (bounded, for progress tests).
+// Stop() (or the destructor) closes the port: later connections are refused.
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace testsupport {
+
+class FolderHttpServer {
+ public:
+  explicit FolderHttpServer(std::string folder);
+  ~FolderHttpServer();
+  FolderHttpServer(const FolderHttpServer&) = delete;
+  FolderHttpServer& operator=(const FolderHttpServer&) = delete;
+
+  int port() const { return m_port; }
+  // "http://127.0.0.1:<port>" + "/" + relative path (without a leading "/").
+  std::string Url(const std::string& relative = "") const;
+  const std::string& folder() const { return m_folder; }
+
+  // Requests seen for a path ("/a/b"), and in total.
+  int RequestCount(const std::string& path) const;
+  int TotalRequests() const;
+  void ResetCounts();
+
+  void FailPath(const std::string& path, int status);
+  void ClearFailures();
+  void SetDelayMilliseconds(int ms) { m_delayMs = ms; }
+
+  void Stop();
+
+ private:
+  std::string m_folder;
+  std::unique_ptr<httplib::Server> m_server;
+  std::thread m_thread;
+  int m_port = 0;
+  mutable std::mutex m_mutex;
+  std::map<std::string, int> m_counts;
+  std::map<std::string, int> m_failures;
+  std::atomic<int> m_delayMs{0};
+};
+
+// A port on 127.0.0.1 with nothing listening (bound, then closed): connections
+// to it are refused.
+int UnusedLoopbackPort();
+
+}  // namespace testsupport
