@@ -1,0 +1,287 @@
+#include "core/GStateCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/EngineTest.h"
+
+namespace {
+
+enum class eDoor : int32_t { None = 0, Closed = 1, Open = 2, Locked = 3, Broken = 4, Max = 5 };
+G_ENUM_NAMES(eDoor, None, Closed, Open, Locked, Broken, Max)
+
+enum class eBare : int32_t { None = 0, One = 1 };
+
+std::vector<std::string> g_events;
+
+// Records its calls; the begin and end reports are held back while `hold*` is set.
+class GDoorState : public GStateBase<eDoor> {
+ public:
+  void OnBegin(const std::any& data) override {
+    std::string payload = data.has_value() ? std::to_string(std::any_cast<int>(data)) : "-";
+    g_events.push_back(GetStateName() + ".OnBegin(" + payload + ")");
+    if (!holdBegin) GStateBase::OnBegin(data);
+  }
+  void OnEnd() override {
+    g_events.push_back(GetStateName() + ".OnEnd");
+    if (!holdEnd) GStateBase::OnEnd();
+  }
+  void Update() override { g_events.push_back(GetStateName() + ".Update"); }
+  void LateUpdate() override { g_events.push_back(GetStateName() + ".LateUpdate"); }
+  bool Destroy() override {
+    g_events.push_back(GetStateName() + ".Destroy");
+    return true;
+  }
+  bool holdBegin = false;
+  bool holdEnd = false;
+};
+class GClosedState : public GDoorState {};
+class GOpenState : public GDoorState {};
+class GLockedState : public GDoorState {};
+class GRefusingState : public GDoorState {
+ public:
+  bool Create(eDoor) override { return false; }
+};
+
+class GDoorCtrl : public GStateCtrl<eDoor> {
+ public:
+  bool Init(GStateOwner owner) override {
+    GStateCtrl::Init(owner);
+    closed = AddState<GClosedState>(eDoor::Closed);
+    open = AddState<GOpenState>(eDoor::Open);
+    locked = AddState<GLockedState>(eDoor::Locked);
+    return true;
+  }
+  void OnEndComplete() override {
+    g_events.push_back("ctrl.OnEndComplete");
+    GStateCtrl::OnEndComplete();
+  }
+  GClosedState* closed = nullptr;
+  GOpenState* open = nullptr;
+  GLockedState* locked = nullptr;
+};
+
+struct DoorBase {
+  virtual ~DoorBase() = default;
+  int base = 1;
+};
+struct Door : DoorBase {
+  int own = 2;
+};
+struct Unrelated {};
+
+class GStateCtrlTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    EnableLog();
+    g_events.clear();
+    ctrl.Init(&owner);
+  }
+  // Closed <-> Open, Closed -> Locked; Locked allows nothing.
+  void AllowDoorMoves() {
+    ctrl.AddAllowState(eDoor::Closed, eDoor::Open);
+    ctrl.AddAllowState(eDoor::Open, eDoor::Closed);
+    ctrl.AddAllowState(eDoor::Closed, eDoor::Locked);
+  }
+  size_t Warnings() const { return m_console->Count(engine::LogLevel::Warning); }
+
+  Door owner;
+  GDoorCtrl ctrl;
+};
+
+TEST_F(GStateCtrlTest, FirstChangeSkipsTheAllowTestAndBeginsWithThePayloadBeforeReturning) {
+  bool finished = false;
+  EXPECT_EQ(ctrl.GetCurrentStateType(), eDoor::None);
+  EXPECT_TRUE(ctrl.IsEqualState(eDoor::None));
+  EXPECT_TRUE(ctrl.Change(eDoor::Locked, 7, [&] { finished = true; }));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"ctrl.OnEndComplete", "GLockedState.OnBegin(7)"}));
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(ctrl.IsDoingChange());
+  EXPECT_EQ(ctrl.GetCurrentStateType(), eDoor::Locked);
+  EXPECT_EQ(ctrl.GetCurrentState<GLockedState>(), ctrl.locked);
+  EXPECT_EQ(ctrl.GetCurrentState<GOpenState>(), nullptr);
+}
+
+TEST_F(GStateCtrlTest, AllowedChangeEndsTheOldStateThenBeginsTheNewOneAndReportsTheNewKeyMeanwhile) {
+  AllowDoorMoves();
+  ctrl.Change(eDoor::Closed);
+  g_events.clear();
+  ctrl.closed->holdEnd = true;
+  bool finished = false;
+  ASSERT_TRUE(ctrl.Change(eDoor::Open, 3, [&] { finished = true; }));
+  EXPECT_EQ(ctrl.GetCurrentStateType(), eDoor::Open);
+  EXPECT_TRUE(ctrl.IsEqualState(eDoor::Open));
+  EXPECT_FALSE(finished);
+  ctrl.OnEndComplete();  // the old state reports its end later
+  EXPECT_EQ(g_events, (std::vector<std::string>{"GClosedState.OnEnd", "ctrl.OnEndComplete", "GOpenState.OnBegin(3)"}));
+  EXPECT_TRUE(finished);
+}
+
+TEST_F(GStateCtrlTest, RefusedChangesWarnAndLeaveTheMachineAsItWas) {
+  AllowDoorMoves();
+  ctrl.Change(eDoor::Closed, 1);
+  ctrl.Change(eDoor::Locked, 2);
+  struct Case {
+    eDoor target;
+    const char* warning;
+  } cases[] = {
+      {eDoor::Open, "state change fail [GLockedState] -> [GOpenState]"},
+      {eDoor::Locked, "state change fail [GLockedState] -> [GLockedState]"},  // no self-allow
+      {eDoor::Broken, "State Find Fail. Broken"},
+  };
+  for (const Case& c : cases) {
+    m_console->Clear();
+    g_events.clear();
+    bool finished = false;
+    EXPECT_FALSE(ctrl.Change(c.target, 9, [&] { finished = true; })) << c.warning;
+    EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
+    EXPECT_EQ(Warnings(), 1u) << c.warning;
+    EXPECT_TRUE(g_events.empty()) << c.warning;
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(ctrl.IsDoingChange());
+    EXPECT_EQ(ctrl.GetCurrentStateType(), eDoor::Locked);
+  }
+  // The payload of the last accepted change is still the one handed on.
+  ctrl.AddAllowState(eDoor::Locked, eDoor::Closed);
+  g_events.clear();
+  ctrl.Change(eDoor::Closed);
+  EXPECT_EQ(g_events.back(), "GClosedState.OnBegin(-)");
+}
+
+TEST_F(GStateCtrlTest, ChangeToTheSameStateNeedsItsSelfAllowAndEndsThenBeginsTheSameObject) {
+  ctrl.Change(eDoor::Open);
+  ASSERT_TRUE(ctrl.AddAllow_StateToAll(eDoor::Open));
+  g_events.clear();
+  EXPECT_TRUE(ctrl.Change(eDoor::Open, 5));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"GOpenState.OnEnd", "ctrl.OnEndComplete", "GOpenState.OnBegin(5)"}));
+}
+
+TEST_F(GStateCtrlTest, ChangeReportedLaterRefusesOtherChangesAndWithholdsUpdatesUntilItFinishes) {
+  ctrl.AddAllow_AllToAll();
+  ctrl.open->holdBegin = true;
+  int finishes = 0;
+  ASSERT_TRUE(ctrl.Change(eDoor::Open, 1, [&] { ++finishes; }));
+  EXPECT_TRUE(ctrl.IsDoingChange());
+  EXPECT_EQ(finishes, 0);
+
+  g_events.clear();
+  ctrl.Update();
+  ctrl.LateUpdate();
+  EXPECT_TRUE(g_events.empty());
+
+  m_console->Clear();
+  EXPECT_FALSE(ctrl.Change(eDoor::Closed, 2, [&] { finishes += 100; }));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "already change state. [GOpenState]"));
+  EXPECT_TRUE(g_events.empty());
+
+  ctrl.OnBeginComplete();  // the state's work is done
+  EXPECT_EQ(finishes, 1);  // the refused call's callback was not stored
+  EXPECT_FALSE(ctrl.IsDoingChange());
+  ctrl.Update();
+  ctrl.LateUpdate();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"GOpenState.Update", "GOpenState.LateUpdate"}));
+}
+
+TEST_F(GStateCtrlTest, FinishCallbackMayStartTheNextChangeButTheOldStatesEndMayNot) {
+  AllowDoorMoves();
+  std::vector<std::string> order;
+  ctrl.Change(eDoor::Closed, 0, [&] {
+    order.push_back("closed done");
+    EXPECT_TRUE(ctrl.Change(eDoor::Open, 1, [&] { order.push_back("open done"); }));
+  });
+  EXPECT_EQ(order, (std::vector<std::string>{"closed done", "open done"}));
+  EXPECT_EQ(ctrl.GetCurrentStateType(), eDoor::Open);
+
+  // From inside OnEnd the change in progress refuses a second one.
+  ctrl.open->holdEnd = true;
+  ASSERT_TRUE(ctrl.Change(eDoor::Closed));
+  m_console->Clear();
+  EXPECT_FALSE(ctrl.Change(eDoor::Open));
+  EXPECT_TRUE(m_console->Contains("already change state. [GClosedState]"));
+  ctrl.OnEndComplete();
+  EXPECT_FALSE(ctrl.IsDoingChange());
+}
+
+TEST_F(GStateCtrlTest, ResetOrClearDuringAChangeKeepsItRunningUntilThePendingReportArrives) {
+  ctrl.AddAllow_AllToAll();
+  ctrl.Change(eDoor::Closed);
+  ctrl.closed->holdEnd = true;
+  GClosedState* leaving = ctrl.closed;
+  bool finished = false;
+  ASSERT_TRUE(ctrl.Change(eDoor::Open, 0, [&] { finished = true; }));
+  g_events.clear();
+  ctrl.Clear();
+  // Destroyed in registration order; the current state is not ended.
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"GClosedState.Destroy", "GOpenState.Destroy", "GLockedState.Destroy"}));
+  EXPECT_TRUE(ctrl.IsDoingChange());
+  EXPECT_EQ(ctrl.GetCurrentStateType(), eDoor::None);
+
+  // The removed state can still report; with no current state the change finishes.
+  g_events.clear();
+  leaving->GetStateCtrl()->OnEndComplete();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"ctrl.OnEndComplete"}));
+  EXPECT_TRUE(finished);
+  EXPECT_FALSE(ctrl.IsDoingChange());
+  ctrl.Update();  // removed states are released here
+
+  m_console->Clear();
+  EXPECT_FALSE(ctrl.Change(eDoor::Open));
+  EXPECT_TRUE(m_console->Contains("State Find Fail. Open"));
+}
+
+TEST_F(GStateCtrlTest, RegistryAndAllowOperationsFollowTheStatesRegisteredWhenCalled) {
+  GDoorCtrl fresh;
+  fresh.AddAllow_AllToAll();  // before any state: covers none
+  fresh.Init(&owner);
+  EXPECT_TRUE(fresh.IsAllowState(eDoor::Broken));  // no current state: anything
+  EXPECT_EQ(fresh.AddState<GOpenState>(eDoor::Closed), nullptr);  // key taken
+  EXPECT_EQ(fresh.Find<GClosedState>(eDoor::Closed), fresh.closed);
+  EXPECT_EQ(fresh.AddState<GRefusingState>(eDoor::Broken), nullptr);
+  m_console->Clear();
+  EXPECT_EQ(fresh.Find(eDoor::Broken), nullptr);
+  EXPECT_TRUE(m_console->Contains("State Find Fail. Broken"));
+
+  fresh.Change(eDoor::Closed);
+  EXPECT_FALSE(fresh.IsAllowState(eDoor::Open));
+  EXPECT_FALSE(fresh.IsAllowState(eDoor::Broken));
+  EXPECT_FALSE(fresh.AddAllowState(eDoor::Closed, eDoor::Broken));
+  EXPECT_FALSE(fresh.AddAllow_AllToState(eDoor::Broken));
+  EXPECT_TRUE(fresh.AddAllow_AllToState(eDoor::Open));
+  EXPECT_FALSE(fresh.AddAllowState(eDoor::Closed, eDoor::Open));  // already allowed
+  EXPECT_TRUE(fresh.IsAllowState(eDoor::Open));
+  fresh.RemoveAllowState(eDoor::Closed, eDoor::Open);
+  EXPECT_FALSE(fresh.IsAllowState(eDoor::Open));
+
+  // A state added after the bulk allow is not covered, and a removed state is
+  // not reached again, not even by a new state registered under its key.
+  fresh.AddAllowState(eDoor::Closed, eDoor::Locked);
+  fresh.RemoveState(eDoor::Locked);
+  fresh.Update();
+  fresh.AddState<GLockedState>(eDoor::Locked);
+  EXPECT_FALSE(fresh.IsAllowState(eDoor::Locked));
+}
+
+TEST_F(GStateCtrlTest, OwnerComesBackAsItsClassOrABaseAndOtherwiseAsNone) {
+  EXPECT_TRUE(ctrl.IsSafe());
+  EXPECT_EQ(ctrl.GetOwner<Door>(), &owner);
+  EXPECT_EQ(ctrl.GetOwner<DoorBase>(), static_cast<DoorBase*>(&owner));
+  EXPECT_EQ(ctrl.GetOwner<Unrelated>(), nullptr);
+  EXPECT_EQ(ctrl.closed->GetStateCtrl<GDoorCtrl>(), &ctrl);
+  GStateCtrl<eDoor> none;
+  EXPECT_FALSE(none.IsSafe());
+}
+
+TEST_F(GStateCtrlTest, KeysAreNamedByTheirEnumeratorOrWrittenAsNumbers) {
+  EXPECT_EQ(EnumName(eDoor::Locked), "Locked");
+  EXPECT_EQ(EnumName(static_cast<eDoor>(42)), "42");
+  EXPECT_EQ(EnumName(eBare::One), "1");
+  GStateCtrl<eBare> bare;
+  bare.Change(eBare::One);
+  EXPECT_TRUE(m_console->Contains("State Find Fail. 1"));
+}
+
+}  // namespace

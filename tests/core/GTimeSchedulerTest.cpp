@@ -1,0 +1,164 @@
+#include "core/GTimeScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/GTime.h"
+#include "core/Time.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::TimeSpan;
+
+// A device clock that shows `base` at the engine's start and then runs with
+// the engine's real time.
+class GTimeSchedulerTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    EnableLog();
+    SetDeviceLocalTime(DateTime(2024, 5, 17, 9, 58, 30));
+  }
+  void TearDown() override {
+    engine::DeviceClock::Reset();
+    EngineTest::TearDown();
+  }
+  void SetDeviceLocalTime(DateTime local) {
+    const TimeSpan offset(9, 0, 0);
+    const DateTime utcBase = local - offset - TimeSpan::FromSeconds(Time::realtimeSinceStartup());
+    engine::DeviceClock::SetSource(
+        [utcBase] { return utcBase + TimeSpan::FromSeconds(engine::Time::realtimeSinceStartupAsDouble()); }, offset);
+  }
+  GTimeScheduler* scheduler() { return GTimeScheduler::Get(); }
+
+  // Steps `seconds` in frames of `dt` and returns the real times (since the
+  // call) at which `fires` grew.
+  std::vector<float> RunAndRecord(const int& fires, float seconds, float dt = 0.25f) {
+    std::vector<float> at;
+    const float start = Time::realtimeSinceStartup();
+    int seen = fires;
+    const int frames = static_cast<int>(std::lround(seconds / dt));
+    for (int i = 0; i < frames; ++i) {
+      Step(1, dt);
+      for (; seen < fires; ++seen) at.push_back(Time::realtimeSinceStartup() - start);
+    }
+    return at;
+  }
+};
+
+TEST_F(GTimeSchedulerTest, ServerClockRunsAtTheOffsetFixedByTheLoginReply) {
+  EXPECT_EQ(scheduler()->Now().Hour(), 9);  // no offset before the login
+  scheduler()->Initialize(DateTime(2024, 5, 17, 10, 0, 0));
+  EXPECT_EQ(scheduler()->GetDisparity(), TimeSpan(0, 1, 30));
+  EXPECT_EQ(scheduler()->GetNowDay(), 17);
+  Step(1, 1.0f);
+  EXPECT_EQ(scheduler()->Now(), DateTime(2024, 5, 17, 10, 0, 1));
+  EXPECT_EQ(scheduler()->Today(), DateTime(2024, 5, 17));
+
+  SetDeviceLocalTime(DateTime(2024, 5, 17, 22, 58, 30));
+  EXPECT_EQ(scheduler()->Now(), DateTime(2024, 5, 17, 23, 0, 0));
+  EXPECT_EQ(scheduler()->UntilMidnight(), TimeSpan(0, 59, 59));  // to 23:59:59
+}
+
+TEST_F(GTimeSchedulerTest, BucketsFireAtTheirHandDownPhases) {
+  struct Case {
+    GTimeScheduler::eType type;
+    float seconds;
+    std::vector<float> expected;
+  } cases[] = {
+      {GTimeScheduler::eType::_1Sec, 8.0f, {2, 4, 6, 8}},  // every second 1-s pass
+      {GTimeScheduler::eType::_15Sec, 46.0f, {15, 30, 45}},  // with the 1-s pass of the same frame
+      {GTimeScheduler::eType::_60Sec, 125.0f, {60, 120}},
+  };
+  for (const Case& c : cases) {
+    scheduler()->Initialize(DateTime(2024, 5, 17, 10, 0, 0));
+    int fires = 0;
+    const int key = scheduler()->SubscribeByType([&] { ++fires; }, c.type, true);
+    std::vector<float> at = RunAndRecord(fires, c.seconds);
+    ASSERT_EQ(at.size(), c.expected.size()) << EnumName(c.type);
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.expected[i], 0.3f) << EnumName(c.type) << " #" << i;
+    EXPECT_TRUE(scheduler()->StopSubscribe(key));
+  }
+}
+
+TEST_F(GTimeSchedulerTest, OneShotBucketFiresOnceAndStaysKnownUntilStopped) {
+  scheduler()->Initialize(DateTime(2024, 5, 17, 10, 0, 0));
+  int fires = 0;
+  const int key = scheduler()->SubscribeByType([&] { ++fires; }, GTimeScheduler::eType::_15Sec, false);
+  RunAndRecord(fires, 60.0f);
+  EXPECT_EQ(fires, 1);
+  for (auto t : {GTimeScheduler::eType::_60Sec, GTimeScheduler::eType::_15Sec, GTimeScheduler::eType::_1Sec})
+    EXPECT_TRUE(scheduler()->GetList(t).empty());
+  EXPECT_TRUE(scheduler()->IsSubscribed(key));
+  EXPECT_TRUE(scheduler()->StopSubscribe(key));
+  EXPECT_FALSE(scheduler()->StopSubscribe(key));
+  EXPECT_FALSE(scheduler()->StopSubscribe(999));
+}
+
+TEST_F(GTimeSchedulerTest, BucketsWaitForTheLoginWhileBySecondsRunsFromTheStartOnRealTime) {
+  int bucket = 0, once = 0, loop = 0;
+  scheduler()->SubscribeByType([&] { ++bucket; }, GTimeScheduler::eType::_1Sec, true);
+  Step(1, 0.5f);
+  const int onceKey = scheduler()->SubscribeBySec([&] { ++once; }, 30.0f, false);
+  scheduler()->SubscribeBySec([&] { ++loop; }, 10.0f, true);
+  // A stopped game does not stop the scheduler.
+  GTime::Get()->StartTimeScale(0.0f);
+  std::vector<float> onceAt = RunAndRecord(once, 40.0f, 0.5f);
+  EXPECT_EQ(bucket, 0);
+  ASSERT_EQ(onceAt.size(), 1u);
+  EXPECT_FLOAT_EQ(onceAt[0], 30.5f);  // the first frame with more than 30 s counted
+  EXPECT_EQ(loop, 3);                 // at 10.5, 21 and 31.5 s
+  EXPECT_TRUE(scheduler()->GetList(GTimeScheduler::eType::None).size() == 1u);
+  EXPECT_TRUE(scheduler()->StopSubscribe(onceKey));
+}
+
+TEST_F(GTimeSchedulerTest, CallbacksMayStopAndAddSubscriptionsOfTheListBeingPassed) {
+  std::vector<char> fired;
+  int b = 0;
+  scheduler()->SubscribeBySec(
+      [&] {
+        fired.push_back('a');
+        scheduler()->StopSubscribe(b);
+        scheduler()->SubscribeBySec([&] { fired.push_back('d'); }, 0.0f, false);
+      },
+      1.0f, false);
+  b = scheduler()->SubscribeBySec([&] { fired.push_back('b'); }, 1.0f, false);
+  scheduler()->SubscribeBySec([&] { fired.push_back('c'); }, 1.0f, false);
+  Step(1, 0.0f);
+  Step(1, 1.5f);
+  // b was stopped before its turn, c is not skipped, d joins the same pass.
+  EXPECT_EQ(fired, (std::vector<char>{'a', 'c', 'd'}));
+  EXPECT_TRUE(scheduler()->GetList(GTimeScheduler::eType::None).empty());
+  EXPECT_FALSE(m_console->Contains("UpdatebySec Callback failed"));
+}
+
+class TestDayChain : public GMidNightSubscribers {
+ public:
+  void AddMidNightSubcriber(engine::Action act) override { chain.Add(std::move(act)); }
+  void RemoveMidnightSubcriber(engine::Action act) override { chain.Remove(act); }
+  engine::Event<void()> chain;
+};
+
+TEST_F(GTimeSchedulerTest, DayChangeCallbacksGoToThePlayerStoresChain) {
+  TestDayChain store;
+  GTimeScheduler::SetMidNightSubscribers(&store);
+  int runs = 0;
+  engine::Action cb = [&] { ++runs; };
+  scheduler()->SubscribeMidNight(cb);
+  scheduler()->SubscribeMidNight(cb);
+  store.chain.Invoke();
+  EXPECT_EQ(runs, 2);
+  scheduler()->StopSubscribeMidNight(cb);
+  scheduler()->StopSubscribeMidNight(cb);
+  EXPECT_TRUE(store.chain.empty());
+  GTimeScheduler::SetMidNightSubscribers(nullptr);
+
+  scheduler()->SubscribeMidNight(cb);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "no day-change chain"));
+}
+
+}  // namespace
