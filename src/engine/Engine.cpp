@@ -447,9 +447,7 @@ void Engine::ProcessDestroyQueue() {
   // something new cannot hang the frame.
   for (int round = 0; round < 64 && !m_destroyQueue.empty(); ++round) {
     std::vector<Ref<Object>> queue;
-    queue.reserve(m_destroyQueue.size());
-    for (Object* o : m_destroyQueue) queue.emplace_back(o);
-    m_destroyQueue.clear();
+    queue.swap(m_destroyQueue);
     for (auto& r : queue)
       if (Object* o = r.Get()) DestroyNow(o);
   }

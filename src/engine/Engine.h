@@ -98,7 +98,9 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> m_objects;
   std::vector<Behaviour*> m_behaviours;  // null slots are compacted at the end of the frame
   std::vector<Behaviour*> m_startQueue;
-  std::vector<Object*> m_destroyQueue;
+  // Weak: an object destroyed at once while queued (a parent's tree, the engine's
+  // teardown) must not be reached again through the queue.
+  std::vector<Ref<Object>> m_destroyQueue;
   bool m_hasNullBehaviours = false;
 
   int m_constructionDepth = 0;

@@ -112,6 +112,18 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEveryRefThenReadsNul
   EXPECT_EQ(m_engine->GameObjectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, AQueuedDestroyOfAnObjectAlreadyGoneWithItsParentIsSkipped) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child", parent->transform());
+  Object::Destroy(child);
+  Object::DestroyImmediate(parent);  // takes the queued child along
+  Step();
+  EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+  auto* kept = GameObject::Create("kept");
+  Object::Destroy(GameObject::Create("child", kept->transform()));
+  // The engine's teardown destroys the roots first, then the queue.
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsGameObject) {
   auto* go = GameObject::Create("a");
   auto* p = go->AddComponent<Probe>();
