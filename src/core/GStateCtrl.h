@@ -27,8 +27,8 @@
 // Update or LateUpdate with no change running (or until the controller goes), so
 // a state whose report is still pending may make it safely. Main thread only.
 //
-// Keys appear in warnings by enumerator name (see ValueText.h) and states by
-// their class name.
+// Keys appear in warnings by enumerator name when the enumeration has a name
+// table (G_ENUM_NAMES, EnumNames.h), else as numbers; states by class name.
 
 #include <any>
 #include <functional>
@@ -40,7 +40,6 @@
 
 #include "core/GLog.h"
 #include "core/GStateBase.h"
-#include "core/ValueText.h"
 #include "engine/TypeName.h"
 
 // The object that drives a state machine, of any class. `As<T>()` gives it back

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,7 @@ class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
 
  public:
   enum class eType : int32_t { _1Sec = 0, _15Sec = 1, _60Sec = 2, None = 3 };
-  G_NESTED_ENUM_NAMES(eType, _1Sec, _15Sec, _60Sec, None)
+  friend std::string ToString(eType type);
 
   // One subscription.
   class GMemo {

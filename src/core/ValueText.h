@@ -1,17 +1,10 @@
 #pragma once
-// Texts of values for messages: enumeration values by name, keys of any type.
-//
-// An enumeration gets its names with one line after its definition:
-//   enum class eModeType : int32_t { None, Login, ... };
-//   G_ENUM_NAMES(eModeType, None, Login, ...)
-// (inside a class: G_NESTED_ENUM_NAMES). Any other `ToString(E)` found by
-// argument-dependent lookup serves as well. `EnumName(e)` is that name, or the
-// number when the enumeration has no names or the value has none.
-// `ValueText(v)` extends this to keys: numbers, texts, flags, enumerations,
-// values with a ToString, and engine objects by their name.
+// The text of a value for messages, for keys of any type: numbers, texts and
+// flags as the composite format writes them, enumerations by the name of a
+// `ToString(E)` found by argument-dependent lookup (see EnumNames.h) or else as
+// their number, values with a ToString by it, engine objects by their name, and
+// anything else by its type name.
 
-#include <boost/describe/enum.hpp>
-#include <boost/describe/enum_to_string.hpp>
 #include <string>
 #include <type_traits>
 
@@ -19,52 +12,34 @@
 #include "engine/Object.h"
 #include "engine/TypeName.h"
 
-namespace genum_detail {
-template <class E>
-std::string DescribedName(E e) {
-  if (const char* n = boost::describe::enum_to_string(e, nullptr)) return n;
-  return std::to_string(static_cast<long long>(static_cast<std::underlying_type_t<E>>(e)));
-}
-
+namespace valuetext_detail {
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<engine::Ref<T>> : std::true_type {};
-}  // namespace genum_detail
 
-#define G_ENUM_NAMES(E, ...)            \
-  BOOST_DESCRIBE_ENUM(E, __VA_ARGS__)   \
-  inline std::string ToString(E e) { return ::genum_detail::DescribedName(e); }
-
-#define G_NESTED_ENUM_NAMES(E, ...)            \
-  BOOST_DESCRIBE_NESTED_ENUM(E, __VA_ARGS__)   \
-  friend std::string ToString(E e) { return ::genum_detail::DescribedName(e); }
+template <class P>
+std::string PointerText(const P* p) {
+  if (!p) return "";
+  if constexpr (std::is_base_of_v<engine::Object, P>)
+    return p->GetName();
+  else
+    return std::string(engine::TypeName<P>());
+}
+}  // namespace valuetext_detail
 
 template <class T>
 std::string ValueText(const T& v) {
-  if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T> || genum_detail::IsRef<T>::value) {
+  if constexpr (std::is_null_pointer_v<T>) {
+    return "";
+  } else if constexpr (std::is_pointer_v<T>) {
     // Pointers would otherwise print as flags.
-    if constexpr (std::is_null_pointer_v<T>) {
-      return "";
-    } else {
-      const auto* p = [&] {
-        if constexpr (genum_detail::IsRef<T>::value) return v.Get();
-        else return v;
-      }();
-      using P = std::remove_cv_t<std::remove_pointer_t<decltype(p)>>;
-      if (!p) return "";
-      if constexpr (std::is_base_of_v<engine::Object, P>) return p->GetName();
-      else return std::string(engine::TypeName<P>());
-    }
+    return valuetext_detail::PointerText(v);
+  } else if constexpr (valuetext_detail::IsRef<T>::value) {
+    return valuetext_detail::PointerText(v.Get());
   } else if constexpr (std::is_constructible_v<GFormatArg, const T&>) {
     return GFormat::Format("{0}", v);
   } else {
     return std::string(engine::TypeName<T>());
   }
-}
-
-template <class E>
-  requires std::is_enum_v<E>
-std::string EnumName(E e) {
-  return ValueText(e);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "core/GComponentBasePool.h"
 #include "core/GObjectPoolGroup.h"
 #include "core/GSimplePool.h"
@@ -15,7 +16,12 @@
 namespace {
 
 enum class eShot : int32_t { None = 0, Arrow = 1, Fireball = 2 };
-G_ENUM_NAMES(eShot, None, Arrow, Fireball)
+G_ENUM_NAMES(eShot)
+std::span<const EnumNameEntry> EnumNameEntries(eShot) noexcept {
+  static constexpr EnumNameEntry kNames[] = {G_ENUM_ENTRY(eShot, None), G_ENUM_ENTRY(eShot, Arrow),
+                                             G_ENUM_ENTRY(eShot, Fireball)};
+  return kNames;
+}
 
 struct Shot {
   int serial = 0;
@@ -30,7 +36,7 @@ class ShotHandler : public GObjectPoolEvent<eShot, ShotPtr> {
     if (made == failAfter) return nullptr;
     auto s = std::make_shared<Shot>();
     s->serial = ++made;
-    log.push_back("create " + EnumName(source) + " " + std::to_string(s->serial));
+    log.push_back("create " + ToString(source) + " " + std::to_string(s->serial));
     return s;
   }
   void DestroyItem(const ShotPtr& i) override { log.push_back("destroy " + std::to_string(i->serial)); }

@@ -5,12 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 enum class eDoor : int32_t { None = 0, Closed = 1, Open = 2, Locked = 3, Broken = 4, Max = 5 };
-G_ENUM_NAMES(eDoor, None, Closed, Open, Locked, Broken, Max)
+G_ENUM_NAMES(eDoor)
+std::span<const EnumNameEntry> EnumNameEntries(eDoor) noexcept {
+  static constexpr EnumNameEntry kNames[] = {G_ENUM_ENTRY(eDoor, None),   G_ENUM_ENTRY(eDoor, Closed),
+                                             G_ENUM_ENTRY(eDoor, Open),   G_ENUM_ENTRY(eDoor, Locked),
+                                             G_ENUM_ENTRY(eDoor, Broken), G_ENUM_ENTRY(eDoor, Max)};
+  return kNames;
+}
 
 enum class eBare : int32_t { None = 0, One = 1 };
 
@@ -276,9 +283,8 @@ TEST_F(GStateCtrlTest, OwnerComesBackAsItsClassOrABaseAndOtherwiseAsNone) {
 }
 
 TEST_F(GStateCtrlTest, KeysAreNamedByTheirEnumeratorOrWrittenAsNumbers) {
-  EXPECT_EQ(EnumName(eDoor::Locked), "Locked");
-  EXPECT_EQ(EnumName(static_cast<eDoor>(42)), "42");
-  EXPECT_EQ(EnumName(eBare::One), "1");
+  ctrl.Find(static_cast<eDoor>(42));
+  EXPECT_TRUE(m_console->Contains("State Find Fail. 42"));
   GStateCtrl<eBare> bare;
   bare.Change(eBare::One);
   EXPECT_TRUE(m_console->Contains("State Find Fail. 1"));

@@ -79,8 +79,8 @@ TEST_F(GTimeSchedulerTest, BucketsFireAtTheirHandDownPhases) {
     int fires = 0;
     const int key = scheduler()->SubscribeByType([&] { ++fires; }, c.type, true);
     std::vector<float> at = RunAndRecord(fires, c.seconds);
-    ASSERT_EQ(at.size(), c.expected.size()) << EnumName(c.type);
-    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.expected[i], 0.3f) << EnumName(c.type) << " #" << i;
+    ASSERT_EQ(at.size(), c.expected.size()) << ToString(c.type);
+    for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.expected[i], 0.3f) << ToString(c.type) << " #" << i;
     EXPECT_TRUE(scheduler()->StopSubscribe(key));
   }
 }
