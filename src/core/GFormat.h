@@ -1,8 +1,16 @@
 #pragma once
-// Composite formatting of the game's texts: "{0}", "{1}", "{0,5}", "{0:D2}", with
-// "{{" and "}}" for literal braces. Indexes are checked: a bad item makes
-// TryFormat fail instead of reading past the arguments. A format text is never
-// handed to printf.
+// Composite formatting of the game's texts, as .NET does it in a fixed culture
+// ("," between thousands, "." before decimals):
+//   items        {index[,alignment][:formatText]}; "{{" and "}}" are braces;
+//                a negative alignment pads on the right; widths count UTF-16 units
+//   numbers      standard formats D[n], F[n], N[n], G[n] and custom formats such
+//                as "#,##0", "#,###", "0.00", "#.0", "0%", with ';' sections
+//                (halves round away from zero, on 15 significant digits of a
+//                double and 7 of a float, as the original platform did)
+//   no format    integers as digits, floats by G, bools as True/False
+//   callbacks    a GFormatArg::WithFormatter receives the item's format text
+// Indexes are checked: a bad item makes TryFormat fail with a message instead of
+// reading past the arguments. A format text is never handed to printf.
 
 #include <concepts>
 #include <cstdint>
@@ -95,9 +103,11 @@ class GFormatArg {
 
 namespace GFormat {
 
-// Formats; false (out unspecified) when the format text is malformed or names
-// an argument that is not there.
-bool TryFormat(std::string_view format, std::span<const GFormatArg> args, std::string& out);
+// Formats; false (out unspecified, `error` told why) when the format text is
+// malformed, names an argument that is not there, or gives a number a format
+// that does not apply to it.
+bool TryFormat(std::string_view format, std::span<const GFormatArg> args, std::string& out,
+               std::string* error = nullptr);
 
 // Formats; on failure returns the format text unchanged.
 std::string FormatOrRaw(std::string_view format, std::span<const GFormatArg> args);
@@ -115,5 +125,11 @@ std::string Format(std::string_view format, const A&... args) {
 // The text of one value for one format item's format text ("" when none).
 // False when the format text does not apply to the value.
 bool FormatValue(const GFormatArg& arg, std::string_view formatText, std::string& out);
+
+// Messages of the failures.
+inline constexpr const char* kBadFormat = "Input string was not in a correct format.";
+inline constexpr const char* kBadIndex =
+    "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
+inline constexpr const char* kBadSpecifier = "Format specifier was invalid.";
 
 }  // namespace GFormat
