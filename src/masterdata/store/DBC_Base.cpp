@@ -1,0 +1,60 @@
+#include "masterdata/store/DBC_Base.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+#include "masterdata/store/GLocalizeMgr.h"
+
+const char* ToString(DBC_ColumnType type) {
+  switch (type) {
+    case DBC_ColumnType::Int32: return "Int32";
+    case DBC_ColumnType::Text: return "Text";
+    case DBC_ColumnType::Bool: return "Bool";
+    case DBC_ColumnType::UInt8: return "UInt8";
+    case DBC_ColumnType::Int16: return "Int16";
+    case DBC_ColumnType::Float: return "Float";
+  }
+  return "?";
+}
+
+const DBC_ColumnInfo* DBC_Schema::FindColumn(std::string_view name) const {
+  for (const DBC_ColumnInfo& column : columns)
+    if (name == column.name) return &column;
+  return nullptr;
+}
+
+void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int32_t& out) { out = sqlite3_column_int(stmt, col); }
+
+void DBC_ReadColumn(sqlite3_stmt* stmt, int col, std::string& out) {
+  const unsigned char* text = sqlite3_column_text(stmt, col);
+  if (!text) {
+    out.clear();
+    return;
+  }
+  out.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
+}
+
+void DBC_ReadColumn(sqlite3_stmt* stmt, int col, bool& out) { out = sqlite3_column_int(stmt, col) != 0; }
+void DBC_ReadColumn(sqlite3_stmt* stmt, int col, uint8_t& out) { out = static_cast<uint8_t>(sqlite3_column_int(stmt, col)); }
+void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int16_t& out) { out = static_cast<int16_t>(sqlite3_column_int(stmt, col)); }
+void DBC_ReadColumn(sqlite3_stmt* stmt, int col, float& out) { out = static_cast<float>(sqlite3_column_double(stmt, col)); }
+
+std::string DBC_FindByContent(int32_t key) {
+  if (key == 0) return {};
+  GLocalizeMgr* mgr = GLocalizeMgr::Get();
+  return mgr ? mgr->FindByContent(key) : std::string();
+}
+
+namespace {
+std::vector<void (*)()>& TableResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+}  // namespace
+
+void DBC_RegisterTableReset(void (*reset)()) { TableResets().push_back(reset); }
+
+void DBC_ResetAllTables() {
+  for (auto reset : TableResets()) reset();
+}

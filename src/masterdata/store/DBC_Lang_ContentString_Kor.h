@@ -1,0 +1,12 @@
+#pragma once
+// Texts by key: table "Lang_ContentString_Kor".
+
+#include "masterdata/store/DBC_Base.h"
+
+#define DBC_Lang_ContentString_Kor_COLUMNS(COL, LANG) \
+  COL(int32_t, ID)                         \
+  COL(std::string, Text)
+
+class DBC_Lang_ContentString_Kor : public DBC_Row<DBC_Lang_ContentString_Kor> {
+  DBC_TABLE(DBC_Lang_ContentString_Kor)
+};

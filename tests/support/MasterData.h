@@ -1,0 +1,60 @@
+#pragma once
+// Master-data fixtures: a database built from SQL text in tests/fixtures/,
+// installed as the built-in resource "Table/Table" the loader reads, and the
+// check of a declared row class against its CREATE TABLE.
+//
+//   class MyTest : public testsupport::MasterDataTest {};
+//   TEST_F(MyTest, ...) {
+//     InstallMasterData({"masterdata/lang.sql"});
+//     EXPECT_EQ(DBC_Lang_UIString_Kor::GetById(100)->Text, "...");
+//   }
+//
+//   // Schema test: every declared column, by name, type and order, and the key.
+//   SqliteConnection db = testsupport::OpenFixtureDatabase({"masterdata/lang.sql"}, dir);
+//   EXPECT_THAT(testsupport::CheckSchema(db, DBC_Lang_UIString_Kor::Schema()), ::testing::IsEmpty());
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "masterdata/store/DBC_Base.h"
+#include "masterdata/store/Sqlite.h"
+#include "support/EngineTest.h"
+
+namespace testsupport {
+
+// The text of a file under tests/fixtures/ (fails the test when unreadable).
+std::string ReadFixture(const std::string& relativePath);
+
+// Builds a database file at `path` (replacing one) from SQL texts run in order.
+bool BuildDatabase(const std::string& path, const std::vector<std::string>& sqlTexts, std::string* error);
+
+// Builds a database from fixture files into `folder` and opens it for reading.
+SqliteConnection OpenFixtureDatabase(std::initializer_list<std::string> fixtureFiles, const TempDir& folder);
+
+// How the declared schema and the database's table of that name differ: one
+// line per difference (missing table, column count, name or order, type
+// affinity, primary key); empty when they agree. Ints and bools must have
+// INTEGER affinity (declare INT), texts TEXT, floats REAL.
+std::vector<std::string> CheckSchema(const SqliteConnection& db, const DBC_Schema& schema);
+
+// The names of the tables of a database, in name order.
+std::vector<std::string> TableNames(const SqliteConnection& db);
+
+class MasterDataTest : public EngineTest {
+ protected:
+  // Builds the database from fixture files (plus optional SQL run after them)
+  // and installs it as the resource "Table/Table".
+  void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql = "");
+  // Installs raw bytes as the resource (a broken database, say).
+  void InstallResourceBytes(const std::string& bytes);
+  // The file that serves the resource "Table/Table".
+  std::string ResourceFile() const;
+  // The database file the loader writes ("<persistent>/Table.db").
+  std::string WrittenDatabaseFile() const;
+  // Runs SQL on the written database through a connection of its own, as if
+  // the file changed under the running client.
+  void ChangeWrittenDatabase(const std::string& sql);
+};
+
+}  // namespace testsupport
