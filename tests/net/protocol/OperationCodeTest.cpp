@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/GFormat.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/OperationCode.h"
+
+namespace {
+
+TEST(OperationCodeTest, HasEveryNamedCodeWithItsValueAndFitsTheFrameField) {
+  std::set<int32_t> values;
+  std::set<std::string_view> names;
+#define G_COLLECT(name, value)                                               \
+  values.insert(value);                                                      \
+  names.insert(#name);                                                       \
+  EXPECT_EQ(GetName(OperationCode::name), #name);                            \
+  EXPECT_EQ(ParseOperationCode(#name), OperationCode::name);                 \
+  EXPECT_LE(value, 0xFFFF);
+  G_OPERATION_CODES(G_COLLECT)
+#undef G_COLLECT
+  EXPECT_EQ(values.size(), 261u);
+  EXPECT_EQ(names.size(), 261u);
+  EXPECT_EQ(*values.rbegin(), 6003);
+}
+
+TEST(OperationCodeTest, KeepsIrregularNamesLetterForLetter) {
+  struct Case {
+    OperationCode code;
+    int32_t value;
+    const char* name;
+  };
+  const Case cases[] = {
+      {OperationCode::None, 0, "None"},
+      {OperationCode::Test, 1, "Test"},
+      {OperationCode::LOGIN_AUTH, 50, "LOGIN_AUTH"},
+      {OperationCode::PLAYER_SELECT, 103, "PLAYER_SELECT"},
+      {OperationCode::CREATE_OBJECT, 400, "CREATE_OBJECT"},
+      {OperationCode::CARD_USE, 504, "CARD_USE"},
+      {OperationCode::SATGE_LOG_UPDATE, 618, "SATGE_LOG_UPDATE"},
+      {OperationCode::ITEM_UNEQUIPALL, 923, "ITEM_UNEQUIPALL"},
+      {OperationCode::MAIL_SEND_GUILDMEMEBER, 956, "MAIL_SEND_GUILDMEMEBER"},
+      {OperationCode::MSN_CANCEL, 969, "MSN_CANCEL"},
+      {OperationCode::GUILD_SKILL_UP, 1050, "GUILD_SKILL_UP"},
+      {OperationCode::MILITARY_GROW, 1163, "MILITARY_GROW"},
+      {OperationCode::SYSTEM_NOTICE, 6003, "SYSTEM_NOTICE"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int32_t>(c.code), c.value) << c.name;
+    EXPECT_EQ(ToString(c.code), c.name);
+  }
+}
+
+TEST(OperationCodeTest, AValueWithoutANameStaysItsNumberInEveryText) {
+  auto unnamed = static_cast<OperationCode>(7000);
+  EXPECT_EQ(ToString(unnamed), "7000");
+  EXPECT_EQ(GetName(unnamed), "");
+  EXPECT_EQ(GFormat::Format("op {0}", unnamed), "op 7000");
+  EXPECT_EQ(GFormat::Format("op {0}", OperationCode::PLAYER_LIST), "op PLAYER_LIST");
+  EXPECT_FALSE(ParseOperationCode("player_list"));
+}
+
+TEST(ErrorCodeTest, HasEveryNamedCodeWithItsValue) {
+  std::set<int32_t> values;
+#define G_COLLECT(name, value)                                  \
+  values.insert(value);                                         \
+  EXPECT_EQ(GetName(ErrorCode::name), #name);                   \
+  EXPECT_EQ(ParseErrorCode(#name), ErrorCode::name);
+  G_ERROR_CODES(G_COLLECT)
+#undef G_COLLECT
+  EXPECT_EQ(values.size(), 149u);
+  for (int32_t gap : {603, 855, 1402}) EXPECT_EQ(values.count(gap), 0u) << gap;
+}
+
+TEST(ErrorCodeTest, NamesAreTheContractOfErrorHandling) {
+  struct Case {
+    ErrorCode code;
+    int32_t value;
+    const char* name;
+  };
+  const Case cases[] = {
+      {ErrorCode::Success, 0, "Success"},
+      {ErrorCode::InternalError, 500, "InternalError"},
+      {ErrorCode::LowClientVersion, 604, "LowClientVersion"},
+      {ErrorCode::NotExitsCardInHands, 800, "NotExitsCardInHands"},
+      {ErrorCode::CardRecall_Error, 818, "CardRecall_Error"},
+      {ErrorCode::ArleadyInvitedOther, 907, "ArleadyInvitedOther"},
+      {ErrorCode::ItemInValidEqupSlot, 1003, "ItemInValidEqupSlot"},
+      {ErrorCode::Guild_LeaderChange_RequireLevel, 1418, "Guild_LeaderChange_RequireLevel"},
+      {ErrorCode::Chat_NotConnectPlayer, 1701, "Chat_NotConnectPlayer"},
+      {ErrorCode::TimedOut, 10035, "TimedOut"},
+      {ErrorCode::ConnectionRefused, 10061, "ConnectionRefused"},
+      {ErrorCode::UnknownError, 77777, "UnknownError"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(static_cast<int32_t>(c.code), c.value) << c.name;
+    EXPECT_EQ(ToString(c.code), c.name);
+    EXPECT_EQ(ParseErrorCode(c.name), c.code);
+  }
+  EXPECT_EQ(ToString(static_cast<ErrorCode>(603)), "603");
+}
+
+}  // namespace
