@@ -1,68 +1,64 @@
 #pragma once
 // The per-table code of the row classes: include only from the .cpp files that
-// define tables (see DBC_Base.h), one DBC_DEFINE_TABLE per table.
+// define tables (see DBC_Base.h), one DBC_DEFINE_TABLE per table. It is kept to
+// a few small functions per table; the mechanism itself is DBC_TableCore.
 
-#include <deque>
+#include <new>
 #include <string_view>
-#include <unordered_map>
 
-#include "core/GLog.h"
 #include "masterdata/store/DBC_Base.h"
-#include "masterdata/store/DesignTableLoader.h"
+#include "masterdata/store/DBC_TableCore.h"
 
 template <class T>
 struct DBC_TableState {
-  // Every row the table has made, in one place so that their addresses never
-  // change; kept until the store's run ends.
-  std::deque<T> rows;
-  // Every row in database order once loaded whole.
-  std::optional<std::vector<const T*>> m_Cache;
-  // Rows by ID; null marks an id known to have no row.
-  std::unordered_map<int32_t, const T*> DBCTable;
+  static const DBC_RowType& RowType() {
+    static const DBC_RowType type{
+        sizeof(T),
+        alignof(T),
+        [](void* at) { ::new (at) T(); },
+        [](void* row) { static_cast<T*>(row)->~T(); },
+        [](const void* row) { return static_cast<int32_t>(static_cast<const T*>(row)->ID); },
+        &T::Schema,
+    };
+    return type;
+  }
+
+  DBC_TableCore core{RowType()};
+  // Every row in database order once loaded whole (the list Select hands out).
+  std::vector<const T*> m_Cache;
 
   static DBC_TableState& Get() {
-    static DBC_TableState s;
-    static const bool registered = (DBC_RegisterTableReset(&Reset), true);
-    (void)registered;
-    return s;
+    struct Holder {
+      DBC_TableState state;
+      Holder() { DBC_RegisterTableReset(&Reset); }
+    };
+    static Holder holder;
+    return holder.state;
   }
-  static void Reset() { Get() = DBC_TableState(); }
-
-  static void* NewRow(void* ctx) { return &static_cast<DBC_TableState*>(ctx)->rows.emplace_back(); }
+  static void Reset() {
+    DBC_TableState& s = Get();
+    s.core.Reset();
+    s.m_Cache = {};
+  }
 };
 
 template <class T>
 bool DBC_Row<T>::CheckCache() {
   auto& s = DBC_TableState<T>::Get();
-  if (s.m_Cache) return true;
-  DesignTableLoader* loader = DesignTableLoader::Get();
-  if (!loader) return false;
-  const size_t first = s.rows.size();
-  if (loader->ReadAll(T::Schema(), &DBC_TableState<T>::NewRow, &s) != DBCReadResult::Ok) {
-    while (s.rows.size() > first) s.rows.pop_back();
-    return false;
-  }
-  std::vector<const T*> list;
-  list.reserve(s.rows.size() - first);
-  std::unordered_map<int32_t, const T*> table;
-  table.reserve(s.rows.size() - first);
-  for (size_t i = first; i < s.rows.size(); ++i) {
-    const T* row = &s.rows[i];
-    list.push_back(row);
-    int32_t key = static_cast<int32_t>(row->ID);
-    if (!table.emplace(key, row).second)
-      GLog::LogWarning("{0} has a second row with ID {1}; the first one is kept.", std::string_view(T::ClassName), key);
-  }
-  s.DBCTable = std::move(table);
-  s.m_Cache = std::move(list);
+  if (s.core.IsLoaded()) return true;
+  std::vector<const void*> rows;
+  if (!s.core.Load(rows)) return false;
+  s.m_Cache.clear();
+  s.m_Cache.reserve(rows.size());
+  for (const void* row : rows) s.m_Cache.push_back(static_cast<const T*>(row));
   return true;
 }
 
 template <class T>
 const std::vector<const T*>& DBC_Row<T>::Select() {
-  static const std::vector<const T*> kNone;
-  if (!CheckCache()) return kNone;
-  return *DBC_TableState<T>::Get().m_Cache;
+  CheckCache();
+  // Empty while the table could not be loaded.
+  return DBC_TableState<T>::Get().m_Cache;
 }
 
 template <class T>
@@ -73,18 +69,7 @@ int64_t DBC_Row<T>::RawCount() {
 template <class T>
 const T* DBC_Row<T>::GetByKey(std::optional<int32_t> key) {
   if (!key) return nullptr;
-  auto& s = DBC_TableState<T>::Get();
-  if (auto it = s.DBCTable.find(*key); it != s.DBCTable.end()) return it->second;
-  DesignTableLoader* loader = DesignTableLoader::Get();
-  if (!loader) return nullptr;
-  const size_t before = s.rows.size();
-  if (loader->ReadById(T::Schema(), *key, &DBC_TableState<T>::NewRow, &s) != DBCReadResult::Ok) {
-    while (s.rows.size() > before) s.rows.pop_back();
-    return nullptr;
-  }
-  const T* row = s.rows.size() > before ? &s.rows.back() : nullptr;
-  s.DBCTable.emplace(*key, row);
-  return row;
+  return static_cast<const T*>(DBC_TableState<T>::Get().core.GetByKey(*key));
 }
 
 #define DBC_COLUMN_INFO_(type, name)                                                                  \
