@@ -1,26 +1,14 @@
 #include "net/protocol/ErrorCode.h"
 
-#include "net/protocol/EnumNameTable.h"
+#include "net/protocol/EnumParse.h"
 
-namespace {
-
-const EnumNameTable& Names() {
-  static const EnumNameTable table({
-#define G_NAME_ENTRY(name, value) {value, #name},
+std::span<const EnumNameEntry> EnumNameEntries(ErrorCode) noexcept {
+  static constexpr EnumNameEntry kEntries[] = {
+#define G_NAME_ENTRY(name, value) G_ENUM_ENTRY(ErrorCode, name),
       G_ERROR_CODES(G_NAME_ENTRY)
 #undef G_NAME_ENTRY
-  });
-  return table;
+  };
+  return kEntries;
 }
 
-}  // namespace
-
-std::string ToString(ErrorCode code) { return Names().TextOf(static_cast<int32_t>(code)); }
-
-std::string_view GetName(ErrorCode code) { return Names().NameOf(static_cast<int32_t>(code)); }
-
-std::optional<ErrorCode> ParseErrorCode(std::string_view name) {
-  auto v = Names().ValueOf(name);
-  if (!v) return std::nullopt;
-  return static_cast<ErrorCode>(*v);
-}
+std::optional<ErrorCode> ParseErrorCode(std::string_view name) { return ParseEnumName<ErrorCode>(name); }

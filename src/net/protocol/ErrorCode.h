@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumNames.h"
+
 // X(name, value) for every named return code, in ascending order of value.
 #define G_ERROR_CODES(X) \
   X(Success, 0) \
@@ -167,9 +169,9 @@ enum class ErrorCode : int32_t {
 #undef G_ERRORCODE_ENUMERATOR
 };
 
-// The name of a code, or its decimal number when it has none ("603").
-std::string ToString(ErrorCode code);
-// The name of a code; empty when it has none.
-std::string_view GetName(ErrorCode code);
+// EnumName(code): its name, empty when it has none; ToString(code): its name,
+// or its decimal number when it has none.
+G_ENUM_NAMES(ErrorCode)
+
 // The code of a name, matched letter for letter.
 std::optional<ErrorCode> ParseErrorCode(std::string_view name);

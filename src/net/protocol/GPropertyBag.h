@@ -14,7 +14,7 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "core/GDateTime.h"
+#include "net/protocol/GDateTime.h"
 #include "net/protocol/GOrderedMap.h"
 
 using GJsonNode = std::shared_ptr<const boost::json::value>;

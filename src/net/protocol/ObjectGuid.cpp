@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cstdio>
 
-#include "net/protocol/EnumNameTable.h"
 #include "net/protocol/Extensions.h"
 
 namespace {
@@ -14,23 +13,17 @@ std::atomic<uint32_t> s_MinionCounter{0};
 
 uint32_t Next(std::atomic<uint32_t>& counter) { return counter.fetch_add(1) + 1; }
 
-const EnumNameTable& TypeNames() {
-  static const EnumNameTable table({{0, "Object"},
-                                    {2, "Item"},
-                                    {3, "Unit"},
-                                    {4, "Player"},
-                                    {5, "Monster"},
-                                    {6, "Npc"},
-                                    {7, "GameObject"},
-                                    {8, "Pet"},
-                                    {9, "Minion"},
-                                    {10, "End"}});
-  return table;
-}
-
 }  // namespace
 
-std::string ToString(ObjectTypeId type) { return TypeNames().TextOf(static_cast<int32_t>(type)); }
+std::span<const EnumNameEntry> EnumNameEntries(ObjectTypeId) noexcept {
+  static constexpr EnumNameEntry kEntries[] = {
+      G_ENUM_ENTRY(ObjectTypeId, Object),  G_ENUM_ENTRY(ObjectTypeId, Item),       G_ENUM_ENTRY(ObjectTypeId, Unit),
+      G_ENUM_ENTRY(ObjectTypeId, Player),  G_ENUM_ENTRY(ObjectTypeId, Monster),    G_ENUM_ENTRY(ObjectTypeId, Npc),
+      G_ENUM_ENTRY(ObjectTypeId, GameObject), G_ENUM_ENTRY(ObjectTypeId, Pet),     G_ENUM_ENTRY(ObjectTypeId, Minion),
+      G_ENUM_ENTRY(ObjectTypeId, End),
+  };
+  return kEntries;
+}
 
 ObjectGuid::ObjectGuid(const std::array<uint8_t, 8>& bytes) {
   for (int i = 7; i >= 0; --i) Full = Full << 8 | bytes[static_cast<size_t>(i)];

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "core/EnumNames.h"
+
 enum class ObjectTypeId : int32_t {
   Object = 0,
   Item = 2,
@@ -24,8 +26,7 @@ enum class ObjectTypeId : int32_t {
   Minion = 9,
   End = 10,
 };
-// The name of the type; a value without one prints as its number.
-std::string ToString(ObjectTypeId type);
+G_ENUM_NAMES(ObjectTypeId)
 
 enum class HighId : uint16_t {
   Player = 0,

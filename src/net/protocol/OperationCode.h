@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/EnumNames.h"
+
 // X(name, value) for every named op code, in ascending order of value.
 #define G_OPERATION_CODES(X) \
   X(None, 0) \
@@ -278,9 +280,9 @@ enum class OperationCode : int32_t {
 #undef G_OPCODE_ENUMERATOR
 };
 
-// The name of a code, or its decimal number when it has none ("7000").
-std::string ToString(OperationCode code);
-// The name of a code; empty when it has none.
-std::string_view GetName(OperationCode code);
+// EnumName(code): its name, empty when it has none; ToString(code): its name,
+// or its decimal number when it has none.
+G_ENUM_NAMES(OperationCode)
+
 // The code of a name, matched letter for letter.
 std::optional<OperationCode> ParseOperationCode(std::string_view name);

@@ -14,7 +14,7 @@ TEST(OperationCodeTest, HasEveryNamedCodeWithItsValueAndFitsTheFrameField) {
 #define G_COLLECT(name, value)                                               \
   values.insert(value);                                                      \
   names.insert(#name);                                                       \
-  EXPECT_EQ(GetName(OperationCode::name), #name);                            \
+  EXPECT_EQ(EnumName(OperationCode::name), #name);                            \
   EXPECT_EQ(ParseOperationCode(#name), OperationCode::name);                 \
   EXPECT_LE(value, 0xFFFF);
   G_OPERATION_CODES(G_COLLECT)
@@ -22,6 +22,7 @@ TEST(OperationCodeTest, HasEveryNamedCodeWithItsValueAndFitsTheFrameField) {
   EXPECT_EQ(values.size(), 261u);
   EXPECT_EQ(names.size(), 261u);
   EXPECT_EQ(*values.rbegin(), 6003);
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(OperationCode{})));
 }
 
 TEST(OperationCodeTest, KeepsIrregularNamesLetterForLetter) {
@@ -54,7 +55,7 @@ TEST(OperationCodeTest, KeepsIrregularNamesLetterForLetter) {
 TEST(OperationCodeTest, AValueWithoutANameStaysItsNumberInEveryText) {
   auto unnamed = static_cast<OperationCode>(7000);
   EXPECT_EQ(ToString(unnamed), "7000");
-  EXPECT_EQ(GetName(unnamed), "");
+  EXPECT_EQ(EnumName(unnamed), "");
   EXPECT_EQ(GFormat::Format("op {0}", unnamed), "op 7000");
   EXPECT_EQ(GFormat::Format("op {0}", OperationCode::PLAYER_LIST), "op PLAYER_LIST");
   EXPECT_FALSE(ParseOperationCode("player_list"));
@@ -64,12 +65,13 @@ TEST(ErrorCodeTest, HasEveryNamedCodeWithItsValue) {
   std::set<int32_t> values;
 #define G_COLLECT(name, value)                                  \
   values.insert(value);                                         \
-  EXPECT_EQ(GetName(ErrorCode::name), #name);                   \
+  EXPECT_EQ(EnumName(ErrorCode::name), #name);                   \
   EXPECT_EQ(ParseErrorCode(#name), ErrorCode::name);
   G_ERROR_CODES(G_COLLECT)
 #undef G_COLLECT
   EXPECT_EQ(values.size(), 149u);
   for (int32_t gap : {603, 855, 1402}) EXPECT_EQ(values.count(gap), 0u) << gap;
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(ErrorCode{})));
 }
 
 TEST(ErrorCodeTest, NamesAreTheContractOfErrorHandling) {

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include <boost/json.hpp>
 
+#include "engine/DateTime.h"
 #include "net/protocol/CardGuid.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/ObjectGuid.h"
@@ -102,17 +100,9 @@ namespace {
 class ProtoJsonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    m_OldTz = tz ? tz : "";
-    m_HadTz = tz != nullptr;
-    setenv("TZ", "KST-9", 1);
-    tzset();
+    engine::DeviceClock::SetSource([] { return engine::DateTime(2015, 1, 1); }, engine::TimeSpan(9, 0, 0));
   }
-  void TearDown() override {
-    if (m_HadTz) setenv("TZ", m_OldTz.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
+  void TearDown() override { engine::DeviceClock::Reset(); }
 
   static TRGolden Golden() {
     TRGolden g;
@@ -135,9 +125,6 @@ class ProtoJsonTest : public ::testing::Test {
     g.Objects[0xF160000000000001].insert_or_assign("Name", std::string("고블린"));
     return g;
   }
-
-  std::string m_OldTz;
-  bool m_HadTz = false;
 };
 
 constexpr const char* kGoldenBody =
@@ -170,10 +157,9 @@ TEST_F(ProtoJsonTest, WritesLocalDatesWithTheDeviceOffsetAndReadsThemAsTheSameIn
   ASSERT_TRUE(back);
   EXPECT_EQ(back->When.UnixMs(), 1420070400000);
   EXPECT_TRUE(back->When.IsLocal());
-  EXPECT_EQ(back->When.Hour(), 9);
+  EXPECT_EQ(back->When.ToDateTime().Hour(), 9);
   EXPECT_FALSE(back->Expire->IsLocal());
-  EXPECT_EQ(back->Expire->Year(), 2015);
-  EXPECT_EQ(back->Expire->Hour(), 0);
+  EXPECT_EQ(engine::ToString(back->Expire->ToDateTime()), "2015-01-01 00:00:00");
 
   // ISO 8601 is read too.
   auto iso = protojson::Parse<TRGolden>(R"({"When":"2015-01-01T09:00:00+09:00","Expire":"2015-01-01T00:00:00Z"})");

@@ -1,50 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
-#include "core/GDateTime.h"
+#include "engine/DateTime.h"
+#include "net/protocol/GDateTime.h"
 
 namespace {
 
 class GDateTimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("TZ", "KST-9", 1);
-    tzset();
+    engine::DeviceClock::SetSource([] { return engine::DateTime(2015, 1, 1); }, engine::TimeSpan(9, 0, 0));
   }
-  void TearDown() override {
-    unsetenv("TZ");
-    tzset();
-  }
+  void TearDown() override { engine::DeviceClock::Reset(); }
 };
 
-TEST_F(GDateTimeTest, SplitsAnInstantInItsOwnClock) {
+TEST_F(GDateTimeTest, ShowsAnInstantOnTheClockOfItsKind) {
   GDateTime utc = GDateTime::FromUnixMs(1420070400123);
-  EXPECT_EQ(utc.Year(), 2015);
-  EXPECT_EQ(utc.Month(), 1);
-  EXPECT_EQ(utc.Day(), 1);
-  EXPECT_EQ(utc.Hour(), 0);
-  EXPECT_EQ(utc.Millisecond(), 123);
-  EXPECT_EQ(utc.DayOfWeek(), 4);  // a Thursday
+  EXPECT_EQ(engine::ToString(utc.ToDateTime()), "2015-01-01 00:00:00.123");
   GDateTime local = utc.ToLocalTime();
   EXPECT_EQ(local, utc);
-  EXPECT_EQ(local.Hour(), 9);
+  EXPECT_EQ(engine::ToString(local.ToDateTime()), "2015-01-01 09:00:00.123");
   EXPECT_EQ(local.UtcOffsetMinutes(), 540);
   EXPECT_EQ(local.ToIsoString(), "2015-01-01T09:00:00.123+09:00");
   EXPECT_EQ(utc.ToIsoString(), "2015-01-01T00:00:00.123Z");
-  EXPECT_EQ(GDateTime().Year(), 1);
-  EXPECT_EQ(GDateTime::MaxValue().Year(), 9999);
-  EXPECT_EQ(GDateTime::FromUnixMs(-1).Year(), 1969);
-}
-
-TEST_F(GDateTimeTest, BuildsFromPartsInUtcOrLocalTime) {
-  EXPECT_EQ(GDateTime::FromParts(2015, 1, 1)->UnixMs(), 1420070400000);
-  EXPECT_EQ(GDateTime::FromParts(2015, 1, 1, 9, 0, 0, 0, GDateTime::Kind::Local)->UnixMs(), 1420070400000);
-  EXPECT_EQ(GDateTime::FromParts(2016, 2, 29)->Day(), 29);
-  EXPECT_FALSE(GDateTime::FromParts(2015, 2, 29));
-  EXPECT_FALSE(GDateTime::FromParts(2015, 13, 1));
-  EXPECT_FALSE(GDateTime::FromParts(0, 1, 1));
+  EXPECT_EQ(GDateTime::FromDateTime(engine::DateTime(2015, 1, 1, 9), GDateTime::Kind::Local).UnixMs(), 1420070400000);
+  EXPECT_EQ(GDateTime::UtcNow().UnixMs(), 1420070400000);
+  EXPECT_TRUE(GDateTime::Now().IsLocal());
+  EXPECT_EQ(GDateTime().ToDateTime().Ticks(), 0);
+  EXPECT_EQ(GDateTime::FromUnixMs(-1).ToDateTime().Year(), 1969);
+  EXPECT_EQ(GDateTime::FromUnixMs(INT64_MAX).UnixMs(), GDateTime::kMaxUnixMs);
 }
 
 TEST_F(GDateTimeTest, ParsesIsoTexts) {
@@ -70,7 +53,7 @@ TEST_F(GDateTimeTest, ParsesIsoTexts) {
     EXPECT_EQ(t->IsLocal(), c.local) << c.text;
   }
   for (const char* bad : {"", "2015-01-01", "2015-02-30T00:00:00Z", "2015-01-01T25:00:00Z", "2015-01-01T00:00:00Zx",
-                          "2015-01-01T00:00:00+9", "x015-01-01T00:00:00Z"})
+                          "2015-01-01T00:00:00+9", "x015-01-01T00:00:00Z", "0000-01-01T00:00:00Z"})
     EXPECT_FALSE(GDateTime::ParseIso(bad)) << bad;
 }
 
