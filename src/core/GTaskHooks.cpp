@@ -1,0 +1,6 @@
+#include "core/GTaskHooks.h"
+
+GTaskHooks& GTaskHooks::Get() {
+  static GTaskHooks hooks;
+  return hooks;
+}

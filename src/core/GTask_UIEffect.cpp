@@ -1,0 +1,11 @@
+#include "core/GTask_UIEffect.h"
+
+#include "core/GFormat.h"
+#include "core/GTaskHooks.h"
+
+engine::Routine GTask_UIEffect::_DoTask() {
+  if (auto& add = GTaskHooks::Get().addUIFx) add(m_Widget.Get(), m_EffectName, m_AttachParent, m_IsAttach, m_Layer);
+  co_await engine::NextFrame{};
+}
+
+std::string GTask_UIEffect::DebugString() { return GFormat::Format("GTask_UIEffect(), m_EffectName={0}", m_EffectName); }
