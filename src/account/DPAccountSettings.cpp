@@ -1,0 +1,42 @@
+#include "account/DPAccountSettings.h"
+
+#include <boost/json.hpp>
+
+#include "core/GLog.h"
+#include "engine/Resources.h"
+
+bool DPAccountSettings::Apply(std::string_view json, std::string& error) {
+  boost::system::error_code ec;
+  boost::json::value root = boost::json::parse(json, ec);
+  if (ec || !root.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  const boost::json::object& o = root.get_object();
+  auto text = [&](const char* key, std::optional<std::string>& out) {
+    const boost::json::value* v = o.if_contains(key);
+    if (!v || v->is_null()) return true;
+    if (!v->is_string()) {
+      error = std::string(key) + " is not a text";
+      return false;
+    }
+    out = std::string(v->get_string());
+    return true;
+  };
+  std::optional<std::string> plugin, service, sender;
+  if (!text("pluginClassName", plugin) || !text("serviceID", service) || !text("pushSenderID", sender)) return false;
+  pluginClassName = plugin.value_or(std::string());
+  serviceID = service;
+  pushSenderID = sender.value_or(std::string());
+  return true;
+}
+
+void DPAccountSettings::OnCreateInstance() {
+  auto asset = engine::Resources::LoadTextAsset(kResourcePath);
+  if (!asset) {
+    GLog::LogWarning("DPAccountSettings: no resource {0}; the account plugin is not configured", kResourcePath);
+    return;
+  }
+  std::string error;
+  if (!Apply(asset->text(), error)) GLog::LogWarning("DPAccountSettings: {0} ignored: {1}", kResourcePath, error);
+}
