@@ -13,6 +13,8 @@ const char* AppOptionsUsage() {
          "  --fps N               frame rate (default: 30)\n"
          "  --realtime            pace frames by the wall clock\n"
          "  --log                 write the log to the console\n"
+         "  --account-config FILE configuration of the account plugin stand-in (JSON)\n"
+         "  --account KEY=VALUE   one setting of the account plugin stand-in (repeatable)\n"
          "  --help\n";
 }
 
@@ -74,6 +76,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       o.realtime = true;
     } else if (a == "--log") {
       o.log = true;
+    } else if (a == "--account-config") {
+      if (!value(v)) return false;
+      o.accountConfig = std::string(v);
+    } else if (a == "--account") {
+      if (!value(v)) return false;
+      o.accountSettings.emplace_back(v);
     } else {
       error = "unknown option " + std::string(a);
       return false;

@@ -9,10 +9,29 @@
 #include <thread>
 
 #include "app/AppOptions.h"
+#include "account/DPAccountSettings.h"
 #include "core/GLog.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/android/AccountPluginStandIn.h"
+
+// Puts the stand-in of the publisher's account plugin behind the Android bridge,
+// under the class name of the integration settings, when it is configured.
+static bool InstallAccountPlugin(const AppOptions& opts, std::string& error) {
+  if (opts.accountConfig.empty() && opts.accountSettings.empty()) return true;
+  engine::AccountPluginConfig config;
+  if (!opts.accountConfig.empty() && !config.ApplyFile(opts.accountConfig, error)) return false;
+  for (const std::string& setting : opts.accountSettings)
+    if (!config.SetFromArgument(setting, error)) return false;
+  const std::string& className = DPAccountSettings::Get()->pluginClassName;
+  if (className.empty()) {
+    error = "the integration settings name no account plugin class";
+    return false;
+  }
+  engine::AccountPluginStandIn::Register(className, std::move(config));
+  return true;
+}
 
 int main(int argc, char** argv) {
   AppOptions opts;
@@ -36,6 +55,11 @@ int main(int argc, char** argv) {
     engine::Engine eng(settings);
     GLog* log = GLog::Get();
     if (opts.log) log->SetEnable(true);
+    if (!InstallAccountPlugin(opts, error)) {
+      std::fprintf(stderr, "client: %s\n", error.c_str());
+      GSingletoneMgr::Get()->OnDestroy();
+      return 2;
+    }
     singletons = GSingletoneMgr::Get()->Count();
 
     const float dt = 1.0f / static_cast<float>(opts.fps);
