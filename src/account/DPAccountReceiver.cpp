@@ -138,11 +138,23 @@ void DPAccountReceiver::OnClose(const std::string& message) {
   });
 }
 
+template <class I, class F>
+void DPAccountReceiver::DeliverText(const char* name, const std::string& message, F&& deliver) {
+  std::string text, callId;
+  if (!SplitCallId(message, text, callId)) return Drop(name, "no call id");
+  HubDebugLog(name);
+  if (auto* l = Find<I>(callId)) deliver(*l, text);
+}
+
+template <class I, class F>
+void DPAccountReceiver::DeliverSignal(const char* name, const std::string& message, F&& deliver) {
+  HubDebugLog(name);
+  if (auto* l = Find<I>(CallIdOnly(message))) deliver(*l);
+}
+
 void DPAccountReceiver::OnBannerClick(const std::string& message) {
-  std::string landInfo, callId;
-  if (!SplitCallId(message, landInfo, callId)) return Drop("OnBannerClick", "no call id");
-  HubDebugLog("OnBannerClick");
-  if (auto* l = Find<IDPBannerListener>(callId)) l->OnBannerClick(landInfo);
+  DeliverText<IDPBannerListener>("OnBannerClick", message,
+                                 [](IDPBannerListener& l, const std::string& land) { l.OnBannerClick(land); });
 }
 
 void DPAccountReceiver::OnBannerFailed(const std::string& message) {
@@ -151,15 +163,13 @@ void DPAccountReceiver::OnBannerFailed(const std::string& message) {
 }
 
 void DPAccountReceiver::OnBannerDismiss(const std::string& message) {
-  HubDebugLog("OnBannerDismiss");
-  if (auto* l = Find<IDPBannerListener>(CallIdOnly(message))) l->OnBannerDismiss();
+  DeliverSignal<IDPBannerListener>("OnBannerDismiss", message, [](IDPBannerListener& l) { l.OnBannerDismiss(); });
 }
 
 void DPAccountReceiver::OnEndingBannerClick(const std::string& message) {
-  std::string landInfo, callId;
-  if (!SplitCallId(message, landInfo, callId)) return Drop("OnEndingBannerClick", "no call id");
-  HubDebugLog("OnEndingBannerClick");
-  if (auto* l = Find<IDPEndingBannerListener>(callId)) l->OnEndingBannerClick(landInfo);
+  DeliverText<IDPEndingBannerListener>(
+      "OnEndingBannerClick", message,
+      [](IDPEndingBannerListener& l, const std::string& land) { l.OnEndingBannerClick(land); });
 }
 
 void DPAccountReceiver::OnEndingBannerFailed(const std::string& message) {
@@ -168,13 +178,13 @@ void DPAccountReceiver::OnEndingBannerFailed(const std::string& message) {
 }
 
 void DPAccountReceiver::OnEndingBannerDismiss(const std::string& message) {
-  HubDebugLog("OnEndingBannerDismiss");
-  if (auto* l = Find<IDPEndingBannerListener>(CallIdOnly(message))) l->OnEndingBannerDismiss();
+  DeliverSignal<IDPEndingBannerListener>("OnEndingBannerDismiss", message,
+                                         [](IDPEndingBannerListener& l) { l.OnEndingBannerDismiss(); });
 }
 
 void DPAccountReceiver::OnEndingBannerExit(const std::string& message) {
-  HubDebugLog("OnEndingBannerExit");
-  if (auto* l = Find<IDPEndingBannerListener>(CallIdOnly(message))) l->OnEndingBannerExit();
+  DeliverSignal<IDPEndingBannerListener>("OnEndingBannerExit", message,
+                                         [](IDPEndingBannerListener& l) { l.OnEndingBannerExit(); });
 }
 
 void DPAccountReceiver::OnRequestPermissionsResult(const std::string& message) {

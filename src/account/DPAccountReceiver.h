@@ -61,4 +61,10 @@ class DPAccountReceiver : public engine::Behaviour, public engine::MessageReceiv
   // when it implements I.
   template <class I, class F>
   void DeliverResult(const char* name, const std::string& message, F&& deliver);
+  // A "text$callId" message: the text goes to the listener as it is.
+  template <class I, class F>
+  void DeliverText(const char* name, const std::string& message, F&& deliver);
+  // A message whose payload is ignored; without "$" it is all call id.
+  template <class I, class F>
+  void DeliverSignal(const char* name, const std::string& message, F&& deliver);
 };

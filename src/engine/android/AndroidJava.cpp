@@ -13,34 +13,20 @@ namespace engine {
 // ---------------------------------------------------------------- JavaObject
 
 JavaResult JavaObject::Invoke(const std::string& method, const JavaArgs& args) {
-  for (auto& [name, fn] : m_methods)
-    if (name == method) return fn(args);
-  return JavaResult::Throw("java.lang.NoSuchMethodError", m_className + "." + method);
+  auto it = m_methods.find(method);
+  if (it == m_methods.end()) return JavaResult::Throw("java.lang.NoSuchMethodError", m_className + "." + method);
+  return it->second(args);
 }
 
 JavaResult JavaObject::GetField(const std::string& name) const {
-  for (auto& [n, v] : m_fields)
-    if (n == name) return JavaResult::Return(v);
-  return JavaResult::Throw("java.lang.NoSuchFieldError", m_className + "." + name);
+  auto it = m_fields.find(name);
+  if (it == m_fields.end()) return JavaResult::Throw("java.lang.NoSuchFieldError", m_className + "." + name);
+  return JavaResult::Return(it->second);
 }
 
-void JavaObject::SetField(const std::string& name, JavaValue value) {
-  for (auto& [n, v] : m_fields)
-    if (n == name) {
-      v = std::move(value);
-      return;
-    }
-  m_fields.emplace_back(name, std::move(value));
-}
+void JavaObject::SetField(const std::string& name, JavaValue value) { m_fields[name] = std::move(value); }
 
-void JavaObject::DefineMethod(const std::string& name, Method method) {
-  for (auto& [n, fn] : m_methods)
-    if (n == name) {
-      fn = std::move(method);
-      return;
-    }
-  m_methods.emplace_back(name, std::move(method));
-}
+void JavaObject::DefineMethod(const std::string& name, Method method) { m_methods[name] = std::move(method); }
 
 // ---------------------------------------------------------------- the class registry
 

@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,8 +81,8 @@ class JavaObject : public std::enable_shared_from_this<JavaObject> {
 
  private:
   std::string m_className;
-  std::vector<std::pair<std::string, Method>> m_methods;
-  std::vector<std::pair<std::string, JavaValue>> m_fields;
+  std::map<std::string, Method> m_methods;
+  std::map<std::string, JavaValue> m_fields;
 };
 
 // The registry of the classes behind the bridge, and the message road back.
