@@ -66,13 +66,13 @@ bool DPAccountReceiver::ReceiveMessage(std::string_view method, const std::any& 
     return true;
   }
   if (method == "setPushListener") {
-    using H = DPListenerHandle<IDPRecvNotificationListener>;
-    setPushListener(argument.has_value() && std::any_cast<H>(&argument) ? *std::any_cast<H>(&argument) : H());
+    const auto* handle = std::any_cast<DPListenerHandle<IDPRecvNotificationListener>>(&argument);
+    setPushListener(handle ? *handle : nullptr);
     return true;
   }
   if (method == "setGCMListener") {
-    using H = DPListenerHandle<IDPGCMListener>;
-    setGCMListener(argument.has_value() && std::any_cast<H>(&argument) ? *std::any_cast<H>(&argument) : H());
+    const auto* handle = std::any_cast<DPListenerHandle<IDPGCMListener>>(&argument);
+    setGCMListener(handle ? *handle : nullptr);
     return true;
   }
   return false;
