@@ -34,6 +34,11 @@ class TextAsset;
 
 enum class DBCReadResult { Ok, NoConnection, Error };
 
+// A switch of the master data's logging; nothing reads it.
+struct DBCLogMode {
+  static inline bool Enable = false;
+};
+
 // Makes a new, empty row in `ctx` and returns it for filling.
 using DBCRowFactory = void* (*)(void* ctx);
 
