@@ -76,6 +76,20 @@ TEST_F(DesignTableLoaderTest, BytesThatAreNoDatabaseOrNothingAtAllAreNotOpened) 
   }
 }
 
+TEST_F(DesignTableLoaderTest, ATruncatedDatabaseGivesErrorsNotCrashesOrSilentRows) {
+  InstallMasterData({"masterdata/lang.sql", "masterdata/store_cases.sql"});
+  std::string bytes = engine::File::ReadAllBytes(ResourceFile()).value();
+  ASSERT_GT(bytes.size(), 4096u);
+  InstallResourceBytes(bytes.substr(0, bytes.size() / 2));
+  DesignTableLoader* loader = DesignTableLoader::Get();
+  // Whether the cut shows at the opening or at the first read, it is an error.
+  size_t readable = 0;
+  for (bool loaded : {DBC_Test_Sample::CheckCache(), DBC_Test_Kind::CheckCache(), DBC_Test_NoKey::CheckCache()})
+    readable += loaded ? 1 : 0;
+  EXPECT_TRUE(!loader->IsOpen() || readable < 3);
+  EXPECT_GT(m_console->Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(DesignTableLoaderTest, AFailedWriteIsLoggedAndNothingIsOpened) {
   InstallMasterData({"masterdata/store_cases.sql"});
   // A folder where the file should go: the write cannot replace it.
