@@ -45,6 +45,7 @@
 //   database, a missing table) the table stays unloaded and the next call tries
 //   again; Select() then returns an empty list.
 // - An id that does not fit the 32-bit key has no row.
+// - Two rows with one ID: the index keeps the first and warns; the list has both.
 
 #include <cstdint>
 #include <optional>

@@ -1,0 +1,151 @@
+#include "masterdata/store/GLocalSortMgr.h"
+
+#include <boost/json.hpp>
+#include <charconv>
+
+#include "core/GLog.h"
+#include "engine/Application.h"
+#include "engine/File.h"
+
+std::span<const EnumNameEntry> EnumNameEntries(GLocalSortType) noexcept {
+  static constexpr EnumNameEntry kEntries[] = {
+      G_ENUM_ENTRY(GLocalSortType, None),
+      G_ENUM_ENTRY(GLocalSortType, Equip_Weapon),
+      G_ENUM_ENTRY(GLocalSortType, Equip_Armor),
+      G_ENUM_ENTRY(GLocalSortType, Equip_Acce),
+      G_ENUM_ENTRY(GLocalSortType, Equip_Consume),
+      G_ENUM_ENTRY(GLocalSortType, Equip_Avatar),
+      G_ENUM_ENTRY(GLocalSortType, Store),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Reinforce_Weapon),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Reinforce_Armor),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Promotion_Weapon),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Promotion_Armor),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Weapon),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Armor),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Acce),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Holystone),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Extract_Weapon),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Extract_Armor),
+      G_ENUM_ENTRY(GLocalSortType, Forge_Extract_Acce),
+      G_ENUM_ENTRY(GLocalSortType, Msn),
+      G_ENUM_ENTRY(GLocalSortType, Max),
+  };
+  return kEntries;
+}
+
+namespace {
+
+// A list type written by name, or by number as older writers did.
+std::optional<GLocalSortType> SortTypeFromKey(std::string_view key) {
+  for (const EnumNameEntry& e : EnumNameEntries(GLocalSortType{}))
+    if (e.name == key) return static_cast<GLocalSortType>(e.value);
+  int32_t v = 0;
+  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), v);
+  if (ec == std::errc() && end == key.data() + key.size()) return static_cast<GLocalSortType>(v);
+  return std::nullopt;
+}
+
+std::optional<GLocalSortInfo> ParseRecord(const std::string& text, std::string& error) {
+  boost::system::error_code ec;
+  boost::json::value doc = boost::json::parse(text, ec);
+  if (ec) {
+    error = ec.message();
+    return std::nullopt;
+  }
+  GLocalSortInfo info;
+  const boost::json::object* root = doc.if_object();
+  if (!root) {
+    error = "not a JSON object";
+    return std::nullopt;
+  }
+  const boost::json::value* sorts = root->if_contains("LocalSort");
+  if (!sorts || sorts->is_null()) return info;
+  if (!sorts->is_object()) {
+    error = "LocalSort is not an object";
+    return std::nullopt;
+  }
+  for (const auto& [key, value] : sorts->get_object()) {
+    std::optional<GLocalSortType> type = SortTypeFromKey(key);
+    if (!type || !value.is_int64() || !std::in_range<int32_t>(value.get_int64())) {
+      error = "bad entry " + std::string(key);
+      return std::nullopt;
+    }
+    info.LocalSort[*type] = static_cast<Type_UIGameString>(value.get_int64());
+  }
+  return info;
+}
+
+std::string WriteRecord(const GLocalSortInfo& info) {
+  boost::json::object sorts;
+  for (const auto& [type, id] : info.LocalSort) sorts[ToString(type)] = static_cast<int32_t>(id);
+  boost::json::object root;
+  root["LocalSort"] = std::move(sorts);
+  return boost::json::serialize(root);
+}
+
+// The part of a path before its last "/".
+std::string CutAtLastSlash(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string GLocalSortMgr::FullPath() {
+  // Local files lie beside the persistent data folder on Android, in the
+  // container's Documents folder on iOS and beside the data folder elsewhere.
+  std::string folder;
+  switch (engine::Application::platform()) {
+    case engine::RuntimePlatform::Android: folder = CutAtLastSlash(engine::Application::persistentDataPath()); break;
+    case engine::RuntimePlatform::IPhonePlayer: {
+      const std::string& data = engine::Application::dataPath();
+      folder = engine::File::Combine(CutAtLastSlash(data.substr(0, data.size() > 5 ? data.size() - 5 : 0)), "Documents");
+      break;
+    }
+    default: folder = CutAtLastSlash(engine::Application::dataPath()); break;
+  }
+  return engine::File::Combine(folder, std::string(kFileName) + ".glf");
+}
+
+void GLocalSortMgr::OnCreateInstance() {
+  GSingletoneByClass<GLocalSortMgr>::OnCreateInstance();
+  Load();
+}
+
+void GLocalSortMgr::Load() {
+  const std::string path = FullPath();
+  m_Data = GLocalSortInfo();
+  if (!engine::File::Exists(path)) return;
+  std::optional<std::string> text = engine::File::ReadAllBytes(path);
+  if (!text || text->empty()) {
+    GLog::LogWarning("file open fail. {0}", path);
+    return;
+  }
+  std::string error;
+  if (auto info = ParseRecord(*text, error)) {
+    m_Data = std::move(*info);
+  } else {
+    GLog::LogWarning("{0}", error);
+  }
+}
+
+void GLocalSortMgr::Save() {
+  if (!m_Data) return;
+  const std::string path = FullPath();
+  if (!engine::File::WriteAllBytesAtomic(path, WriteRecord(*m_Data)))
+    GLog::LogWarning("file write fail. {0}", path);
+}
+
+Type_UIGameString GLocalSortMgr::GetTypeInfo(GLocalSortType type) const {
+  if (m_Data) {
+    auto it = m_Data->LocalSort.find(type);
+    if (it != m_Data->LocalSort.end()) return it->second;
+  }
+  return DefaultString;
+}
+
+void GLocalSortMgr::SetTypeInfo(GLocalSortType type, Type_UIGameString id) {
+  if (!m_Data) Load();
+  m_Data->LocalSort[type] = id;
+  Save();
+}
