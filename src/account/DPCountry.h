@@ -3,7 +3,8 @@
 // The wrapper's default off Android is UnitedStates 86.
 
 #include <cstdint>
-#include <string>
+
+#include "core/EnumNames.h"
 
 #define DP_COUNTRIES(X) \
   X(ETC, -1) \
@@ -131,5 +132,6 @@ enum class DPCountry : int32_t {
 #undef DP_COUNTRIES_ENUMERATOR
 };
 
-// The enumerator's name, or the decimal number for a value without one.
-std::string ToString(DPCountry value);
+// EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
+// number for a value without one).
+G_ENUM_NAMES(DPCountry)

@@ -1,29 +1,29 @@
-#include "account/DPEnumNames.h"
-
+// The name tables of the account-SDK enumerations, built from their value lists.
 #include "account/DPCountry.h"
 #include "account/DPErrorCode.h"
 #include "account/DPLocale.h"
 #include "account/DPLoginType.h"
 #include "account/DPRequestTypeTag.h"
 
-std::string DPEnumToString(std::span<const DPEnumName> names, int32_t value) {
-  for (const DPEnumName& n : names)
-    if (n.value == value) return n.name;
-  return std::to_string(value);
-}
+#define DP_NAME_TABLE(E, LIST)                                        \
+  std::span<const EnumNameEntry> EnumNameEntries(E) noexcept {        \
+    static constexpr EnumNameEntry kEntries[] = {LIST};               \
+    return kEntries;                                                  \
+  }
+#define DP_NO_ENTRY(name, value)
 
-namespace {
-#define DP_ENUM_NAME(name, value) {value, #name},
-constexpr DPEnumName kRequestTypeTags[] = {DP_REQUEST_TYPE_TAGS(DP_ENUM_NAME)};
-constexpr DPEnumName kErrorCodes[] = {DP_ERROR_CODES(DP_ENUM_NAME)};
-constexpr DPEnumName kLoginTypes[] = {DP_LOGIN_TYPES(DP_ENUM_NAME)};
-constexpr DPEnumName kCountries[] = {DP_COUNTRIES(DP_ENUM_NAME)};
-constexpr DPEnumName kLocales[] = {DP_LOCALES(DP_ENUM_NAME)};
-#undef DP_ENUM_NAME
-}  // namespace
-
-std::string ToString(DPRequestTypeTag value) { return DPEnumToString(kRequestTypeTags, static_cast<int32_t>(value)); }
-std::string ToString(DPErrorCode value) { return DPEnumToString(kErrorCodes, static_cast<int32_t>(value)); }
-std::string ToString(DPLoginType value) { return DPEnumToString(kLoginTypes, static_cast<int32_t>(value)); }
-std::string ToString(DPCountry value) { return DPEnumToString(kCountries, static_cast<int32_t>(value)); }
-std::string ToString(DPLocale value) { return DPEnumToString(kLocales, static_cast<int32_t>(value)); }
+#define DP_ENTRY(name, value) G_ENUM_ENTRY(DPRequestTypeTag, name),
+DP_NAME_TABLE(DPRequestTypeTag, DP_REQUEST_TYPE_TAGS(DP_ENTRY))
+#undef DP_ENTRY
+#define DP_ENTRY(name, value) G_ENUM_ENTRY(DPErrorCode, name),
+DP_NAME_TABLE(DPErrorCode, DP_ERROR_CODES(DP_ENTRY, DP_NO_ENTRY))
+#undef DP_ENTRY
+#define DP_ENTRY(name, value) G_ENUM_ENTRY(DPLoginType, name),
+DP_NAME_TABLE(DPLoginType, DP_LOGIN_TYPES(DP_ENTRY))
+#undef DP_ENTRY
+#define DP_ENTRY(name, value) G_ENUM_ENTRY(DPCountry, name),
+DP_NAME_TABLE(DPCountry, DP_COUNTRIES(DP_ENTRY))
+#undef DP_ENTRY
+#define DP_ENTRY(name, value) G_ENUM_ENTRY(DPLocale, name),
+DP_NAME_TABLE(DPLocale, DP_LOCALES(DP_ENTRY))
+#undef DP_ENTRY

@@ -1,11 +1,12 @@
 #pragma once
 // Error codes of the account plugin's answers; 0 is success. 90801 has two
-// names (the first is the one `ToString` gives). The plugin may send others.
+// names; the second, an ALIAS of the list, is left out of the name table. The plugin may send others.
 
 #include <cstdint>
-#include <string>
 
-#define DP_ERROR_CODES(X) \
+#include "core/EnumNames.h"
+
+#define DP_ERROR_CODES(X, ALIAS) \
   X(Success, 0) \
   X(CODE_USING_DPSN_USER_NEED_RESOLVE, 1202) \
   X(CODE_WITHDRAWAL_PROCESSING_BY_THE_USER, 1301) \
@@ -76,7 +77,7 @@
   X(CODE_DAUMCHN_INVALID_SCOPE, 90706) \
   X(CODE_DAUMCHN_TOKEN_EXPIRED, 90707) \
   X(CODE_GGAME_LOAD_ACHEIVE_FAIL, 90801) \
-  X(CODE_TWITTER_AUTH_FAIL, 90801) \
+  ALIAS(CODE_TWITTER_AUTH_FAIL, 90801) \
   X(CODE_TWITTER_ALREADY_AUTH_FAIL, 90802) \
   X(CODE_TWITTER_NOT_ENABLED, 90803) \
   X(CODE_TWITTER_GET_REQUEST_TOKEN_FAIL, 90804) \
@@ -100,9 +101,10 @@
 
 enum class DPErrorCode : int32_t {
 #define DP_ERROR_CODES_ENUMERATOR(name, value) name = value,
-  DP_ERROR_CODES(DP_ERROR_CODES_ENUMERATOR)
+  DP_ERROR_CODES(DP_ERROR_CODES_ENUMERATOR, DP_ERROR_CODES_ENUMERATOR)
 #undef DP_ERROR_CODES_ENUMERATOR
 };
 
-// The enumerator's name, or the decimal number for a value without one.
-std::string ToString(DPErrorCode value);
+// EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
+// number for a value without one).
+G_ENUM_NAMES(DPErrorCode)

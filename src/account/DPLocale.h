@@ -3,7 +3,8 @@
 // wrapper's default off Android is EN_US 114; the game uses KO_KR 9.
 
 #include <cstdint>
-#include <string>
+
+#include "core/EnumNames.h"
 
 #define DP_LOCALES(X) \
   X(ETC, -1) \
@@ -167,5 +168,6 @@ enum class DPLocale : int32_t {
 #undef DP_LOCALES_ENUMERATOR
 };
 
-// The enumerator's name, or the decimal number for a value without one.
-std::string ToString(DPLocale value);
+// EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
+// number for a value without one).
+G_ENUM_NAMES(DPLocale)

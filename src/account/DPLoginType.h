@@ -3,7 +3,8 @@
 // outside account; 101 to 103 are the social-network logins.
 
 #include <cstdint>
-#include <string>
+
+#include "core/EnumNames.h"
 
 #define DP_LOGIN_TYPES(X) \
   X(DPLoginTypeNotLogined, -1) \
@@ -23,5 +24,6 @@ enum class DPLoginType : int32_t {
 #undef DP_LOGIN_TYPES_ENUMERATOR
 };
 
-// The enumerator's name, or the decimal number for a value without one.
-std::string ToString(DPLoginType value);
+// EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
+// number for a value without one).
+G_ENUM_NAMES(DPLoginType)

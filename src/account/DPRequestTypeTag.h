@@ -4,7 +4,8 @@
 // is still delivered as its number.
 
 #include <cstdint>
-#include <string>
+
+#include "core/EnumNames.h"
 
 #define DP_REQUEST_TYPE_TAGS(X) \
   X(DPRequestTypeLoginWithDL, 0) \
@@ -114,5 +115,6 @@ enum class DPRequestTypeTag : int32_t {
 #undef DP_REQUEST_TYPE_TAGS_ENUMERATOR
 };
 
-// The enumerator's name, or the decimal number for a value without one.
-std::string ToString(DPRequestTypeTag value);
+// EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
+// number for a value without one).
+G_ENUM_NAMES(DPRequestTypeTag)

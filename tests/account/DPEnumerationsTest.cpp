@@ -29,7 +29,7 @@ int V(E e) {
 
 #define DP_COUNT(name, value) +1
 constexpr int kRequestTags = 0 DP_REQUEST_TYPE_TAGS(DP_COUNT);
-constexpr int kErrorCodes = 0 DP_ERROR_CODES(DP_COUNT);
+constexpr int kErrorCodes = 0 DP_ERROR_CODES(DP_COUNT, DP_COUNT);
 constexpr int kCountries = 0 DP_COUNTRIES(DP_COUNT);
 constexpr int kLocales = 0 DP_LOCALES(DP_COUNT);
 #undef DP_COUNT
@@ -84,6 +84,7 @@ TEST(DPEnumerationsTest, ErrorCodesHaveTheirPluginNumbers) {
   };
   for (auto [code, value] : values) EXPECT_EQ(V(code), value) << ToString(code);
   EXPECT_EQ(ToString(E::CODE_TWITTER_AUTH_FAIL), "CODE_GGAME_LOAD_ACHEIVE_FAIL");
+  EXPECT_EQ(EnumName(static_cast<E>(5001)), "");  // an auth-crash code the plugin sends, without a name
 }
 
 TEST(DPEnumerationsTest, LoginSnsPushAndPlateValues) {
@@ -130,6 +131,14 @@ TEST(DPEnumerationsTest, CountriesAndLocalesAreNumberedFromZeroAfterETC) {
   EXPECT_EQ(V(DPLocale::AR_AE), 152);
   EXPECT_EQ(ToString(DPLocale::EN_US), "EN_US");
   EXPECT_EQ(ToString(static_cast<DPLocale>(153)), "153");
+}
+
+TEST(DPEnumerationsTest, NameTablesAreAscendingForTheirLookups) {
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(DPRequestTypeTag{})));
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(DPErrorCode{})));
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(DPLoginType{})));
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(DPCountry{})));
+  EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(DPLocale{})));
 }
 
 TEST(DPEnumerationsTest, TextConstants) {
