@@ -1,0 +1,213 @@
+#pragma once
+// Every enumeration table's row class, and the list of all 96 tables in the order
+// the start-up loads them. The interface-string table lives with the store.
+
+#include <cstdint>
+#include <span>
+
+#include "masterdata/enumtables/DBC_Type_Ability.h"
+#include "masterdata/enumtables/DBC_Type_AssassinDmg.h"
+#include "masterdata/enumtables/DBC_Type_Attendance.h"
+#include "masterdata/enumtables/DBC_Type_Aura.h"
+#include "masterdata/enumtables/DBC_Type_AuraDetail.h"
+#include "masterdata/enumtables/DBC_Type_AuraShader.h"
+#include "masterdata/enumtables/DBC_Type_AuraUnique.h"
+#include "masterdata/enumtables/DBC_Type_AvatarEquipPosition.h"
+#include "masterdata/enumtables/DBC_Type_BattleControl.h"
+#include "masterdata/enumtables/DBC_Type_BattleControlDefault.h"
+#include "masterdata/enumtables/DBC_Type_Camera.h"
+#include "masterdata/enumtables/DBC_Type_CardCondition.h"
+#include "masterdata/enumtables/DBC_Type_CardEffect.h"
+#include "masterdata/enumtables/DBC_Type_CardFaction.h"
+#include "masterdata/enumtables/DBC_Type_CardIllust.h"
+#include "masterdata/enumtables/DBC_Type_CardInven.h"
+#include "masterdata/enumtables/DBC_Type_CardMaking.h"
+#include "masterdata/enumtables/DBC_Type_CardRare.h"
+#include "masterdata/enumtables/DBC_Type_Challenge.h"
+#include "masterdata/enumtables/DBC_Type_Chat.h"
+#include "masterdata/enumtables/DBC_Type_ChatEmoticon.h"
+#include "masterdata/enumtables/DBC_Type_ChatMessage.h"
+#include "masterdata/enumtables/DBC_Type_Consume.h"
+#include "masterdata/enumtables/DBC_Type_DifficultyBattle.h"
+#include "masterdata/enumtables/DBC_Type_DifficultyParty.h"
+#include "masterdata/enumtables/DBC_Type_Dmg.h"
+#include "masterdata/enumtables/DBC_Type_EffectTarget.h"
+#include "masterdata/enumtables/DBC_Type_EntryMember.h"
+#include "masterdata/enumtables/DBC_Type_EntryMemberStatus.h"
+#include "masterdata/enumtables/DBC_Type_EquipSlot.h"
+#include "masterdata/enumtables/DBC_Type_ErrorWindow.h"
+#include "masterdata/enumtables/DBC_Type_Field.h"
+#include "masterdata/enumtables/DBC_Type_GmCharacter.h"
+#include "masterdata/enumtables/DBC_Type_Goods.h"
+#include "masterdata/enumtables/DBC_Type_GuildKavra.h"
+#include "masterdata/enumtables/DBC_Type_GuildMark.h"
+#include "masterdata/enumtables/DBC_Type_GuildPosition.h"
+#include "masterdata/enumtables/DBC_Type_HotTimeEffect.h"
+#include "masterdata/enumtables/DBC_Type_Item.h"
+#include "masterdata/enumtables/DBC_Type_ItemCategory.h"
+#include "masterdata/enumtables/DBC_Type_ItemInven.h"
+#include "masterdata/enumtables/DBC_Type_ItemOption.h"
+#include "masterdata/enumtables/DBC_Type_ItemRare.h"
+#include "masterdata/enumtables/DBC_Type_ItemStorage.h"
+#include "masterdata/enumtables/DBC_Type_Job.h"
+#include "masterdata/enumtables/DBC_Type_League.h"
+#include "masterdata/enumtables/DBC_Type_LeagueCategory.h"
+#include "masterdata/enumtables/DBC_Type_LineEffect.h"
+#include "masterdata/enumtables/DBC_Type_Loading.h"
+#include "masterdata/enumtables/DBC_Type_Mail.h"
+#include "masterdata/enumtables/DBC_Type_MailAccount.h"
+#include "masterdata/enumtables/DBC_Type_MatchMode.h"
+#include "masterdata/enumtables/DBC_Type_MembershipBenefit.h"
+#include "masterdata/enumtables/DBC_Type_MembershipGrade.h"
+#include "masterdata/enumtables/DBC_Type_MilitaryRank.h"
+#include "masterdata/enumtables/DBC_Type_MissileOwner.h"
+#include "masterdata/enumtables/DBC_Type_MissileShootPosition.h"
+#include "masterdata/enumtables/DBC_Type_MissileStyle.h"
+#include "masterdata/enumtables/DBC_Type_MissileTargetType.h"
+#include "masterdata/enumtables/DBC_Type_MissionCategory.h"
+#include "masterdata/enumtables/DBC_Type_MissionCondition.h"
+#include "masterdata/enumtables/DBC_Type_MissionDetail.h"
+#include "masterdata/enumtables/DBC_Type_Mode.h"
+#include "masterdata/enumtables/DBC_Type_ModeStage.h"
+#include "masterdata/enumtables/DBC_Type_Monster.h"
+#include "masterdata/enumtables/DBC_Type_MonsterAI.h"
+#include "masterdata/enumtables/DBC_Type_Monstersize.h"
+#include "masterdata/enumtables/DBC_Type_NPC.h"
+#include "masterdata/enumtables/DBC_Type_NpcState.h"
+#include "masterdata/enumtables/DBC_Type_OS.h"
+#include "masterdata/enumtables/DBC_Type_OneShotString.h"
+#include "masterdata/enumtables/DBC_Type_OpenField.h"
+#include "masterdata/enumtables/DBC_Type_Price.h"
+#include "masterdata/enumtables/DBC_Type_ProvideRoute.h"
+#include "masterdata/enumtables/DBC_Type_QuestStep.h"
+#include "masterdata/enumtables/DBC_Type_Ranking.h"
+#include "masterdata/enumtables/DBC_Type_RankingOrder.h"
+#include "masterdata/enumtables/DBC_Type_RankingReward.h"
+#include "masterdata/enumtables/DBC_Type_RankingRewardGroup.h"
+#include "masterdata/enumtables/DBC_Type_RewardFrame.h"
+#include "masterdata/enumtables/DBC_Type_ScenarioField.h"
+#include "masterdata/enumtables/DBC_Type_School.h"
+#include "masterdata/enumtables/DBC_Type_ShopTab.h"
+#include "masterdata/enumtables/DBC_Type_SignalEvent.h"
+#include "masterdata/enumtables/DBC_Type_Socket.h"
+#include "masterdata/enumtables/DBC_Type_SpellCastingCondition.h"
+#include "masterdata/enumtables/DBC_Type_SpellGuide.h"
+#include "masterdata/enumtables/DBC_Type_SpellUsage.h"
+#include "masterdata/enumtables/DBC_Type_StageMission.h"
+#include "masterdata/enumtables/DBC_Type_SummonStyle.h"
+#include "masterdata/enumtables/DBC_Type_Tutorial.h"
+#include "masterdata/enumtables/DBC_Type_TutorialCondition.h"
+#include "masterdata/enumtables/DBC_Type_UIWindow.h"
+#include "masterdata/enumtables/DBC_Type_Weapon.h"
+#include "masterdata/enumtables/DBC_Type_Weekday.h"
+#include "masterdata/store/DBC_Type_UIGameString.h"
+
+// X(Type_Name) for every enumeration table, in start-up order; DBC_##Type_Name is
+// its row class and Type_Name its enumeration.
+#define DBC_TYPE_TABLES(X)      \
+  X(Type_Ability)               \
+  X(Type_AssassinDmg)           \
+  X(Type_Attendance)            \
+  X(Type_Aura)                  \
+  X(Type_AuraDetail)            \
+  X(Type_AuraShader)            \
+  X(Type_AuraUnique)            \
+  X(Type_AvatarEquipPosition)   \
+  X(Type_BattleControl)         \
+  X(Type_BattleControlDefault)  \
+  X(Type_Camera)                \
+  X(Type_CardCondition)         \
+  X(Type_CardEffect)            \
+  X(Type_CardFaction)           \
+  X(Type_CardIllust)            \
+  X(Type_CardInven)             \
+  X(Type_CardMaking)            \
+  X(Type_CardRare)              \
+  X(Type_Challenge)             \
+  X(Type_Chat)                  \
+  X(Type_ChatEmoticon)          \
+  X(Type_ChatMessage)           \
+  X(Type_Consume)               \
+  X(Type_DifficultyBattle)      \
+  X(Type_DifficultyParty)       \
+  X(Type_Dmg)                   \
+  X(Type_EffectTarget)          \
+  X(Type_EntryMember)           \
+  X(Type_EntryMemberStatus)     \
+  X(Type_EquipSlot)             \
+  X(Type_ErrorWindow)           \
+  X(Type_Field)                 \
+  X(Type_GmCharacter)           \
+  X(Type_Goods)                 \
+  X(Type_GuildKavra)            \
+  X(Type_GuildMark)             \
+  X(Type_GuildPosition)         \
+  X(Type_HotTimeEffect)         \
+  X(Type_Item)                  \
+  X(Type_ItemCategory)          \
+  X(Type_ItemInven)             \
+  X(Type_ItemOption)            \
+  X(Type_ItemRare)              \
+  X(Type_ItemStorage)           \
+  X(Type_Job)                   \
+  X(Type_League)                \
+  X(Type_LeagueCategory)        \
+  X(Type_LineEffect)            \
+  X(Type_Loading)               \
+  X(Type_Mail)                  \
+  X(Type_MailAccount)           \
+  X(Type_MatchMode)             \
+  X(Type_MembershipBenefit)     \
+  X(Type_MembershipGrade)       \
+  X(Type_MilitaryRank)          \
+  X(Type_MissileOwner)          \
+  X(Type_MissileShootPosition)  \
+  X(Type_MissileStyle)          \
+  X(Type_MissileTargetType)     \
+  X(Type_MissionCategory)       \
+  X(Type_MissionCondition)      \
+  X(Type_MissionDetail)         \
+  X(Type_Mode)                  \
+  X(Type_ModeStage)             \
+  X(Type_Monster)               \
+  X(Type_MonsterAI)             \
+  X(Type_Monstersize)           \
+  X(Type_NPC)                   \
+  X(Type_NpcState)              \
+  X(Type_OneShotString)         \
+  X(Type_OpenField)             \
+  X(Type_OS)                    \
+  X(Type_Price)                 \
+  X(Type_ProvideRoute)          \
+  X(Type_QuestStep)             \
+  X(Type_Ranking)               \
+  X(Type_RankingOrder)          \
+  X(Type_RankingReward)         \
+  X(Type_RankingRewardGroup)    \
+  X(Type_RewardFrame)           \
+  X(Type_ScenarioField)         \
+  X(Type_School)                \
+  X(Type_ShopTab)               \
+  X(Type_SignalEvent)           \
+  X(Type_Socket)                \
+  X(Type_SpellCastingCondition) \
+  X(Type_SpellGuide)            \
+  X(Type_SpellUsage)            \
+  X(Type_StageMission)          \
+  X(Type_SummonStyle)           \
+  X(Type_Tutorial)              \
+  X(Type_TutorialCondition)     \
+  X(Type_UIGameString)          \
+  X(Type_UIWindow)              \
+  X(Type_Weapon)                \
+  X(Type_Weekday)
+
+// One enumeration table seen without its row type.
+struct DBC_TypeTableInfo {
+  const DBC_Schema& (*schema)();
+  bool (*checkCache)();
+  int64_t (*rawCount)();
+};
+
+// The 96 enumeration tables in start-up order.
+std::span<const DBC_TypeTableInfo> DBC_AllTypeTables();
