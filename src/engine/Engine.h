@@ -64,6 +64,7 @@ class Engine {
   bool runInBackground = false;
   int targetFrameRate = -1;
   int sleepTimeout = -1;
+  bool activityIndicatorRunning = false;  // the device's native busy indicator
 
   size_t GameObjectCount() const;
 

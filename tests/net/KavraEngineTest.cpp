@@ -1,0 +1,222 @@
+// The network engine: creation, handler binding, the receive path, the status
+// reactions and the server change, against the stand-in server.
+
+#include "KavraEngineTest.h"
+
+#include "engine/GameObject.h"
+
+using namespace std::chrono_literals;
+using nettest::Handler_Test;
+using nettest::HandledLog;
+using testsupport::ServerFrame;
+using testsupport::StandInGameServer;
+
+namespace {
+
+constexpr auto kSelect = OperationCode::PLAYER_SELECT;
+
+class KavraEngineTest : public nettest::KavraEngineTest {};
+
+TEST_F(KavraEngineTest, FirstGetCreatesOneEngineWithOneClientTableAndHandlerSet) {
+  KavraEngine* e = KavraEngine::Get();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(KavraEngine::Get(), e);
+  EXPECT_EQ(KavraEngine::Current(), e);
+  EXPECT_EQ(handlerSourceCalls, 1);
+  EXPECT_EQ(e->gameObject()->GetName(), "KavraNetworkEngine");
+  EXPECT_NE(e->Peer, nullptr);
+  EXPECT_EQ(e->HandlerDispatcher->HandlerCount(), 6u);
+  EXPECT_NE(KavraDispatcher::Singleton(), nullptr);
+  EXPECT_TRUE(engine::Application::runInBackground());
+  EXPECT_EQ(e->gameObject()->scene(), m_engine->scenes().DontDestroyOnLoadScene());
+  EXPECT_EQ(e->GetIp(), "127.0.0.1");
+  EXPECT_EQ(e->GetPort(), 9798);
+  EXPECT_EQ(e->Latency(), 0);
+  EXPECT_FALSE(e->IsConnected());
+}
+
+TEST_F(KavraEngineTest, HandsReceivedMessagesToTheirHandlerOnTheMainThreadDuringTheFrame) {
+  EnableNetworkLog();
+  StandInGameServer server;
+  KavraEngine* e = ConnectEngine(server);
+  server.Send(static_cast<int16_t>(OperationCode::PLAYER_LIST), 0, R"({"List":[]})");
+  server.Send(static_cast<int16_t>(OperationCode::CARD_USE), 806, "");
+  server.Send(7777, 0, "{}");
+  ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
+  EXPECT_TRUE(HandledLog().empty());
+  ASSERT_TRUE(WaitHandled(2));
+  ASSERT_TRUE(StepUntil([&] { return m_console->Contains("Unknown Protocol: 7777"); }));
+  ASSERT_EQ(HandledLog().size(), 2u);
+  EXPECT_EQ(HandledLog()[0].op, OperationCode::PLAYER_LIST);
+  EXPECT_EQ(HandledLog()[0].body, R"({"List":[]})");
+  EXPECT_EQ(HandledLog()[1].op, OperationCode::CARD_USE);
+  EXPECT_EQ(HandledLog()[1].returnCode, 806);
+  for (const auto& m : HandledLog()) EXPECT_EQ(m.thread, std::this_thread::get_id());
+  EXPECT_TRUE(m_console->Contains("Protocol Recv Op:CARD_USE"));
+  EXPECT_TRUE(e->IsConnected());
+}
+
+TEST_F(KavraEngineTest, EndsTheDrainAtAFailingHandlerAndGoesOnAtTheNextFrame) {
+  EnableNetworkLog();
+  KavraEngine* e = KavraEngine::Get();
+  auto* failing = static_cast<Handler_Test<OperationCode::PLAYER_CREATE>*>(e->HandlerDispatcher->Find(OperationCode::PLAYER_CREATE));
+  failing->onHandle = [](const KavraResponse&) { throw std::runtime_error("body does not parse"); };
+  for (OperationCode op : {OperationCode::PLAYER_LIST, OperationCode::PLAYER_CREATE, OperationCode::CARD_USE})
+    Dispatcher::Singleton().QueueAction([e, op] { e->OnReceived(KavraResponse(op, "{}", 0)); });
+  Step();
+  ASSERT_EQ(HandledLog().size(), 2u);  // the failing one was handled, then the drain stopped
+  EXPECT_TRUE(m_console->Contains("body does not parse"));
+  Step();
+  ASSERT_EQ(HandledLog().size(), 3u);
+  EXPECT_EQ(HandledLog()[2].op, OperationCode::CARD_USE);
+}
+
+class HandlerBindingTest : public nettest::KavraEngineTest {
+ protected:
+  KavraEngine::HandlerSet MakeHandlers() override {
+    KavraEngine::HandlerSet set;
+    // Two classes of one op code; the later in the list keeps it.
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_LIST, true, OperationCode::None, 1>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_LIST, true, OperationCode::None, 2>>());
+    // Replies that end the wait of another request.
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_CREATE, true, OperationCode::PLAYER_SELECT>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::CARD_USE, true, OperationCode::PLAYER_SELECT>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_DELETE>>());
+    return set;
+  }
+};
+
+TEST_F(HandlerBindingTest, BindsEachOpCodeOnceAndRecordsTheWaitRules) {
+  EnableNetworkLog();
+  KavraEngine* e = KavraEngine::Get();
+  KavraHandlerList& table = *e->HandlerDispatcher;
+
+  e->OnReceived(KavraResponse(OperationCode::PLAYER_LIST, "", 0));
+  ASSERT_EQ(HandledLog().size(), 1u);
+  EXPECT_EQ(HandledLog()[0].handler, "PLAYER_LIST#2");
+  size_t already = 0;
+  for (const auto& l : m_console->lines())
+    already += l.text.find("Already Protocol:PLAYER_LIST was registered.") != std::string::npos;
+  EXPECT_EQ(already, 1u);
+  // The wait rule of the unbound duplicate is the same rule: recorded once, with a warning.
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "already wait send op code. PLAYER_LIST PLAYER_LIST"));
+
+  EXPECT_EQ(*table.GetRecvOpCodes(OperationCode::PLAYER_LIST), std::vector<OperationCode>{OperationCode::PLAYER_LIST});
+  // Reverse order of the list: CARD_USE was received before PLAYER_CREATE.
+  EXPECT_EQ(*table.GetRecvOpCodes(OperationCode::PLAYER_SELECT),
+            (std::vector<OperationCode>{OperationCode::CARD_USE, OperationCode::PLAYER_CREATE}));
+  EXPECT_TRUE(table.IsWaitProtocol(OperationCode::PLAYER_SELECT, OperationCode::PLAYER_CREATE));
+  EXPECT_FALSE(table.IsWaitProtocol(OperationCode::PLAYER_CREATE, OperationCode::PLAYER_CREATE));
+  EXPECT_EQ(table.GetRecvOpCodes(OperationCode::PLAYER_DELETE), nullptr);
+}
+
+TEST(TCPCommandAttribute, DefaultsTheWaitSendOpCodeToItsOwnOpCodeOnlyWhenWaiting) {
+  constexpr TCPCommandAttribute plain(OperationCode::PLAYER_LIST);
+  constexpr TCPCommandAttribute waits(OperationCode::PLAYER_LIST, true);
+  constexpr TCPCommandAttribute other(OperationCode::PLAYER_CREATE, true, OperationCode::PLAYER_SELECT);
+  constexpr TCPCommandAttribute ignored(OperationCode::PLAYER_CREATE, false, OperationCode::PLAYER_SELECT);
+  EXPECT_EQ(plain.WaitSendOpCode, OperationCode::None);
+  EXPECT_EQ(waits.WaitSendOpCode, OperationCode::PLAYER_LIST);
+  EXPECT_EQ(other.WaitSendOpCode, OperationCode::PLAYER_SELECT);
+  EXPECT_EQ(ignored.WaitSendOpCode, OperationCode::None);
+}
+
+TEST_F(KavraEngineTest, ReactsToEachStatusAsTheConnectionStatusExpects) {
+  struct Case {
+    StatusCode status;
+    std::vector<std::string> links;
+  };
+  const Case cases[] = {
+      {StatusCode::Connected, {"OnConnect"}},  // no web login yet: LOGIN
+      {StatusCode::Disconnect, {"OnDisconnect"}},
+      {StatusCode::ExceptionOnReceive, {"OnDisconnect"}},
+      {StatusCode::DisconnectByServer, {"OnDisconnectByServer"}},
+      {StatusCode::DisconnectByServerUserLimit, {"OnDisconnectByServerUserLimit"}},
+      {StatusCode::ExceptionOnConnect, {"OnConnectFail"}},
+      {StatusCode::SendError, {"MessageBox Network Error / Unknown network error. SendError"}},
+      {StatusCode::Exception, {"MessageBox Network Error / Unknown network error. Exception"}},
+      {StatusCode::TimeoutDisConnect, {"MessageBox Network Error / Unknown network error. TimeoutDisConnect"}},
+      {static_cast<StatusCode>(42), {"MessageBox Network Error / Unknown network error. 42"}},
+  };
+  KavraEngine* e = KavraEngine::Get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.status));
+    links.clear();
+    curStatus.clear();
+    e->OnStatusChanged(c.status);
+    EXPECT_EQ(links, c.links);
+    EXPECT_EQ(curStatus, std::vector<StatusCode>{c.status});
+  }
+}
+
+TEST_F(KavraEngineTest, OpensEveryConnectionAfterAWebLoginWithLoginAuthAndItsSessionKey) {
+  StandInGameServer server;
+  KavraEngine* e = ConnectEngine(server, "s3cret");
+  EXPECT_EQ(links, std::vector<std::string>{"LoginAuth s3cret"});
+  EXPECT_EQ(e->GetIp(), "127.0.0.1");
+  EXPECT_EQ(e->GetPort(), server.port());
+  EXPECT_TRUE(e->UseWebAuth());
+  EXPECT_TRUE(e->IsConnected());
+
+  server.Close();
+  ASSERT_TRUE(StepUntil([&] { return curStatus.size() == 2; }));
+  EXPECT_EQ(curStatus[1], StatusCode::DisconnectByServer);
+  EXPECT_EQ(links.back(), "OnDisconnectByServer");
+  EXPECT_FALSE(e->IsConnected());
+}
+
+TEST_F(KavraEngineTest, MovesToTheNewNodeAndOpensItWithSwitchServer) {
+  EnableNetworkLog();
+  StandInGameServer first;
+  StandInGameServer second;
+  KavraEngine* e = ConnectEngine(first);
+  links.clear();
+  auto* ready = static_cast<Handler_Test<OperationCode::PLAYER_LIST, true>*>(
+      e->HandlerDispatcher->Find(OperationCode::PLAYER_LIST));
+  // Stands in for the SWITCH_SERVER_READY handler.
+  ready->onHandle = [&](const KavraResponse&) { e->ServerChange(second.address(), second.port(), "node-auth"); };
+  first.Send(static_cast<int16_t>(OperationCode::PLAYER_LIST), 0, "");
+
+  ASSERT_TRUE(StepUntil([&] { return curStatus.size() == 2; }));
+  ASSERT_TRUE(second.WaitForMessages(1));
+  auto frames = second.Messages();
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].opCode, static_cast<int16_t>(OperationCode::SWITCH_SERVER));
+  EXPECT_EQ(frames[0].body, R"({"AuthCode":"node-auth"})");
+  EXPECT_TRUE(links.empty());  // no LOGIN_AUTH on the new node
+  EXPECT_FALSE(e->IsChanging());
+  EXPECT_EQ(e->GetPort(), first.port());  // the web login's address stays
+  EXPECT_TRUE(first.WaitForClientClose());
+  EXPECT_FALSE(m_console->Contains("node-auth"));
+  EXPECT_FALSE(m_console->Contains("key-1"));
+}
+
+TEST_F(KavraEngineTest, RefusesAServerChangeWhileNotConnectedAndIgnoresDisconnectDuringOne) {
+  EnableNetworkLog();
+  KavraEngine* e = KavraEngine::Get();
+  e->ServerChange("127.0.0.1", 1, "code");
+  EXPECT_TRUE(m_console->Contains("Could not change server. Peer is null or Peer already was disconnected."));
+  EXPECT_FALSE(e->IsChanging());
+
+  StandInGameServer first;
+  StandInGameServer second;
+  ConnectEngine(first);
+  e->ServerChange(second.address(), second.port(), "code");
+  ASSERT_TRUE(e->IsChanging());
+  links.clear();
+  curStatus.clear();
+  e->OnStatusChanged(StatusCode::Disconnect);
+  EXPECT_TRUE(links.empty());
+  EXPECT_EQ(curStatus, std::vector<StatusCode>{StatusCode::Disconnect});
+}
+
+TEST_F(KavraEngineTest, ShutsTheConnectionDownWhenTheApplicationQuits) {
+  StandInGameServer server;
+  ConnectEngine(server);
+  m_engine.reset();
+  EXPECT_TRUE(server.WaitForClientClose());
+  EXPECT_EQ(KavraEngine::Current(), nullptr);
+  m_engine = std::make_unique<engine::Engine>(MakeSettings());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// Fixture of the network-engine tests: test handlers that record what reaches
+// them, the engine's links bound to recorders, and the stand-in server.
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "NetTest.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "net/KavraEngine.h"
+
+namespace nettest {
+
+struct HandledMessage {
+  OperationCode op;
+  int32_t returnCode;
+  std::string body;
+  std::thread::id thread;
+  std::string handler;
+};
+
+inline std::vector<HandledMessage>& HandledLog() {
+  static std::vector<HandledMessage> log;
+  return log;
+}
+
+// A handler for op code Op that records each message; Tag tells apart two
+// handler classes of one op code.
+template <OperationCode Op, bool Wait = false, OperationCode WaitSend = OperationCode::None, int Tag = 0>
+class Handler_Test : public KavraHandler {
+  TCP_COMMAND_ATTRIBUTE(Op, Wait, WaitSend)
+ public:
+  std::function<void(const KavraResponse&)> onHandle;
+
+ protected:
+  bool OnHandle(KavraClient*, const KavraResponse& response) override {
+    HandledLog().push_back({response.Opcode, response.ReturnCode, response.Buffer, std::this_thread::get_id(),
+                            ToString(Op) + "#" + std::to_string(Tag)});
+    if (onHandle) onHandle(response);
+    return true;
+  }
+};
+
+class KavraEngineTest : public NetTest {
+ protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    HandledLog().clear();
+    KavraEngine::HandlerSource = [this] {
+      ++handlerSourceCalls;
+      return MakeHandlers();
+    };
+    auto note = [this](std::string what) { return [this, what] { links.push_back(what); }; };
+    KavraEngine::Links.SetCurStatus = [this](StatusCode s) { curStatus.push_back(s); };
+    KavraEngine::Links.OnConnect = note("OnConnect");
+    KavraEngine::Links.LoginAuth = [this](const std::string& key) { links.push_back("LoginAuth " + key); };
+    KavraEngine::Links.OnDisconnect = note("OnDisconnect");
+    KavraEngine::Links.OnDisconnectByServer = note("OnDisconnectByServer");
+    KavraEngine::Links.OnDisconnectByServerUserLimit = note("OnDisconnectByServerUserLimit");
+    KavraEngine::Links.OnConnectFail = note("OnConnectFail");
+    KavraEngine::Links.ShowMessageBox = [this](const std::string& title, const std::string& text) {
+      links.push_back("MessageBox " + title + " / " + text);
+    };
+  }
+  void TearDown() override {
+    KavraEngine::HandlerSource = nullptr;
+    KavraEngine::Links = {};
+    GPacketWaitUiMgr::Presentation = {};
+    HandledLog().clear();
+    NetTest::TearDown();
+  }
+
+  // The handler classes of a test, in the order of their classes; tests override.
+  virtual KavraEngine::HandlerSet MakeHandlers() {
+    KavraEngine::HandlerSet set;
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_LIST, true>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_SELECT, true>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_CREATE>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_DELETE>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::CARD_USE>>());
+    set.push_back(std::make_unique<Handler_Test<OperationCode::LOGIN_AUTH>>());
+    return set;
+  }
+
+  KavraEngine* ConnectEngine(testsupport::StandInGameServer& server, const std::string& key = "key-1") {
+    KavraEngine* e = KavraEngine::Get();
+    size_t before = curStatus.size();
+    int accepted = server.ConnectionCount();
+    e->Connect(server.address(), server.port(), key);
+    EXPECT_TRUE(StepUntil([&] { return curStatus.size() > before; }));
+    EXPECT_EQ(curStatus.back(), StatusCode::Connected);
+    EXPECT_TRUE(server.WaitForConnections(accepted + 1));
+    return e;
+  }
+  bool WaitHandled(size_t n) {
+    return StepUntil([&] { return HandledLog().size() >= n; });
+  }
+
+  int handlerSourceCalls = 0;
+  std::vector<StatusCode> curStatus;
+  std::vector<std::string> links;
+};
+
+}  // namespace nettest

@@ -1,0 +1,158 @@
+// The frame reader over scripted byte sources: cuts, limits and arbitrary bytes.
+
+#include "net/KavraFrameReader.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "net/KavraFrame.h"
+
+namespace {
+
+// Hands out `data` in chunks of the sizes the picker chooses, never more than asked.
+struct ChunkSource {
+  std::vector<uint8_t> data;
+  std::function<int(int asked)> pick;
+  size_t pos = 0;
+  int calls = 0;
+  int maxAsked = 0;
+  int operator()(uint8_t* dst, int count) {
+    ++calls;
+    maxAsked = std::max(maxAsked, count);
+    if (pos >= data.size()) return 0;
+    int n = std::min<int>({count, pick ? pick(count) : count, static_cast<int>(data.size() - pos)});
+    n = std::max(n, 1);
+    std::copy_n(data.begin() + static_cast<long>(pos), n, dst);
+    pos += static_cast<size_t>(n);
+    return n;
+  }
+};
+
+std::vector<KavraFrame> ReadAll(ChunkSource& src, KavraFrameReader::Result& last) {
+  LinearBuffer buffer;
+  KavraFrameReader reader;
+  std::vector<KavraFrame> out;
+  KavraFrame f;
+  while ((last = reader.ReadFrame(buffer, src, f)) == KavraFrameReader::Result::Frame) {
+    out.push_back(f);
+    EXPECT_EQ(buffer.GetUseSize(), 0);  // never holds bytes of the next frame
+  }
+  return out;
+}
+
+std::vector<uint8_t> SampleStream() {
+  std::vector<uint8_t> s;
+  auto add = [&](SystemOperationCode op, int16_t code, int16_t ret, std::string_view body) {
+    auto f = BuildKavraFrame(op, 0, 7, code, ret, body);
+    s.insert(s.end(), f.begin(), f.end());
+  };
+  add(SystemOperationCode::CustomOperation, 101, 0, R"({"Id":1,"Name":"마법사"})");
+  add(SystemOperationCode::Pong, 0, 0, "");
+  add(SystemOperationCode::CustomOperation, -2, -32768, "");
+  add(SystemOperationCode::CustomOperation, 6003, 611, std::string(3000, 'q'));
+  return s;
+}
+
+TEST(KavraFrameReader, GivesTheSameFramesForEveryWayTheStreamIsCut) {
+  ChunkSource whole{SampleStream(), nullptr};
+  KavraFrameReader::Result last;
+  auto expected = ReadAll(whole, last);
+  ASSERT_EQ(expected.size(), 4u);
+  EXPECT_EQ(last, KavraFrameReader::Result::Closed);
+  EXPECT_EQ(expected[0].OpCode, 101);
+  EXPECT_EQ(expected[0].Sequence, 7);
+  EXPECT_EQ(expected[0].Body, R"({"Id":1,"Name":"마법사"})");
+  EXPECT_EQ(expected[1].SysOp, SystemOperationCode::Pong);
+  EXPECT_EQ(expected[2].OpCode, -2);
+  EXPECT_EQ(expected[2].ReturnCode, -32768);
+  EXPECT_EQ(expected[3].Body.size(), 3000u);
+  EXPECT_LE(whole.maxAsked, 3000 + 10);
+
+  std::mt19937 rng(12345);
+  std::vector<std::pair<const char*, std::function<int(int)>>> cuts = {
+      {"one byte", [](int) { return 1; }},
+      {"three bytes", [](int) { return 3; }},
+      {"random", [&](int asked) { return std::uniform_int_distribution<int>(1, asked)(rng); }},
+  };
+  for (auto& [name, pick] : cuts) {
+    SCOPED_TRACE(name);
+    ChunkSource src{SampleStream(), pick};
+    auto got = ReadAll(src, last);
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].SysOp, expected[i].SysOp);
+      EXPECT_EQ(got[i].OpCode, expected[i].OpCode);
+      EXPECT_EQ(got[i].ReturnCode, expected[i].ReturnCode);
+      EXPECT_EQ(got[i].Body, expected[i].Body);
+    }
+    EXPECT_EQ(last, KavraFrameReader::Result::Closed);
+  }
+}
+
+TEST(KavraFrameReader, RefusesLengthsOutsideTheFrameLimitsWithoutReadingTheBody) {
+  struct Case {
+    int32_t length;
+    KavraFrameReader::Result result;
+  };
+  const Case cases[] = {
+      {409601, KavraFrameReader::Result::Overflow},  {INT32_MAX, KavraFrameReader::Result::Overflow},
+      {13, KavraFrameReader::Result::Malformed},     {4, KavraFrameReader::Result::Malformed},
+      {0, KavraFrameReader::Result::Malformed},      {INT32_MIN, KavraFrameReader::Result::Malformed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::vector<uint8_t> bytes(4 + 64, 'x');
+    PutLE32(bytes.data(), static_cast<uint32_t>(c.length));
+    ChunkSource src{bytes, nullptr};
+    LinearBuffer buffer;
+    KavraFrameReader reader;
+    KavraFrame f;
+    EXPECT_EQ(reader.ReadFrame(buffer, src, f), c.result);
+    EXPECT_EQ(src.pos, 4u);  // only the length bytes were taken
+    if (c.result == KavraFrameReader::Result::Overflow) {
+      EXPECT_EQ(reader.DataSize(), int64_t(c.length) - 4);
+      EXPECT_EQ(reader.FreeSize(), 409596);
+    }
+  }
+}
+
+TEST(KavraFrameReader, SurvivesArbitraryBytes) {
+  std::mt19937 rng(777);
+  for (int round = 0; round < 3000; ++round) {
+    std::vector<uint8_t> bytes(std::uniform_int_distribution<size_t>(0, 200)(rng));
+    for (auto& b : bytes) b = static_cast<uint8_t>(rng());
+    // Some rounds start with a plausible length so that bodies get read too.
+    if (bytes.size() >= 4 && round % 2 == 0)
+      PutLE32(bytes.data(), static_cast<uint32_t>(std::uniform_int_distribution<int>(10, 220)(rng)));
+    ChunkSource src{bytes, [&](int asked) { return std::uniform_int_distribution<int>(1, asked)(rng); }};
+    LinearBuffer buffer;
+    KavraFrameReader reader;
+    KavraFrame f;
+    for (int i = 0; i < 100; ++i) {
+      auto r = reader.ReadFrame(buffer, src, f);
+      ASSERT_LE(0, buffer.StartIndex());
+      ASSERT_LE(buffer.StartIndex(), buffer.Offset());
+      ASSERT_LE(buffer.Offset(), LinearBuffer::MAX_BUFFER);
+      if (r != KavraFrameReader::Result::Frame) break;
+      ASSERT_EQ(f.Body.size() + PacketHeadSize, static_cast<size_t>(reader.Length()));
+    }
+  }
+}
+
+TEST(LinearBuffer, RefusesMovesThatBreakItsBounds) {
+  LinearBuffer b;
+  EXPECT_FALSE(b.MoveWritePos(LinearBuffer::MAX_BUFFER + 1));
+  EXPECT_FALSE(b.MoveWritePos(-1));
+  EXPECT_TRUE(b.MoveWritePos(10));
+  EXPECT_FALSE(b.MoveReadPos(11));
+  EXPECT_TRUE(b.MoveReadPos(4));
+  b.Buffer()[4] = 42;
+  b.MoveBufferPtr();
+  EXPECT_EQ(b.StartIndex(), 0);
+  EXPECT_EQ(b.Offset(), 6);
+  EXPECT_EQ(b.Buffer()[0], 42);
+  EXPECT_EQ(b.GetFreeSize(), LinearBuffer::MAX_BUFFER - 6);
+}
+
+}  // namespace

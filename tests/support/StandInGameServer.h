@@ -1,0 +1,135 @@
+#pragma once
+// A stand-in game server on 127.0.0.1 for tests and benchmarks: a real TCP
+// listener on an ephemeral port that speaks the game connection's frame
+// protocol (14-byte little-endian header, JSON body), written from the protocol
+// on its own so that it checks the client rather than mirroring it.
+//
+// It records every frame it receives (with its raw bytes), answers pings with
+// pongs (optionally late), replies to requests from a script, and misbehaves on
+// purpose on request: frames split into single bytes, several frames in one
+// segment, oversized or malformed headers, a graceful close or a reset.
+//
+// Accepts any number of connections; the sending calls act on the newest one.
+// Every call is thread-safe. Waits are bounded by their time-outs.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+// One frame as the server read it.
+struct ServerFrame {
+  int connection = 0;  // index of the accepted connection, from 0
+  int32_t length = 0;
+  uint8_t sysOp = 0;
+  uint8_t flag = 0;
+  int32_t sequence = 0;
+  int16_t opCode = 0;
+  int16_t returnCode = 0;
+  std::string body;
+  std::vector<uint8_t> raw;  // the whole frame as it arrived
+};
+
+// One scripted reply.
+struct ServerReply {
+  int16_t opCode = 0;
+  int16_t returnCode = 0;
+  std::string body;
+};
+
+class StandInGameServer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kWait{3000};
+
+  StandInGameServer();
+  ~StandInGameServer();
+  StandInGameServer(const StandInGameServer&) = delete;
+  StandInGameServer& operator=(const StandInGameServer&) = delete;
+
+  int port() const { return m_port; }
+  std::string address() const { return "127.0.0.1"; }
+
+  // Builds a frame the way the protocol lays it out.
+  static std::vector<uint8_t> Frame(uint8_t sysOp, int16_t opCode, int16_t returnCode, std::string_view body,
+                                    int32_t sequence = 0, uint8_t flag = 0);
+  // A header that announces `length` bytes, followed by `bodyBytes` bytes of 'x'.
+  static std::vector<uint8_t> FrameWithLength(int32_t length, size_t bodyBytes, int16_t opCode = 0);
+
+  // Behaviour.
+  void SetAnswerPings(bool answer) { m_answerPings = answer; }
+  void SetPongDelay(std::chrono::milliseconds delay) { m_pongDelayMs = static_cast<int>(delay.count()); }
+  // Replies sent whenever a message frame with `opCode` arrives (replacing an
+  // earlier script for it). A reply may be computed from the request.
+  void Script(int16_t opCode, std::vector<ServerReply> replies);
+  void Script(int16_t opCode, std::function<std::vector<ServerReply>(const ServerFrame&)> reply);
+
+  // Acting on the newest connection; false when there is none or the write failed.
+  bool Send(int16_t opCode, int16_t returnCode, std::string_view body, uint8_t sysOp = 0);
+  bool SendRaw(std::span<const uint8_t> bytes);                                      // one write
+  bool SendBytewise(std::span<const uint8_t> bytes, std::chrono::microseconds gap);  // one write per byte
+  void Close();  // orderly close (FIN)
+  void Reset();  // abortive close (RST)
+  // Stops accepting; connections already made stay.
+  void StopListening();
+
+  // Observation.
+  bool WaitForConnections(int count, std::chrono::milliseconds timeout = kWait) const;
+  bool WaitForFrames(size_t count, std::chrono::milliseconds timeout = kWait) const;
+  bool WaitForMessages(size_t count, std::chrono::milliseconds timeout = kWait) const;
+  // Waits for a frame matching `pred` among all received frames.
+  bool WaitForFrame(const std::function<bool(const ServerFrame&)>& pred,
+                    std::chrono::milliseconds timeout = kWait) const;
+  // Waits until the newest connection has ended (closed by the client, or reset).
+  bool WaitForClientClose(std::chrono::milliseconds timeout = kWait) const;
+  std::vector<ServerFrame> Frames() const;
+  // Message frames only (pings left out).
+  std::vector<ServerFrame> Messages() const;
+  size_t PongsSent() const { return m_pongs.load(); }
+  int ConnectionCount() const;
+  // Bytes that were not a whole frame when their connection ended.
+  size_t TrailingBytes() const { return m_trailing.load(); }
+
+ private:
+  struct Connection {
+    int index = 0;
+    int fd = -1;
+    std::mutex sendMutex;
+    std::thread reader;
+    bool closedByPeer = false;
+    std::atomic<bool> resetRequested{false};
+  };
+
+  void AcceptLoop();
+  void ReadLoop(Connection* c);
+  bool WriteAll(Connection* c, std::span<const uint8_t> bytes);
+  Connection* Newest() const;
+
+  int m_listenFd = -1;
+  int m_port = 0;
+  std::thread m_acceptThread;
+  std::atomic<bool> m_stopping{false};
+  std::atomic<bool> m_answerPings{true};
+  std::atomic<int> m_pongDelayMs{0};
+  std::atomic<size_t> m_pongs{0};
+  std::atomic<size_t> m_trailing{0};
+
+  mutable std::mutex m_mutex;
+  mutable std::condition_variable m_changed;
+  std::vector<std::unique_ptr<Connection>> m_connections;
+  std::vector<ServerFrame> m_frames;
+  std::map<int16_t, std::function<std::vector<ServerReply>(const ServerFrame&)>> m_script;
+};
+
+}  // namespace testsupport
