@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/GSingletoneByClass.h"
-#include "net/OperationCodeShim.h"
+#include "net/protocol/OperationCode.h"
 #include "net/StatusCode.h"
 
 class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {

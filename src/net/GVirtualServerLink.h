@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "net/OperationCodeShim.h"
+#include "net/protocol/OperationCode.h"
 
 struct GVirtualServerLink {
   // True while an instance exists, is not being destroyed and is enabled.

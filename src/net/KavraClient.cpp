@@ -283,13 +283,18 @@ bool KavraClient::RaiseFailure(StatusCode code, std::string warning) {
   if (!won) return false;  // one failure, one status
   m_SocketConnected = false;
   SignalPingStop();  // the ping thread ends; it is joined by the Disconnect below
-  if (!warning.empty()) {
-    Queue([w = std::move(warning)] { GLog::LogWarning("{0}", w); });
-  }
-  int generation = m_Generation.load();
-  Queue([this, code] { m_Listener->OnStatusChanged(code); });
-  Queue([this, generation] {
-    if (generation == m_Generation) Disconnect();
+  // One action: the listener handles the status while the socket still exists,
+  // and the socket is closed right after it, in the same drain.
+  Queue([this, code, generation = m_Generation.load(), w = std::move(warning)] {
+    if (!w.empty()) GLog::LogWarning("{0}", w);
+    struct CloseAfter {
+      KavraClient* self;
+      int generation;
+      ~CloseAfter() {
+        if (generation == self->m_Generation) self->Disconnect();
+      }
+    } closeAfter{this, generation};
+    m_Listener->OnStatusChanged(code);
   });
   return true;
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <boost/json.hpp>
-
 #include "core/GLog.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -12,6 +10,7 @@
 #include "net/GVirtualServerLink.h"
 #include "net/KavraDispatcher.h"
 #include "net/KavraHandlerCatalog.h"
+#include "net/protocol/NDSwitchServer.h"
 
 namespace {
 
@@ -62,6 +61,7 @@ void KavraEngine::Connect(const std::string& ip, int port, const std::string& se
   m_SessionKey = sessionKey;
   Peer->ServerAddress = ip;
   Peer->ServerPort = port;
+  PacketRelation.ReleaseAll();  // a new connection has nothing in flight
   Peer->Connect();
 }
 
@@ -108,10 +108,9 @@ void KavraEngine::SendJson(OperationCode opCode, std::string_view jsonText) {
 }
 
 void KavraEngine::SendSwitchServer() {
-  // TEMPORARY until the message records land.
-  boost::json::object o;
-  o["AuthCode"] = m_AuthCode;
-  SendJson(OperationCode::SWITCH_SERVER, boost::json::serialize(o));
+  NDSwitchServer record;
+  record.AuthCode = m_AuthCode;
+  SendData(OperationCode::SWITCH_SERVER, record);
 }
 
 void KavraEngine::OnReceived(const KavraResponse& response) {

@@ -43,10 +43,7 @@
 #include "net/KavraClient.h"
 #include "net/KavraHandlerList.h"
 #include "net/PacketRelationMgr.h"
-#if __has_include("net/protocol/ProtoJson.h")
 #include "net/protocol/ProtoJson.h"
-#define KAVRA_HAS_CODEC 1
-#endif
 
 class KavraEngine : public engine::Behaviour, public IKavraClientListener {
  public:
@@ -123,10 +120,8 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   std::string m_AuthCode;
 };
 
-#ifdef KAVRA_HAS_CODEC
 template <class T>
 void KavraEngine::SendData(OperationCode opCode, const T& record) {
   if (!BeforeSend(opCode)) return;
-  Peer->SendText(opCode, protojson::Write(record));
+  Peer->SendData(opCode, record, 0);
 }
-#endif

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "net/OperationCodeShim.h"
+#include "net/protocol/OperationCode.h"
 
 struct Relation {
   OperationCode RequestOpcode = OperationCode::None;

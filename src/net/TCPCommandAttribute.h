@@ -12,7 +12,7 @@
 // With wait set and no wait-send op code, the message ends the wait of a request
 // with its own op code; with wait unset, WaitSendOpCode stays None.
 
-#include "net/OperationCodeShim.h"
+#include "net/protocol/OperationCode.h"
 
 struct TCPCommandAttribute {
   constexpr TCPCommandAttribute(OperationCode opcode, bool isWait = false,

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <random>
 #include <set>
 
 #include "NetTest.h"
+#include "net/KavraFrame.h"
 
 using namespace std::chrono_literals;
 using testsupport::ServerFrame;
@@ -339,6 +341,29 @@ TEST_F(KavraClientTest, WritesPingsAndRequestsFromSeveralThreadsWholeAndNeverInt
   EXPECT_GT(pings, 0u);
   EXPECT_EQ(seen.size(), frames.size());
   EXPECT_EQ(server.TrailingBytes(), 0u);
+}
+
+TEST_F(KavraClientTest, EndsWithOneStatusWhateverBytesTheServerSends) {
+  std::mt19937 rng(4242);
+  for (int round = 0; round < 25; ++round) {
+    SCOPED_TRACE(round);
+    listener = {};
+    StandInGameServer server;
+    KavraClient client(&listener);
+    client.SetPingInterval(60s);
+    ConnectClient(client, server);
+    std::vector<uint8_t> junk(std::uniform_int_distribution<size_t>(1, 3000)(rng));
+    for (auto& b : junk) b = static_cast<uint8_t>(rng());
+    if (round % 3 == 0) PutLE32(junk.data(), static_cast<uint32_t>(std::min<size_t>(junk.size(), 4000)));
+    server.SendRaw(junk);
+    server.Close();
+    ASSERT_TRUE(StepUntil([&] { return listener.statuses.size() == 2; }));
+    EXPECT_TRUE(listener.statuses[1] == StatusCode::DisconnectByServer ||
+                listener.statuses[1] == StatusCode::ExceptionOnReceive);
+    EXPECT_EQ(client.State(), KavraSocketState::Disconnected);
+    Step();
+    EXPECT_EQ(listener.statuses.size(), 2u);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,26 @@
 
 #include "KavraEngineTest.h"
 
+#include <random>
+
+#include <boost/describe/class.hpp>
+
 #include "engine/GameObject.h"
+#include "net/protocol/GPosition.h"
+#include "net/protocol/ProtoJsonImpl.h"
+
+// A record with members of most kinds, for the bodies of the dispatch test.
+struct NDTestDispatch {
+  uint64_t ObjectId = 0;
+  int16_t Small = 0;
+  float Speed = 0;
+  std::string Name;
+  std::optional<std::string> Note;
+  std::vector<GPosition> Path;
+  std::map<int32_t, int64_t> Counts;
+};
+BOOST_DESCRIBE_STRUCT(NDTestDispatch, (), (ObjectId, Small, Speed, Name, Note, Path, Counts))
+PROTO_JSON_RECORD(NDTestDispatch)
 
 using namespace std::chrono_literals;
 using nettest::Handler_Test;
@@ -59,8 +78,9 @@ TEST_F(KavraEngineTest, HandsReceivedMessagesToTheirHandlerOnTheMainThreadDuring
 TEST_F(KavraEngineTest, EndsTheDrainAtAFailingHandlerAndGoesOnAtTheNextFrame) {
   EnableNetworkLog();
   KavraEngine* e = KavraEngine::Get();
-  auto* failing = static_cast<Handler_Test<OperationCode::PLAYER_CREATE>*>(e->HandlerDispatcher->Find(OperationCode::PLAYER_CREATE));
-  failing->onHandle = [](const KavraResponse&) { throw std::runtime_error("body does not parse"); };
+  nettest::TestHandler(e, OperationCode::PLAYER_CREATE).onHandle = [](const KavraResponse&) {
+    throw std::runtime_error("body does not parse");
+  };
   for (OperationCode op : {OperationCode::PLAYER_LIST, OperationCode::PLAYER_CREATE, OperationCode::CARD_USE})
     Dispatcher::Singleton().QueueAction([e, op] { e->OnReceived(KavraResponse(op, "{}", 0)); });
   Step();
@@ -69,6 +89,56 @@ TEST_F(KavraEngineTest, EndsTheDrainAtAFailingHandlerAndGoesOnAtTheNextFrame) {
   Step();
   ASSERT_EQ(HandledLog().size(), 3u);
   EXPECT_EQ(HandledLog()[2].op, OperationCode::CARD_USE);
+}
+
+TEST_F(KavraEngineTest, SurvivesArbitraryBodiesForHandlersThatParseThem) {
+  KavraEngine* e = KavraEngine::Get();
+  int parsed = 0;
+  int empty = 0;
+  auto parse = [&](const KavraResponse& r) {
+    auto rec = r.Parsing<NDTestDispatch>();  // throws on a body that is not the record
+    rec ? ++parsed : ++empty;
+  };
+  for (OperationCode op : {OperationCode::PLAYER_LIST, OperationCode::CARD_USE})
+    nettest::TestHandler(e, op).onHandle = parse;
+
+  NDTestDispatch sample;
+  sample.ObjectId = 0xF160000000000001ull;
+  sample.Name = "전사";
+  sample.Path = {GPosition(1, 2, 3, 90)};
+  sample.Counts = {{1, -5}};
+  const std::string valid = protojson::Write(sample);
+  std::mt19937 rng(99);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  const OperationCode ops[] = {OperationCode::PLAYER_LIST, OperationCode::CARD_USE, OperationCode::PLAYER_SELECT,
+                               static_cast<OperationCode>(-7), static_cast<OperationCode>(31000)};
+  constexpr int kBodies = 2000;
+  for (int i = 0; i < kBodies; ++i) {
+    std::string body;
+    switch (pick(4)) {
+      case 0:  // random bytes
+        body.resize(static_cast<size_t>(pick(64)));
+        for (char& c : body) c = static_cast<char>(pick(256));
+        break;
+      case 1:  // a valid body with a few bytes changed
+        body = valid;
+        for (int k = pick(4); k >= 0; --k) body[static_cast<size_t>(pick(static_cast<int>(body.size())))] = "{}[]:,\"0-9e\x80"[pick(13)];
+        break;
+      case 2:  // a valid body cut short
+        body = valid.substr(0, static_cast<size_t>(pick(static_cast<int>(valid.size()))));
+        break;
+      default:
+        body = pick(2) ? valid : (pick(2) ? "null" : "");
+    }
+    OperationCode op = ops[pick(5)];
+    int32_t rc = pick(3) == 0 ? -1 : 0;
+    Dispatcher::Singleton().QueueAction([e, op, rc, body] { e->OnReceived(KavraResponse(op, body, rc)); });
+  }
+  for (int frame = 0; frame < 3 * kBodies && Dispatcher::Singleton().Count() > 0; ++frame) Step();
+  EXPECT_EQ(Dispatcher::Singleton().Count(), 0u);
+  EXPECT_GT(parsed, 0);
+  EXPECT_GT(empty, 0);
+  EXPECT_TRUE(e->HandlerDispatcher->Find(OperationCode::PLAYER_LIST) != nullptr);
 }
 
 class HandlerBindingTest : public nettest::KavraEngineTest {
@@ -171,10 +241,8 @@ TEST_F(KavraEngineTest, MovesToTheNewNodeAndOpensItWithSwitchServer) {
   StandInGameServer second;
   KavraEngine* e = ConnectEngine(first);
   links.clear();
-  auto* ready = static_cast<Handler_Test<OperationCode::PLAYER_LIST, true>*>(
-      e->HandlerDispatcher->Find(OperationCode::PLAYER_LIST));
   // Stands in for the SWITCH_SERVER_READY handler.
-  ready->onHandle = [&](const KavraResponse&) { e->ServerChange(second.address(), second.port(), "node-auth"); };
+  nettest::TestHandler(e, OperationCode::PLAYER_LIST).onHandle = [&](const KavraResponse&) { e->ServerChange(second.address(), second.port(), "node-auth"); };
   first.Send(static_cast<int16_t>(OperationCode::PLAYER_LIST), 0, "");
 
   ASSERT_TRUE(StepUntil([&] { return curStatus.size() == 2; }));

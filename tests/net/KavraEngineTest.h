@@ -25,13 +25,22 @@ inline std::vector<HandledMessage>& HandledLog() {
   return log;
 }
 
+// The test handlers' common part: what a test adds to the handling.
+class Handler_TestBase : public KavraHandler {
+ public:
+  std::function<void(const KavraResponse&)> onHandle;
+};
+
+// The test handler bound to `op` in the engine.
+inline Handler_TestBase& TestHandler(KavraEngine* e, OperationCode op) {
+  return *dynamic_cast<Handler_TestBase*>(e->HandlerDispatcher->Find(op));
+}
+
 // A handler for op code Op that records each message; Tag tells apart two
 // handler classes of one op code.
 template <OperationCode Op, bool Wait = false, OperationCode WaitSend = OperationCode::None, int Tag = 0>
-class Handler_Test : public KavraHandler {
+class Handler_Test : public Handler_TestBase {
   TCP_COMMAND_ATTRIBUTE(Op, Wait, WaitSend)
- public:
-  std::function<void(const KavraResponse&)> onHandle;
 
  protected:
   bool OnHandle(KavraClient*, const KavraResponse& response) override {

@@ -20,10 +20,10 @@ class PacketRelationMgrTest : public nettest::KavraEngineTest {
   // Sends a marker request and waits for it, so that everything sent before it
   // has reached the server.
   void Flush(StandInGameServer& server) {
-    size_t before = server.Messages().size();
     KavraEngine::Get()->SendData(OperationCode::Test);
-    ASSERT_TRUE(server.WaitForMessages(before + 1));
+    ASSERT_TRUE(server.WaitForMessages(static_cast<int16_t>(OperationCode::Test), ++markers));
   }
+  size_t markers = 0;
 };
 
 TEST_F(PacketRelationMgrTest, DropsASecondGuardedRequestUntilAMessageOfItsOpCodeArrives) {

@@ -271,27 +271,39 @@ bool StandInGameServer::WaitForConnections(int count, std::chrono::milliseconds 
   return m_changed.wait_for(lock, timeout, [&] { return static_cast<int>(m_connections.size()) >= count; });
 }
 
-bool StandInGameServer::WaitForFrames(size_t count, std::chrono::milliseconds timeout) const {
+bool StandInGameServer::WaitUntil(const std::function<bool(const std::vector<ServerFrame>&)>& pred,
+                                  std::chrono::milliseconds timeout) const {
   std::unique_lock lock(m_mutex);
-  return m_changed.wait_for(lock, timeout, [&] { return m_frames.size() >= count; });
+  return m_changed.wait_for(lock, timeout, [&] { return pred(m_frames); });
+}
+
+bool StandInGameServer::WaitForFrames(size_t count, std::chrono::milliseconds timeout) const {
+  return WaitUntil([&](const std::vector<ServerFrame>& frames) { return frames.size() >= count; }, timeout);
 }
 
 bool StandInGameServer::WaitForMessages(size_t count, std::chrono::milliseconds timeout) const {
-  std::unique_lock lock(m_mutex);
-  return m_changed.wait_for(lock, timeout, [&] {
-    return static_cast<size_t>(std::count_if(m_frames.begin(), m_frames.end(),
-                                             [](const ServerFrame& f) { return f.sysOp == 0; })) >= count;
-  });
+  return WaitUntil(
+      [&](const std::vector<ServerFrame>& frames) {
+        return static_cast<size_t>(std::count_if(frames.begin(), frames.end(),
+                                                 [](const ServerFrame& f) { return f.sysOp == 0; })) >= count;
+      },
+      timeout);
+}
+
+bool StandInGameServer::WaitForMessages(int16_t opCode, size_t count, std::chrono::milliseconds timeout) const {
+  return WaitUntil(
+      [&](const std::vector<ServerFrame>& frames) {
+        return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const ServerFrame& f) {
+                 return f.sysOp == 0 && f.opCode == opCode;
+               })) >= count;
+      },
+      timeout);
 }
 
 bool StandInGameServer::WaitForFrame(const std::function<bool(const ServerFrame&)>& pred,
                                      std::chrono::milliseconds timeout) const {
-  std::unique_lock lock(m_mutex);
-  return m_changed.wait_for(lock, timeout, [&] {
-    for (const auto& f : m_frames)
-      if (pred(f)) return true;
-    return false;
-  });
+  return WaitUntil([&](const std::vector<ServerFrame>& frames) { return std::any_of(frames.begin(), frames.end(), pred); },
+                   timeout);
 }
 
 bool StandInGameServer::WaitForClientClose(std::chrono::milliseconds timeout) const {

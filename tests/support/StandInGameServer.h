@@ -88,6 +88,12 @@ class StandInGameServer {
   bool WaitForConnections(int count, std::chrono::milliseconds timeout = kWait) const;
   bool WaitForFrames(size_t count, std::chrono::milliseconds timeout = kWait) const;
   bool WaitForMessages(size_t count, std::chrono::milliseconds timeout = kWait) const;
+  // Waits until `pred` holds for the frames received so far (it runs under the
+  // server's lock: it must not call back into the server).
+  bool WaitUntil(const std::function<bool(const std::vector<ServerFrame>&)>& pred,
+                 std::chrono::milliseconds timeout = kWait) const;
+  // Waits for `count` message frames with that op code.
+  bool WaitForMessages(int16_t opCode, size_t count, std::chrono::milliseconds timeout = kWait) const;
   // Waits for a frame matching `pred` among all received frames.
   bool WaitForFrame(const std::function<bool(const ServerFrame&)>& pred,
                     std::chrono::milliseconds timeout = kWait) const;

@@ -1,0 +1,185 @@
+// Received messages: decoded from frames and dispatched to their handler.
+//
+//   BM_EngineLoopback   frames sent by the stand-in server over loopback, read by
+//                       the client's read thread, queued, drained in engine
+//                       frames and parsed by the bound handler
+//   BM_DecodeFrames     the same bodies read from framed bytes in memory and
+//                       parsed into their record (no socket, no threads)
+//   BM_BoostJsonParse   a plain Boost.JSON parse of the same bodies, the yardstick
+//                       of BM_DecodeFrames
+//
+// Items are messages.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <boost/describe/class.hpp>
+#include <boost/json.hpp>
+
+#include "core/GSingletoneMgr.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "net/Dispatcher.h"
+#include "net/KavraEngine.h"
+#include "net/KavraFrameReader.h"
+#include "net/protocol/GPosition.h"
+#include "net/protocol/ProtoJsonImpl.h"
+#include "support/StandInGameServer.h"
+
+// A typical movement message: an object id, a target position and a path.
+struct BenchMove {
+  uint64_t ObjectId = 0;
+  int32_t SpellId = 0;
+  float Speed = 0;
+  GPosition Pos;
+  std::vector<GPosition> Path;
+  std::string Text;
+};
+BOOST_DESCRIBE_STRUCT(BenchMove, (), (ObjectId, SpellId, Speed, Pos, Path, Text))
+PROTO_JSON_RECORD(BenchMove)
+
+namespace {
+
+constexpr OperationCode kOp = OperationCode::PLAYER_LIST;
+
+std::string SampleBody(int i) {
+  BenchMove m;
+  m.ObjectId = 0xF160000000000001ull + static_cast<uint64_t>(i);
+  m.SpellId = 1000 + i;
+  m.Speed = 3.5f;
+  m.Pos = GPosition(10.25f + static_cast<float>(i), 0.0f, -4.5f, 90.0f);
+  for (int k = 0; k < 6; ++k) m.Path.emplace_back(static_cast<float>(k), 0.0f, static_cast<float>(i % 7), 0.0f);
+  m.Text = "이동";
+  return protojson::Write(m);
+}
+
+std::vector<std::string> SampleBodies(int n) {
+  std::vector<std::string> out;
+  for (int i = 0; i < n; ++i) out.push_back(SampleBody(i));
+  return out;
+}
+
+std::atomic<int64_t> g_handled{0};
+
+class Handler_BenchMove : public KavraHandler {
+  TCP_COMMAND_ATTRIBUTE(kOp)
+ protected:
+  bool OnHandle(KavraClient*, const KavraResponse& response) override {
+    auto rec = response.Parsing<BenchMove>();
+    benchmark::DoNotOptimize(rec);
+    ++g_handled;
+    return true;
+  }
+};
+
+struct BenchWorld {
+  BenchWorld() {
+    engine::Console::SetStandardErrorEnabled(false);
+    dir = std::filesystem::temp_directory_path() / ("bench_net_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "data");
+    engine::ApplicationSettings s;
+    s.dataPath = (dir / "data").string();
+    s.persistentDataPath = (dir / "persistent").string();
+    eng = std::make_unique<engine::Engine>(s);
+    KavraEngine::HandlerSource = [] {
+      KavraEngine::HandlerSet set;
+      set.push_back(std::make_unique<Handler_BenchMove>());
+      return set;
+    };
+  }
+  ~BenchWorld() {
+    GSingletoneMgr::Get()->Clear();
+    eng.reset();
+    KavraEngine::HandlerSource = nullptr;
+    std::filesystem::remove_all(dir);
+  }
+  std::filesystem::path dir;
+  std::unique_ptr<engine::Engine> eng;
+};
+
+void BM_EngineLoopback(benchmark::State& state) {
+  const int batch = static_cast<int>(state.range(0));
+  BenchWorld world;
+  testsupport::StandInGameServer server;
+  KavraEngine* e = KavraEngine::Get();
+  e->Connect(server.address(), server.port(), "bench");
+  world.eng->Step(1.0f / 60);
+  if (!e->IsConnected() || !server.WaitForConnections(1)) {
+    state.SkipWithError("no connection");
+    return;
+  }
+  std::vector<uint8_t> stream;
+  for (const auto& body : SampleBodies(batch)) {
+    auto f = testsupport::StandInGameServer::Frame(0, static_cast<int16_t>(kOp), 0, body);
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  int64_t target = g_handled.load();
+  for (auto _ : state) {
+    target += batch;
+    server.SendRaw(stream);
+    while (g_handled.load() < target) {
+      world.eng->Step(1.0f / 60);
+      if (g_handled.load() < target) Dispatcher::Singleton().WaitForAction(std::chrono::milliseconds(50));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * batch);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
+}
+BENCHMARK(BM_EngineLoopback)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Framed bytes in memory, read back by the client's frame reader.
+struct MemorySource {
+  const std::vector<uint8_t>* data;
+  size_t pos = 0;
+  int operator()(uint8_t* dst, int count) {
+    size_t n = std::min(static_cast<size_t>(count), data->size() - pos);
+    if (n == 0) return 0;
+    std::memcpy(dst, data->data() + pos, n);
+    pos += n;
+    return static_cast<int>(n);
+  }
+};
+
+void BM_DecodeFrames(benchmark::State& state) {
+  auto bodies = SampleBodies(1000);
+  std::vector<uint8_t> stream;
+  for (const auto& b : bodies)
+    AppendKavraFrame(stream, SystemOperationCode::CustomOperation, 0, 1, static_cast<int16_t>(kOp), 0,
+                     std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(b.data()), b.size()));
+  LinearBuffer buffer;
+  KavraFrameReader reader;
+  KavraFrame frame;
+  for (auto _ : state) {
+    MemorySource src{&stream};
+    while (reader.ReadFrame(buffer, src, frame) == KavraFrameReader::Result::Frame) {
+      KavraResponse response(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body), frame.ReturnCode);
+      auto rec = response.Parsing<BenchMove>();
+      benchmark::DoNotOptimize(rec);
+    }
+    buffer.Clear();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bodies.size()));
+}
+BENCHMARK(BM_DecodeFrames);
+
+void BM_BoostJsonParse(benchmark::State& state) {
+  auto bodies = SampleBodies(1000);
+  for (auto _ : state) {
+    for (const auto& b : bodies) {
+      boost::json::value v = boost::json::parse(b);
+      benchmark::DoNotOptimize(v);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bodies.size()));
+}
+BENCHMARK(BM_BoostJsonParse);
+
+}  // namespace
