@@ -456,4 +456,22 @@ void StoreValue(const Type& type, void* slot, const GBagValue& v) {
   else if (auto* u = std::get_if<uint64_t>(&v)) StoreUnsigned(type.intKind(), slot, *u);
 }
 
+bool StageBag(const RecordType& type, const GPropertyBag& bag, std::vector<StagedValue>& out, std::string* error) {
+  out.clear();
+  out.reserve(bag.size());
+  for (const auto& [name, value] : bag) {
+    const Member* m = type.FindProperty(name);
+    if (!m) continue;
+    StagedValue s{m, {}};
+    bool keep = false;
+    std::string why;
+    if (!ConvertValue(*m->type, value, s.value, keep, &why)) {
+      if (error) *error = type.name() + "." + name + ": " + why;
+      return false;
+    }
+    if (!keep) out.push_back(std::move(s));
+  }
+  return true;
+}
+
 }  // namespace protojson

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/protocol/GPropertyBag.h"
 #include "net/protocol/ProtoJson.h"
@@ -52,5 +53,16 @@ GBagValue LoadValue(const Type& type, const void* slot);
 bool ConvertValue(const Type& type, const GBagValue& in, GBagValue& out, bool& keep, std::string* error);
 // Stores a normalised value made by ConvertValue (or LoadValue) for that type.
 void StoreValue(const Type& type, void* slot, const GBagValue& normalised);
+
+// A bag entry converted for the property it names.
+struct StagedValue {
+  const Member* member;
+  GBagValue value;
+};
+// Converts every entry of a bag whose name is exactly that of a property of
+// `type` (other names are skipped, and so are nulls that leave a member as it
+// is), in the bag's order. false with `error` at the first value that cannot
+// be converted; nothing is stored either way.
+bool StageBag(const RecordType& type, const GPropertyBag& bag, std::vector<StagedValue>& out, std::string* error);
 
 }  // namespace protojson
