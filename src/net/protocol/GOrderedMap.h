@@ -49,6 +49,7 @@ class GOrderedMap {
   std::pair<iterator, bool> try_emplace(Q&& key) {
     auto it = find(key);
     if (it != end()) return {it, false};
+    if (m_Items.capacity() == 0) m_Items.reserve(8);
     m_Items.emplace_back(K(std::forward<Q>(key)), V());
     return {std::prev(m_Items.end()), true};
   }

@@ -18,10 +18,12 @@
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/ProtoJsonImpl.h"
+#include "net/protocol/RequestBase.h"
 #include "net/protocol/SpellObjectData.h"
 
 PROTO_JSON_RECORD(GPosition)
 PROTO_JSON_RECORD(GBCardInfo)
+PROTO_JSON_RECORD(RequestBase)
 PROTO_JSON_RECORD(NDSessionInfo)
 PROTO_JSON_RECORD(GGuildMemberInfo)
 PROTO_JSON_RECORD(GGuildData)

@@ -52,6 +52,16 @@ void RecordType::Finish(std::vector<Member> own, const std::vector<std::pair<con
   };
   append(true);
   append(false);
+  m_Keys.reserve(m_Members.size());
+  for (Member& m : m_Members) {
+    std::string key;
+    key.reserve(m.name.size() + 3);
+    key += '"';
+    key += m.name;
+    key += "\":";
+    m_Keys.push_back(std::move(key));
+    m.key = m_Keys.back();
+  }
   m_LowerNames.reserve(m_Members.size());
   for (uint32_t i = 0; i < m_Members.size(); ++i) {
     m_LowerNames.push_back(Lower(m_Members[i].name));
@@ -234,7 +244,8 @@ class Writer {
       const void* mp = base + m.offset;
       if (m_Opt.omitNulls && IsNullValue(*m.type, mp)) continue;
       Separator(first);
-      Key(m.name);
+      if (m_Opt.indented) Key(m.name);
+      else m_Out += m.key;
       Value(*m.type, mp);
     }
     Close(first, '}');
@@ -370,6 +381,7 @@ class Writer {
 }  // namespace
 
 void WriteRecord(std::string& out, const RecordType& type, const void* rec, const WriteOptions& options) {
+  out.reserve(out.size() + 256);
   Writer(out, options).Record(type, rec);
 }
 
@@ -405,7 +417,7 @@ class Reader {
     Slot s;
     if (!NextSlot(s, ec, true)) return false;
     if (!s.type) return Push(Frame::Skip, nullptr, nullptr), true;
-    if (!Unwrap(s)) return true;
+    Unwrap(s);
     switch (s.type->kind()) {
       case Kind::Record: Push(Frame::Record, s.type, s.ptr); return true;
       case Kind::Map:
@@ -424,7 +436,7 @@ class Reader {
     Slot s;
     if (!NextSlot(s, ec, false)) return false;
     if (!s.type) return Push(Frame::Skip, nullptr, nullptr), true;
-    if (!Unwrap(s)) return true;
+    Unwrap(s);
     switch (s.type->kind()) {
       case Kind::List:
         s.type->Reset(s.ptr);
@@ -624,13 +636,12 @@ class Reader {
     return true;
   }
 
-  // Steps into an optional, making its value; false when nothing is left to fill.
-  bool Unwrap(Slot& s) {
+  // Steps into an optional, making its value.
+  static void Unwrap(Slot& s) {
     while (s.type->kind() == Kind::Optional) {
       const auto& o = static_cast<const OptionalType&>(*s.type);
       s = Slot{&o.inner(), o.Emplace(s.ptr)};
     }
-    return true;
   }
 
   static bool IsIntegerLike(const Type& t) { return t.kind() == Kind::Enum || IsIntegerKind(t.kind()); }

@@ -158,6 +158,7 @@ struct Member {
   const Type* type;
   uint32_t offset;   // from the start of the outermost record
   bool plainField;   // a plain field rather than a property
+  std::string_view key;  // the name as a compact body writes it: "\"Name\":"
 };
 
 class RecordType : public Type {
@@ -179,6 +180,7 @@ class RecordType : public Type {
 
  private:
   std::vector<Member> m_Members;
+  std::vector<std::string> m_Keys;  // reserved once: the members' key views point here
   std::vector<std::string> m_LowerNames;
   std::vector<std::pair<std::string_view, uint32_t>> m_SortedNames;  // exact name -> index
 };

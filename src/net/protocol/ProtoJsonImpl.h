@@ -203,7 +203,7 @@ class RecordTypeImpl final : public RecordType {
     boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
       using M = std::remove_cvref_t<decltype(probe.*D.pointer)>;
       const auto* at = reinterpret_cast<const char*>(&(probe.*D.pointer));
-      own.push_back(Member{D.name, &TypeHolder<M>::Get(), static_cast<uint32_t>(at - base), false});
+      own.push_back(Member{D.name, &TypeHolder<M>::Get(), static_cast<uint32_t>(at - base), false, {}});
     });
     MarkPlainFields(own, PlainFieldList<T>(), name());
     Finish(std::move(own), bases);
@@ -236,6 +236,7 @@ std::unique_ptr<Type> MakeType() {
   } else if constexpr (IsOptional<T>::value) {
     return std::make_unique<OptionalTypeImpl<T>>();
   } else if constexpr (IsVector<T>::value) {
+    static_assert(!std::is_same_v<T, std::vector<bool>>, "std::vector<bool> holds no addressable elements");
     return std::make_unique<ListTypeImpl<T>>();
   } else if constexpr (MapLike<T>) {
     return std::make_unique<MapTypeImpl<T>>();

@@ -130,6 +130,14 @@ void AppendNumber(std::string& out, F v, int low, int high) {
     return;
   }
   char buf[64];
+  // Whole numbers below 10^7 (a float) or 10^15 (a double) are their digits.
+  const F limit = sizeof(F) == 4 ? F(1e7) : F(1e15);
+  if (v > -limit && v < limit && v == static_cast<F>(static_cast<int64_t>(v)) && !(v == 0 && std::signbit(v))) {
+    char* end = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v)).ptr;
+    out.append(buf, static_cast<size_t>(end - buf));
+    out += ".0";
+    return;
+  }
   size_t n = FormatRoundTrip(buf, v, low, high);
   out.append(buf, n);
   if (!std::memchr(buf, '.', n) && !std::memchr(buf, 'E', n)) out += ".0";

@@ -10,6 +10,7 @@
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/ProtoJson.h"
 #include "net/protocol/ProtoJsonImpl.h"
+#include "net/protocol/RequestBase.h"
 
 namespace {
 
@@ -235,6 +236,8 @@ TEST_F(ProtoJsonTest, TheWebLoginFormIsIndentedAndLeavesOutNullMembers) {
             "    \"Heading\": 0.0\n"
             "  }\n"
             "}");
+  EXPECT_EQ(protojson::Write(RequestBase{}), R"({"HHSD":null})");
+  EXPECT_EQ(protojson::WriteWebLogin(RequestBase{}), "{}");
   auto back = protojson::Parse<TRAuth>(protojson::WriteWebLogin(a));
   ASSERT_TRUE(back);
   EXPECT_FALSE(back->HHSD);

@@ -1,0 +1,165 @@
+// The message-body codec against plain Boost.JSON on the same texts: a unit
+// update carrying a property bag, and a list of 100 items.
+
+#include <benchmark/benchmark.h>
+
+#include <boost/json.hpp>
+
+#include "net/protocol/GItemData.h"
+#include "net/protocol/GPropertyBag.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/ProtoJson.h"
+#include "net/protocol/ProtoJsonImpl.h"
+
+namespace {
+
+struct BenchUpdateObject {
+  GOrderedMap<uint64_t, GPropertyBag> Objects;
+};
+BOOST_DESCRIBE_STRUCT(BenchUpdateObject, (), (Objects))
+
+struct BenchItemList {
+  int32_t Count = 0;
+  std::vector<GItemData> Items;
+};
+BOOST_DESCRIBE_STRUCT(BenchItemList, (), (Count, Items))
+
+}  // namespace
+
+PROTO_JSON_RECORD(BenchUpdateObject)
+PROTO_JSON_RECORD(BenchItemList)
+
+namespace {
+
+std::string UnitUpdateText() {
+  BenchUpdateObject u;
+  GPropertyBag& bag = u.Objects[ObjectGuid::GetMonsterId(7, 1001).Full];
+  bag.insert_or_assign("ObjectId", uint64_t{ObjectGuid::GetMonsterId(7, 1001).Full});
+  bag.insert_or_assign("X", 102.25);
+  bag.insert_or_assign("Y", 0.5);
+  bag.insert_or_assign("Z", -37.125);
+  bag.insert_or_assign("Head", 270.0);
+  bag.insert_or_assign("Level", int64_t{12});
+  bag.insert_or_assign("Hp", int64_t{1520});
+  bag.insert_or_assign("HpMax", int64_t{2000});
+  bag.insert_or_assign("Mp", int64_t{3});
+  bag.insert_or_assign("MpMax", int64_t{10});
+  bag.insert_or_assign("RunSpeed", 5.5);
+  bag.insert_or_assign("Flags", int64_t{2049});
+  bag.insert_or_assign("Faction", int64_t{2});
+  bag.insert_or_assign("Name", std::string("고블린 전사"));
+  return protojson::Write(u);
+}
+
+std::string ItemListText() {
+  BenchItemList l;
+  l.Count = 100;
+  for (int i = 0; i < 100; ++i) {
+    GItemData item;
+    item.ObjectId = ObjectGuid(static_cast<uint32_t>(i + 1), 5000 + i, HighId::Item).Full;
+    item.TableId = 5000 + i;
+    item.Level = i % 10;
+    item.StackCount = 1 + i % 3;
+    item.Flags = i % 2 ? ItemFlags::Equipped | ItemFlags::Equip1 : ItemFlags::None;
+    item.Slot = i;
+    item.Socket01 = i % 4 ? 0 : 3001;
+    if (i % 5 == 0) item.ExpireTime = GDateTime::FromUnixMs(1420070400000 + i * 1000);
+    l.Items.push_back(item);
+  }
+  return protojson::Write(l);
+}
+
+template <class T>
+void CodecRead(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    T r;
+    auto s = protojson::Read(text, r);
+    benchmark::DoNotOptimize(s);
+    benchmark::DoNotOptimize(r);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+template <class T>
+void CodecWrite(benchmark::State& state, const std::string& text) {
+  T r;
+  protojson::Read(text, r);
+  for (auto _ : state) {
+    std::string out = protojson::Write(r);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+template <class T>
+void CodecRoundTrip(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    T r;
+    protojson::Read(text, r);
+    std::string out = protojson::Write(r);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BoostParse(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    boost::json::value v = boost::json::parse(text);
+    benchmark::DoNotOptimize(v);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BoostSerialize(benchmark::State& state, const std::string& text) {
+  boost::json::value v = boost::json::parse(text);
+  for (auto _ : state) {
+    std::string out = boost::json::serialize(v);
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BoostRoundTrip(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    std::string out = boost::json::serialize(boost::json::parse(text));
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+const std::string& Unit() {
+  static const std::string t = UnitUpdateText();
+  return t;
+}
+const std::string& Items() {
+  static const std::string t = ItemListText();
+  return t;
+}
+
+void BM_UnitUpdate_CodecRead(benchmark::State& s) { CodecRead<BenchUpdateObject>(s, Unit()); }
+void BM_UnitUpdate_BoostParse(benchmark::State& s) { BoostParse(s, Unit()); }
+void BM_UnitUpdate_CodecWrite(benchmark::State& s) { CodecWrite<BenchUpdateObject>(s, Unit()); }
+void BM_UnitUpdate_BoostSerialize(benchmark::State& s) { BoostSerialize(s, Unit()); }
+void BM_UnitUpdate_CodecRoundTrip(benchmark::State& s) { CodecRoundTrip<BenchUpdateObject>(s, Unit()); }
+void BM_UnitUpdate_BoostRoundTrip(benchmark::State& s) { BoostRoundTrip(s, Unit()); }
+void BM_ItemList_CodecRead(benchmark::State& s) { CodecRead<BenchItemList>(s, Items()); }
+void BM_ItemList_BoostParse(benchmark::State& s) { BoostParse(s, Items()); }
+void BM_ItemList_CodecWrite(benchmark::State& s) { CodecWrite<BenchItemList>(s, Items()); }
+void BM_ItemList_BoostSerialize(benchmark::State& s) { BoostSerialize(s, Items()); }
+void BM_ItemList_CodecRoundTrip(benchmark::State& s) { CodecRoundTrip<BenchItemList>(s, Items()); }
+void BM_ItemList_BoostRoundTrip(benchmark::State& s) { BoostRoundTrip(s, Items()); }
+
+}  // namespace
+
+BENCHMARK(BM_UnitUpdate_CodecRead);
+BENCHMARK(BM_UnitUpdate_BoostParse);
+BENCHMARK(BM_UnitUpdate_CodecWrite);
+BENCHMARK(BM_UnitUpdate_BoostSerialize);
+BENCHMARK(BM_UnitUpdate_CodecRoundTrip);
+BENCHMARK(BM_UnitUpdate_BoostRoundTrip);
+BENCHMARK(BM_ItemList_CodecRead);
+BENCHMARK(BM_ItemList_BoostParse);
+BENCHMARK(BM_ItemList_CodecWrite);
+BENCHMARK(BM_ItemList_BoostSerialize);
+BENCHMARK(BM_ItemList_CodecRoundTrip);
+BENCHMARK(BM_ItemList_BoostRoundTrip);
