@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -100,24 +101,46 @@ inline int32_t Combine(int32_t h, int32_t item) {
 
 }  // namespace tuple_detail
 
-template <class T1, class T2>
-class Tuple<T1, T2> final {
+// A tuple of two, three or four items.
+template <class... T>
+  requires(sizeof...(T) >= 2 && sizeof...(T) <= 4)
+class Tuple<T...> final {
  public:
-  Tuple(T1 item1, T2 item2) : item1(std::move(item1)), item2(std::move(item2)) {}
+  explicit Tuple(T... items) : m_Items(std::move(items)...) {}
 
-  const T1& Item1() const { return item1; }
-  const T2& Item2() const { return item2; }
+  const auto& Item1() const { return std::get<0>(m_Items); }
+  const auto& Item2() const { return std::get<1>(m_Items); }
+  const auto& Item3() const
+    requires(sizeof...(T) >= 3)
+  {
+    return std::get<2>(m_Items);
+  }
+  const auto& Item4() const
+    requires(sizeof...(T) >= 4)
+  {
+    return std::get<3>(m_Items);
+  }
 
+  // Calls the callback once with the items in order.
   template <class F>
   void Unpack(F&& callback) const {
-    callback(item1, item2);
+    std::apply(callback, m_Items);
   }
 
   int32_t GetHashCode() const {
-    return tuple_detail::Combine(tuple_detail::Combine(17, tuple_detail::HashOf(item1)), tuple_detail::HashOf(item2));
+    return std::apply(
+        [](const T&... items) {
+          int32_t h = 17;
+          ((h = tuple_detail::Combine(h, tuple_detail::HashOf(items))), ...);
+          return h;
+        },
+        m_Items);
   }
+  // The items compared in order, stopping at the first unequal pair.
   bool Equals(const Tuple& other) const {
-    return tuple_detail::ItemEquals(item1, other.item1) && tuple_detail::ItemEquals(item2, other.item2);
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+      return (tuple_detail::ItemEquals(std::get<I>(m_Items), std::get<I>(other.m_Items)) && ...);
+    }(std::index_sequence_for<T...>());
   }
   // Equality with any object: false for an absent one or a tuple of other item types.
   template <class U>
@@ -126,97 +149,24 @@ class Tuple<T1, T2> final {
     else return false;
   }
 
-  // "Tuple(3, 7)"
-  std::string ToString() const {
-    return GFormat::Format("Tuple({0}, {1})", tuple_detail::TextArg(item1), tuple_detail::TextArg(item2));
+  // Pairs only: "Tuple(3, 7)".
+  std::string ToString() const
+    requires(sizeof...(T) == 2)
+  {
+    return GFormat::Format("Tuple({0}, {1})", tuple_detail::TextArg(Item1()), tuple_detail::TextArg(Item2()));
   }
 
- private:
-  T1 item1;
-  T2 item2;
-};
-
-template <class T1, class T2, class T3>
-class Tuple<T1, T2, T3> final {
- public:
-  Tuple(T1 item1, T2 item2, T3 item3) : item1(std::move(item1)), item2(std::move(item2)), item3(std::move(item3)) {}
-
-  const T1& Item1() const { return item1; }
-  const T2& Item2() const { return item2; }
-  const T3& Item3() const { return item3; }
-
-  template <class F>
-  void Unpack(F&& callback) const {
-    callback(item1, item2, item3);
-  }
-
-  int32_t GetHashCode() const {
-    using namespace tuple_detail;
-    return Combine(Combine(Combine(17, HashOf(item1)), HashOf(item2)), HashOf(item3));
-  }
-  bool Equals(const Tuple& other) const {
-    using namespace tuple_detail;
-    return ItemEquals(item1, other.item1) && ItemEquals(item2, other.item2) && ItemEquals(item3, other.item3);
-  }
-  template <class U>
-  bool Equals(const std::shared_ptr<U>& other) const {
-    if constexpr (std::is_same_v<std::remove_cv_t<U>, Tuple>) return other && Equals(*other);
-    else return false;
-  }
-
-  // Items compared; two absent tuples are equal.
-  friend bool operator==(const std::shared_ptr<Tuple>& a, const std::shared_ptr<Tuple>& b) {
+  // Triples and quadruples compare their items; two absent tuples are equal.
+  // (Pairs keep the shared pointer's own ==, which compares identity.)
+  friend bool operator==(const std::shared_ptr<Tuple>& a, const std::shared_ptr<Tuple>& b)
+    requires(sizeof...(T) >= 3)
+  {
     if (!a || !b) return !a && !b;
     return a->Equals(*b);
   }
 
  private:
-  T1 item1;
-  T2 item2;
-  T3 item3;
-};
-
-template <class T1, class T2, class T3, class T4>
-class Tuple<T1, T2, T3, T4> final {
- public:
-  Tuple(T1 item1, T2 item2, T3 item3, T4 item4)
-      : item1(std::move(item1)), item2(std::move(item2)), item3(std::move(item3)), item4(std::move(item4)) {}
-
-  const T1& Item1() const { return item1; }
-  const T2& Item2() const { return item2; }
-  const T3& Item3() const { return item3; }
-  const T4& Item4() const { return item4; }
-
-  template <class F>
-  void Unpack(F&& callback) const {
-    callback(item1, item2, item3, item4);
-  }
-
-  int32_t GetHashCode() const {
-    using namespace tuple_detail;
-    return Combine(Combine(Combine(Combine(17, HashOf(item1)), HashOf(item2)), HashOf(item3)), HashOf(item4));
-  }
-  bool Equals(const Tuple& other) const {
-    using namespace tuple_detail;
-    return ItemEquals(item1, other.item1) && ItemEquals(item2, other.item2) && ItemEquals(item3, other.item3) &&
-           ItemEquals(item4, other.item4);
-  }
-  template <class U>
-  bool Equals(const std::shared_ptr<U>& other) const {
-    if constexpr (std::is_same_v<std::remove_cv_t<U>, Tuple>) return other && Equals(*other);
-    else return false;
-  }
-
-  friend bool operator==(const std::shared_ptr<Tuple>& a, const std::shared_ptr<Tuple>& b) {
-    if (!a || !b) return !a && !b;
-    return a->Equals(*b);
-  }
-
- private:
-  T1 item1;
-  T2 item2;
-  T3 item3;
-  T4 item4;
+  std::tuple<T...> m_Items;  // item1 .. item4
 };
 
 // The factory: Tuple<>::Create(a, b[, c[, d]]) and Tuple<>::Unpack(tuple, out...).
