@@ -48,17 +48,24 @@ bool Application::IsQuitRequested() {
 
 int Screen::width() { return S().screenWidth; }
 int Screen::height() { return S().screenHeight; }
+bool Screen::fullScreen() { return S().fullScreen; }
 void Screen::SetResolution(int width, int height) {
   S().screenWidth = width;
   S().screenHeight = height;
 }
+void Screen::SetResolution(int width, int height, bool fullscreen) {
+  SetResolution(width, height);
+  S().fullScreen = fullscreen;
+}
 int Screen::sleepTimeout() {
   Engine* e = Engine::Current();
-  return e ? e->sleepTimeout : -1;
+  return e ? e->sleepTimeout : SleepTimeout::SystemSetting;
 }
 void Screen::SetSleepTimeout(int value) {
   if (Engine* e = Engine::Current()) e->sleepTimeout = value;
 }
+
+const std::string& SystemInfo::graphicsDeviceName() { return S().graphicsDeviceName; }
 
 const char* ToString(RuntimePlatform p) {
   switch (p) {

@@ -45,13 +45,28 @@ class Application {
   static bool IsQuitRequested();
 };
 
+// Values of Screen::sleepTimeout.
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;     // the screen stays on while the application runs
+  static constexpr int SystemSetting = -2;  // the device's own setting
+};
+
 class Screen {
  public:
   static int width();
   static int height();
+  static bool fullScreen();
   static void SetResolution(int width, int height);
+  static void SetResolution(int width, int height, bool fullscreen);
   static int sleepTimeout();
   static void SetSleepTimeout(int value);
+};
+
+// Facts of the device's hardware.
+class SystemInfo {
+ public:
+  // The name of the graphics chip as its driver reports it ("Adreno (TM) 530").
+  static const std::string& graphicsDeviceName();
 };
 
 // Settings of the application; owned by the engine, set at start-up or by tests.
@@ -63,6 +78,8 @@ struct ApplicationSettings {
   std::string version = "1.0.0";
   int screenWidth = 1280;
   int screenHeight = 720;
+  bool fullScreen = true;
+  std::string graphicsDeviceName = "Headless Renderer";
 };
 
 const char* ToString(RuntimePlatform platform);

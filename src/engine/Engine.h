@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -63,10 +65,28 @@ class Engine {
   void RequestQuit() { m_quitRequested = true; }
   bool runInBackground = false;
   int targetFrameRate = -1;
-  int sleepTimeout = -1;
+  int sleepTimeout = SleepTimeout::SystemSetting;
   bool activityIndicatorRunning = false;  // the device's native busy indicator
 
   size_t GameObjectCount() const;
+
+  // The state of an engine service kept outside this class (input, layers,
+  // immediate-mode drawing, ...): made on first use and gone with the engine, so
+  // every engine starts from the service's defaults.
+  template <class T>
+  T& ServiceState() {
+    auto& slot = m_serviceStates[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+  // The running engine's state of a service; without an engine, one shared
+  // default-made state (so that services can be read outside a run).
+  template <class T>
+  static T& CurrentServiceState() {
+    if (Engine* e = Current()) return e->ServiceState<T>();
+    static T none;
+    return none;
+  }
 
  private:
   friend class GameObject;
@@ -90,6 +110,9 @@ class Engine {
   void CompactBehaviours();
   void QueueStart(Behaviour* b);
 
+  // Declared first so that it goes last: services may be told about objects that
+  // the destructor destroys.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> m_serviceStates;
   ApplicationSettings m_settings;
   Clock m_clock;
   std::unique_ptr<PreferenceStore> m_prefs;

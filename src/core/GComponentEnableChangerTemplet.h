@@ -1,0 +1,37 @@
+#pragma once
+// The component-enable override for components of type T (T a behaviour): on
+// registration it takes over the state-component registration of every T in its
+// target's tree (inactive ones included) or of the target's own T, capturing each
+// component's current enabled flag as that object's default.
+
+#include <type_traits>
+
+#include "engine/GameObject.h"
+#include "ui/framework/GComponentEnableChanger.h"
+#include "ui/framework/GStateComponent.h"
+
+template <class T>
+class GComponentEnableChangerTemplet : public GComponentEnableChanger {
+  static_assert(std::is_base_of_v<engine::Behaviour, T>, "the component type must be one that can be enabled");
+
+ public:
+  void Regist() override {
+    GStateChanger::Regist();
+    ApplyFunc = &GComponentEnableChanger::ApplyDefault<T>;
+    engine::GameObject* target = Target();
+    if (engine::IsNullOrDestroying(target)) return;
+    if (IncludeChildren()) {
+      for (T* comp : target->GetComponentsInChildren<T>(true)) RegistOn(comp);
+    } else if (T* comp = target->GetComponent<T>()) {
+      RegistOn(comp);
+    }
+  }
+
+ private:
+  void RegistOn(T* comp) {
+    engine::GameObject* go = comp->gameObject();
+    auto* state = go->GetComponent<GStateComponent>();
+    if (!state) state = go->AddComponent<GStateComponent>();
+    state->Regist(this, comp->enabled(), &GComponentEnableChanger::ApplyDefault<T>);
+  }
+};

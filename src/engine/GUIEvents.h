@@ -1,0 +1,54 @@
+#pragma once
+// Immediate-mode interface events (key presses and releases) handed to the
+// components that listen for them. A component takes them by also deriving from
+// GUIEventListener; Send offers an event to every listening behaviour that is
+// enabled on an object active in the loaded scenes, in hierarchy order, until one
+// of them uses it.
+
+namespace engine {
+
+enum class EventType { KeyDown, KeyUp };
+
+enum class KeyCode : int {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Alpha0 = 48,
+  Alpha1 = 49,
+  Alpha2 = 50,
+  Alpha3 = 51,
+  Alpha4 = 52,
+  Alpha5 = 53,
+  Alpha6 = 54,
+  Alpha7 = 55,
+  Alpha8 = 56,
+  Alpha9 = 57,
+};
+
+struct Event {
+  EventType type = EventType::KeyDown;
+  engine::KeyCode keyCode = engine::KeyCode::None;
+  bool used = false;
+  void Use() { used = true; }
+};
+
+class GUIEventListener {
+ public:
+  virtual ~GUIEventListener() = default;
+  virtual void OnGUI(Event& e) = 0;
+};
+
+class GUIEvents {
+ public:
+  // True when a listener used the event.
+  static bool Send(Event& e);
+  static bool SendKeyDown(KeyCode key) {
+    Event e{EventType::KeyDown, key};
+    return Send(e);
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// One override of a property on the widgets or components of a target's tree
+// (grey, bright, collider or component enabled), with a priority: the lower
+// `Order` wins, and among equal orders the later registration. The override
+// lives as a component on a holder object below its setter; GStateComponent,
+// on each overridden object, keeps the overrides of every kind in force there.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+
+#include "core/CustomBehaviour.h"
+#include "engine/GameObject.h"
+
+class GStateComponent;
+
+class GStateChanger : public CustomBehaviour {
+ public:
+  // Writes a value of this changer's kind to the object that carries `component`.
+  using OnApplyFunc = std::function<void(GStateComponent* component, const std::any& Value)>;
+
+  // The holder object of this override; this changer's own object when unset.
+  engine::GameObject* Setter() const { return m_Setter ? m_Setter.Get() : gameObject(); }
+  void SetSetter(engine::GameObject* go) { m_Setter.Reset(go); }
+  // The object whose tree the override applies to; this changer's own object when unset.
+  engine::GameObject* Target() const { return m_Target ? m_Target.Get() : gameObject(); }
+  void SetTarget(engine::GameObject* go) { m_Target.Reset(go); }
+  bool IncludeChildren() const { return m_bIncludeChildern; }
+  void SetIncludeChildren(bool value) { m_bIncludeChildern = value; }
+
+  int32_t Order = 0;
+  float RegistTime = 0.0f;  // engine time of the last registration
+  std::any Value;
+  OnApplyFunc ApplyFunc;
+
+  // Stamps the registration time; each kind then registers itself on the state
+  // components of its target.
+  virtual void Regist();
+
+  // Priority: true when `a` comes before `b` (lower order, then later registration).
+  static bool ComesBefore(const GStateChanger* a, const GStateChanger* b);
+
+ protected:
+  engine::Ref<engine::GameObject> m_Setter;
+  engine::Ref<engine::GameObject> m_Target;
+  bool m_bIncludeChildern = false;
+
+ private:
+  uint64_t m_registSequence = 0;  // orders registrations within one frame
+};
