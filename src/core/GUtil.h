@@ -7,3 +7,4 @@
 #include "core/GUtil_Parse.h"
 #include "core/GUtil_Random.h"
 #include "core/GUtil_Scene.h"
+#include "core/GUtil_Text.h"
