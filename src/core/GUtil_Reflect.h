@@ -1,0 +1,37 @@
+#pragma once
+// GUtil: copying an object's members by reflection.
+
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+
+#include "net/protocol/GPropertyBag.h"
+#include "net/protocol/ProtoJson.h"
+
+namespace GUtil {
+
+// A property bag of a record: each property (inherited ones included; plain
+// fields are not properties) mapped to its value, leaving out the properties
+// whose value is null. Scalars only: lists, maps and nested records have no
+// bag form and are left out too. T is a record known to the JSON codec, or a
+// model with its own field table (GetFieldTable()).
+// The same over a record's type description and its address.
+GPropertyBag CopyPropertys(const protojson::RecordType& type, const void* data);
+
+template <class T>
+GPropertyBag CopyPropertys(const T& data) {
+  if constexpr (requires { data.GetFieldTable(); })
+    return CopyPropertys(data.GetFieldTable(), &data);
+  else
+    return CopyPropertys(protojson::RecordTypeOf<T>(), &data);
+}
+
+// Sets every public member of T (inherited ones included) in `destination` to
+// its value in `source`. T is described with Boost.Describe.
+template <class T>
+void CopyComponent(const T& source, T& destination) {
+  using namespace boost::describe;
+  boost::mp11::mp_for_each<describe_members<T, mod_public | mod_inherited>>(
+      [&](auto D) { destination.*D.pointer = source.*D.pointer; });
+}
+
+}  // namespace GUtil

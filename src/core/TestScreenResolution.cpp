@@ -1,0 +1,5 @@
+#include "core/TestScreenResolution.h"
+
+#include "engine/Application.h"
+
+void TestScreenResolution::Start() { engine::Screen::SetResolution(width, height, true); }
