@@ -29,12 +29,6 @@ engine::DateTime ServerNow() {
   return engine::DateTime::Now();
 }
 
-// The wall-clock time a GDateTime shows in its own clock, as the scheduler's
-// clock counts it.
-engine::DateTime WallClock(const GDateTime& t) {
-  return engine::DateTime(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), t.Second(), t.Millisecond());
-}
-
 bool AllNonNegative(engine::TimeSpan s) { return s.Days() >= 0 && s.Hours() >= 0 && s.Minutes() >= 0; }
 
 std::string RemainText(engine::TimeSpan s) {
@@ -122,7 +116,7 @@ std::string ConvertRemainTimeByExpireTime(engine::DateTime expireTime) {
   return RemainText(-span);
 }
 std::string ConvertRemainTimeByExpireTime(const GDateTime& expireTime) {
-  return ConvertRemainTimeByExpireTime(WallClock(expireTime));
+  return ConvertRemainTimeByExpireTime(expireTime.ToDateTime());
 }
 
 std::string ConvertRemainTime2SideByExpireTime(engine::DateTime expireTime) {
@@ -132,7 +126,7 @@ std::string ConvertRemainTime2SideByExpireTime(engine::DateTime expireTime) {
   return RemainText2Side(-span);
 }
 std::string ConvertRemainTime2SideByExpireTime(const GDateTime& expireTime) {
-  return ConvertRemainTime2SideByExpireTime(WallClock(expireTime));
+  return ConvertRemainTime2SideByExpireTime(expireTime.ToDateTime());
 }
 
 std::string ConvertLastLoginTime(uint32_t logoutTime) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GDateTime.h"
+#include "net/protocol/GDateTime.h"
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 

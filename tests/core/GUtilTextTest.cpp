@@ -116,8 +116,9 @@ TEST_F(GUtilTextTest, RemainingAndElapsedTimesInKoreanAndEnglish) {
 
 TEST_F(GUtilTextTest, ServerDatesCountByTheirWallClock) {
   // A local-kind date read from a message: 10:00 + 2 h 15 min on the device's wall clock.
-  auto expire = GDateTime::FromParts(2024, 5, 17, 12, 15, 0, 0, GDateTime::Kind::Local);
-  ASSERT_TRUE(expire);
-  EXPECT_EQ(GUtil::ConvertRemainTimeByExpireTime(*expire), "2시간 15분");
-  EXPECT_EQ(GUtil::ConvertRemainTime2SideByExpireTime(*expire), "2시간 15분");
+  GDateTime expire = GDateTime::FromDateTime(DateTime(2024, 5, 17, 12, 15, 0), GDateTime::Kind::Local);
+  EXPECT_EQ(GUtil::ConvertRemainTimeByExpireTime(expire), "2시간 15분");
+  EXPECT_EQ(GUtil::ConvertRemainTime2SideByExpireTime(expire), "2시간 15분");
+  // The same instant as a UTC value shows the UTC wall clock, 9 hours earlier: passed by 6 h 45 min.
+  EXPECT_EQ(GUtil::ConvertRemainTimeByExpireTime(expire.ToUniversalTime()), "6시간 45분");
 }

@@ -3,9 +3,8 @@
 #include <boost/json.hpp>
 #include <charconv>
 
+#include "core/GLocalFile.h"
 #include "core/GLog.h"
-#include "engine/Application.h"
-#include "engine/File.h"
 
 std::span<const EnumNameEntry> EnumNameEntries(GLocalSortType) noexcept {
   static constexpr EnumNameEntry kEntries[] = {
@@ -83,29 +82,9 @@ std::string WriteRecord(const GLocalSortInfo& info) {
   return boost::json::serialize(root);
 }
 
-// The part of a path before its last "/".
-std::string CutAtLastSlash(const std::string& path) {
-  size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 }  // namespace
 
-std::string GLocalSortMgr::FullPath() {
-  // Local files lie beside the persistent data folder on Android, in the
-  // container's Documents folder on iOS and beside the data folder elsewhere.
-  std::string folder;
-  switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::Android: folder = CutAtLastSlash(engine::Application::persistentDataPath()); break;
-    case engine::RuntimePlatform::IPhonePlayer: {
-      const std::string& data = engine::Application::dataPath();
-      folder = engine::File::Combine(CutAtLastSlash(data.substr(0, data.size() > 5 ? data.size() - 5 : 0)), "Documents");
-      break;
-    }
-    default: folder = CutAtLastSlash(engine::Application::dataPath()); break;
-  }
-  return engine::File::Combine(folder, std::string(kFileName) + ".glf");
-}
+std::string GLocalSortMgr::FullPath() { return GLocalFile::GetFullPath(kFileName); }
 
 void GLocalSortMgr::OnCreateInstance() {
   GSingletoneByClass<GLocalSortMgr>::OnCreateInstance();
@@ -113,14 +92,9 @@ void GLocalSortMgr::OnCreateInstance() {
 }
 
 void GLocalSortMgr::Load() {
-  const std::string path = FullPath();
   m_Data = GLocalSortInfo();
-  if (!engine::File::Exists(path)) return;
-  std::optional<std::string> text = engine::File::ReadAllBytes(path);
-  if (!text || text->empty()) {
-    GLog::LogWarning("file open fail. {0}", path);
-    return;
-  }
+  std::optional<std::string> text = GLocalFile::LoadText(kFileName);
+  if (!text) return;
   std::string error;
   if (auto info = ParseRecord(*text, error)) {
     m_Data = std::move(*info);
@@ -131,9 +105,7 @@ void GLocalSortMgr::Load() {
 
 void GLocalSortMgr::Save() {
   if (!m_Data) return;
-  const std::string path = FullPath();
-  if (!engine::File::WriteAllBytesAtomic(path, WriteRecord(*m_Data)))
-    GLog::LogWarning("file write fail. {0}", path);
+  GLocalFile::SaveText(kFileName, WriteRecord(*m_Data));
 }
 
 Type_UIGameString GLocalSortMgr::GetTypeInfo(GLocalSortType type) const {
