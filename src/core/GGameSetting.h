@@ -1,0 +1,128 @@
+#pragma once
+// The device settings of the client (graphics quality, frame rate, sound,
+// vibration, language, country) for the whole run. Each setting lives in a
+// static field, is kept in the preferences under its "GGameSetting_" key
+// (integers; truth values as 1 and 0) and is applied to the engine or to the
+// service that carries it out. LoadGameSetting runs once per process, before the
+// game starts; on the first start on a device it picks a quality tier from the
+// graphics chip's name.
+//
+// Setters share one shape, SetX(value, force); `force` matters only to
+// SetShadow and SetBloom (reapply an unchanged value). Main thread only.
+//
+// The music, sound, world-object, camera and account services are reached
+// through Links, bound at start-up; an unbound link does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "account/DPCountry.h"
+#include "account/DPLocale.h"
+
+class GGameSetting {
+ public:
+  struct Links {
+    std::function<void(bool)> modifyShadowSetting;  // every world object's real-time shadow
+    std::function<void(bool)> setDOFFx;             // the game camera's effects (only while it exists)
+    std::function<void(bool)> bgmSetEnable;
+    std::function<void(bool)> bgmTogglePlay;
+    std::function<void(bool)> soundSetEnable;
+    std::function<void(DPLocale)> setLocale;    // the publisher SDK
+    std::function<void(DPCountry)> setCountry;  // the publisher SDK
+    std::function<void()> getCountryFromServer; // the SDK command that stores "GGameSetting_Country"
+  };
+  static Links& GetLinks();
+
+  static constexpr const char* kSettingSave = "GGameSetting_m_SettingSave";
+  static constexpr const char* kShadow = "GGameSetting_m_Shadow";
+  static constexpr const char* kBloom = "GGameSetting_m_Bloom";
+  static constexpr const char* kBlur = "GGameSetting_m_Blur";
+  static constexpr const char* kFrameRate = "GGameSetting_m_FrameRate";
+  static constexpr const char* kOhterPlayerSimple = "GGameSetting_m_OhterPlayerSimple";
+  static constexpr const char* kPowerSave = "GGameSetting_m_PowerSave";
+  static constexpr const char* kTextureQuality = "GGameSetting_m_TextureQuality";
+  static constexpr const char* kShaderQuality = "GGameSetting_m_ShaderQuality";
+  static constexpr const char* kBGMSound = "GGameSetting_m_BGMSound";
+  static constexpr const char* kEffectSound = "GGameSetting_m_EffectSound";
+  static constexpr const char* kVibe = "GGameSetting_m_Vibe";
+  static constexpr const char* kLanguage = "GGameSetting_Language";
+  static constexpr const char* kCountry = "GGameSetting_Country";
+
+  static inline bool m_bInitialization = false;  // LoadGameSetting has run
+  static inline int m_DefaultScreenHeight = 0;
+  static inline int m_DefaultScreenWidth = 0;
+  static inline float m_PlayerDistance = 0;
+  static inline float m_MonsterDistance = 0;
+  static inline float m_NpcDistance = 0;
+  static inline bool m_SettingSave = false;  // settings were stored before this start
+  static inline bool m_Shadow = true;
+  static inline bool m_DOF = true;  // depth of field; its key and its toggle say bloom
+  static inline bool m_Blur = true;
+  static inline int m_FrameRate = 0;  // 0 unlimited, 1 45 fps, 2 30 fps
+  static inline bool m_OhterPlayerSimple = false;
+  static inline bool m_PowerSave = false;
+  static inline int m_TextureQuality = 0;  // 0 full, 1 half, 2 quarter resolution
+  static inline int m_ShaderQuality = 0;   // 0 highest to 3 lowest
+  static inline bool m_BGMSound = true;
+  static inline bool m_EffectSound = true;
+  static inline bool m_Vibe = true;
+  static inline DPLocale m_Language = DPLocale::ETC;
+  static inline DPCountry m_Country = DPCountry::ETC;
+  static inline int m_ShaderLodLevel = 400;
+
+  static void LoadGameSetting();
+
+  static void SetShadow(bool value, bool force = false);
+  static void SetBloom(bool value, bool force = false);
+  static void SetBlur(bool value, bool force = false);
+  static void SetFrameRate(int value, bool force = false);
+  static void SetOhterPlayerSimple(bool value, bool force = false);
+  static void SetPowerSave(bool value, bool force = false);
+  static void SetVibe(bool value, bool force = false);
+  static void SetTextureQuality(int value, bool force = false);
+  static void SetShaderQuality(int value, bool force = false);
+  static void SetBGMSound(bool value, bool force = false);
+  static void SetEffectSound(bool value, bool force = false);
+  static void UpdateShaderLod();
+
+  static bool IsShadow() { return m_Shadow; }
+  static bool IsUseDOF() { return m_DOF; }
+  static bool IsUseBlur() { return m_Blur; }
+
+  static void SetPlayerCullDistance(float d) { m_PlayerDistance = d; }
+  static void SetMonsterCullDistance(float d) { m_MonsterDistance = d; }
+  static void SetNpcCullDistance(float d) { m_NpcDistance = d; }
+  static float GetPlayerCullDistance() { return m_PlayerDistance; }
+  static float GetMonsterCullDistance() { return m_MonsterDistance; }
+  static float GetNpcCullDistance() { return m_NpcDistance; }
+
+  static void SetLanguage(DPLocale locale);
+  static DPLocale GetLanguage() { return m_Language; }
+  static void SetCountry(DPCountry country);
+  static DPCountry GetCountry() { return m_Country; }
+  // Hands the SDK KO_KR whatever the argument.
+  static void DefaultSetLanguage(DPLocale locale);
+  // For no country (-1) or one beyond the table: asks the SDK for the country
+  // and reads it back from "GGameSetting_Country"; otherwise nothing.
+  static void DefaultSetCountry(DPCountry country);
+
+  // First-start tier by the graphics chip's name.
+  static void SetDefaultDisplay();
+  // Keeps the device's screen size and lowers the resolution: 1280 wide above
+  // that, else 80 %; full screen.
+  static void SetDefaultScreen();
+
+  static void SetDisplayLow();
+  static void SetDisplayLowHigh();
+  static void SetDisplayMiddle();
+  static void SetDisplayMiddleHigh();
+  static void SetDisplayHigh();
+
+  static void GraphicsDeviceAdreno(std::string_view name);
+  static void GraphicsDeviceMali(std::string_view name);
+  static void GraphicsDeviceOther(std::string_view name);
+  static void GraphicsDeviceIOS(std::string_view name);
+  static void GraphicsDeviceEditor(std::string_view name);
+};

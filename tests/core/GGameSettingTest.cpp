@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "core/GGameSetting.h"
+#include "core/GKeyboardOption.h"
+#include "core/GUtil_Prefs.h"
+#include "engine/Application.h"
+#include "engine/Material.h"
+#include "support/EngineTest.h"
+
+using G = GGameSetting;
+
+class GGameSettingTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ResetToProcessStart();
+    auto& l = G::GetLinks();
+    auto record = [this](std::string what) { return [this, what](bool v) { calls.push_back(what + (v ? " on" : " off")); }; };
+    l.modifyShadowSetting = record("shadow");
+    l.setDOFFx = record("dof");
+    l.bgmSetEnable = record("bgm enable");
+    l.bgmTogglePlay = record("bgm play");
+    l.soundSetEnable = record("sound");
+    l.setLocale = [this](DPLocale loc) { calls.push_back("locale " + std::to_string(static_cast<int>(loc))); };
+    l.setCountry = [this](DPCountry c) { calls.push_back("country " + std::to_string(static_cast<int>(c))); };
+    l.getCountryFromServer = [this] {
+      calls.push_back("ask country");
+      GUtil_Prefs::SetInt(G::kCountry, 7);  // the SDK command stores the answer
+    };
+  }
+  void TearDown() override {
+    G::GetLinks() = {};
+    ResetToProcessStart();
+    EngineTest::TearDown();
+  }
+  // What a new process holds before LoadGameSetting.
+  static void ResetToProcessStart() {
+    G::m_bInitialization = false;
+    G::m_DefaultScreenHeight = G::m_DefaultScreenWidth = 0;
+    G::m_PlayerDistance = G::m_MonsterDistance = G::m_NpcDistance = 0;
+    G::m_SettingSave = false;
+    G::m_Shadow = G::m_DOF = G::m_Blur = true;
+    G::m_FrameRate = 0;
+    G::m_OhterPlayerSimple = G::m_PowerSave = false;
+    G::m_TextureQuality = G::m_ShaderQuality = 0;
+    G::m_BGMSound = G::m_EffectSound = G::m_Vibe = true;
+    G::m_Language = DPLocale::ETC;
+    G::m_Country = DPCountry::ETC;
+    G::m_ShaderLodLevel = 400;
+  }
+  void Device(const std::string& chip, int width, int height) {
+    auto& s = m_engine->settings();
+    s.graphicsDeviceName = chip;
+    s.screenWidth = width;
+    s.screenHeight = height;
+  }
+  // A new process on the same device: the engine restarts with the stored preferences.
+  void NewProcess() {
+    RestartEngine();
+    ResetToProcessStart();
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTextures) {
+  Device("Adreno (TM) 530", 2560, 1440);
+  G::LoadGameSetting();
+  EXPECT_TRUE(G::m_bInitialization);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
+  EXPECT_EQ(G::m_TextureQuality, 1);
+  EXPECT_EQ(engine::QualitySettings::masterTextureLimit(), 1);
+  EXPECT_TRUE(G::m_Blur);
+  EXPECT_EQ(G::m_FrameRate, 0);
+  EXPECT_EQ(engine::Application::targetFrameRate(), -1);
+  EXPECT_EQ(G::m_ShaderQuality, 0);
+  EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
+  EXPECT_FALSE(G::m_Shadow);
+  EXPECT_FALSE(G::m_DOF);
+  EXPECT_FALSE(G::m_OhterPlayerSimple);
+  EXPECT_TRUE(G::m_BGMSound && G::m_EffectSound && G::m_Vibe);
+  EXPECT_EQ(G::m_DefaultScreenWidth, 2560);
+  EXPECT_EQ(engine::Screen::width(), 1280);
+  EXPECT_EQ(engine::Screen::height(), 720);
+  EXPECT_EQ(calls, (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
+                                             "shadow off", "dof off", "locale 9"}));
+  EXPECT_EQ(GUtil_Prefs::GetInt(G::kSettingSave, 0), 1);
+  EXPECT_FALSE(GUtil_Prefs::HasKey(G::kLanguage));
+  EXPECT_FALSE(GUtil_Prefs::HasKey(G::kCountry));
+
+  // The next start reads back what this one showed, blur included.
+  NewProcess();
+  calls.clear();
+  G::LoadGameSetting();
+  EXPECT_TRUE(G::m_SettingSave);
+  EXPECT_TRUE(G::m_Blur);
+  EXPECT_EQ(G::m_TextureQuality, 1);
+  EXPECT_FALSE(G::m_Shadow);
+  EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
+  EXPECT_EQ(calls, (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
+                                             "locale 9"}));
+}
+
+TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
+  Device("Mali-400 MP", 1280, 720);
+  G::LoadGameSetting();
+  G::SetShadow(true);
+  G::SetFrameRate(2);
+  G::SetShaderQuality(2);
+  G::SetBGMSound(false);
+  G::SetVibe(false);
+  G::SetLanguage(DPLocale::EN_US);
+  G::SetCountry(DPCountry::Korea);
+  NewProcess();
+  calls.clear();
+  G::LoadGameSetting();
+  EXPECT_TRUE(G::m_Shadow);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+  EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1200);
+  EXPECT_EQ(engine::QualitySettings::masterTextureLimit(), 1);
+  EXPECT_FALSE(G::m_BGMSound);
+  EXPECT_FALSE(G::m_Vibe);
+  EXPECT_EQ(G::GetLanguage(), DPLocale::EN_US);
+  EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
+  // The stored language is kept, but the SDK is always told Korean at start.
+  EXPECT_EQ(calls, (std::vector<std::string>{"shadow on", "dof off", "bgm play off", "bgm enable off", "sound on",
+                                             "locale 9"}));
+  EXPECT_EQ(engine::Screen::width(), 1024);
+  EXPECT_EQ(engine::Screen::height(), 576);
+}
+
+TEST_F(GGameSettingTest, TheChipNameChoosesTheTier) {
+  struct Tier {
+    int texture, shader;
+    bool blur, simple;
+  };
+  const Tier low{2, 3, false, true}, lowHigh{2, 2, false, true}, middle{1, 1, false, false},
+      middleHigh{0, 1, false, false}, high{0, 0, true, false};
+  struct Case {
+    const char* chip;
+    int screenWidth;
+    Tier tier;
+  };
+  const Case cases[] = {
+      {"Adreno (TM) 305", 1280, lowHigh}, {"Adreno (TM) 330", 1280, middle}, {"Adreno (TM) 505", 1280, middle},
+      {"Adreno (TM) 418", 1280, middleHigh}, {"Adreno (TM) 430", 1280, high}, {"Adreno (TM) 540", 1280, high},
+      {"Adreno (TM) 225", 1280, low},       {"Adreno (TM) 304", 1280, low},  {"Adreno", 2560, low},
+      {"Adreno 99999999999", 2560, low},    {"Mali-400 MP", 1280, low},      {"Mali-T628", 1280, lowHigh},
+      {"Mali-T628 MP6", 1280, high},  // the core count joins the digits: 6286
+      {"Mali-T760 MP2", 1280, high},        {"Mali-T678", 1280, middle},     {"Mali-T720", 1280, middleHigh},
+      {"Mali-T658", 1280, low},             {"PowerVR Rogue", 2560, high},   {"PowerVR Rogue", 1920, high},
+      {"PowerVR Rogue", 1280, low},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chip) + " " + std::to_string(c.screenWidth));
+    ResetToProcessStart();
+    Device(c.chip, c.screenWidth, 720);
+    G::SetDefaultDisplay();
+    EXPECT_EQ(G::m_TextureQuality, c.tier.texture);
+    EXPECT_EQ(G::m_ShaderQuality, c.tier.shader);
+    EXPECT_EQ(G::m_Blur, c.tier.blur);
+    EXPECT_EQ(G::m_OhterPlayerSimple, c.tier.simple);
+    EXPECT_FALSE(G::m_Shadow || G::m_DOF || G::m_PowerSave);
+    EXPECT_EQ(G::m_FrameRate, 0);
+  }
+  ResetToProcessStart();
+  G::GraphicsDeviceIOS("Apple A9 GPU");
+  EXPECT_EQ(G::m_ShaderQuality, 0);
+  EXPECT_TRUE(G::m_Blur);
+}
+
+TEST_F(GGameSettingTest, TheScreenIsLoweredTo1280WideOrTo80Percent) {
+  struct Case {
+    int w, h, expectW, expectH;
+  };
+  for (const Case& c : {Case{2560, 1440, 1280, 720}, Case{1920, 1080, 1280, 720}, Case{1280, 720, 1024, 576},
+                        Case{2220, 1080, 1280, 622}, Case{800, 480, 640, 384}}) {
+    Device("x", c.w, c.h);
+    engine::Screen::SetResolution(c.w, c.h, false);
+    G::SetDefaultScreen();
+    EXPECT_EQ(G::m_DefaultScreenWidth, c.w);
+    EXPECT_EQ(G::m_DefaultScreenHeight, c.h);
+    EXPECT_EQ(engine::Screen::width(), c.expectW) << c.w;
+    EXPECT_EQ(engine::Screen::height(), c.expectH) << c.w;
+    EXPECT_TRUE(engine::Screen::fullScreen());
+  }
+}
+
+TEST_F(GGameSettingTest, SettersStoreWriteAndApplyByTheirOwnRules) {
+  G::SetShadow(true, false);  // already on: nothing
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(GUtil_Prefs::HasKey(G::kShadow));
+  G::SetShadow(true, true);  // reapplied without writing
+  EXPECT_EQ(calls, std::vector<std::string>{"shadow on"});
+  EXPECT_FALSE(GUtil_Prefs::HasKey(G::kShadow));
+  G::SetShadow(false);
+  EXPECT_EQ(GUtil_Prefs::GetInt(G::kShadow, -1), 0);
+  EXPECT_FALSE(G::IsShadow());
+
+  struct Rate {
+    int choice, target;
+  };
+  for (const Rate& r : {Rate{1, 45}, Rate{2, 30}, Rate{0, -1}, Rate{7, -1}}) {
+    G::SetFrameRate(r.choice);
+    EXPECT_EQ(GUtil_Prefs::GetInt(G::kFrameRate, -9), r.choice);
+    EXPECT_EQ(engine::Application::targetFrameRate(), r.target) << r.choice;  // 7 leaves the target as it was
+  }
+  struct Lod {
+    int quality, lod;
+  };
+  for (const Lod& l : {Lod{0, 1400}, Lod{1, 1300}, Lod{2, 1200}, Lod{3, 1100}, Lod{9, 1400}}) {
+    G::SetShaderQuality(l.quality);
+    EXPECT_EQ(G::m_ShaderLodLevel, l.lod);
+    EXPECT_EQ(engine::Shader::globalMaximumLOD(), l.lod);
+  }
+  G::SetPlayerCullDistance(30);
+  G::SetNpcCullDistance(12.5f);
+  EXPECT_EQ(G::GetPlayerCullDistance(), 30);
+  EXPECT_EQ(G::GetNpcCullDistance(), 12.5f);
+  EXPECT_EQ(G::GetMonsterCullDistance(), 0);
+}
+
+TEST_F(GGameSettingTest, CountryAndLanguageGoToThePublisherSdk) {
+  G::DefaultSetCountry(static_cast<DPCountry>(5));
+  EXPECT_TRUE(calls.empty());
+  G::DefaultSetCountry(static_cast<DPCountry>(117));
+  EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
+  GUtil_Prefs::DeleteKey(G::kCountry);
+  G::GetLinks().getCountryFromServer = [this] { calls.push_back("ask country"); };
+  G::DefaultSetCountry(DPCountry::ETC);
+  EXPECT_EQ(G::GetCountry(), DPCountry::ETC);  // no answer stored yet
+  EXPECT_EQ(calls, (std::vector<std::string>{"ask country", "ask country"}));
+  calls.clear();
+  G::DefaultSetLanguage(DPLocale::EN_US);
+  G::SetLanguage(DPLocale::JA_JP);
+  EXPECT_EQ(calls, (std::vector<std::string>{"locale 9", "locale 8"}));
+  EXPECT_EQ(GUtil_Prefs::GetInt(G::kLanguage, 0), 8);
+}
+
+TEST_F(GGameSettingTest, KeyboardOptionsReachTheSoftKeyboard) {
+  auto* opt = engine::GameObject::Create("Input")->AddComponent<GKeyboardOption>();
+  opt->m_SoftInputMode = engine::SoftInputMode::Resize;
+  opt->m_NoSuggestions = true;
+  opt->Apply();
+  EXPECT_EQ(engine::SoftKeyboard::options().softInputMode, engine::SoftInputMode::Resize);
+  EXPECT_TRUE(engine::SoftKeyboard::options().noSuggestions);
+  opt->ApplyDefault();
+  EXPECT_EQ(engine::SoftKeyboard::options().softInputMode, engine::SoftInputMode::Pan);
+  EXPECT_FALSE(engine::SoftKeyboard::options().noSuggestions);
+}
