@@ -6,18 +6,12 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GTimeScheduler.h"
+#include "masterdata/enumtables/HexColor.h"
 #include "masterdata/store/GLocalizeMgr.h"
 
 namespace GUtil {
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::string UnitText(Type_UIGameString id, int value) {
   GLocalizeMgr* loc = GLocalizeMgr::Get();
@@ -84,18 +78,12 @@ std::string ColorToHex(engine::Color32 color) {
 
 engine::Color HexToColor(std::string_view hex) {
   if (hex.size() < 6) return engine::Color::white();
-  int bytes[3];
-  for (int i = 0; i < 3; ++i) {
-    int hi = HexDigit(hex[static_cast<size_t>(2 * i)]);
-    int lo = HexDigit(hex[static_cast<size_t>(2 * i + 1)]);
-    if (hi < 0 || lo < 0) {
-      GLog::LogWarning("HexToColor: not a colour code. {0}", hex);
-      return engine::Color::white();
-    }
-    bytes[i] = hi * 16 + lo;
+  std::optional<engine::Color32> c = ParseHexColor(hex);
+  if (!c) {
+    GLog::LogWarning("HexToColor: not a colour code. {0}", hex);
+    return engine::Color::white();
   }
-  return engine::Color32(static_cast<uint8_t>(bytes[0]), static_cast<uint8_t>(bytes[1]), static_cast<uint8_t>(bytes[2]),
-                         255);
+  return *c;
 }
 
 std::string ByteCalculation(int64_t size) {
