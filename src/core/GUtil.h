@@ -6,5 +6,6 @@
 #include "core/GUtil_Collections.h"
 #include "core/GUtil_Parse.h"
 #include "core/GUtil_Random.h"
+#include "core/GUtil_Reflect.h"
 #include "core/GUtil_Scene.h"
 #include "core/GUtil_Text.h"
