@@ -348,6 +348,31 @@ TEST_F(ProtoJsonTest, FailsTheWholeRecordOnBadInputAndLeavesTheTargetUntouched) 
   EXPECT_FALSE(protojson::Parse<TRIds>(R"({"Owner":-1})"));
 }
 
+TEST_F(ProtoJsonTest, MangledBodiesGiveARecordOrAnErrorNeverACrash) {
+  const std::string golden = kGoldenBody;
+  uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  const char alphabet[] = "{}[]\":,0123456789-.eE nulltruefalse\\/x\xff";
+  for (int i = 0; i < 3000; ++i) {
+    std::string body = golden;
+    int edits = 1 + static_cast<int>(next() % 4);
+    for (int e = 0; e < edits && !body.empty(); ++e) {
+      size_t at = next() % body.size();
+      switch (next() % 3) {
+        case 0: body[at] = alphabet[next() % (sizeof alphabet - 1)]; break;
+        case 1: body.erase(at, 1 + next() % 8); break;
+        default: body.insert(at, 1, alphabet[next() % (sizeof alphabet - 1)]); break;
+      }
+    }
+    TRGolden r;
+    std::string error;
+    auto status = protojson::Read(body, r, &error);
+    if (status == protojson::ReadStatus::Error) {
+      EXPECT_FALSE(error.empty()) << body;
+    }
+  }
+}
+
 TEST_F(ProtoJsonTest, TypesBagValuesByTheirJsonForm) {
   auto r = protojson::Parse<TRGolden>(
       R"({"Objects":{"5":{"i":-5,"max":9223372036854775807,"big":9223372036854775808,"d":1.5,"e":1e2,)"
