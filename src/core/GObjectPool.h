@@ -54,9 +54,13 @@ class GObjectPool {
   // False (nothing changes, no hook) for none or an item not in use here.
   bool FreeItem(const ObjectType& itemObj) {
     if (Traits::IsNone(itemObj)) return false;
-    auto it = FindIn(m_listUsed, itemObj);
-    if (it == m_listUsed.end()) return false;
-    ObjectType item = *it;
+    // From the back: items usually go back in the reverse order of their hand-out.
+    const void* id = Traits::Identity(itemObj);
+    auto rit = std::find_if(m_listUsed.rbegin(), m_listUsed.rend(),
+                            [id](const ObjectType& x) { return Traits::Identity(x) == id; });
+    if (rit == m_listUsed.rend()) return false;
+    auto it = std::next(rit).base();
+    ObjectType item = std::move(*it);
     m_listUsed.erase(it);
     m_listUnused.push_back(item);
     if (m_EventFunc) m_EventFunc->OnFreeItem(item);

@@ -23,9 +23,11 @@
 // warning and the current state gets no Update/LateUpdate. The flag is cleared
 // before the finish callback runs, so that callback may start the next change.
 //
-// Lifetime: states removed by RemoveState or Clear stay alive until the next
-// Update or LateUpdate with no change running (or until the controller goes), so
-// a state whose report is still pending may make it safely. Main thread only.
+// Lifetime: a state that stops being current or registered (a change, Reset,
+// RemoveState, Clear) stays alive until the next Update or LateUpdate with no
+// change running, or until the controller goes; so a state may ask for a change
+// from its own callbacks, and a state whose report is still pending may make it
+// safely. Main thread only.
 //
 // Keys appear in warnings by enumerator name when the enumeration has a name
 // table (G_ENUM_NAMES, EnumNames.h), else as numbers; states by class name.
@@ -95,10 +97,12 @@ class GStateCtrl {
     std::shared_ptr<StateBase> oldState = std::move(m_CurrentState);
     m_customData = std::move(customData);
     m_CurrentState = std::move(newState);
-    if (oldState)
+    if (oldState) {
       oldState->OnEnd();
-    else
+      Retire(std::move(oldState));  // its own Update may have asked for this change
+    } else {
       OnEndComplete();
+    }
     return true;
   }
 
@@ -106,27 +110,22 @@ class GStateCtrl {
 
   virtual void OnEndComplete() {
     if (m_CurrentState) {
-      std::shared_ptr<StateBase> keep = m_CurrentState;
-      keep->OnBegin(m_customData);
+      m_CurrentState->OnBegin(m_customData);
     } else {
       OnBeginComplete();
     }
   }
 
   virtual void Update() {
-    if (!m_isDoingChange) m_retired.clear();
-    if (m_CurrentState && !m_isDoingChange) {
-      std::shared_ptr<StateBase> keep = m_CurrentState;
-      keep->Update();
-    }
+    if (m_isDoingChange) return;
+    if (!m_retired.empty()) m_retired.clear();
+    if (m_CurrentState) m_CurrentState->Update();
   }
 
   virtual void LateUpdate() {
-    if (!m_isDoingChange) m_retired.clear();
-    if (m_CurrentState && !m_isDoingChange) {
-      std::shared_ptr<StateBase> keep = m_CurrentState;
-      keep->LateUpdate();
-    }
+    if (m_isDoingChange) return;
+    if (!m_retired.empty()) m_retired.clear();
+    if (m_CurrentState) m_CurrentState->LateUpdate();
   }
 
   // A new T under `key`; none when the key is taken or the state's Create refuses.
@@ -272,8 +271,10 @@ class GStateCtrl {
     GLog::LogWarning("State Find Fail. {0}", key);
     return nullptr;
   }
+  // Keeps a state alive that nothing else owns any more (the table and the
+  // current state hold the others).
   void Retire(std::shared_ptr<StateBase> state) {
-    if (state) m_retired.push_back(std::move(state));
+    if (state && state.use_count() == 1) m_retired.push_back(std::move(state));
   }
 
   std::vector<std::shared_ptr<StateBase>> m_retired;
