@@ -19,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
@@ -140,6 +141,13 @@ namespace detail {
 void BeginWait(Routine::Handle h, WaitKind kind);
 }  // namespace detail
 
+// g++ 12 destroys some temporaries of a co_await operand twice: an aggregate
+// made in the operand, and any temporary made to build the awaiter (a lambda
+// with owning captures, say). So the awaiters that own something have
+// constructors, and a callable that owns something (captures a shared_ptr or a
+// string by value) is put in a local before `co_await WaitUntil{callable}`.
+// Callables capturing by reference are safe in place.
+
 // Resume in the next frame.
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
@@ -173,6 +181,7 @@ struct WaitForEndOfFrame {
 // Resume in the first routine phase (from the next frame on) in which the
 // condition holds.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
@@ -181,6 +190,7 @@ struct WaitUntil {
 
 // Resume once the condition stops holding.
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;
@@ -189,6 +199,7 @@ struct WaitWhile {
 
 // Resume once the operation is done (checked from the next frame on).
 struct WaitFor {
+  explicit WaitFor(std::shared_ptr<Waitable> op) : operation(std::move(op)) {}
   std::shared_ptr<Waitable> operation;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const noexcept;

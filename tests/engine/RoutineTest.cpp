@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,26 @@ TEST_F(RoutineTest, EndOfFrameConditionOperationAndNestedRoutinesResumeInOrder) 
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"end-of-frame", "condition", "operation", "child-start", "child-end",
                                            "after-child"}));
+}
+
+TEST_F(RoutineTest, AwaitersReleaseWhatTheyHoldExactlyOnce) {
+  struct Op : Waitable {
+    bool IsDone() const override { return true; }
+  };
+  auto op = std::make_shared<Op>();
+  auto token = std::make_shared<int>(0);
+  auto r = [](std::shared_ptr<Op> o, std::shared_ptr<int> t) -> Routine {
+    co_await WaitFor{o};
+    auto ready = [t] { return true; };  // an owning callable lives in a local (see Routine.h)
+    co_await WaitUntil{ready};
+    std::function<bool()> busy = [t] { return false; };
+    co_await WaitWhile{busy};
+  };
+  host->StartCoroutine(r(op, token));
+  Step(4);
+  EXPECT_EQ(m_engine->routines().ActiveCount(), 0u);
+  EXPECT_EQ(op.use_count(), 1);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, DeactivatingOrDestroyingTheObjectStopsRoutinesButDisablingTheBehaviourDoesNot) {
