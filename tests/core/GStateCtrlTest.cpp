@@ -240,6 +240,35 @@ TEST_F(GStateCtrlTest, ResetOrClearDuringAChangeKeepsItRunningUntilThePendingRep
   EXPECT_TRUE(m_console->Contains("State Find Fail. Open"));
 }
 
+// Asks for the next state from its own per-frame update.
+class GWalkingState : public GDoorState {
+ public:
+  void Update() override {
+    GDoorState::Update();
+    GetStateCtrl()->Change(next);
+  }
+  eDoor next = eDoor::Closed;
+};
+
+TEST_F(GStateCtrlTest, AStateMayChangeAwayFromItsOwnUpdateEvenAfterItWasRemoved) {
+  GStateCtrl<eDoor> walk;
+  walk.Init(&owner);
+  walk.AddState<GWalkingState>(eDoor::Open);
+  walk.AddState<GClosedState>(eDoor::Closed);
+  walk.AddAllow_AllToAll();
+  walk.Change(eDoor::Open);
+  g_events.clear();
+  walk.Update();
+  EXPECT_EQ(walk.GetCurrentStateType(), eDoor::Closed);
+  walk.Change(eDoor::Open);
+  walk.RemoveState(eDoor::Open);  // still current, owned by nothing else now
+  g_events.clear();
+  walk.Update();
+  walk.Update();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"GWalkingState.Update", "GWalkingState.OnEnd",
+                                                "GClosedState.OnBegin(-)", "GClosedState.Update"}));
+}
+
 TEST_F(GStateCtrlTest, RegistryAndAllowOperationsFollowTheStatesRegisteredWhenCalled) {
   GDoorCtrl fresh;
   fresh.AddAllow_AllToAll();  // before any state: covers none

@@ -149,13 +149,12 @@ TEST_F(GTaskGroupTest, TasksAddedWhileRunningTakeTheirPlaceBehindTheRunningTask)
   EXPECT_FALSE(group->InsertTaskAtNext(Task("x", 1), Task("y", 1)));
   EXPECT_TRUE(m_console->Contains("GTaskGroup::InsertTaskAtNext <  targetTask find failed!!! >"));
   EXPECT_TRUE(group->InsertTaskAtNext(b, Task("afterB", 1)));
+  EXPECT_EQ(group->TotalAmount, 2000);  // weights added during the run are not in the total
   Step(20);
   Log befores;
   for (auto& line : log)
     if (line.find(" before") != std::string::npos) befores.push_back(line.substr(line.find(' ') + 1));
   EXPECT_EQ(befores, (Log{"A before", "next before", "first before", "B before", "afterB before"}));
-  // Weights added during the run are not in the total.
-  EXPECT_EQ(group->TotalAmount, 2000);
 
   GTaskGroup* idle = Make("idle");
   idle->AddTaskAtFirst(Task("1", 1));
