@@ -16,6 +16,7 @@
 
 #include "core/GObjectPoolEvent.h"
 #include "core/GPoolItem.h"
+#include "core/GPoolLists.h"
 
 template <class SourceType, class ObjectType>
 class GObjectPool {
@@ -36,39 +37,28 @@ class GObjectPool {
   bool CreateItem(const std::any& customData) {
     ObjectType item = m_EventFunc ? m_EventFunc->CreateItem(m_SourceObject, customData) : Traits::MakeDefault();
     if (Traits::IsNone(item)) return false;
-    m_listUnused.push_back(item);
+    m_lists.AddFree(item);
     if (m_EventFunc) m_EventFunc->OnCreateItem(item, customData);
     return true;
   }
 
   // The oldest free item (one is made when none is free); none when it cannot be made.
   ObjectType AllocItem(const std::any& customData = {}) {
-    if (m_listUnused.empty() && !CreateItem(customData)) return ObjectType{};
-    ObjectType item = m_listUnused.front();
-    m_listUnused.pop_front();
-    m_listUsed.push_back(item);
+    if (!m_lists.HasFree() && !CreateItem(customData)) return ObjectType{};
+    ObjectType item = m_lists.TakeOldest();
     if (m_EventFunc) m_EventFunc->OnAllocItem(item, customData);
     return item;
   }
 
   // False (nothing changes, no hook) for none or an item not in use here.
   bool FreeItem(const ObjectType& itemObj) {
-    if (Traits::IsNone(itemObj)) return false;
-    // From the back: items usually go back in the reverse order of their hand-out.
-    const void* id = Traits::Identity(itemObj);
-    auto rit = std::find_if(m_listUsed.rbegin(), m_listUsed.rend(),
-                            [id](const ObjectType& x) { return Traits::Identity(x) == id; });
-    if (rit == m_listUsed.rend()) return false;
-    auto it = std::next(rit).base();
-    ObjectType item = std::move(*it);
-    m_listUsed.erase(it);
-    m_listUnused.push_back(item);
-    if (m_EventFunc) m_EventFunc->OnFreeItem(item);
+    if (!m_lists.Return(itemObj)) return false;
+    if (m_EventFunc) m_EventFunc->OnFreeItem(itemObj);
     return true;
   }
 
   void AllItemFree() {
-    std::vector<ObjectType> used = m_listUsed;
+    std::vector<ObjectType> used = m_lists.m_listUsed;
     for (const ObjectType& item : used) FreeItem(item);
   }
 
@@ -76,8 +66,9 @@ class GObjectPool {
   void Update() {
     if (!m_EventFunc) return;
     m_UpdateRemoveObj.clear();
-    for (size_t i = 0; i < m_listUsed.size(); ++i)
-      if (m_EventFunc->IsExpired(m_listUsed[i])) m_UpdateRemoveObj.push_back(m_listUsed[i]);
+    const std::vector<ObjectType>& used = m_lists.m_listUsed;
+    for (size_t i = 0; i < used.size(); ++i)
+      if (m_EventFunc->IsExpired(used[i])) m_UpdateRemoveObj.push_back(used[i]);
     std::vector<ObjectType> expired;
     expired.swap(m_UpdateRemoveObj);
     for (const ObjectType& item : expired) FreeItem(item);
@@ -89,8 +80,7 @@ class GObjectPool {
   void Destroy() {
     std::deque<ObjectType> unused;
     std::vector<ObjectType> used;
-    unused.swap(m_listUnused);
-    used.swap(m_listUsed);
+    m_lists.TakeAll(unused, used);
     Event* handler = m_EventFunc;
     m_EventFunc = nullptr;
     if (!handler) return;
@@ -105,25 +95,16 @@ class GObjectPool {
     handler->OnPoolDestroy();
   }
 
-  int GetUseItemCount() const { return static_cast<int>(m_listUsed.size()); }
-  int GetUnuseItemCount() const { return static_cast<int>(m_listUnused.size()); }
-  bool ContainItem(const ObjectType& itemObj) const {
-    return FindIn(m_listUsed, itemObj) != m_listUsed.end() || FindIn(m_listUnused, itemObj) != m_listUnused.end();
-  }
+  int GetUseItemCount() const { return static_cast<int>(m_lists.m_listUsed.size()); }
+  int GetUnuseItemCount() const { return static_cast<int>(m_lists.m_listUnused.size()); }
+  bool ContainItem(const ObjectType& itemObj) const { return m_lists.Contains(itemObj); }
   // The free list itself, front first.
-  std::deque<ObjectType>& GetUnuseItems() { return m_listUnused; }
-  const std::vector<ObjectType>& GetUseItems() const { return m_listUsed; }
+  std::deque<ObjectType>& GetUnuseItems() { return m_lists.m_listUnused; }
+  const std::vector<ObjectType>& GetUseItems() const { return m_lists.m_listUsed; }
   const SourceType& GetSource() const { return m_SourceObject; }
 
  private:
-  template <class List>
-  static auto FindIn(List& list, const ObjectType& item) {
-    const void* id = Traits::Identity(item);
-    return std::find_if(list.begin(), list.end(), [id](const ObjectType& x) { return Traits::Identity(x) == id; });
-  }
-
-  std::deque<ObjectType> m_listUnused;
-  std::vector<ObjectType> m_listUsed;
+  GPoolLists<ObjectType> m_lists;
   std::vector<ObjectType> m_UpdateRemoveObj;
   SourceType m_SourceObject{};
   Event* m_EventFunc = nullptr;

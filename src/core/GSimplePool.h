@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GPoolItem.h"
+#include "core/GPoolLists.h"
 
 template <class ObjectType>
 class GSimplePoolEvent {
@@ -35,46 +36,36 @@ class GSimplePool {
   bool CreateItem(const std::any& customData) {
     ObjectType item = m_EventFunc ? m_EventFunc->CreateItem(customData) : Traits::MakeDefault();
     if (Traits::IsNone(item)) return false;
-    m_listUnused.push_back(item);
+    m_lists.AddFree(std::move(item));
     return true;
   }
 
   ObjectType AllocItem(const std::any& customData = {}) {
-    if (m_listUnused.empty() && !CreateItem(customData)) return ObjectType{};
-    ObjectType item = m_listUnused.front();
-    m_listUnused.pop_front();
-    m_listUsed.push_back(item);
+    if (!m_lists.HasFree() && !CreateItem(customData)) return ObjectType{};
+    ObjectType item = m_lists.TakeOldest();
     if (m_EventFunc) m_EventFunc->OnAllocItem(item, customData);
     return item;
   }
 
   bool FreeItem(const ObjectType& itemObj) {
-    if (Traits::IsNone(itemObj)) return false;
-    const void* id = Traits::Identity(itemObj);
-    auto it = std::find_if(m_listUsed.begin(), m_listUsed.end(),
-                           [id](const ObjectType& x) { return Traits::Identity(x) == id; });
-    if (it == m_listUsed.end()) return false;
-    ObjectType item = *it;
-    m_listUsed.erase(it);
-    m_listUnused.push_back(item);
-    if (m_EventFunc) m_EventFunc->OnFreeItem(item);
+    if (!m_lists.Return(itemObj)) return false;
+    if (m_EventFunc) m_EventFunc->OnFreeItem(itemObj);
     return true;
   }
 
   void AllItemFree() {
-    std::vector<ObjectType> used = m_listUsed;
+    std::vector<ObjectType> used = m_lists.m_listUsed;
     for (const ObjectType& item : used) FreeItem(item);
   }
 
-  int GetUseItemCount() const { return static_cast<int>(m_listUsed.size()); }
-  int GetUnuseItemCount() const { return static_cast<int>(m_listUnused.size()); }
+  int GetUseItemCount() const { return static_cast<int>(m_lists.m_listUsed.size()); }
+  int GetUnuseItemCount() const { return static_cast<int>(m_lists.m_listUnused.size()); }
 
   void Destroy() {
     if (!m_EventFunc) return;
     std::deque<ObjectType> unused;
     std::vector<ObjectType> used;
-    unused.swap(m_listUnused);
-    used.swap(m_listUsed);
+    m_lists.TakeAll(unused, used);
     Event* handler = m_EventFunc;
     m_EventFunc = nullptr;
     for (const ObjectType& item : unused) handler->DestroyItem(item);
@@ -82,7 +73,6 @@ class GSimplePool {
   }
 
  private:
-  std::deque<ObjectType> m_listUnused;
-  std::vector<ObjectType> m_listUsed;
+  GPoolLists<ObjectType> m_lists;
   Event* m_EventFunc = nullptr;
 };

@@ -311,4 +311,28 @@ TEST_F(GObjectPoolTest, ComponentPoolActivatesHandedOutItemsAndParksReturnedOnes
   EXPECT_FALSE(pool->FreeItem(nullptr));
 }
 
+// A component pool that is also a singleton, not kept across scene loads.
+class SceneMarkerPool : public GSingletoneByComponentBasePool<SceneMarkerPool, int, Marker> {
+  G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default, "", false)
+
+ public:
+  Item CreateItem(const int&, const std::any&) override {
+    return engine::GameObject::Create("marker")->AddComponent<Marker>();
+  }
+};
+
+TEST_F(GObjectPoolTest, SingletonComponentPoolIsReachedThroughGetAndUnregistersWhenNotKept) {
+  SceneMarkerPool* pool = SceneMarkerPool::Get();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(SceneMarkerPool::Get(), pool);
+  EXPECT_NE(pool->AllocItem(1), nullptr);
+  EXPECT_TRUE(GSingletoneMgr::Get()->Contains(pool));
+  engine::Ref<SceneMarkerPool> first(pool);
+  pool->DestroyInstance();
+  EXPECT_FALSE(SceneMarkerPool::IsSafe());
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_NE(SceneMarkerPool::Get(), nullptr);  // a new one
+}
+
 }  // namespace
