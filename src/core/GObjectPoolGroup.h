@@ -19,7 +19,7 @@
 #include "core/GLog.h"
 #include "core/GObjectPool.h"
 #include "core/GTimer.h"
-#include "core/Time.h"
+#include "engine/Time.h"
 #include "core/ValueText.h"
 
 template <class KeyType, class ObjectType>
@@ -43,14 +43,14 @@ class GObjectPoolGroup {
       ++m_UseCount;
     }
     void UpdateFreeTime() {
-      LastUseTime = Time::unscaledTime();
+      LastUseTime = engine::Time::unscaledTime();
       if (--m_UseCount < 0) {
         GLog::LogWarning("UpdateFreeTime m_UseCount < 0!!");
         m_UseCount = 0;
       }
     }
     bool IsUsed() const { return m_UseCount != 0; }
-    bool IsAutoDestroyTime() const { return m_UseCount <= 0 && Time::unscaledTime() - LastUseTime > AutoDestroyTime; }
+    bool IsAutoDestroyTime() const { return m_UseCount <= 0 && engine::Time::unscaledTime() - LastUseTime > AutoDestroyTime; }
 
     float LastUseTime = 0;
     float AutoDestroyTime = 1800.0f;
