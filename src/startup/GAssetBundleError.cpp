@@ -1,0 +1,53 @@
+#include "startup/GAssetBundleError.h"
+
+#include "core/GLog.h"
+#include "engine/Application.h"
+
+namespace {
+std::shared_ptr<GAssetBundleError::IPresenter>& Current() {
+  static std::shared_ptr<GAssetBundleError::IPresenter> p;
+  return p;
+}
+}  // namespace
+
+void GAssetBundleError::SetPresenter(std::shared_ptr<IPresenter> presenter) { Current() = std::move(presenter); }
+
+GAssetBundleError::IPresenter& GAssetBundleError::Presenter() {
+  if (!Current()) Current() = std::make_shared<GAssetBundleErrorHeadless>();
+  return *Current();
+}
+
+std::shared_ptr<GAssetBundleError::Answer> GAssetBundleError::OnError(const std::string& error) {
+  auto answer = std::make_shared<Answer>();
+  GLog::LogError("{0}", error);
+  Presenter().Show(kTitle, error,
+                   [answer] {
+                     answer->Set(true);
+                     OnDlgResult();
+                   },
+                   [answer] { answer->Set(false); });
+  return answer;
+}
+
+void GAssetBundleError::OnDlgResult() { engine::Application::Quit(); }
+
+void GAssetBundleErrorHeadless::Show(const std::string& title, const std::string& text, std::function<void()> onYes,
+                                     std::function<void()> onNo) {
+  m_shown.push_back({title, text, std::move(onYes), std::move(onNo), false});
+}
+
+bool GAssetBundleErrorHeadless::PressYes() {
+  if (!IsOpen()) return false;
+  auto& d = m_shown.back();
+  d.answered = true;
+  if (auto f = d.onYes) f();
+  return true;
+}
+
+bool GAssetBundleErrorHeadless::PressNo() {
+  if (!IsOpen()) return false;
+  auto& d = m_shown.back();
+  d.answered = true;
+  if (auto f = d.onNo) f();
+  return true;
+}

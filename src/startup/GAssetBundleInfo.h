@@ -1,0 +1,15 @@
+#pragma once
+// The launcher scene's set-up of the asset bundles: the bundle folder on the
+// patch server and the local-resources switch. Init copies both into the manager.
+
+#include <string>
+
+#include "engine/Component.h"
+
+class GAssetBundleInfo : public engine::Behaviour {
+ public:
+  std::string m_AssetBundlesFolderTarget = "AssetBundles";
+  bool m_TargetResouces = false;
+
+  virtual void Init();
+};
