@@ -15,6 +15,8 @@
 #include "core/GSingletoneMgr.h"
 #include "core/GSingletoneUtil.h"
 #include "engine/Engine.h"
+#include "startup/GPrefabPool.h"
+#include "startup/GPrefabTool.h"
 
 template <class T, class Host>
 class GSingletoneByHost : public Host, public GISingletone {
@@ -79,14 +81,10 @@ class GSingletoneByComponent : public GSingletoneByHost<T, engine::Behaviour> {
   void Destroy() { this->RemoveUnlessKept(); }
 };
 
-// Stand-in host of the template-pool singletons until the template pool itself
-// is built: a component with the overridable Destroy of that pool.
-class GSingletonePoolHost : public engine::Behaviour {
- public:
-  virtual void Destroy() {}
-};
-
-template <class T, class Host = GSingletonePoolHost>
+// The template-pool singletons: an object-template pool (GPrefabPool) that is a
+// component singleton. Destroy destroys the pool's instances and, unless the
+// singleton is kept across scene loads, unregisters it.
+template <class T, class Host = GPrefabPool>
 class GSingletoneByPrefabPool : public GSingletoneByHost<T, Host> {
  public:
   void Destroy() override {

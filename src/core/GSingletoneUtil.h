@@ -3,13 +3,16 @@
 // lookup, the check against the registry's clearing, and finding, making and
 // registering the instance of a component singleton.
 
-#include <functional>
 #include <string>
 
 #include "core/GSingletoneAttribute.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Engine.h"
 #include "engine/TypeName.h"
+
+// The object-template tool (startup/GPrefabTool.h); GSingletoneByComponent.h
+// brings in its definition for every user of the component singletons.
+class GPrefabTool;
 
 class GSingletoneUtil {
  public:
@@ -26,35 +29,22 @@ class GSingletoneUtil {
   template <class T>
   bool CheckException();
 
-  template <class T>
+  // Finds the component singleton T in the loaded scenes or makes it: from the
+  // object template of its attribute through the template tool, or as a new
+  // scene object named after the class.
+  template <class T, class Tool = GPrefabTool>
   T* GetInstance();
 
-  // Makes an instance of the object template at a path (no parent) and returns
-  // its root object, or null with a warning. Bound by the template tool at start-up.
-  using TemplateInstantiator = std::function<engine::GameObject*(const std::string& path)>;
-  static void SetTemplateInstantiator(TemplateInstantiator f) { TemplateInstantiatorRef() = std::move(f); }
-
   // A new scene object named after `name`, or after the class when the name is
-  // empty, under `parent` when one is given, carrying a new T.
-  template <class T>
+  // empty, under `parent` when one is given, carrying a new T (the template
+  // tool's CreateInstance; kept here for callers in the core).
+  template <class T, class Tool = GPrefabTool>
   static T* CreateInstance(engine::Transform* parent, const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name.empty() ? engine::ShortTypeName<T>() : name, parent);
-    return go->AddComponent<T>();
+    return Tool::template CreateInstance<T>(parent, name);
   }
-
-  // The component T of a new instance of the template at `path`; none when the
-  // template cannot be made or lacks T (the instance is then destroyed).
-  template <class T>
-  static T* AllocPrefab(const std::string& path, engine::Transform* parent);
 
  private:
-  static TemplateInstantiator& TemplateInstantiatorRef() {
-    static TemplateInstantiator f;
-    return f;
-  }
-  static void WarnAllocFail(const std::string& path, const std::string& className);
   static void WarnClearStart(const std::string& className);
-  static void WarnNoTemplateLoader(const std::string& path);
 };
 
 template <class T>
@@ -66,26 +56,7 @@ bool GSingletoneUtil::CheckException() {
   return false;
 }
 
-template <class T>
-T* GSingletoneUtil::AllocPrefab(const std::string& path, engine::Transform* parent) {
-  auto& make = TemplateInstantiatorRef();
-  if (!make) {
-    WarnNoTemplateLoader(path);
-    return nullptr;
-  }
-  engine::GameObject* go = make(path);
-  if (!go) return nullptr;
-  if (parent) go->transform()->SetParent(parent, false);
-  T* comp = go->GetComponent<T>();
-  if (!comp) {
-    engine::Object::Destroy(go);
-    WarnAllocFail(path, engine::ShortTypeName<T>());
-    return nullptr;
-  }
-  return comp;
-}
-
-template <class T>
+template <class T, class Tool>
 T* GSingletoneUtil::GetInstance() {
   if (!CheckException<T>()) return nullptr;
   T* found = engine::GameObject::FindObjectOfType<T>();
@@ -93,9 +64,9 @@ T* GSingletoneUtil::GetInstance() {
   T* instance = nullptr;
   if (!found) {
     if (attr.GetPrefabPath().empty())
-      instance = CreateInstance<T>(nullptr, "");
-    else
-      instance = AllocPrefab<T>(attr.GetPrefabPath(), nullptr);
+      instance = Tool::template CreateInstance<T>(nullptr, "");
+    else if (Tool* tool = Tool::Get())
+      instance = tool->template AllocPrefab<T>(attr.GetPrefabPath(), nullptr);
     // A template that could not be made: no instance, nothing registered.
     if (!instance) return nullptr;
     instance->SetAttribute(attr);

@@ -7,6 +7,10 @@
 #include "core/GSingletoneByClass.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/GSingletoneMgr.h"
+#include "engine/File.h"
+#include "engine/Resources.h"
+#include "engine/TemplateFields.h"
+#include "startup/GAssetBundleMgr.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -212,25 +216,25 @@ TEST_F(SingletoneTest, DestroyUnregistersOnlyWhenTheKeptFlagIsFalse) {
   EXPECT_NE(CompNotKept::Get(), nullptr);
 }
 
-TEST_F(SingletoneTest, AComponentMadeFromATemplateFailsCleanlyWithoutATemplateAndUsesOneWhenBound) {
+TEST_F(SingletoneTest, AComponentMadeFromATemplateFailsCleanlyWithoutATemplateAndUsesOneWhenThere) {
+  auto putTemplate = [](const std::string& text) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
+        engine::File::Combine(engine::Resources::RootFolder(), "Manager/Thing.prefab"), text));
+  };
   EXPECT_EQ(CompFromTemplate::Get(), nullptr);
-  EXPECT_EQ(GSingletoneMgr::Get()->Count(), 1u);  // only the log
-  GSingletoneUtil::SetTemplateInstantiator([](const std::string& path) -> engine::GameObject* {
-    if (path != "Manager/Thing") return nullptr;
-    auto* go = engine::GameObject::Create("Thing(Clone)");
-    go->AddComponent<CompFromTemplate>();
-    return go;
-  });
+  EXPECT_FALSE(CompFromTemplate::IsSafe());
+  engine::RegisterComponent<CompFromTemplate>("CompFromTemplate");
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // templates from the built-in resources
+  putTemplate(R"({"root": {"name": "Thing", "components": [{"type": "CompFromTemplate"}]}})");
   CompFromTemplate* c = CompFromTemplate::Get();
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->gameObject()->GetName(), "Thing(Clone)");
-  GSingletoneUtil::SetTemplateInstantiator([](const std::string&) { return engine::GameObject::Create("NoComponent"); });
+  EXPECT_EQ(c->gameObject()->GetName(), "Thing");
+  putTemplate(R"({"root": {"name": "NoComponent"}})");
   GSingletoneMgr::Get()->Remove(c);
   Step();
   EnableLog();
   EXPECT_EQ(CompFromTemplate::Get(), nullptr);
   EXPECT_TRUE(m_console->Contains("GPrefabTool.AllocPrefab<T> GetComponent fail. Manager/Thing CompFromTemplate"));
-  GSingletoneUtil::SetTemplateInstantiator(nullptr);
 }
 
 TEST_F(SingletoneTest, PoolAndPlayerBasesPlugIntoTheirHostAndThePlayerNeedsItsDataToBeSafe) {
