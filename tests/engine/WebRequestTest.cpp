@@ -40,7 +40,7 @@ TEST_F(WebRequestTest, GetCompletesOnTheMainThreadInAFrameStep) {
   EXPECT_EQ(calledOn, std::this_thread::get_id());
   EXPECT_TRUE(req->error().empty()) << req->error();
   EXPECT_EQ(req->response().status, 200);
-  EXPECT_EQ(req->response().body.size(), 100000u);
+  EXPECT_EQ(req->response().body, std::string(100000, 'x'));
   EXPECT_EQ(req->downloadedBytes(), 100000u);
   EXPECT_FLOAT_EQ(req->progress(), 1.0f);
 

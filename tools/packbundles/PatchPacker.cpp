@@ -1,0 +1,151 @@
+#include "PatchPacker.h"
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/AssetBundle.h"
+#include "engine/File.h"
+#include "startup/GAssetBundlePatchInfo.h"
+
+namespace patchpack {
+
+namespace fs = std::filesystem;
+namespace json = boost::json;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// The bundle of a resource path by the naming rule.
+std::string BundleOfPath(const std::string& path) {
+  size_t slash = path.rfind('/');
+  std::string name = slash == std::string::npos ? path : path.substr(0, slash);
+  std::replace(name.begin(), name.end(), '/', '-');
+  return Lower(name) + ".pack";
+}
+
+bool ReadJsonObject(const std::string& file, json::object& out, std::string* error) {
+  if (!engine::File::Exists(file)) return true;
+  auto text = engine::File::ReadAllBytes(file);
+  boost::system::error_code ec;
+  json::value v = text ? json::parse(*text, ec) : json::value();
+  if (!text || ec || !v.is_object()) {
+    if (error) *error = file + " is not a JSON object";
+    return false;
+  }
+  out = v.get_object();
+  return true;
+}
+
+std::string XmlEscape(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Pack(const Options& o, Report* report, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  json::object different, deps;
+  if (!ReadJsonObject(engine::File::Combine(o.contentDir, "DifferentPack.json"), different, error)) return false;
+  if (!ReadJsonObject(engine::File::Combine(o.contentDir, "Dependencies.json"), deps, error)) return false;
+
+  std::map<std::string, engine::AssetBundleWriter> bundles;
+  std::error_code ec;
+  fs::path resources = fs::path(o.contentDir) / "Resources";
+  std::vector<fs::path> files;
+  if (fs::is_directory(resources, ec))
+    for (auto& e : fs::recursive_directory_iterator(resources, ec))
+      if (e.is_regular_file()) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    std::string rel = fs::relative(f, resources, ec).generic_string();
+    std::string ext = f.extension().string();
+    std::string path = rel.substr(0, rel.size() - ext.size());
+    std::string bundle = BundleOfPath(path);
+    if (const auto* d = different.if_contains(rel); d && d->is_string()) bundle = std::string(d->get_string()) + ".pack";
+    auto bytes = engine::File::ReadAllBytes(f.string());
+    if (!bytes) return fail("cannot read " + f.string());
+    if (!bundles[bundle].Add(engine::KindOfExtension(ext), "Assets/ResourceData/" + rel, std::move(*bytes)))
+      return fail("bad or repeated asset name " + rel);
+  }
+  fs::path scenes = fs::path(o.contentDir) / "Scenes";
+  std::vector<fs::path> sceneFiles;
+  if (fs::is_directory(scenes, ec))
+    for (auto& e : fs::directory_iterator(scenes, ec))
+      if (e.is_regular_file() && e.path().extension() == ".scene") sceneFiles.push_back(e.path());
+  std::sort(sceneFiles.begin(), sceneFiles.end());
+  for (const auto& f : sceneFiles) {
+    std::string name = f.stem().string();
+    auto bytes = engine::File::ReadAllBytes(f.string());
+    if (!bytes) return fail("cannot read " + f.string());
+    bundles[Lower(name) + ".map"].Add(engine::AssetKind::Scene, "Assets/Scenes/" + name + ".scene", std::move(*bytes));
+  }
+
+  std::string platformDir = engine::File::Combine(engine::File::Combine(o.outputDir, o.folder), o.platform);
+  std::string versionDir = platformDir + "/VERSIONS/V" + o.resourceVersion;
+  if (!engine::File::CreateDirectories(versionDir)) return fail("cannot create " + versionDir);
+
+  engine::AssetBundleManifest manifest;
+  GAssetBundlePatchInfo list;
+  list.m_Revision = o.revision;
+  auto listed = [](const std::vector<std::string>& v, const std::string& n) { return std::find(v.begin(), v.end(), n) != v.end(); };
+  for (auto& [name, writer] : bundles) {
+    if (!GAssetBundlePatchInfo::IsValidBundleName(name)) return fail("bundle name not allowed: " + name);
+    std::string bytes = writer.ToBytes();
+    engine::Hash128 hash = engine::Hash128::Compute(bytes);
+    engine::AssetBundleManifest::Entry entry;
+    entry.hash = hash;
+    if (const auto* d = deps.if_contains(name); d && d->is_array())
+      for (const auto& dep : d->get_array())
+        if (dep.is_string()) entry.dependencies.emplace_back(dep.get_string());
+    manifest.bundles[name] = entry;
+    GFileInfo info;
+    info.m_Size = static_cast<int64_t>(bytes.size());
+    info.m_Hash = hash.ToString();
+    auto& group = listed(o.mdbBundles, name)     ? list.m_MDB
+                  : listed(o.lobbyBundles, name) ? list.m_Lobby
+                  : name.ends_with(".map")      ? list.m_Stage
+                                                : list.m_Resource;
+    group.emplace_back(name, info);
+    list.m_TotalPatchSize += info.m_Size;
+    if (!engine::File::WriteAllBytesAtomic(versionDir + "/" + name, bytes)) return fail("cannot write " + name);
+    if (report) {
+      report->bundleHashes[name] = info.m_Hash;
+      report->bundleSizes[name] = bytes.size();
+    }
+  }
+  for (const auto& [k, v] : different)
+    if (v.is_string()) list.m_DifferentPack.emplace_back(std::string(k), std::string(v.get_string()));
+
+  engine::AssetBundleWriter manifestBundle;
+  manifestBundle.Add(engine::AssetKind::Manifest, "AssetBundleManifest", manifest.ToJson());
+  if (!engine::File::WriteAllBytesAtomic(versionDir + "/PATCH", manifestBundle.ToBytes())) return fail("cannot write PATCH");
+  if (!engine::File::WriteAllBytesAtomic(versionDir + "/PatchInfo", list.ToJson())) return fail("cannot write PatchInfo");
+  std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<VersionInfo>\n  <Version ClientVersion=\"" +
+                    XmlEscape(o.clientVersion) + "\" ResourceVersion=\"" + XmlEscape(o.resourceVersion) +
+                    "\" PackageUrl=\"" + XmlEscape(o.packageUrl) + "\" ServerCheck=\"" + std::to_string(o.serverCheck) +
+                    "\" ServerCheckMessage=\"" + XmlEscape(o.serverCheckMessage) + "\" />\n</VersionInfo>\n";
+  if (!engine::File::WriteAllBytesAtomic(platformDir + "/VersionInfo.xml", xml)) return fail("cannot write VersionInfo.xml");
+  if (report) report->versionDir = versionDir;
+  return true;
+}
+
+}  // namespace patchpack
