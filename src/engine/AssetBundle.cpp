@@ -9,6 +9,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/File.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -148,17 +149,8 @@ std::string SceneNameOf(const std::string& entry) {
 }  // namespace
 
 bool AssetBundle::IsValidEntryName(std::string_view name) {
-  if (name.empty() || name.size() > 1024 || name.front() == '/') return false;
-  if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find('/', start);
-    if (end == std::string_view::npos) end = name.size();
-    std::string_view part = name.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
+  // The rule of resource paths: relative, no ".", ".." or empty parts, no "\" or NUL.
+  return name.size() <= 1024 && Resources::IsValidPath(name);
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string* error) {

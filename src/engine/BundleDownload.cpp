@@ -51,8 +51,20 @@ std::shared_ptr<BundleDownload> BundleDownload::LoadFromCacheOrDownload(const st
     d->Finish(std::move(*cached), false);
     return d;
   }
-  std::weak_ptr<BundleDownload> weak = d;
-  d->m_request = WebRequest::Get(url, [weak](WebRequest& r) {
+  d->Fetch(true);
+  return d;
+}
+
+std::shared_ptr<BundleDownload> BundleDownload::Download(const std::string& url) {
+  auto d = std::make_shared<BundleDownload>();
+  d->m_url = url;
+  d->Fetch(false);
+  return d;
+}
+
+void BundleDownload::Fetch(bool verify) {
+  std::weak_ptr<BundleDownload> weak = shared_from_this();
+  m_request = WebRequest::Get(m_url, [weak, verify](WebRequest& r) {
     auto self = weak.lock();
     if (!self) return;
     if (!r.error().empty()) {
@@ -62,27 +74,8 @@ std::shared_ptr<BundleDownload> BundleDownload::LoadFromCacheOrDownload(const st
       return;
     }
     std::string body = r.response().body;
-    self->Finish(std::move(body), true);
+    self->Finish(std::move(body), verify);
   });
-  return d;
-}
-
-std::shared_ptr<BundleDownload> BundleDownload::Download(const std::string& url) {
-  auto d = std::make_shared<BundleDownload>();
-  d->m_url = url;
-  std::weak_ptr<BundleDownload> weak = d;
-  d->m_request = WebRequest::Get(url, [weak](WebRequest& r) {
-    auto self = weak.lock();
-    if (!self) return;
-    if (!r.error().empty()) {
-      self->m_error = r.error();
-      self->m_done = true;
-      return;
-    }
-    std::string body = r.response().body;
-    self->Finish(std::move(body), false);
-  });
-  return d;
 }
 
 void BundleDownload::Finish(std::string bytes, bool verify) {

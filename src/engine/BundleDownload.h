@@ -40,7 +40,7 @@ class BundleCache {
   static bool ClearCache();
 };
 
-class BundleDownload : public Waitable {
+class BundleDownload : public Waitable, public std::enable_shared_from_this<BundleDownload> {
  public:
   static std::shared_ptr<BundleDownload> LoadFromCacheOrDownload(const std::string& url, const Hash128& hash,
                                                                  uint64_t expectedSize = 0);
@@ -61,6 +61,8 @@ class BundleDownload : public Waitable {
   void Dispose();
 
  private:
+  // Fetches the url; the completion verifies (cached downloads) or not.
+  void Fetch(bool verify);
   void Finish(std::string bytes, bool verify);
 
   std::string m_url;

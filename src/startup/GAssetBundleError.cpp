@@ -36,18 +36,10 @@ void GAssetBundleErrorHeadless::Show(const std::string& title, const std::string
   m_shown.push_back({title, text, std::move(onYes), std::move(onNo), false});
 }
 
-bool GAssetBundleErrorHeadless::PressYes() {
+bool GAssetBundleErrorHeadless::Press(bool yes) {
   if (!IsOpen()) return false;
   auto& d = m_shown.back();
   d.answered = true;
-  if (auto f = d.onYes) f();
-  return true;
-}
-
-bool GAssetBundleErrorHeadless::PressNo() {
-  if (!IsOpen()) return false;
-  auto& d = m_shown.back();
-  d.answered = true;
-  if (auto f = d.onNo) f();
+  if (auto f = yes ? d.onYes : d.onNo) f();
   return true;
 }

@@ -68,9 +68,10 @@ class GAssetBundleErrorHeadless : public GAssetBundleError::IPresenter {
   bool IsOpen() const { return !m_shown.empty() && !m_shown.back().answered; }
   const std::vector<Shown>& shown() const { return m_shown; }
   // Presses a button of the open dialog; false when none is open.
-  bool PressYes();
-  bool PressNo();
+  bool PressYes() { return Press(true); }
+  bool PressNo() { return Press(false); }
 
  private:
+  bool Press(bool yes);
   std::vector<Shown> m_shown;
 };
