@@ -5,6 +5,7 @@
 // is already there replaces its value in place.
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,7 @@ class GOrderedMap {
     auto it = find(key);
     if (it != end()) return {it, false};
     if (m_Items.capacity() == 0) m_Items.reserve(8);
-    m_Items.emplace_back(K(std::forward<Q>(key)), V());
+    m_Items.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Q>(key)), std::forward_as_tuple());
     return {std::prev(m_Items.end()), true};
   }
   template <class Q>

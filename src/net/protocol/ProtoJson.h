@@ -41,9 +41,10 @@
 // (written as integers; flag sets as the sum of their bits); GDateTime
 // ("\/Date(ms)\/", local values with "+hhmm"); std::optional<X> (null when
 // empty; use it wherever a value may be absent on the wire, an unset string of
-// a request included); std::vector<X>; maps (std::map, std::unordered_map,
-// GOrderedMap) with integer, enumeration or string keys; GPropertyBag and
-// GBagValue for values whose type the record does not fix; nested records.
+// a request included); std::vector<X> (a list of booleans: std::deque<bool>);
+// maps (std::map, std::unordered_map, GOrderedMap) with integer, enumeration or
+// string keys; GPropertyBag and GBagValue for values whose type the record
+// does not fix; nested records.
 // Object ids are uint64_t members (card ids int64_t); ObjectGuid and CardGuid
 // members work too and travel as those raw numbers.
 //

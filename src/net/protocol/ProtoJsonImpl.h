@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
 #include <memory>
@@ -87,6 +88,8 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T, class A>
+struct IsVector<std::deque<T, A>> : std::true_type {};
 
 template <class T>
 concept MapLike = requires(T& m, const typename T::key_type& k) {
@@ -236,7 +239,8 @@ std::unique_ptr<Type> MakeType() {
   } else if constexpr (IsOptional<T>::value) {
     return std::make_unique<OptionalTypeImpl<T>>();
   } else if constexpr (IsVector<T>::value) {
-    static_assert(!std::is_same_v<T, std::vector<bool>>, "std::vector<bool> holds no addressable elements");
+    static_assert(!std::is_same_v<T, std::vector<bool>>, "std::vector<bool> holds no addressable elements; a list of booleans is "
+                  "std::deque<bool>");
     return std::make_unique<ListTypeImpl<T>>();
   } else if constexpr (MapLike<T>) {
     return std::make_unique<MapTypeImpl<T>>();

@@ -1,0 +1,7 @@
+// The codec of the records in ItemMessages.h.
+
+#include "net/protocol/records/ItemMessages.h"
+
+#include "net/protocol/ProtoJsonImpl.h"
+
+G_ITEM_MESSAGE_RECORDS(PROTO_JSON_RECORD)

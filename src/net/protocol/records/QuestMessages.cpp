@@ -1,0 +1,7 @@
+// The codec of the records in QuestMessages.h.
+
+#include "net/protocol/records/QuestMessages.h"
+
+#include "net/protocol/ProtoJsonImpl.h"
+
+G_QUEST_MESSAGE_RECORDS(PROTO_JSON_RECORD)

@@ -1,0 +1,7 @@
+// The codec of the records in StageMessages.h.
+
+#include "net/protocol/records/StageMessages.h"
+
+#include "net/protocol/ProtoJsonImpl.h"
+
+G_STAGE_MESSAGE_RECORDS(PROTO_JSON_RECORD)
