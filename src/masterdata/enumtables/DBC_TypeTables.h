@@ -203,11 +203,7 @@
   X(Type_Weekday)
 
 // One enumeration table seen without its row type.
-struct DBC_TypeTableInfo {
-  const DBC_Schema& (*schema)();
-  bool (*checkCache)();
-  int64_t (*rawCount)();
-};
+using DBC_TypeTableInfo = DBC_TableInfo;
 
 // The 96 enumeration tables in start-up order.
 std::span<const DBC_TypeTableInfo> DBC_AllTypeTables();

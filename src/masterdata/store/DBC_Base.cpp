@@ -24,6 +24,35 @@ const DBC_ColumnInfo* DBC_Schema::FindColumn(std::string_view name) const {
   return nullptr;
 }
 
+const DBC_ColumnInfo* DBC_Schema::FindLocalisedColumn(std::string_view name) const {
+  constexpr std::string_view kSuffix = "_Lang";
+  for (const DBC_ColumnInfo& column : columns) {
+    if (!column.localised) continue;
+    const std::string_view columnName = column.name;
+    if (columnName.size() == name.size() + kSuffix.size() && columnName.starts_with(name) &&
+        columnName.ends_with(kSuffix))
+      return &column;
+  }
+  return nullptr;
+}
+
+std::optional<float> DBC_NumberByName(const DBC_Schema& schema, const void* row, std::string_view name) {
+  const DBC_ColumnInfo* column = schema.FindColumn(name);
+  if (!column || column->type == DBC_ColumnType::Text) return std::nullopt;
+  return static_cast<float>(column->get(row).AsNumber());
+}
+
+std::optional<DBC_PropertyValue> DBC_PropertyByName(const DBC_Schema& schema, const void* row, std::string_view name) {
+  if (const DBC_ColumnInfo* column = schema.FindColumn(name)) {
+    const DBC_Value value = column->get(row);
+    if (value.type == DBC_ColumnType::Text) return DBC_PropertyValue{true, 0, std::string(value.text)};
+    return DBC_PropertyValue{false, static_cast<float>(value.AsNumber()), {}};
+  }
+  if (const DBC_ColumnInfo* column = schema.FindLocalisedColumn(name))
+    return DBC_PropertyValue{true, 0, DBC_FindByContent(static_cast<int32_t>(column->get(row).integer))};
+  return std::nullopt;
+}
+
 void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int32_t& out) { out = sqlite3_column_int(stmt, col); }
 
 void DBC_ReadColumn(sqlite3_stmt* stmt, int col, std::string& out) {

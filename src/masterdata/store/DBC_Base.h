@@ -88,6 +88,9 @@ struct DBC_ColumnInfo {
   // Stores result column `col` of the current row of `stmt` into the row's member.
   void (*read)(void* row, sqlite3_stmt* stmt, int col);
   DBC_Value (*get)(const void* row);
+  // A content-text key declared by LANG: the row has the computed text of the
+  // name without "_Lang".
+  bool localised;
 };
 
 struct DBC_Schema {
@@ -97,7 +100,42 @@ struct DBC_Schema {
   std::span<const DBC_ColumnInfo> columns;
 
   const DBC_ColumnInfo* FindColumn(std::string_view name) const;
+  // The localised column whose computed text property is `name` ("Script" for
+  // the column Script_Lang); null when there is none.
+  const DBC_ColumnInfo* FindLocalisedColumn(std::string_view name) const;
 };
+
+// Reading a row by a property name that comes from data (the text tags of
+// descriptions). Only the class's own declared names answer, exactly and with
+// case; any other name gives no value.
+//
+// A numeric column (numbers and truth values, 1 for true) as a float; nothing
+// for a text column or an unknown name.
+std::optional<float> DBC_NumberByName(const DBC_Schema& schema, const void* row, std::string_view name);
+
+// Any property: a numeric column as a float, a text column as its text, and the
+// computed text of a localised column by its name without "_Lang".
+struct DBC_PropertyValue {
+  bool isText = false;
+  float number = 0;
+  std::string text;
+};
+std::optional<DBC_PropertyValue> DBC_PropertyByName(const DBC_Schema& schema, const void* row, std::string_view name);
+
+// One table seen without its row type, for lists of tables (the preloader's).
+struct DBC_TableInfo {
+  const DBC_Schema& (*schema)();
+  bool (*checkCache)();
+  int64_t (*rawCount)();
+  const void* (*getById)(int32_t id);
+};
+
+// The DBC_TableInfo of a declared row class.
+#define DBC_TABLE_INFO(Class)                                                 \
+  DBC_TableInfo {                                                             \
+    &Class::Schema, &Class::CheckCache, &Class::RawCount,                     \
+        [](int32_t id) -> const void* { return Class::GetById(id); }          \
+  }
 
 // Reading one SQLite result column into a member (NULL gives 0, false or "").
 void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int32_t& out);

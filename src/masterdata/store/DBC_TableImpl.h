@@ -72,11 +72,12 @@ const T* DBC_Row<T>::GetByKey(std::optional<int32_t> key) {
   return static_cast<const T*>(DBC_TableState<T>::Get().core.GetByKey(*key));
 }
 
-#define DBC_COLUMN_INFO_(type, name)                                                                  \
+#define DBC_COLUMN_INFO_WITH_(type, name, localised)                                                  \
   DBC_ColumnInfo{#name, DBC_ColumnTraits<type>::kType,                                               \
                  [](void* r, sqlite3_stmt* st, int c) { DBC_ReadColumn(st, c, static_cast<Row*>(r)->name); }, \
-                 [](const void* r) { return DBC_MakeValue(static_cast<const Row*>(r)->name); }},
-#define DBC_LANG_COLUMN_INFO_(name) DBC_COLUMN_INFO_(int32_t, name##_Lang)
+                 [](const void* r) { return DBC_MakeValue(static_cast<const Row*>(r)->name); }, localised},
+#define DBC_COLUMN_INFO_(type, name) DBC_COLUMN_INFO_WITH_(type, name, false)
+#define DBC_LANG_COLUMN_INFO_(name) DBC_COLUMN_INFO_WITH_(int32_t, name##_Lang, true)
 
 // The schema and the static operations of a declared table.
 #define DBC_DEFINE_TABLE(Class)                                                                    \

@@ -132,6 +132,7 @@ DBCReadResult DesignTableLoader::ReadAll(const DBC_Schema& schema, DBCRowFactory
     Debug::LogError(kNoConnection);
     return DBCReadResult::NoConnection;
   }
+  ++m_QueryCount;
   Query query;
   if (!PrepareQuery(schema, "SELECT * FROM " + SqliteQuoteIdentifier(schema.tableName), query))
     return DBCReadResult::Error;
@@ -149,6 +150,7 @@ DBCReadResult DesignTableLoader::ReadById(const DBC_Schema& schema, int64_t id, 
     Debug::LogError(kNoConnection);
     return DBCReadResult::NoConnection;
   }
+  ++m_QueryCount;
   auto it = m_ByIdQueries.find(&schema);
   if (it == m_ByIdQueries.end()) {
     // By the ID column in every table, also in those that declare no primary key.
@@ -179,6 +181,7 @@ DBCReadResult DesignTableLoader::ReadById(const DBC_Schema& schema, int64_t id, 
 
 int64_t DesignTableLoader::CountRows(const DBC_Schema& schema) {
   if (!db.IsOpen()) return 0;
+  ++m_QueryCount;
   SqliteStatement statement;
   if (!statement.Prepare(db, "SELECT count(*) FROM " + SqliteQuoteIdentifier(schema.tableName)) ||
       statement.Step() != SqliteStatement::StepResult::Row) {

@@ -71,6 +71,9 @@ class DesignTableLoader : public GSingletoneByClass<DesignTableLoader> {
   DBCReadResult ReadById(const DBC_Schema& schema, int64_t id, DBCRowFactory make, void* ctx);
   // The number of rows of the table; 0 without a connection or on an error.
   int64_t CountRows(const DBC_Schema& schema);
+  // How many queries (full reads, single reads and counts) went to the
+  // database since the loader was made: what a warm cache saves is visible.
+  int64_t GetQueryCount() const { return m_QueryCount; }
 
   // Generic queries over a declared table T, each answered by the database.
   template <class T>
@@ -141,4 +144,5 @@ class DesignTableLoader : public GSingletoneByClass<DesignTableLoader> {
   std::string m_TempDBFileName;
   std::string m_OpenError;
   std::unordered_map<const DBC_Schema*, Query> m_ByIdQueries;
+  int64_t m_QueryCount = 0;
 };
