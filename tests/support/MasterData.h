@@ -38,6 +38,15 @@ SqliteConnection OpenFixtureDatabase(std::initializer_list<std::string> fixtureF
 // INTEGER affinity (declare INT), texts TEXT, floats REAL.
 std::vector<std::string> CheckSchema(const SqliteConnection& db, const DBC_Schema& schema);
 
+// The IDs of rows, in list order (for comparing a selection with ElementsAre).
+template <class T>
+std::vector<int64_t> RowIds(const std::vector<const T*>& rows) {
+  std::vector<int64_t> ids;
+  ids.reserve(rows.size());
+  for (const T* row : rows) ids.push_back(static_cast<int64_t>(row->ID));
+  return ids;
+}
+
 // The names of the tables of a database, in name order.
 std::vector<std::string> TableNames(const SqliteConnection& db);
 

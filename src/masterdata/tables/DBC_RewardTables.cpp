@@ -17,21 +17,33 @@ DBC_RewardStep DBC_NextRewardStep(int64_t received, int64_t stepCount) {
   return {static_cast<int32_t>(next < stepCount ? next : stepCount), received >= stepCount};
 }
 
-int64_t DBC_Reward_StageStar::StepCount(int32_t openFieldID) {
-  return RawCount([&](const DBC_Reward_StageStar& r) { return r.OpenFieldID == openFieldID; });
+namespace {
+
+// The steps of one open field in a field table (stage stars, stage entries).
+template <class T>
+int64_t FieldStepCount(int32_t openFieldID) {
+  return T::RawCount([&](const T& r) { return r.OpenFieldID == openFieldID; });
 }
 
+template <class T>
+const T* FindFieldStep(int32_t openFieldID, int32_t orderValue) {
+  return T::First([&](const T& r) { return r.OpenFieldID == openFieldID && r.OrderValue == orderValue; });
+}
+
+}  // namespace
+
+int64_t DBC_Reward_StageStar::StepCount(int32_t openFieldID) { return FieldStepCount<DBC_Reward_StageStar>(openFieldID); }
+
 const DBC_Reward_StageStar* DBC_Reward_StageStar::FindStep(int32_t openFieldID, int32_t orderValue) {
-  return First([&](const DBC_Reward_StageStar& r) { return r.OpenFieldID == openFieldID && r.OrderValue == orderValue; });
+  return FindFieldStep<DBC_Reward_StageStar>(openFieldID, orderValue);
 }
 
 int64_t DBC_Reward_StageVenture::StepCount(int32_t openFieldID) {
-  return RawCount([&](const DBC_Reward_StageVenture& r) { return r.OpenFieldID == openFieldID; });
+  return FieldStepCount<DBC_Reward_StageVenture>(openFieldID);
 }
 
 const DBC_Reward_StageVenture* DBC_Reward_StageVenture::FindStep(int32_t openFieldID, int32_t orderValue) {
-  return First(
-      [&](const DBC_Reward_StageVenture& r) { return r.OpenFieldID == openFieldID && r.OrderValue == orderValue; });
+  return FindFieldStep<DBC_Reward_StageVenture>(openFieldID, orderValue);
 }
 
 int64_t DBC_Reward_ArenaEntry::StepCount() {

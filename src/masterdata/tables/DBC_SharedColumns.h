@@ -38,6 +38,15 @@
   COL(int32_t, Variable)              \
   COL(int32_t, FirstThreeChance)
 
+// The time of an animation signal: the clip's full name, the milliseconds from
+// its start and the Type_SignalEvent.
+#define DBC_SIGNAL_COLUMNS_(COL, LANG) \
+  COL(int32_t, ID)                     \
+  COL(std::string, Name)               \
+  COL(std::string, AnimationName)      \
+  COL(int32_t, AniLength)              \
+  COL(int32_t, SignalType)
+
 // The columns that goods and in-app products share, ID to MileageAble.
 #define DBC_STORE_PRODUCT_COLUMNS_(COL, LANG) \
   COL(int32_t, ID)                            \

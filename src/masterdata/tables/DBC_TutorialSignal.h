@@ -5,13 +5,10 @@
 // Type_SignalEvent value.
 
 #include "masterdata/store/DBC_Base.h"
+#include "masterdata/tables/DBC_SharedColumns.h"
 
 #define DBC_TutorialSignal_COLUMNS(COL, LANG) \
-  COL(int32_t, ID)                            \
-  COL(std::string, Name)                      \
-  COL(std::string, AnimationName)             \
-  COL(int32_t, AniLength)                     \
-  COL(int32_t, SignalType)
+  DBC_SIGNAL_COLUMNS_(COL, LANG)
 
 class DBC_TutorialSignal : public DBC_Row<DBC_TutorialSignal> {
   DBC_TABLE(DBC_TutorialSignal)

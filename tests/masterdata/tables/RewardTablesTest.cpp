@@ -20,12 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-template <class T>
-std::vector<int32_t> Ids(const std::vector<const T*>& rows) {
-  std::vector<int32_t> ids;
-  for (const T* r : rows) ids.push_back(static_cast<int32_t>(r->ID));
-  return ids;
-}
+using testsupport::RowIds;
 
 TEST(RewardStep, TheNextStepIsOneAfterTheReceivedOnesAndStopsAtTheLast) {
   struct Case {
@@ -66,7 +61,7 @@ TEST_F(RewardTablesTest, TrainingStepsAreLookedUpByIdUpToTheRowCount) {
   EXPECT_EQ(shown(3).first->StarNumber, 12);
   EXPECT_EQ(shown(3).first->Reward(), "훈련 보상 4");
   // The list shows the rows in table order.
-  EXPECT_THAT(Ids(DBC_Reward_TrainStar::Select()), ElementsAre(2, 1, 3, 5, 4));
+  EXPECT_THAT(RowIds(DBC_Reward_TrainStar::Select()), ElementsAre(2, 1, 3, 5, 4));
 }
 
 TEST_F(RewardTablesTest, FieldStepsAreNumberedPerOpenField) {
@@ -78,7 +73,7 @@ TEST_F(RewardTablesTest, FieldStepsAreNumberedPerOpenField) {
   EXPECT_EQ(second->Script(), "별 {0}개 획득");
   EXPECT_EQ(DBC_Reward_StageStar::FindStep(1001, 1)->RewardItem_Magician, 60002);
   // A field's list keeps the table order; a field without rows has no steps.
-  EXPECT_THAT(Ids(DBC_Reward_StageStar::Select([](const auto& r) { return r.OpenFieldID == 1001; })),
+  EXPECT_THAT(RowIds(DBC_Reward_StageStar::Select([](const auto& r) { return r.OpenFieldID == 1001; })),
               ElementsAre(11, 12, 13));
   EXPECT_EQ(DBC_Reward_StageStar::StepCount(1003), 0);
   EXPECT_EQ(DBC_Reward_StageStar::FindStep(1003, 1), nullptr);
@@ -113,7 +108,8 @@ TEST_F(RewardTablesTest, WindowsTakeTheFirstMatchingRowsInTableOrder) {
   // Event attendance has seven days of type 3.
   EXPECT_EQ(DBC_Reward_AttendanceEvent::RawCount([](const auto& r) { return r.AttendanceType == 3; }), 7);
   // A lottery box's candidates are the rows of its reward group; a group without rows has none.
-  EXPECT_THAT(Ids(DBC_Reward_LotteryBoxItem::Select([](const auto& r) { return r.RewardGroup == 7; })), ElementsAre(1, 3));
+  EXPECT_THAT(RowIds(DBC_Reward_LotteryBoxItem::Select([](const auto& r) { return r.RewardGroup == 7; })),
+              ElementsAre(1, 3));
   EXPECT_THAT(DBC_Reward_LotteryBoxItem::Select([](const auto& r) { return r.RewardGroup == 9; }), IsEmpty());
   // Ranking rewards with a text of key 0 show none.
   EXPECT_EQ(DBC_Reward_RankingFame::GetById(1)->Script(), "1위 보상");

@@ -19,12 +19,7 @@ namespace {
 using engine::DayOfWeek;
 using ::testing::ElementsAre;
 
-template <class T>
-std::vector<int32_t> Ids(const std::vector<const T*>& rows) {
-  std::vector<int32_t> ids;
-  for (const T* r : rows) ids.push_back(static_cast<int32_t>(r->ID));
-  return ids;
-}
+using testsupport::RowIds;
 
 class SystemTablesTest : public testsupport::MasterDataTest {
  protected:
@@ -86,14 +81,14 @@ TEST_F(SystemTablesTest, SundayIsTheSeventhDayAndTheEarlierRowIsTheFirstPhase) {
   EXPECT_EQ(DBC_System_HotTime::ToWeekday(DayOfWeek::Monday), Type_Weekday::Mon);
   EXPECT_EQ(DBC_System_HotTime::ToWeekday(DayOfWeek::Saturday), Type_Weekday::Sat);
   // Rows 3 and 1 are both Sunday's phase 0; row 3 stands first in the table.
-  EXPECT_THAT(Ids(DBC_System_HotTime::SelectDay(DayOfWeek::Sunday)), ElementsAre(3, 1, 2));
+  EXPECT_THAT(RowIds(DBC_System_HotTime::SelectDay(DayOfWeek::Sunday)), ElementsAre(3, 1, 2));
   EXPECT_EQ(DBC_System_HotTime::FindPhase(DayOfWeek::Sunday, 0)->ID, 3);
   EXPECT_EQ(DBC_System_HotTime::FindPhase(DayOfWeek::Friday, 0), nullptr);
   const DBC_System_HotTime* monday = DBC_System_HotTime::FindPhase(DayOfWeek::Monday, 0);
   EXPECT_EQ(monday->HotTimeEffectType + monday->HotTimeEffectType02 + monday->HotTimeEffectType03, 0);
   EXPECT_EQ(DBC_System_HotTime::GetById(1)->Script02(), "기력 절약");
   EXPECT_EQ(DBC_System_HotTime::GetById(255)->HotTimeWeek, 3);
-  EXPECT_THAT(Ids(DBC_System_HotTimeBuffPool::Select()), ElementsAre(1, 255));
+  EXPECT_THAT(RowIds(DBC_System_HotTimeBuffPool::Select()), ElementsAre(1, 255));
   EXPECT_EQ(DBC_System_HotTimeBuffPool::GetById(1)->SpellName(), "축복 버프");
 }
 
@@ -106,7 +101,7 @@ TEST_F(SystemTablesTest, GameMasterAndArenaCharactersAreFoundByLevelJobAndKind) 
   EXPECT_FLOAT_EQ(mage->PhysicAp, 12.5f);
   EXPECT_EQ(DBC_System_GmCharacter::First([](const auto& r) { return r.Level == 10 && r.Job == 1; }), nullptr);
   // Arena names: kind 2 with a name.
-  EXPECT_THAT(Ids(DBC_System_ArenaCharacter_Pool::Select(
+  EXPECT_THAT(RowIds(DBC_System_ArenaCharacter_Pool::Select(
                   [](const auto& r) { return r.GmCharacterType == 2 && !r.CharacterName().empty(); })),
               ElementsAre(1));
 }
