@@ -66,6 +66,7 @@ void Screen::SetSleepTimeout(int value) {
 }
 
 const std::string& SystemInfo::graphicsDeviceName() { return S().graphicsDeviceName; }
+const std::string& SystemInfo::operatingSystem() { return S().operatingSystem; }
 
 const char* ToString(RuntimePlatform p) {
   switch (p) {

@@ -67,6 +67,9 @@ class SystemInfo {
  public:
   // The name of the graphics chip as its driver reports it ("Adreno (TM) 530").
   static const std::string& graphicsDeviceName();
+  // The platform's one-line description of the operating system and its
+  // version ("Android OS 9 / API-28").
+  static const std::string& operatingSystem();
 };
 
 // Settings of the application; owned by the engine, set at start-up or by tests.
@@ -80,6 +83,7 @@ struct ApplicationSettings {
   int screenHeight = 720;
   bool fullScreen = true;
   std::string graphicsDeviceName = "Headless Renderer";
+  std::string operatingSystem = "Android OS 9 / API-28";
 };
 
 const char* ToString(RuntimePlatform platform);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "net/GPacketWaitUiMgr.h"
+#include "net/GTCPSender.h"
 #include "net/GVirtualServerLink.h"
 #include "net/KavraDispatcher.h"
 #include "net/KavraHandlerCatalog.h"
@@ -136,7 +137,7 @@ void KavraEngine::OnStatusChanged(StatusCode statusCode) {
         m_IsChanging = false;
         SendSwitchServer();
       } else if (m_UseWebAuth) {
-        CallLink(Links.LoginAuth, m_SessionKey);
+        GTCPSender::LoginAuth(Links.LoginID ? Links.LoginID() : std::string(), m_SessionKey);
       } else {
         CallLink(Links.OnConnect);
       }

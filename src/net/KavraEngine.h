@@ -27,9 +27,9 @@
 // Get. The table receives them in reverse order: where two handlers declare one
 // op code, the one listed later keeps it.
 //
-// What the engine calls in subsystems built later (connection status, the login
-// sender, the message box, the tutorial's simulated server) goes through
-// `Links` and GVirtualServerLink, bound at start-up; unbound entries do nothing.
+// What the engine calls in subsystems built later (connection status, the
+// message box, the tutorial's simulated server) goes through `Links` and
+// GVirtualServerLink, bound at start-up; unbound entries do nothing.
 
 #include <functional>
 #include <memory>
@@ -52,8 +52,9 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   struct LinkSet {
     std::function<void(StatusCode)> SetCurStatus;  // GConnectStatus.CurStatus = status
     std::function<void()> OnConnect;               // the first login on a connection without web login (LOGIN)
-    // LOGIN_AUTH with the connection-status login id and this session key.
-    std::function<void(const std::string& sessionKey)> LoginAuth;
+    // GConnectStatus.LoginID: the login id that LOGIN_AUTH carries with the
+    // web login's session key; unbound, it is empty.
+    std::function<std::string()> LoginID;
     std::function<void()> OnDisconnect;  // the reconnection prompt
     std::function<void()> OnDisconnectByServer;
     std::function<void()> OnDisconnectByServerUserLimit;

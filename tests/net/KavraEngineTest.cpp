@@ -222,7 +222,12 @@ TEST_F(KavraEngineTest, ReactsToEachStatusAsTheConnectionStatusExpects) {
 TEST_F(KavraEngineTest, OpensEveryConnectionAfterAWebLoginWithLoginAuthAndItsSessionKey) {
   StandInGameServer server;
   KavraEngine* e = ConnectEngine(server, "s3cret");
-  EXPECT_EQ(links, std::vector<std::string>{"LoginAuth s3cret"});
+  EXPECT_TRUE(links.empty());
+  ASSERT_TRUE(server.WaitForMessages(1));
+  auto first = server.Messages().front();
+  EXPECT_EQ(first.opCode, static_cast<int16_t>(OperationCode::LOGIN_AUTH));
+  EXPECT_NE(first.body.find(R"("Id":"login-7")"), std::string::npos) << first.body;
+  EXPECT_NE(first.body.find(R"("SessionKey":"s3cret")"), std::string::npos) << first.body;
   EXPECT_EQ(e->GetIp(), "127.0.0.1");
   EXPECT_EQ(e->GetPort(), server.port());
   EXPECT_TRUE(e->UseWebAuth());
@@ -248,10 +253,9 @@ TEST_F(KavraEngineTest, MovesToTheNewNodeAndOpensItWithSwitchServer) {
   ASSERT_TRUE(StepUntil([&] { return curStatus.size() == 2; }));
   ASSERT_TRUE(second.WaitForMessages(1));
   auto frames = second.Messages();
-  ASSERT_EQ(frames.size(), 1u);
+  ASSERT_EQ(frames.size(), 1u);  // SWITCH_SERVER alone, no LOGIN_AUTH
   EXPECT_EQ(frames[0].opCode, static_cast<int16_t>(OperationCode::SWITCH_SERVER));
   EXPECT_EQ(frames[0].body, R"({"AuthCode":"node-auth"})");
-  EXPECT_TRUE(links.empty());  // no LOGIN_AUTH on the new node
   EXPECT_FALSE(e->IsChanging());
   EXPECT_EQ(e->GetPort(), first.port());  // the web login's address stays
   EXPECT_TRUE(first.WaitForClientClose());

@@ -63,7 +63,7 @@ class KavraEngineTest : public NetTest {
     auto note = [this](std::string what) { return [this, what] { links.push_back(what); }; };
     KavraEngine::Links.SetCurStatus = [this](StatusCode s) { curStatus.push_back(s); };
     KavraEngine::Links.OnConnect = note("OnConnect");
-    KavraEngine::Links.LoginAuth = [this](const std::string& key) { links.push_back("LoginAuth " + key); };
+    KavraEngine::Links.LoginID = [] { return std::string("login-7"); };
     KavraEngine::Links.OnDisconnect = note("OnDisconnect");
     KavraEngine::Links.OnDisconnectByServer = note("OnDisconnectByServer");
     KavraEngine::Links.OnDisconnectByServerUserLimit = note("OnDisconnectByServerUserLimit");
