@@ -10,6 +10,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -197,6 +198,25 @@ void ExpectRecordRoundTrips(const char* name) {
   boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>([&](auto D) {
     EXPECT_NE(Comparer::Diff(fresh.*D.pointer, filled.*D.pointer, D.name), "") << "the filler left " << D.name;
   });
+}
+
+// The body of `rec` is exactly `golden`, and `golden` reads back as `rec`.
+template <class T>
+void ExpectGolden(const T& rec, std::string_view golden) {
+  EXPECT_EQ(protojson::Write(rec), golden);
+  T back{};
+  std::string error;
+  ASSERT_EQ(protojson::Read(golden, back, &error), protojson::ReadStatus::Record) << error;
+  EXPECT_EQ(Comparer::Diff(rec, back), "");
+}
+
+// `text` read as a T; a failed test when it does not read.
+template <class T>
+T ReadBody(std::string_view text) {
+  T out{};
+  std::string error;
+  EXPECT_EQ(protojson::Read(text, out, &error), protojson::ReadStatus::Record) << error << "\n" << text;
+  return out;
 }
 
 }  // namespace recordtest
