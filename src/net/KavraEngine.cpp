@@ -11,7 +11,7 @@
 #include "net/GVirtualServerLink.h"
 #include "net/KavraDispatcher.h"
 #include "net/KavraHandlerCatalog.h"
-#include "net/protocol/NDSwitchServer.h"
+#include "net/protocol/records/LoginMessages.h"
 
 namespace {
 

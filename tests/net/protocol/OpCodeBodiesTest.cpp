@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "net/protocol/NDSessionInfo.h"
-#include "net/protocol/NDSwitchServer.h"
 #include "net/protocol/OpCodeBodies.h"
 #include "net/protocol/ProtoJson.h"
 #include "net/protocol/records/CardMessages.h"
@@ -154,7 +153,7 @@ TEST(OpCodeBodies, EveryMessageRecordIsCarriedOrDeclaredForNoMessage) {
           G_LOGIN_MESSAGE_RECORDS(OPCODE_TEST_RECORD) G_STAGE_MESSAGE_RECORDS(OPCODE_TEST_RECORD)
               G_SOCIAL_MESSAGE_RECORDS(OPCODE_TEST_RECORD) G_ITEM_MESSAGE_RECORDS(OPCODE_TEST_RECORD)
                   G_GUILD_MESSAGE_RECORDS(OPCODE_TEST_RECORD) G_QUEST_MESSAGE_RECORDS(OPCODE_TEST_RECORD)
-                      OPCODE_TEST_RECORD(NDSwitchServer) OPCODE_TEST_RECORD(NDSessionInfo)};
+                      OPCODE_TEST_RECORD(NDSessionInfo)};
   // The records the protocol declares that no message of the client carries,
   // not even inside another record, and the two that travel only as the base
   // of other records (their members are written as those records' own).

@@ -19,7 +19,6 @@
 #include "net/protocol/GPosition.h"
 #include "net/protocol/GPropertyBag.h"
 #include "net/protocol/NDSessionInfo.h"
-#include "net/protocol/NDSwitchServer.h"
 
 // LOGIN_AUTH, LOGIN and LOGIN_RESULT; each fills only some members.
 // LOGIN_AUTH: Language 9, Country 7, OsInfo, Id and SessionKey; LOGIN: Id alone;
@@ -274,6 +273,13 @@ struct NDSwitchServerReady {
 };
 BOOST_DESCRIBE_STRUCT(NDSwitchServerReady, (), (NodeIp, Port, AuthCode))
 
+// SWITCH_SERVER: the first message on the new node's connection, sent by the
+// network engine itself after SWITCH_SERVER_READY.
+struct NDSwitchServer {
+  std::string AuthCode;  // the AuthCode of the preceding SWITCH_SERVER_READY
+};
+BOOST_DESCRIBE_STRUCT(NDSwitchServer, (), (AuthCode))
+
 // SYSTEM_NOTICE: an operator notice; an empty text shows nothing.
 struct NDSystemNotice {
   std::string Notice;
@@ -300,4 +306,4 @@ BOOST_DESCRIBE_STRUCT(NDStoreToStore, (), (FromSlot, ToSlot))
   X(NDLogin) X(NDTutorial) X(NDCurrencyLog) X(PlayerDispData) X(NDPlayerList) X(NDPlayerSelect) X(NDPlayerCreate) \
   X(NDPlayerDelete) X(NDPlayerDeleteCancel) X(NDPlayerAddSlot) X(NDLoadField) X(NDLoadFieldOK) X(NDPlayerDetailReq) \
   X(NDPlayerDetail) X(NDPlayerVP) X(NDSotreInfo) X(NDStoreItemSwap) X(NDStoreItemSwapAmount) X(NDStoreAddSlot) \
-  X(NDGMCard) X(NDSwitchServerReady) X(NDSystemNotice) X(NDLoginResult) X(NDStoreToStore)
+  X(NDGMCard) X(NDSwitchServerReady) X(NDSwitchServer) X(NDSystemNotice) X(NDLoginResult) X(NDStoreToStore)

@@ -55,7 +55,8 @@ TEST(CombatMessages, ObjectBagsAreKeyedByTheDecimalTextOfTheirIds) {
 }
 
 TEST(CombatMessages, AurasAndRemovalsReadAsLists) {
-  const auto all = ReadBody<NDAuraAll>(R"({"ObjectId":5,"Auras":[{"AuraId":7,"SpellId":8,"Duration":1500,"StackCount":2}]})");
+  const auto all =
+      ReadBody<NDAuraAll>(R"({"ObjectId":5,"Auras":[{"AuraId":7,"SpellId":8,"Duration":1500,"StackCount":2}]})");
   ASSERT_EQ(all.Auras.size(), 1u);
   EXPECT_EQ(all.Auras[0].AuraId, 7);
   EXPECT_EQ(all.Auras[0].StackCount, 2);

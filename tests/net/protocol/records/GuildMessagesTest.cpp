@@ -13,7 +13,7 @@ using recordtest::ExpectGolden;
 using recordtest::ReadBody;
 
 TEST(GuildMessages, DuelRequestsFillTheTargetAlone) {
-  NDPvp accept;  // accepting a challenge sends back its SenderId
+  NDPvp accept;            // accepting a challenge sends back its SenderId
   accept.TargetId = 1234;  // a player character: the character id with a zero high part
   ExpectGolden(accept, R"({"Sender":null,"SenderId":0,"TargetId":1234,"ATK":0,"DEF":0,"Win":0,"Lose":0,"PvPScore":0,)"
                        R"("Level":0,"Job":0,"AvatarArmor":0})");

@@ -26,8 +26,9 @@ TEST(ItemMessages, RequestBodies) {
 
   NDItemExtract extract;  // the reply's arrays stay null in the request
   extract.SelectSlot = {4, 5};
-  ExpectGolden(extract,
-               R"({"SelectSlot":[4,5],"RewardItemCount":null,"RewardItemBonusCount":null,"IsLuck":null,"TotalGold":0})");
+  ExpectGolden(
+      extract,
+      R"({"SelectSlot":[4,5],"RewardItemCount":null,"RewardItemBonusCount":null,"IsLuck":null,"TotalGold":0})");
 
   NDItemSell sell;  // lists of different lengths are written as they are
   sell.SelectSlot = {1, 2, 3};
@@ -54,7 +55,8 @@ TEST(ItemMessages, ReplyBodies) {
   ASSERT_EQ(promotion.MaterialList.size(), 2u);
   EXPECT_EQ(promotion.MaterialList[0].ItemId, 10004);
 
-  const auto box = ReadBody<NDRandomBoxItem>(R"({"List":[{"TableId":5001,"StackCount":1}],"IsFirst":true,"ShopId":12})");
+  const auto box =
+      ReadBody<NDRandomBoxItem>(R"({"List":[{"TableId":5001,"StackCount":1}],"IsFirst":true,"ShopId":12})");
   ASSERT_TRUE(box.List.has_value());
   EXPECT_EQ((*box.List)[0].TableId, 5001);
   EXPECT_EQ(box.ShopId, 12);

@@ -5,7 +5,10 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/RecordRoundTrip.h"
 
-TEST(LoginMessages, EveryRecordRoundTripsDefaultAndFilled) { G_LOGIN_MESSAGE_RECORDS(RECORDTEST_ROUND_TRIP) }
+TEST(LoginMessages, EveryRecordRoundTripsDefaultAndFilled) {
+  G_LOGIN_MESSAGE_RECORDS(RECORDTEST_ROUND_TRIP)
+  RECORDTEST_ROUND_TRIP(NDSessionInfo)
+}
 
 namespace {
 
@@ -99,15 +102,15 @@ TEST(LoginMessages, SessionInfoAndPlayerDetail) {
 
 TEST(LoginMessages, EveryCurrencyRouteHasItsLabel) {
   const std::pair<int32_t, std::string_view> labels[] = {
-      {0, "미확인 컨텐츠"},     {1, "기본 상품 구매"},   {2, "던전 클리어"},      {3, "랭킹 보상"},
-      {4, "로그인 보상"},       {5, "마석 추출"},        {6, "메달 주기"},        {7, "메달 획득"},
-      {8, "신석 강화"},         {9, "신석 추출"},        {10, "아이템 판매"},     {11, "미션 보상"},
-      {12, "퀘스트 보상"},      {13, "오픈필드 보상"},   {14, "이벤트 보상"},     {15, "이이하기"},
-      {16, "카드 인벤 확장"},   {17, "인벤 확장"},       {18, "창고 확장"},       {19, "캐릭터 슬롯 확장"},
-      {20, "아이템 강화"},      {21, "아이템 뽑기"},     {22, "아이템 승급"},     {23, "아이템 분해"},
-      {24, "출석 보상"},        {25, "카드 각성"},       {26, "카드 강화"},       {27, "카드 뽑기"},
-      {28, "카드 합성"},        {29, "패키지 상품 구매"}, {30, "활력제 아이템 사용"}, {31, "접속시간 보상"},
-      {32, "미확인 컨텐츠"},    {-1, "미확인 컨텐츠"},   {1000, "미확인 컨텐츠"},
+      {0, "미확인 컨텐츠"},   {1, "기본 상품 구매"},    {2, "던전 클리어"},         {3, "랭킹 보상"},
+      {4, "로그인 보상"},     {5, "마석 추출"},         {6, "메달 주기"},           {7, "메달 획득"},
+      {8, "신석 강화"},       {9, "신석 추출"},         {10, "아이템 판매"},        {11, "미션 보상"},
+      {12, "퀘스트 보상"},    {13, "오픈필드 보상"},    {14, "이벤트 보상"},        {15, "이이하기"},
+      {16, "카드 인벤 확장"}, {17, "인벤 확장"},        {18, "창고 확장"},          {19, "캐릭터 슬롯 확장"},
+      {20, "아이템 강화"},    {21, "아이템 뽑기"},      {22, "아이템 승급"},        {23, "아이템 분해"},
+      {24, "출석 보상"},      {25, "카드 각성"},        {26, "카드 강화"},          {27, "카드 뽑기"},
+      {28, "카드 합성"},      {29, "패키지 상품 구매"}, {30, "활력제 아이템 사용"}, {31, "접속시간 보상"},
+      {32, "미확인 컨텐츠"},  {-1, "미확인 컨텐츠"},    {1000, "미확인 컨텐츠"},
   };
   for (const auto& [route, label] : labels) EXPECT_EQ(GetCurrencyRouteLabel(route), label) << route;
   EXPECT_EQ(GetCurrencyRouteLabel(CurrencyRoute::CardSynthesis), "카드 합성");

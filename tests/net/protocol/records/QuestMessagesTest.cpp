@@ -81,7 +81,8 @@ TEST(QuestMessages, ShopAndMilitaryBodies) {
   buy.IsFirst = true;
   ExpectGolden(buy, R"({"ShopId":501,"UseMileage":false,"Count":0,"IsFirst":true})");
 
-  const auto info = ReadBody<NDShopInfo>(R"({"GroupId":2,"LeftSoconds":3600,"Items":[{"ItemId":501,"Count":1,"LeftSeconds":0}]})");
+  const auto info =
+      ReadBody<NDShopInfo>(R"({"GroupId":2,"LeftSoconds":3600,"Items":[{"ItemId":501,"Count":1,"LeftSeconds":0}]})");
   EXPECT_EQ(info.LeftSoconds, 3600);
   ASSERT_EQ(info.Items.size(), 1u);
 

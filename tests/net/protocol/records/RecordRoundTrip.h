@@ -43,7 +43,8 @@ class Filler {
       } else if constexpr (std::is_same_v<T, int64_t>) {
         v = std::numeric_limits<int64_t>::min() + (int64_t{m_N} << 8);  // card index with its top bit set
       } else if constexpr (std::is_signed_v<T>) {
-        v = static_cast<T>(m_N % 2 ? -static_cast<int64_t>(m_N) : static_cast<int64_t>(std::numeric_limits<T>::max() - m_N));
+        v = static_cast<T>(m_N % 2 ? -static_cast<int64_t>(m_N)
+                                   : static_cast<int64_t>(std::numeric_limits<T>::max() - m_N));
       } else {
         v = static_cast<T>(std::numeric_limits<T>::max() - m_N);
       }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/protocol/records/SocialMessages.h"
 #include "net/protocol/records/RecordRoundTrip.h"
+#include "net/protocol/records/SocialMessages.h"
 
 TEST(SocialMessages, EveryRecordRoundTripsDefaultAndFilled) { G_SOCIAL_MESSAGE_RECORDS(RECORDTEST_ROUND_TRIP) }
 

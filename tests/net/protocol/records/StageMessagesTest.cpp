@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "net/protocol/records/StageMessages.h"
 #include "net/protocol/records/RecordRoundTrip.h"
+#include "net/protocol/records/StageMessages.h"
 
 TEST(StageMessages, EveryRecordRoundTripsDefaultAndFilled) { G_STAGE_MESSAGE_RECORDS(RECORDTEST_ROUND_TRIP) }
 

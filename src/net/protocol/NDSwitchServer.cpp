@@ -1,5 +1,0 @@
-#include "net/protocol/NDSwitchServer.h"
-
-#include "net/protocol/ProtoJsonImpl.h"
-
-PROTO_JSON_RECORD(NDSwitchServer)
