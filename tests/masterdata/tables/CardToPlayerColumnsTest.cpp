@@ -1,0 +1,90 @@
+// The card, item, field, map and mode, arena, monster, NPC and player tables
+// against their fixture: every row class matches its CREATE TABLE, every
+// column reads back by name and type, and each table is read whole.
+
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CardToPlayerTables.h"
+#include "support/MasterData.h"
+
+namespace {
+
+using ::testing::IsEmpty;
+
+struct TableUnderTest {
+  const DBC_Schema& (*schema)();
+  bool (*checkCache)();
+  int64_t (*rawCount)();
+  const void* (*getById)(int32_t id);
+};
+
+const std::vector<TableUnderTest>& Tables() {
+#define TABLE_UNDER_TEST_(Name) \
+  {&DBC_##Name::Schema, &DBC_##Name::CheckCache, &DBC_##Name::RawCount, [](int32_t id) -> const void* { return DBC_##Name::GetById(id); }},
+  static const std::vector<TableUnderTest> tables = {CARD_TO_PLAYER_TABLES(TABLE_UNDER_TEST_)};
+#undef TABLE_UNDER_TEST_
+  return tables;
+}
+
+TEST(CardToPlayerSchema, EveryTableMatchesItsCreateTable) {
+  testsupport::TempDir dir;
+  SqliteConnection db = testsupport::OpenFixtureDatabase(kCardToPlayerFixture, dir);
+  std::set<std::string> declared;
+  for (const TableUnderTest& table : Tables()) {
+    EXPECT_THAT(testsupport::CheckSchema(db, table.schema()), IsEmpty()) << table.schema().className;
+    declared.insert(table.schema().tableName);
+  }
+  EXPECT_EQ(declared.size(), 42u);
+  // The fixtures hold no other content table.
+  std::set<std::string> inFixture;
+  for (const std::string& name : testsupport::TableNames(db))
+    if (!name.starts_with("Type_") && !name.starts_with("Lang_")) inFixture.insert(name);
+  EXPECT_EQ(inFixture, declared);
+}
+
+class CardToPlayerColumnsTest : public testsupport::MasterDataTest {};
+
+// The probe row 990001: the k-th column holds k * 1000 + 7 (32-bit integers),
+// k + 0.25 (floats), 1 (flags) or its own name (texts).
+TEST_F(CardToPlayerColumnsTest, EveryColumnReadsBackByNameAndType) {
+  InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
+                     "masterdata/content_items.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql",
+                     "masterdata/content_every_column_cards_to_players.sql"});
+  for (const TableUnderTest& table : Tables()) {
+    const DBC_Schema& schema = table.schema();
+    SCOPED_TRACE(schema.tableName);
+    // Load whole first: the tables without a key answer a single read with
+    // their first row.
+    ASSERT_TRUE(table.checkCache());
+    EXPECT_GE(table.rawCount(), 2);
+    const void* row = table.getById(990001);
+    ASSERT_NE(row, nullptr);
+    for (size_t i = 1; i < schema.columns.size(); ++i) {
+      const DBC_ColumnInfo& column = schema.columns[i];
+      const DBC_Value value = column.get(row);
+      const int64_t k = static_cast<int64_t>(i) + 1;
+      switch (column.type) {
+        case DBC_ColumnType::Int32: EXPECT_EQ(value.integer, k * 1000 + 7) << column.name; break;
+        case DBC_ColumnType::Float: EXPECT_FLOAT_EQ(value.real, static_cast<float>(k) + 0.25f) << column.name; break;
+        case DBC_ColumnType::Bool: EXPECT_EQ(value.integer, 1) << column.name; break;
+        case DBC_ColumnType::Text: EXPECT_EQ(value.text, column.name); break;
+        default: ADD_FAILURE() << "these tables have no byte or 16-bit columns: " << column.name; break;
+      }
+    }
+  }
+  // A few members by name, as readers use them.
+  EXPECT_EQ(DBC_Item_Reinforcement::GetById(990001)->Catergory, 3007);
+  EXPECT_EQ(DBC_Item_Reinforcement::GetById(990001)->Itemtype, 4007);
+  EXPECT_EQ(DBC_Npc::GetById(990001)->OpenFiedID, 9007);
+  EXPECT_EQ(DBC_Map_Stage::GetById(990001)->PotalID, 6007);
+  EXPECT_EQ(DBC_Mode_Raid::GetById(990001)->PhaseSummery03_Lang, 24007);
+  EXPECT_EQ(DBC_Item::GetById(990001)->F64, "F64");
+  EXPECT_FLOAT_EQ(DBC_Field::GetById(990001)->LookAtFov, 76.25f);
+  EXPECT_EQ(DBC_Field::GetById(990001)->FunnelNumber, 92007);
+}
+
+}  // namespace
