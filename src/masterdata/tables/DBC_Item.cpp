@@ -5,6 +5,7 @@
 #include "masterdata/store/DBC_TableImpl.h"
 #include "masterdata/tables/DBC_Item_Reinforcement.h"
 #include "masterdata/types/Type_Item.h"
+#include "net/protocol/Item_ConstId.h"
 
 DBC_DEFINE_TABLE(DBC_Item)
 
@@ -12,7 +13,10 @@ const DBC_Item* DBC_Item::OfHolyStoneGroup(int32_t holyStoneGroupId) {
   return First([&](const DBC_Item& r) { return r.HolystoneGroupID == holyStoneGroupId; });
 }
 
-bool DBC_Item::ShowsGradeLabel(int32_t itemId) { return !((itemId >= 1 && itemId <= 6) || itemId == 10009); }
+bool DBC_Item::ShowsGradeLabel(int32_t itemId) {
+  const bool currency = itemId >= Item_ConstId::Gold && itemId <= Item_ConstId::Mileage;
+  return !currency && itemId != Item_ConstId::MilitaryPoint;
+}
 
 int64_t DBC_Item::AttackTotal(const DBC_Item_Reinforcement* r) const {
   int64_t total = int64_t{PhysicAp} + MagicAp + 2 * int64_t{SoulAp};

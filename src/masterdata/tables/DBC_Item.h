@@ -14,6 +14,20 @@
 
 class DBC_Item_Reinforcement;
 
+// Attack, defence, accuracy and evasion, in the order both this table and
+// "Item_Reinforcement" store them.
+#define DBC_ITEM_BASE_STAT_COLUMNS_(COL, LANG) \
+  COL(int32_t, PhysicAp)                       \
+  COL(int32_t, MagicAp)                        \
+  COL(int32_t, SoulAp)                         \
+  COL(int32_t, PhysicDp)                       \
+  COL(int32_t, MagicDp)                        \
+  COL(int32_t, SoulDp)                         \
+  COL(float, PhysicAccuracy)                   \
+  COL(float, MagicAccuracy)                    \
+  COL(float, PhysicAvo)                        \
+  COL(float, MagicAvo)
+
 #define DBC_Item_COLUMNS(COL, LANG)         \
   COL(int32_t, ID)                          \
   COL(std::string, ItemDevName)             \
@@ -26,16 +40,7 @@ class DBC_Item_Reinforcement;
   COL(int32_t, RequireLevel)                \
   COL(int32_t, Level)                       \
   COL(int32_t, SetID)                       \
-  COL(int32_t, PhysicAp)                    \
-  COL(int32_t, MagicAp)                     \
-  COL(int32_t, SoulAp)                      \
-  COL(int32_t, PhysicDp)                    \
-  COL(int32_t, MagicDp)                     \
-  COL(int32_t, SoulDp)                      \
-  COL(float, PhysicAccuracy)                \
-  COL(float, MagicAccuracy)                 \
-  COL(float, PhysicAvo)                     \
-  COL(float, MagicAvo)                      \
+  DBC_ITEM_BASE_STAT_COLUMNS_(COL, LANG)   \
   COL(float, PhysicCritical)                \
   COL(float, MagicCritical)                 \
   COL(float, PhysicCriticalDamage)          \
@@ -96,18 +101,11 @@ struct DBC_ItemStat {
 class DBC_Item : public DBC_Row<DBC_Item> {
   DBC_TABLE(DBC_Item)
 
-  // Item ids the code relies on.
-  static constexpr int32_t kGold = 1;
-  static constexpr int32_t kVitalityPotion = 10001;
-  static constexpr int32_t kDarkStone = 10004;
-  static constexpr int32_t kOriharcon = 10005;
-  static constexpr int32_t kRelicBoxPiece = 10007;
-  static constexpr int32_t kHeroStone = 10025;
-
   // The item of a holy-stone group: the first row in table order whose
   // `HolystoneGroupID` is the group, or none.
   static const DBC_Item* OfHolyStoneGroup(int32_t holyStoneGroupId);
-  // Item slots show no grade label for the currencies 1 to 6 and item 10009.
+  // Item slots show no grade label for the currencies (Item_ConstId 1 to 6)
+  // and the military points.
   static bool ShowsGradeLabel(int32_t itemId);
 
   // Attack total PhysicAp + MagicAp + 2 × SoulAp, defence total PhysicDp +

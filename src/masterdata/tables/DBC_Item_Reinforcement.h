@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "masterdata/store/DBC_Base.h"
-
-class DBC_Item;
+#include "masterdata/tables/DBC_Item.h"
 
 #define DBC_Item_Reinforcement_COLUMNS(COL, LANG) \
   COL(int32_t, ID)                                \
@@ -19,16 +18,7 @@ class DBC_Item;
   COL(int32_t, RequireEXP)                        \
   COL(int32_t, AccumulationEXP)                   \
   COL(int32_t, RequireGold)                       \
-  COL(int32_t, PhysicAp)                          \
-  COL(int32_t, MagicAp)                           \
-  COL(int32_t, SoulAp)                            \
-  COL(int32_t, PhysicDp)                          \
-  COL(int32_t, MagicDp)                           \
-  COL(int32_t, SoulDp)                            \
-  COL(float, PhysicAccuracy)                      \
-  COL(float, MagicAccuracy)                       \
-  COL(float, PhysicAvo)                           \
-  COL(float, MagicAvo)                            \
+  DBC_ITEM_BASE_STAT_COLUMNS_(COL, LANG)          \
   COL(float, PhysicCriticalRate)                  \
   COL(float, MagicCriticalRate)                   \
   COL(float, PhysicCriticalDamage)                \

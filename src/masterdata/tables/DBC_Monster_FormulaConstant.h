@@ -7,20 +7,25 @@
 
 class DBC_Player;
 
+// The combat-formula constants, in the order both this table and "Player"
+// store them (the three accuracy maxima and the divisors are integers).
+#define DBC_FORMULA_CONSTANT_COLUMNS_(COL, LANG) \
+  COL(float, AccuracyMin)                        \
+  COL(int32_t, AccuracyMax)                      \
+  COL(float, AccuracyBasic)                      \
+  COL(float, AvoMin)                             \
+  COL(float, AccuracyConstant)                   \
+  COL(float, CriticalMax)                        \
+  COL(int32_t, CriticalDamageMax)                \
+  COL(float, SoulDamageMax)                      \
+  COL(int32_t, DamageConstant)                   \
+  COL(int32_t, ProtectConstant)                  \
+  COL(int32_t, AggroConstant)
+
 #define DBC_Monster_FormulaConstant_COLUMNS(COL, LANG) \
   COL(int32_t, ID)                                     \
   COL(int32_t, Monster)                                \
-  COL(float, AccuracyMin)                              \
-  COL(int32_t, AccuracyMax)                            \
-  COL(float, AccuracyBasic)                            \
-  COL(float, AvoMin)                                   \
-  COL(float, AccuracyConstant)                         \
-  COL(float, CriticalMax)                              \
-  COL(int32_t, CriticalDamageMax)                      \
-  COL(float, SoulDamageMax)                            \
-  COL(int32_t, DamageConstant)                         \
-  COL(int32_t, ProtectConstant)                        \
-  COL(int32_t, AggroConstant)                          \
+  DBC_FORMULA_CONSTANT_COLUMNS_(COL, LANG)             \
   COL(float, NAttackDmgDecrease)
 
 class DBC_Monster_FormulaConstant : public DBC_Row<DBC_Monster_FormulaConstant> {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "masterdata/store/DBC_Base.h"
+#include "masterdata/tables/DBC_Monster_FormulaConstant.h"
 #include "masterdata/types/Type_AvatarEquipPosition.h"
 #include "masterdata/types/Type_Job.h"
 
@@ -20,17 +21,7 @@ class DBC_Item;
   COL(float, BodyRadius)                 \
   COL(int32_t, BasicHP)                  \
   COL(int32_t, HPPoint)                  \
-  COL(float, AccuracyMin)                \
-  COL(int32_t, AccuracyMax)              \
-  COL(float, AccuracyBasic)              \
-  COL(float, AvoMin)                     \
-  COL(float, AccuracyConstant)           \
-  COL(float, CriticalMax)                \
-  COL(int32_t, CriticalDamageMax)        \
-  COL(float, SoulDamageMax)              \
-  COL(int32_t, DamageConstant)           \
-  COL(int32_t, ProtectConstant)          \
-  COL(int32_t, AggroConstant)            \
+  DBC_FORMULA_CONSTANT_COLUMNS_(COL, LANG)  \
   COL(float, WalkSpeed)                  \
   COL(float, BattleRunSpeed)             \
   COL(float, OpenRunSpeed)               \

@@ -16,4 +16,5 @@ struct Item_ConstId {
   static constexpr int32_t RelicBoxPiece = 10007;
   static constexpr int32_t MilitaryPoint = 10009;
   static constexpr int32_t CardRecall = 10010;
+  static constexpr int32_t HeroStone = 10025;
 };

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "CardToPlayerTables.h"
+#include "net/protocol/Item_ConstId.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ TEST_F(ItemTablesTest, TextsAndFixedIds) {
   ASSERT_NE(sword, nullptr);
   EXPECT_EQ(sword->ItemName(), "영웅의 검");
   EXPECT_EQ(sword->Script(), "영웅이 쓰던 검");
-  EXPECT_EQ(DBC_Item::GetById(DBC_Item::kGold)->ItemName(), "골드");
-  for (int32_t id : {DBC_Item::kVitalityPotion, DBC_Item::kDarkStone, DBC_Item::kOriharcon, DBC_Item::kRelicBoxPiece,
-                     DBC_Item::kHeroStone})
+  EXPECT_EQ(DBC_Item::GetById(Item_ConstId::Gold)->ItemName(), "골드");
+  for (int32_t id : {Item_ConstId::VPPotion, Item_ConstId::DarkStone, Item_ConstId::Oriharcon,
+                     Item_ConstId::RelicBoxPiece, Item_ConstId::HeroStone})
     EXPECT_NE(DBC_Item::GetById(id), nullptr) << id;
   for (int32_t id : {1, 2, 6, 10009}) EXPECT_FALSE(DBC_Item::ShowsGradeLabel(id)) << id;
   for (int32_t id : {0, 7, 3001, 10001, 10010}) EXPECT_TRUE(DBC_Item::ShowsGradeLabel(id)) << id;
