@@ -9,7 +9,12 @@ std::span<const DBC_TableInfo> DBC_AllDataTables() {
 
 std::span<const DBC_TableInfo> DBC_StartUpDataTables() {
   static const DBC_TableInfo kTables[] = {
-      DBC_DATA_TABLE_INFO_(System_ErrorMessage)
+      DBC_DATA_TABLE_INFO_(Player)               //
+      DBC_DATA_TABLE_INFO_(Player_BasicDeck)     //
+      DBC_DATA_TABLE_INFO_(Player_LevelAbility)  //
+      DBC_DATA_TABLE_INFO_(Player_LevelEXP)      //
+      DBC_DATA_TABLE_INFO_(Player_SlotPrice)     //
+      DBC_DATA_TABLE_INFO_(System_ErrorMessage)  //
   };
   return kTables;
 }

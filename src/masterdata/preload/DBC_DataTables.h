@@ -9,18 +9,42 @@
 #include "masterdata/store/DBC_Lang_ContentString_Kor.h"
 #include "masterdata/store/DBC_Lang_UIString_Eng.h"
 #include "masterdata/store/DBC_Lang_UIString_Kor.h"
+#include "masterdata/tables/DBC_ArenaLeague.h"
+#include "masterdata/tables/DBC_ArenaParameter.h"
 #include "masterdata/tables/DBC_Banned_ChatWord.h"
 #include "masterdata/tables/DBC_Banned_IDWord.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "masterdata/tables/DBC_Card_Awakening.h"
+#include "masterdata/tables/DBC_Card_DarkStoneExtraction.h"
+#include "masterdata/tables/DBC_Card_HolyStoneExtraction.h"
+#include "masterdata/tables/DBC_Card_InvenSlot.h"
+#include "masterdata/tables/DBC_Card_Making.h"
+#include "masterdata/tables/DBC_Card_Reinforcement.h"
+#include "masterdata/tables/DBC_Card_Synthesis.h"
+#include "masterdata/tables/DBC_Card_Synthesis_Pool.h"
 #include "masterdata/tables/DBC_Event_Script.h"
+#include "masterdata/tables/DBC_Field.h"
+#include "masterdata/tables/DBC_Field_Difficulty.h"
 #include "masterdata/tables/DBC_Guild_AttendanceReward.h"
 #include "masterdata/tables/DBC_Guild_EXP.h"
 #include "masterdata/tables/DBC_Guild_Skill.h"
 #include "masterdata/tables/DBC_Guild_Skill_Info.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "masterdata/tables/DBC_Item_Advancement.h"
+#include "masterdata/tables/DBC_Item_Decomposition.h"
 #include "masterdata/tables/DBC_Item_HolyStone.h"
+#include "masterdata/tables/DBC_Item_InvenSlot.h"
+#include "masterdata/tables/DBC_Item_Reinforcement.h"
+#include "masterdata/tables/DBC_Item_Set.h"
+#include "masterdata/tables/DBC_Item_StorageSlot.h"
 #include "masterdata/tables/DBC_JobFaction_Info.h"
 #include "masterdata/tables/DBC_Loading.h"
 #include "masterdata/tables/DBC_Loading_Card.h"
 #include "masterdata/tables/DBC_Loading_Resources.h"
+#include "masterdata/tables/DBC_Map_Area.h"
+#include "masterdata/tables/DBC_Map_Challenge.h"
+#include "masterdata/tables/DBC_Map_Field.h"
+#include "masterdata/tables/DBC_Map_Stage.h"
 #include "masterdata/tables/DBC_Membership_Mileage.h"
 #include "masterdata/tables/DBC_MilitaryRank.h"
 #include "masterdata/tables/DBC_Mission_Event.h"
@@ -28,6 +52,24 @@
 #include "masterdata/tables/DBC_Mission_MonthlySequential.h"
 #include "masterdata/tables/DBC_Mission_Period.h"
 #include "masterdata/tables/DBC_Mission_Sequential.h"
+#include "masterdata/tables/DBC_Mode_Raid.h"
+#include "masterdata/tables/DBC_Mode_WeekDayDungeon.h"
+#include "masterdata/tables/DBC_Monster.h"
+#include "masterdata/tables/DBC_Monster_AI.h"
+#include "masterdata/tables/DBC_Monster_FormulaConstant.h"
+#include "masterdata/tables/DBC_Monster_ImmuneConstant.h"
+#include "masterdata/tables/DBC_NPC_ShopSecret.h"
+#include "masterdata/tables/DBC_Npc.h"
+#include "masterdata/tables/DBC_Npc_Button.h"
+#include "masterdata/tables/DBC_Npc_Contents.h"
+#include "masterdata/tables/DBC_Npc_Portal.h"
+#include "masterdata/tables/DBC_Player.h"
+#include "masterdata/tables/DBC_Player_BasicDeck.h"
+#include "masterdata/tables/DBC_Player_LevelAbility.h"
+#include "masterdata/tables/DBC_Player_LevelEXP.h"
+#include "masterdata/tables/DBC_Player_SlotPrice.h"
+#include "masterdata/tables/DBC_Player_TutorialDeck.h"
+#include "masterdata/tables/DBC_Pvp.h"
 #include "masterdata/tables/DBC_Quest.h"
 #include "masterdata/tables/DBC_Quest_EpicScript.h"
 #include "masterdata/tables/DBC_RewardStage_Item.h"
@@ -80,14 +122,34 @@
 // X(Name) for every data table, in load order; DBC_##Name is its row class and
 // Name its table.
 #define DBC_DATA_TABLES(X)      \
+  X(ArenaLeague)                \
+  X(ArenaParameter)             \
   X(Banned_ChatWord)            \
   X(Banned_IDWord)              \
+  X(Card)                       \
+  X(Card_Awakening)             \
+  X(Card_DarkStoneExtraction)   \
+  X(Card_HolyStoneExtraction)   \
+  X(Card_InvenSlot)             \
+  X(Card_Making)                \
+  X(Card_Reinforcement)         \
+  X(Card_Synthesis)             \
+  X(Card_Synthesis_Pool)        \
   X(Event_Script)               \
+  X(Field)                      \
+  X(Field_Difficulty)           \
   X(Guild_AttendanceReward)     \
   X(Guild_EXP)                  \
   X(Guild_Skill)                \
   X(Guild_Skill_Info)           \
+  X(Item)                       \
+  X(Item_Advancement)           \
+  X(Item_Decomposition)         \
   X(Item_HolyStone)             \
+  X(Item_InvenSlot)             \
+  X(Item_Reinforcement)         \
+  X(Item_Set)                   \
+  X(Item_StorageSlot)           \
   X(JobFaction_Info)            \
   X(Lang_ContentString_Eng)     \
   X(Lang_ContentString_Kor)     \
@@ -96,6 +158,10 @@
   X(Loading)                    \
   X(Loading_Card)               \
   X(Loading_Resources)          \
+  X(Map_Area)                   \
+  X(Map_Challenge)              \
+  X(Map_Field)                  \
+  X(Map_Stage)                  \
   X(Membership_Mileage)         \
   X(MilitaryRank)               \
   X(Mission_Event)              \
@@ -103,6 +169,24 @@
   X(Mission_MonthlySequential)  \
   X(Mission_Period)             \
   X(Mission_Sequential)         \
+  X(Mode_Raid)                  \
+  X(Mode_WeekDayDungeon)        \
+  X(Monster)                    \
+  X(Monster_AI)                 \
+  X(Monster_FormulaConstant)    \
+  X(Monster_ImmuneConstant)     \
+  X(Npc)                        \
+  X(Npc_Button)                 \
+  X(Npc_Contents)               \
+  X(Npc_Portal)                 \
+  X(NPC_ShopSecret)             \
+  X(Player)                     \
+  X(Player_BasicDeck)           \
+  X(Player_LevelAbility)        \
+  X(Player_LevelEXP)            \
+  X(Player_SlotPrice)           \
+  X(Player_TutorialDeck)        \
+  X(Pvp)                        \
   X(Quest)                      \
   X(Quest_EpicScript)           \
   X(Reward_Area)                \

@@ -1,7 +1,10 @@
 #include "masterdata/tables/DBC_Card.h"
 
 #include "core/GFormat.h"
+#include "core/GLog.h"
 #include "masterdata/store/DBC_TableImpl.h"
+#include "masterdata/tables/DBC_Item_HolyStone.h"
+#include "masterdata/tables/DBC_Spell.h"
 
 DBC_DEFINE_TABLE(DBC_Card)
 
@@ -18,6 +21,22 @@ std::vector<DBC_CardEffectLine> DBC_Card::EffectLines() const {
   for (const auto& [kind, text] : lines)
     if (kind != 0) out.push_back({static_cast<Type_CardEffect>(kind), text});
   return out;
+}
+
+const DBC_Spell* DBC_Card::TagSpell() const { return DBC_Spell::GetById(ID); }
+
+float DBC_Card::HolyStoneBonus(std::span<const DBC_Item_HolyStone* const> equipped, std::string_view field) const {
+  float sum = 0;
+  for (const DBC_Item_HolyStone* stone : equipped) {
+    if (!stone || stone->HolyStoneGroupID != GroupId) continue;
+    const auto value = stone->GetValueByName(field);
+    if (!value) {
+      GLog::LogWarning("Property is wrong");
+      break;
+    }
+    if (!value->isText) sum += value->number;
+  }
+  return sum;
 }
 
 DBC_CardTextTag DBC_CardTextTag::Parse(std::string_view tagText) {

@@ -4,12 +4,16 @@
 // Script and EffectValue01..05 are format texts whose items carry text tags
 // ("{0:Spell.Dmg01.Float1}", see DBC_CardTextTag).
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "masterdata/store/DBC_Base.h"
 #include "masterdata/types/Type_CardEffect.h"
+
+class DBC_Item_HolyStone;
+class DBC_Spell;
 
 #define DBC_Card_COLUMNS(COL, LANG) \
   COL(int32_t, ID)                  \
@@ -59,6 +63,15 @@ class DBC_Card : public DBC_Row<DBC_Card> {
   std::string NameWithLevel() const;
   // Effect lines 1 to 5 in order; a kind of 0 is no line.
   std::vector<DBC_CardEffectLine> EffectLines() const;
+
+  // The spell row whose columns the card's "Spell" tags read: the one whose ID
+  // is the card's own ID (not `SpellID`); none without such a row.
+  const DBC_Spell* TagSpell() const;
+  // What equipped holy stones add to a tag's column: the sum of the property
+  // `field` over the stones of the card's group (HolyStoneGroupID equal to
+  // GroupId). A stone's text property adds nothing; a name the stone row does
+  // not have logs "Property is wrong" and ends the sum there.
+  float HolyStoneBonus(std::span<const DBC_Item_HolyStone* const> equipped, std::string_view field) const;
 };
 
 // The tag of one format item of a card text: table word, column and option,

@@ -18,11 +18,12 @@ namespace {
 using ::testing::IsEmpty;
 
 const std::initializer_list<std::string> kAllFixtures = {
-    "masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/guild_mission_holystone.sql",
-    "masterdata/quest_spell_reward_store.sql"};
+    "masterdata/lang.sql",          "masterdata/enum_tables.sql",   "masterdata/guild_mission_holystone.sql",
+    "masterdata/quest_spell_reward_store.sql", "masterdata/content_cards.sql", "masterdata/content_items.sql",
+    "masterdata/content_fields.sql", "masterdata/content_units.sql"};
 
 constexpr size_t kTypeTables = 96;
-constexpr size_t kDataTables = 71;
+constexpr size_t kDataTables = 113;
 
 TEST(MasterDataTables, EveryTableIsDeclaredOnceAndMatchesTheFixture) {
   testsupport::TempDir dir;

@@ -6,6 +6,8 @@
 #include "CardToPlayerTables.h"
 #include "account/DPLocale.h"
 #include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/tables/DBC_Item_HolyStone.h"
+#include "masterdata/tables/DBC_Spell.h"
 
 namespace {
 
@@ -73,6 +75,33 @@ TEST(CardTextTag, SplitsIntoTableFieldAndOption) {
   }
   EXPECT_EQ(DBC_CardTextTag::Parse("Monster.Level").UndefinedText(),
             "[ Undefined ] Tag1 : Monster, Tag2 : Level, Tag3 : ");
+}
+
+TEST_F(CardTablesTest, SpellTagsReadTheSpellOfTheCardsOwnIdPlusItsGroupsHolyStones) {
+  // The spell and holy-stone tables come with their own fixture; the rows
+  // here are those of the fixture's cards.
+  InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/guild_mission_holystone.sql",
+                     "masterdata/quest_spell_reward_store.sql", "masterdata/content_cards.sql"},
+                    "INSERT INTO \"Spell\" (\"ID\", \"Dmg01\", \"Radius\") VALUES (1001003, 120.5, 3), (11001, 999, 9);"
+                    "INSERT INTO \"Item_HolyStone\" (\"ID\", \"HolyStoneGroupID\", \"Dmg01\", \"Radius\") VALUES"
+                    " (5901, 1001, 5, 0.5), (5902, 1001, 7, 0), (5903, 1002, 100, 0);");
+  const DBC_Card* card = DBC_Card::GetById(1001003);
+  ASSERT_NE(card, nullptr);
+  const DBC_Spell* spell = card->TagSpell();
+  ASSERT_NE(spell, nullptr);
+  EXPECT_EQ(spell->ID, card->ID);  // not the SpellID 11001
+  const DBC_CardTextTag tag = DBC_CardTextTag::Parse("Spell.Dmg01.Float1");
+  EXPECT_FLOAT_EQ(spell->GetValueByName(tag.Field).value_or(-1), 120.5f);
+  EXPECT_EQ(DBC_Card::GetById(1001001)->TagSpell(), nullptr);  // no spell row of that id
+
+  const DBC_Item_HolyStone* equipped[] = {DBC_Item_HolyStone::GetById(5901), DBC_Item_HolyStone::GetById(5903),
+                                          DBC_Item_HolyStone::GetById(5902)};
+  EXPECT_FLOAT_EQ(card->HolyStoneBonus(equipped, "Dmg01"), 5 + 7);  // 5903 is of another group
+  EXPECT_FLOAT_EQ(card->HolyStoneBonus(equipped, "Radius"), 0.5f);
+  EXPECT_FLOAT_EQ(card->HolyStoneBonus({}, "Dmg01"), 0);
+  EXPECT_FALSE(Warned("Property is wrong"));
+  EXPECT_FLOAT_EQ(card->HolyStoneBonus(equipped, "NoSuchColumn"), 0);
+  EXPECT_TRUE(Warned("Property is wrong"));
 }
 
 TEST_F(CardTablesTest, RecipeTablesWithoutKeyAnswerSingleReadsByTheirId) {

@@ -15,18 +15,10 @@ namespace {
 
 using ::testing::IsEmpty;
 
-struct TableUnderTest {
-  const DBC_Schema& (*schema)();
-  bool (*checkCache)();
-  int64_t (*rawCount)();
-  const void* (*getById)(int32_t id);
-};
-
-const std::vector<TableUnderTest>& Tables() {
-#define TABLE_UNDER_TEST_(Name) \
-  {&DBC_##Name::Schema, &DBC_##Name::CheckCache, &DBC_##Name::RawCount, [](int32_t id) -> const void* { return DBC_##Name::GetById(id); }},
-  static const std::vector<TableUnderTest> tables = {CARD_TO_PLAYER_TABLES(TABLE_UNDER_TEST_)};
-#undef TABLE_UNDER_TEST_
+const std::vector<DBC_TableInfo>& Tables() {
+#define TABLE_INFO_(Name) DBC_TABLE_INFO(DBC_##Name),
+  static const std::vector<DBC_TableInfo> tables = {CARD_TO_PLAYER_TABLES(TABLE_INFO_)};
+#undef TABLE_INFO_
   return tables;
 }
 
@@ -34,7 +26,7 @@ TEST(CardToPlayerSchema, EveryTableMatchesItsCreateTable) {
   testsupport::TempDir dir;
   SqliteConnection db = testsupport::OpenFixtureDatabase(kCardToPlayerFixture, dir);
   std::set<std::string> declared;
-  for (const TableUnderTest& table : Tables()) {
+  for (const DBC_TableInfo& table : Tables()) {
     EXPECT_THAT(testsupport::CheckSchema(db, table.schema()), IsEmpty()) << table.schema().className;
     declared.insert(table.schema().tableName);
   }
@@ -54,7 +46,7 @@ TEST_F(CardToPlayerColumnsTest, EveryColumnReadsBackByNameAndType) {
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
                      "masterdata/content_items.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql",
                      "masterdata/content_every_column_cards_to_players.sql"});
-  for (const TableUnderTest& table : Tables()) {
+  for (const DBC_TableInfo& table : Tables()) {
     const DBC_Schema& schema = table.schema();
     SCOPED_TRACE(schema.tableName);
     // Load whole first: the tables without a key answer a single read with

@@ -103,13 +103,7 @@ inline const std::initializer_list<std::string> kCardToPlayerFixture = {
 
 #include "support/MasterData.h"
 
-// The ids of rows, in list order.
-template <class Row>
-std::vector<int32_t> RowIds(const std::vector<const Row*>& rows) {
-  std::vector<int32_t> ids;
-  for (const Row* row : rows) ids.push_back(row ? static_cast<int32_t>(row->ID) : -1);
-  return ids;
-}
+using testsupport::RowIds;
 
 // The id of a row found, or -1 for none.
 template <class Row>
