@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
+#include "masterdata/preload/DBC_DataTables.h"
 
 namespace testsupport {
 
@@ -118,6 +119,12 @@ std::vector<std::string> TableNames(const SqliteConnection& db) {
   while (st.Step() == SqliteStatement::StepResult::Row)
     names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.handle(), 0)));
   return names;
+}
+
+const DBC_TableInfo* FindDataTable(std::string_view tableName) {
+  for (const DBC_TableInfo& table : DBC_AllDataTables())
+    if (tableName == table.schema().tableName) return &table;
+  return nullptr;
 }
 
 std::string MasterDataTest::ResourceFile() const {

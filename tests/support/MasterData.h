@@ -15,6 +15,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "masterdata/store/DBC_Base.h"
@@ -49,6 +50,10 @@ std::vector<int64_t> RowIds(const std::vector<const T*>& rows) {
 
 // The names of the tables of a database, in name order.
 std::vector<std::string> TableNames(const SqliteConnection& db);
+
+// The data table (any table but the enumeration tables) of that name in the
+// preloader's list, or null.
+const DBC_TableInfo* FindDataTable(std::string_view tableName);
 
 class MasterDataTest : public EngineTest {
  protected:

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,27 +14,27 @@ namespace {
 
 using ::testing::IsEmpty;
 
-const std::vector<DBC_TableInfo>& Tables() {
-#define TABLE_INFO_(Name) DBC_TABLE_INFO(DBC_##Name),
-  static const std::vector<DBC_TableInfo> tables = {CARD_TO_PLAYER_TABLES(TABLE_INFO_)};
-#undef TABLE_INFO_
+// The content tables of the fixture: all but the enumeration and text tables.
+std::vector<const DBC_TableInfo*> FixtureTables() {
+  testsupport::TempDir dir;
+  SqliteConnection db = testsupport::OpenFixtureDatabase(kCardToPlayerFixture, dir);
+  std::vector<const DBC_TableInfo*> tables;
+  for (const std::string& name : testsupport::TableNames(db)) {
+    if (name.starts_with("Type_") || name.starts_with("Lang_")) continue;
+    const DBC_TableInfo* table = testsupport::FindDataTable(name);
+    EXPECT_NE(table, nullptr) << name << " has no row class in the data table list";
+    if (table) tables.push_back(table);
+  }
   return tables;
 }
 
 TEST(CardToPlayerSchema, EveryTableMatchesItsCreateTable) {
+  const std::vector<const DBC_TableInfo*> tables = FixtureTables();
+  EXPECT_EQ(tables.size(), 42u);
   testsupport::TempDir dir;
   SqliteConnection db = testsupport::OpenFixtureDatabase(kCardToPlayerFixture, dir);
-  std::set<std::string> declared;
-  for (const DBC_TableInfo& table : Tables()) {
-    EXPECT_THAT(testsupport::CheckSchema(db, table.schema()), IsEmpty()) << table.schema().className;
-    declared.insert(table.schema().tableName);
-  }
-  EXPECT_EQ(declared.size(), 42u);
-  // The fixtures hold no other content table.
-  std::set<std::string> inFixture;
-  for (const std::string& name : testsupport::TableNames(db))
-    if (!name.starts_with("Type_") && !name.starts_with("Lang_")) inFixture.insert(name);
-  EXPECT_EQ(inFixture, declared);
+  for (const DBC_TableInfo* table : tables)
+    EXPECT_THAT(testsupport::CheckSchema(db, table->schema()), IsEmpty()) << table->schema().className;
 }
 
 class CardToPlayerColumnsTest : public testsupport::MasterDataTest {};
@@ -46,14 +45,12 @@ TEST_F(CardToPlayerColumnsTest, EveryColumnReadsBackByNameAndType) {
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
                      "masterdata/content_items.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql",
                      "masterdata/content_every_column_cards_to_players.sql"});
-  for (const DBC_TableInfo& table : Tables()) {
-    const DBC_Schema& schema = table.schema();
+  for (const DBC_TableInfo* table : FixtureTables()) {
+    const DBC_Schema& schema = table->schema();
     SCOPED_TRACE(schema.tableName);
-    // Load whole first: the tables without a key answer a single read with
-    // their first row.
-    ASSERT_TRUE(table.checkCache());
-    EXPECT_GE(table.rawCount(), 2);
-    const void* row = table.getById(990001);
+    ASSERT_TRUE(table->checkCache());
+    EXPECT_GE(table->rawCount(), 2);
+    const void* row = table->getById(990001);
     ASSERT_NE(row, nullptr);
     for (size_t i = 1; i < schema.columns.size(); ++i) {
       const DBC_ColumnInfo& column = schema.columns[i];

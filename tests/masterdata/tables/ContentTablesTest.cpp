@@ -17,12 +17,6 @@ using ::testing::IsEmpty;
 const std::initializer_list<std::string> kFixture = {"masterdata/lang.sql", "masterdata/guild_mission_holystone.sql",
                                                      "masterdata/quest_spell_reward_store.sql"};
 
-const DBC_TableInfo* FindDataTable(std::string_view tableName) {
-  for (const DBC_TableInfo& table : DBC_AllDataTables())
-    if (tableName == table.schema().tableName) return &table;
-  return nullptr;
-}
-
 // The content tables of the fixture: all but the text and interface-string tables of lang.sql.
 std::vector<std::string> FixtureContentTables(const SqliteConnection& db) {
   std::vector<std::string> names;
@@ -37,7 +31,7 @@ TEST(ContentTablesSchema, EveryTableOfTheFixtureIsDeclaredAsItsCreateTableSays) 
   const std::vector<std::string> names = FixtureContentTables(db);
   EXPECT_EQ(names.size(), 67u);
   for (const std::string& name : names) {
-    const DBC_TableInfo* table = FindDataTable(name);
+    const DBC_TableInfo* table = testsupport::FindDataTable(name);
     ASSERT_NE(table, nullptr) << name << " has no row class in the data table list";
     EXPECT_THAT(testsupport::CheckSchema(db, table->schema()), IsEmpty());
   }
@@ -54,7 +48,7 @@ TEST_F(ContentTablesTest, EveryColumnReadsBackByNameAndType) {
   SqliteConnection db = testsupport::OpenFixtureDatabase(kFixture, dir);
   for (const std::string& name : FixtureContentTables(db)) {
     SCOPED_TRACE(name);
-    const DBC_TableInfo* table = FindDataTable(name);
+    const DBC_TableInfo* table = testsupport::FindDataTable(name);
     ASSERT_NE(table, nullptr);
     const DBC_Schema& schema = table->schema();
     const bool byteKey = schema.columns[0].type == DBC_ColumnType::UInt8;
