@@ -11,16 +11,19 @@
 #include "masterdata/preload/DBCPreLoader.h"
 #include "masterdata/preload/DBC_DataTables.h"
 #include "masterdata/store/DesignTableLoader.h"
+#include "masterdata/tables/DBC_Card.h"
 #include "support/MasterData.h"
 
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 const std::initializer_list<std::string> kAllFixtures = {
     "masterdata/lang.sql",          "masterdata/enum_tables.sql",   "masterdata/guild_mission_holystone.sql",
-    "masterdata/quest_spell_reward_store.sql", "masterdata/content_cards.sql", "masterdata/content_items.sql",
-    "masterdata/content_fields.sql", "masterdata/content_units.sql"};
+    "masterdata/quest_spell_reward_store.sql",
+    "masterdata/content_cards.sql", "masterdata/content_items.sql", "masterdata/content_fields.sql",
+    "masterdata/content_units.sql"};
 
 constexpr size_t kTypeTables = 96;
 constexpr size_t kDataTables = 113;
@@ -36,6 +39,7 @@ TEST(MasterDataTables, EveryTableIsDeclaredOnceAndMatchesTheFixture) {
     }
   EXPECT_EQ(DBC_AllTypeTables().size(), kTypeTables);
   EXPECT_EQ(DBC_AllDataTables().size(), kDataTables);
+  EXPECT_EQ(declared.size(), 209u);
   const std::vector<std::string> names = testsupport::TableNames(db);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), declared);
 }
@@ -69,11 +73,23 @@ TEST_F(DBCPreLoaderTest, TheStartUpLoadsTheEnumerationAndStartUpTablesInOneCall)
   ASSERT_TRUE(DBCPreLoader::LoadTypes());
   EXPECT_EQ(Queries(), loaded);
 
+  std::vector<std::string> startUpNames;
+  for (const DBC_TableInfo& table : DBC_StartUpDataTables()) startUpNames.emplace_back(table.schema().tableName);
+  EXPECT_THAT(startUpNames, ElementsAre("Player", "Player_BasicDeck", "Player_LevelAbility", "Player_LevelEXP",
+                                        "Player_SlotPrice", "System_ErrorMessage"));
+
+  // The card table is not loaded in full: a card comes by one read of its own,
+  // and the whole table with its first full use.
+  ASSERT_NE(DBC_Card::GetById(1001003), nullptr);
+  EXPECT_EQ(Queries(), loaded + 1);
+  EXPECT_GT(DBC_Card::RawCount(), 1);
+  EXPECT_EQ(Queries(), loaded + 2);
+
   // Every other data table still loads on its first use.
-  std::set<std::string> startUp;
-  for (const DBC_TableInfo& table : DBC_StartUpDataTables()) startUp.insert(table.schema().tableName);
+  std::set<std::string> read(startUpNames.begin(), startUpNames.end());
+  read.insert("Card");
   for (const DBC_TableInfo& table : DBC_AllDataTables()) {
-    if (!startUp.count(table.schema().tableName)) {
+    if (!read.count(table.schema().tableName)) {
       EXPECT_FALSE(IsLoaded(table)) << table.schema().tableName;
     }
   }
