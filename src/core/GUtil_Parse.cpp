@@ -1,5 +1,7 @@
 #include "core/GUtil_Parse.h"
 
+#include "engine/AsciiText.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -10,13 +12,8 @@ namespace parse_detail {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
+using engine::ascii::EqualsIgnoreCase;
+using engine::ascii::Trim;
 
 // Sign and digits of an integer text; false when anything else is there.
 bool SplitInteger(std::string_view s, bool& negative, std::string_view& digits) {
@@ -36,17 +33,6 @@ bool SplitInteger(std::string_view s, bool& negative, std::string_view& digits) 
 bool DigitsToUInt(std::string_view digits, uint64_t& out) {
   auto r = std::from_chars(digits.data(), digits.data() + digits.size(), out);
   return r.ec == std::errc() && r.ptr == digits.data() + digits.size();
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/Asset.h"
 
+#include "engine/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -29,8 +31,7 @@ std::string_view ExtensionOf(std::string_view path) {
 }
 
 AssetKind KindOfExtension(std::string_view extension) {
-  std::string e(extension);
-  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::string e = ascii::ToLower(extension);
   if (e == ".prefab") return AssetKind::ObjectTemplate;
   if (e == ".png" || e == ".jpg" || e == ".tga") return AssetKind::Texture;
   if (e == ".wav" || e == ".ogg" || e == ".mp3") return AssetKind::AudioClip;

@@ -1,5 +1,7 @@
 #include "startup/GPrefabTool.h"
 
+#include "engine/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -45,8 +47,7 @@ std::string GPrefabTool::GetAssetBundleName(const std::string& path, const std::
   } else {
     name = path;
   }
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  return name + ext;
+  return engine::ascii::ToLower(name) + ext;
 }
 
 std::string GPrefabTool::GetAssetName(const std::string& fileName) const { return "Assets/ResourceData/" + fileName; }

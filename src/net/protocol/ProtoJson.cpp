@@ -1,5 +1,7 @@
 #include "net/protocol/ProtoJson.h"
 
+#include "engine/AsciiText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -20,20 +22,12 @@ namespace protojson {
 
 namespace {
 
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return r;
-}
+using engine::ascii::ToLower;
 
 bool EqualsLower(std::string_view text, const std::string& lower) {
   if (text.size() != lower.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
-  }
+  for (size_t i = 0; i < text.size(); ++i)
+    if (ToLower(text[i]) != lower[i]) return false;
   return true;
 }
 
@@ -64,7 +58,7 @@ void RecordType::Finish(std::vector<Member> own, const std::vector<std::pair<con
   }
   m_LowerNames.reserve(m_Members.size());
   for (uint32_t i = 0; i < m_Members.size(); ++i) {
-    m_LowerNames.push_back(Lower(m_Members[i].name));
+    m_LowerNames.push_back(ToLower(m_Members[i].name));
     m_SortedNames.emplace_back(m_Members[i].name, i);
   }
   std::stable_sort(m_SortedNames.begin(), m_SortedNames.end(),

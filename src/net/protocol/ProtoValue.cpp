@@ -1,5 +1,7 @@
 #include "net/protocol/ProtoValue.h"
 
+#include "engine/AsciiText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -35,22 +37,8 @@ bool PutUnsigned(void* slot, uint64_t v) {
   return true;
 }
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+using engine::ascii::EqualsIgnoreCase;
+using engine::ascii::Trim;
 
 // .NET-style general format with `precision` significant digits.
 template <class F>
