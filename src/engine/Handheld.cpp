@@ -4,6 +4,12 @@
 
 namespace engine {
 
+namespace {
+struct VibrationState {
+  int count = 0;
+};
+}  // namespace
+
 void Handheld::StartActivityIndicator() {
   if (Engine* e = Engine::Current()) e->activityIndicatorRunning = true;
 }
@@ -16,5 +22,11 @@ bool Handheld::IsActivityIndicatorRunning() {
   Engine* e = Engine::Current();
   return e && e->activityIndicatorRunning;
 }
+
+void Handheld::Vibrate() {
+  if (Engine::Current()) ++Engine::CurrentServiceState<VibrationState>().count;
+}
+
+int Handheld::VibrationCount() { return Engine::Current() ? Engine::CurrentServiceState<VibrationState>().count : 0; }
 
 }  // namespace engine

@@ -2,8 +2,12 @@
 
 #include <httplib.h>
 
+#include <netdb.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -29,7 +33,46 @@ void SetTimeout(float seconds, const std::function<void(time_t, time_t)>& set) {
   set(sec, usec);
 }
 
+// What a failed exchange was, in socket terms. The HTTP library reports only
+// the phase that failed: a failed connect is a refusal unless the host name does
+// not resolve; a read or write that failed after the request's time-out is a
+// time-out, earlier the peer ended the connection.
+SocketError ClassifyFailure(httplib::Error err, const std::string& host, double elapsedSeconds, float timeoutSeconds) {
+  switch (err) {
+    case httplib::Error::Connection: {
+      addrinfo hints{};
+      hints.ai_socktype = SOCK_STREAM;
+      addrinfo* found = nullptr;
+      if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return SocketError::HostNotFound;
+      freeaddrinfo(found);
+      return SocketError::ConnectionRefused;
+    }
+    case httplib::Error::ConnectionTimeout:
+      return SocketError::TimedOut;
+    case httplib::Error::Read:
+    case httplib::Error::Write:
+      return elapsedSeconds + 0.05 >= timeoutSeconds ? SocketError::TimedOut : SocketError::ConnectionReset;
+    case httplib::Error::BindIPAddress:
+      return SocketError::Other;
+    default:
+      return SocketError::Success;  // not a socket failure
+  }
+}
+
 }  // namespace
+
+const char* ToString(SocketError error) {
+  switch (error) {
+    case SocketError::Success: return "Success";
+    case SocketError::Other: return "SocketError";
+    case SocketError::ConnectionAborted: return "ConnectionAborted";
+    case SocketError::ConnectionReset: return "ConnectionReset";
+    case SocketError::TimedOut: return "TimedOut";
+    case SocketError::ConnectionRefused: return "ConnectionRefused";
+    case SocketError::HostNotFound: return "HostNotFound";
+  }
+  return "Unknown";
+}
 
 std::string HttpResponse::GetHeader(const std::string& name) const {
   for (const auto& [k, v] : headers)
@@ -179,6 +222,7 @@ void WebRequest::RunOnWorker() {
   std::string why;
   HttpResponse response;
   std::string error;
+  SocketError socketError = SocketError::Success;
   if (!UrlParts::Parse(m_request.url, parts, &why)) {
     error = "Invalid address: " + why;
   } else {
@@ -216,13 +260,16 @@ void WebRequest::RunOnWorker() {
     req.progress = [&](uint64_t /*current*/, uint64_t /*total*/) { return !m_abort.load(); };
     httplib::Response res;
     httplib::Error err = httplib::Error::Success;
+    auto started = std::chrono::steady_clock::now();
     bool ok = client.send(req, res, err);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (tooLarge) {
       error = "Response body too large";
     } else if (m_abort) {
       error = "Request aborted";
     } else if (!ok) {
       error = "Cannot connect to destination host: " + httplib::to_string(err);
+      socketError = ClassifyFailure(err, parts.host, elapsed, m_request.readTimeoutSeconds);
     } else {
       response.status = res.status;
       for (const auto& [k, v] : res.headers) response.headers.emplace_back(k, v);
@@ -233,6 +280,7 @@ void WebRequest::RunOnWorker() {
   }
   m_workerResponse = std::move(response);
   m_workerError = std::move(error);
+  m_workerSocketError = socketError;
   {
     std::lock_guard lock(g_finishMutex);
     m_workerFinished = true;
@@ -248,6 +296,7 @@ void WebRequest::Complete() {
   if (m_delivered.exchange(true)) return;
   m_response = std::move(m_workerResponse);
   m_error = std::move(m_workerError);
+  m_socketError = m_workerSocketError;
   if (m_total == 0) m_total = m_received.load();
   m_done = true;
   if (auto cb = std::move(m_onComplete)) cb(*this);

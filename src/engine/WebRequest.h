@@ -14,8 +14,11 @@
 // Both "http" and "https" addresses are accepted. For https the server's
 // certificate chain and host name are checked against the system's CA store
 // (or `caCertFile`) unless `verifyCertificate` is switched off for a test host.
-// A status of 400 or above is an error (`error()` names the status); a transport
-// failure is an error too. Bodies larger than `maxBodyBytes` are refused.
+// A status of 400 or above is an error (`error()` names the status); the status
+// and body are still kept in `response()`. A transport failure is an error too,
+// and `socketError()` says which, in the platform's socket error codes; failures
+// that are not the socket's (a bad address, TLS, an abort, a body too large)
+// leave it at Success. Bodies larger than `maxBodyBytes` are refused.
 
 #include <atomic>
 #include <cstdint>
@@ -30,6 +33,19 @@
 namespace engine {
 
 class MainThreadQueue;
+
+// The platform's socket error codes.
+enum class SocketError : int32_t {
+  Success = 0,
+  Other = -1,  // a socket failure of another kind
+  ConnectionAborted = 10053,
+  ConnectionReset = 10054,  // the peer ended the connection before the answer was whole
+  TimedOut = 10060,         // no connection or no answer within the request's time-outs
+  ConnectionRefused = 10061,
+  HostNotFound = 11001,
+};
+
+const char* ToString(SocketError error);
 
 struct HttpRequest {
   std::string method = "GET";
@@ -75,6 +91,8 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   bool IsDone() const override { return m_done; }
   // Empty while running and after success; otherwise why it failed.
   const std::string& error() const { return m_error; }
+  // The socket failure behind error(); Success when there was none.
+  SocketError socketError() const { return m_socketError; }
   bool succeeded() const { return m_done && m_error.empty(); }
   const HttpResponse& response() const { return m_response; }
   const std::string& url() const { return m_request.url; }
@@ -105,11 +123,13 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   // Written by the worker before it posts the completion, read after it.
   HttpResponse m_workerResponse;
   std::string m_workerError;
+  SocketError m_workerSocketError = SocketError::Success;
   std::atomic<bool> m_workerFinished{false};
   std::atomic<bool> m_delivered{false};
   // Main-thread view.
   bool m_done = false;
   std::string m_error;
+  SocketError m_socketError = SocketError::Success;
   HttpResponse m_response;
   std::atomic<uint64_t> m_received{0};
   std::atomic<uint64_t> m_total{0};

@@ -1,0 +1,210 @@
+#include "core/GUtil_Content.h"
+
+#include <vector>
+
+#include "core/GLog.h"
+#include "core/GUtil_MessageBox.h"
+#include "core/Utf16.h"
+#include "masterdata/enumtables/DBC_Type_Ability.h"
+#include "masterdata/enumtables/DBC_Type_ItemOption.h"
+#include "masterdata/enumtables/DBC_Type_Monster.h"
+#include "masterdata/enumtables/DBC_Type_ScenarioField.h"
+#include "masterdata/enumtables/DBC_Type_UIWindow.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/types/Type_ItemOption.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
+
+namespace GUtil {
+
+namespace {
+
+using FilterType = ContentLinkSet::FilterType;
+
+void ShowConfirmBox(const std::string& message) {
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+    box->Show(MessageBoxType::Only_OK, Type_UIGameString::Confirm, message);
+}
+
+std::string UIText(Type_UIGameString id) {
+  GLocalizeMgr* texts = GLocalizeMgr::Get();
+  return texts ? texts->FindByUIString(id) : std::string();
+}
+
+std::string ContentText(int32_t id) {
+  GLocalizeMgr* texts = GLocalizeMgr::Get();
+  return texts ? texts->FindByContent(id) : std::string();
+}
+
+template <class... A>
+std::string FormatUIText(Type_UIGameString id, const A&... args) {
+  GLocalizeMgr* texts = GLocalizeMgr::Get();
+  return texts ? texts->FormatByUIString(id, args...) : std::string();
+}
+
+const GPlayerData* LocalPlayerData() { return ContentLinks.LocalPlayerData ? ContentLinks.LocalPlayerData() : nullptr; }
+
+std::string Filter(const std::string& str, FilterType type) {
+  return ContentLinks.Filter ? ContentLinks.Filter(str, type) : str;
+}
+
+// The code points of UTF-8 text; a broken sequence gives U+FFFD.
+std::vector<char32_t> CodePoints(const std::string& s) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc >> 6) != 0x2) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? len : 1;
+  }
+  return out;
+}
+
+// Latin letters and digits; Hangul syllables too while the language is Korean.
+bool IsAvailabletText(const std::string& str) {
+  GLocalizeMgr* texts = GLocalizeMgr::Get();
+  bool korean = texts && texts->GetCurrentLang() == DPLocale::KO_KR;
+  for (char32_t c : CodePoints(str)) {
+    bool ok = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') ||
+              (korean && c >= 0xAC00 && c <= 0xD7A3);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool IsAvaliableLength(const std::string& str, size_t min, size_t max) {
+  size_t n = Utf16Length(str);
+  return min <= n && n <= max;
+}
+
+bool IsExceptText(const std::string& str, FilterType type) {
+  return ContentLinks.IsExceptText ? ContentLinks.IsExceptText(str, type) : true;
+}
+
+void MoveShop(Type_ShopTab tab) {
+  if (ContentLinks.MoveShop) ContentLinks.MoveShop(tab);
+}
+
+}  // namespace
+
+bool CheckEnterLevel(Type_UIWindow type) {
+  const DBC_Type_UIWindow* row = DBC_Type_UIWindow::GetById(type);
+  if (!row) return true;
+  const GPlayerData* player = LocalPlayerData();
+  int32_t level = player ? player->Level : 0;
+  if (level >= row->MinLevel) return true;
+  ShowConfirmBox(FormatUIText(Type_UIGameString::Map_Local_LevelLimit_PopUp, row->MinLevel));
+  return false;
+}
+
+void GoContentWindow(Type_UIWindow window) {
+  const DBC_Type_UIWindow* row = DBC_Type_UIWindow::GetById(window);
+  if (!row) {
+    GLog::LogWarning("DBC_Type_UIWindow does not contain Id :{0} {1}", window, "PromotionMaterial");
+    return;
+  }
+  if (ContentLinks.InvokeCommand) ContentLinks.InvokeCommand(row->Name_Ref);
+}
+
+void OpenGoldShop() { MoveShop(Type_ShopTab::Gold); }
+void OpenCrystalShop() { MoveShop(Type_ShopTab::Crystal); }
+void OpenVPShop() { MoveShop(Type_ShopTab::Expendable); }
+void OpenDenaShop() { MoveShop(Type_ShopTab::Dena); }
+
+std::string ChatFilter(const std::string& str) { return Filter(str, FilterType::Bad); }
+std::string IdFilter(const std::string& str) { return Filter(str, FilterType::ID); }
+std::string ExceptFilter(const std::string& str) { return Filter(str, FilterType::Except); }
+std::string SimilarFilter(const std::string& str) { return Filter(str, FilterType::Similar); }
+
+bool IsCheckWord(const std::string& text) {
+  Type_UIGameString message = Type_UIGameString::Character_PopUp_IDInputRule;
+  if (IsAvaliableLength(text, 2, 8) && IsAvailabletText(text)) {
+    if (IsExceptText(text, FilterType::ID)) return true;
+    message = Type_UIGameString::Character_PopUp_WrongName;
+  }
+  ShowConfirmBox(UIText(message));
+  return false;
+}
+
+Type_ScenarioField GetScenarioTypeByFieldId(int32_t fieldId) {
+  if (!ContentLinks.FieldStageTitle) return Type_ScenarioField::None;
+  std::optional<std::string> title = ContentLinks.FieldStageTitle(fieldId);
+  if (!title) return Type_ScenarioField::None;
+  for (const DBC_Type_ScenarioField* row : DBC_Type_ScenarioField::Select())
+    if (row->Name() == *title) return static_cast<Type_ScenarioField>(row->ID);
+  return Type_ScenarioField::None;
+}
+
+std::string GetItemRealOption(int32_t optionName, int32_t value1) {
+  const DBC_Type_ItemOption* option = DBC_Type_ItemOption::GetById(optionName);
+  switch (static_cast<Type_ItemOption>(optionName)) {
+    case Type_ItemOption::ModDamageTakenByMonster:
+    case Type_ItemOption::ModIncreaseDamageByMonster: {
+      const DBC_Type_Monster* monster = DBC_Type_Monster::GetById(value1);
+      if (!monster || !option) return {};
+      return GFormat::Format(ContentText(option->OptionName), monster->Name());
+    }
+    case Type_ItemOption::StatMod: {
+      const DBC_Type_Ability* ability = DBC_Type_Ability::GetById(value1);
+      return ability ? ability->Name() : std::string();
+    }
+    default:
+      return option ? ContentText(option->OptionName) : std::string();
+  }
+}
+
+Type_UIGameString GetOptionTypeUnit(int32_t option) {
+  const DBC_Type_ItemOption* row = DBC_Type_ItemOption::GetById(option);
+  return row ? static_cast<Type_UIGameString>(row->OptionType) : Type_UIGameString::None;
+}
+
+std::string SetUIStringByAbility(Type_Ability ability) {
+  const DBC_Type_Ability* row = DBC_Type_Ability::GetById(ability);
+  return row ? row->Name() : std::string();
+}
+
+int32_t GetOpenSocketCount(const GItemData* itemData) {
+  if (!itemData) return 0;
+  int32_t n = 0;
+  for (ItemFlags slot : {ItemFlags::OpenSlot1, ItemFlags::OpenSlot2, ItemFlags::OpenSlot3})
+    if (gflags::HasAll(itemData->Flags, slot)) ++n;
+  return n;
+}
+
+int32_t GetMyItemCount(int32_t tableId) {
+  const GItemData* item = ContentLinks.ItemByTableId ? ContentLinks.ItemByTableId(tableId) : nullptr;
+  return item ? item->StackCount : 0;
+}
+
+bool HasAnyFlag(CardFlag flags, CardFlag flag) { return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0; }
+
+int32_t GetPlayerAtk() {
+  const GPlayerData* p = LocalPlayerData();
+  return p ? static_cast<int32_t>(p->PhysicAp + p->MagicAp + 2 * p->SoulAp) : 0;
+}
+
+int32_t GetPlayerDef() {
+  const GPlayerData* p = LocalPlayerData();
+  return p ? static_cast<int32_t>(p->PhysicDp + p->MagicDp + 2 * p->SoulDp) : 0;
+}
+
+std::string PlayerAtkText() { return FormatUIText(Type_UIGameString::CharMenu_UserInfo_ApValue, GetPlayerAtk()); }
+
+std::string PlayerDefText() { return FormatUIText(Type_UIGameString::CharMenu_UserInfo_DpValue, GetPlayerDef()); }
+
+uint32_t ObjectIdToPlayerId(uint64_t objectId) { return ObjectGuid(objectId).LowRaw(); }
+
+}  // namespace GUtil

@@ -1,0 +1,8 @@
+// The codec of the records in AuthMessages.h.
+
+#include "net/protocol/records/AuthMessages.h"
+
+#include "net/protocol/ProtoJsonImpl.h"
+
+PROTO_JSON_RECORD(NDAuth)
+PROTO_JSON_RECORD(NDAuthResult)
