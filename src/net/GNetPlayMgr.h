@@ -68,7 +68,8 @@ class GNetPlayMgr : public engine::Behaviour {
   template <class TReq, class TRes>
   void RequestCommand(const TReq& request, std::function<void(const TRes&)> success, FailCallback failure = {}) {
     std::optional<std::string> command = CommandOf<TReq>();
-    std::string body = command ? protojson::WriteWebLogin(request) : std::string();
+    std::string body;
+    if constexpr (requires { TReq::WebCommand; }) body = protojson::WriteWebLogin(request);
     ReplyReader read = [success = std::move(success)](const std::string& text) {
       std::optional<TRes> reply = protojson::Parse<TRes>(text);
       if (!reply) return false;

@@ -33,6 +33,9 @@
 #include "net/protocol/ModelEnums.h"
 #include "player/RankType.h"
 
+struct NDAuth;
+struct NDAuthResult;
+struct KavraError;
 struct NDLogin;
 struct NDPlayerSelect;
 struct NDPlayerCreate;
@@ -76,6 +79,16 @@ class GTCPSender {
     std::function<bool(int32_t slot, int32_t count)> SavePreBoxData;
   };
   static inline LinkSet Links;
+
+  // The web login, the one request that does not go over the game connection:
+  // posts the request to the web-login service (GNetPlayMgr) and returns at
+  // once. On a reply with the return code 0 (or a negative one) the engine
+  // connects to the game server it names, with its session key; MaxLimitUser
+  // (612) disconnects and offers to log in again or quit; another code, and
+  // every failure, ends in a native alert whose OK quits.
+  static void WebLogin(const NDAuth& data);
+  static void RecvWebLogin(const NDAuthResult& data);
+  static void ResultWebLoginFail(const KavraError& error);
 
   // Login, characters, field and warehouse.
   static void LoginAuth(const std::string& id, const std::string& sessionKey);

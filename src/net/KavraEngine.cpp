@@ -3,24 +3,17 @@
 #include <algorithm>
 
 #include "core/GLog.h"
+#include "core/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "net/GConnectStatus.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/GTCPSender.h"
 #include "net/GVirtualServerLink.h"
 #include "net/KavraDispatcher.h"
 #include "net/KavraHandlerCatalog.h"
 #include "net/protocol/records/LoginMessages.h"
-
-namespace {
-
-template <class F, class... A>
-void CallLink(const F& link, A&&... args) {
-  if (link) link(std::forward<A>(args)...);
-}
-
-}  // namespace
 
 KavraEngine* KavraEngine::Get() {
   if (KavraEngine* e = _instance.Get()) return e;
@@ -130,36 +123,36 @@ void KavraEngine::OnStatusChanged(StatusCode statusCode) {
   if (GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get()) wait->Hide(statusCode);
   // A connection that is not up answers nothing: what was in flight may go again.
   if (statusCode != StatusCode::Connected) PacketRelation.ReleaseAll();
-  CallLink(Links.SetCurStatus, statusCode);
+  GConnectStatus::CurStatus = statusCode;
   switch (statusCode) {
     case StatusCode::Connected:
       if (m_IsChanging) {
         m_IsChanging = false;
         SendSwitchServer();
       } else if (m_UseWebAuth) {
-        GTCPSender::LoginAuth(Links.LoginID ? Links.LoginID() : std::string(), m_SessionKey);
+        GTCPSender::LoginAuth(GConnectStatus::LoginID, m_SessionKey);
       } else {
-        CallLink(Links.OnConnect);
+        GConnectStatus::OnConnect();
       }
       break;
     case StatusCode::Disconnect:
-      if (!m_IsChanging) CallLink(Links.OnDisconnect);
+      if (!m_IsChanging) GConnectStatus::OnDisconnect();
       break;
     case StatusCode::ExceptionOnReceive:
-      CallLink(Links.OnDisconnect);
+      GConnectStatus::OnDisconnect();
       break;
     case StatusCode::DisconnectByServer:
-      CallLink(Links.OnDisconnectByServer);
+      GConnectStatus::OnDisconnectByServer();
       break;
     case StatusCode::DisconnectByServerUserLimit:
-      CallLink(Links.OnDisconnectByServerUserLimit);
+      GConnectStatus::OnDisconnectByServerUserLimit();
       break;
     case StatusCode::ExceptionOnConnect:
-      CallLink(Links.OnConnectFail);
+      GConnectStatus::OnConnectFail();
       break;
     default:
-      CallLink(Links.ShowMessageBox, std::string("Network Error"),
-               GFormat::Format("Unknown network error. {0}", statusCode));
+      if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+        box->Show(MessageBoxType::Only_OK, "Network Error", GFormat::Format("Unknown network error. {0}", statusCode));
       break;
   }
 }

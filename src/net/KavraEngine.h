@@ -20,16 +20,17 @@
 //
 // Receiving: every message reaches OnReceived on the main thread, during the
 // frame's drain of the action queue, then the handler of its op code. Every
-// status change of the connection reaches OnStatusChanged the same way.
+// status change of the connection reaches OnStatusChanged the same way, which
+// stores it in GConnectStatus and runs its reaction there (or, for a status
+// without one, shows the network-error box).
 //
 // Handlers: built once, from `HandlerSource` (by default the client's list of
 // handler classes in src/handlers/KavraHandlerCatalog.cpp), before the first
 // Get. The table receives them in reverse order: where two handlers declare one
 // op code, the one listed later keeps it.
 //
-// What the engine calls in subsystems built later (connection status, the
-// message box, the tutorial's simulated server) goes through `Links` and
-// GVirtualServerLink, bound at start-up; unbound entries do nothing.
+// The tutorial's simulated server, built later, is reached through
+// GVirtualServerLink, bound at start-up.
 
 #include <functional>
 #include <memory>
@@ -49,20 +50,6 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
  public:
   using HandlerSet = std::vector<std::unique_ptr<KavraHandler>>;
 
-  struct LinkSet {
-    std::function<void(StatusCode)> SetCurStatus;  // GConnectStatus.CurStatus = status
-    std::function<void()> OnConnect;               // the first login on a connection without web login (LOGIN)
-    // GConnectStatus.LoginID: the login id that LOGIN_AUTH carries with the
-    // web login's session key; unbound, it is empty.
-    std::function<std::string()> LoginID;
-    std::function<void()> OnDisconnect;  // the reconnection prompt
-    std::function<void()> OnDisconnectByServer;
-    std::function<void()> OnDisconnectByServerUserLimit;
-    std::function<void()> OnConnectFail;
-    // The common message box with an OK button only and no action.
-    std::function<void(const std::string& title, const std::string& text)> ShowMessageBox;
-  };
-  static inline LinkSet Links;
   // Makes one instance of every handler class, in the order of their classes.
   static inline std::function<HandlerSet()> HandlerSource;
 

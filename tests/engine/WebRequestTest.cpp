@@ -1,7 +1,12 @@
 #include "engine/WebRequest.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "engine/BundleDownload.h"
@@ -109,6 +114,126 @@ TEST_F(WebRequestTest, CompletionAfterTheEngineIsGoneIsDropped) {
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
   Step();
   EXPECT_FALSE(called);
+}
+
+TEST_F(WebRequestTest, TransportFailuresNameTheirSocketError) {
+  httplib::Server slow;
+  slow.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    res.set_content("late", "text/plain");
+  });
+  // Headers, then the connection ends before the body.
+  slow.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(64, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+  });
+  int port = slow.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { slow.listen_after_bind(); });
+  while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+  struct Case {
+    std::string url;
+    float readTimeout;
+    engine::SocketError expected;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort()) + "/x", 5, engine::SocketError::ConnectionRefused},
+      {base + "/slow", 0.2f, engine::SocketError::TimedOut},
+      {base + "/cut", 5, engine::SocketError::ConnectionReset},
+      {m_server->Url("missing"), 5, engine::SocketError::Success},  // an answer, if a 404
+      {"ftp://127.0.0.1/x", 5, engine::SocketError::Success},       // not a socket failure
+  };
+  for (const Case& c : cases) {
+    engine::HttpRequest r;
+    r.url = c.url;
+    r.readTimeoutSeconds = c.readTimeout;
+    auto req = engine::WebRequest::Send(r);
+    ASSERT_TRUE(Finish(req)) << c.url;
+    EXPECT_EQ(req->socketError(), c.expected) << c.url << ": " << req->error();
+    EXPECT_FALSE(req->succeeded()) << c.url;
+  }
+  slow.stop();
+  t.join();
+}
+
+// A self-signed certificate for `san` ("IP:127.0.0.1", "DNS:other.example"),
+// written with its key as PEM files.
+struct TestCertificate {
+  std::string certFile;
+  std::string keyFile;
+};
+
+TestCertificate MakeCertificate(const testsupport::TempDir& dir, const std::string& name, const std::string& san) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* subject = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test"), -1, -1, 0);
+  X509_set_issuer_name(cert, subject);
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  for (auto [nid, value] : {std::pair{NID_subject_alt_name, san}, std::pair{NID_basic_constraints, std::string("CA:TRUE")}}) {
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value.c_str());
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+  }
+  X509_sign(cert, key, EVP_sha256());
+  TestCertificate out{dir.File(name + ".crt"), dir.File(name + ".key")};
+  FILE* f = std::fopen(out.certFile.c_str(), "w");
+  PEM_write_X509(f, cert);
+  std::fclose(f);
+  f = std::fopen(out.keyFile.c_str(), "w");
+  PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+  std::fclose(f);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return out;
+}
+
+TEST_F(WebRequestTest, HttpsChecksTheCertificateChainAndTheHostName) {
+  testsupport::TempDir dir;
+  struct Case {
+    std::string san;
+    bool trustIt;  // its certificate as the CA file, else the system's store
+    bool succeeds;
+  };
+  const Case cases[] = {
+      {"IP:127.0.0.1", true, true},
+      {"IP:127.0.0.1", false, false},      // not signed by anyone the system trusts
+      {"DNS:other.example", true, false},  // trusted, but for another host
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.san + (c.trustIt ? " trusted" : " untrusted"));
+    TestCertificate tc = MakeCertificate(dir, "c" + std::to_string(n++), c.san);
+    httplib::SSLServer tls(tc.certFile.c_str(), tc.keyFile.c_str());
+    ASSERT_TRUE(tls.is_valid());
+    tls.Post("/api/auth/login", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.body, "application/json");
+    });
+    int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::HttpRequest r;
+    r.method = "POST";
+    r.url = "https://127.0.0.1:" + std::to_string(port) + "/api/auth/login";
+    r.body = "{}";
+    if (c.trustIt) r.caCertFile = tc.certFile;
+    auto req = engine::WebRequest::Send(r);
+    bool done = Finish(req);
+    tls.stop();
+    t.join();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(req->succeeded(), c.succeeds) << req->error();
+    if (c.succeeds) {
+      EXPECT_EQ(req->response().body, "{}");
+    }
+    EXPECT_EQ(req->socketError(), engine::SocketError::Success);
+  }
 }
 
 class BundleDownloadTest : public WebRequestTest {

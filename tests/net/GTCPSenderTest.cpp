@@ -455,11 +455,9 @@ class GTCPSenderTest : public nettest::NetTest {
   void SetUp() override {
     NetTest::SetUp();
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
-    KavraEngine::Links.SetCurStatus = [this](StatusCode s) { m_statuses.push_back(s); };
   }
   void TearDown() override {
     KavraEngine::HandlerSource = nullptr;
-    KavraEngine::Links = {};
     GTCPSender::Links = {};
     NetTest::TearDown();
   }
@@ -470,8 +468,7 @@ class GTCPSenderTest : public nettest::NetTest {
     KavraEngine* e = KavraEngine::Get();
     e->Peer->SetPingInterval(std::chrono::hours(1));
     e->Connect(server.address(), server.port(), "session");
-    EXPECT_TRUE(StepUntil([&] { return !m_statuses.empty(); }));
-    EXPECT_EQ(m_statuses.back(), StatusCode::Connected);
+    EXPECT_TRUE(WaitForStatus(StatusCode::Connected));
     EXPECT_TRUE(server.WaitForMessages(static_cast<int16_t>(Op::LOGIN_AUTH), 1));
     return e;
   }
@@ -496,7 +493,6 @@ class GTCPSenderTest : public nettest::NetTest {
     };
   }
 
-  std::vector<StatusCode> m_statuses;
   std::vector<std::string> m_events;
   size_t m_markers = 0;
 };

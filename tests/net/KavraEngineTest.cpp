@@ -194,35 +194,49 @@ TEST(TCPCommandAttribute, DefaultsTheWaitSendOpCodeToItsOwnOpCodeOnlyWhenWaiting
 TEST_F(KavraEngineTest, ReactsToEachStatusAsTheConnectionStatusExpects) {
   struct Case {
     StatusCode status;
-    std::vector<std::string> links;
+    std::string shown;  // "" for nothing
   };
+  const std::string lost = std::string("box ") + GConnectStatus::kDisconnectText;
   const Case cases[] = {
-      {StatusCode::Connected, {"OnConnect"}},  // no web login yet: LOGIN
-      {StatusCode::Disconnect, {"OnDisconnect"}},
-      {StatusCode::ExceptionOnReceive, {"OnDisconnect"}},
-      {StatusCode::DisconnectByServer, {"OnDisconnectByServer"}},
-      {StatusCode::DisconnectByServerUserLimit, {"OnDisconnectByServerUserLimit"}},
-      {StatusCode::ExceptionOnConnect, {"OnConnectFail"}},
-      {StatusCode::SendError, {"MessageBox Network Error / Unknown network error. SendError"}},
-      {StatusCode::Exception, {"MessageBox Network Error / Unknown network error. Exception"}},
-      {StatusCode::TimeoutDisConnect, {"MessageBox Network Error / Unknown network error. TimeoutDisConnect"}},
-      {static_cast<StatusCode>(42), {"MessageBox Network Error / Unknown network error. 42"}},
+      {StatusCode::Connected, ""},  // no web login yet: LOGIN (on no connection here)
+      {StatusCode::Disconnect, lost},
+      {StatusCode::ExceptionOnReceive, lost},
+      {StatusCode::DisconnectByServer, std::string("alert 에러 / ") + GConnectStatus::kDisconnectByServerText},
+      {StatusCode::DisconnectByServerUserLimit, std::string("alert 에러 / ") + GConnectStatus::kUserLimitText},
+      {StatusCode::ExceptionOnConnect, std::string("alert 에러 / ") + GConnectStatus::kConnectFailText},
+      {StatusCode::SendError, "box Unknown network error. SendError"},
+      {StatusCode::Exception, "box Unknown network error. Exception"},
+      {StatusCode::TimeoutDisConnect, "box Unknown network error. TimeoutDisConnect"},
+      {static_cast<StatusCode>(42), "box Unknown network error. 42"},
   };
   KavraEngine* e = KavraEngine::Get();
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.status));
-    links.clear();
-    curStatus.clear();
+    nettest::ShownMark mark = Mark();
     e->OnStatusChanged(c.status);
-    EXPECT_EQ(links, c.links);
-    EXPECT_EQ(curStatus, std::vector<StatusCode>{c.status});
+    EXPECT_EQ(Shown(mark), c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
+    EXPECT_EQ(GConnectStatus::CurStatus, c.status);
   }
+}
+
+TEST_F(KavraEngineTest, OpensAConnectionWithoutWebLoginWithLoginAndTheLoginId) {
+  StandInGameServer server;
+  KavraEngine* e = KavraEngine::Get();
+  e->Peer->ServerAddress = server.address();
+  e->Peer->ServerPort = server.port();
+  e->Peer->Connect();
+  ASSERT_TRUE(WaitForStatus(StatusCode::Connected));
+  ASSERT_TRUE(server.WaitForMessages(1));
+  auto first = server.Messages().front();
+  EXPECT_EQ(first.opCode, static_cast<int16_t>(OperationCode::LOGIN));
+  EXPECT_NE(first.body.find(R"("Id":"login-7")"), std::string::npos) << first.body;
+  EXPECT_FALSE(e->UseWebAuth());
 }
 
 TEST_F(KavraEngineTest, OpensEveryConnectionAfterAWebLoginWithLoginAuthAndItsSessionKey) {
   StandInGameServer server;
   KavraEngine* e = ConnectEngine(server, "s3cret");
-  EXPECT_TRUE(links.empty());
+  EXPECT_TRUE(Shown().empty());
   ASSERT_TRUE(server.WaitForMessages(1));
   auto first = server.Messages().front();
   EXPECT_EQ(first.opCode, static_cast<int16_t>(OperationCode::LOGIN_AUTH));
@@ -234,9 +248,8 @@ TEST_F(KavraEngineTest, OpensEveryConnectionAfterAWebLoginWithLoginAuthAndItsSes
   EXPECT_TRUE(e->IsConnected());
 
   server.Close();
-  ASSERT_TRUE(StepUntil([&] { return curStatus.size() == 2; }));
-  EXPECT_EQ(curStatus[1], StatusCode::DisconnectByServer);
-  EXPECT_EQ(links.back(), "OnDisconnectByServer");
+  ASSERT_TRUE(WaitForStatus(StatusCode::DisconnectByServer));
+  EXPECT_EQ(Shown().back(), std::string("alert 에러 / ") + GConnectStatus::kDisconnectByServerText);
   EXPECT_FALSE(e->IsConnected());
 }
 
@@ -245,12 +258,12 @@ TEST_F(KavraEngineTest, MovesToTheNewNodeAndOpensItWithSwitchServer) {
   StandInGameServer first;
   StandInGameServer second;
   KavraEngine* e = ConnectEngine(first);
-  links.clear();
+  ForgetStatus();
   // Stands in for the SWITCH_SERVER_READY handler.
   nettest::TestHandler(e, OperationCode::PLAYER_LIST).onHandle = [&](const KavraResponse&) { e->ServerChange(second.address(), second.port(), "node-auth"); };
   first.Send(static_cast<int16_t>(OperationCode::PLAYER_LIST), 0, "");
 
-  ASSERT_TRUE(StepUntil([&] { return curStatus.size() == 2; }));
+  ASSERT_TRUE(WaitForStatus(StatusCode::Connected));
   ASSERT_TRUE(second.WaitForMessages(1));
   auto frames = second.Messages();
   ASSERT_EQ(frames.size(), 1u);  // SWITCH_SERVER alone, no LOGIN_AUTH
@@ -275,11 +288,9 @@ TEST_F(KavraEngineTest, RefusesAServerChangeWhileNotConnectedAndIgnoresDisconnec
   ConnectEngine(first);
   e->ServerChange(second.address(), second.port(), "code");
   ASSERT_TRUE(e->IsChanging());
-  links.clear();
-  curStatus.clear();
   e->OnStatusChanged(StatusCode::Disconnect);
-  EXPECT_TRUE(links.empty());
-  EXPECT_EQ(curStatus, std::vector<StatusCode>{StatusCode::Disconnect});
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(GConnectStatus::CurStatus, StatusCode::Disconnect);
 }
 
 TEST_F(KavraEngineTest, ShutsTheConnectionDownWhenTheApplicationQuits) {

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of the network-engine tests: test handlers that record what reaches
-// them, the engine's links bound to recorders, and the stand-in server.
+// them, and the stand-in server.
 
 #include <string>
 #include <thread>
@@ -60,21 +60,10 @@ class KavraEngineTest : public NetTest {
       ++handlerSourceCalls;
       return MakeHandlers();
     };
-    auto note = [this](std::string what) { return [this, what] { links.push_back(what); }; };
-    KavraEngine::Links.SetCurStatus = [this](StatusCode s) { curStatus.push_back(s); };
-    KavraEngine::Links.OnConnect = note("OnConnect");
-    KavraEngine::Links.LoginID = [] { return std::string("login-7"); };
-    KavraEngine::Links.OnDisconnect = note("OnDisconnect");
-    KavraEngine::Links.OnDisconnectByServer = note("OnDisconnectByServer");
-    KavraEngine::Links.OnDisconnectByServerUserLimit = note("OnDisconnectByServerUserLimit");
-    KavraEngine::Links.OnConnectFail = note("OnConnectFail");
-    KavraEngine::Links.ShowMessageBox = [this](const std::string& title, const std::string& text) {
-      links.push_back("MessageBox " + title + " / " + text);
-    };
+    GConnectStatus::LoginID = "login-7";
   }
   void TearDown() override {
     KavraEngine::HandlerSource = nullptr;
-    KavraEngine::Links = {};
     GPacketWaitUiMgr::Presentation = {};
     HandledLog().clear();
     NetTest::TearDown();
@@ -94,11 +83,11 @@ class KavraEngineTest : public NetTest {
 
   KavraEngine* ConnectEngine(testsupport::StandInGameServer& server, const std::string& key = "key-1") {
     KavraEngine* e = KavraEngine::Get();
-    size_t before = curStatus.size();
     int accepted = server.ConnectionCount();
+    ForgetStatus();
     e->Connect(server.address(), server.port(), key);
-    EXPECT_TRUE(StepUntil([&] { return curStatus.size() > before; }));
-    EXPECT_EQ(curStatus.back(), StatusCode::Connected);
+    EXPECT_TRUE(WaitForAnyStatus());
+    EXPECT_EQ(GConnectStatus::CurStatus, StatusCode::Connected);
     EXPECT_TRUE(server.WaitForConnections(accepted + 1));
     return e;
   }
@@ -107,8 +96,6 @@ class KavraEngineTest : public NetTest {
   }
 
   int handlerSourceCalls = 0;
-  std::vector<StatusCode> curStatus;
-  std::vector<std::string> links;
 };
 
 }  // namespace nettest

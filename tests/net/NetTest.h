@@ -9,7 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/GHeadlessMessageBoxPresenter.h"
 #include "core/GLog.h"
+#include "core/GUtil_MessageBox.h"
+#include "engine/NativeDialog.h"
+#include "net/GConnectStatus.h"
+#include "net/GNetConnetUrl.h"
+#include "net/GNetPlayMgr.h"
+#include "net/GSessionLinks.h"
 #include "net/Dispatcher.h"
 #include "net/GVirtualServerLink.h"
 #include "net/IKavraClientListener.h"
@@ -39,6 +46,16 @@ struct RecordingListener : IKavraClientListener {
   std::function<void(StatusCode)> onStatus;
 };
 
+// A status no connection reports: what GConnectStatus::CurStatus holds until
+// the next status arrives, once a test forgot the last one.
+inline constexpr StatusCode kNoStatus = static_cast<StatusCode>(-1);
+
+// How many message boxes and native alerts had been shown at some moment.
+struct ShownMark {
+  size_t boxes = 0;
+  size_t alerts = 0;
+};
+
 class NetTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
@@ -46,11 +63,50 @@ class NetTest : public testsupport::EngineTest {
     GVirtualServerLink::Reset();
     Dispatcher::Singleton().Update();  // nothing of an earlier test runs here
     KavraDispatcher::Init(nullptr);
+    ResetSessionState();
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
   }
   void TearDown() override {
     GVirtualServerLink::Reset();
     EngineTest::TearDown();
+    GUtil_MessageBox::SetPresenter(nullptr);
+    ResetSessionState();
   }
+
+  static void ResetSessionState() {
+    GConnectStatus::CurStatus = kNoStatus;
+    GConnectStatus::DpaCode.clear();
+    GConnectStatus::LoginID.clear();
+    GSessionLinks = {};
+    GNetConnetUrl::QueryUrl = GNetConnetUrl::kDefaultQueryUrl;
+    GNetPlayMgr::ConnectTimeoutSeconds = 10.0f;
+    GNetPlayMgr::TimeoutSeconds = 30.0f;
+  }
+
+  // The last status forgotten: the next one shows in GConnectStatus::CurStatus.
+  void ForgetStatus() { GConnectStatus::CurStatus = kNoStatus; }
+  // Steps frames until a status arrives; false after the time-out.
+  bool WaitForAnyStatus() {
+    return StepUntil([] { return GConnectStatus::CurStatus != kNoStatus; });
+  }
+  bool WaitForStatus(StatusCode status) {
+    return StepUntil([=] { return GConnectStatus::CurStatus == status; });
+  }
+
+  // The texts of the message boxes and native alerts shown since `mark` (all
+  // of them by default), boxes first: "box <message>", "alert <title> / <text>".
+  ShownMark Mark() const { return {boxes->History().size(), engine::NativeDialog::History().size()}; }
+  std::vector<std::string> Shown(ShownMark mark = {}) const {
+    std::vector<std::string> out;
+    const auto& b = boxes->History();
+    for (size_t i = mark.boxes; i < b.size(); ++i) out.push_back("box " + b[i].message);
+    const auto d = engine::NativeDialog::History();
+    for (size_t i = mark.alerts; i < d.size(); ++i) out.push_back("alert " + d[i].title + " / " + d[i].text);
+    return out;
+  }
+
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
 
   // The log's master switch on, with the network category.
   void EnableNetworkLog() {

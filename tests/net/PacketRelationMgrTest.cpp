@@ -71,7 +71,7 @@ TEST_F(PacketRelationMgrTest, ReleasesTheRequestsInFlightWhenTheConnectionEnds) 
   e->SendData(OperationCode::PLAYER_SELECT);
   Flush(server);
   server.Close();
-  ASSERT_TRUE(StepUntil([&] { return curStatus.back() == StatusCode::DisconnectByServer; }));
+  ASSERT_TRUE(WaitForStatus(StatusCode::DisconnectByServer));
   EXPECT_FALSE(e->PacketRelation.IsInFlight(OperationCode::PLAYER_SELECT));
 
   ConnectEngine(server);

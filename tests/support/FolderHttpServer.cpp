@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/File.h"
 #include "engine/Resources.h"
@@ -44,6 +45,8 @@ FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(fold
   m_port = m_server->bind_to_any_port("127.0.0.1");
   if (m_port <= 0) throw std::runtime_error("FolderHttpServer: cannot bind 127.0.0.1");
   m_thread = std::thread([this] { m_server->listen_after_bind(); });
+  // A stop before the loop runs would be lost: return once it runs.
+  for (int i = 0; i < 2000 && !m_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 FolderHttpServer::~FolderHttpServer() { Stop(); }

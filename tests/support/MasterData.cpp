@@ -127,20 +127,26 @@ const DBC_TableInfo* FindDataTable(std::string_view tableName) {
   return nullptr;
 }
 
-std::string MasterDataTest::ResourceFile() const {
-  return engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes");
-}
+namespace {
+std::string TableResourceFile() { return engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes"); }
+}  // namespace
+
+std::string MasterDataTest::ResourceFile() const { return TableResourceFile(); }
 
 std::string MasterDataTest::WrittenDatabaseFile() const {
   return engine::File::Combine(engine::Application::persistentDataPath(), "Table.db");
 }
 
-void MasterDataTest::InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql) {
+void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql) {
   std::vector<std::string> texts;
   for (const std::string& f : fixtureFiles) texts.push_back(ReadFixture(f));
   if (!extraSql.empty()) texts.push_back(extraSql);
   std::string error;
-  ASSERT_TRUE(BuildDatabase(ResourceFile(), texts, &error)) << error;
+  ASSERT_TRUE(BuildDatabase(TableResourceFile(), texts, &error)) << error;
+}
+
+void MasterDataTest::InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql) {
+  testsupport::InstallMasterData(fixtureFiles, extraSql);
 }
 
 void MasterDataTest::InstallResourceBytes(const std::string& bytes) {

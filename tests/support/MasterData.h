@@ -55,6 +55,10 @@ std::vector<std::string> TableNames(const SqliteConnection& db);
 // preloader's list, or null.
 const DBC_TableInfo* FindDataTable(std::string_view tableName);
 
+// Builds the database from fixture files (plus optional SQL run after them)
+// and installs it as the resource "Table/Table" of the running engine.
+void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql = "");
+
 class MasterDataTest : public EngineTest {
  protected:
   // Builds the database from fixture files (plus optional SQL run after them)

@@ -1,0 +1,14 @@
+#include "core/GUtil_Server.h"
+
+#include "core/GUtil_MessageBox.h"
+
+namespace GUtil {
+
+bool ShowServerMsgBox(int32_t errorCode) {
+  if (errorCode == 0) return true;
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+    box->Show(MessageBoxType::Only_OK, Type_UIGameString::Confirm, FindErrorMsg(errorCode));
+  return false;
+}
+
+}  // namespace GUtil

@@ -1,0 +1,48 @@
+// The web login: the request, its reply and its failure.
+
+#include "core/GUtil_Server.h"
+#include "net/GAlertMessageBoxMgr.h"
+#include "net/GConnectStatus.h"
+#include "net/GNetPlayMgr.h"
+#include "net/GSessionLinks.h"
+#include "net/GTCPSender.h"
+#include "net/KavraEngine.h"
+#include "net/KavraError.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/records/AuthMessages.h"
+
+namespace {
+constexpr const char* kTitle = "메세지";
+}
+
+void GTCPSender::WebLogin(const NDAuth& data) {
+  if (GNetPlayMgr* m = GNetPlayMgr::Get())
+    m->RequestCommand<NDAuth, NDAuthResult>(data, &GTCPSender::RecvWebLogin, &GTCPSender::ResultWebLoginFail);
+}
+
+void GTCPSender::RecvWebLogin(const NDAuthResult& data) {
+  GAlertMessageBoxMgr* alert = GAlertMessageBoxMgr::Get();
+  if (data.ReturnCode == static_cast<int32_t>(ErrorCode::MaxLimitUser)) {
+    if (KavraEngine* e = KavraEngine::Get()) e->Disconnect();
+    if (alert)
+      alert->Show(MessageBoxType::OK_Cancel, kTitle, GUtil::FindErrorMsg(data.ReturnCode),
+                  &GConnectStatus::GameServerLoginAgain, &GConnectStatus::ApplicationStop);
+    return;
+  }
+  if (data.ReturnCode > 0) {
+    if (alert)
+      alert->Show(MessageBoxType::Only_OK, kTitle, GUtil::FindErrorMsg(data.ReturnCode),
+                  &GConnectStatus::ApplicationStop);
+    gsession::Call(GSessionLinks.SetLoginWait, false);
+    return;
+  }
+  gsession::Call(GSessionLinks.SetFirstLogin, data.FirstLogin);
+  gsession::Call(GSessionLinks.InitTutorialData, data.TutorialLog);
+  if (KavraEngine* e = KavraEngine::Get()) e->Connect(data.Ip, data.Port, data.SessionKey);
+}
+
+void GTCPSender::ResultWebLoginFail(const KavraError& error) {
+  if (GAlertMessageBoxMgr* alert = GAlertMessageBoxMgr::Get())
+    alert->Show(MessageBoxType::Only_OK, kTitle, GUtil::FindErrorMsg(error.ErrorCode), &GConnectStatus::ApplicationStop);
+  gsession::Call(GSessionLinks.SetLoginWait, false);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Fixture of the web-login and reconnection tests: the network engine with test
+// handlers, the stand-in game server and web-login service on loopback, the
+// texts of the error codes, and the session seams bound to recorders.
+
+#include <string>
+#include <vector>
+
+#include "KavraEngineTest.h"
+#include "net/GTCPSender.h"
+#include "net/protocol/records/AuthMessages.h"
+#include "support/MasterData.h"
+#include "support/WebLoginServer.h"
+
+namespace nettest {
+
+class WebLoginTestBase : public KavraEngineTest {
+ protected:
+  using Web = testsupport::WebLoginServer;
+
+  void SetUp() override {
+    KavraEngineTest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql"});
+    web = std::make_unique<Web>();
+    GNetConnetUrl::QueryUrl = web->BaseUrl();
+    GSessionLinks.SetFirstLogin = [this](bool v) { session.push_back(std::string("FirstLogin ") + (v ? "1" : "0")); };
+    GSessionLinks.SetLoginWait = [this](bool v) { session.push_back(std::string("LoginWait ") + (v ? "1" : "0")); };
+    GSessionLinks.InitTutorialData = [this](const std::vector<int32_t>& log) {
+      std::string s = "Tutorials";
+      for (int32_t id : log) s += GFormat::Format(" {0}", id);
+      session.push_back(s);
+    };
+  }
+  void TearDown() override {
+    web.reset();
+    KavraEngineTest::TearDown();
+  }
+
+  // A success reply pointing at `server`.
+  static Web::Step Success(const testsupport::StandInGameServer& server, const std::string& key) {
+    Web::AuthResult r;
+    r.SessionKey = key;
+    r.Ip = server.address();
+    r.Port = server.port();
+    return Web::Reply(200, Web::AuthResultJson(r));
+  }
+
+  static void WebLogin(const std::string& id) {
+    NDAuth auth;
+    auth.Id = id;
+    GTCPSender::WebLogin(auth);
+  }
+
+  // The top-most native alert; fails the test when none is open.
+  engine::NativeDialogRecord TopAlert() {
+    engine::NativeDialogRecord top;
+    EXPECT_TRUE(engine::NativeDialog::Top(top));
+    return top;
+  }
+  bool WaitForAlert() {
+    return StepUntil([] { return engine::NativeDialog::IsOpen(); }, std::chrono::milliseconds(5000));
+  }
+
+  std::unique_ptr<Web> web;
+  std::vector<std::string> session;
+};
+
+}  // namespace nettest
