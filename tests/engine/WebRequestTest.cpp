@@ -126,9 +126,8 @@ TEST_F(WebRequestTest, TransportFailuresNameTheirSocketError) {
   slow.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
     res.set_content_provider(64, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
   });
-  int port = slow.bind_to_any_port("127.0.0.1");
-  std::thread t([&] { slow.listen_after_bind(); });
-  while (!slow.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::thread t;
+  int port = testsupport::ListenOnLoopback(slow, t, "slow");
   std::string base = "http://127.0.0.1:" + std::to_string(port);
 
   struct Case {
@@ -215,9 +214,8 @@ TEST_F(WebRequestTest, HttpsChecksTheCertificateChainAndTheHostName) {
     tls.Post("/api/auth/login", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.body, "application/json");
     });
-    int port = tls.bind_to_any_port("127.0.0.1");
-    std::thread t([&] { tls.listen_after_bind(); });
-    while (!tls.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread t;
+    int port = testsupport::ListenOnLoopback(tls, t, "tls");
     engine::HttpRequest r;
     r.method = "POST";
     r.url = "https://127.0.0.1:" + std::to_string(port) + "/api/auth/login";

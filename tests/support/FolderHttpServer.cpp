@@ -42,11 +42,15 @@ FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(fold
     res.status = 200;
     res.set_content(std::move(*bytes), "application/octet-stream");
   });
-  m_port = m_server->bind_to_any_port("127.0.0.1");
-  if (m_port <= 0) throw std::runtime_error("FolderHttpServer: cannot bind 127.0.0.1");
-  m_thread = std::thread([this] { m_server->listen_after_bind(); });
-  // A stop before the loop runs would be lost: return once it runs.
-  for (int i = 0; i < 2000 && !m_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  m_port = ListenOnLoopback(*m_server, m_thread, "FolderHttpServer");
+}
+
+int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who) {
+  int port = server.bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error(std::string(who) + ": cannot bind 127.0.0.1");
+  thread = std::thread([&server] { server.listen_after_bind(); });
+  for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port;
 }
 
 FolderHttpServer::~FolderHttpServer() { Stop(); }

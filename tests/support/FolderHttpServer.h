@@ -59,6 +59,11 @@ class FolderHttpServer {
   std::atomic<int> m_delayMs{0};
 };
 
+// Binds `server` to an ephemeral port on 127.0.0.1 and runs it on `thread`;
+// returns the port once the server runs (a stop before that would be lost).
+// Throws when nothing can be bound; `who` names the server in the message.
+int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who);
+
 // A port on 127.0.0.1 with nothing listening (bound, then closed): connections
 // to it are refused.
 int UnusedLoopbackPort();

@@ -1,5 +1,7 @@
 #include "support/WebLoginServer.h"
 
+#include "support/FolderHttpServer.h"
+
 #include <httplib.h>
 #include <sys/socket.h>
 
@@ -7,7 +9,6 @@
 #include <chrono>
 #include <cctype>
 #include <sstream>
-#include <stdexcept>
 #include <thread>
 
 namespace testsupport {
@@ -106,11 +107,7 @@ WebLoginServer::WebLoginServer(std::string basePath) : m_basePath(std::move(base
     res.status = step.status;
     res.set_content(step.body, step.contentType);
   });
-  m_port = m_server->bind_to_any_port("127.0.0.1");
-  if (m_port <= 0) throw std::runtime_error("WebLoginServer: cannot bind 127.0.0.1");
-  m_thread = std::thread([this] { m_server->listen_after_bind(); });
-  // A stop before the loop runs would be lost: return once it runs.
-  for (int i = 0; i < 2000 && !m_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  m_port = ListenOnLoopback(*m_server, m_thread, "WebLoginServer");
 }
 
 WebLoginServer::~WebLoginServer() { Stop(); }
