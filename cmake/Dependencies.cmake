@@ -4,6 +4,8 @@ find_package(SQLite3 REQUIRED)
 find_package(Boost 1.81 CONFIG REQUIRED COMPONENTS json)
 find_package(pugixml CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED)
+# zlib: the gzip form of web-login bodies.
+find_package(ZLIB REQUIRED)
 find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
 

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build lld ccache pkg-config
   libsqlite3-dev sqlite3
   libboost1.81-dev libboost-json1.81-dev
-  libpugixml-dev libcpp-httplib-dev libssl-dev
+  libpugixml-dev libcpp-httplib-dev libssl-dev zlib1g-dev
   librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

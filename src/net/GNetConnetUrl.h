@@ -12,6 +12,20 @@ class IServerInfo {
   virtual const std::string& WebServer() const = 0;
 };
 
+// The deployments' server descriptions; none names a web server, and nothing
+// makes them.
+class ServerInfoWithoutWebServer : public IServerInfo {
+ public:
+  const std::string& WebServer() const override {
+    static const std::string none;
+    return none;
+  }
+};
+class LocalServerInfo : public ServerInfoWithoutWebServer {};
+class InternalServerInfo : public ServerInfoWithoutWebServer {};
+class AlphaServerInfo : public ServerInfoWithoutWebServer {};
+class RealServerInfo : public ServerInfoWithoutWebServer {};
+
 class GNetConnetUrl {
  public:
   static constexpr const char* kDefaultQueryUrl = "http://127.0.0.1/api/auth";

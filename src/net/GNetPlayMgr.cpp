@@ -3,6 +3,8 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
+#include <openssl/evp.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,6 +19,7 @@
 #include "engine/WebRequest.h"
 #include "net/GNetConnetUrl.h"
 #include "net/protocol/ErrorCode.h"
+#include "net/protocol/RequestBase.h"
 
 namespace {
 
@@ -41,6 +44,80 @@ void Redact(boost::json::value& v) {
 }
 
 }  // namespace
+
+namespace {
+
+// The text form of one property value for the digest; false when the kind has none.
+bool AppendValueText(std::string& out, const protojson::Type& type, const void* p) {
+  using protojson::Kind;
+  Kind k = type.kind() == Kind::Enum ? type.intKind() : type.kind();
+  switch (k) {
+    case Kind::Bool: out += *static_cast<const bool*>(p) ? "True" : "False"; return true;
+    case Kind::I8: out += std::to_string(*static_cast<const int8_t*>(p)); return true;
+    case Kind::U8: out += std::to_string(*static_cast<const uint8_t*>(p)); return true;
+    case Kind::I16: out += std::to_string(*static_cast<const int16_t*>(p)); return true;
+    case Kind::U16: out += std::to_string(*static_cast<const uint16_t*>(p)); return true;
+    case Kind::I32: out += std::to_string(*static_cast<const int32_t*>(p)); return true;
+    case Kind::U32: out += std::to_string(*static_cast<const uint32_t*>(p)); return true;
+    case Kind::I64: out += std::to_string(*static_cast<const int64_t*>(p)); return true;
+    case Kind::U64: out += std::to_string(*static_cast<const uint64_t*>(p)); return true;
+    case Kind::F32: out += GFormat::Format("{0}", *static_cast<const float*>(p)); return true;
+    case Kind::F64: out += GFormat::Format("{0}", *static_cast<const double*>(p)); return true;
+    case Kind::String: out += *static_cast<const std::string*>(p); return true;
+    case Kind::Optional: {
+      const auto& opt = static_cast<const protojson::OptionalType&>(type);
+      const void* inner = opt.Get(p);
+      return inner && AppendValueText(out, opt.inner(), inner);
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+std::string GNetPlayMgr::MakeHashOf(const protojson::RecordType& type, const void* record) {
+  std::string text;
+  for (const protojson::Member& m : type.members()) {
+    if (m.plainField || m.name == RequestBase::kHashMember) continue;
+    AppendValueText(text, *m.type, static_cast<const char*>(record) + m.offset);
+  }
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(text.data(), text.size(), digest, &len, EVP_md5(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < len; ++i) {
+    hex += kHex[digest[i] >> 4];
+    hex += kHex[digest[i] & 0xF];
+  }
+  return hex;
+}
+
+std::string GNetPlayMgr::CompressString(std::string_view text) {
+  z_stream z{};
+  // 15 + 16: a gzip header and trailer around the deflate data.
+  if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+  std::string out;
+  constexpr size_t kChunk = 4096;
+  unsigned char buffer[kChunk];
+  size_t offset = 0;
+  int flush = Z_NO_FLUSH;
+  do {
+    size_t take = std::min(kChunk, text.size() - offset);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data() + offset));
+    z.avail_in = static_cast<uInt>(take);
+    offset += take;
+    flush = offset == text.size() ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = buffer;
+      z.avail_out = kChunk;
+      deflate(&z, flush);
+      out.append(reinterpret_cast<char*>(buffer), kChunk - z.avail_out);
+    } while (z.avail_out == 0);
+  } while (flush != Z_FINISH);
+  deflateEnd(&z);
+  return out;
+}
 
 void GNetRecvFailMgr::ResultFail(const KavraError& /*error*/) {}
 

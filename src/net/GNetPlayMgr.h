@@ -91,6 +91,19 @@ class GNetPlayMgr : public engine::Behaviour {
     return CommandOf<TReq>().value_or(std::string());
   }
 
+  // The request digest: the lowercase hexadecimal MD5 of the UTF-8 text forms of
+  // the request's set property values joined, the digest member itself (HHSD)
+  // and list and map properties left out. Numbers count in decimal (enumerations
+  // by their number), flags as "True"/"False"; other kinds are left out. The
+  // web login does not send it.
+  template <class TReq>
+  static std::string MakeHash(const TReq& request) {
+    return MakeHashOf(protojson::RecordTypeOf<TReq>(), &request);
+  }
+  // The text's UTF-8 bytes compressed in the gzip format (copied in 4096-byte
+  // chunks); the web login sends its body uncompressed.
+  static std::string CompressString(std::string_view text);
+
   // The text of a reply with the values of secret members (session keys)
   // masked; a text that is not JSON is reduced to its size.
   static std::string RedactForLog(std::string_view text);
@@ -115,6 +128,7 @@ class GNetPlayMgr : public engine::Behaviour {
     }
   }
   static void LogMissingCommand();
+  static std::string MakeHashOf(const protojson::RecordType& type, const void* record);
   static std::optional<std::string> BuildUrlOf(const std::optional<std::string>& command);
   void StartRequest(std::optional<std::string> command, std::string body, ReplyReader read, FailCallback failure);
   engine::Routine AsyncRequestCommand(std::optional<std::string> command, std::string body, ReplyReader read,

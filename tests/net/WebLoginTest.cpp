@@ -2,6 +2,8 @@
 // loopback: the request as it goes out, a success that connects, each failure
 // path, and the full-server flow.
 
+#include <zlib.h>
+
 #include <functional>
 
 #include "WebLoginTestFixture.h"
@@ -193,6 +195,32 @@ TEST(WebLoginRecords, LoggedRepliesHaveTheirSecretsMasked) {
   EXPECT_EQ(GNetPlayMgr::RedactForLog(R"({"sessionKEY":"abc","Port":7,"Nested":[{"SessionKey":"x"}],"SessionKey":null})"),
             R"({"sessionKEY":"***","Port":7,"Nested":[{"SessionKey":"***"}],"SessionKey":null})");
   EXPECT_EQ(GNetPlayMgr::RedactForLog("SessionKey=abc"), "<14 bytes, not JSON>");
+}
+
+TEST(WebLoginRecords, TheRequestDigestAndTheGzipFormOfABody) {
+  NDAuth auth;
+  auth.Id = "u1";
+  EXPECT_EQ(GNetPlayMgr::MakeHash(auth), "fc65ab1627998db1afa55a4bedadb8ad");  // MD5 of "u100"
+  auth.HHSD = "ignored";
+  EXPECT_EQ(GNetPlayMgr::MakeHash(auth), "fc65ab1627998db1afa55a4bedadb8ad");
+
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += GFormat::Format("{0},", i);  // beyond one chunk
+  std::string packed = GNetPlayMgr::CompressString(text);
+  ASSERT_GE(packed.size(), 18u);
+  EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x1f);
+  EXPECT_EQ(static_cast<unsigned char>(packed[1]), 0x8b);
+  z_stream z{};
+  ASSERT_EQ(inflateInit2(&z, 15 + 16), Z_OK);
+  std::string back(text.size() + 16, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(packed.data());
+  z.avail_in = static_cast<uInt>(packed.size());
+  z.next_out = reinterpret_cast<Bytef*>(back.data());
+  z.avail_out = static_cast<uInt>(back.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END);
+  back.resize(z.total_out);
+  inflateEnd(&z);
+  EXPECT_EQ(back, text);
 }
 
 }  // namespace
