@@ -106,3 +106,34 @@
   COL(std::string, IconName)                  \
   COL(std::string, IconFrame)                 \
   COL(int32_t, MileageAble)
+
+// Attack, defence, accuracy, evasion, critical, resistance, amplification and
+// damage-over-time values of a combat unit.
+#define DBC_COMBAT_STAT_COLUMNS_(COL, LANG) \
+  COL(float, PhysicAp) \
+  COL(float, MagicAp) \
+  COL(float, SoulAp) \
+  COL(float, PhysicDp) \
+  COL(float, MagicDp) \
+  COL(float, SoulDp) \
+  COL(float, PhysicAccuracy) \
+  COL(float, MagicAccuracy) \
+  COL(float, PhysicAvo) \
+  COL(float, MagicAvo) \
+  COL(float, PhysicCritical) \
+  COL(float, MagicCritical) \
+  COL(float, PhysicCriticalDamage) \
+  COL(float, MagicCriticalDamage) \
+  COL(float, ResistAbnormal) \
+  COL(float, ResistFire) \
+  COL(float, ResistWater) \
+  COL(float, ResistWood) \
+  COL(float, ResistHoly) \
+  COL(float, ResistDark) \
+  COL(float, AmplifyFire) \
+  COL(float, AmplifyWater) \
+  COL(float, AmplifyWood) \
+  COL(float, AmplifyHoly) \
+  COL(float, AmplifyDark) \
+  COL(int32_t, DotAp) \
+  COL(int32_t, DotDp)

@@ -5,6 +5,7 @@
 // monster and player tables.
 
 #include "masterdata/store/DBC_Base.h"
+#include "masterdata/tables/DBC_SharedColumns.h"
 
 #define DBC_System_GmCharacter_COLUMNS(COL, LANG) \
   COL(int32_t, ID)                                \
@@ -27,33 +28,7 @@
   COL(int32_t, HPMax)                             \
   COL(int32_t, MPMax)                             \
   COL(int32_t, RegenMP)                           \
-  COL(float, PhysicAp)                            \
-  COL(float, MagicAp)                             \
-  COL(float, SoulAp)                              \
-  COL(float, PhysicDp)                            \
-  COL(float, MagicDp)                             \
-  COL(float, SoulDp)                              \
-  COL(float, PhysicAccuracy)                      \
-  COL(float, MagicAccuracy)                       \
-  COL(float, PhysicAvo)                           \
-  COL(float, MagicAvo)                            \
-  COL(float, PhysicCritical)                      \
-  COL(float, MagicCritical)                       \
-  COL(float, PhysicCriticalDamage)                \
-  COL(float, MagicCriticalDamage)                 \
-  COL(float, ResistAbnormal)                      \
-  COL(float, ResistFire)                          \
-  COL(float, ResistWater)                         \
-  COL(float, ResistWood)                          \
-  COL(float, ResistHoly)                          \
-  COL(float, ResistDark)                          \
-  COL(float, AmplifyFire)                         \
-  COL(float, AmplifyWater)                        \
-  COL(float, AmplifyWood)                         \
-  COL(float, AmplifyHoly)                         \
-  COL(float, AmplifyDark)                         \
-  COL(int32_t, DotAp)                             \
-  COL(int32_t, DotDp)                             \
+  DBC_COMBAT_STAT_COLUMNS_(COL, LANG)             \
   COL(int32_t, AttackInterval)                    \
   COL(float, BattleRunSpeed)                      \
   COL(int32_t, PowerPoint)                        \
