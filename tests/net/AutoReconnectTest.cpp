@@ -183,8 +183,12 @@ TEST_F(AutoReconnectTest, InTheTutorialOnlyTheTutorialBoxShowsUntilTheTutorialEn
 
 TEST_F(AutoReconnectTest, ADuplicatedLoginTriesAgainFiveSecondsLater) {
   StandInGameServer busy;
-  ScriptGame(busy, static_cast<int16_t>(ErrorCode::WaitForDuplicatedAuth));
+  ScriptGame(busy);
   LoseConnection(busy);
+  // Only the logins of the reconnection meet the duplicate: a 611 on the first
+  // session would disconnect it before the broken frame arrives.
+  busy.Script(Op(OperationCode::LOGIN_AUTH),
+              {ServerReply{Op(OperationCode::LOGIN_RESULT), static_cast<int16_t>(ErrorCode::WaitForDuplicatedAuth), "{}"}});
   web->Script({Success(busy, "key-2"), Success(busy, "key-3")});
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
   StepSeconds(5.1f);
