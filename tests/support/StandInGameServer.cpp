@@ -96,7 +96,7 @@ std::vector<uint8_t> StandInGameServer::Frame(uint8_t sysOp, int16_t opCode, int
   Put32(v, 6, static_cast<uint32_t>(sequence));
   Put16(v, 10, static_cast<uint16_t>(opCode));
   Put16(v, 12, static_cast<uint16_t>(returnCode));
-  std::memcpy(v.data() + 14, body.data(), body.size());
+  std::copy(body.begin(), body.end(), v.begin() + 14);
   return v;
 }
 
