@@ -138,23 +138,10 @@ bool ParseMs(std::string_view s, int64_t& ms) {
          ms <= GDateTime::kMaxUnixMs;
 }
 
-bool ParseIntegerText(std::string_view s, int64_t& v) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool ParseUnsignedText(std::string_view s, uint64_t& v) {
-  s = Trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-bool ParseDoubleText(std::string_view s, double& v) {
+// A number's text as a bag value holds it: blanks around it and a leading "+"
+// allowed, nothing else.
+template <class N>
+bool ParseNumberText(std::string_view s, N& v) {
   s = Trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
@@ -191,8 +178,8 @@ bool ConvertInteger(Kind k, const GBagValue& in, GBagValue& out) {
   else if (auto* s = std::get_if<std::string>(&in)) {
     int64_t iv;
     uint64_t uv;
-    if (ParseIntegerText(*s, iv)) ok = StoreSigned(k, scratch, iv);
-    else if (ParseUnsignedText(*s, uv)) ok = StoreUnsigned(k, scratch, uv);
+    if (ParseNumberText(*s, iv)) ok = StoreSigned(k, scratch, iv);
+    else if (ParseNumberText(*s, uv)) ok = StoreUnsigned(k, scratch, uv);
   }
   if (!ok) return false;
   if (IsSignedKind(k)) {
@@ -387,7 +374,7 @@ bool ConvertValue(const Type& type, const GBagValue& in, GBagValue& out, bool& k
       else if (auto* d = std::get_if<double>(&in)) v = *d;
       else if (auto* b = std::get_if<bool>(&in)) v = *b ? 1 : 0;
       else if (auto* s = std::get_if<std::string>(&in)) {
-        if (!ParseDoubleText(*s, v)) return Fail(error, in, type);
+        if (!ParseNumberText(*s, v)) return Fail(error, in, type);
       } else return Fail(error, in, type);
       if (k == Kind::F32) v = static_cast<double>(static_cast<float>(v));
       out = v;
