@@ -502,39 +502,9 @@ class Reader {
     return true;
   }
 
-  bool on_int64(int64_t v, json::string_view, json::error_code& ec) {
-    m_NumBuf.clear();
-    if (InNode()) return m_Node.push_int64(v), true;
-    Slot s;
-    if (!Scalar(s, ec)) return false;
-    if (!s.type) return true;
-    switch (s.type->kind()) {
-      case Kind::F32: return Store<float>(s, static_cast<float>(v));
-      case Kind::F64: return Store<double>(s, static_cast<double>(v));
-      case Kind::Any: return *static_cast<GBagValue*>(s.ptr) = v, true;
-      default:
-        if (!IsIntegerLike(*s.type)) return TypeError(ec, s, "an integer");
-        if (!StoreSigned(s.type->intKind(), s.ptr, v)) return RangeError(ec, s, std::to_string(v));
-        return true;
-    }
-  }
+  bool on_int64(int64_t v, json::string_view, json::error_code& ec) { return Integer(v, ec); }
 
-  bool on_uint64(uint64_t v, json::string_view, json::error_code& ec) {
-    m_NumBuf.clear();
-    if (InNode()) return m_Node.push_uint64(v), true;
-    Slot s;
-    if (!Scalar(s, ec)) return false;
-    if (!s.type) return true;
-    switch (s.type->kind()) {
-      case Kind::F32: return Store<float>(s, static_cast<float>(v));
-      case Kind::F64: return Store<double>(s, static_cast<double>(v));
-      case Kind::Any: return *static_cast<GBagValue*>(s.ptr) = v, true;
-      default:
-        if (!IsIntegerLike(*s.type)) return TypeError(ec, s, "an integer");
-        if (!StoreUnsigned(s.type->intKind(), s.ptr, v)) return RangeError(ec, s, std::to_string(v));
-        return true;
-    }
-  }
+  bool on_uint64(uint64_t v, json::string_view, json::error_code& ec) { return Integer(v, ec); }
 
   bool on_double(double d, json::string_view tail, json::error_code& ec) {
     std::string_view text(tail.data(), tail.size());
@@ -685,6 +655,33 @@ class Reader {
         return s.type->kind() == Kind::F32 ? Store<float>(s, static_cast<float>(v)) : Store<double>(s, v);
       }
       default: return TypeError(ec, s, "a text");
+    }
+  }
+
+  // An integer the parser read (int64_t, or uint64_t beyond its range).
+  template <class I>
+  bool Integer(I v, json::error_code& ec) {
+    m_NumBuf.clear();
+    if (InNode()) {
+      if constexpr (std::is_signed_v<I>) m_Node.push_int64(v);
+      else m_Node.push_uint64(v);
+      return true;
+    }
+    Slot s;
+    if (!Scalar(s, ec)) return false;
+    if (!s.type) return true;
+    switch (s.type->kind()) {
+      case Kind::F32: return Store<float>(s, static_cast<float>(v));
+      case Kind::F64: return Store<double>(s, static_cast<double>(v));
+      case Kind::Any: return *static_cast<GBagValue*>(s.ptr) = v, true;
+      default: {
+        if (!IsIntegerLike(*s.type)) return TypeError(ec, s, "an integer");
+        bool stored;
+        if constexpr (std::is_signed_v<I>) stored = StoreSigned(s.type->intKind(), s.ptr, v);
+        else stored = StoreUnsigned(s.type->intKind(), s.ptr, v);
+        if (!stored) return RangeError(ec, s, std::to_string(v));
+        return true;
+      }
     }
   }
 
