@@ -133,13 +133,8 @@ void KavraClient::Disconnect() {
 
 bool KavraClient::IsConnected() const { return m_Socket >= 0 && m_SocketConnected.load(); }
 
-void KavraClient::SendData(OperationCode opCode, int /*returnCode*/) {
-  if (GVirtualServerLink::IsServerOn()) {
-    if (GVirtualServerLink::ClientToServer) GVirtualServerLink::ClientToServer(opCode, std::string());
-    return;
-  }
-  WriteFrame(SystemOperationCode::CustomOperation, 0, static_cast<int16_t>(opCode), {});
-}
+// No body and an empty body are one frame: the header alone.
+void KavraClient::SendData(OperationCode opCode, int /*returnCode*/) { SendText(opCode, {}); }
 
 void KavraClient::SendText(OperationCode opCode, std::string_view jsonText) {
   if (GVirtualServerLink::IsServerOn()) {
