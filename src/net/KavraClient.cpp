@@ -50,8 +50,10 @@ bool ResolveIPv4(const std::string& host, in_addr& out, std::string& error) {
 KavraClient::KavraClient(IKavraClientListener* listener) : m_Listener(listener) {}
 
 KavraClient::~KavraClient() {
-  m_Life.reset();
+  // The threads read m_Life while they queue: they end first, then whatever
+  // they queued is disowned.
   Disconnect();
+  m_Life.reset();
 }
 
 template <class F>

@@ -246,6 +246,32 @@ TEST_F(KavraClientTest, ReportsAtMostOneStatusWhenTheServerClosesWhileTheClientD
   }
 }
 
+TEST_F(KavraClientTest, AClientDestroyedWhileFramesAndACloseArriveLeavesNothingForTheDrain) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    listener = {};
+    StandInGameServer server;
+    auto client = std::make_unique<KavraClient>(&listener);
+    ConnectClient(*client, server);
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 200; ++i) burst = Concat(burst, StandInGameServer::Frame(0, 77, 0, "{}"));
+    std::thread sender([&] {
+      server.SendRaw(burst);
+      server.Close();
+    });
+    // The read thread is queueing messages, and perhaps the end by the server,
+    // while the client goes away.
+    ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
+    client.reset();
+    sender.join();
+    size_t received = listener.received.size();
+    size_t statuses = listener.statuses.size();
+    Step(2);
+    EXPECT_EQ(listener.received.size(), received);
+    EXPECT_EQ(listener.statuses.size(), statuses);
+  }
+}
+
 TEST_F(KavraClientTest, FailsToConnectToARefusedPortAndToAnAddressWithoutIPv4) {
   StandInGameServer server;  // listens on 127.0.0.1: a fallback to loopback would reach it
   int closedPort;
