@@ -78,9 +78,18 @@ void GPrefabPool::Reparent(engine::GameObject* instance, engine::Transform* pare
   if (instance->transform()->parent() != target) instance->transform()->SetParent(target, false);
 }
 
+void GPrefabPool::DropDestroyedSpares(const Template& sourceObject) {
+  // A caller may destroy its instance and still give it back; such a spare
+  // would come out of the pool dead, or die at the end of the frame it was
+  // handed out in.
+  if (auto* pool = m_pool.GetPool(sourceObject))
+    std::erase_if(pool->GetUnuseItems(), [](const Item& spare) { return engine::IsNullOrDestroying(spare.Get()); });
+}
+
 engine::GameObject* GPrefabPool::AllocItem(const Template& sourceObject, engine::Transform* parentObj,
                                            const std::any& customData) {
   if (!sourceObject) return nullptr;
+  DropDestroyedSpares(sourceObject);
   engine::GameObject* go = m_pool.AllocItem(sourceObject, customData).Get();
   if (!go) return nullptr;
   Reparent(go, parentObj);

@@ -8,7 +8,9 @@
 //
 // A spare instance is inactive and a child of the pool's object; an instance in
 // use is active and a child of the parent given at allocation (or of the pool's
-// object). Failures are warnings and null/false results.
+// object). An instance destroyed by someone else (given back while it is being
+// destroyed, or gone with a parent) is never handed out again. Failures are
+// warnings and null/false results.
 //
 // Base of the effect, sound and character pools and of GSingletoneByPrefabPool.
 
@@ -88,6 +90,8 @@ class GPrefabPool : public engine::Behaviour,
 
  private:
   void Reparent(engine::GameObject* instance, engine::Transform* parentObj);
+  // Drops the spare instances of the template that were destroyed elsewhere.
+  void DropDestroyedSpares(const Template& sourceObject);
   static void Warn(const char* format, const std::string& typeName, const std::string& text);
 };
 

@@ -111,6 +111,31 @@ TEST_F(PrefabTest, PoolHandsOutSpareInstancesAndTakesThemBack) {
   EXPECT_EQ(engine::GameObject::Find("Pool")->transform()->childCount(), 0);
 }
 
+TEST_F(PrefabTest, AnInstanceDestroyedElsewhereIsNeverHandedOutAgain) {
+  // A caller that destroys its instance and still gives it back (a window
+  // closing with its pooled parts, say): the pool must not hand that instance
+  // out again, neither before the end of the frame nor after it.
+  engine::GameObject* a = m_pool->AllocItem("Effects/Hit", nullptr);
+  ASSERT_NE(a, nullptr);
+  engine::Object::Destroy(a);
+  m_pool->FreeItem(a);
+  engine::GameObject* b = m_pool->AllocItem("Effects/Hit", nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(b, a);
+  EXPECT_FALSE(b->IsDestroying());
+  engine::Ref<engine::GameObject> bRef(b);
+
+  engine::Object::Destroy(b);
+  m_pool->FreeItem(b);
+  Step();
+  EXPECT_FALSE(bRef);
+  engine::GameObject* c = m_pool->AllocItem("Effects/Hit", nullptr);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->activeSelf());
+  Step();
+  EXPECT_EQ(m_pool->AllocItem<Marker>("Effects/Hit", nullptr)->value, 3);
+}
+
 TEST_F(PrefabTest, PreLoadMakesTwoSpareInstancesPerTemplateOnce) {
   auto hit = m_tool->GetPrefab("Effects/Hit");
   m_pool->m_PreLoadList = {hit, nullptr, hit};
