@@ -99,6 +99,12 @@ bool GBundleVersionInfoOperation::ReadXML(const std::string& data, std::string& 
       }
     }
   }
+  // The resource version becomes a folder of every later address: one plain
+  // name, nothing that could walk to another folder or end the path.
+  if (!v.resource.empty() && !GAssetBundlePatchInfo::IsValidBundleName(v.resource)) {
+    why = "ResourceVersion is not a plain folder name: " + v.resource;
+    return false;
+  }
   m->m_ClientVersion = v.client;
   m->m_ResourceVersion = v.resource;
   m->m_PackageUrl = v.package;

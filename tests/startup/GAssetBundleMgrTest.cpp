@@ -190,6 +190,26 @@ TEST_F(PatchServerTest, VersionFileChildrenOverwriteInOrderAndMissingAttributesR
   EXPECT_EQ(m->m_ServerCheckMessage, "점검");
 }
 
+TEST_F(PatchServerTest, AResourceVersionThatIsNotOnePlainFolderNameIsNoVersionFile) {
+  auto* m = Mgr();
+  AssetBundles::GBundleVersionInfoOperation op(m, "VersionInfo.xml");
+  auto read = [&](const std::string& version, std::string& why) {
+    return op.ReadXML(R"(<VersionInfo><V ClientVersion="1.0" ResourceVersion=")" + version + R"("/></VersionInfo>)", why);
+  };
+  std::string why;
+  ASSERT_TRUE(read("40082", why)) << why;
+  for (const char* bad : {"40082/../../V1", "../40081", "..", "40082/x", "40082?x=", "40082#", "a b", "40082%2F..", "\\x"}) {
+    why.clear();
+    EXPECT_FALSE(read(bad, why)) << bad;
+    EXPECT_NE(why.find("ResourceVersion"), std::string::npos) << bad;
+    EXPECT_EQ(m->m_ResourceVersion, "40082") << bad;
+  }
+  for (const char* good : {"", "40083", "r1_b-2.0"}) {
+    EXPECT_TRUE(read(good, why)) << good << ": " << why;
+    EXPECT_EQ(m->m_ResourceVersion, good);
+  }
+}
+
 TEST_F(PatchServerTest, AnUnreadableLocalCopyCountsAsAbsentAndEntriesAreFoundAcrossGroups) {
   auto* m = Mgr();
   ASSERT_TRUE(engine::File::WriteAllBytesAtomic(m->m_LocalAssetBundlePatch + "PatchInfo", "{oops"));
