@@ -74,6 +74,10 @@ std::shared_ptr<GBundlePatchOperation> GAssetBundleMgr::Pacth(const std::string&
   auto op = std::make_shared<GBundlePatchOperation>(this, assetBundleName, isScene);
   if (m_TargetResouces) return op;  // nothing to fetch: done at once
   LoadAssetBundle(assetBundleName, size);
+  // Loaded already (or served from the cache in this call): the operation has
+  // seen its bundle, even if another patch of it unloads the bundle first.
+  std::optional<std::string> error;
+  op->m_Request = GetLoadedAssetBundle(assetBundleName, error);
   AddProgressOperations(op);
   return op;
 }

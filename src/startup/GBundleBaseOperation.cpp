@@ -170,7 +170,8 @@ GBundlePatchOperation::GBundlePatchOperation(GAssetBundleMgr* owner, std::string
 bool GBundlePatchOperation::Update() {
   GAssetBundleMgr* m = Owner();
   if (!m) return false;
-  m_Request = m->GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError);
+  // A bundle once seen stays seen (another patch of a scene bundle unloads it).
+  if (auto bundle = m->GetLoadedAssetBundle(m_AssetBundleName, m_DownloadingError)) m_Request = std::move(bundle);
   if (!m_DownloadingError) return m_Request == nullptr;
   if (!m_reported) {
     GLog::LogError("{0}", *m_DownloadingError);
@@ -190,9 +191,12 @@ bool GBundlePatchOperation::IsDone() const {
     m_reported = true;
     return true;
   }
+  // Another patch of the same scene bundle may have unloaded it already; this
+  // one has seen it loaded all the same.
+  if (!bundle) bundle = m_Request;
   if (!bundle) return false;
   // A scene bundle only had to reach the bundle cache.
-  if (m_IsScene) m->UnloadAssetBundle(m_AssetBundleName);
+  if (m_IsScene && m->IsLoadedAssetBundle(m_AssetBundleName)) m->UnloadAssetBundle(m_AssetBundleName);
   m_reported = true;
   return true;
 }

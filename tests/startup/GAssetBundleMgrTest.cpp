@@ -252,6 +252,25 @@ TEST_F(PatchServerTest, TwoPatchesOfOneBundleShareOneDownloadAndAnUnknownBundleF
   }
 }
 
+TEST_F(PatchServerTest, TwoPatchesOfOneSceneBundleBothEndAndLeaveItUnloaded) {
+  ASSERT_TRUE(FetchServerFiles());
+  auto* m = Mgr();
+  // First downloaded, then served from the bundle cache in the call.
+  for (int round = 0; round < 2; ++round) {
+    auto a = m->Pacth("field01.map", 0, true);
+    auto b = m->Pacth("field01.map", 0, true);
+    if (round == 1) {
+      EXPECT_TRUE(a->IsDone());  // asked at once, as a waiting routine does
+      Step();                    // the manager updates b after a unloaded the bundle
+    }
+    EXPECT_TRUE(Wait(a)) << round;
+    EXPECT_TRUE(Wait(b)) << round;
+    EXPECT_FALSE(m->IsLoadedAssetBundle("field01.map")) << round;
+    EXPECT_TRUE(m->m_DownloadingErrors.empty()) << round;
+  }
+  EXPECT_EQ(m_server->RequestCount(ServerPath("field01.map")), 1);
+}
+
 TEST_F(PatchServerTest, LoadAssetOfABundleNotYetLoadedStartsItsDownloadAndAnswersLater) {
   ASSERT_TRUE(FetchServerFiles());
   auto* m = Mgr();
