@@ -63,30 +63,55 @@ bool HasOddFixtureValue(std::string_view table, std::string_view column) {
          (table == "Type_BattleControl" && (column == "Ref_Color" || column == "EffectSound"));
 }
 
+// What the checks of one row need of it; the checks themselves are written once
+// (not per table), so that the 95 tables do not each expand them.
+struct RowSeen {
+  int64_t id;
+  std::string_view valueName;  // the enumeration value's name of the id
+  const void* row;
+  std::string name;         // the computed Name()
+  std::string colorString;  // ToColorString of the value
+  bool foundById;           // GetById of the value gives this row
+};
+
+// False when the row is no value of the enumeration (the table's checks stop).
+bool ExpectRowRead(std::string_view table, const DBC_Schema& schema, const RowSeen& seen) {
+  const std::string_view name = seen.valueName;
+  EXPECT_FALSE(name.empty()) << "row " << seen.id << " is no value";
+  if (name.empty()) return false;
+  auto text = [&](const char* column) -> std::string_view {
+    const DBC_ColumnInfo* c = schema.FindColumn(column);
+    if (!c) ADD_FAILURE() << "no column " << column;
+    return c ? c->get(seen.row).text : std::string_view();
+  };
+  const std::string color(text("Color"));
+  EXPECT_EQ(text("DevName"), name);
+  EXPECT_EQ(text("Name_Ref"), name);
+  EXPECT_EQ(seen.name, ExpectedKoreanName(table, seen.id, name));
+  EXPECT_EQ(color.size(), 6u);
+  EXPECT_EQ(seen.colorString, "[" + color + "]" + seen.name + "[-]");
+  EXPECT_TRUE(seen.foundById);
+  for (const DBC_ColumnInfo& col : schema.columns) {
+    const std::string_view c = col.name;
+    if (col.type != DBC_ColumnType::Text || c == "DevName" || c == "Name_Ref" || c == "Color" ||
+        HasOddFixtureValue(table, c))
+      continue;
+    EXPECT_EQ(col.get(seen.row).text, std::string(c) + "_" + std::string(name));
+  }
+  return true;
+}
+
 template <class Row, class E>
 void ExpectTableReadWhole(std::string_view table) {
   SCOPED_TRACE(std::string(table));
   ASSERT_TRUE(Row::CheckCache());
   const size_t values = EnumNameEntries(E{}).size();
   ASSERT_EQ(static_cast<size_t>(Row::RawCount()), values - (EnumName(E{}) == "None" ? 2 : 1));
-  const DBC_Schema& schema = Row::Schema();
   for (const Row* row : Row::Select()) {
     const E value = static_cast<E>(row->ID);
-    const std::string_view name = EnumName(value);
-    ASSERT_FALSE(name.empty()) << "row " << static_cast<int64_t>(row->ID) << " is no value";
-    EXPECT_EQ(row->DevName, name);
-    EXPECT_EQ(row->Name_Ref, name);
-    EXPECT_EQ(row->Name(), ExpectedKoreanName(table, static_cast<int64_t>(row->ID), name));
-    EXPECT_EQ(row->Color.size(), 6u);
-    EXPECT_EQ(Row::ToColorString(value), "[" + row->Color + "]" + row->Name() + "[-]");
-    EXPECT_EQ(Row::GetById(value), row);
-    for (const DBC_ColumnInfo& col : schema.columns) {
-      const std::string_view c = col.name;
-      if (col.type != DBC_ColumnType::Text || c == "DevName" || c == "Name_Ref" || c == "Color" ||
-          HasOddFixtureValue(table, c))
-        continue;
-      EXPECT_EQ(col.get(row).text, std::string(c) + "_" + std::string(name));
-    }
+    const RowSeen seen{static_cast<int64_t>(row->ID), EnumName(value), row, row->Name(), Row::ToColorString(value),
+                       Row::GetById(value) == row};
+    if (!ExpectRowRead(table, Row::Schema(), seen)) return;
   }
 }
 
