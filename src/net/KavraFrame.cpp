@@ -25,3 +25,66 @@ std::vector<uint8_t> BuildKavraFrame(SystemOperationCode sysOp, uint8_t flag, in
 void SetKavraFrameSequence(std::span<uint8_t> frame, int32_t sequence) {
   if (frame.size() >= static_cast<size_t>(PacketHeadSize)) PutLE32(frame.data() + 6, static_cast<uint32_t>(sequence));
 }
+
+namespace {
+
+// The length of the well-formed sequence at `i`, or 0 with `bad` set to the
+// length of its maximal ill-formed subpart (at least 1).
+size_t Utf8SequenceAt(std::string_view t, size_t i, size_t& bad) {
+  const auto at = [&](size_t k) { return static_cast<unsigned char>(t[k]); };
+  const unsigned char lead = at(i);
+  if (lead < 0x80) return 1;
+  // The sequence's length and the range of its second byte, which rules out
+  // overlong forms, surrogates and values beyond U+10FFFF.
+  size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    len = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    len = 3;
+    if (lead == 0xE0) lo = 0xA0;
+    if (lead == 0xED) hi = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    len = 4;
+    if (lead == 0xF0) lo = 0x90;
+    if (lead == 0xF4) hi = 0x8F;
+  } else {
+    bad = 1;
+    return 0;
+  }
+  for (size_t k = 1; k < len; ++k) {
+    const bool inRange = i + k < t.size() && (k == 1 ? at(i + k) >= lo && at(i + k) <= hi
+                                                     : (at(i + k) & 0xC0) == 0x80);
+    if (!inRange) {
+      bad = k;
+      return 0;
+    }
+  }
+  return len;
+}
+
+}  // namespace
+
+void ReplaceMalformedUtf8(std::string& text) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  size_t i = 0, bad = 0;
+  while (i < text.size()) {
+    size_t n = Utf8SequenceAt(text, i, bad);
+    if (n == 0) break;
+    i += n;
+  }
+  if (i == text.size()) return;  // well-formed: the common case costs one pass
+  std::string out(text, 0, i);
+  out.reserve(text.size() + 8);
+  while (i < text.size()) {
+    size_t n = Utf8SequenceAt(text, i, bad);
+    if (n == 0) {
+      out += kReplacement;
+      i += bad;
+    } else {
+      out.append(text, i, n);
+      i += n;
+    }
+  }
+  text = std::move(out);
+}

@@ -33,6 +33,12 @@ void AppendKavraFrame(std::vector<uint8_t>& out, SystemOperationCode sysOp, uint
 std::vector<uint8_t> BuildKavraFrame(SystemOperationCode sysOp, uint8_t flag, int32_t sequence, int16_t opCode,
                                      int16_t returnCode, std::string_view body);
 
+// A received body as text: every malformed UTF-8 sequence (a stray or missing
+// continuation byte, an overlong form, a surrogate, a value beyond U+10FFFF)
+// becomes one U+FFFD per maximal ill-formed subpart, as a UTF-8 decoder reads
+// it. A well-formed body is left as it is.
+void ReplaceMalformedUtf8(std::string& text);
+
 // Rewrites the sequence number of a frame built by the functions above.
 void SetKavraFrameSequence(std::span<uint8_t> frame, int32_t sequence);
 

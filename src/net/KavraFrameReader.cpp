@@ -11,6 +11,7 @@ void KavraFrameReader::TakeFrame(LinearBuffer& buffer, KavraFrame& out) {
   buffer.MoveReadPos(PacketHeadSize - 4);
   int bodySize = static_cast<int>(m_DataSize) - (PacketHeadSize - 4);
   out.Body.assign(reinterpret_cast<const char*>(buffer.Buffer() + buffer.StartIndex()), static_cast<size_t>(bodySize));
+  ReplaceMalformedUtf8(out.Body);
   buffer.MoveReadPos(bodySize);
   m_DataSize = 0;
   m_SysOpcode = 0;

@@ -135,8 +135,42 @@ TEST(KavraFrameReader, SurvivesArbitraryBytes) {
       ASSERT_LE(buffer.StartIndex(), buffer.Offset());
       ASSERT_LE(buffer.Offset(), LinearBuffer::MAX_BUFFER);
       if (r != KavraFrameReader::Result::Frame) break;
-      ASSERT_EQ(f.Body.size() + PacketHeadSize, static_cast<size_t>(reader.Length()));
+      // The body is the frame's bytes after the header, read as UTF-8 text.
+      ASSERT_GE(src.pos, static_cast<size_t>(reader.Length()));
+      const auto bodyBegin = bytes.begin() + static_cast<long>(src.pos - static_cast<size_t>(reader.Length())) + PacketHeadSize;
+      std::string raw(bodyBegin, bytes.begin() + static_cast<long>(src.pos));
+      ReplaceMalformedUtf8(raw);
+      ASSERT_EQ(f.Body, raw);
     }
+  }
+}
+
+TEST(KavraFrameReader, ReadsABodyAsUtf8TextWithAReplacementForEachMalformedSequence) {
+  const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"well-formed, every length", "a\xC3\xA9\xEB\xA7\x88\xF0\x9F\x98\x80", "a\xC3\xA9\xEB\xA7\x88\xF0\x9F\x98\x80"},
+      {"a stray continuation byte", "x\x80y", "x" + R + "y"},
+      {"bytes that never begin a sequence", "\xC0\xC1\xF5\xFF", R + R + R + R},
+      {"an overlong form", "\xE0\x80\xAF", R + R + R},
+      {"a surrogate", "\xED\xA0\x80", R + R + R},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
+      {"a sequence cut by another character", "\xEB\xA7q", R + "q"},
+      {"a sequence cut by the end of the body", "ok\xF0\x9F\x98", "ok" + R},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto bytes = BuildKavraFrame(SystemOperationCode::CustomOperation, 0, 1, 200, 0, c.body);
+    ChunkSource src{bytes, [](int) { return 1; }};
+    LinearBuffer buffer;
+    KavraFrameReader reader;
+    KavraFrame f;
+    ASSERT_EQ(reader.ReadFrame(buffer, src, f), KavraFrameReader::Result::Frame);
+    EXPECT_EQ(f.Body, c.text);
   }
 }
 
