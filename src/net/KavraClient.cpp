@@ -103,8 +103,11 @@ void KavraClient::Connect() {
     return;
   }
 
-  // The listener hears of the connection at the next drain, before any message.
-  Queue([this] { m_Listener->OnStatusChanged(StatusCode::Connected); });
+  // The listener hears of the connection at the next drain, before any message,
+  // unless the client has closed it by then.
+  Queue([this, generation = m_Generation.load()] {
+    if (generation > m_ClosedGeneration) m_Listener->OnStatusChanged(StatusCode::Connected);
+  });
   m_RecvBuffer.Clear();
   m_SocketConnected = true;
   m_State = KavraSocketState::Connected;
@@ -117,6 +120,7 @@ void KavraClient::Connect() {
 }
 
 void KavraClient::Disconnect() {
+  m_ClosedGeneration = m_Generation.load();
   m_State = KavraSocketState::Disconnecting;
   m_SocketConnected = false;
   SignalPingStop();
@@ -284,6 +288,9 @@ bool KavraClient::RaiseFailure(StatusCode code, std::string warning) {
   // and the socket is closed right after it, in the same drain.
   Queue([this, code, generation = m_Generation.load(), w = std::move(warning)] {
     if (!w.empty()) GLog::LogWarning("{0}", w);
+    // A failure of a connection the client has closed meanwhile (a handler that
+    // disconnects to log in again, say) is no longer news.
+    if (generation <= m_ClosedGeneration) return;
     struct CloseAfter {
       KavraClient* self;
       int generation;

@@ -109,6 +109,9 @@ class KavraClient {
   KavraFrameReader m_Reader;
   std::atomic<KavraSocketState> m_State{KavraSocketState::Disconnected};
   std::atomic<int> m_Generation{0};  // counts connects; a queued Disconnect acts only on its own connection
+  // The last connection the client closed itself: statuses it queued before and
+  // that are still waiting for the drain are stale and dropped.
+  std::atomic<int> m_ClosedGeneration{0};
 
   std::thread m_ReadThread;
   std::thread m_PingThread;

@@ -246,6 +246,25 @@ TEST_F(KavraClientTest, ReportsAtMostOneStatusWhenTheServerClosesWhileTheClientD
   }
 }
 
+TEST_F(KavraClientTest, ReportsNoEndByTheServerForAConnectionAHandlerClosedInTheSameDrain) {
+  StandInGameServer server;
+  KavraClient client(&listener);
+  ConnectClient(client, server);
+  listener.onReceived = [&](const KavraResponse&) { client.Disconnect(); };
+  // The message and the end of the connection are both queued before the drain.
+  server.Send(77, 611, "{}");
+  server.Close();
+  ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
+  for (int spin = 0; spin < 3000 && client.State() == KavraSocketState::Connected; ++spin)
+    std::this_thread::sleep_for(1ms);
+  Step(3);
+  ASSERT_EQ(listener.received.size(), 1u);
+  EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});
+  EXPECT_EQ(client.State(), KavraSocketState::Disconnected);
+  // A new connection reports again.
+  ConnectClient(client, server);
+}
+
 TEST_F(KavraClientTest, AClientDestroyedWhileFramesAndACloseArriveLeavesNothingForTheDrain) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE(round);

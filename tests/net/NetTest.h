@@ -32,6 +32,7 @@ struct RecordingListener : IKavraClientListener {
     received.push_back(response);
     threads.push_back(std::this_thread::get_id());
     events.push_back("recv " + std::to_string(static_cast<int>(response.Opcode)));
+    if (onReceived) onReceived(response);
   }
   void OnStatusChanged(StatusCode statusCode) override {
     statuses.push_back(statusCode);
@@ -44,6 +45,7 @@ struct RecordingListener : IKavraClientListener {
   std::vector<std::thread::id> threads;
   std::vector<std::string> events;
   std::function<void(StatusCode)> onStatus;
+  std::function<void(const KavraResponse&)> onReceived;
 };
 
 // A status no connection reports: what GConnectStatus::CurStatus holds until
