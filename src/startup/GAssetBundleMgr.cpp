@@ -1,6 +1,7 @@
 #include "startup/GAssetBundleMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GLog.h"
 #include "engine/Application.h"
@@ -250,7 +251,8 @@ std::vector<GChangedBundle> GAssetBundleMgr::GetChangedBundles(int64_t& download
       }
       if (!changed) continue;
       out.push_back({name, info, isScene, isLobby});
-      downloadSize += info.m_Size;
+      // Sizes come from the server: a sum beyond the range stays at its end.
+      if (__builtin_add_overflow(downloadSize, info.m_Size, &downloadSize)) downloadSize = std::numeric_limits<int64_t>::max();
     }
   };
   scan(m_PatchInfo.m_Resource, false, false);

@@ -34,8 +34,8 @@ bool ReadGroup(const json::value* v, const char* key, GAssetBundlePatchInfo::Fil
     }
     const auto& o = kv.value().get_object();
     GAssetBundlePatchInfo::GFileInfo info;
-    if (const auto* s = o.if_contains("m_Size"); s && !ReadInt64(*s, info.m_Size)) {
-      why = std::string(key) + ": m_Size of '" + name + "' is not an integer";
+    if (const auto* s = o.if_contains("m_Size"); s && (!ReadInt64(*s, info.m_Size) || info.m_Size < 0)) {
+      why = std::string(key) + ": m_Size of '" + name + "' is not a size";
       return false;
     }
     if (const auto* h = o.if_contains("m_Hash")) {
@@ -127,8 +127,9 @@ bool GAssetBundlePatchInfo::FromJson(std::string_view text, GAssetBundlePatchInf
   if (!doc.is_object()) return fail("not a JSON object");
   const auto& o = doc.get_object();
   GAssetBundlePatchInfo info;
-  if (const auto* t = o.if_contains("m_TotalPatchSize"); t && !ReadInt64(*t, info.m_TotalPatchSize))
-    return fail("m_TotalPatchSize is not an integer");
+  if (const auto* t = o.if_contains("m_TotalPatchSize");
+      t && (!ReadInt64(*t, info.m_TotalPatchSize) || info.m_TotalPatchSize < 0))
+    return fail("m_TotalPatchSize is not a size");
   if (const auto* r = o.if_contains("m_Revision"); r && !r->is_null()) {
     if (!r->is_string()) return fail("m_Revision is not a string");
     info.m_Revision.assign(r->get_string().data(), r->get_string().size());

@@ -1,5 +1,7 @@
 #include "startup/GAssetBundleMgr.h"
 
+#include <limits>
+
 #include "PatchServerFixture.h"
 #include "engine/BundleDownload.h"
 #include "engine/Resources.h"
@@ -150,6 +152,8 @@ TEST_F(PatchServerTest, BrokenServerFilesOpenTheDialogAndYesQuits) {
       {"PATCH", "not a bundle"},
       {"PatchInfo", "{broken"},
       {"PatchInfo", R"({"m_Resource": {"../../etc": {"m_Size": 1, "m_Hash": ""}}})"},
+      {"PatchInfo", R"({"m_Resource": {"effects.pack": {"m_Size": -5, "m_Hash": ""}}})"},
+      {"PatchInfo", R"({"m_TotalPatchSize": -1})"},
   };
   for (const auto& c : cases) {
     RestartEngine();
@@ -250,6 +254,15 @@ TEST_F(PatchServerTest, TwoPatchesOfOneBundleShareOneDownloadAndAnUnknownBundleF
     ASSERT_TRUE(error.has_value()) << name;
     EXPECT_EQ(*error, std::string(name) + " is not a valid asset bundle.");
   }
+}
+
+TEST_F(PatchServerTest, TheDownloadSizeOfHugeListedSizesStopsAtTheLargestSize) {
+  auto* m = Mgr();
+  const int64_t huge = std::numeric_limits<int64_t>::max() - 1;
+  m->m_PatchInfo.m_Resource = {{"a.pack", {huge, ""}}, {"b.pack", {huge, ""}}, {"c.pack", {3, ""}}};
+  int64_t size = 0;
+  EXPECT_EQ(m->GetChangedBundles(size).size(), 3u);
+  EXPECT_EQ(size, std::numeric_limits<int64_t>::max());
 }
 
 TEST_F(PatchServerTest, TwoPatchesOfOneSceneBundleBothEndAndLeaveItUnloaded) {
