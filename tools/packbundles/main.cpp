@@ -5,6 +5,8 @@
 //                [--lobby NAME]... [--server-check N] [--server-check-message TEXT]
 //                [--package-url URL] [--revision R]
 
+#include <charconv>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -29,7 +31,14 @@ int main(int argc, char** argv) {
     else if (a == "--platform") o.platform = value();
     else if (a == "--mdb") o.mdbBundles.push_back(value());
     else if (a == "--lobby") o.lobbyBundles.push_back(value());
-    else if (a == "--server-check") o.serverCheck = std::stoi(value());
+    else if (a == "--server-check") {
+      const std::string v = value();
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.serverCheck);
+      if (ec != std::errc() || end != v.data() + v.size()) {
+        std::cerr << "--server-check needs a whole number, got " << v << "\n";
+        return 2;
+      }
+    }
     else if (a == "--server-check-message") o.serverCheckMessage = value();
     else if (a == "--package-url") o.packageUrl = value();
     else if (a == "--revision") o.revision = value();
