@@ -8,17 +8,32 @@
 
 namespace {
 
+// The code lists as data: one row per code, checked in loops (assertions
+// expanded per code would make this file slow to compile).
+template <class E>
+struct CodeRow {
+  E code;
+  int32_t value;
+  const char* name;
+};
+#define G_ROW_OP(name, value) {OperationCode::name, value, #name},
+#define G_ROW_ERR(name, value) {ErrorCode::name, value, #name},
+const CodeRow<OperationCode> kOperationCodes[] = {G_OPERATION_CODES(G_ROW_OP)};
+const CodeRow<ErrorCode> kErrorCodes[] = {G_ERROR_CODES(G_ROW_ERR)};
+#undef G_ROW_OP
+#undef G_ROW_ERR
+
 TEST(OperationCodeTest, HasEveryNamedCodeWithItsValueAndFitsTheFrameField) {
   std::set<int32_t> values;
   std::set<std::string_view> names;
-#define G_COLLECT(name, value)                                               \
-  values.insert(value);                                                      \
-  names.insert(#name);                                                       \
-  EXPECT_EQ(EnumName(OperationCode::name), #name);                            \
-  EXPECT_EQ(ParseOperationCode(#name), OperationCode::name);                 \
-  EXPECT_LE(value, 0xFFFF);
-  G_OPERATION_CODES(G_COLLECT)
-#undef G_COLLECT
+  for (const auto& row : kOperationCodes) {
+    values.insert(row.value);
+    names.insert(row.name);
+    EXPECT_EQ(static_cast<int32_t>(row.code), row.value) << row.name;
+    EXPECT_EQ(EnumName(row.code), row.name);
+    EXPECT_EQ(ParseOperationCode(row.name), row.code) << row.name;
+    EXPECT_LE(row.value, 0xFFFF) << row.name;
+  }
   EXPECT_EQ(values.size(), 261u);
   EXPECT_EQ(names.size(), 261u);
   EXPECT_EQ(*values.rbegin(), 6003);
@@ -63,12 +78,12 @@ TEST(OperationCodeTest, AValueWithoutANameStaysItsNumberInEveryText) {
 
 TEST(ErrorCodeTest, HasEveryNamedCodeWithItsValue) {
   std::set<int32_t> values;
-#define G_COLLECT(name, value)                                  \
-  values.insert(value);                                         \
-  EXPECT_EQ(EnumName(ErrorCode::name), #name);                   \
-  EXPECT_EQ(ParseErrorCode(#name), ErrorCode::name);
-  G_ERROR_CODES(G_COLLECT)
-#undef G_COLLECT
+  for (const auto& row : kErrorCodes) {
+    values.insert(row.value);
+    EXPECT_EQ(static_cast<int32_t>(row.code), row.value) << row.name;
+    EXPECT_EQ(EnumName(row.code), row.name);
+    EXPECT_EQ(ParseErrorCode(row.name), row.code) << row.name;
+  }
   EXPECT_EQ(values.size(), 149u);
   for (int32_t gap : {603, 855, 1402}) EXPECT_EQ(values.count(gap), 0u) << gap;
   EXPECT_TRUE(enumnames::IsAscending(EnumNameEntries(ErrorCode{})));
