@@ -81,7 +81,9 @@ void Behaviour::RefreshActiveState() {
   if (go->m_constructing) return;
   if (go->activeInHierarchy() && !m_awoken) {
     m_awoken = true;
+    Ref<Behaviour> self(this);
     Guarded("Awake", [&] { Awake(); });
+    if (!self) return;  // Awake destroyed it (or its object) at once
   }
   bool want = go->activeInHierarchy() && m_enabled && !m_destroyCallbacksDone;
   if (want && !m_enableInEffect) {
@@ -142,18 +144,25 @@ void GameObject::UpdateActiveInHierarchy() {
   bool now = m_activeSelf && (p == nullptr || p->gameObject()->m_activeInHierarchy);
   if (now == m_activeInHierarchy) return;
   m_activeInHierarchy = now;
+  // A callback below may destroy this object or a child at once: weak handles.
+  Ref<GameObject> self(this);
   // Components added by a callback below are refreshed by AttachComponent itself.
   const size_t n = m_components.size();
-  for (size_t i = 0; i < n && i < m_components.size(); ++i) {
+  for (size_t i = 0; i < n && self && i < m_components.size(); ++i) {
     auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
     if (!b) continue;
     if (!now && g_current) g_current->routines().StopAll(b);
     b->RefreshActiveState();
   }
+  if (!self) return;
   // Copy: a callback may re-parent children.
-  std::vector<Transform*> children = m_transform->children();
-  for (Transform* c : children)
-    if (c->parent() == m_transform) c->gameObject()->UpdateActiveInHierarchy();
+  std::vector<Ref<GameObject>> children;
+  children.reserve(m_transform->children().size());
+  for (Transform* c : m_transform->children()) children.emplace_back(c->gameObject());
+  for (auto& r : children) {
+    if (!self) return;
+    if (GameObject* c = r.Get(); c && c->m_transform->parent() == m_transform) c->UpdateActiveInHierarchy();
+  }
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -227,15 +236,16 @@ ConstructionScope::~ConstructionScope() {
   Engine* e = g_current;
   if (!e) return;
   if (--e->m_constructionDepth > 0) return;
-  std::vector<GameObject*> built;
+  std::vector<Ref<GameObject>> built;
   built.swap(e->m_constructed);
-  std::vector<Ref<GameObject>> refs(built.begin(), built.end());
-  for (GameObject* go : built) go->m_constructing = false;
-  for (auto& r : refs) {
+  for (auto& r : built)
+    if (GameObject* go = r.Get()) go->m_constructing = false;
+  for (auto& r : built) {
     GameObject* go = r.Get();
     if (!go) continue;
     const size_t n = go->m_components.size();
-    for (size_t i = 0; i < n && i < go->m_components.size(); ++i)
+    // A callback may destroy the object at once: look it up again each time.
+    for (size_t i = 0; i < n && (go = r.Get()) && i < go->m_components.size(); ++i)
       if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get())) b->RefreshActiveState();
   }
 }
@@ -375,17 +385,15 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
   b->m_slot = SIZE_MAX;
 }
 
-void Engine::QueueStart(Behaviour* b) { m_startQueue.push_back(b); }
+void Engine::QueueStart(Behaviour* b) { m_startQueue.emplace_back(b); }
 
 void Engine::RunStartPhase() {
   if (m_startQueue.empty()) return;
   std::vector<Ref<Behaviour>> queue;
-  queue.reserve(m_startQueue.size());
-  for (Behaviour* b : m_startQueue) queue.emplace_back(b);
-  m_startQueue.clear();
+  queue.swap(m_startQueue);
   for (auto& r : queue) {
     Behaviour* b = r.Get();
-    if (!b || b->m_started || b->IsDestroying()) continue;
+    if (!b || b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
     if (!b->m_enableInEffect) continue;  // queued again when it is enabled
     b->m_started = true;
     Guarded("Start", [&] { b->Start(); });
@@ -497,31 +505,31 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
   }
   root->SetSceneRecursive(nullptr);
 
-  // OnDisable for everything that was enabled, routines stopped.
-  for (auto& r : tree) {
-    GameObject* g = r.Get();
-    if (!g) continue;
-    for (size_t i = 0; i < g->m_components.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get());
-      if (!b) continue;
-      m_routines->StopAll(b);
-      if (b->m_enableInEffect) {
-        b->m_enableInEffect = false;
-        Guarded("OnDisable", [&] { b->OnDisable(); });
+  // Visits every behaviour of the tree, those added by the callbacks included.
+  // A callback may destroy an object of the tree at once (even the whole tree,
+  // from the inside): the object is looked up again before each behaviour.
+  auto eachBehaviour = [&](auto&& visit) {
+    for (auto& r : tree)
+      for (size_t i = 0;; ++i) {
+        GameObject* g = r.Get();
+        if (!g || i >= g->m_components.size()) break;
+        if (auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get())) visit(b);
       }
+  };
+  // OnDisable for everything that was enabled, routines stopped.
+  eachBehaviour([&](Behaviour* b) {
+    m_routines->StopAll(b);
+    if (b->m_enableInEffect) {
+      b->m_enableInEffect = false;
+      Guarded("OnDisable", [&] { b->OnDisable(); });
     }
-  }
+  });
   // OnDestroy for everything that woke up.
-  for (auto& r : tree) {
-    GameObject* g = r.Get();
-    if (!g) continue;
-    for (size_t i = 0; i < g->m_components.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get());
-      if (!b || b->m_destroyCallbacksDone) continue;
-      b->m_destroyCallbacksDone = true;
-      if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
-    }
-  }
+  eachBehaviour([&](Behaviour* b) {
+    if (b->m_destroyCallbacksDone) return;
+    b->m_destroyCallbacksDone = true;
+    if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+  });
   // Free the memory.
   for (auto& r : tree) {
     GameObject* g = r.Get();

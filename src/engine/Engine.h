@@ -121,14 +121,15 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> m_objects;
   std::vector<Behaviour*> m_behaviours;  // null slots are compacted at the end of the frame
-  std::vector<Behaviour*> m_startQueue;
+  // Weak: a behaviour may be destroyed at once before its Start phase comes.
+  std::vector<Ref<Behaviour>> m_startQueue;
   // Weak: an object destroyed at once while queued (a parent's tree, the engine's
   // teardown) must not be reached again through the queue.
   std::vector<Ref<Object>> m_destroyQueue;
   bool m_hasNullBehaviours = false;
 
   int m_constructionDepth = 0;
-  std::vector<GameObject*> m_constructed;
+  std::vector<Ref<GameObject>> m_constructed;  // weak for the same reason
 
   std::shared_ptr<MainThreadQueue> m_mainQueue = std::make_shared<MainThreadQueue>();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -133,6 +135,107 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsGameObject) {
   Step();
   EXPECT_FALSE(rp);
   EXPECT_NE(GameObject::Find("a"), nullptr);
+}
+
+namespace {
+long CallCount(const std::string& call) { return std::count(g_calls.begin(), g_calls.end(), call); }
+
+// Destroys its own game object at once from OnDisable or from OnDestroy.
+class DestroysItsObjectAtOnce : public Behaviour {
+ public:
+  bool fromOnDisable = false;
+  void OnDisable() override {
+    if (fromOnDisable) Object::DestroyImmediate(gameObject());
+  }
+  void OnDestroy() override {
+    if (!fromOnDisable) Object::DestroyImmediate(gameObject());
+  }
+};
+
+// Destroys the victim at once from Awake or from OnEnable.
+class DestroysWhenActivated : public Behaviour {
+ public:
+  GameObject* victim = nullptr;
+  bool fromAwake = false;
+  void Awake() override {
+    if (fromAwake && victim) Object::DestroyImmediate(std::exchange(victim, nullptr));
+  }
+  void OnEnable() override {
+    if (victim) Object::DestroyImmediate(std::exchange(victim, nullptr));
+  }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, ABehaviourDestroyedBeforeItsFirstFrameNeverStarts) {
+  for (bool immediate : {true, false}) {
+    g_calls.clear();
+    auto* go = GameObject::Create("a");
+    go->AddComponent<Probe>();
+    if (immediate)
+      Object::DestroyImmediate(go);
+    else
+      Object::Destroy(go);
+    Step(2);
+    EXPECT_EQ(CallCount("p.Start"), 0) << "immediate " << immediate;
+    EXPECT_EQ(g_calls.back(), "p.OnDestroy") << "immediate " << immediate;
+    EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+  }
+}
+
+TEST_F(LifecycleTest, ADestroyCallbackMayDestroyItsOwnObjectAtOnce) {
+  for (bool fromOnDisable : {true, false}) {
+    g_calls.clear();
+    auto* go = GameObject::Create("a");
+    auto* child = GameObject::Create("child", go->transform());
+    go->AddComponent<DestroysItsObjectAtOnce>()->fromOnDisable = fromOnDisable;
+    child->AddComponent<Probe>();
+    Ref<GameObject> rgo(go), rchild(child);
+    Step();
+    Object::Destroy(go);
+    Step();
+    EXPECT_FALSE(rgo);
+    EXPECT_FALSE(rchild);
+    EXPECT_EQ(CallCount("p.OnDisable"), 1) << "from OnDisable " << fromOnDisable;
+    EXPECT_EQ(CallCount("p.OnDestroy"), 1) << "from OnDisable " << fromOnDisable;
+    EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+  }
+}
+
+TEST_F(LifecycleTest, AnActivationCallbackMayDestroyObjectsOfTheActivatedTreeAtOnce) {
+  struct Case {
+    std::string victim;
+    bool fromAwake;
+  };
+  for (const auto& [victim, fromAwake] : {Case{"sibling", false}, Case{"parent", false}, Case{"parent", true}}) {
+    g_calls.clear();
+    auto* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* a = GameObject::Create("a", parent->transform());
+    auto* sibling = GameObject::Create("sibling", parent->transform());
+    sibling->AddComponent<Probe>();
+    auto* destroyer = a->AddComponent<DestroysWhenActivated>();
+    destroyer->victim = victim == "sibling" ? sibling : parent;
+    destroyer->fromAwake = fromAwake;
+    Ref<GameObject> rparent(parent), ra(a), rsibling(sibling);
+    parent->SetActive(true);
+    Step();
+    EXPECT_FALSE(rsibling) << victim;
+    EXPECT_EQ(static_cast<bool>(rparent), victim == "sibling");
+    EXPECT_EQ(static_cast<bool>(ra), victim == "sibling");
+    EXPECT_TRUE(g_calls.empty()) << victim;  // the sibling went before it woke
+    if (rparent) Object::DestroyImmediate(rparent.Get());
+  }
+}
+
+TEST_F(LifecycleTest, AnObjectDestroyedAtOnceInAConstructionScopeIsLeftOutWhenTheScopeEnds) {
+  {
+    ConstructionScope scope;
+    auto* gone = GameObject::Create("gone");
+    gone->AddComponent<Probe>()->id = "gone";
+    Object::DestroyImmediate(gone);
+    GameObject::Create("kept")->AddComponent<Probe>()->id = "kept";
+  }
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"kept.Awake", "kept.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, ObjectsMadeInAConstructionScopeAwakeWithTheirFieldsSet) {
