@@ -95,13 +95,18 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
           break;
         }
     }
+    // A builder may have loaded a scene at once itself, unloading the scenes
+    // this load knew of: only those still loaded are touched.
     if (!built) {
-      Unload(scene);
-      m_active = previous;
+      if (Holds(scene)) Unload(scene);
+      if (Holds(previous)) m_active = previous;
+    } else if (!Holds(scene)) {
+      // replaced by the builder's own load, which stands
     } else if (mode == LoadSceneMode::Single) {
-      for (Scene* s : old) Unload(s);
+      for (Scene* s : old)
+        if (Holds(s)) Unload(s);
       m_active = scene;
-    } else if (previous && previous->m_loaded) {
+    } else if (Holds(previous)) {
       m_active = previous;
     }
   }
@@ -109,9 +114,15 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     Console::Warning("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
     return false;
   }
+  // Its objects' Awake may have loaded another scene at once in its place.
+  if (!Holds(scene)) return true;
   auto listeners = m_loadedListeners;
   for (auto& l : listeners) l(*scene, mode);
   return true;
+}
+
+bool SceneManager::Holds(const Scene* scene) const {
+  return std::any_of(m_scenes.begin(), m_scenes.end(), [scene](const auto& p) { return p.get() == scene; });
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {

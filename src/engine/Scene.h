@@ -100,6 +100,8 @@ class SceneManager {
  private:
   Scene* NewScene(const std::string& name);
   void Unload(Scene* scene);
+  // True while the scene is loaded (the kept-objects scene aside).
+  bool Holds(const Scene* scene) const;
 
   std::vector<std::unique_ptr<Scene>> m_scenes;  // loaded, in load order
   std::unique_ptr<Scene> m_keep;

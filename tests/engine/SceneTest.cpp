@@ -71,3 +71,34 @@ TEST_F(SceneTest, AnAsynchronousLoadCompletesInTheNextFrame) {
   EXPECT_TRUE(op->Succeeded());
   EXPECT_NE(GameObject::Find("later"), nullptr);
 }
+
+namespace {
+// Loads another scene at once from Awake, as a start-up scene may.
+struct LoadsOnAwake : Behaviour {
+  std::string next;
+  void Awake() override { Engine::Current()->scenes().LoadScene(next); }
+};
+}  // namespace
+
+TEST_F(SceneTest, ASceneReplacedAtOnceWhileItIsBuiltOrAwakesIsNotReportedAsLoaded) {
+  for (bool fromAwake : {true, false}) {
+    auto& sm = m_engine->scenes();
+    sm.RegisterBuilder("Boot", [fromAwake, &sm](Scene&) {
+      auto* boot = GameObject::Create("boot");
+      if (fromAwake)
+        boot->AddComponent<LoadsOnAwake>()->next = "Title";
+      else
+        sm.LoadScene("Title");
+    });
+    sm.RegisterBuilder("Title", [](Scene&) { GameObject::Create("title"); });
+    std::vector<std::string> loaded;
+    sm.AddSceneLoadedListener([&](Scene& s, LoadSceneMode) { loaded.push_back(s.name()); });
+    ASSERT_TRUE(sm.LoadScene("Boot"));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Title"})) << "from Awake " << fromAwake;
+    EXPECT_EQ(sm.GetActiveScene()->name(), "Title");
+    EXPECT_EQ(sm.sceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("boot"), nullptr);
+    EXPECT_NE(GameObject::Find("title"), nullptr);
+    RestartEngine();
+  }
+}
