@@ -167,8 +167,11 @@ bool RoutineScheduler::IsReady(const RoutineRecord& rec) const {
       return Time::realtimeSinceStartupAsDouble() >= rec.waitUntil;
     case WaitKind::EndOfFrame:
       return false;
-    case WaitKind::Condition:
-      return !rec.condition || rec.condition();
+    case WaitKind::Condition: {
+      // A copy: the condition may stop its own routine, which drops the stored one.
+      std::function<bool()> condition = rec.condition;
+      return !condition || condition();
+    }
     case WaitKind::Operation:
       return !rec.operation || rec.operation->IsDone();
     case WaitKind::OtherRoutine:
@@ -201,7 +204,7 @@ void RoutineScheduler::RunFramePhase() {
       Finish(*rec);
       continue;
     }
-    if (ready) Resume(rec);
+    if (ready && !rec->done) Resume(rec);  // the condition may have stopped it
   }
   --m_walkDepth;
   Compact();

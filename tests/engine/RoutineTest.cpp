@@ -196,6 +196,32 @@ TEST_F(RoutineTest, StopCoroutineEndsOneRoutineAndARoutineCanStopItself) {
   EXPECT_EQ(b, 4);
 }
 
+TEST_F(RoutineTest, AWaitConditionMayStopItsOwnRoutine) {
+  enum class How { StopAll, StopOne, Deactivate };
+  for (How how : {How::StopAll, How::StopOne, How::Deactivate}) {
+    log.clear();
+    go->SetActive(true);
+    Coroutine self;
+    auto routine = [&]() -> Routine {
+      std::string tag = "condition ran";  // owned by the condition
+      auto condition = [this, how, tag, &self] {
+        if (how == How::StopAll) host->StopAllCoroutines();
+        if (how == How::StopOne) host->StopCoroutine(self);
+        if (how == How::Deactivate) go->SetActive(false);
+        log.push_back(tag);
+        return true;
+      };
+      co_await WaitUntil{condition};
+      log.push_back("resumed");
+    };
+    self = host->StartCoroutine(routine());
+    Step(2);
+    EXPECT_EQ(log, std::vector<std::string>{"condition ran"}) << static_cast<int>(how);
+    EXPECT_TRUE(self.IsDone());
+    EXPECT_EQ(m_engine->routines().ActiveCount(), 0u);
+  }
+}
+
 TEST_F(RoutineTest, WaitingForAnotherStartedRoutineResumesAfterItEnds) {
   Coroutine first = host->StartCoroutine(Steps(log));
   auto waiter = [&]() -> Routine {
