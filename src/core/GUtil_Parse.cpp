@@ -2,6 +2,7 @@
 
 #include "engine/AsciiText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -28,6 +29,28 @@ bool SplitInteger(std::string_view s, bool& negative, std::string_view& digits) 
     if (c < '0' || c > '9') return false;
   digits = s;
   return true;
+}
+
+// Whether a number text ("12.5e3": digits, an optional "." fraction and an
+// optional exponent) that does not fit a double is too large rather than too
+// small: its decimal exponent is then above 0.
+bool BeyondLargest(std::string_view number) {
+  size_t e = number.find('e');
+  std::string_view mantissa = number.substr(0, e);
+  int64_t exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = number.substr(e + 1);
+    bool negative = !digits.empty() && digits.front() == '-';
+    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+    for (char c : digits) exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1'000'000);
+    if (negative) exponent = -exponent;
+  }
+  size_t dot = mantissa.find('.');
+  if (dot == std::string_view::npos) dot = mantissa.size();
+  size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;  // zero
+  int64_t scale = first < dot ? static_cast<int64_t>(dot - first) - 1 : -static_cast<int64_t>(first - dot);
+  return scale + exponent > 0;
 }
 
 bool DigitsToUInt(std::string_view digits, uint64_t& out) {
@@ -116,8 +139,9 @@ bool ParseDouble(std::string_view s, double& out) {
   auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
   if (r.ptr != clean.data() + clean.size()) return false;
   if (r.ec == std::errc::result_out_of_range) {
-    // Too small becomes zero; too large does not fit the type.
-    if (std::fabs(v) >= 1.0) return false;
+    // Too small becomes zero; too large does not fit the type. (The conversion
+    // leaves `v` alone here, so the text tells which.)
+    if (BeyondLargest(clean)) return false;
     v = 0;
   } else if (r.ec != std::errc()) {
     return false;
