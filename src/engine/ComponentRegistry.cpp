@@ -30,7 +30,10 @@ ComponentRegistry& ComponentRegistry::Instance() {
 ComponentType& ComponentRegistry::Add(ComponentType type) {
   for (auto& t : m_types)
     if (t->name == type.name) {
-      *t = std::move(type);
+      // Templates loaded earlier keep pointers to the old entry's fields: it
+      // stays alive (unlisted) and the name gets a new entry.
+      m_replaced.push_back(std::move(t));
+      t = std::make_unique<ComponentType>(std::move(type));
       return *t;
     }
   m_types.push_back(std::make_unique<ComponentType>(std::move(type)));

@@ -10,7 +10,9 @@
 //   engine::RegisterComponent<GUIClose>("GUIClose").Method("OnClickClose", &GUIClose::OnClickClose);
 //
 // Registration is explicit (called from start-up code, never from static
-// initialisers) and idempotent: registering a name again replaces its entry.
+// initialisers) and idempotent: registering a name again replaces its entry for
+// what is loaded from then on; templates loaded before keep the entry they were
+// checked against.
 // Templates that name a type, a field or a method that is not registered fail
 // to load. The registry is process-wide and used on the main thread only.
 
@@ -103,6 +105,7 @@ class ComponentRegistry {
 
  private:
   std::vector<std::unique_ptr<ComponentType>> m_types;
+  std::vector<std::unique_ptr<ComponentType>> m_replaced;  // still named by loaded templates
 };
 
 }  // namespace engine

@@ -143,6 +143,16 @@ TEST_F(ObjectTemplateTest, ReferencesPointIntoTheirOwnInstance) {
   EXPECT_NE(a->GetComponent<Holder>()->other.Get(), b->GetComponent<Holder>()->other.Get());
 }
 
+TEST_F(ObjectTemplateTest, ATemplateLoadedBeforeItsTypesAreRegisteredAgainStillInstantiates) {
+  auto t = Parse(kPopup);
+  ASSERT_NE(t, nullptr);
+  RegisterTestTypes();  // start-up code registers again (a new template tool, say)
+  engine::GameObject* go = t->Instantiate();
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(go->GetComponent<Holder>()->stats.hp, 7);
+  EXPECT_EQ(go->GetComponent<Plain>()->value, 9);
+}
+
 TEST_F(ObjectTemplateTest, InactiveObjectsAndDisabledComponentsStayQuiet) {
   auto t = Parse(kPopup);
   ASSERT_NE(t, nullptr);
