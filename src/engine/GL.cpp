@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Material.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -14,14 +15,26 @@ struct GLState {
   int pass = -1;
   bool open = false;
   std::vector<GLBatch> batches;
+  int64_t frame = -1;  // the frame the batches were drawn in
 };
 GLState& S() { return Engine::CurrentServiceState<GLState>(); }
 
 struct GizmoState {
   engine::Color color = engine::Color::white();
   std::vector<GizmoLine> lines;
+  int64_t frame = -1;
 };
 GizmoState& G() { return Engine::CurrentServiceState<GizmoState>(); }
+
+// What is drawn is redrawn every frame: the first drawing of a new frame drops
+// the record of the earlier one, so the record does not grow with the run.
+template <class State, class List>
+void StartFrameRecord(State& s, List& list) {
+  const int64_t frame = Time::frameCount();
+  if (s.frame == frame) return;
+  s.frame = frame;
+  list.clear();
+}
 
 }  // namespace
 
@@ -39,6 +52,7 @@ int GL::matrixDepth() { return static_cast<int>(S().stack.size()); }
 
 void GL::Begin(int mode) {
   auto& s = S();
+  StartFrameRecord(s, s.batches);
   GLBatch b;
   b.mode = mode;
   b.matrix = s.current;
@@ -68,7 +82,11 @@ void GL::SetPass(const Material& material, int pass) {
 
 engine::Color Gizmos::color() { return G().color; }
 void Gizmos::SetColor(const engine::Color& c) { G().color = c; }
-void Gizmos::DrawLine(const Vector3& from, const Vector3& to) { G().lines.push_back({from, to, G().color}); }
+void Gizmos::DrawLine(const Vector3& from, const Vector3& to) {
+  auto& g = G();
+  StartFrameRecord(g, g.lines);
+  g.lines.push_back({from, to, g.color});
+}
 const std::vector<GizmoLine>& Gizmos::lines() { return G().lines; }
 void Gizmos::ClearLines() { G().lines.clear(); }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Immediate-mode drawing of lines and polygons (debug shapes). Nothing is drawn:
 // every primitive between Begin and End is recorded as a batch with the model
-// matrix, the pass and the vertices in force, for inspection.
+// matrix, the pass and the vertices in force, for inspection. As on a screen,
+// the drawing of a frame replaces that of the frames before: the record holds
+// the batches of the last frame anything was drawn in.
 //
 //   mat->SetPass(0);
 //   GL::PushMatrix(); GL::MultMatrix(m);
@@ -54,7 +56,7 @@ class GL {
   static void Vertex3(float x, float y, float z);
   static void Vertex(const Vector3& v) { Vertex3(v.x, v.y, v.z); }
 
-  // Recorded batches, oldest first.
+  // The batches of the last frame that drew, oldest first.
   static const std::vector<GLBatch>& batches();
   static void ClearBatches();
   static int matrixDepth();
@@ -64,7 +66,8 @@ class GL {
   static void SetPass(const Material& material, int pass);
 };
 
-// Lines through the authoring editor's gizmos, recorded the same way.
+// Lines through the authoring editor's gizmos, recorded the same way (those of
+// the last frame that drew).
 struct GizmoLine {
   Vector3 from, to;
   engine::Color color;

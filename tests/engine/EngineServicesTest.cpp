@@ -108,6 +108,27 @@ TEST_F(EngineServicesTest, ImmediateModeDrawingIsRecordedWithItsMatrixAndPass) {
   EXPECT_EQ(Gizmos::lines()[0].color, Color::green());
 }
 
+TEST_F(EngineServicesTest, ImmediateDrawingKeepsOnlyTheLastFrameThatDrew) {
+  auto drawFrame = [] {
+    for (int i = 0; i < 3; ++i) {
+      GL::Begin(GL::LINES);
+      GL::Vertex3(0, 0, 0);
+      GL::End();
+      Gizmos::DrawLine({0, 0, 0}, {1, 0, 0});
+    }
+  };
+  drawFrame();
+  Step();
+  EXPECT_EQ(GL::batches().size(), 3u);  // still readable after the frame
+  EXPECT_EQ(Gizmos::lines().size(), 3u);
+  for (int frame = 0; frame < 5; ++frame) {
+    drawFrame();
+    Step();
+  }
+  EXPECT_EQ(GL::batches().size(), 3u);
+  EXPECT_EQ(Gizmos::lines().size(), 3u);
+}
+
 TEST_F(EngineServicesTest, RandomRangesHonourTheirBounds) {
   Random::InitState(7);
   for (int i = 0; i < 200; ++i) {
