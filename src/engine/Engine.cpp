@@ -400,21 +400,17 @@ void Engine::RunStartPhase() {
   }
 }
 
-void Engine::RunUpdatePhase() {
-  const size_t n = m_behaviours.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = m_behaviours[i];
-    if (!b || !b->m_enableInEffect || !b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
-    Guarded("Update", [&] { b->Update(); });
-  }
-}
+void Engine::RunUpdatePhase() { RunPerFramePhase("Update", &Behaviour::Update); }
 
-void Engine::RunLateUpdatePhase() {
+void Engine::RunLateUpdatePhase() { RunPerFramePhase("LateUpdate", &Behaviour::LateUpdate); }
+
+void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)()) {
+  // Behaviours added during the walk wait for the next frame (and their Start).
   const size_t n = m_behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = m_behaviours[i];
     if (!b || !b->m_enableInEffect || !b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
-    Guarded("LateUpdate", [&] { b->LateUpdate(); });
+    Guarded(phase, [&] { (b->*callback)(); });
   }
 }
 

@@ -106,6 +106,7 @@ class Engine {
   void RunStartPhase();
   void RunUpdatePhase();
   void RunLateUpdatePhase();
+  void RunPerFramePhase(const char* phase, void (Behaviour::*callback)());
   void DrainPosted();
   void CompactBehaviours();
   void QueueStart(Behaviour* b);
