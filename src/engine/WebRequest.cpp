@@ -223,7 +223,9 @@ void WebRequest::RunOnWorker() {
   HttpResponse response;
   std::string error;
   SocketError socketError = SocketError::Success;
-  if (!UrlParts::Parse(m_request.url, parts, &why)) {
+  if (m_abort) {
+    error = "Request aborted";  // before it went out: nothing is sent
+  } else if (!UrlParts::Parse(m_request.url, parts, &why)) {
     error = "Invalid address: " + why;
   } else {
     std::string hostPart = parts.host.find(':') != std::string::npos ? "[" + parts.host + "]" : parts.host;

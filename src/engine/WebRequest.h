@@ -100,7 +100,8 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   // Download progress 0..1 (0 while the size is unknown, 1 once done).
   float progress() const;
   uint64_t downloadedBytes() const { return m_received.load(); }
-  // Asks the worker to give up; the request then completes with an error.
+  // Asks the worker to give up; the request then completes with an error. A
+  // request still waiting for a worker is not sent at all.
   void Abort() { m_abort = true; }
   // Drops the callback; the request completes silently.
   void Dispose() { m_onComplete = {}; }

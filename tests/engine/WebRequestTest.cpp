@@ -6,7 +6,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <cstdio>
+#include <future>
 #include <thread>
 
 #include "engine/BundleDownload.h"
@@ -153,6 +155,37 @@ TEST_F(WebRequestTest, TransportFailuresNameTheirSocketError) {
   }
   slow.stop();
   t.join();
+}
+
+TEST_F(WebRequestTest, ARequestAbortedBeforeAWorkerTookItIsNeverSent) {
+  httplib::Server server;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> posts{0};
+  server.Get("/hold", [released](const httplib::Request&, httplib::Response& res) {
+    released.wait();
+    res.set_content("held", "text/plain");
+  });
+  server.Post("/order", [&](const httplib::Request&, httplib::Response& res) {
+    ++posts;
+    res.set_content("ok", "text/plain");
+  });
+  std::thread t;
+  int port = testsupport::ListenOnLoopback(server, t, "hold");
+  std::string base = "http://127.0.0.1:" + std::to_string(port);
+  // More held requests than there are workers: the next one waits in the queue.
+  std::vector<std::shared_ptr<engine::WebRequest>> held;
+  for (int i = 0; i < 16; ++i) held.push_back(engine::WebRequest::Get(base + "/hold"));
+  auto order = engine::WebRequest::Post(base + "/order", "{}", "application/json");
+  order->Abort();
+  release.set_value();
+  order->WaitBlocking();
+  for (auto& h : held) h->WaitBlocking();
+  server.stop();
+  t.join();
+  EXPECT_EQ(order->error(), "Request aborted");
+  EXPECT_EQ(posts.load(), 0);
+  EXPECT_TRUE(held.back()->succeeded()) << held.back()->error();
 }
 
 // A self-signed certificate for `san` ("IP:127.0.0.1", "DNS:other.example"),
