@@ -504,12 +504,19 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
   // Visits every behaviour of the tree, those added by the callbacks included.
   // A callback may destroy an object of the tree at once (even the whole tree,
   // from the inside): the object is looked up again before each behaviour.
+  // A callback that destroys its own component at once does not make the walk
+  // skip the component after it.
   auto eachBehaviour = [&](auto&& visit) {
     for (auto& r : tree)
-      for (size_t i = 0;; ++i) {
+      for (size_t i = 0;;) {
         GameObject* g = r.Get();
         if (!g || i >= g->m_components.size()) break;
-        if (auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get())) visit(b);
+        Component* c = g->m_components[i].get();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) visit(b);
+        if (!(g = r.Get())) break;
+        auto& list = g->m_components;
+        auto at = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+        if (at != list.end()) i = static_cast<size_t>(at - list.begin()) + 1;  // else the next one moved to i
       }
   };
   // OnDisable for everything that was enabled, routines stopped.
@@ -526,6 +533,16 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     b->m_destroyCallbacksDone = true;
     if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
   });
+  // Objects that the callbacks made under the tree (or moved into it) go with it.
+  for (auto& r : tree) {
+    GameObject* g = r.Get();
+    if (!g) continue;
+    std::vector<Ref<GameObject>> late;
+    for (Transform* child : g->transform()->m_children)
+      if (!child->gameObject()->IsDestroying()) late.emplace_back(child->gameObject());
+    for (auto& l : late)
+      if (GameObject* lg = l.Get(); lg && r.Get() && lg->transform()->parent() == g->transform()) DestroyGameObjectTree(lg);
+  }
   // Free the memory.
   for (auto& r : tree) {
     GameObject* g = r.Get();

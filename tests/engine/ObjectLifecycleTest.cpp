@@ -227,6 +227,44 @@ TEST_F(LifecycleTest, AnActivationCallbackMayDestroyObjectsOfTheActivatedTreeAtO
   }
 }
 
+TEST_F(LifecycleTest, ABehaviourDestroyingItselfWhileItsObjectIsDestroyedLeavesTheNextOneItsCallbacks) {
+  struct DestroysItselfOnDisable : Behaviour {
+    void OnDisable() override { Object::DestroyImmediate(this); }
+  };
+  auto* go = GameObject::Create("a");
+  go->AddComponent<DestroysItselfOnDisable>();
+  go->AddComponent<Probe>();
+  Step();
+  g_calls.clear();
+  Object::Destroy(go);
+  Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectsPutUnderADyingObjectByItsCallbacksGoWithIt) {
+  struct AddsChildOnDestroy : Behaviour {
+    GameObject* moveIn = nullptr;
+    void OnDestroy() override {
+      GameObject::Create("late", transform())->AddComponent<Probe>()->id = "late";
+      if (moveIn) moveIn->transform()->SetParent(transform());
+    }
+  };
+  auto* go = GameObject::Create("a");
+  auto* outsider = GameObject::Create("outsider");
+  outsider->AddComponent<Probe>()->id = "outsider";
+  go->AddComponent<AddsChildOnDestroy>()->moveIn = outsider;
+  Ref<GameObject> routsider(outsider);
+  Step();
+  g_calls.clear();
+  Object::Destroy(go);
+  Step();
+  EXPECT_FALSE(routsider);
+  EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+  EXPECT_EQ(CallCount("late.OnDestroy"), 1);
+  EXPECT_EQ(CallCount("outsider.OnDisable"), 1);
+  EXPECT_EQ(CallCount("outsider.OnDestroy"), 1);
+}
+
 TEST_F(LifecycleTest, AnObjectDestroyedAtOnceInAConstructionScopeIsLeftOutWhenTheScopeEnds) {
   {
     ConstructionScope scope;
