@@ -33,6 +33,14 @@ void Guarded(const char* phase, F&& f) {
     Console::Error(std::string(phase) + ": unknown exception");
   }
 }
+// The behaviours of an object as weak handles, for a walk whose callbacks may
+// destroy some of them (or the object) at once.
+std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go) {
+  std::vector<Ref<Behaviour>> out;
+  for (const auto& c : go.components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+  return out;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- Object
@@ -147,9 +155,8 @@ void GameObject::UpdateActiveInHierarchy() {
   // A callback below may destroy this object or a child at once: weak handles.
   Ref<GameObject> self(this);
   // Components added by a callback below are refreshed by AttachComponent itself.
-  const size_t n = m_components.size();
-  for (size_t i = 0; i < n && self && i < m_components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+  for (auto& r : BehavioursOf(*this)) {
+    Behaviour* b = r.Get();
     if (!b) continue;
     if (!now && g_current) g_current->routines().StopAll(b);
     b->RefreshActiveState();
@@ -240,14 +247,10 @@ ConstructionScope::~ConstructionScope() {
   built.swap(e->m_constructed);
   for (auto& r : built)
     if (GameObject* go = r.Get()) go->m_constructing = false;
-  for (auto& r : built) {
-    GameObject* go = r.Get();
-    if (!go) continue;
-    const size_t n = go->m_components.size();
-    // A callback may destroy the object at once: look it up again each time.
-    for (size_t i = 0; i < n && (go = r.Get()) && i < go->m_components.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get())) b->RefreshActiveState();
-  }
+  for (auto& r : built)
+    if (GameObject* go = r.Get())
+      for (auto& b : BehavioursOf(*go))
+        if (Behaviour* live = b.Get()) live->RefreshActiveState();
 }
 
 // ---------------------------------------------------------------- Engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,18 +228,37 @@ TEST_F(LifecycleTest, AnActivationCallbackMayDestroyObjectsOfTheActivatedTreeAtO
   }
 }
 
-TEST_F(LifecycleTest, ABehaviourDestroyingItselfWhileItsObjectIsDestroyedLeavesTheNextOneItsCallbacks) {
-  struct DestroysItselfOnDisable : Behaviour {
+TEST_F(LifecycleTest, ABehaviourDestroyingItselfAtOnceLeavesTheNextOneItsCallbacks) {
+  struct DestroysItself : Behaviour {
+    bool inAwake = false;
+    void Awake() override {
+      if (inAwake) Object::DestroyImmediate(this);
+    }
     void OnDisable() override { Object::DestroyImmediate(this); }
   };
-  auto* go = GameObject::Create("a");
-  go->AddComponent<DestroysItselfOnDisable>();
-  go->AddComponent<Probe>();
-  Step();
-  g_calls.clear();
-  Object::Destroy(go);
-  Step();
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy"}));
+  enum class When { Activated, Constructed, Destroyed };
+  for (When when : {When::Activated, When::Constructed, When::Destroyed}) {
+    g_calls.clear();
+    GameObject* go = nullptr;
+    {
+      std::optional<ConstructionScope> scope;
+      if (when == When::Constructed) scope.emplace();
+      go = GameObject::Create("a");
+      if (when == When::Activated) go->SetActive(false);
+      go->AddComponent<DestroysItself>()->inAwake = when != When::Destroyed;
+      go->AddComponent<Probe>();
+    }
+    Ref<GameObject> alive(go);
+    if (when == When::Activated) go->SetActive(true);
+    Step();
+    if (when == When::Destroyed) Object::Destroy(go);
+    Step();
+    const std::vector<std::string> expected =
+        when == When::Destroyed ? std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.OnDisable", "p.OnDestroy"}
+                                : std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start"};
+    EXPECT_EQ(g_calls, expected) << static_cast<int>(when);
+    if (GameObject* left = alive.Get()) Object::DestroyImmediate(left);
+  }
 }
 
 TEST_F(LifecycleTest, ObjectsPutUnderADyingObjectByItsCallbacksGoWithIt) {
