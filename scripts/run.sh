@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh client_app
+bash scripts/build.sh --target client_app
 BUILD_DIR="${BUILD_DIR:-build}"
 exec "$BUILD_DIR/app/client" "$@"
