@@ -261,3 +261,133 @@ TEST_F(RoutineTest, TheClockAdvancesByFixedFramesWithScaledUnscaledAndSmoothedTi
   Time::SetTimeScale(-3.0f);
   EXPECT_EQ(Time::timeScale(), 0.0f);
 }
+
+TEST_F(RoutineTest, StoppingOrDestroyingOneBehaviourLeavesTheRoutinesOfAnotherRunning) {
+  auto count = [](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_await NextFrame{};
+    }
+  };
+  enum class How { StopAll, DestroyBehaviour, DestroyObject };
+  for (How how : {How::StopAll, How::DestroyBehaviour, How::DestroyObject}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    GameObject* otherGo = GameObject::Create("other");
+    Host* other = otherGo->AddComponent<Host>();
+    Host* sibling = go->AddComponent<Host>();  // a second behaviour on the same object
+    int mine = 0, theirs = 0, siblings = 0;
+    other->StartCoroutine(count(theirs));
+    sibling->StartCoroutine(count(siblings));
+    Host* target = go->AddComponent<Host>();
+    target->StartCoroutine(count(mine));
+    if (how == How::StopAll) target->StopAllCoroutines();
+    if (how == How::DestroyBehaviour) Object::Destroy(target);
+    if (how == How::DestroyObject) Object::Destroy(otherGo);
+    Step(3);
+    if (how == How::DestroyObject) {
+      EXPECT_EQ(theirs, 1);
+      EXPECT_EQ(mine, 4);
+    } else {
+      EXPECT_EQ(mine, 1);
+      EXPECT_EQ(theirs, 4);
+    }
+    EXPECT_EQ(siblings, 4);
+    if (how != How::DestroyObject) Object::Destroy(otherGo);
+    Object::Destroy(sibling);
+    if (how != How::DestroyBehaviour) Object::Destroy(target);
+    Step();
+    EXPECT_EQ(m_engine->routines().ActiveCount(), 0u);
+  }
+}
+
+TEST_F(RoutineTest, AnExceptionInANestedRoutineReachesItsParent) {
+  auto child = [&](bool waitFirst) -> Routine {
+    log.push_back("child");
+    if (waitFirst) co_await NextFrame{};
+    throw std::runtime_error("nested failure");
+  };
+  for (bool waitFirst : {false, true}) {
+    SCOPED_TRACE(waitFirst);
+    log.clear();
+    m_console->Clear();
+    // Caught by the parent: it goes on.
+    auto catching = [&]() -> Routine {
+      try {
+        co_await child(waitFirst);
+        log.push_back("not reached");
+      } catch (const std::runtime_error& e) {
+        log.push_back(std::string("caught ") + e.what());
+      }
+      co_await NextFrame{};
+      log.push_back("parent goes on");
+    };
+    Coroutine c = host->StartCoroutine(catching());
+    Step(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"child", "caught nested failure", "parent goes on"}));
+    EXPECT_TRUE(c.IsDone());
+    EXPECT_EQ(m_console->Count(LogLevel::Error), 0u);
+
+    // Not caught: the whole routine ends with the error.
+    log.clear();
+    auto passing = [&]() -> Routine {
+      co_await child(waitFirst);
+      log.push_back("not reached");
+    };
+    Coroutine p = host->StartCoroutine(passing());
+    Step(3);
+    EXPECT_EQ(log, std::vector<std::string>{"child"});
+    EXPECT_TRUE(p.IsDone());
+    EXPECT_TRUE(m_console->Contains(LogLevel::Error, "nested failure"));
+  }
+}
+
+namespace {
+
+// Starts a routine from its Update in the frame `startFrame`, which records the
+// frames its steps run in.
+struct StartsInUpdate : Behaviour {
+  int64_t startFrame = 0;
+  std::vector<int64_t> frames;
+  void Update() override {
+    if (Time::frameCount() != startFrame) return;
+    auto steps = [this]() -> Routine {
+      frames.push_back(Time::frameCount());
+      co_await NextFrame{};
+      frames.push_back(Time::frameCount());
+      co_await WaitUntil{[] { return true; }};
+      frames.push_back(Time::frameCount());
+    };
+    StartCoroutine(steps());
+  }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, ARoutineStartedDuringAFrameResumesInTheNextFrameNotTheSameOne) {
+  auto* starter = go->AddComponent<StartsInUpdate>();
+  starter->startFrame = Time::frameCount() + 2;
+  Step(5);
+  const int64_t f = starter->startFrame;
+  EXPECT_EQ(starter->frames, (std::vector<int64_t>{f, f + 1, f + 2}));
+}
+
+TEST_F(RoutineTest, ATimedWaitEndsInTheFrameItsTimeReachesTheTarget) {
+  // Frames of a quarter second: the clock hits whole seconds exactly.
+  for (bool realtime : {false, true}) {
+    SCOPED_TRACE(realtime);
+    int64_t endedAt = -1;
+    const int64_t started = Time::frameCount();
+    auto wait = [&]() -> Routine {
+      if (realtime)
+        co_await WaitForSecondsRealtime{1.0f};
+      else
+        co_await WaitForSeconds{1.0f};
+      endedAt = Time::frameCount();
+    };
+    host->StartCoroutine(wait());
+    Step(3, 0.25f);
+    EXPECT_EQ(endedAt, -1);
+    Step(1, 0.25f);
+    EXPECT_EQ(endedAt, started + 4);
+  }
+}
