@@ -90,6 +90,20 @@ TEST_F(KavraClientTest, WritesRequestsAndPingsByteForByteWithSequenceNumbersFrom
   EXPECT_EQ(client.LastSequenceNumber(), static_cast<int32_t>(frames.size()));
 }
 
+TEST_F(KavraClientTest, WritesTheFlagOfAnOperationInItsFrameHeader) {
+  StandInGameServer server;
+  KavraClient client(&listener);
+  ConnectClient(client, server);
+  const std::string body = "{}";
+  client.SendOperation(static_cast<OperationCode>(105), 0x5A, 0,
+                       std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+  ASSERT_TRUE(server.WaitForFrame([](const ServerFrame& f) { return f.opCode == 105; }));
+  auto messages = server.Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].raw, Bytes({16, 0, 0, 0, 0, 0x5A, 1, 0, 0, 0, 105, 0, 0, 0, '{', '}'}));
+  client.Disconnect();
+}
+
 struct DeliveryCase {
   const char* name;
   bool bytewise;

@@ -161,6 +161,9 @@ TEST(KavraFrameReader, ReadsABodyAsUtf8TextWithAReplacementForEachMalformedSeque
       {"beyond U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
       {"a sequence cut by another character", "\xEB\xA7q", R + "q"},
       {"a sequence cut by the end of the body", "ok\xF0\x9F\x98", "ok" + R},
+      {"an overlong two-byte form", "\xC0\x80", R + R},
+      {"a lead byte beyond the four-byte range", "\xF5\x80\x80\x80", R + R + R + R},
+      {"a sequence cut short by a whole character", "\xE2\x82\xC3\xA9", R + "\xC3\xA9"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,6 +175,53 @@ TEST(KavraFrameReader, ReadsABodyAsUtf8TextWithAReplacementForEachMalformedSeque
     ASSERT_EQ(reader.ReadFrame(buffer, src, f), KavraFrameReader::Result::Frame);
     EXPECT_EQ(f.Body, c.text);
   }
+}
+
+TEST(KavraFrameReader, ReadsAStreamFarLongerThanTheBufferFrameByFrame) {
+  // 200 frames of 3 KB: about 600 KB through a buffer of 400 KB.
+  std::vector<uint8_t> stream;
+  for (int i = 0; i < 200; ++i) {
+    auto f = BuildKavraFrame(SystemOperationCode::CustomOperation, static_cast<uint8_t>(i + 1), i,
+                             static_cast<int16_t>(1000 + i), 0, std::string(3000, static_cast<char>('a' + i % 26)));
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  ASSERT_GT(stream.size(), static_cast<size_t>(LinearBuffer::MAX_BUFFER));
+  ChunkSource src{stream, [](int asked) { return asked > 700 ? 700 : asked; }};
+  KavraFrameReader::Result last;
+  auto frames = ReadAll(src, last);
+  EXPECT_EQ(last, KavraFrameReader::Result::Closed);
+  ASSERT_EQ(frames.size(), 200u);
+  for (int i = 0; i < 200; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(frames[i].Flag, i + 1);  // the flag byte is handed on as received
+    EXPECT_EQ(frames[i].Sequence, i);
+    EXPECT_EQ(frames[i].OpCode, 1000 + i);
+    EXPECT_EQ(frames[i].Body, std::string(3000, static_cast<char>('a' + i % 26)));
+  }
+}
+
+TEST(KavraFrame, WritesEveryHeaderFieldLittleEndianAtItsOffset) {
+  const auto f = BuildKavraFrame(SystemOperationCode::Ping, 0xA5, 0x01020304, 0x0506, -2, "xy");
+  const std::vector<uint8_t> expected = {16, 0, 0, 0,  // length, header included
+                                         1,            // system operation
+                                         0xA5,         // flag
+                                         4, 3, 2, 1,   // sequence
+                                         6, 5,         // op code
+                                         0xFE, 0xFF,   // return code
+                                         'x', 'y'};
+  EXPECT_EQ(f, expected);
+  // And read back field by field.
+  ChunkSource src{f, nullptr};
+  LinearBuffer buffer;
+  KavraFrameReader reader;
+  KavraFrame back;
+  ASSERT_EQ(reader.ReadFrame(buffer, src, back), KavraFrameReader::Result::Frame);
+  EXPECT_EQ(back.SysOp, SystemOperationCode::Ping);
+  EXPECT_EQ(back.Flag, 0xA5);
+  EXPECT_EQ(back.Sequence, 0x01020304);
+  EXPECT_EQ(back.OpCode, 0x0506);
+  EXPECT_EQ(back.ReturnCode, -2);
+  EXPECT_EQ(back.Body, "xy");
 }
 
 TEST(LinearBuffer, RefusesMovesThatBreakItsBounds) {
