@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,69 @@ TEST_F(GStateCtrlTest, ResetOrClearDuringAChangeKeepsItRunningUntilThePendingRep
   m_console->Clear();
   EXPECT_FALSE(ctrl.Change(eDoor::Open));
   EXPECT_TRUE(m_console->Contains("State Find Fail. Open"));
+}
+
+// Tells when it goes.
+class GMortalState : public GDoorState {
+ public:
+  ~GMortalState() override { g_events.push_back("~GMortalState"); }
+};
+
+class GMortalCtrl : public GStateCtrl<eDoor> {
+ public:
+  bool Init(GStateOwner owner) override {
+    GStateCtrl::Init(owner);
+    mortal = AddState<GMortalState>(eDoor::Closed);
+    AddState<GOpenState>(eDoor::Open);
+    AddAllow_AllToAll();
+    return true;
+  }
+  GMortalState* mortal = nullptr;
+};
+
+TEST_F(GStateCtrlTest, ARemovedOrClearedStateLivesUntilItsPendingReportArrives) {
+  enum class How { RemoveState, Clear };
+  for (How how : {How::RemoveState, How::Clear}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    GMortalCtrl mc;
+    mc.Init(&owner);
+    mc.Change(eDoor::Closed);
+    GMortalState* leaving = mc.mortal;
+    leaving->holdEnd = true;
+    bool finished = false;
+    ASSERT_TRUE(mc.Change(eDoor::Open, 0, [&] { finished = true; }));
+    g_events.clear();
+    if (how == How::RemoveState) mc.RemoveState(eDoor::Closed);
+    else mc.Clear();
+    EXPECT_EQ(g_events.front(), "GMortalState.Destroy");  // removing destroys the state's content at once
+    ASSERT_EQ(std::count(g_events.begin(), g_events.end(), "~GMortalState"), 0);
+    mc.Update();  // the change is still running: nothing is released
+    ASSERT_EQ(std::count(g_events.begin(), g_events.end(), "~GMortalState"), 0);
+
+    leaving->GetStateCtrl()->OnEndComplete();  // the late report of a state no longer registered
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "~GMortalState"), 0);
+    mc.LateUpdate();  // the first update with no change running lets it go
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "~GMortalState"), 1);
+  }
+}
+
+TEST_F(GStateCtrlTest, AChangeToAnUnregisteredKeyIsRefusedAlsoWithoutACurrentState) {
+  GDoorCtrl fresh;
+  fresh.Init(&owner);
+  fresh.RemoveState(eDoor::Open);
+  for (eDoor key : {eDoor::Broken, eDoor::Open}) {
+    m_console->Clear();
+    g_events.clear();
+    bool finished = false;
+    EXPECT_FALSE(fresh.Change(key, 1, [&] { finished = true; }));
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_FALSE(fresh.IsDoingChange());
+    EXPECT_EQ(fresh.GetCurrentState(), nullptr);
+    EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "State Find Fail."));
+  }
+  EXPECT_TRUE(fresh.Change(eDoor::Closed));  // the machine still works
 }
 
 // Asks for the next state from its own per-frame update.

@@ -136,6 +136,60 @@ TEST_F(GTimeSchedulerTest, CallbacksMayStopAndAddSubscriptionsOfTheListBeingPass
   EXPECT_FALSE(m_console->Contains("UpdatebySec Callback failed"));
 }
 
+TEST_F(GTimeSchedulerTest, ACallbackStoppingItsOwnOrAnEarlierSubscriptionSkipsNothingInThePass) {
+  struct Case {
+    const char* name;
+    bool loop;
+    int stopAt;  // the position, in the list, of the subscription b's callback stops
+  };
+  const Case cases[] = {
+      {"one-shot stops itself", false, 1},
+      {"loop stops itself", true, 1},
+      {"one-shot stops an earlier one", false, 0},
+      {"loop stops an earlier one", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<char> fired;
+    int keys[4] = {};
+    auto subscribe = [&](char name, std::function<void()> extra) {
+      return scheduler()->SubscribeBySec(
+          [&fired, name, extra] {
+            fired.push_back(name);
+            if (extra) extra();
+          },
+          1.0f, c.loop);
+    };
+    keys[0] = subscribe('a', nullptr);
+    std::vector<bool> stopped;
+    keys[1] = subscribe('b', [&, stop = c.stopAt] { stopped.push_back(scheduler()->StopSubscribe(keys[stop])); });
+    keys[2] = subscribe('c', nullptr);
+    keys[3] = subscribe('d', nullptr);
+    Step(1, 0.0f);
+    Step(1, 1.5f);
+    EXPECT_EQ(fired, (std::vector<char>{'a', 'b', 'c', 'd'}));
+    EXPECT_EQ(stopped, std::vector<bool>{true});
+    const std::vector<int>& left = scheduler()->GetList(GTimeScheduler::eType::None);
+    if (c.loop) {
+      std::vector<int> expected;
+      for (int i = 0; i < 4; ++i)
+        if (i != c.stopAt) expected.push_back(keys[i]);
+      EXPECT_EQ(left, expected);
+      // The next pass runs every loop still subscribed.
+      fired.clear();
+      Step(1, 1.5f);
+      std::vector<char> again;
+      for (int i = 0; i < 4; ++i)
+        if (i != c.stopAt) again.push_back(static_cast<char>('a' + i));
+      EXPECT_EQ(fired, again);
+    } else {
+      EXPECT_TRUE(left.empty());
+    }
+    for (int key : keys) scheduler()->StopSubscribe(key);
+    EXPECT_FALSE(m_console->Contains("UpdatebySec Callback failed"));
+  }
+}
+
 class TestDayChain : public GMidNightSubscribers {
  public:
   void AddMidNightSubcriber(engine::Action act) override { chain.Add(std::move(act)); }
