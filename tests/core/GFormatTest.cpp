@@ -88,6 +88,43 @@ TEST(GFormat, NumbersFollowTheFixedCultureFormats) {
   for (const auto& c : cases) EXPECT_EQ(Formatted(c), c.expected) << c.format;
 }
 
+TEST(GFormat, RoundingGroupingSectionsAndExponentsAtTheirEdges) {
+  const FormatCase cases[] = {
+      // Rounding that carries out of all nines adds a digit.
+      {"{0:F2}", {9.995}, "10.00"},
+      {"{0:N0}", {999.5}, "1,000"},
+      {"{0:0.0}", {-99.96}, "-100.0"},
+      {"{0:G2}", {9.96}, "10"},
+      // Groups of exactly 3, 6 and 9 digits have no separator in front.
+      {"{0:N0}", {123}, "123"},
+      {"{0:N1}", {123456.7}, "123,456.7"},
+      {"{0:N0}", {-123456789}, "-123,456,789"},
+      {"{0:#,##0}", {123456}, "123,456"},
+      {"{0:#,##0}", {-123456789}, "-123,456,789"},
+      // Zeros left behind by rounding down are dropped where digits are optional.
+      {"{0:G3}", {1.2001}, "1.2"},
+      {"{0:#.##}", {1.201}, "1.2"},
+      {"{0:0.##}", {2.001}, "2"},
+      // Required decimals stay, optional ones go.
+      {"{0:0.0#}", {2}, "2.0"},
+      {"{0:0.0#}", {2.256}, "2.26"},
+      // An empty section stands for the first one; the negative keeps its sign.
+      {"{0:#;;zero}", {-5}, "-5"},
+      {"{0:#;;zero}", {0}, "zero"},
+      // Exponents of three digits.
+      {"{0}", {1e100}, "1E+100"},
+      {"{0:G3}", {-1.5e-100}, "-1.5E-100"},
+      // G0 is G.
+      {"{0:G0}", {1234.5}, "1234.5"},
+      {"{0:G0}", {123456789}, "123456789"},
+      // A letter followed by anything but one or two digits is a custom format.
+      {"{0:F2x}", {5}, "F2x"},
+      {"{0:F0.0}", {5}, "F5.0"},
+      {"{0:N0 pts}", {7}, "N7 pts"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Formatted(c), c.expected) << c.format;
+}
+
 TEST(GFormat, ItemFormatTextIsHandedToAFormatterCallback) {
   std::vector<std::string> seen;
   GFormatArg tag = GFormatArg::WithFormatter([&](std::string_view formatText) {
