@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <boost/json.hpp>
 
 #include "engine/DateTime.h"
@@ -189,6 +192,17 @@ TEST_F(ProtoJsonTest, WritesNumbersInTheirRoundTripForm) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->F, c.f) << c.text;
   }
+  // The values JSON numbers cannot hold travel as texts.
+  for (float special : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    TRInit r;
+    r.F = special;
+    auto back = protojson::Parse<TRInit>(protojson::Write(r));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->F, special);
+  }
+  EXPECT_EQ(protojson::Parse<TRGolden>(R"({"Exact":"-Infinity"})")->Exact, -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(protojson::Parse<TRGolden>(R"({"Exact":"Infinity"})")->Exact, std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(protojson::Parse<TRGolden>(R"({"Exact":"NaN"})")->Exact));
   TRGolden d;
   d.Exact = 1.0 / 3;
   EXPECT_NE(protojson::Write(d).find("\"Exact\":0.33333333333333331,"), std::string::npos);
@@ -271,6 +285,26 @@ TEST_F(ProtoJsonTest, ReadsMembersByExactNameThenIgnoringCaseAndSkipsUnknownOnes
   EXPECT_EQ(r->Path[0], GPosition(1, 0, 2));
 }
 
+TEST_F(ProtoJsonTest, AKeyMatchesAMemberOnlyWhenItIsTheWholeNameInAnyCase) {
+  struct Case {
+    const char* body;
+    uint32_t count;
+    int32_t hp;
+  };
+  const Case cases[] = {
+      {R"({"coun":5})", 0, 0},    // a prefix of "Count"
+      {R"({"COUNTS":5})", 0, 0},  // "Count" is a prefix of the key
+      {R"({"h":5})", 0, 0},
+      {R"({"COUNT":5,"hP":6})", 5, 6},
+  };
+  for (const Case& c : cases) {
+    auto r = protojson::Parse<TRIds>(c.body);
+    ASSERT_TRUE(r) << c.body;
+    EXPECT_EQ(r->Count, c.count) << c.body;
+    EXPECT_EQ(r->Hp + r->hp, c.hp) << c.body;
+  }
+}
+
 TEST_F(ProtoJsonTest, ToleratesWhitespaceAndComments) {
   auto r = protojson::Parse<TRIds>(" /* head */ {\n \"Count\" : 3 , // line\n \"Hp\":4 }\n /* tail */ \n");
   ASSERT_TRUE(r);
@@ -341,6 +375,8 @@ TEST_F(ProtoJsonTest, FailsTheWholeRecordOnBadInputAndLeavesTheTargetUntouched) 
     EXPECT_EQ(r.Level, 42) << body;
     EXPECT_EQ(r.List, (std::vector<int32_t>{1, 2})) << body;
   }
+  for (const char* key : {"12x", "", "1.5", "2147483648"})
+    EXPECT_FALSE(protojson::Parse<TRIds>(std::string(R"({"Names":{")") + key + R"(":"a"}})")) << '"' << key << '"';
   std::string error;
   EXPECT_FALSE(protojson::Parse<TRIds>(R"({"Names":{"x":"a"}})", &error));
   EXPECT_NE(error.find("\"x\""), std::string::npos) << error;
