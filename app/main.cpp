@@ -15,6 +15,7 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/android/AccountPluginStandIn.h"
+#include "startup/GClientStartup.h"
 
 // Puts the stand-in of the publisher's account plugin behind the Android bridge,
 // under the class name of the integration settings, when it is configured.
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   size_t singletons = 0;
   {
     engine::Engine eng(settings);
+    GClientStartup::Run();
     GLog* log = GLog::Get();
     if (opts.log) log->SetEnable(true);
     if (!InstallAccountPlugin(opts, error)) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
 #include "engine/Material.h"
@@ -11,11 +12,6 @@ namespace {
 
 void WriteBool(const char* key, bool value) { GUtil_Prefs::SetInt(key, value ? 1 : 0); }
 bool ReadBool(const char* key) { return GUtil_Prefs::GetInt(key, 0) != 0; }
-
-template <class F, class... A>
-void Call(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
 
 // The digits of a chip name joined into one number ("Mali-T628 MP6" gives 6286);
 // none when there are no digits or they do not fit a 32-bit number.
@@ -30,11 +26,6 @@ std::optional<int32_t> ChipNumber(std::string_view name) {
 }
 
 }  // namespace
-
-GGameSetting::Links& GGameSetting::GetLinks() {
-  static Links links;
-  return links;
-}
 
 void GGameSetting::LoadGameSetting() {
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
@@ -75,7 +66,7 @@ void GGameSetting::LoadGameSetting() {
     SetVibe(true);
     GUtil_Prefs::SetInt(kSettingSave, 1);
   }
-  Call(GetLinks().setLocale, DPLocale::KO_KR);
+  GSeams::PublisherSdk().SetLocale(DPLocale::KO_KR);
   SetDefaultScreen();
 }
 
@@ -86,7 +77,7 @@ void GGameSetting::SetShadow(bool value, bool force) {
   } else if (!force) {
     return;
   }
-  Call(GetLinks().modifyShadowSetting, m_Shadow);
+  GSeams::WorldObjects().ModifyShadowSetting(m_Shadow);
 }
 
 void GGameSetting::SetBloom(bool value, bool force) {
@@ -96,7 +87,7 @@ void GGameSetting::SetBloom(bool value, bool force) {
   } else if (!force) {
     return;
   }
-  Call(GetLinks().setDOFFx, m_DOF);
+  GSeams::GameCamera().SetDOFFx(m_DOF);
 }
 
 void GGameSetting::SetBlur(bool value, bool) {
@@ -154,20 +145,20 @@ void GGameSetting::SetShaderQuality(int value, bool) {
 void GGameSetting::SetBGMSound(bool value, bool) {
   m_BGMSound = value;
   WriteBool(kBGMSound, value);
-  const Links& l = GetLinks();
+  GBgmSeam& bgm = GSeams::Bgm();
   if (value) {
-    Call(l.bgmSetEnable, true);
-    Call(l.bgmTogglePlay, true);
+    bgm.SetEnable(true);
+    bgm.TogglePlay(true);
   } else {
-    Call(l.bgmTogglePlay, false);
-    Call(l.bgmSetEnable, false);
+    bgm.TogglePlay(false);
+    bgm.SetEnable(false);
   }
 }
 
 void GGameSetting::SetEffectSound(bool value, bool) {
   m_EffectSound = value;
   WriteBool(kEffectSound, value);
-  Call(GetLinks().soundSetEnable, value);
+  GSeams::Sound().SetEnable(value);
 }
 
 void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(m_ShaderLodLevel); }
@@ -175,21 +166,21 @@ void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(m_Sha
 void GGameSetting::SetLanguage(DPLocale locale) {
   m_Language = locale;
   GUtil_Prefs::SetInt(kLanguage, static_cast<int>(locale));
-  Call(GetLinks().setLocale, locale);
+  GSeams::PublisherSdk().SetLocale(locale);
 }
 
 void GGameSetting::SetCountry(DPCountry country) {
   m_Country = country;
   GUtil_Prefs::SetInt(kCountry, static_cast<int>(country));
-  Call(GetLinks().setCountry, country);
+  GSeams::PublisherSdk().SetCountry(country);
 }
 
-void GGameSetting::DefaultSetLanguage(DPLocale) { Call(GetLinks().setLocale, DPLocale::KO_KR); }
+void GGameSetting::DefaultSetLanguage(DPLocale) { GSeams::PublisherSdk().SetLocale(DPLocale::KO_KR); }
 
 void GGameSetting::DefaultSetCountry(DPCountry country) {
   const int c = static_cast<int>(country);
   if (c != -1 && c <= 116) return;
-  Call(GetLinks().getCountryFromServer);
+  GSeams::PublisherSdk().GetCountryFromServer();
   m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
 }
 

@@ -11,10 +11,9 @@
 // SetShadow and SetBloom (reapply an unchanged value). Main thread only.
 //
 // The music, sound, world-object, camera and account services are reached
-// through Links, bound at start-up; an unbound link does nothing.
+// through the seam ledger (core/GSeams.h); an unbound seam does nothing.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,18 +22,6 @@
 
 class GGameSetting {
  public:
-  struct Links {
-    std::function<void(bool)> modifyShadowSetting;  // every world object's real-time shadow
-    std::function<void(bool)> setDOFFx;             // the game camera's effects (only while it exists)
-    std::function<void(bool)> bgmSetEnable;
-    std::function<void(bool)> bgmTogglePlay;
-    std::function<void(bool)> soundSetEnable;
-    std::function<void(DPLocale)> setLocale;    // the publisher SDK
-    std::function<void(DPCountry)> setCountry;  // the publisher SDK
-    std::function<void()> getCountryFromServer; // the SDK command that stores "GGameSetting_Country"
-  };
-  static Links& GetLinks();
-
   static constexpr const char* kSettingSave = "GGameSetting_m_SettingSave";
   static constexpr const char* kShadow = "GGameSetting_m_Shadow";
   static constexpr const char* kBloom = "GGameSetting_m_Bloom";

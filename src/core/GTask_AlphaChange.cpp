@@ -1,13 +1,12 @@
 #include "core/GTask_AlphaChange.h"
 
 #include "core/GFormat.h"
-#include "core/GTaskHooks.h"
+#include "core/GSeams.h"
 
 engine::Routine GTask_AlphaChange::_DoTask() {
-  auto& hooks = GTaskHooks::Get();
-  if (engine::GameObject* go = m_Target.Get(); go && hooks.tweenAlpha) {
-    hooks.tweenAlpha(go, m_From, 0.0f);
-    hooks.tweenAlpha(go, m_To, m_Duration);
+  if (engine::GameObject* go = m_Target.Get()) {
+    GSeams::Tweens().TweenAlpha(go, m_From, 0.0f);
+    GSeams::Tweens().TweenAlpha(go, m_To, m_Duration);
   }
   co_await engine::WaitForSeconds{m_Duration};
 }

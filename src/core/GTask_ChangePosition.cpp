@@ -1,11 +1,10 @@
 #include "core/GTask_ChangePosition.h"
 
 #include "core/GFormat.h"
-#include "core/GTaskHooks.h"
+#include "core/GSeams.h"
 
 engine::Routine GTask_ChangePosition::_DoTask() {
-  auto& hooks = GTaskHooks::Get();
-  if (engine::Transform* t = m_Target.Get(); t && hooks.tweenLocalPosition) hooks.tweenLocalPosition(t, m_Goal, m_Duration);
+  if (engine::Transform* t = m_Target.Get()) GSeams::Tweens().TweenLocalPosition(t, m_Goal, m_Duration);
   co_await engine::WaitForSeconds{m_WaitTime};
 }
 

@@ -1,13 +1,12 @@
 #include "core/GTask_ColorChange.h"
 
 #include "core/GFormat.h"
-#include "core/GTaskHooks.h"
+#include "core/GSeams.h"
 
 engine::Routine GTask_ColorChange::_DoTask() {
-  auto& hooks = GTaskHooks::Get();
-  if (engine::GameObject* go = m_Target.Get(); go && hooks.tweenColor) {
-    hooks.tweenColor(go, m_From, 0.0f);
-    hooks.tweenColor(go, m_To, m_Duration);
+  if (engine::GameObject* go = m_Target.Get()) {
+    GSeams::Tweens().TweenColor(go, m_From, 0.0f);
+    GSeams::Tweens().TweenColor(go, m_To, m_Duration);
   }
   co_await engine::WaitForSeconds{m_Duration};
 }

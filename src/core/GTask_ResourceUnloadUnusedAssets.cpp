@@ -1,10 +1,10 @@
 #include "core/GTask_ResourceUnloadUnusedAssets.h"
 
 #include "core/GFormat.h"
-#include "core/GTaskHooks.h"
+#include "engine/Resources.h"
 
 engine::Routine GTask_ResourceUnloadUnusedAssets::_DoTask() {
-  if (auto& unload = GTaskHooks::Get().unloadUnusedAssets) unload();
+  engine::Resources::UnloadUnusedAssets();
   co_await engine::NextFrame{};
 }
 

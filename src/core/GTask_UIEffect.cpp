@@ -1,10 +1,10 @@
 #include "core/GTask_UIEffect.h"
 
 #include "core/GFormat.h"
-#include "core/GTaskHooks.h"
+#include "core/GSeams.h"
 
 engine::Routine GTask_UIEffect::_DoTask() {
-  if (auto& add = GTaskHooks::Get().addUIFx) add(m_Widget.Get(), m_EffectName, m_AttachParent, m_IsAttach, m_Layer);
+  GSeams::UIFx().AddFx(m_Widget.Get(), m_EffectName, m_AttachParent, m_IsAttach, m_Layer);
   co_await engine::NextFrame{};
 }
 

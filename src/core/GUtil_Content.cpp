@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/Utf16.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
@@ -11,6 +12,7 @@
 #include "masterdata/enumtables/DBC_Type_ScenarioField.h"
 #include "masterdata/enumtables/DBC_Type_UIWindow.h"
 #include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/tables/DBC_Field.h"
 #include "masterdata/types/Type_ItemOption.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
@@ -20,7 +22,7 @@ namespace GUtil {
 
 namespace {
 
-using FilterType = ContentLinkSet::FilterType;
+using FilterType = GWordFilterSeam::FilterType;
 
 void ShowConfirmBox(const std::string& message) {
   if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
@@ -43,10 +45,10 @@ std::string FormatUIText(Type_UIGameString id, const A&... args) {
   return texts ? texts->FormatByUIString(id, args...) : std::string();
 }
 
-const GPlayerData* LocalPlayerData() { return ContentLinks.LocalPlayerData ? ContentLinks.LocalPlayerData() : nullptr; }
+const GPlayerData* LocalPlayerData() { return GSeams::LocalPlayer().GetPlayerData(); }
 
 std::string Filter(const std::string& str, FilterType type) {
-  return ContentLinks.Filter ? ContentLinks.Filter(str, type) : str;
+  return GSeams::WordFilter().Filter(str, type);
 }
 
 // The code points of UTF-8 text; a broken sequence gives U+FFFD.
@@ -91,11 +93,11 @@ bool IsAvaliableLength(const std::string& str, size_t min, size_t max) {
 }
 
 bool IsExceptText(const std::string& str, FilterType type) {
-  return ContentLinks.IsExceptText ? ContentLinks.IsExceptText(str, type) : true;
+  return GSeams::WordFilter().IsExceptText(str, type);
 }
 
 void MoveShop(Type_ShopTab tab) {
-  if (ContentLinks.MoveShop) ContentLinks.MoveShop(tab);
+  GSeams::Shop().MoveShop(tab);
 }
 
 }  // namespace
@@ -116,7 +118,7 @@ void GoContentWindow(Type_UIWindow window) {
     GLog::LogWarning("DBC_Type_UIWindow does not contain Id :{0} {1}", window, "PromotionMaterial");
     return;
   }
-  if (ContentLinks.InvokeCommand) ContentLinks.InvokeCommand(row->Name_Ref);
+  GSeams::Commands().Invoke(row->Name_Ref);
 }
 
 void OpenGoldShop() { MoveShop(Type_ShopTab::Gold); }
@@ -140,11 +142,11 @@ bool IsCheckWord(const std::string& text) {
 }
 
 Type_ScenarioField GetScenarioTypeByFieldId(int32_t fieldId) {
-  if (!ContentLinks.FieldStageTitle) return Type_ScenarioField::None;
-  std::optional<std::string> title = ContentLinks.FieldStageTitle(fieldId);
-  if (!title) return Type_ScenarioField::None;
+  const DBC_Field* field = DBC_Field::GetById(fieldId);
+  if (!field) return Type_ScenarioField::None;
+  const std::string title = field->StageTitle();
   for (const DBC_Type_ScenarioField* row : DBC_Type_ScenarioField::Select())
-    if (row->Name() == *title) return static_cast<Type_ScenarioField>(row->ID);
+    if (row->Name() == title) return static_cast<Type_ScenarioField>(row->ID);
   return Type_ScenarioField::None;
 }
 
@@ -185,7 +187,7 @@ int32_t GetOpenSocketCount(const GItemData* itemData) {
 }
 
 int32_t GetMyItemCount(int32_t tableId) {
-  const GItemData* item = ContentLinks.ItemByTableId ? ContentLinks.ItemByTableId(tableId) : nullptr;
+  const GItemData* item = GSeams::Items().GetItemByTableId(tableId);
   return item ? item->StackCount : 0;
 }
 

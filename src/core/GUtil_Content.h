@@ -5,14 +5,11 @@
 // ids. Main thread only.
 //
 // What these read of subsystems built later (the item store, the word filter,
-// the local avatar, shortcut commands, the shop, the field table) goes through
-// GUtil::ContentLinks, bound at start-up. Unbound: no local player and no items,
-// a word filter without word lists (texts unchanged, every text clean), no
-// shortcut commands, no shop, no field rows.
+// the local avatar, shortcut commands, the shop) goes through the seam ledger
+// (core/GSeams.h). Unbound: no local player and no items, a word filter without
+// word lists (texts unchanged, every text clean), no shortcut commands, no shop.
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "masterdata/types/Type_Ability.h"
@@ -20,33 +17,12 @@
 #include "masterdata/types/Type_ShopTab.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "masterdata/types/Type_UIWindow.h"
-#include "net/protocol/CardGuid.h"
 
+enum class CardFlag : int32_t;
 struct GItemData;
 struct GPlayerData;
 
 namespace GUtil {
-
-struct ContentLinkSet {
-  // The kinds of word list of the word filter.
-  enum class FilterType : int32_t { Bad = 1, Except = 2, Similar = 4, ID = 128 };
-
-  // The local avatar's player data; null without a local player or data.
-  std::function<const GPlayerData*()> LocalPlayerData;
-  // The data of the first item of that table id in the item store; null when none.
-  std::function<const GItemData*(int32_t tableId)> ItemByTableId;
-  // The word filter: the text with the banned words of the kind's list masked,
-  // and whether that list leaves the text unchanged.
-  std::function<std::string(const std::string& text, FilterType type)> Filter;
-  std::function<bool(const std::string& text, FilterType type)> IsExceptText;
-  // Runs a shortcut command text; false when it names no command.
-  std::function<bool(const std::string& command)> InvokeCommand;
-  // Opens the shop at a tab.
-  std::function<void(Type_ShopTab tab)> MoveShop;
-  // The localised stage title of a field or stage; none when the id has no row.
-  std::function<std::optional<std::string>(int32_t fieldId)> FieldStageTitle;
-};
-inline ContentLinkSet ContentLinks;
 
 // True when the content has no window row or the local player's level reaches
 // its MinLevel; otherwise shows the level message and returns false.

@@ -1,25 +1,14 @@
 #include "core/GUtil_MessageBox.h"
 
-#include "core/GHeadlessMessageBoxPresenter.h"
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "masterdata/store/GLocalizeMgr.h"
 
-namespace {
-std::shared_ptr<GMessageBoxPresenter>& BoundPresenter() {
-  static std::shared_ptr<GMessageBoxPresenter> presenter;
-  return presenter;
-}
-}  // namespace
-
 void GUtil_MessageBox::SetPresenter(std::shared_ptr<GMessageBoxPresenter> presenter) {
-  BoundPresenter() = std::move(presenter);
+  GSeams::Bind(std::move(presenter));
 }
 
-GMessageBoxPresenter* GUtil_MessageBox::GetPresenter() {
-  auto& p = BoundPresenter();
-  if (!p) p = std::make_shared<GHeadlessMessageBoxPresenter>();
-  return p.get();
-}
+GMessageBoxPresenter* GUtil_MessageBox::GetPresenter() { return &GSeams::MessageBoxPresenter(); }
 
 std::string GUtil_MessageBox::Text(Type_UIGameString id) {
   GLocalizeMgr* texts = GLocalizeMgr::Get();

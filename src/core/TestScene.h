@@ -7,11 +7,9 @@
 //   9  the same for the adventure window
 // These five keys are used up; other keys pass on.
 //
-// The message box and the window manager are reached through Services, bound at
-// start-up; unbound, the keys are still used up and nothing else happens.
+// The window manager is reached through the seam ledger (core/GSeams.h);
+// unbound, its keys are still used up and nothing else happens.
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/GUIEvents.h"
@@ -19,17 +17,6 @@
 
 class TestScene : public GUIWndBase, public engine::GUIEventListener {
  public:
-  struct Services {
-    // messageBoxType: 1 OK only, 2 OK-Cancel; no callbacks.
-    std::function<void(int messageBoxType, const std::string& subject, const std::string& value)> showMessageBox;
-    std::function<void(bool bEnable)> blockTouchEvent;
-    // By window class name.
-    std::function<bool(std::string_view window)> isWindowVisible;
-    std::function<void(std::string_view window)> showWindow;
-    std::function<void(std::string_view window)> closeWindow;
-  };
-  static Services& GetServices();
-
   void OnGUI(engine::Event& e) override;
 
  private:

@@ -65,6 +65,10 @@ class Resources {
   }
   // Loads in the next frame step; the request's asset is null when it failed.
   static std::shared_ptr<AssetRequest> LoadAsync(std::string_view path, AssetKind kind = AssetKind::Any);
+  // Unloads the assets nothing references. Loaded assets live exactly as long as
+  // the shared pointers of their users, and nothing is cached here, so this has
+  // nothing left to free; it exists for the callers that ask for it.
+  static void UnloadUnusedAssets() {}
 
   // The file of a built-in scene, or nothing.
   static std::optional<std::string> FindSceneFile(std::string_view sceneName);

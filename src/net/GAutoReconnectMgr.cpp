@@ -1,16 +1,16 @@
 #include "net/GAutoReconnectMgr.h"
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "net/GConnectStatus.h"
-#include "net/GSessionLinks.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
 
 namespace {
 
-eModeType CurrentMode() { return GSessionLinks.GetCurrentMode ? GSessionLinks.GetCurrentMode() : eModeType::None; }
+eModeType CurrentMode() { return GSeams::MainMode().GetCurrentMode(); }
 
 bool IsCombatField(eModeType m) {
   switch (m) {
@@ -71,12 +71,12 @@ void GAutoReconnectMgr::StartRun() {
     StartFail();
     GConnectStatus::OnConnectFail();
   } else {
-    gsession::Call(GSessionLinks.SetLoginWait, true);
+    GSeams::UserData().SetLoginWait(true);
     NDAuth auth;
     auth.Id = GConnectStatus::LoginID;
     GTCPSender::WebLogin(auth);
   }
-  gsession::Call(GSessionLinks.CleanupRes);
+  GSeams::MainMode().CleanupRes();
 }
 
 void GAutoReconnectMgr::StartFail() {
@@ -97,17 +97,17 @@ void GAutoReconnectMgr::RecvPlayerList(uint32_t playerId) {
   if (m_TargetMode != eModeType::CharacterSelect) {
     GTCPSender::PlayerSelect(playerId);
   } else {
-    gsession::Call(GSessionLinks.ChangeMode, eModeType::CharacterSelect);
+    GSeams::MainMode().ChangeMode(eModeType::CharacterSelect);
     Finish();
   }
 }
 
 void GAutoReconnectMgr::ShowWindow() {
   m_WindowShown = true;
-  gsession::Call(GSessionLinks.ShowReconnectWindow);
+  GSeams::Windows().ShowWindow(kWindowName, {});
 }
 
 void GAutoReconnectMgr::CloseWindow() {
   m_WindowShown = false;
-  gsession::Call(GSessionLinks.CloseReconnectWindow);
+  GSeams::Windows().CloseWindow(kWindowName);
 }

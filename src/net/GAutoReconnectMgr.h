@@ -33,6 +33,8 @@ class GAutoReconnectMgr : public GSingletoneByComponent<GAutoReconnectMgr> {
 
  public:
   static constexpr float kWaitSeconds = 5.0f;
+  // The reconnection window's class.
+  static constexpr const char* kWindowName = "GAutoBattleJoinWindow";
   static constexpr const char* kTutorialText = "튜토리얼에서는 완료 후 바로 재연결합니다.";
 
   void Reconnect();

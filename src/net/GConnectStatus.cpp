@@ -1,12 +1,12 @@
 #include "net/GConnectStatus.h"
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "core/GUtil_Env.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "net/GAutoReconnectMgr.h"
-#include "net/GSessionLinks.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
@@ -39,13 +39,10 @@ void GConnectStatus::OnConnectFail() { ShowErrorAlert(kConnectFailText); }
 void GConnectStatus::ApplicationStop() { engine::Application::Quit(); }
 
 void GConnectStatus::GameServerLoginAgain() {
-  if (GSessionLinks.GameServerLoginAgain) {
-    GSessionLinks.GameServerLoginAgain();
-    return;
-  }
+  if (GSeams::LoginPage().GameServerLoginAgain()) return;
   KavraEngine* e = KavraEngine::Current();
   if (e && e->IsConnected()) return;
-  gsession::Call(GSessionLinks.SetLoginWait, true);
+  GSeams::UserData().SetLoginWait(true);
   NDAuth auth;
   auth.Id = LoginID;
   GTCPSender::WebLogin(auth);

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "engine/Handheld.h"
+#include "startup/eModeType.h"
+
+bool GPacketWaitUiMgr::IsLoginMode() { return GSeams::MainMode().GetCurrentMode() == eModeType::Login; }
 
 void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes) {
   if (m_SendOpCode != OperationCode::None)
@@ -13,7 +17,7 @@ void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<Operatio
   } else {
     m_WindowShown = true;
     m_WindowLabel = ToString(sendOpCode);
-    if (Presentation.ShowWaitWindow) Presentation.ShowWaitWindow(sendOpCode);
+    GSeams::Windows().ShowWindow(kWindowName, {sendOpCode});
   }
   m_RecvOpCodes = recvOpCodes;
   m_HasRecvOpCodes = true;
@@ -31,7 +35,7 @@ void GPacketWaitUiMgr::Hide(OperationCode recvOpCode) {
     engine::Handheld::StopActivityIndicator();
   } else {
     m_WindowShown = false;
-    if (Presentation.CloseWaitWindow) Presentation.CloseWaitWindow();
+    GSeams::Windows().CloseWindow(kWindowName);
   }
   m_RecvOpCodes.clear();
   m_HasRecvOpCodes = false;

@@ -11,10 +11,9 @@
 // closes it. Main thread only.
 //
 // The window and the game mode belong to later subsystems: they are reached
-// through the hooks below, bound at start-up. Unbound, the mode is not Login and
+// through the seam ledger (core/GSeams.h). Unbound, the mode is not Login and
 // the window is kept only as the state IsWindowShown/GetWindowLabel report.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +23,8 @@
 
 class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
  public:
-  struct Hooks {
-    std::function<bool()> IsLoginMode;                  // the current game mode is Login
-    std::function<void(OperationCode)> ShowWaitWindow;  // show the wait window with the op code
-    std::function<void()> CloseWaitWindow;              // close it without destroying it
-  };
-  static inline Hooks Presentation;
+  // The window class of the wait window, shown with the op code as its parameter.
+  static constexpr const char* kWindowName = "GPacketWaitWindow";
 
   void Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes);
   void Hide(OperationCode recvOpCode);
@@ -45,7 +40,7 @@ class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
  private:
   friend class GSingletoneByClass<GPacketWaitUiMgr>;
   GPacketWaitUiMgr() = default;
-  static bool IsLoginMode() { return Presentation.IsLoginMode && Presentation.IsLoginMode(); }
+  static bool IsLoginMode();
 
   std::vector<OperationCode> m_RecvOpCodes;
   bool m_HasRecvOpCodes = false;  // the list is set (it is "none" otherwise)

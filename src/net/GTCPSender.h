@@ -16,11 +16,10 @@
 // are. Main thread only.
 //
 // What the senders call in subsystems built later (the arena's stored opponent,
-// the item manager's record of an opened box) goes through `Links`, bound at
-// start-up.
+// the item manager's record of an opened box) goes through the seam ledger
+// (core/GSeams.h).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,18 +66,6 @@ struct NDMissionReward;
 class GTCPSender {
  public:
   GTCPSender() = delete;
-
-  struct LinkSet {
-    // GArenaMgr.SetTargetData: the arena opponent that the arena windows show;
-    // null clears it.
-    std::function<void(const NDStageModeArenaPrepare*)> SetArenaTargetData;
-    // GItemMgr.SavePreBoxData: records the box about to be opened (its slot,
-    // and when the slot holds an item its table id and the boxes left after
-    // opening `count`); false when the slot holds no item. Unbound, the box
-    // counts as recorded.
-    std::function<bool(int32_t slot, int32_t count)> SavePreBoxData;
-  };
-  static inline LinkSet Links;
 
   // The web login, the one request that does not go over the game connection:
   // posts the request to the web-login service (GNetPlayMgr) and returns at
@@ -264,7 +251,7 @@ class GTCPSender {
   // is an inventory slot.
   static void ItemCarvingLevelUp(int32_t itemSlot, int32_t stoneSlot, int32_t materialStoneSlot);
   static void ItemSell(const std::vector<int32_t>& removeItem, const std::vector<int32_t>& removeItemCount);
-  // The box senders record the box being opened first (Links.SavePreBoxData)
+  // The box senders record the box being opened first (the item store's SavePreBoxData)
   // and send nothing when the slot holds no item.
   static void ItemRandomBox(int32_t count, int32_t slot, bool isFirst);
   static void CardRandomBox(int32_t slot, bool isFirst);

@@ -4,6 +4,7 @@
 // other keeps its default. Enumerations travel as the integers they hold.
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "net/GTCPSender.h"
 #include "net/GTCPSenderImpl.h"
 #include "net/protocol/records/ItemMessages.h"
@@ -15,8 +16,7 @@ namespace {
 
 // Asks the item manager to record the box being opened; false: send nothing.
 bool SaveBox(int32_t slot, int32_t count) {
-  const auto& save = GTCPSender::Links.SavePreBoxData;
-  return !save || save(slot, count);
+  return GSeams::Items().SavePreBoxData(slot, count);
 }
 
 }  // namespace

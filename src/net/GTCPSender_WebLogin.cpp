@@ -1,10 +1,10 @@
 // The web login: the request, its reply and its failure.
 
+#include "core/GSeams.h"
 #include "core/GUtil_Server.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "net/GConnectStatus.h"
 #include "net/GNetPlayMgr.h"
-#include "net/GSessionLinks.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/KavraError.h"
@@ -16,6 +16,9 @@ constexpr const char* kTitle = "메세지";
 }
 
 void GTCPSender::WebLogin(const NDAuth& data) {
+  // Every login road (the account's user information, the developer login, a
+  // repeated login) goes through here: the id it logs in with is the account's.
+  if (data.Id) GConnectStatus::LoginID = *data.Id;
   if (GNetPlayMgr* m = GNetPlayMgr::Get())
     m->RequestCommand<NDAuth, NDAuthResult>(data, &GTCPSender::RecvWebLogin, &GTCPSender::ResultWebLoginFail);
 }
@@ -33,16 +36,16 @@ void GTCPSender::RecvWebLogin(const NDAuthResult& data) {
     if (alert)
       alert->Show(MessageBoxType::Only_OK, kTitle, GUtil::FindErrorMsg(data.ReturnCode),
                   &GConnectStatus::ApplicationStop);
-    gsession::Call(GSessionLinks.SetLoginWait, false);
+    GSeams::UserData().SetLoginWait(false);
     return;
   }
-  gsession::Call(GSessionLinks.SetFirstLogin, data.FirstLogin);
-  gsession::Call(GSessionLinks.InitTutorialData, data.TutorialLog);
+  GSeams::UserData().SetFirstLogin(data.FirstLogin);
+  GSeams::Tutorial().InitTutorialData(data.TutorialLog);
   if (KavraEngine* e = KavraEngine::Get()) e->Connect(data.Ip, data.Port, data.SessionKey);
 }
 
 void GTCPSender::ResultWebLoginFail(const KavraError& error) {
   if (GAlertMessageBoxMgr* alert = GAlertMessageBoxMgr::Get())
     alert->Show(MessageBoxType::Only_OK, kTitle, GUtil::FindErrorMsg(error.ErrorCode), &GConnectStatus::ApplicationStop);
-  gsession::Call(GSessionLinks.SetLoginWait, false);
+  GSeams::UserData().SetLoginWait(false);
 }

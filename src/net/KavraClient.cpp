@@ -14,9 +14,9 @@
 
 #include "core/Debug.h"
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "engine/Console.h"
 #include "net/Dispatcher.h"
-#include "net/GVirtualServerLink.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ bool KavraClient::IsConnected() const { return m_Socket >= 0 && m_SocketConnecte
 void KavraClient::SendData(OperationCode opCode, int /*returnCode*/) { SendText(opCode, {}); }
 
 void KavraClient::SendText(OperationCode opCode, std::string_view jsonText) {
-  if (GVirtualServerLink::IsServerOn()) {
-    if (GVirtualServerLink::ClientToServer) GVirtualServerLink::ClientToServer(opCode, std::string(jsonText));
+  if (GVirtualServerSeam& server = GSeams::VirtualServer(); server.IsServerOn()) {
+    server.ClientToServer(opCode, std::string(jsonText));
     return;
   }
   WriteFrame(SystemOperationCode::CustomOperation, 0, static_cast<int16_t>(opCode),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -10,7 +11,6 @@
 #include "net/GConnectStatus.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/GTCPSender.h"
-#include "net/GVirtualServerLink.h"
 #include "net/KavraDispatcher.h"
 #include "net/KavraHandlerCatalog.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -81,7 +81,7 @@ void KavraEngine::ServerChange(const std::string& ipaddress, int port, const std
 bool KavraEngine::IsConnected() const { return Peer && Peer->IsConnected(); }
 
 bool KavraEngine::BeforeSend(OperationCode opCode) {
-  if (!GVirtualServerLink::IsServerOn() && !PacketRelation.Push(opCode)) return false;
+  if (!GSeams::VirtualServer().IsServerOn() && !PacketRelation.Push(opCode)) return false;
   if (const auto* recv = HandlerDispatcher->GetRecvOpCodes(opCode)) {
     if (GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get()) wait->Show(opCode, *recv);
     GLog::LogNetwork("WaitProtocol Send Op:{0}", opCode);
@@ -108,7 +108,7 @@ void KavraEngine::SendSwitchServer() {
 }
 
 void KavraEngine::OnReceived(const KavraResponse& response) {
-  if (!GVirtualServerLink::IsServerOn()) PacketRelation.Release(response.Opcode);
+  if (!GSeams::VirtualServer().IsServerOn()) PacketRelation.Release(response.Opcode);
   GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get();
   if (wait && HandlerDispatcher->IsWaitProtocol(wait->GetSendOpCode(), response.Opcode)) {
     wait->Hide(response.Opcode);

@@ -30,7 +30,7 @@
 // op code, the one listed later keeps it.
 //
 // The tutorial's simulated server, built later, is reached through
-// GVirtualServerLink, bound at start-up.
+// the seam ledger (core/GSeams.h).
 
 #include <functional>
 #include <memory>

@@ -1,21 +1,13 @@
 #include "startup/GAssetBundleError.h"
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "engine/Application.h"
+#include "engine/NativeDialog.h"
 
-namespace {
-std::shared_ptr<GAssetBundleError::IPresenter>& Current() {
-  static std::shared_ptr<GAssetBundleError::IPresenter> p;
-  return p;
-}
-}  // namespace
+void GAssetBundleError::SetPresenter(std::shared_ptr<IPresenter> presenter) { GSeams::Bind(std::move(presenter)); }
 
-void GAssetBundleError::SetPresenter(std::shared_ptr<IPresenter> presenter) { Current() = std::move(presenter); }
-
-GAssetBundleError::IPresenter& GAssetBundleError::Presenter() {
-  if (!Current()) Current() = std::make_shared<GAssetBundleErrorHeadless>();
-  return *Current();
-}
+GAssetBundleError::IPresenter& GAssetBundleError::Presenter() { return GSeams::AssetBundleErrorPresenter(); }
 
 std::shared_ptr<GAssetBundleError::Answer> GAssetBundleError::OnError(const std::string& error) {
   auto answer = std::make_shared<Answer>();
@@ -42,4 +34,10 @@ bool GAssetBundleErrorHeadless::Press(bool yes) {
   d.answered = true;
   if (auto f = yes ? d.onYes : d.onNo) f();
   return true;
+}
+
+void GAssetBundleErrorNative::Show(const std::string& title, const std::string& text, std::function<void()> onYes,
+                                   std::function<void()> onNo) {
+  engine::NativeDialog::SetButtonLabels("Yes", "No");
+  engine::NativeDialog::Show(title, text, engine::NativeDialogButtons::Two, std::move(onYes), std::move(onNo));
 }

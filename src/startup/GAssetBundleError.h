@@ -14,18 +14,21 @@
 
 #include "engine/Routine.h"
 
+// Draws the dialog; a natural seam of the ledger (core/GSeams.h).
+class GAssetBundleErrorPresenter {
+ public:
+  virtual ~GAssetBundleErrorPresenter() = default;
+  // Shows the dialog; exactly one of the callbacks runs when it is answered.
+  virtual void Show(const std::string& title, const std::string& text, std::function<void()> onYes,
+                    std::function<void()> onNo) = 0;
+};
+
 class GAssetBundleError {
  public:
+  using IPresenter = GAssetBundleErrorPresenter;
+
   static constexpr const char* kTitle = "Error";
   static constexpr const char* kServerError = "Patch is a server error.Are you sure you want to quit?";
-
-  class IPresenter {
-   public:
-    virtual ~IPresenter() = default;
-    // Shows the dialog; exactly one of the callbacks runs when it is answered.
-    virtual void Show(const std::string& title, const std::string& text, std::function<void()> onYes,
-                      std::function<void()> onNo) = 0;
-  };
 
   // The answer a failed operation waits for.
   class Answer : public engine::Waitable {
@@ -43,7 +46,7 @@ class GAssetBundleError {
     bool m_quit = false;
   };
 
-  // Null: the headless presenter.
+  // Binds the ledger's presenter; null: the headless presenter.
   static void SetPresenter(std::shared_ptr<IPresenter> presenter);
   static IPresenter& Presenter();
 
@@ -74,4 +77,11 @@ class GAssetBundleErrorHeadless : public GAssetBundleError::IPresenter {
  private:
   bool Press(bool yes);
   std::vector<Shown> m_shown;
+};
+
+// The platform's alert dialog with the buttons "Yes" and "No".
+class GAssetBundleErrorNative : public GAssetBundleErrorPresenter {
+ public:
+  void Show(const std::string& title, const std::string& text, std::function<void()> onYes,
+            std::function<void()> onNo) override;
 };

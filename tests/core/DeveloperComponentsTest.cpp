@@ -4,7 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "core/GHeadlessMessageBoxPresenter.h"
+#include "core/GSeams.h"
 #include "core/GUtil_BattleTimmer.h"
+#include "core/GUtil_MessageBox.h"
 #include "core/TestScene.h"
 #include "core/TestScreenResolution.h"
 #include "engine/Application.h"
@@ -12,31 +15,27 @@
 
 using engine::KeyCode;
 
-class DeveloperComponentsTest : public testsupport::EngineTest {
+class DeveloperComponentsTest : public testsupport::EngineTest, public GWindowSeam {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    auto& s = TestScene::GetServices();
-    s.showMessageBox = [this](int type, const std::string& subject, const std::string&) {
-      calls.push_back("box " + std::to_string(type) + " " + subject);
-    };
-    s.blockTouchEvent = [this](bool b) { calls.push_back(b ? "block" : "unblock"); };
-    s.isWindowVisible = [this](std::string_view w) { return visible.count(std::string(w)) != 0; };
-    s.showWindow = [this](std::string_view w) {
-      visible.insert(std::string(w));
-      calls.push_back("show " + std::string(w));
-    };
-    s.closeWindow = [this](std::string_view w) {
-      visible.erase(std::string(w));
-      calls.push_back("close " + std::string(w));
-    };
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
   }
-  void TearDown() override {
-    TestScene::GetServices() = {};
-    EngineTest::TearDown();
+  void BlockTouchEvent(bool b) override { calls.push_back(b ? "block" : "unblock"); }
+  bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) != 0; }
+  void ShowWindow(std::string_view w, const ObjectArray&) override {
+    visible.insert(std::string(w));
+    calls.push_back("show " + std::string(w));
+  }
+  void CloseWindow(std::string_view w) override {
+    visible.erase(std::string(w));
+    calls.push_back("close " + std::string(w));
   }
   std::vector<std::string> calls;
   std::set<std::string> visible;
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
 };
 
 TEST_F(DeveloperComponentsTest, TheTestSceneTriesOutBoxesTouchBlockAndWindowsByKey) {
@@ -44,9 +43,15 @@ TEST_F(DeveloperComponentsTest, TheTestSceneTriesOutBoxesTouchBlockAndWindowsByK
   for (KeyCode k : {KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha8, KeyCode::Alpha8,
                     KeyCode::Alpha9})
     EXPECT_TRUE(engine::GUIEvents::SendKeyDown(k));
-  EXPECT_EQ(calls, (std::vector<std::string>{"box 1 알림", "box 2 확인", "box 2 경고", "block", "unblock",
-                                             "show GUIChallengeWindow", "close GUIChallengeWindow",
+  EXPECT_EQ(calls, (std::vector<std::string>{"block", "unblock", "show GUIChallengeWindow", "close GUIChallengeWindow",
                                              "show GUIWindowAdventure"}));
+  // Three boxes in a row fill the one box window: the last stays.
+  std::vector<std::string> shown;
+  for (const GMessageBoxContent& b : boxes->History())
+    shown.push_back(std::to_string(static_cast<int>(b.type)) + " " + b.message);
+  EXPECT_EQ(shown, (std::vector<std::string>{"1 메세지 박스 테스트 1", "2 메세지 박스 테스트 2", "2 메세지 박스 테스트 3"}));
+  ASSERT_NE(boxes->GetOpenBox(), nullptr);
+  EXPECT_EQ(boxes->GetOpenBox()->Box().message, "메세지 박스 테스트 3");
   calls.clear();
   EXPECT_FALSE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha3));  // other keys pass on
   engine::Event up{engine::EventType::KeyUp, KeyCode::Alpha1};
@@ -54,6 +59,7 @@ TEST_F(DeveloperComponentsTest, TheTestSceneTriesOutBoxesTouchBlockAndWindowsByK
   part->gameObject()->SetActive(false);
   EXPECT_FALSE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha1));  // only while active
   EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(boxes->History().size(), 3u);
 }
 
 TEST_F(DeveloperComponentsTest, TheResolutionComponentSetsTheScreenWhenItStarts) {

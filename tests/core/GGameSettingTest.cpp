@@ -6,6 +6,7 @@
 
 #include "core/GGameSetting.h"
 #include "core/GKeyboardOption.h"
+#include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
 #include "engine/Material.h"
@@ -13,30 +14,47 @@
 
 using G = GGameSetting;
 
-class GGameSettingTest : public testsupport::EngineTest {
+// Records what the settings ask of the services they reach through seams.
+class GGameSettingTest : public testsupport::EngineTest,
+                         public GWorldObjectSeam,
+                         public GGameCameraSeam,
+                         public GBgmSeam,
+                         public GPublisherSdkSeam {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     ResetToProcessStart();
-    auto& l = G::GetLinks();
-    auto record = [this](std::string what) { return [this, what](bool v) { calls.push_back(what + (v ? " on" : " off")); }; };
-    l.modifyShadowSetting = record("shadow");
-    l.setDOFFx = record("dof");
-    l.bgmSetEnable = record("bgm enable");
-    l.bgmTogglePlay = record("bgm play");
-    l.soundSetEnable = record("sound");
-    l.setLocale = [this](DPLocale loc) { calls.push_back("locale " + std::to_string(static_cast<int>(loc))); };
-    l.setCountry = [this](DPCountry c) { calls.push_back("country " + std::to_string(static_cast<int>(c))); };
-    l.getCountryFromServer = [this] {
-      calls.push_back("ask country");
-      GUtil_Prefs::SetInt(G::kCountry, 7);  // the SDK command stores the answer
-    };
+    BindSeams();
   }
   void TearDown() override {
-    G::GetLinks() = {};
     ResetToProcessStart();
     EngineTest::TearDown();
   }
+  void BindSeams() {
+    GSeams::Bind(GSeams::Borrow<GWorldObjectSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GBgmSeam>(*this));
+    GSeams::Bind(std::static_pointer_cast<GSoundSeam>(std::make_shared<SoundRecorder>(this)));
+    GSeams::Bind(GSeams::Borrow<GPublisherSdkSeam>(*this));
+  }
+  void Record(const std::string& what, bool v) { calls.push_back(what + (v ? " on" : " off")); }
+  void ModifyShadowSetting(bool v) override { Record("shadow", v); }
+  void SetDOFFx(bool v) override { Record("dof", v); }
+  void TogglePlay(bool v) override { Record("bgm play", v); }
+  void SetLocale(DPLocale loc) override { calls.push_back("locale " + std::to_string(static_cast<int>(loc))); }
+  void SetCountry(DPCountry c) override { calls.push_back("country " + std::to_string(static_cast<int>(c))); }
+  void GetCountryFromServer() override {
+    calls.push_back("ask country");
+    if (answerCountry) GUtil_Prefs::SetInt(G::kCountry, 7);  // the SDK command stores the answer
+  }
+  // GBgmSeam and GSoundSeam both have SetEnable: told apart by the binding.
+  struct SoundRecorder : GSoundSeam {
+    GGameSettingTest* test;
+    explicit SoundRecorder(GGameSettingTest* t) : test(t) {}
+    void SetEnable(bool v) override { test->Record("sound", v); }
+  };
+  void SetEnable(bool v) override { Record("bgm enable", v); }
+
   // What a new process holds before LoadGameSetting.
   static void ResetToProcessStart() {
     G::m_bInitialization = false;
@@ -64,6 +82,7 @@ class GGameSettingTest : public testsupport::EngineTest {
     ResetToProcessStart();
   }
   std::vector<std::string> calls;
+  bool answerCountry = true;
 };
 
 TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTextures) {
@@ -229,7 +248,7 @@ TEST_F(GGameSettingTest, CountryAndLanguageGoToThePublisherSdk) {
   G::DefaultSetCountry(static_cast<DPCountry>(117));
   EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
   GUtil_Prefs::DeleteKey(G::kCountry);
-  G::GetLinks().getCountryFromServer = [this] { calls.push_back("ask country"); };
+  answerCountry = false;
   G::DefaultSetCountry(DPCountry::ETC);
   EXPECT_EQ(G::GetCountry(), DPCountry::ETC);  // no answer stored yet
   EXPECT_EQ(calls, (std::vector<std::string>{"ask country", "ask country"}));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GTaskHooks.h"
+#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "core/GTask_AlphaChange.h"
 #include "core/GTask_ChangePosition.h"
@@ -62,10 +62,6 @@ class GTaskGroupTest : public testsupport::EngineTest {
       outputs.push_back(v);
       log.push_back(At("progress " + std::to_string(v).substr(0, 4)));
     });
-  }
-  void TearDown() override {
-    GTaskHooks::Get() = GTaskHooks{};
-    EngineTest::TearDown();
   }
   GTaskMgr* mgr() { return GTaskMgr::Get(); }
   GTaskGroup* Make(const std::string& name) {
@@ -242,20 +238,25 @@ TEST_F(GTaskGroupTest, WaitingTasksCountScaledTimeAndStandStillWhileTheGameIsSto
 }
 
 TEST_F(GTaskGroupTest, PresentationTasksGoThroughTheirHooksAndKeepTheirTiming) {
-  Log calls;
-  auto& hooks = GTaskHooks::Get();
-  hooks.tweenAlpha = [&](engine::GameObject* go, float alpha, float duration) {
-    calls.push_back(go->GetName() + " alpha " + std::to_string(alpha).substr(0, 3) + " in " +
-                    std::to_string(duration).substr(0, 3));
+  struct Presentation : GTweenSeam, GUIFxSeam {
+    Log calls;
+    void TweenAlpha(engine::GameObject* go, float alpha, float duration) override {
+      calls.push_back(go->GetName() + " alpha " + std::to_string(alpha).substr(0, 3) + " in " +
+                      std::to_string(duration).substr(0, 3));
+    }
+    void TweenLocalPosition(engine::Transform* t, const engine::Vector3& goal, float duration) override {
+      calls.push_back(t->GetName() + " to " + std::to_string(goal.x).substr(0, 3) + " in " +
+                      std::to_string(duration).substr(0, 3));
+    }
+    void AddFx(engine::Component* w, const std::string& name, bool back, bool attach, int layer) override {
+      calls.push_back(w->GetName() + " fx " + name + (back ? " back" : "") + (attach ? " attached" : "") +
+                      " layer " + std::to_string(layer));
+    }
   };
-  hooks.tweenLocalPosition = [&](engine::Transform* t, const engine::Vector3& goal, float duration) {
-    calls.push_back(t->GetName() + " to " + std::to_string(goal.x).substr(0, 3) + " in " +
-                    std::to_string(duration).substr(0, 3));
-  };
-  hooks.addUIFx = [&](engine::Component* w, const std::string& name, bool back, bool attach, int layer) {
-    calls.push_back(w->GetName() + " fx " + name + (back ? " back" : "") + (attach ? " attached" : "") + " layer " +
-                    std::to_string(layer));
-  };
+  auto presentation = std::make_shared<Presentation>();
+  GSeams::Bind(std::static_pointer_cast<GTweenSeam>(presentation));
+  GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(presentation));
+  const Log& calls = presentation->calls;
   auto* panel = engine::GameObject::Create("panel");
   GTaskGroup* group = Make("show");
   auto alpha = std::make_shared<GTask_AlphaChange>(panel, 0.0f, 1.0f, 0.5f);

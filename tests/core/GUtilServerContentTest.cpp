@@ -5,6 +5,7 @@
 
 #include "core/GGameSetting.h"
 #include "core/GHeadlessMessageBoxPresenter.h"
+#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "core/GUtil_Env.h"
 #include "core/GUtil_MessageBox.h"
@@ -12,32 +13,61 @@
 #include "engine/Application.h"
 #include "engine/Handheld.h"
 #include "masterdata/store/GLocalizeMgr.h"
+#include "net/protocol/CardGuid.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
 #include "support/MasterData.h"
 
 namespace {
 
-class GUtilServerContentTest : public testsupport::MasterDataTest {
+// The fixture stands in for the local avatar, the item store, the word filter,
+// the shortcut commands and the shop, through their seams.
+class GUtilServerContentTest : public testsupport::MasterDataTest,
+                               public GLocalPlayerSeam,
+                               public GItemSeam,
+                               public GWordFilterSeam,
+                               public GCommandSeam,
+                               public GShopSeam {
  protected:
+  using FilterType = GWordFilterSeam::FilterType;
+
   void SetUp() override {
     MasterDataTest::SetUp();
-    InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql"});
+    // Fields 10 and 11 are titled like scenario region 2 and like no region.
+    InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql", "masterdata/content_fields.sql"},
+                      R"(INSERT INTO "Field" ("ID", "StageTitle_Lang") VALUES (10, 7002), (11, 7999);
+                         INSERT INTO "Lang_ContentString_Kor" VALUES (7999, '어딘가');)");
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GUtil::ContentLinks.LocalPlayerData = [this]() -> const GPlayerData* { return hasPlayer ? &player : nullptr; };
+    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GItemSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWordFilterSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GCommandSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GShopSeam>(*this));
   }
-  void TearDown() override {
-    GUtil::ContentLinks = {};
-    GUtil_MessageBox::SetPresenter(nullptr);
-    MasterDataTest::TearDown();
+  const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
+  const GItemData* GetItemByTableId(int32_t id) override { return id == 5 ? item : nullptr; }
+  std::string Filter(const std::string& s, FilterType t) override {
+    return filterBound ? s + "#" + std::to_string(static_cast<int>(t)) : s;
   }
+  bool IsExceptText(const std::string& s, FilterType t) override {
+    return t == FilterType::ID && s.find("bad") == std::string::npos;
+  }
+  bool Invoke(const std::string& c) override {
+    commands.push_back(c);
+    return true;
+  }
+  void MoveShop(Type_ShopTab t) override { tabs.push_back(t); }
   // The message of the box shown last; "" when none was.
   std::string LastBox() const { return boxes->History().empty() ? "" : boxes->History().back().message; }
 
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   GPlayerData player;
   bool hasPlayer = true;
+  const GItemData* item = nullptr;  // the item store's item of table id 5
+  bool filterBound = false;
+  std::vector<std::string> commands;
+  std::vector<Type_ShopTab> tabs;
 };
 
 TEST_F(GUtilServerContentTest, ServerCodesBecomeTheirTextsInAnOkBoxAndStopTheCaller) {
@@ -81,13 +111,6 @@ TEST_F(GUtilServerContentTest, TheLevelGateLetsThePlayerInFromTheMinimumLevel) {
 
 TEST_F(GUtilServerContentTest, ContentShortcutsRunTheirCommandOrOpenTheShopTab) {
   EnableLog();
-  std::vector<std::string> commands;
-  std::vector<Type_ShopTab> tabs;
-  GUtil::ContentLinks.InvokeCommand = [&](const std::string& c) {
-    commands.push_back(c);
-    return true;
-  };
-  GUtil::ContentLinks.MoveShop = [&](Type_ShopTab t) { tabs.push_back(t); };
   GUtil::GoContentWindow(Type_UIWindow::Guild);
   GUtil::GoContentWindow(Type_UIWindow::Mail);
   EXPECT_EQ(commands, std::vector<std::string>{"OpenGuild 2"});
@@ -101,9 +124,6 @@ TEST_F(GUtilServerContentTest, ContentShortcutsRunTheirCommandOrOpenTheShopTab) 
 }
 
 TEST_F(GUtilServerContentTest, NameChecksGiveTheRuleOrTheWrongNameMessage) {
-  GUtil::ContentLinks.IsExceptText = [](const std::string& s, GUtil::ContentLinkSet::FilterType t) {
-    return t == GUtil::ContentLinkSet::FilterType::ID && s.find("bad") == std::string::npos;
-  };
   const std::string rule = "이름은 2~8자의 한글, 영문, 숫자만 쓸 수 있습니다.";
   const std::string wrong = "사용할 수 없는 이름입니다.";
   struct Case {
@@ -134,9 +154,7 @@ TEST_F(GUtilServerContentTest, NameChecksGiveTheRuleOrTheWrongNameMessage) {
 
 TEST_F(GUtilServerContentTest, FiltersMaskThroughTheWordFilterAndKeepTextsWithoutOne) {
   EXPECT_EQ(GUtil::ChatFilter("hello"), "hello");
-  GUtil::ContentLinks.Filter = [](const std::string& s, GUtil::ContentLinkSet::FilterType t) {
-    return s + "#" + std::to_string(static_cast<int>(t));
-  };
+  filterBound = true;
   EXPECT_EQ(GUtil::ChatFilter("a"), "a#1");
   EXPECT_EQ(GUtil::IdFilter("a"), "a#128");
   EXPECT_EQ(GUtil::ExceptFilter("a"), "a#2");
@@ -155,15 +173,9 @@ TEST_F(GUtilServerContentTest, MasterDataTextsOfOptionsAbilitiesAndScenarioRegio
   EXPECT_EQ(GUtil::SetUIStringByAbility(Type_Ability::Strength), "힘");
   EXPECT_EQ(GUtil::SetUIStringByAbility(Type_Ability::Wisdom), "");
 
-  EXPECT_EQ(GUtil::GetScenarioTypeByFieldId(10), Type_ScenarioField::None);  // no field table bound
-  GUtil::ContentLinks.FieldStageTitle = [](int32_t id) -> std::optional<std::string> {
-    if (id == 10) return "지하 동굴";
-    if (id == 11) return "어딘가";
-    return std::nullopt;
-  };
   EXPECT_EQ(GUtil::GetScenarioTypeByFieldId(10), Type_ScenarioField::Underground);
   EXPECT_EQ(GUtil::GetScenarioTypeByFieldId(11), Type_ScenarioField::None);
-  EXPECT_EQ(GUtil::GetScenarioTypeByFieldId(12), Type_ScenarioField::None);
+  EXPECT_EQ(GUtil::GetScenarioTypeByFieldId(12), Type_ScenarioField::None);  // no field row
 }
 
 TEST_F(GUtilServerContentTest, ItemsAndThePlayersSums) {
@@ -172,8 +184,8 @@ TEST_F(GUtilServerContentTest, ItemsAndThePlayersSums) {
   EXPECT_EQ(GUtil::GetOpenSocketCount(&item), 2);
   EXPECT_EQ(GUtil::GetOpenSocketCount(nullptr), 0);
   item.StackCount = 7;
-  EXPECT_EQ(GUtil::GetMyItemCount(5), 0);  // no item store bound
-  GUtil::ContentLinks.ItemByTableId = [&](int32_t id) -> const GItemData* { return id == 5 ? &item : nullptr; };
+  EXPECT_EQ(GUtil::GetMyItemCount(5), 0);  // the store has none
+  this->item = &item;
   EXPECT_EQ(GUtil::GetMyItemCount(5), 7);
   EXPECT_EQ(GUtil::GetMyItemCount(6), 0);
   EXPECT_TRUE(GUtil::HasAnyFlag(CardFlag::Protected | CardFlag::Used, CardFlag::Used));

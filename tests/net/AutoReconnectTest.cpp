@@ -19,15 +19,22 @@ constexpr uint32_t kSelectedPlayer = 4242;
 
 int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 
-class AutoReconnectTest : public nettest::WebLoginTestBase {
+class AutoReconnectTest : public nettest::WebLoginTestBase, public GMainModeSeam, public GWindowSeam {
  protected:
   void SetUp() override {
     WebLoginTestBase::SetUp();
-    GSessionLinks.GetCurrentMode = [this] { return mode; };
-    GSessionLinks.ChangeMode = [this](eModeType m) { record.push_back("ChangeMode " + ToString(m)); };
-    GSessionLinks.CleanupRes = [this] { record.push_back("CleanupRes"); };
-    GSessionLinks.ShowReconnectWindow = [this] { record.push_back("ShowWindow"); };
-    GSessionLinks.CloseReconnectWindow = [this] { record.push_back("CloseWindow"); };
+    GSeams::Bind(GSeams::Borrow<GMainModeSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+  }
+  eModeType GetCurrentMode() override { return mode; }
+  void ChangeMode(eModeType m) override { record.push_back("ChangeMode " + ToString(m)); }
+  void CleanupRes() override { record.push_back("CleanupRes"); }
+  // The reconnection window (the wait window comes and goes too).
+  void ShowWindow(std::string_view window, const ObjectArray&) override {
+    if (window == GAutoReconnectMgr::kWindowName) record.push_back("ShowWindow");
+  }
+  void CloseWindow(std::string_view window) override {
+    if (window == GAutoReconnectMgr::kWindowName) record.push_back("CloseWindow");
   }
 
   KavraEngine::HandlerSet MakeHandlers() override {
@@ -233,7 +240,15 @@ TEST_F(AutoReconnectTest, WithoutALoginIdTheReconnectionEndsInTheConnectFailureA
 
 TEST_F(AutoReconnectTest, InTheLoginModeTheLoginPageTakesTheLoginBack) {
   mode = eModeType::Login;
-  GSessionLinks.GameServerLoginAgain = [this] { record.push_back("GameServerLoginAgain"); };
+  struct LoginPage : GLoginPageSeam {
+    std::vector<std::string>* record;
+    explicit LoginPage(std::vector<std::string>* r) : record(r) {}
+    bool GameServerLoginAgain() override {
+      record->push_back("GameServerLoginAgain");
+      return true;
+    }
+  };
+  GSeams::Bind(std::static_pointer_cast<GLoginPageSeam>(std::make_shared<LoginPage>(&record)));
   StandInGameServer game;
   LoseConnection(game);
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));

@@ -2,6 +2,7 @@
 // and what their buttons do.
 
 #include "net/GContentErrorMessage.h"
+#include "core/GSeams.h"
 
 #include "NetTest.h"
 #include "core/GUtil_Content.h"
@@ -15,10 +16,6 @@ class GContentErrorMessageTest : public nettest::NetTest {
   void SetUp() override {
     NetTest::SetUp();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql"});
-  }
-  void TearDown() override {
-    GUtil::ContentLinks = {};
-    NetTest::TearDown();
   }
 };
 
@@ -54,8 +51,13 @@ TEST_F(GContentErrorMessageTest, KnownCodesShowTheirTextAndOthersShowNothing) {
 }
 
 TEST_F(GContentErrorMessageTest, NotEnoughCrystalOffersTheCrystalShopOnOkOnly) {
-  std::vector<Type_ShopTab> opened;
-  GUtil::ContentLinks.MoveShop = [&](Type_ShopTab tab) { opened.push_back(tab); };
+  struct Shop : GShopSeam {
+    std::vector<Type_ShopTab> opened;
+    void MoveShop(Type_ShopTab tab) override { opened.push_back(tab); }
+  };
+  auto shop = std::make_shared<Shop>();
+  GSeams::Bind(std::static_pointer_cast<GShopSeam>(shop));
+  const std::vector<Type_ShopTab>& opened = shop->opened;
   GContentErrorMessage::Get()->Show(ErrorCode::NotEnoughCrystal);
   ASSERT_NE(boxes->GetOpenBox(), nullptr);
   EXPECT_EQ(boxes->GetOpenBox()->Box().type, MessageBoxType::OK_Cancel);

@@ -3,23 +3,32 @@
 #include "net/GPacketWaitUiMgr.h"
 
 #include "KavraEngineTest.h"
+#include "core/GSeams.h"
 #include "engine/Handheld.h"
+#include "startup/eModeType.h"
 
 using nettest::Handler_Test;
 using testsupport::StandInGameServer;
 
 namespace {
 
-class GPacketWaitUiMgrTest : public nettest::KavraEngineTest {
+class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam, public GMainModeSeam {
  protected:
   void SetUp() override {
     KavraEngineTest::SetUp();
-    GPacketWaitUiMgr::Presentation.ShowWaitWindow = [this](OperationCode op) {
-      windowCalls.push_back("show " + ToString(op));
-    };
-    GPacketWaitUiMgr::Presentation.CloseWaitWindow = [this] { windowCalls.push_back("close"); };
-    GPacketWaitUiMgr::Presentation.IsLoginMode = [this] { return loginMode; };
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GMainModeSeam>(*this));
   }
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    ASSERT_EQ(window, std::string_view(GPacketWaitUiMgr::kWindowName));
+    ASSERT_EQ(params.size(), 1u);
+    windowCalls.push_back("show " + ToString(std::any_cast<OperationCode>(params[0])));
+  }
+  void CloseWindow(std::string_view window) override {
+    EXPECT_EQ(window, std::string_view(GPacketWaitUiMgr::kWindowName));
+    windowCalls.push_back("close");
+  }
+  eModeType GetCurrentMode() override { return loginMode ? eModeType::Login : eModeType::OpenField; }
   KavraEngine::HandlerSet MakeHandlers() override {
     KavraEngine::HandlerSet set;
     set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_LIST, true>>());

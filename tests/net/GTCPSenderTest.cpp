@@ -458,7 +458,6 @@ class GTCPSenderTest : public nettest::NetTest {
   }
   void TearDown() override {
     KavraEngine::HandlerSource = nullptr;
-    GTCPSender::Links = {};
     NetTest::TearDown();
   }
 
@@ -487,10 +486,9 @@ class GTCPSenderTest : public nettest::NetTest {
 
   // Requests handed to the simulated server while it is on, in order.
   void TurnOnSimulatedServer() {
-    GVirtualServerLink::IsOn = [] { return true; };
-    GVirtualServerLink::ClientToServer = [this](OperationCode op, const std::string& text) {
-      m_events.push_back(ToString(op) + " " + text);
-    };
+    auto server = std::make_shared<nettest::SimulatedServer>();
+    server->onRequest = [this](OperationCode op, const std::string& text) { m_events.push_back(ToString(op) + " " + text); };
+    GSeams::Bind(std::static_pointer_cast<GVirtualServerSeam>(server));
   }
 
   std::vector<std::string> m_events;
@@ -557,9 +555,14 @@ TEST_F(GTCPSenderTest, TellsAHeaderOnlyRequestFromARecordWithoutMembers) {
 TEST_F(GTCPSenderTest, ClearsTheArenaOpponentBeforeAskingForANewOne) {
   TurnOnSimulatedServer();
   KavraEngine::Get();
-  GTCPSender::Links.SetArenaTargetData = [this](const NDStageModeArenaPrepare* target) {
-    m_events.push_back(target ? "SetTargetData(record)" : "SetTargetData(none)");
+  struct Arena : GArenaSeam {
+    std::vector<std::string>* events;
+    explicit Arena(std::vector<std::string>* e) : events(e) {}
+    void SetTargetData(const NDStageModeArenaPrepare* target) override {
+      events->push_back(target ? "SetTargetData(record)" : "SetTargetData(none)");
+    }
   };
+  GSeams::Bind(std::static_pointer_cast<GArenaSeam>(std::make_shared<Arena>(&m_events)));
   GTCPSender::PvePrepare(false);
   ASSERT_EQ(m_events.size(), 2u);
   EXPECT_EQ(m_events[0], "SetTargetData(none)");
@@ -569,11 +572,18 @@ TEST_F(GTCPSenderTest, ClearsTheArenaOpponentBeforeAskingForANewOne) {
 TEST_F(GTCPSenderTest, RecordsTheOpenedBoxFirstAndSendsNothingForAnEmptySlot) {
   TurnOnSimulatedServer();
   KavraEngine::Get();
-  bool slotHoldsItem = false;
-  GTCPSender::Links.SavePreBoxData = [&](int32_t slot, int32_t count) {
-    m_events.push_back("SavePreBoxData " + std::to_string(slot) + " " + std::to_string(count));
-    return slotHoldsItem;
+  struct Items : GItemSeam {
+    std::vector<std::string>* events;
+    bool slotHoldsItem = false;
+    explicit Items(std::vector<std::string>* e) : events(e) {}
+    bool SavePreBoxData(int32_t slot, int32_t count) override {
+      events->push_back("SavePreBoxData " + std::to_string(slot) + " " + std::to_string(count));
+      return slotHoldsItem;
+    }
   };
+  auto items = std::make_shared<Items>(&m_events);
+  GSeams::Bind(std::static_pointer_cast<GItemSeam>(items));
+  bool& slotHoldsItem = items->slotHoldsItem;
   GTCPSender::CardRandomBox(7, true);
   GTCPSender::ItemRandomBox(3, 8, true);
   EXPECT_EQ(m_events, (std::vector<std::string>{"SavePreBoxData 7 1", "SavePreBoxData 8 3"}));

@@ -64,7 +64,6 @@ class KavraEngineTest : public NetTest {
   }
   void TearDown() override {
     KavraEngine::HandlerSource = nullptr;
-    GPacketWaitUiMgr::Presentation = {};
     HandledLog().clear();
     NetTest::TearDown();
   }

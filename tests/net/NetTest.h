@@ -11,14 +11,13 @@
 
 #include "core/GHeadlessMessageBoxPresenter.h"
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/NativeDialog.h"
 #include "net/GConnectStatus.h"
 #include "net/GNetConnetUrl.h"
 #include "net/GNetPlayMgr.h"
-#include "net/GSessionLinks.h"
 #include "net/Dispatcher.h"
-#include "net/GVirtualServerLink.h"
 #include "net/IKavraClientListener.h"
 #include "net/KavraDispatcher.h"
 #include "net/KavraResponse.h"
@@ -48,6 +47,17 @@ struct RecordingListener : IKavraClientListener {
   std::function<void(const KavraResponse&)> onReceived;
 };
 
+// The battle tutorial's simulated server, on from the start: what the client
+// hands it goes to `onRequest`.
+struct SimulatedServer : GVirtualServerSeam {
+  bool on = true;
+  std::function<void(OperationCode, const std::string&)> onRequest;
+  bool IsServerOn() override { return on; }
+  void ClientToServer(OperationCode op, const std::string& json) override {
+    if (onRequest) onRequest(op, json);
+  }
+};
+
 // A status no connection reports: what GConnectStatus::CurStatus holds until
 // the next status arrives, once a test forgot the last one.
 inline constexpr StatusCode kNoStatus = static_cast<StatusCode>(-1);
@@ -62,7 +72,6 @@ class NetTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    GVirtualServerLink::Reset();
     Dispatcher::Singleton().Update();  // nothing of an earlier test runs here
     KavraDispatcher::Init(nullptr);
     ResetSessionState();
@@ -70,7 +79,6 @@ class NetTest : public testsupport::EngineTest {
     GUtil_MessageBox::SetPresenter(boxes);
   }
   void TearDown() override {
-    GVirtualServerLink::Reset();
     EngineTest::TearDown();
     GUtil_MessageBox::SetPresenter(nullptr);
     ResetSessionState();
@@ -80,7 +88,6 @@ class NetTest : public testsupport::EngineTest {
     GConnectStatus::CurStatus = kNoStatus;
     GConnectStatus::DpaCode.clear();
     GConnectStatus::LoginID.clear();
-    GSessionLinks = {};
     GNetConnetUrl::QueryUrl = GNetConnetUrl::kDefaultQueryUrl;
     GNetPlayMgr::ConnectTimeoutSeconds = 10.0f;
     GNetPlayMgr::TimeoutSeconds = 30.0f;

@@ -90,12 +90,11 @@ TEST_F(PacketRelationMgrTest, IsSkippedWhileTheSimulatedServerIsOn) {
   e->SendData(OperationCode::PLAYER_SELECT);  // in flight on the real server
   Flush(server);
 
-  bool on = true;
   std::vector<std::pair<OperationCode, std::string>> toSimulated;
-  GVirtualServerLink::IsOn = [&] { return on; };
-  GVirtualServerLink::ClientToServer = [&](OperationCode op, const std::string& text) {
-    toSimulated.emplace_back(op, text);
-  };
+  auto simulated = std::make_shared<nettest::SimulatedServer>();
+  simulated->onRequest = [&](OperationCode op, const std::string& text) { toSimulated.emplace_back(op, text); };
+  GSeams::Bind(std::static_pointer_cast<GVirtualServerSeam>(simulated));
+  bool& on = simulated->on;
   e->SendData(OperationCode::PLAYER_SELECT);
   e->SendJson(OperationCode::PLAYER_SELECT, R"({"Slot":1})");
   EXPECT_EQ(toSimulated, (std::vector<std::pair<OperationCode, std::string>>{

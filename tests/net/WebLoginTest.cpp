@@ -47,7 +47,9 @@ TEST_F(WebLoginTest, PostsTheLoginIdAsIndentedJsonAndConnectsToTheReturnedServer
   auto first = game.Messages().front();
   EXPECT_EQ(first.opCode, static_cast<int16_t>(OperationCode::LOGIN_AUTH));
   EXPECT_NE(first.body.find(R"("SessionKey":"sk-7Hq2")"), std::string::npos) << first.body;
-  EXPECT_NE(first.body.find(R"("Id":"login-7")"), std::string::npos) << first.body;
+  // The login road keeps the id it logged in with: the TCP login sends it.
+  EXPECT_EQ(GConnectStatus::LoginID, "user-1");
+  EXPECT_NE(first.body.find(R"("Id":"user-1")"), std::string::npos) << first.body;
   EXPECT_EQ(session, (std::vector<std::string>{"FirstLogin 1", "Tutorials 1000 2"}));
   EXPECT_TRUE(Shown().empty());
 
@@ -138,7 +140,7 @@ TEST_F(WebLoginTest, AFullServerDisconnectsFirstThenOffersToLogInAgainOrToQuit) 
   ASSERT_TRUE(engine::NativeDialog::PressPositive());
   ASSERT_TRUE(StepUntil([&] { return game.ConnectionCount() == 2; }));
   ASSERT_EQ(web->RequestCount(), 2u);
-  EXPECT_NE(web->Requests()[1].body.find(R"("Id": "login-7")"), std::string::npos);
+  EXPECT_NE(web->Requests()[1].body.find(R"("Id": "user-1")"), std::string::npos);
   EXPECT_NE(std::find(session.begin(), session.end(), "LoginWait 1"), session.end());
   ASSERT_TRUE(game.WaitForMessages(static_cast<int16_t>(OperationCode::LOGIN_AUTH), 2));
   EXPECT_NE(game.Messages().back().body.find(R"("SessionKey":"sk-second")"), std::string::npos);

@@ -14,7 +14,7 @@
 
 namespace nettest {
 
-class WebLoginTestBase : public KavraEngineTest {
+class WebLoginTestBase : public KavraEngineTest, public GUserDataSeam, public GTutorialSeam {
  protected:
   using Web = testsupport::WebLoginServer;
 
@@ -23,13 +23,15 @@ class WebLoginTestBase : public KavraEngineTest {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql"});
     web = std::make_unique<Web>();
     GNetConnetUrl::QueryUrl = web->BaseUrl();
-    GSessionLinks.SetFirstLogin = [this](bool v) { session.push_back(std::string("FirstLogin ") + (v ? "1" : "0")); };
-    GSessionLinks.SetLoginWait = [this](bool v) { session.push_back(std::string("LoginWait ") + (v ? "1" : "0")); };
-    GSessionLinks.InitTutorialData = [this](const std::vector<int32_t>& log) {
-      std::string s = "Tutorials";
-      for (int32_t id : log) s += GFormat::Format(" {0}", id);
-      session.push_back(s);
-    };
+    GSeams::Bind(GSeams::Borrow<GUserDataSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
+  }
+  void SetFirstLogin(bool v) override { session.push_back(std::string("FirstLogin ") + (v ? "1" : "0")); }
+  void SetLoginWait(bool v) override { session.push_back(std::string("LoginWait ") + (v ? "1" : "0")); }
+  void InitTutorialData(const std::vector<int32_t>& log) override {
+    std::string s = "Tutorials";
+    for (int32_t id : log) s += GFormat::Format(" {0}", id);
+    session.push_back(s);
   }
   void TearDown() override {
     web.reset();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 
 namespace testsupport {
@@ -68,6 +69,8 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
   GSingletoneMgr::Get()->Clear();
   m_engine.reset();
+  // After the engine: its teardown may still reach a seam.
+  GSeams::Reset();
   m_console.reset();
   m_dir.reset();
   engine::Console::SetStandardErrorEnabled(true);

@@ -1,0 +1,110 @@
+#include "core/GSeams.h"
+
+#include "core/GHeadlessMessageBoxPresenter.h"
+#include "startup/GAssetBundleError.h"
+#include "startup/eModeType.h"
+
+// ---------------------------------------------------------------- neutral defaults
+
+eModeType GMainModeSeam::GetCurrentMode() { return eModeType::None; }
+void GMainModeSeam::ChangeMode(eModeType) {}
+void GMainModeSeam::CleanupRes() {}
+
+void GUserDataSeam::SetFirstLogin(bool) {}
+void GUserDataSeam::SetLoginWait(bool) {}
+
+const GItemData* GItemSeam::GetItemByTableId(int32_t) { return nullptr; }
+bool GItemSeam::SavePreBoxData(int32_t, int32_t) { return true; }
+
+std::string GWordFilterSeam::Filter(const std::string& text, FilterType) { return text; }
+bool GWordFilterSeam::IsExceptText(const std::string&, FilterType) { return true; }
+
+const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
+
+bool GCommandSeam::Invoke(const std::string&) { return false; }
+
+void GShopSeam::MoveShop(Type_ShopTab) {}
+
+void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
+
+void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
+void GWindowSeam::CloseWindow(std::string_view) {}
+bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
+void GWindowSeam::BlockTouchEvent(bool) {}
+
+void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
+
+bool GVirtualServerSeam::IsServerOn() { return false; }
+void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
+
+bool GLoginPageSeam::GameServerLoginAgain() { return false; }
+
+void GSoundSeam::SetEnable(bool) {}
+
+void GBgmSeam::SetEnable(bool) {}
+void GBgmSeam::TogglePlay(bool) {}
+
+void GWorldObjectSeam::ModifyShadowSetting(bool) {}
+
+void GGameCameraSeam::SetDOFFx(bool) {}
+
+void GPublisherSdkSeam::SetLocale(DPLocale) {}
+void GPublisherSdkSeam::SetCountry(DPCountry) {}
+void GPublisherSdkSeam::GetCountryFromServer() {}
+
+void GTweenSeam::TweenAlpha(engine::GameObject*, float, float) {}
+void GTweenSeam::TweenColor(engine::GameObject*, const engine::Color&, float) {}
+void GTweenSeam::TweenLocalPosition(engine::Transform*, const engine::Vector3&, float) {}
+
+void GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) {}
+
+// ---------------------------------------------------------------- the ledger
+
+namespace {
+
+// One seam: what is bound, and the default made on first use without a binding.
+template <class I>
+struct Slot {
+  std::shared_ptr<I> bound;
+  std::shared_ptr<I> fallback;
+};
+
+struct Slots {
+#define G_SEAM_SLOT(I, Name, Default, target, owner) Slot<I> Name;
+  G_SEAM_LEDGER(G_SEAM_SLOT)
+#undef G_SEAM_SLOT
+};
+
+Slots& AllSlots() {
+  static Slots slots;
+  return slots;
+}
+
+template <class Default, class I>
+I& Resolve(Slot<I>& slot) {
+  if (slot.bound) return *slot.bound;
+  if (!slot.fallback) slot.fallback = std::make_shared<Default>();
+  return *slot.fallback;
+}
+
+}  // namespace
+
+#define G_SEAM_DEFINE(I, Name, Default, target, owner)                                     \
+  I& GSeams::Name() { return Resolve<Default>(AllSlots().Name); }                         \
+  void GSeams::Bind(std::shared_ptr<I> implementation) { AllSlots().Name.bound = std::move(implementation); }
+G_SEAM_LEDGER(G_SEAM_DEFINE)
+#undef G_SEAM_DEFINE
+
+void GSeams::Reset() {
+  // Swapped out first: a destructor that reaches a seam finds the defaults.
+  Slots old;
+  std::swap(old, AllSlots());
+}
+
+std::vector<GSeams::Entry> GSeams::Entries() {
+  std::vector<Entry> out;
+#define G_SEAM_ENTRY(I, Name, Default, target, owner) out.push_back({#I, target, owner, AllSlots().Name.bound != nullptr});
+  G_SEAM_LEDGER(G_SEAM_ENTRY)
+#undef G_SEAM_ENTRY
+  return out;
+}

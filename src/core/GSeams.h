@@ -1,0 +1,278 @@
+#pragma once
+// The seam ledger: every call of the client into a subsystem that is not built
+// yet goes through one narrow interface declared here, one per subsystem, and
+// is listed in G_SEAM_LEDGER with the class it stands for and who replaces it.
+//
+// An interface's own bodies (in GSeams.cpp) are its neutral default: they do
+// nothing and report "none", "not handled" or "clean", as the subsystem's
+// absence means. `GSeams::X()` hands out the bound implementation or that
+// default. Bindings are process-wide, made once by the client's start-up
+// (startup/GClientStartup.cpp) and by tests, and dropped by `GSeams::Reset()`,
+// which the test fixture's teardown calls. Main thread only.
+//
+// Adding a seam:
+//   1. declare its interface below: virtual methods named as in the target
+//      class, types forward-declared, the neutral bodies in GSeams.cpp;
+//   2. add its line to G_SEAM_LEDGER (interface, accessor, default class,
+//      target class, where the target will live);
+//   3. call it as GSeams::Accessor().Method(...); bind a real implementation in
+//      GClientStartup.cpp once there is one.
+// Removing a seam when its subsystem lands: call the target class directly at
+// each GSeams::Accessor() use, then delete the interface, its bodies, its ledger
+// line and its binding. Natural seams (the presenter of a window, a device
+// service) stay: their target is an implementation, not a missing subsystem.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/ObjectArray.h"
+
+enum class eModeType : int32_t;
+enum class OperationCode : int32_t;
+enum class DPLocale : int32_t;
+enum class DPCountry : int32_t;
+enum class Type_ShopTab : int32_t;
+struct GPlayerData;
+struct GItemData;
+struct NDStageModeArenaPrepare;
+class GMessageBoxPresenter;
+class GHeadlessMessageBoxPresenter;
+class GAssetBundleErrorPresenter;
+class GAssetBundleErrorHeadless;
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+struct Color;
+struct Vector3;
+}  // namespace engine
+
+// The game-mode manager: the current mode, changes of mode, clearing the world.
+class GMainModeSeam {
+ public:
+  virtual ~GMainModeSeam() = default;
+  virtual eModeType GetCurrentMode();  // None: no mode is current
+  virtual void ChangeMode(eModeType mode);
+  // Removes the avatar and every world object and resets what belongs to a field.
+  virtual void CleanupRes();
+};
+
+// The account's user data store: the first-login flag and the login wait.
+class GUserDataSeam {
+ public:
+  virtual ~GUserDataSeam() = default;
+  virtual void SetFirstLogin(bool firstLogin);
+  virtual void SetLoginWait(bool loginWait);
+};
+
+// The item store.
+class GItemSeam {
+ public:
+  virtual ~GItemSeam() = default;
+  // The first item of that table id; null when the player has none.
+  virtual const GItemData* GetItemByTableId(int32_t tableId);
+  // Records the box about to be opened; false when the slot holds no item.
+  // The default counts the box as recorded.
+  virtual bool SavePreBoxData(int32_t slot, int32_t count);
+};
+
+// The word filter of names and chat text.
+class GWordFilterSeam {
+ public:
+  // The kinds of word list.
+  enum class FilterType : int32_t { Bad = 1, Except = 2, Similar = 4, ID = 128 };
+
+  virtual ~GWordFilterSeam() = default;
+  // The text with the banned words of the kind's list masked (default: unchanged).
+  virtual std::string Filter(const std::string& text, FilterType type);
+  // Whether the kind's list leaves the text unchanged (default: true).
+  virtual bool IsExceptText(const std::string& text, FilterType type);
+};
+
+// The local avatar.
+class GLocalPlayerSeam {
+ public:
+  virtual ~GLocalPlayerSeam() = default;
+  // The local avatar's player data; null without a local player or data.
+  virtual const GPlayerData* GetPlayerData();
+};
+
+// The named shortcut commands that open windows from master-data text.
+class GCommandSeam {
+ public:
+  virtual ~GCommandSeam() = default;
+  // Runs a command text; false when it names no command.
+  virtual bool Invoke(const std::string& command);
+};
+
+// The content utilities of the interface: the shop at a tab.
+class GShopSeam {
+ public:
+  virtual ~GShopSeam() = default;
+  virtual void MoveShop(Type_ShopTab tab);
+};
+
+// The arena's stage-entry manager.
+class GArenaSeam {
+ public:
+  virtual ~GArenaSeam() = default;
+  // The arena opponent the arena windows show; null clears it.
+  virtual void SetTargetData(const NDStageModeArenaPrepare* target);
+};
+
+// The window manager, by window class name.
+class GWindowSeam {
+ public:
+  virtual ~GWindowSeam() = default;
+  virtual void ShowWindow(std::string_view window, const ObjectArray& params);
+  // Closes without destroying: the window is recycled.
+  virtual void CloseWindow(std::string_view window);
+  virtual bool IsWindowVisible(std::string_view window);  // default: false
+  virtual void BlockTouchEvent(bool block);
+};
+
+// The tutorial manager.
+class GTutorialSeam {
+ public:
+  virtual ~GTutorialSeam() = default;
+  // The tutorials already done, from the web-login reply.
+  virtual void InitTutorialData(const std::vector<int32_t>& tutorialLog);
+};
+
+// The battle tutorial's simulated server. While it is on, requests go to it
+// instead of the socket, and its replies enter the network engine's receive
+// path directly.
+class GVirtualServerSeam {
+ public:
+  virtual ~GVirtualServerSeam() = default;
+  // True while an instance exists, is not being destroyed and is enabled (default: off).
+  virtual bool IsServerOn();
+  // Queues a request (op code and JSON text, empty without record).
+  virtual void ClientToServer(OperationCode opCode, const std::string& json);
+};
+
+// The launcher's login page.
+class GLoginPageSeam {
+ public:
+  virtual ~GLoginPageSeam() = default;
+  // The page logs in again; false when no page took it (GConnectStatus then
+  // logs in over HTTP again itself).
+  virtual bool GameServerLoginAgain();
+};
+
+// The sound-effect player.
+class GSoundSeam {
+ public:
+  virtual ~GSoundSeam() = default;
+  virtual void SetEnable(bool enable);
+};
+
+// The music player.
+class GBgmSeam {
+ public:
+  virtual ~GBgmSeam() = default;
+  virtual void SetEnable(bool enable);
+  virtual void TogglePlay(bool play);
+};
+
+// The registry of world objects.
+class GWorldObjectSeam {
+ public:
+  virtual ~GWorldObjectSeam() = default;
+  // Real-time or circle shadows on every registered object.
+  virtual void ModifyShadowSetting(bool isRealTimeShadow);
+};
+
+// The game camera's effects.
+class GGameCameraSeam {
+ public:
+  virtual ~GGameCameraSeam() = default;
+  virtual void SetDOFFx(bool useBloom);
+};
+
+// The publisher SDK's command sequence.
+class GPublisherSdkSeam {
+ public:
+  virtual ~GPublisherSdkSeam() = default;
+  virtual void SetLocale(DPLocale locale);
+  virtual void SetCountry(DPCountry country);
+  // Asks for the country; the answer is stored under "GGameSetting_Country".
+  virtual void GetCountryFromServer();
+};
+
+// The widget toolkit's alpha and colour tweens and the tweening library's
+// position tween; a duration of 0 sets the value at once.
+class GTweenSeam {
+ public:
+  virtual ~GTweenSeam() = default;
+  virtual void TweenAlpha(engine::GameObject* target, float alpha, float duration);
+  virtual void TweenColor(engine::GameObject* target, const engine::Color& color, float duration);
+  virtual void TweenLocalPosition(engine::Transform* target, const engine::Vector3& goal, float duration);
+};
+
+// The interface particle effects.
+class GUIFxSeam {
+ public:
+  virtual ~GUIFxSeam() = default;
+  // The effect template `name` beside the widget in the effect panel of a window layer.
+  virtual void AddFx(engine::Component* targetWidget, const std::string& name, bool renderBack, bool attach,
+                     int layer);
+};
+
+// The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
+#define G_SEAM_LEDGER(X)                                                                                         \
+  X(GMainModeSeam, MainMode, GMainModeSeam, "GMainModeMgr", "game modes, src/startup/")                          \
+  X(GUserDataSeam, UserData, GUserDataSeam, "GUserDataMgr", "player data, src/player/")                          \
+  X(GItemSeam, Items, GItemSeam, "GItemMgr", "player data, src/player/")                                         \
+  X(GShopSeam, Shop, GShopSeam, "GCUtil.MoveShop", "player data and shop, src/player/")                          \
+  X(GWordFilterSeam, WordFilter, GWordFilterSeam, "GWordFilter", "player data, src/player/")                     \
+  X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar (GPlayer data)", "world objects, src/world/")      \
+  X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam, "GObjectMgr", "world objects, src/world/")                 \
+  X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
+  X(GWindowSeam, Windows, GWindowSeam, "GUIMgr", "UI framework, src/ui/framework/")                              \
+  X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
+  X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
+  X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr", "tutorial, src/tutorial/")                           \
+  X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
+  X(GLoginPageSeam, LoginPage, GLoginPageSeam, "GLauncherGameMgr / GUILogin", "start-up and lobby windows")      \
+  X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
+  X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
+  X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
+  X(GPublisherSdkSeam, PublisherSdk, GPublisherSdkSeam, "GDPCtrl", "account commands, src/account/")            \
+  X(GTweenSeam, Tweens, GTweenSeam, "widget tweens and the tweening library", "engine, src/engine/widgets/")   \
+  /* natural seams: they stay */                                                                                 \
+  X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \
+    "common widgets, src/ui/widgets/ (binds its window presenter)")                                              \
+  X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \
+    "the patch-error dialog", "start-up binds the native alert")
+
+class GSeams {
+ public:
+#define G_SEAM_DECLARE(I, Name, Default, target, owner) \
+  static I& Name();                                     \
+  static void Bind(std::shared_ptr<I> implementation);
+  G_SEAM_LEDGER(G_SEAM_DECLARE)
+#undef G_SEAM_DECLARE
+
+  // A binding to an object the caller keeps alive until the next Reset (a
+  // test fixture that implements the interface itself).
+  template <class I>
+  static std::shared_ptr<I> Borrow(I& implementation) {
+    return std::shared_ptr<I>(std::shared_ptr<I>(), &implementation);
+  }
+
+  // Drops every binding and every default made so far (their state goes too).
+  static void Reset();
+
+  struct Entry {
+    const char* interfaceName;
+    const char* target;
+    const char* owner;
+    bool bound;
+  };
+  // The ledger as it stands: one entry per seam, in ledger order.
+  static std::vector<Entry> Entries();
+};

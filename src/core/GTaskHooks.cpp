@@ -1,6 +1,0 @@
-#include "core/GTaskHooks.h"
-
-GTaskHooks& GTaskHooks::Get() {
-  static GTaskHooks hooks;
-  return hooks;
-}

@@ -1,0 +1,22 @@
+#include "startup/GClientStartup.h"
+
+#include <memory>
+
+#include "core/GSeams.h"
+#include "startup/GAssetBundleError.h"
+#include "startup/GComponentTypes.h"
+
+void GClientStartup::BindSeams() {
+  // The patch-error dialog is the platform's alert.
+  GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
+  // Every other seam of the ledger waits for its subsystem and keeps its
+  // neutral default until then: the message box stays headless until the
+  // common widgets bind the box window's presenter.
+}
+
+void GClientStartup::RegisterComponentTypes() { RegisterStartupComponentTypes(); }
+
+void GClientStartup::Run() {
+  BindSeams();
+  RegisterComponentTypes();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The client's one start-up file: it binds the seams of the ledger
+// (core/GSeams.h) to the implementations that exist and registers the
+// component types that object templates may name, before the first frame.
+//
+// A seam without a line in BindSeams keeps its neutral default. When a
+// subsystem lands with an implementation of its seam, its binding goes here;
+// when the seam goes, so does the line. Tests bind what they need themselves
+// (the fixture's teardown resets the ledger) and do not run this.
+
+class GClientStartup {
+ public:
+  // Binds every seam that has an implementation in this build.
+  static void BindSeams();
+  // Registers the component types of every subsystem (idempotent).
+  static void RegisterComponentTypes();
+  // Both, in that order: what the application does once its engine exists.
+  static void Run();
+};

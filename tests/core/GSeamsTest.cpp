@@ -1,0 +1,51 @@
+// The seam ledger: bound implementations, neutral defaults, and the reset
+// between tests.
+
+#include <gtest/gtest.h>
+
+#include "core/GHeadlessMessageBoxPresenter.h"
+#include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
+#include "startup/eModeType.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class GSeamsTest : public testsupport::EngineTest {};
+
+TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
+  struct Modes : GMainModeSeam {
+    eModeType GetCurrentMode() override { return eModeType::OpenField; }
+  };
+  EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::None);
+  EXPECT_TRUE(GSeams::Items().SavePreBoxData(1, 1));
+  EXPECT_EQ(GSeams::WordFilter().Filter("text", GWordFilterSeam::FilterType::Bad), "text");
+  EXPECT_FALSE(GSeams::LoginPage().GameServerLoginAgain());
+
+  GSeams::Bind(std::static_pointer_cast<GMainModeSeam>(std::make_shared<Modes>()));
+  EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::OpenField);
+  bool listed = false;
+  for (const GSeams::Entry& e : GSeams::Entries()) {
+    EXPECT_NE(std::string(e.target), "");
+    EXPECT_NE(std::string(e.owner), "");
+    if (std::string(e.interfaceName) == "GMainModeSeam") listed = e.bound;
+    else EXPECT_FALSE(e.bound) << e.interfaceName;
+  }
+  EXPECT_TRUE(listed);
+
+  GSeams::Reset();
+  EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::None);
+}
+
+TEST_F(GSeamsTest, TheResetDropsTheStateOfADefaultPresenter) {
+  auto* headless = dynamic_cast<GHeadlessMessageBoxPresenter*>(GUtil_MessageBox::GetPresenter());
+  ASSERT_NE(headless, nullptr);
+  GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, "title", "text");
+  EXPECT_EQ(headless->History().size(), 1u);
+  GSeams::Reset();
+  headless = dynamic_cast<GHeadlessMessageBoxPresenter*>(GUtil_MessageBox::GetPresenter());
+  ASSERT_NE(headless, nullptr);
+  EXPECT_TRUE(headless->History().empty());
+}
+
+}  // namespace
