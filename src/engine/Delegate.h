@@ -4,7 +4,8 @@
 // `Delegate<R(A...)>` wraps a callable with an identity: a delegate bound to an
 // object's member function (`Delegate::Bind(obj, &C::M)`) or a plain function
 // equals every other delegate bound to the same pair; a delegate made from a
-// lambda equals its own copies only. `Event<void(A...)>` is a multicast list:
+// lambda equals its own copies only. `MulticastDelegate<void(A...)>` is a multicast
+// list (a managed event):
 // invoked over a copy taken at the call (handlers may add or remove during it),
 // `Remove` drops the last matching entry, the same handler added twice runs twice.
 
@@ -70,10 +71,10 @@ class Delegate<R(A...)> {
 };
 
 template <class Sig>
-class Event;
+class MulticastDelegate;
 
 template <class... A>
-class Event<void(A...)> {
+class MulticastDelegate<void(A...)> {
  public:
   using Handler = Delegate<void(A...)>;
 
@@ -88,11 +89,11 @@ class Event<void(A...)> {
         return;
       }
   }
-  Event& operator+=(Handler h) {
+  MulticastDelegate& operator+=(Handler h) {
     Add(std::move(h));
     return *this;
   }
-  Event& operator-=(const Handler& h) {
+  MulticastDelegate& operator-=(const Handler& h) {
     Remove(h);
     return *this;
   }

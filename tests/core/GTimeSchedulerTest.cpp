@@ -194,7 +194,7 @@ class TestDayChain : public GMidNightSubscribers {
  public:
   void AddMidNightSubcriber(engine::Action act) override { chain.Add(std::move(act)); }
   void RemoveMidnightSubcriber(engine::Action act) override { chain.Remove(act); }
-  engine::Event<void()> chain;
+  engine::MulticastDelegate<void()> chain;
 };
 
 TEST_F(GTimeSchedulerTest, DayChangeCallbacksGoToThePlayerStoresChain) {

@@ -28,7 +28,7 @@ TEST(DelegateTest, BoundMemberFunctionsCompareByObjectAndMethodAndLambdasByIdent
 
 TEST(DelegateTest, AnEventRunsOverACopyAndRemoveDropsTheLastMatch) {
   Counter c;
-  Event<void()> ev;
+  MulticastDelegate<void()> ev;
   auto h = Action::Bind(&c, &Counter::Hit);
   ev += h;
   ev += h;  // the same handler twice runs twice

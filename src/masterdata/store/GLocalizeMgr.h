@@ -50,8 +50,8 @@ class GLocalizeMgr : public GSingletoneByClass<GLocalizeMgr> {
 
   // Called by ChangeLanguage, windows first: the window manager and the object
   // registry add their OnChangeLanguage here when they are made.
-  engine::Event<void()> m_OnChangeLanguageWindows;
-  engine::Event<void()> m_OnChangeLanguageObjects;
+  engine::MulticastDelegate<void()> m_OnChangeLanguageWindows;
+  engine::MulticastDelegate<void()> m_OnChangeLanguageObjects;
 
  private:
   friend class GSingletoneByClass<GLocalizeMgr>;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "masterdata/store/GLocalizeMgr.h"  // windows set texts: both headers in one unit
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUITabItem.h"
 #include "support/EngineTest.h"
