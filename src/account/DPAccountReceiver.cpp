@@ -86,7 +86,9 @@ void DPAccountReceiver::setListener(const std::vector<std::any>& paramsArray) {
     GLog::LogWarning("DPAccountReceiver.setListener: needs [listener, callId]");
     return;
   }
-  dpaListenerTable.emplace(*callId, *listener);
+  // Call ids are never issued twice; a repeat keeps the listener of the first.
+  if (!dpaListenerTable.emplace(*callId, *listener).second)
+    GLog::LogWarning("DPAccountReceiver.setListener: call id {0} is already registered", *callId);
 }
 
 template <class I>
@@ -222,7 +224,8 @@ void DPAccountReceiver::OnGCMResult(const std::string& message) {
   std::string_view text = message;
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  // One optional sign; from_chars takes a '-' but no '+'.
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
   int32_t code = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), code);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size())

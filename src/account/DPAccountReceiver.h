@@ -8,7 +8,8 @@
 // interface, is dropped silently. A message that has no "$", or whose JSON part
 // is not JSON, is dropped with a warning; nothing leaves the frame. Entries are
 // never removed: an operation answered in several messages (a banner's click and
-// dismiss, a plate's actions) reaches its listener every time.
+// dismiss, a plate's actions) reaches its listener every time. A call id
+// registered again keeps its first listener, with a warning.
 //
 // Answers are logged by name, request tag and error code only: the JSON parts
 // carry account serials and codes.

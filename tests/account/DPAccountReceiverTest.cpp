@@ -2,6 +2,8 @@
 // table, the listener types, and messages that are malformed.
 
 #include <any>
+#include <climits>
+#include <optional>
 
 #include "account/AccountTest.h"
 #include "engine/GameObject.h"
@@ -144,6 +146,63 @@ TEST_F(DPAccountReceiverTest, MalformedMessagesAreDroppedWithAWarningAndTheFrame
   Step();
   EXPECT_EQ(m_listener->events, (std::vector<std::string>{"OnResult", "OnGCMResult"}));
   EXPECT_EQ(m_listener->gcmCodes, std::vector<int32_t>{7});
+}
+
+TEST_F(DPAccountReceiverTest, AMethodItDoesNotHaveIsReportedAsHavingNoReceiver) {
+  EnableLog();
+  Account();
+  Register("Id7", m_listener);
+  for (const char* method : {"OnResults", "onResult", "OnResult ", "", "Update"}) {
+    SCOPED_TRACE(method);
+    m_console->Clear();
+    EXPECT_FALSE(engine::SendMessage(Account().gameObject(), method, std::any(std::string(R"({}$Id7)"))));
+    EXPECT_TRUE(m_console->Contains(engine::LogLevel::Error, "has no receiver"));
+  }
+  EXPECT_TRUE(engine::SendMessage(Account().gameObject(), "OnResult", std::any(std::string(R"({}$Id7)"))));
+  EXPECT_EQ(m_listener->events, std::vector<std::string>{"OnResult"});
+}
+
+TEST_F(DPAccountReceiverTest, ACallIdRegisteredAgainKeepsItsFirstListenerWithAWarning) {
+  EnableLog();
+  Account();
+  auto second = std::make_shared<RecordingListener>();
+  Register("Id7", m_listener);
+  m_console->Clear();
+  Register("Id7", second);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Id7 is already registered"));
+  SendFromPlugin("OnResult", R"({"requestTag":5}$Id7)");
+  Step();
+  EXPECT_EQ(m_listener->events, std::vector<std::string>{"OnResult"});
+  EXPECT_TRUE(second->events.empty());
+  EXPECT_EQ(Receiver().dpaListenerTable.size(), 1u);
+}
+
+TEST_F(DPAccountReceiverTest, ARegistrationResultIsADecimalIntegerWithAnOptionalSign) {
+  EnableLog();
+  Account();
+  Account().pushInit(m_listener, m_listener, false, "123456789012");
+  Step();  // the stand-in's registration result
+  struct Case {
+    const char* message;
+    std::optional<int32_t> code;  // none: dropped
+  };
+  const Case cases[] = {
+      {"+7", 7},           {"-7", -7},        {"\t+42 ", 42},   {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+      {"+-7", std::nullopt}, {"++7", std::nullopt}, {"+", std::nullopt}, {"7 7", std::nullopt},  {"0x10", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    m_listener->gcmCodes.clear();
+    m_console->Clear();
+    SendFromPlugin("OnGCMResult", c.message);
+    Step();
+    if (c.code) {
+      EXPECT_EQ(m_listener->gcmCodes, std::vector<int32_t>{*c.code});
+    } else {
+      EXPECT_TRUE(m_listener->gcmCodes.empty());
+      EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "the result is not a decimal integer"));
+    }
+  }
 }
 
 TEST_F(DPAccountReceiverTest, ARegistrationResultWithoutAListenerIsIgnored) {
