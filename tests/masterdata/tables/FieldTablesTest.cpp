@@ -46,7 +46,7 @@ TEST_F(FieldTablesTest, RevivePricesGuidesAndFirstClearRewards) {
   EXPECT_THAT(prices, ElementsAre(Pair(Type_Price::Crystal, 10), Pair(Type_Price::Dena, 500), Pair(Type_Price::Gold, 1000)));
   EXPECT_EQ(stage->RevivePrice(-1), std::nullopt);
 
-  EXPECT_THAT(stage->GuideMonsters(), ElementsAre(2001, 2002, 2004));    // 0 and -1 skipped
+  EXPECT_THAT(stage->GuideMonsters(), ElementsAre(2001, 2004, 2005));    // -1 and 0 skipped, the fifth read
   EXPECT_THAT(stage->GuideRewardItems(), ElementsAre(3001, 3002, 7001));  // -1 and 0 skipped
   EXPECT_THAT(DBC_Field::GetById(1001)->GuideMonsters(), IsEmpty());
 
