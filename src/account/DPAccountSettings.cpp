@@ -23,11 +23,20 @@ bool DPAccountSettings::Apply(std::string_view json, std::string& error) {
     out = std::string(v->get_string());
     return true;
   };
-  std::optional<std::string> plugin, service, sender;
-  if (!text("pluginClassName", plugin) || !text("serviceID", service) || !text("pushSenderID", sender)) return false;
-  pluginClassName = plugin.value_or(std::string());
+  // Every key is read before any field changes.
+  std::optional<std::string> service;
+  if (!text("serviceID", service)) return false;
+  std::pair<const char*, std::string*> fields[] = {{"pluginClassName", &pluginClassName},
+                                                   {"pushSenderID", &pushSenderID},
+                                                   {"adTrackingClassName", &adTrackingClassName},
+                                                   {"offerWallClassName", &offerWallClassName},
+                                                   {"offerWallKey", &offerWallKey},
+                                                   {"crashReporterClassName", &crashReporterClassName}};
+  std::optional<std::string> values[std::size(fields)];
+  for (size_t i = 0; i < std::size(fields); ++i)
+    if (!text(fields[i].first, values[i])) return false;
   serviceID = service;
-  pushSenderID = sender.value_or(std::string());
+  for (size_t i = 0; i < std::size(fields); ++i) *fields[i].second = values[i].value_or(std::string());
   return true;
 }
 

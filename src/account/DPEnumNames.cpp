@@ -4,6 +4,7 @@
 #include "account/DPLocale.h"
 #include "account/DPLoginType.h"
 #include "account/DPRequestTypeTag.h"
+#include "account/eDPClassType.h"
 
 #define DP_NAME_TABLE(E, LIST)                                        \
   std::span<const EnumNameEntry> EnumNameEntries(E) noexcept {        \
@@ -26,4 +27,7 @@ DP_NAME_TABLE(DPCountry, DP_COUNTRIES(DP_ENTRY))
 #undef DP_ENTRY
 #define DP_ENTRY(name, value) G_ENUM_ENTRY(DPLocale, name),
 DP_NAME_TABLE(DPLocale, DP_LOCALES(DP_ENTRY))
+#undef DP_ENTRY
+#define DP_ENTRY(name, value) G_ENUM_ENTRY(eDPClassType, name),
+DP_NAME_TABLE(eDPClassType, E_DP_CLASS_TYPES(DP_ENTRY))
 #undef DP_ENTRY

@@ -57,3 +57,9 @@ DPResult DPResult::FromJson(std::shared_ptr<const boost::json::value> node) {
 std::string DPResult::ToLogText() const {
   return "requestTag " + ToString(requestTag) + " errorCode " + std::to_string(errorCode);
 }
+
+std::string DPMaskId(std::string_view id) {
+  constexpr size_t kShown = 4;
+  if (id.size() <= kShown) return std::string(id.size(), '*');
+  return std::string(id.size() - kShown, '*') + std::string(id.substr(id.size() - kShown));
+}

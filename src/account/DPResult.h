@@ -34,6 +34,11 @@ std::string AsText(const boost::json::value* node);
 std::string ToText(const boost::json::value* node);
 }  // namespace DPJson
 
+// An account serial, account code or analytics id as it may appear in a log:
+// every character but the last 4 replaced by "*" ("********5678"); an id of 4
+// characters or fewer is all stars.
+std::string DPMaskId(std::string_view id);
+
 struct DPResult {
   DPRequestTypeTag requestTag = DPRequestTypeTag::DPRequestTypeLoginWithDL;
   int32_t errorCode = 0;

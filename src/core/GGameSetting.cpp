@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "account/GDPCtrl.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
@@ -12,6 +13,11 @@ namespace {
 
 void WriteBool(const char* key, bool value) { GUtil_Prefs::SetInt(key, value ? 1 : 0); }
 bool ReadBool(const char* key) { return GUtil_Prefs::GetInt(key, 0) != 0; }
+
+// The publisher SDK's locale, through its command controller.
+void SdkSetLocale(DPLocale locale) {
+  if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->SetLocale(locale);
+}
 
 // The digits of a chip name joined into one number ("Mali-T628 MP6" gives 6286);
 // none when there are no digits or they do not fit a 32-bit number.
@@ -66,7 +72,7 @@ void GGameSetting::LoadGameSetting() {
     SetVibe(true);
     GUtil_Prefs::SetInt(kSettingSave, 1);
   }
-  GSeams::PublisherSdk().SetLocale(DPLocale::KO_KR);
+  SdkSetLocale(DPLocale::KO_KR);
   SetDefaultScreen();
 }
 
@@ -166,21 +172,21 @@ void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(m_Sha
 void GGameSetting::SetLanguage(DPLocale locale) {
   m_Language = locale;
   GUtil_Prefs::SetInt(kLanguage, static_cast<int>(locale));
-  GSeams::PublisherSdk().SetLocale(locale);
+  SdkSetLocale(locale);
 }
 
 void GGameSetting::SetCountry(DPCountry country) {
   m_Country = country;
   GUtil_Prefs::SetInt(kCountry, static_cast<int>(country));
-  GSeams::PublisherSdk().SetCountry(country);
+  if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->SetCountry(country);
 }
 
-void GGameSetting::DefaultSetLanguage(DPLocale) { GSeams::PublisherSdk().SetLocale(DPLocale::KO_KR); }
+void GGameSetting::DefaultSetLanguage(DPLocale) { SdkSetLocale(DPLocale::KO_KR); }
 
 void GGameSetting::DefaultSetCountry(DPCountry country) {
   const int c = static_cast<int>(country);
   if (c != -1 && c <= 116) return;
-  GSeams::PublisherSdk().GetCountryFromServer();
+  if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->OnExec(eDPClassType::GetCountryFromServer);
   m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
 }
 

@@ -10,8 +10,11 @@
 // Setters share one shape, SetX(value, force); `force` matters only to
 // SetShadow and SetBloom (reapply an unchanged value). Main thread only.
 //
-// The music, sound, world-object, camera and account services are reached
-// through the seam ledger (core/GSeams.h); an unbound seam does nothing.
+// The music, sound, world-object and camera services are reached through the
+// seam ledger (core/GSeams.h), where an unbound seam does nothing; the locale
+// and the country go to the publisher SDK through GDPCtrl (its locale and
+// country, and the GetCountryFromServer command, which stores the answer under
+// "GGameSetting_Country" when it arrives).
 
 #include <cstdint>
 #include <string>

@@ -2,24 +2,40 @@
 
 #include "core/GHeadlessMessageBoxPresenter.h"
 #include "startup/GAssetBundleError.h"
+#include "net/protocol/GStageEntryMember.h"
 #include "startup/eModeType.h"
 
 // ---------------------------------------------------------------- neutral defaults
 
 eModeType GMainModeSeam::GetCurrentMode() { return eModeType::None; }
 void GMainModeSeam::ChangeMode(eModeType) {}
+void GMainModeSeam::ChangeMode(eModeType, bool) {}
 void GMainModeSeam::CleanupRes() {}
 
 void GUserDataSeam::SetFirstLogin(bool) {}
 void GUserDataSeam::SetLoginWait(bool) {}
+const GPlayerData* GUserDataSeam::GetPlayerData() { return nullptr; }
+int32_t GUserDataSeam::GetCurrentFieldId() { return 0; }
+uint32_t GUserDataSeam::GetCurrentFieldInstanceId() { return 0; }
 
 const GItemData* GItemSeam::GetItemByTableId(int32_t) { return nullptr; }
 bool GItemSeam::SavePreBoxData(int32_t, int32_t) { return true; }
+const GItemData* GItemSeam::GetEquippedItem(Type_EquipSlot) { return nullptr; }
 
 std::string GWordFilterSeam::Filter(const std::string& text, FilterType) { return text; }
 bool GWordFilterSeam::IsExceptText(const std::string&, FilterType) { return true; }
 
 const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
+uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
+std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }
+
+bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
+
+std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
+uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
+
+bool GBattleSeam::IsAutoRevive() { return false; }
+bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
 
 bool GCommandSeam::Invoke(const std::string&) { return false; }
 
@@ -31,6 +47,7 @@ void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
 void GWindowSeam::BlockTouchEvent(bool) {}
+void GWindowSeam::CloseAllUI(int32_t) {}
 
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
 
@@ -38,6 +55,10 @@ bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
 
 bool GLoginPageSeam::GameServerLoginAgain() { return false; }
+void GLoginPageSeam::SetAllowedTouchEvent() {}
+
+void GModeStartSeam::LoginModeStart() {}
+void GModeStartSeam::StartTutorial() {}
 
 void GSoundSeam::SetEnable(bool) {}
 
@@ -47,10 +68,6 @@ void GBgmSeam::TogglePlay(bool) {}
 void GWorldObjectSeam::ModifyShadowSetting(bool) {}
 
 void GGameCameraSeam::SetDOFFx(bool) {}
-
-void GPublisherSdkSeam::SetLocale(DPLocale) {}
-void GPublisherSdkSeam::SetCountry(DPCountry) {}
-void GPublisherSdkSeam::GetCountryFromServer() {}
 
 void GTweenSeam::TweenAlpha(engine::GameObject*, float, float) {}
 void GTweenSeam::TweenColor(engine::GameObject*, const engine::Color&, float) {}

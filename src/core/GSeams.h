@@ -35,8 +35,10 @@ enum class OperationCode : int32_t;
 enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
+enum class Type_EquipSlot : int32_t;
 struct GPlayerData;
 struct GItemData;
+struct GStageEntryMember;
 struct NDStageModeArenaPrepare;
 class GMessageBoxPresenter;
 class GHeadlessMessageBoxPresenter;
@@ -56,6 +58,9 @@ class GMainModeSeam {
   virtual ~GMainModeSeam() = default;
   virtual eModeType GetCurrentMode();  // None: no mode is current
   virtual void ChangeMode(eModeType mode);
+  // A change with the logout flag as custom data: true returns to the login
+  // screen after a logout or an account change.
+  virtual void ChangeMode(eModeType mode, bool logout);
   // Removes the avatar and every world object and resets what belongs to a field.
   virtual void CleanupRes();
 };
@@ -66,6 +71,12 @@ class GUserDataSeam {
   virtual ~GUserDataSeam() = default;
   virtual void SetFirstLogin(bool firstLogin);
   virtual void SetLoginWait(bool loginWait);
+  // The selected character's data as the store keeps it (VP, currencies,
+  // medals); null before a character is selected.
+  virtual const GPlayerData* GetPlayerData();
+  // The field the player is in and its instance id (0 and 0: none).
+  virtual int32_t GetCurrentFieldId();
+  virtual uint32_t GetCurrentFieldInstanceId();
 };
 
 // The item store.
@@ -77,6 +88,8 @@ class GItemSeam {
   // Records the box about to be opened; false when the slot holds no item.
   // The default counts the box as recorded.
   virtual bool SavePreBoxData(int32_t slot, int32_t count);
+  // The item the avatar wears in that slot; null for an empty slot.
+  virtual const GItemData* GetEquippedItem(Type_EquipSlot slot);
 };
 
 // The word filter of names and chat text.
@@ -98,6 +111,48 @@ class GLocalPlayerSeam {
   virtual ~GLocalPlayerSeam() = default;
   // The local avatar's player data; null without a local player or data.
   virtual const GPlayerData* GetPlayerData();
+  // The local character's player id; 0 without a local player.
+  virtual uint32_t GetPlayerId();
+  // The ids of the avatar's current auras, in the order of its aura table.
+  virtual std::vector<int32_t> GetAuraIds();
+};
+
+// The card collection and the decks.
+class GCardSeam {
+ public:
+  // What the analytics events tell of the default deck.
+  struct DefaultDeck {
+    int32_t index = 0;  // the deck's number, from 0
+    int32_t score = 0;
+    int32_t attackCards = 0;
+    int32_t defenceCards = 0;
+    int32_t specialCards = 0;
+    // The card table id of each position, in deck order (the deck's card ids
+    // looked up in the collection; 0 for a card the collection lacks).
+    std::vector<int32_t> cardTableIds;
+  };
+
+  virtual ~GCardSeam() = default;
+  // False when the player has no default deck (the default).
+  virtual bool GetDefaultDeck(DefaultDeck& out);
+};
+
+// The stage entry: who enters the current stage with the player.
+class GStageEntrySeam {
+ public:
+  virtual ~GStageEntrySeam() = default;
+  // The current stage-entry members in order (default: none).
+  virtual std::vector<GStageEntryMember> GetEntryMembers();
+  // The player id of the PvP or arena opponent; 0 when there is none.
+  virtual uint32_t GetTargetPlayerId();
+};
+
+// The battle's automatic play switches.
+class GBattleSeam {
+ public:
+  virtual ~GBattleSeam() = default;
+  virtual bool IsAutoRevive();       // default: off
+  virtual bool IsAutoSpellAIRunning();  // default: off
 };
 
 // The named shortcut commands that open windows from master-data text.
@@ -132,6 +187,9 @@ class GWindowSeam {
   virtual void CloseWindow(std::string_view window);
   virtual bool IsWindowVisible(std::string_view window);  // default: false
   virtual void BlockTouchEvent(bool block);
+  // Closes every open window of that layer and of all lower layers
+  // (GUIWindowBase.eZLayer: eBottom 0, eMiddle 1, eTop 2, ...).
+  virtual void CloseAllUI(int32_t startLayer);
 };
 
 // The tutorial manager.
@@ -161,6 +219,18 @@ class GLoginPageSeam {
   // The page logs in again; false when no page took it (GConnectStatus then
   // logs in over HTTP again itself).
   virtual bool GameServerLoginAgain();
+  // The login panel takes its play touch again.
+  virtual void SetAllowedTouchEvent();
+};
+
+// The game start after sign-in.
+class GModeStartSeam {
+ public:
+  virtual ~GModeStartSeam() = default;
+  // Pre-loads the sound and global template pools of the game.
+  virtual void LoginModeStart();
+  // The battle tutorial when it was never played, else the character list.
+  virtual void StartTutorial();
 };
 
 // The sound-effect player.
@@ -193,16 +263,6 @@ class GGameCameraSeam {
   virtual void SetDOFFx(bool useBloom);
 };
 
-// The publisher SDK's command sequence.
-class GPublisherSdkSeam {
- public:
-  virtual ~GPublisherSdkSeam() = default;
-  virtual void SetLocale(DPLocale locale);
-  virtual void SetCountry(DPCountry country);
-  // Asks for the country; the answer is stored under "GGameSetting_Country".
-  virtual void GetCountryFromServer();
-};
-
 // The widget toolkit's alpha and colour tweens and the tweening library's
 // position tween; a duration of 0 sets the value at once.
 class GTweenSeam {
@@ -230,6 +290,9 @@ class GUIFxSeam {
   X(GShopSeam, Shop, GShopSeam, "GCUtil.MoveShop", "player data and shop, src/player/")                          \
   X(GWordFilterSeam, WordFilter, GWordFilterSeam, "GWordFilter", "player data, src/player/")                     \
   X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar (GPlayer data)", "world objects, src/world/")      \
+  X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
+  X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
+  X(GBattleSeam, Battle, GBattleSeam, "GBattleMgr / GAutoSpellAI", "combat, src/combat/")                        \
   X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam, "GObjectMgr", "world objects, src/world/")                 \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "GUIMgr", "UI framework, src/ui/framework/")                              \
@@ -238,10 +301,10 @@ class GUIFxSeam {
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr", "tutorial, src/tutorial/")                           \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
   X(GLoginPageSeam, LoginPage, GLoginPageSeam, "GLauncherGameMgr / GUILogin", "start-up and lobby windows")      \
+  X(GModeStartSeam, ModeStart, GModeStartSeam, "GModeStartMgr", "start-up, src/startup/")                        \
   X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
   X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
   X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
-  X(GPublisherSdkSeam, PublisherSdk, GPublisherSdkSeam, "GDPCtrl", "account commands, src/account/")            \
   X(GTweenSeam, Tweens, GTweenSeam, "widget tweens and the tweening library", "engine, src/engine/widgets/")   \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \

@@ -4,49 +4,71 @@
 #include <string>
 #include <vector>
 
+#include "account/DPAccountSettings.h"
+#include "account/GDPCtrl.h"
 #include "core/GGameSetting.h"
 #include "core/GKeyboardOption.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
 #include "engine/Material.h"
+#include "engine/android/AccountPluginStandIn.h"
 #include "support/EngineTest.h"
 
 using G = GGameSetting;
 
-// Records what the settings ask of the services they reach through seams.
+// Records what the settings ask of the services they reach through seams, and
+// of the publisher SDK (the account plugin's stand-in behind its controller).
 class GGameSettingTest : public testsupport::EngineTest,
                          public GWorldObjectSeam,
                          public GGameCameraSeam,
-                         public GBgmSeam,
-                         public GPublisherSdkSeam {
+                         public GBgmSeam {
  protected:
+  static constexpr const char* kPlugin = "com.test.settings.AccountPlugin";
+
   void SetUp() override {
     EngineTest::SetUp();
+    engine::AccountPluginConfig config;
+    config.serverCountry = 7;
+    m_plugin = engine::AccountPluginStandIn::Register(kPlugin, config);
+    StartSdk();
     ResetToProcessStart();
     BindSeams();
   }
   void TearDown() override {
     ResetToProcessStart();
+    engine::AccountPluginStandIn::Unregister(kPlugin);
     EngineTest::TearDown();
+  }
+  static void StartSdk() {
+    DPAccountSettings::Get()->pluginClassName = kPlugin;
+    GDPCtrl::Get()->Init();
+  }
+  // The seams' calls, then the SDK's since the last look: "locale 9",
+  // "country 7", "ask country".
+  const std::vector<std::string>& Calls() {
+    const auto& sdk = m_plugin->calls();
+    for (; m_seenSdkCalls < sdk.size(); ++m_seenSdkCalls) {
+      const auto& c = sdk[m_seenSdkCalls];
+      std::string digits;
+      for (char ch : c.args)
+        if ((ch >= '0' && ch <= '9') || ch == '-') digits.push_back(ch);
+      if (c.method == "setLocale") calls.push_back("locale " + digits);
+      else if (c.method == "setCountry") calls.push_back("country " + digits);
+      else if (c.method == "getCountryFromServer") calls.push_back("ask country");
+    }
+    return calls;
   }
   void BindSeams() {
     GSeams::Bind(GSeams::Borrow<GWorldObjectSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBgmSeam>(*this));
     GSeams::Bind(std::static_pointer_cast<GSoundSeam>(std::make_shared<SoundRecorder>(this)));
-    GSeams::Bind(GSeams::Borrow<GPublisherSdkSeam>(*this));
   }
   void Record(const std::string& what, bool v) { calls.push_back(what + (v ? " on" : " off")); }
   void ModifyShadowSetting(bool v) override { Record("shadow", v); }
   void SetDOFFx(bool v) override { Record("dof", v); }
   void TogglePlay(bool v) override { Record("bgm play", v); }
-  void SetLocale(DPLocale loc) override { calls.push_back("locale " + std::to_string(static_cast<int>(loc))); }
-  void SetCountry(DPCountry c) override { calls.push_back("country " + std::to_string(static_cast<int>(c))); }
-  void GetCountryFromServer() override {
-    calls.push_back("ask country");
-    if (answerCountry) GUtil_Prefs::SetInt(G::kCountry, 7);  // the SDK command stores the answer
-  }
   // GBgmSeam and GSoundSeam both have SetEnable: told apart by the binding.
   struct SoundRecorder : GSoundSeam {
     GGameSettingTest* test;
@@ -79,10 +101,12 @@ class GGameSettingTest : public testsupport::EngineTest,
   // A new process on the same device: the engine restarts with the stored preferences.
   void NewProcess() {
     RestartEngine();
+    StartSdk();
     ResetToProcessStart();
   }
   std::vector<std::string> calls;
-  bool answerCountry = true;
+  std::shared_ptr<engine::AccountPluginStandIn> m_plugin;
+  size_t m_seenSdkCalls = 0;
 };
 
 TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTextures) {
@@ -104,7 +128,7 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   EXPECT_EQ(G::m_DefaultScreenWidth, 2560);
   EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(engine::Screen::height(), 720);
-  EXPECT_EQ(calls, (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
                                              "shadow off", "dof off", "locale 9"}));
   EXPECT_EQ(GUtil_Prefs::GetInt(G::kSettingSave, 0), 1);
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kLanguage));
@@ -112,6 +136,7 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
 
   // The next start reads back what this one showed, blur included.
   NewProcess();
+  Calls();
   calls.clear();
   G::LoadGameSetting();
   EXPECT_TRUE(G::m_SettingSave);
@@ -119,7 +144,7 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   EXPECT_EQ(G::m_TextureQuality, 1);
   EXPECT_FALSE(G::m_Shadow);
   EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
-  EXPECT_EQ(calls, (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
                                              "locale 9"}));
 }
 
@@ -134,6 +159,7 @@ TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
   G::SetLanguage(DPLocale::EN_US);
   G::SetCountry(DPCountry::Korea);
   NewProcess();
+  Calls();
   calls.clear();
   G::LoadGameSetting();
   EXPECT_TRUE(G::m_Shadow);
@@ -145,7 +171,7 @@ TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
   EXPECT_EQ(G::GetLanguage(), DPLocale::EN_US);
   EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
   // The stored language is kept, but the SDK is always told Korean at start.
-  EXPECT_EQ(calls, (std::vector<std::string>{"shadow on", "dof off", "bgm play off", "bgm enable off", "sound on",
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"shadow on", "dof off", "bgm play off", "bgm enable off", "sound on",
                                              "locale 9"}));
   EXPECT_EQ(engine::Screen::width(), 1024);
   EXPECT_EQ(engine::Screen::height(), 576);
@@ -244,18 +270,22 @@ TEST_F(GGameSettingTest, SettersStoreWriteAndApplyByTheirOwnRules) {
 
 TEST_F(GGameSettingTest, CountryAndLanguageGoToThePublisherSdk) {
   G::DefaultSetCountry(static_cast<DPCountry>(5));
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(Calls().empty());
+  // The country is asked for and read back at once: the answer comes later, so
+  // this read sees what was stored before (nothing yet)...
   G::DefaultSetCountry(static_cast<DPCountry>(117));
-  EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
-  GUtil_Prefs::DeleteKey(G::kCountry);
-  answerCountry = false;
+  EXPECT_EQ(G::GetCountry(), DPCountry::ETC);
+  Step();
+  EXPECT_EQ(GUtil_Prefs::GetInt(G::kCountry, -1), 7);
+  // ... and the next read the answer of the one before.
   G::DefaultSetCountry(DPCountry::ETC);
-  EXPECT_EQ(G::GetCountry(), DPCountry::ETC);  // no answer stored yet
-  EXPECT_EQ(calls, (std::vector<std::string>{"ask country", "ask country"}));
+  EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"ask country", "ask country"}));
   calls.clear();
   G::DefaultSetLanguage(DPLocale::EN_US);
   G::SetLanguage(DPLocale::JA_JP);
-  EXPECT_EQ(calls, (std::vector<std::string>{"locale 9", "locale 8"}));
+  G::SetCountry(DPCountry::Japan);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"locale 9", "locale 8", "country 6"}));
   EXPECT_EQ(GUtil_Prefs::GetInt(G::kLanguage, 0), 8);
 }
 

@@ -1,0 +1,14 @@
+#include "account/GDP_GoogleGame_ShowLeaderBoard.h"
+
+#include "account/DPAccount.h"
+
+namespace {
+constexpr const char* kName = "GDP_GoogleGame_ShowLeaderBoard";
+}
+
+void GDP_GoogleGame_ShowLeaderBoard::OnBegin(const std::any& arg1, const std::any& arg2) {
+  GDPClassType::OnBegin(arg1, arg2);
+  std::string id;
+  if (!ArgRequiredText(kName, 1, arg1, id)) return;
+  if (m_Account) m_Account->showLeaderBoard(id, Listener<IDPListener>());
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Submits a score, one-way: OnExec(type, leaderboard id, score as a 64-bit
+// integer).
+// A null id, or an argument of another type, ends OnBegin before the SDK is
+// called; the command is current all the same.
+
+#include "account/GDPClassType.h"
+
+class GDP_GoogleGame_SubmitScore : public GDPClassType {
+ public:
+  void OnBegin(const std::any& arg1, const std::any& arg2) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Unlocks an achievement, one-way: OnExec(type, id).
+// A null id, or an argument of another type, ends OnBegin before the SDK is
+// called; the command is current all the same.
+
+#include "account/GDPClassType.h"
+
+class GDP_GoogleGame_UnlockAchievement : public GDPClassType {
+ public:
+  void OnBegin(const std::any& arg1, const std::any& arg2) override;
+};

@@ -1,0 +1,7 @@
+#include "account/GTapjoyIndicatorCounters.h"
+
+#include "engine/Engine.h"
+
+GTapjoyIndicatorCounters& GTapjoyIndicatorCounters::Current() {
+  return engine::Engine::CurrentServiceState<GTapjoyIndicatorCounters>();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// Fixture of the SDK-command tests: the account fixture's device and plugin
+// stand-in, plus the stand-ins of the ad tracker, the crash reporter and the
+// offer-wall SDK under the class names of the integration settings, the
+// command controller initialised, and the seams the commands reach (the login
+// page, the game modes, the window manager, the game start) bound to a record.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "account/AccountTest.h"
+#include "account/DLAds.h"
+#include "account/GDPCtrl.h"
+#include "core/GSeams.h"
+#include "engine/NativeDialog.h"
+#include "engine/android/OfferWallPluginStandIn.h"
+#include "engine/android/StaticPluginStandIn.h"
+#include "net/GConnectStatus.h"
+#include "startup/eModeType.h"
+
+namespace accounttest {
+
+inline constexpr const char* kAdsClass = "com.publisher.ads.TestAdTracking";
+inline constexpr const char* kCrashClass = "com.crashes.TestCrashReporter";
+inline constexpr const char* kOfferWallClass = "com.offers.TestOfferWall";
+inline constexpr const char* kOfferWallKey = "test-offer-key";
+
+class CommandTest : public AccountTest,
+                    public GLoginPageSeam,
+                    public GMainModeSeam,
+                    public GWindowSeam,
+                    public GModeStartSeam {
+ protected:
+  void SetUp() override {
+    AccountTest::SetUp();
+    DPAccountSettings* settings = DPAccountSettings::Get();
+    settings->adTrackingClassName = kAdsClass;
+    settings->crashReporterClassName = kCrashClass;
+    settings->offerWallClassName = kOfferWallClass;
+    settings->offerWallKey = kOfferWallKey;
+    settings->pushSenderID = "123456789012";
+    m_ads = engine::StaticPluginStandIn::Register(kAdsClass, engine::StaticPluginStandIn::kAdTrackingMethods);
+    m_crash = engine::StaticPluginStandIn::Register(kCrashClass, engine::StaticPluginStandIn::kCrashReporterMethods);
+    m_offers = engine::OfferWallPluginStandIn::Register(kOfferWallClass, {});
+    BindSeams();
+    GConnectStatus::DpaCode.clear();
+    GConnectStatus::LoginID.clear();
+    Ctrl().Init();
+  }
+  void TearDown() override {
+    engine::StaticPluginStandIn::Unregister(kAdsClass);
+    engine::StaticPluginStandIn::Unregister(kCrashClass);
+    engine::OfferWallPluginStandIn::Unregister(kOfferWallClass);
+    GConnectStatus::DpaCode.clear();
+    GConnectStatus::LoginID.clear();
+    AccountTest::TearDown();
+  }
+  void BindSeams() {
+    GSeams::Bind(GSeams::Borrow<GLoginPageSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GMainModeSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GModeStartSeam>(*this));
+  }
+
+  // The plugin answers from a configuration file with "key=value" settings
+  // over it, from now on (the plugin object the wrapper made stays).
+  void UsePluginWith(const std::string& configFile, const std::vector<std::string>& settings) {
+    std::string error;
+    auto config = engine::AccountPluginConfig::LoadFile(Fixture(configFile), error);
+    ASSERT_TRUE(config) << error;
+    for (const std::string& s : settings) ASSERT_TRUE(config->SetFromArgument(s, error)) << error;
+    m_plugin->config() = *config;
+  }
+
+  // The scene object of the ad-tracking bridge, as the launcher scene carries it.
+  DorlaAds::DLAds* MakeAdsBridge(bool debug = false) {
+    engine::GameObject* go = engine::GameObject::Create("DLAds");
+    go->SetActive(false);
+    auto* ads = go->AddComponent<DorlaAds::DLAds>();
+    ads->enableDebug = debug;
+    go->SetActive(true);
+    return ads;
+  }
+  // The ad-tracking events sent so far.
+  std::vector<std::string> AdEvents() const { return m_ads->CallTexts("trackingEvent"); }
+
+  GDPCtrl& Ctrl() { return *GDPCtrl::Get(); }
+  void Exec(eDPClassType type, const std::any& arg1 = {}, const std::any& arg2 = {}) {
+    Ctrl().OnExec(type, arg1, arg2);
+  }
+  // The plugin methods called so far, in order.
+  std::vector<std::string> PluginMethods() const {
+    std::vector<std::string> out;
+    for (const auto& c : m_plugin->calls()) out.push_back(c.method);
+    return out;
+  }
+  std::vector<std::string> ArgsOf(const std::string& method) const {
+    std::vector<std::string> out;
+    for (const auto& c : m_plugin->CallsOf(method)) out.push_back(c.args);
+    return out;
+  }
+
+  // The open native alert on top as "title / text"; "" when none is open.
+  static std::string TopAlert() {
+    engine::NativeDialogRecord top;
+    return engine::NativeDialog::Top(top) ? top.title + " / " + top.text : std::string();
+  }
+  // Presses the alert's OK; its action runs in the next frame.
+  void PressOK() {
+    EXPECT_TRUE(engine::NativeDialog::PressPositive());
+    Step();
+  }
+  // The events the offer-wall SDK tracked: "category/name" or, with
+  // parameters, "category/name p1 | p2".
+  std::vector<std::string> TrackedEvents() const {
+    std::vector<std::string> out;
+    for (const auto& e : m_offers->events())
+      out.push_back(e.category + "/" + e.name +
+                    (e.withParameters ? " " + e.parameter1 + " | " + e.parameter2 : std::string()));
+    return out;
+  }
+
+  // ---- the seams
+  void SetAllowedTouchEvent() override { record.push_back("SetAllowedTouchEvent"); }
+  eModeType GetCurrentMode() override { return currentMode; }
+  void ChangeMode(eModeType mode) override { record.push_back("ChangeMode " + ToString(mode)); }
+  void ChangeMode(eModeType mode, bool logout) override {
+    record.push_back("ChangeMode " + ToString(mode) + (logout ? " logout" : ""));
+  }
+  void CloseAllUI(int32_t startLayer) override { record.push_back("CloseAllUI " + std::to_string(startLayer)); }
+  void LoginModeStart() override { record.push_back("LoginModeStart"); }
+  void StartTutorial() override { record.push_back("StartTutorial"); }
+
+  std::vector<std::string> record;
+  eModeType currentMode = eModeType::Login;
+  std::shared_ptr<engine::StaticPluginStandIn> m_ads;
+  std::shared_ptr<engine::StaticPluginStandIn> m_crash;
+  std::shared_ptr<engine::OfferWallPluginStandIn> m_offers;
+};
+
+}  // namespace accounttest
