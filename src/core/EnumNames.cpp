@@ -17,10 +17,4 @@ std::string NameOrNumber(std::span<const EnumNameEntry> entries, int64_t value) 
   return std::to_string(value);
 }
 
-bool IsAscending(std::span<const EnumNameEntry> entries) noexcept {
-  return std::adjacent_find(entries.begin(), entries.end(), [](const EnumNameEntry& a, const EnumNameEntry& b) {
-           return a.value >= b.value;
-         }) == entries.end();
-}
-
 }  // namespace enumnames

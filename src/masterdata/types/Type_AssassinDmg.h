@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_AssassinDmg : int32_t {
-  None = 0,
-  Melee = 1,
-  Range = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_AssassinDmg)
+#define G_TYPE_ASSASSIN_DMG_VALUES(X) \
+  X(None, 0) \
+  X(Melee, 1) \
+  X(Range, 2) \
+  X(Max, 3)
+G_ENUM(Type_AssassinDmg, int32_t, G_TYPE_ASSASSIN_DMG_VALUES)

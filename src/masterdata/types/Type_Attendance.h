@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Attendance : int32_t {
-  None = 0,
-  NormalAttendance = 1,
-  VIPAttendance = 2,
-  EventAttendance = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_Attendance)
+#define G_TYPE_ATTENDANCE_VALUES(X) \
+  X(None, 0) \
+  X(NormalAttendance, 1) \
+  X(VIPAttendance, 2) \
+  X(EventAttendance, 3) \
+  X(Max, 4)
+G_ENUM(Type_Attendance, int32_t, G_TYPE_ATTENDANCE_VALUES)

@@ -5,15 +5,14 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Aura : int32_t {
-  None = 0,
-  Buff = 1,
-  Debuff = 2,
-  CC = 3,
-  BlessingBuff = 4,
-  ContentBuff = 5,
-  TacticComboBuff = 6,
-  SequenceBuff = 7,
-  Max = 8,
-};
-G_ENUM_NAMES(Type_Aura)
+#define G_TYPE_AURA_VALUES(X) \
+  X(None, 0) \
+  X(Buff, 1) \
+  X(Debuff, 2) \
+  X(CC, 3) \
+  X(BlessingBuff, 4) \
+  X(ContentBuff, 5) \
+  X(TacticComboBuff, 6) \
+  X(SequenceBuff, 7) \
+  X(Max, 8)
+G_ENUM(Type_Aura, int32_t, G_TYPE_AURA_VALUES)

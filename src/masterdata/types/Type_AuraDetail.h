@@ -5,20 +5,19 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_AuraDetail : int32_t {
-  None = 0,
-  KnockDown = 1,
-  KnockBack = 2,
-  ElectricShock = 3,
-  Bind = 4,
-  Stiffen = 5,
-  Faint = 6,
-  Float = 7,
-  Frozen = 8,
-  Fetter = 9,
-  Silent = 10,
-  Paralysis = 11,
-  Petrifaction = 12,
-  Max = 13,
-};
-G_ENUM_NAMES(Type_AuraDetail)
+#define G_TYPE_AURA_DETAIL_VALUES(X) \
+  X(None, 0) \
+  X(KnockDown, 1) \
+  X(KnockBack, 2) \
+  X(ElectricShock, 3) \
+  X(Bind, 4) \
+  X(Stiffen, 5) \
+  X(Faint, 6) \
+  X(Float, 7) \
+  X(Frozen, 8) \
+  X(Fetter, 9) \
+  X(Silent, 10) \
+  X(Paralysis, 11) \
+  X(Petrifaction, 12) \
+  X(Max, 13)
+G_ENUM(Type_AuraDetail, int32_t, G_TYPE_AURA_DETAIL_VALUES)

@@ -5,22 +5,21 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_AuraShader : int32_t {
-  None = 0,
-  ShaderFreez = 1,
-  ShaderDeBuffTree = 2,
-  ShaderDeBuffFire = 3,
-  ShaderDeBuffWater = 4,
-  ShaderDeBuffHoly = 5,
-  ShaderDeBuffDark = 6,
-  ShaderBuffFire = 7,
-  ShaderBuffWater = 8,
-  ShaderBuffTree = 9,
-  ShaderBuffHoly = 10,
-  ShaderBuffDark = 11,
-  ShaderBuffDrotection = 12,
-  ShaderBuffDefense = 13,
-  ShaderPetrifaction = 14,
-  Max = 15,
-};
-G_ENUM_NAMES(Type_AuraShader)
+#define G_TYPE_AURA_SHADER_VALUES(X) \
+  X(None, 0) \
+  X(ShaderFreez, 1) \
+  X(ShaderDeBuffTree, 2) \
+  X(ShaderDeBuffFire, 3) \
+  X(ShaderDeBuffWater, 4) \
+  X(ShaderDeBuffHoly, 5) \
+  X(ShaderDeBuffDark, 6) \
+  X(ShaderBuffFire, 7) \
+  X(ShaderBuffWater, 8) \
+  X(ShaderBuffTree, 9) \
+  X(ShaderBuffHoly, 10) \
+  X(ShaderBuffDark, 11) \
+  X(ShaderBuffDrotection, 12) \
+  X(ShaderBuffDefense, 13) \
+  X(ShaderPetrifaction, 14) \
+  X(Max, 15)
+G_ENUM(Type_AuraShader, int32_t, G_TYPE_AURA_SHADER_VALUES)

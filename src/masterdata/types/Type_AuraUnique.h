@@ -5,9 +5,8 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_AuraUnique : int32_t {
-  None = 0,
-  FrostBlade = 1,
-  Max = 2,
-};
-G_ENUM_NAMES(Type_AuraUnique)
+#define G_TYPE_AURA_UNIQUE_VALUES(X) \
+  X(None, 0) \
+  X(FrostBlade, 1) \
+  X(Max, 2)
+G_ENUM(Type_AuraUnique, int32_t, G_TYPE_AURA_UNIQUE_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_AvatarEquipPosition : int32_t {
-  AvatarWeaponRight = 1,
-  AvatarWeaponLeft = 2,
-  AvatarBody = 3,
-  AvatarBooster = 4,
-  Max = 5,
-};
-G_ENUM_NAMES(Type_AvatarEquipPosition)
+#define G_TYPE_AVATAR_EQUIP_POSITION_VALUES(X) \
+  X(AvatarWeaponRight, 1) \
+  X(AvatarWeaponLeft, 2) \
+  X(AvatarBody, 3) \
+  X(AvatarBooster, 4) \
+  X(Max, 5)
+G_ENUM(Type_AvatarEquipPosition, int32_t, G_TYPE_AVATAR_EQUIP_POSITION_VALUES)

@@ -5,16 +5,15 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_BattleControl : int32_t {
-  None = 0,
-  AllyTab = 1,
-  EnemyTab = 2,
-  SummonTab = 3,
-  GroundTab = 4,
-  GroundFlick = 5,
-  ChargingHold = 6,
-  MultipleEnemyTab = 7,
-  SelfCast = 8,
-  Max = 9,
-};
-G_ENUM_NAMES(Type_BattleControl)
+#define G_TYPE_BATTLE_CONTROL_VALUES(X) \
+  X(None, 0) \
+  X(AllyTab, 1) \
+  X(EnemyTab, 2) \
+  X(SummonTab, 3) \
+  X(GroundTab, 4) \
+  X(GroundFlick, 5) \
+  X(ChargingHold, 6) \
+  X(MultipleEnemyTab, 7) \
+  X(SelfCast, 8) \
+  X(Max, 9)
+G_ENUM(Type_BattleControl, int32_t, G_TYPE_BATTLE_CONTROL_VALUES)

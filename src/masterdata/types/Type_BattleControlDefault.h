@@ -5,15 +5,14 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_BattleControlDefault : int32_t {
-  None = 0,
-  CurrentTarget = 1,
-  RandomTarget = 2,
-  Self = 3,
-  FrontDirection = 4,
-  SelfPosition = 5,
-  RandomPosition = 6,
-  RandomSummon = 7,
-  Max = 8,
-};
-G_ENUM_NAMES(Type_BattleControlDefault)
+#define G_TYPE_BATTLE_CONTROL_DEFAULT_VALUES(X) \
+  X(None, 0) \
+  X(CurrentTarget, 1) \
+  X(RandomTarget, 2) \
+  X(Self, 3) \
+  X(FrontDirection, 4) \
+  X(SelfPosition, 5) \
+  X(RandomPosition, 6) \
+  X(RandomSummon, 7) \
+  X(Max, 8)
+G_ENUM(Type_BattleControlDefault, int32_t, G_TYPE_BATTLE_CONTROL_DEFAULT_VALUES)

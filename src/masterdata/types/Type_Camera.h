@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Camera : int32_t {
-  None = 0,
-  LookAt = 1,
-  Watching = 2,
-  PathCamera = 3,
-  LinkCamera = 4,
-  SkillGuide = 5,
-  CameraAnim = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_Camera)
+#define G_TYPE_CAMERA_VALUES(X) \
+  X(None, 0) \
+  X(LookAt, 1) \
+  X(Watching, 2) \
+  X(PathCamera, 3) \
+  X(LinkCamera, 4) \
+  X(SkillGuide, 5) \
+  X(CameraAnim, 6) \
+  X(Max, 7)
+G_ENUM(Type_Camera, int32_t, G_TYPE_CAMERA_VALUES)

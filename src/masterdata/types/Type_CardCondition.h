@@ -5,12 +5,11 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardCondition : int32_t {
-  None = 0,
-  Heal = 1,
-  ManaHeal = 2,
-  FullHand = 3,
-  Revolution = 4,
-  Max = 5,
-};
-G_ENUM_NAMES(Type_CardCondition)
+#define G_TYPE_CARD_CONDITION_VALUES(X) \
+  X(None, 0) \
+  X(Heal, 1) \
+  X(ManaHeal, 2) \
+  X(FullHand, 3) \
+  X(Revolution, 4) \
+  X(Max, 5)
+G_ENUM(Type_CardCondition, int32_t, G_TYPE_CARD_CONDITION_VALUES)

@@ -5,33 +5,32 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardEffect : int32_t {
-  None = 0,
-  Attack = 1,
-  Probability = 2,
-  Decline = 3,
-  ElementReduce = 4,
-  Decrease = 5,
-  Distance = 6,
-  Range = 7,
-  EffectRange = 8,
-  KeepTime = 9,
-  HoldTime = 10,
-  KeepAttack = 11,
-  PeriodAttack = 12,
-  Increase = 13,
-  Enhance = 14,
-  ResistEnhance = 15,
-  ElementEnhance = 16,
-  Count = 17,
-  BloodSucking = 18,
-  PeriodHeal = 19,
-  Heal = 20,
-  AdditionDamage = 21,
-  AdditionCount = 22,
-  HealCount = 23,
-  DeleteCount = 24,
-  Reflection = 25,
-  Max = 26,
-};
-G_ENUM_NAMES(Type_CardEffect)
+#define G_TYPE_CARD_EFFECT_VALUES(X) \
+  X(None, 0) \
+  X(Attack, 1) \
+  X(Probability, 2) \
+  X(Decline, 3) \
+  X(ElementReduce, 4) \
+  X(Decrease, 5) \
+  X(Distance, 6) \
+  X(Range, 7) \
+  X(EffectRange, 8) \
+  X(KeepTime, 9) \
+  X(HoldTime, 10) \
+  X(KeepAttack, 11) \
+  X(PeriodAttack, 12) \
+  X(Increase, 13) \
+  X(Enhance, 14) \
+  X(ResistEnhance, 15) \
+  X(ElementEnhance, 16) \
+  X(Count, 17) \
+  X(BloodSucking, 18) \
+  X(PeriodHeal, 19) \
+  X(Heal, 20) \
+  X(AdditionDamage, 21) \
+  X(AdditionCount, 22) \
+  X(HealCount, 23) \
+  X(DeleteCount, 24) \
+  X(Reflection, 25) \
+  X(Max, 26)
+G_ENUM(Type_CardEffect, int32_t, G_TYPE_CARD_EFFECT_VALUES)

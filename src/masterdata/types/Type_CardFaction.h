@@ -5,17 +5,16 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardFaction : int32_t {
-  None = 0,
-  Magic = 1,
-  Rage = 2,
-  Aegis = 3,
-  Stream = 4,
-  Express = 5,
-  Words = 6,
-  Scheme = 7,
-  SuddenAttack = 8,
-  MartialArts = 9,
-  Max = 10,
-};
-G_ENUM_NAMES(Type_CardFaction)
+#define G_TYPE_CARD_FACTION_VALUES(X) \
+  X(None, 0) \
+  X(Magic, 1) \
+  X(Rage, 2) \
+  X(Aegis, 3) \
+  X(Stream, 4) \
+  X(Express, 5) \
+  X(Words, 6) \
+  X(Scheme, 7) \
+  X(SuddenAttack, 8) \
+  X(MartialArts, 9) \
+  X(Max, 10)
+G_ENUM(Type_CardFaction, int32_t, G_TYPE_CARD_FACTION_VALUES)

@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardIllust : int32_t {
-  None = 0,
-  OriginalCard = 1,
-  IllustCard = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_CardIllust)
+#define G_TYPE_CARD_ILLUST_VALUES(X) \
+  X(None, 0) \
+  X(OriginalCard, 1) \
+  X(IllustCard, 2) \
+  X(Max, 3)
+G_ENUM(Type_CardIllust, int32_t, G_TYPE_CARD_ILLUST_VALUES)

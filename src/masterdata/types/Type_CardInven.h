@@ -5,9 +5,8 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardInven : int32_t {
-  None = 0,
-  Card = 1,
-  Max = 2,
-};
-G_ENUM_NAMES(Type_CardInven)
+#define G_TYPE_CARD_INVEN_VALUES(X) \
+  X(None, 0) \
+  X(Card, 1) \
+  X(Max, 2)
+G_ENUM(Type_CardInven, int32_t, G_TYPE_CARD_INVEN_VALUES)

@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardMaking : int32_t {
-  None = 0,
-  MakingOnly = 1,
-  Makingable = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_CardMaking)
+#define G_TYPE_CARD_MAKING_VALUES(X) \
+  X(None, 0) \
+  X(MakingOnly, 1) \
+  X(Makingable, 2) \
+  X(Max, 3)
+G_ENUM(Type_CardMaking, int32_t, G_TYPE_CARD_MAKING_VALUES)

@@ -5,13 +5,12 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_CardRare : int32_t {
-  None = 0,
-  Rare = 1,
-  Hero = 2,
-  Legend = 3,
-  Immortal = 4,
-  Myth = 5,
-  Max = 6,
-};
-G_ENUM_NAMES(Type_CardRare)
+#define G_TYPE_CARD_RARE_VALUES(X) \
+  X(None, 0) \
+  X(Rare, 1) \
+  X(Hero, 2) \
+  X(Legend, 3) \
+  X(Immortal, 4) \
+  X(Myth, 5) \
+  X(Max, 6)
+G_ENUM(Type_CardRare, int32_t, G_TYPE_CARD_RARE_VALUES)

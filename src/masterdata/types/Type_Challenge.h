@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Challenge : int32_t {
-  None = 0,
-  OpenField = 1,
-  Mode = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_Challenge)
+#define G_TYPE_CHALLENGE_VALUES(X) \
+  X(None, 0) \
+  X(OpenField, 1) \
+  X(Mode, 2) \
+  X(Max, 3)
+G_ENUM(Type_Challenge, int32_t, G_TYPE_CHALLENGE_VALUES)

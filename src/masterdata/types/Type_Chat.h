@@ -5,27 +5,26 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Chat : int32_t {
-  None = 0,
-  Normal = 1,
-  Whisper = 2,
-  Party = 3,
-  Guild = 4,
-  Battle = 5,
-  System = 6,
-  User = 7,
-  Enemy = 8,
-  Friend = 9,
-  Spell = 10,
-  Buff = 11,
-  Debuff = 12,
-  Who = 13,
-  Where = 14,
-  What = 15,
-  Notice = 16,
-  Tip = 17,
-  Event = 18,
-  Error = 19,
-  Max = 20,
-};
-G_ENUM_NAMES(Type_Chat)
+#define G_TYPE_CHAT_VALUES(X) \
+  X(None, 0) \
+  X(Normal, 1) \
+  X(Whisper, 2) \
+  X(Party, 3) \
+  X(Guild, 4) \
+  X(Battle, 5) \
+  X(System, 6) \
+  X(User, 7) \
+  X(Enemy, 8) \
+  X(Friend, 9) \
+  X(Spell, 10) \
+  X(Buff, 11) \
+  X(Debuff, 12) \
+  X(Who, 13) \
+  X(Where, 14) \
+  X(What, 15) \
+  X(Notice, 16) \
+  X(Tip, 17) \
+  X(Event, 18) \
+  X(Error, 19) \
+  X(Max, 20)
+G_ENUM(Type_Chat, int32_t, G_TYPE_CHAT_VALUES)

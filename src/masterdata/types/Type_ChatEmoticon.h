@@ -5,21 +5,20 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ChatEmoticon : int32_t {
-  None = 0,
-  Smile = 1,
-  Cry = 2,
-  Shame = 3,
-  Strong = 4,
-  Hope = 5,
-  Wink = 6,
-  Lovely = 7,
-  Surprise = 8,
-  love = 9,
-  Opposition = 10,
-  GoodBye = 11,
-  Curious = 12,
-  Outcry = 13,
-  Max = 14,
-};
-G_ENUM_NAMES(Type_ChatEmoticon)
+#define G_TYPE_CHAT_EMOTICON_VALUES(X) \
+  X(None, 0) \
+  X(Smile, 1) \
+  X(Cry, 2) \
+  X(Shame, 3) \
+  X(Strong, 4) \
+  X(Hope, 5) \
+  X(Wink, 6) \
+  X(Lovely, 7) \
+  X(Surprise, 8) \
+  X(love, 9) \
+  X(Opposition, 10) \
+  X(GoodBye, 11) \
+  X(Curious, 12) \
+  X(Outcry, 13) \
+  X(Max, 14)
+G_ENUM(Type_ChatEmoticon, int32_t, G_TYPE_CHAT_EMOTICON_VALUES)

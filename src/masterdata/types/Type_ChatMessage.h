@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ChatMessage : int32_t {
-  None = 0,
-  TipChatMessage = 1,
-  EventChatMessage = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_ChatMessage)
+#define G_TYPE_CHAT_MESSAGE_VALUES(X) \
+  X(None, 0) \
+  X(TipChatMessage, 1) \
+  X(EventChatMessage, 2) \
+  X(Max, 3)
+G_ENUM(Type_ChatMessage, int32_t, G_TYPE_CHAT_MESSAGE_VALUES)

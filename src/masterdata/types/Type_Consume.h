@@ -5,9 +5,8 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Consume : int32_t {
-  None = 0,
-  Vitalpower = 1,
-  Max = 2,
-};
-G_ENUM_NAMES(Type_Consume)
+#define G_TYPE_CONSUME_VALUES(X) \
+  X(None, 0) \
+  X(Vitalpower, 1) \
+  X(Max, 2)
+G_ENUM(Type_Consume, int32_t, G_TYPE_CONSUME_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_DifficultyBattle : int32_t {
-  None = 0,
-  Normal = 1,
-  Hard = 2,
-  Hell = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_DifficultyBattle)
+#define G_TYPE_DIFFICULTY_BATTLE_VALUES(X) \
+  X(None, 0) \
+  X(Normal, 1) \
+  X(Hard, 2) \
+  X(Hell, 3) \
+  X(Max, 4)
+G_ENUM(Type_DifficultyBattle, int32_t, G_TYPE_DIFFICULTY_BATTLE_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_DifficultyParty : int32_t {
-  None = 0,
-  PartyOne = 1,
-  PartyTwo = 2,
-  PartyThree = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_DifficultyParty)
+#define G_TYPE_DIFFICULTY_PARTY_VALUES(X) \
+  X(None, 0) \
+  X(PartyOne, 1) \
+  X(PartyTwo, 2) \
+  X(PartyThree, 3) \
+  X(Max, 4)
+G_ENUM(Type_DifficultyParty, int32_t, G_TYPE_DIFFICULTY_PARTY_VALUES)

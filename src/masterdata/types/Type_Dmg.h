@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Dmg : int32_t {
-  None = 0,
-  PhysicDmg = 1,
-  MagicDmg = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_Dmg)
+#define G_TYPE_DMG_VALUES(X) \
+  X(None, 0) \
+  X(PhysicDmg, 1) \
+  X(MagicDmg, 2) \
+  X(Max, 3)
+G_ENUM(Type_Dmg, int32_t, G_TYPE_DMG_VALUES)

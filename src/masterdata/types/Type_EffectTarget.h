@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_EffectTarget : int32_t {
-  None = 0,
-  AllyNonself = 1,
-  Ally = 2,
-  Self = 3,
-  Enemy = 4,
-  Summon = 5,
-  All = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_EffectTarget)
+#define G_TYPE_EFFECT_TARGET_VALUES(X) \
+  X(None, 0) \
+  X(AllyNonself, 1) \
+  X(Ally, 2) \
+  X(Self, 3) \
+  X(Enemy, 4) \
+  X(Summon, 5) \
+  X(All, 6) \
+  X(Max, 7)
+G_ENUM(Type_EffectTarget, int32_t, G_TYPE_EFFECT_TARGET_VALUES)

@@ -5,12 +5,11 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_EntryMember : int32_t {
-  None = 0,
-  Player = 1,
-  GM = 2,
-  Account = 3,
-  Group = 4,
-  Max = 5,
-};
-G_ENUM_NAMES(Type_EntryMember)
+#define G_TYPE_ENTRY_MEMBER_VALUES(X) \
+  X(None, 0) \
+  X(Player, 1) \
+  X(GM, 2) \
+  X(Account, 3) \
+  X(Group, 4) \
+  X(Max, 5)
+G_ENUM(Type_EntryMember, int32_t, G_TYPE_ENTRY_MEMBER_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_EntryMemberStatus : int32_t {
-  None = 0,
-  Preparing = 1,
-  Ready = 2,
-  Reject = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_EntryMemberStatus)
+#define G_TYPE_ENTRY_MEMBER_STATUS_VALUES(X) \
+  X(None, 0) \
+  X(Preparing, 1) \
+  X(Ready, 2) \
+  X(Reject, 3) \
+  X(Max, 4)
+G_ENUM(Type_EntryMemberStatus, int32_t, G_TYPE_ENTRY_MEMBER_STATUS_VALUES)

@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ErrorWindow : int32_t {
-  None = 0,
-  LineMessage = 1,
-  WindowMessage = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_ErrorWindow)
+#define G_TYPE_ERROR_WINDOW_VALUES(X) \
+  X(None, 0) \
+  X(LineMessage, 1) \
+  X(WindowMessage, 2) \
+  X(Max, 3)
+G_ENUM(Type_ErrorWindow, int32_t, G_TYPE_ERROR_WINDOW_VALUES)

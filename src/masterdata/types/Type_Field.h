@@ -5,18 +5,17 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Field : int32_t {
-  None = 0,
-  WorldField = 1,
-  BattleField = 2,
-  RaidField = 3,
-  TrainField = 4,
-  PVPField = 5,
-  ArenaField = 6,
-  ScrimmageField = 7,
-  GuildBattleField = 8,
-  WeekdayField = 9,
-  TutorialField = 10,
-  Max = 11,
-};
-G_ENUM_NAMES(Type_Field)
+#define G_TYPE_FIELD_VALUES(X) \
+  X(None, 0) \
+  X(WorldField, 1) \
+  X(BattleField, 2) \
+  X(RaidField, 3) \
+  X(TrainField, 4) \
+  X(PVPField, 5) \
+  X(ArenaField, 6) \
+  X(ScrimmageField, 7) \
+  X(GuildBattleField, 8) \
+  X(WeekdayField, 9) \
+  X(TutorialField, 10) \
+  X(Max, 11)
+G_ENUM(Type_Field, int32_t, G_TYPE_FIELD_VALUES)

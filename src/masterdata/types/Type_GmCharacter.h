@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_GmCharacter : int32_t {
-  None = 0,
-  GmCharacter = 1,
-  Arena_FreeFightCharacter = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_GmCharacter)
+#define G_TYPE_GM_CHARACTER_VALUES(X) \
+  X(None, 0) \
+  X(GmCharacter, 1) \
+  X(Arena_FreeFightCharacter, 2) \
+  X(Max, 3)
+G_ENUM(Type_GmCharacter, int32_t, G_TYPE_GM_CHARACTER_VALUES)

@@ -5,22 +5,21 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Goods : int32_t {
-  None = 0,
-  Normal = 1,
-  Inapp = 2,
-  CardLottery = 3,
-  ItemLottery_TimeFree = 4,
-  LevelGift = 5,
-  DailyGift = 6,
-  OrderValueInapp = 7,
-  CardFixLottery = 8,
-  Money = 9,
-  ItemLottery = 10,
-  ItemFixLottery = 11,
-  CardLottery_TimeFree = 12,
-  ItemLottery_CoolTime = 13,
-  CardLottery_CoolTime = 14,
-  Max = 15,
-};
-G_ENUM_NAMES(Type_Goods)
+#define G_TYPE_GOODS_VALUES(X) \
+  X(None, 0) \
+  X(Normal, 1) \
+  X(Inapp, 2) \
+  X(CardLottery, 3) \
+  X(ItemLottery_TimeFree, 4) \
+  X(LevelGift, 5) \
+  X(DailyGift, 6) \
+  X(OrderValueInapp, 7) \
+  X(CardFixLottery, 8) \
+  X(Money, 9) \
+  X(ItemLottery, 10) \
+  X(ItemFixLottery, 11) \
+  X(CardLottery_TimeFree, 12) \
+  X(ItemLottery_CoolTime, 13) \
+  X(CardLottery_CoolTime, 14) \
+  X(Max, 15)
+G_ENUM(Type_Goods, int32_t, G_TYPE_GOODS_VALUES)

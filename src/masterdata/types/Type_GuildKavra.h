@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_GuildKavra : int32_t {
-  None = 0,
-  NormalGuild = 1,
-  KavraGuild = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_GuildKavra)
+#define G_TYPE_GUILD_KAVRA_VALUES(X) \
+  X(None, 0) \
+  X(NormalGuild, 1) \
+  X(KavraGuild, 2) \
+  X(Max, 3)
+G_ENUM(Type_GuildKavra, int32_t, G_TYPE_GUILD_KAVRA_VALUES)

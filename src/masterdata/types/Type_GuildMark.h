@@ -5,18 +5,17 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_GuildMark : int32_t {
-  None = 0,
-  GuildMark01 = 1,
-  GuildMark02 = 2,
-  GuildMark03 = 3,
-  GuildMark04 = 4,
-  GuildMark05 = 5,
-  GuildMark06 = 6,
-  GuildMark07 = 7,
-  GuildMark08 = 8,
-  GuildMark09 = 9,
-  GuildMark10 = 10,
-  Max = 11,
-};
-G_ENUM_NAMES(Type_GuildMark)
+#define G_TYPE_GUILD_MARK_VALUES(X) \
+  X(None, 0) \
+  X(GuildMark01, 1) \
+  X(GuildMark02, 2) \
+  X(GuildMark03, 3) \
+  X(GuildMark04, 4) \
+  X(GuildMark05, 5) \
+  X(GuildMark06, 6) \
+  X(GuildMark07, 7) \
+  X(GuildMark08, 8) \
+  X(GuildMark09, 9) \
+  X(GuildMark10, 10) \
+  X(Max, 11)
+G_ENUM(Type_GuildMark, int32_t, G_TYPE_GUILD_MARK_VALUES)

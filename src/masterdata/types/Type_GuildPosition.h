@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_GuildPosition : int32_t {
-  None = 0,
-  GuildMaster = 1,
-  GuildViceMaster = 2,
-  GuildMember = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_GuildPosition)
+#define G_TYPE_GUILD_POSITION_VALUES(X) \
+  X(None, 0) \
+  X(GuildMaster, 1) \
+  X(GuildViceMaster, 2) \
+  X(GuildMember, 3) \
+  X(Max, 4)
+G_ENUM(Type_GuildPosition, int32_t, G_TYPE_GUILD_POSITION_VALUES)

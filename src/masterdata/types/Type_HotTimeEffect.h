@@ -5,12 +5,11 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_HotTimeEffect : int32_t {
-  None = 0,
-  BlessBuff = 1,
-  GainGold = 2,
-  SavingEnergy = 3,
-  RewardCardPlus = 4,
-  Max = 5,
-};
-G_ENUM_NAMES(Type_HotTimeEffect)
+#define G_TYPE_HOT_TIME_EFFECT_VALUES(X) \
+  X(None, 0) \
+  X(BlessBuff, 1) \
+  X(GainGold, 2) \
+  X(SavingEnergy, 3) \
+  X(RewardCardPlus, 4) \
+  X(Max, 5)
+G_ENUM(Type_HotTimeEffect, int32_t, G_TYPE_HOT_TIME_EFFECT_VALUES)

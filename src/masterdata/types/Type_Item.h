@@ -5,41 +5,40 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Item : int32_t {
-  None = 0,
-  Weapon = 1,
-  Helmet = 2,
-  Shoulder = 3,
-  Armor = 4,
-  Belt = 5,
-  Gauntlet = 6,
-  Boots = 7,
-  Ring = 8,
-  Earmuff = 9,
-  Necklace = 10,
-  Deco = 11,
-  Charm = 12,
-  AvatarWeapon = 13,
-  AvatarBody = 14,
-  AvatarBooster = 15,
-  Card = 16,
-  CardPack = 17,
-  HealingItem = 18,
-  ConsumeItem = 19,
-  BuffItem = 20,
-  Blackrock = 21,
-  Relic = 22,
-  Box = 23,
-  Holystone = 24,
-  RawMaterial = 25,
-  FixedBox = 26,
-  RandomAccBox = 27,
-  RandomWeaBox = 28,
-  RandomAmoBox = 29,
-  RandomAccessoryBox = 30,
-  RandomEquBox = 31,
-  RandomAvaBox = 32,
-  Goods = 33,
-  Max = 34,
-};
-G_ENUM_NAMES(Type_Item)
+#define G_TYPE_ITEM_VALUES(X) \
+  X(None, 0) \
+  X(Weapon, 1) \
+  X(Helmet, 2) \
+  X(Shoulder, 3) \
+  X(Armor, 4) \
+  X(Belt, 5) \
+  X(Gauntlet, 6) \
+  X(Boots, 7) \
+  X(Ring, 8) \
+  X(Earmuff, 9) \
+  X(Necklace, 10) \
+  X(Deco, 11) \
+  X(Charm, 12) \
+  X(AvatarWeapon, 13) \
+  X(AvatarBody, 14) \
+  X(AvatarBooster, 15) \
+  X(Card, 16) \
+  X(CardPack, 17) \
+  X(HealingItem, 18) \
+  X(ConsumeItem, 19) \
+  X(BuffItem, 20) \
+  X(Blackrock, 21) \
+  X(Relic, 22) \
+  X(Box, 23) \
+  X(Holystone, 24) \
+  X(RawMaterial, 25) \
+  X(FixedBox, 26) \
+  X(RandomAccBox, 27) \
+  X(RandomWeaBox, 28) \
+  X(RandomAmoBox, 29) \
+  X(RandomAccessoryBox, 30) \
+  X(RandomEquBox, 31) \
+  X(RandomAvaBox, 32) \
+  X(Goods, 33) \
+  X(Max, 34)
+G_ENUM(Type_Item, int32_t, G_TYPE_ITEM_VALUES)

@@ -5,22 +5,21 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ItemCategory : int32_t {
-  None = 0,
-  Weapon = 1,
-  Protection = 2,
-  Accessory = 3,
-  Avatar = 4,
-  HealingItem = 5,
-  ConsumeItem = 6,
-  UtilityItem = 7,
-  Blackrock = 8,
-  Relic = 9,
-  Box = 10,
-  Holystone = 11,
-  RawMaterial = 12,
-  Cardpack = 13,
-  Goods = 14,
-  Max = 15,
-};
-G_ENUM_NAMES(Type_ItemCategory)
+#define G_TYPE_ITEM_CATEGORY_VALUES(X) \
+  X(None, 0) \
+  X(Weapon, 1) \
+  X(Protection, 2) \
+  X(Accessory, 3) \
+  X(Avatar, 4) \
+  X(HealingItem, 5) \
+  X(ConsumeItem, 6) \
+  X(UtilityItem, 7) \
+  X(Blackrock, 8) \
+  X(Relic, 9) \
+  X(Box, 10) \
+  X(Holystone, 11) \
+  X(RawMaterial, 12) \
+  X(Cardpack, 13) \
+  X(Goods, 14) \
+  X(Max, 15)
+G_ENUM(Type_ItemCategory, int32_t, G_TYPE_ITEM_CATEGORY_VALUES)

@@ -5,13 +5,12 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ItemInven : int32_t {
-  None = 0,
-  Weapon = 1,
-  Protection = 2,
-  Accessory = 3,
-  Avatar = 4,
-  Consumable = 5,
-  Max = 6,
-};
-G_ENUM_NAMES(Type_ItemInven)
+#define G_TYPE_ITEM_INVEN_VALUES(X) \
+  X(None, 0) \
+  X(Weapon, 1) \
+  X(Protection, 2) \
+  X(Accessory, 3) \
+  X(Avatar, 4) \
+  X(Consumable, 5) \
+  X(Max, 6)
+G_ENUM(Type_ItemInven, int32_t, G_TYPE_ITEM_INVEN_VALUES)

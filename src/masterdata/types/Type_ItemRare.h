@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ItemRare : int32_t {
-  None = 0,
-  Normal = 1,
-  Rare = 2,
-  Hero = 3,
-  Legend = 4,
-  Immortal = 5,
-  Myth = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_ItemRare)
+#define G_TYPE_ITEM_RARE_VALUES(X) \
+  X(None, 0) \
+  X(Normal, 1) \
+  X(Rare, 2) \
+  X(Hero, 3) \
+  X(Legend, 4) \
+  X(Immortal, 5) \
+  X(Myth, 6) \
+  X(Max, 7)
+G_ENUM(Type_ItemRare, int32_t, G_TYPE_ITEM_RARE_VALUES)

@@ -5,9 +5,8 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ItemStorage : int32_t {
-  None = 0,
-  Storage = 1,
-  Max = 2,
-};
-G_ENUM_NAMES(Type_ItemStorage)
+#define G_TYPE_ITEM_STORAGE_VALUES(X) \
+  X(None, 0) \
+  X(Storage, 1) \
+  X(Max, 2)
+G_ENUM(Type_ItemStorage, int32_t, G_TYPE_ITEM_STORAGE_VALUES)

@@ -6,11 +6,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Job : int32_t {
-  None = 0,
-  Warrior = 1,
-  Magician = 2,
-  Assassin = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_Job)
+#define G_TYPE_JOB_VALUES(X) \
+  X(None, 0) \
+  X(Warrior, 1) \
+  X(Magician, 2) \
+  X(Assassin, 3) \
+  X(Max, 4)
+G_ENUM(Type_Job, int32_t, G_TYPE_JOB_VALUES)

@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_LeagueCategory : int32_t {
-  None = 0,
-  Bronze = 1,
-  Silver = 2,
-  Gold = 3,
-  Platinum = 4,
-  Diamond = 5,
-  Challenger = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_LeagueCategory)
+#define G_TYPE_LEAGUE_CATEGORY_VALUES(X) \
+  X(None, 0) \
+  X(Bronze, 1) \
+  X(Silver, 2) \
+  X(Gold, 3) \
+  X(Platinum, 4) \
+  X(Diamond, 5) \
+  X(Challenger, 6) \
+  X(Max, 7)
+G_ENUM(Type_LeagueCategory, int32_t, G_TYPE_LEAGUE_CATEGORY_VALUES)

@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_LineEffect : int32_t {
-  None = 0,
-  SelfConnect = 1,
-  ListConnect = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_LineEffect)
+#define G_TYPE_LINE_EFFECT_VALUES(X) \
+  X(None, 0) \
+  X(SelfConnect, 1) \
+  X(ListConnect, 2) \
+  X(Max, 3)
+G_ENUM(Type_LineEffect, int32_t, G_TYPE_LINE_EFFECT_VALUES)

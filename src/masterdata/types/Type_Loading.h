@@ -5,15 +5,14 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Loading : int32_t {
-  None = 0,
-  Tiploading = 1,
-  ScenarioLoading = 2,
-  CardLoading = 3,
-  ArenaLoading = 4,
-  PVPLoading = 5,
-  CardSchoolLoading = 6,
-  CardAwakeLoading = 7,
-  Max = 8,
-};
-G_ENUM_NAMES(Type_Loading)
+#define G_TYPE_LOADING_VALUES(X) \
+  X(None, 0) \
+  X(Tiploading, 1) \
+  X(ScenarioLoading, 2) \
+  X(CardLoading, 3) \
+  X(ArenaLoading, 4) \
+  X(PVPLoading, 5) \
+  X(CardSchoolLoading, 6) \
+  X(CardAwakeLoading, 7) \
+  X(Max, 8)
+G_ENUM(Type_Loading, int32_t, G_TYPE_LOADING_VALUES)

@@ -5,27 +5,26 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Mail : int32_t {
-  None = 0,
-  Attendance = 1,
-  AttendanceEvent = 2,
-  AttendanceGuild = 3,
-  MailEvent = 4,
-  CouponReward = 5,
-  CheckingReward = 6,
-  ItemInvenLack = 7,
-  CardInvenLack = 8,
-  CurrencyInvenLack = 9,
-  StoreBuyGoods = 10,
-  FriendMail = 11,
-  Levelup = 12,
-  Ranking = 13,
-  Mission = 14,
-  MonsterBook = 15,
-  Train = 17,
-  StarCount = 18,
-  StageEnter = 19,
-  AreaClearReward = 20,
-  Max = 21,
-};
-G_ENUM_NAMES(Type_Mail)
+#define G_TYPE_MAIL_VALUES(X) \
+  X(None, 0) \
+  X(Attendance, 1) \
+  X(AttendanceEvent, 2) \
+  X(AttendanceGuild, 3) \
+  X(MailEvent, 4) \
+  X(CouponReward, 5) \
+  X(CheckingReward, 6) \
+  X(ItemInvenLack, 7) \
+  X(CardInvenLack, 8) \
+  X(CurrencyInvenLack, 9) \
+  X(StoreBuyGoods, 10) \
+  X(FriendMail, 11) \
+  X(Levelup, 12) \
+  X(Ranking, 13) \
+  X(Mission, 14) \
+  X(MonsterBook, 15) \
+  X(Train, 17) \
+  X(StarCount, 18) \
+  X(StageEnter, 19) \
+  X(AreaClearReward, 20) \
+  X(Max, 21)
+G_ENUM(Type_Mail, int32_t, G_TYPE_MAIL_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MailAccount : int32_t {
-  None = 0,
-  CharacterMail = 1,
-  AccountMail = 2,
-  FriendMail = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_MailAccount)
+#define G_TYPE_MAIL_ACCOUNT_VALUES(X) \
+  X(None, 0) \
+  X(CharacterMail, 1) \
+  X(AccountMail, 2) \
+  X(FriendMail, 3) \
+  X(Max, 4)
+G_ENUM(Type_MailAccount, int32_t, G_TYPE_MAIL_ACCOUNT_VALUES)

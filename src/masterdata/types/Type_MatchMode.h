@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MatchMode : int32_t {
-  None = 0,
-  NormalMatch = 1,
-  PlacementTest = 2,
-  DemotionMatch = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_MatchMode)
+#define G_TYPE_MATCH_MODE_VALUES(X) \
+  X(None, 0) \
+  X(NormalMatch, 1) \
+  X(PlacementTest, 2) \
+  X(DemotionMatch, 3) \
+  X(Max, 4)
+G_ENUM(Type_MatchMode, int32_t, G_TYPE_MATCH_MODE_VALUES)

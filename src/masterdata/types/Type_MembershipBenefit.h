@@ -5,13 +5,12 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MembershipBenefit : int32_t {
-  None = 0,
-  StatPlus = 1,
-  GoldPlus = 2,
-  OneCardPlus = 3,
-  EXPPlus = 4,
-  VipAttendance = 5,
-  Max = 6,
-};
-G_ENUM_NAMES(Type_MembershipBenefit)
+#define G_TYPE_MEMBERSHIP_BENEFIT_VALUES(X) \
+  X(None, 0) \
+  X(StatPlus, 1) \
+  X(GoldPlus, 2) \
+  X(OneCardPlus, 3) \
+  X(EXPPlus, 4) \
+  X(VipAttendance, 5) \
+  X(Max, 6)
+G_ENUM(Type_MembershipBenefit, int32_t, G_TYPE_MEMBERSHIP_BENEFIT_VALUES)

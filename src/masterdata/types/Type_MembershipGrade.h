@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MembershipGrade : int32_t {
-  None = 0,
-  Normal = 1,
-  Silver = 2,
-  Gold = 3,
-  Prime = 4,
-  Majesty = 5,
-  Royal = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_MembershipGrade)
+#define G_TYPE_MEMBERSHIP_GRADE_VALUES(X) \
+  X(None, 0) \
+  X(Normal, 1) \
+  X(Silver, 2) \
+  X(Gold, 3) \
+  X(Prime, 4) \
+  X(Majesty, 5) \
+  X(Royal, 6) \
+  X(Max, 7)
+G_ENUM(Type_MembershipGrade, int32_t, G_TYPE_MEMBERSHIP_GRADE_VALUES)

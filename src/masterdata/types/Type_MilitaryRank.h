@@ -5,28 +5,27 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MilitaryRank : int32_t {
-  None = 0,
-  TrainingSoldier = 1,
-  GuardSoldier = 2,
-  CombatSoldier = 3,
-  LightInfantry = 4,
-  HeavyInfantry = 5,
-  SemiKnight = 6,
-  Knight = 7,
-  KnightMaster = 8,
-  RoyalGuardian = 9,
-  RoyalGuardLeader = 10,
-  RoyalGuardMaster = 11,
-  CaptainRoyalGuard = 12,
-  KingGuardian = 13,
-  KingGuardOfficer = 14,
-  Commander = 15,
-  GrandCommander = 16,
-  Admiral = 17,
-  GrandAdmiral = 18,
-  General = 19,
-  GrandGeneral = 20,
-  Max = 21,
-};
-G_ENUM_NAMES(Type_MilitaryRank)
+#define G_TYPE_MILITARY_RANK_VALUES(X) \
+  X(None, 0) \
+  X(TrainingSoldier, 1) \
+  X(GuardSoldier, 2) \
+  X(CombatSoldier, 3) \
+  X(LightInfantry, 4) \
+  X(HeavyInfantry, 5) \
+  X(SemiKnight, 6) \
+  X(Knight, 7) \
+  X(KnightMaster, 8) \
+  X(RoyalGuardian, 9) \
+  X(RoyalGuardLeader, 10) \
+  X(RoyalGuardMaster, 11) \
+  X(CaptainRoyalGuard, 12) \
+  X(KingGuardian, 13) \
+  X(KingGuardOfficer, 14) \
+  X(Commander, 15) \
+  X(GrandCommander, 16) \
+  X(Admiral, 17) \
+  X(GrandAdmiral, 18) \
+  X(General, 19) \
+  X(GrandGeneral, 20) \
+  X(Max, 21)
+G_ENUM(Type_MilitaryRank, int32_t, G_TYPE_MILITARY_RANK_VALUES)

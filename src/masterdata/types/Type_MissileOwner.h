@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MissileOwner : int32_t {
-  None = 0,
-  SelfPosition = 1,
-  AreaPosition = 2,
-  AuraPosition = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_MissileOwner)
+#define G_TYPE_MISSILE_OWNER_VALUES(X) \
+  X(None, 0) \
+  X(SelfPosition, 1) \
+  X(AreaPosition, 2) \
+  X(AuraPosition, 3) \
+  X(Max, 4)
+G_ENUM(Type_MissileOwner, int32_t, G_TYPE_MISSILE_OWNER_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MissileShootPosition : int32_t {
-  None = 0,
-  ShootPosition = 1,
-  ShootPosition2 = 2,
-  SkyShootPosition = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_MissileShootPosition)
+#define G_TYPE_MISSILE_SHOOT_POSITION_VALUES(X) \
+  X(None, 0) \
+  X(ShootPosition, 1) \
+  X(ShootPosition2, 2) \
+  X(SkyShootPosition, 3) \
+  X(Max, 4)
+G_ENUM(Type_MissileShootPosition, int32_t, G_TYPE_MISSILE_SHOOT_POSITION_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MissileStyle : int32_t {
-  None = 0,
-  Linear = 1,
-  CatmullRom = 2,
-  BackcAcceleration = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_MissileStyle)
+#define G_TYPE_MISSILE_STYLE_VALUES(X) \
+  X(None, 0) \
+  X(Linear, 1) \
+  X(CatmullRom, 2) \
+  X(BackcAcceleration, 3) \
+  X(Max, 4)
+G_ENUM(Type_MissileStyle, int32_t, G_TYPE_MISSILE_STYLE_VALUES)

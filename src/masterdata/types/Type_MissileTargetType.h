@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MissileTargetType : int32_t {
-  None = 0,
-  BasicType = 1,
-  SelectType = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_MissileTargetType)
+#define G_TYPE_MISSILE_TARGET_TYPE_VALUES(X) \
+  X(None, 0) \
+  X(BasicType, 1) \
+  X(SelectType, 2) \
+  X(Max, 3)
+G_ENUM(Type_MissileTargetType, int32_t, G_TYPE_MISSILE_TARGET_TYPE_VALUES)

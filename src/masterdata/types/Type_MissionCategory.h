@@ -5,15 +5,14 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MissionCategory : int32_t {
-  None = 0,
-  PeriodMission = 1,
-  GeneralMission = 2,
-  SequentialMission = 3,
-  MonthlySequentialMission = 4,
-  EventMission = 5,
-  TitleMission = 6,
-  CollectionMission = 7,
-  Max = 8,
-};
-G_ENUM_NAMES(Type_MissionCategory)
+#define G_TYPE_MISSION_CATEGORY_VALUES(X) \
+  X(None, 0) \
+  X(PeriodMission, 1) \
+  X(GeneralMission, 2) \
+  X(SequentialMission, 3) \
+  X(MonthlySequentialMission, 4) \
+  X(EventMission, 5) \
+  X(TitleMission, 6) \
+  X(CollectionMission, 7) \
+  X(Max, 8)
+G_ENUM(Type_MissionCategory, int32_t, G_TYPE_MISSION_CATEGORY_VALUES)

@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Mode : int32_t {
-  None = 0,
-  Raid = 1,
-  Arena = 2,
-  FreeFight = 3,
-  Train = 4,
-  GuildBattle = 5,
-  WeekDayDungeon = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_Mode)
+#define G_TYPE_MODE_VALUES(X) \
+  X(None, 0) \
+  X(Raid, 1) \
+  X(Arena, 2) \
+  X(FreeFight, 3) \
+  X(Train, 4) \
+  X(GuildBattle, 5) \
+  X(WeekDayDungeon, 6) \
+  X(Max, 7)
+G_ENUM(Type_Mode, int32_t, G_TYPE_MODE_VALUES)

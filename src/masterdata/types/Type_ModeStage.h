@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ModeStage : int32_t {
-  None = 0,
-  Escort = 1,
-  Defense = 2,
-  Destroy = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_ModeStage)
+#define G_TYPE_MODE_STAGE_VALUES(X) \
+  X(None, 0) \
+  X(Escort, 1) \
+  X(Defense, 2) \
+  X(Destroy, 3) \
+  X(Max, 4)
+G_ENUM(Type_ModeStage, int32_t, G_TYPE_MODE_STAGE_VALUES)

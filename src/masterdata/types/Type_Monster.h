@@ -5,17 +5,16 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Monster : int32_t {
-  None = 0,
-  Normal = 1,
-  Elite = 2,
-  Boss = 3,
-  Raid = 4,
-  Kavra = 5,
-  Escort = 6,
-  Defense = 7,
-  Object = 8,
-  Environment = 9,
-  Max = 10,
-};
-G_ENUM_NAMES(Type_Monster)
+#define G_TYPE_MONSTER_VALUES(X) \
+  X(None, 0) \
+  X(Normal, 1) \
+  X(Elite, 2) \
+  X(Boss, 3) \
+  X(Raid, 4) \
+  X(Kavra, 5) \
+  X(Escort, 6) \
+  X(Defense, 7) \
+  X(Object, 8) \
+  X(Environment, 9) \
+  X(Max, 10)
+G_ENUM(Type_Monster, int32_t, G_TYPE_MONSTER_VALUES)

@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_MonsterAI : int32_t {
-  None = 0,
-  MeleeNormal = 1,
-  MeleeSkill = 2,
-  MageFix = 3,
-  MageSkill = 4,
-  MageLoiter = 5,
-  Raid = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_MonsterAI)
+#define G_TYPE_MONSTER_AI_VALUES(X) \
+  X(None, 0) \
+  X(MeleeNormal, 1) \
+  X(MeleeSkill, 2) \
+  X(MageFix, 3) \
+  X(MageSkill, 4) \
+  X(MageLoiter, 5) \
+  X(Raid, 6) \
+  X(Max, 7)
+G_ENUM(Type_MonsterAI, int32_t, G_TYPE_MONSTER_AI_VALUES)

@@ -5,12 +5,11 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Monstersize : int32_t {
-  None = 0,
-  Small = 1,
-  Medium = 2,
-  Large = 3,
-  Gigantic = 4,
-  Max = 5,
-};
-G_ENUM_NAMES(Type_Monstersize)
+#define G_TYPE_MONSTERSIZE_VALUES(X) \
+  X(None, 0) \
+  X(Small, 1) \
+  X(Medium, 2) \
+  X(Large, 3) \
+  X(Gigantic, 4) \
+  X(Max, 5)
+G_ENUM(Type_Monstersize, int32_t, G_TYPE_MONSTERSIZE_VALUES)

@@ -5,18 +5,17 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_NpcState : int32_t {
-  None = 0,
-  State01 = 1,
-  State02 = 2,
-  State03 = 3,
-  State04 = 4,
-  State05 = 5,
-  State06 = 6,
-  State07 = 7,
-  State08 = 8,
-  State09 = 9,
-  State10 = 10,
-  Max = 11,
-};
-G_ENUM_NAMES(Type_NpcState)
+#define G_TYPE_NPC_STATE_VALUES(X) \
+  X(None, 0) \
+  X(State01, 1) \
+  X(State02, 2) \
+  X(State03, 3) \
+  X(State04, 4) \
+  X(State05, 5) \
+  X(State06, 6) \
+  X(State07, 7) \
+  X(State08, 8) \
+  X(State09, 9) \
+  X(State10, 10) \
+  X(Max, 11)
+G_ENUM(Type_NpcState, int32_t, G_TYPE_NPC_STATE_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_OS : int32_t {
-  None = 0,
-  AOS = 1,
-  IOS = 2,
-  Windows = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_OS)
+#define G_TYPE_OS_VALUES(X) \
+  X(None, 0) \
+  X(AOS, 1) \
+  X(IOS, 2) \
+  X(Windows, 3) \
+  X(Max, 4)
+G_ENUM(Type_OS, int32_t, G_TYPE_OS_VALUES)

@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_OpenField : int32_t {
-  None = 0,
-  Scenario = 1,
-  RaidField = 2,
-  TrainField = 3,
-  PVPField = 4,
-  ArenaField = 5,
-  Merchant = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_OpenField)
+#define G_TYPE_OPEN_FIELD_VALUES(X) \
+  X(None, 0) \
+  X(Scenario, 1) \
+  X(RaidField, 2) \
+  X(TrainField, 3) \
+  X(PVPField, 4) \
+  X(ArenaField, 5) \
+  X(Merchant, 6) \
+  X(Max, 7)
+G_ENUM(Type_OpenField, int32_t, G_TYPE_OPEN_FIELD_VALUES)

@@ -5,19 +5,18 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Price : int32_t {
-  None = 0,
-  Gold = 1,
-  Crystal = 2,
-  Won = 3,
-  Dollar = 4,
-  FriendshipMedal = 5,
-  Dena = 6,
-  DarkStone = 7,
-  Free = 8,
-  RelicBoxPiece = 9,
-  Oriharcon = 10,
-  Mileage = 11,
-  Max = 12,
-};
-G_ENUM_NAMES(Type_Price)
+#define G_TYPE_PRICE_VALUES(X) \
+  X(None, 0) \
+  X(Gold, 1) \
+  X(Crystal, 2) \
+  X(Won, 3) \
+  X(Dollar, 4) \
+  X(FriendshipMedal, 5) \
+  X(Dena, 6) \
+  X(DarkStone, 7) \
+  X(Free, 8) \
+  X(RelicBoxPiece, 9) \
+  X(Oriharcon, 10) \
+  X(Mileage, 11) \
+  X(Max, 12)
+G_ENUM(Type_Price, int32_t, G_TYPE_PRICE_VALUES)

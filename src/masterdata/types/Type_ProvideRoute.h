@@ -5,17 +5,16 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ProvideRoute : int32_t {
-  None = 0,
-  Mail = 1,
-  WeaponInventory = 2,
-  ProtectionInventory = 3,
-  AccessoryInventory = 4,
-  AvatarInventory = 5,
-  WeaponProtectionInventory = 6,
-  RawMaterialInventory = 7,
-  CardInventory = 8,
-  GoodsInventory = 9,
-  Max = 10,
-};
-G_ENUM_NAMES(Type_ProvideRoute)
+#define G_TYPE_PROVIDE_ROUTE_VALUES(X) \
+  X(None, 0) \
+  X(Mail, 1) \
+  X(WeaponInventory, 2) \
+  X(ProtectionInventory, 3) \
+  X(AccessoryInventory, 4) \
+  X(AvatarInventory, 5) \
+  X(WeaponProtectionInventory, 6) \
+  X(RawMaterialInventory, 7) \
+  X(CardInventory, 8) \
+  X(GoodsInventory, 9) \
+  X(Max, 10)
+G_ENUM(Type_ProvideRoute, int32_t, G_TYPE_PROVIDE_ROUTE_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_QuestStep : int32_t {
-  None = 0,
-  StandbyAccept = 1,
-  Progress = 2,
-  StandbyComplete = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_QuestStep)
+#define G_TYPE_QUEST_STEP_VALUES(X) \
+  X(None, 0) \
+  X(StandbyAccept, 1) \
+  X(Progress, 2) \
+  X(StandbyComplete, 3) \
+  X(Max, 4)
+G_ENUM(Type_QuestStep, int32_t, G_TYPE_QUEST_STEP_VALUES)

@@ -5,15 +5,14 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Ranking : int32_t {
-  None = 0,
-  PowerPointRanking = 1,
-  GuildRanking = 2,
-  TrainRanking = 3,
-  RaidRanking = 4,
-  ArenaRanking = 5,
-  ScrimmageRanking = 6,
-  FameRanking = 7,
-  Max = 8,
-};
-G_ENUM_NAMES(Type_Ranking)
+#define G_TYPE_RANKING_VALUES(X) \
+  X(None, 0) \
+  X(PowerPointRanking, 1) \
+  X(GuildRanking, 2) \
+  X(TrainRanking, 3) \
+  X(RaidRanking, 4) \
+  X(ArenaRanking, 5) \
+  X(ScrimmageRanking, 6) \
+  X(FameRanking, 7) \
+  X(Max, 8)
+G_ENUM(Type_Ranking, int32_t, G_TYPE_RANKING_VALUES)

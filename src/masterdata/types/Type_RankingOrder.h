@@ -5,17 +5,16 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_RankingOrder : int32_t {
-  None = 0,
-  LeagueReward = 1,
-  Rank10Rate = 2,
-  Rank1Rate = 3,
-  Rank51100 = 4,
-  Rank1150 = 5,
-  Rank410 = 6,
-  Rank3 = 7,
-  Rank2 = 8,
-  Rank1 = 9,
-  Max = 10,
-};
-G_ENUM_NAMES(Type_RankingOrder)
+#define G_TYPE_RANKING_ORDER_VALUES(X) \
+  X(None, 0) \
+  X(LeagueReward, 1) \
+  X(Rank10Rate, 2) \
+  X(Rank1Rate, 3) \
+  X(Rank51100, 4) \
+  X(Rank1150, 5) \
+  X(Rank410, 6) \
+  X(Rank3, 7) \
+  X(Rank2, 8) \
+  X(Rank1, 9) \
+  X(Max, 10)
+G_ENUM(Type_RankingOrder, int32_t, G_TYPE_RANKING_ORDER_VALUES)

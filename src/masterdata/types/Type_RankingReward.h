@@ -5,18 +5,17 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_RankingReward : int32_t {
-  None = 0,
-  RankingOrder = 1,
-  PowerPointUp = 2,
-  GuildPointUp = 3,
-  TrainUp = 4,
-  RaidUp = 5,
-  ArenaFirstUp = 6,
-  ArenaUp = 7,
-  ScrimmageFirstUp = 8,
-  ScrimmageUp = 9,
-  FameUp = 10,
-  Max = 11,
-};
-G_ENUM_NAMES(Type_RankingReward)
+#define G_TYPE_RANKING_REWARD_VALUES(X) \
+  X(None, 0) \
+  X(RankingOrder, 1) \
+  X(PowerPointUp, 2) \
+  X(GuildPointUp, 3) \
+  X(TrainUp, 4) \
+  X(RaidUp, 5) \
+  X(ArenaFirstUp, 6) \
+  X(ArenaUp, 7) \
+  X(ScrimmageFirstUp, 8) \
+  X(ScrimmageUp, 9) \
+  X(FameUp, 10) \
+  X(Max, 11)
+G_ENUM(Type_RankingReward, int32_t, G_TYPE_RANKING_REWARD_VALUES)

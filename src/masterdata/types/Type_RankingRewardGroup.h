@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_RankingRewardGroup : int32_t {
-  None = 0,
-  RankingOrderReward = 1,
-  RankingUpReward = 2,
-  RankingFirstReward = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_RankingRewardGroup)
+#define G_TYPE_RANKING_REWARD_GROUP_VALUES(X) \
+  X(None, 0) \
+  X(RankingOrderReward, 1) \
+  X(RankingUpReward, 2) \
+  X(RankingFirstReward, 3) \
+  X(Max, 4)
+G_ENUM(Type_RankingRewardGroup, int32_t, G_TYPE_RANKING_REWARD_GROUP_VALUES)

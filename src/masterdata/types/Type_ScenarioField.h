@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ScenarioField : int32_t {
-  None = 0,
-  StoneDesert = 1,
-  Underground = 2,
-  OutsideCastle = 3,
-  UngarHighland = 4,
-  ChaosLand = 5,
-  LostCastle = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_ScenarioField)
+#define G_TYPE_SCENARIO_FIELD_VALUES(X) \
+  X(None, 0) \
+  X(StoneDesert, 1) \
+  X(Underground, 2) \
+  X(OutsideCastle, 3) \
+  X(UngarHighland, 4) \
+  X(ChaosLand, 5) \
+  X(LostCastle, 6) \
+  X(Max, 7)
+G_ENUM(Type_ScenarioField, int32_t, G_TYPE_SCENARIO_FIELD_VALUES)

@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_School : int32_t {
-  None = 0,
-  Nothing = 1,
-  Fire = 2,
-  Water = 3,
-  Tree = 4,
-  Holy = 5,
-  Dark = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_School)
+#define G_TYPE_SCHOOL_VALUES(X) \
+  X(None, 0) \
+  X(Nothing, 1) \
+  X(Fire, 2) \
+  X(Water, 3) \
+  X(Tree, 4) \
+  X(Holy, 5) \
+  X(Dark, 6) \
+  X(Max, 7)
+G_ENUM(Type_School, int32_t, G_TYPE_SCHOOL_VALUES)

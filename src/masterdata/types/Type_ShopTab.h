@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_ShopTab : int32_t {
-  None = 0,
-  Equip = 1,
-  Card = 2,
-  Crystal = 3,
-  Gold = 4,
-  Dena = 5,
-  Expendable = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_ShopTab)
+#define G_TYPE_SHOP_TAB_VALUES(X) \
+  X(None, 0) \
+  X(Equip, 1) \
+  X(Card, 2) \
+  X(Crystal, 3) \
+  X(Gold, 4) \
+  X(Dena, 5) \
+  X(Expendable, 6) \
+  X(Max, 7)
+G_ENUM(Type_ShopTab, int32_t, G_TYPE_SHOP_TAB_VALUES)

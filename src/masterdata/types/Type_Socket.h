@@ -5,42 +5,41 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Socket : int32_t {
-  None = 0,
-  Root = 1,
-  LeftHand = 2,
-  RightHand = 3,
-  AnimCamera = 4,
-  AnimCameraTarget = 5,
-  DamageFont = 6,
-  HeadMarkPosition = 7,
-  Chest = 8,
-  LeftFoot = 9,
-  RightFoot = 10,
-  WeaponRight = 11,
-  WeaponLeft = 12,
-  BuffPosition = 13,
-  HeadBuff = 14,
-  ArmorLight = 15,
-  WeaponLight = 16,
-  ShootPosition = 17,
-  SimpleCameraLookat = 18,
-  SimpleCamerapos = 19,
-  MainCameraTarget = 20,
-  FrostBlade01 = 21,
-  FrostBlade02 = 22,
-  FrostBlade03 = 23,
-  FrostBlade04 = 24,
-  ShootPosition2 = 25,
-  Head = 26,
-  RaidCameraPlayer = 27,
-  RaidCameraTarget = 28,
-  Mouth = 29,
-  Tongue = 30,
-  BalloonPosition = 31,
-  WatchCamera = 32,
-  WatchCameraTarget = 33,
-  FixHeadBuff = 34,
-  Max = 35,
-};
-G_ENUM_NAMES(Type_Socket)
+#define G_TYPE_SOCKET_VALUES(X) \
+  X(None, 0) \
+  X(Root, 1) \
+  X(LeftHand, 2) \
+  X(RightHand, 3) \
+  X(AnimCamera, 4) \
+  X(AnimCameraTarget, 5) \
+  X(DamageFont, 6) \
+  X(HeadMarkPosition, 7) \
+  X(Chest, 8) \
+  X(LeftFoot, 9) \
+  X(RightFoot, 10) \
+  X(WeaponRight, 11) \
+  X(WeaponLeft, 12) \
+  X(BuffPosition, 13) \
+  X(HeadBuff, 14) \
+  X(ArmorLight, 15) \
+  X(WeaponLight, 16) \
+  X(ShootPosition, 17) \
+  X(SimpleCameraLookat, 18) \
+  X(SimpleCamerapos, 19) \
+  X(MainCameraTarget, 20) \
+  X(FrostBlade01, 21) \
+  X(FrostBlade02, 22) \
+  X(FrostBlade03, 23) \
+  X(FrostBlade04, 24) \
+  X(ShootPosition2, 25) \
+  X(Head, 26) \
+  X(RaidCameraPlayer, 27) \
+  X(RaidCameraTarget, 28) \
+  X(Mouth, 29) \
+  X(Tongue, 30) \
+  X(BalloonPosition, 31) \
+  X(WatchCamera, 32) \
+  X(WatchCameraTarget, 33) \
+  X(FixHeadBuff, 34) \
+  X(Max, 35)
+G_ENUM(Type_Socket, int32_t, G_TYPE_SOCKET_VALUES)

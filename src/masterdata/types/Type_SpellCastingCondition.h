@@ -5,10 +5,9 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_SpellCastingCondition : int32_t {
-  None = 0,
-  AttackReady = 1,
-  DefenseReady = 2,
-  Max = 3,
-};
-G_ENUM_NAMES(Type_SpellCastingCondition)
+#define G_TYPE_SPELL_CASTING_CONDITION_VALUES(X) \
+  X(None, 0) \
+  X(AttackReady, 1) \
+  X(DefenseReady, 2) \
+  X(Max, 3)
+G_ENUM(Type_SpellCastingCondition, int32_t, G_TYPE_SPELL_CASTING_CONDITION_VALUES)

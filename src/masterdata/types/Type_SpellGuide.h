@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_SpellGuide : int32_t {
-  None = 0,
-  Circle = 1,
-  HalfCircle = 2,
-  Square = 3,
-  Rush = 4,
-  TargetCircle = 5,
-  TargetCircleFollow = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_SpellGuide)
+#define G_TYPE_SPELL_GUIDE_VALUES(X) \
+  X(None, 0) \
+  X(Circle, 1) \
+  X(HalfCircle, 2) \
+  X(Square, 3) \
+  X(Rush, 4) \
+  X(TargetCircle, 5) \
+  X(TargetCircleFollow, 6) \
+  X(Max, 7)
+G_ENUM(Type_SpellGuide, int32_t, G_TYPE_SPELL_GUIDE_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_SpellUsage : int32_t {
-  None = 0,
-  Attack = 1,
-  Defence = 2,
-  Special = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_SpellUsage)
+#define G_TYPE_SPELL_USAGE_VALUES(X) \
+  X(None, 0) \
+  X(Attack, 1) \
+  X(Defence, 2) \
+  X(Special, 3) \
+  X(Max, 4)
+G_ENUM(Type_SpellUsage, int32_t, G_TYPE_SPELL_USAGE_VALUES)

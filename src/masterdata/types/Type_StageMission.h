@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_StageMission : int32_t {
-  None = 0,
-  Basic = 1,
-  Escort = 2,
-  Defence = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_StageMission)
+#define G_TYPE_STAGE_MISSION_VALUES(X) \
+  X(None, 0) \
+  X(Basic, 1) \
+  X(Escort, 2) \
+  X(Defence, 3) \
+  X(Max, 4)
+G_ENUM(Type_StageMission, int32_t, G_TYPE_STAGE_MISSION_VALUES)

@@ -5,11 +5,10 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_SummonStyle : int32_t {
-  None = 0,
-  Instance = 1,
-  Squad = 2,
-  Tab = 3,
-  Max = 4,
-};
-G_ENUM_NAMES(Type_SummonStyle)
+#define G_TYPE_SUMMON_STYLE_VALUES(X) \
+  X(None, 0) \
+  X(Instance, 1) \
+  X(Squad, 2) \
+  X(Tab, 3) \
+  X(Max, 4)
+G_ENUM(Type_SummonStyle, int32_t, G_TYPE_SUMMON_STYLE_VALUES)

@@ -5,15 +5,14 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Tutorial : int32_t {
-  None = 0,
-  PhaseEnter = 1,
-  PhaseClose = 2,
-  UIOpen = 11,
-  UIClose = 12,
-  LevelAchive = 21,
-  QuestAchive = 22,
-  QuestAccept = 23,
-  Max = 24,
-};
-G_ENUM_NAMES(Type_Tutorial)
+#define G_TYPE_TUTORIAL_VALUES(X) \
+  X(None, 0) \
+  X(PhaseEnter, 1) \
+  X(PhaseClose, 2) \
+  X(UIOpen, 11) \
+  X(UIClose, 12) \
+  X(LevelAchive, 21) \
+  X(QuestAchive, 22) \
+  X(QuestAccept, 23) \
+  X(Max, 24)
+G_ENUM(Type_Tutorial, int32_t, G_TYPE_TUTORIAL_VALUES)

@@ -5,14 +5,13 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Weapon : int32_t {
-  None = 0,
-  Halberd = 1,
-  Sword = 2,
-  Staff = 3,
-  Scythe = 4,
-  MetalCube = 5,
-  SoulCube = 6,
-  Max = 7,
-};
-G_ENUM_NAMES(Type_Weapon)
+#define G_TYPE_WEAPON_VALUES(X) \
+  X(None, 0) \
+  X(Halberd, 1) \
+  X(Sword, 2) \
+  X(Staff, 3) \
+  X(Scythe, 4) \
+  X(MetalCube, 5) \
+  X(SoulCube, 6) \
+  X(Max, 7)
+G_ENUM(Type_Weapon, int32_t, G_TYPE_WEAPON_VALUES)

@@ -5,17 +5,16 @@
 
 #include "core/EnumNames.h"
 
-enum class Type_Weekday : int32_t {
-  None = 0,
-  Mon = 1,
-  Tue = 2,
-  Wed = 3,
-  Thu = 4,
-  Fri = 5,
-  Sat = 6,
-  Sun = 7,
-  First_Weekly = 8,
-  Second_Weekly = 9,
-  Max = 10,
-};
-G_ENUM_NAMES(Type_Weekday)
+#define G_TYPE_WEEKDAY_VALUES(X) \
+  X(None, 0) \
+  X(Mon, 1) \
+  X(Tue, 2) \
+  X(Wed, 3) \
+  X(Thu, 4) \
+  X(Fri, 5) \
+  X(Sat, 6) \
+  X(Sun, 7) \
+  X(First_Weekly, 8) \
+  X(Second_Weekly, 9) \
+  X(Max, 10)
+G_ENUM(Type_Weekday, int32_t, G_TYPE_WEEKDAY_VALUES)
