@@ -6,19 +6,18 @@
 
 #include "core/EnumNames.h"
 
-enum class eModeType : int32_t {
-  None = 0,
-  Login = 1,
-  IntroMovie = 2,
-  TutorialField = 3,
-  CharacterSelect = 4,
-  OpenField = 5,
-  BattleField = 6,
-  RaidField = 7,
-  TrainField = 8,
-  PVPField = 9,
-  WeekdayField = 10,
-  ArenaField = 11,
-  Max = 12,
-};
-G_ENUM_NAMES(eModeType)
+#define G_MODE_TYPE_VALUES(X) \
+  X(None, 0) \
+  X(Login, 1) \
+  X(IntroMovie, 2) \
+  X(TutorialField, 3) \
+  X(CharacterSelect, 4) \
+  X(OpenField, 5) \
+  X(BattleField, 6) \
+  X(RaidField, 7) \
+  X(TrainField, 8) \
+  X(PVPField, 9) \
+  X(WeekdayField, 10) \
+  X(ArenaField, 11) \
+  X(Max, 12)
+G_ENUM(eModeType, int32_t, G_MODE_TYPE_VALUES)

@@ -6,31 +6,7 @@
 #include "core/GLocalFile.h"
 #include "core/GLog.h"
 
-std::span<const EnumNameEntry> EnumNameEntries(GLocalSortType) noexcept {
-  static constexpr EnumNameEntry kEntries[] = {
-      G_ENUM_ENTRY(GLocalSortType, None),
-      G_ENUM_ENTRY(GLocalSortType, Equip_Weapon),
-      G_ENUM_ENTRY(GLocalSortType, Equip_Armor),
-      G_ENUM_ENTRY(GLocalSortType, Equip_Acce),
-      G_ENUM_ENTRY(GLocalSortType, Equip_Consume),
-      G_ENUM_ENTRY(GLocalSortType, Equip_Avatar),
-      G_ENUM_ENTRY(GLocalSortType, Store),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Reinforce_Weapon),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Reinforce_Armor),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Promotion_Weapon),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Promotion_Armor),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Weapon),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Armor),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Acce),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Carving_Holystone),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Extract_Weapon),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Extract_Armor),
-      G_ENUM_ENTRY(GLocalSortType, Forge_Extract_Acce),
-      G_ENUM_ENTRY(GLocalSortType, Msn),
-      G_ENUM_ENTRY(GLocalSortType, Max),
-  };
-  return kEntries;
-}
+G_ENUM_TABLE(GLocalSortType, G_LOCAL_SORT_TYPE_VALUES)
 
 namespace {
 

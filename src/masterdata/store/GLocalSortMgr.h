@@ -15,29 +15,28 @@
 #include "core/GSingletoneByClass.h"
 #include "masterdata/types/Type_UIGameString.h"
 
-enum class GLocalSortType : int32_t {
-  None = 0,
-  Equip_Weapon = 1,
-  Equip_Armor = 2,
-  Equip_Acce = 3,
-  Equip_Consume = 4,
-  Equip_Avatar = 5,
-  Store = 6,
-  Forge_Reinforce_Weapon = 7,
-  Forge_Reinforce_Armor = 8,
-  Forge_Promotion_Weapon = 9,
-  Forge_Promotion_Armor = 10,
-  Forge_Carving_Weapon = 11,
-  Forge_Carving_Armor = 12,
-  Forge_Carving_Acce = 13,
-  Forge_Carving_Holystone = 14,
-  Forge_Extract_Weapon = 15,
-  Forge_Extract_Armor = 16,
-  Forge_Extract_Acce = 17,
-  Msn = 18,
-  Max = 19,
-};
-G_ENUM_NAMES(GLocalSortType)
+#define G_LOCAL_SORT_TYPE_VALUES(X) \
+  X(None, 0) \
+  X(Equip_Weapon, 1) \
+  X(Equip_Armor, 2) \
+  X(Equip_Acce, 3) \
+  X(Equip_Consume, 4) \
+  X(Equip_Avatar, 5) \
+  X(Store, 6) \
+  X(Forge_Reinforce_Weapon, 7) \
+  X(Forge_Reinforce_Armor, 8) \
+  X(Forge_Promotion_Weapon, 9) \
+  X(Forge_Promotion_Armor, 10) \
+  X(Forge_Carving_Weapon, 11) \
+  X(Forge_Carving_Armor, 12) \
+  X(Forge_Carving_Acce, 13) \
+  X(Forge_Carving_Holystone, 14) \
+  X(Forge_Extract_Weapon, 15) \
+  X(Forge_Extract_Armor, 16) \
+  X(Forge_Extract_Acce, 17) \
+  X(Msn, 18) \
+  X(Max, 19)
+G_ENUM(GLocalSortType, int32_t, G_LOCAL_SORT_TYPE_VALUES)
 
 struct GLocalSortInfo {
   std::map<GLocalSortType, Type_UIGameString> LocalSort;

@@ -163,15 +163,9 @@
   X(ConnectionRefused, 10061) \
   X(UnknownError, 77777)
 
-enum class ErrorCode : int32_t {
-#define G_ERRORCODE_ENUMERATOR(name, value) name = value,
-  G_ERROR_CODES(G_ERRORCODE_ENUMERATOR)
-#undef G_ERRORCODE_ENUMERATOR
-};
-
 // EnumName(code): its name, empty when it has none; ToString(code): its name,
 // or its decimal number when it has none.
-G_ENUM_NAMES(ErrorCode)
+G_ENUM(ErrorCode, int32_t, G_ERROR_CODES)
 
 // The code of a name, matched letter for letter.
 std::optional<ErrorCode> ParseErrorCode(std::string_view name);

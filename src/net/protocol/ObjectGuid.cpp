@@ -15,15 +15,7 @@ uint32_t Next(std::atomic<uint32_t>& counter) { return counter.fetch_add(1) + 1;
 
 }  // namespace
 
-std::span<const EnumNameEntry> EnumNameEntries(ObjectTypeId) noexcept {
-  static constexpr EnumNameEntry kEntries[] = {
-      G_ENUM_ENTRY(ObjectTypeId, Object),  G_ENUM_ENTRY(ObjectTypeId, Item),       G_ENUM_ENTRY(ObjectTypeId, Unit),
-      G_ENUM_ENTRY(ObjectTypeId, Player),  G_ENUM_ENTRY(ObjectTypeId, Monster),    G_ENUM_ENTRY(ObjectTypeId, Npc),
-      G_ENUM_ENTRY(ObjectTypeId, GameObject), G_ENUM_ENTRY(ObjectTypeId, Pet),     G_ENUM_ENTRY(ObjectTypeId, Minion),
-      G_ENUM_ENTRY(ObjectTypeId, End),
-  };
-  return kEntries;
-}
+G_ENUM_TABLE(ObjectTypeId, G_OBJECT_TYPE_ID_VALUES)
 
 ObjectGuid::ObjectGuid(const std::array<uint8_t, 8>& bytes) {
   for (int i = 7; i >= 0; --i) Full = Full << 8 | bytes[static_cast<size_t>(i)];

@@ -14,19 +14,18 @@
 
 #include "core/EnumNames.h"
 
-enum class ObjectTypeId : int32_t {
-  Object = 0,
-  Item = 2,
-  Unit = 3,
-  Player = 4,
-  Monster = 5,
-  Npc = 6,
-  GameObject = 7,
-  Pet = 8,
-  Minion = 9,
-  End = 10,
-};
-G_ENUM_NAMES(ObjectTypeId)
+#define G_OBJECT_TYPE_ID_VALUES(X) \
+  X(Object, 0) \
+  X(Item, 2) \
+  X(Unit, 3) \
+  X(Player, 4) \
+  X(Monster, 5) \
+  X(Npc, 6) \
+  X(GameObject, 7) \
+  X(Pet, 8) \
+  X(Minion, 9) \
+  X(End, 10)
+G_ENUM(ObjectTypeId, int32_t, G_OBJECT_TYPE_ID_VALUES)
 
 enum class HighId : uint16_t {
   Player = 0,

@@ -2,13 +2,6 @@
 
 #include "net/protocol/EnumParse.h"
 
-std::span<const EnumNameEntry> EnumNameEntries(OperationCode) noexcept {
-  static constexpr EnumNameEntry kEntries[] = {
-#define G_NAME_ENTRY(name, value) G_ENUM_ENTRY(OperationCode, name),
-      G_OPERATION_CODES(G_NAME_ENTRY)
-#undef G_NAME_ENTRY
-  };
-  return kEntries;
-}
+G_ENUM_TABLE(OperationCode, G_OPERATION_CODES)
 
 std::optional<OperationCode> ParseOperationCode(std::string_view name) { return ParseEnumName<OperationCode>(name); }

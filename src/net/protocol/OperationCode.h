@@ -274,15 +274,9 @@
   X(SWITCH_SERVER, 6002) \
   X(SYSTEM_NOTICE, 6003)
 
-enum class OperationCode : int32_t {
-#define G_OPCODE_ENUMERATOR(name, value) name = value,
-  G_OPERATION_CODES(G_OPCODE_ENUMERATOR)
-#undef G_OPCODE_ENUMERATOR
-};
-
 // EnumName(code): its name, empty when it has none; ToString(code): its name,
 // or its decimal number when it has none.
-G_ENUM_NAMES(OperationCode)
+G_ENUM(OperationCode, int32_t, G_OPERATION_CODES)
 
 // The code of a name, matched letter for letter.
 std::optional<OperationCode> ParseOperationCode(std::string_view name);

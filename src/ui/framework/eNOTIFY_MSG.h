@@ -6,21 +6,20 @@
 
 #include "core/EnumNames.h"
 
-enum class eNOTIFY_MSG : int32_t {
-  Select = 0,
-  Press = 1,
-  Click = 2,
-  DoubleClick = 3,
-  ToolTip = 4,
-  Key = 5,
-  Drop = 6,
-  Drag = 7,
-  DragStart = 8,
-  DragOver = 9,
-  DragOut = 10,
-  DragEnd = 11,
-  Change = 12,
-  ChangeSelectedTabItem = 13,
-  Max = 14,
-};
-G_ENUM_NAMES(eNOTIFY_MSG)
+#define G_NOTIFY_MSG_VALUES(X) \
+  X(Select, 0) \
+  X(Press, 1) \
+  X(Click, 2) \
+  X(DoubleClick, 3) \
+  X(ToolTip, 4) \
+  X(Key, 5) \
+  X(Drop, 6) \
+  X(Drag, 7) \
+  X(DragStart, 8) \
+  X(DragOver, 9) \
+  X(DragOut, 10) \
+  X(DragEnd, 11) \
+  X(Change, 12) \
+  X(ChangeSelectedTabItem, 13) \
+  X(Max, 14)
+G_ENUM(eNOTIFY_MSG, int32_t, G_NOTIFY_MSG_VALUES)
