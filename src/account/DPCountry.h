@@ -126,12 +126,6 @@
   X(Tunisia, 115) \
   X(UnitedArabEmirates, 116)
 
-enum class DPCountry : int32_t {
-#define DP_COUNTRIES_ENUMERATOR(name, value) name = value,
-  DP_COUNTRIES(DP_COUNTRIES_ENUMERATOR)
-#undef DP_COUNTRIES_ENUMERATOR
-};
-
 // EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
 // number for a value without one).
-G_ENUM_NAMES(DPCountry)
+G_ENUM(DPCountry, int32_t, DP_COUNTRIES)

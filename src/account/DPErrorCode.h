@@ -99,12 +99,11 @@
   X(CODE_SAVE_TERMS_OF_AGREE_FAIL, 99001) \
   X(CODE_SNS_POST_FAILED, 90909090)
 
-enum class DPErrorCode : int32_t {
-#define DP_ERROR_CODES_ENUMERATOR(name, value) name = value,
-  DP_ERROR_CODES(DP_ERROR_CODES_ENUMERATOR, DP_ERROR_CODES_ENUMERATOR)
-#undef DP_ERROR_CODES_ENUMERATOR
-};
+// Every name is an enumerator; the name table leaves the aliases out.
+#define DP_ERROR_CODES_ALL(X) DP_ERROR_CODES(X, X)
+#define DP_ERROR_CODES_NAMED(X) DP_ERROR_CODES(X, DP_ERROR_CODES_SKIP)
+#define DP_ERROR_CODES_SKIP(name, value)
 
 // EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
 // number for a value without one).
-G_ENUM_NAMES(DPErrorCode)
+G_ENUM(DPErrorCode, int32_t, DP_ERROR_CODES_ALL)

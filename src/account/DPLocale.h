@@ -162,12 +162,6 @@
   X(AR_TN, 151) \
   X(AR_AE, 152)
 
-enum class DPLocale : int32_t {
-#define DP_LOCALES_ENUMERATOR(name, value) name = value,
-  DP_LOCALES(DP_LOCALES_ENUMERATOR)
-#undef DP_LOCALES_ENUMERATOR
-};
-
 // EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
 // number for a value without one).
-G_ENUM_NAMES(DPLocale)
+G_ENUM(DPLocale, int32_t, DP_LOCALES)

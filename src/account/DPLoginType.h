@@ -18,12 +18,6 @@
   X(DPLoginTypeNaver, 104) \
   X(DPLoginTypeGuest, 9999)
 
-enum class DPLoginType : int32_t {
-#define DP_LOGIN_TYPES_ENUMERATOR(name, value) name = value,
-  DP_LOGIN_TYPES(DP_LOGIN_TYPES_ENUMERATOR)
-#undef DP_LOGIN_TYPES_ENUMERATOR
-};
-
 // EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
 // number for a value without one).
-G_ENUM_NAMES(DPLoginType)
+G_ENUM(DPLoginType, int32_t, DP_LOGIN_TYPES)

@@ -109,12 +109,6 @@
   X(DPRequestTypeLoginWithGuest, 9999) \
   X(DPRequestTypeGetLoginType, 10000)
 
-enum class DPRequestTypeTag : int32_t {
-#define DP_REQUEST_TYPE_TAGS_ENUMERATOR(name, value) name = value,
-  DP_REQUEST_TYPE_TAGS(DP_REQUEST_TYPE_TAGS_ENUMERATOR)
-#undef DP_REQUEST_TYPE_TAGS_ENUMERATOR
-};
-
 // EnumName(v) and ToString(v): the enumerator's name (ToString: or the decimal
 // number for a value without one).
-G_ENUM_NAMES(DPRequestTypeTag)
+G_ENUM(DPRequestTypeTag, int32_t, DP_REQUEST_TYPE_TAGS)

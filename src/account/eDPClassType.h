@@ -38,10 +38,4 @@
   X(GoogleGame_LoadCurrentPlayerLeaderboardScore, 29)  \
   X(Max, 30)
 
-enum class eDPClassType : int32_t {
-#define E_DP_CLASS_TYPES_ENUMERATOR(name, value) name = value,
-  E_DP_CLASS_TYPES(E_DP_CLASS_TYPES_ENUMERATOR)
-#undef E_DP_CLASS_TYPES_ENUMERATOR
-};
-
-G_ENUM_NAMES(eDPClassType)
+G_ENUM(eDPClassType, int32_t, E_DP_CLASS_TYPES)

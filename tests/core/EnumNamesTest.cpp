@@ -8,6 +8,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "account/DPCountry.h"
+#include "account/DPErrorCode.h"
+#include "account/DPLocale.h"
+#include "account/DPLoginType.h"
+#include "account/DPRequestTypeTag.h"
+#include "account/eDPClassType.h"
 #include "masterdata/store/GLocalSortMgr.h"
 #include "masterdata/types/MasterDataTypes.h"
 #include "net/protocol/EnumParse.h"
@@ -82,6 +88,12 @@ std::vector<Table> AllTables() {
       TableOf<eModeType>("eModeType"),
       TableOf<eNOTIFY_MSG>("eNOTIFY_MSG"),
       TableOf<GLocalSortType>("GLocalSortType"),
+      TableOf<DPRequestTypeTag>("DPRequestTypeTag"),
+      TableOf<DPErrorCode>("DPErrorCode"),
+      TableOf<DPLoginType>("DPLoginType"),
+      TableOf<DPCountry>("DPCountry"),
+      TableOf<DPLocale>("DPLocale"),
+      TableOf<eDPClassType>("eDPClassType"),
   };
   return tables;
 }
