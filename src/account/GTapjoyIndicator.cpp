@@ -14,6 +14,7 @@
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_MilitaryRank.h"
 #include "net/protocol/GPlayerData.h"
+#include "player/GUserDataMgr.h"
 
 namespace {
 
@@ -106,9 +107,9 @@ std::string GTapjoyIndicator::GetPlayerIdClass() {
 
 std::string GTapjoyIndicator::GetAvatarNUM(int32_t option) {
   const GPlayerData* avatar = Avatar();
-  const GPlayerData* user = GSeams::UserData().GetPlayerData();
+  const GUserDataMgr* user = GUserDataMgr::Get();
   Items numbers = {avatar ? avatar->CombatPoint : 0,
-                   user ? user->Vp : 0,
+                   user ? user->VP : 0,
                    user ? user->Gold : 0,
                    user ? user->Crystal : 0,
                    user ? user->Dena : 0,

@@ -1,6 +1,8 @@
 #include "core/GSeams.h"
 
 #include "core/GHeadlessMessageBoxPresenter.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
 #include "startup/GAssetBundleError.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "startup/eModeType.h"
@@ -11,16 +13,6 @@ eModeType GMainModeSeam::GetCurrentMode() { return eModeType::None; }
 void GMainModeSeam::ChangeMode(eModeType) {}
 void GMainModeSeam::ChangeMode(eModeType, bool) {}
 void GMainModeSeam::CleanupRes() {}
-
-void GUserDataSeam::SetFirstLogin(bool) {}
-void GUserDataSeam::SetLoginWait(bool) {}
-const GPlayerData* GUserDataSeam::GetPlayerData() { return nullptr; }
-int32_t GUserDataSeam::GetCurrentFieldId() { return 0; }
-uint32_t GUserDataSeam::GetCurrentFieldInstanceId() { return 0; }
-
-const GItemData* GItemSeam::GetItemByTableId(int32_t) { return nullptr; }
-bool GItemSeam::SavePreBoxData(int32_t, int32_t) { return true; }
-const GItemData* GItemSeam::GetEquippedItem(Type_EquipSlot) { return nullptr; }
 
 std::string GWordFilterSeam::Filter(const std::string& text, FilterType) { return text; }
 bool GWordFilterSeam::IsExceptText(const std::string&, FilterType) { return true; }
@@ -40,6 +32,34 @@ bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
 bool GCommandSeam::Invoke(const std::string&) { return false; }
 
 void GShopSeam::MoveShop(Type_ShopTab) {}
+
+void GNewMarkSeam::OnAddNewData(NewMarkType, const std::any&) {}
+void GNewMarkSeam::OnRemoveNewData(NewMarkType, const std::any&) {}
+void GNewMarkSeam::ClearInfo(NewMarkType) {}
+
+bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return false; }
+bool GNoticePopupSeam::RemoveCompareItem(const std::shared_ptr<GItem>&) { return false; }
+bool GNoticePopupSeam::AddAttendanceWindow() { return false; }
+bool GNoticePopupSeam::AddEventAttendanceWindow() { return false; }
+
+bool GCharacterSelectSeam::Exists() { return false; }
+bool GCharacterSelectSeam::IsVisible() { return false; }
+void GCharacterSelectSeam::ReLoadCharacter(bool) {}
+void GCharacterSelectSeam::UpdateData() {}
+
+void GBoxWindowSeam::ShowRandomItemOpen(const std::vector<GRewardInfo>&, int32_t, int32_t) {}
+void GBoxWindowSeam::ShowRandomBoxEffect(std::function<void()>) {}
+void GBoxWindowSeam::ShowRandomItemResult(const std::vector<GRewardInfo>&, int32_t, int32_t, int32_t) {}
+void GBoxWindowSeam::ShowRandomCardStep1(const std::vector<const DBC_Card*>&, int32_t) {}
+void GBoxWindowSeam::ShowRandomCardStep3(const std::vector<const DBC_Card*>&, int32_t, int32_t) {}
+
+void GFadeLabelSeam::SetText(engine::GameObject* label, const std::string& text) {
+  if (!label) return;
+  if (auto* widget = label->GetComponent<engine::Label>()) widget->SetText(text);
+}
+void GFadeLabelSeam::PlayFade(engine::GameObject*) {}
+bool GFadeLabelSeam::IsFadeEnabled(engine::GameObject*) { return false; }
+void GFadeLabelSeam::DisableFade(engine::GameObject*) {}
 
 void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 

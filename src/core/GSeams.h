@@ -23,6 +23,7 @@
 // service) stay: their target is an implementation, not a missing subsystem.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,10 +36,12 @@ enum class OperationCode : int32_t;
 enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
-enum class Type_EquipSlot : int32_t;
 struct GPlayerData;
-struct GItemData;
 struct GStageEntryMember;
+enum class NewMarkType : int32_t;
+class DBC_Card;
+class GItem;
+struct GRewardInfo;
 struct NDStageModeArenaPrepare;
 class GMessageBoxPresenter;
 class GHeadlessMessageBoxPresenter;
@@ -63,33 +66,6 @@ class GMainModeSeam {
   virtual void ChangeMode(eModeType mode, bool logout);
   // Removes the avatar and every world object and resets what belongs to a field.
   virtual void CleanupRes();
-};
-
-// The account's user data store: the first-login flag and the login wait.
-class GUserDataSeam {
- public:
-  virtual ~GUserDataSeam() = default;
-  virtual void SetFirstLogin(bool firstLogin);
-  virtual void SetLoginWait(bool loginWait);
-  // The selected character's data as the store keeps it (VP, currencies,
-  // medals); null before a character is selected.
-  virtual const GPlayerData* GetPlayerData();
-  // The field the player is in and its instance id (0 and 0: none).
-  virtual int32_t GetCurrentFieldId();
-  virtual uint32_t GetCurrentFieldInstanceId();
-};
-
-// The item store.
-class GItemSeam {
- public:
-  virtual ~GItemSeam() = default;
-  // The first item of that table id; null when the player has none.
-  virtual const GItemData* GetItemByTableId(int32_t tableId);
-  // Records the box about to be opened; false when the slot holds no item.
-  // The default counts the box as recorded.
-  virtual bool SavePreBoxData(int32_t slot, int32_t count);
-  // The item the avatar wears in that slot; null for an empty slot.
-  virtual const GItemData* GetEquippedItem(Type_EquipSlot slot);
 };
 
 // The word filter of names and chat text.
@@ -282,12 +258,80 @@ class GUIFxSeam {
                      int layer);
 };
 
+// The registry of "new" badges: new, removed and cleared data of a badge kind.
+// The data is what the kind's badge info keeps (an item, a table id, none).
+class GNewMarkSeam {
+ public:
+  virtual ~GNewMarkSeam() = default;
+  virtual void OnAddNewData(NewMarkType type, const std::any& customData);
+  virtual void OnRemoveNewData(NewMarkType type, const std::any& customData);
+  virtual void ClearInfo(NewMarkType type);
+};
+
+// The queue of notice popups: new-item compare notices and the attendance windows.
+class GNoticePopupSeam {
+ public:
+  virtual ~GNoticePopupSeam() = default;
+  // Queues the item for its compare or card-pack notice; false while the item
+  // store has not finished its first field load (default: false).
+  virtual bool AddCompareItem(const std::shared_ptr<GItem>& newItem);
+  virtual bool RemoveCompareItem(const std::shared_ptr<GItem>& removeItem);
+  // Queue the general and the event attendance notice popups (default: false).
+  virtual bool AddAttendanceWindow();
+  virtual bool AddEventAttendanceWindow();
+};
+
+// The character-selection window GUIWndPreprocess.
+class GCharacterSelectSeam {
+ public:
+  virtual ~GCharacterSelectSeam() = default;
+  virtual bool Exists();  // default: false
+  virtual bool IsVisible();
+  // Sets or clears the reload flag its content reads on the next refresh.
+  virtual void ReLoadCharacter(bool active);
+  virtual void UpdateData();
+};
+
+// The windows of box and card-pack opening: the opening windows, the one effect
+// window and the result windows.
+class GBoxWindowSeam {
+ public:
+  virtual ~GBoxWindowSeam() = default;
+  // GUIWndRandomItemOpen with the rewards, the box slot and the count.
+  virtual void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count);
+  // GUIWindowGUIEffect: once shown, its effect part gets `onComplete` as its
+  // completion callback and plays the random-box effect.
+  virtual void ShowRandomBoxEffect(std::function<void()> onComplete);
+  // GUIWndRandomItemResult filled by its SetInfo, a sub-window of the effect
+  // window once that is loaded.
+  virtual void ShowRandomItemResult(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count,
+                                    int32_t shopId);
+  // GUIWndRandomCardStep1 and GUIWndRandomCardStep3 filled by their SetInfo.
+  virtual void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot);
+  virtual void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t slot, int32_t shopId);
+};
+
+// The interface label with a fade tween (GUIKavraFont) that names a chosen
+// equipment set, reached through its scene object.
+class GFadeLabelSeam {
+ public:
+  virtual ~GFadeLabelSeam() = default;
+  virtual void SetText(engine::GameObject* label, const std::string& text);
+  // Plays the fade forward from its beginning and enables it.
+  virtual void PlayFade(engine::GameObject* label);
+  virtual bool IsFadeEnabled(engine::GameObject* label);  // default: false
+  virtual void DisableFade(engine::GameObject* label);
+};
+
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GMainModeSeam, MainMode, GMainModeSeam, "GMainModeMgr", "game modes, src/startup/")                          \
-  X(GUserDataSeam, UserData, GUserDataSeam, "GUserDataMgr", "player data, src/player/")                          \
-  X(GItemSeam, Items, GItemSeam, "GItemMgr", "player data, src/player/")                                         \
   X(GShopSeam, Shop, GShopSeam, "GCUtil.MoveShop", "player data and shop, src/player/")                          \
+  X(GNewMarkSeam, NewMarks, GNewMarkSeam, "GNewMarkMgr", "badges, src/player/badges/")                           \
+  X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
+  X(GFadeLabelSeam, FadeLabels, GFadeLabelSeam, "GUIKavraFont and its fade tween", "common widgets, src/ui/widgets/") \
+  X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \
+  X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam, "GUIWndRandomItemOpen and the draw windows", "draw windows, src/ui/forge/") \
   X(GWordFilterSeam, WordFilter, GWordFilterSeam, "GWordFilter", "player data, src/player/")                     \
   X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar (GPlayer data)", "world objects, src/world/")      \
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \

@@ -4,6 +4,7 @@
 
 #include "core/GLog.h"
 #include "core/Time.h"
+#include "player/GUserDataMgr.h"
 
 namespace {
 constexpr size_t Index(GTimeScheduler::eType t) { return static_cast<size_t>(t); }
@@ -103,19 +104,11 @@ bool GTimeScheduler::StopSubscribe(int key) {
 }
 
 void GTimeScheduler::SubscribeMidNight(engine::Action callback) {
-  if (!s_MidNight) {
-    GLog::LogWarning("SubscribeMidNight : no day-change chain");
-    return;
-  }
-  s_MidNight->AddMidNightSubcriber(std::move(callback));
+  if (GUserDataMgr* store = GUserDataMgr::Get()) store->AddMidNightSubcriber(std::move(callback));
 }
 
 void GTimeScheduler::StopSubscribeMidNight(engine::Action callback) {
-  if (!s_MidNight) {
-    GLog::LogWarning("StopSubscribeMidNight : no day-change chain");
-    return;
-  }
-  s_MidNight->RemoveMidnightSubcriber(std::move(callback));
+  if (GUserDataMgr* store = GUserDataMgr::Get()) store->RemoveMidnightSubcriber(callback);
 }
 
 void GTimeScheduler::Update() {

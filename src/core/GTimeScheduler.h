@@ -18,8 +18,9 @@
 // start at 1 and are never reused. Callbacks may subscribe and stop
 // subscriptions, also those of the list being passed.
 //
-// Day-change callbacks go to the player data store (GMidNightSubscribers); the
-// scheduler keeps nothing of them. Main thread only.
+// Day-change callbacks go to the player data store (GUserDataMgr), which runs
+// them when the server reports a new day; the scheduler keeps nothing of them.
+// Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -28,10 +29,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/GMidNightSubscribers.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/ValueText.h"
 #include "engine/DateTime.h"
+#include "engine/Delegate.h"
 
 class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default_After_2, "", true)
@@ -81,8 +82,6 @@ class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
 
   void SubscribeMidNight(engine::Action callback);
   void StopSubscribeMidNight(engine::Action callback);
-  // Binds the player data store's chain (not owned; null unbinds).
-  static void SetMidNightSubscribers(GMidNightSubscribers* chain) { s_MidNight = chain; }
 
   void Update() override;
 
@@ -109,5 +108,4 @@ class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
   float m_NowTick = 0;
 
   const std::vector<int>* m_Passing = nullptr;  // the list a pass walks, if any
-  static inline GMidNightSubscribers* s_MidNight = nullptr;
 };

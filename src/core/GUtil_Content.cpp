@@ -17,6 +17,8 @@
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
 
 namespace GUtil {
 
@@ -187,8 +189,9 @@ int32_t GetOpenSocketCount(const GItemData* itemData) {
 }
 
 int32_t GetMyItemCount(int32_t tableId) {
-  const GItemData* item = GSeams::Items().GetItemByTableId(tableId);
-  return item ? item->StackCount : 0;
+  GItemMgr* items = GItemMgr::Get();
+  std::shared_ptr<GItem> item = items ? items->GetItemByTableId(tableId) : nullptr;
+  return item && item->ItemData ? item->ItemData->StackCount : 0;
 }
 
 bool HasAnyFlag(CardFlag flags, CardFlag flag) { return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0; }

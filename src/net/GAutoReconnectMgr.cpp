@@ -7,6 +7,7 @@
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
+#include "player/GUserDataMgr.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void GAutoReconnectMgr::StartRun() {
     StartFail();
     GConnectStatus::OnConnectFail();
   } else {
-    GSeams::UserData().SetLoginWait(true);
+    if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;
     NDAuth auth;
     auth.Id = GConnectStatus::LoginID;
     GTCPSender::WebLogin(auth);

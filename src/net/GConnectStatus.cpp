@@ -10,6 +10,7 @@
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
+#include "player/GUserDataMgr.h"
 
 void GConnectStatus::OnConnect() { GTCPSender::Login(LoginID); }
 
@@ -42,7 +43,7 @@ void GConnectStatus::GameServerLoginAgain() {
   if (GSeams::LoginPage().GameServerLoginAgain()) return;
   KavraEngine* e = KavraEngine::Current();
   if (e && e->IsConnected()) return;
-  GSeams::UserData().SetLoginWait(true);
+  if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;
   NDAuth auth;
   auth.Id = LoginID;
   GTCPSender::WebLogin(auth);

@@ -10,9 +10,14 @@
 #include "net/KavraError.h"
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/AuthMessages.h"
+#include "player/GUserDataMgr.h"
 
 namespace {
 constexpr const char* kTitle = "메세지";
+
+void SetLoginWait(bool wait) {
+  if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = wait;
+}
 }
 
 void GTCPSender::WebLogin(const NDAuth& data) {
@@ -36,10 +41,10 @@ void GTCPSender::RecvWebLogin(const NDAuthResult& data) {
     if (alert)
       alert->Show(MessageBoxType::Only_OK, kTitle, GUtil::FindErrorMsg(data.ReturnCode),
                   &GConnectStatus::ApplicationStop);
-    GSeams::UserData().SetLoginWait(false);
+    SetLoginWait(false);
     return;
   }
-  GSeams::UserData().SetFirstLogin(data.FirstLogin);
+  if (GUserDataMgr* user = GUserDataMgr::Get()) user->FirstLogin = data.FirstLogin;
   GSeams::Tutorial().InitTutorialData(data.TutorialLog);
   if (KavraEngine* e = KavraEngine::Get()) e->Connect(data.Ip, data.Port, data.SessionKey);
 }
@@ -47,5 +52,5 @@ void GTCPSender::RecvWebLogin(const NDAuthResult& data) {
 void GTCPSender::ResultWebLoginFail(const KavraError& error) {
   if (GAlertMessageBoxMgr* alert = GAlertMessageBoxMgr::Get())
     alert->Show(MessageBoxType::Only_OK, kTitle, GUtil::FindErrorMsg(error.ErrorCode), &GConnectStatus::ApplicationStop);
-  GSeams::UserData().SetLoginWait(false);
+  SetLoginWait(false);
 }

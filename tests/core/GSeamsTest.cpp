@@ -18,7 +18,7 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
     eModeType GetCurrentMode() override { return eModeType::OpenField; }
   };
   EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::None);
-  EXPECT_TRUE(GSeams::Items().SavePreBoxData(1, 1));
+  EXPECT_FALSE(GSeams::NoticePopups().AddAttendanceWindow());
   EXPECT_EQ(GSeams::WordFilter().Filter("text", GWordFilterSeam::FilterType::Bad), "text");
   EXPECT_FALSE(GSeams::LoginPage().GameServerLoginAgain());
 

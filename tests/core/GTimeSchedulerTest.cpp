@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "core/GTime.h"
 #include "core/Time.h"
+#include "net/protocol/records/QuestMessages.h"
+#include "player/GUserDataMgr.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -190,29 +193,19 @@ TEST_F(GTimeSchedulerTest, ACallbackStoppingItsOwnOrAnEarlierSubscriptionSkipsNo
   }
 }
 
-class TestDayChain : public GMidNightSubscribers {
- public:
-  void AddMidNightSubcriber(engine::Action act) override { chain.Add(std::move(act)); }
-  void RemoveMidnightSubcriber(engine::Action act) override { chain.Remove(act); }
-  engine::MulticastDelegate<void()> chain;
-};
-
 TEST_F(GTimeSchedulerTest, DayChangeCallbacksGoToThePlayerStoresChain) {
-  TestDayChain store;
-  GTimeScheduler::SetMidNightSubscribers(&store);
+  GUserDataMgr* store = GUserDataMgr::Get();
+  ASSERT_NE(store, nullptr);
   int runs = 0;
   engine::Action cb = [&] { ++runs; };
   scheduler()->SubscribeMidNight(cb);
   scheduler()->SubscribeMidNight(cb);
-  store.chain.Invoke();
+  store->UpdateAttendance(std::make_shared<NDAttend>());
   EXPECT_EQ(runs, 2);
   scheduler()->StopSubscribeMidNight(cb);
   scheduler()->StopSubscribeMidNight(cb);
-  EXPECT_TRUE(store.chain.empty());
-  GTimeScheduler::SetMidNightSubscribers(nullptr);
-
-  scheduler()->SubscribeMidNight(cb);
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "no day-change chain"));
+  store->UpdateAttendance(std::make_shared<NDAttend>());
+  EXPECT_EQ(runs, 2);
 }
 
 }  // namespace

@@ -16,15 +16,15 @@
 #include "net/protocol/CardGuid.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
+#include "player/items/GItemMgr.h"
 #include "support/MasterData.h"
 
 namespace {
 
-// The fixture stands in for the local avatar, the item store, the word filter,
-// the shortcut commands and the shop, through their seams.
+// The fixture stands in for the local avatar, the word filter, the shortcut
+// commands and the shop, through their seams; the item store is the real one.
 class GUtilServerContentTest : public testsupport::MasterDataTest,
                                public GLocalPlayerSeam,
-                               public GItemSeam,
                                public GWordFilterSeam,
                                public GCommandSeam,
                                public GShopSeam {
@@ -40,13 +40,11 @@ class GUtilServerContentTest : public testsupport::MasterDataTest,
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GItemSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWordFilterSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCommandSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GShopSeam>(*this));
   }
   const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
-  const GItemData* GetItemByTableId(int32_t id) override { return id == 5 ? item : nullptr; }
   std::string Filter(const std::string& s, FilterType t) override {
     return filterBound ? s + "#" + std::to_string(static_cast<int>(t)) : s;
   }
@@ -64,7 +62,6 @@ class GUtilServerContentTest : public testsupport::MasterDataTest,
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   GPlayerData player;
   bool hasPlayer = true;
-  const GItemData* item = nullptr;  // the item store's item of table id 5
   bool filterBound = false;
   std::vector<std::string> commands;
   std::vector<Type_ShopTab> tabs;
@@ -183,9 +180,12 @@ TEST_F(GUtilServerContentTest, ItemsAndThePlayersSums) {
   item.Flags = ItemFlags::OpenSlot1 | ItemFlags::OpenSlot3 | ItemFlags::Equipped;
   EXPECT_EQ(GUtil::GetOpenSocketCount(&item), 2);
   EXPECT_EQ(GUtil::GetOpenSocketCount(nullptr), 0);
-  item.StackCount = 7;
   EXPECT_EQ(GUtil::GetMyItemCount(5), 0);  // the store has none
-  this->item = &item;
+  auto stack = std::make_shared<GItemData>();
+  stack->ObjectId = 77;
+  stack->TableId = 5;
+  stack->StackCount = 7;
+  GItemMgr::Get()->CreateItem(stack);
   EXPECT_EQ(GUtil::GetMyItemCount(5), 7);
   EXPECT_EQ(GUtil::GetMyItemCount(6), 0);
   EXPECT_TRUE(GUtil::HasAnyFlag(CardFlag::Protected | CardFlag::Used, CardFlag::Used));

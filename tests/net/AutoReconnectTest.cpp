@@ -99,7 +99,7 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
     SCOPED_TRACE(ToString(m));
     mode = m;
     record.clear();
-    session.clear();
+    GUserDataMgr::Get()->LoginWait = false;
     StandInGameServer game;
     ScriptGame(game);
     LoseConnection(game);
@@ -119,7 +119,7 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
     EXPECT_EQ(Count("CleanupRes"), 0u);
     StepSeconds(0.4f);
     EXPECT_EQ(Count("CleanupRes"), 1u);
-    EXPECT_EQ(session.back(), "LoginWait 1");
+    EXPECT_TRUE(GUserDataMgr::Get()->LoginWait);
 
     ASSERT_TRUE(StepUntil([&] { return !r->IsAutoStart(); }, std::chrono::milliseconds(5000)));
     auto requests = web->Requests();

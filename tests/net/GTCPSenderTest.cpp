@@ -18,6 +18,8 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "net/protocol/records/StageMessages.h"
+#include "net/protocol/GItemData.h"
+#include "player/items/GItemMgr.h"
 
 using testsupport::ServerFrame;
 using testsupport::StandInGameServer;
@@ -40,6 +42,16 @@ struct SenderCase {
 void PrintTo(const SenderCase& c, std::ostream* os) { *os << c.name; }
 
 const std::nullopt_t kNoBody = std::nullopt;
+
+// Puts a stack of `count` boxes into the bag slot of the item store.
+void PutBox(int32_t slot, int32_t count = 5) {
+  auto box = std::make_shared<GItemData>();
+  box->ObjectId = 0x0200000000000000ull + static_cast<uint64_t>(slot);
+  box->TableId = 7001;
+  box->Slot = slot;
+  box->StackCount = count;
+  GItemMgr::Get()->CreateItem(box);
+}
 
 // clang-format off
 const SenderCase kCases[] = {
@@ -384,9 +396,9 @@ const SenderCase kCases[] = {
      R"({"ItemSlot":10,"SocketSlot":1,"MaterialStoneSlot":25})"},
     {"ItemSell", [] { GTCPSender::ItemSell({26, 27}, {1, 5}); }, Op::ITEM_SELL,
      R"({"SelectSlot":[26,27],"SelectSlotCount":[1,5],"TotalGold":0})"},
-    {"ItemRandomBox", [] { GTCPSender::ItemRandomBox(3, 28, true); }, Op::ITEM_RANDOMBOX,
+    {"ItemRandomBox", [] { PutBox(28); GTCPSender::ItemRandomBox(3, 28, true); }, Op::ITEM_RANDOMBOX,
      R"({"Count":3,"Slot":28,"List":null,"IsFirst":true,"ShopId":0})"},
-    {"CardRandomBox", [] { GTCPSender::CardRandomBox(29, false); }, Op::CARD_RANDOMBOX,
+    {"CardRandomBox", [] { PutBox(29); GTCPSender::CardRandomBox(29, false); }, Op::CARD_RANDOMBOX,
      R"({"Slot":29,"List":null,"IsFirst":false,"ShopId":0})"},
     {"InvenAddSlot", [] { GTCPSender::InvenAddSlot(Type_ItemInven::Accessory); }, Op::INVEN_ADD_SLOT,
      R"({"Category":3})"},
@@ -449,7 +461,7 @@ const SenderCase kCases[] = {
 };
 // clang-format on
 
-// A fresh engine without handlers per test; the senders' hooks unbound.
+// A fresh engine without handlers per test; the seams unbound.
 class GTCPSenderTest : public nettest::NetTest {
  protected:
   void SetUp() override {
@@ -572,27 +584,18 @@ TEST_F(GTCPSenderTest, ClearsTheArenaOpponentBeforeAskingForANewOne) {
 TEST_F(GTCPSenderTest, RecordsTheOpenedBoxFirstAndSendsNothingForAnEmptySlot) {
   TurnOnSimulatedServer();
   KavraEngine::Get();
-  struct Items : GItemSeam {
-    std::vector<std::string>* events;
-    bool slotHoldsItem = false;
-    explicit Items(std::vector<std::string>* e) : events(e) {}
-    bool SavePreBoxData(int32_t slot, int32_t count) override {
-      events->push_back("SavePreBoxData " + std::to_string(slot) + " " + std::to_string(count));
-      return slotHoldsItem;
-    }
-  };
-  auto items = std::make_shared<Items>(&m_events);
-  GSeams::Bind(std::static_pointer_cast<GItemSeam>(items));
-  bool& slotHoldsItem = items->slotHoldsItem;
+  GItemMgr* items = GItemMgr::Get();
   GTCPSender::CardRandomBox(7, true);
   GTCPSender::ItemRandomBox(3, 8, true);
-  EXPECT_EQ(m_events, (std::vector<std::string>{"SavePreBoxData 7 1", "SavePreBoxData 8 3"}));
+  EXPECT_TRUE(m_events.empty());  // the bag holds nothing there
+  EXPECT_EQ(items->UseBoxSlotId, 8);
 
-  m_events.clear();
-  slotHoldsItem = true;
+  PutBox(7, 4);
   GTCPSender::CardRandomBox(7, false);
-  EXPECT_EQ(m_events, (std::vector<std::string>{
-                          "SavePreBoxData 7 1", R"(CARD_RANDOMBOX {"Slot":7,"List":null,"IsFirst":false,"ShopId":0})"}));
+  EXPECT_EQ(m_events, (std::vector<std::string>{R"(CARD_RANDOMBOX {"Slot":7,"List":null,"IsFirst":false,"ShopId":0})"}));
+  EXPECT_EQ(items->UseBoxSlotId, 7);
+  EXPECT_EQ(items->UseBoxItemId, 7001);
+  EXPECT_EQ(items->RemainBoxCount, 3);
 }
 
 TEST_F(GTCPSenderTest, RefusesRankingAndMilitaryValuesOutsideTheirTables) {

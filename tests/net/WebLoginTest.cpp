@@ -50,7 +50,8 @@ TEST_F(WebLoginTest, PostsTheLoginIdAsIndentedJsonAndConnectsToTheReturnedServer
   // The login road keeps the id it logged in with: the TCP login sends it.
   EXPECT_EQ(GConnectStatus::LoginID, "user-1");
   EXPECT_NE(first.body.find(R"("Id":"user-1")"), std::string::npos) << first.body;
-  EXPECT_EQ(session, (std::vector<std::string>{"FirstLogin 1", "Tutorials 1000 2"}));
+  EXPECT_TRUE(GUserDataMgr::Get()->FirstLogin);
+  EXPECT_EQ(session, (std::vector<std::string>{"Tutorials 1000 2"}));
   EXPECT_TRUE(Shown().empty());
 
   // The reply is logged, its session key never.
@@ -92,8 +93,10 @@ TEST_F(WebLoginTest, EachFailureEndsInTheAlertOfItsCodeWhoseOkQuits) {
     GNetPlayMgr::TimeoutSeconds = 30.0f;
     m_console->Clear();
     c.arrange();
+    GUserDataMgr::Get()->LoginWait = true;
     WebLogin("user-1");
     ASSERT_TRUE(WaitForAlert());
+    EXPECT_FALSE(GUserDataMgr::Get()->LoginWait);  // every failure ends the login wait
     engine::NativeDialogRecord alert = TopAlert();
     EXPECT_EQ(alert.title, "메세지");
     EXPECT_EQ(alert.text, GUtil::FindErrorMsg(c.code));
@@ -115,8 +118,6 @@ TEST_F(WebLoginTest, EachFailureEndsInTheAlertOfItsCodeWhoseOkQuits) {
   }
   EXPECT_EQ(GUtil::FindErrorMsg(10061), "서버 연결이 거부되었습니다.");
   EXPECT_EQ(GUtil::FindErrorMsg(77777), "System Error. ErrorCode[77777]");
-  // A refusal code also ends the login wait.
-  EXPECT_NE(std::find(session.begin(), session.end(), "LoginWait 0"), session.end());
 }
 
 TEST_F(WebLoginTest, AFullServerDisconnectsFirstThenOffersToLogInAgainOrToQuit) {
@@ -141,7 +142,7 @@ TEST_F(WebLoginTest, AFullServerDisconnectsFirstThenOffersToLogInAgainOrToQuit) 
   ASSERT_TRUE(StepUntil([&] { return game.ConnectionCount() == 2; }));
   ASSERT_EQ(web->RequestCount(), 2u);
   EXPECT_NE(web->Requests()[1].body.find(R"("Id": "user-1")"), std::string::npos);
-  EXPECT_NE(std::find(session.begin(), session.end(), "LoginWait 1"), session.end());
+  EXPECT_TRUE(GUserDataMgr::Get()->LoginWait);
   ASSERT_TRUE(game.WaitForMessages(static_cast<int16_t>(OperationCode::LOGIN_AUTH), 2));
   EXPECT_NE(game.Messages().back().body.find(R"("SessionKey":"sk-second")"), std::string::npos);
 

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the web-login and reconnection tests: the network engine with test
 // handlers, the stand-in game server and web-login service on loopback, the
-// texts of the error codes, and the session seams bound to recorders.
+// texts of the error codes, and the tutorial seam bound to a recorder.
 
 #include <string>
 #include <vector>
@@ -9,12 +9,13 @@
 #include "KavraEngineTest.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/AuthMessages.h"
+#include "player/GUserDataMgr.h"
 #include "support/MasterData.h"
 #include "support/WebLoginServer.h"
 
 namespace nettest {
 
-class WebLoginTestBase : public KavraEngineTest, public GUserDataSeam, public GTutorialSeam {
+class WebLoginTestBase : public KavraEngineTest, public GTutorialSeam {
  protected:
   using Web = testsupport::WebLoginServer;
 
@@ -23,11 +24,8 @@ class WebLoginTestBase : public KavraEngineTest, public GUserDataSeam, public GT
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql"});
     web = std::make_unique<Web>();
     GNetConnetUrl::QueryUrl = web->BaseUrl();
-    GSeams::Bind(GSeams::Borrow<GUserDataSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
   }
-  void SetFirstLogin(bool v) override { session.push_back(std::string("FirstLogin ") + (v ? "1" : "0")); }
-  void SetLoginWait(bool v) override { session.push_back(std::string("LoginWait ") + (v ? "1" : "0")); }
   void InitTutorialData(const std::vector<int32_t>& log) override {
     std::string s = "Tutorials";
     for (int32_t id : log) s += GFormat::Format(" {0}", id);

@@ -1,0 +1,135 @@
+#include "player/items/GAutoEquipment.h"
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
+#include "masterdata/enumtables/DBC_Type_EquipSlot.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "masterdata/tables/DBC_Item_Reinforcement.h"
+#include "net/GTCPSender.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
+
+namespace {
+
+int32_t Sum(int32_t physic, int32_t magic, int32_t soul, int32_t w) { return physic + magic + w * soul; }
+
+}  // namespace
+
+int32_t GAutoEquipment::GetAPAbility(const GItem& item, bool isAutoEquip) {
+  const int32_t w = isAutoEquip ? 2 : 1;
+  const DBC_Item* row = item.ItemTable;
+  if (!row) return 0;
+  int32_t value = Sum(row->PhysicAp, row->MagicAp, row->SoulAp, w);
+  if (const DBC_Item_Reinforcement* ext = item.ItemExtTable) value += Sum(ext->PhysicAp, ext->MagicAp, ext->SoulAp, w);
+  return value;
+}
+
+int32_t GAutoEquipment::GetDPAbility(const GItem& item, bool isAutoEquip) {
+  const int32_t w = isAutoEquip ? 2 : 1;
+  const DBC_Item* row = item.ItemTable;
+  if (!row) return 0;
+  int32_t value = Sum(row->PhysicDp, row->MagicDp, row->SoulDp, w);
+  if (const DBC_Item_Reinforcement* ext = item.ItemExtTable) value += Sum(ext->PhysicDp, ext->MagicDp, ext->SoulDp, w);
+  return value;
+}
+
+int32_t GAutoEquipment::GetTotalAbility(const GItem& item) {
+  GItemMgr* mgr = GItemMgr::Get();
+  const DBC_Item* row = item.ItemTable;
+  if (!mgr || !row) return 0;
+  switch (mgr->GetContentType(item)) {
+    case ContentsType::WeaponMenu: return GetAPAbility(item, true);
+    case ContentsType::DefenceMenu: return GetDPAbility(item, true);
+    case ContentsType::AccessoryMenu:
+      return row->Rare + (row->FirstOption > 0) + (row->SecondOption > 0) + (row->ThirdOption > 0);
+    default: return 0;
+  }
+}
+
+void GAutoEquipment::CalculateAbility(const std::map<Type_EquipSlot, ItemPtr>& items, int32_t& attackPoint,
+                                      int32_t& defencePoint) {
+  attackPoint = 0;
+  defencePoint = 0;
+  for (const auto& [slot, item] : items) {
+    if (!item) continue;
+    attackPoint += GetAPAbility(*item, false);
+    defencePoint += GetDPAbility(*item, false);
+  }
+}
+
+GAutoEquipment::ItemPtr GAutoEquipment::GetNewItem(Type_EquipSlot equipSlot, ContentsType type) const {
+  if (type != ContentsType::WeaponMenu && type != ContentsType::DefenceMenu && type != ContentsType::AccessoryMenu) {
+    GLog::LogWarning("Not definition AutoEquipment Type");
+    return nullptr;
+  }
+  GItemMgr* mgr = GItemMgr::Get();
+  if (!mgr) return nullptr;
+  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const auto job = static_cast<Type_Job>(player ? player->Job : 0);
+  ItemPtr best;
+  int32_t bestScore = 0;
+  for (const ItemPtr& candidate : mgr->GetInventoryListByEquipSlot(equipSlot, job)) {
+    const int32_t score = GetTotalAbility(*candidate);
+    if (!best || score > bestScore) {
+      best = candidate;
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
+void GAutoEquipment::RemoveAvatarEquip(std::map<Type_EquipSlot, ItemPtr>& items) {
+  items.erase(Type_EquipSlot::AvatarBody);
+  items.erase(Type_EquipSlot::AvatarBooster);
+  items.erase(Type_EquipSlot::AvatarWeapon);
+}
+
+void GAutoEquipment::AutoEquip() {
+  GItemMgr* mgr = GItemMgr::Get();
+  if (!mgr) return;
+  equipItems = mgr->GetEquip();
+  RemoveAvatarEquip(equipItems);
+  auto& newItems = m_Picks->newItems;
+  newItems.clear();
+  m_Picks->order.clear();
+  for (const DBC_Type_EquipSlot* row : DBC_Type_EquipSlot::Select()) {
+    const auto slot = static_cast<Type_EquipSlot>(row->ID);
+    const ContentsType kind = mgr->GetContentType(static_cast<Type_Item>(row->ID));
+    if (ItemPtr pick = GetNewItem(slot, kind); pick && newItems.emplace(slot, pick).second)
+      m_Picks->order.push_back(slot);
+  }
+  int32_t curAttack = 0, curDefence = 0, newAttack = 0, newDefence = 0;
+  CalculateAbility(equipItems, curAttack, curDefence);
+  CalculateAbility(newItems, newAttack, newDefence);
+
+  std::string message;
+  if (GLocalizeMgr* loc = GLocalizeMgr::Get()) {
+    message = loc->FormatByUIString(Type_UIGameString::CharMenu_EquipmentPopUp_AutoEquip) + "\n\n" +
+              loc->FormatByUIString(Type_UIGameString::CharMenu_EquipmentPopUp_AutoEquipAp, newAttack - curAttack) +
+              "\n" +
+              loc->FormatByUIString(Type_UIGameString::CharMenu_EquipmentPopUp_AutoEquipDp, newDefence - curDefence);
+  }
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+    box->Show(MessageBoxType::OK_Cancel, "확인", message, [picks = m_Picks] { Send(*picks); });
+}
+
+void GAutoEquipment::SwapNewItem() { Send(*m_Picks); }
+
+void GAutoEquipment::Send(const Picks& picks) {
+  if (GItemMgr* mgr = GItemMgr::Get()) mgr->AutoEquipStart(static_cast<int32_t>(picks.newItems.size()));
+  for (Type_EquipSlot slot : picks.order) {
+    auto it = picks.newItems.find(slot);
+    if (it == picks.newItems.end() || !it->second) continue;
+    GTCPSender::ItemEquip(static_cast<int32_t>(it->second->GetEquipSlot()), it->second->GetSlot());
+  }
+}
+
+void GAutoEquipment::SwapNewItemComplete() {
+  std::string text;
+  if (GLocalizeMgr* loc = GLocalizeMgr::Get())
+    text = loc->FindByUIString(Type_UIGameString::CharMenu_EquipmentPopUp_AutoEquipComplete);
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get()) box->Show(MessageBoxType::Only_OK, "확인", text);
+}
