@@ -1,0 +1,161 @@
+#pragma once
+// Fixture of the player-data tests: the master data of tests/fixtures/player
+// on top of the shared fixtures, a headless message box, and the seams of the
+// subsystems not built yet (badges, notice popups, box windows, the
+// character-selection window, the local character, the simulated server that
+// takes the requests) bound to recorders.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GHeadlessMessageBoxPresenter.h"
+#include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/badges/NewMarkType.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
+#include "support/MasterData.h"
+
+namespace playertest {
+
+class PlayerTest : public testsupport::MasterDataTest,
+                   public GNewMarkSeam,
+                   public GNoticePopupSeam,
+                   public GLocalPlayerSeam,
+                   public GCharacterSelectSeam,
+                   public GBoxWindowSeam,
+                   public GVirtualServerSeam {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
+                       "masterdata/content_items.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql",
+                       "masterdata/guild_mission_holystone.sql", "masterdata/quest_spell_reward_store.sql",
+                       "player/player.sql"},
+                      ExtraSql());
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
+    GSeams::Bind(GSeams::Borrow<GNewMarkSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GNoticePopupSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GCharacterSelectSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
+    KavraEngine::Get();  // requests go to the recorder below
+    player.Job = 1;  // Warrior
+    player.Level = 10;
+  }
+
+  void TearDown() override {
+    MasterDataTest::TearDown();
+    KavraEngine::HandlerSource = nullptr;
+  }
+
+  // SQL a test file adds after the fixtures.
+  virtual std::string ExtraSql() const { return ""; }
+
+  // --- Recorders -------------------------------------------------------------
+  static std::string DataText(const std::any& data) {
+    if (auto* item = std::any_cast<std::shared_ptr<GItem>>(&data)) return std::to_string((*item)->GetObjectId());
+    if (auto* id = std::any_cast<int32_t>(&data)) return std::to_string(*id);
+    return "-";
+  }
+  void OnAddNewData(NewMarkType type, const std::any& data) override {
+    marks.push_back("add " + std::to_string(static_cast<int>(type)) + " " + DataText(data));
+  }
+  void OnRemoveNewData(NewMarkType type, const std::any& data) override {
+    marks.push_back("remove " + std::to_string(static_cast<int>(type)) + " " + DataText(data));
+  }
+  void ClearInfo(NewMarkType type) override { marks.push_back("clear " + std::to_string(static_cast<int>(type))); }
+  bool AddCompareItem(const std::shared_ptr<GItem>& item) override {
+    notices.push_back("compare " + std::to_string(item->GetObjectId()));
+    return true;
+  }
+  bool RemoveCompareItem(const std::shared_ptr<GItem>& item) override {
+    notices.push_back("uncompare " + std::to_string(item->GetObjectId()));
+    return true;
+  }
+  bool AddAttendanceWindow() override {
+    notices.push_back("attendance");
+    return true;
+  }
+  bool AddEventAttendanceWindow() override {
+    notices.push_back("event attendance");
+    return true;
+  }
+  const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
+  bool Exists() override { return selectWindow; }
+  bool IsVisible() override { return selectVisible; }
+  void ReLoadCharacter(bool active) override { windows.push_back(active ? "reload on" : "reload off"); }
+  void UpdateData() override { windows.push_back("update"); }
+  void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
+    windows.push_back("open " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
+                      std::to_string(count));
+  }
+  void ShowRandomBoxEffect(std::function<void()> onComplete) override {
+    windows.push_back("effect");
+    effectDone = std::move(onComplete);
+  }
+  void ShowRandomItemResult(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count,
+                            int32_t shopId) override {
+    windows.push_back("result " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
+                      std::to_string(count) + " " + std::to_string(shopId));
+  }
+  void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot) override {
+    windows.push_back("cards1 " + std::to_string(cards.size()) + " " + std::to_string(slot));
+  }
+  void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t slot, int32_t shopId) override {
+    windows.push_back("cards3 " + std::to_string(cards.size()) + " " + std::to_string(slot) + " " +
+                      std::to_string(shopId));
+  }
+
+  // The simulated server: every request the client sends, as "OP body".
+  bool IsServerOn() override { return true; }
+  void ClientToServer(OperationCode op, const std::string& json) override {
+    requests.push_back(ToString(op) + " " + json);
+  }
+
+  // --- Items -------------------------------------------------------------------
+  // A new item record: object id, table id, slot, flags, stack.
+  static std::shared_ptr<GItemData> Data(uint64_t id, int32_t tableId, int32_t slot, ItemFlags flags = ItemFlags::None,
+                                         int32_t stack = 1) {
+    auto d = std::make_shared<GItemData>();
+    d->ObjectId = id;
+    d->TableId = tableId;
+    d->Slot = slot;
+    d->Flags = flags;
+    d->StackCount = stack;
+    return d;
+  }
+  static GItemMgr& Items() { return *GItemMgr::Get(); }
+  // Creates the item in the store and returns it.
+  static std::shared_ptr<GItem> Add(uint64_t id, int32_t tableId, int32_t slot, ItemFlags flags = ItemFlags::None,
+                                    int32_t stack = 1) {
+    Items().CreateItem(Data(id, tableId, slot, flags, stack));
+    return Items().FindItem(id);
+  }
+  // The maxima of the five tabs (index 0 unused).
+  static void SetTabMaxima(std::vector<int32_t> maxima) { Items().SetInventorySlot({}, maxima); }
+
+  // The text of the open message box; "" without one.
+  std::string OpenBoxText() const {
+    auto* box = boxes->GetOpenBox();
+    return box ? box->Box().message : "";
+  }
+
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  std::vector<std::string> marks, notices, windows, requests;
+  std::function<void()> effectDone;
+  GPlayerData player;
+  bool hasPlayer = true;
+  bool selectWindow = false, selectVisible = false;
+};
+
+}  // namespace playertest

@@ -1,0 +1,102 @@
+// The equipment-set views of the windows and the change request.
+
+#include "player/items/GEquipSetMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GSeams.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/OperationCode.h"
+#include "support/MasterData.h"
+#include "ui/framework/GUIWndBase.h"
+
+namespace {
+
+// The local character and the simulated server are recorders here; the
+// window side is real windows and scene objects.
+class EquipSetTest : public testsupport::MasterDataTest, public GLocalPlayerSeam, public GVirtualServerSeam {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    InstallMasterData({"masterdata/lang.sql"}, R"(
+      INSERT INTO "Type_UIGameString" VALUES (40113, 'CharMenu_Equipment_PreSetNotice', '', 16100002, '', 'FFFFFF', 0);
+      INSERT INTO "Lang_UIString_Kor" VALUES (16100002, '{0}번 장비 세트');)");
+    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
+    KavraEngine::Get();
+  }
+  void TearDown() override {
+    MasterDataTest::TearDown();
+    KavraEngine::HandlerSource = nullptr;
+  }
+  const GPlayerData* GetPlayerData() override { return &player; }
+  bool IsServerOn() override { return true; }
+  void ClientToServer(OperationCode op, const std::string& json) override {
+    requests.push_back(ToString(op) + " " + json);
+  }
+
+  struct View {
+    GUIWndBase* window;
+    std::vector<engine::Ref<engine::GameObject>> buttons;
+    engine::GameObject* label;
+  };
+  View MakeView(const std::string& name, bool withLabel) {
+    auto* go = engine::GameObject::Create(name);
+    View v{go->AddComponent<GUIWndBase>(), {}, nullptr};
+    v.window->m_bInit = true;
+    for (int i = 0; i < 4; ++i) v.buttons.emplace_back(engine::GameObject::Create(name + std::to_string(i)));
+    if (withLabel) {
+      v.label = engine::GameObject::Create(name + "Label");
+      v.label->AddComponent<engine::Label>();
+      v.label->SetActive(false);
+    }
+    return v;
+  }
+  static std::vector<bool> Shown(const View& v) {
+    std::vector<bool> out;
+    for (auto& b : v.buttons) out.push_back(b->activeSelf());
+    return out;
+  }
+  GEquipSetMgr& Sets() { return *GEquipSetMgr::Get(); }
+
+  GPlayerData player;
+  std::vector<std::string> requests;
+};
+
+TEST_F(EquipSetTest, ViewsShowTheCurrentSetAndTheReplyLightsTheLabel) {
+  player.EquipSet = 1;
+  View frame = MakeView("Frame", true);
+  View other = MakeView("Other", false);
+  Sets().SetObject(frame.window, frame.buttons, frame.label, true);
+  Sets().SetObject(other.window, other.buttons, nullptr, false);
+  Sets().SetObject(frame.window, {}, nullptr, false);  // registered once; refreshes all views
+  EXPECT_EQ(Sets().GetRegistrations().size(), 2u);
+  EXPECT_EQ(Shown(frame), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(Shown(other), (std::vector<bool>{true, false, true, true}));
+  EXPECT_FALSE(frame.label->activeSelf());
+
+  Sets().ChangeEquipSet(1);  // the current set: nothing is sent
+  Sets().ChangeEquipSet(3);
+  EXPECT_EQ(requests, (std::vector<std::string>{R"(ITEM_CHANGE_EQUIP_SET {"EquipSetId":3})"}));
+
+  other.window->SetEnabled(false);  // disabled windows are skipped
+  Sets().SetEquipSetUI(3, true);
+  EXPECT_EQ(Shown(frame), (std::vector<bool>{false, false, false, true}));
+  EXPECT_EQ(Shown(other), (std::vector<bool>{true, false, true, true}));
+  EXPECT_TRUE(frame.label->activeSelf());
+  EXPECT_EQ(frame.label->GetComponent<engine::Label>()->text(), "4번 장비 세트");
+
+  // Closing forgets every registration; the label's fade is not running, so
+  // it stays as it is.
+  Sets().CloseEquipSet();
+  EXPECT_TRUE(Sets().GetRegistrations().empty());
+  EXPECT_TRUE(frame.label->activeSelf());
+  Sets().SetEquipSetUI(0, false);
+  EXPECT_EQ(Shown(frame), (std::vector<bool>{false, false, false, true}));
+}
+
+}  // namespace
