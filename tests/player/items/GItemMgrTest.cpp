@@ -144,7 +144,8 @@ TEST_F(GItemMgrTest, StackUpdatesAnnounceOnlyGrowingStackableItems) {
   uint64_t id = 100;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tableId);
-    auto item = Add(++id, c.tableId, static_cast<int32_t>(id), ItemFlags::None, c.before);
+    ++id;
+    auto item = Add(id, c.tableId, static_cast<int32_t>(id), ItemFlags::None, c.before);
     marks.clear();
     notices.clear();
     Items().m_OldItemCount = item->GetStackCount();  // as the update handler does
