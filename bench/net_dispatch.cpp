@@ -27,7 +27,7 @@
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
-#include "net/Dispatcher.h"
+#include "engine/MainThreadQueue.h"
 #include "net/KavraEngine.h"
 #include "net/KavraFrameReader.h"
 #include "net/protocol/GPosition.h"
@@ -127,7 +127,7 @@ void BM_EngineLoopback(benchmark::State& state) {
     server.SendRaw(stream);
     while (g_handled.load() < target) {
       world.eng->Step(1.0f / 60);
-      if (g_handled.load() < target) Dispatcher::Singleton().WaitForAction(std::chrono::milliseconds(50));
+      if (g_handled.load() < target) world.eng->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(50));
     }
   }
   state.SetItemsProcessed(state.iterations() * batch);

@@ -76,6 +76,9 @@ T* GSingletoneUtil::GetInstance() {
     instance->SetAttribute(attr);
     instance->OnReUseInstance();
   }
+  // The manager's place in the frame (core/GExecutionOrder.h), also when it
+  // came from a template or was found in a scene.
+  if constexpr (requires { T::kExecutionOrder; }) instance->SetExecutionOrder(T::kExecutionOrder);
   GSingletoneMgr::Get()->Add(instance);
   if (attr.IsUseDontDestroy()) {
     if (auto* e = engine::Engine::Current()) e->scenes().DontDestroyOnLoad(instance->gameObject());

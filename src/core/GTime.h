@@ -9,11 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/GTimeScaleInfo.h"
 
 class GTime : public GSingletoneByComponent<GTime> {
  public:
+  static constexpr int kExecutionOrder = GExecutionOrder::GameTime;
   using Request = std::shared_ptr<GTimeScaleInfo>;
 
   // A request that lasts until EndTimeScale.

@@ -29,12 +29,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/ValueText.h"
 #include "engine/DateTime.h"
 #include "engine/Delegate.h"
 
 class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
+ public:
+  static constexpr int kExecutionOrder = GExecutionOrder::Scheduler;
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default_After_2, "", true)
 
  public:

@@ -57,6 +57,12 @@ class Behaviour : public Component {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
 
+  // Where the behaviour runs in Update and LateUpdate: lower first; equal orders
+  // keep the order in which the behaviours were added. 0 unless the class sets
+  // `static constexpr int kExecutionOrder` or the behaviour is given one here.
+  int executionOrder() const { return m_executionOrder; }
+  void SetExecutionOrder(int order);
+
   // Starts a routine on this behaviour; its first step runs before this returns.
   // Refused (empty handle, warning) when the game object is not active.
   Coroutine StartCoroutine(Routine routine);
@@ -85,6 +91,8 @@ class Behaviour : public Component {
   bool m_enableInEffect = false;  // OnEnable ran and OnDisable has not yet
   bool m_destroyCallbacksDone = false;
   size_t m_slot = SIZE_MAX;  // index in the engine's behaviour list
+  int m_executionOrder = 0;
+  uint64_t m_sequence = 0;   // when it was added, among behaviours
 };
 
 }  // namespace engine

@@ -83,6 +83,16 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return m_enableInEffect; }
 
+void Behaviour::SetExecutionOrder(int order) {
+  if (m_executionOrder == order) return;
+  m_executionOrder = order;
+  // Listed already: it keeps its place for the rest of this frame.
+  if (g_current && m_slot != SIZE_MAX) {
+    g_current->m_resortBehaviours = true;
+    g_current->MergeAddedBehaviours();
+  }
+}
+
 void Behaviour::RefreshActiveState() {
   GameObject* go = m_gameObject;
   if (!go || m_destroyCallbacksDone || !g_current) return;
@@ -269,8 +279,11 @@ Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
 Engine::~Engine() {
   m_shuttingDown = true;
   m_mainQueue->Close();
+  MergeAddedBehaviours();
+  ++m_behaviourWalks;
   for (size_t i = 0; i < m_behaviours.size(); ++i)
     if (Behaviour* b = m_behaviours[i]) Guarded("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+  --m_behaviourWalks;
   // Destroy every object, roots first (each takes its subtree along).
   for (int guard = 0; guard < 8 && !m_objects.empty(); ++guard) {
     std::vector<Ref<GameObject>> roots;
@@ -289,33 +302,76 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return g_current; }
 
+const char* ToString(FramePhase phase) {
+  switch (phase) {
+#define ENGINE_FRAME_PHASE_NAME(name) \
+  case FramePhase::name:             \
+    return #name;
+    ENGINE_FRAME_PHASES(ENGINE_FRAME_PHASE_NAME)
+#undef ENGINE_FRAME_PHASE_NAME
+  }
+  return "?";
+}
+
+// The frame order. Each phase runs its own work first, then the work other
+// layers added to it (AddPhaseWork).
 void Engine::Step(float realDt) {
-  // 1. The clock moves first: every phase of this frame reads the same time.
+  // The clock moves first: every phase of this frame reads the same time.
   m_clock.Advance(realDt);
-  // 2. Work handed over by other threads (network and HTTP completions, injected
-  //    input) runs before game code looks at the frame.
+
+  // Work handed over by other threads (network messages and statuses, HTTP
+  // completions, dialog answers) and sockets read on the main thread, before
+  // game code looks at the frame; then the scene loads asked for before.
+  m_phase = FramePhase::PostedActions;
   DrainPosted();
-  // 3. Scene loads asked for in an earlier frame.
+  RunPhaseWork(FramePhase::PostedActions);
   m_scenes->RunPendingLoads();
-  // 4. Start for behaviours enabled since the last frame, before their first Update.
+
+  // Touches and keys of this frame reach their receivers before game logic.
+  m_phase = FramePhase::Input;
+  RunPhaseWork(FramePhase::Input);
+
+  // Collisions and triggers of the positions the last frame left.
+  m_phase = FramePhase::Physics;
+  RunPhaseWork(FramePhase::Physics);
+
+  // Start for behaviours enabled since the last frame, before their first
+  // Update; then the game's per-frame logic, in execution order.
+  m_phase = FramePhase::Update;
   RunStartPhase();
-  // 5. The game's per-frame logic.
   RunUpdatePhase();
-  // 6. Routines whose wait ended (next frame, seconds, condition, operation):
-  //    after Update, so they see this frame's state.
+  RunPhaseWork(FramePhase::Update);
+
+  // Routines whose wait ended (next frame, seconds, condition, operation):
+  // after Update, so they see this frame's state.
+  m_phase = FramePhase::Routines;
   m_routines->RunFramePhase();
-  // 7. LateUpdate: followers (cameras, widgets) read final positions.
+  RunPhaseWork(FramePhase::Routines);
+
+  // Tweens advance after the logic that starts and stops them.
+  m_phase = FramePhase::Tweens;
+  RunPhaseWork(FramePhase::Tweens);
+
+  // LateUpdate: followers (cameras, widgets) read the final positions.
+  m_phase = FramePhase::LateUpdate;
   RunLateUpdatePhase();
-  // 8. Routines waiting for the end of the frame.
+  RunPhaseWork(FramePhase::LateUpdate);
+
+  // Routines waiting for the end of the frame.
+  m_phase = FramePhase::EndOfFrame;
   m_routines->RunEndOfFramePhase();
-  // 9. Deferred destruction, after everything that could still use the objects.
+  RunPhaseWork(FramePhase::EndOfFrame);
+
+  // Deferred destruction, after everything that could still use the objects.
+  m_phase = FramePhase::Destruction;
   ProcessDestroyQueue();
   CompactBehaviours();
-  // 10. Hooks of other layers, then the preferences that changed this frame.
-  for (size_t i = 0; i < m_endOfFrameHooks.size(); ++i) {
-    auto hook = m_endOfFrameHooks[i].second;
-    Guarded("end-of-frame hook", hook);
-  }
+  MergeAddedBehaviours();
+  RunPhaseWork(FramePhase::Destruction);
+
+  // End-of-frame work of other layers, then the preferences changed this frame.
+  m_phase = FramePhase::FrameEnd;
+  RunPhaseWork(FramePhase::FrameEnd);
   if (m_prefs->IsDirty()) m_prefs->Save();
 }
 
@@ -335,19 +391,59 @@ void Engine::DrainPosted() {
   for (auto& w : work) Guarded("posted action", w);
 }
 
-int Engine::AddEndOfFrameHook(std::function<void()> hook) {
-  int id = m_nextHookId++;
-  m_endOfFrameHooks.emplace_back(id, std::move(hook));
+int Engine::AddPhaseWork(FramePhase phase, std::string name, std::function<void()> work, int order) {
+  int id = m_nextPhaseWorkId++;
+  auto& added = m_addedPhaseWork[static_cast<size_t>(phase)];
+  added.push_back(PhaseWork{id, order, std::move(name), std::move(work)});
   return id;
 }
 
-void Engine::RemoveEndOfFrameHook(int id) {
-  std::erase_if(m_endOfFrameHooks, [id](const auto& p) { return p.first == id; });
+void Engine::RemovePhaseWork(int id) {
+  // Emptied in place: a walk under way keeps its positions and skips it.
+  for (auto* lists : {m_phaseWork, m_addedPhaseWork})
+    for (size_t p = 0; p < kFramePhaseCount; ++p)
+      for (PhaseWork& w : lists[p])
+        if (w.id == id) {
+          w.work = nullptr;
+          m_phaseWorkRemoved = true;
+        }
+}
+
+void Engine::RunPhaseWork(FramePhase phase) {
+  auto& list = m_phaseWork[static_cast<size_t>(phase)];
+  auto& added = m_addedPhaseWork[static_cast<size_t>(phase)];
+  if (!added.empty() && m_phaseWalks == 0) {
+    for (PhaseWork& w : added) {
+      auto at = std::upper_bound(list.begin(), list.end(), w.order,
+                                 [](int order, const PhaseWork& x) { return order < x.order; });
+      list.insert(at, std::move(w));
+    }
+    added.clear();
+  }
+  ++m_phaseWalks;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].work) continue;
+    // A copy: the work may remove itself (or anything else) while it runs.
+    std::function<void()> work = list[i].work;
+    Guarded(list[i].name.c_str(), work);
+  }
+  --m_phaseWalks;
+  if (m_phaseWorkRemoved && m_phaseWalks == 0) {
+    for (size_t p = 0; p < kFramePhaseCount; ++p) {
+      std::erase_if(m_phaseWork[p], [](const PhaseWork& w) { return !w.work; });
+      std::erase_if(m_addedPhaseWork[p], [](const PhaseWork& w) { return !w.work; });
+    }
+    m_phaseWorkRemoved = false;
+  }
 }
 
 void Engine::SetPaused(bool paused) {
+  MergeAddedBehaviours();
+  ++m_behaviourWalks;
   for (size_t i = 0; i < m_behaviours.size(); ++i)
     if (Behaviour* b = m_behaviours[i]) Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+  --m_behaviourWalks;
+  MergeAddedBehaviours();
 }
 
 size_t Engine::GameObjectCount() const { return m_objects.size(); }
@@ -375,9 +471,36 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
 
 void Engine::RegisterComponent(Component* c) {
   if (auto* b = dynamic_cast<Behaviour*>(c)) {
-    b->m_slot = m_behaviours.size();
-    m_behaviours.push_back(b);
+    b->m_sequence = m_nextBehaviourSeq++;
+    m_addedBehaviours.push_back(b);
+    MergeAddedBehaviours();
   }
+}
+
+void Engine::MergeAddedBehaviours() {
+  if (m_behaviourWalks > 0) return;
+  // New orders apply between frames (and at the frame's end), never between
+  // the Update and the LateUpdate of one frame.
+  const bool resort = m_resortBehaviours && (m_phase == FramePhase::FrameEnd || m_phase == FramePhase::Destruction);
+  if (m_addedBehaviours.empty() && !resort) return;
+  CompactBehaviours();
+  auto before = [](const Behaviour* a, const Behaviour* b) {
+    return a->m_executionOrder != b->m_executionOrder ? a->m_executionOrder < b->m_executionOrder
+                                                      : a->m_sequence < b->m_sequence;
+  };
+  if (resort) {
+    std::stable_sort(m_behaviours.begin(), m_behaviours.end(), before);
+    m_resortBehaviours = false;
+  }
+  std::vector<Behaviour*> added;
+  added.swap(m_addedBehaviours);
+  std::erase(added, nullptr);
+  std::stable_sort(added.begin(), added.end(), before);
+  const size_t mid = m_behaviours.size();
+  m_behaviours.insert(m_behaviours.end(), added.begin(), added.end());
+  std::inplace_merge(m_behaviours.begin(), m_behaviours.begin() + static_cast<std::ptrdiff_t>(mid), m_behaviours.end(),
+                     before);
+  for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
@@ -385,6 +508,7 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     m_behaviours[b->m_slot] = nullptr;
     m_hasNullBehaviours = true;
   }
+  std::replace(m_addedBehaviours.begin(), m_addedBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
   b->m_slot = SIZE_MAX;
 }
 
@@ -394,6 +518,10 @@ void Engine::RunStartPhase() {
   if (m_startQueue.empty()) return;
   std::vector<Ref<Behaviour>> queue;
   queue.swap(m_startQueue);
+  // In execution order too; equal orders in the order they were enabled.
+  auto order = [](const Ref<Behaviour>& r) { return r ? r->executionOrder() : 0; };
+  std::stable_sort(queue.begin(), queue.end(),
+                   [&](const Ref<Behaviour>& a, const Ref<Behaviour>& b) { return order(a) < order(b); });
   for (auto& r : queue) {
     Behaviour* b = r.Get();
     if (!b || b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
@@ -408,17 +536,20 @@ void Engine::RunUpdatePhase() { RunPerFramePhase("Update", &Behaviour::Update); 
 void Engine::RunLateUpdatePhase() { RunPerFramePhase("LateUpdate", &Behaviour::LateUpdate); }
 
 void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)()) {
+  MergeAddedBehaviours();
   // Behaviours added during the walk wait for the next frame (and their Start).
-  const size_t n = m_behaviours.size();
-  for (size_t i = 0; i < n; ++i) {
+  ++m_behaviourWalks;
+  for (size_t i = 0; i < m_behaviours.size(); ++i) {
     Behaviour* b = m_behaviours[i];
     if (!b || !b->m_enableInEffect || !b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
     Guarded(phase, [&] { (b->*callback)(); });
   }
+  --m_behaviourWalks;
+  MergeAddedBehaviours();
 }
 
 void Engine::CompactBehaviours() {
-  if (!m_hasNullBehaviours) return;
+  if (!m_hasNullBehaviours || m_behaviourWalks > 0) return;
   std::erase(m_behaviours, nullptr);
   for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
   m_hasNullBehaviours = false;

@@ -5,6 +5,13 @@
 // One engine exists at a time (`Engine::Current()`); tests make one per test, the
 // application one per run. Destroying the engine sends OnApplicationQuit to every
 // behaviour, destroys every object and writes the preferences.
+//
+// A frame runs in the named phases of FramePhase, in that order (Engine::Step
+// states why each comes where it does). A subsystem adds its per-frame work to
+// a phase by name with AddPhaseWork (the physics step, the tween runner, a
+// socket read on the main thread); behaviours run in Update and LateUpdate in
+// their execution order (Behaviour::SetExecutionOrder, or a class's
+// `kExecutionOrder`), then in the order they were added.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +32,31 @@
 
 namespace engine {
 
+// The phases of one frame, in the order Step runs them.
+#define ENGINE_FRAME_PHASES(X)                                                  \
+  X(PostedActions) /* work of other threads, network messages, scene loads */ \
+  X(Input)         /* touches and keys reach their receivers */               \
+  X(Physics)       /* collisions and triggers of this frame's positions */    \
+  X(Update)        /* Start, then Update of every behaviour */                \
+  X(Routines)      /* routines whose wait ended */                            \
+  X(Tweens)        /* tweens advance over this frame's changes */             \
+  X(LateUpdate)    /* followers read the final positions */                   \
+  X(EndOfFrame)    /* routines waiting for the end of the frame */            \
+  X(Destruction)   /* deferred destruction */                                 \
+  X(FrameEnd)      /* end-of-frame work of other layers, then the preferences */
+
+enum class FramePhase : uint8_t {
+#define ENGINE_FRAME_PHASE_VALUE(name) name,
+  ENGINE_FRAME_PHASES(ENGINE_FRAME_PHASE_VALUE)
+#undef ENGINE_FRAME_PHASE_VALUE
+};
+inline constexpr size_t kFramePhaseCount = 0
+#define ENGINE_FRAME_PHASE_COUNT(name) +1
+    ENGINE_FRAME_PHASES(ENGINE_FRAME_PHASE_COUNT)
+#undef ENGINE_FRAME_PHASE_COUNT
+    ;
+const char* ToString(FramePhase phase);
+
 class Engine {
  public:
   explicit Engine(ApplicationSettings settings = {});
@@ -42,16 +74,22 @@ class Engine {
   // Steps frames of `realDt` until `seconds` of real time have passed.
   void StepSeconds(float seconds, float realDt = 1.0f / 30.0f);
 
-  // Hands a function to the main thread; it runs at the start of the next frame.
-  // Safe to call from any thread.
+  // Hands a function to the main thread; it runs in the next frame's
+  // PostedActions phase. Safe to call from any thread.
   void Post(std::function<void()> action);
   // The queue behind Post, for threads that may outlive the engine: it is closed
   // (posts are dropped) when the engine goes away.
   const std::shared_ptr<MainThreadQueue>& mainThreadQueue() const { return m_mainQueue; }
-  // Registers a function called at the end of every frame (after the deferred
-  // destruction); returns an id for RemoveEndOfFrameHook.
-  int AddEndOfFrameHook(std::function<void()> hook);
-  void RemoveEndOfFrameHook(int id);
+  // Adds work to a phase of every frame, from the next phase walk on: it runs
+  // after the phase's own work, in ascending `order`, then in the order added.
+  // Returns an id for RemovePhaseWork. Work may add or remove work while it runs:
+  // a removal takes effect at once (removed work that has not run this frame
+  // does not), an addition from the next walk of that phase. An exception thrown
+  // by the work is reported on the console and the frame goes on.
+  int AddPhaseWork(FramePhase phase, std::string name, std::function<void()> work, int order = 0);
+  void RemovePhaseWork(int id);
+  // The phase being run; FrameEnd between frames.
+  FramePhase CurrentPhase() const { return m_phase; }
 
   // Sends OnApplicationPause to every behaviour.
   void SetPaused(bool paused);
@@ -107,7 +145,9 @@ class Engine {
   void RunUpdatePhase();
   void RunLateUpdatePhase();
   void RunPerFramePhase(const char* phase, void (Behaviour::*callback)());
+  void RunPhaseWork(FramePhase phase);
   void DrainPosted();
+  void MergeAddedBehaviours();
   void CompactBehaviours();
   void QueueStart(Behaviour* b);
 
@@ -121,7 +161,14 @@ class Engine {
   std::unique_ptr<RoutineScheduler> m_routines;
 
   std::vector<std::unique_ptr<GameObject>> m_objects;
-  std::vector<Behaviour*> m_behaviours;  // null slots are compacted at the end of the frame
+  // In execution order, then in the order added; null slots are compacted at
+  // the end of the frame. Behaviours added meanwhile wait in m_addedBehaviours
+  // until no walk of the list is under way.
+  std::vector<Behaviour*> m_behaviours;
+  std::vector<Behaviour*> m_addedBehaviours;
+  int m_behaviourWalks = 0;
+  bool m_resortBehaviours = false;  // an order changed: sorted again at the frame's end
+  uint64_t m_nextBehaviourSeq = 0;
   // Weak: a behaviour may be destroyed at once before its Start phase comes.
   std::vector<Ref<Behaviour>> m_startQueue;
   // Weak: an object destroyed at once while queued (a parent's tree, the engine's
@@ -134,8 +181,18 @@ class Engine {
 
   std::shared_ptr<MainThreadQueue> m_mainQueue = std::make_shared<MainThreadQueue>();
 
-  std::vector<std::pair<int, std::function<void()>>> m_endOfFrameHooks;
-  int m_nextHookId = 1;
+  struct PhaseWork {
+    int id;
+    int order;
+    std::string name;
+    std::function<void()> work;  // empty once removed
+  };
+  std::vector<PhaseWork> m_phaseWork[kFramePhaseCount];
+  std::vector<PhaseWork> m_addedPhaseWork[kFramePhaseCount];
+  int m_phaseWalks = 0;
+  bool m_phaseWorkRemoved = false;
+  int m_nextPhaseWorkId = 1;
+  FramePhase m_phase = FramePhase::FrameEnd;
   bool m_quitRequested = false;
   bool m_shuttingDown = false;
 };

@@ -375,7 +375,12 @@ ComponentTypeBuilder<T> RegisterComponent(std::string name) {
   t.name = std::move(name);
   t.type = std::type_index(typeid(T));
   t.isBehaviour = std::is_base_of_v<Behaviour, T>;
-  t.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+  t.create = [] {
+    auto made = std::make_unique<T>();
+    if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })
+      made->SetExecutionOrder(T::kExecutionOrder);
+    return std::unique_ptr<Component>(std::move(made));
+  };
   ComponentTypeBuilder<T> builder(ComponentRegistry::Instance().Add(std::move(t)));
   if constexpr (boost::describe::has_describe_members<T>::value) builder.DescribedFields();
   return builder;

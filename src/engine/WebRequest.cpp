@@ -186,10 +186,15 @@ std::condition_variable g_finished;
 WebRequest::WebRequest(HttpRequest request, Callback onComplete)
     : m_request(std::move(request)), m_onComplete(std::move(onComplete)) {}
 
+WebRequest::Knobs& WebRequest::GetKnobs() { return Engine::CurrentServiceState<Knobs>(); }
+
 std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Callback onComplete) {
   auto req = std::make_shared<WebRequest>(std::move(request), std::move(onComplete));
   if (Engine* e = Engine::Current()) req->m_queue = e->mainThreadQueue();
-  HttpWorkers::Instance().Enqueue(req);
+  if (GetKnobs().runInline)
+    req->RunOnWorker();
+  else
+    HttpWorkers::Instance().Enqueue(req);
   return req;
 }
 
@@ -302,6 +307,11 @@ void WebRequest::Complete() {
   if (m_total == 0) m_total = m_received.load();
   m_done = true;
   if (auto cb = std::move(m_onComplete)) cb(*this);
+}
+
+bool WebRequest::WaitUntilFinished(std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(g_finishMutex);
+  return g_finished.wait_for(lock, timeout, [&] { return m_workerFinished.load(); });
 }
 
 void WebRequest::WaitBlocking() {

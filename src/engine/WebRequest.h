@@ -21,6 +21,7 @@
 // leave it at Success. Bodies larger than `maxBodyBytes` are refused.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,19 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
  public:
   using Callback = std::function<void(WebRequest&)>;
 
+  // Testing knobs of the requests sent while an engine runs: the running
+  // engine's own values, so every engine (every test) starts from the defaults.
+  struct Knobs {
+    // Run each request inside Send, on the calling (main) thread, instead of on
+    // a worker: the exchange is over when Send returns, and its completion
+    // arrives in the next frame's PostedActions phase, always that one. For
+    // tests that step frames, so that no worker races them; a device uses the
+    // workers. The frame waits as long as the exchange takes (its time-outs at
+    // most).
+    bool runInline = false;
+  };
+  static Knobs& GetKnobs();
+
   // Starts the request; `onComplete` runs on the main thread when it is done.
   static std::shared_ptr<WebRequest> Send(HttpRequest request, Callback onComplete = {});
   static std::shared_ptr<WebRequest> Get(const std::string& url, Callback onComplete = {});
@@ -110,6 +124,9 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   // delivers the completion at once. For tools and start-up code outside the
   // frame loop; bounded by the request's own time-outs.
   void WaitBlocking();
+  // Waits until the worker finished, delivering nothing; false after the
+  // time-out. For tests of what happens to a completion nobody takes.
+  bool WaitUntilFinished(std::chrono::milliseconds timeout) const;
 
   WebRequest(HttpRequest request, Callback onComplete);  // use Send
 

@@ -24,11 +24,14 @@
 #include <cstdint>
 
 #include "core/GSingletoneAttribute.h"
+#include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/GTimer.h"
 #include "startup/eModeType.h"
 
 class GAutoReconnectMgr : public GSingletoneByComponent<GAutoReconnectMgr> {
+ public:
+  static constexpr int kExecutionOrder = GExecutionOrder::Reconnection;
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default, "", true)
 
  public:

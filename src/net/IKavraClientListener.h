@@ -1,6 +1,6 @@
 #pragma once
 // What the TCP client reports to: every received message and every status
-// change, always on the main thread (through the Dispatcher's drain).
+// change, always on the main thread (in the engine's PostedActions phase).
 
 #include "net/StatusCode.h"
 

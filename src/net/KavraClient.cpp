@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,7 +17,8 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "engine/Console.h"
-#include "net/Dispatcher.h"
+#include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
 
 namespace {
 
@@ -47,7 +49,11 @@ bool ResolveIPv4(const std::string& host, in_addr& out, std::string& error) {
 
 }  // namespace
 
-KavraClient::KavraClient(IKavraClientListener* listener) : m_Listener(listener) {}
+KavraClient::Knobs& KavraClient::GetKnobs() { return engine::Engine::CurrentServiceState<Knobs>(); }
+
+KavraClient::KavraClient(IKavraClientListener* listener) : m_Listener(listener) {
+  if (engine::Engine* e = engine::Engine::Current()) m_Queue = e->mainThreadQueue();
+}
 
 KavraClient::~KavraClient() {
   // The threads read m_Life while they queue: they end first, then whatever
@@ -58,10 +64,11 @@ KavraClient::~KavraClient() {
 
 template <class F>
 void KavraClient::Queue(F&& action) {
-  Dispatcher::Singleton().QueueAction(
-      [life = std::weak_ptr<int>(m_Life), action = std::forward<F>(action)]() mutable {
-        if (life.lock()) action();
-      });
+  // Without an engine (or once it is gone) nothing reaches the main thread.
+  if (!m_Queue) return;
+  m_Queue->Post([life = std::weak_ptr<int>(m_Life), action = std::forward<F>(action)]() mutable {
+    if (life.lock()) action();
+  });
 }
 
 void KavraClient::Connect(const std::string& ip, int port) {
@@ -111,7 +118,13 @@ void KavraClient::Connect() {
   m_RecvBuffer.Clear();
   m_SocketConnected = true;
   m_State = KavraSocketState::Connected;
-  m_ReadThread = std::thread(&KavraClient::ReadLoop, this, m_Socket);
+  engine::Engine* engine = engine::Engine::Current();
+  if (GetKnobs().readOnMainThread && engine) {
+    m_MainThreadRead =
+        engine->AddPhaseWork(engine::FramePhase::PostedActions, "KavraClient socket read", [this] { ReadAvailable(); });
+  } else {
+    m_ReadThread = std::thread(&KavraClient::ReadLoop, this, m_Socket);
+  }
   {
     std::lock_guard lock(m_PingMutex);
     m_PingStop = false;
@@ -119,7 +132,14 @@ void KavraClient::Connect() {
   m_PingThread = std::thread(&KavraClient::PingLoop, this, m_PingInterval);
 }
 
+void KavraClient::StopMainThreadRead() {
+  if (m_MainThreadRead == 0) return;
+  if (engine::Engine* e = engine::Engine::Current()) e->RemovePhaseWork(m_MainThreadRead);
+  m_MainThreadRead = 0;
+}
+
 void KavraClient::Disconnect() {
+  StopMainThreadRead();
   m_ClosedGeneration = m_Generation.load();
   m_State = KavraSocketState::Disconnecting;
   m_SocketConnected = false;
@@ -185,9 +205,40 @@ void KavraClient::WriteFrame(SystemOperationCode sysOp, uint8_t flag, int16_t op
   if (err != 0) RaiseFailure(StatusCode::Exception, "send: " + ErrnoText(err));
 }
 
+// What the engine does with a posted action that throws: report, go on.
+void KavraClient::DeliverNow(const KavraResponse& response) {
+  try {
+    m_Listener->OnReceived(response);
+  } catch (const std::exception& e) {
+    engine::Console::Error(std::string("network message: ") + e.what());
+  } catch (...) {
+    engine::Console::Error("network message: unknown exception");
+  }
+}
+
 void KavraClient::ReadLoop(int fd) {
   pthread_setname_np(pthread_self(), "KavraReadThread");
-  if (m_State != KavraSocketState::Connected) return;
+  while (m_State == KavraSocketState::Connected)
+    if (!ReadOne(fd, false)) return;
+}
+
+void KavraClient::ReadAvailable() {
+  const int generation = m_Generation;
+  // A handler may close the connection (or open a new one) while it runs.
+  while (m_State == KavraSocketState::Connected && m_Generation == generation && m_Socket >= 0) {
+    pollfd p{m_Socket, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return;
+    if (!ReadOne(m_Socket, true)) return;
+  }
+}
+
+bool KavraClient::WaitReadable(std::chrono::milliseconds timeout) const {
+  if (m_Socket < 0) return false;
+  pollfd p{m_Socket, POLLIN, 0};
+  return ::poll(&p, 1, static_cast<int>(timeout.count())) > 0;
+}
+
+bool KavraClient::ReadOne(int fd, bool onMainThread) {
   auto receive = [fd](uint8_t* dst, int count) -> int {
     for (;;) {
       ssize_t n = ::recv(fd, dst, static_cast<size_t>(count), 0);
@@ -196,50 +247,51 @@ void KavraClient::ReadLoop(int fd) {
     }
   };
   KavraFrame frame;
-  while (m_State == KavraSocketState::Connected) {
-    switch (m_Reader.ReadFrame(m_RecvBuffer, receive, frame)) {
-      case KavraFrameReader::Result::Frame:
-        break;
-      case KavraFrameReader::Result::Closed:
+  switch (m_Reader.ReadFrame(m_RecvBuffer, receive, frame)) {
+    case KavraFrameReader::Result::Frame:
+      break;
+    case KavraFrameReader::Result::Closed:
+      RaiseFailure(StatusCode::DisconnectByServer, {});
+      return false;
+    case KavraFrameReader::Result::ReceiveError: {
+      int err = m_Reader.Error();
+      if (err == ECONNRESET || err == ECONNABORTED)
         RaiseFailure(StatusCode::DisconnectByServer, {});
-        return;
-      case KavraFrameReader::Result::ReceiveError: {
-        int err = m_Reader.Error();
-        if (err == ECONNRESET || err == ECONNABORTED)
-          RaiseFailure(StatusCode::DisconnectByServer, {});
-        else
-          RaiseFailure(StatusCode::ExceptionOnReceive, "recv: " + ErrnoText(err));
-        return;
-      }
-      case KavraFrameReader::Result::Overflow: {
-        int64_t data = m_Reader.DataSize();
-        int freeSize = m_Reader.FreeSize();
-        if (m_State == KavraSocketState::Connected) {
-          Queue([data, freeSize] {
-            engine::Console::Error(GFormat::Format("Packet data is overflow.Data:{0} Free:{1}", data, freeSize));
-          });
-        }
-        RaiseFailure(StatusCode::ExceptionOnReceive, {});
-        return;
-      }
-      case KavraFrameReader::Result::Malformed:
-        RaiseFailure(StatusCode::ExceptionOnReceive,
-                     GFormat::Format("Malformed packet. Length:{0}", m_Reader.Length()));
-        return;
+      else
+        RaiseFailure(StatusCode::ExceptionOnReceive, "recv: " + ErrnoText(err));
+      return false;
     }
-    switch (frame.SysOp) {
-      case SystemOperationCode::CustomOperation:
-        Queue([this, response = KavraResponse(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body),
-                                              frame.ReturnCode)] { m_Listener->OnReceived(response); });
-        break;
-      case SystemOperationCode::Pong:
-        OnPong();
-        break;
-      default:  // a ping of the server, or an unknown operation: dropped, never answered
-        break;
+    case KavraFrameReader::Result::Overflow: {
+      int64_t data = m_Reader.DataSize();
+      int freeSize = m_Reader.FreeSize();
+      if (m_State == KavraSocketState::Connected) {
+        Queue([data, freeSize] {
+          engine::Console::Error(GFormat::Format("Packet data is overflow.Data:{0} Free:{1}", data, freeSize));
+        });
+      }
+      RaiseFailure(StatusCode::ExceptionOnReceive, {});
+      return false;
     }
-    frame.Body.clear();
+    case KavraFrameReader::Result::Malformed:
+      RaiseFailure(StatusCode::ExceptionOnReceive, GFormat::Format("Malformed packet. Length:{0}", m_Reader.Length()));
+      return false;
   }
+  switch (frame.SysOp) {
+    case SystemOperationCode::CustomOperation: {
+      KavraResponse response(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body), frame.ReturnCode);
+      if (onMainThread)
+        DeliverNow(response);
+      else
+        Queue([this, response = std::move(response)] { m_Listener->OnReceived(response); });
+      break;
+    }
+    case SystemOperationCode::Pong:
+      OnPong();
+      break;
+    default:  // a ping of the server, or an unknown operation: dropped, never answered
+      break;
+  }
+  return true;
 }
 
 void KavraClient::OnPong() {

@@ -7,8 +7,10 @@
 // which writes a ping every ping interval (1000 ms) and whose pongs give the
 // latency. Frames from the main thread and the ping thread reach the socket
 // whole, one after the other, under one send lock. The listener hears of every
-// received message and every status change only on the main thread, through the
-// Dispatcher's drain; nothing here calls it directly.
+// received message and every status change only on the main thread: the read
+// thread hands them to the engine's main-thread queue, which the engine drains
+// in the PostedActions phase of each frame (or, with the knob readOnMainThread,
+// the socket is read in that phase itself).
 //
 // Failures become statuses: a failed connect ExceptionOnConnect, a failed write
 // Exception, a close or reset by the server DisconnectByServer, any other receive
@@ -34,6 +36,10 @@
 #include <thread>
 
 #include "net/IKavraClientListener.h"
+
+namespace engine {
+class MainThreadQueue;
+}
 #include "net/KavraFrameReader.h"
 #include "net/KavraResponse.h"
 #include "net/LinearBuffer.h"
@@ -41,13 +47,26 @@
 
 class KavraClient {
  public:
+  // Testing knobs of the connections made while an engine runs: the running
+  // engine's own values, so every engine (every test) starts from the defaults.
+  struct Knobs {
+    // Read the socket on the main thread, in the engine's PostedActions phase of
+    // every frame, instead of on a read thread: what the server sent by then is
+    // handled in that frame, in order, after the statuses queued before it (a
+    // frame whose first bytes have arrived is read whole, waiting for its rest).
+    // For tests that step frames, so that no thread races them; a device reads
+    // on the thread. Read by Connect.
+    bool readOnMainThread = false;
+  };
+  static Knobs& GetKnobs();
+
   explicit KavraClient(IKavraClientListener* listener);
   ~KavraClient();
   KavraClient(const KavraClient&) = delete;
   KavraClient& operator=(const KavraClient&) = delete;
 
   // Connects to ServerAddress:ServerPort, blocking the calling (main) thread.
-  // The outcome arrives as a status at the next drain: Connected or
+  // The outcome arrives as a status in the next frame: Connected or
   // ExceptionOnConnect. A host name is resolved to its first IPv4 address; a
   // name without one is a connect failure.
   void Connect();
@@ -82,12 +101,24 @@ class KavraClient {
 
   // Testing knob: the time between pings of the next connections (1000 ms).
   void SetPingInterval(std::chrono::milliseconds interval) { m_PingInterval = interval; }
+  // With readOnMainThread: blocks until the socket has something to read (or
+  // the time-out passes); true when it has. For tests that step frames while
+  // the server answers: they wait on the socket, never by sleeping.
+  bool WaitReadable(std::chrono::milliseconds timeout) const;
 
   std::string ServerAddress;
   int32_t ServerPort = 0;
 
  private:
   void ReadLoop(int fd);
+  // Reads one frame from the socket and hands it on (queued for the main
+  // thread, or at once when `onMainThread`); false once a failure has ended
+  // the connection.
+  bool ReadOne(int fd, bool onMainThread);
+  // The PostedActions-phase work of a connection read on the main thread.
+  void ReadAvailable();
+  void DeliverNow(const KavraResponse& response);
+  void StopMainThreadRead();
   void PingLoop(std::chrono::milliseconds interval);
   void StopPingTimer();
   void SignalPingStop();
@@ -96,12 +127,14 @@ class KavraClient {
   // Reports `code` when this call is the one that ends a live connection; the
   // warning goes to the log first (empty: none).
   bool RaiseFailure(StatusCode code, std::string warning);
-  // Runs `action` on the main thread at the next drain, unless this client is gone.
+  // Runs `action` on the main thread in the next frame, unless this client is gone.
   template <class F>
   void Queue(F&& action);
 
   IKavraClientListener* m_Listener;
   std::shared_ptr<int> m_Life = std::make_shared<int>(0);  // queued actions check it
+  std::shared_ptr<engine::MainThreadQueue> m_Queue;       // the engine's, taken when made
+  int m_MainThreadRead = 0;  // the id of the phase work reading the socket; 0 for none
 
   int m_Socket = -1;
   std::atomic<bool> m_SocketConnected{false};

@@ -11,7 +11,6 @@
 #include "net/GConnectStatus.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/GTCPSender.h"
-#include "net/KavraDispatcher.h"
 #include "net/KavraHandlerCatalog.h"
 #include "net/protocol/records/LoginMessages.h"
 
@@ -25,7 +24,6 @@ KavraEngine* KavraEngine::Get() {
 }
 
 void KavraEngine::Init() {
-  KavraDispatcher::Init(this);
   Peer = std::make_unique<KavraClient>(this);
   // The table takes the handlers last-registered first.
   HandlerSet handlers = HandlerSource ? HandlerSource() : CreateKavraHandlers();

@@ -18,8 +18,8 @@
 // a second one a silent no-op. Requests whose replies are declared show the wait
 // indicator until one of them arrives.
 //
-// Receiving: every message reaches OnReceived on the main thread, during the
-// frame's drain of the action queue, then the handler of its op code. Every
+// Receiving: every message reaches OnReceived on the main thread, in the
+// engine's PostedActions phase, then the handler of its op code. Every
 // status change of the connection reaches OnStatusChanged the same way, which
 // stores it in GConnectStatus and runs its reaction there (or, for a status
 // without one, shows the network-error box).

@@ -4,8 +4,8 @@
 // messages. OnHandle runs on the main thread, one message at a time; it reads
 // response.ReturnCode (0 success) and, for a message with a record, parses
 // response.Buffer with response.Parsing<Record>(). An exception escaping it (a
-// body that does not parse) ends that frame's drain of the action queue; the
-// failing message is lost, the rest are handled at the next frame.
+// body that does not parse) is reported on the console as an error, as every
+// main-thread action's is; the failing message is lost, the rest are handled.
 
 #include "net/KavraResponse.h"
 #include "net/TCPCommandAttribute.h"

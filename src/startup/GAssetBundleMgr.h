@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "engine/AssetBundle.h"
 #include "engine/BundleDownload.h"
@@ -48,6 +49,7 @@ struct GChangedBundle {
 
 class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
  public:
+  static constexpr int kExecutionOrder = GExecutionOrder::AssetLoading;
   GAssetBundleMgr();
 
   void InitVersionInfoDownloadURL();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "engine/ObjectTemplate.h"
 
@@ -42,6 +43,7 @@ class GPrefabAsyncLoader {
 
 class GPrefabAsyncLoaderMgr : public GSingletoneByComponent<GPrefabAsyncLoaderMgr> {
  public:
+  static constexpr int kExecutionOrder = GExecutionOrder::AssetLoading;
   using OnComplete = std::function<void(const std::string& path, const std::shared_ptr<engine::ObjectTemplate>& prefab)>;
 
   struct RequestorInfo {

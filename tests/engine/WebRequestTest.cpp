@@ -105,13 +105,26 @@ TEST_F(WebRequestTest, PostSendsHeadersAndBody) {
   EXPECT_EQ(req->response().GetHeader("content-type"), "text/plain");
 }
 
+TEST_F(WebRequestTest, WithTheInlineKnobTheExchangeEndsInSendAndCompletesInTheNextFrame) {
+  engine::WebRequest::GetKnobs().runInline = true;
+  Put("file", "body");
+  int calls = 0;
+  auto req = engine::WebRequest::Get(m_server->Url("file"), [&](engine::WebRequest&) { ++calls; });
+  EXPECT_TRUE(req->WaitUntilFinished(std::chrono::milliseconds(0)));  // over already
+  EXPECT_FALSE(req->IsDone());  // the main-thread view changes in a frame
+  Step();
+  EXPECT_TRUE(req->IsDone());
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(req->response().body, "body");
+}
+
 TEST_F(WebRequestTest, CompletionAfterTheEngineIsGoneIsDropped) {
   m_server->SetDelayMilliseconds(100);
   Put("slow", "z");
   bool called = false;
   auto req = engine::WebRequest::Get(m_server->Url("slow"), [&](engine::WebRequest&) { called = true; });
   m_engine.reset();  // the request finishes on its worker later
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_TRUE(req->WaitUntilFinished(std::chrono::seconds(5)));
   EXPECT_FALSE(called);
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
   Step();

@@ -117,9 +117,12 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
     StepSeconds(4.8f);  // game time: nothing yet
     EXPECT_EQ(web->RequestCount(), requestsBefore);
     EXPECT_EQ(Count("CleanupRes"), 0u);
-    StepSeconds(0.4f);
+    // The frame in which the five seconds end: the world is cleared and the
+    // login waits; the web login goes out from the next frame on.
+    for (int frame = 0; frame < 12 && Count("CleanupRes") == 0; ++frame) Step();
     EXPECT_EQ(Count("CleanupRes"), 1u);
     EXPECT_TRUE(GUserDataMgr::Get()->LoginWait);
+    EXPECT_EQ(web->RequestCount(), requestsBefore);
 
     ASSERT_TRUE(StepUntil([&] { return !r->IsAutoStart(); }, std::chrono::milliseconds(5000)));
     auto requests = web->Requests();

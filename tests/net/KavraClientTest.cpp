@@ -2,6 +2,11 @@
 
 #include "net/KavraClient.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <random>
@@ -27,8 +32,14 @@ std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& 
   return a;
 }
 
+// The transport as a device runs it: each connection read on its own thread.
 class KavraClientTest : public nettest::NetTest {
  protected:
+  void SetUp() override {
+    NetTest::SetUp();
+    KavraClient::GetKnobs().readOnMainThread = false;
+  }
+  engine::MainThreadQueue& Queue() { return *m_engine->mainThreadQueue(); }
   void ConnectClient(KavraClient& client, StandInGameServer& server) {
     size_t before = listener.statuses.size();
     int accepted = server.ConnectionCount();
@@ -199,10 +210,36 @@ TEST_F(KavraClientTest, HandsMessagesToTheListenerOnlyOnTheMainThreadDuringTheDr
   KavraClient client(&listener);
   ConnectClient(client, server);
   server.Send(55, 0, "{}");
-  ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
+  ASSERT_TRUE(Queue().WaitForWork(3000ms));
   EXPECT_TRUE(listener.received.empty());  // queued by the read thread, not delivered there
   ASSERT_TRUE(WaitReceived(1));
   for (auto id : listener.threads) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+TEST_F(KavraClientTest, WithTheMainThreadKnobTheSocketIsReadInTheFramesFirstPhaseAndAFrameWhole) {
+  KavraClient::GetKnobs().readOnMainThread = true;
+  StandInGameServer server;
+  KavraClient client(&listener);
+  watched = &client;
+  ConnectClient(client, server);
+  server.Send(55, 0, "{}");
+  ASSERT_TRUE(client.WaitReadable(3000ms));
+  EXPECT_TRUE(listener.received.empty());  // nothing happens between frames
+  EXPECT_EQ(m_engine->mainThreadQueue()->Size(), 0u);
+  Step();
+  ASSERT_EQ(listener.received.size(), 1u);
+  // A frame that arrives a byte at a time is read whole once it has begun.
+  std::thread slow([&] { server.SendBytewise(StandInGameServer::Frame(0, 56, 7, R"({"a":1})"), 200us); });
+  ASSERT_TRUE(client.WaitReadable(3000ms));
+  Step();
+  slow.join();
+  ASSERT_EQ(listener.received.size(), 2u);
+  EXPECT_EQ(static_cast<int>(listener.received[1].Opcode), 56);
+  EXPECT_EQ(listener.received[1].ReturnCode, 7);
+  for (auto id : listener.threads) EXPECT_EQ(id, std::this_thread::get_id());
+  server.Close();
+  ASSERT_TRUE(WaitStatus(StatusCode::DisconnectByServer));
+  EXPECT_EQ(client.State(), KavraSocketState::Disconnected);
 }
 
 TEST_F(KavraClientTest, TellsOfTheConnectionOnlyAtTheFirstDrainAfterConnect) {
@@ -268,9 +305,7 @@ TEST_F(KavraClientTest, ReportsNoEndByTheServerForAConnectionAHandlerClosedInThe
   // The message and the end of the connection are both queued before the drain.
   server.Send(77, 611, "{}");
   server.Close();
-  ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
-  for (int spin = 0; spin < 3000 && client.State() == KavraSocketState::Connected; ++spin)
-    std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(Queue().WaitForWork(3000ms, 2));
   Step(3);
   ASSERT_EQ(listener.received.size(), 1u);
   EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});
@@ -294,7 +329,7 @@ TEST_F(KavraClientTest, AClientDestroyedWhileFramesAndACloseArriveLeavesNothingF
     });
     // The read thread is queueing messages, and perhaps the end by the server,
     // while the client goes away.
-    ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
+    ASSERT_TRUE(Queue().WaitForWork(3000ms));
     client.reset();
     sender.join();
     size_t received = listener.received.size();
@@ -307,11 +342,17 @@ TEST_F(KavraClientTest, AClientDestroyedWhileFramesAndACloseArriveLeavesNothingF
 
 TEST_F(KavraClientTest, FailsToConnectToARefusedPortAndToAnAddressWithoutIPv4) {
   StandInGameServer server;  // listens on 127.0.0.1: a fallback to loopback would reach it
-  int closedPort;
-  {
-    StandInGameServer gone;
-    closedPort = gone.port();
-  }
+  // A port bound but not listening refuses connections, and stays taken while
+  // the socket is open (no other test's server can get it meanwhile).
+  int reserved = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(reserved, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(reserved, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+  socklen_t len = sizeof(addr);
+  ASSERT_EQ(::getsockname(reserved, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const int closedPort = ntohs(addr.sin_port);
   struct Case {
     std::string host;
     int port;
@@ -328,6 +369,7 @@ TEST_F(KavraClientTest, FailsToConnectToARefusedPortAndToAnAddressWithoutIPv4) {
     EXPECT_EQ(client.State(), KavraSocketState::Disconnected);
   }
   EXPECT_EQ(server.ConnectionCount(), 0);
+  ::close(reserved);
 }
 
 TEST_F(KavraClientTest, ResolvesAHostNameToItsIPv4Address) {
@@ -342,11 +384,13 @@ TEST_F(KavraClientTest, TakesHalfThePingToPongTimeAsLatency) {
   StandInGameServer server;
   server.SetPongDelay(80ms);
   KavraClient client(&listener);
-  client.SetPingInterval(150ms);  // longer than the pong's delay: each pong answers the last ping
+  client.SetPingInterval(300ms);  // well beyond the pong's delay, even on a busy machine: each pong answers the last ping
   EXPECT_EQ(client.Latency(), 0);
   ConnectClient(client, server);
   auto end = std::chrono::steady_clock::now() + 3s;
-  while (client.Latency() == 0 && std::chrono::steady_clock::now() < end) Dispatcher::Singleton().WaitForAction(10ms);
+  // Each ping the server receives is a chance for the pong before it to have arrived.
+  while (client.Latency() == 0 && std::chrono::steady_clock::now() < end)
+    ASSERT_TRUE(server.WaitForFrames(server.Frames().size() + 1));
   EXPECT_GE(client.Latency(), 40);
   EXPECT_LT(client.Latency(), 40 + 500);
   // A missing pong changes nothing.

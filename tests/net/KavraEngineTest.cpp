@@ -45,7 +45,6 @@ TEST_F(KavraEngineTest, FirstGetCreatesOneEngineWithOneClientTableAndHandlerSet)
   EXPECT_EQ(e->gameObject()->GetName(), "KavraNetworkEngine");
   EXPECT_NE(e->Peer, nullptr);
   EXPECT_EQ(e->HandlerDispatcher->HandlerCount(), 6u);
-  EXPECT_NE(KavraDispatcher::Singleton(), nullptr);
   EXPECT_TRUE(engine::Application::runInBackground());
   EXPECT_EQ(e->gameObject()->scene(), m_engine->scenes().DontDestroyOnLoadScene());
   EXPECT_EQ(e->GetIp(), "127.0.0.1");
@@ -61,8 +60,8 @@ TEST_F(KavraEngineTest, HandsReceivedMessagesToTheirHandlerOnTheMainThreadDuring
   server.Send(static_cast<int16_t>(OperationCode::PLAYER_LIST), 0, R"({"List":[]})");
   server.Send(static_cast<int16_t>(OperationCode::CARD_USE), 806, "");
   server.Send(7777, 0, "{}");
-  ASSERT_TRUE(Dispatcher::Singleton().WaitForAction(3000ms));
-  EXPECT_TRUE(HandledLog().empty());
+  ASSERT_TRUE(e->Peer->WaitReadable(3000ms));
+  EXPECT_TRUE(HandledLog().empty());  // read in a frame, not when it arrives
   ASSERT_TRUE(WaitHandled(2));
   ASSERT_TRUE(StepUntil([&] { return m_console->Contains("Unknown Protocol: 7777"); }));
   ASSERT_EQ(HandledLog().size(), 2u);
@@ -75,19 +74,17 @@ TEST_F(KavraEngineTest, HandsReceivedMessagesToTheirHandlerOnTheMainThreadDuring
   EXPECT_TRUE(e->IsConnected());
 }
 
-TEST_F(KavraEngineTest, EndsTheDrainAtAFailingHandlerAndGoesOnAtTheNextFrame) {
+TEST_F(KavraEngineTest, AFailingHandlerIsReportedAndTheMessagesAfterItAreHandledInTheSameFrame) {
   EnableNetworkLog();
   KavraEngine* e = KavraEngine::Get();
   nettest::TestHandler(e, OperationCode::PLAYER_CREATE).onHandle = [](const KavraResponse&) {
     throw std::runtime_error("body does not parse");
   };
   for (OperationCode op : {OperationCode::PLAYER_LIST, OperationCode::PLAYER_CREATE, OperationCode::CARD_USE})
-    Dispatcher::Singleton().QueueAction([e, op] { e->OnReceived(KavraResponse(op, "{}", 0)); });
-  Step();
-  ASSERT_EQ(HandledLog().size(), 2u);  // the failing one was handled, then the drain stopped
-  EXPECT_TRUE(m_console->Contains("body does not parse"));
+    m_engine->Post([e, op] { e->OnReceived(KavraResponse(op, "{}", 0)); });
   Step();
   ASSERT_EQ(HandledLog().size(), 3u);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Error, "body does not parse"));
   EXPECT_EQ(HandledLog()[2].op, OperationCode::CARD_USE);
 }
 
@@ -132,10 +129,10 @@ TEST_F(KavraEngineTest, SurvivesArbitraryBodiesForHandlersThatParseThem) {
     }
     OperationCode op = ops[pick(5)];
     int32_t rc = pick(3) == 0 ? -1 : 0;
-    Dispatcher::Singleton().QueueAction([e, op, rc, body] { e->OnReceived(KavraResponse(op, body, rc)); });
+    m_engine->Post([e, op, rc, body] { e->OnReceived(KavraResponse(op, body, rc)); });
   }
-  for (int frame = 0; frame < 3 * kBodies && Dispatcher::Singleton().Count() > 0; ++frame) Step();
-  EXPECT_EQ(Dispatcher::Singleton().Count(), 0u);
+  Step();
+  EXPECT_EQ(m_engine->mainThreadQueue()->Size(), 0u);
   EXPECT_GT(parsed, 0);
   EXPECT_GT(empty, 0);
   EXPECT_TRUE(e->HandlerDispatcher->Find(OperationCode::PLAYER_LIST) != nullptr);

@@ -1,7 +1,10 @@
 #pragma once
 // Shared pieces of the network tests: a listener that records what reaches it
-// and on which thread, and a fixture that steps frames until a condition holds,
-// waiting on the action queue (never sleeping) between frames.
+// and on which thread, and a fixture that steps frames until a condition holds.
+// The fixture turns the transport's testing knobs on: the game connection is
+// read on the main thread in the frame's PostedActions phase and HTTP requests
+// run inline, so no thread races the frames; between frames it waits on the
+// socket or the main-thread queue, never by sleeping.
 
 #include <chrono>
 #include <functional>
@@ -13,13 +16,15 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/NativeDialog.h"
+#include "engine/WebRequest.h"
 #include "net/GConnectStatus.h"
 #include "net/GNetConnetUrl.h"
 #include "net/GNetPlayMgr.h"
-#include "net/Dispatcher.h"
 #include "net/IKavraClientListener.h"
-#include "net/KavraDispatcher.h"
+#include "net/KavraClient.h"
+#include "net/KavraEngine.h"
 #include "net/KavraResponse.h"
 #include "support/EngineTest.h"
 #include "support/StandInGameServer.h"
@@ -72,8 +77,8 @@ class NetTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Dispatcher::Singleton().Update();  // nothing of an earlier test runs here
-    KavraDispatcher::Init(nullptr);
+    KavraClient::GetKnobs().readOnMainThread = true;
+    engine::WebRequest::GetKnobs().runInline = true;
     ResetSessionState();
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
@@ -131,9 +136,25 @@ class NetTest : public testsupport::EngineTest {
       Step();
       if (done()) return true;
       if (std::chrono::steady_clock::now() > end) return false;
-      Dispatcher::Singleton().WaitForAction(std::chrono::milliseconds(20));
+      WaitForWork(std::chrono::milliseconds(20));
     }
   }
+
+  // Waits (at most `timeout`) for something the next frame handles: work
+  // another thread queued for the main thread, or, for a connection read on
+  // the main thread, bytes on its socket. `watched` names the client to watch;
+  // by default the network engine's.
+  void WaitForWork(std::chrono::milliseconds timeout) {
+    engine::MainThreadQueue& queue = *m_engine->mainThreadQueue();
+    if (queue.Size() > 0) return;
+    KavraClient* peer = watched;
+    if (!peer && KavraEngine::Current()) peer = KavraEngine::Current()->Peer.get();
+    if (peer && peer->IsConnected() && KavraClient::GetKnobs().readOnMainThread)
+      peer->WaitReadable(timeout);
+    else
+      queue.WaitForWork(timeout);
+  }
+  KavraClient* watched = nullptr;
 };
 
 }  // namespace nettest

@@ -34,7 +34,9 @@ TEST_F(WebLoginTest, PostsTheLoginIdAsIndentedJsonAndConnectsToTheReturnedServer
   WebLogin("user-1");
   EXPECT_EQ(GNetPlayMgr::Current()->gameObject()->GetName(), "NetPlayMgr");
   EXPECT_EQ(GNetPlayMgr::Current()->gameObject()->scene(), m_engine->scenes().DontDestroyOnLoadScene());
-  ASSERT_TRUE(StepUntil([&] { return game.ConnectionCount() == 1; }));
+  // The connection opens, then its Connected status sends LOGIN_AUTH.
+  ASSERT_TRUE(WaitForStatus(StatusCode::Connected));
+  EXPECT_TRUE(game.WaitForConnections(1));
 
   auto requests = web->Requests();
   ASSERT_EQ(requests.size(), 1u);
@@ -138,8 +140,10 @@ TEST_F(WebLoginTest, AFullServerDisconnectsFirstThenOffersToLogInAgainOrToQuit) 
   EXPECT_EQ(alert.negativeLabel, "No");
 
   // Yes: the login page logs in again with the stored login id.
+  ForgetStatus();
   ASSERT_TRUE(engine::NativeDialog::PressPositive());
-  ASSERT_TRUE(StepUntil([&] { return game.ConnectionCount() == 2; }));
+  ASSERT_TRUE(WaitForStatus(StatusCode::Connected));
+  EXPECT_TRUE(game.WaitForConnections(2));
   ASSERT_EQ(web->RequestCount(), 2u);
   EXPECT_NE(web->Requests()[1].body.find(R"("Id": "user-1")"), std::string::npos);
   EXPECT_TRUE(GUserDataMgr::Get()->LoginWait);

@@ -15,6 +15,7 @@
 #include "startup/GComponentTypes.h"
 #include "support/EngineTest.h"
 #include "support/FolderHttpServer.h"
+#include "engine/WebRequest.h"
 #include "support/StepUntil.h"
 
 namespace patchtest {
@@ -34,6 +35,8 @@ class PatchServerTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // Every download runs inline and completes in the next frame: no worker races the frames.
+    engine::WebRequest::GetKnobs().runInline = true;
     RegisterStartupComponentTypes();
     RegisterMarker();
     m_content = std::make_unique<testsupport::TempDir>();

@@ -1,13 +1,14 @@
 #pragma once
 // Steps engine frames until a condition holds, for work finished by other
-// threads (HTTP workers): a bounded wait of real time, with a short pause
-// between frames while the condition does not hold yet.
+// threads (HTTP workers, socket readers): a bounded wait of real time. Between
+// frames it waits for the next piece of work queued for the main thread, never
+// by sleeping.
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
 
 namespace testsupport {
 
@@ -18,7 +19,7 @@ inline bool StepUntil(engine::Engine& e, const std::function<bool()>& condition,
   while (!condition()) {
     if (std::chrono::steady_clock::now() > end) return false;
     e.Step(dt);
-    if (!condition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!condition()) e.mainThreadQueue()->WaitForWork(std::chrono::milliseconds(2));
   }
   return true;
 }

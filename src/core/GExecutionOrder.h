@@ -1,0 +1,23 @@
+#pragma once
+// The order in which the client's per-frame managers run in Update and
+// LateUpdate: lower first. Every other behaviour runs at 0, after them, in the
+// order it was added. The list stands here in one piece so that the frame reads
+// in one place; a manager class takes its value as
+//   static constexpr int kExecutionOrder = GExecutionOrder::GameTime;
+// and the engine applies it when the component is made. Network messages come
+// before all of these, in the frame's PostedActions phase.
+
+namespace GExecutionOrder {
+
+// GTime: the game's own clock and time scale, before anything reads them.
+inline constexpr int GameTime = -1000;
+// GTimeScheduler: the periodic jobs of the frame.
+inline constexpr int Scheduler = -900;
+// GAutoReconnectMgr: the reconnection's wait, right after the network.
+inline constexpr int Reconnection = -800;
+// GAssetBundleMgr, GPrefabAsyncLoaderMgr: downloads and loads that tasks wait on.
+inline constexpr int AssetLoading = -700;
+// The game-mode manager and the window manager take their places here when
+// they land: modes before windows, both before the world and combat (0).
+
+}  // namespace GExecutionOrder

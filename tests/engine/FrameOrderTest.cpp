@@ -1,0 +1,148 @@
+// The frame order: the phases of one frame, behaviours in their execution
+// order, and work other layers add to a phase.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Recorder : public Behaviour {
+ public:
+  Log* log = nullptr;
+  std::string id;
+  void Start() override { log->push_back(id + ".Start"); }
+  void Update() override { log->push_back(id + ".Update"); }
+  void LateUpdate() override { log->push_back(id + ".LateUpdate"); }
+  void OnDestroy() override {
+    if (log) log->push_back(id + ".OnDestroy");
+  }
+};
+
+class Ordered : public Recorder {
+ public:
+  static constexpr int kExecutionOrder = -10;
+};
+
+engine::Routine Twice(Log* log) {
+  co_await engine::NextFrame{};
+  log->push_back("routine");
+  co_await engine::WaitForEndOfFrame{};
+  log->push_back("end-of-frame routine");
+}
+
+class FrameOrderTest : public testsupport::EngineTest {
+ public:
+  Recorder* Make(const std::string& id, int order = 0) {
+    auto* r = GameObject::Create(id)->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = id;
+    if (order != 0) r->SetExecutionOrder(order);
+    return r;
+  }
+
+ protected:
+  Log log;
+};
+
+}  // namespace
+
+TEST_F(FrameOrderTest, OneFrameRunsItsPhasesInTheStatedOrder) {
+  Recorder* b = Make("b");
+  b->StartCoroutine(Twice(&log));
+  Recorder* doomed = Make("doomed");
+  doomed->SetEnabled(false);
+  for (FramePhase phase : {FramePhase::FrameEnd, FramePhase::Destruction, FramePhase::EndOfFrame,
+                           FramePhase::LateUpdate, FramePhase::Tweens, FramePhase::Routines, FramePhase::Update,
+                           FramePhase::Physics, FramePhase::Input, FramePhase::PostedActions})
+    m_engine->AddPhaseWork(phase, ToString(phase), [this, phase] {
+      log.push_back(ToString(phase));
+      EXPECT_EQ(m_engine->CurrentPhase(), phase);
+    });
+  m_engine->Post([this, doomed] {
+    log.push_back("posted");
+    Object::Destroy(doomed->gameObject());
+  });
+  Step();
+  EXPECT_EQ(log, (Log{"posted", "PostedActions", "Input", "Physics", "b.Start", "b.Update", "Update", "routine",
+                      "Routines", "Tweens", "b.LateUpdate", "LateUpdate", "end-of-frame routine", "EndOfFrame",
+                      "doomed.OnDestroy", "Destruction", "FrameEnd"}));
+  EXPECT_EQ(m_engine->CurrentPhase(), FramePhase::FrameEnd);
+}
+
+TEST_F(FrameOrderTest, BehavioursRunInTheirExecutionOrderThenInTheOrderAdded) {
+  Make("a");
+  Make("late", 10);
+  Make("early", -5);
+  Make("b");
+  Make("early2", -5);
+  auto* byClass = GameObject::Create("class")->AddComponent<Ordered>();
+  byClass->log = &log;
+  byClass->id = "class";
+  Step();
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (Log{"class.Update", "early.Update", "early2.Update", "a.Update", "b.Update", "late.Update",
+                      "class.LateUpdate", "early.LateUpdate", "early2.LateUpdate", "a.LateUpdate", "b.LateUpdate",
+                      "late.LateUpdate"}));
+}
+
+TEST_F(FrameOrderTest, ABehaviourAddedOrMovedDuringUpdateTakesItsPlaceFromTheNextFrame) {
+  Recorder* a = Make("a");
+  Recorder* b = Make("b");
+  struct Mover : Behaviour {
+    Recorder* target = nullptr;
+    FrameOrderTest* test = nullptr;
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      target->SetExecutionOrder(-1);  // b moves ahead of a
+      test->Make("new", -2);          // and a new one ahead of both
+    }
+  };
+  auto* mover = GameObject::Create("mover")->AddComponent<Mover>();
+  mover->target = b;
+  mover->test = this;
+  mover->SetExecutionOrder(-100);
+  Step();
+  EXPECT_EQ(log, (Log{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (Log{"new.Start", "new.Update", "b.Update", "a.Update", "new.LateUpdate", "b.LateUpdate",
+                      "a.LateUpdate"}));
+  (void)a;
+}
+
+TEST_F(FrameOrderTest, PhaseWorkRunsByOrderAndSurvivesRemovalsAndAdditionsDuringItsWalk) {
+  int second = 0, third = 0;
+  m_engine->AddPhaseWork(FramePhase::Tweens, "late", [&] { log.push_back("late"); }, 5);
+  third = m_engine->AddPhaseWork(FramePhase::Tweens, "third", [&] { log.push_back("third"); });
+  int first = 0;
+  first = m_engine->AddPhaseWork(
+      FramePhase::Tweens, "first",
+      [&] {
+        log.push_back("first");
+        m_engine->RemovePhaseWork(first);   // itself
+        m_engine->RemovePhaseWork(second);  // one not run yet this frame
+        m_engine->AddPhaseWork(FramePhase::Tweens, "added", [&] { log.push_back("added"); }, -1);
+      },
+      -1);
+  second = m_engine->AddPhaseWork(FramePhase::Tweens, "second", [&] { log.push_back("second"); });
+  m_engine->AddPhaseWork(FramePhase::Tweens, "throws", [] { throw std::runtime_error("tween failed"); });
+  Step();
+  EXPECT_EQ(log, (Log{"first", "third", "late"}));
+  EXPECT_TRUE(m_console->Contains(LogLevel::Error, "tween failed"));
+  log.clear();
+  m_engine->RemovePhaseWork(third);
+  Step();
+  EXPECT_EQ(log, (Log{"added", "late"}));
+}
