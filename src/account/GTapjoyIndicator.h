@@ -10,8 +10,9 @@
 //                               for missing ones, "" for none
 //   phrase (BuildPhrase)        the items joined by "_"; no list at all: "NULL;"
 // Builders of one game area each live in the GTapjoyIndicator* classes; they
-// read the avatar and the game state through the seams of the subsystems that
-// own them, and master-data rows by id: a missing card or item row gives "NULL;"
+// read the game state from the subsystems that own it (the player data store;
+// the avatar, cards, stage entry and battle through their seams while those are
+// not built), and master-data rows by id: a missing card or item row gives "NULL;"
 // with a warning. Events go out through GTapjoyMgr's SDK client; they are logged
 // in the analytics log category. Main thread only.
 

@@ -53,6 +53,7 @@ class OfferWallPluginStandIn {
   const std::vector<std::string>& completedActions() const { return m_completedActions; }
 
   const std::vector<TrackedEvent>& events() const { return m_events; }
+  void ClearEvents() { m_events.clear(); }
   const std::string& userId() const { return m_userId; }
   int32_t userLevel() const { return m_userLevel; }
   int32_t friendCount() const { return m_friendCount; }
