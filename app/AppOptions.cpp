@@ -15,6 +15,12 @@ const char* AppOptionsUsage() {
          "  --log                 write the log to the console\n"
          "  --account-config FILE configuration of the account plugin stand-in (JSON)\n"
          "  --account KEY=VALUE   one setting of the account plugin stand-in (repeatable)\n"
+         "  --offerwall-config FILE  configuration of the offer-wall SDK stand-in (JSON)\n"
+         "  --offerwall KEY=VALUE one setting of the offer-wall SDK stand-in (repeatable)\n"
+         "  --ads KEY=VALUE       one setting of the ad-tracking plugin stand-in (repeatable)\n"
+         "  --crash-reporter KEY=VALUE  one setting of the crash reporter stand-in (repeatable)\n"
+         "  --account-demo        show the account SDK's demo screen instead of the game\n"
+         "  --press CAPTION       press that button of the demo screen and print its text (repeatable)\n"
          "  --help\n";
 }
 
@@ -67,6 +73,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         error = "--frames needs a number";
         return false;
       }
+      o.framesGiven = true;
     } else if (a == "--fps") {
       if (!value(v) || !ParseInt(v, o.fps) || o.fps <= 0) {
         error = "--fps needs a positive number";
@@ -82,10 +89,35 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     } else if (a == "--account") {
       if (!value(v)) return false;
       o.accountSettings.emplace_back(v);
+    } else if (a == "--offerwall-config") {
+      if (!value(v)) return false;
+      o.offerWallConfig = std::string(v);
+    } else if (a == "--offerwall") {
+      if (!value(v)) return false;
+      o.offerWallSettings.emplace_back(v);
+    } else if (a == "--ads") {
+      if (!value(v)) return false;
+      o.adTrackingSettings.emplace_back(v);
+    } else if (a == "--crash-reporter") {
+      if (!value(v)) return false;
+      o.crashReporterSettings.emplace_back(v);
+    } else if (a == "--account-demo") {
+      o.accountDemo = true;
+    } else if (a == "--press") {
+      if (!value(v)) return false;
+      o.demoPresses.emplace_back(v);
     } else {
       error = "unknown option " + std::string(a);
       return false;
     }
+  }
+  if (!o.demoPresses.empty() && !o.accountDemo) {
+    error = "--press needs --account-demo";
+    return false;
+  }
+  if (!o.demoPresses.empty() && !o.accountDemo) {
+    error = "--press needs --account-demo";
+    return false;
   }
   return true;
 }

@@ -19,6 +19,17 @@ struct AppOptions {
   // "key=value" settings applied over it (engine/android/AccountPluginConfig.h).
   std::string accountConfig;
   std::vector<std::string> accountSettings;
+  // The stand-ins of the offer-wall SDK, the ad tracker and the crash reporter
+  // (engine/android/OfferWallPluginConfig.h, StaticPluginStandIn.h).
+  std::string offerWallConfig;
+  std::vector<std::string> offerWallSettings;
+  std::vector<std::string> adTrackingSettings;
+  std::vector<std::string> crashReporterSettings;
+  // The account SDK's demo screen instead of the game, and the captions of its
+  // buttons to press, in order.
+  bool accountDemo = false;
+  std::vector<std::string> demoPresses;
+  bool framesGiven = false;
 };
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);

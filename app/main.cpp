@@ -5,34 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "app/AccountDemo.h"
 #include "app/AppOptions.h"
-#include "account/DPAccountSettings.h"
+#include "app/PlatformStandIns.h"
 #include "core/GLog.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
-#include "engine/android/AccountPluginStandIn.h"
 #include "startup/GClientStartup.h"
-
-// Puts the stand-in of the publisher's account plugin behind the Android bridge,
-// under the class name of the integration settings, when it is configured.
-static bool InstallAccountPlugin(const AppOptions& opts, std::string& error) {
-  if (opts.accountConfig.empty() && opts.accountSettings.empty()) return true;
-  engine::AccountPluginConfig config;
-  if (!opts.accountConfig.empty() && !config.ApplyFile(opts.accountConfig, error)) return false;
-  for (const std::string& setting : opts.accountSettings)
-    if (!config.SetFromArgument(setting, error)) return false;
-  const std::string& className = DPAccountSettings::Get()->pluginClassName;
-  if (className.empty()) {
-    error = "the integration settings name no account plugin class";
-    return false;
-  }
-  engine::AccountPluginStandIn::Register(className, std::move(config));
-  return true;
-}
 
 int main(int argc, char** argv) {
   AppOptions opts;
@@ -57,12 +41,18 @@ int main(int argc, char** argv) {
     GClientStartup::Run();
     GLog* log = GLog::Get();
     if (opts.log) log->SetEnable(true);
-    if (!InstallAccountPlugin(opts, error)) {
+    PlatformStandIns standIns;
+    if (!standIns.Install(opts, error)) {
       std::fprintf(stderr, "client: %s\n", error.c_str());
       GSingletoneMgr::Get()->OnDestroy();
       return 2;
     }
     singletons = GSingletoneMgr::Get()->Count();
+    std::unique_ptr<AccountDemo> demo;
+    if (opts.accountDemo) {
+      demo = std::make_unique<AccountDemo>(opts.demoPresses);
+      if (!opts.framesGiven) opts.frames = demo->FramesNeeded();
+    }
 
     const float dt = 1.0f / static_cast<float>(opts.fps);
     auto last = std::chrono::steady_clock::now();
@@ -72,8 +62,10 @@ int main(int argc, char** argv) {
       last = now;
       eng.Step(real);
       ++frames;
+      if (demo) demo->AfterFrame();
       if (opts.realtime) std::this_thread::sleep_until(now + std::chrono::duration<float>(dt));
     }
+    if (demo) demo->Finish();
     // Quit: every singleton is destroyed in ascending destroy order, then the engine.
     GSingletoneMgr::Get()->OnDestroy();
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "account/AccountComponentTypes.h"
 #include "core/GSeams.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
@@ -14,7 +15,10 @@ void GClientStartup::BindSeams() {
   // common widgets bind the box window's presenter.
 }
 
-void GClientStartup::RegisterComponentTypes() { RegisterStartupComponentTypes(); }
+void GClientStartup::RegisterComponentTypes() {
+  RegisterStartupComponentTypes();
+  RegisterAccountComponentTypes();
+}
 
 void GClientStartup::Run() {
   BindSeams();

@@ -4,30 +4,15 @@
 #include <charconv>
 
 #include "engine/File.h"
+#include "engine/android/PluginSettings.h"
 
 namespace engine {
 
 namespace {
 
-bool ParseInt(std::string_view text, int32_t& out) {
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool ParseBool(std::string_view text, bool& out) {
-  if (text == "true" || text == "1") return out = true, true;
-  if (text == "false" || text == "0") return out = false, true;
-  return false;
-}
-
-// A JSON scalar as the text a "key=value" setting would carry.
-std::optional<std::string> ScalarText(const boost::json::value& v) {
-  if (v.is_string()) return std::string(v.get_string());
-  if (v.is_bool()) return v.get_bool() ? "true" : "false";
-  if (v.is_int64() || v.is_uint64() || v.is_double()) return boost::json::serialize(v);
-  return std::nullopt;
-}
+using pluginsettings::ParseBool;
+using pluginsettings::ParseInt;
+using pluginsettings::ScalarText;
 
 }  // namespace
 

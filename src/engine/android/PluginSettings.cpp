@@ -8,16 +8,12 @@
 
 namespace engine::pluginsettings {
 
-namespace {
-
 std::optional<std::string> ScalarText(const boost::json::value& v) {
   if (v.is_string()) return std::string(v.get_string());
   if (v.is_bool()) return v.get_bool() ? "true" : "false";
   if (v.is_int64() || v.is_uint64() || v.is_double()) return boost::json::serialize(v);
   return std::nullopt;
 }
-
-}  // namespace
 
 bool ApplyJson(std::string_view json, const Setter& set, std::string& error) {
   boost::system::error_code ec;

@@ -9,10 +9,13 @@
 // Anything else (null, deeper nesting) is refused with the key named.
 
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include <boost/json/fwd.hpp>
 
 namespace engine::pluginsettings {
 
@@ -25,6 +28,10 @@ bool ApplyArgument(std::string_view keyValue, const Setter& set, std::string& er
 
 bool ParseInt(std::string_view text, int32_t& out);
 bool ParseBool(std::string_view text, bool& out);
+
+// A JSON scalar as the text a "key=value" setting would carry (texts as they
+// are, numbers and flags as their JSON text); none for null, arrays, objects.
+std::optional<std::string> ScalarText(const boost::json::value& v);
 
 // Runs `apply` with a setter into a copy of `config` (a type with
 // Set(key, value, error)) and keeps the copy only when everything applied.
