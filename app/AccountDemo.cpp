@@ -4,11 +4,16 @@
 
 #include "account/DPASDKDemo.h"
 #include "engine/GUI.h"
+#include "engine/Engine.h"
 #include "engine/GUIEvents.h"
 #include "engine/GameObject.h"
 
 AccountDemo::AccountDemo(std::vector<std::string> presses) : m_presses(std::move(presses)) {
   engine::GameObject::Create("DPASDKDemo")->AddComponent<DPASDKDemo>();
+  // The interface draws once a frame, after everything has moved.
+  if (engine::Engine* eng = engine::Engine::Current())
+    eng->AddPhaseWork(engine::FramePhase::LateUpdate, "immediate-mode interface", [] { engine::GUIEvents::Repaint(); },
+                      1000);
 }
 
 DPASDKDemo* AccountDemo::Screen() const {
@@ -17,7 +22,6 @@ DPASDKDemo* AccountDemo::Screen() const {
 }
 
 void AccountDemo::AfterFrame() {
-  engine::GUIEvents::Repaint();
   if (++m_frame % kFramesPerPress != 0) return;
   Finish();
   if (m_next >= m_presses.size()) return;

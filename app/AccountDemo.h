@@ -1,6 +1,7 @@
 #pragma once
 // The account SDK's demo screen as the client runs it without a screen: the
-// screen's scene object, a drawing pass after every frame, and the buttons named
+// screen's scene object, a drawing pass in every frame (after LateUpdate), and
+// the buttons named
 // on the command line pressed one after another (every third frame, so that the
 // SDK's answer has arrived), each followed by the text area's content on the
 // standard output ("demo: [caption] text"). Main thread only.

@@ -42,16 +42,4 @@ bool OfferWallPluginConfig::Set(std::string_view key, std::string_view value, st
   return false;
 }
 
-bool OfferWallPluginConfig::SetFromArgument(std::string_view keyValue, std::string& error) {
-  return pluginsettings::ApplyToCopy(*this, [&](const auto& set) { return pluginsettings::ApplyArgument(keyValue, set, error); });
-}
-
-bool OfferWallPluginConfig::ApplyJson(std::string_view json, std::string& error) {
-  return pluginsettings::ApplyToCopy(*this, [&](const auto& set) { return pluginsettings::ApplyJson(json, set, error); });
-}
-
-bool OfferWallPluginConfig::ApplyFile(const std::string& path, std::string& error) {
-  return pluginsettings::ApplyToCopy(*this, [&](const auto& set) { return pluginsettings::ApplyFile(path, set, error); });
-}
-
 }  // namespace engine

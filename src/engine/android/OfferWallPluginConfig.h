@@ -21,9 +21,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/android/PluginSettings.h"
+
 namespace engine {
 
-struct OfferWallPluginConfig {
+struct OfferWallPluginConfig : pluginsettings::Settable<OfferWallPluginConfig> {
   enum class Connect { Success, Failure, Silent };
   enum class Content { None, Offer, Stay, Fail, Silent };
 
@@ -33,12 +35,9 @@ struct OfferWallPluginConfig {
 
   Content ContentOf(const std::string& placement) const;
 
-  // Each refuses (false, with the reason) an unknown key or a wrong value and
-  // then leaves the configuration unchanged.
+  // One setting; false (with the reason) for an unknown key or a wrong value.
+  // SetFromArgument, ApplyJson and ApplyFile come from Settable.
   bool Set(std::string_view key, std::string_view value, std::string& error);
-  bool SetFromArgument(std::string_view keyValue, std::string& error);
-  bool ApplyJson(std::string_view json, std::string& error);
-  bool ApplyFile(const std::string& path, std::string& error);
 };
 
 }  // namespace engine

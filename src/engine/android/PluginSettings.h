@@ -44,4 +44,24 @@ bool ApplyToCopy(Config& config, Apply apply) {
   return true;
 }
 
+// The three ways to configure a stand-in, for a configuration type `Config`
+// with Set(key, value, error): derive from Settable<Config>. Each refuses (false,
+// with the reason) what its Set refuses and then leaves the configuration as it
+// was.
+template <class Config>
+struct Settable {
+  bool SetFromArgument(std::string_view keyValue, std::string& error) {
+    return ApplyToCopy(Self(), [&](const Setter& set) { return ApplyArgument(keyValue, set, error); });
+  }
+  bool ApplyJson(std::string_view json, std::string& error) {
+    return ApplyToCopy(Self(), [&](const Setter& set) { return pluginsettings::ApplyJson(json, set, error); });
+  }
+  bool ApplyFile(const std::string& path, std::string& error) {
+    return ApplyToCopy(Self(), [&](const Setter& set) { return pluginsettings::ApplyFile(path, set, error); });
+  }
+
+ private:
+  Config& Self() { return static_cast<Config&>(*this); }
+};
+
 }  // namespace engine::pluginsettings

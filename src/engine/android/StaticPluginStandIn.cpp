@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/android/PluginSettings.h"
 
 namespace engine {
 
@@ -17,18 +16,6 @@ bool StaticPluginConfig::Set(std::string_view key, std::string_view value, std::
   }
   error = "unknown plugin setting " + std::string(key);
   return false;
-}
-
-bool StaticPluginConfig::SetFromArgument(std::string_view keyValue, std::string& error) {
-  return pluginsettings::ApplyToCopy(*this, [&](const auto& set) { return pluginsettings::ApplyArgument(keyValue, set, error); });
-}
-
-bool StaticPluginConfig::ApplyJson(std::string_view json, std::string& error) {
-  return pluginsettings::ApplyToCopy(*this, [&](const auto& set) { return pluginsettings::ApplyJson(json, set, error); });
-}
-
-bool StaticPluginConfig::ApplyFile(const std::string& path, std::string& error) {
-  return pluginsettings::ApplyToCopy(*this, [&](const auto& set) { return pluginsettings::ApplyFile(path, set, error); });
 }
 
 namespace {

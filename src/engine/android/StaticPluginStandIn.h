@@ -19,16 +19,14 @@
 #include <vector>
 
 #include "engine/android/AndroidJava.h"
+#include "engine/android/PluginSettings.h"
 
 namespace engine {
 
-struct StaticPluginConfig {
+struct StaticPluginConfig : pluginsettings::Settable<StaticPluginConfig> {
   std::set<std::string> failing;
 
   bool Set(std::string_view key, std::string_view value, std::string& error);
-  bool SetFromArgument(std::string_view keyValue, std::string& error);
-  bool ApplyJson(std::string_view json, std::string& error);
-  bool ApplyFile(const std::string& path, std::string& error);
 };
 
 class StaticPluginStandIn {
