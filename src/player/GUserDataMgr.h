@@ -48,6 +48,7 @@
 #include "masterdata/types/Type_Price.h"
 #include "masterdata/types/Type_ScenarioField.h"
 #include "net/protocol/GDateTime.h"
+#include "net/protocol/Item_ConstId.h"
 #include "net/protocol/ModelEnums.h"
 
 class DBC_Field;
@@ -84,9 +85,9 @@ class GUserDataMgr : public GSingletoneByComponent<GUserDataMgr> {
 
   static constexpr int32_t M_CHALLENGE_ACT_LV = 7;
   static constexpr int32_t M_ADVENTURE_ACTLV = 5;
-  static constexpr int32_t DARKSTONE_ID = 10004;
-  static constexpr int32_t ORIHARCON_ID = 10005;
-  static constexpr int32_t RELIC_BOXPIECE_ID = 10007;
+  static constexpr int32_t DARKSTONE_ID = Item_ConstId::DarkStone;
+  static constexpr int32_t ORIHARCON_ID = Item_ConstId::Oriharcon;
+  static constexpr int32_t RELIC_BOXPIECE_ID = Item_ConstId::RelicBoxPiece;
   // Stamina from which the client stops counting down to the next step.
   static constexpr int32_t kVPRegenCap = 100;
 

@@ -4,30 +4,32 @@
 
 #include <cstdint>
 
-enum class NewMarkType : int32_t {
-  None = 0,
-  Item = 1,
-  Card = 2,
-  Forge = 3,
-  Store = 4,
-  Challenge = 5,
-  Adventrue = 6,
-  EventAttendance = 7,
-  GrowthPackage = 8,
-  MonthPackage = 9,
-  OpenFieldBuff = 10,
-  MonsterBook = 11,
-  Rank = 12,
-  Party = 13,
-  Guild = 14,
-  Mission = 15,
-  RecommendedProducts = 16,
-  Mail = 17,
-  Membership = 18,
-  TopBarOption = 19,
-  Attendance = 20,
-  OpenFieldLeft = 21,
-  Friend = 22,
-  Chat = 23,
-  Max = 24,
-};
+#include "core/EnumNames.h"
+
+#define G_NEW_MARK_TYPE_VALUES(X) \
+  X(None, 0) \
+  X(Item, 1) \
+  X(Card, 2) \
+  X(Forge, 3) \
+  X(Store, 4) \
+  X(Challenge, 5) \
+  X(Adventrue, 6) \
+  X(EventAttendance, 7) \
+  X(GrowthPackage, 8) \
+  X(MonthPackage, 9) \
+  X(OpenFieldBuff, 10) \
+  X(MonsterBook, 11) \
+  X(Rank, 12) \
+  X(Party, 13) \
+  X(Guild, 14) \
+  X(Mission, 15) \
+  X(RecommendedProducts, 16) \
+  X(Mail, 17) \
+  X(Membership, 18) \
+  X(TopBarOption, 19) \
+  X(Attendance, 20) \
+  X(OpenFieldLeft, 21) \
+  X(Friend, 22) \
+  X(Chat, 23) \
+  X(Max, 24)
+G_ENUM(NewMarkType, int32_t, G_NEW_MARK_TYPE_VALUES)

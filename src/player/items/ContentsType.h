@@ -4,17 +4,19 @@
 
 #include <cstdint>
 
-enum class ContentsType : int32_t {
-  Equipment = 0,
-  Avatar = 1,
-  HolyStone = 2,
-  Material = 3,
-  WeaponMenu = 4,
-  DefenceMenu = 5,
-  AccessoryMenu = 6,
-  Consumeable = 7,
-  Inventory = 8,
-  Store = 9,
-  Max = 10,
-  InvalideValue = 11,
-};
+#include "core/EnumNames.h"
+
+#define G_CONTENTS_TYPE_VALUES(X) \
+  X(Equipment, 0) \
+  X(Avatar, 1) \
+  X(HolyStone, 2) \
+  X(Material, 3) \
+  X(WeaponMenu, 4) \
+  X(DefenceMenu, 5) \
+  X(AccessoryMenu, 6) \
+  X(Consumeable, 7) \
+  X(Inventory, 8) \
+  X(Store, 9) \
+  X(Max, 10) \
+  X(InvalideValue, 11)
+G_ENUM(ContentsType, int32_t, G_CONTENTS_TYPE_VALUES)

@@ -1,5 +1,7 @@
 #include "player/items/GAutoEquipment.h"
 
+#include <tuple>
+
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
@@ -14,26 +16,30 @@
 
 namespace {
 
-int32_t Sum(int32_t physic, int32_t magic, int32_t soul, int32_t w) { return physic + magic + w * soul; }
+// Physical + magical + w × soul of the row, plus the same of the
+// reinforcement row when there is one; `stats` picks the attack or defence trio.
+template <class Stats>
+int32_t Value(const GItem& item, bool isAutoEquip, Stats stats) {
+  const int32_t w = isAutoEquip ? 2 : 1;
+  const DBC_Item* row = item.ItemTable;
+  if (!row) return 0;
+  auto sum = [&](const auto& r) {
+    auto [physic, magic, soul] = stats(r);
+    return physic + magic + w * soul;
+  };
+  int32_t value = sum(*row);
+  if (const DBC_Item_Reinforcement* ext = item.ItemExtTable) value += sum(*ext);
+  return value;
+}
 
 }  // namespace
 
 int32_t GAutoEquipment::GetAPAbility(const GItem& item, bool isAutoEquip) {
-  const int32_t w = isAutoEquip ? 2 : 1;
-  const DBC_Item* row = item.ItemTable;
-  if (!row) return 0;
-  int32_t value = Sum(row->PhysicAp, row->MagicAp, row->SoulAp, w);
-  if (const DBC_Item_Reinforcement* ext = item.ItemExtTable) value += Sum(ext->PhysicAp, ext->MagicAp, ext->SoulAp, w);
-  return value;
+  return Value(item, isAutoEquip, [](const auto& r) { return std::tuple{r.PhysicAp, r.MagicAp, r.SoulAp}; });
 }
 
 int32_t GAutoEquipment::GetDPAbility(const GItem& item, bool isAutoEquip) {
-  const int32_t w = isAutoEquip ? 2 : 1;
-  const DBC_Item* row = item.ItemTable;
-  if (!row) return 0;
-  int32_t value = Sum(row->PhysicDp, row->MagicDp, row->SoulDp, w);
-  if (const DBC_Item_Reinforcement* ext = item.ItemExtTable) value += Sum(ext->PhysicDp, ext->MagicDp, ext->SoulDp, w);
-  return value;
+  return Value(item, isAutoEquip, [](const auto& r) { return std::tuple{r.PhysicDp, r.MagicDp, r.SoulDp}; });
 }
 
 int32_t GAutoEquipment::GetTotalAbility(const GItem& item) {

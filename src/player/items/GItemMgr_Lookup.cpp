@@ -3,14 +3,9 @@
 
 #include "masterdata/tables/DBC_Item.h"
 #include "net/GTCPSender.h"
+#include "net/protocol/Item_ConstId.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
-
-namespace {
-
-constexpr int32_t kVpPotionId = 10001;
-
-}  // namespace
 
 GItemMgr::ItemPtr GItemMgr::GetItemByTableId(int32_t id) const {
   for (const ItemPtr& item : m_ItemOrder)
@@ -71,7 +66,7 @@ GCompareItemType GItemMgr::GetCompareItemType(const GItem& item) const {
 }
 
 bool GItemMgr::CanUseVpPotion() {
-  ItemPtr potion = GetInvenItemByTableId(kVpPotionId);
+  ItemPtr potion = GetInvenItemByTableId(Item_ConstId::VPPotion);
   if (!potion || potion->GetStackCount() < 1) return false;
   GTCPSender::ItemUseConsumeable(potion->GetSlot(), potion->GetTableId(), 1);
   return true;

@@ -1,5 +1,7 @@
 #include "player/items/GItemType.h"
 
+G_ENUM_TABLE(GCompareItemType, G_COMPARE_ITEM_TYPE_VALUES)
+
 namespace {
 
 bool Between(Type_Item t, int32_t lo, int32_t hi) {

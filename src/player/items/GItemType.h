@@ -5,12 +5,19 @@
 
 #include <cstdint>
 
+#include "core/EnumNames.h"
+
 #include "masterdata/types/Type_EquipSlot.h"
 #include "masterdata/types/Type_Item.h"
 #include "masterdata/types/Type_ItemInven.h"
 #include "player/items/ContentsType.h"
 
-enum class GCompareItemType : int32_t { None = 0, Attack = 1, Defence = 2, Grade = 3 };
+#define G_COMPARE_ITEM_TYPE_VALUES(X) \
+  X(None, 0)                        \
+  X(Attack, 1)                      \
+  X(Defence, 2)                     \
+  X(Grade, 3)
+G_ENUM(GCompareItemType, int32_t, G_COMPARE_ITEM_TYPE_VALUES)
 
 class GItemType {
  public:

@@ -1,0 +1,168 @@
+// Sorting a full bag of 500 items as the item windows do (GItemListSort: the
+// groups by job and newness, each ordered by its key chain, stably), against
+// the plainest way to order the same list by the same keys: one
+// std::stable_sort whose comparator reads the rows on every comparison.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/File.h"
+#include "engine/Resources.h"
+#include "masterdata/store/DesignTableLoader.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemListSort.h"
+#include "player/items/GItemMgr.h"
+#include "support/MasterData.h"
+
+namespace {
+
+constexpr int kItems = 500;
+
+struct Warrior : GLocalPlayerSeam {
+  GPlayerData data;
+  Warrior() {
+    data.Job = 1;
+    data.Level = 30;
+  }
+  const GPlayerData* GetPlayerData() override { return &data; }
+};
+
+// An engine with an item table of kItems varied rows and a bag holding one
+// item of each, a tenth of them worn and a tenth new.
+class BenchBag {
+ public:
+  BenchBag() {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_root = (std::filesystem::temp_directory_path() / ("bench_item_sort_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(m_root);
+    engine::ApplicationSettings s;
+    s.dataPath = m_root + "/data";
+    s.persistentDataPath = m_root + "/persistent";
+    std::filesystem::create_directories(s.dataPath);
+    m_engine = std::make_unique<engine::Engine>(s);
+    GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(std::make_shared<Warrior>()));
+
+    std::string rows;
+    for (int i = 0; i < kItems; ++i) {
+      const int category = i % 3 == 0 ? 2 : 1;
+      rows += "INSERT INTO \"Item\" (\"ID\", \"ItemDevName\", \"ItemName_Lang\", \"Job\", \"Category\", \"ItemType\", "
+              "\"Rare\", \"SlotType\", \"Level\", \"PhysicAp\", \"SoulAp\", \"PhysicDp\") VALUES (" +
+              std::to_string(70000 + i) + ", 'b', " + std::to_string(17000000 + i % 50) + ", " +
+              std::to_string(i % 4) + ", " + std::to_string(category) + ", " + std::to_string(category) + ", " +
+              std::to_string(1 + i % 6) + ", " + std::to_string(category) + ", " + std::to_string(i % 30) + ", " +
+              std::to_string((i * 37) % 200) + ", " + std::to_string(i % 7) + ", " + std::to_string((i * 53) % 150) +
+              ");";
+    }
+    for (int n = 0; n < 50; ++n)
+      rows += "INSERT INTO \"Lang_ContentString_Kor\" VALUES (" + std::to_string(17000000 + n) + ", '아이템 " +
+              std::to_string((n * 13) % 50) + "');";
+    std::string error;
+    const std::string file = engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    if (!testsupport::BuildDatabase(file,
+                                    {testsupport::ReadFixture("masterdata/lang.sql"),
+                                     testsupport::ReadFixture("masterdata/content_items.sql"), rows},
+                                    &error))
+      std::fprintf(stderr, "item table not built: %s\n", error.c_str());
+    DesignTableLoader::Get();
+    GItemMgr* items = GItemMgr::Get();
+    for (int i = 0; i < kItems; ++i) {
+      auto d = std::make_shared<GItemData>();
+      d->ObjectId = 1000 + i;
+      d->TableId = 70000 + (i * 211) % kItems;
+      d->Slot = i;
+      d->Flags = i % 10 == 0 ? ItemFlags::Equipped : ItemFlags::None;
+      items->CreateItem(d);
+    }
+    bag = items->GetInventoryList();
+    ready = bag.size() == static_cast<size_t>(kItems) && bag.front()->ItemTable != nullptr;
+    for (size_t i = 0; i < bag.size(); i += 10) bag[i]->m_IsNew = true;
+  }
+  ~BenchBag() {
+    bag.clear();
+    GSingletoneMgr::Get()->Clear();
+    m_engine.reset();
+    GSeams::Reset();
+    std::filesystem::remove_all(m_root);
+  }
+
+  std::vector<std::shared_ptr<GItem>> bag;
+  bool ready = false;
+
+ private:
+  std::string m_root;
+  std::unique_ptr<engine::Engine> m_engine;
+};
+
+// Sorts a fresh copy of the bag per iteration with `sort(list)`.
+template <class Sort>
+void RunSort(benchmark::State& state, Sort sort) {
+  BenchBag b;
+  if (!b.ready) {
+    state.SkipWithError("the bag could not be filled");
+    return;
+  }
+  for (auto _ : state) {
+    auto list = b.bag;
+    sort(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kItems);
+}
+
+using Bag = std::vector<std::shared_ptr<GItem>>;
+
+void BM_ItemListSortBasic(benchmark::State& state) {
+  RunSort(state, [](Bag& list) { GItemListSort().ItemSort(Type_UIGameString::Sort_BTN_SortBasic, list); });
+}
+BENCHMARK(BM_ItemListSortBasic)->Unit(benchmark::kMicrosecond);
+
+// The same key chain as one comparator over the rows, without groups.
+void BM_PlainStableSortSameKeys(benchmark::State& state) {
+  auto before = [](const std::shared_ptr<GItem>& x, const std::shared_ptr<GItem>& y) {
+    const DBC_Item& a = *x->ItemTable;
+    const DBC_Item& c = *y->ItemTable;
+    const bool ea = x->HasFlags(ItemFlags::Equipped), ec = y->HasFlags(ItemFlags::Equipped);
+    if (ea != ec) return ea;
+    if (a.Job != c.Job) return a.Job > c.Job;
+    if (a.Rare != c.Rare) return a.Rare > c.Rare;
+    const int32_t ta = x->GetTotalAbility(), tc = y->GetTotalAbility();
+    if (ta != tc) return ta > tc;
+    if (a.Level != c.Level) return a.Level > c.Level;
+    return a.ID < c.ID;
+  };
+  RunSort(state, [&](Bag& list) { std::stable_sort(list.begin(), list.end(), before); });
+}
+BENCHMARK(BM_PlainStableSortSameKeys)->Unit(benchmark::kMicrosecond);
+
+void BM_ItemListSortByName(benchmark::State& state) {
+  RunSort(state, [](Bag& list) { GItemListSort().ItemSort(Type_UIGameString::Sort_BTN_Name, list); });
+}
+BENCHMARK(BM_ItemListSortByName)->Unit(benchmark::kMicrosecond);
+
+// Names looked up on every comparison, as a comparator over GetName would.
+void BM_PlainStableSortByName(benchmark::State& state) {
+  auto before = [](const std::shared_ptr<GItem>& x, const std::shared_ptr<GItem>& y) {
+    const std::string a = x->GetName(), c = y->GetName();
+    if (a != c) return a < c;
+    if (x->ItemTable->Rare != y->ItemTable->Rare) return x->ItemTable->Rare > y->ItemTable->Rare;
+    return x->ItemTable->ID < y->ItemTable->ID;
+  };
+  RunSort(state, [&](Bag& list) { std::stable_sort(list.begin(), list.end(), before); });
+}
+BENCHMARK(BM_PlainStableSortByName)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
