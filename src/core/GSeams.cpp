@@ -14,9 +14,6 @@ void GMainModeSeam::ChangeMode(eModeType) {}
 void GMainModeSeam::ChangeMode(eModeType, bool) {}
 void GMainModeSeam::CleanupRes() {}
 
-std::string GWordFilterSeam::Filter(const std::string& text, FilterType) { return text; }
-bool GWordFilterSeam::IsExceptText(const std::string&, FilterType) { return true; }
-
 const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
 uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
 std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }

@@ -68,19 +68,6 @@ class GMainModeSeam {
   virtual void CleanupRes();
 };
 
-// The word filter of names and chat text.
-class GWordFilterSeam {
- public:
-  // The kinds of word list.
-  enum class FilterType : int32_t { Bad = 1, Except = 2, Similar = 4, ID = 128 };
-
-  virtual ~GWordFilterSeam() = default;
-  // The text with the banned words of the kind's list masked (default: unchanged).
-  virtual std::string Filter(const std::string& text, FilterType type);
-  // Whether the kind's list leaves the text unchanged (default: true).
-  virtual bool IsExceptText(const std::string& text, FilterType type);
-};
-
 // The local avatar.
 class GLocalPlayerSeam {
  public:
@@ -332,7 +319,6 @@ class GFadeLabelSeam {
   X(GFadeLabelSeam, FadeLabels, GFadeLabelSeam, "GUIKavraFont and its fade tween", "common widgets, src/ui/widgets/") \
   X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam, "GUIWndRandomItemOpen and the draw windows", "draw windows, src/ui/forge/") \
-  X(GWordFilterSeam, WordFilter, GWordFilterSeam, "GWordFilter", "player data, src/player/")                     \
   X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar (GPlayer data)", "world objects, src/world/")      \
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \

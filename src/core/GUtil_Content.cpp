@@ -5,7 +5,6 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
-#include "core/Utf16.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
 #include "masterdata/enumtables/DBC_Type_ItemOption.h"
 #include "masterdata/enumtables/DBC_Type_Monster.h"
@@ -19,12 +18,13 @@
 #include "net/protocol/ObjectGuid.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "player/social/GWordFilter.h"
 
 namespace GUtil {
 
 namespace {
 
-using FilterType = GWordFilterSeam::FilterType;
+using FilterType = GWordFilter::eType;
 
 void ShowConfirmBox(const std::string& message) {
   if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
@@ -49,53 +49,11 @@ std::string FormatUIText(Type_UIGameString id, const A&... args) {
 
 const GPlayerData* LocalPlayerData() { return GSeams::LocalPlayer().GetPlayerData(); }
 
+// A text masked by the word filter; unchanged while the filter cannot be had
+// (the singleton registry is clearing).
 std::string Filter(const std::string& str, FilterType type) {
-  return GSeams::WordFilter().Filter(str, type);
-}
-
-// The code points of UTF-8 text; a broken sequence gives U+FFFD.
-std::vector<char32_t> CodePoints(const std::string& s) {
-  std::vector<char32_t> out;
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > s.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
-    bool ok = true;
-    for (int k = 1; k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc >> 6) != 0x2) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    out.push_back(ok ? cp : 0xFFFD);
-    i += ok ? len : 1;
-  }
-  return out;
-}
-
-// Latin letters and digits; Hangul syllables too while the language is Korean.
-bool IsAvailabletText(const std::string& str) {
-  GLocalizeMgr* texts = GLocalizeMgr::Get();
-  bool korean = texts && texts->GetCurrentLang() == DPLocale::KO_KR;
-  for (char32_t c : CodePoints(str)) {
-    bool ok = (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9') ||
-              (korean && c >= 0xAC00 && c <= 0xD7A3);
-    if (!ok) return false;
-  }
-  return true;
-}
-
-bool IsAvaliableLength(const std::string& str, size_t min, size_t max) {
-  size_t n = Utf16Length(str);
-  return min <= n && n <= max;
-}
-
-bool IsExceptText(const std::string& str, FilterType type) {
-  return GSeams::WordFilter().IsExceptText(str, type);
+  GWordFilter* filter = GWordFilter::Get();
+  return filter ? filter->Filter(str, type) : str;
 }
 
 void MoveShop(Type_ShopTab tab) {
@@ -135,8 +93,10 @@ std::string SimilarFilter(const std::string& str) { return Filter(str, FilterTyp
 
 bool IsCheckWord(const std::string& text) {
   Type_UIGameString message = Type_UIGameString::Character_PopUp_IDInputRule;
-  if (IsAvaliableLength(text, 2, 8) && IsAvailabletText(text)) {
-    if (IsExceptText(text, FilterType::ID)) return true;
+  GWordFilter* filter = GWordFilter::Get();
+  if (!filter) return false;
+  if (GWordFilter::IsAvaliableLength(text, 2, 8) && filter->IsAvailabletText(text)) {
+    if (filter->IsExceptText(text, FilterType::ID)) return true;
     message = Type_UIGameString::Character_PopUp_WrongName;
   }
   ShowConfirmBox(UIText(message));

@@ -4,8 +4,7 @@
 // sockets, the local player's attack and defence sums, player ids from object
 // ids. Main thread only.
 //
-// What these read of subsystems built later (the item store, the word filter,
-// the local avatar, shortcut commands, the shop) goes through the seam ledger
+// What these read of subsystems built later (the local avatar, shortcut commands, the shop) goes through the seam ledger
 // (core/GSeams.h). Unbound: no local player and no items, a word filter without
 // word lists (texts unchanged, every text clean), no shortcut commands, no shop.
 

@@ -19,7 +19,6 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
   };
   EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::None);
   EXPECT_FALSE(GSeams::NoticePopups().AddAttendanceWindow());
-  EXPECT_EQ(GSeams::WordFilter().Filter("text", GWordFilterSeam::FilterType::Bad), "text");
   EXPECT_FALSE(GSeams::LoginPage().GameServerLoginAgain());
 
   GSeams::Bind(std::static_pointer_cast<GMainModeSeam>(std::make_shared<Modes>()));

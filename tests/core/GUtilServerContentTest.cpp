@@ -21,36 +21,29 @@
 
 namespace {
 
-// The fixture stands in for the local avatar, the word filter, the shortcut
-// commands and the shop, through their seams; the item store is the real one.
+// The fixture stands in for the local avatar, the shortcut commands and the
+// shop, through their seams; the item store and the word filter are the real
+// ones.
 class GUtilServerContentTest : public testsupport::MasterDataTest,
                                public GLocalPlayerSeam,
-                               public GWordFilterSeam,
                                public GCommandSeam,
                                public GShopSeam {
  protected:
-  using FilterType = GWordFilterSeam::FilterType;
-
   void SetUp() override {
     MasterDataTest::SetUp();
     // Fields 10 and 11 are titled like scenario region 2 and like no region.
-    InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql", "masterdata/content_fields.sql"},
+    InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql", "masterdata/content_fields.sql",
+                       "masterdata/guild_mission_holystone.sql"},
                       R"(INSERT INTO "Field" ("ID", "StageTitle_Lang") VALUES (10, 7002), (11, 7999);
+                         INSERT INTO "Banned_IDWord" VALUES (3, 'badguy');
                          INSERT INTO "Lang_ContentString_Kor" VALUES (7999, '어딘가');)");
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GWordFilterSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCommandSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GShopSeam>(*this));
   }
   const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
-  std::string Filter(const std::string& s, FilterType t) override {
-    return filterBound ? s + "#" + std::to_string(static_cast<int>(t)) : s;
-  }
-  bool IsExceptText(const std::string& s, FilterType t) override {
-    return t == FilterType::ID && s.find("bad") == std::string::npos;
-  }
   bool Invoke(const std::string& c) override {
     commands.push_back(c);
     return true;
@@ -62,7 +55,6 @@ class GUtilServerContentTest : public testsupport::MasterDataTest,
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   GPlayerData player;
   bool hasPlayer = true;
-  bool filterBound = false;
   std::vector<std::string> commands;
   std::vector<Type_ShopTab> tabs;
 };
@@ -149,13 +141,12 @@ TEST_F(GUtilServerContentTest, NameChecksGiveTheRuleOrTheWrongNameMessage) {
   EXPECT_EQ(LastBox(), "Names take 2 to 8 letters or digits.");
 }
 
-TEST_F(GUtilServerContentTest, FiltersMaskThroughTheWordFilterAndKeepTextsWithoutOne) {
+TEST_F(GUtilServerContentTest, FiltersMaskWithTheirOwnListAndTheOtherKindsChangeNothing) {
   EXPECT_EQ(GUtil::ChatFilter("hello"), "hello");
-  filterBound = true;
-  EXPECT_EQ(GUtil::ChatFilter("a"), "a#1");
-  EXPECT_EQ(GUtil::IdFilter("a"), "a#128");
-  EXPECT_EQ(GUtil::ExceptFilter("a"), "a#2");
-  EXPECT_EQ(GUtil::SimilarFilter("a"), "a#4");
+  EXPECT_EQ(GUtil::ChatFilter("너 바보 운영자"), "너 ** 운영자");
+  EXPECT_EQ(GUtil::IdFilter("너 바보 운영자"), "너 ** ***");
+  EXPECT_EQ(GUtil::ExceptFilter("바보"), "바보");
+  EXPECT_EQ(GUtil::SimilarFilter("바보"), "바보");
 }
 
 TEST_F(GUtilServerContentTest, MasterDataTextsOfOptionsAbilitiesAndScenarioRegions) {
