@@ -20,6 +20,8 @@ target_link_libraries(deps_httplib INTERFACE ${HTTPLIB_LIBRARY} OpenSSL::SSL Ope
 
 find_path(DETOUR_INCLUDE_DIR DetourNavMeshQuery.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+# Recast (the same package) generates navigation meshes from triangle meshes.
+find_library(RECAST_LIBRARY Recast REQUIRED)
 add_library(deps_detour INTERFACE)
 target_include_directories(deps_detour SYSTEM INTERFACE ${DETOUR_INCLUDE_DIR})
-target_link_libraries(deps_detour INTERFACE ${DETOUR_LIBRARY})
+target_link_libraries(deps_detour INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

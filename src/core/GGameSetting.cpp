@@ -7,7 +7,8 @@
 #include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
-#include "engine/Material.h"
+#include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 
 namespace {
 

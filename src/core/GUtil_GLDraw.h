@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/Material.h"
+#include "engine/render/Material.h"
 #include "engine/Math.h"
 
 class GUtil_GLDraw {

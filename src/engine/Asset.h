@@ -64,12 +64,17 @@ class Texture : public Asset {
   int height = 0;
 };
 
-// A sound. Headless: the encoded bytes are kept.
+// A sound. Headless: the encoded bytes are kept; the length, sample rate and
+// channels are read from a WAVE file's header (0 for other formats, or set).
 class AudioClip : public Asset {
  public:
   static constexpr AssetKind kKind = AssetKind::AudioClip;
   AssetKind kind() const override { return kKind; }
   std::string bytes;
+  float length = 0;  // seconds
+  int frequency = 0;
+  int channels = 0;
+  int samples = 0;
 };
 
 // Builds the asset of `kind` from a file's bytes; null with the reason in `error`.

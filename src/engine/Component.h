@@ -7,6 +7,9 @@
 //   OnEnable   each time it becomes enabled while its game object is active
 //   Start      once, before its first Update
 //   Update / LateUpdate   every frame while enabled and active
+//   FixedUpdate  every physics step while enabled and active (before Update)
+//   OnTriggerEnter / OnTriggerStay / OnTriggerExit   trigger contacts of the
+//              object's colliders, each physics step (see physics/Physics.h)
 //   OnDisable  each time it stops being enabled-and-active (also before destruction)
 //   OnDestroy  once, when it is destroyed, if Awake ran
 //   OnApplicationQuit / OnApplicationPause
@@ -23,6 +26,7 @@
 
 namespace engine {
 
+class Collider;
 class GameObject;
 class Transform;
 
@@ -74,6 +78,10 @@ class Behaviour : public Component {
   virtual void Start() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}

@@ -7,6 +7,8 @@
 
 #include "engine/Console.h"
 #include "engine/File.h"
+#include "engine/FramePhases.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -274,6 +276,7 @@ Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
   m_routines = std::make_unique<RoutineScheduler>();
   m_scenes = std::make_unique<SceneManager>();
   InstallSceneTemplateProvider(*m_scenes);
+  InstallFramePhaseWork(*this);
 }
 
 Engine::~Engine() {
@@ -331,8 +334,11 @@ void Engine::Step(float realDt) {
   m_phase = FramePhase::Input;
   RunPhaseWork(FramePhase::Input);
 
-  // Collisions and triggers of the positions the last frame left.
+  // Collisions and triggers of the positions the last frame left: the fixed
+  // physics steps this frame's time covers (FixedUpdate, then the trigger
+  // contacts, per step), then the phase's work.
   m_phase = FramePhase::Physics;
+  RunFixedSteps();
   RunPhaseWork(FramePhase::Physics);
 
   // Start for behaviours enabled since the last frame, before their first
@@ -528,6 +534,14 @@ void Engine::RunStartPhase() {
     if (!b->m_enableInEffect) continue;  // queued again when it is enabled
     b->m_started = true;
     Guarded("Start", [&] { b->Start(); });
+  }
+}
+
+void Engine::RunFixedSteps() {
+  PhysicsWorld& world = PhysicsWorld::Current();
+  for (int n = world.TakeSteps(m_clock.deltaTime, m_clock.fixedDeltaTime); n > 0; --n) {
+    RunPerFramePhase("FixedUpdate", &Behaviour::FixedUpdate);
+    Guarded("trigger contacts", [&] { world.UpdateContacts(); });
   }
 }
 

@@ -142,6 +142,7 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void ProcessDestroyQueue();
   void RunStartPhase();
+  void RunFixedSteps();
   void RunUpdatePhase();
   void RunLateUpdatePhase();
   void RunPerFramePhase(const char* phase, void (Behaviour::*callback)());

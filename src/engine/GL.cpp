@@ -1,7 +1,7 @@
 #include "engine/GL.h"
 
 #include "engine/Engine.h"
-#include "engine/Material.h"
+#include "engine/render/Material.h"
 #include "engine/Time.h"
 
 namespace engine {

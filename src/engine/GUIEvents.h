@@ -13,28 +13,11 @@
 
 #include "engine/Math.h"
 
+#include "engine/KeyCode.h"
+
 namespace engine {
 
 enum class EventType { KeyDown, KeyUp, Repaint, MouseUp };
-
-enum class KeyCode : int {
-  None = 0,
-  Backspace = 8,
-  Tab = 9,
-  Return = 13,
-  Escape = 27,
-  Space = 32,
-  Alpha0 = 48,
-  Alpha1 = 49,
-  Alpha2 = 50,
-  Alpha3 = 51,
-  Alpha4 = 52,
-  Alpha5 = 53,
-  Alpha6 = 54,
-  Alpha7 = 55,
-  Alpha8 = 56,
-  Alpha9 = 57,
-};
 
 struct Event {
   EventType type = EventType::KeyDown;

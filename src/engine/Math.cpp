@@ -211,6 +211,54 @@ Matrix4x4 Matrix4x4::inverse() const {
   return out;
 }
 
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Mathf::Clamp01(t);
+  const float la = a.magnitude(), lb = b.magnitude();
+  const float length = la + (lb - la) * t;
+  if (la < 1e-6f || lb < 1e-6f) return LerpUnclamped(a, b, t);
+  Vector3 na = a / la, nb = b / lb;
+  const float cosAngle = Mathf::Clamp(Dot(na, nb), -1.0f, 1.0f);
+  const float angle = std::acos(cosAngle);
+  if (angle < 1e-6f) return na * length;
+  Vector3 axis = Cross(na, nb);
+  if (axis.sqrMagnitude() < 1e-12f) {  // opposite: any axis at right angles to a
+    axis = Cross(na, Vector3::up());
+    if (axis.sqrMagnitude() < 1e-12f) axis = Cross(na, Vector3::right());
+  }
+  return (Quaternion::AngleAxis(angle * t * Mathf::Rad2Deg, axis) * na) * length;
+}
+
+bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
+  const Vector3 lo = min(), hi = max();
+  float tmin = 0.0f, tmax = INFINITY;
+  for (int i = 0; i < 3; ++i) {
+    const float o = ray.origin[i], d = ray.direction[i];
+    if (std::fabs(d) < 1e-12f) {
+      if (o < lo[i] || o > hi[i]) return false;
+      continue;
+    }
+    float t1 = (lo[i] - o) / d, t2 = (hi[i] - o) / d;
+    if (t1 > t2) std::swap(t1, t2);
+    tmin = std::max(tmin, t1);
+    tmax = std::min(tmax, t2);
+    if (tmin > tmax) return false;
+  }
+  if (distance) *distance = tmin;
+  return true;
+}
+
+Bounds Bounds::Transformed(const Matrix4x4& m) const {
+  // Centre moved by the matrix; each extent axis contributes |column| × extent.
+  Bounds out;
+  out.center = m.MultiplyPoint3x4(center);
+  for (int row = 0; row < 3; ++row) {
+    float e = 0;
+    for (int col = 0; col < 3; ++col) e += std::fabs(m(row, col)) * extents[col];
+    out.extents[row] = e;
+  }
+  return out;
+}
+
 static std::string Fmt(const char* f, float a, float b, float c = 0, float d = 0) {
   char buf[128];
   std::snprintf(buf, sizeof buf, f, a, b, c, d);

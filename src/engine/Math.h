@@ -137,6 +137,9 @@ struct Vector3 {
   }
   static Vector3 Min(const Vector3& a, const Vector3& b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
   static Vector3 Max(const Vector3& a, const Vector3& b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+  // Turns a toward b by the fraction t (clamped to 0..1) of the angle between
+  // them while the length goes linearly from |a| to |b|.
+  static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
 };
 
 struct Vector4 {
@@ -249,6 +252,15 @@ struct Rect {
   bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
 };
 
+// A half-line: origin and a unit direction (normalised when made).
+struct Ray {
+  Vector3 origin;
+  Vector3 direction = Vector3::forward();
+  Ray() = default;
+  Ray(const Vector3& o, const Vector3& d) : origin(o), direction(d.normalized()) {}
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Bounds {
   Vector3 center;
   Vector3 extents;
@@ -268,6 +280,14 @@ struct Bounds {
     Vector3 a = min(), b = max(), c = o.min(), d = o.max();
     return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
   }
+  // The point of the box nearest to p (p itself when inside).
+  Vector3 ClosestPoint(const Vector3& p) const { return Vector3::Max(min(), Vector3::Min(max(), p)); }
+  float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).sqrMagnitude(); }
+  void Expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
+  // Whether the ray meets the box; `distance` is where it enters (0 from inside).
+  bool IntersectRay(const Ray& ray, float* distance = nullptr) const;
+  // The world box around this box (in the matrix's local space) after the matrix.
+  Bounds Transformed(const Matrix4x4& m) const;
 };
 
 std::string ToString(const Vector2& v);

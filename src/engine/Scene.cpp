@@ -114,6 +114,10 @@ bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     Console::Warning("Scene '" + name + "' couldn't be loaded because it has not been added to the build");
     return false;
   }
+  if (mode == LoadSceneMode::Single) {
+    ++m_singleLoadCount;
+    if (Engine* e = Engine::Current()) e->clock().levelLoadTime = e->clock().time;
+  }
   // Its objects' Awake may have loaded another scene at once in its place.
   if (!Holds(scene)) return true;
   auto listeners = m_loadedListeners;

@@ -8,6 +8,7 @@
 // Unloading a scene destroys its objects at the end of the frame; they are no
 // longer found in the loaded scenes from the moment of the unload.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,6 +87,10 @@ class SceneManager {
   int sceneCount() const;  // loaded scenes without the kept-objects scene
   Scene* DontDestroyOnLoadScene() const { return m_keep.get(); }
 
+  // Single loads so far: services that belong to the loaded scene (its
+  // lightmaps, say) start again when this changes.
+  int64_t singleLoadCount() const { return m_singleLoadCount; }
+
   // Marks a root object (or the root of the given object) to survive scene loads.
   void DontDestroyOnLoad(GameObject* go);
 
@@ -107,6 +112,7 @@ class SceneManager {
   std::unique_ptr<Scene> m_keep;
   Scene* m_active = nullptr;
   int m_nextHandle = 1;
+  int64_t m_singleLoadCount = 0;
   std::vector<std::pair<std::string, Builder>> m_builders;
   std::vector<Provider> m_providers;
   std::vector<std::function<void(Scene&, LoadSceneMode)>> m_loadedListeners;

@@ -29,6 +29,9 @@ double Time::timeAsDouble() { return C().time; }
 float Time::unscaledTime() { return static_cast<float>(C().unscaledTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(C().realtime); }
 double Time::realtimeSinceStartupAsDouble() { return C().realtime; }
+float Time::timeSinceLevelLoad() { return static_cast<float>(C().time - C().levelLoadTime); }
+float Time::fixedDeltaTime() { return C().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) { C().fixedDeltaTime = seconds < 0.0001f ? 0.0001f : seconds; }
 int64_t Time::frameCount() { return C().frameCount; }
 float Time::timeScale() { return C().timeScale; }
 void Time::SetTimeScale(float scale) { C().timeScale = scale < 0 ? 0 : scale; }

@@ -20,6 +20,11 @@ class Time {
   // Real time since the engine started (sum of the real frame times).
   static float realtimeSinceStartup();
   static double realtimeSinceStartupAsDouble();
+  // Scaled time since the last single scene load.
+  static float timeSinceLevelLoad();
+  // Scaled seconds between two physics steps (0.02 unless set).
+  static float fixedDeltaTime();
+  static void SetFixedDeltaTime(float seconds);  // values below 0.0001 count as 0.0001
   static int64_t frameCount();
   static float timeScale();
   static void SetTimeScale(float scale);  // negative values count as 0
@@ -34,6 +39,8 @@ struct Clock {
   double realtime = 0;
   int64_t frameCount = 0;
   float timeScale = 1.0f;
+  double levelLoadTime = 0;  // `time` at the last single scene load
+  float fixedDeltaTime = 0.02f;
 
   void Advance(float realDt);
 };

@@ -11,8 +11,9 @@
 #include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
-#include "engine/Material.h"
 #include "engine/android/AccountPluginStandIn.h"
+#include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "support/EngineTest.h"
 
 using G = GGameSetting;

@@ -5,7 +5,8 @@
 #include "engine/GUIEvents.h"
 #include "engine/Input.h"
 #include "engine/LayerMask.h"
-#include "engine/Material.h"
+#include "engine/render/Material.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/Random.h"
 #include "support/EngineTest.h"
 

@@ -1,0 +1,234 @@
+#include "engine/nav/NavMeshData.h"
+
+#include <DetourNavMesh.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+constexpr uint32_t kVersion = 1;
+constexpr uint32_t kMaxTiles = 1u << 16;
+constexpr int kMaxCount = 1 << 20;  // any one count within a tile
+
+class Reader {
+ public:
+  explicit Reader(std::string_view b) : m_b(b) {}
+  bool U32(uint32_t& v) {
+    if (m_b.size() - m_at < 4) return false;
+    v = static_cast<uint32_t>(static_cast<unsigned char>(m_b[m_at])) |
+        (static_cast<uint32_t>(static_cast<unsigned char>(m_b[m_at + 1])) << 8) |
+        (static_cast<uint32_t>(static_cast<unsigned char>(m_b[m_at + 2])) << 16) |
+        (static_cast<uint32_t>(static_cast<unsigned char>(m_b[m_at + 3])) << 24);
+    m_at += 4;
+    return true;
+  }
+  bool I32(int& v) {
+    uint32_t u;
+    if (!U32(u)) return false;
+    v = static_cast<int>(u);
+    return true;
+  }
+  bool F32(float& v) {
+    uint32_t u;
+    if (!U32(u)) return false;
+    std::memcpy(&v, &u, 4);
+    return std::isfinite(v);
+  }
+  bool Bytes(size_t n, std::string& out) {
+    if (m_b.size() - m_at < n) return false;
+    out.assign(m_b.data() + m_at, n);
+    m_at += n;
+    return true;
+  }
+  bool done() const { return m_at == m_b.size(); }
+
+ private:
+  std::string_view m_b;
+  size_t m_at = 0;
+};
+
+void PutU32(std::string& out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+}
+void PutF32(std::string& out, float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, 4);
+  PutU32(out, u);
+}
+
+bool Fail(std::string* error, std::string why) {
+  if (error) *error = std::move(why);
+  return false;
+}
+
+size_t Align4(size_t n) { return (n + 3) & ~size_t(3); }
+
+bool Finite(const float* v, size_t n) {
+  for (size_t i = 0; i < n; ++i)
+    if (!std::isfinite(v[i])) return false;
+  return true;
+}
+}  // namespace
+
+bool NavMeshData::ValidateTile(std::string_view tile, int maxPolysPerTile, std::string* error) {
+  if (tile.size() < sizeof(dtMeshHeader)) return Fail(error, "tile shorter than its header");
+  // Copy: the bytes need not be aligned.
+  std::string buf(tile);
+  const auto* h = reinterpret_cast<const dtMeshHeader*>(buf.data());
+  if (h->magic != DT_NAVMESH_MAGIC) return Fail(error, "tile: wrong magic");
+  if (h->version != DT_NAVMESH_VERSION) return Fail(error, "tile: wrong version");
+  const int counts[] = {h->polyCount,      h->vertCount,   h->maxLinkCount, h->detailMeshCount, h->detailVertCount,
+                        h->detailTriCount, h->bvNodeCount, h->offMeshConCount};
+  for (int c : counts)
+    if (c < 0 || c > kMaxCount) return Fail(error, "tile: a count is out of range");
+  if (h->polyCount < 1 || h->vertCount < 3) return Fail(error, "tile: no polygons");
+  if (h->polyCount > maxPolysPerTile) return Fail(error, "tile: more polygons than the mesh allows per tile");
+  if (h->maxLinkCount < 1) return Fail(error, "tile: no room for links");
+  if (h->offMeshBase < 0 || h->offMeshBase > h->polyCount || h->polyCount - h->offMeshBase != h->offMeshConCount)
+    return Fail(error, "tile: off-mesh connections do not match the polygons");
+  if (h->detailMeshCount != h->offMeshBase) return Fail(error, "tile: detail meshes do not match the polygons");
+  const float hf[] = {h->walkableHeight, h->walkableRadius, h->walkableClimb, h->bmin[0], h->bmin[1],
+                      h->bmin[2],        h->bmax[0],        h->bmax[1],       h->bmax[2], h->bvQuantFactor};
+  if (!Finite(hf, sizeof hf / sizeof hf[0])) return Fail(error, "tile: a header number is not finite");
+  for (int i = 0; i < 3; ++i)
+    if (h->bmin[i] > h->bmax[i]) return Fail(error, "tile: inverted bounds");
+  if (h->bvQuantFactor < 0) return Fail(error, "tile: negative tree quantisation");
+  // The tree's quantised coordinates must fit 16 bits.
+  for (int i = 0; i < 3; ++i)
+    if (double(h->bvQuantFactor) * (double(h->bmax[i]) - h->bmin[i]) > 65535.0)
+      return Fail(error, "tile: tree quantisation out of range");
+
+  const size_t headerSize = Align4(sizeof(dtMeshHeader));
+  const size_t vertsSize = Align4(sizeof(float) * 3 * size_t(h->vertCount));
+  const size_t polysSize = Align4(sizeof(dtPoly) * size_t(h->polyCount));
+  const size_t linksSize = Align4(sizeof(dtLink) * size_t(h->maxLinkCount));
+  const size_t detailMeshesSize = Align4(sizeof(dtPolyDetail) * size_t(h->detailMeshCount));
+  const size_t detailVertsSize = Align4(sizeof(float) * 3 * size_t(h->detailVertCount));
+  const size_t detailTrisSize = Align4(4 * size_t(h->detailTriCount));
+  const size_t bvTreeSize = Align4(sizeof(dtBVNode) * size_t(h->bvNodeCount));
+  const size_t offMeshSize = Align4(sizeof(dtOffMeshConnection) * size_t(h->offMeshConCount));
+  const size_t total = headerSize + vertsSize + polysSize + linksSize + detailMeshesSize + detailVertsSize +
+                       detailTrisSize + bvTreeSize + offMeshSize;
+  if (total > buf.size()) return Fail(error, "tile: data shorter than its counts say");
+
+  const char* p = buf.data() + headerSize;
+  const auto* verts = reinterpret_cast<const float*>(p);
+  p += vertsSize;
+  const auto* polys = reinterpret_cast<const dtPoly*>(p);
+  p += polysSize + linksSize;
+  const auto* detailMeshes = reinterpret_cast<const dtPolyDetail*>(p);
+  p += detailMeshesSize;
+  const auto* detailVerts = reinterpret_cast<const float*>(p);
+  p += detailVertsSize;
+  const auto* detailTris = reinterpret_cast<const unsigned char*>(p);
+  p += detailTrisSize;
+  const auto* bvTree = reinterpret_cast<const dtBVNode*>(p);
+  p += bvTreeSize;
+  const auto* offMesh = reinterpret_cast<const dtOffMeshConnection*>(p);
+
+  if (!Finite(verts, 3 * size_t(h->vertCount)) || !Finite(detailVerts, 3 * size_t(h->detailVertCount)))
+    return Fail(error, "tile: a vertex is not finite");
+  for (int i = 0; i < h->polyCount; ++i) {
+    const dtPoly& poly = polys[i];
+    const bool offMeshPoly = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+    if (offMeshPoly != (i >= h->offMeshBase)) return Fail(error, "tile: a polygon has the wrong type");
+    if (offMeshPoly ? poly.vertCount != 2 : (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON))
+      return Fail(error, "tile: a polygon has a wrong number of corners");
+    for (int j = 0; j < poly.vertCount; ++j) {
+      if (poly.verts[j] >= h->vertCount) return Fail(error, "tile: a polygon names a missing vertex");
+      const unsigned short nei = poly.neis[j];
+      if (offMeshPoly || nei == 0) continue;
+      if (nei & DT_EXT_LINK) {
+        if ((nei & 0xff) > 7) return Fail(error, "tile: an outer edge names a wrong side");
+      } else if (nei - 1 >= h->polyCount) {
+        return Fail(error, "tile: a polygon names a missing neighbour");
+      }
+    }
+  }
+  for (int i = 0; i < h->detailMeshCount; ++i) {
+    const dtPolyDetail& d = detailMeshes[i];
+    if (size_t(d.vertBase) + d.vertCount > size_t(h->detailVertCount) ||
+        size_t(d.triBase) + d.triCount > size_t(h->detailTriCount))
+      return Fail(error, "tile: a detail mesh lies outside the detail data");
+    const int corners = polys[i].vertCount + d.vertCount;
+    for (int t = 0; t < d.triCount; ++t) {
+      const unsigned char* tri = &detailTris[(size_t(d.triBase) + t) * 4];
+      for (int k = 0; k < 3; ++k)
+        if (tri[k] >= corners) return Fail(error, "tile: a detail triangle names a missing vertex");
+    }
+  }
+  for (int i = 0; i < h->bvNodeCount; ++i) {
+    const dtBVNode& n = bvTree[i];
+    if (n.i >= 0 ? n.i >= h->polyCount : (n.i == INT32_MIN || -n.i > h->bvNodeCount - i))
+      return Fail(error, "tile: a tree node points outside the tile");
+  }
+  for (int i = 0; i < h->offMeshConCount; ++i) {
+    const dtOffMeshConnection& c = offMesh[i];
+    if (c.poly < h->offMeshBase || c.poly >= h->polyCount) return Fail(error, "tile: an off-mesh link names a wrong polygon");
+    if (!Finite(c.pos, 6) || !std::isfinite(c.rad) || c.rad < 0) return Fail(error, "tile: an off-mesh link is not finite");
+  }
+  return true;
+}
+
+std::shared_ptr<NavMeshData> NavMeshData::Parse(std::string_view bytes, std::string* error) {
+  auto fail = [&](const char* why) {
+    Fail(error, std::string("navigation mesh: ") + why);
+    return nullptr;
+  };
+  if (bytes.size() < 8 || bytes.compare(0, 4, "NAVM") != 0) return fail("not a stored navigation mesh");
+  Reader r(bytes.substr(4));
+  uint32_t version = 0;
+  if (!r.U32(version) || version != kVersion) return fail("unknown version");
+  auto d = std::make_shared<NavMeshData>();
+  NavMeshSettings& s = d->settings;
+  float* floats[] = {&s.cellSize,       &s.cellHeight,   &s.agentHeight,         &s.agentRadius,
+                     &s.agentMaxClimb,  &s.agentMaxSlope, &s.edgeMaxLength,       &s.edgeMaxError,
+                     &s.detailSampleDistance, &s.detailSampleMaxError};
+  for (float* f : floats)
+    if (!r.F32(*f)) return fail("settings cut short or not finite");
+  int* ints[] = {&s.regionMinSize, &s.regionMergeSize, &s.verticesPerPolygon, &s.tileSize};
+  for (int* i : ints)
+    if (!r.I32(*i)) return fail("settings cut short");
+  if (!r.F32(d->origin.x) || !r.F32(d->origin.y) || !r.F32(d->origin.z) || !r.F32(d->tileWidth) ||
+      !r.F32(d->tileHeight) || !r.I32(d->maxTiles) || !r.I32(d->maxPolysPerTile))
+    return fail("mesh parameters cut short or not finite");
+  if (!(d->tileWidth > 0) || !(d->tileHeight > 0)) return fail("tile size is not positive");
+  if (d->maxTiles < 1 || static_cast<uint32_t>(d->maxTiles) > kMaxTiles) return fail("tile limit out of range");
+  if (d->maxPolysPerTile < 1 || d->maxPolysPerTile > kMaxCount) return fail("polygon limit out of range");
+  uint32_t count = 0;
+  if (!r.U32(count)) return fail("tile count missing");
+  if (count > static_cast<uint32_t>(d->maxTiles)) return fail("more tiles than the tile limit");
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t size = 0;
+    std::string tile;
+    if (!r.U32(size) || !r.Bytes(size, tile)) return fail("tile cut short");
+    std::string why;
+    if (!ValidateTile(tile, d->maxPolysPerTile, &why)) return fail(why.c_str());
+    d->tiles.push_back(std::move(tile));
+  }
+  if (!r.done()) return fail("bytes after the last tile");
+  return d;
+}
+
+std::string NavMeshData::Serialize() const {
+  std::string out = "NAVM";
+  PutU32(out, kVersion);
+  const NavMeshSettings& s = settings;
+  for (float f : {s.cellSize, s.cellHeight, s.agentHeight, s.agentRadius, s.agentMaxClimb, s.agentMaxSlope,
+                  s.edgeMaxLength, s.edgeMaxError, s.detailSampleDistance, s.detailSampleMaxError})
+    PutF32(out, f);
+  for (int i : {s.regionMinSize, s.regionMergeSize, s.verticesPerPolygon, s.tileSize}) PutU32(out, static_cast<uint32_t>(i));
+  for (float f : {origin.x, origin.y, origin.z, tileWidth, tileHeight}) PutF32(out, f);
+  PutU32(out, static_cast<uint32_t>(maxTiles));
+  PutU32(out, static_cast<uint32_t>(maxPolysPerTile));
+  PutU32(out, static_cast<uint32_t>(tiles.size()));
+  for (const auto& t : tiles) {
+    PutU32(out, static_cast<uint32_t>(t.size()));
+    out += t;
+  }
+  return out;
+}
+
+}  // namespace engine

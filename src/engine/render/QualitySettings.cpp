@@ -1,0 +1,20 @@
+#include "engine/render/QualitySettings.h"
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+namespace {
+struct QualityState {
+  int masterTextureLimit = 0;
+  int pixelLightCount = 4;
+};
+QualityState& Q() { return Engine::CurrentServiceState<QualityState>(); }
+}  // namespace
+
+int QualitySettings::masterTextureLimit() { return Q().masterTextureLimit; }
+void QualitySettings::SetMasterTextureLimit(int limit) { Q().masterTextureLimit = limit; }
+int QualitySettings::pixelLightCount() { return Q().pixelLightCount; }
+void QualitySettings::SetPixelLightCount(int count) { Q().pixelLightCount = count < 0 ? 0 : count; }
+
+}  // namespace engine

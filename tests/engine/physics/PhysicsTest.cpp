@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTol = 1e-4f;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float tol = kTol) {
+  EXPECT_NEAR(a.x, b.x, tol);
+  EXPECT_NEAR(a.y, b.y, tol);
+  EXPECT_NEAR(a.z, b.z, tol);
+}
+
+// A 10 × 10 floor at y = 0 facing up, with texture coordinates 0..1 over it.
+std::shared_ptr<Mesh> Floor() {
+  auto m = std::make_shared<Mesh>();
+  m->SetVertices({{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}});
+  m->SetUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  m->SetTriangles({0, 1, 2, 0, 2, 3});
+  return m;
+}
+
+GameObject* Box(const std::string& name, const Vector3& at, const Vector3& size, int layer = 0) {
+  auto* go = GameObject::Create(name);
+  go->transform()->SetPosition(at);
+  go->SetLayer(layer);
+  go->AddComponent<BoxCollider>()->size = size;
+  return go;
+}
+
+// Records the trigger callbacks its object receives.
+struct Recorder : Behaviour {
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider* o) override { Add("enter", o); }
+  void OnTriggerStay(Collider* o) override { Add("stay", o); }
+  void OnTriggerExit(Collider* o) override { Add("exit", o); }
+  void Add(const char* what, Collider* o) {
+    log->push_back(GetName() + " " + what + " " + (o ? o->GetName() : std::string("<gone>")));
+  }
+};
+
+}  // namespace
+
+class PhysicsTest : public testsupport::EngineTest {};
+
+TEST_F(PhysicsTest, RaysHitEachKindOfColliderWhereTheGeometrySays) {
+  struct Case {
+    const char* what;
+    std::function<void()> build;
+    Ray ray;
+    bool hits;
+    float distance;
+    Vector3 normal;
+  };
+  const std::vector<Case> cases = {
+      {"box ahead", [] { Box("b", {0, 0, 10}, {2, 2, 2}); }, Ray({0, 0, 0}, {0, 0, 1}), true, 9, {0, 0, -1}},
+      {"box scaled by its object",
+       [] { Box("b", {0, 0, 10}, {1, 1, 1})->transform()->SetLocalScale({2, 4, 2}); },
+       Ray({0, 1.5f, 0}, {0, 0, 1}), true, 9, {0, 0, -1}},
+      {"box turned 90 degrees", [] { Box("b", {0, 0, 10}, {4, 1, 1})->transform()->SetEulerAngles({0, 90, 0}); },
+       Ray({0, 0, 0}, {0, 0, 1}), true, 8, {0, 0, -1}},
+      {"box beside the ray", [] { Box("b", {0, 3, 10}, {1, 1, 1})->transform()->SetLocalScale({2, 4, 2}); },
+       Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
+      {"from inside a box", [] { Box("b", {0, 0, 0}, {2, 2, 2}); }, Ray({0, 0, 0}, {0, 0, 1}), false, 0, {}},
+      {"sphere off centre",
+       [] {
+         auto* go = GameObject::Create("s");
+         go->transform()->SetPosition({0, 0, 10});
+         go->transform()->SetLocalScale({3, 1, 1});  // radius 1 × the largest scale
+         go->AddComponent<SphereCollider>()->radius = 1;
+       },
+       Ray({2, 0, 0}, {0, 0, 1}), true, 10 - std::sqrt(5.0f), Vector3(2, 0, -std::sqrt(5.0f)) / 3},
+      {"mesh from above",
+       [] {
+         auto* go = GameObject::Create("m");
+         go->transform()->SetPosition({0, 2, 0});
+         go->AddComponent<MeshCollider>()->SetSharedMesh(Floor());
+       },
+       Ray({1, 12, 2}, {0, -1, 0}), true, 10, {0, 1, 0}},
+      {"mesh from below (its back)",
+       [] { GameObject::Create("m")->AddComponent<MeshCollider>()->SetSharedMesh(Floor()); }, Ray({1, -5, 2}, {0, 1, 0}),
+       false, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RestartEngine();
+    c.build();
+    RaycastHit hit;
+    ASSERT_EQ(Physics::Raycast(c.ray, hit), c.hits);
+    if (!c.hits) continue;
+    EXPECT_NEAR(hit.distance, c.distance, kTol);
+    ExpectNear(hit.point, c.ray.GetPoint(c.distance));
+    ExpectNear(hit.normal, c.normal);
+    ASSERT_NE(hit.transform(), nullptr);
+    // The limit is inclusive: a ray just short of the surface misses.
+    EXPECT_FALSE(Physics::Raycast(c.ray, hit, c.distance - 0.01f));
+  }
+}
+
+TEST_F(PhysicsTest, AMeshHitGivesTheTriangleAndItsTextureCoordinates) {
+  auto* go = GameObject::Create("floor");
+  go->AddComponent<MeshCollider>()->SetSharedMesh(Floor());
+  RaycastHit hit;
+  // (2.5, 0, -2.5): in the second triangle (0, 2, 3), three quarters across in u.
+  ASSERT_TRUE(Physics::Raycast({2.5f, 3, -2.5f}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.triangleIndex, 1);
+  EXPECT_NEAR(hit.textureCoord.x, 0.75f, kTol);
+  EXPECT_NEAR(hit.textureCoord.y, 0.25f, kTol);
+  EXPECT_NEAR(hit.barycentricCoordinate.x + hit.barycentricCoordinate.y + hit.barycentricCoordinate.z, 1.0f, kTol);
+  // Changing the mesh rebuilds the collider's tree.
+  auto mesh = go->GetComponent<MeshCollider>()->sharedMesh();
+  auto v = mesh->vertices();
+  for (auto& p : v) p.y = -1;
+  mesh->SetVertices(v);
+  ASSERT_TRUE(Physics::Raycast({2.5f, 3, -2.5f}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.distance, 4.0f, kTol);
+}
+
+TEST_F(PhysicsTest, LayerMasksTriggersAndInactiveObjectsDecideWhatARaySees) {
+  Box("near", {0, 0, 5}, {1, 1, 1}, 8);
+  Box("far", {0, 0, 10}, {1, 1, 1}, 9);
+  auto* trigger = Box("trigger", {0, 0, 2}, {1, 1, 1}, 9);
+  trigger->GetComponent<BoxCollider>()->isTrigger = true;
+  const Ray ray({0, 0, 0}, {0, 0, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(ray, hit, 100, 1 << 8));
+  EXPECT_EQ(hit.collider->GetName(), "near");
+  ASSERT_TRUE(Physics::Raycast(ray, hit, 100, 1 << 9));
+  EXPECT_EQ(hit.collider->GetName(), "trigger");
+  ASSERT_TRUE(Physics::Raycast(ray, hit, 100, 1 << 9, QueryTriggerInteraction::Ignore));
+  EXPECT_EQ(hit.collider->GetName(), "far");
+  Physics::SetQueriesHitTriggers(false);
+  ASSERT_TRUE(Physics::Raycast(ray, hit, 100, 1 << 9));
+  EXPECT_EQ(hit.collider->GetName(), "far");
+  EXPECT_FALSE(Physics::Raycast(ray, hit, 100, 1 << 10));
+  // Objects switched off, or their colliders, are not there for rays.
+  GameObject::Find("near")->SetActive(false);
+  GameObject::Find("far")->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(ray, hit, 100, Physics::kAllLayers, QueryTriggerInteraction::Ignore));
+  // "Ignore Raycast" is out of the default mask.
+  Box("ignored", {0, 0, 3}, {1, 1, 1}, 2);
+  EXPECT_FALSE(Physics::Raycast(ray, hit, 100, Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::zero(), hit));
+}
+
+TEST_F(PhysicsTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
+  Box("third", {0, 0, 30}, {2, 2, 2});
+  Box("first", {0, 0, 10}, {2, 2, 2});
+  auto* s = GameObject::Create("second");
+  s->transform()->SetPosition({0, 0, 20});
+  s->AddComponent<SphereCollider>()->radius = 1;
+  Box("behind", {0, 0, -10}, {2, 2, 2});
+  auto hits = Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 100);
+  ASSERT_EQ(hits.size(), 3u);
+  std::vector<std::string> names;
+  for (auto& h : hits) names.push_back(h.collider->GetName());
+  EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_NEAR(hits[0].distance, 9, kTol);
+  EXPECT_NEAR(hits[1].distance, 19, kTol);
+  EXPECT_NEAR(hits[2].distance, 29, kTol);
+  EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 25).size(), 2u);
+}
+
+TEST_F(PhysicsTest, ClosestPointOnBoundsClampsToTheWorldBox) {
+  auto* b = Box("b", {10, 0, 0}, {2, 2, 2});
+  b->transform()->SetLocalScale({1, 3, 1});
+  auto* c = b->GetComponent<BoxCollider>();
+  ExpectNear(c->ClosestPointOnBounds({0, 10, 0}), {9, 3, 0});
+  ExpectNear(c->ClosestPointOnBounds({10, 1, 0.5f}), {10, 1, 0.5f});
+  auto* s = GameObject::Create("s");
+  s->transform()->SetPosition({0, 0, 5});
+  s->AddComponent<SphereCollider>()->radius = 2;
+  ExpectNear(s->GetComponent<SphereCollider>()->ClosestPointOnBounds({0, 0, 0}), {0, 0, 3});
+}
+
+TEST_F(PhysicsTest, TriggersReportEnterStayAndExitAsAnObjectMovesThrough) {
+  Time::SetFixedDeltaTime(1.0f / 30.0f);  // one physics step per frame below
+  std::vector<std::string> log;
+  auto* zone = GameObject::Create("zone");
+  auto* sphere = zone->AddComponent<SphereCollider>();
+  sphere->radius = 1;
+  sphere->isTrigger = true;
+  zone->AddComponent<Recorder>()->log = &log;
+  auto* mover = Box("mover", {-3, 0, 0}, {1, 1, 1});
+  mover->AddComponent<Recorder>()->log = &log;
+  Step();  // Start of the recorders
+  log.clear();
+  // Touching counts: the box (half size 0.5) meets the sphere while |x| <= 1.5.
+  std::vector<std::pair<float, std::vector<std::string>>> expected = {
+      {-2.0f, {}},
+      {-1.5f, {"zone enter mover", "mover enter zone"}},
+      {0.0f, {"zone stay mover", "mover stay zone"}},
+      {1.5f, {"zone stay mover", "mover stay zone"}},
+      {2.0f, {"zone exit mover", "mover exit zone"}},
+      {3.0f, {}},
+  };
+  for (const auto& [x, events] : expected) {
+    SCOPED_TRACE(x);
+    log.clear();
+    mover->transform()->SetPosition({x, 0, 0});
+    Step();
+    EXPECT_EQ(log, events);
+  }
+}
+
+TEST_F(PhysicsTest, AContactEndsWhenAColliderIsDisabledOrItsObjectDestroyed) {
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  std::vector<std::string> log;
+  auto* zone = Box("zone", {0, 0, 0}, {4, 4, 4});
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  zone->AddComponent<Recorder>()->log = &log;
+  auto* a = Box("a", {1, 0, 0}, {1, 1, 1});
+  auto* b = GameObject::Create("b");
+  b->transform()->SetPosition({0, 1, 0});
+  b->AddComponent<SphereCollider>()->radius = 0.5f;
+  Step(2);
+  log.clear();
+  a->GetComponent<BoxCollider>()->SetEnabled(false);
+  Object::Destroy(b);
+  Step();  // b goes at the end of this frame
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"zone exit a", "zone stay b", "zone exit <gone>"}));
+}
+
+TEST_F(PhysicsTest, TriggersAgainstMeshesTestTheTriangles) {
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  std::vector<std::string> log;
+  auto* floor = GameObject::Create("floor");
+  floor->AddComponent<MeshCollider>()->SetSharedMesh(Floor());
+  auto* ball = GameObject::Create("ball");
+  auto* s = ball->AddComponent<SphereCollider>();
+  s->radius = 0.5f;
+  s->isTrigger = true;
+  ball->AddComponent<Recorder>()->log = &log;
+  // Above the floor's plane but inside its bounds' reach: no touch until 0.5.
+  ball->transform()->SetPosition({0, 0.6f, 0});
+  Step(2);
+  EXPECT_TRUE(log.empty());
+  ball->transform()->SetPosition({0, 0.4f, 0});
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"ball enter floor"}));
+}
+
+TEST_F(PhysicsTest, FixedStepsFollowTheScaledFrameTime) {
+  struct Counter : Behaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* c = GameObject::Create("c")->AddComponent<Counter>();
+  Step();  // Start; the first frame's 1/30 s covers one 0.02 s step
+  EXPECT_EQ(c->steps, 1);
+  Step(2);  // 3/30 s in all: 5 steps
+  EXPECT_EQ(c->steps, 5);
+  Time::SetTimeScale(0);
+  Step(5);
+  EXPECT_EQ(c->steps, 5);
+}
