@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Engine.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -65,7 +66,34 @@ void Screen::SetSleepTimeout(int value) {
   if (Engine* e = Engine::Current()) e->sleepTimeout = value;
 }
 
+float Screen::dpi() { return S().screenDpi; }
+
 const std::string& SystemInfo::graphicsDeviceName() { return S().graphicsDeviceName; }
+bool SystemInfo::supportsImageEffects() { return S().graphics.imageEffects; }
+bool SystemInfo::supportsRenderTextures() { return S().graphics.renderTextures; }
+bool SystemInfo::supportsComputeShaders() { return S().graphics.computeShaders; }
+int SystemInfo::graphicsShaderLevel() { return S().graphics.shaderLevel; }
+bool SystemInfo::SupportsRenderTextureFormat(RenderTextureFormat format) {
+  const GraphicsCapabilities& g = S().graphics;
+  if (!g.renderTextures) return false;
+  switch (format) {
+    case RenderTextureFormat::ARGB32:
+    case RenderTextureFormat::Default:
+    case RenderTextureFormat::RGB565:
+    case RenderTextureFormat::ARGB4444:
+    case RenderTextureFormat::ARGB1555:
+      return true;
+    case RenderTextureFormat::ARGBHalf:
+    case RenderTextureFormat::DefaultHDR:
+      return g.halfFloatTextures;
+    case RenderTextureFormat::ARGBFloat:
+      return g.floatTextures;
+    case RenderTextureFormat::Depth:
+    case RenderTextureFormat::Shadowmap:
+      return g.depthTextures;
+  }
+  return false;
+}
 const std::string& SystemInfo::operatingSystem() { return S().operatingSystem; }
 
 const char* ToString(RuntimePlatform p) {

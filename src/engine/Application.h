@@ -60,16 +60,39 @@ class Screen {
   static void SetResolution(int width, int height, bool fullscreen);
   static int sleepTimeout();
   static void SetSleepTimeout(int value);
+  // Dots per inch of the display.
+  static float dpi();
 };
 
-// Facts of the device's hardware.
+enum class RenderTextureFormat : int;
+
+// Facts of the device's hardware, as the settings give them (tests set them).
 class SystemInfo {
  public:
+  static bool supportsImageEffects();
+  static bool supportsRenderTextures();
+  static bool supportsComputeShaders();
+  // 30: OpenGL ES 3 class shaders; 50: compute-class shaders.
+  static int graphicsShaderLevel();
+  // ARGB32 and Default always; half-float (ARGBHalf, DefaultHDR), float and
+  // depth formats as the settings say.
+  static bool SupportsRenderTextureFormat(RenderTextureFormat format);
   // The name of the graphics chip as its driver reports it ("Adreno (TM) 530").
   static const std::string& graphicsDeviceName();
   // The platform's one-line description of the operating system and its
   // version ("Android OS 9 / API-28").
   static const std::string& operatingSystem();
+};
+
+// What the graphics device can do.
+struct GraphicsCapabilities {
+  bool imageEffects = true;
+  bool renderTextures = true;
+  bool computeShaders = false;
+  bool halfFloatTextures = true;
+  bool floatTextures = false;
+  bool depthTextures = true;
+  int shaderLevel = 30;
 };
 
 // Settings of the application; owned by the engine, set at start-up or by tests.
@@ -84,6 +107,8 @@ struct ApplicationSettings {
   bool fullScreen = true;
   std::string graphicsDeviceName = "Headless Renderer";
   std::string operatingSystem = "Android OS 9 / API-28";
+  float screenDpi = 320;
+  GraphicsCapabilities graphics;
 };
 
 const char* ToString(RuntimePlatform platform);
