@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr int kMaxPathPolys = 2048;
+constexpr int kRandomPointAttempts = 32;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -199,14 +200,30 @@ bool NavMeshQuery::FindRandomPointAroundCircle(NavPolyRef startPoly, const Vecto
   poly = 0;
   if (!IsValidPoly(startPoly) || !Finite(center) || !std::isfinite(radius) || radius < 0) return false;
   Filter f(filter);
-  dtPolyRef ref = 0;
-  float out[3] = {center.x, center.y, center.z};
   const float c[3] = {center.x, center.y, center.z};
-  if (dtStatusFailed(m_query->findRandomPointAroundCircle(static_cast<dtPolyRef>(startPoly), c, radius, &f.native,
-                                                          &Random01, &ref, out)) ||
-      ref == 0)
-    return false;
-  poly = ref;
+  // The library picks a polygon the circle touches and a point anywhere on it,
+  // which may lie outside the circle: draw again until one lies inside.
+  for (int attempt = 0; attempt < kRandomPointAttempts; ++attempt) {
+    dtPolyRef ref = 0;
+    float out[3] = {center.x, center.y, center.z};
+    if (dtStatusFailed(m_query->findRandomPointAroundCircle(static_cast<dtPolyRef>(startPoly), c, radius, &f.native,
+                                                            &Random01, &ref, out)) ||
+        ref == 0)
+      return false;
+    const float dx = out[0] - center.x, dz = out[2] - center.z;
+    if (dx * dx + dz * dz <= radius * radius) {
+      poly = ref;
+      point = {out[0], out[1], out[2]};
+      return true;
+    }
+  }
+  // Unlucky draws: the mesh point nearest to the centre, which the circle holds
+  // whenever any of the mesh does.
+  float out[3];
+  if (dtStatusFailed(m_query->closestPointOnPoly(static_cast<dtPolyRef>(startPoly), c, out, nullptr))) return false;
+  const float dx = out[0] - center.x, dz = out[2] - center.z;
+  if (dx * dx + dz * dz > radius * radius) return false;
+  poly = startPoly;
   point = {out[0], out[1], out[2]};
   return true;
 }

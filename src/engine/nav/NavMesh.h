@@ -10,7 +10,10 @@
 // Points are world positions (x, y up, z). A search box is given by its
 // half-extents around the point. Polygons are named by references (0: none).
 // Queries answer false when the library fails or an input is not finite; they
-// never throw. Paths and positions are the library's, to float precision.
+// never throw. Paths and positions are the library's, to float precision; the
+// mesh surface lies within one cell height (NavMeshSettings::cellHeight) and
+// the detail error of the triangles it was built from, and its walkable edges
+// keep the agent's radius (to a cell size) from walls.
 
 #include <cstdint>
 #include <memory>
@@ -104,8 +107,9 @@ class NavMeshQuery {
   // A ray along the mesh surface from start (on startPoly) toward end.
   bool Raycast(NavPolyRef startPoly, const Vector3& start, const Vector3& end, NavRaycastHit& hit,
                const NavQueryFilter& filter = {}) const;
-  // A random point on the mesh within `radius` of center (reachable from
-  // startPoly), from the engine's random source.
+  // A random point on the mesh within `radius` of center on the ground plane
+  // (x, z), reachable from startPoly, drawn from the engine's random source;
+  // false when no part of the mesh there lies within the circle.
   bool FindRandomPointAroundCircle(NavPolyRef startPoly, const Vector3& center, float radius, NavPolyRef& poly,
                                    Vector3& point, const NavQueryFilter& filter = {}) const;
   // The height of the mesh surface of a polygon at a point's x and z.
