@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/Console.h"
+#include "engine/EngineComponentTypes.h"
 #include "engine/File.h"
 #include "engine/FramePhases.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -276,6 +277,7 @@ Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
   m_routines = std::make_unique<RoutineScheduler>();
   m_scenes = std::make_unique<SceneManager>();
   InstallSceneTemplateProvider(*m_scenes);
+  RegisterEngineComponentTypes();
   InstallFramePhaseWork(*this);
 }
 

@@ -22,6 +22,19 @@
 //                            an object (its first component of class C)
 //   std::shared_ptr<A>       null, or {"$asset": "resource/path"} (A: an asset class)
 //   EventDelegate            {"target": {"$ref": id}, "method": "Name"}
+//   Rect                     [x, y, width, height]
+//   AnimationCurve           a list of keys [time, value(, inTangent, outTangent)],
+//                            or {"keys": [...], "preWrapMode": m, "postWrapMode": m}
+//   std::shared_ptr<AnimationClip>  {"name": n, "length": s(, "wrapMode": m,
+//                            "frameRate": f)}
+//   std::shared_ptr<Material>  {"$asset": path} of a text asset holding the same
+//                            object as JSON (one material per path), or
+//                            {"shader": name(, "name", "renderQueue", "keywords",
+//                            "floats", "colors", "vectors", "textures")}
+//   std::shared_ptr<Mesh>    {"$asset": path} of a text asset holding an OBJ file
+//                            (one mesh per path), or {"vertices": [[x, y, z]...],
+//                            "triangles": [...] | "subMeshes": [[...]...](, "name",
+//                            "normals", "uv", "uv2", "colors")}
 //
 // The full format is documented in docs/object-templates.md.
 
@@ -303,6 +316,39 @@ struct FieldReader<EventDelegate> {
   static bool Read(EventDelegate& out, const boost::json::value& v, TemplateReadContext& ctx);
 };
 
+template <>
+struct FieldReader<Rect> {
+  static bool Read(Rect& out, const boost::json::value& v, TemplateReadContext& ctx) {
+    float f[4];
+    size_t n = 0;
+    if (!detail::ReadFloats(v, f, 4, 4, n, ctx)) return false;
+    out = Rect{f[0], f[1], f[2], f[3]};
+    return true;
+  }
+};
+
+// The engine's 3D values (readers in EngineFieldReaders.cpp).
+class AnimationClip;
+class AnimationCurve;
+class Material;
+class Mesh;
+template <>
+struct FieldReader<AnimationCurve> {
+  static bool Read(AnimationCurve& out, const boost::json::value& v, TemplateReadContext& ctx);
+};
+template <>
+struct FieldReader<std::shared_ptr<AnimationClip>> {
+  static bool Read(std::shared_ptr<AnimationClip>& out, const boost::json::value& v, TemplateReadContext& ctx);
+};
+template <>
+struct FieldReader<std::shared_ptr<Material>> {
+  static bool Read(std::shared_ptr<Material>& out, const boost::json::value& v, TemplateReadContext& ctx);
+};
+template <>
+struct FieldReader<std::shared_ptr<Mesh>> {
+  static bool Read(std::shared_ptr<Mesh>& out, const boost::json::value& v, TemplateReadContext& ctx);
+};
+
 // Described records (nested values).
 template <class T>
 struct FieldReader<T, std::enable_if_t<boost::describe::has_describe_members<T>::value && !std::is_enum_v<T>>> {
@@ -352,6 +398,32 @@ class ComponentTypeBuilder {
   ComponentTypeBuilder& DescribedFields() {
     using Members = boost::describe::describe_members<T, boost::describe::mod_any_access>;
     boost::mp11::mp_for_each<Members>([&](auto D) { Field(D.name, D.pointer); });
+    return *this;
+  }
+  // A field of a base class (or one the class inherits).
+  template <class B, class M>
+  ComponentTypeBuilder& BaseField(std::string name, M B::*member) {
+    static_assert(std::is_base_of_v<B, T>, "BaseField needs a member of a base class");
+    return Field(std::move(name), static_cast<M T::*>(member));
+  }
+  // A field set through a member function (a setter that keeps other state in step).
+  template <class B, class V>
+  ComponentTypeBuilder& Property(std::string name, void (B::*setter)(V)) {
+    static_assert(std::is_base_of_v<B, T>, "Property needs a setter of the class or a base");
+    using M = std::remove_cvref_t<V>;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [setter](Component& self, const boost::json::value& v, TemplateReadContext& ctx) {
+      M value{};
+      if (!FieldReader<M>::Read(value, v, ctx)) return false;
+      (static_cast<T&>(self).*setter)(std::move(value));
+      return true;
+    };
+    f.check = [](const boost::json::value& v, TemplateReadContext& ctx) {
+      M scratch{};
+      return FieldReader<M>::Read(scratch, v, ctx);
+    };
+    m_type.fields.push_back(std::move(f));
     return *this;
   }
   ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {

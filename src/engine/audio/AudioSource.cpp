@@ -15,7 +15,7 @@ struct ListenerState {
 ListenerState& L() { return Engine::CurrentServiceState<ListenerState>(); }
 }  // namespace
 
-void AudioSource::SetVolume(float v) { m_volume = v < 0 ? 0 : (v > 1 ? 1 : v); }
+void AudioSource::SetVolume(float v) { volume = v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 void AudioSource::Play() {
   m_time = 0;

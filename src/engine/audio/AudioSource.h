@@ -25,8 +25,10 @@ class AudioSource : public Behaviour {
   float pitch = 1.0f;
   float spatialBlend = 0.0f;  // 0: flat, 1: positioned in the world
 
-  float volume() const { return m_volume; }
-  void SetVolume(float v);  // clamped to 0..1
+  // 0..1; SetVolume clamps, and a value set otherwise is clamped when the
+  // source wakes.
+  float volume = 1.0f;
+  void SetVolume(float v);
 
   void Play();
   void Stop();
@@ -39,11 +41,11 @@ class AudioSource : public Behaviour {
   void SetTime(float t);
 
   void Advance(float dt);
+  void Awake() override { SetVolume(volume); }
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  float m_volume = 1.0f;
   bool m_playing = false;
   bool m_paused = false;
   float m_time = 0;

@@ -5,33 +5,31 @@
 
 namespace engine {
 
-void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
-
 void MeshCollider::Awake() {
   // Added to an object with a mesh and none of its own: it takes that mesh.
-  if (!m_mesh)
-    if (const MeshFilter* f = GetComponent<MeshFilter>()) m_mesh = f->sharedMesh();
+  if (!sharedMesh)
+    if (const MeshFilter* f = GetComponent<MeshFilter>()) sharedMesh = f->sharedMesh();
 }
 
 const TriangleBvh& MeshCollider::tree() const {
-  if (!m_mesh) {
+  if (!sharedMesh) {
     if (m_treeMesh) {
       m_tree.Clear();
       m_treeMesh = nullptr;
     }
     return m_tree;
   }
-  if (m_treeMesh != m_mesh.get() || m_treeVersion != m_mesh->version()) {
-    m_tree.Build(m_mesh->vertices(), m_mesh->triangles());
-    m_treeMesh = m_mesh.get();
-    m_treeVersion = m_mesh->version();
+  if (m_treeMesh != sharedMesh.get() || m_treeVersion != sharedMesh->version()) {
+    m_tree.Build(sharedMesh->vertices(), sharedMesh->triangles());
+    m_treeMesh = sharedMesh.get();
+    m_treeVersion = sharedMesh->version();
   }
   return m_tree;
 }
 
 Bounds MeshCollider::bounds() const {
-  if (!m_mesh) return Bounds(transform() ? transform()->position() : Vector3::zero(), Vector3::zero());
-  return transform() ? m_mesh->bounds().Transformed(transform()->localToWorldMatrix()) : m_mesh->bounds();
+  if (!sharedMesh) return Bounds(transform() ? transform()->position() : Vector3::zero(), Vector3::zero());
+  return transform() ? sharedMesh->bounds().Transformed(transform()->localToWorldMatrix()) : sharedMesh->bounds();
 }
 
 bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const {
@@ -62,8 +60,8 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
   uint32_t corner[3] = {0, 0, 0};
   bool haveCorners = false;
   size_t first = static_cast<size_t>(tri) * 3;
-  for (int sm = 0; sm < m_mesh->subMeshCount() && !haveCorners; ++sm) {
-    const auto& sub = m_mesh->GetTriangles(sm);
+  for (int sm = 0; sm < sharedMesh->subMeshCount() && !haveCorners; ++sm) {
+    const auto& sub = sharedMesh->GetTriangles(sm);
     if (first < sub.size()) {
       corner[0] = sub[first];
       corner[1] = sub[first + 1];
@@ -78,8 +76,8 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
     const Vector3& w = hit.barycentricCoordinate;
     return uv[corner[0]] * w.x + uv[corner[1]] * w.y + uv[corner[2]] * w.z;
   };
-  hit.textureCoord = interpolate(m_mesh->uv());
-  hit.textureCoord2 = interpolate(m_mesh->uv2());
+  hit.textureCoord = interpolate(sharedMesh->uv());
+  hit.textureCoord2 = interpolate(sharedMesh->uv2());
   return true;
 }
 

@@ -18,8 +18,9 @@ class Mesh;
 
 class MeshCollider : public Collider {
  public:
-  const std::shared_ptr<Mesh>& sharedMesh() const { return m_mesh; }
-  void SetSharedMesh(std::shared_ptr<Mesh> mesh);
+  // The mesh (taken from the object's mesh filter when none is set as the
+  // collider wakes).
+  std::shared_ptr<Mesh> sharedMesh;
   // Kept for templates; every mesh collider is a triangle mesh here.
   bool convex = false;
 
@@ -38,7 +39,6 @@ class MeshCollider : public Collider {
   bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
 
  private:
-  std::shared_ptr<Mesh> m_mesh;
   mutable TriangleBvh m_tree;
   mutable const Mesh* m_treeMesh = nullptr;
   mutable uint64_t m_treeVersion = ~uint64_t(0);

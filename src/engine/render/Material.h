@@ -27,6 +27,7 @@ class Texture;
 
 class Material {
  public:
+  Material() = default;
   explicit Material(std::shared_ptr<Shader> shader);
   // A copy of another material: its shader, values, keywords and render queue.
   Material(const Material& other) = default;

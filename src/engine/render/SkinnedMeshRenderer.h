@@ -20,6 +20,7 @@ class SkinnedMeshRenderer : public Renderer {
 
   std::vector<Transform*> bones() const;
   void SetBones(const std::vector<Transform*>& bones);
+  void SetBoneRefs(std::vector<Ref<Transform>> bones) { m_bones = std::move(bones); }
   int boneCount() const { return static_cast<int>(m_bones.size()); }
 
   // The drawn box relative to the root bone (or the object); the mesh's bounds

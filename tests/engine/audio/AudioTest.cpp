@@ -69,7 +69,7 @@ TEST_F(AudioTest, ANonLoopingClipFinishesAfterItsLength) {
   EXPECT_FALSE(src->isPlaying());  // nothing to play on awake
   src->clip = Clip(0.5f);
   src->SetVolume(1.5f);
-  EXPECT_EQ(src->volume(), 1.0f);
+  EXPECT_EQ(src->volume, 1.0f);
   src->Play();
   EXPECT_TRUE(src->isPlaying());
   m_engine->StepSeconds(0.4f, 0.1f);

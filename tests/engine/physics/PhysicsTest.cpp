@@ -86,11 +86,11 @@ TEST_F(PhysicsTest, RaysHitEachKindOfColliderWhereTheGeometrySays) {
        [] {
          auto* go = GameObject::Create("m");
          go->transform()->SetPosition({0, 2, 0});
-         go->AddComponent<MeshCollider>()->SetSharedMesh(Floor());
+         go->AddComponent<MeshCollider>()->sharedMesh = Floor();
        },
        Ray({1, 12, 2}, {0, -1, 0}), true, 10, {0, 1, 0}},
       {"mesh from below (its back)",
-       [] { GameObject::Create("m")->AddComponent<MeshCollider>()->SetSharedMesh(Floor()); }, Ray({1, -5, 2}, {0, 1, 0}),
+       [] { GameObject::Create("m")->AddComponent<MeshCollider>()->sharedMesh = Floor(); }, Ray({1, -5, 2}, {0, 1, 0}),
        false, 0, {}},
   };
   for (const auto& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(PhysicsTest, RaysHitEachKindOfColliderWhereTheGeometrySays) {
 
 TEST_F(PhysicsTest, AMeshHitGivesTheTriangleAndItsTextureCoordinates) {
   auto* go = GameObject::Create("floor");
-  go->AddComponent<MeshCollider>()->SetSharedMesh(Floor());
+  go->AddComponent<MeshCollider>()->sharedMesh = Floor();
   RaycastHit hit;
   // (2.5, 0, -2.5): in the second triangle (0, 2, 3), three quarters across in u.
   ASSERT_TRUE(Physics::Raycast({2.5f, 3, -2.5f}, {0, -1, 0}, hit));
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, AMeshHitGivesTheTriangleAndItsTextureCoordinates) {
   EXPECT_NEAR(hit.textureCoord.y, 0.25f, kTol);
   EXPECT_NEAR(hit.barycentricCoordinate.x + hit.barycentricCoordinate.y + hit.barycentricCoordinate.z, 1.0f, kTol);
   // Changing the mesh rebuilds the collider's tree.
-  auto mesh = go->GetComponent<MeshCollider>()->sharedMesh();
+  auto mesh = go->GetComponent<MeshCollider>()->sharedMesh;
   auto v = mesh->vertices();
   for (auto& p : v) p.y = -1;
   mesh->SetVertices(v);
@@ -238,7 +238,7 @@ TEST_F(PhysicsTest, TriggersAgainstMeshesTestTheTriangles) {
   Time::SetFixedDeltaTime(1.0f / 30.0f);
   std::vector<std::string> log;
   auto* floor = GameObject::Create("floor");
-  floor->AddComponent<MeshCollider>()->SetSharedMesh(Floor());
+  floor->AddComponent<MeshCollider>()->sharedMesh = Floor();
   auto* ball = GameObject::Create("ball");
   auto* s = ball->AddComponent<SphereCollider>();
   s->radius = 0.5f;
