@@ -345,19 +345,20 @@ namespace {
 
 // Starts a routine from its Update in the frame `startFrame`, which records the
 // frames its steps run in.
+// A member routine: a lambda's captures would die with the lambda object at the
+// end of Update while the routine still runs.
 struct StartsInUpdate : Behaviour {
   int64_t startFrame = 0;
   std::vector<int64_t> frames;
+  Routine Steps() {
+    frames.push_back(Time::frameCount());
+    co_await NextFrame{};
+    frames.push_back(Time::frameCount());
+    co_await WaitUntil{[] { return true; }};
+    frames.push_back(Time::frameCount());
+  }
   void Update() override {
-    if (Time::frameCount() != startFrame) return;
-    auto steps = [this]() -> Routine {
-      frames.push_back(Time::frameCount());
-      co_await NextFrame{};
-      frames.push_back(Time::frameCount());
-      co_await WaitUntil{[] { return true; }};
-      frames.push_back(Time::frameCount());
-    };
-    StartCoroutine(steps());
+    if (Time::frameCount() == startFrame) StartCoroutine(Steps());
   }
 };
 

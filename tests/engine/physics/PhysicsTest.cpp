@@ -259,11 +259,13 @@ TEST_F(PhysicsTest, FixedStepsFollowTheScaledFrameTime) {
     void FixedUpdate() override { ++steps; }
   };
   auto* c = GameObject::Create("c")->AddComponent<Counter>();
-  Step();  // Start; the first frame's 1/30 s covers one 0.02 s step
-  EXPECT_EQ(c->steps, 1);
-  Step(2);  // 3/30 s in all: 5 steps
-  EXPECT_EQ(c->steps, 5);
+  // The physics phase comes before Start: the first frame's step (1/30 s covers
+  // one of 0.02 s) finds the behaviour not yet started.
+  Step();
+  EXPECT_EQ(c->steps, 0);
+  Step(2);  // 3/30 s in all: 5 steps, the last 4 of them after Start
+  EXPECT_EQ(c->steps, 4);
   Time::SetTimeScale(0);
   Step(5);
-  EXPECT_EQ(c->steps, 5);
+  EXPECT_EQ(c->steps, 4);
 }
