@@ -1,29 +1,20 @@
 #include "engine/Engine.h"
-#include "engine/SceneTemplates.h"
 
 #include <algorithm>
-#include <atomic>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "engine/Console.h"
 #include "engine/EngineComponentTypes.h"
 #include "engine/File.h"
 #include "engine/FramePhases.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/SceneTemplates.h"
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-std::atomic<int32_t> g_nextInstanceId{1};
-
-Engine& RequireEngine(const char* what) {
-  if (!g_current) {
-    Console::Error(std::string("no engine is running: ") + what);
-    throw std::logic_error(std::string("no engine is running: ") + what);
-  }
-  return *g_current;
-}
 
 // Runs one engine callback; an exception is reported and the frame goes on.
 template <class F>
@@ -36,237 +27,8 @@ void Guarded(const char* phase, F&& f) {
     Console::Error(std::string(phase) + ": unknown exception");
   }
 }
-// The behaviours of an object as weak handles, for a walk whose callbacks may
-// destroy some of them (or the object) at once.
-std::vector<Ref<Behaviour>> BehavioursOf(const GameObject& go) {
-  std::vector<Ref<Behaviour>> out;
-  for (const auto& c : go.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
-  return out;
-}
+
 }  // namespace
-
-// ---------------------------------------------------------------- Object
-
-Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<detail::ObjectLife>()) {
-  m_life->object = this;
-}
-
-Object::~Object() { ReleaseLife(); }
-
-void Object::Destroy(Object* obj) {
-  if (!obj || obj->m_destroying) return;
-  if (!g_current) return;
-  g_current->QueueDestroy(obj);
-}
-
-void Object::DestroyImmediate(Object* obj) {
-  if (!obj || !g_current) return;
-  g_current->DestroyNow(obj);
-}
-
-// ---------------------------------------------------------------- Component / Behaviour
-
-const std::string& Component::GetName() const {
-  static const std::string empty;
-  return m_gameObject ? m_gameObject->GetName() : empty;
-}
-
-void Component::SetName(std::string name) {
-  if (m_gameObject) m_gameObject->SetName(std::move(name));
-}
-
-Behaviour::~Behaviour() = default;
-
-void Behaviour::SetEnabled(bool value) {
-  if (m_enabled == value) return;
-  m_enabled = value;
-  RefreshActiveState();
-}
-
-bool Behaviour::isActiveAndEnabled() const { return m_enableInEffect; }
-
-void Behaviour::SetExecutionOrder(int order) {
-  if (m_executionOrder == order) return;
-  m_executionOrder = order;
-  // Listed already: it keeps its place for the rest of this frame.
-  if (g_current && m_slot != SIZE_MAX) {
-    g_current->m_resortBehaviours = true;
-    g_current->MergeAddedBehaviours();
-  }
-}
-
-void Behaviour::RefreshActiveState() {
-  GameObject* go = m_gameObject;
-  if (!go || m_destroyCallbacksDone || !g_current) return;
-  if (go->m_constructing) return;
-  if (go->activeInHierarchy() && !m_awoken) {
-    m_awoken = true;
-    Ref<Behaviour> self(this);
-    Guarded("Awake", [&] { Awake(); });
-    if (!self) return;  // Awake destroyed it (or its object) at once
-  }
-  bool want = go->activeInHierarchy() && m_enabled && !m_destroyCallbacksDone;
-  if (want && !m_enableInEffect) {
-    m_enableInEffect = true;
-    if (!m_started) g_current->QueueStart(this);
-    Guarded("OnEnable", [&] { OnEnable(); });
-  } else if (!want && m_enableInEffect) {
-    m_enableInEffect = false;
-    Guarded("OnDisable", [&] { OnDisable(); });
-  }
-}
-
-Coroutine Behaviour::StartCoroutine(Routine routine) {
-  if (!m_gameObject || !m_gameObject->activeInHierarchy() || !g_current) {
-    Console::Warning("Coroutine couldn't be started because the game object '" + GetName() + "' is inactive!");
-    return {};
-  }
-  return g_current->routines().Start(this, std::move(routine));
-}
-
-void Behaviour::StopCoroutine(const Coroutine& routine) {
-  if (g_current && routine.Record() && routine.Record()->owner == this) g_current->routines().Stop(routine.Record());
-}
-
-void Behaviour::StopAllCoroutines() {
-  if (g_current) g_current->routines().StopAll(this);
-}
-
-// ---------------------------------------------------------------- GameObject
-
-GameObject* GameObject::Create(std::string name, Transform* parent) {
-  return RequireEngine("GameObject::Create").NewGameObject(std::move(name), parent);
-}
-
-GameObject::~GameObject() {
-  for (auto& c : m_components) c->ReleaseLife();
-  m_components.clear();
-}
-
-Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
-  if (!component) return nullptr;
-  Component* raw = component.get();
-  raw->m_gameObject = this;
-  m_components.push_back(std::move(component));
-  if (g_current) g_current->RegisterComponent(raw);
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) b->RefreshActiveState();
-  return raw;
-}
-
-void GameObject::SetActive(bool value) {
-  if (m_activeSelf == value) return;
-  m_activeSelf = value;
-  UpdateActiveInHierarchy();
-}
-
-void GameObject::UpdateActiveInHierarchy() {
-  Transform* p = m_transform->parent();
-  bool now = m_activeSelf && (p == nullptr || p->gameObject()->m_activeInHierarchy);
-  if (now == m_activeInHierarchy) return;
-  m_activeInHierarchy = now;
-  // A callback below may destroy this object or a child at once: weak handles.
-  Ref<GameObject> self(this);
-  // Components added by a callback below are refreshed by AttachComponent itself.
-  for (auto& r : BehavioursOf(*this)) {
-    Behaviour* b = r.Get();
-    if (!b) continue;
-    if (!now && g_current) g_current->routines().StopAll(b);
-    b->RefreshActiveState();
-  }
-  if (!self) return;
-  // Copy: a callback may re-parent children.
-  std::vector<Ref<GameObject>> children;
-  children.reserve(m_transform->children().size());
-  for (Transform* c : m_transform->children()) children.emplace_back(c->gameObject());
-  for (auto& r : children) {
-    if (!self) return;
-    if (GameObject* c = r.Get(); c && c->m_transform->parent() == m_transform) c->UpdateActiveInHierarchy();
-  }
-}
-
-void GameObject::SetSceneRecursive(Scene* scene) {
-  m_scene = scene;
-  for (Transform* c : m_transform->children()) c->gameObject()->SetSceneRecursive(scene);
-}
-
-static bool ParsePathWalk(GameObject* root, std::string_view path, GameObject** out) {
-  size_t slash = path.find('/');
-  std::string_view head = path.substr(0, slash);
-  if (root->GetName() != head) return false;
-  if (slash == std::string_view::npos) {
-    *out = root;
-    return true;
-  }
-  Transform* t = root->transform()->Find(std::string(path.substr(slash + 1)));
-  if (!t || !t->gameObject()->activeInHierarchy()) return false;
-  *out = t->gameObject();
-  return true;
-}
-
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-  if (!g_current) return nullptr;
-  GameObject* found = nullptr;
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    std::string_view path = nameOrPath;
-    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    for (Scene* s : g_current->scenes().LoadedScenes())
-      for (GameObject* root : s->GetRootGameObjects())
-        if (!root->IsDestroying() && root->activeInHierarchy() && ParsePathWalk(root, path, &found)) return found;
-    return nullptr;
-  }
-  ForEachLoadedObject(false, [&](GameObject* go) {
-    if (go->GetName() == nameOrPath) found = go;
-    return found == nullptr;
-  });
-  return found;
-}
-
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  ForEachLoadedObject(false, [&](GameObject* go) {
-    if (go->CompareTag(tag)) found = go;
-    return found == nullptr;
-  });
-  return found;
-}
-
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-  std::vector<GameObject*> out;
-  ForEachLoadedObject(false, [&](GameObject* go) {
-    if (go->CompareTag(tag)) out.push_back(go);
-    return true;
-  });
-  return out;
-}
-
-void GameObject::VisitLoaded(bool includeInactive, VisitFn fn, void* ctx) {
-  if (!g_current) return;
-  auto visit = [&](GameObject* go) { return fn(go, ctx); };
-  for (Scene* s : g_current->scenes().LoadedScenes()) {
-    std::vector<GameObject*> roots = s->GetRootGameObjects();
-    for (GameObject* root : roots)
-      if (!WalkTreeImpl(root, includeInactive, visit)) return;
-  }
-}
-
-ConstructionScope::ConstructionScope() { ++RequireEngine("ConstructionScope").m_constructionDepth; }
-
-ConstructionScope::~ConstructionScope() {
-  Engine* e = g_current;
-  if (!e) return;
-  if (--e->m_constructionDepth > 0) return;
-  std::vector<Ref<GameObject>> built;
-  built.swap(e->m_constructed);
-  for (auto& r : built)
-    if (GameObject* go = r.Get()) go->m_constructing = false;
-  for (auto& r : built)
-    if (GameObject* go = r.Get())
-      for (auto& b : BehavioursOf(*go))
-        if (Behaviour* live = b.Get()) live->RefreshActiveState();
-}
-
-// ---------------------------------------------------------------- Engine
 
 Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
   if (g_current) throw std::logic_error("an engine is already running");
@@ -473,7 +235,8 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
   Scene* scene = m_scenes->GetActiveScene();
   raw->m_scene = scene;
   if (scene) scene->AddRoot(raw);
-  if (parent) raw->transform()->SetParent(parent, false);
+  // At once, also during a walk of the tree: a new object only joins its parent's children.
+  if (parent) raw->transform()->SetParentNow(parent, false);
   return raw;
 }
 
@@ -530,13 +293,9 @@ void Engine::RunStartPhase() {
   auto order = [](const Ref<Behaviour>& r) { return r ? r->executionOrder() : 0; };
   std::stable_sort(queue.begin(), queue.end(),
                    [&](const Ref<Behaviour>& a, const Ref<Behaviour>& b) { return order(a) < order(b); });
-  for (auto& r : queue) {
-    Behaviour* b = r.Get();
-    if (!b || b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
-    if (!b->m_enableInEffect) continue;  // queued again when it is enabled
-    b->m_started = true;
-    Guarded("Start", [&] { b->Start(); });
-  }
+  // One disabled before its Start is queued again when it is enabled again.
+  for (auto& r : queue)
+    if (Behaviour* b = r.Get()) b->Transition(Behaviour::LifeEvent::Start);
 }
 
 void Engine::RunFixedSteps() {
@@ -557,7 +316,7 @@ void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)()) 
   ++m_behaviourWalks;
   for (size_t i = 0; i < m_behaviours.size(); ++i) {
     Behaviour* b = m_behaviours[i];
-    if (!b || !b->m_enableInEffect || !b->m_started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
+    if (!b || b->m_life != Behaviour::LifeState::Started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
     Guarded(phase, [&] { (b->*callback)(); });
   }
   --m_behaviourWalks;
@@ -577,9 +336,8 @@ void Engine::QueueDestroy(Object* obj) {
       g->MarkDestroying();
       return true;
     });
-  } else if (auto* t = dynamic_cast<Transform*>(obj)) {
+  } else if (dynamic_cast<Transform*>(obj)) {
     Console::Warning("a transform cannot be destroyed; destroy its game object instead");
-    (void)t;
     return;
   } else {
     obj->MarkDestroying();
@@ -588,12 +346,24 @@ void Engine::QueueDestroy(Object* obj) {
 }
 
 void Engine::DestroyNow(Object* obj) {
-  if (auto* go = dynamic_cast<GameObject*>(obj)) {
-    DestroyGameObjectTree(go);
-  } else if (auto* c = dynamic_cast<Component*>(obj)) {
-    if (dynamic_cast<Transform*>(c)) return;
-    DestroyComponentNow(c);
+  if (dynamic_cast<Transform*>(obj)) return;
+  if (InTreeWalk()) {
+    // The walk under way may hold it: it counts as destroyed from now on and
+    // goes when the walk ends.
+    if (auto* go = dynamic_cast<GameObject*>(obj))
+      go->WalkWholeTree([](GameObject* g) {
+        g->MarkDestroying();
+        return true;
+      });
+    else
+      obj->MarkDestroying();
+    DeferTreeOp({DeferredTreeOp::Kind::DestroyNow, Ref<Object>(obj), {}, false, 0});
+    return;
   }
+  if (auto* go = dynamic_cast<GameObject*>(obj))
+    DestroyGameObjectTree(go);
+  else if (auto* c = dynamic_cast<Component*>(obj))
+    DestroyComponentNow(c);
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -607,110 +377,118 @@ void Engine::ProcessDestroyQueue() {
   }
 }
 
+void Engine::EndTreeWalk() {
+  if (--m_treeWalks > 0) return;
+  // Each change may run callbacks that ask for more; those wait for the walk
+  // the change itself opens, and so run right after it.
+  while (!m_deferredTreeOps.empty()) {
+    std::vector<DeferredTreeOp> ops;
+    ops.swap(m_deferredTreeOps);
+    for (DeferredTreeOp& op : ops) {
+      Object* target = op.target.Get();
+      if (!target) continue;  // gone meanwhile
+      switch (op.kind) {
+        case DeferredTreeOp::Kind::Reparent:
+          // Its parent-to-be went meanwhile: it goes too, as it would have
+          // had it moved at once.
+          if (op.parent.Raw() && !op.parent.Get()) {
+            DestroyNow(static_cast<Transform*>(target)->gameObject());
+            break;
+          }
+          static_cast<Transform*>(target)->SetParentNow(op.parent.Get(), op.worldPositionStays);
+          break;
+        case DeferredTreeOp::Kind::SiblingIndex:
+          static_cast<Transform*>(target)->SetSiblingIndexNow(op.index);
+          break;
+        case DeferredTreeOp::Kind::DestroyNow:
+          DestroyNow(target);
+          break;
+      }
+    }
+  }
+}
+
+TreeWalkGuard::TreeWalkGuard() : m_engine(Engine::Current()) {
+  if (m_engine) ++m_engine->m_treeWalks;
+}
+
+TreeWalkGuard::~TreeWalkGuard() {
+  if (m_engine) m_engine->EndTreeWalk();
+}
+
 void Engine::DestroyComponentNow(Component* c) {
   GameObject* go = c->m_gameObject;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
-    Ref<Behaviour> ref(b);
-    m_routines->StopAll(b);
-    if (b->m_enableInEffect) {
-      b->m_enableInEffect = false;
-      Guarded("OnDisable", [&] { b->OnDisable(); });
+  {
+    // Its callbacks cannot free it or its object under this call.
+    TreeWalkGuard walk;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      b->Transition(Behaviour::LifeEvent::Destroy);
+      m_routines->StopAll(b);
+      UnregisterBehaviour(b);
     }
-    if (!ref) return;
-    b->m_destroyCallbacksDone = true;
-    if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
-    if (!ref) return;
-    m_routines->StopAll(b);  // routines started by OnDisable/OnDestroy
-    UnregisterBehaviour(b);
+    if (go) {
+      auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
+                             [c](const auto& p) { return p.get() == c; });
+      if (it != go->m_components.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        go->m_components.erase(it);
+        owned->ReleaseLife();
+      }
+    }
   }
-  if (!go) return;
-  auto it = std::find_if(go->m_components.begin(), go->m_components.end(),
-                         [c](const auto& p) { return p.get() == c; });
-  if (it == go->m_components.end()) return;
-  std::unique_ptr<Component> owned = std::move(*it);
-  go->m_components.erase(it);
-  owned->ReleaseLife();
-  owned.reset();
 }
 
 void Engine::DestroyGameObjectTree(GameObject* root) {
-  // Collect the subtree first: callbacks below may re-parent or create objects.
-  std::vector<Ref<GameObject>> tree;
-  root->WalkWholeTree([&](GameObject* g) {
-    g->MarkDestroying();
-    tree.emplace_back(g);
-    return true;
-  });
-  // Detach the root from its parent or scene.
+  // While the callbacks below run, nothing of the tree can be re-parented or
+  // freed (that waits for the walk's end), so the raw pointers stay valid;
+  // objects the callbacks make under the tree are added and go with it.
+  TreeWalkGuard walk;
+  std::vector<GameObject*> tree;
+  std::unordered_set<GameObject*> inTree;
+  auto collect = [&](GameObject* top) {
+    top->WalkWholeTree([&](GameObject* g) {
+      g->MarkDestroying();
+      if (inTree.insert(g).second) tree.push_back(g);
+      return true;
+    });
+  };
+  collect(root);
   if (Transform* p = root->transform()->parent()) {
     auto& sib = p->m_children;
     sib.erase(std::remove(sib.begin(), sib.end(), root->transform()), sib.end());
-    root->transform()->m_parent = nullptr;
   } else if (root->m_scene) {
     root->m_scene->RemoveRoot(root);
   }
+  root->transform()->m_parent = nullptr;
   root->SetSceneRecursive(nullptr);
 
-  // Visits every behaviour of the tree, those added by the callbacks included.
-  // A callback may destroy an object of the tree at once (even the whole tree,
-  // from the inside): the object is looked up again before each behaviour.
-  // A callback that destroys its own component at once does not make the walk
-  // skip the component after it.
-  auto eachBehaviour = [&](auto&& visit) {
-    for (auto& r : tree)
-      for (size_t i = 0;;) {
-        GameObject* g = r.Get();
-        if (!g || i >= g->m_components.size()) break;
-        Component* c = g->m_components[i].get();
-        if (auto* b = dynamic_cast<Behaviour*>(c)) visit(b);
-        if (!(g = r.Get())) break;
-        auto& list = g->m_components;
-        auto at = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
-        if (at != list.end()) i = static_cast<size_t>(at - list.begin()) + 1;  // else the next one moved to i
+  // Callbacks of the objects from `from` on: every OnDisable, then every OnDestroy.
+  auto runCallbacks = [&](size_t from) {
+    for (auto event : {Behaviour::LifeEvent::Disable, Behaviour::LifeEvent::Destroy})
+      for (size_t t = from; t < tree.size(); ++t) {
+        GameObject* g = tree[t];
+        for (size_t i = 0; i < g->m_components.size(); ++i)
+          if (auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get())) b->Transition(event);
       }
   };
-  // OnDisable for everything that was enabled, routines stopped.
-  eachBehaviour([&](Behaviour* b) {
-    m_routines->StopAll(b);
-    if (b->m_enableInEffect) {
-      b->m_enableInEffect = false;
-      Guarded("OnDisable", [&] { b->OnDisable(); });
-    }
-  });
-  // OnDestroy for everything that woke up.
-  eachBehaviour([&](Behaviour* b) {
-    if (b->m_destroyCallbacksDone) return;
-    b->m_destroyCallbacksDone = true;
-    if (b->m_awoken) Guarded("OnDestroy", [&] { b->OnDestroy(); });
-  });
-  // Objects that the callbacks made under the tree (or moved into it) go with it.
-  for (auto& r : tree) {
-    GameObject* g = r.Get();
-    if (!g) continue;
-    std::vector<Ref<GameObject>> late;
-    for (Transform* child : g->transform()->m_children)
-      if (!child->gameObject()->IsDestroying()) late.emplace_back(child->gameObject());
-    for (auto& l : late)
-      if (GameObject* lg = l.Get(); lg && r.Get() && lg->transform()->parent() == g->transform()) DestroyGameObjectTree(lg);
+  for (size_t done = 0; done < tree.size();) {
+    const size_t from = done;
+    done = tree.size();
+    runCallbacks(from);
+    // Objects the callbacks made under the tree (also those already queued
+    // for destruction: they cannot outlive their parent).
+    for (size_t t = 0; t < done; ++t)
+      for (Transform* child : tree[t]->transform()->m_children)
+        if (!inTree.count(child->gameObject())) collect(child->gameObject());
   }
+
   // Free the memory.
-  for (auto& r : tree) {
-    GameObject* g = r.Get();
-    if (!g) continue;
-    for (auto& c : g->m_components) {
+  for (GameObject* g : tree) {
+    for (auto& c : g->m_components)
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
         m_routines->StopAll(b);
         UnregisterBehaviour(b);
       }
-    }
-    // Children that a callback moved elsewhere were collected too; unhook them.
-    if (Transform* p = g->transform()->parent(); p && g != root) {
-      auto& sib = p->m_children;
-      sib.erase(std::remove(sib.begin(), sib.end(), g->transform()), sib.end());
-    } else if (g->m_scene && g->transform()->parent() == nullptr) {
-      g->m_scene->RemoveRoot(g);
-    }
-    for (Transform* child : g->transform()->m_children) child->m_parent = nullptr;
     g->transform()->m_children.clear();
     g->transform()->m_parent = nullptr;
     const size_t idx = g->m_objectIndex;
@@ -722,7 +500,6 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
       }
       m_objects.pop_back();
       owned->ReleaseLife();
-      owned.reset();
     }
   }
 }

@@ -12,6 +12,16 @@
 // socket read on the main thread); behaviours run in Update and LateUpdate in
 // their execution order (Behaviour::SetExecutionOrder, or a class's
 // `kExecutionOrder`), then in the order they were added.
+//
+// Lists are guarded while they are walked. The behaviour list: behaviours added
+// during a walk join it when the walk ends. The object tree: while a
+// TreeWalkGuard is alive (the engine holds one while it runs callbacks over a
+// tree: activation changes, the destruction of a tree, the end of a
+// construction scope, messages to an object's components), re-parenting,
+// sibling moves and immediate destruction wait until the outermost walk ends,
+// and then happen in the order they were asked for. New objects and
+// components may be made during a walk; objects whose destruction waits count
+// as being destroyed at once (IsDestroying).
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +66,8 @@ inline constexpr size_t kFramePhaseCount = 0
 #undef ENGINE_FRAME_PHASE_COUNT
     ;
 const char* ToString(FramePhase phase);
+
+class Transform;
 
 class Engine {
  public:
@@ -132,6 +144,20 @@ class Engine {
   friend class Object;
   friend class ConstructionScope;
   friend class SceneManager;
+  friend class Transform;
+  friend class TreeWalkGuard;
+
+  // A change of the tree asked for during a walk.
+  struct DeferredTreeOp {
+    enum class Kind : uint8_t { Reparent, SiblingIndex, DestroyNow } kind;
+    Ref<Object> target;  // the transform (Reparent, SiblingIndex) or the object
+    Ref<Transform> parent;
+    bool worldPositionStays = false;
+    int index = 0;
+  };
+  bool InTreeWalk() const { return m_treeWalks > 0; }
+  void DeferTreeOp(DeferredTreeOp op) { m_deferredTreeOps.push_back(std::move(op)); }
+  void EndTreeWalk();
 
   GameObject* NewGameObject(std::string name, Transform* parent);
   void RegisterComponent(Component* c);
@@ -177,6 +203,9 @@ class Engine {
   std::vector<Ref<Object>> m_destroyQueue;
   bool m_hasNullBehaviours = false;
 
+  int m_treeWalks = 0;
+  std::vector<DeferredTreeOp> m_deferredTreeOps;
+
   int m_constructionDepth = 0;
   std::vector<Ref<GameObject>> m_constructed;  // weak for the same reason
 
@@ -196,6 +225,18 @@ class Engine {
   FramePhase m_phase = FramePhase::FrameEnd;
   bool m_quitRequested = false;
   bool m_shuttingDown = false;
+};
+
+// Marks a walk of the object tree while alive (see above). Nests.
+class TreeWalkGuard {
+ public:
+  TreeWalkGuard();
+  ~TreeWalkGuard();
+  TreeWalkGuard(const TreeWalkGuard&) = delete;
+  TreeWalkGuard& operator=(const TreeWalkGuard&) = delete;
+
+ private:
+  Engine* m_engine;
 };
 
 }  // namespace engine

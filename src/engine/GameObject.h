@@ -36,10 +36,10 @@ class GameObject final : public Object {
     T* raw = comp.get();
     if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })
       raw->SetExecutionOrder(T::kExecutionOrder);
-    AttachComponent(std::move(comp));
-    return raw;
+    return AttachComponent(std::move(comp)) ? raw : nullptr;
   }
-  // Adds a component made elsewhere (for example by a type registry); returns it.
+  // Adds a component made elsewhere (for example by a type registry); returns
+  // it, or null when its own Awake destroyed it at once.
   Component* AttachComponent(std::unique_ptr<Component> component);
 
   template <class T>
@@ -138,14 +138,18 @@ class GameObject final : public Object {
   friend class Behaviour;
   friend class ConstructionScope;
   friend class ObjectTemplate;  // builds template previews outside every scene
+  friend class TreeWalkGuard;
   GameObject() = default;
 
   template <class F>
   static bool WalkTreeImpl(GameObject* go, bool includeInactive, F& visit, bool includeDestroying = false) {
     if ((!includeDestroying && go->IsDestroying()) || (!includeInactive && !go->m_activeInHierarchy)) return true;
     if (!visit(go)) return false;
-    for (Transform* child : go->m_transform->children())
-      if (!WalkTreeImpl(child->gameObject(), includeInactive, visit, includeDestroying)) return false;
+    // By index: a visitor may add children (the walks that run game code hold
+    // the tree still otherwise).
+    const std::vector<Transform*>& children = go->m_transform->children();
+    for (size_t i = 0; i < children.size(); ++i)
+      if (!WalkTreeImpl(children[i]->gameObject(), includeInactive, visit, includeDestroying)) return false;
     return true;
   }
   // Every object of the subtree, those being destroyed included.

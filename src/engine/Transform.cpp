@@ -3,12 +3,22 @@
 #include <algorithm>
 
 #include "engine/Console.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
 namespace engine {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (Engine* e = Engine::Current(); e && e->InTreeWalk()) {
+    e->DeferTreeOp({Engine::DeferredTreeOp::Kind::Reparent, Ref<Object>(this), Ref<Transform>(parent),
+                    worldPositionStays, 0});
+    return;
+  }
+  SetParentNow(parent, worldPositionStays);
+}
+
+void Transform::SetParentNow(Transform* parent, bool worldPositionStays) {
   if (parent == m_parent) return;
   if (parent && (parent == this || parent->IsChildOf(this))) {
     Console::Warning("SetParent refused: '" + GetName() + "' cannot become a child of its own descendant");
@@ -42,6 +52,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
     m_localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
   }
+  TreeWalkGuard walk;
   go->UpdateActiveInHierarchy();
 }
 
@@ -69,6 +80,14 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  if (Engine* e = Engine::Current(); e && e->InTreeWalk()) {
+    e->DeferTreeOp({Engine::DeferredTreeOp::Kind::SiblingIndex, Ref<Object>(this), {}, false, index});
+    return;
+  }
+  SetSiblingIndexNow(index);
+}
+
+void Transform::SetSiblingIndexNow(int index) {
   if (!m_parent) return;
   auto& sib = m_parent->m_children;
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());

@@ -12,13 +12,15 @@ namespace engine {
 class Transform final : public Component {
  public:
   Transform* parent() const { return m_parent; }
-  // Re-parents; with worldPositionStays the world pose is kept.
+  // Re-parents; with worldPositionStays the world pose is kept. During a walk
+  // of the tree (see Engine.h) the move waits until the walk ends.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   Transform* root();
   int childCount() const { return static_cast<int>(m_children.size()); }
   Transform* GetChild(int index) const;
   const std::vector<Transform*>& children() const { return m_children; }
   int GetSiblingIndex() const;
+  // Moves among its siblings; during a walk of the tree, once the walk ends.
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();
@@ -61,6 +63,8 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class Engine;
+  void SetParentNow(Transform* parent, bool worldPositionStays);
+  void SetSiblingIndexNow(int index);
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
   Vector3 m_localPosition;
