@@ -86,9 +86,6 @@ void GWorldObjectSeam::ModifyShadowSetting(bool) {}
 
 void GGameCameraSeam::SetDOFFx(bool) {}
 
-void GTweenSeam::TweenAlpha(engine::GameObject*, float, float) {}
-void GTweenSeam::TweenColor(engine::GameObject*, const engine::Color&, float) {}
-void GTweenSeam::TweenLocalPosition(engine::Transform*, const engine::Vector3&, float) {}
 
 void GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) {}
 

@@ -226,16 +226,6 @@ class GGameCameraSeam {
   virtual void SetDOFFx(bool useBloom);
 };
 
-// The widget toolkit's alpha and colour tweens and the tweening library's
-// position tween; a duration of 0 sets the value at once.
-class GTweenSeam {
- public:
-  virtual ~GTweenSeam() = default;
-  virtual void TweenAlpha(engine::GameObject* target, float alpha, float duration);
-  virtual void TweenColor(engine::GameObject* target, const engine::Color& color, float duration);
-  virtual void TweenLocalPosition(engine::Transform* target, const engine::Vector3& goal, float duration);
-};
-
 // The interface particle effects.
 class GUIFxSeam {
  public:
@@ -335,7 +325,6 @@ class GFadeLabelSeam {
   X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
   X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
   X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
-  X(GTweenSeam, Tweens, GTweenSeam, "widget tweens and the tweening library", "engine, src/engine/widgets/")   \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \
     "common widgets, src/ui/widgets/ (binds its window presenter)")                                              \

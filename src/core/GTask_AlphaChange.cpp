@@ -1,12 +1,12 @@
 #include "core/GTask_AlphaChange.h"
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
+#include "engine/widgets/TweenAlpha.h"
 
 engine::Routine GTask_AlphaChange::_DoTask() {
   if (engine::GameObject* go = m_Target.Get()) {
-    GSeams::Tweens().TweenAlpha(go, m_From, 0.0f);
-    GSeams::Tweens().TweenAlpha(go, m_To, m_Duration);
+    engine::TweenAlpha::Begin(go, 0.0f, m_From);
+    engine::TweenAlpha::Begin(go, m_Duration, m_To);
   }
   co_await engine::WaitForSeconds{m_Duration};
 }

@@ -1,10 +1,10 @@
 #include "core/GTask_ChangePosition.h"
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
+#include "engine/tween/Tweens.h"
 
 engine::Routine GTask_ChangePosition::_DoTask() {
-  if (engine::Transform* t = m_Target.Get()) GSeams::Tweens().TweenLocalPosition(t, m_Goal, m_Duration);
+  if (engine::Transform* t = m_Target.Get()) engine::Tweens::LocalMove(t, m_Goal, m_Duration);
   co_await engine::WaitForSeconds{m_WaitTime};
 }
 

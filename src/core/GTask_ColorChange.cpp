@@ -1,12 +1,12 @@
 #include "core/GTask_ColorChange.h"
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
+#include "engine/widgets/TweenColor.h"
 
 engine::Routine GTask_ColorChange::_DoTask() {
   if (engine::GameObject* go = m_Target.Get()) {
-    GSeams::Tweens().TweenColor(go, m_From, 0.0f);
-    GSeams::Tweens().TweenColor(go, m_To, m_Duration);
+    engine::TweenColor::Begin(go, 0.0f, m_From);
+    engine::TweenColor::Begin(go, m_Duration, m_To);
   }
   co_await engine::WaitForSeconds{m_Duration};
 }

@@ -16,9 +16,11 @@
 // Templates that name a type, a field or a method that is not registered fail
 // to load. The registry is process-wide and used on the main thread only.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -73,9 +75,17 @@ struct FieldInfo {
   std::function<bool(const boost::json::value& v, TemplateReadContext& ctx)> check;
 };
 
+// The values a call by name hands over, in order: an event's own arguments
+// (the object it is about, then its value). A method takes the leading ones its
+// parameters ask for, so a method without parameters fits every call.
+using MethodArgs = std::span<const std::any>;
+
 struct MethodInfo {
   std::string name;
-  std::function<void(Component& self)> invoke;
+  // Calls the method; false when the arguments do not fit its parameters (too
+  // few, or of another type), in which case it is not called.
+  std::function<bool(Component& self, MethodArgs args)> invoke;
+  size_t parameterCount = 0;
 };
 
 struct ComponentType {

@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/widgets/WidgetComponentTypes.h"
 
 namespace engine {
 
@@ -113,7 +114,7 @@ void Register() {
 }  // namespace
 
 void RegisterEngineComponentTypes() {
-  static const bool registered = (Register(), true);
+  static const bool registered = (Register(), RegisterWidgetComponentTypes(), true);
   (void)registered;
 }
 

@@ -34,14 +34,14 @@ void AdvanceAll(const char* phase, float dt) {
 }  // namespace
 
 void InstallFramePhaseWork(Engine& engine) {
-  engine.AddPhaseWork(FramePhase::Tweens, "tweens", [] { RunTweenPhase(Time::deltaTime()); }, 0);
+  engine.AddPhaseWork(FramePhase::Tweens, "tweens", [] { RunTweenPhase(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0);
   engine.AddPhaseWork(FramePhase::Tweens, "animation",
                       [] { RunAnimationPhase(Time::deltaTime(), Time::unscaledDeltaTime()); }, 100);
   engine.AddPhaseWork(FramePhase::LateUpdate, "render", [] { RunRenderPhase(); }, 1000);
 }
 
-void RunTweenPhase(float scaledDt) {
-  Guarded("tweens", [&] { TweenDriver::Current().Advance(scaledDt); });
+void RunTweenPhase(float scaledDt, float realDt) {
+  Guarded("tweens", [&] { TweenDriver::Current().AdvanceFrame(scaledDt, realDt); });
 }
 
 void RunAnimationPhase(float scaledDt, float realDt) {

@@ -5,7 +5,9 @@
 //   Physics     the fixed physics steps the frame's time covers: FixedUpdate of
 //               every behaviour, then the trigger contacts (Engine::Step runs
 //               them itself, before the phase's other work)
-//   Tweens      "tweens" (order 0): the tween driver, by the scaled frame time;
+//   Tweens      "tweens" (order 0): the tween driver, by the scaled frame time
+//               (the real one for tweens that ignore the time scale); the widget
+//               toolkit's tween components follow at order 50 (InterfaceSystem.h);
 //               then "animation" (order 100): animation components, cut scenes,
 //               particle systems and lightning bolts by the scaled frame time,
 //               audio sources by the real frame time
@@ -22,7 +24,7 @@ class Engine;
 // Adds the work above to an engine's phases (the engine does it when it starts).
 void InstallFramePhaseWork(Engine& engine);
 
-void RunTweenPhase(float scaledDt);
+void RunTweenPhase(float scaledDt, float realDt);
 void RunAnimationPhase(float scaledDt, float realDt);
 void RunRenderPhase();
 

@@ -48,6 +48,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <type_traits>
 #include <vector>
 
@@ -74,6 +76,16 @@ bool ReadFloats(const boost::json::value& v, float* out, size_t minCount, size_t
 std::string Describe(const boost::json::value& v);
 // The component of class `wanted` behind an id: the component itself, or the
 // first matching component of an object.
+// Calls `method` with the leading arguments of `args`, each of the parameter's
+// own type (decayed); false when they do not fit.
+template <class T, class R, class... P, size_t... I>
+bool InvokeWithArgs(T& self, R (T::*method)(P...), MethodArgs args, std::index_sequence<I...>) {
+  if (args.size() < sizeof...(P)) return false;
+  std::tuple<const std::decay_t<P>*...> values{std::any_cast<std::decay_t<P>>(&args[I])...};
+  if (((std::get<I>(values) == nullptr) || ...)) return false;
+  (self.*method)(*std::get<I>(values)...);
+  return true;
+}
 template <class C>
 C* ResolveComponent(int64_t id, TemplateReadContext& ctx) {
   if (Component* c = ctx.ComponentById(id)) return dynamic_cast<C*>(c);
@@ -376,12 +388,14 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentType& type) : m_type(type) {}
 
-  template <class M>
-  ComponentTypeBuilder& Field(std::string name, M T::*member) {
+  // A member of T (or of a base class of T) that a template may set.
+  template <class M, class B>
+  ComponentTypeBuilder& Field(std::string name, M B::*member) {
+    static_assert(std::is_base_of_v<B, T>, "the member must belong to the type or a base of it");
     FieldInfo f;
     f.name = std::move(name);
     f.read = [member](Component& self, const boost::json::value& v, TemplateReadContext& ctx) {
-      T& obj = static_cast<T&>(self);
+      B& obj = static_cast<T&>(self);
       M value = obj.*member;
       if (!FieldReader<M>::Read(value, v, ctx)) return false;
       obj.*member = std::move(value);
@@ -426,10 +440,47 @@ class ComponentTypeBuilder {
     m_type.fields.push_back(std::move(f));
     return *this;
   }
-  ComponentTypeBuilder& Method(std::string name, void (T::*method)()) {
-    m_type.methods.push_back({std::move(name), [method](Component& self) { (static_cast<T&>(self).*method)(); }});
+  // A method an event binding or a message may call by name. Its parameters
+  // take the leading arguments of the call (see MethodArgs); its result, if
+  // any, is dropped.
+  template <class B, class R, class... P>
+  ComponentTypeBuilder& Method(std::string name, R (B::*method)(P...)) {
+    static_assert(std::is_base_of_v<B, T>, "the method must belong to the type or a base of it");
+    MethodInfo m;
+    m.name = std::move(name);
+    m.parameterCount = sizeof...(P);
+    m.invoke = [method](Component& self, MethodArgs args) {
+      B& obj = static_cast<T&>(self);
+      return detail::InvokeWithArgs<B, R, P...>(obj, method, args, std::index_sequence_for<P...>{});
+    };
+    m_type.methods.push_back(std::move(m));
     return *this;
   }
+  // A field set through the component's own setter, so that what the setter
+  // does (a redraw, a callback, a clamp) happens for template values too. The
+  // getter's value is the starting point (for records read member by member).
+  template <class G, class S, class BG, class BS>
+  ComponentTypeBuilder& Property(std::string name, G (BG::*getter)() const, void (BS::*setter)(S)) {
+    using V = std::remove_cvref_t<G>;
+    static_assert(std::is_same_v<std::remove_cvref_t<S>, V>, "getter and setter must agree on the value type");
+    static_assert(std::is_base_of_v<BG, T> && std::is_base_of_v<BS, T>, "getter and setter must belong to the type");
+    FieldInfo f;
+    f.name = std::move(name);
+    f.read = [getter, setter](Component& self, const boost::json::value& v, TemplateReadContext& ctx) {
+      T& obj = static_cast<T&>(self);
+      V value = (obj.*getter)();
+      if (!FieldReader<V>::Read(value, v, ctx)) return false;
+      (obj.*setter)(std::move(value));
+      return true;
+    };
+    f.check = [](const boost::json::value& v, TemplateReadContext& ctx) {
+      V scratch{};
+      return FieldReader<V>::Read(scratch, v, ctx);
+    };
+    m_type.fields.push_back(std::move(f));
+    return *this;
+  }
+
   // Fields and methods of a registered base type apply to this type too.
   ComponentTypeBuilder& Base(std::string baseName) {
     m_type.bases.push_back(std::move(baseName));

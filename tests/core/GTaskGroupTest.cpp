@@ -10,6 +10,7 @@
 #include "core/GTaskMgr.h"
 #include "core/GTask_AlphaChange.h"
 #include "core/GTask_ChangePosition.h"
+#include "engine/widgets/Widget.h"
 #include "core/GTask_Enumerator.h"
 #include "core/GTask_EnumeratorFunc.h"
 #include "core/GTask_ExecuteFunc.h"
@@ -237,27 +238,18 @@ TEST_F(GTaskGroupTest, WaitingTasksCountScaledTimeAndStandStillWhileTheGameIsSto
   EXPECT_TRUE(finished);
 }
 
-TEST_F(GTaskGroupTest, PresentationTasksGoThroughTheirHooksAndKeepTheirTiming) {
-  struct Presentation : GTweenSeam, GUIFxSeam {
+TEST_F(GTaskGroupTest, PresentationTasksTweenAndKeepTheirTiming) {
+  struct Presentation : GUIFxSeam {
     Log calls;
-    void TweenAlpha(engine::GameObject* go, float alpha, float duration) override {
-      calls.push_back(go->GetName() + " alpha " + std::to_string(alpha).substr(0, 3) + " in " +
-                      std::to_string(duration).substr(0, 3));
-    }
-    void TweenLocalPosition(engine::Transform* t, const engine::Vector3& goal, float duration) override {
-      calls.push_back(t->GetName() + " to " + std::to_string(goal.x).substr(0, 3) + " in " +
-                      std::to_string(duration).substr(0, 3));
-    }
     void AddFx(engine::Component* w, const std::string& name, bool back, bool attach, int layer) override {
       calls.push_back(w->GetName() + " fx " + name + (back ? " back" : "") + (attach ? " attached" : "") +
                       " layer " + std::to_string(layer));
     }
   };
   auto presentation = std::make_shared<Presentation>();
-  GSeams::Bind(std::static_pointer_cast<GTweenSeam>(presentation));
   GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(presentation));
-  const Log& calls = presentation->calls;
   auto* panel = engine::GameObject::Create("panel");
+  auto* widget = panel->AddComponent<engine::Widget>();
   GTaskGroup* group = Make("show");
   auto alpha = std::make_shared<GTask_AlphaChange>(panel, 0.0f, 1.0f, 0.5f);
   EXPECT_EQ(alpha->m_TaskAmount, 0);
@@ -266,12 +258,16 @@ TEST_F(GTaskGroupTest, PresentationTasksGoThroughTheirHooksAndKeepTheirTiming) {
   group->AddTaskAtLast(std::make_shared<GTask_UIEffect>(panel->transform(), "Fx_Glow", true, false, 4));
   bool finished = false;
   group->Play([&] { finished = true; });
-  m_engine->StepSeconds(0.4f, 0.1f);
-  EXPECT_EQ(calls, (Log{"panel alpha 0.0 in 0.0", "panel alpha 1.0 in 0.5"}));
-  m_engine->StepSeconds(1.0f, 0.1f);
+  m_engine->StepSeconds(0.3f, 0.1f);
+  // Set to the start at once, then fading in over half a second.
+  EXPECT_GT(widget->alpha(), 0.0f);
+  EXPECT_LT(widget->alpha(), 1.0f);
+  EXPECT_TRUE(presentation->calls.empty());
+  m_engine->StepSeconds(1.5f, 0.1f);
   EXPECT_TRUE(finished);
-  EXPECT_EQ(calls, (Log{"panel alpha 0.0 in 0.0", "panel alpha 1.0 in 0.5", "panel to 3.0 in 1.0",
-                        "panel fx Fx_Glow back layer 4"}));
+  EXPECT_EQ(widget->alpha(), 1.0f);
+  EXPECT_EQ(panel->transform()->localPosition(), (engine::Vector3{3, 0, 0}));
+  EXPECT_EQ(presentation->calls, (Log{"panel fx Fx_Glow back layer 4"}));
 }
 
 }  // namespace

@@ -185,8 +185,7 @@ TEST_F(GUtilSceneTest, TouchPositionAsARatioOfAWidgetsBounds) {
 
   auto* target = GameObject::Create("Slot");
   auto* w = GameObject::Create("Frame", target->transform())->AddComponent<engine::Sprite>();
-  w->width = 200;
-  w->height = 100;
+  w->SetDimensions(200, 100);
 
   EXPECT_EQ(GUtil::GetUIReletivePosRatio(target->transform()), Vector2::zero());  // no touch yet
   EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "GetUIReletivePosRatio"));

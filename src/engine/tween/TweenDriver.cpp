@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -14,6 +16,14 @@ const std::shared_ptr<Tween>& TweenDriver::Add(const std::shared_ptr<Tween>& twe
   return tween;
 }
 
+bool TweenDriver::Matches(const Tween& t, const Object* target) const {
+  if (!target) return true;
+  const Object* own = t.target();
+  if (own == target) return true;
+  if (const auto* go = dynamic_cast<const GameObject*>(target)) return own == go->transform();
+  return false;
+}
+
 int TweenDriver::Kill(const Object* target, bool complete) {
   int n = 0;
   for (auto& t : ActiveTweens(target))
@@ -21,27 +31,61 @@ int TweenDriver::Kill(const Object* target, bool complete) {
       t->Kill(complete);
       ++n;
     }
+  Compact();
   return n;
+}
+
+int TweenDriver::KillById(int64_t id, bool complete) {
+  std::vector<std::shared_ptr<Tween>> hit;
+  for (auto& t : m_tweens)
+    if (t->isActive() && !t->isNested() && t->id() == id) hit.push_back(t);
+  for (auto& t : hit) t->Kill(complete);
+  Compact();
+  return static_cast<int>(hit.size());
 }
 
 int TweenDriver::KillAll(bool complete) { return Kill(nullptr, complete); }
 
+void TweenDriver::PauseAll() {
+  for (auto& t : m_tweens)
+    if (t->isActive()) t->Pause();
+}
+
+void TweenDriver::PlayAll() {
+  for (auto& t : m_tweens)
+    if (t->isActive()) t->Play();
+}
+
 std::vector<std::shared_ptr<Tween>> TweenDriver::ActiveTweens(const Object* target) const {
   std::vector<std::shared_ptr<Tween>> out;
   for (auto& t : m_tweens)
-    if (t->isActive() && (!target || t->target() == target)) out.push_back(t);
+    if (t->isActive() && !t->isNested() && Matches(*t, target)) out.push_back(t);
   return out;
 }
 
 size_t TweenDriver::activeCount() const {
-  return static_cast<size_t>(std::count_if(m_tweens.begin(), m_tweens.end(), [](auto& t) { return t->isActive(); }));
+  return static_cast<size_t>(std::count_if(m_tweens.begin(), m_tweens.end(),
+                                           [](auto& t) { return t->isActive() && !t->isNested(); }));
 }
 
-void TweenDriver::Advance(float dt) {
-  // Over a copy: callbacks may add or kill tweens.
-  std::vector<std::shared_ptr<Tween>> walk = m_tweens;
-  for (auto& t : walk) t->Advance(dt);
-  std::erase_if(m_tweens, [](const std::shared_ptr<Tween>& t) { return !t->isActive(); });
+void TweenDriver::Compact() {
+  if (m_walks > 0) return;
+  std::erase_if(m_tweens, [](const std::shared_ptr<Tween>& t) { return !t->isActive() || t->isNested(); });
+}
+
+void TweenDriver::Advance(float dt) { AdvanceFrame(dt, dt); }
+
+void TweenDriver::AdvanceFrame(float scaledDt, float unscaledDt) {
+  // Callbacks may add or kill tweens: the list is not compacted during the
+  // walk, and tweens added meanwhile wait for the next frame.
+  const size_t n = m_tweens.size();
+  ++m_walks;
+  for (size_t i = 0; i < n; ++i) {
+    Tween* t = m_tweens[i].get();
+    if (t->isActive() && !t->isNested()) t->Advance(t->ignoresTimeScale() ? unscaledDt : scaledDt);
+  }
+  --m_walks;
+  Compact();
 }
 
 }  // namespace engine

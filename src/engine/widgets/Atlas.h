@@ -1,10 +1,13 @@
 #pragma once
-// An atlas: one texture holding many named sprites.
+// An atlas: one texture holding many named sprites. Sprites name their atlas
+// by reference, or by the atlas object's name among the enabled atlases.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Asset.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -12,19 +15,28 @@ namespace engine {
 
 struct AtlasSprite {
   std::string name;
-  Rect rect;  // in texture pixels
+  Rect rect;  // in texture pixels, x and y from the top left
+  int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
+  bool hasBorder() const { return (borderLeft | borderRight | borderTop | borderBottom) != 0; }
 };
 
 class Atlas : public Behaviour {
  public:
   std::vector<AtlasSprite> sprites;
+  std::shared_ptr<Texture> texture;
+  // The texture's size when the texture does not tell it.
+  int textureWidth = 0;
+  int textureHeight = 0;
 
   // The sprite of that name, or null.
-  const AtlasSprite* GetSprite(std::string_view name) const {
-    for (const auto& s : sprites)
-      if (s.name == name) return &s;
-    return nullptr;
-  }
+  const AtlasSprite* GetSprite(std::string_view name) const;
+  Vector2 textureSize() const;
+
+  // The enabled atlas whose object has that name, or null.
+  static Atlas* Find(std::string_view name);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -1,15 +1,127 @@
 #pragma once
-// A panel: the container that draws the widgets below it, in the order of its own
-// depth among panels and then of the widgets' depths.
+// A panel: the container that draws the widgets below it (down to the next
+// panel), in the order of its own depth among panels and then of the widgets'
+// depths.
+//
+// Draw calls: the panel's visible widgets in depth order (ties in creation
+// order); neighbours with the same draw key (atlas, texture or font) share a
+// draw call. A widget keeps the panel it found (Widget::FindPanel looks again).
+//
+// Render queues: every refresh walks the enabled panels in depth order (ties in
+// creation order) with a running queue that starts at 3000:
+//   Automatic  starts at the running queue and advances it by its draw calls;
+//   StartAt    starts at its own starting queue; the running queue goes on after
+//              its draw calls (never backwards);
+//   Explicit   every draw call takes its own starting queue; the running queue
+//              goes on after it (never backwards);
+//   Tulvo_FX   first advances the running queue by one (the skipped number,
+//              its starting queue - 1, is for a particle effect drawn into the
+//              panel), then as Automatic.
+// Draw call i of a panel takes starting queue + i (Explicit: the starting queue).
+//
+// Clipping: the clip region is baseClipRegion (centre x, centre y, width,
+// height in the panel's space) moved by the clip offset. Scrolling moves the
+// panel one way and the clip offset the other, so the region stays put on the
+// screen while the content moves; every change of the offset is reported to
+// onClipMove. A panel without clipping and without a region spans the
+// interface root's content size around its origin.
+//
+// Refresh: once a frame after the late updates (registered with the engine's
+// late-update phase), or at once with RefreshAll. The list of panels and the
+// per-panel results live with the running engine.
+
+#include <array>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Delegate.h"
+#include "engine/Math.h"
 
 namespace engine {
 
+class Widget;
+
+enum class RenderQueue { Automatic = 0, StartAt = 1, Explicit = 2, Tulvo_FX = 3 };
+enum class PanelClipping { None = 0, SoftClip = 1, ConstrainButDontClip = 2 };
+
+struct DrawCall {
+  int renderQueue = 0;
+  const void* key = nullptr;
+  std::vector<Ref<Widget>> widgets;
+  size_t vertexCount = 0;
+};
+
 class Panel : public Behaviour {
  public:
-  int depth = 0;
-  float alpha = 1.0f;
+  static constexpr int kFirstRenderQueue = 3000;
+
+  int depth() const { return m_depth; }
+  void SetDepth(int depth);
+  float alpha() const { return m_alpha; }
+  void SetAlpha(float alpha);
+
+  RenderQueue renderQueue() const { return m_renderQueue; }
+  void SetRenderQueue(RenderQueue mode) { m_renderQueue = mode; }
+  // The queue of the first draw call, as of the last refresh. Setting it gives
+  // StartAt and Explicit panels their queue.
+  int startingRenderQueue() const { return m_startingRenderQueue; }
+  void SetStartingRenderQueue(int queue) { m_startingRenderQueue = m_requestedQueue = queue; }
+
+  PanelClipping clipping() const { return m_clipping; }
+  void SetClipping(PanelClipping clipping) { m_clipping = clipping; }
+  bool hasClipping() const { return m_clipping == PanelClipping::SoftClip; }
+  const Vector4& baseClipRegion() const { return m_baseClipRegion; }
+  void SetBaseClipRegion(const Vector4& region) { m_baseClipRegion = region; }
+  Vector2 clipSoftness;
+  const Vector2& clipOffset() const { return m_clipOffset; }
+  void SetClipOffset(const Vector2& offset);
+  // Centre x, centre y, width, height in the panel's space.
+  Vector4 finalClipRegion() const;
+  // The clip region's corners: bottom left, top left, top right, bottom right.
+  std::array<Vector3, 4> localCorners() const;
+  std::array<Vector3, 4> worldCorners() const;
+  // Whether a world point lies inside the clip region of this panel and of
+  // every clipping panel above it (always, without clipping).
+  bool IsVisible(const Vector3& worldPoint) const;
+  MulticastDelegate<void(Panel*)> onClipMove;
+
+  // As of the last refresh.
+  int drawCallCount() const { return static_cast<int>(m_drawCalls.size()); }
+  const std::vector<DrawCall>& drawCalls() const { return m_drawCalls; }
+  const std::vector<Ref<Widget>>& widgets() const { return m_widgets; }
+
+  // The nearest panel above this one, looked up once.
+  Panel* parentPanel() const;
+  // Looks the parent panel up again (after a move); returns it.
+  Panel* ParentHasChanged();
+
+  // Refreshes every panel now: widgets' per-update hooks and geometry, draw
+  // calls and render queues.
+  static void RefreshAll();
+  void Refresh() { RefreshAll(); }
+  // The enabled panels in drawing order (as of the last refresh).
+  static std::vector<Panel*> List();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void CollectWidgets();
+  void BuildDrawCalls();
+
+  int m_depth = 0;
+  float m_alpha = 1.0f;
+  bool m_alphaChanged = false;
+  RenderQueue m_renderQueue = RenderQueue::Automatic;
+  int m_startingRenderQueue = kFirstRenderQueue;
+  int m_requestedQueue = kFirstRenderQueue;
+  PanelClipping m_clipping = PanelClipping::None;
+  Vector4 m_baseClipRegion;
+  Vector2 m_clipOffset;
+  std::vector<DrawCall> m_drawCalls;
+  std::vector<Ref<Widget>> m_widgets;
+  mutable Ref<Panel> m_parent;
+  mutable bool m_parentLooked = false;
 };
 
 }  // namespace engine

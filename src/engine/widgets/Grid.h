@@ -1,0 +1,42 @@
+#pragma once
+// Lays its children out in cells of cellWidth x cellHeight: along x
+// (Horizontal) or down y (Vertical), starting a new line after maxPerLine
+// cells (0: one line), or snapped to the nearest cell (CellSnap). The first
+// cell sits at the object's origin with the TopLeft pivot; another pivot puts
+// that point of the whole grid there. Children in sibling order (or sorted by
+// name or position); inactive ones are left out with hideInactive.
+// Reposition() lays out at once; repositionNow does it in the next update.
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+enum class GridArrangement { Horizontal, Vertical, CellSnap };
+enum class GridSorting { None, Alphabetic, Horizontal, Vertical, Custom };
+
+class Grid : public Behaviour {
+ public:
+  GridArrangement arrangement = GridArrangement::Horizontal;
+  GridSorting sorting = GridSorting::None;
+  Pivot pivot = Pivot::TopLeft;
+  int maxPerLine = 0;
+  float cellWidth = 200.0f;
+  float cellHeight = 200.0f;
+  bool hideInactive = false;
+  bool repositionNow = false;
+  std::function<bool(Transform*, Transform*)> onCustomSort;  // "a before b"
+  std::function<void()> onReposition;
+
+  // The children that take part, in layout order.
+  std::vector<Transform*> GetChildList() const;
+  void Reposition();
+
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/widgets/Panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/InterfaceSystem.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+void Panel::SetDepth(int depth) {
+  if (depth == m_depth) return;
+  m_depth = depth;
+  InterfaceSystem::Current().panelsSorted = false;
+}
+
+void Panel::SetAlpha(float alpha) {
+  if (alpha == m_alpha) return;
+  m_alpha = alpha;
+  m_alphaChanged = true;
+}
+
+void Panel::SetClipOffset(const Vector2& offset) {
+  if (offset == m_clipOffset) return;
+  m_clipOffset = offset;
+  onClipMove(this);
+}
+
+Vector4 Panel::finalClipRegion() const {
+  Vector4 r = m_baseClipRegion;
+  if (m_clipping == PanelClipping::None && (r.z <= 0 || r.w <= 0)) {
+    // No region of its own: the interface's content size.
+    const InterfaceRoot* root = GetComponentInParent<InterfaceRoot>();
+    Vector2 size = root ? root->contentSize() : InterfaceRoot::ScreenSize();
+    r = {0, 0, size.x, size.y};
+  }
+  return {r.x + m_clipOffset.x, r.y + m_clipOffset.y, r.z, r.w};
+}
+
+std::array<Vector3, 4> Panel::localCorners() const {
+  Vector4 r = finalClipRegion();
+  float x0 = r.x - r.z * 0.5f, y0 = r.y - r.w * 0.5f, x1 = r.x + r.z * 0.5f, y1 = r.y + r.w * 0.5f;
+  return {Vector3{x0, y0, 0}, Vector3{x0, y1, 0}, Vector3{x1, y1, 0}, Vector3{x1, y0, 0}};
+}
+
+std::array<Vector3, 4> Panel::worldCorners() const {
+  auto c = localCorners();
+  if (const Transform* t = transform()) {
+    Matrix4x4 m = t->localToWorldMatrix();
+    for (auto& v : c) v = m.MultiplyPoint3x4(v);
+  }
+  return c;
+}
+
+bool Panel::IsVisible(const Vector3& worldPoint) const {
+  for (const Panel* p = this; p; p = p->parentPanel()) {
+    if (!p->hasClipping()) continue;
+    Vector3 lp = p->transform()->InverseTransformPoint(worldPoint);
+    Vector4 r = p->finalClipRegion();
+    if (std::fabs(lp.x - r.x) > r.z * 0.5f || std::fabs(lp.y - r.y) > r.w * 0.5f) return false;
+  }
+  return true;
+}
+
+Panel* Panel::parentPanel() const {
+  if (!m_parentLooked || !m_parent) {
+    const Transform* t = transform();
+    const Transform* p = t ? t->parent() : nullptr;
+    m_parent.Reset(p ? p->gameObject()->GetComponentInParent<Panel>() : nullptr);
+    m_parentLooked = true;
+  }
+  return m_parent.Get();
+}
+
+Panel* Panel::ParentHasChanged() {
+  m_parentLooked = false;
+  m_parent.Reset();
+  return parentPanel();
+}
+
+void Panel::OnEnable() {
+  auto& sys = InterfaceSystem::Current();
+  sys.panels.push_back(this);
+  sys.panelsSorted = false;
+}
+
+void Panel::OnDisable() {
+  auto& sys = InterfaceSystem::Current();
+  std::erase(sys.panels, this);
+  m_drawCalls.clear();
+  m_widgets.clear();
+}
+
+void Panel::CollectWidgets() {
+  for (auto& r : m_widgets)
+    if (Widget* w = r.Get(); w && m_alphaChanged) w->MarkAsChanged();
+  m_alphaChanged = false;
+  // Depth order; equal depths in creation order.
+  std::stable_sort(m_widgets.begin(), m_widgets.end(), [](const Ref<Widget>& a, const Ref<Widget>& b) {
+    return a->depth() != b->depth() ? a->depth() < b->depth() : a->GetInstanceID() < b->GetInstanceID();
+  });
+}
+
+void Panel::BuildDrawCalls() {
+  m_drawCalls.clear();
+  for (auto& r : m_widgets) {
+    Widget* w = r.Get();
+    if (!w) continue;
+    const void* key = w->drawKey();
+    if (!key || w->geometry().empty() || w->drawnAlpha() < 0.001f) continue;
+    if (m_drawCalls.empty() || m_drawCalls.back().key != key) m_drawCalls.push_back(DrawCall{0, key, {}, 0});
+    m_drawCalls.back().widgets.emplace_back(w);
+    m_drawCalls.back().vertexCount += w->geometry().size();
+  }
+}
+
+void Panel::RefreshAll() {
+  InterfaceSystem& sys = InterfaceSystem::Current();
+  if (!sys.panelsSorted) {
+    std::stable_sort(sys.panels.begin(), sys.panels.end(), [](const Panel* a, const Panel* b) {
+      return a->m_depth != b->m_depth ? a->m_depth < b->m_depth : a->GetInstanceID() < b->GetInstanceID();
+    });
+    sys.panelsSorted = true;
+  }
+  // Every enabled widget to the panel that draws it (looked up once per widget).
+  std::vector<Ref<Panel>> panels(sys.panels.begin(), sys.panels.end());
+  for (auto& r : panels) r->m_widgets.clear();
+  for (Widget* w : sys.widgets) {
+    if (w->IsDestroying()) continue;
+    if (Panel* p = w->panel(); p && p->isActiveAndEnabled()) p->m_widgets.emplace_back(w);
+  }
+  for (auto& r : panels) {
+    Panel* p = r.Get();
+    if (!p || !p->isActiveAndEnabled()) continue;
+    p->CollectWidgets();
+    // A widget's per-update hook may enable, disable or destroy others.
+    for (auto& w : p->m_widgets)
+      if (Widget* live = w.Get(); live && !live->IsDestroying() && live->isActiveAndEnabled()) live->OnUpdate();
+    for (auto& w : p->m_widgets)
+      if (Widget* live = w.Get()) live->UpdateGeometry();
+    p->BuildDrawCalls();
+  }
+  int running = kFirstRenderQueue;
+  for (auto& r : panels) {
+    Panel* p = r.Get();
+    if (!p || !p->isActiveAndEnabled()) continue;
+    const int count = static_cast<int>(p->m_drawCalls.size());
+    switch (p->m_renderQueue) {
+      case RenderQueue::Automatic:
+        p->m_startingRenderQueue = running;
+        running += count;
+        break;
+      case RenderQueue::StartAt:
+        p->m_startingRenderQueue = p->m_requestedQueue;
+        running = std::max(running, p->m_requestedQueue + count);
+        break;
+      case RenderQueue::Explicit:
+        p->m_startingRenderQueue = p->m_requestedQueue;
+        if (count > 0) running = std::max(running, p->m_requestedQueue + 1);
+        break;
+      case RenderQueue::Tulvo_FX:
+        running += 1;
+        p->m_startingRenderQueue = running;
+        running += count;
+        break;
+    }
+    for (int i = 0; i < count; ++i)
+      p->m_drawCalls[static_cast<size_t>(i)].renderQueue =
+          p->m_startingRenderQueue + (p->m_renderQueue == RenderQueue::Explicit ? 0 : i);
+  }
+}
+
+std::vector<Panel*> Panel::List() {
+  std::vector<Panel*> out;
+  for (Panel* p : InterfaceSystem::Current().panels)
+    if (p->isActiveAndEnabled()) out.push_back(p);
+  return out;
+}
+
+}  // namespace engine

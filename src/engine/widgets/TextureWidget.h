@@ -1,0 +1,38 @@
+#pragma once
+// A widget that shows a whole texture (or the part `uvRect` of it).
+//
+// With `IsContent` set the texture belongs to the texture pool: when the widget
+// is destroyed while it shows one, the texture goes back to the registered pool
+// (ContentTexturePool, if one exists) and the widget's texture is cleared.
+
+#include <memory>
+
+#include "engine/Asset.h"
+#include "engine/widgets/Widget.h"
+
+namespace engine {
+
+class TextureWidget : public Widget {
+ public:
+  Rect uvRect{0, 0, 1, 1};
+
+  std::shared_ptr<Texture> mainTexture() const override { return m_texture; }
+  void SetMainTexture(std::shared_ptr<Texture> texture);
+  bool IsContent() const { return m_isContent; }
+  void SetIsContent(bool value) { m_isContent = value; }
+
+  const void* drawKey() const override { return m_texture.get(); }
+  void MakePixelPerfect() override;
+  const char* kind() const override { return "Texture"; }
+  std::string dumpText() const override { return m_texture ? m_texture->name : std::string(); }
+  void OnDestroy() override;
+
+ protected:
+  void OnFill(WidgetGeometry& geometry) override;
+
+ private:
+  std::shared_ptr<Texture> m_texture;
+  bool m_isContent = false;
+};
+
+}  // namespace engine
