@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "startup/eModeType.h"
+#include "ui/framework/GUIMgr.h"
 
 void GDPClassType::OnBegin(const std::any&, const std::any&) { m_Account = DPAccount::Instance(); }
 
@@ -82,7 +83,7 @@ std::string GDPClassType::FailureText(const DPResult& result) {
 }
 
 void GDPClassType::ReturnToLogin() {
-  constexpr int32_t kTopLayer = 2;  // the window layer eTop: top, middle and bottom close
-  GSeams::Windows().CloseAllUI(kTopLayer);
+  // The top, middle and bottom layers close; the tutorial and top-most ones stay.
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseAllUI(GUIWindowBase::eZLayer::eTop);
   GSeams::MainMode().ChangeMode(eModeType::Login, true);
 }

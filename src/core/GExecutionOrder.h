@@ -17,7 +17,8 @@ inline constexpr int Scheduler = -900;
 inline constexpr int Reconnection = -800;
 // GAssetBundleMgr, GPrefabAsyncLoaderMgr: downloads and loads that tasks wait on.
 inline constexpr int AssetLoading = -700;
-// The game-mode manager and the window manager take their places here when
-// they land: modes before windows, both before the world and combat (0).
+// The game-mode manager takes its place here when it lands, before the windows.
+// GUIMgr: the shown windows' per-frame hooks, before the world and combat (0).
+inline constexpr int Windows = -500;
 
 }  // namespace GExecutionOrder

@@ -17,6 +17,7 @@ void GMainModeSeam::CleanupRes() {}
 const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
 uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
 std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }
+void GLocalPlayerSeam::ResetArrivaled() {}
 
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 
@@ -63,10 +64,10 @@ void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
-void GWindowSeam::BlockTouchEvent(bool) {}
-void GWindowSeam::CloseAllUI(int32_t) {}
 
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
+void GTutorialSeam::Event_WindowOpen(GUIWndBase*) {}
+void GTutorialSeam::Event_WindowClose(GUIWndBase*) {}
 
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
@@ -85,9 +86,28 @@ void GBgmSeam::TogglePlay(bool) {}
 void GWorldObjectSeam::ModifyShadowSetting(bool) {}
 
 void GGameCameraSeam::SetDOFFx(bool) {}
+bool GGameCameraSeam::IsSafe() { return false; }
+void GGameCameraSeam::SetEnableCamera(bool, engine::GameObject*, int32_t) {}
+void GGameCameraSeam::RestoreCameraStete(engine::GameObject*) {}
+void GHudWindowSeam::LoadHeadupWindow() {}
+void GHudWindowSeam::ShowOpenFieldWindow() {}
+void GHudWindowSeam::ShowTopBarWindow() {}
+void GOptionWindowSeam::DisableNavUI() {}
+void GOptionWindowSeam::ShowGameOptionWindow() {}
+bool GFadeWindowSeam::IsLoaded() { return false; }
+bool GFadeWindowSeam::IsSafe() { return false; }
+bool GFadeWindowSeam::IsCanFadeIn() { return false; }
+bool GFadeWindowSeam::IsVisible() { return false; }
+void GFadeWindowSeam::Show(const ObjectArray&) {}
+void GFadeWindowSeam::FadeOut(float) {}
+void GFadeWindowSeam::AddShowEvent(ShowCallback) {}
+void GFadeWindowSeam::AddParams(const ObjectArray&) {}
+void GToolTipWindowSeam::Show(const ObjectArray&) {}
 
 
 void GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) {}
+GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }
+void GUIFxSeam::Remove(GUIFx*) {}
 
 // ---------------------------------------------------------------- the ledger
 

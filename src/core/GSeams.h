@@ -47,10 +47,13 @@ class GMessageBoxPresenter;
 class GHeadlessMessageBoxPresenter;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
+class GUIWndBase;
+class GUIFx;
 namespace engine {
 class Component;
 class GameObject;
 class Transform;
+class Behaviour;
 struct Color;
 struct Vector3;
 }  // namespace engine
@@ -78,6 +81,9 @@ class GLocalPlayerSeam {
   virtual uint32_t GetPlayerId();
   // The ids of the avatar's current auras, in the order of its aura table.
   virtual std::vector<int32_t> GetAuraIds();
+  // When the avatar exists: forgets what it was to do on reaching its move
+  // target (the movement goes on).
+  virtual void ResetArrivaled();
 };
 
 // The card collection and the decks.
@@ -141,7 +147,7 @@ class GArenaSeam {
   virtual void SetTargetData(const NDStageModeArenaPrepare* target);
 };
 
-// The window manager, by window class name.
+// Windows not built yet, shown and closed through the window manager by class name.
 class GWindowSeam {
  public:
   virtual ~GWindowSeam() = default;
@@ -149,10 +155,6 @@ class GWindowSeam {
   // Closes without destroying: the window is recycled.
   virtual void CloseWindow(std::string_view window);
   virtual bool IsWindowVisible(std::string_view window);  // default: false
-  virtual void BlockTouchEvent(bool block);
-  // Closes every open window of that layer and of all lower layers
-  // (GUIWindowBase.eZLayer: eBottom 0, eMiddle 1, eTop 2, ...).
-  virtual void CloseAllUI(int32_t startLayer);
 };
 
 // The tutorial manager.
@@ -161,6 +163,9 @@ class GTutorialSeam {
   virtual ~GTutorialSeam() = default;
   // The tutorials already done, from the web-login reply.
   virtual void InitTutorialData(const std::vector<int32_t>& tutorialLog);
+  // The guide tutorial's window events (UIOpen, UIClose) with the part's class name.
+  virtual void Event_WindowOpen(GUIWndBase* wnd);
+  virtual void Event_WindowClose(GUIWndBase* wnd);
 };
 
 // The battle tutorial's simulated server. While it is on, requests go to it
@@ -224,6 +229,61 @@ class GGameCameraSeam {
  public:
   virtual ~GGameCameraSeam() = default;
   virtual void SetDOFFx(bool useBloom);
+  // Whether the game camera manager exists (default: no).
+  virtual bool IsSafe();
+  // A request of `Setter` to switch the game camera on or off; among the
+  // requests in force the lowest order decides, the latest among equal orders.
+  virtual void SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order);
+  // Withdraws the request of `Setter`.
+  virtual void RestoreCameraStete(engine::GameObject* Setter);
+};
+
+// The head-up windows the window manager opens itself.
+class GHudWindowSeam {
+ public:
+  virtual ~GHudWindowSeam() = default;
+  // Loads the head-up overlay window without showing it.
+  virtual void LoadHeadupWindow();
+  // Shows the open-field head-up window and the top bar again (after a language change).
+  virtual void ShowOpenFieldWindow();
+  virtual void ShowTopBarWindow();
+};
+
+// The settings side of the lobby windows the window manager reaches.
+class GOptionWindowSeam {
+ public:
+  virtual ~GOptionWindowSeam() = default;
+  // Immersive full screen on the device (GDisableSystemUI.DisableNavUI).
+  virtual void DisableNavUI();
+  // Shows the game option window again (after a language change).
+  virtual void ShowGameOptionWindow();
+};
+
+// The fade window of the window manager's fade services (GUIFadeWindow).
+class GFadeWindowSeam {
+ public:
+  using ShowCallback = std::function<void(const ObjectArray& params)>;
+  virtual ~GFadeWindowSeam() = default;
+  virtual bool IsLoaded();     // default: false
+  virtual bool IsSafe();       // default: false
+  virtual bool IsCanFadeIn();  // idle; default: false
+  virtual bool IsVisible();    // default: false
+  // Shows it (loading it when needed) with the fade parameter list.
+  virtual void Show(const ObjectArray& params);
+  // Uncovers the screen over `time` seconds and closes.
+  virtual void FadeOut(float time);
+  // Adds to its show event a callback that opens the window to be shown behind
+  // the fade, and hands it the caller's parameters (kept when not empty).
+  virtual void AddShowEvent(ShowCallback callback);
+  virtual void AddParams(const ObjectArray& params);
+};
+
+// The tooltip window (GUIToolTipWindow).
+class GToolTipWindowSeam {
+ public:
+  virtual ~GToolTipWindowSeam() = default;
+  // Shows it with (path kind, content class name, target, pivot, caller's parameters).
+  virtual void Show(const ObjectArray& params);
 };
 
 // The interface particle effects.
@@ -233,6 +293,10 @@ class GUIFxSeam {
   // The effect template `name` beside the widget in the effect panel of a window layer.
   virtual void AddFx(engine::Component* targetWidget, const std::string& name, bool renderBack, bool attach,
                      int layer);
+  // The effect template `name` at a world position in a window layer's effect
+  // panel; null when none was made (the default).
+  virtual GUIFx* AddFx(const engine::Vector3& worldPos, const std::string& name, int layer, bool renderBack);
+  virtual void Remove(GUIFx* fx);
 };
 
 // The registry of "new" badges: new, removed and cleared data of a badge kind.
@@ -315,7 +379,11 @@ class GFadeLabelSeam {
   X(GBattleSeam, Battle, GBattleSeam, "GBattleMgr / GAutoSpellAI", "combat, src/combat/")                        \
   X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam, "GObjectMgr", "world objects, src/world/")                 \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
-  X(GWindowSeam, Windows, GWindowSeam, "GUIMgr", "UI framework, src/ui/framework/")                              \
+  X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
+  X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
+  X(GToolTipWindowSeam, ToolTipWindow, GToolTipWindowSeam, "GUIToolTipWindow", "common widgets, src/ui/widgets/") \
+  X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
+  X(GOptionWindowSeam, OptionWindows, GOptionWindowSeam, "GDisableSystemUI, GUIGameOptionWindow", "lobby windows, src/ui/lobby/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr", "tutorial, src/tutorial/")                           \

@@ -2,6 +2,7 @@
 
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
+#include "ui/framework/GUIMgr.h"
 
 void TestScene::ToggleWindow(std::string_view window) {
   GWindowSeam& windows = GSeams::Windows();
@@ -9,6 +10,10 @@ void TestScene::ToggleWindow(std::string_view window) {
     windows.CloseWindow(window);
   else
     windows.ShowWindow(window, {});
+}
+
+void TestScene::BlockTouchEvent(bool block) {
+  if (GUIMgr* mgr = GUIMgr::Get()) mgr->BlockTouchEvent(block);
 }
 
 void TestScene::OnGUI(engine::Event& e) {
@@ -21,8 +26,8 @@ void TestScene::OnGUI(engine::Event& e) {
         box->Show(MessageBoxType::OK_Cancel, "경고", "메세지 박스 테스트 3");
       }
       break;
-    case engine::KeyCode::Alpha1: GSeams::Windows().BlockTouchEvent(true); break;
-    case engine::KeyCode::Alpha2: GSeams::Windows().BlockTouchEvent(false); break;
+    case engine::KeyCode::Alpha1: BlockTouchEvent(true); break;
+    case engine::KeyCode::Alpha2: BlockTouchEvent(false); break;
     case engine::KeyCode::Alpha8: ToggleWindow("GUIChallengeWindow"); break;
     case engine::KeyCode::Alpha9: ToggleWindow("GUIWindowAdventure"); break;
     default: return;

@@ -7,8 +7,9 @@
 //   9  the same for the adventure window
 // These five keys are used up; other keys pass on.
 //
-// The window manager is reached through the seam ledger (core/GSeams.h);
-// unbound, its keys are still used up and nothing else happens.
+// The touch block is the window manager's; the two content windows are reached
+// by name through the seam ledger (core/GSeams.h): unbound, their keys are
+// still used up and nothing else happens.
 
 #include <string_view>
 
@@ -21,4 +22,5 @@ class TestScene : public GUIWndBase, public engine::GUIEventListener {
 
  private:
   static void ToggleWindow(std::string_view window);
+  static void BlockTouchEvent(bool block);
 };

@@ -6,6 +6,7 @@
 #include "core/GSeams.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
+#include "ui/framework/UIComponentTypes.h"
 
 void GClientStartup::BindSeams() {
   // The patch-error dialog is the platform's alert.
@@ -18,6 +19,7 @@ void GClientStartup::BindSeams() {
 void GClientStartup::RegisterComponentTypes() {
   RegisterStartupComponentTypes();
   RegisterAccountComponentTypes();
+  RegisterUIComponentTypes();
 }
 
 void GClientStartup::Run() {

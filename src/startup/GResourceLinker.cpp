@@ -7,3 +7,22 @@ engine::GameObject* GResourceLinker::GetResource(int id) const {
   GResourceID* c = m_Components[static_cast<size_t>(id)].GameOBJ();
   return c ? c->gameObject() : nullptr;
 }
+
+void GResourceLinker::__stUIControl::SetGameOBJ(GResourceID* marker) {
+  if (!marker) {
+    if (GResourceID* old = _GameOBJ.Get()) old->SetEnabled(false);
+  } else {
+    marker->SetEnabled(true);
+  }
+  _GameOBJ.Reset(marker);
+}
+
+std::string GResourceLinker::__stUIControl::KEY() const {
+  GResourceID* marker = _GameOBJ.Get();
+  return marker ? marker->m_strResourceID : std::string();
+}
+
+void GResourceLinker::__stUIControl::SetKEY(const std::string& key) {
+  if (key.empty()) return;
+  if (GResourceID* marker = _GameOBJ.Get()) marker->m_strResourceID = key;
+}

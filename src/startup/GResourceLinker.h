@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "startup/GResourceID.h"
 
 class GResourceLinker : public engine::Behaviour {
@@ -18,6 +19,13 @@ class GResourceLinker : public engine::Behaviour {
   struct __stUIControl {
     engine::Ref<GResourceID> _GameOBJ;
     GResourceID* GameOBJ() const { return _GameOBJ.Get(); }
+    // Setting none while a marker is set disables the old marker; setting a
+    // marker enables it.
+    void SetGameOBJ(GResourceID* marker);
+    // The marker's key, or "" without a marker.
+    std::string KEY() const;
+    // Stores a non-empty key into the marker when there is one.
+    void SetKEY(const std::string& key);
     BOOST_DESCRIBE_CLASS(__stUIControl, (), (_GameOBJ), (), ())
   };
 
@@ -25,6 +33,12 @@ class GResourceLinker : public engine::Behaviour {
   void SetEnumName(const std::string& name) { m_strEnumName = name; }
   // The scene object of the control with that id, or null.
   engine::GameObject* GetResource(int id) const;
+  // The component T of the control with that id, or null.
+  template <class T>
+  T* GetResource(int id) const {
+    engine::GameObject* go = GetResource(id);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
 
   std::string m_strSourcePath;
   std::string m_strEnumName;

@@ -129,7 +129,6 @@ class CommandTest : public AccountTest,
   void ChangeMode(eModeType mode, bool logout) override {
     record.push_back("ChangeMode " + ToString(mode) + (logout ? " logout" : ""));
   }
-  void CloseAllUI(int32_t startLayer) override { record.push_back("CloseAllUI " + std::to_string(startLayer)); }
   void LoginModeStart() override { record.push_back("LoginModeStart"); }
   void StartTutorial() override { record.push_back("StartTutorial"); }
 

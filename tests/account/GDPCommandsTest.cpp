@@ -153,7 +153,7 @@ TEST_F(CommandTest, LinkingTheGuestAccountReturnsToTheLoginScreenAfterTheAlert) 
   };
   const std::vector<Case> cases = {
       {{"loginType=101"}, "메세지 / 계정 연동을 위하여 초기 화면 으로 이동 합니다.",
-       {"CloseAllUI 2", "ChangeMode Login logout"}},
+       {"ChangeMode Login logout"}},
       {{"loginType=9999"}, "", {}},  // the guest sign-in chosen again: nothing
       {{"loginType=101", "error.login=90501", "errorText.login=facebook failed"}, "error / \"facebook failed\"", {}},
       {{"loginType=101", "error.login=1301"}, "", {}},  // no recovery offered here

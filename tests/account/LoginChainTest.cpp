@@ -245,8 +245,8 @@ TEST_F(LoginChainTest, LogoutAndWithdrawalAnswers) {
       {eDPClassType::Logout, {}, {}, ""},
       {eDPClassType::Logout, {"error.logout=5001"}, {}, ""},
       {eDPClassType::Logout, {"error.logout=10010"}, {}, "메세지 / FAILED{"},
-      {eDPClassType::UnregisterService, {}, {"CloseAllUI 2", "ChangeMode Login logout"}, ""},
-      {eDPClassType::UnregisterService, {"error.unregisterService=90502"}, {"CloseAllUI 2", "ChangeMode Login logout"},
+      {eDPClassType::UnregisterService, {}, {"ChangeMode Login logout"}, ""},
+      {eDPClassType::UnregisterService, {"error.unregisterService=90502"}, {"ChangeMode Login logout"},
        ""},
       {eDPClassType::UnregisterService, {"error.unregisterService=10008"}, {}, "메세지 / FAILED{"},
   };

@@ -11,19 +11,18 @@
 #include "core/TestScene.h"
 #include "core/TestScreenResolution.h"
 #include "engine/Application.h"
-#include "support/EngineTest.h"
+#include "support/UITest.h"
 
 using engine::KeyCode;
 
-class DeveloperComponentsTest : public testsupport::EngineTest, public GWindowSeam {
+class DeveloperComponentsTest : public testsupport::UITest, public GWindowSeam {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    UITest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
   }
-  void BlockTouchEvent(bool b) override { calls.push_back(b ? "block" : "unblock"); }
   bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) != 0; }
   void ShowWindow(std::string_view w, const ObjectArray&) override {
     visible.insert(std::string(w));
@@ -40,10 +39,14 @@ class DeveloperComponentsTest : public testsupport::EngineTest, public GWindowSe
 
 TEST_F(DeveloperComponentsTest, TheTestSceneTriesOutBoxesTouchBlockAndWindowsByKey) {
   auto* part = engine::GameObject::Create("TestScene")->AddComponent<TestScene>();
-  for (KeyCode k : {KeyCode::Alpha0, KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha8, KeyCode::Alpha8,
-                    KeyCode::Alpha9})
+  EXPECT_TRUE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha1));
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisible<GUIBlockTouchEventWindow>());
+  EXPECT_TRUE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha2));
+  EXPECT_FALSE(mgr->IsVisible<GUIBlockTouchEventWindow>());
+  for (KeyCode k : {KeyCode::Alpha0, KeyCode::Alpha8, KeyCode::Alpha8, KeyCode::Alpha9})
     EXPECT_TRUE(engine::GUIEvents::SendKeyDown(k));
-  EXPECT_EQ(calls, (std::vector<std::string>{"block", "unblock", "show GUIChallengeWindow", "close GUIChallengeWindow",
+  EXPECT_EQ(calls, (std::vector<std::string>{"show GUIChallengeWindow", "close GUIChallengeWindow",
                                              "show GUIWindowAdventure"}));
   // Three boxes in a row fill the one box window: the last stays.
   std::vector<std::string> shown;

@@ -15,12 +15,21 @@ class GComponentEnableChanger : public GStateChanger {
   // flag in `DefaultObject`; nothing without a component, a T or a flag.
   template <class T>
   static void ApplyDefault(GStateComponent* component, const std::any& DefaultObject) {
-    if (engine::IsNullOrDestroying(component)) return;
-    T* target = component->gameObject()->GetComponent<T>();
-    const bool* flag = std::any_cast<bool>(&DefaultObject);
-    if (!target || !flag) return;
-    target->SetEnabled(*flag);
+    ApplySwitch<T>(component, DefaultObject, [](T& c, bool v) { c.SetEnabled(v); });
   }
+
+  // An override of kind TChanger (a GComponentEnableChangerTemplet) on `Target`;
+  // its registration sets the apply function.
+  template <class TChanger>
+  static void Apply(engine::GameObject* Setter, engine::GameObject* Target, bool bEnable, bool bIncludeChildern,
+                    int32_t nOrder) {
+    ApplyKind<TChanger>(Setter, Target, bEnable, bIncludeChildern, nOrder, nullptr);
+  }
+  template <class TChanger>
+  static void Restore(engine::GameObject* Setter, engine::GameObject* Target) {
+    RestoreKind<TChanger>(Setter, Target);
+  }
+  using GStateChanger::Restore;
 
  protected:
   GComponentEnableChanger() = default;

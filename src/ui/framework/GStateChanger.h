@@ -14,6 +14,7 @@
 
 class GStateComponent;
 
+
 class GStateChanger : public CustomBehaviour {
  public:
   // Writes a value of this changer's kind to the object that carries `component`.
@@ -40,6 +41,27 @@ class GStateChanger : public CustomBehaviour {
   // Priority: true when `a` comes before `b` (lower order, then later registration).
   static bool ComesBefore(const GStateChanger* a, const GStateChanger* b);
 
+  // Withdraws this override from every state component of its target's tree
+  // (inactive ones included); a component that holds no list of this kind is
+  // warned about ("{0} State Not Found"). The holder and the changer stay.
+  void Restore();
+
+  // The holder object of one setter's overrides on one target: the setter's
+  // direct child "StateChanger_{target name}({target id})". Find only, or find
+  // or create.
+  static engine::GameObject* FindHolder(engine::GameObject* Setter, engine::GameObject* Target);
+  static engine::GameObject* FindOrCreateHolder(engine::GameObject* Setter, engine::GameObject* Target);
+
+  // The static Apply and Restore of every kind: an override of kind TChanger
+  // with value `bEnable` and priority `nOrder` on `Target` (its whole tree with
+  // `bIncludeChildern`), owned by `Setter`; applying again from the same setter
+  // to the same target updates the one changer and registers it again.
+  template <class TChanger>
+  static void ApplyKind(engine::GameObject* Setter, engine::GameObject* Target, bool bEnable, bool bIncludeChildern,
+                        int32_t nOrder, OnApplyFunc applyFunc);
+  template <class TChanger>
+  static void RestoreKind(engine::GameObject* Setter, engine::GameObject* Target);
+
  protected:
   engine::Ref<engine::GameObject> m_Setter;
   engine::Ref<engine::GameObject> m_Target;
@@ -48,3 +70,27 @@ class GStateChanger : public CustomBehaviour {
  private:
   uint64_t m_registSequence = 0;  // orders registrations within one frame
 };
+
+template <class TChanger>
+void GStateChanger::ApplyKind(engine::GameObject* Setter, engine::GameObject* Target, bool bEnable,
+                              bool bIncludeChildern, int32_t nOrder, OnApplyFunc applyFunc) {
+  if (engine::IsNullOrDestroying(Setter) || engine::IsNullOrDestroying(Target)) return;
+  engine::GameObject* holder = FindOrCreateHolder(Setter, Target);
+  auto* changer = holder->GetComponent<TChanger>();
+  if (!changer) changer = holder->AddComponent<TChanger>();
+  changer->SetIncludeChildren(bIncludeChildern);
+  changer->Value = bEnable;
+  changer->Order = nOrder;
+  changer->SetSetter(holder);
+  changer->SetTarget(Target);
+  if (applyFunc) changer->ApplyFunc = std::move(applyFunc);
+  changer->Regist();
+}
+
+template <class TChanger>
+void GStateChanger::RestoreKind(engine::GameObject* Setter, engine::GameObject* Target) {
+  if (engine::IsNullOrDestroying(Setter) || engine::IsNullOrDestroying(Target)) return;
+  engine::GameObject* holder = FindHolder(Setter, Target);
+  if (!holder) return;
+  if (auto* changer = holder->GetComponent<TChanger>()) changer->Restore();
+}

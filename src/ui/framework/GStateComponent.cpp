@@ -2,6 +2,31 @@
 
 #include <algorithm>
 
+#include "core/GLog.h"
+
+namespace {
+void SortByPriority(std::vector<engine::Ref<GStateChanger>>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const auto& a, const auto& b) { return GStateChanger::ComesBefore(a.Get(), b.Get()); });
+}
+}  // namespace
+
+void GStateComponent::ApplyHead(std::vector<engine::Ref<GStateChanger>>& list, std::type_index kind, bool orDefault) {
+  if (!list.empty()) {
+    // A changer whose holder was destroyed stays listed; as the head it applies nothing.
+    GStateChanger* head = list.front().Get();
+    if (head && !head->IsDestroying()) {
+      if (head->ApplyFunc) head->ApplyFunc(this, head->Value);
+      return;
+    }
+    if (!orDefault) return;
+  }
+  if (!orDefault) return;
+  auto value = m_mapDefalutValue.find(kind);
+  auto func = m_mapDefaultFunc.find(kind);
+  if (value != m_mapDefalutValue.end() && func != m_mapDefaultFunc.end() && func->second) func->second(this, value->second);
+}
+
 void GStateComponent::Regist(GStateChanger* changer, std::any DefaultValue, GStateChanger::OnApplyFunc DefaultFunc) {
   if (!changer) return;
   std::type_index kind(typeid(*changer));
@@ -14,11 +39,41 @@ void GStateComponent::Regist(GStateChanger* changer, std::any DefaultValue, GSta
   auto& list = it->second;
   if (std::none_of(list.begin(), list.end(), [&](const auto& r) { return r.Raw() == changer; }))
     list.emplace_back(changer);
-  std::stable_sort(list.begin(), list.end(),
-                   [](const auto& a, const auto& b) { return GStateChanger::ComesBefore(a.Get(), b.Get()); });
-  if (!list.empty())
-    if (GStateChanger* head = list.front().Get(); head && !head->IsDestroying() && head->ApplyFunc)
-      head->ApplyFunc(this, head->Value);
+  SortByPriority(list);
+  ApplyHead(list, kind, false);
+}
+
+bool GStateComponent::Restore(GStateChanger* changer) {
+  if (!changer) return false;
+  std::type_index kind(typeid(*changer));
+  auto it = m_mapStateChanger.find(kind);
+  if (it == m_mapStateChanger.end()) return false;
+  auto& list = it->second;
+  std::erase_if(list, [&](const auto& r) { return r.Raw() == changer; });
+  SortByPriority(list);
+  ApplyHead(list, kind, true);
+  return true;
+}
+
+void GStateComponent::RestoreAll() {
+  for (const auto& [kind, value] : m_mapDefalutValue) {
+    auto func = m_mapDefaultFunc.find(kind);
+    if (func != m_mapDefaultFunc.end() && func->second) func->second(this, value);
+  }
+  m_mapStateChanger.clear();
+  m_mapDefalutValue.clear();
+  m_mapDefaultFunc.clear();
+}
+
+void GStateComponent::Restore(engine::GameObject* go) {
+  if (engine::IsNullOrDestroying(go)) return;
+  for (GStateComponent* state : go->GetComponentsInChildren<GStateComponent>(true)) state->RestoreAll();
+}
+
+void GStateComponent::RegistOn(engine::GameObject* go, GStateChanger* changer, bool current) {
+  auto* state = go->GetComponent<GStateComponent>();
+  if (!state) state = go->AddComponent<GStateComponent>();
+  state->Regist(changer, current, changer->ApplyFunc);
 }
 
 std::vector<GStateChanger*> GStateComponent::Changers(std::type_index kind) const {

@@ -6,6 +6,7 @@
 
 #include <type_traits>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "ui/framework/GComponentEnableChanger.h"
 #include "ui/framework/GStateComponent.h"
@@ -18,20 +19,10 @@ class GComponentEnableChangerTemplet : public GComponentEnableChanger {
   void Regist() override {
     GStateChanger::Regist();
     ApplyFunc = &GComponentEnableChanger::ApplyDefault<T>;
-    engine::GameObject* target = Target();
-    if (engine::IsNullOrDestroying(target)) return;
-    if (IncludeChildren()) {
-      for (T* comp : target->GetComponentsInChildren<T>(true)) RegistOn(comp);
-    } else if (T* comp = target->GetComponent<T>()) {
-      RegistOn(comp);
-    }
-  }
-
- private:
-  void RegistOn(T* comp) {
-    engine::GameObject* go = comp->gameObject();
-    auto* state = go->GetComponent<GStateComponent>();
-    if (!state) state = go->AddComponent<GStateComponent>();
-    state->Regist(this, comp->enabled(), &GComponentEnableChanger::ApplyDefault<T>);
+    RegistSwitch<T>(this, [](const T& comp) { return comp.enabled(); });
   }
 };
+
+// The component-enable kind of cameras: the game camera manager switches its
+// cameras off and back on through it.
+class GCameraEnableChanger : public GComponentEnableChangerTemplet<engine::Camera> {};

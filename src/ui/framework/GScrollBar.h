@@ -1,0 +1,13 @@
+#pragma once
+// A keyboard shortcut for a scroll list: the space key jumps the list to its end.
+
+#include "engine/Component.h"
+#include "engine/widgets/ScrollView.h"
+
+class GScrollBar : public engine::Behaviour {
+ public:
+  engine::Ref<engine::ScrollView> m_ScrollView;
+
+  void Start() override;
+  void Update() override;
+};

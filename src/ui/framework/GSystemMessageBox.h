@@ -1,0 +1,20 @@
+#pragma once
+// The short system message: a passing text in the system message window
+// (GUIWindowSystemMessageBox) for a few seconds.
+
+#include <string>
+
+#include "core/GSingletoneByClass.h"
+
+class GSystemMessageBox : public GSingletoneByClass<GSystemMessageBox> {
+ public:
+  static constexpr const char* kWindowName = "GUIWindowSystemMessageBox";
+  // Shows the window with the text for `showTime` seconds.
+  void Show(const std::string& msg, float showTime = 2.0f);
+  // Closes the window without destroying it.
+  void End();
+
+ private:
+  friend class GSingletoneByClass<GSystemMessageBox>;
+  GSystemMessageBox() = default;
+};

@@ -1,0 +1,148 @@
+// The window manager's services around showing windows: fades, touch blocking,
+// recycled templates, tooltips, conversions and the content size.
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "engine/widgets/InterfaceRoot.h"
+#include "startup/GPathUtil.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIPoolMgr.h"
+
+namespace {
+// The fade window's window-showing black fade (its eType UIShowBlack).
+constexpr int32_t kUIShowBlack = 4;
+}  // namespace
+
+// -- fades
+
+void GUIMgr::Fade(int32_t type, float intime) { GSeams::FadeWindow().Show({type, intime}); }
+
+void GUIMgr::FadeOut(float intime, int32_t type) {
+  GFadeWindowSeam& fade = GSeams::FadeWindow();
+  if (!fade.IsLoaded() || !fade.IsSafe()) {
+    GLog::LogWarning("Now not loading faded");
+    return;
+  }
+  fade.Show({type, intime, false});
+}
+
+void GUIMgr::FadeInForcibly(float intime, int32_t type) { GSeams::FadeWindow().Show({type, intime, true}); }
+
+void GUIMgr::FadeIn(float intime) {
+  GFadeWindowSeam& fade = GSeams::FadeWindow();
+  if (!fade.IsLoaded()) {
+    GLog::LogWarning("Need to Call FadeOut before");
+    return;
+  }
+  if (fade.IsVisible()) fade.FadeOut(intime);
+}
+
+bool GUIMgr::IsFade() { return GSeams::FadeWindow().IsVisible(); }
+
+void GUIMgr::FadeUIShow(std::function<void(const ObjectArray&)> show, ObjectArray Params) {
+  GFadeWindowSeam& fade = GSeams::FadeWindow();
+  if (!fade.IsLoaded() || !fade.IsCanFadeIn() || !fade.IsSafe()) {
+    show(Params);
+    return;
+  }
+  fade.Show({kUIShowBlack, FADE_IN, FADE_STAY, FADE_OUT});
+  fade.AddShowEvent(std::move(show));
+  fade.AddParams(Params);
+}
+
+void GUIMgr::FadeUICustomShow(std::function<void(const ObjectArray&)> show, int32_t type, float intime,
+                              float waittime, float outtime, ObjectArray Params) {
+  GFadeWindowSeam& fade = GSeams::FadeWindow();
+  if (fade.IsLoaded() && !fade.IsCanFadeIn() && !fade.IsSafe()) {
+    show(Params);
+    return;
+  }
+  fade.Show({type, intime, waittime, outtime});
+  fade.AddShowEvent(std::move(show));
+  fade.AddParams(Params);
+}
+
+// -- touch blocking
+
+void GUIMgr::BlockTouchEvent(bool bEnable) {
+  if (bEnable)
+    ShowUI<GUIBlockTouchEventWindow>();
+  else
+    CloseUI<GUIBlockTouchEventWindow>(false);
+}
+
+void GUIMgr::BlockTouchEventBySecond(float bEnableTime) { StartCoroutine(_DOBlockEvent(bEnableTime)); }
+
+engine::Routine GUIMgr::_DOBlockEvent(float seconds) {
+  BlockTouchEvent(true);
+  co_await engine::WaitForSeconds{seconds};
+  BlockTouchEvent(false);
+}
+
+// -- recycled templates
+
+engine::GameObject* GUIMgr::AllocRecycleUI(const std::string& name, engine::GameObject* parent) {
+  GUIPoolMgr* pool = GUIPoolMgr::Get();
+  return pool ? pool->FindInPool(GPathUtil::Get()->BuildUIPath(name), parent) : nullptr;
+}
+
+engine::GameObject* GUIMgr::AllocRecycleUI(const std::string& /*strPath*/, const std::string& name,
+                                           engine::GameObject* parent) {
+  return AllocRecycleUI(name, parent);
+}
+
+void GUIMgr::FreeRecycleUI(engine::GameObject* obj) {
+  if (GUIPoolMgr* pool = GUIPoolMgr::Get()) pool->FreeUI(obj, false);
+}
+
+// -- tooltips
+
+void GUIMgr::ShowToolTipOf(int32_t ePath, const std::string& contentClass, engine::GameObject* Target, int32_t pivot,
+                           ObjectArray Param) {
+  GSeams::ToolTipWindow().Show({ePath, contentClass, engine::Ref<engine::GameObject>(Target), pivot, std::move(Param)});
+}
+
+// -- conversions, cameras and size
+
+engine::Vector3 GUIMgr::WorldToScreenPoint(const engine::Vector3& worldPos) const {
+  engine::Camera* cam = m_Camera.Get();
+  if (!cam) {
+    GLog::LogWarning("m_Camera is Null");
+    return engine::Vector3::zero();
+  }
+  return cam->WorldToScreenPoint(worldPos);
+}
+
+engine::Vector3 GUIMgr::ScreenToWorldPoint(const engine::Vector3& screenPos) const {
+  engine::Camera* cam = m_Camera.Get();
+  if (!cam) {
+    GLog::LogWarning("m_Camera is Null");
+    return engine::Vector3::zero();
+  }
+  return cam->ScreenToWorldPoint(screenPos);
+}
+
+void GUIMgr::SetScreenEffectRenderTarget(const std::shared_ptr<engine::RenderTexture>& texture) {
+  if (engine::Camera* cam = m_Camera_ScreenEffect.Get()) cam->targetTexture = texture;
+}
+
+int GUIMgr::ContentWidth() const {
+  engine::GameObject* root = m_RootVisible.Get();
+  auto* ui = root ? root->GetComponent<engine::InterfaceRoot>() : nullptr;
+  return ui ? ui->manualWidth : 0;
+}
+
+int GUIMgr::ContentHeight() const {
+  engine::GameObject* root = m_RootVisible.Get();
+  auto* ui = root ? root->GetComponent<engine::InterfaceRoot>() : nullptr;
+  return ui ? ui->activeHeight() : 0;
+}
+
+bool GUIMgr::IsLinkedObject(engine::GameObject* comp1, engine::GameObject* comp2) const {
+  if (comp1 && comp1 == comp2) return true;
+  if (!comp1 || !comp2) return false;
+  auto* a = comp1->GetComponentInParent<GUIWindowBase>();
+  auto* b = comp2->GetComponentInParent<GUIWindowBase>();
+  if (!a || !b) return false;
+  return a->IsLinkedWindow(b);
+}

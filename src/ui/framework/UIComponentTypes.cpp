@@ -1,0 +1,38 @@
+#include "ui/framework/UIComponentTypes.h"
+
+#include "engine/TemplateFields.h"
+#include "ui/framework/GScrollBar.h"
+#include "ui/framework/GToolTipText.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUINotifyMsgDispatcher.h"
+#include "ui/framework/UILoadingBase.h"
+#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/widgets/GUIPrefab_Base.h"
+#include "ui/widgets/GUIPrefab_Ctrl.h"
+
+void RegisterUIComponentTypes() {
+  engine::RegisterComponent<GUIMgr>("GUIMgr")
+      .Field("m_Camera", &GUIMgr::m_Camera)
+      .Field("m_Camera_ScreenEffect", &GUIMgr::m_Camera_ScreenEffect)
+      .Field("m_RootVisible", &GUIMgr::m_RootVisible)
+      .Field("m_RootInVisible", &GUIMgr::m_RootInVisible)
+      .Field("m_RootFx", &GUIMgr::m_RootFx);
+  engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");
+  engine::RegisterComponent<GUINotifyMsgDispatcher>("GUINotifyMsgDispatcher");
+  engine::RegisterComponent<GUINotifyMsgSender>("GUINotifyMsgSender")
+      .Method("onClick", &GUINotifyMsgSender::onClick)
+      .Method("onPress", &GUINotifyMsgSender::onPress)
+      .Method("onSelect", &GUINotifyMsgSender::onSelect)
+      .Method("onChange", &GUINotifyMsgSender::onChange);
+  engine::RegisterComponent<GUITouchPlay>("GUITouchPlay");
+  engine::RegisterComponent<GUIObject_Switcher>("GUIObject_Switcher").Field("m_List", &GUIObject_Switcher::m_List);
+  engine::RegisterComponent<GUIPrefab_Base>("GUIPrefab_Base").Field("m_CurPath", &GUIPrefab_Base::m_CurPath);
+  engine::RegisterComponent<GToolTipText>("GToolTipText")
+      .Field("m_Pivot", &GToolTipText::m_Pivot)
+      .Field("m_strContent", &GToolTipText::m_strContent);
+  engine::RegisterComponent<GDebugConsole>("GDebugConsole");
+  engine::RegisterComponent<GScrollBar>("GScrollBar").Field("m_ScrollView", &GScrollBar::m_ScrollView);
+  engine::RegisterComponent<UILoadingPageNone>("UILoadingPageNone")
+      .Field("m_fBeginDuration", &UILoadingBase::m_fBeginDuration)
+      .Field("m_fEndDuration", &UILoadingBase::m_fEndDuration);
+}

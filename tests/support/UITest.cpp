@@ -1,0 +1,69 @@
+#include "support/UITest.h"
+
+#include <filesystem>
+
+#include "core/GLog.h"
+#include "engine/File.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GComponentTypes.h"
+#include "ui/framework/UIComponentTypes.h"
+
+namespace testsupport {
+
+void CameraRequests::SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order) {
+  ++calls;
+  RestoreCameraStete(Setter);
+  requests.push_back({Setter, isEnable, Order});
+}
+
+void CameraRequests::RestoreCameraStete(engine::GameObject* Setter) {
+  std::erase_if(requests, [&](const Request& r) { return r.setter == Setter; });
+}
+
+const CameraRequests::Request* CameraRequests::InForce() const {
+  const Request* best = nullptr;
+  for (const auto& r : requests)
+    if (!best || r.order <= best->order) best = &r;
+  return best;
+}
+
+void UITest::SetUp() {
+  EngineTest::SetUp();
+  EnableLog();
+  GLog::Get()->AddType(eGLog::UIWarnning);
+  RegisterStartupComponentTypes();
+  RegisterUIComponentTypes();
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
+  namespace fs = std::filesystem;
+  const fs::path resources = engine::Resources::RootFolder();
+  const fs::path data = fs::path(CLIENT_DATA_DIR) / "Resources";
+  for (const char* dir : {"Manager", "UI"}) {
+    fs::create_directories(resources / dir);
+    fs::copy(data / dir, resources / dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  const fs::path fixtures = fs::path(TEST_FIXTURES_DIR) / "ui";
+  if (fs::exists(fixtures)) fs::copy(fixtures, resources / "UI", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(camera));
+  mgr = GUIMgr::Get();
+  ASSERT_NE(mgr, nullptr);
+}
+
+void UITest::TearDown() {
+  mgr = nullptr;
+  EngineTest::TearDown();
+}
+
+void UITest::Put(const std::string& rel, const std::string& text) {
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::File::Combine(engine::Resources::RootFolder(), rel), text));
+}
+
+void UITest::Tap(engine::Vector2 world) {
+  engine::Input::InjectTouchDown(0, ScreenOf(world));
+  Step();
+  engine::Input::InjectTouchUp(0, ScreenOf(world));
+  Step();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,52 @@
+#pragma once
+// Fixture for the window framework: the window manager and the template pool
+// made from the client's own manager templates (data/Resources/Manager) and the
+// interface templates of data/Resources/UI and tests/fixtures/ui, loaded as
+// built-in resources; a recorder bound to the game-camera seam. The interface
+// camera maps the 1280 x 720 screen one to one onto world units around the
+// origin, as in the manager's template.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GSeams.h"
+#include "support/EngineTest.h"
+#include "ui/framework/GUIMgr.h"
+
+namespace testsupport {
+
+// The game camera's requests as the window manager makes them.
+class CameraRequests : public GGameCameraSeam {
+ public:
+  struct Request {
+    engine::GameObject* setter;
+    bool enable;
+    int32_t order;
+  };
+  bool IsSafe() override { return true; }
+  void SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order) override;
+  void RestoreCameraStete(engine::GameObject* Setter) override;
+  // The request in force: the lowest order, the latest among equal orders;
+  // nullopt-like {nullptr} when none is.
+  const Request* InForce() const;
+  std::vector<Request> requests;  // in force, in the order made
+  int calls = 0;
+};
+
+class UITest : public EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Writes a built-in resource (path relative to the resource root, with extension).
+  void Put(const std::string& rel, const std::string& text);
+  // The screen point of a world point under the interface camera.
+  static engine::Vector2 ScreenOf(engine::Vector2 world) { return {world.x + 640, world.y + 360}; }
+  void Tap(engine::Vector2 world);
+
+  GUIMgr* mgr = nullptr;
+  CameraRequests camera;
+};
+
+}  // namespace testsupport

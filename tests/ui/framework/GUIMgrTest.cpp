@@ -1,0 +1,346 @@
+#include "ui/framework/GUIMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "TestWindows.h"
+#include "engine/GUIEvents.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "support/UITest.h"
+
+using engine::GameObject;
+using eZLayer = GUIWindowBase::eZLayer;
+using uitest::g_log;
+using uitest::Win;
+
+namespace {
+
+template <int... N>
+void ResetConfigs(std::integer_sequence<int, N...>) {
+  ((Win<N>::config = nullptr), ...);
+}
+
+// Every window starts hidden on the bottom layer; tests say otherwise.
+class GUIMgrTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    uitest::RegisterTestParts();
+    ResetConfigs(std::make_integer_sequence<int, 16>{});
+    g_log.clear();
+  }
+  // Shows and steps until shown.
+  template <class T>
+  T* Shown(ObjectArray p = {}) {
+    T* w = mgr->ShowUI<T>(std::move(p));
+    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    EXPECT_FALSE(mgr->IsShowPending(w));
+    return w;
+  }
+  static std::string Name(int n) { return "uitest::Win<" + std::to_string(n) + ">"; }
+};
+
+TEST_F(GUIMgrTest, DepthsFollowTheLayerAndTheIndexInIt) {
+  Win<0>::config = uitest::Layer(eZLayer::eTop);
+  Win<1>::config = uitest::Layer(eZLayer::eTop);
+  Win<2>::config = uitest::Layer(eZLayer::eTop);
+  Win<3>::config = uitest::Layer(eZLayer::eTopMost);
+  auto* a = Shown<Win<0>>();
+  Step();
+  auto* b = Shown<Win<1>>();
+  Step();
+  auto* c = Shown<Win<2>>();
+  auto* top = Shown<Win<3>>();
+  EXPECT_EQ(a->depth(), 8192);
+  EXPECT_EQ(b->depth(), 8256);
+  EXPECT_EQ(c->depth(), 8320);
+  EXPECT_EQ(top->depth(), 16384);
+}
+
+TEST_F(GUIMgrTest, OrderThenShowTimeDecideTheStackAndAHigherLayerIsAlwaysInFront) {
+  Win<0>::config = uitest::Layer(eZLayer::eMiddle, 5);
+  Win<1>::config = uitest::Layer(eZLayer::eMiddle, 0);
+  Win<2>::config = uitest::Layer(eZLayer::eMiddle, 0);
+  Win<3>::config = uitest::Layer(eZLayer::eBottom, 99);
+  auto* high = Shown<Win<0>>();
+  Step();
+  auto* low1 = Shown<Win<1>>();  // shown later, lower order: behind
+  Step();
+  auto* low2 = Shown<Win<2>>();
+  auto* bottom = Shown<Win<3>>();
+  EXPECT_EQ(mgr->LayerWindows(eZLayer::eMiddle), (std::vector<GUIWindowBase*>{low1, low2, high}));
+  Step();
+  g_log.clear();
+  mgr->ShowUI<Win<1>>(ObjectArray{7});  // shown again: in front of its order, onShow again
+  EXPECT_EQ(mgr->LayerWindows(eZLayer::eMiddle), (std::vector<GUIWindowBase*>{low2, low1, high}));
+  EXPECT_EQ(low1->depth(), 4096 + 64);
+  EXPECT_EQ(g_log, (std::vector<std::string>{Name(1) + ".onShow(7)"}));
+  EXPECT_LT(bottom->depth(), low2->depth());
+}
+
+TEST_F(GUIMgrTest, PanelsMoveWithTheWindowDepthKeepingTheirOffsets) {
+  Win<0>::config = [](GUIWindowBase& w) {
+    w.m_eZLayer = eZLayer::eTop;
+    w.m_listPrefabPath.push_back("UI/Test_Content");
+  };
+  auto* w = Shown<Win<0>>();
+  auto depths = [&] {
+    std::vector<int> out;
+    for (auto* p : w->gameObject()->GetComponentsInChildren<engine::Panel>(true)) out.push_back(p->depth());
+    return out;
+  };
+  EXPECT_EQ(depths(), (std::vector<int>{8191, 8192, 8197}));  // own, content 0, inner 5
+  w->SetDepth(8320);
+  EXPECT_EQ(depths(), (std::vector<int>{8319, 8320, 8325}));
+  w->SetDepth(8256);
+  EXPECT_EQ(depths(), (std::vector<int>{8255, 8256, 8261}));
+}
+
+TEST_F(GUIMgrTest, ANewWindowIsShownOnceItAndItsPartsStartedAndALoadedOneAtOnce) {
+  Win<0>::config = [](GUIWindowBase& w) { w.m_listPrefabPath.push_back("UI/Test_Content"); };
+  auto* w = mgr->ShowUI<Win<0>>(ObjectArray{1});
+  EXPECT_TRUE(mgr->IsShowPending(w));
+  EXPECT_TRUE(g_log.empty());
+  EXPECT_EQ(w->WindowAlpha(), 0.0f);
+  EXPECT_NE(w->m_WaitLoading.Get(), nullptr);  // the wait indicator until the first show
+  EXPECT_TRUE(mgr->IsClosed(w));               // still under the hidden root
+  for (int i = 0; i < 5 && g_log.empty(); ++i) Step();
+  // Parts first, in load order, then the window.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Test_Content.onShow(1)", "Button.onShow(1)", Name(0) + ".onShow(1)"}));
+  EXPECT_EQ(w->WindowAlpha(), 1.0f);
+  EXPECT_EQ(w->m_WaitLoading.Get(), nullptr);
+  EXPECT_EQ(w->transform()->parent(), mgr->RootVisible()->transform());
+
+  mgr->CloseUI<Win<0>>(false);
+  g_log.clear();
+  mgr->ShowUI<Win<0>>(ObjectArray{2});  // loaded and started: the whole show runs now
+  EXPECT_EQ(g_log.back(), Name(0) + ".onShow(2)");
+}
+
+TEST_F(GUIMgrTest, AWindowThatDoesNotWaitIsShownInsideShowUI) {
+  Win<0>::config = [](GUIWindowBase& w) {
+    w.m_bDontWaitInitialize = true;
+    w.m_listPrefabPath.push_back("UI/Test_Content");
+  };
+  auto* w = mgr->ShowUI<Win<0>>();
+  EXPECT_FALSE(mgr->IsShowPending(w));
+  EXPECT_EQ(g_log.back(), Name(0) + ".onShow()");
+}
+
+TEST_F(GUIMgrTest, ASecondShowWhileTheFirstIsPendingIsDropped) {
+  int callbacks = 0;
+  auto* w = mgr->ShowUI<Win<0>>(ObjectArray{1});
+  mgr->ShowUI<Win<0>>([&](GUIWindowBase*, const ObjectArray&) { ++callbacks; }, ObjectArray{2});
+  Step(3);
+  EXPECT_EQ(g_log, (std::vector<std::string>{Name(0) + ".onShow(1)"}));
+  EXPECT_EQ(callbacks, 0);
+  // A callback gets the parameters; onShow then gets none.
+  mgr->ShowUI<Win<0>>([&](GUIWindowBase* wnd, const ObjectArray& p) {
+    EXPECT_EQ(wnd, w);
+    EXPECT_EQ(uitest::ParamText(p), "3");
+    ++callbacks;
+  }, ObjectArray{3});
+  EXPECT_EQ(g_log.back(), Name(0) + ".onShow()");
+  EXPECT_EQ(callbacks, 1);
+}
+
+TEST_F(GUIMgrTest, ACoveringWindowHidesAllButThreeDWindowsBehindItAndTurnsTheCameraOff) {
+  Win<0>::config = uitest::Layer(eZLayer::eBottom);
+  Win<1>::config = [](GUIWindowBase& w) {
+    w.m_eZLayer = eZLayer::eBottom;
+    w.m_bIs3DUI = true;
+  };
+  Win<2>::config = uitest::Layer(eZLayer::eMiddle);
+  Win<3>::config = [](GUIWindowBase& w) {
+    w.m_eZLayer = eZLayer::eMiddle;
+    w.m_bCoverLowerWindows = true;
+  };
+  Win<4>::config = uitest::Layer(eZLayer::eTop);
+  auto* bottom = Shown<Win<0>>();
+  auto* model = Shown<Win<1>>();
+  auto* middle = Shown<Win<2>>();
+  ASSERT_NE(camera.InForce(), nullptr);
+  EXPECT_TRUE(camera.InForce()->enable);
+  EXPECT_EQ(camera.InForce()->order, 100);
+  auto* cover = Shown<Win<3>>();
+  auto* front = Shown<Win<4>>();
+  auto active = [](GUIWindowBase* w) { return w->gameObject()->activeSelf(); };
+  EXPECT_FALSE(active(bottom));
+  EXPECT_TRUE(active(model));
+  EXPECT_FALSE(active(middle));
+  EXPECT_TRUE(active(cover));
+  EXPECT_TRUE(active(front));
+  EXPECT_FALSE(camera.InForce()->enable);
+  EXPECT_NE(cover->GetComponent<engine::WidgetCollider>(), nullptr);  // a covering window catches touches
+
+  mgr->CloseUI(cover, false);
+  EXPECT_TRUE(active(bottom));
+  EXPECT_TRUE(active(middle));
+  EXPECT_TRUE(camera.InForce()->enable);
+}
+
+TEST_F(GUIMgrTest, ACoveringWindowThatUsesTheGameCameraKeepsItOnWhileActive) {
+  Win<0>::config = [](GUIWindowBase& w) {
+    w.m_bCoverLowerWindows = true;
+    w.m_bUseGameCamera = true;
+  };
+  auto* w = Shown<Win<0>>();
+  ASSERT_NE(camera.InForce(), nullptr);
+  EXPECT_TRUE(camera.InForce()->enable);
+  EXPECT_EQ(camera.InForce()->order, 50);
+  EXPECT_EQ(camera.InForce()->setter, w->gameObject());
+  mgr->CloseUI(w, false);
+  EXPECT_FALSE(camera.InForce()->setter == w->gameObject());  // withdrawn when deactivated
+}
+
+TEST_F(GUIMgrTest, TheFrontMostBlackPanelDimsAndClosingItMovesTheDimming) {
+  auto modal = [](eZLayer layer) {
+    return [=](GUIWindowBase& w) {
+      w.m_eZLayer = layer;
+      w.m_bModal = true;
+    };
+  };
+  Win<0>::config = modal(eZLayer::eMiddle);
+  Win<1>::config = modal(eZLayer::eTop);
+  Win<2>::config = [](GUIWindowBase& w) {
+    w.m_eZLayer = eZLayer::eTopMost;
+    w.m_bModal = true;
+    w.m_bUseBlackPanel = false;
+  };
+  auto* back = Shown<Win<0>>();
+  auto* front = Shown<Win<1>>();
+  auto* noPanel = Shown<Win<2>>();
+  EXPECT_FALSE(noPanel->HaveBlackPanel());
+  EXPECT_NE(noPanel->GetComponent<engine::WidgetCollider>(), nullptr);  // modal all the same
+  EXPECT_TRUE(front->VisibleBlackPanel());
+  EXPECT_FALSE(back->VisibleBlackPanel());
+  mgr->CloseUI(front, false);
+  EXPECT_TRUE(back->VisibleBlackPanel());
+}
+
+TEST_F(GUIMgrTest, TheBackKeyGoesToTheFrontMostWindowThatTakesIt) {
+  Win<0>::config = uitest::Layer(eZLayer::eMiddle);
+  Win<1>::config = uitest::Layer(eZLayer::eTop);
+  auto* behind = Shown<Win<0>>();
+  auto* front = Shown<Win<1>>();
+  front->back = [] { return false; };  // passes it on
+  g_log.clear();
+  EXPECT_TRUE(engine::GUIEvents::SendKeyDown(engine::KeyCode::Escape));
+  EXPECT_EQ(g_log, (std::vector<std::string>{Name(1) + ".onBack", Name(0) + ".onBack"}));
+  behind->back = [&] {
+    behind->CloseWindow(false);
+    return true;
+  };
+  g_log.clear();
+  mgr->Back();
+  EXPECT_TRUE(mgr->IsClosed(behind));
+  mgr->CloseUI(front, false);
+  g_log.clear();
+  mgr->Back();  // nothing shown: nothing happens
+  EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(GUIMgrTest, CloseAllUIOfTheTopLayerSparesTheLayersAboveAndLeavesTheCameraRequest) {
+  Win<0>::config = uitest::Layer(eZLayer::eBottom);
+  Win<1>::config = [](GUIWindowBase& w) {
+    w.m_eZLayer = eZLayer::eTop;
+    w.m_bCoverLowerWindows = true;
+  };
+  Win<2>::config = uitest::Layer(eZLayer::eTutorialLayer);
+  Win<3>::config = uitest::Layer(eZLayer::eTopMost);
+  auto* bottom = Shown<Win<0>>();
+  auto* top = Shown<Win<1>>();
+  auto* tutorial = Shown<Win<2>>();
+  auto* topMost = Shown<Win<3>>();
+  const int calls = camera.calls;
+  g_log.clear();
+  mgr->CloseAllUI(eZLayer::eTop);
+  EXPECT_TRUE(mgr->IsClosed(bottom));
+  EXPECT_TRUE(mgr->IsClosed(top));
+  EXPECT_FALSE(mgr->IsClosed(tutorial));
+  EXPECT_FALSE(mgr->IsClosed(topMost));
+  EXPECT_TRUE(mgr->LayerWindows(eZLayer::eTop).empty());
+  EXPECT_EQ(camera.calls, calls);
+  EXPECT_EQ(g_log, (std::vector<std::string>{Name(1) + ".onClose", Name(0) + ".onClose"}));
+  EXPECT_EQ(mgr->GetUI<Win<0>>(), bottom);  // still registered
+}
+
+TEST_F(GUIMgrTest, ClosingKeepsTheWindowForTheNextShowAndDestroyingEndsIt) {
+  auto* w = Shown<Win<0>>();
+  EXPECT_TRUE(mgr->CloseUI<Win<0>>(false));
+  EXPECT_FALSE(w->gameObject()->activeSelf());
+  EXPECT_EQ(Shown<Win<0>>(), w);
+  engine::Ref<GUIWindowBase> old(w);
+  EXPECT_TRUE(mgr->CloseUI<Win<0>>(true));
+  EXPECT_EQ(mgr->GetUI<Win<0>>(), nullptr);
+  Step();
+  EXPECT_FALSE(old);
+  EXPECT_NE(mgr->ShowUI<Win<0>>(), nullptr);
+  EXPECT_FALSE(mgr->CloseUI(nullptr, false));
+  EXPECT_FALSE(mgr->CloseUI<Win<5>>(false));  // none registered
+}
+
+TEST_F(GUIMgrTest, CommonWindowsAreMadeAnewForEveryLoad) {
+  class Box : public GUICommonWindow {};
+  auto* a = mgr->LoadUI<Box>();
+  auto* b = mgr->LoadUI<Box>();
+  EXPECT_NE(a, b);
+  mgr->ShowUI(a);
+  mgr->ShowUI(b);
+  Step(3);
+  EXPECT_EQ(mgr->LayerWindows(eZLayer::eBottom).size(), 2u);
+}
+
+TEST_F(GUIMgrTest, HiddenWindowsThatAreNotStaticAreDestroyedAtTheEndOfAMode) {
+  Win<1>::config = [](GUIWindowBase& w) { w.m_bIsStatic = true; };
+  auto* plain = Shown<Win<0>>();
+  auto* kept = Shown<Win<1>>();
+  auto* open = Shown<Win<2>>();
+  mgr->CloseUI(plain, false);
+  mgr->CloseUI(kept, false);
+  mgr->DestoryInvisibleWindow();
+  EXPECT_EQ(mgr->GetUI<Win<0>>(), nullptr);
+  EXPECT_EQ(mgr->GetUI<Win<1>>(), kept);
+  EXPECT_EQ(mgr->GetUI<Win<2>>(), open);
+}
+
+TEST_F(GUIMgrTest, ShownWindowsAreUpdatedEveryFrameAndMayCloseThemselvesMeanwhile) {
+  Win<0>::config = uitest::Layer(eZLayer::eBottom);
+  Win<1>::config = uitest::Layer(eZLayer::eTop);
+  auto* low = Shown<Win<0>>();
+  auto* high = Shown<Win<1>>();
+  high->whileUpdating = [&] { high->CloseWindow(false); };
+  const int before = low->updates;
+  Step();
+  EXPECT_EQ(low->updates, before + 1);  // the snapshot still holds it
+  EXPECT_TRUE(mgr->IsClosed(high));
+  const int closed = high->updates;
+  Step();
+  EXPECT_EQ(high->updates, closed);  // closed windows get no updates
+}
+
+TEST_F(GUIMgrTest, ALanguageChangeDestroysEveryWindowAndOpensTheFieldWindowsAgain) {
+  struct Hud : GHudWindowSeam {
+    std::vector<std::string> calls;
+    void ShowOpenFieldWindow() override { calls.push_back("field"); }
+    void ShowTopBarWindow() override { calls.push_back("topbar"); }
+  } hud;
+  struct Options : GOptionWindowSeam {
+    std::vector<std::string>* calls;
+    void ShowGameOptionWindow() override { calls->push_back("option"); }
+  } options;
+  options.calls = &hud.calls;
+  GSeams::Bind(GSeams::Borrow<GHudWindowSeam>(hud));
+  GSeams::Bind(GSeams::Borrow<GOptionWindowSeam>(options));
+  auto* w = Shown<Win<0>>();
+  engine::Ref<GUIWindowBase> ref(w);
+  mgr->OnChangeLanguage();
+  EXPECT_EQ(mgr->GetUI<Win<0>>(), nullptr);
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"field", "topbar", "option"}));
+  Step();
+  EXPECT_FALSE(ref);
+}
+
+}  // namespace
