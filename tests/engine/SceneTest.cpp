@@ -34,6 +34,19 @@ TEST_F(SceneTest, ASingleLoadReplacesTheSceneButKeepsObjectsMarkedToSurvive) {
   EXPECT_TRUE(rkept);
 }
 
+TEST_F(SceneTest, TimeSinceLevelLoadStartsAgainWithEverySingleLoad) {
+  auto& sm = m_engine->scenes();
+  sm.RegisterBuilder("Field", [](Scene&) {});
+  sm.RegisterBuilder("Menu", [](Scene&) {});
+  Step(10, 0.1f);
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), 1.0f, 1e-4f);
+  ASSERT_TRUE(sm.LoadScene("Field"));
+  EXPECT_EQ(Time::timeSinceLevelLoad(), 0.0f);
+  Step(3, 0.1f);
+  ASSERT_TRUE(sm.LoadScene("Menu", LoadSceneMode::Additive));
+  EXPECT_NEAR(Time::timeSinceLevelLoad(), 0.3f, 1e-4f);
+}
+
 TEST_F(SceneTest, AnAdditiveLoadAddsTheSceneAndKeepsTheActiveOne) {
   auto& sm = m_engine->scenes();
   sm.RegisterBuilder("UI", [](Scene&) { GameObject::Create("ui-root"); });

@@ -240,7 +240,6 @@ bool Animation::isPlaying() const {
 }
 
 void Animation::Advance(float dt) {
-  Ref<Animation> self(this);
   ++m_walking;
   // By index: a callback may add states (the vector may grow).
   for (size_t i = 0; i < m_states.size(); ++i) {
@@ -280,18 +279,10 @@ void Animation::Advance(float dt) {
     if (s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::Default) {
       // Reported at the end time, then stopped unless the callback moved it.
       s.time = len;
-      if (onClipEnd) {
-        auto callback = onClipEnd;
-        auto keep = m_states[i];
-        callback(s);
-        if (!self) return;
-      }
+      if (onClipEnd && !Report(i)) return;
       if (s.time == len && s.enabled && !s.m_removed) StopState(s);
-    } else if (onClipEnd) {
-      auto callback = onClipEnd;
-      auto keep = m_states[i];
-      callback(s);
-      if (!self) return;
+    } else if (onClipEnd && !Report(i)) {
+      return;
     }
   }
   // Queued states waiting for the others of their layer to complete.
@@ -307,6 +298,15 @@ void Animation::Advance(float dt) {
   for (auto& s : m_states)
     if (s->m_queued && !s->enabled && !s->m_waiting) s->m_removed = true;
   EraseRemoved();
+}
+
+bool Animation::Report(size_t index) {
+  // The callback may stop or remove the state, or destroy this component.
+  Ref<Animation> self(this);
+  auto keep = m_states[index];
+  auto callback = onClipEnd;
+  callback(*keep);
+  return static_cast<bool>(self);
 }
 
 void Animation::Awake() { EnsureClips(); }

@@ -93,6 +93,8 @@ class Animation : public Behaviour {
   void EnsureClips();
   std::shared_ptr<AnimationState> GetStateRaw(std::string_view name);
   void EraseRemoved();
+  // Calls onClipEnd for a state; false when the call destroyed the component.
+  bool Report(size_t index);
   WrapMode WrapFor(const AnimationClip* c) const;
 
   std::vector<std::shared_ptr<AnimationState>> m_states;
