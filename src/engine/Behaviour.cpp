@@ -5,24 +5,9 @@
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 
 namespace engine {
-
-namespace {
-
-// Runs one callback; an exception is reported and the walk goes on.
-template <class F>
-void Guarded(const char* what, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Console::Error(std::string(what) + ": " + e.what());
-  } catch (...) {
-    Console::Error(std::string(what) + ": unknown exception");
-  }
-}
-
-}  // namespace
 
 Behaviour::~Behaviour() = default;
 

@@ -8,6 +8,7 @@
 #include "engine/EngineComponentTypes.h"
 #include "engine/File.h"
 #include "engine/FramePhases.h"
+#include "engine/Guarded.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/SceneTemplates.h"
 
@@ -16,17 +17,6 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-// Runs one engine callback; an exception is reported and the frame goes on.
-template <class F>
-void Guarded(const char* phase, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Console::Error(std::string(phase) + ": " + e.what());
-  } catch (...) {
-    Console::Error(std::string(phase) + ": unknown exception");
-  }
-}
 
 }  // namespace
 

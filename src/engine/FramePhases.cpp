@@ -1,11 +1,8 @@
 #include "engine/FramePhases.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/ActiveList.h"
 #include "engine/Camera.h"
-#include "engine/Console.h"
+#include "engine/Guarded.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/cinema/Cutscene.h"
@@ -16,17 +13,6 @@
 namespace engine {
 
 namespace {
-template <class F>
-void Guarded(const char* phase, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Console::Error(std::string(phase) + ": " + e.what());
-  } catch (...) {
-    Console::Error(std::string(phase) + ": unknown exception");
-  }
-}
-
 template <class T>
 void AdvanceAll(const char* phase, float dt) {
   ActiveList<T>::Current().ForEach([&](T& item) { Guarded(phase, [&] { item.Advance(dt); }); });

@@ -331,10 +331,9 @@ struct FieldReader<EventDelegate> {
 template <>
 struct FieldReader<Rect> {
   static bool Read(Rect& out, const boost::json::value& v, TemplateReadContext& ctx) {
-    float f[4];
-    size_t n = 0;
-    if (!detail::ReadFloats(v, f, 4, 4, n, ctx)) return false;
-    out = Rect{f[0], f[1], f[2], f[3]};
+    Vector4 r;
+    if (!FieldReader<Vector4>::Read(r, v, ctx)) return false;
+    out = Rect{r.x, r.y, r.z, r.w};
     return true;
   }
 };

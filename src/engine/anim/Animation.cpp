@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/ActiveList.h"
 
 namespace engine {
@@ -305,7 +306,7 @@ bool Animation::Report(size_t index) {
   Ref<Animation> self(this);
   auto keep = m_states[index];
   auto callback = onClipEnd;
-  callback(*keep);
+  Guarded("animation clip end", [&] { callback(*keep); });
   return static_cast<bool>(self);
 }
 

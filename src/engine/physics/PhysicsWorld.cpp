@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/Guarded.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ void Send(Collider* self, Collider* other, void (Behaviour::*callback)(Collider*
   for (const auto& c : go->components())
     if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
   for (auto& r : targets)
-    if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled()) (b->*callback)(other);
+    if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled()) Guarded("trigger contact", [&] { (b->*callback)(other); });
 }
 }  // namespace
 

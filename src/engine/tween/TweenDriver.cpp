@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/Time.h"
 #include "engine/tween/Tween.h"
 
@@ -82,7 +83,9 @@ void TweenDriver::AdvanceFrame(float scaledDt, float unscaledDt) {
   ++m_walks;
   for (size_t i = 0; i < n; ++i) {
     Tween* t = m_tweens[i].get();
-    if (t->isActive() && !t->isNested()) t->Advance(t->ignoresTimeScale() ? unscaledDt : scaledDt);
+    // A tween whose callback throws is reported; the walk goes on.
+    if (t->isActive() && !t->isNested())
+      Guarded("tween", [&] { t->Advance(t->ignoresTimeScale() ? unscaledDt : scaledDt); });
   }
   --m_walks;
   Compact();
