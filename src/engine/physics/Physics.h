@@ -16,8 +16,10 @@
 // pair of colliders of which at least one is a trigger and whose shapes overlap
 // (touching counts). A new contact sends OnTriggerEnter(other), a lasting one
 // OnTriggerStay(other), an ended one OnTriggerExit(other), to the enabled
-// behaviours of both objects (the trigger's object first). A contact also ends
-// when one of its colliders is disabled, deactivated or destroyed.
+// behaviours of both objects (the trigger's object first), also to those whose
+// Start is still to come this frame. A contact also ends when one of its
+// colliders is disabled, deactivated or destroyed. A callback that throws is
+// reported; the others still run.
 
 #include <vector>
 

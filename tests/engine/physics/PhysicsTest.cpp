@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -268,4 +269,20 @@ TEST_F(PhysicsTest, FixedStepsFollowTheScaledFrameTime) {
   Time::SetTimeScale(0);
   Step(5);
   EXPECT_EQ(c->steps, 4);
+}
+
+TEST_F(PhysicsTest, ACallbackThatThrowsLeavesTheOthersTheirCallbacks) {
+  struct Thrower : Behaviour {
+    void OnTriggerEnter(Collider*) override { throw std::runtime_error("broken receiver"); }
+  };
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  std::vector<std::string> log;
+  auto* zone = Box("zone", {0, 0, 0}, {2, 2, 2});
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  zone->AddComponent<Thrower>();
+  zone->AddComponent<Recorder>()->log = &log;
+  Box("visitor", {0, 0, 0}, {1, 1, 1})->AddComponent<Recorder>()->log = &log;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"zone enter visitor", "visitor enter zone"}));
+  EXPECT_TRUE(m_console->Contains(LogLevel::Error, "trigger contact: broken receiver"));
 }
