@@ -162,16 +162,16 @@ std::string ObjFile::Write(const Mesh& mesh) {
     out += buf;
   }
   for (int s = 0; s < mesh.subMeshCount(); ++s) {
-    if (mesh.subMeshCount() > 1) out += "usemtl m" + std::to_string(s) + "\n";
+    if (mesh.subMeshCount() > 1) {
+      std::snprintf(buf, sizeof buf, "usemtl m%d\n", s);
+      out += buf;
+    }
     const auto& tris = mesh.GetTriangles(s);
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
-      out += "f";
-      for (int k = 0; k < 3; ++k) {
-        const uint32_t idx = tris[i + static_cast<size_t>(k)] + 1;
-        out += " " + std::to_string(idx);
-        if (uv) out += "/" + std::to_string(idx);
-      }
-      out += "\n";
+      const unsigned a = tris[i] + 1, b = tris[i + 1] + 1, c = tris[i + 2] + 1;
+      if (uv) std::snprintf(buf, sizeof buf, "f %u/%u %u/%u %u/%u\n", a, a, b, b, c, c);
+      else std::snprintf(buf, sizeof buf, "f %u %u %u\n", a, b, c);
+      out += buf;
     }
   }
   return out;

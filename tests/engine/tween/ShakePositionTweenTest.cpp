@@ -51,7 +51,9 @@ TEST_F(ShakePositionTweenTest, FadingOutShrinksThePointsTowardTheEnd) {
   for (size_t i = 0; i + 1 < p.size(); ++i) {
     // randomness 0: straight back and forth at 0.9, 0.8, ... of the strength
     EXPECT_NEAR(p[i].magnitude(), (9.0f - static_cast<float>(i)) / 10.0f, 1e-4f);
-    if (i > 0) EXPECT_NEAR(Vector3::Angle(p[i], p[i - 1]), 180.0f, 0.1f);
+    if (i > 0) {
+      EXPECT_NEAR(Vector3::Angle(p[i], p[i - 1]), 180.0f, 0.1f);
+    }
   }
 }
 
