@@ -4,37 +4,19 @@
 // at 100, then enables those of its targets at 100, registered later.
 
 #include "engine/widgets/WidgetCollider.h"
-#include "ui/framework/GStateChanger.h"
-#include "ui/framework/GStateComponent.h"
+#include "ui/framework/GSwitchChanger.h"
 
-class GUIBlockBoxCollider : public GStateChanger {
+class GUIBlockBoxCollider : public GSwitchChanger<GUIBlockBoxCollider, engine::WidgetCollider> {
  public:
-  static void Apply(engine::GameObject* Setter, engine::GameObject* Target, bool bEnable, bool bIncludeChildern,
-                    int32_t nOrder) {
-    ApplyKind<GUIBlockBoxCollider>(Setter, Target, bEnable, bIncludeChildern, nOrder, &ApplyDefault);
-  }
-  static void Restore(engine::GameObject* Setter, engine::GameObject* Target) {
-    RestoreKind<GUIBlockBoxCollider>(Setter, Target);
-  }
-  using GStateChanger::Restore;
-  static void ApplyDefault(GStateComponent* component, const std::any& DefaultObject) {
-    ApplySwitch<engine::WidgetCollider>(component, DefaultObject,
-                                        [](engine::WidgetCollider& c, bool v) { c.SetEnabled(v); });
-  }
-  void Regist() override {
-    GStateChanger::Regist();
-    RegistSwitch<engine::WidgetCollider>(this, [](const engine::WidgetCollider& c) { return c.enabled(); });
-  }
+  static bool Read(const engine::WidgetCollider& c) { return c.enabled(); }
+  static void Write(engine::WidgetCollider& c, bool v) { c.SetEnabled(v); }
 
   // The value this override applies; writing stores a new one (nothing is applied).
-  bool IsBlock() const;
-  void SetIsBlock(bool value);
+  bool IsBlock() const {
+    const bool* v = std::any_cast<bool>(&Value);
+    return v && *v;
+  }
+  void SetIsBlock(bool value) {
+    if (!Value.has_value() || IsBlock() != value) Value = value;
+  }
 };
-
-inline bool GUIBlockBoxCollider::IsBlock() const {
-  const bool* v = std::any_cast<bool>(&Value);
-  return v && *v;
-}
-inline void GUIBlockBoxCollider::SetIsBlock(bool value) {
-  if (!Value.has_value() || IsBlock() != value) Value = value;
-}
