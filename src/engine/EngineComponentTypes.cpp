@@ -25,16 +25,16 @@ namespace engine {
 namespace {
 template <class T>
 ComponentTypeBuilder<T>& ColliderFields(ComponentTypeBuilder<T>& b) {
-  return b.BaseField("isTrigger", &Collider::isTrigger);
+  return b.Field("isTrigger", &Collider::isTrigger);
 }
 
 template <class T>
 ComponentTypeBuilder<T>& RendererFields(ComponentTypeBuilder<T>& b) {
   return b.Property("sharedMaterials", &Renderer::SetSharedMaterials)
-      .BaseField("lightmapIndex", &Renderer::lightmapIndex)
-      .BaseField("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
-      .BaseField("shadowCastingMode", &Renderer::shadowCastingMode)
-      .BaseField("receiveShadows", &Renderer::receiveShadows);
+      .Field("lightmapIndex", &Renderer::lightmapIndex)
+      .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
+      .Field("shadowCastingMode", &Renderer::shadowCastingMode)
+      .Field("receiveShadows", &Renderer::receiveShadows);
 }
 
 void Register() {

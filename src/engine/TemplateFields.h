@@ -384,6 +384,15 @@ struct FieldReader<T, std::enable_if_t<boost::describe::has_describe_members<T>:
 // Builder returned by RegisterComponent: adds fields, methods and bases.
 template <class T>
 class ComponentTypeBuilder {
+  // Checks that a value fits a field of type M without touching a component.
+  template <class M>
+  static auto Checker() {
+    return [](const boost::json::value& v, TemplateReadContext& ctx) {
+      M scratch{};
+      return FieldReader<M>::Read(scratch, v, ctx);
+    };
+  }
+
  public:
   explicit ComponentTypeBuilder(ComponentType& type) : m_type(type) {}
 
@@ -400,10 +409,7 @@ class ComponentTypeBuilder {
       obj.*member = std::move(value);
       return true;
     };
-    f.check = [](const boost::json::value& v, TemplateReadContext& ctx) {
-      M scratch{};
-      return FieldReader<M>::Read(scratch, v, ctx);
-    };
+    f.check = Checker<M>();
     m_type.fields.push_back(std::move(f));
     return *this;
   }
@@ -412,12 +418,6 @@ class ComponentTypeBuilder {
     using Members = boost::describe::describe_members<T, boost::describe::mod_any_access>;
     boost::mp11::mp_for_each<Members>([&](auto D) { Field(D.name, D.pointer); });
     return *this;
-  }
-  // A field of a base class (or one the class inherits).
-  template <class B, class M>
-  ComponentTypeBuilder& BaseField(std::string name, M B::*member) {
-    static_assert(std::is_base_of_v<B, T>, "BaseField needs a member of a base class");
-    return Field(std::move(name), static_cast<M T::*>(member));
   }
   // A field set through a member function (a setter that keeps other state in step).
   template <class B, class V>
@@ -432,10 +432,7 @@ class ComponentTypeBuilder {
       (static_cast<T&>(self).*setter)(std::move(value));
       return true;
     };
-    f.check = [](const boost::json::value& v, TemplateReadContext& ctx) {
-      M scratch{};
-      return FieldReader<M>::Read(scratch, v, ctx);
-    };
+    f.check = Checker<M>();
     m_type.fields.push_back(std::move(f));
     return *this;
   }
