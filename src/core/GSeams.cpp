@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "startup/GAssetBundleError.h"
 #include "net/protocol/GStageEntryMember.h"
+#include "net/protocol/records/SocialMessages.h"
 #include "startup/eModeType.h"
 
 // ---------------------------------------------------------------- neutral defaults
@@ -20,20 +21,37 @@ std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }
 void GLocalPlayerSeam::ResetArrivaled() {}
 
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
+bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }
 
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
 uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
+void GStageEntrySeam::ForcbliyUpdate() {}
 
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
+bool GBattleSeam::IsFieldAutoPlay() { return false; }
 
 bool GCommandSeam::Invoke(const std::string&) { return false; }
 
-void GShopSeam::MoveShop(Type_ShopTab) {}
+bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
+void GShopWindowSeam::UpdateSlot(int32_t) {}
+void GShopWindowSeam::UpdateData(Type_ShopTab) {}
+void GShopWindowSeam::ShowCompareCardPack(const std::shared_ptr<GItem>&) {}
 
-void GNewMarkSeam::OnAddNewData(NewMarkType, const std::any&) {}
-void GNewMarkSeam::OnRemoveNewData(NewMarkType, const std::any&) {}
-void GNewMarkSeam::ClearInfo(NewMarkType) {}
+void GItemWindowsSeam::ShowCompareNewItem(const std::shared_ptr<GItem>&, int32_t) {}
+
+void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
+void GSocialWindowsSeam::UpdatePartyWindow() {}
+void GSocialWindowsSeam::ResetGuildWindow() {}
+std::string GSocialWindowsSeam::SeasonRemainTime(engine::TimeSpan) { return ""; }
+std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleType, const std::any&) {
+  return std::nullopt;
+}
+std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleAuraLine(int32_t, int32_t) { return std::nullopt; }
+
+void GHUDSeam::Command(int32_t) {}
+
+void GCommonWidgetSeam::ApplyBright(engine::GameObject*, int32_t, engine::GameObject*) {}
 
 bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return false; }
 bool GNoticePopupSeam::RemoveCompareItem(const std::shared_ptr<GItem>&) { return false; }
@@ -68,6 +86,7 @@ bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
 void GTutorialSeam::Event_WindowOpen(GUIWndBase*) {}
 void GTutorialSeam::Event_WindowClose(GUIWndBase*) {}
+bool GTutorialSeam::IsPlaying() { return false; }
 
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
@@ -84,6 +103,7 @@ void GBgmSeam::SetEnable(bool) {}
 void GBgmSeam::TogglePlay(bool) {}
 
 void GWorldObjectSeam::ModifyShadowSetting(bool) {}
+void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}
 
 void GGameCameraSeam::SetDOFFx(bool) {}
 bool GGameCameraSeam::IsSafe() { return false; }

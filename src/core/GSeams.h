@@ -25,20 +25,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/ObjectArray.h"
+#include "engine/DateTime.h"
 
 enum class eModeType : int32_t;
 enum class OperationCode : int32_t;
 enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
+enum class GChatBattleType : int32_t;
 struct GPlayerData;
 struct GStageEntryMember;
-enum class NewMarkType : int32_t;
+struct NDChatReponse;
 class DBC_Card;
 class GItem;
 struct GRewardInfo;
@@ -104,6 +107,8 @@ class GCardSeam {
   virtual ~GCardSeam() = default;
   // False when the player has no default deck (the default).
   virtual bool GetDefaultDeck(DefaultDeck& out);
+  // Whether the collection has room for `count` more cards (default: no room).
+  virtual bool Card_IsSpaceEnough(int32_t count);
 };
 
 // The stage entry: who enters the current stage with the player.
@@ -114,6 +119,9 @@ class GStageEntrySeam {
   virtual std::vector<GStageEntryMember> GetEntryMembers();
   // The player id of the PvP or arena opponent; 0 when there is none.
   virtual uint32_t GetTargetPlayerId();
+  // Refreshes the member lists of an open stage-entry or raid-entry window
+  // (GEntryCommonStageMgr.ForcbliyUpdate).
+  virtual void ForcbliyUpdate();
 };
 
 // The battle's automatic play switches.
@@ -122,6 +130,8 @@ class GBattleSeam {
   virtual ~GBattleSeam() = default;
   virtual bool IsAutoRevive();       // default: off
   virtual bool IsAutoSpellAIRunning();  // default: off
+  // The field's automatic play (GAutoPlayMgr.IsStart; default: off).
+  virtual bool IsFieldAutoPlay();
 };
 
 // The named shortcut commands that open windows from master-data text.
@@ -130,13 +140,6 @@ class GCommandSeam {
   virtual ~GCommandSeam() = default;
   // Runs a command text; false when it names no command.
   virtual bool Invoke(const std::string& command);
-};
-
-// The content utilities of the interface: the shop at a tab.
-class GShopSeam {
- public:
-  virtual ~GShopSeam() = default;
-  virtual void MoveShop(Type_ShopTab tab);
 };
 
 // The arena's stage-entry manager.
@@ -166,6 +169,8 @@ class GTutorialSeam {
   // The guide tutorial's window events (UIOpen, UIClose) with the part's class name.
   virtual void Event_WindowOpen(GUIWndBase* wnd);
   virtual void Event_WindowClose(GUIWndBase* wnd);
+  // A guide tutorial is playing (default: none).
+  virtual bool IsPlaying();
 };
 
 // The battle tutorial's simulated server. While it is on, requests go to it
@@ -222,6 +227,9 @@ class GWorldObjectSeam {
   virtual ~GWorldObjectSeam() = default;
   // Real-time or circle shadows on every registered object.
   virtual void ModifyShadowSetting(bool isRealTimeShadow);
+  // Shows the text in a speech balloon over the object when it is a player
+  // (GObjectMgr.Find, GPlayer.CreateHeadUpChatBalloon); anything else shows none.
+  virtual void CreateHeadUpChatBalloon(uint64_t objectId, const std::string& text);
 };
 
 // The game camera's effects.
@@ -299,14 +307,59 @@ class GUIFxSeam {
   virtual void Remove(GUIFx* fx);
 };
 
-// The registry of "new" badges: new, removed and cleared data of a badge kind.
-// The data is what the kind's badge info keeps (an item, a table id, none).
-class GNewMarkSeam {
+// The shop window and the card-pack compare window (forge, draw and shop windows).
+class GShopWindowSeam {
  public:
-  virtual ~GNewMarkSeam() = default;
-  virtual void OnAddNewData(NewMarkType type, const std::any& customData);
-  virtual void OnRemoveNewData(NewMarkType type, const std::any& customData);
-  virtual void ClearInfo(NewMarkType type);
+  virtual ~GShopWindowSeam() = default;
+  // GUIMgr.GetUI of GUIShopWindow: the window is loaded (default: no).
+  virtual bool IsShopWindowLoaded();
+  // GUIShopWindow.UpdateSlot and UpdateData.
+  virtual void UpdateSlot(int32_t goodsId);
+  virtual void UpdateData(Type_ShopTab tab);
+  // GUIWndCompareCardPackPopup.ShowPopup with the first queued card pack.
+  virtual void ShowCompareCardPack(const std::shared_ptr<GItem>& item);
+};
+
+// The new-item compare window (item and equipment windows).
+class GItemWindowsSeam {
+ public:
+  virtual ~GItemWindowsSeam() = default;
+  // GUIWndCompareNewItemPopup.ShowPopup: one popup, stacked by `offset` (1, 2, ...).
+  virtual void ShowCompareNewItem(const std::shared_ptr<GItem>& item, int32_t offset);
+};
+
+// The social and ranking windows and the battle-line composer.
+class GSocialWindowsSeam {
+ public:
+  virtual ~GSocialWindowsSeam() = default;
+  // GUIRankButtonCtrl.ChangeEnabled of a ranking button component.
+  virtual void ChangeRankButton(engine::Component* button, bool enabled, const std::string& spriteName);
+  // GUISocialPartyWindow.UpdateData, GUIWindowGGuild.ResetWindow.
+  virtual void UpdatePartyWindow();
+  virtual void ResetGuildWindow();
+  // GUtilForRank.SeasonRemainTime: days and hours, hours and minutes, or minutes
+  // (default: the empty text).
+  virtual std::string SeasonRemainTime(engine::TimeSpan remain);
+  // GChat_Battle and GChat_BattleAura: a composed Battle line, none or an empty
+  // text for no line (the default).
+  virtual std::optional<NDChatReponse> ComposeBattleLine(GChatBattleType type, const std::any& damage);
+  virtual std::optional<NDChatReponse> ComposeBattleAuraLine(int32_t spellId, int32_t auraId);
+};
+
+// The head-up display's command entry (GHUDMgr.Command).
+class GHUDSeam {
+ public:
+  virtual ~GHUDSeam() = default;
+  virtual void Command(int32_t command);
+};
+
+// Common widgets: the widget brightness service.
+class GCommonWidgetSeam {
+ public:
+  virtual ~GCommonWidgetSeam() = default;
+  // GUIWidgetBright.Apply: keeps `target` and its child widgets bright at
+  // `order` on behalf of `owner`.
+  virtual void ApplyBright(engine::GameObject* target, int32_t order, engine::GameObject* owner);
 };
 
 // The queue of notice popups: new-item compare notices and the attendance windows.
@@ -367,8 +420,14 @@ class GFadeLabelSeam {
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GMainModeSeam, MainMode, GMainModeSeam, "GMainModeMgr", "game modes, src/startup/")                          \
-  X(GShopSeam, Shop, GShopSeam, "GCUtil.MoveShop", "player data and shop, src/player/")                          \
-  X(GNewMarkSeam, NewMarks, GNewMarkSeam, "GNewMarkMgr", "badges, src/player/badges/")                           \
+  X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIWidgetBright",                                      \
+    "common widgets, src/ui/widgets/")                                                                           \
+  X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
+    "shop windows, src/ui/forge/")                                                                               \
+  X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam, "GUIWndCompareNewItemPopup", "item windows, src/ui/items/") \
+  X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam, "the social and ranking windows, GChat_Battle",      \
+    "social windows, src/ui/social/")                                                                            \
+  X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr", "head-up display, src/ui/hud/")                                          \
   X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
   X(GFadeLabelSeam, FadeLabels, GFadeLabelSeam, "GUIKavraFont and its fade tween", "common widgets, src/ui/widgets/") \
   X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \

@@ -18,6 +18,7 @@
 #include "net/protocol/ObjectGuid.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "player/social/GShopMgr.h"
 #include "player/social/GWordFilter.h"
 
 namespace GUtil {
@@ -57,7 +58,7 @@ std::string Filter(const std::string& str, FilterType type) {
 }
 
 void MoveShop(Type_ShopTab tab) {
-  GSeams::Shop().MoveShop(tab);
+  if (GShopMgr* shop = GShopMgr::Get()) shop->ShowShop(tab);
 }
 
 }  // namespace

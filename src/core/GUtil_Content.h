@@ -4,9 +4,11 @@
 // sockets, the local player's attack and defence sums, player ids from object
 // ids. Main thread only.
 //
-// What these read of subsystems built later (the local avatar, shortcut commands, the shop) goes through the seam ledger
-// (core/GSeams.h). Unbound: no local player and no items, a word filter without
-// word lists (texts unchanged, every text clean), no shortcut commands, no shop.
+// Names and chat texts go through the word filter (player/social/GWordFilter),
+// the shop shortcuts through the shop manager (player/social/GShopMgr). What
+// these read of subsystems built later (the local avatar, shortcut commands)
+// goes through the seam ledger (core/GSeams.h); unbound, there is no local
+// player and no shortcut command.
 
 #include <cstdint>
 #include <string>

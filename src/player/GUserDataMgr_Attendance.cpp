@@ -12,7 +12,7 @@
 #include "net/protocol/ProtoJsonImpl.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
-#include "player/badges/NewMarkType.h"
+#include "player/badges/GNewMarkMgr.h"
 
 PROTO_JSON_RECORD(GUserDataMgr::LoginRecord)
 
@@ -132,9 +132,10 @@ bool GUserDataMgr::UpdateAttendance(std::shared_ptr<NDAttend> atten) {
     if (!AttendanceInfo) {
       GLog::LogWarning("Server Time has some Changed!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
     } else if (!m_AttendedTime || !IsSameDay(now, *m_AttendedTime)) {
-      if (AttendanceInfo->Count != atten->Count) GSeams::NewMarks().OnAddNewData(NewMarkType::Attendance, std::any());
-      if (AttendanceInfo->EventCount != atten->EventCount)
-        GSeams::NewMarks().OnAddNewData(NewMarkType::EventAttendance, std::any());
+      GNewMarkMgr* marks = GNewMarkMgr::Get();
+      if (marks && AttendanceInfo->Count != atten->Count) marks->OnAddNewData(NewMarkType::Attendance, std::any());
+      if (marks && AttendanceInfo->EventCount != atten->EventCount)
+        marks->OnAddNewData(NewMarkType::EventAttendance, std::any());
       SaveAttendRecord(Flags::None);
     }
     m_AttendedTime = now;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Npc.h"
@@ -12,7 +11,7 @@
 #include "net/protocol/GOpenFieldRewardInfo.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "player/GUserDataMgr.h"
-#include "player/badges/NewMarkType.h"
+#include "player/badges/GNewMarkMgr.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ void GUserDataMgr::UpdateStageClearInfo(std::shared_ptr<GStageClearInfo> updateI
       if (stage != 0 && m_StageClearInfo.count(stage)) firstOfMonster = false;
   }
   m_StageClearInfo.emplace(fieldId, std::move(updateInfo));
-  if (firstOfMonster) GSeams::NewMarks().OnAddNewData(NewMarkType::MonsterBook, std::any(monster->ID));
+  GNewMarkMgr* marks = GNewMarkMgr::Get();
+  if (firstOfMonster && marks) marks->OnAddNewData(NewMarkType::MonsterBook, std::any(monster->ID));
 }
 
 std::shared_ptr<GStageClearInfo> GUserDataMgr::GetStageClearInfo(int32_t fieldIndex) const {

@@ -4,6 +4,7 @@
 
 #include "account/AccountComponentTypes.h"
 #include "core/GSeams.h"
+#include "player/PlayerComponentTypes.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
@@ -20,6 +21,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterStartupComponentTypes();
   RegisterAccountComponentTypes();
   RegisterUIComponentTypes();
+  RegisterPlayerComponentTypes();
 }
 
 void GClientStartup::Run() {

@@ -17,17 +17,17 @@
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItemMgr.h"
+#include "player/social/GShopMgr.h"
 #include "support/MasterData.h"
 
 namespace {
 
-// The fixture stands in for the local avatar, the shortcut commands and the
-// shop, through their seams; the item store and the word filter are the real
-// ones.
+// The fixture stands in for the local avatar and the shortcut commands,
+// through their seams; the item store, the word filter and the shop are the
+// real ones.
 class GUtilServerContentTest : public testsupport::MasterDataTest,
                                public GLocalPlayerSeam,
-                               public GCommandSeam,
-                               public GShopSeam {
+                               public GCommandSeam {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -41,14 +41,12 @@ class GUtilServerContentTest : public testsupport::MasterDataTest,
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCommandSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GShopSeam>(*this));
   }
   const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
   bool Invoke(const std::string& c) override {
     commands.push_back(c);
     return true;
   }
-  void MoveShop(Type_ShopTab t) override { tabs.push_back(t); }
   // The message of the box shown last; "" when none was.
   std::string LastBox() const { return boxes->History().empty() ? "" : boxes->History().back().message; }
 
@@ -56,7 +54,6 @@ class GUtilServerContentTest : public testsupport::MasterDataTest,
   GPlayerData player;
   bool hasPlayer = true;
   std::vector<std::string> commands;
-  std::vector<Type_ShopTab> tabs;
 };
 
 TEST_F(GUtilServerContentTest, ServerCodesBecomeTheirTextsInAnOkBoxAndStopTheCaller) {
@@ -104,12 +101,15 @@ TEST_F(GUtilServerContentTest, ContentShortcutsRunTheirCommandOrOpenTheShopTab) 
   GUtil::GoContentWindow(Type_UIWindow::Mail);
   EXPECT_EQ(commands, std::vector<std::string>{"OpenGuild 2"});
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not contain Id :Mail PromotionMaterial"));
-  GUtil::OpenGoldShop();
-  GUtil::OpenCrystalShop();
-  GUtil::OpenVPShop();
-  GUtil::OpenDenaShop();
-  EXPECT_EQ(tabs, (std::vector<Type_ShopTab>{Type_ShopTab::Gold, Type_ShopTab::Crystal, Type_ShopTab::Expendable,
-                                             Type_ShopTab::Dena}));
+  // With the shop window closed, each asks for the shop info to open it on its tab.
+  const std::pair<void (*)(), Type_ShopTab> shortcuts[] = {{&GUtil::OpenGoldShop, Type_ShopTab::Gold},
+                                                           {&GUtil::OpenCrystalShop, Type_ShopTab::Crystal},
+                                                           {&GUtil::OpenVPShop, Type_ShopTab::Expendable},
+                                                           {&GUtil::OpenDenaShop, Type_ShopTab::Dena}};
+  for (const auto& [open, tab] : shortcuts) {
+    open();
+    EXPECT_EQ(GShopMgr::Get()->GetShopType(), tab);
+  }
 }
 
 TEST_F(GUtilServerContentTest, NameChecksGiveTheRuleOrTheWrongNameMessage) {

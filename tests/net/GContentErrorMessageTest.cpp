@@ -2,6 +2,7 @@
 // and what their buttons do.
 
 #include "net/GContentErrorMessage.h"
+#include "player/social/GShopMgr.h"
 #include "core/GSeams.h"
 
 #include "NetTest.h"
@@ -51,22 +52,15 @@ TEST_F(GContentErrorMessageTest, KnownCodesShowTheirTextAndOthersShowNothing) {
 }
 
 TEST_F(GContentErrorMessageTest, NotEnoughCrystalOffersTheCrystalShopOnOkOnly) {
-  struct Shop : GShopSeam {
-    std::vector<Type_ShopTab> opened;
-    void MoveShop(Type_ShopTab tab) override { opened.push_back(tab); }
-  };
-  auto shop = std::make_shared<Shop>();
-  GSeams::Bind(std::static_pointer_cast<GShopSeam>(shop));
-  const std::vector<Type_ShopTab>& opened = shop->opened;
   GContentErrorMessage::Get()->Show(ErrorCode::NotEnoughCrystal);
   ASSERT_NE(boxes->GetOpenBox(), nullptr);
   EXPECT_EQ(boxes->GetOpenBox()->Box().type, MessageBoxType::OK_Cancel);
   EXPECT_EQ(boxes->GetOpenBox()->Box().message, "크리스탈이 부족합니다. 상점으로 이동하시겠습니까?");
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::Cancel));
-  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(GShopMgr::Get()->GetShopType(), Type_ShopTab::None);
   GContentErrorMessage::Get()->Show(ErrorCode::NotEnoughCrystal);
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
-  EXPECT_EQ(opened, std::vector<Type_ShopTab>{Type_ShopTab::Crystal});
+  EXPECT_EQ(GShopMgr::Get()->GetShopType(), Type_ShopTab::Crystal);  // the shop is asked to open on that tab
 }
 
 TEST_F(GContentErrorMessageTest, NativeAlertsLabelTheirButtonsAndRunTheChosenCallbackNextFrame) {

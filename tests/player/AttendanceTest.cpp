@@ -154,7 +154,9 @@ TEST_F(AttendanceTest, ADayChangeInTheGameLightsTheBadgesOfChangedCounts) {
   SetNow(engine::DateTime(2016, 3, 8, 0, 0, 30));
   WriteRecord("2016_3_7_9_5_0", Flags::Normal);
   EXPECT_TRUE(Store().UpdateAttendance(Attend(4, 1)));
-  EXPECT_EQ(marks, (std::vector<std::string>{"add 20 -"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"notify 19", "notify 20"}));  // the top bar's entry, then the badge
+  EXPECT_TRUE(GNewMarkMgr::Get()->GetInfo(NewMarkType::Attendance)->IsNew());
+  EXPECT_FALSE(GNewMarkMgr::Get()->GetInfo(NewMarkType::EventAttendance)->IsNew());
   EXPECT_EQ(Record()->LoginTimeStr, "2016_3_8_0_0_30");
   EXPECT_EQ(Record()->Flag, Flags::None);
   EXPECT_EQ(Store().GetAttendedTime(), m_now);
@@ -165,7 +167,7 @@ TEST_F(AttendanceTest, ADayChangeInTheGameLightsTheBadgesOfChangedCounts) {
   // already handled: nothing lights and the file stays.
   WriteRecord("2016_3_7_9_5_0", Flags::Normal);
   Store().UpdateAttendance(Attend(5, 2));
-  EXPECT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks.size(), 2u);
   EXPECT_EQ(Record()->Flag, Flags::Normal);
   EXPECT_EQ(midnights, 3);
 }

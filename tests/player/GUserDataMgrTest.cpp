@@ -2,6 +2,7 @@
 // countdown, stage records and reward ladders.
 
 #include "player/GUserDataMgr.h"
+#include "player/badges/GNewMarkInfo_MonsterBook.h"
 
 #include <gtest/gtest.h>
 
@@ -255,7 +256,9 @@ TEST_F(GUserDataMgrTest, TheMonsterBookBadgeRisesWithTheFirstRecordOfAMonstersSt
   Store().UpdateStageClearInfo(Record(60102, 3));  // a replaced record
   Store().UpdateStageClearInfo(Record(60101, 1));  // another stage of the same monster
   Store().UpdateStageClearInfo(Record(60201, 1));  // no monster
-  EXPECT_EQ(marks, (std::vector<std::string>{"add 11 61901"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"notify 21", "notify 11"}));  // the left menu counts first
+  EXPECT_EQ(GNewMarkMgr::Get()->GetInfoAs<GNewMarkInfo_MonsterBook>(NewMarkType::MonsterBook)->Data(),
+            std::vector<int32_t>{61901});
 }
 
 TEST_F(GUserDataMgrTest, RewardLaddersAnswerFromTheLatestEntryOfEachCategory) {

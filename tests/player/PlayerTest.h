@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of the player-data tests: the master data of tests/fixtures/player
-// on top of the shared fixtures, a headless message box, and the seams of the
-// subsystems not built yet (badges, notice popups, box windows, the
+// on top of the shared fixtures, a headless message box, the badge registry
+// watched by a recorder of every kind's changes, and the seams of the
+// subsystems not built yet (notice popups, box windows, the
 // character-selection window, the local character, the simulated server that
 // takes the requests) bound to recorders.
 
@@ -17,6 +18,8 @@
 #include "net/protocol/GItemData.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/GPlayerData.h"
+#include "player/badges/GNewMarkInfo_Item.h"
+#include "player/badges/GNewMarkMgr.h"
 #include "player/badges/NewMarkType.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
@@ -25,7 +28,6 @@
 namespace playertest {
 
 class PlayerTest : public testsupport::MasterDataTest,
-                   public GNewMarkSeam,
                    public GNoticePopupSeam,
                    public GLocalPlayerSeam,
                    public GCharacterSelectSeam,
@@ -41,7 +43,6 @@ class PlayerTest : public testsupport::MasterDataTest,
                       ExtraSql());
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GNewMarkSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GNoticePopupSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCharacterSelectSeam>(*this));
@@ -51,6 +52,10 @@ class PlayerTest : public testsupport::MasterDataTest,
     KavraEngine::Get();  // requests go to the recorder below
     player.Job = 1;  // Warrior
     player.Level = 10;
+    for (int kind = 1; kind < static_cast<int>(NewMarkType::Max); ++kind) {
+      badgeWatchers.push_back(std::make_unique<BadgeWatcher>(&marks, static_cast<NewMarkType>(kind)));
+      GNewMarkMgr::Get()->RegObserver(static_cast<NewMarkType>(kind), badgeWatchers.back().get());
+    }
   }
 
   void TearDown() override {
@@ -62,18 +67,20 @@ class PlayerTest : public testsupport::MasterDataTest,
   virtual std::string ExtraSql() const { return ""; }
 
   // --- Recorders -------------------------------------------------------------
+  // Watches one badge kind: "notify <kind>" into `marks` on every change.
+  struct BadgeWatcher : INewMarkNotify {
+    BadgeWatcher(std::vector<std::string>* log, NewMarkType type) : log(log), type(type) {}
+    void OnUpdateData(GNewMarkInfo*) override { log->push_back("notify " + std::to_string(static_cast<int>(type))); }
+    std::vector<std::string>* log;
+    NewMarkType type;
+  };
+  static GNewMarkInfo_Item& ItemBadge() { return *GNewMarkMgr::Get()->GetInfoAs<GNewMarkInfo_Item>(NewMarkType::Item); }
+
   static std::string DataText(const std::any& data) {
     if (auto* item = std::any_cast<std::shared_ptr<GItem>>(&data)) return std::to_string((*item)->GetObjectId());
     if (auto* id = std::any_cast<int32_t>(&data)) return std::to_string(*id);
     return "-";
   }
-  void OnAddNewData(NewMarkType type, const std::any& data) override {
-    marks.push_back("add " + std::to_string(static_cast<int>(type)) + " " + DataText(data));
-  }
-  void OnRemoveNewData(NewMarkType type, const std::any& data) override {
-    marks.push_back("remove " + std::to_string(static_cast<int>(type)) + " " + DataText(data));
-  }
-  void ClearInfo(NewMarkType type) override { marks.push_back("clear " + std::to_string(static_cast<int>(type))); }
   bool AddCompareItem(const std::shared_ptr<GItem>& item) override {
     notices.push_back("compare " + std::to_string(item->GetObjectId()));
     return true;
@@ -152,6 +159,7 @@ class PlayerTest : public testsupport::MasterDataTest,
 
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   std::vector<std::string> marks, notices, windows, requests;
+  std::vector<std::unique_ptr<BadgeWatcher>> badgeWatchers;
   std::function<void()> effectDone;
   GPlayerData player;
   bool hasPlayer = true;

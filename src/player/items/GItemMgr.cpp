@@ -16,10 +16,11 @@
 #include "masterdata/tables/DBC_Item_InvenSlot.h"
 #include "net/protocol/GItemData.h"
 #include "player/GUserDataMgr.h"
-#include "player/badges/NewMarkType.h"
+#include "player/badges/GNewMarkMgr.h"
 #include "player/items/GInventoryInfo.h"
 #include "player/items/GItem.h"
 #include "player/items/GStoreInfo.h"
+#include "player/social/GShopMgr.h"
 
 GItemMgr::GItemMgr() : m_MaxSlotCount(6, 0) {}
 
@@ -145,7 +146,7 @@ bool GItemMgr::CheckExistItem(const GItemData& itemData) const {
 }
 
 void GItemMgr::AnnounceNew(const ItemPtr& item) {
-  GSeams::NewMarks().OnAddNewData(NewMarkType::Item, std::any(item));
+  if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Item, std::any(item));
   GSeams::NoticePopups().AddCompareItem(item);
 }
 
@@ -163,7 +164,7 @@ void GItemMgr::CreateItem(std::shared_ptr<GItemData> itemData) {
   m_Store.AddStore(item);
   SetTotalAbilityByEquipedHolystone();
 
-  GSeams::NewMarks().OnAddNewData(NewMarkType::Item, std::any(item));
+  if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Item, std::any(item));
   if (item->HasFlags(ItemFlags::Store)) return;
   ++CurCount(InvenTab(item->ItemTable));
   if (CheckStoreSlotID(item->GetSlot())) return;  // moved out of the warehouse: not announced
@@ -193,7 +194,7 @@ void GItemMgr::Remove(uint64_t objectId) {
   SetTotalAbilityByEquipedHolystone();
 
   GSeams::NoticePopups().RemoveCompareItem(item);
-  GSeams::NewMarks().OnRemoveNewData(NewMarkType::Item, std::any(item));
+  if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnRemoveNewData(NewMarkType::Item, std::any(item));
   if (!item->HasFlags(ItemFlags::Store)) --CurCount(InvenTab(item->ItemTable));
 }
 
@@ -201,11 +202,12 @@ void GItemMgr::Remove(uint64_t objectId) {
 
 void GItemMgr::SetInit() {
   if (m_GAME_INIT) return;
-  GSeams::NewMarks().ClearInfo(NewMarkType::Item);
+  if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->ClearInfo(NewMarkType::Item);
   m_GAME_INIT = true;
 }
 
 void GItemMgr::DestroyInstance() {
+  if (GShopMgr::IsSafe()) GShopMgr::Get()->ClearPending();
   m_Inventory.DisposeInstance();
   m_Equip.DisposeInstance();
   m_Store.DisposeInstance();

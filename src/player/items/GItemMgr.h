@@ -9,7 +9,8 @@
 // Lifetime: a plain singleton created on first use (which builds the
 // holy-stone cache) and destroyed by the singleton registry. `DestroyInstance`
 // empties the items, views, counts and window callbacks when the character is
-// left; selections, box data, holy-stone totals and the auto-equipment counter
+// left (and drops the shop's pending request callbacks, whose replies cannot
+// come any more); selections, box data, holy-stone totals and the auto-equipment counter
 // survive it. Items are shared: a GItem handed out stays valid while held, but
 // leaves the store's maps with `Remove`.
 //
@@ -38,6 +39,8 @@
 #include "masterdata/types/Type_ItemInven.h"
 #include "masterdata/types/Type_Job.h"
 #include "net/protocol/GRewardInfo.h"
+#include "player/badges/GCompareCardPackPopup.h"
+#include "player/badges/GCompareItemPopup.h"
 #include "player/items/ContentsType.h"
 #include "player/items/GItemEquip.h"
 #include "player/items/GItemInventory.h"
@@ -227,6 +230,21 @@ class GItemMgr : public GSingletoneByClass<GItemMgr> {
   const ItemPtr& GetPopupItem() const { return m_ItemSelect.itemInfo; }
   void ClearPopupItem() { m_ItemSelect.itemInfo.reset(); }
 
+  // --- New-item compare popups -------------------------------------------------
+  void ShowNewItemPopup() { m_CompareItem.ShowPopup(); }
+  void ShowNewItemPopupByOldList() { m_CompareItem.ShowPopupByOldList(); }
+  void RemoveNewItemPopup(const ItemPtr& item) { m_CompareItem.RemoveItem(item); }
+  void ShowNewCardPackPopup() { m_CompareCardPack.ShowPopup(); }
+  void RemoveNewCardPackPopup(const ItemPtr& item) { m_CompareCardPack.RemoveCardPackItem(item); }
+  void RemoveFirstNewCardPack() {
+    m_CompareCardPack.RemoveFristItem();
+    ShowNewCardPackPopup();
+  }
+  void ClearNewCardPack() { m_CompareCardPack.ClearCardPackShowList(); }
+  void CloseNewCardPack() { m_CompareCardPack.CloseWindow(); }
+  GCompareItemPopup& GetCompareItemPopup() { return m_CompareItem; }
+  GCompareCardPackPopup& GetCompareCardPackPopup() { return m_CompareCardPack; }
+
   // --- State read by other parts ---------------------------------------------
   int32_t m_OldItemCount = 0;
   bool m_WaitNewItem = false;
@@ -272,4 +290,6 @@ class GItemMgr : public GSingletoneByClass<GItemMgr> {
   std::vector<const DBC_Card*> m_RandomCardData;
   int32_t m_RandomCardItemSlot = 0;
   std::vector<int32_t> m_StoreMoveSlotID;
+  GCompareItemPopup m_CompareItem;
+  GCompareCardPackPopup m_CompareCardPack;
 };

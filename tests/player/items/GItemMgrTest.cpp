@@ -110,7 +110,9 @@ TEST_F(GItemMgrTest, CreationFillsTheViewsAndTabCountsAndAnnouncesBagItems) {
   ASSERT_EQ(Items().GetEquip().count(Type_EquipSlot::Helmet), 1u);
   EXPECT_EQ(Items().GetEquip()[Type_EquipSlot::Helmet]->GetObjectId(), 2u);
   // Every item reaches the badges; the warehouse item no compare notice.
-  EXPECT_EQ(marks, (std::vector<std::string>{"add 1 1", "add 1 2", "add 1 3", "add 1 4", "add 1 5", "add 1 6"}));
+  EXPECT_EQ(marks, std::vector<std::string>(6, "notify 1"));
+  EXPECT_EQ(ItemBadge().Count(), 6u);
+  EXPECT_TRUE(Items().FindItem(6)->m_IsNew);
   EXPECT_EQ(notices, (std::vector<std::string>{"compare 1", "compare 2", "compare 3", "compare 4", "compare 5"}));
   // The same warehouse slot and a worn item of the same slot are refused.
   EnableLog();
@@ -194,7 +196,9 @@ TEST_F(GItemMgrTest, RemovalLeavesTheViewsAndTabsAndTellsBadgesAndNotices) {
   EXPECT_TRUE(Items().GetStore().empty());
   EXPECT_EQ(GStoreInfo::Get()->StoreSlotCurCount, 0);
   EXPECT_TRUE(Items().GetItemList().empty());
-  EXPECT_EQ(marks, (std::vector<std::string>{"remove 1 1", "remove 1 2", "remove 1 3"}));
+  EXPECT_EQ(marks, std::vector<std::string>(3, "notify 1"));
+  EXPECT_EQ(ItemBadge().Count(), 0u);
+  EXPECT_FALSE(worn->m_IsNew);
   EXPECT_EQ(notices, (std::vector<std::string>{"uncompare 1", "uncompare 2", "uncompare 3"}));
   // A worn item leaves the equipment only by the update that takes it off.
   EXPECT_EQ(Items().GetEquip()[Type_EquipSlot::Helmet], worn);
@@ -249,9 +253,12 @@ TEST_F(GItemMgrTest, WindowCallbacksRunOverACopyAndTheResetDropsThem) {
 }
 
 TEST_F(GItemMgrTest, TheFirstFieldLoadClearsTheItemBadgesOnce) {
+  Add(1, 61001, 1);
+  marks.clear();
   Items().SetInit();
   Items().SetInit();
-  EXPECT_EQ(marks, (std::vector<std::string>{"clear 1"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"notify 1"}));
+  EXPECT_EQ(ItemBadge().Count(), 0u);
   EXPECT_TRUE(Items().GetIsInit());
   Items().ResetInit();
   EXPECT_FALSE(Items().GetIsInit());

@@ -1,0 +1,14 @@
+#pragma once
+// The badge of one ranking's tab: that ranking's reward flag.
+
+#include "player/badges/GNewMarkUI.h"
+#include "player/RankType.h"
+
+class GNewMarkUI_RankTab : public GNewMarkUI {
+ public:
+  RankType m_eRankType = RankType::BP;
+  bool IsNew() const { return true; }
+
+ protected:
+  bool Answer(GNewMarkInfo& info, bool& show) override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The store badge of one shop tab: always hidden.
+
+#include "player/badges/GNewMarkUI.h"
+#include "masterdata/types/Type_ShopTab.h"
+
+class GNewMarkUI_Store : public GNewMarkUI {
+ public:
+  Type_ShopTab m_Type = Type_ShopTab::Max;
+
+ protected:
+  bool Answer(GNewMarkInfo& info, bool& show) override;
+};

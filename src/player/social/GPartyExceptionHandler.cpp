@@ -1,0 +1,31 @@
+#include "player/social/GPartyExceptionHandler.h"
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "core/GUtil_Server.h"
+#include "player/social/GPartyMgr.h"
+
+bool GPartyExceptionHandler::PickException(int32_t code) {
+  GSeams::Windows().CloseWindow(GPartyMgr::kPopup);
+  GUtil::ShowServerMsgBox(code);
+  return false;
+}
+
+bool GPartyExceptionHandler::NullException(OperationCode opCode) {
+  switch (opCode) {
+    case OperationCode::GROUP_INVITE:
+    case OperationCode::GROUP_INVITE_ACCEPT:
+    case OperationCode::GROUP_INVITE_DECLINE:
+    case OperationCode::GROUP_INVITE_CANCEL:
+    case OperationCode::GROUP_LEAVE:
+    case OperationCode::GROUP_LEADER:
+    case OperationCode::GROUP_UPDATE:
+    case OperationCode::GROUP_DESTROY:
+    case OperationCode::GROUP_MEMBER_STAT:
+    case OperationCode::GROUP_MEMBER_FULL_STATS:
+      GLog::LogWarning("PartyRecv Data is Null : {0}", ToString(opCode));
+      break;
+    default: break;
+  }
+  return false;
+}
