@@ -21,6 +21,7 @@ const char* AppOptionsUsage() {
          "  --crash-reporter KEY=VALUE  one setting of the crash reporter stand-in (repeatable)\n"
          "  --account-demo        show the account SDK's demo screen instead of the game\n"
          "  --press CAPTION       press that button of the demo screen and print its text (repeatable)\n"
+         "  --tap FRAME:X,Y       touch the screen pixel (X, Y) in that frame and lift the next (repeatable)\n"
          "  --help\n";
 }
 
@@ -30,6 +31,18 @@ static bool ParseInt(std::string_view s, int& out) {
   long v = std::strtol(tmp.c_str(), &end, 10);
   if (end == tmp.c_str() || *end != '\0') return false;
   out = static_cast<int>(v);
+  return true;
+}
+
+// "FRAME:X,Y"
+static bool ParseTap(std::string_view s, AppOptions::Tap& out) {
+  size_t colon = s.find(':'), comma = s.find(',');
+  if (colon == std::string_view::npos || comma == std::string_view::npos || comma < colon) return false;
+  int frame = 0, x = 0, y = 0;
+  if (!ParseInt(s.substr(0, colon), frame) || !ParseInt(s.substr(colon + 1, comma - colon - 1), x) ||
+      !ParseInt(s.substr(comma + 1), y) || frame < 0)
+    return false;
+  out = {frame, static_cast<float>(x), static_cast<float>(y)};
   return true;
 }
 
@@ -106,6 +119,13 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
     } else if (a == "--press") {
       if (!value(v)) return false;
       o.demoPresses.emplace_back(v);
+    } else if (a == "--tap") {
+      AppOptions::Tap tap;
+      if (!value(v) || !ParseTap(v, tap)) {
+        error = "--tap needs FRAME:X,Y (whole numbers)";
+        return false;
+      }
+      o.taps.push_back(tap);
     } else {
       error = "unknown option " + std::string(a);
       return false;

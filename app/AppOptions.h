@@ -30,6 +30,13 @@ struct AppOptions {
   bool accountDemo = false;
   std::vector<std::string> demoPresses;
   bool framesGiven = false;
+  // Touches to inject: at frame `frame` (from 0) a finger goes down at the
+  // screen pixel (x, y), and lifts in the frame after.
+  struct Tap {
+    int frame = 0;
+    float x = 0, y = 0;
+  };
+  std::vector<Tap> taps;
 };
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);

@@ -16,6 +16,8 @@
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "startup/GClientStartup.h"
 
 int main(int argc, char** argv) {
@@ -60,7 +62,18 @@ int main(int argc, char** argv) {
       auto now = std::chrono::steady_clock::now();
       float real = opts.realtime ? std::chrono::duration<float>(now - last).count() : dt;
       last = now;
+      for (const AppOptions::Tap& tap : opts.taps) {
+        if (tap.frame == frames) engine::Input::InjectTouchDown(0, {tap.x, tap.y});
+        if (tap.frame + 1 == frames) engine::Input::InjectTouchUp(0, {tap.x, tap.y});
+      }
       eng.Step(real);
+      for (const AppOptions::Tap& tap : opts.taps)
+        if (tap.frame == frames) {
+          engine::InterfaceHit hit;
+          bool any = engine::InterfaceCamera::Raycast({tap.x, tap.y}, hit);
+          std::printf("client: tap at (%g, %g) in frame %d: %s\n", tap.x, tap.y, frames,
+                      any ? hit.object->GetName().c_str() : "no interface object there");
+        }
       ++frames;
       if (demo) demo->AfterFrame();
       if (opts.realtime) std::this_thread::sleep_until(now + std::chrono::duration<float>(dt));
