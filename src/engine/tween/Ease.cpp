@@ -58,19 +58,22 @@ float FlashEase(Ease ease, float time, float duration, float o, float p) {
   return WeightedFlash(o, p, n, d, dir, r);
 }
 
+// The phase shift of an elastic swing; an amplitude below 1 becomes 1.
+float ElasticShift(float& a, float p) {
+  if (a < 1) {
+    a = 1;
+    return p / 4;
+  }
+  return p / kTwoPi * std::asin(1 / a);
+}
+
 float Elastic(Ease ease, float time, float duration, float a, float p) {
   if (ease == Ease::InOutElastic) {
     if (time == 0) return 0;
     float t = time / (duration * 0.5f);
     if (t == 2) return 1;
     if (p == 0) p = duration * (0.3f * 1.5f);
-    float s;
-    if (a < 1) {
-      a = 1;
-      s = p / 4;
-    } else {
-      s = p / kTwoPi * std::asin(1 / a);
-    }
+    const float s = ElasticShift(a, p);
     const bool firstHalf = t < 1;
     t -= 1;
     if (firstHalf) return -0.5f * (a * std::pow(2.0f, 10 * t) * std::sin((t * duration - s) * kTwoPi / p));
@@ -80,13 +83,7 @@ float Elastic(Ease ease, float time, float duration, float a, float p) {
   float t = time / duration;
   if (t == 1) return 1;
   if (p == 0) p = duration * 0.3f;
-  float s;
-  if (a < 1) {
-    a = 1;
-    s = p / 4;
-  } else {
-    s = p / kTwoPi * std::asin(1 / a);
-  }
+  const float s = ElasticShift(a, p);
   if (ease == Ease::InElastic) {
     t -= 1;
     return -(a * std::pow(2.0f, 10 * t) * std::sin((t * duration - s) * kTwoPi / p));

@@ -22,34 +22,38 @@ class WaitTween : public Tween {
 };
 }  // namespace
 
-std::shared_ptr<ValueTween<Vector3>> Tweens::LocalMove(Transform* t, const Vector3& to, float duration) {
+namespace {
+// A tween of one vector of a transform (the transform may go meanwhile).
+using Read = Vector3 (*)(const Transform&);
+using Write = void (*)(Transform&, const Vector3&);
+std::shared_ptr<ValueTween<Vector3>> TransformTween(Transform* t, Read get, Write set, const Vector3& fallback,
+                                                     const Vector3& to, float duration) {
   Ref<Transform> r(t);
   return Added(std::make_shared<ValueTween<Vector3>>(
-      t, [r] { return r ? r->localPosition() : Vector3::zero(); },
-      [r](const Vector3& v) {
-        if (r) r->SetLocalPosition(v);
+      t, [r, get, fallback] { return r ? get(*r) : fallback; },
+      [r, set](const Vector3& v) {
+        if (r) set(*r, v);
       },
       to, duration));
+}
+}  // namespace
+
+std::shared_ptr<ValueTween<Vector3>> Tweens::LocalMove(Transform* t, const Vector3& to, float duration) {
+  return TransformTween(
+      t, [](const Transform& x) { return x.localPosition(); }, [](Transform& x, const Vector3& v) { x.SetLocalPosition(v); },
+      Vector3::zero(), to, duration);
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::Move(Transform* t, const Vector3& to, float duration) {
-  Ref<Transform> r(t);
-  return Added(std::make_shared<ValueTween<Vector3>>(
-      t, [r] { return r ? r->position() : Vector3::zero(); },
-      [r](const Vector3& v) {
-        if (r) r->SetPosition(v);
-      },
-      to, duration));
+  return TransformTween(
+      t, [](const Transform& x) { return x.position(); }, [](Transform& x, const Vector3& v) { x.SetPosition(v); },
+      Vector3::zero(), to, duration);
 }
 
 std::shared_ptr<ValueTween<Vector3>> Tweens::LocalScale(Transform* t, const Vector3& to, float duration) {
-  Ref<Transform> r(t);
-  return Added(std::make_shared<ValueTween<Vector3>>(
-      t, [r] { return r ? r->localScale() : Vector3::one(); },
-      [r](const Vector3& v) {
-        if (r) r->SetLocalScale(v);
-      },
-      to, duration));
+  return TransformTween(
+      t, [](const Transform& x) { return x.localScale(); }, [](Transform& x, const Vector3& v) { x.SetLocalScale(v); },
+      Vector3::one(), to, duration);
 }
 
 std::shared_ptr<RotationTween> Tweens::Rotate(Transform* t, const Vector3& euler, float duration, RotateMode mode) {

@@ -1,7 +1,8 @@
 #pragma once
 // A per-object listener: code adds its handlers to the lists of the events it
-// wants; each is called with the object and the event's value. Get() adds the
-// listener to an object that has none.
+// wants (the lists of InterfaceListeners, for this object only); each is called
+// with the object and the event's value. Get() adds the listener to an object
+// that has none.
 
 #include "engine/Component.h"
 #include "engine/Delegate.h"
@@ -10,23 +11,8 @@
 
 namespace engine {
 
-class EventListener : public Behaviour, public InterfaceEventHandler {
+class EventListener : public Behaviour, public InterfaceEventHandler, public InterfaceListeners {
  public:
-  MulticastDelegate<void(GameObject*)> onClick;
-  MulticastDelegate<void(GameObject*)> onDoubleClick;
-  MulticastDelegate<void(GameObject*, bool)> onHover;
-  MulticastDelegate<void(GameObject*, bool)> onPress;
-  MulticastDelegate<void(GameObject*, bool)> onSelect;
-  MulticastDelegate<void(GameObject*, float)> onScroll;
-  MulticastDelegate<void(GameObject*)> onDragStart;
-  MulticastDelegate<void(GameObject*, Vector2)> onDrag;
-  MulticastDelegate<void(GameObject*, GameObject*)> onDragOver;
-  MulticastDelegate<void(GameObject*, GameObject*)> onDragOut;
-  MulticastDelegate<void(GameObject*)> onDragEnd;
-  MulticastDelegate<void(GameObject*, GameObject*)> onDrop;
-  MulticastDelegate<void(GameObject*, KeyCode)> onKey;
-  MulticastDelegate<void(GameObject*, bool)> onTooltip;
-
   // The listener of the object, added when it has none.
   static EventListener* Get(GameObject* go);
 

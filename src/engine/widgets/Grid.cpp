@@ -5,33 +5,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/widgets/LayoutChildren.h"
 
 namespace engine {
 
 std::vector<Transform*> Grid::GetChildList() const {
-  std::vector<Transform*> list;
-  const Transform* t = transform();
-  if (!t) return list;
-  for (Transform* c : t->children())
-    if (!c->gameObject()->IsDestroying() && (!hideInactive || c->gameObject()->activeSelf())) list.push_back(c);
-  switch (sorting) {
-    case GridSorting::None: break;
-    case GridSorting::Alphabetic:
-      std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) { return a->GetName() < b->GetName(); });
-      break;
-    case GridSorting::Horizontal:
-      std::stable_sort(list.begin(), list.end(),
-                       [](Transform* a, Transform* b) { return a->localPosition().x < b->localPosition().x; });
-      break;
-    case GridSorting::Vertical:
-      std::stable_sort(list.begin(), list.end(),
-                       [](Transform* a, Transform* b) { return a->localPosition().y > b->localPosition().y; });
-      break;
-    case GridSorting::Custom:
-      if (onCustomSort) std::stable_sort(list.begin(), list.end(), onCustomSort);
-      break;
-  }
-  return list;
+  return LayoutChildren::List(transform(), hideInactive, sorting, onCustomSort);
 }
 
 void Grid::Reposition() {
@@ -62,10 +41,7 @@ void Grid::Reposition() {
     float rows = static_cast<float>(arrangement == GridArrangement::Horizontal ? maxY : maxX);
     float fx = Mathf::LerpUnclamped(0.0f, cols * cellWidth, po.x);
     float fy = Mathf::LerpUnclamped(-rows * cellHeight, 0.0f, po.y);
-    for (Transform* c : list) {
-      Vector3 p = c->localPosition();
-      c->SetLocalPosition({p.x - fx, p.y - fy, p.z});
-    }
+    LayoutChildren::Shift(list, -fx, -fy);
   }
   if (onReposition) {
     auto callback = onReposition;

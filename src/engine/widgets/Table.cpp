@@ -4,18 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/widgets/LayoutChildren.h"
 
 namespace engine {
 
 std::vector<Transform*> Table::GetChildList() const {
-  std::vector<Transform*> list;
-  const Transform* t = transform();
-  if (!t) return list;
-  for (Transform* c : t->children())
-    if (!c->gameObject()->IsDestroying() && (!hideInactive || c->gameObject()->activeSelf())) list.push_back(c);
-  if (sorting == GridSorting::Alphabetic)
-    std::stable_sort(list.begin(), list.end(), [](Transform* a, Transform* b) { return a->GetName() < b->GetName(); });
-  return list;
+  return LayoutChildren::List(transform(), hideInactive, sorting);
 }
 
 void Table::Reposition() {
@@ -55,10 +49,7 @@ void Table::Reposition() {
     Vector2 po = Widget::PivotOffset(pivot);
     float fx = po.x * totalW;
     float fy = direction == TableDirection::Down ? (po.y - 1.0f) * totalH : po.y * totalH;
-    for (Transform* c : list) {
-      Vector3 p = c->localPosition();
-      c->SetLocalPosition({p.x - fx, p.y - fy, p.z});
-    }
+    LayoutChildren::Shift(list, -fx, -fy);
   }
   if (onReposition) {
     auto callback = onReposition;

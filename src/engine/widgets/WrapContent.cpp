@@ -43,15 +43,20 @@ void WrapContent::Collect() {
     if (!c->gameObject()->IsDestroying() && (!hideInactive || c->gameObject()->activeInHierarchy())) m_children.emplace_back(c);
 }
 
+void WrapContent::SortAlongAxis(std::vector<Ref<Transform>>& rows) const {
+  // Left to right, or top to bottom.
+  if (m_horizontal)
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->localPosition().x < b->localPosition().x; });
+  else
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->localPosition().y > b->localPosition().y; });
+}
+
 void WrapContent::SortBasedOnScrollMovement() {
   if (!CacheScrollView()) return;
   Collect();
-  if (m_horizontal)
-    std::stable_sort(m_children.begin(), m_children.end(),
-                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->localPosition().x < b->localPosition().x; });
-  else
-    std::stable_sort(m_children.begin(), m_children.end(),
-                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->localPosition().y > b->localPosition().y; });
+  SortAlongAxis(m_children);
   ResetChildPositions();
 }
 
@@ -132,12 +137,7 @@ void WrapContent::Refresh() {
   std::vector<Ref<Transform>> active;
   for (Transform* c : transform()->children())
     if (!c->gameObject()->IsDestroying() && c->gameObject()->activeInHierarchy()) active.emplace_back(c);
-  if (m_horizontal)
-    std::stable_sort(active.begin(), active.end(),
-                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->localPosition().x < b->localPosition().x; });
-  else
-    std::stable_sort(active.begin(), active.end(),
-                     [](const Ref<Transform>& a, const Ref<Transform>& b) { return a->localPosition().y > b->localPosition().y; });
+  SortAlongAxis(active);
   m_children = active;
   for (size_t i = 0; i < active.size(); ++i)
     if (Transform* t = active[i].Get()) UpdateItem(t, static_cast<int>(i));

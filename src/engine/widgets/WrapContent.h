@@ -54,6 +54,7 @@ class WrapContent : public Behaviour {
  private:
   bool CacheScrollView();
   void Collect();
+  void SortAlongAxis(std::vector<Ref<Transform>>& rows) const;
   void ResetChildPositions();
   void UpdateItem(Transform* item, int index);
   void OnClipMove(Panel* panel);
