@@ -344,3 +344,29 @@ TEST_F(GUIMgrTest, ALanguageChangeDestroysEveryWindowAndOpensTheFieldWindowsAgai
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GUIMgrTest, ALayerBeyondSixtyFourWindowsKeepsTheFormulaAndWarnsInDebugBuilds) {
+  class Many : public GUICommonWindow {
+   public:
+    void onCreate() override {
+      m_bDontWaitInitialize = true;
+      GUICommonWindow::onCreate();
+    }
+  };
+  Many* last = nullptr;
+  for (int i = 0; i < 65; ++i) {
+    last = mgr->LoadUI<Many>();
+    mgr->ShowUI(last);
+    Step();
+  }
+  EXPECT_EQ(last->depth(), 64 << 6);  // the first depth of eMiddle
+#ifdef NDEBUG
+  EXPECT_FALSE(m_console->Contains("lies beyond its layer's depths"));
+#else
+  EXPECT_TRUE(m_console->Contains("lies beyond its layer's depths"));
+#endif
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "core/ExtensionsClass.h"
 #include "engine/Input.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/framework/IGTouchType.h"
@@ -115,6 +116,13 @@ TEST_F(GUINotifyMsgDispatcherTest, TheBackgroundGoesToTheCatcherThenTheFieldWith
   EXPECT_EQ(field.calls, (std::vector<std::string>{"press", "release", "click", "press", "release"}));
   catcher->onClick -= onClick;
   EXPECT_TRUE(catcher->onClick.empty());
+}
+
+TEST_F(GUINotifyMsgDispatcherTest, ACatcherWithoutAnInterfaceRootStaysEmpty) {
+  auto* catcher = GameObject::Create("Loose")->AddComponent<GUITouchEventHandler>();
+  EXPECT_TRUE(m_console->Contains("the interface root was not found"));
+  EXPECT_EQ(catcher->GetComponent<engine::WidgetCollider>(), nullptr);
+  EXPECT_EQ(catcher->ScreenSize(), engine::Vector3::zero());
 }
 
 TEST_F(GUINotifyMsgDispatcherTest, AKeyWithoutAnObjectGoesToTheSelectedObject) {

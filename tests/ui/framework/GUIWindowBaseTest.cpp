@@ -4,6 +4,7 @@
 
 #include "TestWindows.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/Label.h"
 #include "startup/GResourceLinker.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIMgr.h"
@@ -120,6 +121,25 @@ TEST_F(GUIWindowBaseTest, AFadeCallbackRunsOnceAtTheNextShow) {
   mgr->ShowUI(w);
   mgr->ShowUI(w);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(GUIWindowBaseTest, ShowingPreparesTheGlyphsOfDynamicLabelsAtFourTimesTheirSize) {
+  auto* w = mgr->LoadUI<Win<10>>();
+  auto label = [&](const char* name, bool dynamic) {
+    GameObject* go = GameObject::Create(name, w->ContentRoot()->transform());
+    auto* l = go->AddComponent<engine::Label>();
+    l->SetDynamic(dynamic);
+    l->SetFontSize(20);
+    l->SetText("상점");
+    go->SetActive(false);  // inactive ones too
+    return l;
+  };
+  auto* dynamic = label("Dynamic", true);
+  auto* bitmap = label("Bitmap", false);
+  mgr->ShowUI(w);
+  Step(3);
+  EXPECT_EQ(dynamic->preparedGlyphSize(), 80);
+  EXPECT_EQ(bitmap->preparedGlyphSize(), 0);
 }
 
 // -- parts
