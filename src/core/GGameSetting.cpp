@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
+#include "world/objects/GObjectMgr.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void GGameSetting::SetShadow(bool value, bool force) {
   } else if (!force) {
     return;
   }
-  GSeams::WorldObjects().ModifyShadowSetting(m_Shadow);
+  if (GObjectMgr::IsSafe()) GObjectMgr::Get()->ModifyShadowSetting(m_Shadow);
 }
 
 void GGameSetting::SetBloom(bool value, bool force) {

@@ -14,6 +14,7 @@ eModeType GMainModeSeam::GetCurrentMode() { return eModeType::None; }
 void GMainModeSeam::ChangeMode(eModeType) {}
 void GMainModeSeam::ChangeMode(eModeType, bool) {}
 void GMainModeSeam::CleanupRes() {}
+bool GMainModeSeam::IsModeChangeFinish() { return true; }
 
 const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
 uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
@@ -102,7 +103,6 @@ void GSoundSeam::SetEnable(bool) {}
 void GBgmSeam::SetEnable(bool) {}
 void GBgmSeam::TogglePlay(bool) {}
 
-void GWorldObjectSeam::ModifyShadowSetting(bool) {}
 void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}
 
 void GGameCameraSeam::SetDOFFx(bool) {}

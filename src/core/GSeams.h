@@ -72,6 +72,8 @@ class GMainModeSeam {
   virtual void ChangeMode(eModeType mode, bool logout);
   // Removes the avatar and every world object and resets what belongs to a field.
   virtual void CleanupRes();
+  // False while a change of mode runs (default: true, none runs).
+  virtual bool IsModeChangeFinish();
 };
 
 // The local avatar.
@@ -221,12 +223,10 @@ class GBgmSeam {
   virtual void TogglePlay(bool play);
 };
 
-// The registry of world objects.
+// The player characters' speech balloons.
 class GWorldObjectSeam {
  public:
   virtual ~GWorldObjectSeam() = default;
-  // Real-time or circle shadows on every registered object.
-  virtual void ModifyShadowSetting(bool isRealTimeShadow);
   // Shows the text in a speech balloon over the object when it is a player
   // (GObjectMgr.Find, GPlayer.CreateHeadUpChatBalloon); anything else shows none.
   virtual void CreateHeadUpChatBalloon(uint64_t objectId, const std::string& text);
@@ -436,7 +436,7 @@ class GFadeLabelSeam {
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam, "GBattleMgr / GAutoSpellAI", "combat, src/combat/")                        \
-  X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam, "GObjectMgr", "world objects, src/world/")                 \
+  X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam, "GPlayer.CreateHeadUpChatBalloon", "player characters, src/world/players/") \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \

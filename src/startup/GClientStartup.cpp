@@ -8,6 +8,7 @@
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
+#include "world/WorldComponentTypes.h"
 
 void GClientStartup::BindSeams() {
   // The patch-error dialog is the platform's alert.
@@ -22,6 +23,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterAccountComponentTypes();
   RegisterUIComponentTypes();
   RegisterPlayerComponentTypes();
+  RegisterWorldComponentTypes();
 }
 
 void GClientStartup::Run() {

@@ -21,7 +21,6 @@ using G = GGameSetting;
 // Records what the settings ask of the services they reach through seams, and
 // of the publisher SDK (the account plugin's stand-in behind its controller).
 class GGameSettingTest : public testsupport::EngineTest,
-                         public GWorldObjectSeam,
                          public GGameCameraSeam,
                          public GBgmSeam {
  protected:
@@ -61,13 +60,11 @@ class GGameSettingTest : public testsupport::EngineTest,
     return calls;
   }
   void BindSeams() {
-    GSeams::Bind(GSeams::Borrow<GWorldObjectSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBgmSeam>(*this));
     GSeams::Bind(std::static_pointer_cast<GSoundSeam>(std::make_shared<SoundRecorder>(this)));
   }
   void Record(const std::string& what, bool v) { calls.push_back(what + (v ? " on" : " off")); }
-  void ModifyShadowSetting(bool v) override { Record("shadow", v); }
   void SetDOFFx(bool v) override { Record("dof", v); }
   void TogglePlay(bool v) override { Record("bgm play", v); }
   // GBgmSeam and GSoundSeam both have SetEnable: told apart by the binding.
@@ -129,8 +126,8 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   EXPECT_EQ(G::m_DefaultScreenWidth, 2560);
   EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(engine::Screen::height(), 720);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
-                                             "shadow off", "dof off", "locale 9"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm enable on", "bgm play on", "sound on", "dof off",
+                                             "locale 9"}));
   EXPECT_EQ(GUtil_Prefs::GetInt(G::kSettingSave, 0), 1);
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kLanguage));
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kCountry));
@@ -145,8 +142,7 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   EXPECT_EQ(G::m_TextureQuality, 1);
   EXPECT_FALSE(G::m_Shadow);
   EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"shadow off", "dof off", "bgm enable on", "bgm play on", "sound on",
-                                             "locale 9"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm enable on", "bgm play on", "sound on", "locale 9"}));
 }
 
 TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
@@ -172,8 +168,7 @@ TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
   EXPECT_EQ(G::GetLanguage(), DPLocale::EN_US);
   EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
   // The stored language is kept, but the SDK is always told Korean at start.
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"shadow on", "dof off", "bgm play off", "bgm enable off", "sound on",
-                                             "locale 9"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm play off", "bgm enable off", "sound on", "locale 9"}));
   EXPECT_EQ(engine::Screen::width(), 1024);
   EXPECT_EQ(engine::Screen::height(), 576);
 }
@@ -239,8 +234,7 @@ TEST_F(GGameSettingTest, SettersStoreWriteAndApplyByTheirOwnRules) {
   G::SetShadow(true, false);  // already on: nothing
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kShadow));
-  G::SetShadow(true, true);  // reapplied without writing
-  EXPECT_EQ(calls, std::vector<std::string>{"shadow on"});
+  G::SetShadow(true, true);  // reapplied to the world objects (see the world tests) without writing
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kShadow));
   G::SetShadow(false);
   EXPECT_EQ(GUtil_Prefs::GetInt(G::kShadow, -1), 0);

@@ -2,38 +2,40 @@
 
 #include "net/protocol/ProtoValue.h"
 
-GPropertyNotifier::GPropertyNotifier(const protojson::RecordType& model)
-    : m_Type(model), m_Handlers(model.members().size()) {}
-
-bool GPropertyNotifier::Register(std::string_view name, Handler handler) {
-  const protojson::Member* m = m_Type.FindProperty(name);
-  if (!m || !handler) return false;
-  Handler& slot = m_Handlers[static_cast<size_t>(m - m_Type.members().data())];
-  if (slot) return false;
-  slot = std::move(handler);
-  return true;
+bool GPropertyNotifier::HasProperty(const protojson::RecordType& model, std::string_view name) {
+  return model.FindProperty(name) != nullptr;
 }
 
-bool GPropertyNotifier::HasHandler(std::string_view name) const {
-  const protojson::Member* m = m_Type.FindProperty(name);
-  return m && m_Handlers[static_cast<size_t>(m - m_Type.members().data())];
+bool GPropertyNotifier::Register(const protojson::RecordType& model, std::string_view name, Handler handler) {
+  if (!handler || !HasProperty(model, name)) return false;
+  return m_Handlers.try_emplace(std::string(name), std::move(handler)).second;
 }
 
-bool GPropertyNotifier::Notify(const protojson::RecordType& type, void* model, const GPropertyBag& bag,
-                               std::string* error) {
-  if (&type != &m_Type) {
-    if (error) *error = "a " + type.name() + " model given to the handlers of " + m_Type.name();
-    return false;
-  }
-  std::vector<protojson::StagedValue> staged;
-  if (!protojson::StageBag(m_Type, bag, staged, error)) return false;
+bool GPropertyNotifier::HasHandler(std::string_view name) const { return m_Handlers.find(name) != m_Handlers.end(); }
+
+size_t GPropertyNotifier::Notify(const protojson::RecordType& type, void* model, const GPropertyBag& bag,
+                                 Observer* observer) {
+  size_t skipped = 0;
   char* base = static_cast<char*>(model);
-  for (const auto& s : staged) {
-    void* slot = base + s.member->offset;
-    GBagValue oldValue = protojson::LoadValue(*s.member->type, slot);
-    protojson::StoreValue(*s.member->type, slot, s.value);
-    const Handler& h = m_Handlers[static_cast<size_t>(s.member - m_Type.members().data())];
-    if (h) h(oldValue, protojson::LoadValue(*s.member->type, slot));
+  for (const auto& [name, value] : bag) {
+    const protojson::Member* m = type.FindProperty(name);
+    if (!m) continue;
+    GBagValue converted;
+    bool keep = false;
+    std::string why;
+    if (!protojson::ConvertValue(*m->type, value, converted, keep, &why) || keep) {
+      if (keep) why = "null for a " + m->type->name();
+      ++skipped;
+      if (observer) observer->OnSkipped(name, value, why);
+      continue;
+    }
+    void* slot = base + m->offset;
+    GBagValue oldValue = protojson::LoadValue(*m->type, slot);
+    protojson::StoreValue(*m->type, slot, converted);
+    if (observer) observer->OnWritten(name, oldValue, value);
+    // Handlers are never removed and map nodes stay put, so one that registers
+    // another name leaves this one intact.
+    if (auto h = m_Handlers.find(name); h != m_Handlers.end()) h->second(oldValue, value);
   }
-  return true;
+  return skipped;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/AsciiText.h"
 
+#include <boost/json.hpp>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -437,6 +438,20 @@ void StoreValue(const Type& type, void* slot, const GBagValue& v) {
   }
   if (auto* i = std::get_if<int64_t>(&v)) StoreSigned(type.intKind(), slot, *i);
   else if (auto* u = std::get_if<uint64_t>(&v)) StoreUnsigned(type.intKind(), slot, *u);
+}
+
+std::string BagValueText(const GBagValue& value) {
+  struct Visitor {
+    std::string operator()(std::monostate) const { return "null"; }
+    std::string operator()(int64_t v) const { return std::to_string(v); }
+    std::string operator()(uint64_t v) const { return std::to_string(v); }
+    std::string operator()(double v) const { return DoubleText(v); }
+    std::string operator()(bool v) const { return v ? "true" : "false"; }
+    std::string operator()(const std::string& v) const { return v; }
+    std::string operator()(const GDateTime& v) const { return v.ToIsoString(); }
+    std::string operator()(const GJsonNode& v) const { return v ? boost::json::serialize(*v) : "null"; }
+  };
+  return std::visit(Visitor{}, value);
 }
 
 bool StageBag(const RecordType& type, const GPropertyBag& bag, std::vector<StagedValue>& out, std::string* error) {

@@ -54,6 +54,10 @@ bool ConvertValue(const Type& type, const GBagValue& in, GBagValue& out, bool& k
 // Stores a normalised value made by ConvertValue (or LoadValue) for that type.
 void StoreValue(const Type& type, void* slot, const GBagValue& normalised);
 
+// The text of a bag value for logs: null, digits, a double's plain text,
+// true/false, a text as it is, a date in ISO form, a nested node as JSON.
+std::string BagValueText(const GBagValue& value);
+
 // A bag entry converted for the property it names.
 struct StagedValue {
   const Member* member;

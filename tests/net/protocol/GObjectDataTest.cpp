@@ -13,6 +13,7 @@
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GPropertyNotifier.h"
+#include "net/protocol/ProtoValue.h"
 
 namespace {
 
@@ -42,32 +43,68 @@ TEST(GObjectDataTest, ACreationBagFillsTheModelThroughItsOwnClass) {
   EXPECT_EQ(monster.Mp, 0);
 }
 
-TEST(GObjectDataTest, ChangeHandlersGetTheOldAndTheNewValue) {
+TEST(GObjectDataTest, ChangeHandlersGetTheOldValueAndTheBagsValueAsItCame) {
   GMonsterData monster;
   monster.Hp = 120;
-  GPropertyNotifier notifier(monster.GetFieldTable());
+  GPropertyNotifier notifier;
   std::vector<std::string> calls;
-  EXPECT_TRUE(notifier.Register("Hp", [&](const GBagValue& o, const GBagValue& n) {
-    calls.push_back("Hp " + std::to_string(std::get<int64_t>(o)) + " -> " + std::to_string(std::get<int64_t>(n)));
-  }));
-  EXPECT_FALSE(notifier.Register("Hp", [&](const GBagValue&, const GBagValue&) { calls.push_back("second"); }));
-  EXPECT_FALSE(notifier.Register("Gold", [](const GBagValue&, const GBagValue&) {}));  // not a monster's property
+  auto record = [&](const char* name) {
+    return [&calls, name](const GBagValue& o, const GBagValue& n) {
+      calls.push_back(std::string(name) + " " + protojson::BagValueText(o) + " -> " + protojson::BagValueText(n));
+    };
+  };
+  EXPECT_TRUE(notifier.Register<GUnitData>("Hp", record("Hp")));
+  EXPECT_FALSE(notifier.Register<GUnitData>("Hp", record("second")));  // the first stays
+  EXPECT_FALSE(notifier.Register<GMonsterData>("Gold", record("Gold")));  // not a monster's property
+  EXPECT_TRUE(notifier.Register<GUnitData>("RunSpeed", record("RunSpeed")));
   EXPECT_TRUE(notifier.HasHandler("Hp"));
   EXPECT_FALSE(notifier.HasHandler("Power"));
 
-  ASSERT_TRUE(notifier.NotifyChangeProperty(monster, GPropertyBag{{"Hp", 50.0}, {"Power", int64_t{7}}}));
-  EXPECT_EQ(calls, std::vector<std::string>{"Hp 120 -> 50"});
+  // A whole number for a float: stored as the float, the handler sees the bag's integer.
+  EXPECT_EQ(notifier.NotifyChangeProperty(monster, GPropertyBag{{"Hp", 50.0}, {"Power", int64_t{7}}, {"RunSpeed", int64_t{4}}}), 0u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Hp 120 -> 50", "RunSpeed 0 -> 4"}));
   EXPECT_EQ(monster.Hp, 50);
   EXPECT_EQ(monster.Power, 7);
+  EXPECT_EQ(monster.RunSpeed, 4.0f);
 
-  std::string error;
-  EXPECT_FALSE(notifier.NotifyChangeProperty(monster, GPropertyBag{{"Hp", int64_t{1}}, {"Level", std::string("x")}}, &error));
-  EXPECT_EQ(monster.Hp, 50);
-  EXPECT_EQ(calls.size(), 1u);
-
+  // Handlers are by name, for a model of any class.
   GPlayerData player;
-  EXPECT_FALSE(notifier.NotifyChangeProperty(player, GPropertyBag{{"Hp", int64_t{1}}}, &error));
-  EXPECT_EQ(player.Hp, 0);
+  calls.clear();
+  EXPECT_EQ(notifier.NotifyChangeProperty(player, GPropertyBag{{"Hp", int64_t{1}}}), 0u);
+  EXPECT_EQ(player.Hp, 1);
+  EXPECT_EQ(calls, std::vector<std::string>{"Hp 0 -> 1"});
+}
+
+TEST(GObjectDataTest, ABadValueIsSkippedAndTheRestOfTheBagApplies) {
+  struct Log : GPropertyNotifier::Observer {
+    std::vector<std::string> lines;
+    void OnWritten(std::string_view p, const GBagValue& o, const GBagValue& n) override {
+      lines.push_back("wrote " + std::string(p) + " " + protojson::BagValueText(o) + " -> " + protojson::BagValueText(n));
+    }
+    void OnSkipped(std::string_view p, const GBagValue& v, const std::string&) override {
+      lines.push_back("skipped " + std::string(p) + " " + protojson::BagValueText(v));
+    }
+  } log;
+  GMonsterData monster;
+  monster.Level = 3;
+  monster.Mp = 9;
+  GPropertyNotifier notifier;
+  int levelCalls = 0;
+  notifier.Register<GUnitData>("Level", [&](const GBagValue&, const GBagValue&) { ++levelCalls; });
+  GPropertyBag bag{{"Hp", int64_t{1}},        {"Level", std::string("x")}, {"Unknown", int64_t{5}},
+                   {"Mp", GBagValue{}},        {"HpMax", int64_t{1} << 40}, {"MpMax", std::string("12")},
+                   {"Flags", int64_t{4096}}};
+  EXPECT_EQ(notifier.NotifyChangeProperty(monster, bag, &log), 3u);
+  EXPECT_EQ(monster.Hp, 1);
+  EXPECT_EQ(monster.Level, 3);
+  EXPECT_EQ(monster.Mp, 9);  // a null for a number is no value
+  EXPECT_EQ(monster.HpMax, 0);  // out of range
+  EXPECT_EQ(monster.MpMax, 12);  // text that is a number converts
+  EXPECT_EQ(monster.Flags, UnitFlags::SystemBot);
+  EXPECT_EQ(levelCalls, 0);
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"wrote Hp 0 -> 1", "skipped Level x", "skipped Mp null",
+                                                 "skipped HpMax 1099511627776", "wrote MpMax 0 -> 12",
+                                                 "wrote Flags 0 -> 4096"}));
 }
 
 TEST(GObjectDataTest, ModelsTravelWithOwnMembersBeforeInheritedOnes) {

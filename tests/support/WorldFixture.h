@@ -1,0 +1,82 @@
+#pragma once
+// World-object fixture: master data with monsters, NPCs, players and minions,
+// small model templates in the data folder, and a model component that
+// records what it is asked (RecordingRes, registered for templates).
+//
+// Models: "Monster/Goblin/Goblin_01" (monster 2002) and "Monster/Npc_Gate"
+// (NPC 60002) with sockets Root, Head (twice) and RightHand; the substitute
+// "Monster/DummyMonsterRes"; "Player/<Job>/<Job>" for the three jobs;
+// "Minion/Minion_Fire" (minion 3001). The magician's model has no clips. Minion 3002 has no template (the empty
+// model), minion 3003 names one outside its folder.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/MasterData.h"
+#include "world/objects/GCharacterRes.h"
+
+namespace testsupport {
+
+class RecordingRes : public GCharacterRes {
+ public:
+  // What every recording model was asked, in order: "<model name>.<call>".
+  static std::vector<std::string>& Log();
+  // The calls of this model only, without the "<name>." prefix.
+  std::vector<std::string> Calls() const;
+
+  bool Create() override;
+  void Destroy() override;
+  void SetOwner(GObject* owner) override;
+  void OnAllocItem() override;
+  void OnFreeItem() override;
+  void OnCreateResource() override;
+  void Reset() override;
+  bool ChangeAnimation(const GAnimPlayInfo& info) override;
+  void SetAnimationPause(bool isPause) override;
+  void CullModeAlwaysOn() override;
+  void CullModeAlwaysOff() override;
+  void SetVisible(bool isVisible) override;
+  bool IsVisible() const override { return m_Visible; }
+  void EnableOutline(const engine::Color& color) override;
+  void DisableOutline() override;
+  void SetPlaneHeight(float planeHeight) override;
+  void ShowShadow(bool isShow) override;
+  bool IsShowShadow() const override { return m_Shadow; }
+  void EnableBurnShader() override;
+  void DisableBurnShader() override;
+  void EnableGhost(float ghostLowLimit, float ghostSpeed) override;
+  void DisableGhost(float ghostLowLimit, float ghostSpeed) override;
+  void SetUICharacterPos(const engine::Vector3& pos) override;
+  void AuraShaderEnable(Type_AuraShader auraShader) override;
+  void AuraShaderDisable(Type_AuraShader auraShader) override;
+  void ModifyShadowSetting(bool isRealTimeShadow) override;
+  void SetLobbyCharacter(bool isEnable) override;
+  int GetSignalEventAmount(eEventType type) override { return static_cast<int>(type) * 10; }
+
+  // Whether ChangeAnimation answers true (the clip exists).
+  bool m_HasClips = true;
+
+ private:
+  void Record(const std::string& call) const;
+  bool m_Visible = true;
+  bool m_Shadow = false;
+};
+
+class WorldTest : public MasterDataTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a model template "<path>.prefab" under the data folder's resources.
+  void WriteModel(const std::string& path, const std::string& modelName, bool withSockets = false,
+                  bool hasClips = true);
+  // Steps frames until the condition holds (at most `frames`); true when it did.
+  template <class F>
+  bool StepUntil(F&& condition, int frames = 10) {
+    for (int i = 0; i < frames && !condition(); ++i) Step();
+    return condition();
+  }
+};
+
+}  // namespace testsupport
