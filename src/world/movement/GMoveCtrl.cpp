@@ -95,3 +95,5 @@ void GMoveCtrl::ForceHight() {
   if (!m_Owner) return;
   m_Owner->UpdateShadowPlaneHeight(GetCurrentPos().y);
 }
+
+G_ENUM_TABLE(eMoveType, G_E_MOVE_TYPE_VALUES)
