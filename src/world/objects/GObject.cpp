@@ -10,10 +10,7 @@
 #include "world/movement/GMoveCtrl.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/objects/GShadowCtrl.h"
-#if __has_include("engine/tween/ShakePositionTween.h")
 #include "engine/tween/ShakePositionTween.h"
-#define G_HAS_SHAKE_TWEEN 1
-#endif
 
 GObject::GObject()
     : m_MoveCtrl(std::make_unique<GMoveCtrl>()),
@@ -224,25 +221,15 @@ void GObject::MoveDirection(const engine::Vector3& startPos, const engine::Vecto
 
 void GObject::Shake(float duration, const engine::Vector3& strength, int vibrato, float randomness) {
   KillShake();
-#ifdef G_HAS_SHAKE_TWEEN
   m_TweenerShake = engine::ShakePositionTween::Start(transform(), duration, strength, vibrato, randomness, false, true);
-#else
-  (void)duration, (void)strength, (void)vibrato, (void)randomness;
-#endif
 }
 
 bool GObject::IsShaking() const {
-#ifdef G_HAS_SHAKE_TWEEN
-  return m_TweenerShake && m_TweenerShake->IsActive();
-#else
-  return false;
-#endif
+  return m_TweenerShake && m_TweenerShake->isActive();
 }
 
 void GObject::KillShake() {
-#ifdef G_HAS_SHAKE_TWEEN
   if (m_TweenerShake) m_TweenerShake->Kill(false);
-#endif
   m_TweenerShake.reset();
 }
 

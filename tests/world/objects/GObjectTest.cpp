@@ -133,6 +133,22 @@ TEST_F(GObjectTest, ShowHideSignalsHideAndShowTheModelAndOtherSignalsChangeNothi
   EXPECT_EQ(mob->GetPos(), engine::Vector3::zero());
 }
 
+TEST_F(GObjectTest, ANewShakeReplacesTheRunningOneAndFreeingStopsIt) {
+  GObject* mob = Make(ObjectGuid::GetMonsterId(1, 2002), engine::Vector3(2, 0, 0));
+  mob->OnAllocItem();
+  mob->Shake(1.0f, engine::Vector3(0.3f, 0.3f, 0), 10, 90);
+  Step(3);
+  EXPECT_TRUE(mob->IsShaking());
+  mob->Shake(0.5f, engine::Vector3(0.1f, 0, 0), 10, 90);
+  EXPECT_TRUE(mob->IsShaking());
+  Step(30);  // the second one ran its 0.5 s and put the object back
+  EXPECT_FALSE(mob->IsShaking());
+  mob->Shake(1.0f, engine::Vector3(0.3f, 0.3f, 0), 10, 90);
+  Step(2);
+  mob->OnFreeItem();
+  EXPECT_FALSE(mob->IsShaking());
+}
+
 TEST_F(GObjectTest, ShadowsShowWithinTenUnitsOfTheAvatarOnly) {
   const uint64_t mobId = ObjectGuid::GetMonsterId(1, 2002).Full;
   auto mobData = std::make_shared<GMonsterData>();
