@@ -37,7 +37,8 @@ class PlayerTest : public testsupport::MasterDataTest,
   void SetUp() override {
     MasterDataTest::SetUp();
     InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
-                       "masterdata/content_items.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql",
+                       "masterdata/content_items.sql", "masterdata/content_cards.sql", "masterdata/content_fields.sql",
+                       "masterdata/content_units.sql",
                        "masterdata/guild_mission_holystone.sql", "masterdata/quest_spell_reward_store.sql",
                        "player/player.sql"},
                       ExtraSql());
