@@ -125,7 +125,7 @@ class PlayerTest : public testsupport::MasterDataTest,
   }
 
   // The simulated server: every request the client sends, as "OP body".
-  bool IsServerOn() override { return true; }
+  bool IsServerOn() override { return simulatedServer; }
   void ClientToServer(OperationCode op, const std::string& json) override {
     requests.push_back(ToString(op) + " " + json);
   }
@@ -164,6 +164,7 @@ class PlayerTest : public testsupport::MasterDataTest,
   std::function<void()> effectDone;
   GPlayerData player;
   bool hasPlayer = true;
+  bool simulatedServer = true;  // false: requests go to the connection
   bool selectWindow = false, selectVisible = false;
 };
 
