@@ -1,7 +1,9 @@
 #include "world/movement/GMoveCtrl.h"
 
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics.h"
 #include "world/objects/GObject.h"
 
 namespace {
@@ -91,9 +93,21 @@ void GMoveCtrl::ChangeSpeed(float speed) {
   if (m_CurrentState) m_CurrentState->ChangeSpeed(m_Owner, speed);
 }
 
+int GMoveCtrl::GroundLayerMask() {
+  const int layer = engine::LayerMask::NameToLayer(kGroundLayer);
+  return layer < 0 ? 0 : 1 << (layer % 32);
+}
+
 void GMoveCtrl::ForceHight() {
   if (!m_Owner) return;
-  m_Owner->UpdateShadowPlaneHeight(GetCurrentPos().y);
+  engine::Vector3 pos = GetCurrentPos();
+  const int mask = GroundLayerMask();
+  engine::RaycastHit hit;
+  if (mask != 0 && engine::Physics::Raycast(pos + engine::Vector3(0, 4, 0), engine::Vector3::down(), hit, 20, mask)) {
+    pos = hit.point + m_Offset;
+    FrocePosition(pos);
+  }
+  m_Owner->UpdateShadowPlaneHeight(pos.y);
 }
 
 G_ENUM_TABLE(eMoveType, G_E_MOVE_TYPE_VALUES)

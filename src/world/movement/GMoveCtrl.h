@@ -73,9 +73,12 @@ class GMoveCtrl {
   void SetServerDest(const engine::Vector3& pos) { m_ServerDestination = pos; }
   void ChangeSpeed(float speed);
   float GetMoveSpeed() const { return m_MoveSpeed; }
-  // Puts the object on the ground (nothing while the field has no ground to
-  // find) and tells the object's model the shadow plane's height.
+  // Puts the object 0.2 above the ground found by a ray straight down from 4
+  // above it, 20 long, on the ground layer (it stays where it is without
+  // ground), and tells the object's model the shadow plane's height.
   void ForceHight();
+  static constexpr const char* kGroundLayer = "BG_Collision_Land";
+  static int GroundLayerMask();
 
  private:
   GObject* m_Owner = nullptr;
@@ -89,4 +92,5 @@ class GMoveCtrl {
   float m_ServerYaw = 0;
   engine::Vector3 m_ToRotation;
   bool m_bUpdateRotation = false;
+  engine::Vector3 m_Offset{0, 0.2f, 0};
 };

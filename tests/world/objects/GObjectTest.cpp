@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "startup/GPrefabTool.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
@@ -104,6 +106,25 @@ TEST_F(GObjectTest, MoveRequestsChooseTheirMoveStates) {
   EXPECT_TRUE(o->IsMove());
   o->ChangeMoveSpeed(4.5f);
   EXPECT_EQ(move->GetMoveSpeed(), 4.5f);
+}
+
+TEST_F(GObjectTest, SpawningPutsTheObjectOnTheGroundLayer) {
+  engine::LayerMask::SetLayerName(9, "BG_Collision_Land");
+  engine::GameObject* ground = engine::GameObject::Create("Ground");
+  ground->SetLayer(9);
+  auto* box = ground->AddComponent<engine::BoxCollider>();
+  box->center = engine::Vector3(0, -0.5f, 0);
+  box->size = engine::Vector3(20, 1, 20);
+  engine::GameObject* wall = engine::GameObject::Create("Roof");  // another layer: not ground
+  wall->AddComponent<engine::BoxCollider>()->size = engine::Vector3(20, 0.1f, 20);
+  wall->transform()->SetPosition(engine::Vector3(0, 1, 0));
+  Step();
+  GObject* o = Make(ObjectGuid::GetMonsterId(1, 2002), engine::Vector3(2, 1.5f, 3));
+  o->Spawn();
+  EXPECT_NEAR(o->GetPos().y, 0.2f, 1e-4f);
+  GObject* away = Make(ObjectGuid::GetMonsterId(2, 2002), engine::Vector3(50, 1.5f, 3));
+  away->Spawn();  // no ground below: it stays
+  EXPECT_NEAR(away->GetPos().y, 1.5f, 1e-4f);
 }
 
 TEST_F(GObjectTest, ShowHideSignalsHideAndShowTheModelAndOtherSignalsChangeNothing) {
