@@ -36,48 +36,6 @@ void Drop(std::string_view name, const char* why) {
 
 }  // namespace
 
-bool DPAccountReceiver::ReceiveMessage(std::string_view method, const std::any& argument) {
-  using TextCallback = void (DPAccountReceiver::*)(const std::string&);
-  static constexpr std::pair<std::string_view, TextCallback> kCallbacks[] = {
-      {"OnResult", &DPAccountReceiver::OnResult},
-      {"OnGameServiceClose", &DPAccountReceiver::OnGameServiceClose},
-      {"OnActionPerformedResult", &DPAccountReceiver::OnActionPerformedResult},
-      {"OnClose", &DPAccountReceiver::OnClose},
-      {"OnBannerClick", &DPAccountReceiver::OnBannerClick},
-      {"OnBannerFailed", &DPAccountReceiver::OnBannerFailed},
-      {"OnBannerDismiss", &DPAccountReceiver::OnBannerDismiss},
-      {"OnEndingBannerClick", &DPAccountReceiver::OnEndingBannerClick},
-      {"OnEndingBannerFailed", &DPAccountReceiver::OnEndingBannerFailed},
-      {"OnEndingBannerDismiss", &DPAccountReceiver::OnEndingBannerDismiss},
-      {"OnEndingBannerExit", &DPAccountReceiver::OnEndingBannerExit},
-      {"OnRequestPermissionsResult", &DPAccountReceiver::OnRequestPermissionsResult},
-      {"OnReceiveNotification", &DPAccountReceiver::OnReceiveNotification},
-      {"OnGCMResult", &DPAccountReceiver::OnGCMResult},
-  };
-  for (const auto& [name, fn] : kCallbacks) {
-    if (name != method) continue;
-    if (const auto* text = std::any_cast<std::string>(&argument)) (this->*fn)(*text);
-    else Drop(name, "the argument is not a text");
-    return true;
-  }
-  if (method == "setListener") {
-    if (const auto* params = std::any_cast<std::vector<std::any>>(&argument)) setListener(*params);
-    else GLog::LogWarning("DPAccountReceiver.setListener: the argument is not a list");
-    return true;
-  }
-  if (method == "setPushListener") {
-    const auto* handle = std::any_cast<DPListenerHandle<IDPRecvNotificationListener>>(&argument);
-    setPushListener(handle ? *handle : nullptr);
-    return true;
-  }
-  if (method == "setGCMListener") {
-    const auto* handle = std::any_cast<DPListenerHandle<IDPGCMListener>>(&argument);
-    setGCMListener(handle ? *handle : nullptr);
-    return true;
-  }
-  return false;
-}
-
 void DPAccountReceiver::setListener(const std::vector<std::any>& paramsArray) {
   const auto* callId = paramsArray.size() == 2 ? std::any_cast<std::string>(&paramsArray[1]) : nullptr;
   const auto* listener =

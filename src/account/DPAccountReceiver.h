@@ -2,8 +2,9 @@
 // The only component of the scene object "DPAccount": it keeps the listener of
 // every call id and turns the plugin's text messages into listener calls.
 //
-// Answers come as engine messages naming one of the callback operations below,
-// with the text JSON + "$" + callId (the call id is what follows the last "$").
+// Answers come as engine messages naming one of the callback operations below
+// (registered for calls by name in GAccountComponentTypes.cpp), with the text
+// JSON + "$" + callId (the call id is what follows the last "$").
 // An answer for a call id without an entry, or whose listener lacks the needed
 // interface, is dropped silently. A message that has no "$", or whose JSON part
 // is not JSON, is dropped with a warning; nothing leaves the frame. Entries are
@@ -22,15 +23,12 @@
 
 #include "account/IDPListenerType.h"
 #include "engine/Component.h"
-#include "engine/Messages.h"
 
-class DPAccountReceiver : public engine::Behaviour, public engine::MessageReceiver {
+class DPAccountReceiver : public engine::Behaviour {
  public:
   std::unordered_map<std::string, DPListenerHandle<IDPListenerType>> dpaListenerTable;
   DPListenerHandle<IDPRecvNotificationListener> pushListener;
   DPListenerHandle<IDPGCMListener> gcmListener;
-
-  bool ReceiveMessage(std::string_view method, const std::any& argument) override;
 
   // [listener (DPListenerHandle<IDPListenerType>), callId (std::string)]
   void setListener(const std::vector<std::any>& paramsArray);

@@ -1,20 +1,32 @@
 #pragma once
-// The registry of component types that object templates may name.
+// The registry of component types: what object templates may name, and the one
+// way to call a component's method by name.
 //
-// A component type is registered once, by name, with a factory, the fields a
-// template may set and the methods an event binding may call:
+// A component type is registered by name, with a factory, the fields a
+// template may set and the methods that may be called by name. A class that
+// describes its fields with Boost.Describe (BOOST_DESCRIBE_CLASS inside the
+// class) has them registered from the description; each subsystem registers
+// its types in one registration file (for example startup/GComponentTypes.cpp):
 //
-//   #include "engine/TemplateFields.h"          // in a .cpp: the field readers
-//   engine::RegisterComponent<GResourceID>("GResourceID")
-//       .Field("m_strResourceID", &GResourceID::m_strResourceID);
+//   #include "engine/TemplateFields.h"          // in that .cpp: the field readers
+//   engine::RegisterComponent<GResourceID>("GResourceID");   // described fields
 //   engine::RegisterComponent<GUIClose>("GUIClose").Method("OnClickClose", &GUIClose::OnClickClose);
 //
+// Calls by name (event bindings of templates and widgets, messages to an
+// object's components such as "OnAlloc", the plugin messages of the Android
+// bridge, interface notifications) all go through Call: the method registered
+// with the component's type, or with its nearest registered base type (every
+// behaviour's base "Behaviour" takes "Start"), given the call's leading values
+// as its parameters (converted as engine/CallArguments.h says).
+//
 // Registration is explicit (called from start-up code, never from static
-// initialisers) and idempotent: registering a name again replaces its entry for
-// what is loaded from then on; templates loaded before keep the entry they were
-// checked against.
-// Templates that name a type, a field or a method that is not registered fail
-// to load. The registry is process-wide and used on the main thread only.
+// initialisers): the engine registers its own types when it starts, the
+// client's start-up (GClientStartup) its subsystems'. Registering a name again
+// replaces its entry for what is loaded from then on; templates loaded before
+// keep the entry they were checked against. Templates that name a type, a
+// field or a method that is not registered fail to load. Each engine has its
+// own registry (nothing a test registers outlives its engine); main thread
+// only.
 
 #include <any>
 #include <cstdint>
@@ -24,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace boost::json {
@@ -83,9 +96,16 @@ using MethodArgs = std::span<const std::any>;
 struct MethodInfo {
   std::string name;
   // Calls the method; false when the arguments do not fit its parameters (too
-  // few, or of another type), in which case it is not called.
-  std::function<bool(Component& self, MethodArgs args)> invoke;
+  // few, or of another kind), in which case it is not called. `result`, when
+  // given, receives what the method returned.
+  std::function<bool(Component& self, MethodArgs args, std::any* result)> invoke;
   size_t parameterCount = 0;
+};
+
+enum class CallResult : uint8_t {
+  Called,
+  NoMethod,      // neither the type nor a registered base has a method of that name
+  BadArguments,  // the values do not fit the method's parameters: nothing was called
 };
 
 struct ComponentType {
@@ -93,6 +113,8 @@ struct ComponentType {
   std::type_index type = typeid(void);
   bool isBehaviour = false;
   std::function<std::unique_ptr<Component>()> create;
+  // Whether a component is of this class (or derives from it).
+  std::function<bool(const Component&)> isInstance;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
   // Names of registered base component types whose fields and methods apply too.
@@ -104,18 +126,32 @@ struct ComponentType {
 
 class ComponentRegistry {
  public:
+  // The running engine's registry (one shared empty one without an engine).
   static ComponentRegistry& Instance();
 
   ComponentType& Add(ComponentType type);
   const ComponentType* Find(std::string_view name) const;
-  // The registered type of a live component (its exact class), or null.
+  // The entry of a name, shared: what a loaded template keeps alive.
+  std::shared_ptr<const ComponentType> FindShared(std::string_view name) const;
+  // The registered type of a live component: its exact class, or else the most
+  // derived registered class it derives from; null when there is none.
   const ComponentType* FindFor(const Component& component) const;
   const ComponentType* FindFor(std::type_index type) const;
   std::vector<std::string> Names() const;
 
+  // The call by name: the method `method` of the component's registered type
+  // (or of a registered base) with the leading values of `args`.
+  CallResult Call(Component& target, std::string_view method, MethodArgs args = {},
+                  std::any* result = nullptr) const;
+  // The method a call by name reaches, or null.
+  const MethodInfo* FindMethodFor(const Component& target, std::string_view method) const;
+
  private:
-  std::vector<std::unique_ptr<ComponentType>> m_types;
-  std::vector<std::unique_ptr<ComponentType>> m_replaced;  // still named by loaded templates
+  size_t BaseDepth(const ComponentType& type) const;
+
+  std::vector<std::shared_ptr<ComponentType>> m_types;
+  // The type found for a dynamic class, remembered until the next Add.
+  mutable std::unordered_map<std::type_index, const ComponentType*> m_forClass;
 };
 
 }  // namespace engine

@@ -114,8 +114,11 @@ void Register() {
 }  // namespace
 
 void RegisterEngineComponentTypes() {
-  static const bool registered = (Register(), RegisterWidgetComponentTypes(), true);
-  (void)registered;
+  // The base of every registered behaviour: "Start" by name (what a part
+  // broadcasts to its children so that they re-anchor after a resize).
+  RegisterComponent<Behaviour>("Behaviour").Method("Start", &Behaviour::Start);
+  Register();
+  RegisterWidgetComponentTypes();
 }
 
 }  // namespace engine

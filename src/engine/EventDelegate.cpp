@@ -16,17 +16,21 @@ bool EventDelegate::Execute(MethodArgs args) const {
     Console::Warning("event binding to '" + method + "' has no target");
     return false;
   }
-  const ComponentType* type = ComponentRegistry::Instance().FindFor(*c);
-  const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
-  if (!m) {
-    Console::Warning("event binding: no method '" + method + "' registered on " + (type ? type->name : "an unregistered type"));
-    return false;
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
+  switch (registry.Call(*c, method, args)) {
+    case CallResult::Called:
+      return true;
+    case CallResult::NoMethod: {
+      const ComponentType* type = registry.FindFor(*c);
+      Console::Warning("event binding: no method '" + method + "' registered on " +
+                       (type ? type->name : "an unregistered type"));
+      return false;
+    }
+    case CallResult::BadArguments:
+      Console::Warning("event binding: the event's arguments do not fit " + registry.FindFor(*c)->name + "." + method);
+      return false;
   }
-  if (!m->invoke(*c, args)) {
-    Console::Warning("event binding: the event's arguments do not fit " + type->name + "." + method);
-    return false;
-  }
-  return true;
+  return false;
 }
 
 void EventDelegate::Execute(const std::vector<EventDelegate>& list, MethodArgs args) {

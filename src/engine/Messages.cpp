@@ -1,68 +1,73 @@
 #include "engine/Messages.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 
 namespace engine {
 
 namespace {
-// Offers the message to every component of one object; true when one took it.
+
+// The message to the components of one object; true when one took it.
 bool Deliver(GameObject* target, std::string_view method, const std::any& argument) {
-  // A receiver may add or remove components while it runs: walk a copy, and skip
-  // components destroyed by an earlier receiver.
-  std::vector<Ref<Component>> components;
-  components.reserve(target->components().size());
-  for (const auto& c : target->components()) components.emplace_back(c.get());
+  const ComponentRegistry& registry = ComponentRegistry::Instance();
   bool taken = false;
-  for (const Ref<Component>& ref : components) {
-    Component* c = ref.Get();
-    if (!c || c->IsDestroying()) continue;
-    if (auto* receiver = dynamic_cast<MessageReceiver*>(c)) {
-      taken |= receiver->ReceiveMessage(method, argument);
+  // The receivers may add components (they wait for the next message) or
+  // destroy them (those are skipped); re-parenting and destruction at once wait
+  // for the end of the walk.
+  TreeWalkGuard walk;
+  const size_t count = target->components().size();
+  for (size_t i = 0; i < count && i < target->components().size(); ++i) {
+    Component* c = target->components()[i].get();
+    if (c->IsDestroying()) continue;
+    const MethodInfo* m = registry.FindMethodFor(*c, method);
+    if (!m) continue;
+    // A method without parameters leaves the argument out.
+    const std::any* arg = argument.has_value() ? &argument : nullptr;
+    if (!m->invoke(*c, MethodArgs(arg, arg ? 1 : 0), nullptr)) {
+      Console::Warning("SendMessage " + std::string(method) + ": the argument does not fit on '" + target->GetName() +
+                       "'");
       continue;
     }
-    const ComponentType* type = ComponentRegistry::Instance().FindFor(*c);
-    if (const MethodInfo* m = type ? type->FindMethod(method) : nullptr) {
-      const std::any* args = argument.has_value() ? &argument : nullptr;
-      if (m->invoke(*c, MethodArgs(args, args ? 1 : 0))) taken = true;
-      else Console::Warning("SendMessage " + std::string(method) + ": the argument does not fit " + type->name);
-    }
+    taken = true;
   }
   return taken;
 }
+
+bool Gone(GameObject* target, std::string_view method, SendMessageOptions options) {
+  if (target && !target->IsDestroying()) return false;
+  if (options == SendMessageOptions::RequireReceiver)
+    Console::Error("SendMessage " + std::string(method) + ": the target object is gone");
+  return true;
+}
+
+void ReportUntaken(GameObject* target, std::string_view method, SendMessageOptions options) {
+  if (options == SendMessageOptions::RequireReceiver)
+    Console::Error("SendMessage " + std::string(method) + " has no receiver on '" + target->GetName() + "'");
+}
+
 }  // namespace
 
 bool SendMessage(GameObject* target, std::string_view method, const std::any& argument, SendMessageOptions options) {
-  if (!target || target->IsDestroying()) {
-    if (options == SendMessageOptions::RequireReceiver)
-      Console::Error("SendMessage " + std::string(method) + ": the target object is gone");
-    return false;
-  }
+  if (Gone(target, method, options)) return false;
   bool taken = Deliver(target, method, argument);
-  if (!taken && options == SendMessageOptions::RequireReceiver)
-    Console::Error("SendMessage " + std::string(method) + " has no receiver on '" + target->GetName() + "'");
+  if (!taken) ReportUntaken(target, method, options);
   return taken;
 }
 
-bool BroadcastMessage(GameObject* target, std::string_view method, const std::any& argument, SendMessageOptions options) {
-  if (!target || target->IsDestroying()) {
-    if (options == SendMessageOptions::RequireReceiver)
-      Console::Error("BroadcastMessage " + std::string(method) + ": the target object is gone");
-    return false;
-  }
-  // The tree first: a receiver may change it.
-  std::vector<Ref<GameObject>> tree;
+bool BroadcastMessage(GameObject* target, std::string_view method, const std::any& argument,
+                      SendMessageOptions options) {
+  if (Gone(target, method, options)) return false;
+  bool taken = false;
+  // The tree holds still meanwhile: re-parenting and destruction at once wait.
+  TreeWalkGuard walk;
   target->WalkTree(false, [&](GameObject* go) {
-    tree.emplace_back(go);
+    taken |= Deliver(go, method, argument);
     return true;
   });
-  bool taken = false;
-  for (auto& r : tree)
-    if (GameObject* go = r.Get(); go && !go->IsDestroying()) taken |= Deliver(go, method, argument);
   if (!taken && options == SendMessageOptions::RequireReceiver)
     Console::Error("BroadcastMessage " + std::string(method) + " has no receiver under '" + target->GetName() + "'");
   return taken;

@@ -24,6 +24,10 @@ struct FieldValue {
 
 struct ComponentNode {
   const ComponentType* type = nullptr;
+  // The entries of the type and its bases, shared with the registry: the
+  // template's fields stay readable when a type is registered again or the
+  // registry goes with its engine.
+  std::vector<std::shared_ptr<const ComponentType>> keep;
   int64_t id = 0;
   bool hasId = false;
   bool enabled = true;
@@ -230,8 +234,13 @@ class Parser {
     const auto* t = o.if_contains("type");
     if (!t || !t->is_string()) return Fail(path + ": a component needs a \"type\"");
     std::string typeName(t->get_string().data(), t->get_string().size());
-    comp.type = ComponentRegistry::Instance().Find(typeName);
+    const ComponentRegistry& registry = ComponentRegistry::Instance();
+    comp.keep.push_back(registry.FindShared(typeName));
+    comp.type = comp.keep.back().get();
     if (!comp.type) return Fail(path + ": component type '" + typeName + "' is not registered");
+    for (size_t i = 0; i < comp.keep.size() && i < 16; ++i)
+      for (const std::string& base : comp.keep[i]->bases)
+        if (auto b = registry.FindShared(base)) comp.keep.push_back(std::move(b));
     std::string where = path + "<" + typeName + ">";
     for (const auto& kv : o) {
       const auto key = kv.key();

@@ -54,6 +54,7 @@
 #include <vector>
 
 #include "engine/Asset.h"
+#include "engine/CallArguments.h"
 #include "engine/Component.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/EventDelegate.h"
@@ -76,14 +77,22 @@ bool ReadFloats(const boost::json::value& v, float* out, size_t minCount, size_t
 std::string Describe(const boost::json::value& v);
 // The component of class `wanted` behind an id: the component itself, or the
 // first matching component of an object.
-// Calls `method` with the leading arguments of `args`, each of the parameter's
-// own type (decayed); false when they do not fit.
-template <class T, class R, class... P, size_t... I>
-bool InvokeWithArgs(T& self, R (T::*method)(P...), MethodArgs args, std::index_sequence<I...>) {
+// Calls `method` with the leading arguments of `args`, each read as its
+// parameter's type (CallArguments.h); false, calling nothing, when they do not
+// fit. What the method returns goes to `result` when one is given.
+template <class R, class... P, class T, class M, size_t... I>
+bool InvokeWithArgs(T& self, M method, [[maybe_unused]] MethodArgs args, std::any* result,
+                    std::index_sequence<I...>) {
   if (args.size() < sizeof...(P)) return false;
-  std::tuple<const std::decay_t<P>*...> values{std::any_cast<std::decay_t<P>>(&args[I])...};
-  if (((std::get<I>(values) == nullptr) || ...)) return false;
-  (self.*method)(*std::get<I>(values)...);
+  std::tuple<std::optional<std::remove_cvref_t<P>>...> values{ArgumentReader<std::remove_cvref_t<P>>::Read(args[I])...};
+  if (!(std::get<I>(values).has_value() && ...)) return false;
+  if constexpr (std::is_void_v<R>) {
+    (self.*method)(std::move(*std::get<I>(values))...);
+    if (result) result->reset();
+  } else {
+    R r = (self.*method)(std::move(*std::get<I>(values))...);
+    if (result) *result = std::move(r);
+  }
   return true;
 }
 template <class C>
@@ -436,21 +445,18 @@ class ComponentTypeBuilder {
     m_type.fields.push_back(std::move(f));
     return *this;
   }
-  // A method an event binding or a message may call by name. Its parameters
-  // take the leading arguments of the call (see MethodArgs); its result, if
-  // any, is dropped.
+  // A method that may be called by name (ComponentRegistry::Call). Its
+  // parameters take the leading arguments of the call (see MethodArgs), read
+  // as CallArguments.h says; what it returns becomes the call's result.
   template <class B, class R, class... P>
   ComponentTypeBuilder& Method(std::string name, R (B::*method)(P...)) {
     static_assert(std::is_base_of_v<B, T>, "the method must belong to the type or a base of it");
-    MethodInfo m;
-    m.name = std::move(name);
-    m.parameterCount = sizeof...(P);
-    m.invoke = [method](Component& self, MethodArgs args) {
-      B& obj = static_cast<T&>(self);
-      return detail::InvokeWithArgs<B, R, P...>(obj, method, args, std::index_sequence_for<P...>{});
-    };
-    m_type.methods.push_back(std::move(m));
-    return *this;
+    return AddMethod<B, R, P...>(std::move(name), method);
+  }
+  template <class B, class R, class... P>
+  ComponentTypeBuilder& Method(std::string name, R (B::*method)(P...) const) {
+    static_assert(std::is_base_of_v<B, T>, "the method must belong to the type or a base of it");
+    return AddMethod<B, R, P...>(std::move(name), method);
   }
   // A field set through the component's own setter, so that what the setter
   // does (a redraw, a callback, a clamp) happens for template values too. The
@@ -484,6 +490,19 @@ class ComponentTypeBuilder {
   }
 
  private:
+  template <class B, class R, class... P, class M>
+  ComponentTypeBuilder& AddMethod(std::string name, M method) {
+    MethodInfo m;
+    m.name = std::move(name);
+    m.parameterCount = sizeof...(P);
+    m.invoke = [method](Component& self, MethodArgs args, std::any* result) {
+      B& obj = static_cast<T&>(self);
+      return detail::InvokeWithArgs<R, P...>(obj, method, args, result, std::index_sequence_for<P...>{});
+    };
+    m_type.methods.push_back(std::move(m));
+    return *this;
+  }
+
   ComponentType& m_type;
 };
 
@@ -494,6 +513,9 @@ ComponentTypeBuilder<T> RegisterComponent(std::string name) {
   t.name = std::move(name);
   t.type = std::type_index(typeid(T));
   t.isBehaviour = std::is_base_of_v<Behaviour, T>;
+  t.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+  // Every behaviour takes the messages of the engine's "Behaviour".
+  if constexpr (std::is_base_of_v<Behaviour, T> && !std::is_same_v<Behaviour, T>) t.bases.push_back("Behaviour");
   t.create = [] {
     auto made = std::make_unique<T>();
     if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })

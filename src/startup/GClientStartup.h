@@ -12,7 +12,8 @@ class GClientStartup {
  public:
   // Binds every seam that has an implementation in this build.
   static void BindSeams();
-  // Registers the component types of every subsystem (idempotent).
+  // Registers the component types of every subsystem (one registration file
+  // each) with the running engine's registry; once per engine.
   static void RegisterComponentTypes();
   // Both, in that order: what the application does once its engine exists.
   static void Run();

@@ -10,25 +10,14 @@
 #include "startup/GResourceID.h"
 #include "startup/GResourceLinker.h"
 
+// Each type's template fields come from its description (BOOST_DESCRIBE_CLASS
+// in the class).
 void RegisterStartupComponentTypes() {
-  engine::RegisterComponent<GPrefabPool>("GPrefabPool").Field("m_PreLoadList", &GPrefabPool::m_PreLoadList);
+  engine::RegisterComponent<GPrefabPool>("GPrefabPool");
   engine::RegisterComponent<GGlobalPool>("GGlobalPool").Base("GPrefabPool");
   engine::RegisterComponent<GPrefabAsyncLoaderMgr>("GPrefabAsyncLoaderMgr");
-  engine::RegisterComponent<GAssetBundleInfo>("GAssetBundleInfo")
-      .Field("m_AssetBundlesFolderTarget", &GAssetBundleInfo::m_AssetBundlesFolderTarget)
-      .Field("m_TargetResouces", &GAssetBundleInfo::m_TargetResouces);
-  engine::RegisterComponent<GPrefabPathCollector>("GPrefabPathCollector")
-      .Field("m_First", &GPrefabPathCollector::m_First)
-      .Field("m_Second", &GPrefabPathCollector::m_Second)
-      .Field("m_Third", &GPrefabPathCollector::m_Third)
-      .Field("m_Fourth", &GPrefabPathCollector::m_Fourth)
-      .Field("m_Fivth", &GPrefabPathCollector::m_Fivth)
-      .Field("m_Sixth", &GPrefabPathCollector::m_Sixth)
-      .Field("m_Seventh", &GPrefabPathCollector::m_Seventh)
-      .Field("m_Eighth", &GPrefabPathCollector::m_Eighth);
-  engine::RegisterComponent<GResourceID>("GResourceID").Field("m_strResourceID", &GResourceID::m_strResourceID);
-  engine::RegisterComponent<GResourceLinker>("GResourceLinker")
-      .Field("m_strSourcePath", &GResourceLinker::m_strSourcePath)
-      .Field("m_strEnumName", &GResourceLinker::m_strEnumName)
-      .Field("m_Components", &GResourceLinker::m_Components);
+  engine::RegisterComponent<GAssetBundleInfo>("GAssetBundleInfo");
+  engine::RegisterComponent<GPrefabPathCollector>("GPrefabPathCollector");
+  engine::RegisterComponent<GResourceID>("GResourceID");
+  engine::RegisterComponent<GResourceLinker>("GResourceLinker");
 }

@@ -2,6 +2,8 @@
 // Eight ordered template paths that a window reads by position. A window part
 // (its base becomes the window framework's part base once that is built).
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,4 +19,6 @@ class GPrefabPathCollector : public engine::Behaviour {
   std::string GetPath(eOrder order) const;
 
   std::optional<GPrefabMultiPath> m_First, m_Second, m_Third, m_Fourth, m_Fivth, m_Sixth, m_Seventh, m_Eighth;
+  BOOST_DESCRIBE_CLASS(GPrefabPathCollector, (),
+                       (m_First, m_Second, m_Third, m_Fourth, m_Fivth, m_Sixth, m_Seventh, m_Eighth), (), ())
 };

@@ -14,6 +14,8 @@
 //
 // Base of the effect, sound and character pools and of GSingletoneByPrefabPool.
 
+#include <boost/describe/class.hpp>
+
 #include <any>
 #include <functional>
 #include <map>
@@ -93,6 +95,9 @@ class GPrefabPool : public engine::Behaviour,
   // Drops the spare instances of the template that were destroyed elsewhere.
   void DropDestroyedSpares(const Template& sourceObject);
   static void Warn(const char* format, const std::string& typeName, const std::string& text);
+
+  // The fields a template sets.
+  BOOST_DESCRIBE_CLASS(GPrefabPool, (), (m_PreLoadList), (), ())
 };
 
 template <class T>

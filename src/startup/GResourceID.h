@@ -1,6 +1,8 @@
 #pragma once
 // The id of a control of a window, under which a GResourceLinker exposes it.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/Component.h"
@@ -12,4 +14,5 @@ class GResourceID : public engine::Behaviour {
   void SetResouceID(const std::string& value);
 
   std::string m_strResourceID;
+  BOOST_DESCRIBE_CLASS(GResourceID, (), (m_strResourceID), (), ())
 };

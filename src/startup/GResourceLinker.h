@@ -43,4 +43,5 @@ class GResourceLinker : public engine::Behaviour {
   std::string m_strSourcePath;
   std::string m_strEnumName;
   std::vector<__stUIControl> m_Components;
+  BOOST_DESCRIBE_CLASS(GResourceLinker, (), (m_strSourcePath, m_strEnumName, m_Components), (), ())
 };

@@ -137,7 +137,7 @@ TEST_F(DPAccountReceiverTest, MalformedMessagesAreDroppedWithAWarningAndTheFrame
   // An argument that is not a text at all.
   m_console->Clear();
   engine::SendMessage(Account().gameObject(), "OnResult", std::any(42));
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "OnResult: message dropped: the argument is not a text"));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "SendMessage OnResult: the argument does not fit"));
   EXPECT_EQ(Receiver().dpaListenerTable.size(), 1u);
 
   // The receiver still works afterwards.

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Messages.h"
+#include "engine/TemplateFields.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -47,14 +48,12 @@ class AndroidJavaTest : public testsupport::EngineTest {
   }
 };
 
-// Receives messages by name and records them.
-class Inbox : public engine::Behaviour, public engine::MessageReceiver {
+// Receives the messages "OnText" and records them.
+class Inbox : public engine::Behaviour {
  public:
-  bool ReceiveMessage(std::string_view method, const std::any& argument) override {
-    if (method != "OnText") return false;
-    texts.push_back(std::any_cast<std::string>(argument));
+  void OnText(const std::string& text) {
+    texts.push_back(text);
     threads.push_back(std::this_thread::get_id());
-    return true;
   }
   std::vector<std::string> texts;
   std::vector<std::thread::id> threads;
@@ -122,6 +121,7 @@ TEST_F(AndroidJavaTest, BridgeFailuresAreReportedAsJavaExceptionsAndNeverThrow) 
 }
 
 TEST_F(AndroidJavaTest, MessagesFromAnyThreadArriveOnTheMainThreadInTheNextFrame) {
+  engine::RegisterComponent<Inbox>("Inbox").Method("OnText", &Inbox::OnText);
   auto* go = engine::GameObject::Create("Receiver");
   auto* inbox = go->AddComponent<Inbox>();
   std::thread sender([] { AndroidJava::SendMessage("Receiver", "OnText", "from a worker"); });
@@ -134,6 +134,7 @@ TEST_F(AndroidJavaTest, MessagesFromAnyThreadArriveOnTheMainThreadInTheNextFrame
 }
 
 TEST_F(AndroidJavaTest, MessagesForAMissingObjectOrMethodAreReportedAndDropped) {
+  engine::RegisterComponent<Inbox>("Inbox").Method("OnText", &Inbox::OnText);
   auto* go = engine::GameObject::Create("Receiver");
   auto* inbox = go->AddComponent<Inbox>();
   AndroidJava::SendMessage("Nobody", "OnText", "lost");

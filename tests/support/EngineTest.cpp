@@ -8,6 +8,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
+#include "startup/GClientStartup.h"
 
 namespace testsupport {
 
@@ -64,6 +65,8 @@ void EngineTest::SetUp() {
   m_dir = std::make_unique<TempDir>();
   m_console = std::make_unique<ConsoleCapture>();
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
+  // What the client's start-up registers with every engine.
+  GClientStartup::RegisterComponentTypes();
 }
 
 void EngineTest::TearDown() {
@@ -80,6 +83,7 @@ void EngineTest::RestartEngine() {
   GSingletoneMgr::Get()->Clear();
   m_engine.reset();
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
+  GClientStartup::RegisterComponentTypes();
 }
 
 void EngineTest::EnableLog() {

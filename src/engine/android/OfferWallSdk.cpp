@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Messages.h"
+#include "engine/TemplateFields.h"
 
 namespace engine {
 
@@ -20,19 +21,42 @@ AndroidJavaObject CurrentActivity() {
   return player.GetStatic<AndroidJavaObject>("currentActivity").value_or(AndroidJavaObject());
 }
 
-// The scene object's one component: hands every text message to the SDK object
-// that made it, while that lives.
-class OfferWallEventReceiver : public Behaviour, public MessageReceiver {
+// The SDK's events, each a text message to the receiver object.
+#define OFFER_WALL_EVENTS(X) \
+  X(OnConnectSuccess)        \
+  X(OnConnectFailure)        \
+  X(OnRequestSuccess)        \
+  X(OnContentReady)          \
+  X(OnContentShow)           \
+  X(OnContentDismiss)        \
+  X(OnRequestFailure)        \
+  X(OnPurchaseRequest)       \
+  X(OnRewardRequest)
+
+// The scene object's one component: hands every event to the SDK object that
+// made it, while that lives.
+class OfferWallEventReceiver : public Behaviour {
  public:
   std::weak_ptr<OfferWallSdk*> sdk;
 
-  bool ReceiveMessage(std::string_view method, const std::any& argument) override {
+#define OFFER_WALL_EVENT_METHOD(name) \
+  void name(const std::string& text) { Forward(#name, text); }
+  OFFER_WALL_EVENTS(OFFER_WALL_EVENT_METHOD)
+#undef OFFER_WALL_EVENT_METHOD
+
+  // Its events by name, in the running engine's registry (once per engine).
+  static void Register() {
+    if (ComponentRegistry::Instance().Find("OfferWallEventReceiver")) return;
+    auto type = RegisterComponent<OfferWallEventReceiver>("OfferWallEventReceiver");
+#define OFFER_WALL_EVENT_REGISTER(name) type.Method(#name, &OfferWallEventReceiver::name);
+    OFFER_WALL_EVENTS(OFFER_WALL_EVENT_REGISTER)
+#undef OFFER_WALL_EVENT_REGISTER
+  }
+
+ private:
+  void Forward(const char* method, const std::string& text) {
     auto self = sdk.lock();
-    if (!self || !*self) return false;
-    const auto* text = std::any_cast<std::string>(&argument);
-    if (!text) return false;
-    (*self)->HandleEvent(std::string(method), *text);
-    return true;
+    if (self && *self) (*self)->HandleEvent(method, text);
   }
 };
 
@@ -87,6 +111,7 @@ void OfferWallSdk::Connect(const std::string& sdkKey) {
     Engine* eng = Engine::Current();
     if (!eng) return;
     GameObject* go = GameObject::Create(m_receiverObjectName);
+    OfferWallEventReceiver::Register();
     go->AddComponent<OfferWallEventReceiver>()->sdk = m_self;
     eng->scenes().DontDestroyOnLoad(go);
     m_receiver = go;

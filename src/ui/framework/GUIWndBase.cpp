@@ -2,12 +2,14 @@
 
 #include <cxxabi.h>
 
+#include <any>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "core/ExtensionsClass.h"
 #include "core/GSeams.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "startup/GResourceLinker.h"
 #include "ui/framework/GUIMgr.h"
@@ -144,76 +146,41 @@ GResourceLinker* GUIWndBase::GetResouceLinker(const std::string& enumName) const
 // -- notifications
 namespace {
 
-std::optional<bool> FirstBool(const ObjectArray& p) {
-  if (p.empty()) return std::nullopt;
-  if (auto* b = std::any_cast<bool>(&p[0])) return *b;
-  return std::nullopt;
-}
-
-std::optional<engine::KeyCode> FirstKey(const ObjectArray& p) {
-  if (p.empty()) return std::nullopt;
-  if (auto* k = std::any_cast<engine::KeyCode>(&p[0])) return *k;
-  if (auto* i = std::any_cast<int>(&p[0])) return static_cast<engine::KeyCode>(*i);
-  return std::nullopt;
-}
-
-std::optional<engine::Vector2> FirstVector(const ObjectArray& p) {
-  if (p.empty()) return std::nullopt;
-  if (auto* v = std::any_cast<engine::Vector2>(&p[0])) return *v;
-  return std::nullopt;
-}
-
-// A scene object, a reference to one, or nothing; nullopt for any other value.
-std::optional<engine::GameObject*> FirstObject(const ObjectArray& p) {
-  if (p.empty() || !p[0].has_value()) return static_cast<engine::GameObject*>(nullptr);
-  if (auto* g = std::any_cast<engine::GameObject*>(&p[0])) return engine::IsNullOrDestroying(*g) ? nullptr : *g;
-  if (auto* r = std::any_cast<engine::Ref<engine::GameObject>>(&p[0])) return r->Get();
-  if (std::any_cast<std::nullptr_t>(&p[0])) return static_cast<engine::GameObject*>(nullptr);
-  return std::nullopt;
-}
-
 bool BadParam(const GUIWndBase* part, eNOTIFY_MSG msg) {
   GLog::LogWarning("NotifyMsgDispense parameter mismatch. {0} {1}", part->GetName(), msg);
   return false;
 }
 
+// A dropped or dragged-over object that is being destroyed counts as none.
+std::any LiveObject(const std::any& v) {
+  if (auto* g = std::any_cast<engine::GameObject*>(&v); g && engine::IsNullOrDestroying(*g))
+    return static_cast<engine::GameObject*>(nullptr);
+  return v;
+}
+
 }  // namespace
 
 bool GUIWndBase::NotifyMsgDispense(engine::GameObject* go, eNOTIFY_MSG msg, const ObjectArray& Param) {
-  switch (msg) {
-    case eNOTIFY_MSG::Select:
-      if (auto b = FirstBool(Param)) return onSelect(go, *b);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::Press:
-      if (auto b = FirstBool(Param)) return onPress(go, *b);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::Click: return onClick(go);
-    case eNOTIFY_MSG::DoubleClick: return onDoubleClick(go);
-    case eNOTIFY_MSG::ToolTip:
-      if (auto b = FirstBool(Param)) return onToolTip(go, *b);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::Key:
-      if (auto k = FirstKey(Param)) return onKey(go, *k);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::Drop:
-      if (auto o = FirstObject(Param)) return onDrop(go, *o);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::Drag:
-      if (auto v = FirstVector(Param)) return onDrag(go, *v);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::DragStart: return onDragStart(go);
-    case eNOTIFY_MSG::DragOver:
-      if (auto o = FirstObject(Param)) return onDragOver(go, *o);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::DragOut:
-      if (auto o = FirstObject(Param)) return onDragOut(go, *o);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::DragEnd: return onDragEnd(go);
-    case eNOTIFY_MSG::Change: return onChange(go);
-    case eNOTIFY_MSG::ChangeSelectedTabItem:
-      if (auto b = FirstBool(Param)) return onChangeSelectedTabItem(go ? go->GetComponent<GUITabItem>() : nullptr, *b);
-      return BadParam(this, msg);
-    case eNOTIFY_MSG::Max: break;
+  const std::string_view kind = EnumName(msg);
+  if (msg == eNOTIFY_MSG::Max || kind.empty()) return false;
+  // The callback of the kind, "on" + its name, through the registry's entry of
+  // this base class: the call reaches the part's own override.
+  const engine::ComponentType* base = engine::ComponentRegistry::Instance().Find("GUIWndBase");
+  const engine::MethodInfo* callback = base ? base->FindMethod("on" + std::string(kind)) : nullptr;
+  if (!callback) {
+    GLog::LogWarning("NotifyMsgDispense: no callback registered for {0}", msg);
+    return false;
   }
-  return false;
+  std::any args[2];
+  if (msg == eNOTIFY_MSG::ChangeSelectedTabItem)
+    args[0] = go ? go->GetComponent<GUITabItem>() : nullptr;
+  else
+    args[0] = go;
+  if (!Param.empty()) args[1] = LiveObject(Param[0]);
+  // A callback with a value needs one: an empty parameter list does not fit.
+  const size_t given = Param.empty() ? 1 : 2;
+  std::any result;
+  if (!callback->invoke(*this, engine::MethodArgs(args, given), &result)) return BadParam(this, msg);
+  const bool* handled = std::any_cast<bool>(&result);
+  return handled && *handled;
 }

@@ -4,13 +4,33 @@
 #include "ui/framework/GScrollBar.h"
 #include "ui/framework/GToolTipText.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIWndBase.h"
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 #include "ui/framework/UILoadingBase.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "ui/widgets/GUIPrefab_Base.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
+#include "ui/widgets/GUITabItem.h"
 
 void RegisterUIComponentTypes() {
+  // The window part base: interface notifications call its callbacks by name
+  // ("on" + the notification's kind, GUIWndBase::NotifyMsgDispense).
+  using W = GUIWndBase;
+  engine::RegisterComponent<W>("GUIWndBase")
+      .Method("onSelect", &W::onSelect)
+      .Method("onPress", &W::onPress)
+      .Method("onClick", &W::onClick)
+      .Method("onDoubleClick", &W::onDoubleClick)
+      .Method("onToolTip", &W::onToolTip)
+      .Method("onKey", &W::onKey)
+      .Method("onDrop", &W::onDrop)
+      .Method("onDrag", &W::onDrag)
+      .Method("onDragStart", &W::onDragStart)
+      .Method("onDragOver", &W::onDragOver)
+      .Method("onDragOut", &W::onDragOut)
+      .Method("onDragEnd", &W::onDragEnd)
+      .Method("onChange", &W::onChange)
+      .Method("onChangeSelectedTabItem", &W::onChangeSelectedTabItem);
   engine::RegisterComponent<GUIMgr>("GUIMgr")
       .Field("m_Camera", &GUIMgr::m_Camera)
       .Field("m_Camera_ScreenEffect", &GUIMgr::m_Camera_ScreenEffect)

@@ -20,13 +20,10 @@ namespace {
 std::vector<std::string> g_events;
 
 // Writes the pool's messages as "Name.OnAlloc" / "Name.OnFree".
-class PoolEvents : public engine::Behaviour, public engine::MessageReceiver {
+class PoolEvents : public engine::Behaviour {
  public:
-  bool ReceiveMessage(std::string_view method, const std::any&) override {
-    if (method != "OnAlloc" && method != "OnFree") return false;
-    g_events.push_back(gameObject()->GetName() + "." + std::string(method));
-    return true;
-  }
+  void OnAlloc() { g_events.push_back(gameObject()->GetName() + ".OnAlloc"); }
+  void OnFree() { g_events.push_back(gameObject()->GetName() + ".OnFree"); }
 };
 
 class TestPortrait : public GUIPrefab_Base {
@@ -42,7 +39,9 @@ class GUIPoolMgrTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    engine::RegisterComponent<PoolEvents>("PoolEvents");
+    engine::RegisterComponent<PoolEvents>("PoolEvents")
+        .Method("OnAlloc", &PoolEvents::OnAlloc)
+        .Method("OnFree", &PoolEvents::OnFree);
     engine::RegisterComponent<TestPortrait>("TestPortrait").Base("GUIPrefab_Base");
     g_events.clear();
     pool = GUIPoolMgr::Get();
