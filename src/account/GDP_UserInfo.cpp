@@ -53,8 +53,8 @@ void GDP_UserInfo::OnUserInfo(const DPResult& result) {
   const std::string dpaCode = result.ReadText({"result", "dpaCode"});
   KavraEngine* engine = KavraEngine::Current();
   if (!engine || !engine->IsConnected()) {
-    GConnectStatus::DpaCode = dpaCode;
-    GConnectStatus::LoginID = dpsn;
+    GConnectStatus::Current().DpaCode = dpaCode;
+    GConnectStatus::Current().LoginID = dpsn;
     NDAuth auth;
     auth.Id = dpsn;
     GTCPSender::WebLogin(auth);

@@ -3,9 +3,12 @@
 #include <charconv>
 #include <optional>
 
+#include "account/DPCountry.h"
+#include "account/DPLocale.h"
 #include "account/GDPCtrl.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
+#include "engine/Engine.h"
 #include "engine/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
@@ -35,35 +38,37 @@ std::optional<int32_t> ChipNumber(std::string_view name) {
 
 }  // namespace
 
+GGameSetting::Values& GGameSetting::Current() { return engine::Engine::CurrentServiceState<Values>(); }
+
 void GGameSetting::LoadGameSetting() {
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
-  m_bInitialization = true;
-  m_SettingSave = ReadBool(kSettingSave);
-  if (m_SettingSave) {
-    m_Shadow = ReadBool(kShadow);
-    m_DOF = ReadBool(kBloom);
-    m_Blur = ReadBool(kBlur);
-    m_FrameRate = GUtil_Prefs::GetInt(kFrameRate, 0);
-    m_OhterPlayerSimple = ReadBool(kOhterPlayerSimple);
-    m_PowerSave = ReadBool(kPowerSave);
-    m_TextureQuality = GUtil_Prefs::GetInt(kTextureQuality, 0);
-    m_ShaderQuality = GUtil_Prefs::GetInt(kShaderQuality, 0);
-    m_BGMSound = ReadBool(kBGMSound);
-    m_EffectSound = ReadBool(kEffectSound);
-    m_Vibe = ReadBool(kVibe);
-    m_Language = static_cast<DPLocale>(GUtil_Prefs::GetInt(kLanguage, -1));
-    m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
-    SetShadow(m_Shadow, true);
-    SetBloom(m_DOF, true);
-    SetBlur(m_Blur);
-    SetFrameRate(m_FrameRate);
-    SetOhterPlayerSimple(m_OhterPlayerSimple);
-    SetPowerSave(m_PowerSave);
-    SetTextureQuality(m_TextureQuality);
-    SetShaderQuality(m_ShaderQuality);
-    SetBGMSound(m_BGMSound);
-    SetEffectSound(m_EffectSound);
-    SetVibe(m_Vibe);
+  Current().m_bInitialization = true;
+  Current().m_SettingSave = ReadBool(kSettingSave);
+  if (Current().m_SettingSave) {
+    Current().m_Shadow = ReadBool(kShadow);
+    Current().m_DOF = ReadBool(kBloom);
+    Current().m_Blur = ReadBool(kBlur);
+    Current().m_FrameRate = GUtil_Prefs::GetInt(kFrameRate, 0);
+    Current().m_OhterPlayerSimple = ReadBool(kOhterPlayerSimple);
+    Current().m_PowerSave = ReadBool(kPowerSave);
+    Current().m_TextureQuality = GUtil_Prefs::GetInt(kTextureQuality, 0);
+    Current().m_ShaderQuality = GUtil_Prefs::GetInt(kShaderQuality, 0);
+    Current().m_BGMSound = ReadBool(kBGMSound);
+    Current().m_EffectSound = ReadBool(kEffectSound);
+    Current().m_Vibe = ReadBool(kVibe);
+    Current().m_Language = static_cast<DPLocale>(GUtil_Prefs::GetInt(kLanguage, -1));
+    Current().m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
+    SetShadow(Current().m_Shadow, true);
+    SetBloom(Current().m_DOF, true);
+    SetBlur(Current().m_Blur);
+    SetFrameRate(Current().m_FrameRate);
+    SetOhterPlayerSimple(Current().m_OhterPlayerSimple);
+    SetPowerSave(Current().m_PowerSave);
+    SetTextureQuality(Current().m_TextureQuality);
+    SetShaderQuality(Current().m_ShaderQuality);
+    SetBGMSound(Current().m_BGMSound);
+    SetEffectSound(Current().m_EffectSound);
+    SetVibe(Current().m_Vibe);
   } else {
     SetDefaultDisplay();
     SetBGMSound(true);
@@ -79,35 +84,35 @@ void GGameSetting::LoadGameSetting() {
 }
 
 void GGameSetting::SetShadow(bool value, bool force) {
-  if (value != m_Shadow) {
-    m_Shadow = value;
+  if (value != Current().m_Shadow) {
+    Current().m_Shadow = value;
     WriteBool(kShadow, value);
   } else if (!force) {
     return;
   }
-  if (GObjectMgr::IsSafe()) GObjectMgr::Get()->ModifyShadowSetting(m_Shadow);
+  if (GObjectMgr::IsSafe()) GObjectMgr::Get()->ModifyShadowSetting(Current().m_Shadow);
 }
 
 void GGameSetting::SetBloom(bool value, bool force) {
-  if (value != m_DOF) {
-    m_DOF = value;
+  if (value != Current().m_DOF) {
+    Current().m_DOF = value;
     WriteBool(kBloom, value);
   } else if (!force) {
     return;
   }
-  GSeams::GameCamera().SetDOFFx(m_DOF);
+  GSeams::GameCamera().SetDOFFx(Current().m_DOF);
 }
 
 void GGameSetting::SetBlur(bool value, bool) {
   // A value equal to the one in force is written too while the key was never
   // stored, so that the next start reads back what this one showed.
-  if (value == m_Blur && GUtil_Prefs::HasKey(kBlur)) return;
-  m_Blur = value;
+  if (value == Current().m_Blur && GUtil_Prefs::HasKey(kBlur)) return;
+  Current().m_Blur = value;
   WriteBool(kBlur, value);
 }
 
 void GGameSetting::SetFrameRate(int value, bool) {
-  m_FrameRate = value;
+  Current().m_FrameRate = value;
   GUtil_Prefs::SetInt(kFrameRate, value);
   switch (value) {
     case 0: engine::Application::SetTargetFrameRate(-1); break;
@@ -118,40 +123,40 @@ void GGameSetting::SetFrameRate(int value, bool) {
 }
 
 void GGameSetting::SetOhterPlayerSimple(bool value, bool) {
-  m_OhterPlayerSimple = value;
+  Current().m_OhterPlayerSimple = value;
   WriteBool(kOhterPlayerSimple, value);
 }
 
 void GGameSetting::SetPowerSave(bool value, bool) {
-  m_PowerSave = value;
+  Current().m_PowerSave = value;
   WriteBool(kPowerSave, value);
 }
 
 void GGameSetting::SetVibe(bool value, bool) {
-  m_Vibe = value;
+  Current().m_Vibe = value;
   WriteBool(kVibe, value);
 }
 
 void GGameSetting::SetTextureQuality(int value, bool) {
-  m_TextureQuality = value;
+  Current().m_TextureQuality = value;
   GUtil_Prefs::SetInt(kTextureQuality, value);
   engine::QualitySettings::SetMasterTextureLimit(value);
 }
 
 void GGameSetting::SetShaderQuality(int value, bool) {
-  m_ShaderQuality = value;
+  Current().m_ShaderQuality = value;
   GUtil_Prefs::SetInt(kShaderQuality, value);
   switch (value) {
-    case 1: m_ShaderLodLevel = 1300; break;
-    case 2: m_ShaderLodLevel = 1200; break;
-    case 3: m_ShaderLodLevel = 1100; break;
-    default: m_ShaderLodLevel = 1400; break;
+    case 1: Current().m_ShaderLodLevel = 1300; break;
+    case 2: Current().m_ShaderLodLevel = 1200; break;
+    case 3: Current().m_ShaderLodLevel = 1100; break;
+    default: Current().m_ShaderLodLevel = 1400; break;
   }
   UpdateShaderLod();
 }
 
 void GGameSetting::SetBGMSound(bool value, bool) {
-  m_BGMSound = value;
+  Current().m_BGMSound = value;
   WriteBool(kBGMSound, value);
   GBgmSeam& bgm = GSeams::Bgm();
   if (value) {
@@ -164,21 +169,21 @@ void GGameSetting::SetBGMSound(bool value, bool) {
 }
 
 void GGameSetting::SetEffectSound(bool value, bool) {
-  m_EffectSound = value;
+  Current().m_EffectSound = value;
   WriteBool(kEffectSound, value);
   GSeams::Sound().SetEnable(value);
 }
 
-void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(m_ShaderLodLevel); }
+void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(Current().m_ShaderLodLevel); }
 
 void GGameSetting::SetLanguage(DPLocale locale) {
-  m_Language = locale;
+  Current().m_Language = locale;
   GUtil_Prefs::SetInt(kLanguage, static_cast<int>(locale));
   SdkSetLocale(locale);
 }
 
 void GGameSetting::SetCountry(DPCountry country) {
-  m_Country = country;
+  Current().m_Country = country;
   GUtil_Prefs::SetInt(kCountry, static_cast<int>(country));
   if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->SetCountry(country);
 }
@@ -189,7 +194,7 @@ void GGameSetting::DefaultSetCountry(DPCountry country) {
   const int c = static_cast<int>(country);
   if (c != -1 && c <= 116) return;
   if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->OnExec(eDPClassType::GetCountryFromServer);
-  m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
+  Current().m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
 }
 
 void GGameSetting::SetDefaultDisplay() {
@@ -203,11 +208,11 @@ void GGameSetting::SetDefaultDisplay() {
 }
 
 void GGameSetting::SetDefaultScreen() {
-  m_DefaultScreenHeight = engine::Screen::height();
-  m_DefaultScreenWidth = engine::Screen::width();
-  const float w = static_cast<float>(m_DefaultScreenWidth);
-  const float h = static_cast<float>(m_DefaultScreenHeight);
-  if (m_DefaultScreenWidth > 1280)
+  Current().m_DefaultScreenHeight = engine::Screen::height();
+  Current().m_DefaultScreenWidth = engine::Screen::width();
+  const float w = static_cast<float>(Current().m_DefaultScreenWidth);
+  const float h = static_cast<float>(Current().m_DefaultScreenHeight);
+  if (Current().m_DefaultScreenWidth > 1280)
     engine::Screen::SetResolution(1280, static_cast<int>(1280.0f / w * h), true);
   else
     engine::Screen::SetResolution(static_cast<int>(0.8f * w), static_cast<int>(0.8f * h), true);

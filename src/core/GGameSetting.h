@@ -1,7 +1,8 @@
 #pragma once
 // The device settings of the client (graphics quality, frame rate, sound,
 // vibration, language, country) for the whole run. Each setting lives in a
-// static field, is kept in the preferences under its "GGameSetting_" key
+// field of Current() (the running engine's state, so that every engine starts
+// as a new process does), is kept in the preferences under its "GGameSetting_" key
 // (integers; truth values as 1 and 0) and is applied to the engine or to the
 // service that carries it out. LoadGameSetting runs once per process, before the
 // game starts; on the first start on a device it picks a quality tier from the
@@ -20,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "account/DPCountry.h"
-#include "account/DPLocale.h"
+enum class DPLocale : int32_t;
+enum class DPCountry : int32_t;
 
 class GGameSetting {
  public:
@@ -40,27 +41,32 @@ class GGameSetting {
   static constexpr const char* kLanguage = "GGameSetting_Language";
   static constexpr const char* kCountry = "GGameSetting_Country";
 
-  static inline bool m_bInitialization = false;  // LoadGameSetting has run
-  static inline int m_DefaultScreenHeight = 0;
-  static inline int m_DefaultScreenWidth = 0;
-  static inline float m_PlayerDistance = 0;
-  static inline float m_MonsterDistance = 0;
-  static inline float m_NpcDistance = 0;
-  static inline bool m_SettingSave = false;  // settings were stored before this start
-  static inline bool m_Shadow = true;
-  static inline bool m_DOF = true;  // depth of field; its key and its toggle say bloom
-  static inline bool m_Blur = true;
-  static inline int m_FrameRate = 0;  // 0 unlimited, 1 45 fps, 2 30 fps
-  static inline bool m_OhterPlayerSimple = false;
-  static inline bool m_PowerSave = false;
-  static inline int m_TextureQuality = 0;  // 0 full, 1 half, 2 quarter resolution
-  static inline int m_ShaderQuality = 0;   // 0 highest to 3 lowest
-  static inline bool m_BGMSound = true;
-  static inline bool m_EffectSound = true;
-  static inline bool m_Vibe = true;
-  static inline DPLocale m_Language = DPLocale::ETC;
-  static inline DPCountry m_Country = DPCountry::ETC;
-  static inline int m_ShaderLodLevel = 400;
+  // The settings of this run: the running engine's (a new engine, as a new
+  // process, starts from these defaults).
+  struct Values {
+    bool m_bInitialization = false;  // LoadGameSetting has run
+    int m_DefaultScreenHeight = 0;
+    int m_DefaultScreenWidth = 0;
+    float m_PlayerDistance = 0;
+    float m_MonsterDistance = 0;
+    float m_NpcDistance = 0;
+    bool m_SettingSave = false;  // settings were stored before this start
+    bool m_Shadow = true;
+    bool m_DOF = true;  // depth of field; its key and its toggle say bloom
+    bool m_Blur = true;
+    int m_FrameRate = 0;  // 0 unlimited, 1 45 fps, 2 30 fps
+    bool m_OhterPlayerSimple = false;
+    bool m_PowerSave = false;
+    int m_TextureQuality = 0;  // 0 full, 1 half, 2 quarter resolution
+    int m_ShaderQuality = 0;   // 0 highest to 3 lowest
+    bool m_BGMSound = true;
+    bool m_EffectSound = true;
+    bool m_Vibe = true;
+    DPLocale m_Language = static_cast<DPLocale>(-1);     // ETC
+    DPCountry m_Country = static_cast<DPCountry>(-1);  // ETC
+    int m_ShaderLodLevel = 400;
+  };
+  static Values& Current();
 
   static void LoadGameSetting();
 
@@ -77,21 +83,21 @@ class GGameSetting {
   static void SetEffectSound(bool value, bool force = false);
   static void UpdateShaderLod();
 
-  static bool IsShadow() { return m_Shadow; }
-  static bool IsUseDOF() { return m_DOF; }
-  static bool IsUseBlur() { return m_Blur; }
+  static bool IsShadow() { return Current().m_Shadow; }
+  static bool IsUseDOF() { return Current().m_DOF; }
+  static bool IsUseBlur() { return Current().m_Blur; }
 
-  static void SetPlayerCullDistance(float d) { m_PlayerDistance = d; }
-  static void SetMonsterCullDistance(float d) { m_MonsterDistance = d; }
-  static void SetNpcCullDistance(float d) { m_NpcDistance = d; }
-  static float GetPlayerCullDistance() { return m_PlayerDistance; }
-  static float GetMonsterCullDistance() { return m_MonsterDistance; }
-  static float GetNpcCullDistance() { return m_NpcDistance; }
+  static void SetPlayerCullDistance(float d) { Current().m_PlayerDistance = d; }
+  static void SetMonsterCullDistance(float d) { Current().m_MonsterDistance = d; }
+  static void SetNpcCullDistance(float d) { Current().m_NpcDistance = d; }
+  static float GetPlayerCullDistance() { return Current().m_PlayerDistance; }
+  static float GetMonsterCullDistance() { return Current().m_MonsterDistance; }
+  static float GetNpcCullDistance() { return Current().m_NpcDistance; }
 
   static void SetLanguage(DPLocale locale);
-  static DPLocale GetLanguage() { return m_Language; }
+  static DPLocale GetLanguage() { return Current().m_Language; }
   static void SetCountry(DPCountry country);
-  static DPCountry GetCountry() { return m_Country; }
+  static DPCountry GetCountry() { return Current().m_Country; }
   // Hands the SDK KO_KR whatever the argument.
   static void DefaultSetLanguage(DPLocale locale);
   // For no country (-1) or one beyond the table: asks the SDK for the country

@@ -18,7 +18,7 @@ void AppQuit() {
 void AppQuitRes() { engine::Application::Quit(); }
 
 void Vibrate() {
-  if (GGameSetting::m_Vibe) engine::Handheld::Vibrate();
+  if (GGameSetting::Current().m_Vibe) engine::Handheld::Vibrate();
 }
 
 std::string ClipBoard() { return engine::Clipboard::text(); }

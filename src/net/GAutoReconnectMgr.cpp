@@ -67,14 +67,14 @@ void GAutoReconnectMgr::StartRun() {
     // leave the window up with nothing going on.
     StartFail();
     GConnectStatus::GameServerLoginAgain();
-  } else if (GConnectStatus::LoginID.empty()) {
+  } else if (GConnectStatus::Current().LoginID.empty()) {
     GLog::LogWarning("Reconnection without a login id");
     StartFail();
     GConnectStatus::OnConnectFail();
   } else {
     if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;
     NDAuth auth;
-    auth.Id = GConnectStatus::LoginID;
+    auth.Id = GConnectStatus::Current().LoginID;
     GTCPSender::WebLogin(auth);
   }
   GSeams::MainMode().CleanupRes();

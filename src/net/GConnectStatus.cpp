@@ -5,6 +5,7 @@
 #include "core/GUtil_Env.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "net/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
@@ -12,7 +13,9 @@
 #include "net/protocol/records/AuthMessages.h"
 #include "player/GUserDataMgr.h"
 
-void GConnectStatus::OnConnect() { GTCPSender::Login(LoginID); }
+GConnectStatus::Session& GConnectStatus::Current() { return engine::Engine::CurrentServiceState<Session>(); }
+
+void GConnectStatus::OnConnect() { GTCPSender::Login(Current().LoginID); }
 
 void GConnectStatus::OnDisconnect() {
   if (GUtil_MessageBox* box = GUtil_MessageBox::Get()) {
@@ -45,6 +48,6 @@ void GConnectStatus::GameServerLoginAgain() {
   if (e && e->IsConnected()) return;
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;
   NDAuth auth;
-  auth.Id = LoginID;
+  auth.Id = Current().LoginID;
   GTCPSender::WebLogin(auth);
 }

@@ -6,7 +6,7 @@
 //   a lost connection                           OnDisconnect: asks to reconnect
 //   the server dropped the client, the server   native alert, OK quits
 //   is full, no connection could be made
-// Static state only; main thread only.
+// Main thread only.
 
 #include <string>
 
@@ -20,9 +20,14 @@ class GConnectStatus {
   static constexpr const char* kUserLimitText = "네트워크 상태가 불안정하여 게임접속이 종료됩니다.(3)";
   static constexpr const char* kConnectFailText = "서버에 연결 할수 없습니다..";
 
-  static inline StatusCode CurStatus = StatusCode::Connected;
-  static inline std::string DpaCode;
-  static inline std::string LoginID;
+  // The session of this run: the running engine's (every engine starts with
+  // none), so no test sees an earlier one's login.
+  struct Session {
+    StatusCode CurStatus = StatusCode::Connected;
+    std::string DpaCode;
+    std::string LoginID;  // set by the login road (GTCPSender::WebLogin)
+  };
+  static Session& Current();
 
   static void OnConnect();
   // The common OK-Cancel box: OK reconnects, Cancel quits at once.

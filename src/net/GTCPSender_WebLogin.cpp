@@ -23,7 +23,7 @@ void SetLoginWait(bool wait) {
 void GTCPSender::WebLogin(const NDAuth& data) {
   // Every login road (the account's user information, the developer login, a
   // repeated login) goes through here: the id it logs in with is the account's.
-  if (data.Id) GConnectStatus::LoginID = *data.Id;
+  if (data.Id) GConnectStatus::Current().LoginID = *data.Id;
   if (GNetPlayMgr* m = GNetPlayMgr::Get())
     m->RequestCommand<NDAuth, NDAuthResult>(data, &GTCPSender::RecvWebLogin, &GTCPSender::ResultWebLoginFail);
 }

@@ -121,14 +121,14 @@ void KavraEngine::OnStatusChanged(StatusCode statusCode) {
   if (GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get()) wait->Hide(statusCode);
   // A connection that is not up answers nothing: what was in flight may go again.
   if (statusCode != StatusCode::Connected) PacketRelation.ReleaseAll();
-  GConnectStatus::CurStatus = statusCode;
+  GConnectStatus::Current().CurStatus = statusCode;
   switch (statusCode) {
     case StatusCode::Connected:
       if (m_IsChanging) {
         m_IsChanging = false;
         SendSwitchServer();
       } else if (m_UseWebAuth) {
-        GTCPSender::LoginAuth(GConnectStatus::LoginID, m_SessionKey);
+        GTCPSender::LoginAuth(GConnectStatus::Current().LoginID, m_SessionKey);
       } else {
         GConnectStatus::OnConnect();
       }

@@ -64,7 +64,7 @@ bool GUserDataMgr::IsSameDay(const engine::DateTime& now, const engine::DateTime
   return between < engine::TimeSpan(1, 0, 0, 0) && now.Day() == earlier.Day();
 }
 
-std::string GUserDataMgr::LoginId() { return GConnectStatus::LoginID; }
+std::string GUserDataMgr::LoginId() { return GConnectStatus::Current().LoginID; }
 
 std::string GUserDataMgr::AttendFileName(const std::string& loginId) {
   return GFormat::Format("{0}_{1}", LoginRecord::KEY, loginId);

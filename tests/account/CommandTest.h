@@ -45,16 +45,16 @@ class CommandTest : public AccountTest,
     m_crash = engine::StaticPluginStandIn::Register(kCrashClass, engine::StaticPluginStandIn::kCrashReporterMethods);
     m_offers = engine::OfferWallPluginStandIn::Register(kOfferWallClass, {});
     BindSeams();
-    GConnectStatus::DpaCode.clear();
-    GConnectStatus::LoginID.clear();
+    GConnectStatus::Current().DpaCode.clear();
+    GConnectStatus::Current().LoginID.clear();
     Ctrl().Init();
   }
   void TearDown() override {
     engine::StaticPluginStandIn::Unregister(kAdsClass);
     engine::StaticPluginStandIn::Unregister(kCrashClass);
     engine::OfferWallPluginStandIn::Unregister(kOfferWallClass);
-    GConnectStatus::DpaCode.clear();
-    GConnectStatus::LoginID.clear();
+    GConnectStatus::Current().DpaCode.clear();
+    GConnectStatus::Current().LoginID.clear();
     AccountTest::TearDown();
   }
   void BindSeams() {

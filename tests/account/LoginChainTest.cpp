@@ -74,8 +74,8 @@ TEST_F(LoginChainTest, AGuestEntersThePlatformAndLogsInToTheGameServerWithItsSer
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_web.RequestCount() > 0; }));
   EXPECT_NE(m_web.Requests()[0].body.find("\"100000000042\""), std::string::npos);
   EXPECT_NE(WaitForGameLogin().find("\"100000000042\""), std::string::npos);
-  EXPECT_EQ(GConnectStatus::LoginID, "100000000042");
-  EXPECT_EQ(GConnectStatus::DpaCode, "GUESTCODE-7Q");
+  EXPECT_EQ(GConnectStatus::Current().LoginID, "100000000042");
+  EXPECT_EQ(GConnectStatus::Current().DpaCode, "GUESTCODE-7Q");
 
   // The account code is the user of the analytics, the ad tracker and the crash reporter.
   EXPECT_EQ(m_offers->userId(), "GUESTCODE-7Q");
@@ -94,7 +94,7 @@ TEST_F(LoginChainTest, AGuestEntersThePlatformAndLogsInToTheGameServerWithItsSer
   Exec(eDPClassType::UserInfo);
   Step(2);
   EXPECT_EQ(m_web.RequestCount(), 1u);
-  EXPECT_EQ(GConnectStatus::DpaCode, "GUESTCODE-7Q");
+  EXPECT_EQ(GConnectStatus::Current().DpaCode, "GUESTCODE-7Q");
   EXPECT_EQ(m_offers->Cohort(5), "disagree");
   EXPECT_EQ(m_crash->CallTexts().size(), 1u);
 
@@ -179,7 +179,7 @@ TEST_F(LoginChainTest, EachFailureShowsItsAlertAndItsOkLetsThePlayerRetryOrQuits
     EXPECT_EQ(engine::Application::IsQuitRequested(), std::string(c.afterOK) == "quit");
     // Nothing of a failed chain reaches the web login.
     EXPECT_EQ(m_web.RequestCount(), 0u);
-    EXPECT_EQ(GConnectStatus::LoginID, "");
+    EXPECT_EQ(GConnectStatus::Current().LoginID, "");
   }
 }
 

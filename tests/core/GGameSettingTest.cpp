@@ -32,11 +32,9 @@ class GGameSettingTest : public testsupport::EngineTest,
     config.serverCountry = 7;
     m_plugin = engine::AccountPluginStandIn::Register(kPlugin, config);
     StartSdk();
-    ResetToProcessStart();
     BindSeams();
   }
   void TearDown() override {
-    ResetToProcessStart();
     engine::AccountPluginStandIn::Unregister(kPlugin);
     EngineTest::TearDown();
   }
@@ -75,21 +73,6 @@ class GGameSettingTest : public testsupport::EngineTest,
   };
   void SetEnable(bool v) override { Record("bgm enable", v); }
 
-  // What a new process holds before LoadGameSetting.
-  static void ResetToProcessStart() {
-    G::m_bInitialization = false;
-    G::m_DefaultScreenHeight = G::m_DefaultScreenWidth = 0;
-    G::m_PlayerDistance = G::m_MonsterDistance = G::m_NpcDistance = 0;
-    G::m_SettingSave = false;
-    G::m_Shadow = G::m_DOF = G::m_Blur = true;
-    G::m_FrameRate = 0;
-    G::m_OhterPlayerSimple = G::m_PowerSave = false;
-    G::m_TextureQuality = G::m_ShaderQuality = 0;
-    G::m_BGMSound = G::m_EffectSound = G::m_Vibe = true;
-    G::m_Language = DPLocale::ETC;
-    G::m_Country = DPCountry::ETC;
-    G::m_ShaderLodLevel = 400;
-  }
   void Device(const std::string& chip, int width, int height) {
     auto& s = m_engine->settings();
     s.graphicsDeviceName = chip;
@@ -98,9 +81,8 @@ class GGameSettingTest : public testsupport::EngineTest,
   }
   // A new process on the same device: the engine restarts with the stored preferences.
   void NewProcess() {
-    RestartEngine();
+    RestartEngine();  // its settings start from the defaults
     StartSdk();
-    ResetToProcessStart();
   }
   std::vector<std::string> calls;
   std::shared_ptr<engine::AccountPluginStandIn> m_plugin;
@@ -110,20 +92,20 @@ class GGameSettingTest : public testsupport::EngineTest,
 TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTextures) {
   Device("Adreno (TM) 530", 2560, 1440);
   G::LoadGameSetting();
-  EXPECT_TRUE(G::m_bInitialization);
+  EXPECT_TRUE(G::Current().m_bInitialization);
   EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
-  EXPECT_EQ(G::m_TextureQuality, 1);
+  EXPECT_EQ(G::Current().m_TextureQuality, 1);
   EXPECT_EQ(engine::QualitySettings::masterTextureLimit(), 1);
-  EXPECT_TRUE(G::m_Blur);
-  EXPECT_EQ(G::m_FrameRate, 0);
+  EXPECT_TRUE(G::Current().m_Blur);
+  EXPECT_EQ(G::Current().m_FrameRate, 0);
   EXPECT_EQ(engine::Application::targetFrameRate(), -1);
-  EXPECT_EQ(G::m_ShaderQuality, 0);
+  EXPECT_EQ(G::Current().m_ShaderQuality, 0);
   EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
-  EXPECT_FALSE(G::m_Shadow);
-  EXPECT_FALSE(G::m_DOF);
-  EXPECT_FALSE(G::m_OhterPlayerSimple);
-  EXPECT_TRUE(G::m_BGMSound && G::m_EffectSound && G::m_Vibe);
-  EXPECT_EQ(G::m_DefaultScreenWidth, 2560);
+  EXPECT_FALSE(G::Current().m_Shadow);
+  EXPECT_FALSE(G::Current().m_DOF);
+  EXPECT_FALSE(G::Current().m_OhterPlayerSimple);
+  EXPECT_TRUE(G::Current().m_BGMSound && G::Current().m_EffectSound && G::Current().m_Vibe);
+  EXPECT_EQ(G::Current().m_DefaultScreenWidth, 2560);
   EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(engine::Screen::height(), 720);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm enable on", "bgm play on", "sound on", "dof off",
@@ -137,10 +119,10 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   Calls();
   calls.clear();
   G::LoadGameSetting();
-  EXPECT_TRUE(G::m_SettingSave);
-  EXPECT_TRUE(G::m_Blur);
-  EXPECT_EQ(G::m_TextureQuality, 1);
-  EXPECT_FALSE(G::m_Shadow);
+  EXPECT_TRUE(G::Current().m_SettingSave);
+  EXPECT_TRUE(G::Current().m_Blur);
+  EXPECT_EQ(G::Current().m_TextureQuality, 1);
+  EXPECT_FALSE(G::Current().m_Shadow);
   EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
   EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm enable on", "bgm play on", "sound on", "locale 9"}));
 }
@@ -159,12 +141,12 @@ TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
   Calls();
   calls.clear();
   G::LoadGameSetting();
-  EXPECT_TRUE(G::m_Shadow);
+  EXPECT_TRUE(G::Current().m_Shadow);
   EXPECT_EQ(engine::Application::targetFrameRate(), 30);
   EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1200);
   EXPECT_EQ(engine::QualitySettings::masterTextureLimit(), 1);
-  EXPECT_FALSE(G::m_BGMSound);
-  EXPECT_FALSE(G::m_Vibe);
+  EXPECT_FALSE(G::Current().m_BGMSound);
+  EXPECT_FALSE(G::Current().m_Vibe);
   EXPECT_EQ(G::GetLanguage(), DPLocale::EN_US);
   EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
   // The stored language is kept, but the SDK is always told Korean at start.
@@ -197,20 +179,20 @@ TEST_F(GGameSettingTest, TheChipNameChoosesTheTier) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.chip) + " " + std::to_string(c.screenWidth));
-    ResetToProcessStart();
+    G::Current() = G::Values{};  // what a new process holds
     Device(c.chip, c.screenWidth, 720);
     G::SetDefaultDisplay();
-    EXPECT_EQ(G::m_TextureQuality, c.tier.texture);
-    EXPECT_EQ(G::m_ShaderQuality, c.tier.shader);
-    EXPECT_EQ(G::m_Blur, c.tier.blur);
-    EXPECT_EQ(G::m_OhterPlayerSimple, c.tier.simple);
-    EXPECT_FALSE(G::m_Shadow || G::m_DOF || G::m_PowerSave);
-    EXPECT_EQ(G::m_FrameRate, 0);
+    EXPECT_EQ(G::Current().m_TextureQuality, c.tier.texture);
+    EXPECT_EQ(G::Current().m_ShaderQuality, c.tier.shader);
+    EXPECT_EQ(G::Current().m_Blur, c.tier.blur);
+    EXPECT_EQ(G::Current().m_OhterPlayerSimple, c.tier.simple);
+    EXPECT_FALSE(G::Current().m_Shadow || G::Current().m_DOF || G::Current().m_PowerSave);
+    EXPECT_EQ(G::Current().m_FrameRate, 0);
   }
-  ResetToProcessStart();
+  G::Current() = G::Values{};
   G::GraphicsDeviceIOS("Apple A9 GPU");
-  EXPECT_EQ(G::m_ShaderQuality, 0);
-  EXPECT_TRUE(G::m_Blur);
+  EXPECT_EQ(G::Current().m_ShaderQuality, 0);
+  EXPECT_TRUE(G::Current().m_Blur);
 }
 
 TEST_F(GGameSettingTest, TheScreenIsLoweredTo1280WideOrTo80Percent) {
@@ -222,8 +204,8 @@ TEST_F(GGameSettingTest, TheScreenIsLoweredTo1280WideOrTo80Percent) {
     Device("x", c.w, c.h);
     engine::Screen::SetResolution(c.w, c.h, false);
     G::SetDefaultScreen();
-    EXPECT_EQ(G::m_DefaultScreenWidth, c.w);
-    EXPECT_EQ(G::m_DefaultScreenHeight, c.h);
+    EXPECT_EQ(G::Current().m_DefaultScreenWidth, c.w);
+    EXPECT_EQ(G::Current().m_DefaultScreenHeight, c.h);
     EXPECT_EQ(engine::Screen::width(), c.expectW) << c.w;
     EXPECT_EQ(engine::Screen::height(), c.expectH) << c.w;
     EXPECT_TRUE(engine::Screen::fullScreen());
@@ -253,7 +235,7 @@ TEST_F(GGameSettingTest, SettersStoreWriteAndApplyByTheirOwnRules) {
   };
   for (const Lod& l : {Lod{0, 1400}, Lod{1, 1300}, Lod{2, 1200}, Lod{3, 1100}, Lod{9, 1400}}) {
     G::SetShaderQuality(l.quality);
-    EXPECT_EQ(G::m_ShaderLodLevel, l.lod);
+    EXPECT_EQ(G::Current().m_ShaderLodLevel, l.lod);
     EXPECT_EQ(engine::Shader::globalMaximumLOD(), l.lod);
   }
   G::SetPlayerCullDistance(30);

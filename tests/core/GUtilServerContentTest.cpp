@@ -216,14 +216,14 @@ TEST_F(GUtilServerContentTest, TheEnvironmentQuitsAsksVibratesAndCopies) {
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
   EXPECT_TRUE(engine::Application::IsQuitRequested());
 
-  bool vibe = GGameSetting::m_Vibe;
-  GGameSetting::m_Vibe = false;
+  bool vibe = GGameSetting::Current().m_Vibe;
+  GGameSetting::Current().m_Vibe = false;
   GUtil::Vibrate();
   EXPECT_EQ(engine::Handheld::VibrationCount(), 0);
-  GGameSetting::m_Vibe = true;
+  GGameSetting::Current().m_Vibe = true;
   GUtil::Vibrate();
   EXPECT_EQ(engine::Handheld::VibrationCount(), 1);
-  GGameSetting::m_Vibe = vibe;
+  GGameSetting::Current().m_Vibe = vibe;
 
   EXPECT_EQ(GUtil::ClipBoard(), "");
   GUtil::ClipBoard("ACC-1234");

@@ -225,7 +225,7 @@ TEST_F(AutoReconnectTest, CancelOnTheLostConnectionBoxQuitsAtOnce) {
 TEST_F(AutoReconnectTest, WithoutALoginIdTheReconnectionEndsInTheConnectFailureAlert) {
   StandInGameServer game;
   LoseConnection(game);
-  GConnectStatus::LoginID.clear();
+  GConnectStatus::Current().LoginID.clear();
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
   StepSeconds(5.1f);
   GAutoReconnectMgr* r = GAutoReconnectMgr::Get();

@@ -212,7 +212,7 @@ TEST_F(KavraEngineTest, ReactsToEachStatusAsTheConnectionStatusExpects) {
     nettest::ShownMark mark = Mark();
     e->OnStatusChanged(c.status);
     EXPECT_EQ(Shown(mark), c.shown.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.shown});
-    EXPECT_EQ(GConnectStatus::CurStatus, c.status);
+    EXPECT_EQ(GConnectStatus::Current().CurStatus, c.status);
   }
 }
 
@@ -287,7 +287,7 @@ TEST_F(KavraEngineTest, RefusesAServerChangeWhileNotConnectedAndIgnoresDisconnec
   ASSERT_TRUE(e->IsChanging());
   e->OnStatusChanged(StatusCode::Disconnect);
   EXPECT_TRUE(Shown().empty());
-  EXPECT_EQ(GConnectStatus::CurStatus, StatusCode::Disconnect);
+  EXPECT_EQ(GConnectStatus::Current().CurStatus, StatusCode::Disconnect);
 }
 
 TEST_F(KavraEngineTest, ShutsTheConnectionDownWhenTheApplicationQuits) {
@@ -300,3 +300,12 @@ TEST_F(KavraEngineTest, ShutsTheConnectionDownWhenTheApplicationQuits) {
 }
 
 }  // namespace
+
+TEST_F(KavraEngineTest, EachEngineStartsWithoutTheSessionOfTheLastOne) {
+  GConnectStatus::Current().LoginID = "login-7";
+  GConnectStatus::Current().DpaCode = "dpa";
+  RestartEngine();
+  EXPECT_EQ(GConnectStatus::Current().LoginID, "");
+  EXPECT_EQ(GConnectStatus::Current().DpaCode, "");
+  EXPECT_EQ(GConnectStatus::Current().CurStatus, StatusCode::Connected);
+}

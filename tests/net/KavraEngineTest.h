@@ -60,7 +60,7 @@ class KavraEngineTest : public NetTest {
       ++handlerSourceCalls;
       return MakeHandlers();
     };
-    GConnectStatus::LoginID = "login-7";
+    GConnectStatus::Current().LoginID = "login-7";
   }
   void TearDown() override {
     KavraEngine::HandlerSource = nullptr;
@@ -86,7 +86,7 @@ class KavraEngineTest : public NetTest {
     ForgetStatus();
     e->Connect(server.address(), server.port(), key);
     EXPECT_TRUE(WaitForAnyStatus());
-    EXPECT_EQ(GConnectStatus::CurStatus, StatusCode::Connected);
+    EXPECT_EQ(GConnectStatus::Current().CurStatus, StatusCode::Connected);
     EXPECT_TRUE(server.WaitForConnections(accepted + 1));
     return e;
   }

@@ -63,7 +63,7 @@ struct SimulatedServer : GVirtualServerSeam {
   }
 };
 
-// A status no connection reports: what GConnectStatus::CurStatus holds until
+// A status no connection reports: what GConnectStatus::Current().CurStatus holds until
 // the next status arrives, once a test forgot the last one.
 inline constexpr StatusCode kNoStatus = static_cast<StatusCode>(-1);
 
@@ -90,22 +90,20 @@ class NetTest : public testsupport::EngineTest {
   }
 
   static void ResetSessionState() {
-    GConnectStatus::CurStatus = kNoStatus;
-    GConnectStatus::DpaCode.clear();
-    GConnectStatus::LoginID.clear();
+    GConnectStatus::Current().CurStatus = kNoStatus;
     GNetConnetUrl::QueryUrl = GNetConnetUrl::kDefaultQueryUrl;
     GNetPlayMgr::ConnectTimeoutSeconds = 10.0f;
     GNetPlayMgr::TimeoutSeconds = 30.0f;
   }
 
-  // The last status forgotten: the next one shows in GConnectStatus::CurStatus.
-  void ForgetStatus() { GConnectStatus::CurStatus = kNoStatus; }
+  // The last status forgotten: the next one shows in GConnectStatus::Current().CurStatus.
+  void ForgetStatus() { GConnectStatus::Current().CurStatus = kNoStatus; }
   // Steps frames until a status arrives; false after the time-out.
   bool WaitForAnyStatus() {
-    return StepUntil([] { return GConnectStatus::CurStatus != kNoStatus; });
+    return StepUntil([] { return GConnectStatus::Current().CurStatus != kNoStatus; });
   }
   bool WaitForStatus(StatusCode status) {
-    return StepUntil([=] { return GConnectStatus::CurStatus == status; });
+    return StepUntil([=] { return GConnectStatus::Current().CurStatus == status; });
   }
 
   // The texts of the message boxes and native alerts shown since `mark` (all

@@ -50,7 +50,7 @@ TEST_F(WebLoginTest, PostsTheLoginIdAsIndentedJsonAndConnectsToTheReturnedServer
   EXPECT_EQ(first.opCode, static_cast<int16_t>(OperationCode::LOGIN_AUTH));
   EXPECT_NE(first.body.find(R"("SessionKey":"sk-7Hq2")"), std::string::npos) << first.body;
   // The login road keeps the id it logged in with: the TCP login sends it.
-  EXPECT_EQ(GConnectStatus::LoginID, "user-1");
+  EXPECT_EQ(GConnectStatus::Current().LoginID, "user-1");
   EXPECT_NE(first.body.find(R"("Id":"user-1")"), std::string::npos) << first.body;
   EXPECT_TRUE(GUserDataMgr::Get()->FirstLogin);
   EXPECT_EQ(session, (std::vector<std::string>{"Tutorials 1000 2"}));

@@ -19,12 +19,12 @@ class AttendanceTest : public playertest::PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     EnableLog();
-    GConnectStatus::LoginID = "user.7";
+    GConnectStatus::Current().LoginID = "user.7";
     SetNow(engine::DateTime(2016, 3, 7, 9, 5, 0));
   }
   void TearDown() override {
     engine::DeviceClock::Reset();
-    GConnectStatus::LoginID.clear();
+    GConnectStatus::Current().LoginID.clear();
     PlayerTest::TearDown();
   }
   void SetNow(engine::DateTime now) {
@@ -32,13 +32,13 @@ class AttendanceTest : public playertest::PlayerTest {
     engine::DeviceClock::SetSource([this] { return m_now; }, engine::TimeSpan());
   }
   GUserDataMgr& Store() { return *GUserDataMgr::Get(); }
-  std::optional<GUserDataMgr::LoginRecord> Record() { return Store().LoadAttendRecord(GConnectStatus::LoginID); }
+  std::optional<GUserDataMgr::LoginRecord> Record() { return Store().LoadAttendRecord(GConnectStatus::Current().LoginID); }
   void WriteRecord(const std::string& time, Flags flags) {
     GUserDataMgr::LoginRecord r;
-    r.Id = GConnectStatus::LoginID;
+    r.Id = GConnectStatus::Current().LoginID;
     r.LoginTimeStr = time;
     r.Flag = flags;
-    ASSERT_TRUE(GLocalFile::Save("LoginID_" + GConnectStatus::LoginID, r));
+    ASSERT_TRUE(GLocalFile::Save("LoginID_" + GConnectStatus::Current().LoginID, r));
   }
   static std::shared_ptr<NDAttend> Attend(int32_t count, int32_t eventCount) {
     auto a = std::make_shared<NDAttend>();
