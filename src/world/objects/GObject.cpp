@@ -245,8 +245,12 @@ void GObject::AddPropertyChangeEvent(const protojson::RecordType& modelType, std
 namespace {
 class BagLog : public GPropertyNotifier::Observer {
  public:
-  explicit BagLog(const GObject& owner) : m_Owner(owner) {}
+  explicit BagLog(const GObject& owner) : m_Owner(owner) {
+    GLog* log = GLog::Get();
+    m_Writes = log && log->IsEnable() && log->HasType(eGLog::GameDesign);
+  }
   void OnWritten(std::string_view property, const GBagValue& oldValue, const GBagValue& bagValue) override {
+    if (!m_Writes) return;  // the texts are made only for a channel that shows them
     GLog::LogGameDesign("{0}_{1} : {2} -> {3}", m_Owner.GetDevName(), property, protojson::BagValueText(oldValue),
                         protojson::BagValueText(bagValue));
   }
@@ -257,6 +261,7 @@ class BagLog : public GPropertyNotifier::Observer {
 
  private:
   const GObject& m_Owner;
+  bool m_Writes = false;
 };
 }  // namespace
 

@@ -1,0 +1,205 @@
+// 200 monsters of the sample content, each given a property bag per frame (Hp,
+// Mp, RunSpeed and its position, with change handlers on Hp and RunSpeed as
+// the unit classes register them) and stepped by the engine's frame (movement,
+// shadow and model steps of every object), against the plainest way to do the
+// same work: 200 plain records whose fields are set by comparing each bag
+// name in turn, with the two handlers called directly, and a loop that moves
+// each record's transform.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "masterdata/store/DesignTableLoader.h"
+#include "net/protocol/GMonsterData.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GComponentTypes.h"
+#include "support/MasterData.h"
+#include "world/WorldComponentTypes.h"
+#include "world/monsters/GMonster.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+
+constexpr int kObjects = 200;
+
+GPropertyBag BagFor(int frame, int i) {
+  return GPropertyBag{{"Hp", int64_t{1000 - (frame + i) % 900}},
+                      {"Mp", int64_t{(frame * 3 + i) % 100}},
+                      {"RunSpeed", 4.5},
+                      {"X", static_cast<double>(i % 20) + 0.01 * (frame % 100)},
+                      {"Z", static_cast<double>(i / 20)}};
+}
+
+class BenchWorld {
+ public:
+  BenchWorld() {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_root = (std::filesystem::temp_directory_path() / ("bench_world_objects_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(m_root);
+    engine::ApplicationSettings s;
+    s.dataPath = m_root + "/data";
+    s.persistentDataPath = m_root + "/persistent";
+    std::filesystem::create_directories(s.dataPath + "/Resources");
+    for (const char* folder : {"Monster", "Manager"})
+      std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
+                            std::filesystem::copy_options::recursive);
+    m_engine = std::make_unique<engine::Engine>(s);
+    RegisterStartupComponentTypes();
+    RegisterWorldComponentTypes();
+    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+    std::string error;
+    const std::string file = engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes");
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    if (!testsupport::BuildDatabase(file,
+                                    {testsupport::ReadFixture("masterdata/lang.sql"),
+                                     testsupport::ReadFixture("masterdata/content_units.sql")},
+                                    &error))
+      std::fprintf(stderr, "unit tables not built: %s\n", error.c_str());
+    DesignTableLoader::Get();
+    for (int i = 0; i < kObjects; ++i) {
+      auto data = GMonster::IndexToMonsterData(i % 2 ? 2001 : 2002);
+      data->X = static_cast<float>(i % 20);
+      data->Z = static_cast<float>(i / 20);
+      GMonster* m = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
+      if (!m) continue;
+      m->AddPropertyChangeEvent<GUnitData>("Hp", [this](const GBagValue&, const GBagValue&) { ++handled; });
+      m->AddPropertyChangeEvent<GUnitData>("RunSpeed", [this, m](const GBagValue&, const GBagValue& v) {
+        m->ChangeMoveSpeed(static_cast<float>(std::get<double>(v)));
+      });
+      m->Spawn();
+      monsters.push_back(m);
+    }
+    m_engine->StepFrames(2, 1.0f / 30.0f);
+    ready = monsters.size() == static_cast<size_t>(kObjects) && monsters.front()->IsSafeRes();
+  }
+  ~BenchWorld() {
+    monsters.clear();
+    GSingletoneMgr::Get()->Clear();
+    m_engine.reset();
+    GSeams::Reset();
+    std::filesystem::remove_all(m_root);
+  }
+  void Step() { m_engine->StepFrames(1, 1.0f / 30.0f); }
+
+  std::vector<GMonster*> monsters;
+  int64_t handled = 0;
+  bool ready = false;
+
+ private:
+  std::string m_root;
+  std::unique_ptr<engine::Engine> m_engine;
+};
+
+void BM_WorldObjects_BagsAndFrame(benchmark::State& state) {
+  BenchWorld world;
+  if (!world.ready) {
+    state.SkipWithError("world not built");
+    return;
+  }
+  std::vector<GPropertyBag> bags;
+  for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (int i = 0; i < kObjects; ++i) world.monsters[i]->NotifyChangeProperty(bags[i]);
+    world.Step();
+  }
+  benchmark::DoNotOptimize(world.handled);
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_WorldObjects_BagsAndFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_WorldObjects_BagsOnly(benchmark::State& state) {
+  BenchWorld world;
+  if (!world.ready) {
+    state.SkipWithError("world not built");
+    return;
+  }
+  std::vector<GPropertyBag> bags;
+  for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+  for (auto _ : state)
+    for (int i = 0; i < kObjects; ++i) world.monsters[i]->NotifyChangeProperty(bags[i]);
+  benchmark::DoNotOptimize(world.handled);
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_WorldObjects_BagsOnly)->Unit(benchmark::kMicrosecond);
+
+// The plain way: fields set by name comparisons, handlers called directly,
+// and a loop over the scene objects instead of the engine's frame.
+struct PlainMonster {
+  GMonsterData data;
+  float moveSpeed = 0;
+  engine::Transform* transform = nullptr;
+};
+
+void ApplyPlain(PlainMonster& m, const GPropertyBag& bag, int64_t& handled) {
+  for (const auto& [name, value] : bag) {
+    if (name == "Hp") {
+      m.data.Hp = static_cast<int32_t>(std::get<int64_t>(value));
+      ++handled;
+    } else if (name == "Mp") {
+      m.data.Mp = static_cast<int32_t>(std::get<int64_t>(value));
+    } else if (name == "RunSpeed") {
+      m.data.RunSpeed = static_cast<float>(std::get<double>(value));
+      m.moveSpeed = m.data.RunSpeed;
+    } else if (name == "X") {
+      m.data.X = static_cast<float>(std::get<double>(value));
+    } else if (name == "Z") {
+      m.data.Z = static_cast<float>(std::get<double>(value));
+    }
+  }
+}
+
+void BM_Plain_BagsAndLoop(benchmark::State& state) {
+  engine::Console::SetStandardErrorEnabled(false);
+  engine::ApplicationSettings s;
+  const std::string root =
+      (std::filesystem::temp_directory_path() / ("bench_world_plain_" + std::to_string(::getpid()))).string();
+  s.dataPath = root + "/data";
+  s.persistentDataPath = root + "/persistent";
+  std::filesystem::create_directories(s.dataPath);
+  {
+    engine::Engine eng(s);
+    std::vector<PlainMonster> monsters(kObjects);
+    for (auto& m : monsters) m.transform = engine::GameObject::Create("Plain")->transform();
+    std::vector<GPropertyBag> bags;
+    for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+    int64_t handled = 0;
+    for (auto _ : state) {
+      for (int i = 0; i < kObjects; ++i) ApplyPlain(monsters[i], bags[i], handled);
+      for (auto& m : monsters) m.transform->SetPosition(engine::Vector3(m.data.X, m.data.Y, m.data.Z));
+    }
+    benchmark::DoNotOptimize(handled);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+  }
+  std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_Plain_BagsAndLoop)->Unit(benchmark::kMicrosecond);
+
+void BM_Plain_BagsOnly(benchmark::State& state) {
+  std::vector<PlainMonster> monsters(kObjects);
+  std::vector<GPropertyBag> bags;
+  for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+  int64_t handled = 0;
+  for (auto _ : state)
+    for (int i = 0; i < kObjects; ++i) ApplyPlain(monsters[i], bags[i], handled);
+  benchmark::DoNotOptimize(handled);
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_Plain_BagsOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
