@@ -36,12 +36,16 @@ namespace {
 
 constexpr int kObjects = 200;
 
-GPropertyBag BagFor(int frame, int i) {
-  return GPropertyBag{{"Hp", int64_t{1000 - (frame + i) % 900}},
-                      {"Mp", int64_t{(frame * 3 + i) % 100}},
-                      {"RunSpeed", 4.5},
-                      {"X", static_cast<double>(i % 20) + 0.01 * (frame % 100)},
-                      {"Z", static_cast<double>(i / 20)}};
+// One bag per object: Hp, Mp, RunSpeed and the position.
+std::vector<GPropertyBag> Bags() {
+  std::vector<GPropertyBag> bags;
+  for (int i = 0; i < kObjects; ++i)
+    bags.push_back(GPropertyBag{{"Hp", int64_t{1000 - (1 + i) % 900}},
+                                {"Mp", int64_t{(3 + i) % 100}},
+                                {"RunSpeed", 4.5},
+                                {"X", static_cast<double>(i % 20) + 0.01},
+                                {"Z", static_cast<double>(i / 20)}});
+  return bags;
 }
 
 class BenchWorld {
@@ -110,11 +114,8 @@ void BM_WorldObjects_BagsAndFrame(benchmark::State& state) {
     state.SkipWithError("world not built");
     return;
   }
-  std::vector<GPropertyBag> bags;
-  for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
-  int frame = 0;
+  const std::vector<GPropertyBag> bags = Bags();
   for (auto _ : state) {
-    ++frame;
     for (int i = 0; i < kObjects; ++i) world.monsters[i]->NotifyChangeProperty(bags[i]);
     world.Step();
   }
@@ -129,8 +130,7 @@ void BM_WorldObjects_BagsOnly(benchmark::State& state) {
     state.SkipWithError("world not built");
     return;
   }
-  std::vector<GPropertyBag> bags;
-  for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+  const std::vector<GPropertyBag> bags = Bags();
   for (auto _ : state)
     for (int i = 0; i < kObjects; ++i) world.monsters[i]->NotifyChangeProperty(bags[i]);
   benchmark::DoNotOptimize(world.handled);
@@ -176,8 +176,7 @@ void BM_Plain_BagsAndLoop(benchmark::State& state) {
     engine::Engine eng(s);
     std::vector<PlainMonster> monsters(kObjects);
     for (auto& m : monsters) m.transform = engine::GameObject::Create("Plain")->transform();
-    std::vector<GPropertyBag> bags;
-    for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+    const std::vector<GPropertyBag> bags = Bags();
     int64_t handled = 0;
     for (auto _ : state) {
       for (int i = 0; i < kObjects; ++i) ApplyPlain(monsters[i], bags[i], handled);
@@ -192,8 +191,7 @@ BENCHMARK(BM_Plain_BagsAndLoop)->Unit(benchmark::kMicrosecond);
 
 void BM_Plain_BagsOnly(benchmark::State& state) {
   std::vector<PlainMonster> monsters(kObjects);
-  std::vector<GPropertyBag> bags;
-  for (int i = 0; i < kObjects; ++i) bags.push_back(BagFor(1, i));
+  const std::vector<GPropertyBag> bags = Bags();
   int64_t handled = 0;
   for (auto _ : state)
     for (int i = 0; i < kObjects; ++i) ApplyPlain(monsters[i], bags[i], handled);

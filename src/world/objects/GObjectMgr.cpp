@@ -37,60 +37,46 @@ GAvatar* GObjectMgr::CreateAvatar(uint64_t objectID, const std::shared_ptr<GPlay
   return avatar;
 }
 
-GOtherPlayer* GObjectMgr::CreateOtherPlayer(uint64_t objectID, const std::shared_ptr<GPlayerData>& playerData) {
+template <class Item, class Pool, class FailArg>
+Item* GObjectMgr::CreatePooled(uint64_t objectID, const std::shared_ptr<GObjectData>& data, const char* alreadyFormat,
+                               const char* failFormat, const FailArg& failArg) {
   if (m_dicObjects.count(objectID)) {
-    GLog::LogWarning("CreateOtherPlayer fail. already create object id {0}", objectID);
+    GLog::LogWarning(alreadyFormat, objectID);
     return nullptr;
   }
-  GOtherPlayerPool* pool = GOtherPlayerPool::Get();
-  GOtherPlayer* player = pool ? pool->AllocItem(playerData) : nullptr;
-  if (!player) {
-    GLog::LogWarning("GOtherPlayer AllocItem fail. {0} {1}", playerData ? playerData->Job : 0, objectID);
+  Pool* pool = Pool::Get();
+  Item* item = pool ? pool->AllocItem(data) : nullptr;
+  if (!item) {
+    GLog::LogWarning(failFormat, failArg, objectID);
     return nullptr;
   }
-  return Register(objectID, player, playerData);
+  return Register(objectID, item, data);
 }
 
+GOtherPlayer* GObjectMgr::CreateOtherPlayer(uint64_t objectID, const std::shared_ptr<GPlayerData>& playerData) {
+  return CreatePooled<GOtherPlayer, GOtherPlayerPool>(objectID, playerData,
+                                                      "CreateOtherPlayer fail. already create object id {0}",
+                                                      "GOtherPlayer AllocItem fail. {0} {1}",
+                                                      playerData ? playerData->Job : 0);
+}
+
+namespace {
+ObjectGuid IdOf(const std::shared_ptr<GObjectData>& data) { return ObjectGuid(data ? data->ObjectId : 0); }
+}  // namespace
+
 GMonster* GObjectMgr::CreateMonster(uint64_t objectID, const std::shared_ptr<GMonsterData>& monsterData) {
-  if (m_dicObjects.count(objectID)) {
-    GLog::LogWarning("CreateMonster fail. already create object id {0}", objectID);
-    return nullptr;
-  }
-  GMonsterPool* pool = GMonsterPool::Get();
-  GMonster* monster = pool ? pool->AllocItem(monsterData) : nullptr;
-  if (!monster) {
-    GLog::LogWarning("CreateMonster AllocItem fail. {0} {1}", ObjectGuid(monsterData ? monsterData->ObjectId : 0), objectID);
-    return nullptr;
-  }
-  return Register(objectID, monster, monsterData);
+  return CreatePooled<GMonster, GMonsterPool>(objectID, monsterData, "CreateMonster fail. already create object id {0}",
+                                              "CreateMonster AllocItem fail. {0} {1}", IdOf(monsterData));
 }
 
 GNpc* GObjectMgr::CreateNpc(uint64_t objectID, const std::shared_ptr<GNpcData>& npcData) {
-  if (m_dicObjects.count(objectID)) {
-    GLog::LogWarning("CreateNpc fail. already create object id {0}.", objectID);
-    return nullptr;
-  }
-  GNpcPool* pool = GNpcPool::Get();
-  GNpc* npc = pool ? pool->AllocItem(npcData) : nullptr;
-  if (!npc) {
-    GLog::LogWarning("CreateNpc AllocItem fail. {0} {1}", ObjectGuid(npcData ? npcData->ObjectId : 0), objectID);
-    return nullptr;
-  }
-  return Register(objectID, npc, npcData);
+  return CreatePooled<GNpc, GNpcPool>(objectID, npcData, "CreateNpc fail. already create object id {0}.",
+                                      "CreateNpc AllocItem fail. {0} {1}", IdOf(npcData));
 }
 
 GMinion* GObjectMgr::CreateMinion(uint64_t objectID, const std::shared_ptr<GMinionData>& minionData) {
-  if (m_dicObjects.count(objectID)) {
-    GLog::LogWarning("CreateMinion fail. already create object id {0}.", objectID);
-    return nullptr;
-  }
-  GMinionPool* pool = GMinionPool::Get();
-  GMinion* minion = pool ? pool->AllocItem(minionData) : nullptr;
-  if (!minion) {
-    GLog::LogWarning("CreateMinion AllocItem fail. {0} {1}", ObjectGuid(minionData ? minionData->ObjectId : 0), objectID);
-    return nullptr;
-  }
-  return Register(objectID, minion, minionData);
+  return CreatePooled<GMinion, GMinionPool>(objectID, minionData, "CreateMinion fail. already create object id {0}.",
+                                            "CreateMinion AllocItem fail. {0} {1}", IdOf(minionData));
 }
 
 void GObjectMgr::PreCreateMonster(int32_t tableId, int32_t count) {

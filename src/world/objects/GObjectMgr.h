@@ -90,6 +90,11 @@ class GObjectMgr : public GSingletoneByComponent<GObjectMgr> {
   // Registers a taken object and gives it its data.
   template <class T>
   T* Register(uint64_t objectID, T* object, const std::shared_ptr<GObjectData>& data);
+  // Takes an object from the pool of its kind and registers it; none, with the
+  // kind's warnings, for an id already registered or without an object.
+  template <class Item, class Pool, class FailArg>
+  Item* CreatePooled(uint64_t objectID, const std::shared_ptr<GObjectData>& data, const char* alreadyFormat,
+                     const char* failFormat, const FailArg& failArg);
   GObject* FindNearest(ObjectTypeId objectType, const GObject* targetObj, int32_t tableID) const;
 
   std::map<uint64_t, engine::Ref<GObject>> m_dicObjects;
