@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "support/EngineTest.h"
+#include "engine/render/Shader.h"
+#include "world/objects/GCharacterLightDirectionForUI.h"
 #include "world/objects/GDummy_Data.h"
 #include "world/objects/GSocketCtrl.h"
 
@@ -84,6 +86,23 @@ TEST_F(GSocketCtrlTest, ADummyIsTheLastMatchOrIsMadeUnderTheSocketGroup) {
   EXPECT_EQ(none.m_Name, "");
   none.FindDummyObj(nullptr);
   EXPECT_TRUE(m_console->Contains("ERROR : Owner is Null"));
+}
+
+TEST_F(GSocketCtrlTest, TheWindowLightIsPublishedAtStart) {
+  engine::GameObject* light = engine::GameObject::Create("UILight");
+  light->transform()->SetPosition(engine::Vector3(1, 2, 3));
+  light->transform()->SetEulerAngles(engine::Vector3(0, 90, 0));  // looking along +X: backward is -X
+  engine::GameObject* holder = engine::GameObject::Create("LightHolder");
+  holder->SetActive(false);
+  holder->AddComponent<GCharacterLightDirectionForUI>()->uILightDirectionData = light;
+  holder->SetActive(true);
+  Step();
+  engine::Vector4 dir = engine::Shader::GetGlobalVector("GLightDirection_ForUI");
+  EXPECT_NEAR(dir.x, -1, 1e-5f);
+  EXPECT_NEAR(dir.z, 0, 1e-5f);
+  EXPECT_EQ(dir.w, 0);
+  engine::Vector4 pos = engine::Shader::GetGlobalVector("_SubLightPosition");
+  EXPECT_EQ(engine::Vector3(pos.x, pos.y, pos.z), engine::Vector3(1, 2, 3));
 }
 
 }  // namespace
