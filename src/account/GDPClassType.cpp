@@ -8,6 +8,8 @@
 #include "net/GAlertMessageBoxMgr.h"
 #include "startup/eModeType.h"
 #include "ui/framework/GUIMgr.h"
+#include "startup/GLauncherGameMgr.h"
+#include "startup/GMainModeMgr.h"
 
 void GDPClassType::OnBegin(const std::any&, const std::any&) { m_Account = DPAccount::Instance(); }
 
@@ -73,7 +75,9 @@ void GDPClassType::ShowAlert(const std::string& title, const std::string& text, 
 
 void GDPClassType::QuitApplication() { engine::Application::Quit(); }
 
-void GDPClassType::AllowLoginTouch() { GSeams::LoginPage().SetAllowedTouchEvent(); }
+void GDPClassType::AllowLoginTouch() {
+  if (GLauncherGameMgr* launcher = GLauncherGameMgr::Get()) launcher->SetAllowedTouchEvent();
+}
 
 void GDPClassType::ShowRetryAlert(const std::string& text) { ShowAlert(kMessageTitle, text, &AllowLoginTouch); }
 
@@ -85,5 +89,5 @@ std::string GDPClassType::FailureText(const DPResult& result) {
 void GDPClassType::ReturnToLogin() {
   // The top, middle and bottom layers close; the tutorial and top-most ones stay.
   if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseAllUI(GUIWindowBase::eZLayer::eTop);
-  GSeams::MainMode().ChangeMode(eModeType::Login, true);
+  GMainModeMgr::Get()->ChangeMode(eModeType::Login, true);
 }

@@ -2,8 +2,8 @@
 
 #include "account/DPAccount.h"
 #include "account/DPResult.h"
-#include "core/GSeams.h"
-#include "startup/eModeType.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GModeStartMgr.h"
 
 void GDP_Notice::OnBegin(const std::any& arg1, const std::any& arg2) {
   GDPClassType::OnBegin(arg1, arg2);
@@ -11,7 +11,9 @@ void GDP_Notice::OnBegin(const std::any& arg1, const std::any& arg2) {
 }
 
 void GDP_Notice::OnClose(const DPCloseResult&) {
-  if (GSeams::MainMode().GetCurrentMode() != eModeType::Login) return;
-  GSeams::ModeStart().LoginModeStart();
-  GSeams::ModeStart().StartTutorial();
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  if (!modes || modes->GetCurrentMode() != eModeType::Login) return;
+  GModeStartMgr* start = GModeStartMgr::Get();
+  start->LoginModeStart();
+  start->StartTutorial();
 }

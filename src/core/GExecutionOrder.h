@@ -17,7 +17,9 @@ inline constexpr int Scheduler = -900;
 inline constexpr int Reconnection = -800;
 // GAssetBundleMgr, GPrefabAsyncLoaderMgr: downloads and loads that tasks wait on.
 inline constexpr int AssetLoading = -700;
-// The game-mode manager takes its place here when it lands, before the windows.
+// GMainModeMgr: the current game mode's per-frame work, after the loads it
+// waits on and before the windows.
+inline constexpr int GameMode = -600;
 // GUIMgr: the shown windows' per-frame hooks, before the world and combat (0).
 inline constexpr int Windows = -500;
 

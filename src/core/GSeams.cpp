@@ -6,20 +6,27 @@
 #include "startup/GAssetBundleError.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/records/SocialMessages.h"
+#include "masterdata/types/Type_Socket.h"
+#include "net/protocol/GQuestData.h"
 #include "startup/eModeType.h"
 
 // ---------------------------------------------------------------- neutral defaults
-
-eModeType GMainModeSeam::GetCurrentMode() { return eModeType::None; }
-void GMainModeSeam::ChangeMode(eModeType) {}
-void GMainModeSeam::ChangeMode(eModeType, bool) {}
-void GMainModeSeam::CleanupRes() {}
-bool GMainModeSeam::IsModeChangeFinish() { return true; }
 
 const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
 uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
 std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }
 void GLocalPlayerSeam::ResetArrivaled() {}
+bool GLocalPlayerSeam::Exists() { return false; }
+bool GLocalPlayerSeam::IsSafeObjectData() { return false; }
+uint64_t GLocalPlayerSeam::GetObjectID() { return 0; }
+void GLocalPlayerSeam::SetForceMoveStop(bool) {}
+void GLocalPlayerSeam::OnModeEnd() {}
+void GLocalPlayerSeam::MoveStop(bool) {}
+void GLocalPlayerSeam::SetPhaseStart(bool) {}
+void GLocalPlayerSeam::SetWaitCreatePacket() {}
+bool GLocalPlayerSeam::IsWaitCreatePacket() { return false; }
+void GLocalPlayerSeam::OnModeChange() {}
+void GLocalPlayerSeam::ShowShadow(bool) {}
 
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }
@@ -31,6 +38,14 @@ void GStageEntrySeam::ForcbliyUpdate() {}
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
 bool GBattleSeam::IsFieldAutoPlay() { return false; }
+void GBattleSeam::RemoveAllTweeners() {}
+void GBattleSeam::RemoveAllProjectiles() {}
+void GBattleSeam::EndTarget() {}
+void GBattleSeam::AutoSpellAiOnModeEnd() {}
+void GBattleSeam::BattleFieldPreLoad() {}
+void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
+void GBattleSeam::AutoPlayShowEndType() {}
+void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
 
 bool GCommandSeam::Invoke(const std::string&) { return false; }
 
@@ -49,8 +64,13 @@ std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleTy
   return std::nullopt;
 }
 std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleAuraLine(int32_t, int32_t) { return std::nullopt; }
+void GSocialWindowsSeam::ChatBalloonModeStart() {}
 
 void GHUDSeam::Command(int32_t) {}
+void GHUDSeam::LoadRes(eModeType) {}
+void GHUDSeam::EndMode(eModeType) {}
+void GHUDSeam::Show() {}
+void GHUDSeam::PreLoadHeadupUI() {}
 
 void GCommonWidgetSeam::ApplyBright(engine::GameObject*, int32_t, engine::GameObject*) {}
 
@@ -58,6 +78,9 @@ bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return fa
 bool GNoticePopupSeam::RemoveCompareItem(const std::shared_ptr<GItem>&) { return false; }
 bool GNoticePopupSeam::AddAttendanceWindow() { return false; }
 bool GNoticePopupSeam::AddEventAttendanceWindow() { return false; }
+void GNoticePopupSeam::AddPlacement() {}
+void GNoticePopupSeam::AddAccountInfo() {}
+void GNoticePopupSeam::Update() {}
 
 bool GCharacterSelectSeam::Exists() { return false; }
 bool GCharacterSelectSeam::IsVisible() { return false; }
@@ -83,32 +106,99 @@ void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
+void GWindowSeam::FadeUI(std::string_view window, const ObjectArray& params) { ShowWindow(window, params); }
 
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
 void GTutorialSeam::Event_WindowOpen(GUIWndBase*) {}
 void GTutorialSeam::Event_WindowClose(GUIWndBase*) {}
 bool GTutorialSeam::IsPlaying() { return false; }
+bool GTutorialSeam::IsPlayedBattleTutorial() { return true; }
+void GTutorialSeam::SetSkipEnable(bool) {}
+void GTutorialSeam::SkipCurrentTutorial() {}
+void GTutorialSeam::Event_ModeIn(const std::string&) {}
+void GTutorialSeam::Event_ModeOut(const std::string&) {}
+void GTutorialSeam::ClearFrames() {}
+void GTutorialSeam::PreLoadFrame(const std::string&) {}
+void GTutorialSeam::PreLoadCinema() {}
+std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
 
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
 
-bool GLoginPageSeam::GameServerLoginAgain() { return false; }
-void GLoginPageSeam::SetAllowedTouchEvent() {}
+void GStartPageSeam::FadeIn(engine::GameObject* panel, bool) {
+  if (panel) panel->SetActive(true);
+}
+void GStartPageSeam::FadeOut(engine::GameObject* panel) {
+  if (panel) panel->SetActive(false);
+}
+void GStartPageSeam::SetPathFileName(engine::GameObject*, const std::string&, bool) {}
+void GStartPageSeam::SetAllowedTouchEvent(engine::GameObject*) {}
+void GStartPageSeam::OnDuplicationLogin(engine::GameObject*) {}
+bool GStartPageSeam::OnGameServerLoginAgain(engine::GameObject*) { return false; }
+void GStartPageSeam::ShowMessageBox(engine::GameObject*, MessageBoxType, const std::string&, const std::string&,
+                                    std::function<void()>, std::function<void()>) {}
 
-void GModeStartSeam::LoginModeStart() {}
-void GModeStartSeam::StartTutorial() {}
+void GLoadingSeam::LoadingStart(std::function<void()> onLoadingStartFinish) {
+  if (onLoadingStartFinish) onLoadingStartFinish();
+}
+void GLoadingSeam::LoadingEnd(std::function<void()> onLoadingEndFinish) {
+  if (onLoadingEndFinish) onLoadingEndFinish();
+}
+std::shared_ptr<GProgressPrint> GLoadingSeam::GetProgressBegin() { return nullptr; }
+void GLoadingSeam::EndProgressFinish() {}
+void GLoadingSeam::ProgressBarReset() {}
+IUILoadingPage* GLoadingSeam::ShowLoadingWindow(std::string_view, std::function<void()>) { return nullptr; }
 
 void GSoundSeam::SetEnable(bool) {}
+void GSoundSeam::PreLoad() {}
+void GSoundSeam::DestroyPool() {}
 
 void GBgmSeam::SetEnable(bool) {}
 void GBgmSeam::TogglePlay(bool) {}
+void GBgmSeam::OnSceneLoadComplete() {}
+
+void GEffectSeam::Clear() {}
+void GEffectSeam::FontAnimationModeStart() {}
+
+bool GEnvironmentSeam::IsEnvironmentSetting(const engine::Component*, bool&) { return false; }
+void GEnvironmentSeam::Apply(engine::Component*) {}
 
 void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}
+void GWorldObjectSeam::ClearSectors() {}
+void GWorldObjectSeam::InitTouch(bool) {}
+void GWorldObjectSeam::AutoMoveToSomeOne() {}
+void GWorldObjectSeam::InitCharacterLightForUI() {}
+
+void GStageSeam::ClearPhaseFrames() {}
+void GStageSeam::PreLoadNpc() {}
+void GStageSeam::PreLoadOpenFieldNpcGroup() {}
+void GStageSeam::PreLoadCinema() {}
+std::vector<std::string> GStageSeam::GetPreLoadScene() { return {}; }
+int32_t GStageSeam::GetBossIndex() { return 0; }
+void GStageSeam::DestroyCommonStageEntry() {}
+void GStageSeam::OpenRaidMenu() {}
+void GStageSeam::InitMissionNewMark() {}
+bool GStageSeam::GetActiveQuest(GQuestData&) { return false; }
+bool GStageSeam::GetAutoStateExec() { return false; }
+void GStageSeam::SetAutoStateExec(bool) {}
+void GStageSeam::SetQuestData(const GQuestData&) {}
+void GStageSeam::ProgressCurrentQuest() {}
+void GStageSeam::OnQuestStateExec() {}
+void GStageSeam::ClearDialogNpc() {}
+
+void GStageWindowSeam::AutoMoveExec() {}
+void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 
 void GGameCameraSeam::SetDOFFx(bool) {}
 bool GGameCameraSeam::IsSafe() { return false; }
 void GGameCameraSeam::SetEnableCamera(bool, engine::GameObject*, int32_t) {}
 void GGameCameraSeam::RestoreCameraStete(engine::GameObject*) {}
+void GGameCameraSeam::OnChangeModeStart() {}
+void GGameCameraSeam::OnChangeModeEnd() {}
+void GGameCameraSeam::Reset() {}
+void GGameCameraSeam::SetManagerActive(bool) {}
+void GGameCameraSeam::StartWatchingCamera(Type_Socket, Type_Socket, float, float) {}
+void GGameCameraSeam::SetFieldCameraInfo(const DBC_Field*) {}
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}
@@ -128,6 +218,8 @@ void GToolTipWindowSeam::Show(const ObjectArray&) {}
 void GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) {}
 GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }
 void GUIFxSeam::Remove(GUIFx*) {}
+void GUIFxSeam::ClearFx() {}
+void GUIFxSeam::DestroyManager() {}
 
 // ---------------------------------------------------------------- the ledger
 

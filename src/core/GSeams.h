@@ -34,12 +34,18 @@
 #include "engine/DateTime.h"
 
 enum class eModeType : int32_t;
+enum class MessageBoxType : int32_t;
+enum class Type_Socket : int32_t;
 enum class OperationCode : int32_t;
 enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
 enum class GChatBattleType : int32_t;
 struct GPlayerData;
+struct GQuestData;
+class DBC_Field;
+class GProgressPrint;
+class IUILoadingPage;
 struct GStageEntryMember;
 struct NDChatReponse;
 class DBC_Card;
@@ -61,22 +67,7 @@ struct Color;
 struct Vector3;
 }  // namespace engine
 
-// The game-mode manager: the current mode, changes of mode, clearing the world.
-class GMainModeSeam {
- public:
-  virtual ~GMainModeSeam() = default;
-  virtual eModeType GetCurrentMode();  // None: no mode is current
-  virtual void ChangeMode(eModeType mode);
-  // A change with the logout flag as custom data: true returns to the login
-  // screen after a logout or an account change.
-  virtual void ChangeMode(eModeType mode, bool logout);
-  // Removes the avatar and every world object and resets what belongs to a field.
-  virtual void CleanupRes();
-  // False while a change of mode runs (default: true, none runs).
-  virtual bool IsModeChangeFinish();
-};
-
-// The local avatar.
+// The local avatar: its data, and what the game modes ask of it.
 class GLocalPlayerSeam {
  public:
   virtual ~GLocalPlayerSeam() = default;
@@ -89,6 +80,25 @@ class GLocalPlayerSeam {
   // When the avatar exists: forgets what it was to do on reaching its move
   // target (the movement goes on).
   virtual void ResetArrivaled();
+  // Whether the avatar exists (default: it does not).
+  virtual bool Exists();
+  // Whether it holds the server's object data, and that object's id.
+  virtual bool IsSafeObjectData();
+  virtual uint64_t GetObjectID();
+  virtual void SetForceMoveStop(bool forceStop);
+  // Resets its resource proxy, stops it where it stands and ends its arrival effect.
+  virtual void OnModeEnd();
+  // Stops its movement where it stands.
+  virtual void MoveStop(bool force);
+  virtual void SetPhaseStart(bool value);
+  // The wait for the server's data of the own character: marked by the field
+  // start, it falls once that data is applied (default: nothing to wait for).
+  virtual void SetWaitCreatePacket();
+  virtual bool IsWaitCreatePacket();
+  // Refreshes its resources and head-up frame for the mode just entered.
+  virtual void OnModeChange();
+  // Shows or hides its shadow (remembered until its resource is loaded).
+  virtual void ShowShadow(bool isShow);
 };
 
 // The card collection and the decks.
@@ -126,7 +136,8 @@ class GStageEntrySeam {
   virtual void ForcbliyUpdate();
 };
 
-// The battle's automatic play switches.
+// Combat: the automatic play and spell AI, object tweens, projectiles, the
+// target highlight and the battle field's pre-load.
 class GBattleSeam {
  public:
   virtual ~GBattleSeam() = default;
@@ -134,6 +145,16 @@ class GBattleSeam {
   virtual bool IsAutoSpellAIRunning();  // default: off
   // The field's automatic play (GAutoPlayMgr.IsStart; default: off).
   virtual bool IsFieldAutoPlay();
+  virtual void RemoveAllTweeners();     // every running object tween
+  virtual void RemoveAllProjectiles();  // every projectile and its pools
+  virtual void EndTarget();             // the target highlight, its ring and decals
+  virtual void AutoSpellAiOnModeEnd();
+  // Creates the monsters registered for pre-loading, with icons and spells.
+  virtual void BattleFieldPreLoad();
+  // The auto play: the new mode, the reason it stopped, its window's open popup.
+  virtual void AutoPlayOnModeChange(eModeType mode);
+  virtual void AutoPlayShowEndType();
+  virtual void AutoPlayForceClosePopupDiactive();
 };
 
 // The named shortcut commands that open windows from master-data text.
@@ -160,9 +181,11 @@ class GWindowSeam {
   // Closes without destroying: the window is recycled.
   virtual void CloseWindow(std::string_view window);
   virtual bool IsWindowVisible(std::string_view window);  // default: false
+  // Shows the window behind the fade window (default: at once).
+  virtual void FadeUI(std::string_view window, const ObjectArray& params);
 };
 
-// The tutorial manager.
+// The tutorial manager and the tutorial's step-graph frames.
 class GTutorialSeam {
  public:
   virtual ~GTutorialSeam() = default;
@@ -173,6 +196,20 @@ class GTutorialSeam {
   virtual void Event_WindowClose(GUIWndBase* wnd);
   // A guide tutorial is playing (default: none).
   virtual bool IsPlaying();
+  // Tutorial 1000 is complete (default: true, there is no battle tutorial to play).
+  virtual bool IsPlayedBattleTutorial();
+  virtual void SetSkipEnable(bool enable);
+  // Moves a running tutorial's step graph to its last state.
+  virtual void SkipCurrentTutorial();
+  // The tutorial events PhaseEnter and PhaseClose with a mode's class name.
+  virtual void Event_ModeIn(const std::string& modeClassName);
+  virtual void Event_ModeOut(const std::string& modeClassName);
+  // The frame manager: empties its lists; creates a named step graph; lets the
+  // graph's steps collect their cinema scenes; the names collected (default: none).
+  virtual void ClearFrames();
+  virtual void PreLoadFrame(const std::string& fsmName);
+  virtual void PreLoadCinema();
+  virtual std::vector<std::string> GetPreLoadScene();
 };
 
 // The battle tutorial's simulated server. While it is on, requests go to it
@@ -187,25 +224,43 @@ class GVirtualServerSeam {
   virtual void ClientToServer(OperationCode opCode, const std::string& json);
 };
 
-// The launcher's login page.
-class GLoginPageSeam {
+// The start-up pages of the launcher scene: the panels (brand intros, title,
+// login panel, patch panel) and its message box, each reached through its
+// scene object.
+class GStartPageSeam {
  public:
-  virtual ~GLoginPageSeam() = default;
-  // The page logs in again; false when no page took it (GConnectStatus then
-  // logs in over HTTP again itself).
-  virtual bool GameServerLoginAgain();
-  // The login panel takes its play touch again.
-  virtual void SetAllowedTouchEvent();
+  virtual ~GStartPageSeam() = default;
+  // The panels' fades (default: the panel's object is shown or hidden at once).
+  virtual void FadeIn(engine::GameObject* panel, bool arg);
+  virtual void FadeOut(engine::GameObject* panel);
+  // The patch panel's file-count text for the bundle shown.
+  virtual void SetPathFileName(engine::GameObject* patchPanel, const std::string& fileName, bool init);
+  // The login panel: its play touch is taken again; another device logged in.
+  virtual void SetAllowedTouchEvent(engine::GameObject* loginPanel);
+  virtual void OnDuplicationLogin(engine::GameObject* loginPanel);
+  // The panel logs in to the game server again; false when it did not (default).
+  virtual bool OnGameServerLoginAgain(engine::GameObject* loginPanel);
+  virtual void ShowMessageBox(engine::GameObject* box, MessageBoxType type, const std::string& subject,
+                              const std::string& value, std::function<void()> confirmButton,
+                              std::function<void()> cancelButton);
 };
 
-// The game start after sign-in.
-class GModeStartSeam {
+// The loading-page manager and its loading windows.
+class GLoadingSeam {
  public:
-  virtual ~GModeStartSeam() = default;
-  // Pre-loads the sound and global template pools of the game.
-  virtual void LoginModeStart();
-  // The battle tutorial when it was never played, else the character list.
-  virtual void StartTutorial();
+  virtual ~GLoadingSeam() = default;
+  // Opens the page of the mode change's loading type and calls back once it is
+  // up; LoadingEnd closes it and calls back (default: no page, at once).
+  virtual void LoadingStart(std::function<void()> onLoadingStartFinish);
+  virtual void LoadingEnd(std::function<void()> onLoadingEndFinish);
+  // The progress output of the bar's begin share (default: none).
+  virtual std::shared_ptr<GProgressPrint> GetProgressBegin();
+  // Fills the bar's end share; resets both shares.
+  virtual void EndProgressFinish();
+  virtual void ProgressBarReset();
+  // Shows a loading window with the page's opening callback and returns its page
+  // (default: none).
+  virtual IUILoadingPage* ShowLoadingWindow(std::string_view window, std::function<void()> onLoadingStartFinish);
 };
 
 // The sound-effect player.
@@ -213,6 +268,9 @@ class GSoundSeam {
  public:
   virtual ~GSoundSeam() = default;
   virtual void SetEnable(bool enable);
+  // Its template pool: pre-loaded at the game start, destroyed when a field ends.
+  virtual void PreLoad();
+  virtual void DestroyPool();
 };
 
 // The music player.
@@ -221,15 +279,46 @@ class GBgmSeam {
   virtual ~GBgmSeam() = default;
   virtual void SetEnable(bool enable);
   virtual void TogglePlay(bool play);
+  // A mode change has finished loading its scenes.
+  virtual void OnSceneLoadComplete();
 };
 
-// The player characters' speech balloons.
+// The effects and the floating texts.
+class GEffectSeam {
+ public:
+  virtual ~GEffectSeam() = default;
+  // Stops the effect routines, removes every effect, destroys the effect pool.
+  virtual void Clear();
+  // Shows the floating-text window for the field.
+  virtual void FontAnimationModeStart();
+};
+
+// The environment settings of the loaded scenes (lighting, fog, weather).
+class GEnvironmentSeam {
+ public:
+  virtual ~GEnvironmentSeam() = default;
+  // Whether the component is an environment setting, and then whether it is
+  // the cut-scene one (default: no component is).
+  virtual bool IsEnvironmentSetting(const engine::Component* component, bool& isCutScene);
+  // Makes its material and effect variation current and pushes its lighting.
+  virtual void Apply(engine::Component* setting);
+};
+
+// The world's parts not built yet: the player characters' speech balloons, the
+// field sectors, touch handling, the open-field automatic move and the
+// interface's character light.
 class GWorldObjectSeam {
  public:
   virtual ~GWorldObjectSeam() = default;
   // Shows the text in a speech balloon over the object when it is a player
   // (GObjectMgr.Find, GPlayer.CreateHeadUpChatBalloon); anything else shows none.
   virtual void CreateHeadUpChatBalloon(uint64_t objectId, const std::string& text);
+  virtual void ClearSectors();
+  // Rebuilds touch handling, with the open-field state active or the battle one.
+  virtual void InitTouch(bool bOpenField);
+  // Starts a pending automatic move to an NPC.
+  virtual void AutoMoveToSomeOne();
+  virtual void InitCharacterLightForUI();
 };
 
 // The game camera's effects.
@@ -244,6 +333,59 @@ class GGameCameraSeam {
   virtual void SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order);
   // Withdraws the request of `Setter`.
   virtual void RestoreCameraStete(engine::GameObject* Setter);
+  // A mode change starts or has ended.
+  virtual void OnChangeModeStart();
+  virtual void OnChangeModeEnd();
+  // Resets the camera modes, the darkening and the camera effects.
+  virtual void Reset();
+  // Activates or deactivates the camera manager's own scene object.
+  virtual void SetManagerActive(bool active);
+  // The watching camera on the avatar, between two sockets.
+  virtual void StartWatchingCamera(Type_Socket sourceSocket, Type_Socket targetSocket, float angleSpeed,
+                                   float distance);
+  // The look-at limits of the field's row.
+  virtual void SetFieldCameraInfo(const DBC_Field* field);
+};
+
+// The stage flow of a field: its phase frames, the quest state and the quest
+// script, the missions and the stage entries.
+class GStageSeam {
+ public:
+  virtual ~GStageSeam() = default;
+  // The phase frames: empty their lists; let the phase graph's steps pre-load
+  // their spawns, register their open-field NPC groups or collect their cinema
+  // scenes; the names collected; the first boss of the spawn list (default 0).
+  virtual void ClearPhaseFrames();
+  virtual void PreLoadNpc();
+  virtual void PreLoadOpenFieldNpcGroup();
+  virtual void PreLoadCinema();
+  virtual std::vector<std::string> GetPreLoadScene();
+  virtual int32_t GetBossIndex();
+  // Clears the common stage entry; opens the raid menu after the server's answer.
+  virtual void DestroyCommonStageEntry();
+  virtual void OpenRaidMenu();
+  virtual void InitMissionNewMark();
+  // The active quest (false: none, the default) and its request to run its
+  // step at the next open-field start.
+  virtual bool GetActiveQuest(GQuestData& out);
+  virtual bool GetAutoStateExec();
+  virtual void SetAutoStateExec(bool exec);
+  // The quest script: takes the quest, moves its graph to the current step,
+  // runs that step's action, despawns the dialogue NPC.
+  virtual void SetQuestData(const GQuestData& data);
+  virtual void ProgressCurrentQuest();
+  virtual void OnQuestStateExec();
+  virtual void ClearDialogNpc();
+};
+
+// The stage windows: the monster-book move and the boss-name title.
+class GStageWindowSeam {
+ public:
+  virtual ~GStageWindowSeam() = default;
+  // Starts a move a monster-book search asked for, then clears the request.
+  virtual void AutoMoveExec();
+  // Shows the boss-name window and plays the name for the duration.
+  virtual void ShowStageBossName(int32_t bossId, float duration);
 };
 
 // The head-up windows the window manager opens itself.
@@ -305,6 +447,10 @@ class GUIFxSeam {
   // panel; null when none was made (the default).
   virtual GUIFx* AddFx(const engine::Vector3& worldPos, const std::string& name, int layer, bool renderBack);
   virtual void Remove(GUIFx* fx);
+  // Destroys every running interface effect.
+  virtual void ClearFx();
+  // Removes the effect manager from the singleton registry (logout).
+  virtual void DestroyManager();
 };
 
 // The shop window and the card-pack compare window (forge, draw and shop windows).
@@ -344,13 +490,20 @@ class GSocialWindowsSeam {
   // text for no line (the default).
   virtual std::optional<NDChatReponse> ComposeBattleLine(GChatBattleType type, const std::any& damage);
   virtual std::optional<NDChatReponse> ComposeBattleAuraLine(int32_t spellId, int32_t auraId);
+  // GChatBalloonMgr.ModeStart: shows the chat-balloon window for the field.
+  virtual void ChatBalloonModeStart();
 };
 
-// The head-up display's command entry (GHUDMgr.Command).
+// The head-up display (GHUDMgr: its command entry and the HUD of a mode) and
+// the head-up frames (GHeadupUIMgr).
 class GHUDSeam {
  public:
   virtual ~GHUDSeam() = default;
   virtual void Command(int32_t command);
+  virtual void LoadRes(eModeType mode);
+  virtual void EndMode(eModeType mode);
+  virtual void Show();
+  virtual void PreLoadHeadupUI();
 };
 
 // Common widgets: the widget brightness service.
@@ -373,6 +526,11 @@ class GNoticePopupSeam {
   // Queue the general and the event attendance notice popups (default: false).
   virtual bool AddAttendanceWindow();
   virtual bool AddEventAttendanceWindow();
+  // The offer-wall placement notice and the account-information notice.
+  virtual void AddPlacement();
+  virtual void AddAccountInfo();
+  // Shows the queued notices one after another (every frame in the open field).
+  virtual void Update();
 };
 
 // The character-selection window GUIWndPreprocess.
@@ -419,24 +577,28 @@ class GFadeLabelSeam {
 
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GMainModeSeam, MainMode, GMainModeSeam, "GMainModeMgr", "game modes, src/startup/")                          \
   X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIWidgetBright",                                      \
     "common widgets, src/ui/widgets/")                                                                           \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam, "GUIWndCompareNewItemPopup", "item windows, src/ui/items/") \
-  X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam, "the social and ranking windows, GChat_Battle",      \
+  X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
+    "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
-  X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr", "head-up display, src/ui/hud/")                                          \
+  X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GHeadupUIMgr", "head-up display, src/ui/hud/")                            \
   X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
   X(GFadeLabelSeam, FadeLabels, GFadeLabelSeam, "GUIKavraFont and its fade tween", "common widgets, src/ui/widgets/") \
   X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam, "GUIWndRandomItemOpen and the draw windows", "draw windows, src/ui/forge/") \
-  X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar (GPlayer data)", "world objects, src/world/")      \
+  X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar", "world objects, src/world/")                     \
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
-  X(GBattleSeam, Battle, GBattleSeam, "GBattleMgr / GAutoSpellAI", "combat, src/combat/")                        \
-  X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam, "GPlayer.CreateHeadUpChatBalloon", "player characters, src/world/players/") \
+  X(GBattleSeam, Battle, GBattleSeam,                                                                            \
+    "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr",               \
+    "combat, src/combat/")                                                                                        \
+  X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam,                                                            \
+    "GPlayer.CreateHeadUpChatBalloon, GSectorMgr, GTouchCtrl, GOpenFieldMoveStateCtrl, "                         \
+    "GCharacterLightDirectionForUI", "world objects, src/world/")                                                \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
@@ -445,12 +607,20 @@ class GFadeLabelSeam {
   X(GOptionWindowSeam, OptionWindows, GOptionWindowSeam, "GDisableSystemUI, GUIGameOptionWindow", "lobby windows, src/ui/lobby/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
-  X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr", "tutorial, src/tutorial/")                           \
+  X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
-  X(GLoginPageSeam, LoginPage, GLoginPageSeam, "GLauncherGameMgr / GUILogin", "start-up and lobby windows")      \
-  X(GModeStartSeam, ModeStart, GModeStartSeam, "GModeStartMgr", "start-up, src/startup/")                        \
+  X(GStartPageSeam, StartPages, GStartPageSeam,                                                                  \
+    "GUIBIBase panels, GUILogin, GUIPatch, GUILoginMessageBox", "lobby windows, src/ui/lobby/")                 \
+  X(GLoadingSeam, Loading, GLoadingSeam, "GUILoadingMgr and the loading windows", "lobby windows, src/ui/lobby/") \
+  X(GStageSeam, Stage, GStageSeam,                                                                               \
+    "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \
+    "stage flow, src/stage/")                                                                                    \
+  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName",                     \
+    "stage windows, src/ui/stage/")                                                                              \
   X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
   X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
+  X(GEffectSeam, Effects, GEffectSeam, "GEffectMgr, GFontAnimationMgr", "presentation, src/presentation/")       \
+  X(GEnvironmentSeam, Environment, GEnvironmentSeam, "GEnvironmentSetting", "presentation, src/presentation/")  \
   X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \

@@ -1,5 +1,8 @@
 #include "engine/Application.h"
 
+#include <cctype>
+
+#include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderTexture.h"
 
@@ -46,6 +49,35 @@ bool Application::IsQuitRequested() {
   Engine* e = Engine::Current();
   return e && e->quitRequested();
 }
+
+namespace {
+struct OpenedUrlState {
+  std::vector<std::string> urls;
+};
+bool IsWebAddress(const std::string& url) {
+  std::string scheme;
+  size_t colon = url.find("://");
+  if (colon == std::string::npos) return false;
+  for (size_t i = 0; i < colon; ++i) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+  if (scheme != "http" && scheme != "https") return false;
+  if (url.size() == colon + 3) return false;  // no host
+  for (unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;
+  return true;
+}
+}  // namespace
+
+bool Application::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Console::Warning("OpenURL refused: not an http(s) address: " + url);
+    return false;
+  }
+  Engine::CurrentServiceState<OpenedUrlState>().urls.push_back(url);
+  Console::Info("OpenURL " + url);
+  return true;
+}
+
+const std::vector<std::string>& Application::OpenedURLs() { return Engine::CurrentServiceState<OpenedUrlState>().urls; }
 
 int Screen::width() { return S().screenWidth; }
 int Screen::height() { return S().screenHeight; }

@@ -3,6 +3,7 @@
 // The engine stands in for an Android phone unless a setting says otherwise.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,6 +44,14 @@ class Application {
   // Asks the application to quit; the frame loop ends after the current frame.
   static void Quit();
   static bool IsQuitRequested();
+
+  // Hands an address to the platform's browser or store (a device opens it
+  // there). Only an http or https address without spaces or control
+  // characters is handed on, as one argument, never to a shell; anything else
+  // is refused (false, with a console warning). Headless: the addresses handed
+  // on are kept for inspection.
+  static bool OpenURL(const std::string& url);
+  static const std::vector<std::string>& OpenedURLs();
 };
 
 // Values of Screen::sleepTimeout.

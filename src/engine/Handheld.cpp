@@ -8,7 +8,19 @@ namespace {
 struct VibrationState {
   int count = 0;
 };
+struct IndicatorStyleState {
+  AndroidActivityIndicatorStyle style = AndroidActivityIndicatorStyle::DontShow;
+};
 }  // namespace
+
+void Handheld::SetActivityIndicatorStyle(AndroidActivityIndicatorStyle style) {
+  if (Engine::Current()) Engine::CurrentServiceState<IndicatorStyleState>().style = style;
+}
+
+AndroidActivityIndicatorStyle Handheld::GetActivityIndicatorStyle() {
+  return Engine::Current() ? Engine::CurrentServiceState<IndicatorStyleState>().style
+                           : AndroidActivityIndicatorStyle::DontShow;
+}
 
 void Handheld::StartActivityIndicator() {
   if (Engine* e = Engine::Current()) e->activityIndicatorRunning = true;

@@ -6,8 +6,14 @@
 
 namespace engine {
 
+// The look of the native busy indicator on Android.
+enum class AndroidActivityIndicatorStyle { DontShow = -1, Large = 0, InversedLarge = 1, Small = 2, InversedSmall = 3 };
+
 class Handheld {
  public:
+  // The look of the busy indicator from its next start (DontShow until set).
+  static void SetActivityIndicatorStyle(AndroidActivityIndicatorStyle style);
+  static AndroidActivityIndicatorStyle GetActivityIndicatorStyle();
   static void StartActivityIndicator();
   static void StopActivityIndicator();
   static bool IsActivityIndicatorRunning();

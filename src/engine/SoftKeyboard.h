@@ -1,7 +1,7 @@
 #pragma once
-// The soft keyboard's options, as the keyboard plugin takes them for the text
-// fields that open it: how the window makes room for the keyboard and whether
-// the keyboard offers word suggestions. Kept as state for inspection.
+// The soft keyboard's plugin and its options, as the plugin takes them for the
+// text fields that open it: how the window makes room for the keyboard and
+// whether the keyboard offers word suggestions. Kept as state for inspection.
 
 namespace engine {
 
@@ -17,6 +17,9 @@ struct SoftKeyboardOptions {
 
 class SoftKeyboard {
  public:
+  // The keyboard plugin takes text input once it is installed (once per run).
+  static void Install();
+  static bool IsInstalled();
   static const SoftKeyboardOptions& options();
   static void SetOptions(const SoftKeyboardOptions& options);
 };

@@ -8,10 +8,14 @@
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
 #include "player/GUserDataMgr.h"
+#include "startup/GMainModeMgr.h"
 
 namespace {
 
-eModeType CurrentMode() { return GSeams::MainMode().GetCurrentMode(); }
+eModeType CurrentMode() {
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  return modes ? modes->GetCurrentMode() : eModeType::None;
+}
 
 bool IsCombatField(eModeType m) {
   switch (m) {
@@ -77,7 +81,7 @@ void GAutoReconnectMgr::StartRun() {
     auth.Id = GConnectStatus::Current().LoginID;
     GTCPSender::WebLogin(auth);
   }
-  GSeams::MainMode().CleanupRes();
+  if (GMainModeMgr* modes = GMainModeMgr::Get()) modes->CleanupRes();
 }
 
 void GAutoReconnectMgr::StartFail() {
@@ -98,7 +102,7 @@ void GAutoReconnectMgr::RecvPlayerList(uint32_t playerId) {
   if (m_TargetMode != eModeType::CharacterSelect) {
     GTCPSender::PlayerSelect(playerId);
   } else {
-    GSeams::MainMode().ChangeMode(eModeType::CharacterSelect);
+    GMainModeMgr::Get()->ChangeMode(eModeType::CharacterSelect);
     Finish();
   }
 }

@@ -12,6 +12,7 @@
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
 #include "player/GUserDataMgr.h"
+#include "startup/GLauncherGameMgr.h"
 
 GConnectStatus::Session& GConnectStatus::Current() { return engine::Engine::CurrentServiceState<Session>(); }
 
@@ -43,7 +44,7 @@ void GConnectStatus::OnConnectFail() { ShowErrorAlert(kConnectFailText); }
 void GConnectStatus::ApplicationStop() { engine::Application::Quit(); }
 
 void GConnectStatus::GameServerLoginAgain() {
-  if (GSeams::LoginPage().GameServerLoginAgain()) return;
+  if (GLauncherGameMgr* launcher = GLauncherGameMgr::Get(); launcher && launcher->GameServerLoginAgain()) return;
   KavraEngine* e = KavraEngine::Current();
   if (e && e->IsConnected()) return;
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;

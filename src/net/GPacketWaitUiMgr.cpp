@@ -6,8 +6,12 @@
 #include "core/GSeams.h"
 #include "engine/Handheld.h"
 #include "startup/eModeType.h"
+#include "startup/GMainModeMgr.h"
 
-bool GPacketWaitUiMgr::IsLoginMode() { return GSeams::MainMode().GetCurrentMode() == eModeType::Login; }
+bool GPacketWaitUiMgr::IsLoginMode() {
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  return modes && modes->GetCurrentMode() == eModeType::Login;
+}
 
 void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes) {
   if (m_SendOpCode != OperationCode::None)

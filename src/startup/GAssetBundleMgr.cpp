@@ -8,19 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/File.h"
 #include "startup/GAssetBundleUrl.h"
+#include "startup/GLauncherGameMgr.h"
 
 namespace AssetBundles {
-
-namespace {
-std::function<void(const std::string&)>& PatchFileNameListener() {
-  static std::function<void(const std::string&)> f;
-  return f;
-}
-}  // namespace
-
-void GAssetBundleMgr::SetPatchFileNameListener(std::function<void(const std::string&)> listener) {
-  PatchFileNameListener() = std::move(listener);
-}
 
 GAssetBundleMgr::GAssetBundleMgr() {
   m_LocalAssetBundlePatch = engine::Application::persistentDataPath() + "/Patch/";
@@ -31,7 +21,7 @@ void GAssetBundleMgr::OnCreateInstance() {
 }
 
 void GAssetBundleMgr::NotifyPatchFileName(const std::string& name) const {
-  if (auto& f = PatchFileNameListener()) f(name);
+  if (GLauncherGameMgr* launcher = GLauncherGameMgr::Get()) launcher->UpdatePatchFileName(name);
 }
 
 void GAssetBundleMgr::RecordError(const std::string& name, const std::string& error) {

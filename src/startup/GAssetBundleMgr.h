@@ -105,8 +105,6 @@ class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
   engine::Routine PullFileTest();
   engine::Routine AssetTest(std::string name);
 
-  // Told each bundle name the patch shows (the launcher's patch page).
-  static void SetPatchFileNameListener(std::function<void(const std::string&)> listener);
   void Update() override;
   void OnCreateInstance() override;
 
@@ -137,6 +135,7 @@ class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
 
  private:
   void RecordError(const std::string& name, const std::string& error);
+  // The launcher's patch panel shows each bundle the patch fetches.
   void NotifyPatchFileName(const std::string& name) const;
   // Starts the verified cached download of one bundle.
   std::shared_ptr<engine::BundleDownload> StartBundleDownload(const std::string& name, int64_t fileSize,

@@ -1,6 +1,7 @@
 #include "startup/GComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "masterdata/store/DesignDataInfo.h"
 #include "startup/GAssetBundleInfo.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GPrefabAsyncLoaderMgr.h"
@@ -18,6 +19,7 @@ void RegisterStartupComponentTypes() {
   engine::RegisterComponent<GPrefabAsyncLoaderMgr>("GPrefabAsyncLoaderMgr");
   engine::RegisterComponent<GAssetBundleInfo>("GAssetBundleInfo");
   engine::RegisterComponent<GPrefabPathCollector>("GPrefabPathCollector");
+  engine::RegisterComponent<DesignDataInfo>("DesignDataInfo");
   engine::RegisterComponent<GResourceID>("GResourceID");
   engine::RegisterComponent<GResourceLinker>("GResourceLinker");
 }

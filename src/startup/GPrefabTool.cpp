@@ -24,6 +24,7 @@ void GPrefabTool::OnCreateInstance() {
     switch (kind) {
       case engine::AssetKind::ObjectTemplate: return tool->GetPrefab(path);
       case engine::AssetKind::Texture: return tool->GetTexture(path);
+      case engine::AssetKind::Text: return tool->GetTextAsset(path);
       default: return tool->GetResource(path);
     }
   });
@@ -89,6 +90,24 @@ std::shared_ptr<engine::Texture> GPrefabTool::GetTexture(const std::string& path
   auto tex = std::dynamic_pointer_cast<engine::Texture>(Load(path, format, engine::AssetKind::Texture));
   if (!tex) GLog::LogWarning("GPrefabTool.GetTexture fail. {0}", path);
   return tex;
+}
+
+std::shared_ptr<engine::TextAsset> GPrefabTool::GetTextAsset(const std::string& path) {
+  if (path.empty()) {
+    GLog::LogWarning("GPrefabTool.GetPrefab path empty.");
+    return nullptr;
+  }
+  std::shared_ptr<engine::TextAsset> text;
+  if (UseLocalResources()) {
+    text = std::dynamic_pointer_cast<engine::TextAsset>(Load(path, "", engine::AssetKind::Text));
+  } else {
+    for (const char* ext : {".bytes", ".txt", ""}) {
+      text = std::dynamic_pointer_cast<engine::TextAsset>(Load(path, ext, engine::AssetKind::Text));
+      if (text) break;
+    }
+  }
+  if (!text) GLog::LogWarning("GPrefabTool.GetPrefab fail. {0}", path);
+  return text;
 }
 
 std::shared_ptr<engine::AssetRequest> GPrefabTool::GetAsyncPrefab(const std::string& path) {

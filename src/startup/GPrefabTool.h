@@ -37,6 +37,9 @@ class GPrefabTool : public GSingletoneByClass<GPrefabTool> {
   std::shared_ptr<engine::Asset> GetResource(const std::string& path);
   std::shared_ptr<engine::Texture> GetTexture(const std::string& path, const std::string& format);
   std::shared_ptr<engine::Texture> GetTexture(const std::string& path) { return GetTexture(path, ".png"); }
+  // A text asset (raw bytes): in bundle mode the asset path + ".bytes", ".txt" or
+  // no extension, the first one the bundle holds; none with a warning.
+  std::shared_ptr<engine::TextAsset> GetTextAsset(const std::string& path);
   // Always from the built-in resources (the opening movie uses it).
   std::shared_ptr<engine::AssetRequest> GetAsyncPrefab(const std::string& path);
   // Always from the bundles.

@@ -2,8 +2,10 @@
 // Fixture of the SDK-command tests: the account fixture's device and plugin
 // stand-in, plus the stand-ins of the ad tracker, the crash reporter and the
 // offer-wall SDK under the class names of the integration settings, the
-// command controller initialised, and the seams the commands reach (the login
-// page, the game modes, the window manager, the game start) bound to a record.
+// command controller initialised, and what the commands reach bound to a
+// record: the login panel of a launcher (through the start-up page seam), the
+// Login mode (an instant stand-in, current from the start), and the game
+// start's sound pre-load and tutorial question.
 
 #include <any>
 #include <memory>
@@ -18,7 +20,9 @@
 #include "engine/android/OfferWallPluginStandIn.h"
 #include "engine/android/StaticPluginStandIn.h"
 #include "net/GConnectStatus.h"
+#include "startup/GLauncherGameMgr.h"
 #include "startup/eModeType.h"
+#include "support/InstantModes.h"
 
 namespace accounttest {
 
@@ -28,10 +32,9 @@ inline constexpr const char* kOfferWallClass = "com.offers.TestOfferWall";
 inline constexpr const char* kOfferWallKey = "test-offer-key";
 
 class CommandTest : public AccountTest,
-                    public GLoginPageSeam,
-                    public GMainModeSeam,
-                    public GWindowSeam,
-                    public GModeStartSeam {
+                    public GStartPageSeam,
+                    public GSoundSeam,
+                    public GTutorialSeam {
  protected:
   void SetUp() override {
     AccountTest::SetUp();
@@ -58,11 +61,25 @@ class CommandTest : public AccountTest,
     AccountTest::TearDown();
   }
   void BindSeams() {
-    GSeams::Bind(GSeams::Borrow<GLoginPageSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GMainModeSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GModeStartSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GStartPageSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GSoundSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
+    // The launcher as the pre-game chain leaves it, its start-up already run
+    // (an inactive object: it starts nothing).
+    engine::GameObject* launcherObject = engine::GameObject::Create(GLauncherGameMgr::kSceneName);
+    launcherObject->SetActive(false);
+    auto* launcher = launcherObject->AddComponent<GLauncherGameMgr>();
+    launcher->m_Login = engine::GameObject::Create("Login", launcherObject->transform());
+    // The game is in the Login mode.
+    testsupport::UseInstantMode(eModeType::Login)->onBegin = [this](const std::any& data) {
+      const bool* logout = std::any_cast<bool>(&data);
+      record.push_back("ChangeMode Login" + std::string(logout && *logout ? " logout" : ""));
+    };
+    EXPECT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
+    record.clear();
   }
+  // The game leaves the Login mode.
+  void EnterMode(eModeType mode) { ASSERT_TRUE(testsupport::EnterInstantMode(mode)); }
 
   // The plugin answers from a configuration file with "key=value" settings
   // over it, from now on (the plugin object the wrapper made stays).
@@ -123,17 +140,15 @@ class CommandTest : public AccountTest,
   }
 
   // ---- the seams
-  void SetAllowedTouchEvent() override { record.push_back("SetAllowedTouchEvent"); }
-  eModeType GetCurrentMode() override { return currentMode; }
-  void ChangeMode(eModeType mode) override { record.push_back("ChangeMode " + ToString(mode)); }
-  void ChangeMode(eModeType mode, bool logout) override {
-    record.push_back("ChangeMode " + ToString(mode) + (logout ? " logout" : ""));
+  void SetAllowedTouchEvent(engine::GameObject*) override { record.push_back("SetAllowedTouchEvent"); }
+  // The game start pre-loads the sound pool, then asks whether the battle tutorial was played.
+  void PreLoad() override { record.push_back("LoginModeStart"); }
+  bool IsPlayedBattleTutorial() override {
+    record.push_back("StartTutorial");
+    return true;
   }
-  void LoginModeStart() override { record.push_back("LoginModeStart"); }
-  void StartTutorial() override { record.push_back("StartTutorial"); }
 
   std::vector<std::string> record;
-  eModeType currentMode = eModeType::Login;
   std::shared_ptr<engine::StaticPluginStandIn> m_ads;
   std::shared_ptr<engine::StaticPluginStandIn> m_crash;
   std::shared_ptr<engine::OfferWallPluginStandIn> m_offers;

@@ -104,8 +104,11 @@ TEST_F(LoginChainTest, AGuestEntersThePlatformAndLogsInToTheGameServerWithItsSer
   EXPECT_EQ(ArgsOf("showNotice"), std::vector<std::string>{"useCloseListener"});
   Step();
   EXPECT_EQ(record, (std::vector<std::string>{"LoginModeStart", "StartTutorial"}));
+  // The tutorial was played: the game start asks for the character list.
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GameServerGot(OperationCode::PLAYER_LIST); }));
   record.clear();
-  currentMode = eModeType::OpenField;
+  EnterMode(eModeType::OpenField);
+  record.clear();
   Exec(eDPClassType::Notice);
   Step();
   EXPECT_TRUE(record.empty());

@@ -6,7 +6,6 @@
 #include "core/GHeadlessMessageBoxPresenter.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
-#include "startup/eModeType.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -14,26 +13,26 @@ namespace {
 class GSeamsTest : public testsupport::EngineTest {};
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct Modes : GMainModeSeam {
-    eModeType GetCurrentMode() override { return eModeType::OpenField; }
+  struct NewPlayer : GTutorialSeam {
+    bool IsPlayedBattleTutorial() override { return false; }
   };
-  EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::None);
   EXPECT_FALSE(GSeams::NoticePopups().AddAttendanceWindow());
-  EXPECT_FALSE(GSeams::LoginPage().GameServerLoginAgain());
+  EXPECT_FALSE(GSeams::StartPages().OnGameServerLoginAgain(nullptr));
+  EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
 
-  GSeams::Bind(std::static_pointer_cast<GMainModeSeam>(std::make_shared<Modes>()));
-  EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::OpenField);
+  GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(std::make_shared<NewPlayer>()));
+  EXPECT_FALSE(GSeams::Tutorial().IsPlayedBattleTutorial());
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {
     EXPECT_NE(std::string(e.target), "");
     EXPECT_NE(std::string(e.owner), "");
-    if (std::string(e.interfaceName) == "GMainModeSeam") listed = e.bound;
+    if (std::string(e.interfaceName) == "GTutorialSeam") listed = e.bound;
     else EXPECT_FALSE(e.bound) << e.interfaceName;
   }
   EXPECT_TRUE(listed);
 
   GSeams::Reset();
-  EXPECT_EQ(GSeams::MainMode().GetCurrentMode(), eModeType::None);
+  EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheStateOfADefaultPresenter) {

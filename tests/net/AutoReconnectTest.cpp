@@ -1,13 +1,16 @@
 // The connection status and the automatic reconnection, end to end on
 // loopback: a lost connection, the prompt, the five-second wait of game time,
 // the web login again, and the way back to the field or to character selection.
-// The handlers of the login result, the character list and the field load, and
-// the game-mode manager, are test doubles of what later subsystems do.
+// The handlers of the login result, the character list and the field load are
+// test doubles of what later subsystems do; the game modes are instant
+// stand-ins in the real mode manager.
 
 #include "WebLoginTestFixture.h"
 #include "engine/Application.h"
 #include "net/GAutoReconnectMgr.h"
 #include "net/protocol/ErrorCode.h"
+#include "startup/GLauncherGameMgr.h"
+#include "support/InstantModes.h"
 
 using nettest::Handler_Test;
 using testsupport::ServerReply;
@@ -19,16 +22,24 @@ constexpr uint32_t kSelectedPlayer = 4242;
 
 int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 
-class AutoReconnectTest : public nettest::WebLoginTestBase, public GMainModeSeam, public GWindowSeam {
+class AutoReconnectTest : public nettest::WebLoginTestBase, public GWorldObjectSeam, public GWindowSeam {
  protected:
   void SetUp() override {
     WebLoginTestBase::SetUp();
-    GSeams::Bind(GSeams::Borrow<GMainModeSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWorldObjectSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    testsupport::UseInstantMode(eModeType::CharacterSelect)->onBegin = [this](const std::any&) {
+      record.push_back("ChangeMode CharacterSelect");
+    };
+    SetMode(eModeType::OpenField);
   }
-  eModeType GetCurrentMode() override { return mode; }
-  void ChangeMode(eModeType m) override { record.push_back("ChangeMode " + ToString(m)); }
-  void CleanupRes() override { record.push_back("CleanupRes"); }
+  // The game is in that mode.
+  void SetMode(eModeType m) {
+    ASSERT_TRUE(testsupport::EnterInstantMode(m));
+    record.clear();
+  }
+  // The world is freed (the mode manager's CleanupRes clears the objects once).
+  void Clear(bool) override { record.push_back("CleanupRes"); }
   // The reconnection window (the wait window comes and goes too).
   void ShowWindow(std::string_view window, const ObjectArray&) override {
     if (window == GAutoReconnectMgr::kWindowName) record.push_back("ShowWindow");
@@ -89,7 +100,6 @@ class AutoReconnectTest : public nettest::WebLoginTestBase, public GMainModeSeam
 
   size_t Count(const std::string& what) const { return std::count(record.begin(), record.end(), what); }
 
-  eModeType mode = eModeType::OpenField;
   std::vector<std::string> record;
 };
 
@@ -97,8 +107,7 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
   const eModeType modes[] = {eModeType::OpenField, eModeType::RaidField, eModeType::ArenaField};
   for (eModeType m : modes) {
     SCOPED_TRACE(ToString(m));
-    mode = m;
-    record.clear();
+    SetMode(m);
     GUserDataMgr::Get()->LoginWait = false;
     StandInGameServer game;
     ScriptGame(game);
@@ -151,7 +160,7 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
 }
 
 TEST_F(AutoReconnectTest, FromCharacterSelectionItReturnsThereWithoutSelectingACharacter) {
-  mode = eModeType::CharacterSelect;
+  SetMode(eModeType::CharacterSelect);
   StandInGameServer game;
   ScriptGame(game);
   LoseConnection(game);
@@ -169,7 +178,7 @@ TEST_F(AutoReconnectTest, FromCharacterSelectionItReturnsThereWithoutSelectingAC
 }
 
 TEST_F(AutoReconnectTest, InTheTutorialOnlyTheTutorialBoxShowsUntilTheTutorialEnds) {
-  mode = eModeType::TutorialField;
+  SetMode(eModeType::TutorialField);
   StandInGameServer game;
   LoseConnection(game);
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
@@ -242,16 +251,20 @@ TEST_F(AutoReconnectTest, WithoutALoginIdTheReconnectionEndsInTheConnectFailureA
 }
 
 TEST_F(AutoReconnectTest, InTheLoginModeTheLoginPageTakesTheLoginBack) {
-  mode = eModeType::Login;
-  struct LoginPage : GLoginPageSeam {
+  SetMode(eModeType::Login);
+  // The launcher's login panel logs in again.
+  struct LoginPanel : GStartPageSeam {
     std::vector<std::string>* record;
-    explicit LoginPage(std::vector<std::string>* r) : record(r) {}
-    bool GameServerLoginAgain() override {
+    explicit LoginPanel(std::vector<std::string>* r) : record(r) {}
+    bool OnGameServerLoginAgain(engine::GameObject*) override {
       record->push_back("GameServerLoginAgain");
       return true;
     }
   };
-  GSeams::Bind(std::static_pointer_cast<GLoginPageSeam>(std::make_shared<LoginPage>(&record)));
+  GSeams::Bind(std::static_pointer_cast<GStartPageSeam>(std::make_shared<LoginPanel>(&record)));
+  engine::GameObject* launcherObject = engine::GameObject::Create(GLauncherGameMgr::kSceneName);
+  launcherObject->SetActive(false);
+  launcherObject->AddComponent<GLauncherGameMgr>()->m_Login = engine::GameObject::Create("Login");
   StandInGameServer game;
   LoseConnection(game);
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));

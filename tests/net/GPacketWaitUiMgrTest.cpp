@@ -6,18 +6,19 @@
 #include "core/GSeams.h"
 #include "engine/Handheld.h"
 #include "startup/eModeType.h"
+#include "support/InstantModes.h"
 
 using nettest::Handler_Test;
 using testsupport::StandInGameServer;
 
 namespace {
 
-class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam, public GMainModeSeam {
+class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam {
  protected:
   void SetUp() override {
     KavraEngineTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GMainModeSeam>(*this));
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   }
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
     ASSERT_EQ(window, std::string_view(GPacketWaitUiMgr::kWindowName));
@@ -28,7 +29,6 @@ class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam
     EXPECT_EQ(window, std::string_view(GPacketWaitUiMgr::kWindowName));
     windowCalls.push_back("close");
   }
-  eModeType GetCurrentMode() override { return loginMode ? eModeType::Login : eModeType::OpenField; }
   KavraEngine::HandlerSet MakeHandlers() override {
     KavraEngine::HandlerSet set;
     set.push_back(std::make_unique<Handler_Test<OperationCode::PLAYER_LIST, true>>());
@@ -39,7 +39,6 @@ class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam
   }
   GPacketWaitUiMgr& Wait() { return *GPacketWaitUiMgr::Get(); }
 
-  bool loginMode = false;
   std::vector<std::string> windowCalls;
 };
 
@@ -77,7 +76,7 @@ TEST_F(GPacketWaitUiMgrTest, EndsTheWaitOfARequestByAnyOfItsDeclaredReplies) {
 }
 
 TEST_F(GPacketWaitUiMgrTest, UsesTheNativeBusyIndicatorDuringTheLoginMode) {
-  loginMode = true;
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
   KavraEngine* e = KavraEngine::Get();
   e->SendData(OperationCode::PLAYER_LIST);
   EXPECT_TRUE(engine::Handheld::IsActivityIndicatorRunning());

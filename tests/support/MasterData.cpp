@@ -1,5 +1,7 @@
 #include "support/MasterData.h"
 
+#include "startup/GAssetBundleMgr.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -131,6 +133,16 @@ namespace {
 std::string TableResourceFile() { return engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes"); }
 }  // namespace
 
+const char* const kTableTemplateJson =
+    R"({"root": {"name": "Table", "components": [{"type": "DesignDataInfo", "fields": {"DBCData": {"$asset": "Table/Table"}}}]}})";
+
+void InstallTableTemplate() {
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.prefab"),
+                                                kTableTemplateJson));
+  // The client runs from its built-in resources, as without a patch server.
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+}
+
 std::string MasterDataTest::ResourceFile() const { return TableResourceFile(); }
 
 std::string MasterDataTest::WrittenDatabaseFile() const {
@@ -143,6 +155,7 @@ void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const st
   if (!extraSql.empty()) texts.push_back(extraSql);
   std::string error;
   ASSERT_TRUE(BuildDatabase(TableResourceFile(), texts, &error)) << error;
+  InstallTableTemplate();
 }
 
 void MasterDataTest::InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql) {
@@ -151,6 +164,7 @@ void MasterDataTest::InstallMasterData(std::initializer_list<std::string> fixtur
 
 void MasterDataTest::InstallResourceBytes(const std::string& bytes) {
   ASSERT_TRUE(engine::File::WriteAllBytesAtomic(ResourceFile(), bytes));
+  InstallTableTemplate();
 }
 
 void MasterDataTest::ChangeWrittenDatabase(const std::string& sql) {

@@ -55,8 +55,15 @@ std::vector<std::string> TableNames(const SqliteConnection& db);
 // preloader's list, or null.
 const DBC_TableInfo* FindDataTable(std::string_view tableName);
 
+// The object template "Table/Table" (its DesignDataInfo carries the text asset
+// "Table/Table"), as the master-data bundle and the built-in resources ship it.
+extern const char* const kTableTemplateJson;
+// Writes that template into the running engine's built-in resources.
+void InstallTableTemplate();
+
 // Builds the database from fixture files (plus optional SQL run after them)
-// and installs it as the resource "Table/Table" of the running engine.
+// and installs it as the resource "Table/Table" of the running engine (the
+// database file and the template).
 void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql = "");
 
 class MasterDataTest : public EngineTest {

@@ -2,6 +2,8 @@
 // The component of the object template "Table/Table": the master-data database
 // as the raw bytes of a text asset, whose name names the written file.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 
@@ -13,4 +15,5 @@ class DesignDataInfo : public engine::Component {
   std::shared_ptr<engine::TextAsset> DBCData;
   // Set by some templates; nothing reads it.
   std::string Password;
+  BOOST_DESCRIBE_CLASS(DesignDataInfo, (), (DBCData, Password), (), ())
 };

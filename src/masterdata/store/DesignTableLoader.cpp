@@ -9,6 +9,8 @@
 #include "engine/Application.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
+#include "masterdata/store/DesignDataInfo.h"
+#include "startup/GPrefabTool.h"
 
 std::mutex DesignTableLoader::m_SingletonLock;
 
@@ -27,11 +29,12 @@ bool IsBareFileName(const std::string& name) {
 }  // namespace
 
 std::shared_ptr<engine::TextAsset> DesignTableLoader::FetchDBCData() {
-  // The built-in resource folder serves the template until object templates
-  // and asset bundles are loaded by the start-up.
-  auto asset = engine::Resources::LoadTextAsset(kTemplatePath);
-  if (!asset) GLog::LogWarning("GetPrefab Fail. {0}", std::string_view(kTemplatePath));
-  return asset;
+  // The template comes from the master-data bundle that the start-up patched
+  // (or, with local resources, from the resources built into the application);
+  // the tool warns when it cannot be loaded.
+  GPrefabTool* tool = GPrefabTool::Get();
+  DesignDataInfo* info = tool ? tool->GetPrefab<DesignDataInfo>(kTemplatePath) : nullptr;
+  return info ? info->DBCData : nullptr;
 }
 
 void DesignTableLoader::OnCreateInstance() {

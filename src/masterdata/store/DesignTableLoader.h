@@ -1,7 +1,10 @@
 #pragma once
-// The master-data database: written from the text asset of the template
-// "Table/Table" into the persistent data folder as "<asset name>.db" when the
-// loader is first reached, then opened read-only for the rest of the run.
+// The master-data database: written from the text asset that the component
+// DesignDataInfo of the object template "Table/Table" carries (loaded through
+// the template tool: from the master-data bundle, or from the built-in
+// resources in local mode) into the persistent data folder as
+// "<asset name>.db" when the loader is first reached, then opened read-only
+// for the rest of the run.
 //
 // - One loader per run (a plain singleton, destroyed at quit with order 5). Its
 //   creation writes and opens the file once, under one lock; later Gets return

@@ -9,6 +9,7 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "startup/eModeType.h"
+#include "startup/GMainModeMgr.h"
 
 bool GCompareItemPopup::IsEligible(const GItem& item) {
   const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
@@ -23,7 +24,8 @@ bool GCompareItemPopup::IsEligible(const GItem& item) {
 bool GCompareItemPopup::CanShow() {
   if (GSeams::Tutorial().IsPlaying()) return false;
   if (GSeams::Battle().IsFieldAutoPlay()) return false;
-  return GSeams::MainMode().GetCurrentMode() == eModeType::OpenField;
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  return modes && modes->GetCurrentMode() == eModeType::OpenField;
 }
 
 void GCompareItemPopup::CheckNewItem(const ItemPtr& item) {

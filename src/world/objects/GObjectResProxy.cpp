@@ -17,6 +17,7 @@
 #include "world/objects/GResPath.h"
 #include "world/objects/GSocketCtrl.h"
 #include "world/objects/GUnitRes.h"
+#include "startup/GMainModeMgr.h"
 
 G_ENUM_TABLE(ResLoadState, G_RES_LOAD_STATE_VALUES)
 G_ENUM_TABLE(ResState, G_RES_STATE_VALUES)
@@ -81,7 +82,7 @@ bool GObjectResProxy::AllocItem() {
     }
     case ObjectTypeId::Npc: {
       GCharacterResPool* pool = GCharacterResPool::Get();
-      if (GSeams::MainMode().IsModeChangeFinish()) {
+      if (GMainModeMgr* modes = GMainModeMgr::Get(); modes && modes->IsModeChangeFinish()) {
         m_LoadState = ResLoadState::AsyncRequest;
         if (pool) pool->AsyncCreateNpc(entry, answer, parent);
         return true;

@@ -1,0 +1,120 @@
+#include "startup/GLauncherGameMgr.h"
+
+#include "account/GDPCtrl.h"
+#include "account/GTapjoyMgr.h"
+#include "core/GGameSetting.h"
+#include "core/GSeams.h"
+#include "engine/Application.h"
+#include "engine/Handheld.h"
+#include "engine/SoftKeyboard.h"
+#include "net/GAlertMessageBoxMgr.h"
+#include "startup/GAssetBundleInfo.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GModeStartMgr.h"
+#include "startup/GPreProcessCtrl.h"
+
+GLauncherGameMgr* GLauncherGameMgr::Get() {
+  if (GLauncherGameMgr* cached = _instance.Get(); cached && !cached->IsDestroying()) return cached;
+  GLauncherGameMgr* found = nullptr;
+  for (GLauncherGameMgr* launcher : engine::GameObject::FindObjectsOfType<GLauncherGameMgr>(true))
+    if (!launcher->IsDestroying() && !launcher->gameObject()->IsDestroying()) {
+      found = launcher;
+      break;
+    }
+  _instance.Reset(found);
+  return found;
+}
+
+void GLauncherGameMgr::Start() {
+  _instance.Reset(this);
+  for (auto* panel : {&m_GoogleBI, &m_TulvoBI, &m_DorlaBI, &m_Title, &m_Login, &m_Patch})
+    if (engine::GameObject* go = panel->Get()) go->SetActive(false);
+  // The camera background: white until the title.
+  if (engine::Camera* camera = m_Camera.Get()) (void)camera;  // PENDING-CAMERA-BACKGROUND white
+  if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+    engine::Ref<GLauncherGameMgr> self(this);
+    GAlertMessageBoxMgr::Get()->Show(MessageBoxType::Only_OK, kMessageTitle, kNoNetworkText, [self] {
+      if (GLauncherGameMgr* launcher = self.Get()) launcher->ResultOK();
+      else engine::Application::Quit();
+    });
+    return;
+  }
+  Gamelaunched();
+}
+
+void GLauncherGameMgr::OnEnable() { GSeams::GameCamera().SetEnableCamera(false, gameObject(), kCameraOrder); }
+
+void GLauncherGameMgr::OnDisable() { GSeams::GameCamera().RestoreCameraStete(gameObject()); }
+
+void GLauncherGameMgr::Gamelaunched() {
+  if (GGameSetting::m_bInitialization) return;
+  GTapjoyMgr::Get()->Connect();
+  PreLoadShader();
+  engine::Handheld::SetActivityIndicatorStyle(engine::AndroidActivityIndicatorStyle::Small);
+  GGameSetting::LoadGameSetting();
+  if (auto* info = gameObject()->GetComponent<GAssetBundleInfo>()) info->Init();
+  AssetBundles::GAssetBundleMgr::Get()->InitVersionInfoDownloadURL();
+  GDPCtrl::Get()->Init();
+  GPreProcessCtrl::Get()->Init();
+  engine::SoftKeyboard::Install();
+  GDPCtrl::Get()->OnExec(eDPClassType::PushInit);
+  GMainModeMgr::Get()->ChangeMode(eModeType::Login, false);
+  GModeStartMgr::Get()->Init();
+}
+
+void GLauncherGameMgr::PreLoadShader() {
+  // PENDING-SHADER-GLOBALS "_LowCalcMaxDistance" 20, "_AdumbrateWorld" 1
+}
+
+engine::GameObject* GLauncherGameMgr::PanelOf(ePreprocessType type) const {
+  switch (type) {
+    case ePreprocessType::Google: return m_GoogleBI.Get();
+    case ePreprocessType::Dorla: return m_DorlaBI.Get();
+    case ePreprocessType::Tulvo: return m_TulvoBI.Get();
+    case ePreprocessType::Title: return m_Title.Get();
+    case ePreprocessType::Login: return m_Login.Get();
+    case ePreprocessType::Patch: return m_Patch.Get();
+    default: return nullptr;
+  }
+}
+
+void GLauncherGameMgr::Change(ePreprocessType type, bool arg) {
+  GStartPageSeam& pages = GSeams::StartPages();
+  if (engine::GameObject* shown = CurrentBI.Get()) pages.FadeOut(shown);
+  CurrentBI.Reset();
+  m_CurrentPreprocessType = type;
+  if (type == ePreprocessType::Title) {
+    // PENDING-CAMERA-BACKGROUND black
+  }
+  engine::GameObject* panel = PanelOf(type);
+  if (!panel) return;
+  CurrentBI.Reset(panel);
+  pages.FadeIn(panel, arg);
+}
+
+void GLauncherGameMgr::Show(MessageBoxType type, const std::string& subject, const std::string& value,
+                            std::function<void()> confirmButton, std::function<void()> cancelButton) {
+  GSeams::StartPages().ShowMessageBox(m_MessageBox.Get(), type, subject, value, std::move(confirmButton),
+                                      std::move(cancelButton));
+}
+
+void GLauncherGameMgr::UpdatePatchFileName(const std::string& fileName) {
+  if (m_CurrentPreprocessType != ePreprocessType::Patch) return;
+  if (engine::GameObject* patch = m_Patch.Get()) GSeams::StartPages().SetPathFileName(patch, fileName, false);
+}
+
+void GLauncherGameMgr::SetAllowedTouchEvent() {
+  if (engine::GameObject* login = m_Login.Get()) GSeams::StartPages().SetAllowedTouchEvent(login);
+}
+
+void GLauncherGameMgr::DuplicationLogin() {
+  if (engine::GameObject* login = m_Login.Get()) GSeams::StartPages().OnDuplicationLogin(login);
+}
+
+bool GLauncherGameMgr::GameServerLoginAgain() {
+  engine::GameObject* login = m_Login.Get();
+  return login && GSeams::StartPages().OnGameServerLoginAgain(login);
+}
+
+void GLauncherGameMgr::ResultOK() { engine::Application::Quit(); }

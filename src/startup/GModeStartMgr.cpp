@@ -1,0 +1,41 @@
+#include "startup/GModeStartMgr.h"
+
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "net/GAutoReconnectMgr.h"
+#include "net/GTCPSender.h"
+#include "startup/GGlobalPool.h"
+#include "startup/GMainModeMgr.h"
+
+void GModeStartMgr::Init() {
+  // PENDING-AUDIO-LISTENER: add an audio listener to its object when it has none.
+}
+
+void GModeStartMgr::LoginModeStart() {
+  GSeams::WorldObjects().InitCharacterLightForUI();
+  GSeams::Sound().PreLoad();
+  if (GGlobalPool* pool = GGlobalPool::Get()) pool->PreLoad();
+}
+
+void GModeStartMgr::StartTutorial() {
+  GTutorialSeam& tutorial = GSeams::Tutorial();
+  if (tutorial.IsPlayedBattleTutorial()) {
+    tutorial.SetSkipEnable(true);
+    GTCPSender::PlayerList();
+    return;
+  }
+  tutorial.SetSkipEnable(false);
+  GMainModeMgr::Get()->ChangeMode(eModeType::TutorialField);
+}
+
+void GModeStartMgr::EndTutorial() {
+  GAutoReconnectMgr* reconnect = GAutoReconnectMgr::Get();
+  if (reconnect && reconnect->IsAutoStart()) {
+    reconnect->AutoRejoin();
+    return;
+  }
+  GSeams::Tutorial().SetSkipEnable(true);
+  GTCPSender::PlayerList();
+}
+
+void GModeStartMgr::OnApplicationQuit() { GSingletoneMgr::Get()->OnDestroy(); }

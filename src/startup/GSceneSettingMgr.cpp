@@ -1,0 +1,74 @@
+#include "startup/GSceneSettingMgr.h"
+
+#include <algorithm>
+
+#include "core/GSeams.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace {
+
+// The components of kind T in every loaded scene (the objects kept across loads
+// aside), scene by scene, root by root, inactive objects included.
+template <class T>
+std::vector<T*> CollectInLoadedScenes() {
+  std::vector<T*> out;
+  engine::Engine* e = engine::Engine::Current();
+  if (!e) return out;
+  engine::SceneManager& scenes = e->scenes();
+  for (engine::Scene* scene : scenes.LoadedScenes()) {
+    if (!scene->isLoaded() || scene == scenes.DontDestroyOnLoadScene()) continue;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+      for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool GSceneSettingMgr::AddSceneName(const std::string& sceneName) {
+  if (IsLoadedScene(sceneName)) return false;
+  m_LoadedSceneList.push_back(sceneName);
+  return true;
+}
+
+bool GSceneSettingMgr::IsLoadedScene(const std::string& sceneName) const {
+  return std::find(m_LoadedSceneList.begin(), m_LoadedSceneList.end(), sceneName) != m_LoadedSceneList.end();
+}
+
+void GSceneSettingMgr::RemoveLoadedScene(const std::string& sceneName) {
+  auto it = std::find(m_LoadedSceneList.begin(), m_LoadedSceneList.end(), sceneName);
+  if (it != m_LoadedSceneList.end()) m_LoadedSceneList.erase(it);
+}
+
+std::vector<engine::Component*> GSceneSettingMgr::FindeEnvironment() const {
+  std::vector<engine::Component*> out;
+  GEnvironmentSeam& environment = GSeams::Environment();
+  for (engine::Component* c : CollectInLoadedScenes<engine::Component>()) {
+    bool isCutScene = false;
+    if (environment.IsEnvironmentSetting(c, isCutScene)) out.push_back(c);
+  }
+  return out;
+}
+
+void GSceneSettingMgr::ApplyEnvironment(bool cutScene) {
+  GEnvironmentSeam& environment = GSeams::Environment();
+  for (engine::Component* setting : FindeEnvironment()) {
+    bool isCutScene = false;
+    environment.IsEnvironmentSetting(setting, isCutScene);
+    if (isCutScene != cutScene) {
+      setting->gameObject()->SetActive(false);
+      continue;
+    }
+    m_CurrentSetting.Reset(setting);
+    setting->gameObject()->SetActive(true);
+    environment.Apply(setting);
+  }
+}
+
+void GSceneSettingMgr::SetSceneEnvironment() { ApplyEnvironment(false); }
+
+void GSceneSettingMgr::SetCutSceneEnvironment() { ApplyEnvironment(true); }
+
+engine::Component* GSceneSettingMgr::GetCurrentSettting() const { return m_CurrentSetting.Get(); }

@@ -1,0 +1,68 @@
+#include "startup/modes/GModeCharacterSelect.h"
+
+#include "account/GTapjoyIndicatorLogin.h"
+#include "account/GTapjoyMgr.h"
+#include "core/GSeams.h"
+#include "core/GTaskMgr.h"
+#include "core/GTask_ExecuteFunc.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "player/GUserDataMgr.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/modes/GTask_AssetBundleLoadingField.h"
+
+namespace {
+engine::GameObject* ModeManagerObject() {
+  GMainModeMgr* mgr = GMainModeMgr::Get();
+  return mgr ? mgr->gameObject() : nullptr;
+}
+std::shared_ptr<GTask_Base> Call(std::function<void()> f) {
+  return std::make_shared<GTask_ExecuteFunc>(std::vector<std::function<void()>>{std::move(f)});
+}
+}  // namespace
+
+void GModeCharacterSelect::OnBegin(const std::any& customData) {
+  GModeGameBase::OnBegin(customData);
+  GSeams::GameCamera().SetEnableCamera(false, ModeManagerObject(), 0);
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
+  if (!group) return;
+  group->Begin();
+  group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(0, eModeType::CharacterSelect));
+  group->AddTaskAtLast(Call([this] { ClearData(); }));
+  group->AddTaskAtLast(Call([this] { GModeGameBase::PreLoadUI(); }));
+  group->AddTaskAtLast(Call([this] { PreInGameTutorial(); }));
+  group->Play([this] { OnTaskComplete(); });
+  // PENDING-LOD: remember the engine's bias in m_OldLodBias, set m_LobbyLodBias.
+}
+
+void GModeCharacterSelect::ClearData() {
+  if (GMainModeMgr* mgr = GMainModeMgr::Get()) mgr->CleanupRes();
+}
+
+void GModeCharacterSelect::PreInGameTutorial() { GSeams::Tutorial().PreLoadFrame(kInGameTutorial); }
+
+void GModeCharacterSelect::OnTaskComplete() {
+  if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
+  GUserDataMgr* user = GUserDataMgr::Get();
+  const bool hasCharacters = user && !user->GetPlayerList().empty();
+  if (hasCharacters) {
+    std::vector<PlayerDispData> characters;
+    for (const auto& c : user->GetPlayerList())
+      if (c) characters.push_back(*c);
+    GTapjoyIndicatorLogin::CharacterLobby(characters);
+    GSeams::Windows().ShowWindow(kSelectWindow, {});
+    GTapjoyMgr::Get()->ShowEnterCharacter(nullptr);
+  } else {
+    GSeams::Windows().ShowWindow(kCreateWindow, {});
+  }
+  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+}
+
+void GModeCharacterSelect::OnEnd() {
+  GModeGameBase::OnEnd();
+  // PENDING-LOD: set the bias back to m_OldLodBias.
+  GSeams::Sound().DestroyPool();
+  GSeams::Effects().Clear();
+  GSeams::GameCamera().RestoreCameraStete(ModeManagerObject());
+  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+}

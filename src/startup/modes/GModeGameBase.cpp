@@ -1,0 +1,87 @@
+#include "startup/modes/GModeGameBase.h"
+
+#include "core/GSeams.h"
+#include "masterdata/tables/DBC_Field.h"
+#include "player/GUserDataMgr.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GPathUtil.h"
+#include "startup/GPrefabTool.h"
+#include "startup/GSceneSettingMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIPoolMgr.h"
+
+namespace {
+
+eModeType CurrentMode() {
+  GMainModeMgr* mgr = GMainModeMgr::Get();
+  return mgr ? mgr->GetCurrentMode() : eModeType::None;
+}
+
+// An instance of the template at the path, with no parent (the loaded scene keeps it).
+void Instantiate(const std::string& path) {
+  if (GPrefabTool* tool = GPrefabTool::Get()) tool->AllocPrefab(path, nullptr);
+}
+
+}  // namespace
+
+void GModeGameBase::OnBegin(const std::any&) {
+  ReleaseUnusedAssets();
+  GSeams::WorldObjects().ClearSectors();
+  if (GSeams::LocalPlayer().Exists()) GSeams::LocalPlayer().SetForceMoveStop(false);
+  ReleaseUnusedAssets();
+  GSeams::GameCamera().OnChangeModeEnd();
+}
+
+void GModeGameBase::OnEnd() {
+  GSeams::WorldObjects().ClearSectors();
+  // The mode being entered: it is already the current one.
+  GSeams::HUD().EndMode(CurrentMode());
+  if (GUIMgr::IsSafe()) {
+    GUIMgr* windows = GUIMgr::Get();
+    windows->CloseAllUI(GUIWindowBase::eZLayer::eTop);
+    windows->DestoryInvisibleWindow();
+  }
+  if (GUIPoolMgr::IsSafe()) GUIPoolMgr::Get()->DestoryAll(false);
+  if (GSeams::LocalPlayer().Exists()) {
+    GSeams::Battle().AutoSpellAiOnModeEnd();
+    GSeams::LocalPlayer().OnModeEnd();
+  }
+  GSeams::Tutorial().Event_ModeOut(GetModeClassName());
+}
+
+void GModeGameBase::OnModeStart() { GSeams::Tutorial().Event_ModeIn(GetModeClassName()); }
+
+void GModeGameBase::PreLoadUI() {
+  GSeams::HUD().LoadRes(CurrentMode());
+  GSeams::HUD().PreLoadHeadupUI();
+}
+
+void GModeGameBase::PreLoadFSM() {
+  GUserDataMgr* user = GUserDataMgr::Get();
+  if (!user) return;
+  const DBC_Field* field = DBC_Field::GetById(user->GetCurrentField());
+  if (!field) return;
+  GPathUtil* paths = GPathUtil::Get();
+  if (!field->SpawnData.empty()) Instantiate(paths->BuildPhasePath(field->SpawnData));
+  if (!field->QuestFSMData.empty()) Instantiate(paths->BuildQuestPath(field->QuestFSMData));
+}
+
+void GModeGameBase::PreLoadNpc() {
+  GSeams::Stage().PreLoadNpc();
+  GSeams::Battle().BattleFieldPreLoad();
+}
+
+void GModeGameBase::PreLoadOpenFieldNpcGroup() { GSeams::Stage().PreLoadOpenFieldNpcGroup(); }
+
+void GModeGameBase::PreLoadCinema() { GSeams::Stage().PreLoadCinema(); }
+
+void GModeGameBase::PreLoadEnv() {
+  GUserDataMgr* user = GUserDataMgr::Get();
+  const DBC_Field* field = user ? user->GetFieldTable() : nullptr;
+  if (!field || field->MapENV.empty()) return;
+  Instantiate(GPathUtil::Get()->BuildEnvPath(field->MapENV));
+}
+
+void GModeGameBase::InitCutScene() {
+  // PENDING-CUTSCENE
+}

@@ -1,0 +1,20 @@
+#include "startup/modes/GModeIntroMovie.h"
+
+#include "core/GTaskMgr.h"
+
+void GModeIntroMovie::OnBegin(const std::any& customData) {
+  GModeGameBase::OnBegin(customData);
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, nullptr);
+  if (!group) return;
+  group->Begin();
+  group->Play([this] { OnTaskComplete(); });
+}
+
+void GModeIntroMovie::OnTaskComplete() {
+  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+}
+
+void GModeIntroMovie::OnEnd() {
+  GModeGameBase::OnEnd();
+  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+}

@@ -1,0 +1,155 @@
+#include "startup/modes/GModeOpenField.h"
+
+#include "account/GDPCtrl.h"
+#include "account/GTapjoyIndicatorStartOpen.h"
+#include "account/GTapjoyMgr.h"
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "core/GTaskMgr.h"
+#include "core/GTask_ExecuteFunc.h"
+#include "engine/tween/Tweens.h"
+#include "masterdata/tables/DBC_Quest.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/GQuestData.h"
+#include "player/GUserDataMgr.h"
+#include "player/badges/NewMarkType.h"
+#include "player/items/GItemMgr.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/modes/GTask_AssetBundleLoadingField.h"
+#include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
+#include "startup/modes/GTask_OpenFieldStart.h"
+#include "player/badges/GNewMarkMgr.h"
+#include "player/badges/GRewardNotifyMgr.h"
+#include "world/monsters/GMonsterPool.h"
+#include "world/npcs/GNpcPool.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+std::shared_ptr<GTask_Base> Hook(std::function<void()> f) {
+  return std::make_shared<GTask_ExecuteFunc>(std::vector<std::function<void()>>{std::move(f)});
+}
+}  // namespace
+
+void GModeOpenField::OnBegin(const std::any& customData) {
+  GModeGameBase::OnBegin(customData);
+  GSeams::Effects().FontAnimationModeStart();
+  GSeams::SocialWindows().ChatBalloonModeStart();
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
+  if (!group) return;
+  group->Begin();
+  GUserDataMgr* user = GUserDataMgr::Get();
+  group->AddTaskAtLast(
+      std::make_shared<GTask_AssetBundleLoadingField>(user ? user->GetCurrentField() : 0, eModeType::OpenField));
+  group->AddTaskAtLast(Hook([this] { PreLoadEnv(); }));
+  group->AddTaskAtLast(Hook([this] { PreLoadFSM(); }));
+  group->AddTaskAtLast(Hook([this] { PreLoadOpenFieldNpcGroup(); }));
+  group->AddTaskAtLast(Hook([this] { PreLoadCinema(); }));
+  group->AddTaskAtLast(std::make_shared<GTask_AssetBundleTutorialCinemaLoadingField>());
+  group->AddTaskAtLast(Hook([this] { InitCutScene(); }));
+  group->AddTaskAtLast(std::make_shared<GTask_OpenFieldStart>());
+  group->AddTaskAtLast(Hook([this] { PreLoadUI(); }));
+  group->Play([this] { OnTaskComplete(); });
+}
+
+void GModeOpenField::Update() { GSeams::NoticePopups().Update(); }
+
+void GModeOpenField::PreLoadCinema() {
+  GModeGameBase::PreLoadCinema();
+  GSeams::Tutorial().PreLoadCinema();
+}
+
+void GModeOpenField::OnTaskComplete() {
+  GSeams::WorldObjects().InitTouch(true);
+  if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
+  GSeams::HUD().Show();
+  OpenContentUI();
+  GUserDataMgr* user = GUserDataMgr::Get();
+  if (const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData(); avatar && user)
+    user->SetCurrentLevExp(avatar->Level, avatar->Exp);
+  if (GItemMgr* items = GItemMgr::Get()) items->SetInit();
+  GSeams::Battle().AutoPlayOnModeChange(eModeType::OpenField);
+  if (user) user->ShowAttendance();
+  GTapjoyIndicatorStartOpen::Indicate();
+  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+}
+
+void GModeOpenField::OpenContentUI() {
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  if (!modes) return;
+  switch (modes->GetOldMode()) {
+    case eModeType::RaidField: GSeams::Stage().OpenRaidMenu(); break;
+    case eModeType::TrainField: GSeams::Windows().ShowWindow("GUIWindowTrainMode", {}); break;
+    case eModeType::WeekdayField: GSeams::Windows().FadeUI("GUIWindowDailyDungeon", {}); break;
+    case eModeType::ArenaField: GSeams::Windows().FadeUI("GUIWindowArena", {}); break;
+    default: break;
+  }
+}
+
+void GModeOpenField::OnModeStart() {
+  GModeGameBase::OnModeStart();
+  OnPreviewNotification();
+  ContinueQuest();
+  GSeams::StageWindows().AutoMoveExec();
+  GSeams::WorldObjects().AutoMoveToSomeOne();
+  if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Membership);
+  GSeams::Stage().InitMissionNewMark();
+  GSeams::Battle().AutoPlayShowEndType();
+}
+
+void GModeOpenField::OnPreviewNotification() {
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  if (!modes || modes->GetOldMode() != eModeType::CharacterSelect) return;
+  GSeams::NoticePopups().AddPlacement();
+  DPLoginType login = GDPCtrl::Get()->GetLoginType();
+  if (login == DPLoginType::DPLoginTypeGuest || login == DPLoginType::DPLoginTypeDefault)
+    GSeams::NoticePopups().AddAccountInfo();
+}
+
+void GModeOpenField::ContinueQuest() {
+  GStageSeam& stage = GSeams::Stage();
+  GQuestData quest;
+  const bool active = stage.GetActiveQuest(quest);
+  if (active && quest.CompleteStatus == 0) {
+    stage.SetAutoStateExec(false);
+    return;
+  }
+  if (active) {
+    stage.SetQuestData(quest);
+    const DBC_Quest* row = DBC_Quest::GetById(quest.QuestId);
+    if (!row) {
+      GLog::LogWarning("Wrong Quest contain now");
+      return;
+    }
+    GUserDataMgr* user = GUserDataMgr::Get();
+    if (!user || row->OpenFieldID != user->GetCurrentField()) {
+      stage.SetAutoStateExec(false);
+      return;
+    }
+  }
+  stage.ProgressCurrentQuest();
+  if (stage.GetAutoStateExec()) stage.OnQuestStateExec();
+  stage.SetAutoStateExec(false);
+}
+
+void GModeOpenField::OnEnd() {
+  GModeGameBase::OnEnd();
+  GLocalPlayerSeam& avatar = GSeams::LocalPlayer();
+  avatar.MoveStop(true);
+  avatar.SetPhaseStart(false);
+  GSeams::Stage().ClearDialogNpc();
+  GSeams::GameCamera().Reset();
+  if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
+  GSeams::Battle().RemoveAllTweeners();
+  GSeams::Battle().RemoveAllProjectiles();
+  GSeams::Battle().AutoPlayForceClosePopupDiactive();
+  GSeams::UIFx().ClearFx();
+  GSeams::Sound().DestroyPool();
+  GSeams::Effects().Clear();
+  if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
+  if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
+  if (GRewardNotifyMgr* rewards = GRewardNotifyMgr::Get()) rewards->ClearRefreshAction();
+  engine::Tweens::KillAll();
+  GTapjoyMgr::Get()->ClearPlacement();
+  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+}

@@ -1,0 +1,307 @@
+#pragma once
+// Recording stand-ins for the subsystems the game modes and the launcher reach
+// through the seam ledger: each call is written as one line ("Camera.Reset",
+// "HUD.EndMode OpenField") into one shared log, in call order, so that a test
+// reads the sequence of a mode change or of a start-up step. Bind() binds all
+// of them; what they answer (the avatar, the active quest, the cinema lists)
+// is set on their fields.
+//
+// The loading page opens and closes by hand unless `autoOpen` is set: a test
+// sees the change wait for it, then calls OpenPage()/ClosePage().
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GProgressPrint.h"
+#include "core/GSeams.h"
+#include "masterdata/types/Type_Socket.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/GQuestData.h"
+#include "startup/eModeType.h"
+
+namespace startuptest {
+
+using Log = std::vector<std::string>;
+
+struct LoadingPages : GLoadingSeam {
+  explicit LoadingPages(Log* l) : log(l) {}
+  void LoadingStart(std::function<void()> onStart) override {
+    log->push_back("Loading.Start");
+    pendingOpen = std::move(onStart);
+    if (autoOpen) OpenPage();
+  }
+  void LoadingEnd(std::function<void()> onEnd) override {
+    log->push_back("Loading.End");
+    pendingClose = std::move(onEnd);
+    if (autoOpen || !pageUp) ClosePage();
+  }
+  std::shared_ptr<GProgressPrint> GetProgressBegin() override {
+    return std::make_shared<GProgressPrint>([this](GProgressPrint*, float v) { progress.push_back(v); }, 0.0f, 0.8f);
+  }
+  void EndProgressFinish() override { log->push_back("Loading.EndProgressFinish"); }
+  void ProgressBarReset() override { log->push_back("Loading.ProgressBarReset"); }
+  // The page is up: the change goes on.
+  bool OpenPage() {
+    if (!pendingOpen) return false;
+    pageUp = true;
+    auto f = std::move(pendingOpen);
+    pendingOpen = nullptr;
+    f();
+    return true;
+  }
+  bool ClosePage() {
+    if (!pendingClose) return false;
+    pageUp = false;
+    auto f = std::move(pendingClose);
+    pendingClose = nullptr;
+    f();
+    return true;
+  }
+  Log* log;
+  bool autoOpen = true;
+  bool pageUp = false;
+  std::function<void()> pendingOpen, pendingClose;
+  std::vector<float> progress;
+};
+
+struct Camera : GGameCameraSeam {
+  explicit Camera(Log* l) : log(l) {}
+  void OnChangeModeStart() override { log->push_back("Camera.OnChangeModeStart"); }
+  void OnChangeModeEnd() override { log->push_back("Camera.OnChangeModeEnd"); }
+  void Reset() override { log->push_back("Camera.Reset"); }
+  void SetEnableCamera(bool on, engine::GameObject* setter, int order) override {
+    log->push_back(std::string("Camera.SetEnableCamera ") + (on ? "on " : "off ") +
+                   (setter ? setter->GetName() : std::string("none")) + " " + std::to_string(order));
+  }
+  void RestoreCameraStete(engine::GameObject* setter) override {
+    log->push_back("Camera.RestoreCameraStete " + (setter ? setter->GetName() : std::string("none")));
+  }
+  void SetManagerActive(bool active) override { log->push_back(std::string("Camera.SetManagerActive ") + (active ? "on" : "off")); }
+  void StartWatchingCamera(Type_Socket source, Type_Socket target, float speed, float distance) override {
+    log->push_back("Camera.StartWatchingCamera " + ToString(source) + " " + ToString(target) + " " +
+                   std::to_string(static_cast<int>(speed)) + " " + std::to_string(static_cast<int>(distance)));
+  }
+  void SetFieldCameraInfo(const DBC_Field*) override { log->push_back("Camera.SetFieldCameraInfo"); }
+  Log* log;
+};
+
+struct Music : GBgmSeam {
+  explicit Music(Log* l) : log(l) {}
+  void OnSceneLoadComplete() override { log->push_back("Bgm.OnSceneLoadComplete"); }
+  Log* log;
+};
+
+struct Sound : GSoundSeam {
+  explicit Sound(Log* l) : log(l) {}
+  void PreLoad() override { log->push_back("Sound.PreLoad"); }
+  void DestroyPool() override { log->push_back("Sound.DestroyPool"); }
+  Log* log;
+};
+
+struct Effects : GEffectSeam {
+  explicit Effects(Log* l) : log(l) {}
+  void Clear() override { log->push_back("Effects.Clear"); }
+  void FontAnimationModeStart() override { log->push_back("Effects.FontAnimationModeStart"); }
+  Log* log;
+};
+
+struct World : GWorldObjectSeam {
+  explicit World(Log* l) : log(l) {}
+  void ClearSectors() override { log->push_back("World.ClearSectors"); }
+  void InitTouch(bool openField) override { log->push_back(std::string("World.InitTouch ") + (openField ? "open" : "battle")); }
+  void AutoMoveToSomeOne() override { log->push_back("World.AutoMoveToSomeOne"); }
+  void InitCharacterLightForUI() override { log->push_back("World.InitCharacterLightForUI"); }
+  Log* log;
+};
+
+// The avatar: absent unless `exists`; its creation data arrives when a test
+// clears `waiting` (or sets arriveAfterFrames).
+struct Avatar : GLocalPlayerSeam {
+  explicit Avatar(Log* l) : log(l) {}
+  const GPlayerData* GetPlayerData() override { return exists ? &data : nullptr; }
+  uint32_t GetPlayerId() override { return exists ? playerId : 0; }
+  bool Exists() override { return exists; }
+  bool IsSafeObjectData() override { return exists && hasData; }
+  uint64_t GetObjectID() override { return objectId; }
+  void SetForceMoveStop(bool stop) override { log->push_back(std::string("Avatar.SetForceMoveStop ") + (stop ? "on" : "off")); }
+  void OnModeEnd() override { log->push_back("Avatar.OnModeEnd"); }
+  void MoveStop(bool force) override { log->push_back(std::string("Avatar.MoveStop ") + (force ? "forced" : "")); }
+  void SetPhaseStart(bool v) override { log->push_back(std::string("Avatar.SetPhaseStart ") + (v ? "on" : "off")); }
+  void SetWaitCreatePacket() override {
+    log->push_back("Avatar.SetWaitCreatePacket");
+    waiting = true;
+  }
+  bool IsWaitCreatePacket() override { return waiting; }
+  void OnModeChange() override { log->push_back("Avatar.OnModeChange"); }
+  void ShowShadow(bool show) override { log->push_back(std::string("Avatar.ShowShadow ") + (show ? "on" : "off")); }
+  Log* log;
+  bool exists = false;
+  bool hasData = false;
+  bool waiting = false;
+  uint64_t objectId = 0;
+  uint32_t playerId = 0;
+  GPlayerData data;
+};
+
+struct Tutorial : GTutorialSeam {
+  explicit Tutorial(Log* l) : log(l) {}
+  bool IsPlayedBattleTutorial() override { return played; }
+  void SetSkipEnable(bool on) override { log->push_back(std::string("Tutorial.SkipEnable ") + (on ? "on" : "off")); }
+  void SkipCurrentTutorial() override { log->push_back("Tutorial.SkipCurrentTutorial"); }
+  void Event_ModeIn(const std::string& mode) override { log->push_back("Tutorial.ModeIn " + mode); }
+  void Event_ModeOut(const std::string& mode) override { log->push_back("Tutorial.ModeOut " + mode); }
+  void ClearFrames() override { log->push_back("Tutorial.ClearFrames"); }
+  void PreLoadFrame(const std::string& name) override { log->push_back("Tutorial.PreLoadFrame " + name); }
+  void PreLoadCinema() override { log->push_back("Tutorial.PreLoadCinema"); }
+  std::vector<std::string> GetPreLoadScene() override { return cinemas; }
+  Log* log;
+  bool played = true;
+  std::vector<std::string> cinemas;
+};
+
+struct Battle : GBattleSeam {
+  explicit Battle(Log* l) : log(l) {}
+  void RemoveAllTweeners() override { log->push_back("Battle.RemoveAllTweeners"); }
+  void RemoveAllProjectiles() override { log->push_back("Battle.RemoveAllProjectiles"); }
+  void EndTarget() override { log->push_back("Battle.EndTarget"); }
+  void AutoSpellAiOnModeEnd() override { log->push_back("Battle.AutoSpellAiOnModeEnd"); }
+  void BattleFieldPreLoad() override { log->push_back("Battle.BattleFieldPreLoad"); }
+  void AutoPlayOnModeChange(eModeType m) override { log->push_back("Battle.AutoPlayOnModeChange " + ToString(m)); }
+  void AutoPlayShowEndType() override { log->push_back("Battle.AutoPlayShowEndType"); }
+  void AutoPlayForceClosePopupDiactive() override { log->push_back("Battle.AutoPlayForceClosePopupDiactive"); }
+  Log* log;
+};
+
+struct Stage : GStageSeam {
+  explicit Stage(Log* l) : log(l) {}
+  void ClearPhaseFrames() override { log->push_back("Stage.ClearPhaseFrames"); }
+  void PreLoadNpc() override { log->push_back("Stage.PreLoadNpc"); }
+  void PreLoadOpenFieldNpcGroup() override { log->push_back("Stage.PreLoadOpenFieldNpcGroup"); }
+  void PreLoadCinema() override { log->push_back("Stage.PreLoadCinema"); }
+  std::vector<std::string> GetPreLoadScene() override { return cinemas; }
+  int32_t GetBossIndex() override { return bossIndex; }
+  void DestroyCommonStageEntry() override { log->push_back("Stage.DestroyCommonStageEntry"); }
+  void OpenRaidMenu() override { log->push_back("Stage.OpenRaidMenu"); }
+  void InitMissionNewMark() override { log->push_back("Stage.InitMissionNewMark"); }
+  bool GetActiveQuest(GQuestData& out) override {
+    if (!hasQuest) return false;
+    out = quest;
+    return true;
+  }
+  bool GetAutoStateExec() override { return autoStateExec; }
+  void SetAutoStateExec(bool v) override { autoStateExec = v; }
+  void SetQuestData(const GQuestData& q) override { log->push_back("Stage.SetQuestData " + std::to_string(q.QuestId)); }
+  void ProgressCurrentQuest() override { log->push_back("Stage.ProgressCurrentQuest"); }
+  void OnQuestStateExec() override { log->push_back("Stage.OnQuestStateExec"); }
+  void ClearDialogNpc() override { log->push_back("Stage.ClearDialogNpc"); }
+  Log* log;
+  std::vector<std::string> cinemas;
+  int32_t bossIndex = 0;
+  bool hasQuest = false;
+  GQuestData quest;
+  bool autoStateExec = false;
+};
+
+struct HUD : GHUDSeam {
+  explicit HUD(Log* l) : log(l) {}
+  void LoadRes(eModeType m) override { log->push_back("HUD.LoadRes " + ToString(m)); }
+  void EndMode(eModeType m) override { log->push_back("HUD.EndMode " + ToString(m)); }
+  void Show() override { log->push_back("HUD.Show"); }
+  void PreLoadHeadupUI() override { log->push_back("HUD.PreLoadHeadupUI"); }
+  Log* log;
+};
+
+struct Windows : GWindowSeam {
+  explicit Windows(Log* l) : log(l) {}
+  void ShowWindow(std::string_view w, const ObjectArray&) override { log->push_back("Windows.Show " + std::string(w)); }
+  void CloseWindow(std::string_view w) override { log->push_back("Windows.Close " + std::string(w)); }
+  void FadeUI(std::string_view w, const ObjectArray&) override { log->push_back("Windows.FadeUI " + std::string(w)); }
+  Log* log;
+};
+
+struct UIFx : GUIFxSeam {
+  explicit UIFx(Log* l) : log(l) {}
+  void ClearFx() override { log->push_back("UIFx.ClearFx"); }
+  void DestroyManager() override { log->push_back("UIFx.DestroyManager"); }
+  Log* log;
+};
+
+struct Notices : GNoticePopupSeam {
+  explicit Notices(Log* l) : log(l) {}
+  void AddPlacement() override { log->push_back("Notices.AddPlacement"); }
+  void AddAccountInfo() override { log->push_back("Notices.AddAccountInfo"); }
+  void Update() override { ++updates; }
+  Log* log;
+  int updates = 0;
+};
+
+struct StageWindows : GStageWindowSeam {
+  explicit StageWindows(Log* l) : log(l) {}
+  void AutoMoveExec() override { log->push_back("StageWindows.AutoMoveExec"); }
+  void ShowStageBossName(int32_t boss, float duration) override {
+    log->push_back("StageWindows.ShowStageBossName " + std::to_string(boss) + " " + std::to_string(static_cast<int>(duration)));
+  }
+  Log* log;
+};
+
+struct SocialWindows : GSocialWindowsSeam {
+  explicit SocialWindows(Log* l) : log(l) {}
+  void ChatBalloonModeStart() override { log->push_back("ChatBalloons.ModeStart"); }
+  Log* log;
+};
+
+// Every stand-in above over one log.
+struct StandIns {
+  Log log;
+  std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
+  std::shared_ptr<Camera> camera = std::make_shared<Camera>(&log);
+  std::shared_ptr<Music> music = std::make_shared<Music>(&log);
+  std::shared_ptr<Sound> sound = std::make_shared<Sound>(&log);
+  std::shared_ptr<Effects> effects = std::make_shared<Effects>(&log);
+  std::shared_ptr<World> world = std::make_shared<World>(&log);
+  std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>(&log);
+  std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
+  std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
+  std::shared_ptr<Stage> stage = std::make_shared<Stage>(&log);
+  std::shared_ptr<HUD> hud = std::make_shared<HUD>(&log);
+  std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
+  std::shared_ptr<UIFx> uifx = std::make_shared<UIFx>(&log);
+  std::shared_ptr<Notices> notices = std::make_shared<Notices>(&log);
+  std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
+  std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
+
+  void Bind() {
+    GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(loading));
+    GSeams::Bind(std::static_pointer_cast<GGameCameraSeam>(camera));
+    GSeams::Bind(std::static_pointer_cast<GBgmSeam>(music));
+    GSeams::Bind(std::static_pointer_cast<GSoundSeam>(sound));
+    GSeams::Bind(std::static_pointer_cast<GEffectSeam>(effects));
+    GSeams::Bind(std::static_pointer_cast<GWorldObjectSeam>(world));
+    GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));
+    GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
+    GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
+    GSeams::Bind(std::static_pointer_cast<GStageSeam>(stage));
+    GSeams::Bind(std::static_pointer_cast<GHUDSeam>(hud));
+    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
+    GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(uifx));
+    GSeams::Bind(std::static_pointer_cast<GNoticePopupSeam>(notices));
+    GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
+    GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(socialWindows));
+  }
+  // The lines of the log that start with one of the prefixes, in order.
+  Log Only(std::initializer_list<std::string> prefixes) const {
+    Log out;
+    for (const std::string& line : log)
+      for (const std::string& p : prefixes)
+        if (line.rfind(p, 0) == 0) {
+          out.push_back(line);
+          break;
+        }
+    return out;
+  }
+};
+
+}  // namespace startuptest
