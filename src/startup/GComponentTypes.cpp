@@ -4,6 +4,7 @@
 #include "masterdata/store/DesignDataInfo.h"
 #include "startup/GAssetBundleInfo.h"
 #include "startup/GGlobalPool.h"
+#include "startup/GLauncherGameMgr.h"
 #include "startup/GPrefabAsyncLoaderMgr.h"
 #include "startup/GPrefabPath.h"
 #include "startup/GPrefabPathCollector.h"
@@ -20,6 +21,7 @@ void RegisterStartupComponentTypes() {
   engine::RegisterComponent<GAssetBundleInfo>("GAssetBundleInfo");
   engine::RegisterComponent<GPrefabPathCollector>("GPrefabPathCollector");
   engine::RegisterComponent<DesignDataInfo>("DesignDataInfo");
+  engine::RegisterComponent<GLauncherGameMgr>("GLauncherGameMgr");
   engine::RegisterComponent<GResourceID>("GResourceID");
   engine::RegisterComponent<GResourceLinker>("GResourceLinker");
 }

@@ -26,7 +26,7 @@ GLauncherGameMgr* GLauncherGameMgr::Get() {
   return found;
 }
 
-void GLauncherGameMgr::Start() {
+void GLauncherGameMgr::Awake() {
   _instance.Reset(this);
   for (auto* panel : {&m_GoogleBI, &m_TulvoBI, &m_DorlaBI, &m_Title, &m_Login, &m_Patch})
     if (engine::GameObject* go = panel->Get()) go->SetActive(false);

@@ -46,7 +46,7 @@ class GLauncherGameMgr : public engine::Behaviour {
 
   static GLauncherGameMgr* Get();
 
-  void Start() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
