@@ -22,11 +22,10 @@ constexpr uint32_t kSelectedPlayer = 4242;
 
 int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 
-class AutoReconnectTest : public nettest::WebLoginTestBase, public GWorldObjectSeam, public GWindowSeam {
+class AutoReconnectTest : public nettest::WebLoginTestBase, public GWindowSeam {
  protected:
   void SetUp() override {
     WebLoginTestBase::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWorldObjectSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     testsupport::UseInstantMode(eModeType::CharacterSelect)->onBegin = [this](const std::any&) {
       record.push_back("ChangeMode CharacterSelect");
@@ -38,8 +37,8 @@ class AutoReconnectTest : public nettest::WebLoginTestBase, public GWorldObjectS
     ASSERT_TRUE(testsupport::EnterInstantMode(m));
     record.clear();
   }
-  // The world is freed (the mode manager's CleanupRes clears the objects once).
-  void Clear(bool) override { record.push_back("CleanupRes"); }
+  // The world is freed: the mode manager's CleanupRes first skips a running tutorial.
+  void SkipCurrentTutorial() override { record.push_back("CleanupRes"); }
   // The reconnection window (the wait window comes and goes too).
   void ShowWindow(std::string_view window, const ObjectArray&) override {
     if (window == GAutoReconnectMgr::kWindowName) record.push_back("ShowWindow");

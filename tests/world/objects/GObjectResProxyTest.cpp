@@ -14,6 +14,7 @@
 #include "world/objects/GObjectResProxy.h"
 #include "world/objects/GUnitRes.h"
 #include "world/players/GOtherPlayer.h"
+#include "support/InstantModes.h"
 
 namespace {
 
@@ -155,6 +156,8 @@ TEST_F(GObjectResProxyTest, TheModelFollowsTheObjectType) {
       {ObjectGuid(8, 3999, HighId::UnitMinion), ResLoadState::None, "", "DBC_Spell_Minion not find 3999"},
       {ObjectGuid::GetPetId(9, 1), ResLoadState::None, "", "AllocItem not support Type Pet"},
   };
+  // In a field (no mode change running), NPC models load asynchronously.
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   for (const Case& c : cases) {
     m_console->Clear();
     GObject* o = MakeObject(c.id);
