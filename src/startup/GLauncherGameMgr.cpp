@@ -48,7 +48,7 @@ void GLauncherGameMgr::OnEnable() { GSeams::GameCamera().SetEnableCamera(false, 
 void GLauncherGameMgr::OnDisable() { GSeams::GameCamera().RestoreCameraStete(gameObject()); }
 
 void GLauncherGameMgr::Gamelaunched() {
-  if (GGameSetting::m_bInitialization) return;
+  if (GGameSetting::Current().m_bInitialization) return;
   GTapjoyMgr::Get()->Connect();
   PreLoadShader();
   engine::Handheld::SetActivityIndicatorStyle(engine::AndroidActivityIndicatorStyle::Small);

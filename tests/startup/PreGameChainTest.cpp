@@ -65,7 +65,6 @@ class PreGameChainTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     EnableLog();
-    GGameSetting::m_bInitialization = false;
     m_content = std::make_unique<testsupport::TempDir>();
     m_site = std::make_unique<testsupport::TempDir>();
     // The master-data bundle: the template "Table/Table" and its database.
@@ -94,7 +93,6 @@ class PreGameChainTest : public testsupport::EngineTest {
     StartProcess();
   }
   void TearDown() override {
-    GGameSetting::m_bInitialization = false;
     GAssetBundleUrl::SetRootUrl(GAssetBundleUrl::kDefaultRoot);
     EngineTest::TearDown();
   }
@@ -132,7 +130,6 @@ class PreGameChainTest : public testsupport::EngineTest {
   // The process ends and starts again on the same device.
   void Relaunch() {
     RestartEngine();
-    GGameSetting::m_bInitialization = false;
     StartProcess();
   }
   void Launch() {
@@ -174,7 +171,7 @@ TEST_F(PreGameChainTest, WithoutNetworkOnlyTheAlertShowsAndItsOKQuits) {
   Launch();
   Step(3);
   EXPECT_EQ(TopAlert(), "메세지 / 네트워크에 연결된 상태가 아닙니다. 게임을 종료 합니다.");
-  EXPECT_FALSE(GGameSetting::m_bInitialization);
+  EXPECT_FALSE(GGameSetting::Current().m_bInitialization);
   EXPECT_FALSE(GMainModeMgr::IsSafe());
   EXPECT_TRUE(m_offers->connectKeys().empty());
   EXPECT_EQ(m_server->TotalRequests(), 0);
@@ -190,7 +187,7 @@ TEST_F(PreGameChainTest, AFirstLaunchRunsTheBrandScreensVersionCheckTitleAndPatc
   Launch();
   Step();
   // The one-time initialisation ran and the Login mode began with the brand screens.
-  EXPECT_TRUE(GGameSetting::m_bInitialization);
+  EXPECT_TRUE(GGameSetting::Current().m_bInitialization);
   EXPECT_EQ(m_offers->connectKeys(), std::vector<std::string>{"chain-key"});
   EXPECT_TRUE(engine::SoftKeyboard::IsInstalled());
   EXPECT_EQ(GMainModeMgr::Get()->GetCurrentMode(), eModeType::Login);
