@@ -75,7 +75,7 @@ TEST_F(GObjectMgrTest, AMonsterGoesThroughItsLifeCycleAndIsReusedFromItsPool) {
   EXPECT_EQ(m->GetObjectRes()->GetLoadState(), ResLoadState::None);
   EXPECT_EQ(model->GetOwner(), nullptr);
   EXPECT_EQ(model->Calls(), (std::vector<std::string>{"Create", "OnAllocItem", "SetVisible false", "SetOwner",
-                                                      "OnCreateResource", "SetVisible true", "OnFreeItem"}));
+                                                      "OnCreateResource", "SetVisible true", "OnFreeItem", "Reset"}));
 
   // Another monster of the same table id takes the same object and the same model.
   const uint64_t second = ObjectGuid::GetMonsterId(2, 2002).Full;

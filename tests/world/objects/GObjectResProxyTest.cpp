@@ -131,7 +131,8 @@ TEST_F(GObjectResProxyTest, AModelGivenBackWhileItLoadsGoesStraightBackToItsPool
   std::vector<std::string> assassin;
   for (const auto& line : RecordingRes::Log())
     if (line.rfind("Assassin.", 0) == 0) assassin.push_back(line);
-  EXPECT_EQ(assassin, (std::vector<std::string>{"Assassin.Create", "Assassin.OnAllocItem", "Assassin.OnFreeItem"}));
+  EXPECT_EQ(assassin, (std::vector<std::string>{"Assassin.Create", "Assassin.OnAllocItem", "Assassin.OnFreeItem",
+                                                 "Assassin.Reset"}));
 
   // Once a job's model is cached the answer comes inside the request.
   EXPECT_TRUE(res->AllocItem());
