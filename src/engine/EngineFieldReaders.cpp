@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ObjFile.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -236,6 +237,17 @@ bool FieldReader<std::shared_ptr<AnimationClip>>::Read(std::shared_ptr<Animation
   if (clip->name.empty()) return ctx.Fail("a clip needs a name");
   if (!(clip->length >= 0)) return ctx.Fail("a clip's length cannot be negative");
   out = std::move(clip);
+  return true;
+}
+
+bool FieldReader<std::shared_ptr<Shader>>::Read(std::shared_ptr<Shader>& out, const json::value& v,
+                                                TemplateReadContext& ctx) {
+  if (v.is_null()) {
+    out.reset();
+    return true;
+  }
+  if (!v.is_string() || v.get_string().empty()) return ctx.Fail("expected a shader name, got " + detail::Describe(v));
+  out = Shader::Find(std::string_view(v.get_string().data(), v.get_string().size()));
   return true;
 }
 

@@ -31,6 +31,7 @@
 //                            object as JSON (one material per path), or
 //                            {"shader": name(, "name", "renderQueue", "keywords",
 //                            "floats", "colors", "vectors", "textures")}
+//   std::shared_ptr<Shader>  null, or the shader's name ("Hidden/Blur")
 //   std::shared_ptr<Mesh>    {"$asset": path} of a text asset holding an OBJ file
 //                            (one mesh per path), or {"vertices": [[x, y, z]...],
 //                            "triangles": [...] | "subMeshes": [[...]...](, "name",
@@ -352,6 +353,11 @@ class AnimationClip;
 class AnimationCurve;
 class Material;
 class Mesh;
+class Shader;
+template <>
+struct FieldReader<std::shared_ptr<Shader>> {
+  static bool Read(std::shared_ptr<Shader>& out, const boost::json::value& v, TemplateReadContext& ctx);
+};
 template <>
 struct FieldReader<AnimationCurve> {
   static bool Read(AnimationCurve& out, const boost::json::value& v, TemplateReadContext& ctx);

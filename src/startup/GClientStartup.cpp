@@ -5,6 +5,7 @@
 #include "account/AccountComponentTypes.h"
 #include "core/GSeams.h"
 #include "player/PlayerComponentTypes.h"
+#include "presentation/PresentationComponentTypes.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
@@ -24,6 +25,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterUIComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
+  RegisterPresentationComponentTypes();
 }
 
 void GClientStartup::Run() {

@@ -7,4 +7,7 @@ class GSEvent_Invisibility : public GSEvent_Base {
  public:
   float GhostSpeed = 0;
   float GhostLowLimit = 1;
+  G_SEVENT_CLONE(GSEvent_Invisibility)
+
+  BOOST_DESCRIBE_CLASS(GSEvent_Invisibility, (GSEvent_Base), (GhostSpeed, GhostLowLimit), (), ())
 };

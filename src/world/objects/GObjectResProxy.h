@@ -144,14 +144,15 @@ class GObjectResProxy {
   ResLoadState GetLoadState() const { return m_LoadState; }
   bool HasBackupState(ResState state) const { return m_ResStateBackup.count(state) != 0; }
   const std::any* GetBackupState(ResState state) const;
+  // Takes a model made at once (also one a tool or a test holds already):
+  // LoadComplete, or false when there is none.
+  bool TakeSyncModel(GObjectRes* model);
 
  private:
   void AddBackupState(ResState state, std::any newInfo);
   void RemoveBackupState(ResState state) { m_ResStateBackup.erase(state); }
   void ApplyBackupState();
   void ApplyAnimInfo(const GAnimPlayInfo& info);
-  // Takes a model made at once: LoadComplete, or false when there is none.
-  bool TakeSyncModel(GObjectRes* model);
   std::string OwnerName() const;
 
   GObject* m_Owner = nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+// What the signal cues ask of the sound manager: whether sounds are on,
+// whether a world object's signal sounds may be heard now, playing a sound
+// template on it, stopping a source, pre-creating instances, and the
+// behaviour that runs the timed stops of looping signal sounds.
+//
+// The sound manager implements it and makes itself the player in force with
+// Set(this) while it lives (Set(nullptr) when it goes); until then Get()
+// answers a player with sounds off that plays nothing. Main thread only.
+
+#include <memory>
+
+#include "engine/Object.h"
+
+class GObject;
+class GSignal_SoundData;
+namespace engine {
+class AudioSource;
+class Behaviour;
+class ObjectTemplate;
+}  // namespace engine
+
+class GSoundPlayer {
+ public:
+  virtual ~GSoundPlayer() = default;
+
+  static GSoundPlayer& Get();
+  static void Set(GSoundPlayer* player);
+
+  // The sound switch (off: signal sound cues are not even queued).
+  virtual bool IsEnable();
+  // Whether the owner's signal sounds may be heard now (distance, limits).
+  virtual bool IsCanSignalPlay(GObject* owner);
+  // Plays the sound template on the owner at `volume`; the source, or none.
+  virtual engine::Ref<engine::AudioSource> PlaySignalSound(GObject* owner,
+                                                           const std::shared_ptr<engine::ObjectTemplate>& performer,
+                                                           bool loop, float volume);
+  virtual void Stop(const engine::Ref<engine::AudioSource>& audio);
+  // Pre-creates `count` instances of the signal's performer template when it
+  // has no pool yet.
+  virtual void PreLoad(const GSignal_SoundData& signal, int count);
+  // The behaviour on which timed stops run (the sound manager's own); null: none.
+  virtual engine::Behaviour* GetRoutineHost();
+};
