@@ -1,6 +1,7 @@
 #include "core/ExtensionsClass.h"
 
 #include "engine/GameObject.h"
+#include "ui/framework/eNOTIFY_MSG.h"
 #include "ui/framework/GUIWndBase.h"
 
 namespace ExtensionsClass {

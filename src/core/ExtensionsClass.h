@@ -9,11 +9,13 @@
 // running before the next frame, or the sender object is gone, nothing is
 // delivered. Each notification travels on its own.
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/ObjectArray.h"
 #include "engine/Routine.h"
-#include "ui/framework/eNOTIFY_MSG.h"
+
+enum class eNOTIFY_MSG : int32_t;  // ui/framework/eNOTIFY_MSG.h
 
 namespace engine {
 class Behaviour;

@@ -1,5 +1,7 @@
 #include "core/GLocalFile.h"
 
+#include "net/protocol/ProtoJson.h"
+
 #include <algorithm>
 
 #include "core/GLog.h"
@@ -86,3 +88,22 @@ bool GLocalFile::Delete(std::string_view filename) {
 }
 
 void GLocalFile::WarnParse(const std::string& error) { GLog::LogWarning("{0}", error); }
+
+bool GLocalFile::SaveRecord(std::string_view filename, const protojson::Type& type, const void* data) {
+  std::string text;
+  protojson::WriteRecord(text, static_cast<const protojson::RecordType&>(type), data, protojson::WriteOptions{});
+  return SaveText(filename, text);
+}
+
+bool GLocalFile::LoadRecord(std::string_view filename, const protojson::Type& type, void* fresh) {
+  std::optional<std::string> text = LoadText(filename);
+  if (!text) return false;
+  std::string error;
+  switch (protojson::ReadRecord(*text, static_cast<const protojson::RecordType&>(type), fresh, &error)) {
+    case protojson::ReadStatus::Record: return true;
+    case protojson::ReadStatus::NoRecord: return false;
+    case protojson::ReadStatus::Error: break;
+  }
+  WarnParse(error);
+  return false;
+}

@@ -20,7 +20,13 @@
 #include <string>
 #include <string_view>
 
-#include "net/protocol/ProtoJson.h"
+// The message-body codec (net/protocol/ProtoJson.h), whose record kinds the
+// callers of Save and Load bring along.
+namespace protojson {
+class Type;
+template <class T>
+struct TypeHolder;
+}  // namespace protojson
 
 class GLocalFile {
  public:
@@ -32,24 +38,16 @@ class GLocalFile {
   // Writes the record; false (with a warning) when that fails.
   template <class T>
   static bool Save(std::string_view filename, const T& data) {
-    return SaveText(filename, protojson::Write(data));
+    return SaveRecord(filename, protojson::TypeHolder<T>::Get(), &data);
   }
 
   // The saved record, or none: no file (silently), an unreadable, empty or
   // broken file (with a warning).
   template <class T>
   static std::optional<T> Load(std::string_view filename) {
-    std::optional<std::string> text = LoadText(filename);
-    if (!text) return std::nullopt;
     T out{};
-    std::string error;
-    switch (protojson::Read(*text, out, &error)) {
-      case protojson::ReadStatus::Record: return out;
-      case protojson::ReadStatus::NoRecord: return std::nullopt;
-      case protojson::ReadStatus::Error: break;
-    }
-    WarnParse(error);
-    return std::nullopt;
+    if (!LoadRecord(filename, protojson::TypeHolder<T>::Get(), &out)) return std::nullopt;
+    return out;
   }
 
   // Removes the file; true when no such file is left.
@@ -62,5 +60,9 @@ class GLocalFile {
   static std::optional<std::string> LoadText(std::string_view filename);
 
  private:
+  // The record steps over a record kind's description; `fresh` is a new record
+  // that Load fills (members missing from the file keep their values).
+  static bool SaveRecord(std::string_view filename, const protojson::Type& type, const void* data);
+  static bool LoadRecord(std::string_view filename, const protojson::Type& type, void* fresh);
   static void WarnParse(const std::string& error);
 };

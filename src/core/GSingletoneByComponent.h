@@ -7,16 +7,14 @@
 //
 // `GSingletoneByHost<T, Host>` holds the shared logic over the component class it
 // derives from: `engine::Behaviour` for GSingletoneByComponent, the object-template
-// pool for GSingletoneByPrefabPool, the world player for GSingletoneByPlayer.
+// pool for GSingletoneByPrefabPool (core/GSingletoneByPrefabPool.h), the world
+// player for GSingletoneByPlayer.
 // `Get()` returns null while the registry clears a lower destroy order, or when
 // the object template cannot be made.
 
 #include "core/GSingletoneAttribute.h"
 #include "core/GSingletoneMgr.h"
 #include "core/GSingletoneUtil.h"
-#include "engine/Engine.h"
-#include "startup/GPrefabPool.h"
-#include "startup/GPrefabTool.h"
 
 template <class T, class Host>
 class GSingletoneByHost : public Host, public GISingletone {
@@ -79,18 +77,6 @@ template <class T>
 class GSingletoneByComponent : public GSingletoneByHost<T, engine::Behaviour> {
  public:
   void Destroy() { this->RemoveUnlessKept(); }
-};
-
-// The template-pool singletons: an object-template pool (GPrefabPool) that is a
-// component singleton. Destroy destroys the pool's instances and, unless the
-// singleton is kept across scene loads, unregisters it.
-template <class T, class Host = GPrefabPool>
-class GSingletoneByPrefabPool : public GSingletoneByHost<T, Host> {
- public:
-  void Destroy() override {
-    Host::Destroy();
-    this->RemoveUnlessKept();
-  }
 };
 
 // Stand-in host of the player singleton until the world player is built: a

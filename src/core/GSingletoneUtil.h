@@ -7,12 +7,8 @@
 
 #include "core/GSingletoneAttribute.h"
 #include "core/GSingletoneMgr.h"
-#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/TypeName.h"
-
-// The object-template tool (startup/GPrefabTool.h); GSingletoneByComponent.h
-// brings in its definition for every user of the component singletons.
-class GPrefabTool;
 
 class GSingletoneUtil {
  public:
@@ -32,19 +28,26 @@ class GSingletoneUtil {
   // Finds the component singleton T in the loaded scenes or makes it: from the
   // object template of its attribute through the template tool, or as a new
   // scene object named after the class.
-  template <class T, class Tool = GPrefabTool>
+  template <class T>
   T* GetInstance();
 
   // A new scene object named after `name`, or after the class when the name is
-  // empty, under `parent` when one is given, carrying a new T (the template
-  // tool's CreateInstance; kept here for callers in the core).
-  template <class T, class Tool = GPrefabTool>
+  // empty, under `parent` when one is given, carrying a new T (what the
+  // template tool's CreateInstance does).
+  template <class T>
   static T* CreateInstance(engine::Transform* parent, const std::string& name) {
-    return Tool::template CreateInstance<T>(parent, name);
+    engine::GameObject* go = engine::GameObject::Create(name.empty() ? engine::ShortTypeName<T>() : name, parent);
+    return go->AddComponent<T>();
   }
 
  private:
   static void WarnClearStart(const std::string& className);
+  // The instance of the template at `path`, made by the template tool
+  // (startup/GPrefabTool); null when it cannot be made.
+  static engine::GameObject* AllocTemplate(const std::string& path);
+  // A template without the singleton's component: the instance goes, a warning says why.
+  static void RefuseTemplate(engine::GameObject* instance, const std::string& path, const std::string& typeName);
+  static void KeepAcrossLoads(engine::GameObject* go);
 };
 
 template <class T>
@@ -56,17 +59,19 @@ bool GSingletoneUtil::CheckException() {
   return false;
 }
 
-template <class T, class Tool>
+template <class T>
 T* GSingletoneUtil::GetInstance() {
   if (!CheckException<T>()) return nullptr;
   T* found = engine::GameObject::FindObjectOfType<T>();
   GSingletoneAttribute attr = GetAttributeInfo<T>();
   T* instance = nullptr;
   if (!found) {
-    if (attr.GetPrefabPath().empty())
-      instance = Tool::template CreateInstance<T>(nullptr, "");
-    else if (Tool* tool = Tool::Get())
-      instance = tool->template AllocPrefab<T>(attr.GetPrefabPath(), nullptr);
+    if (attr.GetPrefabPath().empty()) {
+      instance = CreateInstance<T>(nullptr, "");
+    } else if (engine::GameObject* go = AllocTemplate(attr.GetPrefabPath())) {
+      instance = go->GetComponent<T>();
+      if (!instance) RefuseTemplate(go, attr.GetPrefabPath(), engine::ShortTypeName<T>());
+    }
     // A template that could not be made: no instance, nothing registered.
     if (!instance) return nullptr;
     instance->SetAttribute(attr);
@@ -80,8 +85,6 @@ T* GSingletoneUtil::GetInstance() {
   // came from a template or was found in a scene.
   if constexpr (requires { T::kExecutionOrder; }) instance->SetExecutionOrder(T::kExecutionOrder);
   GSingletoneMgr::Get()->Add(instance);
-  if (attr.IsUseDontDestroy()) {
-    if (auto* e = engine::Engine::Current()) e->scenes().DontDestroyOnLoad(instance->gameObject());
-  }
+  if (attr.IsUseDontDestroy()) KeepAcrossLoads(instance->gameObject());
   return instance;
 }

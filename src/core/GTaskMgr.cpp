@@ -2,6 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GSingletoneUtil.h"
+#include "engine/Engine.h"
 
 GTaskGroup* GTaskMgr::MakeTaskGroup(const std::string& name, std::shared_ptr<GProgressPrint> print) {
   if (m_TaskGroups.count(name)) {

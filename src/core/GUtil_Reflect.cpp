@@ -6,6 +6,8 @@
 
 #include "core/GUtil_Reflect.h"
 
+#include "net/protocol/GPropertyBag.h"
+#include "net/protocol/ProtoJson.h"
 #include "net/protocol/ProtoValue.h"
 
 namespace GUtil {
@@ -19,6 +21,10 @@ GPropertyBag CopyPropertys(const protojson::RecordType& type, const void* data) 
     if (!IsNull(v)) bag.insert_or_assign(std::string(m.name), std::move(v));
   }
   return bag;
+}
+
+GPropertyBag CopyPropertysOfType(const protojson::Type& recordType, const void* data) {
+  return CopyPropertys(static_cast<const protojson::RecordType&>(recordType), data);
 }
 
 }  // namespace GUtil

@@ -4,8 +4,16 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "net/protocol/GPropertyBag.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/PropertyBagTypes.h"
+
+// The message-body codec's type descriptions (net/protocol/ProtoJson.h), which
+// the record kinds used with CopyPropertys bring along.
+namespace protojson {
+class Type;
+class RecordType;
+template <class T>
+struct TypeHolder;
+}  // namespace protojson
 
 namespace GUtil {
 
@@ -16,13 +24,15 @@ namespace GUtil {
 // model with its own field table (GetFieldTable()).
 // The same over a record's type description and its address.
 GPropertyBag CopyPropertys(const protojson::RecordType& type, const void* data);
+// The same over the description of a record kind (a record type).
+GPropertyBag CopyPropertysOfType(const protojson::Type& recordType, const void* data);
 
 template <class T>
-GPropertyBag CopyPropertys(const T& data) {
+auto CopyPropertys(const T& data) {
   if constexpr (requires { data.GetFieldTable(); })
     return CopyPropertys(data.GetFieldTable(), &data);
   else
-    return CopyPropertys(protojson::RecordTypeOf<T>(), &data);
+    return CopyPropertysOfType(protojson::TypeHolder<T>::Get(), &data);
 }
 
 // Sets every public member of T (inherited ones included) in `destination` to

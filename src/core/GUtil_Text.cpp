@@ -1,5 +1,7 @@
 #include "core/GUtil_Text.h"
 
+#include "net/protocol/GDateTime.h"
+
 #include <cmath>
 #include <limits>
 

@@ -10,9 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "net/protocol/GDateTime.h"
 #include "engine/DateTime.h"
 #include "engine/Math.h"
+
+class GDateTime;  // net/protocol/GDateTime.h
 
 namespace GUtil {
 

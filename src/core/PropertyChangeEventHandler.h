@@ -5,6 +5,6 @@
 
 #include <functional>
 
-#include "net/protocol/GPropertyBag.h"
+#include "core/PropertyBagTypes.h"
 
 using PropertyChangeEventHandler = std::function<void(const GBagValue& oldValue, const GBagValue& newValue)>;

@@ -4,7 +4,7 @@
 // loads, destroyed by the singleton registry at the end (order 3) with all its
 // pools and instances.
 
-#include "core/GSingletoneByComponent.h"
+#include "core/GSingletoneByPrefabPool.h"
 
 class GGlobalPool : public GSingletoneByPrefabPool<GGlobalPool> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default_After_0, "Manager/GGlobalPool", true)

@@ -5,7 +5,7 @@
 
 #include "core/GLog.h"
 #include "core/GSingletoneByClass.h"
-#include "core/GSingletoneByComponent.h"
+#include "core/GSingletoneByPrefabPool.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/File.h"
 #include "engine/Resources.h"

@@ -7,6 +7,7 @@
 #include "masterdata/types/Type_Job.h"
 #include "net/protocol/ProtoJsonImpl.h"
 #include "support/EngineTest.h"
+#include "net/protocol/GPropertyBag.h"
 
 namespace {
 

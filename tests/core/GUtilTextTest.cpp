@@ -6,6 +6,7 @@
 #include "core/GUtil_Text.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "support/MasterData.h"
+#include "net/protocol/GDateTime.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

@@ -15,12 +15,8 @@
 #include <boost/json/fwd.hpp>
 
 #include "net/protocol/GDateTime.h"
+#include "core/PropertyBagTypes.h"
 #include "net/protocol/GOrderedMap.h"
 
-using GJsonNode = std::shared_ptr<const boost::json::value>;
-
-using GBagValue = std::variant<std::monostate, int64_t, uint64_t, double, bool, std::string, GDateTime, GJsonNode>;
-
-using GPropertyBag = GOrderedMap<std::string, GBagValue>;
 
 inline bool IsNull(const GBagValue& v) { return std::holds_alternative<std::monostate>(v); }

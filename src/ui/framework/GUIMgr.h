@@ -39,6 +39,7 @@
 #include "engine/Routine.h"
 #include "engine/TypeName.h"
 #include "ui/framework/GUIWindowBase.h"
+#include "startup/GPrefabTool.h"
 
 namespace engine {
 class AudioSource;

@@ -13,7 +13,7 @@
 #include <any>
 #include <string>
 
-#include "core/GSingletoneByComponent.h"
+#include "core/GSingletoneByPrefabPool.h"
 #include "masterdata/types/Type_Job.h"
 #include "startup/GPrefabPool.h"
 

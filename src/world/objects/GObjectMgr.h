@@ -26,6 +26,7 @@
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GPlayerData.h"
 #include "world/objects/GObject.h"
+#include "core/GLog.h"
 
 class GAvatar;
 class GMinion;
