@@ -45,6 +45,10 @@ void GConnectStatus::ApplicationStop() { engine::Application::Quit(); }
 
 void GConnectStatus::GameServerLoginAgain() {
   if (GLauncherGameMgr* launcher = GLauncherGameMgr::Get(); launcher && launcher->GameServerLoginAgain()) return;
+  LogInAgainUnlessConnected();
+}
+
+void GConnectStatus::LogInAgainUnlessConnected() {
   KavraEngine* e = KavraEngine::Current();
   if (e && e->IsConnected()) return;
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;

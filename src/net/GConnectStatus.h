@@ -40,6 +40,10 @@ class GConnectStatus {
   // The login page logs in again: when the engine is not connected, the user
   // data store waits for the login and a web login with LoginID starts.
   static void GameServerLoginAgain();
+  // Unless the engine is connected: the user data store waits for the login
+  // and a web login with LoginID starts (the login page's repeated login and
+  // the duplicate-login wait).
+  static void LogInAgainUnlessConnected();
 
  private:
   static void ShowErrorAlert(const char* text);

@@ -6,6 +6,7 @@
 #include "core/GSeams.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
+#include "net/NetComponentTypes.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
@@ -22,6 +23,7 @@ void GClientStartup::BindSeams() {
 void GClientStartup::RegisterComponentTypes() {
   RegisterStartupComponentTypes();
   RegisterAccountComponentTypes();
+  RegisterNetComponentTypes();
   RegisterUIComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
