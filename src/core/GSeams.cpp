@@ -199,6 +199,8 @@ void GGameCameraSeam::Reset() {}
 void GGameCameraSeam::SetManagerActive(bool) {}
 void GGameCameraSeam::StartWatchingCamera(Type_Socket, Type_Socket, float, float) {}
 void GGameCameraSeam::SetFieldCameraInfo(const DBC_Field*) {}
+engine::Camera* GGameCameraSeam::GetCamera() { return nullptr; }
+bool GGameCameraSeam::IsChangeMode() { return false; }
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}

@@ -59,6 +59,7 @@ class GAssetBundleErrorHeadless;
 class GUIWndBase;
 class GUIFx;
 namespace engine {
+class Camera;
 class Component;
 class GameObject;
 class Transform;
@@ -345,6 +346,9 @@ class GGameCameraSeam {
                                    float distance);
   // The look-at limits of the field's row.
   virtual void SetFieldCameraInfo(const DBC_Field* field);
+  // The game camera (default: none) and whether it is changing mode (default: no).
+  virtual engine::Camera* GetCamera();
+  virtual bool IsChangeMode();
 };
 
 // The stage flow of a field: its phase frames, the quest state and the quest

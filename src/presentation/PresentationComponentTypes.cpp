@@ -1,6 +1,21 @@
 #include "presentation/PresentationComponentTypes.h"
 
+#include "engine/ObjectTemplate.h"
+
+#include "presentation/effects/GLightningCurveData.h"
+#include "presentation/effects/GParticleVariation.h"
 #include "presentation/rendering/DepthOfField.h"
+#include "presentation/rendering/GBgBillboard.h"
+#include "presentation/rendering/GBgDistanceCull.h"
+#include "presentation/rendering/GBgFx.h"
+#include "presentation/rendering/GBgShader.h"
+#include "presentation/rendering/GBgTriggerMenu.h"
+#include "presentation/rendering/GEnvironmentSetting.h"
+#include "presentation/rendering/GMapVariation.h"
+#include "presentation/rendering/GMinimapArea.h"
+#include "presentation/rendering/GShaderInitialPropertiesForTest.h"
+#include "presentation/rendering/KavraPointLight_Lobby.h"
+#include "world/objects/GCharacterEnvData.h"
 #include "presentation/rendering/KavraBlur.h"
 #include "presentation/rendering/KavraPostEffect.h"
 #include "presentation/signals/GSignalBankReader.h"
@@ -39,4 +54,81 @@ void RegisterPresentationComponentTypes() {
       .Field("debug", &DepthOfField::debug)
       .Field("downsampleFactor", &DepthOfField::downsampleFactor)
       .Field("shader", &DepthOfField::shader);
+
+  // Environment and lighting.
+  using E = GEnvironmentSetting;
+  engine::RegisterComponent<E>("GEnvironmentSetting")
+      .Field("isCutScene", &E::isCutScene)
+      .Field("gCharacterEnvData", &E::gCharacterEnvData)
+      .Field("CharacterEnvironmentSetID", &E::CharacterEnvironmentSetID)
+      .Field("CharacterAmbientColor", &E::CharacterAmbientColor)
+      .Field("CharacterBrightness", &E::CharacterBrightness)
+      .Field("CharacterBrightnessLOD2", &E::CharacterBrightnessLOD2)
+      .Field("CharacterBrightnessLOD3", &E::CharacterBrightnessLOD3)
+      .Field("CharacterLightColor", &E::CharacterLightColor)
+      .Field("CharacterLightIntensity", &E::CharacterLightIntensity)
+      .Field("CharacterLightIntensityLOD2", &E::CharacterLightIntensityLOD2)
+      .Field("CharacterLightIntensityLOD3", &E::CharacterLightIntensityLOD3)
+      .Field("CharacterLightDirection", &E::CharacterLightDirection)
+      .Field("GShadowTransparency", &E::GShadowTransparency)
+      .Field("GShadowDirection", &E::GShadowDirection)
+      .Field("GShadowColor", &E::GShadowColor)
+      .Field("FXLightPower", &E::FXLightPower)
+      .Field("FLColor", &E::FLColor)
+      .Field("FLDistance", &E::FLDistance)
+      .Field("FLBrightness", &E::FLBrightness)
+      .Field("FLSoftness", &E::FLSoftness)
+      .Field("FLMaxBright", &E::FLMaxBright)
+      .Field("LMColor", &E::LMColor)
+      .Field("LMWaterColor", &E::LMWaterColor)
+      .Field("LMPower", &E::LMPower)
+      .Field("LProbeColor", &E::LProbeColor)
+      .Field("LProbePower", &E::LProbePower)
+      .Field("LProbeHighLimit", &E::LProbeHighLimit)
+      .Field("LProbeOffset", &E::LProbeOffset)
+      .Field("MaterialVariationID", &E::MaterialVariationID)
+      .Field("EffectVariationID", &E::EffectVariationID)
+      .Field("GlowColor", &E::GlowColor)
+      .Field("UseFog", &E::UseFog)
+      .Field("FogMinDistance", &E::FogMinDistance)
+      .Field("FogMaxDistance", &E::FogMaxDistance)
+      .Field("FogColor", &E::FogColor)
+      .Field("weatherMode", &E::weatherMode)
+      .Field("RainPower", &E::RainPower)
+      .Field("RainBright", &E::RainBright)
+      .Field("gLightningCurveData", &E::gLightningCurveData)
+      .Field("gLightningColor", &E::gLightningColor)
+      .Field("gLightningIntensity", &E::gLightningIntensity)
+      .Field("gLightningDuration", &E::gLightningDuration)
+      .Field("gLightningIntervalMin", &E::gLightningIntervalMin)
+      .Field("gLightningIntervalMax", &E::gLightningIntervalMax)
+      .Field("c", &E::c);
+  engine::RegisterComponent<GLightningCurveData>("GLightningCurveData")
+      .Field("LightningData", &GLightningCurveData::LightningData)
+      .Field("debug", &GLightningCurveData::debug)
+      .Field("indexNum", &GLightningCurveData::indexNum);
+  engine::RegisterComponent<GParticleVariation>("GParticleVariation")
+      .Field("ColorSet", &GParticleVariation::ColorSet)
+      .Field("MaterialSet", &GParticleVariation::MaterialSet);
+  engine::RegisterComponent<KavraPointLight_Lobby>("KavraPointLight_Lobby")
+      .Field("color", &KavraPointLight_Lobby::color)
+      .Field("range", &KavraPointLight_Lobby::range)
+      .Field("intensity", &KavraPointLight_Lobby::intensity)
+      .Field("characters", &KavraPointLight_Lobby::characters)
+      .Field("curveData", &KavraPointLight_Lobby::curveData)
+      .Field("duration", &KavraPointLight_Lobby::duration)
+      .Field("curveIntensity", &KavraPointLight_Lobby::curveIntensity);
+  engine::RegisterComponent<GMapVariation>("GMapVariation")
+      .Field("UseGlowVariation", &GMapVariation::UseGlowVariation)
+      .Field("MaterialSet", &GMapVariation::MaterialSet);
+  engine::RegisterComponent<GShaderInitialPropertiesForTest>("GShaderInitialPropertiesForTest")
+      .Field("genvset", &GShaderInitialPropertiesForTest::genvset);
+
+  // Background objects and scene markers.
+  engine::RegisterComponent<GBgShader>("GBgShader").Field("m_FadeWaitTime", &GBgShader::m_FadeWaitTime);
+  engine::RegisterComponent<GBgDistanceCull>("GBgDistanceCull").Field("m_LayerName", &GBgDistanceCull::m_LayerName);
+  engine::RegisterComponent<GBgBillboard>("GBgBillboard");
+  engine::RegisterComponent<GBgFx>("GBgFx").Field("m_Rain", &GBgFx::m_Rain);
+  engine::RegisterComponent<GMinimapArea>("GMinimapArea").Field("m_Size", &GMinimapArea::m_Size);
+  engine::RegisterComponent<GBgTriggerMenu>("GBgTriggerMenu").Field("m_NpcType", &GBgTriggerMenu::m_NpcType);
 }

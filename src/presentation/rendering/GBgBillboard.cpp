@@ -1,0 +1,27 @@
+#include "presentation/rendering/GBgBillboard.h"
+
+#include "core/GSeams.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "startup/GMainModeMgr.h"
+
+void GBgBillboard::Start() { rotate = transform()->eulerAngles(); }
+
+void GBgBillboard::Update() {
+  GMainModeMgr* modes = GMainModeMgr::IsSafe() ? GMainModeMgr::Get() : nullptr;
+  if (!modes || !modes->IsGameMode()) {
+    UpdateRotateY();
+    return;
+  }
+  if (m_IsApplyRotateY || GSeams::GameCamera().IsChangeMode()) return;
+  UpdateRotateY();
+  m_IsApplyRotateY = true;
+}
+
+void GBgBillboard::UpdateRotateY() {
+  engine::Camera* camera = GSeams::GameCamera().GetCamera();
+  if (!camera) return;
+  rotate.y = camera->transform()->eulerAngles().y + 180;
+  transform()->SetEulerAngles(rotate);
+}

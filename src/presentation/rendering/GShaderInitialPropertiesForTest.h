@@ -1,0 +1,14 @@
+#pragma once
+// A component of test scenes: at its start it sets the globals a scene needs
+// without a scene-setting manager and applies the given environment.
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class GEnvironmentSetting;
+
+class GShaderInitialPropertiesForTest : public engine::Behaviour {
+ public:
+  engine::Ref<GEnvironmentSetting> genvset;
+  void Start() override;
+};
