@@ -1,10 +1,23 @@
 #include "presentation/PresentationComponentTypes.h"
 
 #include "engine/ObjectTemplate.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 #include "presentation/effects/GLightningCurveData.h"
 #include "presentation/effects/GParticleVariation.h"
+#include "presentation/rendering/CircleShadowLookAt.h"
+#include "presentation/rendering/ConeShadowTestRotate.h"
 #include "presentation/rendering/DepthOfField.h"
+#include "presentation/rendering/GLightmapFix.h"
+#include "presentation/rendering/GShadowByCinematic.h"
+#include "presentation/rendering/MeshBillboard.h"
+#include "presentation/rendering/MeshCombine.h"
+#include "presentation/rendering/MeshRotater.h"
+#include "presentation/rendering/MeshShaker.h"
+#include "presentation/rendering/MeshTerrainPaint.h"
+#include "presentation/rendering/PrefabLightmapData.h"
+#include "presentation/rendering/RenderToggleForHDR.h"
 #include "presentation/rendering/GBgBillboard.h"
 #include "presentation/rendering/GBgDistanceCull.h"
 #include "presentation/rendering/GBgFx.h"
@@ -131,4 +144,33 @@ void RegisterPresentationComponentTypes() {
   engine::RegisterComponent<GBgFx>("GBgFx").Field("m_Rain", &GBgFx::m_Rain);
   engine::RegisterComponent<GMinimapArea>("GMinimapArea").Field("m_Size", &GMinimapArea::m_Size);
   engine::RegisterComponent<GBgTriggerMenu>("GBgTriggerMenu").Field("m_NpcType", &GBgTriggerMenu::m_NpcType);
+
+  // Shadows, lightmaps and meshes.
+  engine::RegisterComponent<CircleShadowLookAt>("CircleShadowLookAt");
+  engine::RegisterComponent<GShadowByCinematic>("GShadowByCinematic")
+      .Field("m_CircleShadow", &GShadowByCinematic::m_CircleShadow);
+  engine::RegisterComponent<ConeShadowTestRotate>("ConeShadowTestRotate")
+      .Field("rotationSpeed", &ConeShadowTestRotate::rotationSpeed);
+  engine::RegisterComponent<PrefabLightmapData>("PrefabLightmapData")
+      .Field("m_RendererInfo", &PrefabLightmapData::m_RendererInfo)
+      .Field("m_Lightmaps", &PrefabLightmapData::m_Lightmaps);
+  engine::RegisterComponent<RenderToggleForHDR>("RenderToggleForHDR");
+  engine::RegisterComponent<GLightmapFix>("GLightmapFix")
+      .Field("LowestValue", &GLightmapFix::LowestValue)
+      .Field("mat", &GLightmapFix::mat);
+  engine::RegisterComponent<MeshCombine>("MeshCombine")
+      .Field("frameToWait", &MeshCombine::frameToWait)
+      .Field("generateTriangleStrips", &MeshCombine::generateTriangleStrips)
+      .Field("combineOnStart", &MeshCombine::combineOnStart)
+      .Field("destroyAfterOptimized", &MeshCombine::destroyAfterOptimized)
+      .Field("castShadow", &MeshCombine::castShadow)
+      .Field("receiveShadow", &MeshCombine::receiveShadow)
+      .Field("keepLayer", &MeshCombine::keepLayer)
+      .Field("addMeshCollider", &MeshCombine::addMeshCollider);
+  engine::RegisterComponent<MeshBillboard>("MeshBillboard");
+  engine::RegisterComponent<MeshRotater>("MeshRotater").Field("RotationOffset", &MeshRotater::RotationOffset);
+  engine::RegisterComponent<MeshShaker>("MeshShaker")
+      .Field("Height", &MeshShaker::Height)
+      .Field("Speed", &MeshShaker::Speed);
+  engine::RegisterComponent<MeshTerrainPaint>("MeshTerrainPaint");
 }
