@@ -22,5 +22,8 @@ inline constexpr int AssetLoading = -700;
 inline constexpr int GameMode = -600;
 // GUIMgr: the shown windows' per-frame hooks, before the world and combat (0).
 inline constexpr int Windows = -500;
+// GEffectMgr: frees the effects whose clocks ran out, after every effect (at 0)
+// has stepped its clock in this frame.
+inline constexpr int EffectExpiry = 500;
 
 }  // namespace GExecutionOrder

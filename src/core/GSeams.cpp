@@ -27,6 +27,7 @@ void GLocalPlayerSeam::SetWaitCreatePacket() {}
 bool GLocalPlayerSeam::IsWaitCreatePacket() { return false; }
 void GLocalPlayerSeam::OnModeChange() {}
 void GLocalPlayerSeam::ShowShadow(bool) {}
+bool GLocalPlayerSeam::GetAvatarPosition(engine::Vector3&) { return false; }
 
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }

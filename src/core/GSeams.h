@@ -100,6 +100,8 @@ class GLocalPlayerSeam {
   virtual void OnModeChange();
   // Shows or hides its shadow (remembered until its resource is loaded).
   virtual void ShowShadow(bool isShow);
+  // The avatar's world position; false while there is no avatar (the default).
+  virtual bool GetAvatarPosition(engine::Vector3& position);
 };
 
 // The card collection and the decks.

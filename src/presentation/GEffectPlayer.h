@@ -5,9 +5,10 @@
 // handed out as a weak handle to its effect component (GEffect), null once the
 // instance is gone.
 //
-// The effect manager implements it and makes itself the player in force with
-// Set(this) while it lives (Set(nullptr) when it goes); until then Get()
-// answers a player that plays nothing and returns no effect. Main thread only.
+// Get() answers a player whose operations go to the effect manager (GEffectMgr,
+// made on first use), unless a test set a player of its own with Set (Set(nullptr)
+// goes back to the manager). While the singletons are being destroyed it plays
+// nothing. Main thread only.
 
 #include <memory>
 

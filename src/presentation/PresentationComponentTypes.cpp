@@ -1,23 +1,18 @@
 #include "presentation/PresentationComponentTypes.h"
 
 #include "engine/ObjectTemplate.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
-
+#include "engine/TemplateFields.h"
+#include "engine/audio/AudioSource.h"
+#include "presentation/effects/GEffectInfo.h"
+#include "presentation/effects/GEffectPointLight.h"
+#include "presentation/effects/GEffectScaleControl.h"
 #include "presentation/effects/GLightningCurveData.h"
 #include "presentation/effects/GParticleVariation.h"
-#include "presentation/rendering/CircleShadowLookAt.h"
-#include "presentation/rendering/ConeShadowTestRotate.h"
+#include "presentation/effects/GSuccessEffect.h"
+#include "presentation/effects/GTrailRendererHelper.h"
+#include "presentation/effects/TextureRetainRandomAngle.h"
+#include "presentation/effects/TextureSheetAnimControl.h"
 #include "presentation/rendering/DepthOfField.h"
-#include "presentation/rendering/GLightmapFix.h"
-#include "presentation/rendering/GShadowByCinematic.h"
-#include "presentation/rendering/MeshBillboard.h"
-#include "presentation/rendering/MeshCombine.h"
-#include "presentation/rendering/MeshRotater.h"
-#include "presentation/rendering/MeshShaker.h"
-#include "presentation/rendering/MeshTerrainPaint.h"
-#include "presentation/rendering/PrefabLightmapData.h"
-#include "presentation/rendering/RenderToggleForHDR.h"
 #include "presentation/rendering/GBgBillboard.h"
 #include "presentation/rendering/GBgDistanceCull.h"
 #include "presentation/rendering/GBgFx.h"
@@ -27,13 +22,59 @@
 #include "presentation/rendering/GMapVariation.h"
 #include "presentation/rendering/GMinimapArea.h"
 #include "presentation/rendering/GShaderInitialPropertiesForTest.h"
-#include "presentation/rendering/KavraPointLight_Lobby.h"
-#include "world/objects/GCharacterEnvData.h"
 #include "presentation/rendering/KavraBlur.h"
+#include "presentation/rendering/KavraPointLight_Lobby.h"
 #include "presentation/rendering/KavraPostEffect.h"
 #include "presentation/signals/GSignalBankReader.h"
 #include "presentation/signals/GSignal_AnimMgr.h"
 #include "presentation/signals/GSignal_BkData.h"
+#include "presentation/sound/GBgmObj.h"
+#include "presentation/sound/GBgmPlay.h"
+#include "presentation/sound/GSoundPlay.h"
+#include "world/objects/GCharacterEnvData.h"
+
+namespace {
+
+void RegisterEffectTypes() {
+  engine::RegisterComponent<GEffectInfo>("GEffectInfo")
+      .Field("m_Duration", &GEffectInfo::m_Duration)
+      .Field("m_WrapMode", &GEffectInfo::m_WrapMode);
+  engine::RegisterComponent<GEffectPointLight>("GEffectPointLight")
+      .Field("m_LightColor", &GEffectPointLight::m_LightColor)
+      .Field("m_Range", &GEffectPointLight::m_Range)
+      .Field("m_Intensity", &GEffectPointLight::m_Intensity)
+      .Field("m_EffectInfo", &GEffectPointLight::m_EffectInfo)
+      .Field("m_Offset", &GEffectPointLight::m_Offset)
+      .Field("Start", &GEffectPointLight::Start)
+      .Field("LifeTime", &GEffectPointLight::LifeTime)
+      .Field("m_Projectile", &GEffectPointLight::m_Projectile);
+  engine::RegisterComponent<TextureSheetAnimControl>("TextureSheetAnimControl")
+      .Field("isAnimation", &TextureSheetAnimControl::isAnimation)
+      .Field("isLooping", &TextureSheetAnimControl::isLooping)
+      .Field("FadeOutTime", &TextureSheetAnimControl::FadeOutTime)
+      .Field("RandomStartIndex", &TextureSheetAnimControl::RandomStartIndex)
+      .Field("StartIndex", &TextureSheetAnimControl::StartIndex)
+      .Field("ColumnCount", &TextureSheetAnimControl::ColumnCount)
+      .Field("RowCount", &TextureSheetAnimControl::RowCount)
+      .Field("TotalCells", &TextureSheetAnimControl::TotalCells)
+      .Field("LoopCount", &TextureSheetAnimControl::LoopCount)
+      .Field("FPS", &TextureSheetAnimControl::FPS);
+  engine::RegisterComponent<TextureRetainRandomAngle>("TextureRetainRandomAngle");
+  engine::RegisterComponent<GEffectScaleControl>("GEffectScaleControl")
+      .Field("particleScale", &GEffectScaleControl::particleScale);
+  engine::RegisterComponent<GTrailRendererHelper>("GTrailRendererHelper");
+  engine::RegisterComponent<GSuccessEffect>("GSuccessEffect");
+}
+
+void RegisterSoundTypes() {
+  engine::RegisterComponent<GSoundPlay>("GSoundPlay")
+      .Field("soundObj", &GSoundPlay::soundObj)
+      .Field("loop", &GSoundPlay::loop);
+  engine::RegisterComponent<GBgmObj>("GBgmObj").Field("m_fadeTime", &GBgmObj::m_fadeTime);
+  engine::RegisterComponent<GBgmPlay>("GBgmPlay").Field("m_audioSource", &GBgmPlay::m_audioSource);
+}
+
+}  // namespace
 
 void RegisterPresentationComponentTypes() {
   engine::RegisterComponent<GSignal_BkData>("GSignal_BkData")
@@ -144,33 +185,6 @@ void RegisterPresentationComponentTypes() {
   engine::RegisterComponent<GBgFx>("GBgFx").Field("m_Rain", &GBgFx::m_Rain);
   engine::RegisterComponent<GMinimapArea>("GMinimapArea").Field("m_Size", &GMinimapArea::m_Size);
   engine::RegisterComponent<GBgTriggerMenu>("GBgTriggerMenu").Field("m_NpcType", &GBgTriggerMenu::m_NpcType);
-
-  // Shadows, lightmaps and meshes.
-  engine::RegisterComponent<CircleShadowLookAt>("CircleShadowLookAt");
-  engine::RegisterComponent<GShadowByCinematic>("GShadowByCinematic")
-      .Field("m_CircleShadow", &GShadowByCinematic::m_CircleShadow);
-  engine::RegisterComponent<ConeShadowTestRotate>("ConeShadowTestRotate")
-      .Field("rotationSpeed", &ConeShadowTestRotate::rotationSpeed);
-  engine::RegisterComponent<PrefabLightmapData>("PrefabLightmapData")
-      .Field("m_RendererInfo", &PrefabLightmapData::m_RendererInfo)
-      .Field("m_Lightmaps", &PrefabLightmapData::m_Lightmaps);
-  engine::RegisterComponent<RenderToggleForHDR>("RenderToggleForHDR");
-  engine::RegisterComponent<GLightmapFix>("GLightmapFix")
-      .Field("LowestValue", &GLightmapFix::LowestValue)
-      .Field("mat", &GLightmapFix::mat);
-  engine::RegisterComponent<MeshCombine>("MeshCombine")
-      .Field("frameToWait", &MeshCombine::frameToWait)
-      .Field("generateTriangleStrips", &MeshCombine::generateTriangleStrips)
-      .Field("combineOnStart", &MeshCombine::combineOnStart)
-      .Field("destroyAfterOptimized", &MeshCombine::destroyAfterOptimized)
-      .Field("castShadow", &MeshCombine::castShadow)
-      .Field("receiveShadow", &MeshCombine::receiveShadow)
-      .Field("keepLayer", &MeshCombine::keepLayer)
-      .Field("addMeshCollider", &MeshCombine::addMeshCollider);
-  engine::RegisterComponent<MeshBillboard>("MeshBillboard");
-  engine::RegisterComponent<MeshRotater>("MeshRotater").Field("RotationOffset", &MeshRotater::RotationOffset);
-  engine::RegisterComponent<MeshShaker>("MeshShaker")
-      .Field("Height", &MeshShaker::Height)
-      .Field("Speed", &MeshShaker::Speed);
-  engine::RegisterComponent<MeshTerrainPaint>("MeshTerrainPaint");
+  RegisterEffectTypes();
+  RegisterSoundTypes();
 }

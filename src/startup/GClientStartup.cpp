@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "account/AccountComponentTypes.h"
-#include "combat/CombatComponentTypes.h"
 #include "core/GSeams.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
@@ -29,7 +28,6 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();
-  RegisterCombatComponentTypes();
 }
 
 void GClientStartup::Run() {

@@ -57,8 +57,8 @@ void GPrefabPool::PreCreate(const Template& sourceObject, int preCreatedCount) {
 }
 
 void GPrefabPool::PreCreateByPath(const std::string& path, int preCreatedCount) {
-  GPrefabTool* tool = GPrefabTool::Get();
-  if (Template prefab = tool ? tool->GetPrefab(path) : nullptr) PreCreate(prefab, preCreatedCount);
+  // Through the cache, so that the instances serve later allocations by path.
+  if (Template prefab = GetPrefabByPath(path)) PreCreate(prefab, preCreatedCount);
 }
 
 GPrefabPool::Template GPrefabPool::GetPrefabByPath(const std::string& path) {

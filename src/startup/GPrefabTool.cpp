@@ -25,7 +25,8 @@ void GPrefabTool::OnCreateInstance() {
       case engine::AssetKind::ObjectTemplate: return tool->GetPrefab(path);
       case engine::AssetKind::Texture: return tool->GetTexture(path);
       case engine::AssetKind::Text: return tool->GetTextAsset(path);
-      default: return tool->GetResource(path);
+      case engine::AssetKind::Any: return tool->GetResource(path);
+      default: return tool->LoadLinked(path, kind);
     }
   });
 }
@@ -60,6 +61,17 @@ std::shared_ptr<engine::Asset> GPrefabTool::Load(const std::string& path, const 
   std::string fileName = path + ext;
   auto* mgr = AssetBundles::GAssetBundleMgr::Get();
   return mgr->LoadAsset(GetAssetBundleName(path, fileName, ".pack"), GetAssetName(fileName), kind);
+}
+
+std::shared_ptr<engine::Asset> GPrefabTool::LoadLinked(const std::string& path, engine::AssetKind kind) {
+  // A sound or text named by a template: the file of its kind, whatever else
+  // shares its path (a sound template beside its clip, say).
+  for (const std::string& ext : engine::Resources::ExtensionsFor(kind)) {
+    if (auto asset = Load(path, ext, kind)) return asset;
+    if (UseLocalResources()) break;  // the built-in resources try every extension at once
+  }
+  GLog::LogWarning("GPrefabTool.GetPrefab fail. {0}", path);
+  return nullptr;
 }
 
 GPrefabTool::Template GPrefabTool::GetPrefab(const std::string& path) {

@@ -80,6 +80,8 @@ class GPrefabTool : public GSingletoneByClass<GPrefabTool> {
   friend class GSingletoneByClass<GPrefabTool>;
   GPrefabTool() = default;
   std::shared_ptr<engine::Asset> Load(const std::string& path, const std::string& ext, engine::AssetKind kind);
+  // An asset of a given kind that a template links to.
+  std::shared_ptr<engine::Asset> LoadLinked(const std::string& path, engine::AssetKind kind);
   static void WarnGetComponentFail(const char* what, const std::string& path, const std::string& typeName);
 };
 

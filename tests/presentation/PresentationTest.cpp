@@ -1,0 +1,72 @@
+#include "PresentationTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/GLog.h"
+#include "engine/File.h"
+#include "engine/Resources.h"
+#include "presentation/PresentationComponentTypes.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GComponentTypes.h"
+
+namespace presentationtest {
+
+std::string Wave(float seconds) {
+  const auto samples = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
+  auto u32 = [](std::string& s, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  auto u16 = [](std::string& s, uint16_t v) {
+    s.push_back(static_cast<char>(v));
+    s.push_back(static_cast<char>(v >> 8));
+  };
+  std::string w = "RIFF";
+  u32(w, 36 + samples * 2);
+  w += "WAVEfmt ";
+  u32(w, 16);
+  u16(w, 1);
+  u16(w, 1);
+  u32(w, 1000);
+  u32(w, 2000);
+  u16(w, 2);
+  u16(w, 16);
+  w += "data";
+  u32(w, samples * 2);
+  w.append(samples * 2, '\0');
+  return w;
+}
+
+void PresentationTest::SetUp() {
+  EngineTest::SetUp();
+  EnableLog();
+  GLog::Get()->AddType(eGLog::Counter0);
+  RegisterStartupComponentTypes();
+  RegisterPresentationComponentTypes();
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
+  GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(avatar));
+}
+
+void PresentationTest::Put(const std::string& rel, const std::string& text) {
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::File::Combine(engine::Resources::RootFolder(), rel), text));
+}
+
+void PresentationTest::PutTemplate(const std::string& path, const std::string& components, const std::string& children) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  Put(path + ".prefab", R"({"version": 1, "root": {"name": ")" + name + R"(", "components": )" + components +
+                            R"(, "children": )" + children + "}}");
+}
+
+void PresentationTest::PutSound(const std::string& path, float seconds, float volume, const std::string& extra) {
+  Put(path + ".wav", Wave(seconds));
+  PutTemplate(path, R"([{"type": "AudioSource", "fields": {"clip": {"$asset": ")" + path + R"("}, "volume": )" +
+                        std::to_string(volume) + R"(, "playOnAwake": false}})" + extra + "]");
+}
+
+void PresentationTest::StepSeconds(float seconds, float dt) {
+  const int frames = static_cast<int>(std::lround(seconds / dt));
+  Step(frames, dt);
+}
+
+}  // namespace presentationtest

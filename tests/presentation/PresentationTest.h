@@ -1,0 +1,46 @@
+#pragma once
+// Fixture of the presentation tests: an engine with the client's component
+// types, templates and sounds written as built-in resources by the test, and a
+// stand-in avatar position behind the local-player seam.
+
+#include <cstdint>
+#include <string>
+
+#include "core/GSeams.h"
+#include "engine/Math.h"
+#include "support/EngineTest.h"
+
+namespace presentationtest {
+
+// The avatar as the presentation sees it: a position, or none.
+class AvatarAt : public GLocalPlayerSeam {
+ public:
+  bool GetAvatarPosition(engine::Vector3& position) override {
+    if (!exists) return false;
+    position = at;
+    return true;
+  }
+  bool exists = false;
+  engine::Vector3 at;
+};
+
+// A mono 16-bit wave file of `seconds` at 1000 Hz.
+std::string Wave(float seconds);
+
+class PresentationTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override;
+  // Writes a built-in resource (path relative to the resource root, with extension).
+  void Put(const std::string& rel, const std::string& text);
+  // A template "<path>.prefab" with one root object: `components` is the JSON
+  // list of its components, `children` that of its children.
+  void PutTemplate(const std::string& path, const std::string& components, const std::string& children = "[]");
+  // A sound template "<path>.prefab" whose audio source plays a clip of `seconds`
+  // at `volume`; `extra` adds components (a leading comma and JSON objects).
+  void PutSound(const std::string& path, float seconds, float volume = 1.0f, const std::string& extra = "");
+  void StepSeconds(float seconds, float dt = 1.0f / 30.0f);
+
+  AvatarAt avatar;
+};
+
+}  // namespace presentationtest
