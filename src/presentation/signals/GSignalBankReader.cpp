@@ -115,6 +115,30 @@ class BankReader {
     return true;
   }
 
+  bool ReadPayloadOf(GSignal_EventData& cue, const json::value& v, const std::string& path) {
+    switch (cue.m_Type) {
+      case eEventType::BlackMode_Start:
+      case eEventType::BlackMode_End: return Read(cue.m_BkBlackMode, v, path);
+      case eEventType::AniCamera_Start:
+      case eEventType::AniCamera_End: return Read(cue.m_BkAniCam, v, path);
+      case eEventType::Shoot: return Read(cue.m_BkShoot, v, path);
+      case eEventType::Rush: return Read(cue.m_BkRush, v, path);
+      case eEventType::WeekCamera_Start:
+      case eEventType::WeekCamera_End: return Read(cue.m_BkWeekCam, v, path);
+      case eEventType::Invisible_Start:
+      case eEventType::Invisible_End: return Read(cue.m_BkInvisility, v, path);
+      case eEventType::Camera_Shake: return Read(cue.m_BkShakeCam, v, path);
+      case eEventType::RadialBlurStart: return Read(cue.m_BKRadialBlurStart, v, path);
+      case eEventType::RadialBlurEnd: return Read(cue.m_BKRadialBlurEnd, v, path);
+      case eEventType::Cube_Show:
+      case eEventType::Cube_Hide: return Read(cue.m_BkCube, v, path);
+      default: {
+        GSEvent_Base none;
+        return Read(none, v, path);
+      }
+    }
+  }
+
   bool ReadBank(std::vector<std::shared_ptr<GSignal_MgrBackUp>>& out, const json::value& v) {
     const std::string path = "m_SignalBank";
     if (!v.is_array()) return Fail(path, "expected a list");
@@ -236,6 +260,16 @@ class BankReader {
 };
 
 }  // namespace
+
+bool GSignalBankReader::ReadEffect(EffectData& out, const json::value& v, const std::string& path,
+                                   engine::TemplateReadContext& ctx) {
+  return BankReader(ctx).Read(out, v, path);
+}
+
+bool GSignalBankReader::ReadPayload(GSignal_EventData& cue, const json::value& v, const std::string& path,
+                                    engine::TemplateReadContext& ctx) {
+  return BankReader(ctx).ReadPayloadOf(cue, v, path);
+}
 
 namespace engine {
 

@@ -11,11 +11,25 @@
 // template field readers.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/TemplateFields.h"
 
+class GSignal_EventData;
 class GSignal_MgrBackUp;
+struct EffectData;
+
+// The same strict reading for the parts of a cue an authoring tool writes by
+// hand; `path` prefixes the reasons.
+namespace GSignalBankReader {
+// An effect cue's placement (the members of EffectData).
+bool ReadEffect(EffectData& out, const boost::json::value& v, const std::string& path, engine::TemplateReadContext& ctx);
+// An event cue's payload into the backup field of its event type (the
+// members of that payload kind); a type without a payload takes only {}.
+bool ReadPayload(GSignal_EventData& cue, const boost::json::value& v, const std::string& path,
+                 engine::TemplateReadContext& ctx);
+}  // namespace GSignalBankReader
 
 namespace engine {
 template <>

@@ -7,6 +7,12 @@
 #include "SignalFixture.h"
 #include "engine/ObjectTemplate.h"
 #include "presentation/PresentationComponentTypes.h"
+#include "presentation/signals/GSignalBankWriter.h"
+
+#include <boost/json/serialize.hpp>
+
+#include <fstream>
+#include <sstream>
 
 namespace signaltest {
 namespace {
@@ -262,6 +268,90 @@ TEST_F(GSignalBankReadTest, ABankWhoseNamesAndRecordsDoNotPairUpIsRefusedWhenExp
     EXPECT_TRUE(map->empty());
     EXPECT_TRUE(m_console->Contains(c.warning));
   }
+}
+
+}  // namespace
+}  // namespace signaltest
+
+namespace signaltest {
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(GSignalBankReadTest, ABankWrittenAndReadBackKeepsEveryStoredValue) {
+  GSignal_BkData& bank = Bank();
+  auto fx = Effect("Slash", 0.2f, true, eWrapMode::Loop);
+  fx->m_Effect->m_Socket = Type_Socket::WeaponLeft;
+  fx->m_Effect->m_MyRot = {0, 90, 0};
+  fx->m_Effect->m_UseActiveSkillScale = true;
+  auto sound = Sound("SO_Swing", 0.1f, eWrapMode::Loop, 1.25f);
+  sound->m_Pitch = 0.3f;
+  auto camera = Event(eEventType::AniCamera_Start, 0.4f);
+  camera->m_BkAniCam.Fov = 28;
+  camera->m_BkAniCam.CamDummy.m_Name = "CamPoint";
+  camera->m_BkRush.UseCurRotation = false;  // another kind's backup travels too
+  bank.SerializeFx("Attack", {fx});
+  bank.SerializeSound("Attack", {sound});
+  bank.SerializeEvent("Attack", {camera});
+
+  const boost::json::object fields = GSignalBankWriter::Write(bank, [](const engine::ObjectTemplate& t) {
+    return "Effects/" + t.name;
+  });
+  const std::string text = R"({"root": {"name": "Anim", "components": [{"type": "GSignal_BkData", "fields": )" +
+                           boost::json::serialize(fields) + "}]}}";
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(text, "Anim", &error);
+  ASSERT_TRUE(t) << error;
+  const GSignal_BkData& back = *t->Preview()->GetComponent<GSignal_BkData>();
+  EXPECT_EQ(back.m_AnimNameBank, bank.m_AnimNameBank);
+  const GSignal_MgrBackUp& r = *back.m_SignalBank.at(0);
+  const SignalData& s = *r.m_EffectBak.at(0)->m_Signal;
+  EXPECT_EQ(s.m_Name, "Slash");
+  EXPECT_FLOAT_EQ(s.m_InsertTime, 0.2f);
+  EXPECT_TRUE(s.m_WithAniEnd);
+  EXPECT_EQ(s.m_WrapMode, eWrapMode::Loop);
+  EXPECT_EQ(r.m_EffectBak[0]->m_Effect->m_Socket, Type_Socket::WeaponLeft);
+  EXPECT_EQ(r.m_EffectBak[0]->m_Effect->m_MyRot, engine::Vector3(0, 90, 0));
+  EXPECT_TRUE(r.m_EffectBak[0]->m_Effect->m_UseActiveSkillScale);
+  EXPECT_EQ(r.m_EffectBak[0]->m_Effect->m_DummyData.m_Name, "Model");
+  EXPECT_FLOAT_EQ(r.m_SoundBak.at(0)->m_Pitch, 0.3f);
+  EXPECT_FLOAT_EQ(r.m_SoundBak[0]->m_Signal->m_Duration, 1.25f);
+  EXPECT_EQ(r.m_EventBak.at(0)->m_Type, eEventType::AniCamera_Start);
+  EXPECT_FLOAT_EQ(r.m_EventBak[0]->m_BkAniCam.Fov, 28);
+  EXPECT_EQ(r.m_EventBak[0]->m_BkAniCam.CamDummy.m_Name, "CamPoint");
+  EXPECT_FALSE(r.m_EventBak[0]->m_BkRush.UseCurRotation);
+  EXPECT_NE(text.find(R"("m_Performer":{"$asset":"Effects/Slash"})"), std::string::npos);
+}
+
+TEST_F(GSignalBankReadTest, TheAuthoringToolsTemplatePlaysItsCuesOnAModel) {
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(ReadText(SIGNAL_FIXTURE_TEMPLATE), "Warrior_Battle", &error);
+  ASSERT_TRUE(t) << error;
+  const GSignal_BkData& bank = *t->Preview()->GetComponent<GSignal_BkData>();
+  EXPECT_EQ(bank.m_AnimNameBank, (std::vector<std::string>{"Attack01", "Skill01", "Run"}));
+  const auto& attack = *bank.m_SignalBank.at(0);
+  EXPECT_EQ(attack.m_EffectBak.at(0)->m_Effect->m_Socket, Type_Socket::WeaponRight);
+  EXPECT_EQ(attack.m_EffectBak[0]->m_Effect->m_UseDummy, EffectData::eUseDummy::FollowBoth);
+  EXPECT_EQ(attack.m_EffectBak[0]->m_Signal->m_Name, "Attack01");  // named after its animation
+  EXPECT_EQ(attack.m_EventBak.at(0)->m_BkShoot.ServerType, GSEvent_Shoot::eType::Hit2);
+
+  ListeningObject* owner = MakeOwner("Warrior", {{"Attack01", 1.0f}, {"Skill01", 1.2f}, {"Run", 0.5f}});
+  GSignal_Ctrl& ctrl = Attach(owner, bank);
+  EXPECT_EQ(ctrl.GetData().size(), 3u);
+  ctrl.Change("Skill01", false);
+  Step(5, 0.125f);
+  ctrl.Change("Run", true);  // the darkening still running ends with the change
+  Step(4, 0.125f);
+  EXPECT_EQ(owner->heard, (std::vector<std::string>{"BlackMode_Start@0.125", "Camera_Shake@0.625", "BlackMode_End@0.625",
+                                                    "FootWalk_Left@0.125", "FootWalk_Right@0.5"}));
+  auto* end = dynamic_cast<GSEvent_BlackMode*>(owner->payloads[2].get());
+  ASSERT_NE(end, nullptr);
+  EXPECT_FLOAT_EQ(end->FadeTime, 0.3f);
 }
 
 }  // namespace

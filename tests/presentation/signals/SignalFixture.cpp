@@ -49,6 +49,7 @@ std::vector<engine::GameObject*> RecordingEffects::Alive() const {
 
 engine::Ref<engine::AudioSource> RecordingSounds::PlaySignalSound(GObject*, const std::shared_ptr<engine::ObjectTemplate>& performer,
                                                                   bool loop, float volume) {
+  if (!performer) return {};  // a template that could not be loaded: no sound
   auto* go = engine::GameObject::Create(performer->name);
   auto* source = go->AddComponent<engine::AudioSource>();
   auto clip = std::make_shared<engine::AudioClip>();
@@ -63,6 +64,7 @@ engine::Ref<engine::AudioSource> RecordingSounds::PlaySignalSound(GObject*, cons
 }
 
 void RecordingSounds::PreLoad(const GSignal_SoundData& signal, int count) {
+  if (!signal.m_Signal->m_Performer) return;
   log.push_back("PreLoad " + signal.m_Signal->m_Performer->name + " x" + std::to_string(count));
 }
 
