@@ -112,7 +112,7 @@ struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
   bool isBehaviour = false;
-  std::function<std::unique_ptr<Component>()> create;
+  std::function<std::unique_ptr<Component>()> create;  // empty for an abstract class
   // Whether a component is of this class (or derives from it).
   std::function<bool(const Component&)> isInstance;
   std::vector<FieldInfo> fields;

@@ -238,6 +238,7 @@ class Parser {
     comp.keep.push_back(registry.FindShared(typeName));
     comp.type = comp.keep.back().get();
     if (!comp.type) return Fail(path + ": component type '" + typeName + "' is not registered");
+    if (!comp.type->create) return Fail(path + ": component type '" + typeName + "' is abstract");
     for (size_t i = 0; i < comp.keep.size() && i < 16; ++i)
       for (const std::string& base : comp.keep[i]->bases)
         if (auto b = registry.FindShared(base)) comp.keep.push_back(std::move(b));

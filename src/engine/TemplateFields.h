@@ -522,12 +522,14 @@ ComponentTypeBuilder<T> RegisterComponent(std::string name) {
   t.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
   // Every behaviour takes the messages of the engine's "Behaviour".
   if constexpr (std::is_base_of_v<Behaviour, T> && !std::is_same_v<Behaviour, T>) t.bases.push_back("Behaviour");
-  t.create = [] {
-    auto made = std::make_unique<T>();
-    if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })
-      made->SetExecutionOrder(T::kExecutionOrder);
-    return std::unique_ptr<Component>(std::move(made));
-  };
+  // An abstract class is registered as a base of others only: templates cannot place it.
+  if constexpr (!std::is_abstract_v<T>)
+    t.create = [] {
+      auto made = std::make_unique<T>();
+      if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })
+        made->SetExecutionOrder(T::kExecutionOrder);
+      return std::unique_ptr<Component>(std::move(made));
+    };
   ComponentTypeBuilder<T> builder(ComponentRegistry::Instance().Add(std::move(t)));
   if constexpr (boost::describe::has_describe_members<T>::value) builder.DescribedFields();
   return builder;

@@ -1,25 +1,12 @@
 #include "startup/GPrefabPath.h"
 
-#include "core/GLog.h"
-
-namespace {
-std::shared_ptr<IWindowPartPool>& Pool() {
-  static std::shared_ptr<IWindowPartPool> pool;
-  return pool;
-}
-}  // namespace
-
-void GPrefabPath::SetWindowPartPool(std::shared_ptr<IWindowPartPool> pool) { Pool() = std::move(pool); }
+#include "ui/widgets/GUIPoolMgr.h"
 
 engine::GameObject* GPrefabPath::GetInstance(engine::GameObject* parent) const {
-  auto& pool = Pool();
-  if (!pool) {
-    GLog::LogWarning("no window-part pool for {0}", m_strPrefabPath);
-    return nullptr;
-  }
-  return pool->FindInPool(m_strPrefabPath, parent);
+  GUIPoolMgr* pool = GUIPoolMgr::Get();
+  return pool ? pool->FindInPool(m_strPrefabPath, parent) : nullptr;
 }
 
 void GPrefabPath::Free(engine::GameObject* InstanceObj) const {
-  if (auto& pool = Pool()) pool->FreeUI(InstanceObj, false);
+  if (GUIPoolMgr* pool = GUIPoolMgr::Get()) pool->FreeUI(InstanceObj, false);
 }

@@ -5,6 +5,8 @@
 #include "startup/GPrefabPathCollector.h"
 #include "startup/GResourceLinker.h"
 #include "support/EngineTest.h"
+#include "support/UITest.h"
+#include "ui/widgets/GUIPoolMgr.h"
 
 namespace {
 
@@ -49,31 +51,26 @@ TEST_F(PrefabPathTest, WindowTemplatesFillPathSlotsAndLinkTheirControls) {
   EXPECT_EQ(id->ResouceID(), "Close");
 }
 
-TEST_F(PrefabPathTest, APathFieldFetchesAndFreesThroughTheWindowPartPool) {
-  struct Pool : IWindowPartPool {
-    std::vector<std::string> asked;
-    int freed = 0;
-    engine::GameObject* FindInPool(const std::string& path, engine::GameObject* parent) override {
-      asked.push_back(path);
-      return engine::GameObject::Create(path, parent ? parent->transform() : nullptr);
-    }
-    void FreeUI(engine::GameObject*, bool) override { ++freed; }
-  };
-  auto pool = std::make_shared<Pool>();
-  GPrefabPath::SetWindowPartPool(pool);
+class PrefabPathPoolTest : public testsupport::UITest {};
+
+TEST_F(PrefabPathPoolTest, APathFieldFetchesAndFreesThroughTheInterfaceTemplatePool) {
+  Put("UI/Test_Part.prefab", R"({"root": {"name": "Part", "components": [{"type": "Sprite"}]}})");
   GPrefabPath p;
   EXPECT_FALSE(p.IsValid());
-  p.OverridePath("UI/Parts/Slot");
+  p.OverridePath("UI/Test_Part");
   EXPECT_TRUE(p.IsValid());
   engine::GameObject* parent = engine::GameObject::Create("Parent");
   engine::GameObject* part = p.GetInstance(parent);
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->transform()->parent(), parent->transform());
+  const GUIPoolMgr::PoolInfo* entry = GUIPoolMgr::Get()->FindPoolInfo("UI/Test_Part");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->setInstanceID.size(), 1u);
   p.Free(part);
-  EXPECT_EQ(pool->asked, std::vector<std::string>{"UI/Parts/Slot"});
-  EXPECT_EQ(pool->freed, 1);
-  GPrefabPath::SetWindowPartPool(nullptr);
-  EXPECT_EQ(p.GetInstance(), nullptr);
+  EXPECT_EQ(entry->setInstanceID.size(), 0u);
+  EXPECT_EQ(entry->listObjs.size(), 1u);
+  p.OverridePath("UI/Nowhere");
+  EXPECT_EQ(p.GetInstance(parent), nullptr);
 }
 
 }  // namespace

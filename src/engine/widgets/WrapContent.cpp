@@ -86,9 +86,9 @@ void WrapContent::UpdateItem(Transform* item, int index) {
   callback(item->gameObject(), index, realIndex);
 }
 
-void WrapContent::Wrap() {
+bool WrapContent::Wrap() {
   Panel* p = m_panel.Get();
-  if (!p || m_children.empty() || itemSize == 0) return;
+  if (!p || m_children.empty() || itemSize == 0) return false;
   auto corners = p->worldCorners();
   for (auto& c : corners) c = transform()->InverseTransformPoint(c);
   const Vector3 center = Vector3::Lerp(corners[0], corners[2], 0.5f);
@@ -96,7 +96,9 @@ void WrapContent::Wrap() {
   const float extents = size * static_cast<float>(m_children.size()) * 0.5f;
   const float ext2 = extents * 2.0f;
   bool allWithinRange = true, moved = false;
-  auto inRange = [&](int real) { return minIndex == maxIndex || (minIndex <= real && real <= maxIndex); };
+  auto inRange = [&](int real) {
+    return (equalIndicesUnlimited && minIndex == maxIndex) || (minIndex <= real && real <= maxIndex);
+  };
   // Copied: a report may change the rows.
   std::vector<Ref<Transform>> rows = m_children;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -130,6 +132,7 @@ void WrapContent::Wrap() {
     auto callback = onMoved;
     callback(this);
   }
+  return moved;
 }
 
 void WrapContent::Refresh() {

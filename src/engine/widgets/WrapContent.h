@@ -5,10 +5,11 @@
 // rows' span behind is moved to the other end, and reported to
 // onInitializeItem(row object, wrap index = its place among the rows, real
 // index = its position along the axis / itemSize, rounded). A row whose real
-// index would leave minIndex..maxIndex stays where it is (unless min == max,
-// no limit), and the scroll view's restriction to the panel is switched on so
-// that the content cannot be dragged past the last row. After a pass that moved
-// rows, onMoved is called. With cullContent rows outside the region are
+// index would leave minIndex..maxIndex stays where it is (unless min == max and
+// equalIndicesUnlimited: no limit), and the scroll view's restriction to the
+// panel is switched on so that the content cannot be dragged past the last row.
+// After a pass that moved rows, onMoved is called. A pass moves each row once:
+// a jump of the clip region farther than the rows' span needs more passes. With cullContent rows outside the region are
 // deactivated; with hideInactive inactive rows take no part.
 //
 // Start sorts the rows along the axis, lines them up from the origin (down for
@@ -36,6 +37,8 @@ class WrapContent : public Behaviour {
   int minIndex = 0;
   int maxIndex = 0;
   bool hideInactive = false;
+  // Equal minimum and maximum indices mean no limit; false limits to that one.
+  bool equalIndicesUnlimited = true;
   std::function<void(GameObject* go, int wrapIndex, int realIndex)> onInitializeItem;
   std::function<void(WrapContent* wrap)> onMoved;
 
@@ -43,8 +46,9 @@ class WrapContent : public Behaviour {
   // Lines the rows up along the axis in their current order by position / name.
   void SortBasedOnScrollMovement();
   void SortAlphabetically();
-  // One wrapping pass (done on every move of the clip region).
-  void Wrap();
+  // One wrapping pass (done on every move of the clip region); true when it
+  // moved a row.
+  bool Wrap();
   void Refresh();
   const std::vector<Ref<Transform>>& rows() const { return m_children; }
 

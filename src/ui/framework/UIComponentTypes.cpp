@@ -11,6 +11,7 @@
 #include "ui/widgets/GUIPrefab_Base.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
 #include "ui/widgets/GUITabItem.h"
+#include "ui/widgets/UIWidgetComponentTypes.h"
 
 void RegisterUIComponentTypes() {
   // The window part base: interface notifications call its callbacks by name
@@ -55,4 +56,5 @@ void RegisterUIComponentTypes() {
   engine::RegisterComponent<UILoadingPageNone>("UILoadingPageNone")
       .Field("m_fBeginDuration", &UILoadingBase::m_fBeginDuration)
       .Field("m_fEndDuration", &UILoadingBase::m_fEndDuration);
+  RegisterUIWidgetComponentTypes();
 }

@@ -1,0 +1,35 @@
+#include "ui/widgets/UIWidgetComponentTypes.h"
+
+#include "engine/TemplateFields.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/WrapContent.h"
+#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/GUI_Scroller.h"
+
+void RegisterUIWidgetComponentTypes() {
+  using Item = GUIScrollViewItemBase;
+  engine::RegisterComponent<Item>("GUIScrollViewItemBase")
+      .Method("OnAlloc", &Item::OnAlloc)
+      .Method("OnFree", &Item::OnFree);
+  engine::RegisterComponent<GUIScrollViewItem_ItemSlot>("GUIScrollViewItem_ItemSlot").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIScrollViewItem_MsnSlot>("GUIScrollViewItem_MsnSlot").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIScrollViewItemEmpty>("GUIScrollViewItemEmpty").Base("GUIScrollViewItemBase");
+
+  using S = GUIScrollView;
+  engine::RegisterComponent<S>("GUIScrollView")
+      .Base("GUIWndBase")
+      .Field("m_Wrap", &S::m_Wrap)
+      .Field("m_Grid", &S::m_Grid)
+      .Field("m_ScrollViewItem", &S::m_ScrollViewItem)
+      .Property("MultipleColumn", &S::MultipleColumn, &S::SetMultipleColumn)
+      .Property("AscendingOrder", &S::AscendingOrder, &S::SetAscendingOrder)
+      .Property("Axis", &S::Axis, &S::SetAxis)
+      .Property("PullContentIntoClipArea", &S::PullContentIntoClipArea, &S::SetPullContentIntoClipArea);
+  engine::RegisterComponent<GUI_Scroller>("GUI_Scroller")
+      .Base("GUIWndBase")
+      .Field("m_ScrollView", &GUI_Scroller::m_ScrollView)
+      .Field("m_Scroll", &GUI_Scroller::m_Scroll)
+      .Field("m_Grid", &GUI_Scroller::m_Grid);
+}
