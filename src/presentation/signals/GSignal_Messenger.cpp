@@ -1,5 +1,7 @@
 #include "presentation/signals/GSignal_Messenger.h"
 
+#include <algorithm>
+
 #include "core/GLog.h"
 #include "presentation/GSoundPlayer.h"
 #include "presentation/signals/GSignal_EffectData.h"
@@ -39,17 +41,25 @@ void GSignal_Messenger::SetActionQueue(float clipTime, const List& list) {
 void GSignal_Messenger::PlayBack(float clipTime, const List& list) {
   if (list.empty()) return;
   SetActionQueue(clipTime, list);
+  if (m_ListSignal.empty()) return;
   // The queue is taken out first: a cue's action may reach this messenger again.
   List due;
   due.swap(m_ListSignal);
   for (const auto& cue : due) {
     cue->CallAction();
     if (dynamic_cast<GSignal_EventData*>(cue.get())) {
-      m_ListSignalCompleted.push_back(cue);
+      // Once per cue: a looping clip would otherwise add its events again on
+      // every pass for as long as it loops, and close a start once per pass.
+      if (std::find(m_ListSignalCompleted.begin(), m_ListSignalCompleted.end(), cue) == m_ListSignalCompleted.end())
+        m_ListSignalCompleted.push_back(cue);
     } else if (cue->GetSignalType() == eType::Effect && cue->m_Signal->m_WithAniEnd) {
-      m_ListEffectCompleted.push_back(cue);
+      if (std::find(m_ListEffectCompleted.begin(), m_ListEffectCompleted.end(), cue) == m_ListEffectCompleted.end())
+        m_ListEffectCompleted.push_back(cue);
     }
   }
+  // Keep the queue's storage for the next frame.
+  due.clear();
+  if (m_ListSignal.empty()) m_ListSignal.swap(due);
 }
 
 void GSignal_Messenger::StopFairSignal(const List& list, float time, bool clearContainer) {

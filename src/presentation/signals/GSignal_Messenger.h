@@ -30,6 +30,7 @@ class GSignal_Messenger {
   void ForcedStopEndEffect(const List& list);
 
   List m_ListSignal;
+  // Fired since last emptied, each cue once however many passes fired it.
   List m_ListSignalCompleted;
   List m_ListEffectCompleted;
   int m_CurrentIndex = 0;

@@ -118,6 +118,20 @@ TEST_F(GSignalPlaybackTest, AStartOfALaterPassIsNotClosedWhileTheEndOfAnEarlierP
   EXPECT_EQ(owner->heard, (Strings{"Invisible_Start@0.125", "Invisible_End@0.375", "Invisible_Start@0.125"}));
 }
 
+TEST_F(GSignalPlaybackTest, AStartFiredInManyPassesIsClosedOnceAndRecordedOnce) {
+  ListeningObject* owner = MakeOwner("Mob", {{"Loop", 0.5f}, {"Idle", 1.0f}});
+  GSignal_BkData& bank = Bank();
+  // The end lies past the loop's wrap: it never fires on its own.
+  bank.SerializeEvent("Loop", {Event(eEventType::Hand_Down, 0.1f), Event(eEventType::Hand_Up, 0.6f)});
+  GSignal_Ctrl& ctrl = Attach(owner, bank);
+  ctrl.Change("Loop", true);
+  Frames(40);  // ten passes
+  EXPECT_EQ(ctrl.GetCurSignal()->GetMessenger().m_ListSignalCompleted.size(), 1u);
+  owner->heard.clear();
+  ctrl.Change("Idle", true);
+  EXPECT_EQ(owner->heard, Strings{"Hand_Up@0.5"});
+}
+
 TEST_F(GSignalPlaybackTest, EffectsThatEndWithTheClipGoAtTheChangeAndExitEndsEveryEffectCue) {
   ListeningObject* owner = MakeOwner("Mob", {{"Skill", 1.0f}, {"Idle", 1.0f}});
   GSignal_BkData& bank = Bank();
