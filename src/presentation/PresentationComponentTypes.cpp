@@ -1,6 +1,8 @@
 #include "presentation/PresentationComponentTypes.h"
 
 #include "engine/ObjectTemplate.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/TemplateFields.h"
 #include "engine/audio/AudioSource.h"
 #include "presentation/effects/GEffectInfo.h"
@@ -12,6 +14,8 @@
 #include "presentation/effects/GTrailRendererHelper.h"
 #include "presentation/effects/TextureRetainRandomAngle.h"
 #include "presentation/effects/TextureSheetAnimControl.h"
+#include "presentation/rendering/CircleShadowLookAt.h"
+#include "presentation/rendering/ConeShadowTestRotate.h"
 #include "presentation/rendering/DepthOfField.h"
 #include "presentation/rendering/GBgBillboard.h"
 #include "presentation/rendering/GBgDistanceCull.h"
@@ -19,12 +23,21 @@
 #include "presentation/rendering/GBgShader.h"
 #include "presentation/rendering/GBgTriggerMenu.h"
 #include "presentation/rendering/GEnvironmentSetting.h"
+#include "presentation/rendering/GLightmapFix.h"
 #include "presentation/rendering/GMapVariation.h"
 #include "presentation/rendering/GMinimapArea.h"
 #include "presentation/rendering/GShaderInitialPropertiesForTest.h"
+#include "presentation/rendering/GShadowByCinematic.h"
 #include "presentation/rendering/KavraBlur.h"
 #include "presentation/rendering/KavraPointLight_Lobby.h"
 #include "presentation/rendering/KavraPostEffect.h"
+#include "presentation/rendering/MeshBillboard.h"
+#include "presentation/rendering/MeshCombine.h"
+#include "presentation/rendering/MeshRotater.h"
+#include "presentation/rendering/MeshShaker.h"
+#include "presentation/rendering/MeshTerrainPaint.h"
+#include "presentation/rendering/PrefabLightmapData.h"
+#include "presentation/rendering/RenderToggleForHDR.h"
 #include "presentation/signals/GSignalBankReader.h"
 #include "presentation/signals/GSignal_AnimMgr.h"
 #include "presentation/signals/GSignal_BkData.h"
@@ -72,6 +85,34 @@ void RegisterSoundTypes() {
       .Field("loop", &GSoundPlay::loop);
   engine::RegisterComponent<GBgmObj>("GBgmObj").Field("m_fadeTime", &GBgmObj::m_fadeTime);
   engine::RegisterComponent<GBgmPlay>("GBgmPlay").Field("m_audioSource", &GBgmPlay::m_audioSource);
+}
+
+void RegisterShadowLightmapAndMeshTypes() {
+  engine::RegisterComponent<CircleShadowLookAt>("CircleShadowLookAt");
+  engine::RegisterComponent<GShadowByCinematic>("GShadowByCinematic")
+      .Field("m_CircleShadow", &GShadowByCinematic::m_CircleShadow);
+  engine::RegisterComponent<ConeShadowTestRotate>("ConeShadowTestRotate")
+      .Field("rotationSpeed", &ConeShadowTestRotate::rotationSpeed);
+  engine::RegisterComponent<PrefabLightmapData>("PrefabLightmapData")
+      .Field("m_RendererInfo", &PrefabLightmapData::m_RendererInfo)
+      .Field("m_Lightmaps", &PrefabLightmapData::m_Lightmaps);
+  engine::RegisterComponent<RenderToggleForHDR>("RenderToggleForHDR");
+  engine::RegisterComponent<GLightmapFix>("GLightmapFix")
+      .Field("LowestValue", &GLightmapFix::LowestValue)
+      .Field("mat", &GLightmapFix::mat);
+  engine::RegisterComponent<MeshCombine>("MeshCombine")
+      .Field("frameToWait", &MeshCombine::frameToWait)
+      .Field("generateTriangleStrips", &MeshCombine::generateTriangleStrips)
+      .Field("combineOnStart", &MeshCombine::combineOnStart)
+      .Field("destroyAfterOptimized", &MeshCombine::destroyAfterOptimized)
+      .Field("castShadow", &MeshCombine::castShadow)
+      .Field("receiveShadow", &MeshCombine::receiveShadow)
+      .Field("keepLayer", &MeshCombine::keepLayer)
+      .Field("addMeshCollider", &MeshCombine::addMeshCollider);
+  engine::RegisterComponent<MeshBillboard>("MeshBillboard");
+  engine::RegisterComponent<MeshRotater>("MeshRotater").Field("RotationOffset", &MeshRotater::RotationOffset);
+  engine::RegisterComponent<MeshShaker>("MeshShaker").Field("Height", &MeshShaker::Height).Field("Speed", &MeshShaker::Speed);
+  engine::RegisterComponent<MeshTerrainPaint>("MeshTerrainPaint");
 }
 
 }  // namespace
@@ -187,4 +228,5 @@ void RegisterPresentationComponentTypes() {
   engine::RegisterComponent<GBgTriggerMenu>("GBgTriggerMenu").Field("m_NpcType", &GBgTriggerMenu::m_NpcType);
   RegisterEffectTypes();
   RegisterSoundTypes();
+  RegisterShadowLightmapAndMeshTypes();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/AccountComponentTypes.h"
+#include "combat/CombatComponentTypes.h"
 #include "core/GSeams.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
@@ -28,6 +29,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();
+  RegisterCombatComponentTypes();
 }
 
 void GClientStartup::Run() {
