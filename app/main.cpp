@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
     if (opts.accountDemo) {
       demo = std::make_unique<AccountDemo>(opts.demoPresses);
       if (!opts.framesGiven) opts.frames = demo->FramesNeeded();
+    } else {
+      // The client proper: the launcher scene starts the pre-game chain.
+      GClientStartup::StartLauncher();
     }
 
     const float dt = 1.0f / static_cast<float>(opts.fps);

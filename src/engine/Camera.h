@@ -45,6 +45,8 @@ class Camera : public Behaviour {
   float farClipPlane = 1000.0f;
   float depth = 0.0f;
   Rect rect{0, 0, 1, 1};  // normalised viewport
+  // The colour the camera clears its view to before drawing.
+  Color backgroundColor{0.192f, 0.302f, 0.475f, 0.0f};
   bool allowHDR = false;
   DepthTextureMode depthTextureMode = DepthTextureMode::None;
   // Per-layer distances beyond which objects of the layer are not drawn (0: the

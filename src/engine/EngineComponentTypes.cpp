@@ -54,6 +54,7 @@ void Register() {
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)
       .Field("rect", &Camera::rect)
+      .Field("backgroundColor", &Camera::backgroundColor)
       .Field("allowHDR", &Camera::allowHDR)
       .Field("depthTextureMode", &Camera::depthTextureMode)
       .Field("layerCullSpherical", &Camera::layerCullSpherical);

@@ -4,12 +4,15 @@
 
 #include "account/AccountComponentTypes.h"
 #include "combat/CombatComponentTypes.h"
+#include "core/GLog.h"
 #include "core/GSeams.h"
+#include "engine/Engine.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
 #include "net/NetComponentTypes.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
+#include "startup/GLauncherGameMgr.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "world/WorldComponentTypes.h"
 
@@ -35,4 +38,13 @@ void GClientStartup::RegisterComponentTypes() {
 void GClientStartup::Run() {
   BindSeams();
   RegisterComponentTypes();
+}
+
+bool GClientStartup::StartLauncher() {
+  engine::Engine* e = engine::Engine::Current();
+  if (!e || !e->scenes().LoadScene(GLauncherGameMgr::kSceneName)) {
+    GLog::LogWarning("The launcher scene {0} cannot be loaded.", std::string_view(GLauncherGameMgr::kSceneName));
+    return false;
+  }
+  return true;
 }

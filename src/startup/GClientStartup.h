@@ -17,4 +17,8 @@ class GClientStartup {
   static void RegisterComponentTypes();
   // Both, in that order: what the application does once its engine exists.
   static void Run();
+  // Loads the launcher scene "LauncherGame", whose launcher starts the client
+  // (the network check, the one-time initialisation, the Login mode); false
+  // (with a warning) when the application has no such scene.
+  static bool StartLauncher();
 };

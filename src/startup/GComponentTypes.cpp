@@ -11,6 +11,7 @@
 #include "startup/GPrefabPool.h"
 #include "startup/GResourceID.h"
 #include "startup/GResourceLinker.h"
+#include "startup/GResourcePreLoader.h"
 
 // Each type's template fields come from its description (BOOST_DESCRIBE_CLASS
 // in the class).
@@ -24,4 +25,5 @@ void RegisterStartupComponentTypes() {
   engine::RegisterComponent<GLauncherGameMgr>("GLauncherGameMgr");
   engine::RegisterComponent<GResourceID>("GResourceID");
   engine::RegisterComponent<GResourceLinker>("GResourceLinker");
+  engine::RegisterComponent<GResourcePreLoader>("GResourcePreLoader");
 }

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Handheld.h"
 #include "engine/SoftKeyboard.h"
+#include "engine/render/Shader.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "startup/GAssetBundleInfo.h"
 #include "startup/GAssetBundleMgr.h"
@@ -30,8 +31,8 @@ void GLauncherGameMgr::Awake() {
   _instance.Reset(this);
   for (auto* panel : {&m_GoogleBI, &m_TulvoBI, &m_DorlaBI, &m_Title, &m_Login, &m_Patch})
     if (engine::GameObject* go = panel->Get()) go->SetActive(false);
-  // The camera background: white until the title.
-  if (engine::Camera* camera = m_Camera.Get()) (void)camera;  // PENDING-CAMERA-BACKGROUND white
+  // White until the title.
+  if (engine::Camera* camera = m_Camera.Get()) camera->backgroundColor = engine::Color::white();
   if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
     engine::Ref<GLauncherGameMgr> self(this);
     GAlertMessageBoxMgr::Get()->Show(MessageBoxType::Only_OK, kMessageTitle, kNoNetworkText, [self] {
@@ -64,7 +65,10 @@ void GLauncherGameMgr::Gamelaunched() {
 }
 
 void GLauncherGameMgr::PreLoadShader() {
-  // PENDING-SHADER-GLOBALS "_LowCalcMaxDistance" 20, "_AdumbrateWorld" 1
+  // The headless renderer compiles no shader variants, so there is nothing to
+  // warm up; the global values the shaders read are set as on a device.
+  engine::Shader::SetGlobalFloat("_LowCalcMaxDistance", 20.0f);
+  engine::Shader::SetGlobalFloat("_AdumbrateWorld", 1.0f);
 }
 
 engine::GameObject* GLauncherGameMgr::PanelOf(ePreprocessType type) const {
@@ -84,9 +88,8 @@ void GLauncherGameMgr::Change(ePreprocessType type, bool arg) {
   if (engine::GameObject* shown = CurrentBI.Get()) pages.FadeOut(shown);
   CurrentBI.Reset();
   m_CurrentPreprocessType = type;
-  if (type == ePreprocessType::Title) {
-    // PENDING-CAMERA-BACKGROUND black
-  }
+  if (type == ePreprocessType::Title)
+    if (engine::Camera* camera = m_Camera.Get()) camera->backgroundColor = engine::Color::black();
   engine::GameObject* panel = PanelOf(type);
   if (!panel) return;
   CurrentBI.Reset(panel);

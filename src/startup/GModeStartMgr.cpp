@@ -2,13 +2,14 @@
 
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
+#include "engine/audio/AudioSource.h"
 #include "net/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GMainModeMgr.h"
 
 void GModeStartMgr::Init() {
-  // PENDING-AUDIO-LISTENER: add an audio listener to its object when it has none.
+  if (!gameObject()->GetComponent<engine::AudioListener>()) gameObject()->AddComponent<engine::AudioListener>();
 }
 
 void GModeStartMgr::LoginModeStart() {

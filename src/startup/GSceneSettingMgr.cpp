@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/cinema/Cutscene.h"
 
 namespace {
 
@@ -40,6 +41,22 @@ bool GSceneSettingMgr::IsLoadedScene(const std::string& sceneName) const {
 void GSceneSettingMgr::RemoveLoadedScene(const std::string& sceneName) {
   auto it = std::find(m_LoadedSceneList.begin(), m_LoadedSceneList.end(), sceneName);
   if (it != m_LoadedSceneList.end()) m_LoadedSceneList.erase(it);
+}
+
+std::vector<engine::Cutscene*> GSceneSettingMgr::FindCutScene() const {
+  return CollectInLoadedScenes<engine::Cutscene>();
+}
+
+engine::Cutscene* GSceneSettingMgr::GetPhaseCutScene(int id) const {
+  for (engine::Cutscene* c : FindCutScene())
+    if (!c->IsCinema && c->CutsceneID == id) return c;
+  return nullptr;
+}
+
+engine::Cutscene* GSceneSettingMgr::GetCinemaCutScene(int id) const {
+  for (engine::Cutscene* c : FindCutScene())
+    if (c->IsCinema && c->CutsceneID == id) return c;
+  return nullptr;
 }
 
 std::vector<engine::Component*> GSceneSettingMgr::FindeEnvironment() const {

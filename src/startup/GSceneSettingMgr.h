@@ -17,6 +17,7 @@
 
 namespace engine {
 class Component;
+class Cutscene;
 }
 
 class GSceneSettingMgr : public GSingletoneByClass<GSceneSettingMgr> {
@@ -28,6 +29,11 @@ class GSceneSettingMgr : public GSingletoneByClass<GSceneSettingMgr> {
   void RemoveLoadedScene(const std::string& sceneName);
   const std::vector<std::string>& GetLoadedSceneList() const { return m_LoadedSceneList; }
 
+  // The cut scenes of the loaded scenes, in scene and object order.
+  std::vector<engine::Cutscene*> FindCutScene() const;
+  // The first phase cut scene (not a cinema) / cinema cut scene with the id, or none.
+  engine::Cutscene* GetPhaseCutScene(int id) const;
+  engine::Cutscene* GetCinemaCutScene(int id) const;
   // The environment settings of the loaded scenes, in scene and object order.
   std::vector<engine::Component*> FindeEnvironment() const;
   // Applies the field's own settings (the cut-scene ones are hidden), or the

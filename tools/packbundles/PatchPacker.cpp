@@ -66,6 +66,15 @@ bool Pack(const Options& o, Report* report, std::string* error) {
   json::object different, deps;
   if (!ReadJsonObject(engine::File::Combine(o.contentDir, "DifferentPack.json"), different, error)) return false;
   if (!ReadJsonObject(engine::File::Combine(o.contentDir, "Dependencies.json"), deps, error)) return false;
+  json::object sceneBundles;
+  if (!ReadJsonObject(engine::File::Combine(o.contentDir, "SceneBundles.json"), sceneBundles, error)) return false;
+  // The bundle of each scene a SceneBundles entry lists.
+  std::map<std::string, std::string> bundleOfScene;
+  for (const auto& [bundle, names] : sceneBundles) {
+    if (!names.is_array()) return fail("SceneBundles.json: " + std::string(bundle) + " needs a list of scene names");
+    for (const auto& n : names.get_array())
+      if (n.is_string()) bundleOfScene[std::string(n.get_string())] = std::string(bundle);
+  }
 
   std::map<std::string, engine::AssetBundleWriter> bundles;
   std::error_code ec;
@@ -96,7 +105,9 @@ bool Pack(const Options& o, Report* report, std::string* error) {
     std::string name = f.stem().string();
     auto bytes = engine::File::ReadAllBytes(f.string());
     if (!bytes) return fail("cannot read " + f.string());
-    bundles[Lower(name) + ".map"].Add(engine::AssetKind::Scene, "Assets/Scenes/" + name + ".scene", std::move(*bytes));
+    auto grouped = bundleOfScene.find(name);
+    const std::string bundle = grouped != bundleOfScene.end() ? grouped->second : Lower(name) + ".map";
+    bundles[bundle].Add(engine::AssetKind::Scene, "Assets/Scenes/" + name + ".scene", std::move(*bytes));
   }
 
   std::string platformDir = engine::File::Combine(engine::File::Combine(o.outputDir, o.folder), o.platform);

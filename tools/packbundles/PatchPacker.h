@@ -5,11 +5,13 @@
 //   <content>/Scenes/<Name>.scene      scene templates
 //   <content>/DifferentPack.json       optional {"UI/Common/Btn.prefab": "ui-shared"}
 //   <content>/Dependencies.json        optional {"field01.map": ["effects.pack"]}
+//   <content>/SceneBundles.json        optional {"preprocess.map": ["CharacterSelect", "OpenField"]}
 //
 // Each resource folder becomes one bundle named by the naming rule
 // (lower case, "/" → "-", + ".pack"; the asset "Assets/ResourceData/" + path +
 // ext), unless DifferentPack names another; each scene becomes the bundle
-// lower-case(Name) + ".map". Written below <output>:
+// lower-case(Name) + ".map", unless SceneBundles puts it into a bundle of
+// several scenes. Written below <output>:
 //   <folder>/<platform>/VersionInfo.xml
 //   <folder>/<platform>/VERSIONS/V<version>/<bundles>, PATCH (the manifest), PatchInfo
 // Bundles of the folders listed as master data go to the list's m_MDB, those of

@@ -11,6 +11,10 @@ class QualitySettings {
   // Lights that may light an object per pixel (4 unless set).
   static int pixelLightCount();
   static void SetPixelLightCount(int count);
+  // The factor on the distances at which models switch their level of detail
+  // (1 unless set; larger keeps the detailed models farther).
+  static float lodBias();
+  static void SetLodBias(float bias);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "core/GTask_ExecuteFunc.h"
+#include "engine/render/QualitySettings.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -32,7 +33,8 @@ void GModeCharacterSelect::OnBegin(const std::any& customData) {
   group->AddTaskAtLast(Call([this] { GModeGameBase::PreLoadUI(); }));
   group->AddTaskAtLast(Call([this] { PreInGameTutorial(); }));
   group->Play([this] { OnTaskComplete(); });
-  // PENDING-LOD: remember the engine's bias in m_OldLodBias, set m_LobbyLodBias.
+  m_OldLodBias = engine::QualitySettings::lodBias();
+  engine::QualitySettings::SetLodBias(m_LobbyLodBias);
 }
 
 void GModeCharacterSelect::ClearData() {
@@ -60,7 +62,7 @@ void GModeCharacterSelect::OnTaskComplete() {
 
 void GModeCharacterSelect::OnEnd() {
   GModeGameBase::OnEnd();
-  // PENDING-LOD: set the bias back to m_OldLodBias.
+  engine::QualitySettings::SetLodBias(m_OldLodBias);
   GSeams::Sound().DestroyPool();
   GSeams::Effects().Clear();
   GSeams::GameCamera().RestoreCameraStete(ModeManagerObject());

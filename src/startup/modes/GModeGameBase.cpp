@@ -1,6 +1,7 @@
 #include "startup/modes/GModeGameBase.h"
 
 #include "core/GSeams.h"
+#include "engine/cinema/Cutscene.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -83,5 +84,10 @@ void GModeGameBase::PreLoadEnv() {
 }
 
 void GModeGameBase::InitCutScene() {
-  // PENDING-CUTSCENE
+  GSceneSettingMgr* scenes = GSceneSettingMgr::Get();
+  if (!scenes) return;
+  for (engine::Cutscene* cutscene : scenes->FindCutScene()) {
+    if (cutscene->IsCinema) cutscene->gameObject()->SetActive(false);
+    cutscene->Optimize();
+  }
 }

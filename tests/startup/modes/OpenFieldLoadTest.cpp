@@ -1,0 +1,214 @@
+// The server's field load into the open field, end to end on loopback: the
+// stand-in game server names the field (LOAD_FIELD), the client changes mode
+// behind the loading page, loads the map scene from its bundle and the mode
+// scene from "preprocess.map", answers LOAD_FIELD_OK and waits for the server's
+// CREATE_OBJECT of its own character, then the open field starts. The LOAD_FIELD
+// and CREATE_OBJECT handlers are small stand-ins of the handler subsystem's; the
+// avatar is the recording stand-in of the start-up tests.
+
+#include <gmock/gmock.h>
+
+#include "PatchPacker.h"
+#include "core/GSeams.h"
+#include "engine/File.h"
+#include "engine/Scene.h"
+#include "masterdata/enumtables/TypeRules.h"
+#include "masterdata/store/DesignTableLoader.h"
+#include "masterdata/tables/DBC_Field.h"
+#include "net/KavraEngineTest.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "player/GUserDataMgr.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GAssetBundleUrl.h"
+#include "startup/GClientStartup.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/StartupStandIns.h"
+#include "startup/modes/GTask_FieldStart.h"
+#include "support/FolderHttpServer.h"
+#include "support/InstantModes.h"
+#include "support/MasterData.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using nettest::Handler_Test;
+using testsupport::ServerReply;
+
+constexpr int32_t kTown = 9100;
+constexpr uint32_t kPlayerSerial = 77;
+
+int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+
+class OpenFieldLoadTest : public nettest::KavraEngineTest {
+ protected:
+  void SetUp() override {
+    KavraEngineTest::SetUp();
+    EnableLog();
+    GClientStartup::RegisterComponentTypes();
+    m_content = std::make_unique<testsupport::TempDir>();
+    m_site = std::make_unique<testsupport::TempDir>();
+    std::string error;
+    ASSERT_TRUE(testsupport::BuildDatabase(
+        m_content->File("Resources/Table/Table.bytes"),
+        {testsupport::ReadFixture("masterdata/lang.sql"), testsupport::ReadFixture("masterdata/content_fields.sql"),
+         "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\", \"MapPrefab\", \"CameraType\") VALUES (" +
+             std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1);"},
+        &error))
+        << error;
+    Put("Resources/Table/Table.prefab", testsupport::kTableTemplateJson);
+    Put("Scenes/Field_Town.scene", R"({"roots": [{"name": "TownTerrain"}]})");
+    Put("Scenes/OpenField.scene", R"({"roots": [{"name": "OpenFieldRoot"}]})");
+    Put("Scenes/CharacterSelect.scene", R"({"roots": [{"name": "Lobby"}]})");
+    Put("SceneBundles.json", R"({"preprocess.map": ["CharacterSelect", "OpenField"]})");
+    patchpack::Options o;
+    o.contentDir = m_content->path();
+    o.outputDir = m_site->File("resource/live");
+    o.mdbBundles = {"table.pack"};
+    patchpack::Report report;
+    ASSERT_TRUE(patchpack::Pack(o, &report, &error)) << error;
+    m_patch = std::make_unique<testsupport::FolderHttpServer>(m_site->path());
+    GAssetBundleUrl::SetRootUrl(m_patch->Url("resource/live"));
+    stand.Bind();
+    stand.avatar->exists = true;
+    stand.avatar->objectId = OwnId();
+
+    // The start-up has read the patch server's files and opened the master data.
+    auto* bundles = AssetBundles::GAssetBundleMgr::Get();
+    bundles->InitVersionInfoDownloadURL();
+    ASSERT_TRUE(RunRoutine(bundles->VersionInfo("VersionInfo.xml")));
+    ASSERT_TRUE(RunRoutine(bundles->Initialize("PATCH")));
+    ASSERT_TRUE(RunRoutine(bundles->PatchInfo()));
+    auto op = bundles->Pacth("table.pack", 0, false);
+    ASSERT_TRUE(StepUntil([&] { return op->IsDone(); }));
+    ASSERT_TRUE(DesignTableLoader::Get()->IsOpen());
+  }
+  void TearDown() override {
+    GAssetBundleUrl::SetRootUrl(GAssetBundleUrl::kDefaultRoot);
+    KavraEngineTest::TearDown();
+  }
+  void Put(const std::string& rel, const std::string& bytes) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(m_content->File(rel), bytes));
+  }
+  static uint64_t OwnId() { return static_cast<uint64_t>(ObjectGuid(kPlayerSerial, 0, HighId::Player)); }
+
+  class Host : public engine::Behaviour {};
+  bool RunRoutine(engine::Routine r) {
+    if (!m_host) {
+      m_host = engine::GameObject::Create("RoutineHost")->AddComponent<Host>();
+      m_engine->scenes().DontDestroyOnLoad(m_host->gameObject());
+    }
+    engine::Coroutine c = m_host->StartCoroutine(std::move(r));
+    return StepUntil([&] { return c.IsDone(); });
+  }
+
+  KavraEngine::HandlerSet MakeHandlers() override {
+    KavraEngine::HandlerSet set;
+    // LOAD_FIELD: the field becomes current and the server's mode change is asked for.
+    auto loadField = std::make_unique<Handler_Test<OperationCode::LOAD_FIELD>>();
+    loadField->onHandle = [](const KavraResponse& r) {
+      auto data = r.Parsing<NDLoadField>();
+      if (!data || !GUserDataMgr::Get()->SetCurrentField(data->FieldId, data->InstanceId)) return;
+      const DBC_Field* field = DBC_Field::GetById(data->FieldId);
+      if (auto mode = TypeRules::ModeTypeOfField(static_cast<Type_Field>(field->FieldType)))
+        GMainModeMgr::Get()->RequestModeByServer(*mode);
+    };
+    // CREATE_OBJECT: the data of the own character has been applied.
+    auto createObject = std::make_unique<Handler_Test<OperationCode::CREATE_OBJECT>>();
+    createObject->onHandle = [this](const KavraResponse& r) {
+      auto data = r.Parsing<NDUpdateObject>();
+      if (data && data->Objects.find(OwnId()) != data->Objects.end()) stand.avatar->waiting = false;
+    };
+    set.push_back(std::move(loadField));
+    set.push_back(std::move(createObject));
+    return set;
+  }
+  // The server creates the own character once the client says the field is loaded.
+  void ServerCreatesTheCharacter() {
+    const std::string body = R"({"Objects": {")" + std::to_string(OwnId()) + R"(": {"Level": 12}}})";
+    m_game.Script(Op(OperationCode::LOAD_FIELD_OK), {ServerReply{Op(OperationCode::CREATE_OBJECT), 0, body}});
+  }
+  std::vector<std::string> LoadedSceneNames() const {
+    std::vector<std::string> names;
+    for (engine::Scene* s : m_engine->scenes().LoadedScenes())
+      if (s != m_engine->scenes().DontDestroyOnLoadScene()) names.push_back(s->name());
+    return names;
+  }
+  GMainModeMgr& Modes() { return *GMainModeMgr::Get(); }
+
+  std::unique_ptr<testsupport::TempDir> m_content, m_site;
+  std::unique_ptr<testsupport::FolderHttpServer> m_patch;
+  testsupport::StandInGameServer m_game;
+  startuptest::StandIns stand;
+  engine::Ref<Host> m_host;
+};
+
+TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceTheCharacterArrives) {
+  ServerCreatesTheCharacter();
+  ConnectEngine(m_game);
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
+  stand.log.clear();
+
+  ASSERT_TRUE(m_game.Send(Op(OperationCode::LOAD_FIELD), 0, R"({"FieldId": 9100, "InstanceId": 3})"));
+  ASSERT_TRUE(StepUntil([&] { return Modes().GetCurrentMode() == eModeType::OpenField && Modes().IsModeChangeFinish(); },
+                        std::chrono::milliseconds(8000)));
+  // The map alone first, then the mode scene beside it; both recorded in that order.
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("Field_Town", "OpenField"));
+  EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Field_Town", "OpenField"));
+  EXPECT_TRUE(AssetBundles::GAssetBundleMgr::Get()->IsLoadedAssetBundle("field_town.map"));
+  EXPECT_TRUE(AssetBundles::GAssetBundleMgr::Get()->IsLoadedAssetBundle("preprocess.map"));
+  // LOAD_FIELD_OK named the field, the character came, the avatar took the mode.
+  std::vector<std::string> sent;
+  for (const auto& f : m_game.Messages())
+    if (f.opCode != Op(OperationCode::LOGIN_AUTH)) sent.push_back(ToString(static_cast<OperationCode>(f.opCode)) + " " + f.body);
+  EXPECT_THAT(sent, ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9100}"));
+  EXPECT_THAT(stand.Only({"Loading.", "Camera.SetFieldCameraInfo", "Avatar.SetWait", "Avatar.OnModeChange", "Avatar.ShowShadow",
+                          "HUD.Show", "Tutorial.ModeIn"}),
+              ElementsAre("Loading.Start", "Loading.EndProgressFinish", "Camera.SetFieldCameraInfo",
+                          "Avatar.SetWaitCreatePacket", "Avatar.OnModeChange", "Avatar.ShowShadow on", "HUD.Show",
+                          "Loading.End", "Tutorial.ModeIn GModeOpenField", "Loading.ProgressBarReset"));
+  // The begin's bar went from the map (0.7) through the mode scene (0.9) to full.
+  EXPECT_GT(stand.loading->progress.size(), 3u);
+  EXPECT_FLOAT_EQ(stand.loading->progress.back(), 0.8f);
+}
+
+TEST_F(OpenFieldLoadTest, AFieldLoadDuringTheLobbyChangeWaitsForItsEnd) {
+  ServerCreatesTheCharacter();
+  ConnectEngine(m_game);
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
+  // The lobby mode loads its scene; the server's field load arrives meanwhile.
+  ASSERT_TRUE(Modes().ChangeMode(eModeType::CharacterSelect));
+  EXPECT_FALSE(Modes().IsModeChangeFinish());
+  ASSERT_TRUE(m_game.Send(Op(OperationCode::LOAD_FIELD), 0, R"({"FieldId": 9100, "InstanceId": 3})"));
+  ASSERT_TRUE(StepUntil([&] { return Modes().GetPendingServerMode().has_value(); }));
+  EXPECT_EQ(Modes().GetCurrentMode(), eModeType::CharacterSelect);
+  ASSERT_TRUE(StepUntil([&] { return Modes().GetCurrentMode() == eModeType::OpenField && Modes().IsModeChangeFinish(); },
+                        std::chrono::milliseconds(8000)));
+  EXPECT_EQ(Modes().GetOldMode(), eModeType::CharacterSelect);
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("Field_Town", "OpenField"));
+}
+
+TEST_F(OpenFieldLoadTest, WithoutTheCharacterTheWaitEndsAfterThirtySecondsInTheConnectionPrompt) {
+  ConnectEngine(m_game);  // the server answers LOAD_FIELD_OK with nothing
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
+  ASSERT_TRUE(m_game.Send(Op(OperationCode::LOAD_FIELD), 0, R"({"FieldId": 9100, "InstanceId": 3})"));
+  ASSERT_TRUE(StepUntil([&] { return stand.avatar->waiting; }));
+  ASSERT_TRUE(m_game.WaitForMessages(Op(OperationCode::LOAD_FIELD_OK), 1));
+  const nettest::ShownMark mark = Mark();
+  // 29 seconds of frames: still waiting, the loading page up.
+  Step(static_cast<int>(29 * 30));
+  EXPECT_FALSE(Modes().IsModeChangeFinish());
+  EXPECT_TRUE(Shown(mark).empty());
+  Step(static_cast<int>(2 * 30));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "did not arrive within 30 s"));
+  EXPECT_THAT(Shown(mark), ElementsAre(std::string("box ") + GConnectStatus::kDisconnectText));
+  EXPECT_FALSE(KavraEngine::Get()->IsConnected());
+  // The change ends without the character: no avatar mode change, the page closes.
+  EXPECT_TRUE(Modes().IsModeChangeFinish());
+  EXPECT_EQ(Modes().GetCurrentMode(), eModeType::OpenField);
+  EXPECT_THAT(stand.Only({"Avatar.OnModeChange"}), ::testing::IsEmpty());
+}
+
+}  // namespace
