@@ -118,7 +118,7 @@ struct World : GWorldObjectSeam {
 };
 
 // The avatar: absent unless `exists`; its creation data arrives when a test
-// clears `waiting` (or sets arriveAfterFrames).
+// clears `waiting` (or at once with `arriveAtOnce`).
 struct Avatar : GLocalPlayerSeam {
   explicit Avatar(Log* l) : log(l) {}
   const GPlayerData* GetPlayerData() override { return exists ? &data : nullptr; }
@@ -132,7 +132,7 @@ struct Avatar : GLocalPlayerSeam {
   void SetPhaseStart(bool v) override { log->push_back(std::string("Avatar.SetPhaseStart ") + (v ? "on" : "off")); }
   void SetWaitCreatePacket() override {
     log->push_back("Avatar.SetWaitCreatePacket");
-    waiting = true;
+    waiting = !arriveAtOnce;
   }
   bool IsWaitCreatePacket() override { return waiting; }
   void OnModeChange() override { log->push_back("Avatar.OnModeChange"); }
@@ -141,6 +141,7 @@ struct Avatar : GLocalPlayerSeam {
   bool exists = false;
   bool hasData = false;
   bool waiting = false;
+  bool arriveAtOnce = false;  // the server's data is there as soon as the wait begins
   uint64_t objectId = 0;
   uint32_t playerId = 0;
   GPlayerData data;

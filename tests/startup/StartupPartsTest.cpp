@@ -1,0 +1,263 @@
+// The smaller parts of the start-up: the pre-game controller, the launcher's
+// panels, the game start and the tutorial's end, the stage title, the
+// loading-page factory and the match clock.
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "core/GTaskMgr.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "net/GAutoReconnectMgr.h"
+#include "player/GUserDataMgr.h"
+#include "startup/GLauncherGameMgr.h"
+#include "startup/GLoadingPageFactory.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GModeStartMgr.h"
+#include "startup/GModeTimeMgr.h"
+#include "startup/GPreProcessCtrl.h"
+#include "startup/GStageName.h"
+#include "startup/GTask_StageBossName.h"
+#include "startup/GTask_StageName.h"
+#include "startup/IUILoadingPage.h"
+#include "startup/StartupStandIns.h"
+#include "support/InstantModes.h"
+#include "support/MasterData.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class StartupPartsTest : public testsupport::MasterDataTest {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    EnableLog();
+    stand.Bind();
+  }
+  startuptest::StandIns stand;
+};
+
+// A state that records its begins and ends.
+struct Probe : GPreProcessState {
+  std::vector<std::string>* log;
+  std::string name;
+  void OnBegin() override { log->push_back(name + " begin"); }
+  void OnEnd() override { log->push_back(name + " end"); }
+};
+
+TEST_F(StartupPartsTest, ThePreGameControllerEndsTheOldStateBeforeItBeginsAnyRegisteredOne) {
+  GPreProcessCtrl& ctrl = *GPreProcessCtrl::Get();
+  ctrl.Init();
+  EXPECT_EQ(ctrl.GetStateType(), ePreProcess::None);
+  for (ePreProcess type : {ePreProcess::VersionInfo, ePreProcess::Title, ePreProcess::Patch, ePreProcess::Login})
+    EXPECT_NE(ctrl.GetState(type), nullptr) << ToString(type);
+  EXPECT_EQ(ctrl.GetState(ePreProcess::Max), nullptr);
+
+  // The login state shows the login panel of a launcher: a change to it twice ends and begins it again.
+  engine::GameObject* launcherObject = engine::GameObject::Create("LauncherGame");
+  launcherObject->SetActive(false);
+  auto* launcher = launcherObject->AddComponent<GLauncherGameMgr>();
+  launcher->m_Login = engine::GameObject::Create("Login");
+  launcher->m_Title = engine::GameObject::Create("Title");
+  ctrl.Change(ePreProcess::Login);
+  ctrl.Change(ePreProcess::Login);
+  EXPECT_EQ(ctrl.GetStateType(), ePreProcess::Login);
+  EXPECT_EQ(ctrl.GetPreviousStateType(), ePreProcess::Login);
+  EXPECT_EQ(ctrl.GetPreviousState(), ctrl.GetState());
+  EXPECT_TRUE(launcher->m_Login->activeSelf());
+  // A type without a state changes nothing.
+  ctrl.Change(ePreProcess::Max);
+  EXPECT_EQ(ctrl.GetStateType(), ePreProcess::Login);
+}
+
+TEST_F(StartupPartsTest, TheLauncherShowsOnePanelAtATimeAndOnlyThePatchPanelCountsFiles) {
+  struct Pages : GStartPageSeam {
+    std::vector<std::string> calls;
+    void FadeIn(engine::GameObject* p, bool arg) override { calls.push_back("in " + p->GetName() + (arg ? " true" : "")); }
+    void FadeOut(engine::GameObject* p) override { calls.push_back("out " + p->GetName()); }
+    void SetPathFileName(engine::GameObject* p, const std::string& f, bool) override {
+      calls.push_back("file " + p->GetName() + " " + f);
+    }
+  };
+  auto pages = std::make_shared<Pages>();
+  GSeams::Bind(std::static_pointer_cast<GStartPageSeam>(pages));
+  engine::GameObject* launcherObject = engine::GameObject::Create("LauncherGame");
+  launcherObject->SetActive(false);
+  auto* launcher = launcherObject->AddComponent<GLauncherGameMgr>();
+  launcher->m_Title = engine::GameObject::Create("Title");
+  launcher->m_Patch = engine::GameObject::Create("Patch");
+  using T = GLauncherGameMgr::ePreprocessType;
+  launcher->Change(T::Title, false);
+  launcher->UpdatePatchFileName("effects.pack");  // the title is up: no count
+  launcher->Change(T::Patch, true);
+  launcher->UpdatePatchFileName("effects.pack");
+  launcher->Change(T::Intro, false);  // fades the current panel out, shows none
+  launcher->Change(T::None, false);
+  launcher->Change(T::Dorla, false);  // not set in this scene: nothing shows
+  EXPECT_THAT(pages->calls,
+              ElementsAre("in Title", "out Title", "in Patch true", "file Patch effects.pack", "out Patch"));
+  EXPECT_EQ(launcher->GetCurrentBI(), nullptr);
+  EXPECT_EQ(launcher->GetCurrentPreprocessType(), T::Dorla);
+}
+
+TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialField) {
+  // The tutorial field has no mode object in this build: its change is refused.
+  for (bool played : {true, false}) {
+    SCOPED_TRACE(played);
+    stand.tutorial->played = played;
+    stand.log.clear();
+    m_console->Clear();
+    GModeStartMgr::Get()->StartTutorial();
+    EXPECT_THAT(stand.Only({"Tutorial.SkipEnable"}), ElementsAre(played ? "Tutorial.SkipEnable on" : "Tutorial.SkipEnable off"));
+    EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "State Find Fail. TutorialField"), !played);
+  }
+  // The game start's pre-loads; the tutorial's end with and without a reconnection waiting.
+  stand.log.clear();
+  GModeStartMgr::Get()->LoginModeStart();
+  EXPECT_THAT(stand.log, ElementsAre("World.InitCharacterLightForUI", "Sound.PreLoad"));
+  stand.log.clear();
+  GModeStartMgr::Get()->EndTutorial();
+  EXPECT_THAT(stand.log, ElementsAre("Tutorial.SkipEnable on"));
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::TutorialField));
+  GAutoReconnectMgr::Get()->Reconnect();  // in the tutorial: it waits for the tutorial's end
+  ASSERT_TRUE(GAutoReconnectMgr::Get()->IsAutoStart());
+  stand.log.clear();
+  GModeStartMgr::Get()->EndTutorial();
+  EXPECT_THAT(stand.Only({"Tutorial.SkipEnable"}), IsEmpty());
+  EXPECT_TRUE(GAutoReconnectMgr::Get()->IsWaiting());
+  // Its object hears the game, and the quit destroys every singleton.
+  GModeStartMgr::Get()->Init();
+  EXPECT_NE(GModeStartMgr::Get()->gameObject()->GetComponent<engine::AudioListener>(), nullptr);
+}
+
+class StageNameTest : public StartupPartsTest, public GWindowSeam {
+ protected:
+  void SetUp() override {
+    StartupPartsTest::SetUp();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_fields.sql",
+                       "masterdata/content_units.sql"},
+                      R"(INSERT INTO "Lang_UIString_Kor" VALUES (9901, '훈련 {0}단계');
+                         INSERT INTO "Type_UIGameString" VALUES (203083, 'Mode_Train_TrainName', '', 9901, '', 'FFFFFF', 0);
+                         INSERT INTO "Field" ("ID", "FieldType", "TrainNumber") VALUES (9400, 4, 3), (9401, 3, 0);)");
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GLog::Get()->AddType(eGLog::UIWarnning);  // the titles' warnings
+  }
+  void ShowWindow(std::string_view w, const ObjectArray& params) override {
+    std::string line = "show " + std::string(w);
+    for (size_t i = 1; i < params.size(); ++i) line += " [" + std::any_cast<std::string>(params[i]) + "]";
+    windows.push_back(line);
+  }
+  void CloseWindow(std::string_view w) override { windows.push_back("close " + std::string(w)); }
+  std::vector<std::string> windows;
+};
+
+TEST_F(StageNameTest, TitlesComposeTheirLinesForTheFieldTypeAndReplaceOneAnother) {
+  GStageName& names = *GStageName::Get();
+  EXPECT_EQ(names.Show(1), nullptr);  // no current field
+  EXPECT_TRUE(m_console->Contains("CannotGetFieldData"));
+  GUserDataMgr::Get()->SetCurrentField(9400, 1);
+  EXPECT_STREQ(names.Show(4), GStageName::kLine2);
+  EXPECT_THAT(windows, ElementsAre("show GUIWindowStageName_Line2 [Train 이름] [훈련 3단계]"));
+  // A raid whose first boss has no row shows nothing, and the title before it closes.
+  windows.clear();
+  GUserDataMgr::Get()->SetCurrentField(9401, 1);
+  stand.stage->bossIndex = 0;
+  EXPECT_EQ(names.Show(3), nullptr);
+  EXPECT_TRUE(m_console->Contains("GStageName CannotFindBoss"));
+  EXPECT_THAT(windows, IsEmpty());
+  stand.stage->bossIndex = 2002;
+  EXPECT_STREQ(names.Show(3), GStageName::kLine3);
+  // A wrong type closes the shown title too, and keeps its name.
+  windows.clear();
+  EXPECT_EQ(names.Begin(7, "a", "", ""), nullptr);
+  EXPECT_THAT(windows, ElementsAre("close GUIWindowStageName_Line3"));
+  EXPECT_EQ(names.GetCurWindow(), GStageName::kLine3);
+  names.ForceClose();
+  EXPECT_EQ(names.GetCurWindow(), "");
+  // PvP and arena titles use the world title's effects, after a warning.
+  EXPECT_EQ(GStageName::GetEffectName(9, true), "EF_UI_Battle_Stage_Info_Front_02");
+  m_console->Clear();
+  EXPECT_EQ(GStageName::GetEffectName(5, false), "EF_UI_HUD_World_Title_Front");
+  EXPECT_TRUE(m_console->Contains("StageNameGetEffectName WrongType"));
+  // The tasks: the stage title of the current field, the boss name for its duration.
+  windows.clear();
+  GUserDataMgr::Get()->SetCurrentField(9400, 1);
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup("Seq_ShowUIStageName", nullptr);
+  group->Begin();
+  group->AddTaskAtLast(std::make_shared<GTask_StageName>(9400));
+  group->AddTaskAtLast(std::make_shared<GTask_StageBossName>(2002, 3.0f));
+  group->Play({});
+  Step(5);
+  EXPECT_THAT(windows, ElementsAre("show GUIWindowStageName_Line2 [Train 이름] [훈련 3단계]"));
+  EXPECT_THAT(stand.Only({"StageWindows."}), ElementsAre("StageWindows.ShowStageBossName 2002 3"));
+}
+
+TEST_F(StartupPartsTest, TheLoadingPageFactoryPicksAPagePerTypeAndDrawsTheCardPages) {
+  struct Page : IUILoadingPage {
+    void PreLoad(std::function<void()>) override {}
+    void UpdateProgressBar(float) override {}
+    void PreClose(std::function<void()>) override {}
+  };
+  struct Pages : GLoadingSeam {
+    Page page;
+    std::map<std::string, int> shown;
+    IUILoadingPage* ShowLoadingWindow(std::string_view w, std::function<void()>) override {
+      ++shown[std::string(w)];
+      return &page;
+    }
+  };
+  auto pages = std::make_shared<Pages>();
+  GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(pages));
+  GLoadingPageFactory factory;
+  struct Case {
+    Type_Loading type;
+    const char* window;
+  };
+  for (Case c : {Case{Type_Loading::Tiploading, "GUIWndTipLoading"}, Case{Type_Loading::ScenarioLoading, "GUIWndScenarioLoading"},
+                 Case{Type_Loading::ArenaLoading, "GUIWndArenaLoading"}, Case{Type_Loading::PVPLoading, "GUIWndPvPModeLoading"},
+                 Case{Type_Loading::None, "GUIWndTipLoading"}, Case{Type_Loading::CardSchoolLoading, "GUIWndTipLoading"},
+                 Case{Type_Loading::CardAwakeLoading, "GUIWndTipLoading"}}) {
+    pages->shown.clear();
+    EXPECT_EQ(factory.CreatePage(c.type, {}), &pages->page);
+    EXPECT_EQ(pages->shown[c.window], 1) << c.window;
+  }
+  // Over many card loadings: 40 %, 30 %, 30 %.
+  pages->shown.clear();
+  engine::Random::InitState(7);
+  for (int i = 0; i < 3000; ++i) factory.CreatePage(Type_Loading::CardLoading, {});
+  EXPECT_NEAR(pages->shown["GUIWndCardLoading"], 1200, 120);
+  EXPECT_NEAR(pages->shown["GUIWndCardLoadingEx"], 900, 110);
+  EXPECT_NEAR(pages->shown["GUIWndCardLoadingAwaken"], 900, 110);
+  // No window: no page.
+  GSeams::Reset();
+  EXPECT_EQ(factory.CreatePage(Type_Loading::Tiploading, {}), nullptr);
+}
+
+TEST_F(StartupPartsTest, TheMatchClockCountsRealSecondsOutsideTheOpenField) {
+  GModeTimeMgr& clock = *GModeTimeMgr::Get();
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  clock.Begin();
+  Step(60);
+  EXPECT_EQ(clock.GetMilliSecTime(), 0);
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::RaidField));
+  clock.Begin();
+  engine::Time::SetTimeScale(0.5f);  // scaled time does not matter
+  m_engine->StepFrames(1, 1.2345f);
+  engine::Time::SetTimeScale(1.0f);
+  EXPECT_EQ(clock.GetMilliSecTime(), 1234);
+  clock.End();
+  Step(30);
+  EXPECT_EQ(clock.GetMilliSecTime(), 1234);
+  // Reset resumes with the whole time since Begin.
+  clock.Reset();
+  Step(1);
+  EXPECT_GT(clock.GetMilliSecTime(), 2234);
+}
+
+}  // namespace

@@ -1,0 +1,373 @@
+// The game modes' own work, on built-in scenes and a master-data database:
+// the field loading tasks, the game-world base's pre-loads and end, the lobby
+// mode and the open field's start, content windows, notices, quest and end.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "account/DPAccountSettings.h"
+#include "core/GTaskMgr.h"
+#include "engine/Application.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/android/AccountPluginStandIn.h"
+#include "engine/cinema/Cutscene.h"
+#include "engine/render/QualitySettings.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "player/GUserDataMgr.h"
+#include "startup/GClientStartup.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/StartupStandIns.h"
+#include "startup/modes/GModeCharacterSelect.h"
+#include "startup/modes/GModeOpenField.h"
+#include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
+#include "startup/modes/GTask_AssetBundleLoadingField.h"
+#include "startup/modes/GTask_QuestCinemaLoadingField.h"
+#include "support/InstantModes.h"
+#include "support/MasterData.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using startuptest::Log;
+
+// Fields of the tests: a world field with graphs and an environment, a battle
+// field whose map name has capitals and a watching camera, a field with no map.
+const char* const kFields = R"(
+INSERT INTO "Field" ("ID", "StageName", "FieldType", "MapPrefab", "CameraType", "SpawnData", "QuestFSMData",
+  "MapENV", "WatchingTargetSocket", "WatchingAngleSpeed", "WatchingDistance") VALUES
+  (9100, 'Town', 1, 'Field_Town', 1, 'Town_Phase', 'Town_Quest', 'Town_Env', 0, 0, 0),
+  (9200, 'Cave', 2, 'Cave_Deep', 2, '', '', '', 33, 90, 12),
+  (9300, 'Empty', 1, 'Field_Town', 1, '', '', '', 0, 0, 0);
+INSERT INTO "Quest" ("ID", "OpenFieldID") VALUES (501, 9100), (502, 9300);
+)";
+
+class ModesTest : public testsupport::MasterDataTest {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    EnableLog();
+    GClientStartup::RegisterComponentTypes();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql"},
+                      kFields);
+    stand.Bind();
+    stand.avatar->arriveAtOnce = true;
+    Scene("Field_Town", R"({"roots": [{"name": "TownTerrain", "children": [
+        {"name": "PhaseCut", "components": [{"type": "Cutscene", "fields": {"CutsceneID": 4}}]},
+        {"name": "Cinema", "active": false, "components": [{"type": "Cutscene", "fields": {"CutsceneID": 4, "IsCinema": true}}]}]}]})");
+    Scene("Cave_Deep", R"({"roots": [{"name": "CaveRocks"}]})");
+    Scene("OpenField", R"({"roots": [{"name": "OpenFieldRoot"}]})");
+    Scene("BattleField", R"({"roots": [{"name": "BattleFieldRoot"}]})");
+    Scene("CharacterSelect", R"({"roots": [{"name": "Lobby"}]})");
+    Scene("Cinema_A", R"({"roots": [{"name": "CinemaA"}]})");
+    Scene("Cinema_B", R"({"roots": [{"name": "CinemaB"}]})");
+    Resource("PhaseFSM/Town_Phase.prefab", R"({"root": {"name": "TownPhaseGraph"}})");
+    Resource("QuestFSM/Town_Quest.prefab", R"({"root": {"name": "TownQuestGraph"}})");
+    Resource("BG_ENV/Town_Env.prefab", R"({"root": {"name": "TownEnvironment"}})");
+  }
+  void Scene(const std::string& name, const std::string& json) {
+    std::filesystem::create_directories(engine::Application::dataPath() + "/Scenes");
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Application::dataPath() + "/Scenes/" + name + ".scene", json));
+  }
+  void Resource(const std::string& rel, const std::string& json) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Application::dataPath() + "/Resources/" + rel, json));
+  }
+  std::vector<std::string> LoadedSceneNames() const {
+    std::vector<std::string> names;
+    for (engine::Scene* s : m_engine->scenes().LoadedScenes())
+      if (s != m_engine->scenes().DontDestroyOnLoadScene()) names.push_back(s->name());
+    return names;
+  }
+  bool Found(const std::string& name) { return engine::GameObject::Find(name) != nullptr; }
+  // Runs one task in a group of its own; the parts of the task's progress it reported.
+  std::vector<float> RunTask(std::shared_ptr<GTask_Base> task) {
+    std::vector<float> parts;
+    auto print = std::make_shared<GProgressPrint>([&](GProgressPrint*, float v) { parts.push_back(v); });
+    GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup("Test", print);
+    bool done = false;
+    group->Begin();
+    group->AddTaskAtLast(std::move(task));
+    group->Play([&] { done = true; });
+    for (int i = 0; i < 30 && !done; ++i) Step();
+    EXPECT_TRUE(done);
+    return parts;
+  }
+  void SetField(int32_t id) { GUserDataMgr::Get()->SetCurrentField(id, 1); }
+  GMainModeMgr& Modes() { return *GMainModeMgr::Get(); }
+  // Changes into the real mode and steps until the change has finished.
+  void Enter(eModeType mode) {
+    ASSERT_TRUE(Modes().ChangeMode(mode));
+    for (int i = 0; i < 60 && !Modes().IsModeChangeFinish(); ++i) Step();
+    ASSERT_TRUE(Modes().IsModeChangeFinish());
+  }
+
+  startuptest::StandIns stand;
+};
+
+TEST_F(ModesTest, AFieldLoadsItsMapAloneThenItsModeSceneAndSetsUpTheCamera) {
+  // A map name with capitals, a watching camera: the scenes by their exact names.
+  std::vector<float> parts = RunTask(std::make_shared<GTask_AssetBundleLoadingField>(9200, eModeType::BattleField));
+  EXPECT_THAT(parts, ElementsAre(0.0f, 0.7f, 0.9f, 1.0f, 1.0f, 1.0f));
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("Cave_Deep", "BattleField"));
+  EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Cave_Deep", "BattleField"));
+  EXPECT_THAT(stand.Only({"Camera."}), ElementsAre("Camera.StartWatchingCamera WatchCamera WatchCameraTarget 90 12"));
+  EXPECT_EQ(GTask_AssetBundleLoadingField::SceneBundleName("Cave_Deep"), "cave_deep.map");
+
+  // Field 0 (the lobby): the mode scene alone, in place of every scene, and the whole task at once.
+  stand.log.clear();
+  parts = RunTask(std::make_shared<GTask_AssetBundleLoadingField>(0, eModeType::CharacterSelect));
+  EXPECT_THAT(parts, ElementsAre(0.0f, 1.0f, 1.0f, 1.0f));
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("CharacterSelect"));
+  EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("CharacterSelect"));
+  EXPECT_THAT(stand.log, IsEmpty());
+
+  // A field without a row loads nothing and reports no part.
+  parts = RunTask(std::make_shared<GTask_AssetBundleLoadingField>(4242, eModeType::OpenField));
+  EXPECT_THAT(parts, ElementsAre(0.0f, 1.0f, 1.0f));
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("CharacterSelect"));
+  EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), IsEmpty());
+}
+
+TEST_F(ModesTest, CinemaListsLoadEachNameOnceBesideTheField) {
+  RunTask(std::make_shared<GTask_AssetBundleLoadingField>(9100, eModeType::OpenField));
+  stand.stage->cinemas = {"Cinema_A", "Cinema_B", "Cinema_A"};
+  RunTask(std::make_shared<GTask_AssetBundleCinemaLoadingField>());
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("Field_Town", "OpenField", "Cinema_A", "Cinema_B"));
+  EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Field_Town", "OpenField", "Cinema_A", "Cinema_B"));
+  // A quest's cinema: one scene beside the others; an empty list finishes after a frame.
+  GSceneSettingMgr::Get()->RemoveLoadedScene("Cinema_B");
+  m_engine->scenes().UnloadScene("Cinema_B");
+  RunTask(std::make_shared<GTask_QuestCinemaLoadingField>("Cinema_B"));
+  stand.stage->cinemas.clear();
+  RunTask(std::make_shared<GTask_AssetBundleCinemaLoadingField>());
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("Field_Town", "OpenField", "Cinema_A", "Cinema_B"));
+}
+
+TEST_F(ModesTest, SceneSettingsTellPhaseCutScenesFromCinemasAndFindInactiveOnes) {
+  RunTask(std::make_shared<GTask_AssetBundleLoadingField>(9100, eModeType::OpenField));
+  GSceneSettingMgr& settings = *GSceneSettingMgr::Get();
+  EXPECT_FALSE(settings.AddSceneName("OpenField"));
+  settings.RemoveLoadedScene("NotThere");
+  EXPECT_THAT(settings.GetLoadedSceneList(), ElementsAre("Field_Town", "OpenField"));
+  ASSERT_EQ(settings.FindCutScene().size(), 2u);
+  ASSERT_NE(settings.GetPhaseCutScene(4), nullptr);
+  EXPECT_EQ(settings.GetPhaseCutScene(4)->gameObject()->GetName(), "PhaseCut");
+  ASSERT_NE(settings.GetCinemaCutScene(4), nullptr);
+  EXPECT_EQ(settings.GetCinemaCutScene(4)->gameObject()->GetName(), "Cinema");
+  EXPECT_EQ(settings.GetCinemaCutScene(5), nullptr);
+
+  // The modes' cut-scene set-up: cinemas hidden, every cut scene prepared.
+  settings.GetCinemaCutScene(4)->gameObject()->SetActive(true);
+  GModeOpenField().InitCutScene();
+  EXPECT_FALSE(settings.GetCinemaCutScene(4)->gameObject()->activeSelf());
+  EXPECT_TRUE(settings.GetPhaseCutScene(4)->gameObject()->activeSelf());
+  for (engine::Cutscene* c : settings.FindCutScene()) EXPECT_TRUE(c->isOptimized());
+}
+
+TEST_F(ModesTest, TheEnvironmentSwitchAppliesTheSettingsOfOneKindAndHidesTheOthers) {
+  // Components of objects named "Env*" stand for environment settings; "EnvCut*" for the cut-scene one.
+  struct Settings : GEnvironmentSeam {
+    bool IsEnvironmentSetting(const engine::Component* c, bool& isCutScene) override {
+      if (!dynamic_cast<const engine::Cutscene*>(c)) return false;
+      const std::string& name = c->gameObject()->GetName();
+      if (name.rfind("Env", 0) != 0) return false;
+      isCutScene = name.rfind("EnvCut", 0) == 0;
+      return true;
+    }
+    void Apply(engine::Component* c) override { applied.push_back(c->gameObject()->GetName()); }
+    std::vector<std::string> applied;
+  };
+  auto env = std::make_shared<Settings>();
+  GSeams::Bind(std::static_pointer_cast<GEnvironmentSeam>(env));
+  GSceneSettingMgr& settings = *GSceneSettingMgr::Get();
+  settings.SetSceneEnvironment();  // none: nothing changes
+  EXPECT_EQ(settings.GetCurrentSettting(), nullptr);
+
+  engine::GameObject* field = engine::GameObject::Create("EnvField");
+  field->AddComponent<engine::Cutscene>();
+  engine::GameObject* cut = engine::GameObject::Create("EnvCutScene");
+  cut->AddComponent<engine::Cutscene>();
+  cut->SetActive(false);
+  settings.SetSceneEnvironment();
+  EXPECT_THAT(env->applied, ElementsAre("EnvField"));
+  EXPECT_FALSE(cut->activeSelf());
+  EXPECT_EQ(settings.GetCurrentSettting()->gameObject(), field);
+  settings.SetCutSceneEnvironment();
+  EXPECT_THAT(env->applied, ElementsAre("EnvField", "EnvCutScene"));
+  EXPECT_TRUE(cut->activeSelf());
+  EXPECT_FALSE(field->activeSelf());
+  EXPECT_EQ(settings.GetCurrentSettting()->gameObject(), cut);
+}
+
+TEST_F(ModesTest, TheGameWorldPreLoadsFollowTheCurrentField) {
+  GModeOpenField mode;
+  SetField(9100);
+  mode.PreLoadFSM();
+  mode.PreLoadEnv();
+  EXPECT_TRUE(Found("TownPhaseGraph"));
+  EXPECT_TRUE(Found("TownQuestGraph"));
+  EXPECT_TRUE(Found("TownEnvironment"));
+  // No graphs and no environment named, or no row: nothing is made.
+  for (int32_t id : {9300, 4242}) {
+    SCOPED_TRACE(id);
+    for (const char* name : {"TownPhaseGraph", "TownQuestGraph", "TownEnvironment"})
+      engine::Object::Destroy(engine::GameObject::Find(name));
+    Step();
+    SetField(id);
+    mode.PreLoadFSM();
+    mode.PreLoadEnv();
+    EXPECT_FALSE(Found("TownPhaseGraph"));
+    EXPECT_FALSE(Found("TownEnvironment"));
+  }
+}
+
+TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  GModeCharacterSelect* lobby = Modes().GetStateCtrl().Find<GModeCharacterSelect>(eModeType::CharacterSelect);
+  ASSERT_NE(lobby, nullptr);
+  for (bool avatar : {false, true}) {
+    SCOPED_TRACE(avatar);
+    stand.avatar->exists = avatar;
+    stand.log.clear();
+    // The common end work; the HUD is told the mode being entered (the current one).
+    lobby->GModeGameBase::OnEnd();
+    Log expected = {"World.ClearSectors", "HUD.EndMode OpenField"};
+    if (avatar) expected.insert(expected.end(), {"Battle.AutoSpellAiOnModeEnd", "Avatar.OnModeEnd"});
+    expected.push_back("Tutorial.ModeOut GModeCharacterSelect");
+    EXPECT_EQ(stand.log, expected);
+  }
+}
+
+TEST_F(ModesTest, TheLobbyShowsTheSelectWindowOnlyForAnAccountWithCharacters) {
+  engine::QualitySettings::SetLodBias(2.5f);
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
+  Enter(eModeType::CharacterSelect);
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("CharacterSelect"));
+  EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("CharacterSelect"));
+  EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 10.0f);
+  EXPECT_THAT(stand.Only({"Windows.", "Tutorial.PreLoadFrame", "Camera.SetEnableCamera"}),
+              ElementsAre("Camera.SetEnableCamera off GMainModeMgr 0", "Tutorial.PreLoadFrame InGameTutorial",
+                          "Windows.Show GUIWndCreateCharacter"));
+
+  // Back to the field and to the lobby with a character: the select window.
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 2.5f);
+  EXPECT_THAT(stand.Only({"Camera.RestoreCameraStete"}), ElementsAre("Camera.RestoreCameraStete GMainModeMgr"));
+  auto character = std::make_shared<PlayerDispData>();
+  character->PlayerId = 11;
+  GUserDataMgr::Get()->AddPlayerData(character);
+  stand.log.clear();
+  Enter(eModeType::CharacterSelect);
+  EXPECT_THAT(stand.Only({"Windows."}), ElementsAre("Windows.Show GUIWndPreprocess"));
+}
+
+TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {
+  struct Case {
+    eModeType from;
+    Log shown;
+  };
+  const Case cases[] = {
+      {eModeType::RaidField, {"Stage.OpenRaidMenu"}},
+      {eModeType::TrainField, {"Windows.Show GUIWindowTrainMode"}},
+      {eModeType::WeekdayField, {"Windows.FadeUI GUIWindowDailyDungeon"}},
+      {eModeType::ArenaField, {"Windows.FadeUI GUIWindowArena"}},
+      {eModeType::PVPField, {}},
+      {eModeType::BattleField, {}},
+      {eModeType::CharacterSelect, {}},
+  };
+  SetField(9100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.from));
+    ASSERT_TRUE(testsupport::EnterInstantMode(c.from));
+    stand.log.clear();
+    Enter(eModeType::OpenField);
+    EXPECT_EQ(stand.Only({"Stage.OpenRaidMenu", "Windows."}), c.shown);
+    // The notices after a login come only from character selection.
+    EXPECT_EQ(stand.Only({"Notices."}).empty(), c.from != eModeType::CharacterSelect);
+  }
+}
+
+TEST_F(ModesTest, TheFirstFieldAfterTheLobbyQueuesTheAccountNoticeOnlyForAccountsOfNoOuterService) {
+  const char* kPlugin = "com.publisher.ModesAccountPlugin";
+  DPAccountSettings::Get()->pluginClassName = kPlugin;
+  auto plugin = engine::AccountPluginStandIn::Register(kPlugin, {});
+  plugin->config().signedIn = true;
+  SetField(9100);
+  for (int loginType : {0, 9999, 101}) {
+    SCOPED_TRACE(loginType);
+    std::string error;
+    ASSERT_TRUE(plugin->config().SetFromArgument("loginType=" + std::to_string(loginType), error)) << error;
+    // The open field entered from the lobby.
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    stand.log.clear();
+    GModeOpenField().OnPreviewNotification();
+    if (loginType == 101)
+      EXPECT_THAT(stand.Only({"Notices."}), ElementsAre("Notices.AddPlacement"));
+    else
+      EXPECT_THAT(stand.Only({"Notices."}), ElementsAre("Notices.AddPlacement", "Notices.AddAccountInfo"));
+  }
+  // From a battle: no notice.
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  stand.log.clear();
+  GModeOpenField().OnPreviewNotification();
+  EXPECT_THAT(stand.Only({"Notices."}), IsEmpty());
+  engine::AccountPluginStandIn::Unregister(kPlugin);
+}
+
+TEST_F(ModesTest, TheActiveQuestResumesOnlyInItsOwnField) {
+  struct Case {
+    std::string name;
+    bool hasQuest;
+    int32_t questId, status;
+    bool exec;        // the request before the start
+    Log calls;
+    bool execAfter;
+    bool warned;
+  };
+  const std::vector<Case> cases = {
+      {"no quest", false, 0, 0, true, {"Stage.ProgressCurrentQuest", "Stage.OnQuestStateExec"}, false, false},
+      {"quest of this field", true, 501, 1, false, {"Stage.SetQuestData 501", "Stage.ProgressCurrentQuest"}, false, false},
+      {"quest of this field, asked to run", true, 501, 1, true,
+       {"Stage.SetQuestData 501", "Stage.ProgressCurrentQuest", "Stage.OnQuestStateExec"}, false, false},
+      {"quest not started", true, 501, 0, true, {}, false, false},
+      {"quest of another field", true, 502, 1, true, {"Stage.SetQuestData 502"}, false, false},
+      {"quest without a row", true, 999, 1, true, {"Stage.SetQuestData 999"}, true, true},
+  };
+  SetField(9100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stand.stage->hasQuest = c.hasQuest;
+    stand.stage->quest.QuestId = c.questId;
+    stand.stage->quest.CompleteStatus = c.status;
+    stand.stage->autoStateExec = c.exec;
+    stand.log.clear();
+    m_console->Clear();
+    GModeOpenField().ContinueQuest();
+    EXPECT_EQ(stand.log, c.calls);
+    EXPECT_EQ(stand.stage->autoStateExec, c.execAfter);
+    EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "Wrong Quest contain now"), c.warned);
+  }
+}
+
+TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
+  SetField(9100);
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
+  Enter(eModeType::OpenField);
+  stand.log.clear();
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
+  EXPECT_EQ(stand.log, (Log{"Camera.OnChangeModeStart", "Loading.Start", "World.ClearSectors",
+                            "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
+                            "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc", "Camera.Reset",
+                            "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
+                            "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Sound.DestroyPool",
+                            "Effects.Clear", "Loading.EndProgressFinish", "Loading.End", "Bgm.OnSceneLoadComplete",
+                            "Loading.ProgressBarReset"}));
+}
+
+}  // namespace
