@@ -161,14 +161,10 @@ void GBgmSeam::OnSceneLoadComplete() {}
 void GEffectSeam::Clear() {}
 void GEffectSeam::FontAnimationModeStart() {}
 
-bool GEnvironmentSeam::IsEnvironmentSetting(const engine::Component*, bool&) { return false; }
-void GEnvironmentSeam::Apply(engine::Component*) {}
-
 void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}
 void GWorldObjectSeam::ClearSectors() {}
 void GWorldObjectSeam::InitTouch(bool) {}
 void GWorldObjectSeam::AutoMoveToSomeOne() {}
-void GWorldObjectSeam::InitCharacterLightForUI() {}
 
 void GStageSeam::ClearPhaseFrames() {}
 void GStageSeam::PreLoadNpc() {}

@@ -296,20 +296,8 @@ class GEffectSeam {
   virtual void FontAnimationModeStart();
 };
 
-// The environment settings of the loaded scenes (lighting, fog, weather).
-class GEnvironmentSeam {
- public:
-  virtual ~GEnvironmentSeam() = default;
-  // Whether the component is an environment setting, and then whether it is
-  // the cut-scene one (default: no component is).
-  virtual bool IsEnvironmentSetting(const engine::Component* component, bool& isCutScene);
-  // Makes its material and effect variation current and pushes its lighting.
-  virtual void Apply(engine::Component* setting);
-};
-
 // The world's parts not built yet: the player characters' speech balloons, the
-// field sectors, touch handling, the open-field automatic move and the
-// interface's character light.
+// field sectors, touch handling and the open-field automatic move.
 class GWorldObjectSeam {
  public:
   virtual ~GWorldObjectSeam() = default;
@@ -321,7 +309,6 @@ class GWorldObjectSeam {
   virtual void InitTouch(bool bOpenField);
   // Starts a pending automatic move to an NPC.
   virtual void AutoMoveToSomeOne();
-  virtual void InitCharacterLightForUI();
 };
 
 // The game camera's effects.
@@ -603,8 +590,8 @@ class GFadeLabelSeam {
     "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr",               \
     "combat, src/combat/")                                                                                        \
   X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam,                                                            \
-    "GPlayer.CreateHeadUpChatBalloon, GSectorMgr, GTouchCtrl, GOpenFieldMoveStateCtrl, "                         \
-    "GCharacterLightDirectionForUI", "world objects, src/world/")                                                \
+    "GPlayer.CreateHeadUpChatBalloon, GSectorMgr, GTouchCtrl, GOpenFieldMoveStateCtrl",                         \
+    "world objects, src/world/")                                                                                 \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
@@ -626,7 +613,6 @@ class GFadeLabelSeam {
   X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
   X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
   X(GEffectSeam, Effects, GEffectSeam, "GEffectMgr, GFontAnimationMgr", "presentation, src/presentation/")       \
-  X(GEnvironmentSeam, Environment, GEnvironmentSeam, "GEnvironmentSetting", "presentation, src/presentation/")  \
   X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \

@@ -7,13 +7,14 @@
 #include "net/GTCPSender.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GMainModeMgr.h"
+#include "world/objects/GCharacterLightDirectionForUI.h"
 
 void GModeStartMgr::Init() {
   if (!gameObject()->GetComponent<engine::AudioListener>()) gameObject()->AddComponent<engine::AudioListener>();
 }
 
 void GModeStartMgr::LoginModeStart() {
-  GSeams::WorldObjects().InitCharacterLightForUI();
+  if (GCharacterLightDirectionForUI* light = GCharacterLightDirectionForUI::Get()) light->Init();
   GSeams::Sound().PreLoad();
   if (GGlobalPool* pool = GGlobalPool::Get()) pool->PreLoad();
 }

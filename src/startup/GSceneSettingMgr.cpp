@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/cinema/Cutscene.h"
+#include "presentation/rendering/GEnvironmentSetting.h"
 
 namespace {
 
@@ -59,28 +59,20 @@ engine::Cutscene* GSceneSettingMgr::GetCinemaCutScene(int id) const {
   return nullptr;
 }
 
-std::vector<engine::Component*> GSceneSettingMgr::FindeEnvironment() const {
-  std::vector<engine::Component*> out;
-  GEnvironmentSeam& environment = GSeams::Environment();
-  for (engine::Component* c : CollectInLoadedScenes<engine::Component>()) {
-    bool isCutScene = false;
-    if (environment.IsEnvironmentSetting(c, isCutScene)) out.push_back(c);
-  }
-  return out;
+std::vector<GEnvironmentSetting*> GSceneSettingMgr::FindeEnvironment() const {
+  return CollectInLoadedScenes<GEnvironmentSetting>();
 }
 
 void GSceneSettingMgr::ApplyEnvironment(bool cutScene) {
-  GEnvironmentSeam& environment = GSeams::Environment();
-  for (engine::Component* setting : FindeEnvironment()) {
-    bool isCutScene = false;
-    environment.IsEnvironmentSetting(setting, isCutScene);
-    if (isCutScene != cutScene) {
+  for (GEnvironmentSetting* setting : FindeEnvironment()) {
+    if (setting->isCutScene != cutScene) {
       setting->gameObject()->SetActive(false);
       continue;
     }
     m_CurrentSetting.Reset(setting);
     setting->gameObject()->SetActive(true);
-    environment.Apply(setting);
+    setting->SetVariation();
+    setting->SetInfo();
   }
 }
 
@@ -88,4 +80,4 @@ void GSceneSettingMgr::SetSceneEnvironment() { ApplyEnvironment(false); }
 
 void GSceneSettingMgr::SetCutSceneEnvironment() { ApplyEnvironment(true); }
 
-engine::Component* GSceneSettingMgr::GetCurrentSettting() const { return m_CurrentSetting.Get(); }
+GEnvironmentSetting* GSceneSettingMgr::GetCurrentSettting() const { return m_CurrentSetting.Get(); }

@@ -16,9 +16,9 @@
 #include "engine/Object.h"
 
 namespace engine {
-class Component;
 class Cutscene;
 }
+class GEnvironmentSetting;
 
 class GSceneSettingMgr : public GSingletoneByClass<GSceneSettingMgr> {
  public:
@@ -35,13 +35,13 @@ class GSceneSettingMgr : public GSingletoneByClass<GSceneSettingMgr> {
   engine::Cutscene* GetPhaseCutScene(int id) const;
   engine::Cutscene* GetCinemaCutScene(int id) const;
   // The environment settings of the loaded scenes, in scene and object order.
-  std::vector<engine::Component*> FindeEnvironment() const;
+  std::vector<GEnvironmentSetting*> FindeEnvironment() const;
   // Applies the field's own settings (the cut-scene ones are hidden), or the
   // cut-scene settings (the others hidden). The last one applied stays
   // current; with none to apply the current one stays as it was.
   void SetSceneEnvironment();
   void SetCutSceneEnvironment();
-  engine::Component* GetCurrentSettting() const;
+  GEnvironmentSetting* GetCurrentSettting() const;
 
  private:
   friend class GSingletoneByClass<GSceneSettingMgr>;
@@ -49,5 +49,5 @@ class GSceneSettingMgr : public GSingletoneByClass<GSceneSettingMgr> {
   void ApplyEnvironment(bool cutScene);
 
   std::vector<std::string> m_LoadedSceneList;
-  engine::Ref<engine::Component> m_CurrentSetting;
+  engine::Ref<GEnvironmentSetting> m_CurrentSetting;
 };

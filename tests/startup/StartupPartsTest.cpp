@@ -25,6 +25,7 @@
 #include "startup/GTask_StageName.h"
 #include "startup/IUILoadingPage.h"
 #include "startup/StartupStandIns.h"
+#include "world/objects/GCharacterLightDirectionForUI.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
 
@@ -120,7 +121,8 @@ TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialF
   // The game start's pre-loads; the tutorial's end with and without a reconnection waiting.
   stand.log.clear();
   GModeStartMgr::Get()->LoginModeStart();
-  EXPECT_THAT(stand.log, ElementsAre("World.InitCharacterLightForUI", "Sound.PreLoad"));
+  EXPECT_THAT(stand.log, ElementsAre("Sound.PreLoad"));
+  EXPECT_TRUE(GCharacterLightDirectionForUI::IsSafe());
   stand.log.clear();
   GModeStartMgr::Get()->EndTutorial();
   EXPECT_THAT(stand.log, ElementsAre("Tutorial.SkipEnable on"));

@@ -113,7 +113,6 @@ struct World : GWorldObjectSeam {
   void ClearSectors() override { log->push_back("World.ClearSectors"); }
   void InitTouch(bool openField) override { log->push_back(std::string("World.InitTouch ") + (openField ? "open" : "battle")); }
   void AutoMoveToSomeOne() override { log->push_back("World.AutoMoveToSomeOne"); }
-  void InitCharacterLightForUI() override { log->push_back("World.InitCharacterLightForUI"); }
   Log* log;
 };
 

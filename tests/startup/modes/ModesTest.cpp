@@ -17,6 +17,7 @@
 #include "engine/render/QualitySettings.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
+#include "presentation/rendering/GEnvironmentSetting.h"
 #include "startup/GClientStartup.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
@@ -169,38 +170,26 @@ TEST_F(ModesTest, SceneSettingsTellPhaseCutScenesFromCinemasAndFindInactiveOnes)
 }
 
 TEST_F(ModesTest, TheEnvironmentSwitchAppliesTheSettingsOfOneKindAndHidesTheOthers) {
-  // Components of objects named "Env*" stand for environment settings; "EnvCut*" for the cut-scene one.
-  struct Settings : GEnvironmentSeam {
-    bool IsEnvironmentSetting(const engine::Component* c, bool& isCutScene) override {
-      if (!dynamic_cast<const engine::Cutscene*>(c)) return false;
-      const std::string& name = c->gameObject()->GetName();
-      if (name.rfind("Env", 0) != 0) return false;
-      isCutScene = name.rfind("EnvCut", 0) == 0;
-      return true;
-    }
-    void Apply(engine::Component* c) override { applied.push_back(c->gameObject()->GetName()); }
-    std::vector<std::string> applied;
-  };
-  auto env = std::make_shared<Settings>();
-  GSeams::Bind(std::static_pointer_cast<GEnvironmentSeam>(env));
   GSceneSettingMgr& settings = *GSceneSettingMgr::Get();
   settings.SetSceneEnvironment();  // none: nothing changes
   EXPECT_EQ(settings.GetCurrentSettting(), nullptr);
 
-  engine::GameObject* field = engine::GameObject::Create("EnvField");
-  field->AddComponent<engine::Cutscene>();
-  engine::GameObject* cut = engine::GameObject::Create("EnvCutScene");
-  cut->AddComponent<engine::Cutscene>();
-  cut->SetActive(false);
+  auto* field = engine::GameObject::Create("FieldEnvironment")->AddComponent<GEnvironmentSetting>();
+  auto* cut = engine::GameObject::Create("CutSceneEnvironment")->AddComponent<GEnvironmentSetting>();
+  cut->isCutScene = true;
+  cut->gameObject()->SetActive(false);
   settings.SetSceneEnvironment();
-  EXPECT_THAT(env->applied, ElementsAre("EnvField"));
-  EXPECT_FALSE(cut->activeSelf());
-  EXPECT_EQ(settings.GetCurrentSettting()->gameObject(), field);
+  EXPECT_EQ(settings.GetCurrentSettting(), field);
+  EXPECT_FALSE(cut->gameObject()->activeSelf());
   settings.SetCutSceneEnvironment();
-  EXPECT_THAT(env->applied, ElementsAre("EnvField", "EnvCutScene"));
-  EXPECT_TRUE(cut->activeSelf());
-  EXPECT_FALSE(field->activeSelf());
-  EXPECT_EQ(settings.GetCurrentSettting()->gameObject(), cut);
+  EXPECT_EQ(settings.GetCurrentSettting(), cut);
+  EXPECT_TRUE(cut->gameObject()->activeSelf());
+  EXPECT_FALSE(field->gameObject()->activeSelf());
+  // Several of one kind: each applied in turn, the last one found stays current.
+  auto* second = engine::GameObject::Create("SecondEnvironment")->AddComponent<GEnvironmentSetting>();
+  settings.SetSceneEnvironment();
+  EXPECT_EQ(settings.GetCurrentSettting(), second);
+  EXPECT_TRUE(field->gameObject()->activeSelf());
 }
 
 TEST_F(ModesTest, TheGameWorldPreLoadsFollowTheCurrentField) {
