@@ -151,14 +151,10 @@ void GLoadingSeam::ProgressBarReset() {}
 IUILoadingPage* GLoadingSeam::ShowLoadingWindow(std::string_view, std::function<void()>) { return nullptr; }
 
 void GSoundSeam::SetEnable(bool) {}
-void GSoundSeam::PreLoad() {}
-void GSoundSeam::DestroyPool() {}
 
 void GBgmSeam::SetEnable(bool) {}
 void GBgmSeam::TogglePlay(bool) {}
-void GBgmSeam::OnSceneLoadComplete() {}
 
-void GEffectSeam::Clear() {}
 void GEffectSeam::FontAnimationModeStart() {}
 
 void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}

@@ -271,9 +271,6 @@ class GSoundSeam {
  public:
   virtual ~GSoundSeam() = default;
   virtual void SetEnable(bool enable);
-  // Its template pool: pre-loaded at the game start, destroyed when a field ends.
-  virtual void PreLoad();
-  virtual void DestroyPool();
 };
 
 // The music player.
@@ -282,16 +279,12 @@ class GBgmSeam {
   virtual ~GBgmSeam() = default;
   virtual void SetEnable(bool enable);
   virtual void TogglePlay(bool play);
-  // A mode change has finished loading its scenes.
-  virtual void OnSceneLoadComplete();
 };
 
-// The effects and the floating texts.
+// The floating combat texts.
 class GEffectSeam {
  public:
   virtual ~GEffectSeam() = default;
-  // Stops the effect routines, removes every effect, destroys the effect pool.
-  virtual void Clear();
   // Shows the floating-text window for the field.
   virtual void FontAnimationModeStart();
 };
@@ -612,7 +605,7 @@ class GFadeLabelSeam {
     "stage windows, src/ui/stage/")                                                                              \
   X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
   X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
-  X(GEffectSeam, Effects, GEffectSeam, "GEffectMgr, GFontAnimationMgr", "presentation, src/presentation/")       \
+  X(GEffectSeam, Effects, GEffectSeam, "GFontAnimationMgr", "presentation, src/presentation/")                   \
   X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \

@@ -9,6 +9,7 @@
 #include "player/items/GItemMgr.h"
 #include "startup/modes/GModeBase.h"
 #include "player/social/GChatMgr.h"
+#include "presentation/sound/GBgmMgr.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
@@ -115,7 +116,7 @@ void GMainModeMgr::OnLoadingEndFinish() {
   m_isStateChangeFinish = true;
   m_isChanging = false;
   m_StateCtrl.OnModeStart();
-  GSeams::Bgm().OnSceneLoadComplete();
+  if (GBgmMgr::IsSafe()) GBgmMgr::Get()->OnSceneLoadComplete();
   GSeams::Loading().ProgressBarReset();
   StartPendingServerMode();
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "net/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GMainModeMgr.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
@@ -15,7 +16,7 @@ void GModeStartMgr::Init() {
 
 void GModeStartMgr::LoginModeStart() {
   if (GCharacterLightDirectionForUI* light = GCharacterLightDirectionForUI::Get()) light->Init();
-  GSeams::Sound().PreLoad();
+  if (GSoundMgr* sound = GSoundMgr::Get()) sound->GPrefabPool::PreLoad();
   if (GGlobalPool* pool = GGlobalPool::Get()) pool->PreLoad();
 }
 

@@ -5,7 +5,7 @@
 // command controller initialised, and what the commands reach bound to a
 // record: the login panel of a launcher (through the start-up page seam), the
 // Login mode (an instant stand-in, current from the start), and the game
-// start's sound pre-load and tutorial question.
+// start's tutorial question.
 
 #include <any>
 #include <memory>
@@ -33,7 +33,6 @@ inline constexpr const char* kOfferWallKey = "test-offer-key";
 
 class CommandTest : public AccountTest,
                     public GStartPageSeam,
-                    public GSoundSeam,
                     public GTutorialSeam {
  protected:
   void SetUp() override {
@@ -62,7 +61,6 @@ class CommandTest : public AccountTest,
   }
   void BindSeams() {
     GSeams::Bind(GSeams::Borrow<GStartPageSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GSoundSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
     // The launcher as the pre-game chain leaves it, its start-up already run
     // (an inactive object: it starts nothing).
@@ -141,8 +139,7 @@ class CommandTest : public AccountTest,
 
   // ---- the seams
   void SetAllowedTouchEvent(engine::GameObject*) override { record.push_back("SetAllowedTouchEvent"); }
-  // The game start pre-loads the sound pool, then asks whether the battle tutorial was played.
-  void PreLoad() override { record.push_back("LoginModeStart"); }
+  // The game start asks whether the battle tutorial was played.
   bool IsPlayedBattleTutorial() override {
     record.push_back("StartTutorial");
     return true;

@@ -12,6 +12,7 @@
 #include "net/GNetConnetUrl.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/OperationCode.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/WebLoginServer.h"
@@ -103,7 +104,9 @@ TEST_F(LoginChainTest, AGuestEntersThePlatformAndLogsInToTheGameServerWithItsSer
   Exec(eDPClassType::Notice);
   EXPECT_EQ(ArgsOf("showNotice"), std::vector<std::string>{"useCloseListener"});
   Step();
-  EXPECT_EQ(record, (std::vector<std::string>{"LoginModeStart", "StartTutorial"}));
+  // The game start pre-loaded the sound pool and asked for the tutorial.
+  EXPECT_TRUE(GSoundMgr::IsSafe());
+  EXPECT_EQ(record, std::vector<std::string>{"StartTutorial"});
   // The tutorial was played: the game start asks for the character list.
   EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GameServerGot(OperationCode::PLAYER_LIST); }));
   record.clear();

@@ -85,7 +85,7 @@ TEST_F(GMainModeMgrTest, TheFirstChangeOpensNoPageAndLaterOnesRunBehindOne) {
   login->FinishBegin();
   EXPECT_TRUE(Modes().IsModeChangeFinish());
   EXPECT_THAT(stand.log, ElementsAre("Loading.EndProgressFinish", "ManualMode.Login OnBegin false", "Loading.End",
-                                     "Login OnModeStart", "Bgm.OnSceneLoadComplete", "Loading.ProgressBarReset"));
+                                     "Login OnModeStart", "Loading.ProgressBarReset"));
 
   // The next change waits for its page, ends the old mode while the new one is
   // already current, then begins the new one; the page closes; the mode starts.
@@ -108,7 +108,7 @@ TEST_F(GMainModeMgrTest, TheFirstChangeOpensNoPageAndLaterOnesRunBehindOne) {
   EXPECT_THAT(stand.log,
               ElementsAre("Camera.OnChangeModeStart", "Loading.Start", "Login OnEnd", "Loading.EndProgressFinish",
                           "ManualMode.OpenField OnBegin", "Loading.End", "OpenField OnModeStart",
-                          "Bgm.OnSceneLoadComplete", "Loading.ProgressBarReset"));
+                          "Loading.ProgressBarReset"));
 }
 
 TEST_F(GMainModeMgrTest, AChangeAskedForDuringAnotherIsRefusedAndTouchesNothing) {
@@ -181,7 +181,7 @@ TEST_F(GMainModeMgrTest, TheServersChangeDuringAChangeRunsWhenThatOneEnds) {
   field->FinishBegin();
   stand.loading->ClosePage();
   // The first change has finished and the kept one starts at once: OpenField again.
-  EXPECT_THAT(stand.log, ElementsAre("Loading.End", "OpenField OnModeStart", "Bgm.OnSceneLoadComplete",
+  EXPECT_THAT(stand.log, ElementsAre("Loading.End", "OpenField OnModeStart",
                                      "Loading.ProgressBarReset", "Camera.OnChangeModeStart", "Loading.Start"));
   EXPECT_FALSE(Modes().GetPendingServerMode().has_value());
   EXPECT_FALSE(Modes().IsModeChangeFinish());

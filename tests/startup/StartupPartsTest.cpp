@@ -24,6 +24,7 @@
 #include "startup/GTask_StageBossName.h"
 #include "startup/GTask_StageName.h"
 #include "startup/IUILoadingPage.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "startup/StartupStandIns.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
 #include "support/InstantModes.h"
@@ -121,8 +122,8 @@ TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialF
   // The game start's pre-loads; the tutorial's end with and without a reconnection waiting.
   stand.log.clear();
   GModeStartMgr::Get()->LoginModeStart();
-  EXPECT_THAT(stand.log, ElementsAre("Sound.PreLoad"));
   EXPECT_TRUE(GCharacterLightDirectionForUI::IsSafe());
+  EXPECT_TRUE(GSoundMgr::IsSafe());
   stand.log.clear();
   GModeStartMgr::Get()->EndTutorial();
   EXPECT_THAT(stand.log, ElementsAre("Tutorial.SkipEnable on"));

@@ -88,22 +88,8 @@ struct Camera : GGameCameraSeam {
   Log* log;
 };
 
-struct Music : GBgmSeam {
-  explicit Music(Log* l) : log(l) {}
-  void OnSceneLoadComplete() override { log->push_back("Bgm.OnSceneLoadComplete"); }
-  Log* log;
-};
-
-struct Sound : GSoundSeam {
-  explicit Sound(Log* l) : log(l) {}
-  void PreLoad() override { log->push_back("Sound.PreLoad"); }
-  void DestroyPool() override { log->push_back("Sound.DestroyPool"); }
-  Log* log;
-};
-
 struct Effects : GEffectSeam {
   explicit Effects(Log* l) : log(l) {}
-  void Clear() override { log->push_back("Effects.Clear"); }
   void FontAnimationModeStart() override { log->push_back("Effects.FontAnimationModeStart"); }
   Log* log;
 };
@@ -258,8 +244,6 @@ struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
   std::shared_ptr<Camera> camera = std::make_shared<Camera>(&log);
-  std::shared_ptr<Music> music = std::make_shared<Music>(&log);
-  std::shared_ptr<Sound> sound = std::make_shared<Sound>(&log);
   std::shared_ptr<Effects> effects = std::make_shared<Effects>(&log);
   std::shared_ptr<World> world = std::make_shared<World>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>(&log);
@@ -276,8 +260,6 @@ struct StandIns {
   void Bind() {
     GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(loading));
     GSeams::Bind(std::static_pointer_cast<GGameCameraSeam>(camera));
-    GSeams::Bind(std::static_pointer_cast<GBgmSeam>(music));
-    GSeams::Bind(std::static_pointer_cast<GSoundSeam>(sound));
     GSeams::Bind(std::static_pointer_cast<GEffectSeam>(effects));
     GSeams::Bind(std::static_pointer_cast<GWorldObjectSeam>(world));
     GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));

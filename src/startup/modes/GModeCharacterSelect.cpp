@@ -8,6 +8,8 @@
 #include "engine/render/QualitySettings.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
@@ -63,8 +65,8 @@ void GModeCharacterSelect::OnTaskComplete() {
 void GModeCharacterSelect::OnEnd() {
   GModeGameBase::OnEnd();
   engine::QualitySettings::SetLodBias(m_OldLodBias);
-  GSeams::Sound().DestroyPool();
-  GSeams::Effects().Clear();
+  if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
+  if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
   GSeams::GameCamera().RestoreCameraStete(ModeManagerObject());
   if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
 }

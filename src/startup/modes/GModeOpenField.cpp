@@ -21,6 +21,8 @@
 #include "startup/modes/GTask_OpenFieldStart.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/badges/GRewardNotifyMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
@@ -144,8 +146,8 @@ void GModeOpenField::OnEnd() {
   GSeams::Battle().RemoveAllProjectiles();
   GSeams::Battle().AutoPlayForceClosePopupDiactive();
   GSeams::UIFx().ClearFx();
-  GSeams::Sound().DestroyPool();
-  GSeams::Effects().Clear();
+  if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
+  if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
   if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
   if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
   if (GRewardNotifyMgr* rewards = GRewardNotifyMgr::Get()) rewards->ClearRefreshAction();

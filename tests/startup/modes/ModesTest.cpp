@@ -354,9 +354,8 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
                             "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
                             "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc", "Camera.Reset",
                             "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
-                            "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Sound.DestroyPool",
-                            "Effects.Clear", "Loading.EndProgressFinish", "Loading.End", "Bgm.OnSceneLoadComplete",
-                            "Loading.ProgressBarReset"}));
+                            "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.EndProgressFinish",
+                            "Loading.End", "Loading.ProgressBarReset"}));
 }
 
 }  // namespace
