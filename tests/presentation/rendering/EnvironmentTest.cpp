@@ -16,6 +16,7 @@
 #include "presentation/rendering/GEnvironmentSetting.h"
 #include "presentation/rendering/GMapVariation.h"
 #include "presentation/rendering/KavraPointLight_Lobby.h"
+#include "startup/GSceneSettingMgr.h"
 #include "support/EngineTest.h"
 #include "world/objects/GCharacterEnvData.h"
 
@@ -185,6 +186,25 @@ TEST_F(EnvironmentTest, ACutSceneEnvironmentIsNotAppliedByBeingEnabled) {
   EXPECT_NE(Shader::GetGlobalFloat("_FLDistance"), 77);
   env->SetInfo();
   EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_FLDistance"), 77);
+}
+
+TEST_F(EnvironmentTest, TheSceneSettingsApplyTheFieldOrTheCutSceneEnvironmentAndHideTheOther) {
+  GEnvironmentSetting* field = MakeEnvironment();
+  field->FLDistance = 11;
+  GEnvironmentSetting* cut = MakeEnvironment();
+  cut->isCutScene = true;
+  cut->FLDistance = 22;
+  GSceneSettingMgr* settings = GSceneSettingMgr::Get();
+  EXPECT_EQ(settings->FindeEnvironment().size(), 2u);  // inactive ones included
+  settings->SetSceneEnvironment();
+  EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_FLDistance"), 11);
+  EXPECT_TRUE(field->gameObject()->activeSelf());
+  EXPECT_FALSE(cut->gameObject()->activeSelf());
+  EXPECT_EQ(settings->GetCurrentSettting(), field);
+  settings->SetCutSceneEnvironment();
+  EXPECT_FLOAT_EQ(Shader::GetGlobalFloat("_FLDistance"), 22);
+  EXPECT_FALSE(field->gameObject()->activeSelf());
+  EXPECT_EQ(settings->GetCurrentSettting(), cut);
 }
 
 TEST_F(EnvironmentTest, VariationsReachMapPiecesAndEffectsOnlyAfterTheEnvironmentIsApplied) {
