@@ -60,6 +60,14 @@ engine::Routine GAssetBundleMgr::PatchInfo() {
   return fetch(this, local);
 }
 
+engine::Routine GAssetBundleMgr::PacthGroup(GAssetBundlePatchInfo::FileGroup group, bool isScene) {
+  for (const auto& [name, info] : group) {
+    if (name.empty()) continue;
+    std::shared_ptr<engine::Waitable> op = Pacth(name, info.m_Size, isScene);
+    if (op) co_await engine::WaitFor{op};
+  }
+}
+
 std::shared_ptr<GBundlePatchOperation> GAssetBundleMgr::Pacth(const std::string& assetBundleName, int64_t size,
                                                               bool isScene) {
   auto op = std::make_shared<GBundlePatchOperation>(this, assetBundleName, isScene);

@@ -62,6 +62,9 @@ class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
   engine::Routine PatchInfo();
 
   std::shared_ptr<GBundlePatchOperation> Pacth(const std::string& assetBundleName, int64_t size, bool isScene);
+  // Patches every bundle of the group that has a name, in the group's order,
+  // one after another (each waited for until it is done).
+  engine::Routine PacthGroup(GAssetBundlePatchInfo::FileGroup group, bool isScene);
   // True when nothing was started (empty, loaded, downloading, failed at once, or
   // served from the cache in this call).
   bool LoadAssetBundle(const std::string& assetBundleName, int64_t fileSize);

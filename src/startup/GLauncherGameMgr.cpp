@@ -44,9 +44,15 @@ void GLauncherGameMgr::Awake() {
   Gamelaunched();
 }
 
-void GLauncherGameMgr::OnEnable() { GSeams::GameCamera().SetEnableCamera(false, gameObject(), kCameraOrder); }
+void GLauncherGameMgr::OnEnable() {
+  GGameCameraSeam& camera = GSeams::GameCamera();
+  if (camera.IsSafe()) camera.SetEnableCamera(false, gameObject(), kCameraOrder);
+}
 
-void GLauncherGameMgr::OnDisable() { GSeams::GameCamera().RestoreCameraStete(gameObject()); }
+void GLauncherGameMgr::OnDisable() {
+  GGameCameraSeam& camera = GSeams::GameCamera();
+  if (camera.IsSafe()) camera.RestoreCameraStete(gameObject());
+}
 
 void GLauncherGameMgr::Gamelaunched() {
   if (GGameSetting::Current().m_bInitialization) return;

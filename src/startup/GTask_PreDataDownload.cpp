@@ -5,13 +5,7 @@
 
 engine::Routine GTask_PreDataDownload::_DoTask() {
   auto* mgr = AssetBundles::GAssetBundleMgr::Get();
-  // A copy: the list stays as it is while the bundles download.
-  const GAssetBundlePatchInfo::FileGroup mdb = mgr->m_PatchInfo.m_MDB;
-  for (const auto& [name, info] : mdb) {
-    if (name.empty()) continue;
-    std::shared_ptr<engine::Waitable> op = mgr->Pacth(name, info.m_Size, false);
-    if (op) co_await engine::WaitFor{op};
-  }
+  co_await mgr->PacthGroup(mgr->m_PatchInfo.m_MDB, false);
   co_await engine::NextFrame{};
   DesignTableLoader::Get();
 }

@@ -68,15 +68,9 @@ class PreGameChainTest : public testsupport::EngineTest {
     m_content = std::make_unique<testsupport::TempDir>();
     m_site = std::make_unique<testsupport::TempDir>();
     // The master-data bundle: the template "Table/Table" and its database.
-    std::string error;
-    ASSERT_TRUE(testsupport::BuildDatabase(
-        m_content->File("Resources/Table/Table.bytes"),
-        {testsupport::ReadFixture("masterdata/lang.sql"), testsupport::ReadFixture("masterdata/enum_tables.sql"),
-         testsupport::ReadFixture("masterdata/content_units.sql"),
-         testsupport::ReadFixture("masterdata/quest_spell_reward_store.sql")},
-        &error))
-        << error;
-    Put("Resources/Table/Table.prefab", testsupport::kTableTemplateJson);
+    testsupport::PutMasterDataContent(m_content->path(),
+                                      {"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                                       "masterdata/quest_spell_reward_store.sql"});
     Put("Resources/Effects/Hit.prefab", R"({"root": {"name": "Hit"}})");
     Put("Resources/UI/Lobby/Back.prefab", R"({"root": {"name": "Back"}})");
     Put("Scenes/Field01.scene", R"({"roots": [{"name": "Terrain"}]})");

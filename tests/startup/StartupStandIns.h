@@ -69,6 +69,7 @@ struct LoadingPages : GLoadingSeam {
 
 struct Camera : GGameCameraSeam {
   explicit Camera(Log* l) : log(l) {}
+  bool IsSafe() override { return true; }
   void OnChangeModeStart() override { log->push_back("Camera.OnChangeModeStart"); }
   void OnChangeModeEnd() override { log->push_back("Camera.OnChangeModeEnd"); }
   void Reset() override { log->push_back("Camera.Reset"); }

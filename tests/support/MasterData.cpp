@@ -149,6 +149,17 @@ std::string MasterDataTest::WrittenDatabaseFile() const {
   return engine::File::Combine(engine::Application::persistentDataPath(), "Table.db");
 }
 
+void PutMasterDataContent(const std::string& contentDir, std::initializer_list<std::string> fixtureFiles,
+                          const std::string& extraSql) {
+  std::vector<std::string> texts;
+  for (const std::string& f : fixtureFiles) texts.push_back(ReadFixture(f));
+  if (!extraSql.empty()) texts.push_back(extraSql);
+  std::string error;
+  ASSERT_TRUE(BuildDatabase(engine::File::Combine(contentDir, "Resources/Table/Table.bytes"), texts, &error)) << error;
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::File::Combine(contentDir, "Resources/Table/Table.prefab"),
+                                                kTableTemplateJson));
+}
+
 void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql) {
   std::vector<std::string> texts;
   for (const std::string& f : fixtureFiles) texts.push_back(ReadFixture(f));

@@ -60,6 +60,11 @@ const DBC_TableInfo* FindDataTable(std::string_view tableName);
 extern const char* const kTableTemplateJson;
 // Writes that template into the running engine's built-in resources.
 void InstallTableTemplate();
+// Puts the master data into a content folder of the pack tool, as the
+// master-data bundle "table.pack" carries it: the template and the database
+// built from fixture files (plus optional SQL run after them).
+void PutMasterDataContent(const std::string& contentDir, std::initializer_list<std::string> fixtureFiles,
+                          const std::string& extraSql = "");
 
 // Builds the database from fixture files (plus optional SQL run after them)
 // and installs it as the resource "Table/Table" of the running engine (the

@@ -4,7 +4,6 @@
 #include "account/GTapjoyMgr.h"
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
-#include "core/GTask_ExecuteFunc.h"
 #include "engine/render/QualitySettings.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
@@ -19,21 +18,19 @@ engine::GameObject* ModeManagerObject() {
   GMainModeMgr* mgr = GMainModeMgr::Get();
   return mgr ? mgr->gameObject() : nullptr;
 }
-std::shared_ptr<GTask_Base> Call(std::function<void()> f) {
-  return std::make_shared<GTask_ExecuteFunc>(std::vector<std::function<void()>>{std::move(f)});
-}
 }  // namespace
 
 void GModeCharacterSelect::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
-  GSeams::GameCamera().SetEnableCamera(false, ModeManagerObject(), 0);
+  GGameCameraSeam& camera = GSeams::GameCamera();
+  if (camera.IsSafe()) camera.SetEnableCamera(false, ModeManagerObject(), 0);
   GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
   if (!group) return;
   group->Begin();
   group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(0, eModeType::CharacterSelect));
-  group->AddTaskAtLast(Call([this] { ClearData(); }));
-  group->AddTaskAtLast(Call([this] { GModeGameBase::PreLoadUI(); }));
-  group->AddTaskAtLast(Call([this] { PreInGameTutorial(); }));
+  group->AddTaskAtLast(FunctionTask([this] { ClearData(); }));
+  group->AddTaskAtLast(FunctionTask([this] { GModeGameBase::PreLoadUI(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreInGameTutorial(); }));
   group->Play([this] { OnTaskComplete(); });
   m_OldLodBias = engine::QualitySettings::lodBias();
   engine::QualitySettings::SetLodBias(m_LobbyLodBias);
@@ -67,6 +64,7 @@ void GModeCharacterSelect::OnEnd() {
   engine::QualitySettings::SetLodBias(m_OldLodBias);
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
   if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
-  GSeams::GameCamera().RestoreCameraStete(ModeManagerObject());
+  GGameCameraSeam& camera = GSeams::GameCamera();
+  if (camera.IsSafe()) camera.RestoreCameraStete(ModeManagerObject());
   if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
 }

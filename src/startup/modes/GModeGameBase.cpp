@@ -1,6 +1,7 @@
 #include "startup/modes/GModeGameBase.h"
 
 #include "core/GSeams.h"
+#include "core/GTask_ExecuteFunc.h"
 #include "engine/cinema/Cutscene.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
@@ -24,6 +25,10 @@ void Instantiate(const std::string& path) {
 }
 
 }  // namespace
+
+std::shared_ptr<GTask_Base> GModeGameBase::FunctionTask(std::function<void()> f) {
+  return std::make_shared<GTask_ExecuteFunc>(std::vector<std::function<void()>>{std::move(f)});
+}
 
 void GModeGameBase::OnBegin(const std::any&) {
   ReleaseUnusedAssets();

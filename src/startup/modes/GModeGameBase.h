@@ -5,6 +5,10 @@
 // camera and the tutorial of mode changes, and does the standard pre-loads from
 // the current field's master data (phase and quest graphs, environment).
 
+#include <functional>
+#include <memory>
+
+#include "core/GTask_Base.h"
 #include "startup/modes/GModeBase.h"
 
 class GModeGameBase : public GModeBase {
@@ -20,4 +24,8 @@ class GModeGameBase : public GModeBase {
   void PreLoadCinema() override;
   void PreLoadEnv() override;
   void InitCutScene() override;
+
+ protected:
+  // A task of the mode's loading group that calls `f` and ends a frame later.
+  static std::shared_ptr<GTask_Base> FunctionTask(std::function<void()> f);
 };

@@ -6,7 +6,6 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
-#include "core/GTask_ExecuteFunc.h"
 #include "engine/tween/Tweens.h"
 #include "masterdata/tables/DBC_Quest.h"
 #include "net/protocol/GPlayerData.h"
@@ -27,12 +26,6 @@
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
 
-namespace {
-std::shared_ptr<GTask_Base> Hook(std::function<void()> f) {
-  return std::make_shared<GTask_ExecuteFunc>(std::vector<std::function<void()>>{std::move(f)});
-}
-}  // namespace
-
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   GSeams::Effects().FontAnimationModeStart();
@@ -43,14 +36,14 @@ void GModeOpenField::OnBegin(const std::any& customData) {
   GUserDataMgr* user = GUserDataMgr::Get();
   group->AddTaskAtLast(
       std::make_shared<GTask_AssetBundleLoadingField>(user ? user->GetCurrentField() : 0, eModeType::OpenField));
-  group->AddTaskAtLast(Hook([this] { PreLoadEnv(); }));
-  group->AddTaskAtLast(Hook([this] { PreLoadFSM(); }));
-  group->AddTaskAtLast(Hook([this] { PreLoadOpenFieldNpcGroup(); }));
-  group->AddTaskAtLast(Hook([this] { PreLoadCinema(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadEnv(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadFSM(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadOpenFieldNpcGroup(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadCinema(); }));
   group->AddTaskAtLast(std::make_shared<GTask_AssetBundleTutorialCinemaLoadingField>());
-  group->AddTaskAtLast(Hook([this] { InitCutScene(); }));
+  group->AddTaskAtLast(FunctionTask([this] { InitCutScene(); }));
   group->AddTaskAtLast(std::make_shared<GTask_OpenFieldStart>());
-  group->AddTaskAtLast(Hook([this] { PreLoadUI(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadUI(); }));
   group->Play([this] { OnTaskComplete(); });
 }
 

@@ -50,15 +50,10 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     GClientStartup::RegisterComponentTypes();
     m_content = std::make_unique<testsupport::TempDir>();
     m_site = std::make_unique<testsupport::TempDir>();
-    std::string error;
-    ASSERT_TRUE(testsupport::BuildDatabase(
-        m_content->File("Resources/Table/Table.bytes"),
-        {testsupport::ReadFixture("masterdata/lang.sql"), testsupport::ReadFixture("masterdata/content_fields.sql"),
-         "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\", \"MapPrefab\", \"CameraType\") VALUES (" +
-             std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1);"},
-        &error))
-        << error;
-    Put("Resources/Table/Table.prefab", testsupport::kTableTemplateJson);
+    testsupport::PutMasterDataContent(
+        m_content->path(), {"masterdata/lang.sql", "masterdata/content_fields.sql"},
+        "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\", \"MapPrefab\", \"CameraType\") VALUES (" +
+            std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1);");
     Put("Scenes/Field_Town.scene", R"({"roots": [{"name": "TownTerrain"}]})");
     Put("Scenes/OpenField.scene", R"({"roots": [{"name": "OpenFieldRoot"}]})");
     Put("Scenes/CharacterSelect.scene", R"({"roots": [{"name": "Lobby"}]})");
@@ -68,6 +63,7 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     o.outputDir = m_site->File("resource/live");
     o.mdbBundles = {"table.pack"};
     patchpack::Report report;
+    std::string error;
     ASSERT_TRUE(patchpack::Pack(o, &report, &error)) << error;
     m_patch = std::make_unique<testsupport::FolderHttpServer>(m_site->path());
     GAssetBundleUrl::SetRootUrl(m_patch->Url("resource/live"));
