@@ -6,6 +6,9 @@ find_package(pugixml CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED)
 # zlib: the gzip form of web-login bodies.
 find_package(ZLIB REQUIRED)
+# libpng and libjpeg-turbo: pictures downloaded at run time are decoded by them.
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(GTest CONFIG REQUIRED)
 find_package(benchmark CONFIG REQUIRED)
 

@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libboost1.81-dev libboost-json1.81-dev
   libpugixml-dev libcpp-httplib-dev libssl-dev zlib1g-dev
+  libpng-dev libjpeg62-turbo-dev
   librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )

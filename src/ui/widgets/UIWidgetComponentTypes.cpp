@@ -4,6 +4,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
+#include "ui/widgets/GUIImgDownloader.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUIScrollViewItemBase.h"
 #include "ui/widgets/GUI_Scroller.h"
@@ -32,4 +33,7 @@ void RegisterUIWidgetComponentTypes() {
       .Field("m_ScrollView", &GUI_Scroller::m_ScrollView)
       .Field("m_Scroll", &GUI_Scroller::m_Scroll)
       .Field("m_Grid", &GUI_Scroller::m_Grid);
+  engine::RegisterComponent<GUIImgDownloader>("GUIImgDownloader")
+      .Base("GUIWndBase")
+      .Property("URL", &GUIImgDownloader::URL, &GUIImgDownloader::SetURL);
 }
