@@ -56,6 +56,20 @@ void GShopWindowSeam::UpdateData(Type_ShopTab) {}
 void GShopWindowSeam::ShowCompareCardPack(const std::shared_ptr<GItem>&) {}
 
 void GItemWindowsSeam::ShowCompareNewItem(const std::shared_ptr<GItem>&, int32_t) {}
+void GItemWindowsSeam::SetSlotState(engine::GameObject*, int32_t) {}
+void GItemWindowsSeam::SetSlotIconType(engine::GameObject*, int32_t) {}
+bool GItemWindowsSeam::SetSlotInfobyTableId(engine::GameObject*, int32_t, int32_t) { return false; }
+void GItemWindowsSeam::SetSlotSimplePopup(engine::GameObject*) {}
+void GItemWindowsSeam::SetSlotInfo(engine::GameObject*, const std::shared_ptr<GItem>&) {}
+std::shared_ptr<GItem> GItemWindowsSeam::GetSlotItem(engine::GameObject*) { return nullptr; }
+void GItemWindowsSeam::SetSlotCheckAction(engine::GameObject*, std::function<bool()>) {}
+void GItemWindowsSeam::AddSlotAction(engine::GameObject*, std::function<void(const std::shared_ptr<GItem>&)>) {}
+void GItemWindowsSeam::SetSlotClickAction(engine::GameObject*, std::function<void()>) {}
+void GItemWindowsSeam::OpenItemPopup(int32_t, const engine::Vector3&) {}
+engine::Component* GItemWindowsSeam::ShowItemInPopup(int32_t, const std::shared_ptr<GItem>&) { return nullptr; }
+bool GItemWindowsSeam::IsItemPopupVisible(int32_t) { return false; }
+void GItemWindowsSeam::CloseItemPopup(int32_t) {}
+void GItemWindowsSeam::UpdateItemPopup(int32_t) {}
 
 void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
 void GSocialWindowsSeam::UpdatePartyWindow() {}
@@ -93,6 +107,11 @@ void GBoxWindowSeam::ShowRandomBoxEffect(std::function<void()>) {}
 void GBoxWindowSeam::ShowRandomItemResult(const std::vector<GRewardInfo>&, int32_t, int32_t, int32_t) {}
 void GBoxWindowSeam::ShowRandomCardStep1(const std::vector<const DBC_Card*>&, int32_t) {}
 void GBoxWindowSeam::ShowRandomCardStep3(const std::vector<const DBC_Card*>&, int32_t, int32_t) {}
+void GBoxWindowSeam::OpenRandomBoxPopup(int32_t) {}
+engine::Component* GBoxWindowSeam::ShowItemInRandomBoxPopup(int32_t, const std::shared_ptr<GItem>&) { return nullptr; }
+bool GBoxWindowSeam::IsRandomBoxPopupVisible(int32_t) { return false; }
+void GBoxWindowSeam::CloseRandomBoxPopup(int32_t) {}
+void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
 void GFadeLabelSeam::SetText(engine::GameObject* label, const std::string& text) {
   if (!label) return;

@@ -452,12 +452,38 @@ class GShopWindowSeam {
   virtual void ShowCompareCardPack(const std::shared_ptr<GItem>& item);
 };
 
-// The new-item compare window (item and equipment windows).
+// The item and equipment windows: the item slot on the pooled slot templates
+// (GUIItemSlot, reached through the slot's scene object), the new-item compare
+// window and the left and right item information windows.
 class GItemWindowsSeam {
  public:
   virtual ~GItemWindowsSeam() = default;
   // GUIWndCompareNewItemPopup.ShowPopup: one popup, stacked by `offset` (1, 2, ...).
   virtual void ShowCompareNewItem(const std::shared_ptr<GItem>& item, int32_t offset);
+
+  // GUIItemSlot of `slot`: SetState (a Type_ItemSlotState), SetIconType (a
+  // GItemSlotType), SetInfobyTableId (false when the row is missing, and by
+  // default), SetSimplePopup, SetInfo (null clears), ItemInfo (default none).
+  virtual void SetSlotState(engine::GameObject* slot, int32_t state);
+  virtual void SetSlotIconType(engine::GameObject* slot, int32_t type);
+  virtual bool SetSlotInfobyTableId(engine::GameObject* slot, int32_t id, int32_t count);
+  virtual void SetSlotSimplePopup(engine::GameObject* slot);
+  virtual void SetSlotInfo(engine::GameObject* slot, const std::shared_ptr<GItem>& item);
+  virtual std::shared_ptr<GItem> GetSlotItem(engine::GameObject* slot);
+  // SetCheckAction, AddSlotAction and SetClickAction of the slot.
+  virtual void SetSlotCheckAction(engine::GameObject* slot, std::function<bool()> action);
+  virtual void AddSlotAction(engine::GameObject* slot, std::function<void(const std::shared_ptr<GItem>&)> action);
+  virtual void SetSlotClickAction(engine::GameObject* slot, std::function<void()> action);
+
+  // GUIWndItemLeftPopup (side 0) and GUIWndItemRightPopup (side 1):
+  // ShowUI with the part's position, then PopupDoAction; Show(item) answers the
+  // popup's button control (default none); IsVisible; CloseUI without deletion;
+  // UpdatePopup.
+  virtual void OpenItemPopup(int32_t side, const engine::Vector3& initPos);
+  virtual engine::Component* ShowItemInPopup(int32_t side, const std::shared_ptr<GItem>& item);
+  virtual bool IsItemPopupVisible(int32_t side);  // default: false
+  virtual void CloseItemPopup(int32_t side);
+  virtual void UpdateItemPopup(int32_t side);
 };
 
 // The social and ranking windows and the battle-line composer.
@@ -547,6 +573,14 @@ class GBoxWindowSeam {
   // GUIWndRandomCardStep1 and GUIWndRandomCardStep3 filled by their SetInfo.
   virtual void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot);
   virtual void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t slot, int32_t shopId);
+  // GUIWndRandomBoxLeft (side 0) and GUIWndRandomBoxRight (side 1): ShowUI;
+  // Show(item) answers the random-box part (default none); IsVisible; CloseUI
+  // without deletion; UpdatePopup.
+  virtual void OpenRandomBoxPopup(int32_t side);
+  virtual engine::Component* ShowItemInRandomBoxPopup(int32_t side, const std::shared_ptr<GItem>& item);
+  virtual bool IsRandomBoxPopupVisible(int32_t side);  // default: false
+  virtual void CloseRandomBoxPopup(int32_t side);
+  virtual void UpdateRandomBoxPopup(int32_t side);
 };
 
 // The interface label with a fade tween (GUIKavraFont) that names a chosen
@@ -567,7 +601,9 @@ class GFadeLabelSeam {
     "common widgets, src/ui/widgets/")                                                                           \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
-  X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam, "GUIWndCompareNewItemPopup", "item windows, src/ui/items/") \
+  X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
+    "GUIItemSlot, GUIWndCompareNewItemPopup, GUIWndItemLeftPopup, GUIWndItemRightPopup",                       \
+    "item windows, src/ui/items/")                                                                               \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
@@ -575,7 +611,9 @@ class GFadeLabelSeam {
   X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
   X(GFadeLabelSeam, FadeLabels, GFadeLabelSeam, "GUIKavraFont and its fade tween", "common widgets, src/ui/widgets/") \
   X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \
-  X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam, "GUIWndRandomItemOpen and the draw windows", "draw windows, src/ui/forge/") \
+  X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
+    "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
+    "draw windows, src/ui/forge/")                                                                               \
   X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar", "world objects, src/world/")                     \
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \

@@ -4,6 +4,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
+#include "ui/widgets/GRelativeDepthCalculator.h"
 #include "ui/widgets/GUIImgDownloader.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUIScrollViewItemBase.h"
@@ -36,4 +37,6 @@ void RegisterUIWidgetComponentTypes() {
   engine::RegisterComponent<GUIImgDownloader>("GUIImgDownloader")
       .Base("GUIWndBase")
       .Property("URL", &GUIImgDownloader::URL, &GUIImgDownloader::SetURL);
+  engine::RegisterComponent<GRelativeDepthCalculator>("GRelativeDepthCalculator")
+      .Method("CalcDepth", &GRelativeDepthCalculator::CalcDepth);
 }
