@@ -213,6 +213,8 @@ void GGameCameraSeam::StartWatchingCamera(Type_Socket, Type_Socket, float, float
 void GGameCameraSeam::SetFieldCameraInfo(const DBC_Field*) {}
 engine::Camera* GGameCameraSeam::GetCamera() { return nullptr; }
 bool GGameCameraSeam::IsChangeMode() { return false; }
+void GGameCameraSeam::ChangeTarget(engine::GameObject*, float) {}
+void GGameCameraSeam::SetFieldCameraInfo(const engine::Vector3&, const engine::Vector3&, float, const engine::Vector3&) {}
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}

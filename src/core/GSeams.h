@@ -331,6 +331,11 @@ class GGameCameraSeam {
   // The game camera (default: none) and whether it is changing mode (default: no).
   virtual engine::Camera* GetCamera();
   virtual bool IsChangeMode();
+  // The camera follows a scene object, blending over `blendTime`.
+  virtual void ChangeTarget(engine::GameObject* target, float blendTime);
+  // The field camera's limits, field of view and target offset.
+  virtual void SetFieldCameraInfo(const engine::Vector3& minPos, const engine::Vector3& maxPos, float fov,
+                                  const engine::Vector3& offset);
 };
 
 // The stage flow of a field: its phase frames, the quest state and the quest

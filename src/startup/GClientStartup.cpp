@@ -9,6 +9,9 @@
 #include "engine/Engine.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
+#if CLIENT_DEVELOPER_TOOLS
+#include "presentation/devtools/DevToolComponentTypes.h"
+#endif
 #include "net/NetComponentTypes.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
@@ -33,6 +36,9 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();
   RegisterCombatComponentTypes();
+#if CLIENT_DEVELOPER_TOOLS
+  RegisterDevToolComponentTypes();
+#endif
 }
 
 void GClientStartup::Run() {

@@ -1,0 +1,126 @@
+// Developer tools: the editor joystick's direction snapping and stick
+// rounding, the field tester's start outside a game mode (and its retreat
+// inside one), and the character light trigger's colour blend.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/GSeams.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "presentation/devtools/GFieldTester.h"
+#include "presentation/devtools/GTestCharacterLight.h"
+#include "presentation/devtools/GUIEditorJoyStick.h"
+#include "presentation/rendering/GEnvironmentSetting.h"
+#include "support/InstantModes.h"
+#include "support/WorldFixture.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+
+using engine::Vector2;
+
+float DegreesFromUp(const Vector2& v) { return std::atan2(v.x, v.y) * 180.0f / 3.14159265f; }
+
+TEST(EditorJoyStickTest, DirectionsSnapToWholeTwentiesFromStraightUpKeepingTheLength) {
+  struct Case {
+    float degrees;  // clockwise from straight up
+    float snapped;
+  };
+  for (const Case& c : std::vector<Case>{{5, 0}, {-5, 0}, {15, 20}, {-15, -20}, {29, 20}, {31, 40}, {175, 180}, {-100, -100}}) {
+    const float rad = c.degrees * 3.14159265f / 180.0f;
+    const Vector2 v(2 * std::sin(rad), 2 * std::cos(rad));
+    const Vector2 s = GUIEditorJoyStick::SnapTo(v, 20);
+    EXPECT_NEAR(std::fabs(DegreesFromUp(s)), std::fabs(c.snapped), 1e-2) << c.degrees;
+    if (c.snapped != 0 && std::fabs(c.snapped) != 180) EXPECT_EQ(s.x > 0, c.snapped > 0) << c.degrees;
+    EXPECT_NEAR(s.magnitude(), 2, 1e-4) << c.degrees;
+  }
+}
+
+TEST(EditorJoyStickTest, TheStickIsNormalisedRoundedToOneDecimalMirroredAndSnapped) {
+  const Vector2 move = GUIEditorJoyStick::StickMove({0.5f, 0.5f});  // (0.7, 0.7) → (-0.7, 0.7): 45° left → 40°
+  EXPECT_NEAR(DegreesFromUp(move), -40, 1e-2);
+  EXPECT_EQ(GUIEditorJoyStick::StickMove({0, 0}), Vector2(0, 0));
+}
+
+class RecordingCamera : public GGameCameraSeam {
+ public:
+  std::vector<std::string> calls;
+  void SetEnableCamera(bool isEnable, engine::GameObject*, int32_t order) override {
+    calls.push_back("SetEnableCamera " + std::to_string(isEnable) + " " + std::to_string(order));
+  }
+  void RestoreCameraStete(engine::GameObject*) override { calls.push_back("RestoreCameraStete"); }
+  void SetFieldCameraInfo(const engine::Vector3& minPos, const engine::Vector3&, float fov,
+                          const engine::Vector3&) override {
+    calls.push_back("SetFieldCameraInfo " + std::to_string(static_cast<int>(minPos.x)) + " " +
+                    std::to_string(static_cast<int>(fov)));
+  }
+};
+
+class DevToolsTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(m_camera));
+  }
+  void TearDown() override {
+    GFieldTester::IsFieldStartRun = false;
+    WorldTest::TearDown();
+  }
+  RecordingCamera m_camera;
+};
+
+TEST_F(DevToolsTest, TheFieldTesterStartsOutsideAGameModeAndAppliesTheCameraOnItsFirstFrame) {
+  auto* tester = engine::GameObject::Create("FieldTester")->AddComponent<GFieldTester>();
+  Step();
+  EXPECT_TRUE(GFieldTester::IsFieldStartRun);
+  EXPECT_TRUE(tester->m_isStart);
+  Step();
+  tester->m_CameraFov = 50;
+  Step();
+  Step();  // nothing changed: nothing applied
+  EXPECT_EQ(m_camera.calls, (std::vector<std::string>{"SetEnableCamera 1 50", "SetFieldCameraInfo 45 60",
+                                                      "SetFieldCameraInfo 45 50"}));
+  tester->SetEnabled(false);
+  EXPECT_EQ(m_camera.calls.back(), "RestoreCameraStete");
+  EXPECT_FALSE(GFieldTester::IsFieldStartRun);
+}
+
+TEST_F(DevToolsTest, InAGameModeTheFieldTesterRemovesItselfBeforeDoingAnything) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  engine::Ref<GFieldTester> tester = engine::GameObject::Create("FieldTester")->AddComponent<GFieldTester>();
+  Step(2);
+  EXPECT_TRUE(tester.IsNull());
+  EXPECT_FALSE(GFieldTester::IsFieldStartRun);
+}
+
+TEST_F(DevToolsTest, TheCharacterLightBlendsTowardsItsColourAtTheCentre) {
+  auto data = std::make_shared<GPlayerData>();
+  data->ObjectId = ObjectGuid(7u, HighId::Player).Full;
+  data->Job = 1;
+  GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);
+  ASSERT_NE(avatar, nullptr);
+  auto* env = engine::GameObject::Create("Env")->AddComponent<GEnvironmentSetting>();
+  env->CharacterAmbientColor = engine::Color(0, 0, 0, 1);
+  auto* go = engine::GameObject::Create("Light");
+  auto* sphere = go->AddComponent<engine::SphereCollider>();
+  sphere->radius = 4;
+  auto* light = go->AddComponent<GTestCharacterLight>();
+  light->m_EnvSetting = env;
+  light->m_SphereCollider = sphere;
+  light->m_LightColor = engine::Color(1, 1, 1, 1);
+  light->OnTriggerEnter(nullptr);
+  avatar->SetPos({1, 0, 0});  // a quarter of the radius from the centre
+  Step();
+  EXPECT_NEAR(env->CharacterAmbientColor.r, 0.75f, 1e-4);
+  light->OnTriggerExit(nullptr);
+  EXPECT_EQ(env->CharacterAmbientColor, engine::Color(0, 0, 0, 1));
+  EXPECT_EQ(light->m_SourceColor, engine::Color::white());
+}
+
+}  // namespace
