@@ -1,0 +1,289 @@
+// The stand-in game server's world over real loopback TCP: frames written and
+// read by a small blocking client of the test's own, bodies read with the
+// records the client reads.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+#include "SampleWorld.h"
+#include "StandInWorld.h"
+#include "engine/File.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "support/EngineTest.h"
+#include "support/StandInGameServer.h"
+
+namespace {
+
+using testsupport::StandInGameServer;
+
+struct Message {
+  OperationCode op = OperationCode::None;
+  int16_t code = 0;
+  std::string body;
+};
+
+// One connection to the server, one frame at a time.
+class Client {
+ public:
+  explicit Client(int port) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    timeval tv{3, 0};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+  }
+  ~Client() { ::close(m_fd); }
+  bool connected() const { return m_connected; }
+
+  template <class T>
+  void Send(OperationCode op, const T& record) {
+    SendBody(op, protojson::Write(record));
+  }
+  void SendBody(OperationCode op, const std::string& body) {
+    auto frame = StandInGameServer::Frame(0, static_cast<int16_t>(op), 0, body, ++m_sequence);
+    ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
+  }
+  std::optional<Message> Receive() {
+    uint8_t head[14];
+    if (!ReadExactly(head, 14)) return std::nullopt;
+    const uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
+    Message m;
+    m.op = static_cast<OperationCode>(static_cast<int16_t>(head[10] | head[11] << 8));
+    m.code = static_cast<int16_t>(head[12] | head[13] << 8);
+    m.body.resize(length - 14);
+    if (!m.body.empty() && !ReadExactly(reinterpret_cast<uint8_t*>(m.body.data()), m.body.size())) return std::nullopt;
+    return m;
+  }
+  // Sends and returns the first answer (nullopt when none came).
+  template <class T>
+  std::optional<Message> Ask(OperationCode op, const T& record) {
+    Send(op, record);
+    return Receive();
+  }
+  std::optional<Message> AskEmpty(OperationCode op) {
+    SendBody(op, "");
+    return Receive();
+  }
+
+ private:
+  bool ReadExactly(uint8_t* p, size_t n) {
+    while (n > 0) {
+      ssize_t r = ::recv(m_fd, p, n, 0);
+      if (r <= 0) return false;
+      p += r;
+      n -= static_cast<size_t>(r);
+    }
+    return true;
+  }
+  int m_fd = -1;
+  bool m_connected = false;
+  int32_t m_sequence = 0;
+};
+
+NDLogin Login(const std::string& id) {
+  NDLogin l;
+  l.Id = id;
+  l.SessionKey = "key";
+  l.OsInfo = "Android";
+  return l;
+}
+
+class StandInWorldTest : public ::testing::Test {
+ protected:
+  void Make(const std::string& stateFile = "") {
+    m_server.reset();  // its reader threads call into the world
+    m_world.reset();
+    m_server = std::make_unique<StandInGameServer>();
+    standins::WorldSettings s = standins::SampleWorldSettings();
+    s.stateFile = stateFile;
+    m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
+  }
+  // A client logged in as `id`.
+  std::unique_ptr<Client> LoggedIn(const std::string& id) {
+    auto c = std::make_unique<Client>(m_server->port());
+    EXPECT_TRUE(c->connected());
+    auto r = c->Ask(OperationCode::LOGIN_AUTH, Login(id));
+    EXPECT_TRUE(r && r->op == OperationCode::LOGIN_RESULT && r->code == 0);
+    if (r) {
+      EXPECT_EQ(protojson::Parse<NDLogin>(r->body)->Id.value_or(""), id);
+    }
+    return c;
+  }
+  NDPlayerList List(Client& c) {
+    auto r = c.AskEmpty(OperationCode::PLAYER_LIST);
+    EXPECT_TRUE(r && r->op == OperationCode::PLAYER_LIST && r->code == 0);
+    auto list = r ? protojson::Parse<NDPlayerList>(r->body) : std::nullopt;
+    EXPECT_TRUE(list.has_value());
+    return list.value_or(NDPlayerList{});
+  }
+  PlayerDispData Create(Client& c, const std::string& name, int32_t job = 1) {
+    auto r = c.Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{name, job});
+    EXPECT_TRUE(r && r->op == OperationCode::PLAYER_CREATE && r->code == 0) << name;
+    return r ? protojson::Parse<PlayerDispData>(r->body).value_or(PlayerDispData{}) : PlayerDispData{};
+  }
+
+  void TearDown() override { m_server.reset(); }
+
+  std::unique_ptr<StandInGameServer> m_server;
+  std::unique_ptr<standins::StandInWorld> m_world;
+};
+
+TEST_F(StandInWorldTest, CharacterCreationFollowsTheServersNameAndSlotRules) {
+  Make();
+  auto c = LoggedIn("acc-1");
+  EXPECT_TRUE(List(*c).PlayerLists.empty());
+  EXPECT_EQ(List(*c).OpenedSlot, 3);
+  EXPECT_EQ(Create(*c, "Hero").Name, "Hero");
+  struct Case {
+    std::string name;
+    int32_t job;
+    ErrorCode code;
+  };
+  const Case cases[] = {
+      {"H", 1, ErrorCode::PlayerCreateError},           // one unit is too short
+      {"Hero12345", 1, ErrorCode::PlayerCreateError},   // nine units are too long
+      {"용사Hero12", 1, ErrorCode::Success},             // Hangul and Latin, eight units
+      {"he ro", 1, ErrorCode::PlayerCreateError},       // a blank is not allowed
+      {"hero_1", 1, ErrorCode::PlayerCreateError},      // nor punctuation
+      {"Hero", 2, ErrorCode::AlreadyExistName},         // the world's names are unique
+      {"Mage", 4, ErrorCode::PlayerCreateError},        // no fourth class
+      {"Mage", 2, ErrorCode::Success},
+      {"Third", 3, ErrorCode::NotEnoughPlayerSlot},     // three slots are full
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto r = c->Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{k.name, k.job});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->op, OperationCode::PLAYER_CREATE);
+    EXPECT_EQ(r->code, static_cast<int16_t>(k.code));
+  }
+  // Another account meets the same name rule across the world; a slot bought
+  // makes room.
+  auto other = LoggedIn("acc-2");
+  EXPECT_EQ(other->Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{"Mage", 1})->code,
+            static_cast<int16_t>(ErrorCode::AlreadyExistName));
+  auto slot = c->AskEmpty(OperationCode::PLAYER_ADD_SLOT);
+  EXPECT_EQ(protojson::Parse<NDPlayerAddSlot>(slot->body)->OpenedSlot, 4);
+  EXPECT_EQ(Create(*c, "Third", 3).Job, 3);
+  const NDPlayerList list = List(*c);
+  ASSERT_EQ(list.PlayerLists.size(), 4u);
+  EXPECT_EQ(list.PlayerLists[0].Name, "Hero");
+  EXPECT_EQ(list.PlayerLists[0].FieldId, 1001);
+}
+
+TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndEchoesMoves) {
+  Make();
+  auto c = LoggedIn("acc-1");
+  const PlayerDispData hero = Create(*c, "Hero");
+  c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0});
+  auto sel = c->Receive();
+  ASSERT_TRUE(sel);
+  EXPECT_EQ(sel->op, OperationCode::PLAYER_SELECT);
+  EXPECT_EQ(protojson::Parse<NDPlayerSelect>(sel->body)->ObjectId, ObjectGuid(hero.PlayerId, HighId::Player).Full);
+  auto load = c->Receive();
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load->op, OperationCode::LOAD_FIELD);
+  EXPECT_EQ(protojson::Parse<NDLoadField>(load->body)->FieldId, 1001);
+
+  c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+  auto me = c->Receive();
+  ASSERT_TRUE(me);
+  EXPECT_EQ(me->op, OperationCode::CREATE_OBJECT);
+  auto mine = protojson::Parse<NDUpdateObject>(me->body);
+  ASSERT_TRUE(mine);
+  ASSERT_EQ(mine->Objects.size(), 1u);
+  EXPECT_EQ(mine->Objects.begin()->first, hero.PlayerId);
+  EXPECT_EQ(std::get<std::string>(mine->Objects.begin()->second.find("Name")->second), "Hero");
+  auto others = c->Receive();
+  ASSERT_TRUE(others);
+  auto units = protojson::Parse<NDUpdateObject>(others->body);
+  ASSERT_TRUE(units);
+  int npcs = 0, monsters = 0;
+  for (const auto& [id, bag] : units->Objects) {
+    npcs += ObjectGuid(id).ObjectType() == ObjectTypeId::Npc;
+    monsters += ObjectGuid(id).ObjectType() == ObjectTypeId::Monster;
+  }
+  EXPECT_EQ(npcs, 2);
+  EXPECT_EQ(monsters, 3);
+
+  NDMoveTo walk;
+  walk.CurrentPos = GPosition(0, 0, 0);
+  walk.Destination = GPosition(3, 0, 4);
+  auto echo = c->Ask(OperationCode::MOVE_TO_LOCATION, walk);
+  ASSERT_TRUE(echo);
+  EXPECT_EQ(echo->op, OperationCode::MOVE_TO_LOCATION);
+  auto moved = protojson::Parse<NDMoveTo>(echo->body);
+  EXPECT_EQ(moved->ObjectId, hero.PlayerId);
+  EXPECT_EQ(moved->Destination, GPosition(3, 0, 4));
+  EXPECT_EQ(m_world->Characters("acc-1")[0].x, 3);
+}
+
+TEST_F(StandInWorldTest, RequestsOutOfOrderAreRefusedWithTheirCodes) {
+  Make();
+  Client anonymous(m_server->port());
+  EXPECT_EQ(anonymous.AskEmpty(OperationCode::PLAYER_LIST)->code, static_cast<int16_t>(ErrorCode::InvalidAccountPlayer));
+  NDLogin noKey = Login("acc-1");
+  noKey.SessionKey.reset();
+  EXPECT_EQ(anonymous.Ask(OperationCode::LOGIN_AUTH, noKey)->code, static_cast<int16_t>(ErrorCode::InvalidAccountPlayer));
+  auto c = LoggedIn("acc-1");
+  EXPECT_EQ(c->Ask(OperationCode::MOVE_STOP, NDMoveStop{})->code, static_cast<int16_t>(ErrorCode::WrongRequest));
+  EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{77, 0})->code,
+            static_cast<int16_t>(ErrorCode::NotExistPlayer));
+  // A character scheduled for deletion cannot be selected until the deletion is cancelled.
+  const PlayerDispData hero = Create(*c, "Hero");
+  auto del = c->Ask(OperationCode::PLAYER_DELETE, NDPlayerDelete{hero.PlayerId, std::nullopt});
+  EXPECT_TRUE(protojson::Parse<NDPlayerDelete>(del->body)->DeletedTime.has_value());
+  EXPECT_TRUE(List(*c).PlayerLists[0].DeletedTime.has_value());
+  EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0})->code,
+            static_cast<int16_t>(ErrorCode::PlayerSelectError));
+  EXPECT_EQ(c->Ask(OperationCode::PLAYER_DELETE_CANCEL, NDPlayerDeleteCancel{hero.PlayerId})->code, 0);
+  EXPECT_FALSE(List(*c).PlayerLists[0].DeletedTime.has_value());
+  EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0})->op, OperationCode::PLAYER_SELECT);
+}
+
+TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestartsAndABrokenOneStartsEmpty) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("world.json");
+  Make(file);
+  {
+    auto c = LoggedIn("acc-1");
+    const PlayerDispData hero = Create(*c, "Hero");
+    c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0});
+    c->Receive(), c->Receive();
+    c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+    c->Receive(), c->Receive();
+    EXPECT_TRUE(c->Ask(OperationCode::MOVE_STOP, NDMoveStop{0, GPosition(5, 0, 6, 90)}));
+  }
+  Make(file);
+  EXPECT_EQ(m_world->LoadError(), "");
+  auto again = LoggedIn("acc-1");
+  const NDPlayerList list = List(*again);
+  ASSERT_EQ(list.PlayerLists.size(), 1u);
+  EXPECT_EQ(list.PlayerLists[0].Name, "Hero");
+  EXPECT_EQ(m_world->Characters("acc-1")[0].z, 6);
+  // A new character after the restart gets a fresh id.
+  EXPECT_NE(Create(*again, "Second").PlayerId, list.PlayerLists[0].PlayerId);
+
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, "{\"accounts\": [tru"));
+  Make(file);
+  EXPECT_NE(m_world->LoadError(), "");
+  EXPECT_TRUE(List(*LoggedIn("acc-1")).PlayerLists.empty());
+}
+
+}  // namespace

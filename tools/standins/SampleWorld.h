@@ -1,0 +1,12 @@
+#pragma once
+// The world of the project's sample content as the stand-in game server keeps
+// it: where new characters begin, and the NPCs and monsters of each field.
+// The ids are those of the sample master data (data/MasterData/).
+
+#include "StandInWorld.h"
+
+namespace standins {
+
+WorldSettings SampleWorldSettings();
+
+}  // namespace standins

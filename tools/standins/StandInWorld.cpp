@@ -1,0 +1,491 @@
+#include "StandInWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+#include <boost/json.hpp>
+
+#include "core/Utf16.h"
+#include "engine/File.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/GMonsterData.h"
+#include "net/protocol/GNpcData.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+
+namespace standins {
+
+namespace {
+
+using testsupport::ServerFrame;
+using testsupport::ServerReply;
+
+constexpr int64_t kDeleteDelayMs = 24LL * 60 * 60 * 1000;
+
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+int16_t Code(ErrorCode c) { return static_cast<int16_t>(c); }
+
+template <class T>
+ServerReply Reply(OperationCode op, const T& record) {
+  return {Op(op), 0, protojson::Write(record)};
+}
+ServerReply Refuse(OperationCode op, ErrorCode code) { return {Op(op), Code(code), ""}; }
+
+// The code points of a UTF-8 text; false on broken UTF-8.
+bool DecodeUtf8(const std::string& s, std::vector<uint32_t>& out) {
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (n < 0 || i + static_cast<size_t>(n) >= s.size()) return false;
+    uint32_t cp = n == 0 ? c : c & (0x3F >> n);
+    for (int k = 1; k <= n; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = cp << 6 | (d & 0x3F);
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(n) + 1;
+  }
+  return true;
+}
+
+bool AllowedNameCharacter(uint32_t cp) {
+  return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= '0' && cp <= '9') ||
+         (cp >= 0xAC00 && cp <= 0xD7A3);
+}
+
+GPlayerData PlayerModel(const WorldCharacter& c) {
+  GPlayerData p;
+  p.ObjectId = ObjectGuid(c.playerId, HighId::Player).Full;
+  p.X = c.x;
+  p.Y = c.y;
+  p.Z = c.z;
+  p.Head = c.heading;
+  p.Name = c.name;
+  p.Job = c.job;
+  p.Level = c.level;
+  p.Hp = p.HpMax = 100 * c.level;
+  p.Mp = p.MpMax = 50;
+  p.RunSpeed = 5.0f;
+  p.WalkSpeed = 2.0f;
+  return p;
+}
+
+PlayerDispData Summary(const WorldCharacter& c) {
+  PlayerDispData d;
+  d.PlayerId = c.playerId;
+  d.Job = c.job;
+  d.Name = c.name;
+  d.Level = c.level;
+  d.FieldId = c.fieldId;
+  if (c.deleteAtMs) d.DeletedTime = GDateTime::FromUnixMs(c.deleteAtMs);
+  if (c.lastLogoutMs) d.LastLogout = GDateTime::FromUnixMs(c.lastLogoutMs);
+  return d;
+}
+
+}  // namespace
+
+StandInWorld::StandInWorld(testsupport::StandInGameServer& server, WorldSettings settings)
+    : m_settings(std::move(settings)) {
+  if (!m_settings.stateFile.empty() && engine::File::Exists(m_settings.stateFile)) {
+    std::string error;
+    if (!Load(&error)) {
+      m_loadError = m_settings.stateFile + ": " + error;
+      m_accounts.clear();
+    }
+  }
+  Install(server);
+}
+
+void StandInWorld::SetLog(std::function<void(const std::string&)> log) {
+  std::lock_guard lock(m_mutex);
+  m_log = std::move(log);
+}
+
+void StandInWorld::Log(const std::string& line) const {
+  if (m_log) m_log(line);
+}
+
+void StandInWorld::Install(testsupport::StandInGameServer& server) {
+  for (OperationCode op :
+       {OperationCode::LOGIN_AUTH, OperationCode::LOGIN, OperationCode::PLAYER_LIST, OperationCode::PLAYER_CREATE,
+        OperationCode::PLAYER_DELETE, OperationCode::PLAYER_DELETE_CANCEL, OperationCode::PLAYER_ADD_SLOT,
+        OperationCode::PLAYER_SELECT, OperationCode::LOAD_FIELD, OperationCode::LOAD_FIELD_OK,
+        OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STOP, OperationCode::MOVE_STICK,
+        OperationCode::TUTORIAL_LOG, OperationCode::GAME_EXIT})
+    server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
+}
+
+StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
+  std::lock_guard lock(m_mutex);
+  Session& s = m_sessions[f.connection];
+  const auto op = static_cast<OperationCode>(f.opCode);
+  Replies out;
+  if (op != OperationCode::LOGIN_AUTH && op != OperationCode::LOGIN && !AccountOf(s)) {
+    out = {Refuse(op, ErrorCode::InvalidAccountPlayer)};
+  } else {
+    switch (op) {
+      case OperationCode::LOGIN_AUTH:
+      case OperationCode::LOGIN: out = OnLogin(s, f); break;
+      case OperationCode::PLAYER_LIST: out = OnPlayerList(s); break;
+      case OperationCode::PLAYER_CREATE: out = OnPlayerCreate(s, f); break;
+      case OperationCode::PLAYER_DELETE: out = OnPlayerDelete(s, f, false); break;
+      case OperationCode::PLAYER_DELETE_CANCEL: out = OnPlayerDelete(s, f, true); break;
+      case OperationCode::PLAYER_ADD_SLOT: out = OnAddSlot(s); break;
+      case OperationCode::PLAYER_SELECT: out = OnPlayerSelect(s, f); break;
+      case OperationCode::LOAD_FIELD: out = OnLoadField(s, f); break;
+      case OperationCode::LOAD_FIELD_OK: out = OnLoadFieldOK(s); break;
+      case OperationCode::MOVE_TO_LOCATION:
+      case OperationCode::MOVE_STOP:
+      case OperationCode::MOVE_STICK: out = OnMove(s, f); break;
+      case OperationCode::TUTORIAL_LOG: out = OnTutorialLog(s, f); break;
+      case OperationCode::GAME_EXIT: out = OnGameExit(s); break;
+      default: break;
+    }
+  }
+  std::string line = ToString(op);
+  for (const ServerReply& r : out) {
+    line.append(" -> ").append(ToString(static_cast<OperationCode>(r.opCode)));
+    if (r.returnCode) line.append(" ").append(ToString(static_cast<ErrorCode>(r.returnCode)));
+  }
+  Log(line);
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::OnLogin(Session& s, const ServerFrame& f) {
+  auto login = protojson::Parse<NDLogin>(f.body);
+  if (!login || !login->Id || login->Id->empty() ||
+      (static_cast<OperationCode>(f.opCode) == OperationCode::LOGIN_AUTH &&
+       (!login->SessionKey || login->SessionKey->empty())))
+    return {Refuse(OperationCode::LOGIN_RESULT, ErrorCode::InvalidAccountPlayer)};
+  s = Session{};
+  s.loginId = *login->Id;
+  auto [it, made] = m_accounts.try_emplace(s.loginId);
+  if (made) {
+    it->second.loginId = s.loginId;
+    it->second.openedSlot = m_settings.openedSlots;
+    Changed();
+  }
+  NDLogin result;
+  result.Id = s.loginId;
+  result.JoinDate = GDateTime::FromUnixMs(NowMs());
+  result.ServerTime = GDateTime::FromUnixMs(NowMs());
+  return {Reply(OperationCode::LOGIN_RESULT, result)};
+}
+
+StandInWorld::Replies StandInWorld::OnPlayerList(Session& s) {
+  WorldAccount* a = AccountOf(s);
+  NDPlayerList list;
+  list.OpenedSlot = a->openedSlot;
+  list.Crystal = a->crystal;
+  // Deletions that came due happened meanwhile.
+  const int64_t now = NowMs();
+  auto due = std::remove_if(a->characters.begin(), a->characters.end(),
+                            [&](const WorldCharacter& c) { return c.deleteAtMs && c.deleteAtMs <= now; });
+  if (due != a->characters.end()) {
+    a->characters.erase(due, a->characters.end());
+    Changed();
+  }
+  for (const WorldCharacter& c : a->characters) list.PlayerLists.push_back(Summary(c));
+  return {Reply(OperationCode::PLAYER_LIST, list)};
+}
+
+int16_t StandInWorld::CheckName(const std::string& name) const {
+  std::vector<uint32_t> cps;
+  const size_t units = Utf16Length(name);
+  if (!DecodeUtf8(name, cps) || units < 2 || units > 8 ||
+      !std::all_of(cps.begin(), cps.end(), AllowedNameCharacter))
+    return Code(ErrorCode::PlayerCreateError);
+  for (const auto& [id, account] : m_accounts)
+    for (const WorldCharacter& c : account.characters)
+      if (c.name == name) return Code(ErrorCode::AlreadyExistName);
+  return 0;
+}
+
+StandInWorld::Replies StandInWorld::OnPlayerCreate(Session& s, const ServerFrame& f) {
+  auto req = protojson::Parse<NDPlayerCreate>(f.body);
+  if (!req || req->Job < 1 || req->Job > 3) return {Refuse(OperationCode::PLAYER_CREATE, ErrorCode::PlayerCreateError)};
+  if (int16_t code = CheckName(req->Name)) return {{Op(OperationCode::PLAYER_CREATE), code, ""}};
+  WorldAccount* a = AccountOf(s);
+  if (static_cast<int32_t>(a->characters.size()) >= a->openedSlot)
+    return {Refuse(OperationCode::PLAYER_CREATE, ErrorCode::NotEnoughPlayerSlot)};
+  WorldCharacter c;
+  c.playerId = m_nextPlayerId++;
+  c.job = req->Job;
+  c.name = req->Name;
+  c.fieldId = m_settings.startFieldId;
+  c.x = m_settings.startX;
+  c.y = m_settings.startY;
+  c.z = m_settings.startZ;
+  a->characters.push_back(c);
+  Changed();
+  return {Reply(OperationCode::PLAYER_CREATE, Summary(c))};
+}
+
+StandInWorld::Replies StandInWorld::OnPlayerDelete(Session& s, const ServerFrame& f, bool cancel) {
+  const OperationCode op = cancel ? OperationCode::PLAYER_DELETE_CANCEL : OperationCode::PLAYER_DELETE;
+  auto req = protojson::Parse<NDPlayerDelete>(f.body);
+  WorldAccount* a = AccountOf(s);
+  auto it = std::find_if(a->characters.begin(), a->characters.end(),
+                         [&](const WorldCharacter& c) { return req && c.playerId == req->PlayerId; });
+  if (it == a->characters.end()) return {Refuse(op, ErrorCode::NotExistPlayer)};
+  if (cancel) {
+    it->deleteAtMs = 0;
+    Changed();
+    return {Reply(op, NDPlayerDeleteCancel{it->playerId})};
+  }
+  it->deleteAtMs = NowMs() + kDeleteDelayMs;
+  Changed();
+  return {Reply(op, NDPlayerDelete{it->playerId, GDateTime::FromUnixMs(it->deleteAtMs)})};
+}
+
+StandInWorld::Replies StandInWorld::OnAddSlot(Session& s) {
+  WorldAccount* a = AccountOf(s);
+  if (a->openedSlot >= m_settings.maxSlots)
+    return {Refuse(OperationCode::PLAYER_ADD_SLOT, ErrorCode::CannotOpenPlayerSlot)};
+  ++a->openedSlot;
+  Changed();
+  return {Reply(OperationCode::PLAYER_ADD_SLOT, NDPlayerAddSlot{a->openedSlot, a->crystal})};
+}
+
+StandInWorld::Replies StandInWorld::OnPlayerSelect(Session& s, const ServerFrame& f) {
+  auto req = protojson::Parse<NDPlayerSelect>(f.body);
+  WorldAccount* a = AccountOf(s);
+  auto it = std::find_if(a->characters.begin(), a->characters.end(),
+                         [&](const WorldCharacter& c) { return req && c.playerId == req->PlayerId; });
+  if (it == a->characters.end()) return {Refuse(OperationCode::PLAYER_SELECT, ErrorCode::NotExistPlayer)};
+  if (it->deleteAtMs) return {Refuse(OperationCode::PLAYER_SELECT, ErrorCode::PlayerSelectError)};
+  s.playerId = it->playerId;
+  s.inField = false;
+  NDLoadField load;
+  load.FieldId = it->fieldId;
+  load.InstanceId = 1;
+  load.Pos = GPosition(it->x, it->y, it->z, it->heading);
+  return {Reply(OperationCode::PLAYER_SELECT, NDPlayerSelect{it->playerId, ObjectGuid(it->playerId, HighId::Player)}),
+          Reply(OperationCode::LOAD_FIELD, load)};
+}
+
+StandInWorld::Replies StandInWorld::OnLoadField(Session& s, const ServerFrame& f) {
+  WorldCharacter* c = Selected(s);
+  auto req = protojson::Parse<NDLoadField>(f.body);
+  if (!c || !req || req->FieldId <= 0) return {Refuse(OperationCode::LOAD_FIELD, ErrorCode::WrongRequest)};
+  if (req->FieldId != c->fieldId) {
+    c->fieldId = req->FieldId;
+    c->x = m_settings.startX;
+    c->y = m_settings.startY;
+    c->z = m_settings.startZ;
+    Changed();
+  }
+  s.inField = false;
+  NDLoadField load;
+  load.FieldId = c->fieldId;
+  load.InstanceId = 1;
+  load.Pos = GPosition(c->x, c->y, c->z, c->heading);
+  return {Reply(OperationCode::LOAD_FIELD, load)};
+}
+
+std::string StandInWorld::FieldObjects(int32_t fieldId) const {
+  // Each NPC and monster of the field as a property bag keyed by its object id.
+  std::string objects;
+  uint32_t serial = 1;
+  auto add = [&](const WorldUnit& u, bool npc) {
+    uint64_t id = 0;
+    std::string bag;
+    if (npc) {
+      GNpcData d;
+      d.ObjectId = id = ObjectGuid::GetNpcId(serial++, u.entry).Full;
+      d.X = u.x, d.Y = u.y, d.Z = u.z;
+      d.Level = u.level;
+      d.Hp = d.HpMax = 100;
+      bag = protojson::Write(d);
+    } else {
+      GMonsterData d;
+      d.ObjectId = id = ObjectGuid::GetMonsterId(serial++, u.entry).Full;
+      d.X = u.x, d.Y = u.y, d.Z = u.z;
+      d.Level = u.level;
+      d.Hp = d.HpMax = 60 * u.level;
+      d.RunSpeed = 3.0f;
+      d.WalkSpeed = 1.5f;
+      bag = protojson::Write(d);
+    }
+    objects += (objects.empty() ? "\"" : ",\"") + std::to_string(id) + "\":" + bag;
+  };
+  for (const WorldUnit& u : m_settings.npcs)
+    if (u.fieldId == fieldId) add(u, true);
+  for (const WorldUnit& u : m_settings.monsters)
+    if (u.fieldId == fieldId) add(u, false);
+  return objects;
+}
+
+StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {
+  WorldCharacter* c = Selected(s);
+  if (!c) return {};
+  s.inField = true;
+  const GPlayerData me = PlayerModel(*c);
+  Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
+                  "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
+  const std::string others = FieldObjects(c->fieldId);
+  if (!others.empty()) out.push_back({Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + others + "}}"});
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::OnMove(Session& s, const ServerFrame& f) {
+  WorldCharacter* c = Selected(s);
+  const auto op = static_cast<OperationCode>(f.opCode);
+  if (!c || !s.inField) return {Refuse(op, ErrorCode::WrongRequest)};
+  const uint64_t me = ObjectGuid(c->playerId, HighId::Player).Full;
+  Replies out;
+  if (op == OperationCode::MOVE_TO_LOCATION) {
+    auto m = protojson::Parse<NDMoveTo>(f.body);
+    if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
+    m->ObjectId = me;
+    // The walk is accepted whole: the character's place is where it goes.
+    c->x = m->Destination.X, c->y = m->Destination.Y, c->z = m->Destination.Z;
+    out.push_back(Reply(op, *m));
+  } else if (op == OperationCode::MOVE_STOP) {
+    auto m = protojson::Parse<NDMoveStop>(f.body);
+    if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
+    m->ObjectId = me;
+    c->x = m->Pos.X, c->y = m->Pos.Y, c->z = m->Pos.Z, c->heading = m->Pos.Heading;
+    out.push_back(Reply(op, *m));
+  } else {
+    auto m = protojson::Parse<NDStickMove>(f.body);
+    if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
+    m->ObjectId = me;
+    c->x = m->CurrPos.X, c->y = m->CurrPos.Y, c->z = m->CurrPos.Z;
+    out.push_back(Reply(op, *m));
+  }
+  Changed();
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::OnTutorialLog(Session& s, const ServerFrame& f) {
+  NDTutorial t{};
+  WorldAccount* a = AccountOf(s);
+  if (protojson::Read(f.body, t) == protojson::ReadStatus::Record &&
+      std::find(a->tutorialLog.begin(), a->tutorialLog.end(), t.Index) == a->tutorialLog.end()) {
+    a->tutorialLog.push_back(t.Index);
+    Changed();
+  }
+  return {};
+}
+
+StandInWorld::Replies StandInWorld::OnGameExit(Session& s) {
+  if (WorldCharacter* c = Selected(s)) {
+    c->lastLogoutMs = NowMs();
+    Changed();
+  }
+  s.inField = false;
+  return {};
+}
+
+WorldAccount* StandInWorld::AccountOf(const Session& s) {
+  if (s.loginId.empty()) return nullptr;
+  auto it = m_accounts.find(s.loginId);
+  return it == m_accounts.end() ? nullptr : &it->second;
+}
+
+WorldCharacter* StandInWorld::Selected(Session& s) {
+  WorldAccount* a = AccountOf(s);
+  if (!a || !s.playerId) return nullptr;
+  for (WorldCharacter& c : a->characters)
+    if (c.playerId == s.playerId) return &c;
+  return nullptr;
+}
+
+std::optional<WorldAccount> StandInWorld::Account(const std::string& loginId) const {
+  std::lock_guard lock(m_mutex);
+  auto it = m_accounts.find(loginId);
+  if (it == m_accounts.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<WorldCharacter> StandInWorld::Characters(const std::string& loginId) const {
+  auto a = Account(loginId);
+  return a ? a->characters : std::vector<WorldCharacter>{};
+}
+
+void StandInWorld::Changed() {
+  std::string error;
+  if (!SaveLocked(&error)) Log("state not saved: " + error);
+}
+
+bool StandInWorld::Save(std::string* error) const {
+  std::lock_guard lock(m_mutex);
+  return SaveLocked(error);
+}
+
+bool StandInWorld::SaveLocked(std::string* error) const {
+  if (m_settings.stateFile.empty()) return true;
+  boost::json::array accounts;
+  for (const auto& [id, a] : m_accounts) {
+    boost::json::array chars;
+    for (const WorldCharacter& c : a.characters)
+      chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
+                       {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
+                       {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}});
+    boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
+    accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
+                        {"tutorialLog", tutorials}, {"characters", chars}});
+  }
+  boost::json::object root{{"nextPlayerId", m_nextPlayerId}, {"accounts", accounts}};
+  if (!engine::File::WriteAllBytesAtomic(m_settings.stateFile, boost::json::serialize(root))) {
+    if (error) *error = "cannot write " + m_settings.stateFile;
+    return false;
+  }
+  return true;
+}
+
+bool StandInWorld::Load(std::string* error) {
+  auto text = engine::File::ReadAllBytes(m_settings.stateFile);
+  if (!text) {
+    *error = "cannot be read";
+    return false;
+  }
+  try {
+    const boost::json::object root = boost::json::parse(*text).as_object();
+    m_nextPlayerId = boost::json::value_to<uint32_t>(root.at("nextPlayerId"));
+    for (const auto& av : root.at("accounts").as_array()) {
+      const auto& ao = av.as_object();
+      WorldAccount a;
+      a.loginId = boost::json::value_to<std::string>(ao.at("loginId"));
+      a.openedSlot = boost::json::value_to<int32_t>(ao.at("openedSlot"));
+      a.crystal = boost::json::value_to<int32_t>(ao.at("crystal"));
+      a.tutorialLog = boost::json::value_to<std::vector<int32_t>>(ao.at("tutorialLog"));
+      for (const auto& cv : ao.at("characters").as_array()) {
+        const auto& co = cv.as_object();
+        WorldCharacter c;
+        c.playerId = boost::json::value_to<uint32_t>(co.at("playerId"));
+        c.job = boost::json::value_to<int32_t>(co.at("job"));
+        c.name = boost::json::value_to<std::string>(co.at("name"));
+        c.level = boost::json::value_to<int32_t>(co.at("level"));
+        c.fieldId = boost::json::value_to<int32_t>(co.at("fieldId"));
+        c.x = static_cast<float>(co.at("x").to_number<double>());
+        c.y = static_cast<float>(co.at("y").to_number<double>());
+        c.z = static_cast<float>(co.at("z").to_number<double>());
+        c.heading = static_cast<float>(co.at("heading").to_number<double>());
+        c.deleteAtMs = boost::json::value_to<int64_t>(co.at("deleteAtMs"));
+        c.lastLogoutMs = boost::json::value_to<int64_t>(co.at("lastLogoutMs"));
+        m_nextPlayerId = std::max(m_nextPlayerId, c.playerId + 1);
+        a.characters.push_back(std::move(c));
+      }
+      m_accounts[a.loginId] = std::move(a);
+    }
+  } catch (const std::exception& e) {
+    *error = e.what();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace standins

@@ -1,0 +1,137 @@
+#pragma once
+// The small world of the stand-in game server: it answers the client's
+// requests on a StandInGameServer (the frame layer) as a game server would,
+// with the message records the client reads.
+//
+//   testsupport::StandInGameServer frames;
+//   standins::StandInWorld world(frames, {});     // scripts installed at once
+//   world.SetLog([](const std::string& line) { ... });
+//
+// It keeps accounts by login id (the Id of LOGIN_AUTH), their characters and
+// slots; PLAYER_LIST, PLAYER_CREATE (the server's name rules: 2 to 8 UTF-16
+// units of Latin letters, digits and Hangul syllables, unique in the world),
+// PLAYER_DELETE (deletion scheduled a day ahead), PLAYER_DELETE_CANCEL,
+// PLAYER_ADD_SLOT, PLAYER_SELECT (answered, then LOAD_FIELD of the
+// character's field), LOAD_FIELD_OK (CREATE_OBJECT of the own character, then
+// of the field's NPCs and monsters), the movement requests (accepted, the
+// character's place kept, and echoed), TUTORIAL_LOG and GAME_EXIT. Pings are
+// the frame layer's.
+//
+// State lives in memory; with a state file it is read when the world is made
+// and written (atomically) after every change. Thread-safe: every connection's
+// reader thread calls in under one lock.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/StandInGameServer.h"
+
+namespace standins {
+
+// A unit that stands in a field: an NPC or a monster of the master data.
+struct WorldUnit {
+  uint32_t entry = 0;  // NPC or monster table id
+  int32_t fieldId = 0;
+  float x = 0, y = 0, z = 0;
+  int32_t level = 1;
+};
+
+struct WorldCharacter {
+  uint32_t playerId = 0;
+  int32_t job = 0;
+  std::string name;
+  int32_t level = 1;
+  int32_t fieldId = 0;
+  float x = 0, y = 0, z = 0, heading = 0;
+  int64_t deleteAtMs = 0;      // 0: no deletion scheduled
+  int64_t lastLogoutMs = 0;    // 0: never logged out
+};
+
+struct WorldAccount {
+  std::string loginId;
+  int32_t openedSlot = 3;
+  int32_t crystal = 0;
+  std::vector<int32_t> tutorialLog;
+  std::vector<WorldCharacter> characters;
+};
+
+struct WorldSettings {
+  std::string stateFile;        // "" keeps the state in memory only
+  int32_t startFieldId = 1;     // where new characters begin
+  float startX = 0, startY = 0, startZ = 0;
+  int32_t openedSlots = 3;      // slots of a new account
+  int32_t maxSlots = 6;         // PLAYER_ADD_SLOT opens up to this many
+  std::vector<WorldUnit> npcs;
+  std::vector<WorldUnit> monsters;
+};
+
+class StandInWorld {
+ public:
+  StandInWorld(testsupport::StandInGameServer& server, WorldSettings settings);
+  StandInWorld(const StandInWorld&) = delete;
+  StandInWorld& operator=(const StandInWorld&) = delete;
+
+  // One line per request handled ("PLAYER_CREATE 'Hero' -> PLAYER_CREATE 0");
+  // called on the connection's reader thread.
+  void SetLog(std::function<void(const std::string&)> log);
+
+  // The state file could not be read (false with the reason); the world then
+  // starts empty.
+  const std::string& LoadError() const { return m_loadError; }
+
+  std::optional<WorldAccount> Account(const std::string& loginId) const;
+  // The characters' names and places, for tests.
+  std::vector<WorldCharacter> Characters(const std::string& loginId) const;
+
+  // Writes the state file now (true without one).
+  bool Save(std::string* error) const;
+
+  // The name rule of the server: the return code of a creation with this
+  // name (0 when the name may be used).
+  int16_t CheckName(const std::string& name) const;
+
+ private:
+  struct Session {
+    std::string loginId;
+    uint32_t playerId = 0;  // selected character
+    bool inField = false;
+  };
+  using Replies = std::vector<testsupport::ServerReply>;
+
+  void Install(testsupport::StandInGameServer& server);
+  Replies Handle(const testsupport::ServerFrame& f);
+  Replies OnLogin(Session& s, const testsupport::ServerFrame& f);
+  Replies OnPlayerList(Session& s);
+  Replies OnPlayerCreate(Session& s, const testsupport::ServerFrame& f);
+  Replies OnPlayerDelete(Session& s, const testsupport::ServerFrame& f, bool cancel);
+  Replies OnAddSlot(Session& s);
+  Replies OnPlayerSelect(Session& s, const testsupport::ServerFrame& f);
+  Replies OnLoadField(Session& s, const testsupport::ServerFrame& f);
+  Replies OnLoadFieldOK(Session& s);
+  Replies OnMove(Session& s, const testsupport::ServerFrame& f);
+  Replies OnTutorialLog(Session& s, const testsupport::ServerFrame& f);
+  Replies OnGameExit(Session& s);
+
+  WorldAccount* AccountOf(const Session& s);
+  WorldCharacter* Selected(Session& s);
+  std::string FieldObjects(int32_t fieldId) const;
+  void Changed();
+  bool SaveLocked(std::string* error) const;
+  bool Load(std::string* error);
+  void Log(const std::string& line) const;
+
+  WorldSettings m_settings;
+  mutable std::mutex m_mutex;
+  std::map<std::string, WorldAccount> m_accounts;
+  std::map<int, Session> m_sessions;  // by connection index
+  uint32_t m_nextPlayerId = 1001;
+  std::string m_loadError;
+  std::function<void(const std::string&)> m_log;
+};
+
+}  // namespace standins

@@ -1,0 +1,51 @@
+// standin_game_server: the game server on 127.0.0.1 with the small world of
+// the sample content (accounts, characters, the fields' NPCs and monsters,
+// movement), until SIGINT or SIGTERM. Prints "game server: 127.0.0.1 PORT"
+// once it listens, then one line per request handled.
+
+#include <cstdio>
+
+#include "SampleWorld.h"
+#include "ToolMain.h"
+#include "support/StandInGameServer.h"
+
+static const char* kUsage =
+    "usage: standin_game_server [--state FILE] [--quiet]\n"
+    "  --state FILE   keep the world's accounts and characters in FILE (read at start, written on\n"
+    "                 every change); without it the world lives in memory only\n"
+    "  --quiet        print nothing per request\n"
+    "  --help\n"
+    "Listens on a free port of 127.0.0.1 and prints \"game server: 127.0.0.1 PORT\".\n"
+    "Stops on SIGINT or SIGTERM.\n";
+
+int main(int argc, char** argv) {
+  standins::ToolArgs args;
+  std::string error;
+  if (!standins::ParseToolArgs(argc, argv, {"--state"}, {"--quiet"}, args, error)) {
+    std::fprintf(stderr, "standin_game_server: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (args.Has("--help")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  standins::BlockStopSignals();
+  testsupport::StandInGameServer frames;
+  standins::WorldSettings settings = standins::SampleWorldSettings();
+  settings.stateFile = args.Get("--state");
+  standins::StandInWorld world(frames, settings);
+  if (!world.LoadError().empty())
+    std::fprintf(stderr, "standin_game_server: state not read, starting empty: %s\n", world.LoadError().c_str());
+  if (!args.Has("--quiet"))
+    world.SetLog([](const std::string& line) {
+      std::printf("game server: %s\n", line.c_str());
+      std::fflush(stdout);
+    });
+  std::printf("game server: %s %d\n", frames.address().c_str(), frames.port());
+  std::fflush(stdout);
+  standins::WaitForStopSignal();
+  std::string saveError;
+  if (!world.Save(&saveError)) std::fprintf(stderr, "standin_game_server: %s\n", saveError.c_str());
+  std::printf("game server: stopped\n");
+  return 0;
+}

@@ -1,0 +1,57 @@
+// standin_weblogin_server: the web-login service on 127.0.0.1. Every POST under
+// its base path is a successful login that leads to the given game server,
+// until SIGINT or SIGTERM. Prints "web login: <base url>" once it listens.
+
+#include <charconv>
+#include <cstdio>
+#include <random>
+
+#include "ToolMain.h"
+#include "support/WebLoginServer.h"
+
+static const char* kUsage =
+    "usage: standin_weblogin_server --game-port PORT [--game-host HOST] [--base-path PATH]\n"
+    "  --game-port PORT   the game server's port that every login answers\n"
+    "  --game-host HOST   its address (default: 127.0.0.1)\n"
+    "  --base-path PATH   the service's base path (default: /api/auth)\n"
+    "  --first-login      answer that the account logs in for the first time\n"
+    "  --no-tutorial      answer that the battle tutorial was not played yet\n"
+    "  --help\n"
+    "Listens on a free port of 127.0.0.1 and prints \"web login: http://127.0.0.1:PORT<base path>\".\n"
+    "Stops on SIGINT or SIGTERM.\n";
+
+int main(int argc, char** argv) {
+  standins::ToolArgs args;
+  std::string error;
+  if (!standins::ParseToolArgs(argc, argv, {"--game-port", "--game-host", "--base-path"},
+                               {"--first-login", "--no-tutorial"}, args, error)) {
+    std::fprintf(stderr, "standin_weblogin_server: %s\n%s", error.c_str(), kUsage);
+    return 2;
+  }
+  if (args.Has("--help")) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  const std::string portText = args.Get("--game-port");
+  int port = 0;
+  auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+  if (ec != std::errc() || end != portText.data() + portText.size() || port <= 0 || port > 65535) {
+    std::fprintf(stderr, "standin_weblogin_server: --game-port needs a port number\n%s", kUsage);
+    return 2;
+  }
+  standins::BlockStopSignals();
+  testsupport::WebLoginServer server(args.Get("--base-path", "/api/auth"));
+  testsupport::WebLoginServer::AuthResult r;
+  r.Ip = args.Get("--game-host", "127.0.0.1");
+  r.Port = port;
+  r.FirstLogin = args.Has("--first-login");
+  if (!args.Has("--no-tutorial")) r.TutorialLog = {1000};
+  std::random_device random;
+  r.SessionKey = "standin-" + std::to_string(random()) + std::to_string(random());
+  server.SetDefault(testsupport::WebLoginServer::Reply(200, testsupport::WebLoginServer::AuthResultJson(r)));
+  std::printf("web login: %s\n", server.BaseUrl().c_str());
+  std::fflush(stdout);
+  standins::WaitForStopSignal();
+  std::printf("web login: stopped after %zu login(s)\n", server.RequestCount());
+  return 0;
+}
