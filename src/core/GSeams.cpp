@@ -2,7 +2,6 @@
 
 #include "core/GHeadlessMessageBoxPresenter.h"
 #include "engine/GameObject.h"
-#include "engine/widgets/Label.h"
 #include "startup/GAssetBundleError.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/records/SocialMessages.h"
@@ -87,7 +86,6 @@ void GHUDSeam::EndMode(eModeType) {}
 void GHUDSeam::Show() {}
 void GHUDSeam::PreLoadHeadupUI() {}
 
-void GCommonWidgetSeam::ApplyBright(engine::GameObject*, int32_t, engine::GameObject*) {}
 
 bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return false; }
 bool GNoticePopupSeam::RemoveCompareItem(const std::shared_ptr<GItem>&) { return false; }
@@ -113,13 +111,6 @@ bool GBoxWindowSeam::IsRandomBoxPopupVisible(int32_t) { return false; }
 void GBoxWindowSeam::CloseRandomBoxPopup(int32_t) {}
 void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
-void GFadeLabelSeam::SetText(engine::GameObject* label, const std::string& text) {
-  if (!label) return;
-  if (auto* widget = label->GetComponent<engine::Label>()) widget->SetText(text);
-}
-void GFadeLabelSeam::PlayFade(engine::GameObject*) {}
-bool GFadeLabelSeam::IsFadeEnabled(engine::GameObject*) { return false; }
-void GFadeLabelSeam::DisableFade(engine::GameObject*) {}
 
 void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 

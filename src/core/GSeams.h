@@ -523,15 +523,6 @@ class GHUDSeam {
   virtual void PreLoadHeadupUI();
 };
 
-// Common widgets: the widget brightness service.
-class GCommonWidgetSeam {
- public:
-  virtual ~GCommonWidgetSeam() = default;
-  // GUIWidgetBright.Apply: keeps `target` and its child widgets bright at
-  // `order` on behalf of `owner`.
-  virtual void ApplyBright(engine::GameObject* target, int32_t order, engine::GameObject* owner);
-};
-
 // The queue of notice popups: new-item compare notices and the attendance windows.
 class GNoticePopupSeam {
  public:
@@ -588,22 +579,8 @@ class GBoxWindowSeam {
   virtual void UpdateRandomBoxPopup(int32_t side);
 };
 
-// The interface label with a fade tween (GUIKavraFont) that names a chosen
-// equipment set, reached through its scene object.
-class GFadeLabelSeam {
- public:
-  virtual ~GFadeLabelSeam() = default;
-  virtual void SetText(engine::GameObject* label, const std::string& text);
-  // Plays the fade forward from its beginning and enables it.
-  virtual void PlayFade(engine::GameObject* label);
-  virtual bool IsFadeEnabled(engine::GameObject* label);  // default: false
-  virtual void DisableFade(engine::GameObject* label);
-};
-
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIWidgetBright",                                      \
-    "common widgets, src/ui/widgets/")                                                                           \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
@@ -614,7 +591,6 @@ class GFadeLabelSeam {
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GHeadupUIMgr", "head-up display, src/ui/hud/")                            \
   X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
-  X(GFadeLabelSeam, FadeLabels, GFadeLabelSeam, "GUIKavraFont and its fade tween", "common widgets, src/ui/widgets/") \
   X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \

@@ -1,12 +1,13 @@
 #include "player/items/GEquipSet.h"
 
-#include "core/GSeams.h"
+#include "engine/widgets/TweenAlpha.h"
 #include "masterdata/store/GLocalizeMgr.h"
+#include "ui/widgets/GUIKavraFont.h"
 
-void GEquipSet::SetObject(std::vector<engine::Ref<engine::GameObject>> list, engine::GameObject* font,
+void GEquipSet::SetObject(std::vector<engine::Ref<engine::GameObject>> list, GUIKavraFont* font,
                           bool expressionType) {
   m_Active = std::move(list);
-  m_EquipInfo = engine::Ref<engine::GameObject>(font);
+  m_EquipInfo = engine::Ref<GUIKavraFont>(font);
   m_ExpressionType = expressionType;
 }
 
@@ -14,19 +15,24 @@ void GEquipSet::SetEquipSetUI(int equipSet, bool activeLabel) {
   for (size_t i = 0; i < m_Active.size(); ++i)
     if (engine::GameObject* go = m_Active[i].Get())
       go->SetActive(static_cast<int>(i) == equipSet ? m_ExpressionType : !m_ExpressionType);
-  engine::GameObject* label = m_EquipInfo.Get();
+  GUIKavraFont* label = m_EquipInfo.Get();
   if (!label || !activeLabel) return;
   std::string text;
   if (GLocalizeMgr* loc = GLocalizeMgr::Get())
     text = loc->FormatByUIString(Type_UIGameString::CharMenu_Equipment_PreSetNotice, std::to_string(equipSet + 1));
-  label->SetActive(true);
-  GSeams::FadeLabels().SetText(label, text);
-  GSeams::FadeLabels().PlayFade(label);
+  label->gameObject()->SetActive(true);
+  label->SetText(text);
+  if (auto* fade = label->GetComponent<engine::TweenAlpha>()) {
+    fade->PlayForward();
+    fade->ResetToBeginning();
+    fade->SetEnabled(true);
+  }
 }
 
 void GEquipSet::CloseEqupSet() {
-  engine::GameObject* label = m_EquipInfo.Get();
-  if (!label || !GSeams::FadeLabels().IsFadeEnabled(label)) return;
-  label->SetActive(false);
-  GSeams::FadeLabels().DisableFade(label);
+  GUIKavraFont* label = m_EquipInfo.Get();
+  auto* fade = label ? label->GetComponent<engine::TweenAlpha>() : nullptr;
+  if (!fade || !fade->enabled()) return;
+  label->gameObject()->SetActive(false);
+  fade->SetEnabled(false);
 }

@@ -10,21 +10,24 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
+class GUIKavraFont;
+
 class GEquipSet {
  public:
-  // `font` may be null (a view without a notice label).
-  void SetObject(std::vector<engine::Ref<engine::GameObject>> list, engine::GameObject* font, bool expressionType);
+  // `font` may be null (a view without a notice label); its fade is the alpha
+  // tween on the label's object.
+  void SetObject(std::vector<engine::Ref<engine::GameObject>> list, GUIKavraFont* font, bool expressionType);
   // Shows set `equipSet` (0 to 3); with `activeLabel` the label names it and fades.
   void SetEquipSetUI(int equipSet, bool activeLabel);
   // Hides the label while its fade runs.
   void CloseEqupSet();
 
   const std::vector<engine::Ref<engine::GameObject>>& GetActive() const { return m_Active; }
-  engine::GameObject* GetEquipInfo() const { return m_EquipInfo.Get(); }
+  GUIKavraFont* GetEquipInfo() const { return m_EquipInfo.Get(); }
   bool GetExpressionType() const { return m_ExpressionType; }
 
  private:
   std::vector<engine::Ref<engine::GameObject>> m_Active;
-  engine::Ref<engine::GameObject> m_EquipInfo;
+  engine::Ref<GUIKavraFont> m_EquipInfo;
   bool m_ExpressionType = false;
 };

@@ -13,7 +13,7 @@ int GEquipSetMgr::CurrentSet() {
 }
 
 void GEquipSetMgr::SetObject(GUIWndBase* wnd, std::vector<engine::Ref<engine::GameObject>> objList,
-                             engine::GameObject* font, bool expressionType) {
+                             GUIKavraFont* font, bool expressionType) {
   auto known = std::find_if(m_EquipSet.begin(), m_EquipSet.end(),
                             [&](const EquipSetInfo& e) { return e.WndBase.Get() == wnd && wnd; });
   if (known == m_EquipSet.end()) {

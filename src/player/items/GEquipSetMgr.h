@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "player/items/GEquipSet.h"
 
+class GUIKavraFont;
 class GUIWndBase;
 
 class GEquipSetMgr : public GSingletoneByClass<GEquipSetMgr> {
@@ -26,7 +27,7 @@ class GEquipSetMgr : public GSingletoneByClass<GEquipSetMgr> {
   };
 
   // Registers the window's set view once and shows the current set on every view.
-  void SetObject(GUIWndBase* wnd, std::vector<engine::Ref<engine::GameObject>> objList, engine::GameObject* font,
+  void SetObject(GUIWndBase* wnd, std::vector<engine::Ref<engine::GameObject>> objList, GUIKavraFont* font,
                  bool expressionType);
   // Shows set `index` on every view whose window component is enabled.
   void SetEquipSetUI(int index, bool activeLabel);

@@ -43,7 +43,10 @@ void GUIObject_Base::Free() {
   GUIPrefab_Base* ui = m_InstUI.Get();
   if (!ui) return;
   ui->Clear();
-  if (engine::Component* ctrl = m_Ctrl.Get()) engine::Object::DestroyImmediate(ctrl);
+  if (GUICtrl_Base* ctrl = m_Ctrl.Get()) {
+    ctrl->Clear();
+    engine::Object::DestroyImmediate(ctrl);
+  }
   m_Ctrl.Reset();
   if (GUIPoolMgr* pool = GUIPoolMgr::Get()) pool->FreeUI(ui->gameObject(), false);
   m_InstUI.Reset();

@@ -11,6 +11,7 @@
 
 #include "core/ObjectArray.h"
 #include "engine/GameObject.h"
+#include "ui/widgets/GUICtrl_Base.h"
 #include "ui/widgets/GUIPrefab_Base.h"
 
 // One slot of a portrait list.
@@ -18,8 +19,9 @@ class GUIObject_Base {
  public:
   virtual ~GUIObject_Base() = default;
 
-  // An optional control of the slot (subclasses make one); destroyed on Free.
-  engine::Ref<engine::Component> m_Ctrl;
+  // An optional control of the slot (subclasses make one); cleared and
+  // destroyed on Free.
+  engine::Ref<GUICtrl_Base> m_Ctrl;
   // The portrait of the instance the slot holds; null when empty.
   engine::Ref<GUIPrefab_Base> m_InstUI;
 

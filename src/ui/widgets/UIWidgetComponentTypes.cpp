@@ -5,12 +5,26 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
+#include "ui/widgets/GUICtrl_Base.h"
 #include "ui/widgets/GUIImgDownloader.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUIScrollViewItemBase.h"
 #include "ui/widgets/GUI_Scroller.h"
 
 void RegisterUIWidgetComponentTypes() {
+  engine::RegisterComponent<GUIKavraFont>("GUIKavraFont")
+      .Field("m_typeUIString", &GUIKavraFont::m_typeUIString)
+      .Method("SetDefaultUIString", &GUIKavraFont::SetDefaultUIString);
+  using Ctrl = GUICtrl_Base;
+  engine::RegisterComponent<Ctrl>("GUICtrl_Base")
+      .Field("m_LongTapTime", &Ctrl::m_LongTapTime)
+      .Field("ScaleRatio", &Ctrl::ScaleRatio)
+      .Field("ScaleInTime", &Ctrl::ScaleInTime)
+      .Field("ScaleOutTime", &Ctrl::ScaleOutTime)
+      .Field("ScaleTarget", &Ctrl::ScaleTarget)
+      .Field("m_Type", &Ctrl::m_Type);
+
   using Item = GUIScrollViewItemBase;
   engine::RegisterComponent<Item>("GUIScrollViewItemBase")
       .Method("OnAlloc", &Item::OnAlloc)

@@ -7,11 +7,13 @@
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TweenAlpha.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/OperationCode.h"
 #include "support/MasterData.h"
 #include "ui/framework/GUIWndBase.h"
+#include "ui/widgets/GUIKavraFont.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ class EquipSetTest : public testsupport::MasterDataTest, public GLocalPlayerSeam
   struct View {
     GUIWndBase* window;
     std::vector<engine::Ref<engine::GameObject>> buttons;
-    engine::GameObject* label;
+    GUIKavraFont* label;
   };
   View MakeView(const std::string& name, bool withLabel) {
     auto* go = engine::GameObject::Create(name);
@@ -50,9 +52,11 @@ class EquipSetTest : public testsupport::MasterDataTest, public GLocalPlayerSeam
     v.window->m_bInit = true;
     for (int i = 0; i < 4; ++i) v.buttons.emplace_back(engine::GameObject::Create(name + std::to_string(i)));
     if (withLabel) {
-      v.label = engine::GameObject::Create(name + "Label");
-      v.label->AddComponent<engine::Label>();
-      v.label->SetActive(false);
+      auto* labelObject = engine::GameObject::Create(name + "Label");
+      labelObject->AddComponent<engine::Label>();
+      labelObject->AddComponent<engine::TweenAlpha>()->SetEnabled(false);
+      v.label = labelObject->AddComponent<GUIKavraFont>();
+      labelObject->SetActive(false);
     }
     return v;
   }
@@ -77,7 +81,7 @@ TEST_F(EquipSetTest, ViewsShowTheCurrentSetAndTheReplyLightsTheLabel) {
   EXPECT_EQ(Sets().GetRegistrations().size(), 2u);
   EXPECT_EQ(Shown(frame), (std::vector<bool>{false, true, false, false}));
   EXPECT_EQ(Shown(other), (std::vector<bool>{true, false, true, true}));
-  EXPECT_FALSE(frame.label->activeSelf());
+  EXPECT_FALSE(frame.label->gameObject()->activeSelf());
 
   Sets().ChangeEquipSet(1);  // the current set: nothing is sent
   Sets().ChangeEquipSet(3);
@@ -87,14 +91,16 @@ TEST_F(EquipSetTest, ViewsShowTheCurrentSetAndTheReplyLightsTheLabel) {
   Sets().SetEquipSetUI(3, true);
   EXPECT_EQ(Shown(frame), (std::vector<bool>{false, false, false, true}));
   EXPECT_EQ(Shown(other), (std::vector<bool>{true, false, true, true}));
-  EXPECT_TRUE(frame.label->activeSelf());
+  EXPECT_TRUE(frame.label->gameObject()->activeSelf());
   EXPECT_EQ(frame.label->GetComponent<engine::Label>()->text(), "4번 장비 세트");
+  auto* fade = frame.label->GetComponent<engine::TweenAlpha>();
+  EXPECT_TRUE(fade->enabled());
 
-  // Closing forgets every registration; the label's fade is not running, so
-  // it stays as it is.
+  // Closing hides the label while its fade runs and forgets every registration.
   Sets().CloseEquipSet();
   EXPECT_TRUE(Sets().GetRegistrations().empty());
-  EXPECT_TRUE(frame.label->activeSelf());
+  EXPECT_FALSE(frame.label->gameObject()->activeSelf());
+  EXPECT_FALSE(fade->enabled());
   Sets().SetEquipSetUI(0, false);
   EXPECT_EQ(Shown(frame), (std::vector<bool>{false, false, false, true}));
 }
