@@ -1,6 +1,8 @@
 #include "core/GSeams.h"
 
 #include "core/GHeadlessMessageBoxPresenter.h"
+#include "engine/Math.h"
+#include "net/protocol/ModelEnums.h"
 #include "engine/GameObject.h"
 #include "startup/GAssetBundleError.h"
 #include "net/protocol/GStageEntryMember.h"
@@ -30,6 +32,7 @@ bool GLocalPlayerSeam::GetAvatarPosition(engine::Vector3&) { return false; }
 
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }
+void GCardSeam::OnRevive() {}
 
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
 uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
@@ -46,6 +49,47 @@ void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
+std::unique_ptr<GSpellCtrlSeam> GBattleSeam::NewSpellCtrl() { return std::make_unique<GSpellCtrlSeam>(); }
+std::unique_ptr<GAuraCtrlSeam> GBattleSeam::NewAuraCtrl() { return std::make_unique<GAuraCtrlSeam>(); }
+std::unique_ptr<GCrowdCtrlSeam> GBattleSeam::NewCrowdCtrl() { return std::make_unique<GCrowdCtrlSeam>(); }
+void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
+void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
+void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
+void GBattleSeam::DisposeTarget(GUnit*) {}
+
+void GSpellCtrlSeam::Create(GUnit*) {}
+void GSpellCtrlSeam::Destroy() {}
+void GSpellCtrlSeam::OnFreeItem() {}
+void GSpellCtrlSeam::Update() {}
+bool GSpellCtrlSeam::CanStand() { return true; }
+bool GSpellCtrlSeam::CanHit() { return true; }
+bool GSpellCtrlSeam::CanMove() { return true; }
+engine::Vector3 GSpellCtrlSeam::GetActiveSpellScale() { return engine::Vector3::one(); }
+void GSpellCtrlSeam::RecvCast(const NDSpellCast&) {}
+void GSpellCtrlSeam::RecvFire(const NDSpellFire&) {}
+void GSpellCtrlSeam::RecvChannelStart(const NDSpellChannelStart&) {}
+void GSpellCtrlSeam::RecvChannelUpdate(const NDSpellChannelUpdate&) {}
+void GSpellCtrlSeam::RecvSpellCancel(int32_t) {}
+void GSpellCtrlSeam::OnSignalShot(int32_t) {}
+void GSpellCtrlSeam::OnSignalShotEnd() {}
+void GSpellCtrlSeam::OnSignalRush(const GSEvent_Base*) {}
+
+void GAuraCtrlSeam::Create(GUnit*) {}
+void GAuraCtrlSeam::Destroy() {}
+void GAuraCtrlSeam::Clear() {}
+bool GAuraCtrlSeam::CanMove() { return true; }
+void GAuraCtrlSeam::OnChangeVisible(bool) {}
+std::vector<int32_t> GAuraCtrlSeam::GetAuraList() { return {}; }
+
+bool GCrowdCtrlSeam::Create(GCharacter*) { return true; }
+void GCrowdCtrlSeam::Destroy() {}
+void GCrowdCtrlSeam::ClearInfo() {}
+bool GCrowdCtrlSeam::CanMove() { return true; }
+bool GCrowdCtrlSeam::CanStand() { return true; }
+bool GCrowdCtrlSeam::CanHit() { return true; }
+bool GCrowdCtrlSeam::IsStunned() { return false; }
+UnitFlags GCrowdCtrlSeam::GetUnitFlags() { return UnitFlags::None; }
+void GCrowdCtrlSeam::RefreshReaction() {}
 
 bool GCommandSeam::Invoke(const std::string&) { return false; }
 
@@ -79,12 +123,42 @@ std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleTy
 }
 std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleAuraLine(int32_t, int32_t) { return std::nullopt; }
 void GSocialWindowsSeam::ChatBalloonModeStart() {}
+std::shared_ptr<GChatBalloonSeam> GSocialWindowsSeam::ShowChatBalloon() { return nullptr; }
+void GSocialWindowsSeam::EndBalloon(const std::shared_ptr<GChatBalloonSeam>&) {}
+
+void GChatBalloonSeam::onShow(const std::string&, GPlayer*, bool) {}
+void GChatBalloonSeam::SetPos() {}
+bool GChatBalloonSeam::IsFinish() { return true; }
 
 void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::LoadRes(eModeType) {}
 void GHUDSeam::EndMode(eModeType) {}
 void GHUDSeam::Show() {}
 void GHUDSeam::PreLoadHeadupUI() {}
+void GHUDSeam::Command(int32_t, const std::string&) {}
+bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
+void GHUDSeam::UnRegisterUI(const std::shared_ptr<GUnitData>&) {}
+void GHUDSeam::OnChangeName(uint64_t, const std::string&) {}
+void GHUDSeam::OnChangeHp(uint64_t, int32_t, int32_t) {}
+void GHUDSeam::OnChangeMp(uint64_t, int32_t, int32_t) {}
+void GHUDSeam::OnChangeHpMax(uint64_t, int32_t, int32_t) {}
+void GHUDSeam::OnChangeMpMax(uint64_t, int32_t, int32_t) {}
+void GHUDSeam::OnChangeLv(uint64_t, int32_t, int32_t) {}
+void GHUDSeam::OnChangeSchool(uint64_t, int32_t) {}
+void GHUDSeam::OnChangeAuras(uint64_t, const std::vector<int32_t>&) {}
+void GHUDSeam::OnChangePortrait(uint64_t, int32_t, int32_t) {}
+std::shared_ptr<GHeadupSeam> GHUDSeam::ShowHeadup(int32_t, int32_t, GCharacter*) { return nullptr; }
+void GHUDSeam::HideHeadup(const std::shared_ptr<GHeadupSeam>&) {}
+bool GHUDSeam::SetHeadupOffsetPos(engine::GameObject*, int32_t, const engine::Vector3&) { return false; }
+engine::Transform* GHUDSeam::GetHeadupOffsetPos(engine::GameObject*, int32_t) { return nullptr; }
+void GHUDSeam::RemoveNpcSpawnInfo(GNpc*) {}
+void GHUDSeam::AddNpcSpawnInfo(GNpc*, const engine::Vector3&, Type_QuestStep) {}
+
+engine::GameObject* GHeadupSeam::GetGameObject() { return nullptr; }
+void GHeadupSeam::SetPos() {}
+void GHeadupSeam::UpdateData() {}
+void GHeadupSeam::RideBooster(bool) {}
+void GHeadupSeam::ChangePartyColor() {}
 
 
 bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return false; }
@@ -113,6 +187,9 @@ void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
 
 void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
+std::string GArenaSeam::GetTargetName() { return ""; }
+
+void GUI3dRenderSeam::UpdateAvatarData(const GPlayerData&) {}
 
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
@@ -171,6 +248,10 @@ void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}
 void GWorldObjectSeam::ClearSectors() {}
 void GWorldObjectSeam::InitTouch(bool) {}
 void GWorldObjectSeam::AutoMoveToSomeOne() {}
+bool GWorldObjectSeam::NavRaycast(const engine::Vector3& start, const engine::Vector3&, engine::Vector3& rayEnd) {
+  rayEnd = start;
+  return false;
+}
 
 void GStageSeam::ClearPhaseFrames() {}
 void GStageSeam::PreLoadNpc() {}
@@ -188,6 +269,7 @@ void GStageSeam::SetQuestData(const GQuestData&) {}
 void GStageSeam::ProgressCurrentQuest() {}
 void GStageSeam::OnQuestStateExec() {}
 void GStageSeam::ClearDialogNpc() {}
+void GStageSeam::SetQuestDialog(GNpc*) {}
 
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
@@ -206,6 +288,17 @@ engine::Camera* GGameCameraSeam::GetCamera() { return nullptr; }
 bool GGameCameraSeam::IsChangeMode() { return false; }
 void GGameCameraSeam::ChangeTarget(engine::GameObject*, float) {}
 void GGameCameraSeam::SetFieldCameraInfo(const engine::Vector3&, const engine::Vector3&, float, const engine::Vector3&) {}
+void GGameCameraSeam::AddRangeCheckObject(GObject*) {}
+void GGameCameraSeam::RemoveRangeCheckObject(GObject*) {}
+std::shared_ptr<GGameCameraModeInfo> GGameCameraSeam::StartCameraAnimation(GObject*, engine::GameObject*) {
+  return nullptr;
+}
+void GGameCameraSeam::EndCameraAnimation(const std::shared_ptr<GGameCameraModeInfo>&) {}
+bool GGameCameraSeam::IsCameraAnimationMode() { return false; }
+void GGameCameraSeam::StartGrayScale(float) {}
+void GGameCameraSeam::EndGrayScale(float) {}
+std::shared_ptr<GGameCameraModeInfo> GGameCameraSeam::StartPathCameraGroup(engine::GameObject*) { return nullptr; }
+void GGameCameraSeam::EndPathCameraGroup(engine::GameObject*, const std::shared_ptr<GGameCameraModeInfo>&) {}
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}

@@ -41,7 +41,22 @@ enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
 enum class GChatBattleType : int32_t;
+enum class Type_QuestStep : int32_t;
+enum class UIUnitType : int32_t;
+enum class UnitFlags : int32_t;
 struct GPlayerData;
+struct GUnitData;
+struct NDSpellCast;
+struct NDSpellFire;
+struct NDSpellChannelStart;
+struct NDSpellChannelUpdate;
+class GCharacter;
+class GGameCameraModeInfo;
+class GObject;
+class GNpc;
+class GPlayer;
+class GSEvent_Base;
+class GUnit;
 struct GQuestData;
 class DBC_Field;
 class GProgressPrint;
@@ -124,6 +139,8 @@ class GCardSeam {
   virtual bool GetDefaultDeck(DefaultDeck& out);
   // Whether the collection has room for `count` more cards (default: no room).
   virtual bool Card_IsSpaceEnough(int32_t count);
+  // The in-battle card hand after the local player's revival (GUICardMgr.OnRevive).
+  virtual void OnRevive();
 };
 
 // The stage entry: who enters the current stage with the player.
@@ -137,6 +154,63 @@ class GStageEntrySeam {
   // Refreshes the member lists of an open stage-entry or raid-entry window
   // (GEntryCommonStageMgr.ForcbliyUpdate).
   virtual void ForcbliyUpdate();
+};
+
+// The combat controllers every unit holds, made by the combat seam below (the
+// defaults answer neutrally: no spell, no aura, no crowd control).
+// A unit's spell control (GSpellCtrl): the server's casts, fires and channels
+// replayed on the unit, and the shot and rush cues of its animations.
+class GSpellCtrlSeam {
+ public:
+  virtual ~GSpellCtrlSeam() = default;
+  virtual void Create(GUnit* owner);
+  virtual void Destroy();
+  virtual void OnFreeItem();
+  virtual void Update();
+  virtual bool CanStand();  // default: true
+  virtual bool CanHit();    // default: true
+  virtual bool CanMove();   // default: true
+  virtual engine::Vector3 GetActiveSpellScale();  // default: (1, 1, 1)
+  virtual void RecvCast(const NDSpellCast& data);
+  virtual void RecvFire(const NDSpellFire& data);
+  virtual void RecvChannelStart(const NDSpellChannelStart& data);
+  virtual void RecvChannelUpdate(const NDSpellChannelUpdate& data);
+  virtual void RecvSpellCancel(int32_t spellId);
+  virtual void OnSignalShot(int32_t serverType);
+  virtual void OnSignalShotEnd();
+  // The rush cue's payload, or none when the cue carried another kind.
+  virtual void OnSignalRush(const GSEvent_Base* rushEvent);
+};
+
+// A unit's auras (GAuraCtrl).
+class GAuraCtrlSeam {
+ public:
+  virtual ~GAuraCtrlSeam() = default;
+  virtual void Create(GUnit* owner);
+  virtual void Destroy();
+  // Ends and drops every aura.
+  virtual void Clear();
+  virtual bool CanMove();  // default: true
+  virtual void OnChangeVisible(bool isVisible);
+  // The ids of the unit's auras, in the aura table's order (default: none).
+  virtual std::vector<int32_t> GetAuraList();
+};
+
+// A character's crowd control (GCrowdCtrl): the server's unit flags and the
+// reactions they start on the character.
+class GCrowdCtrlSeam {
+ public:
+  virtual ~GCrowdCtrlSeam() = default;
+  virtual bool Create(GCharacter* owner);  // default: true
+  virtual void Destroy();
+  // The flags go back to None.
+  virtual void ClearInfo();
+  virtual bool CanMove();    // default: true
+  virtual bool CanStand();   // default: true
+  virtual bool CanHit();     // default: true
+  virtual bool IsStunned();  // default: false
+  virtual UnitFlags GetUnitFlags();  // default: None
+  virtual void RefreshReaction();
 };
 
 // Combat: the automatic play and spell AI, object tweens, projectiles, the
@@ -158,6 +232,17 @@ class GBattleSeam {
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();
   virtual void AutoPlayForceClosePopupDiactive();
+  // A new unit's spell control and auras, a new character's crowd control.
+  virtual std::unique_ptr<GSpellCtrlSeam> NewSpellCtrl();
+  virtual std::unique_ptr<GAuraCtrlSeam> NewAuraCtrl();
+  virtual std::unique_ptr<GCrowdCtrlSeam> NewCrowdCtrl();
+  // The battle guide's cast telegraphs of a caster (GBattleGuide.CastBegin,
+  // ChannelBegin, End).
+  virtual void GuideCastBegin(const NDSpellCast& cast, GUnit* caster);
+  virtual void GuideChannelBegin(const NDSpellChannelStart& channel, GUnit* caster);
+  virtual void GuideEnd(uint64_t objectId, int32_t spellId);
+  // The unit stops being a target (GTargetManager.DisposeTarget).
+  virtual void DisposeTarget(GUnit* unit);
 };
 
 // The named shortcut commands that open windows from master-data text.
@@ -174,6 +259,16 @@ class GArenaSeam {
   virtual ~GArenaSeam() = default;
   // The arena opponent the arena windows show; null clears it.
   virtual void SetTargetData(const NDStageModeArenaPrepare* target);
+  // The name in the arena opponent's preparation record (default: empty).
+  virtual std::string GetTargetName();
+};
+
+// The 3D character models that windows show (GUI3dRenderMgr).
+class GUI3dRenderSeam {
+ public:
+  virtual ~GUI3dRenderSeam() = default;
+  // A player's equipment changed: the window models of that player follow.
+  virtual void UpdateAvatarData(const GPlayerData& data);
 };
 
 // Windows not built yet, shown and closed through the window manager by class name.
@@ -302,6 +397,10 @@ class GWorldObjectSeam {
   virtual void InitTouch(bool bOpenField);
   // Starts a pending automatic move to an NPC.
   virtual void AutoMoveToSomeOne();
+  // The navigation mesh's ray along the ground (GNavPathFinder.Raycast): the
+  // point up to which a unit slides from start toward end; false, and rayEnd
+  // = start, without a mesh (the default).
+  virtual bool NavRaycast(const engine::Vector3& start, const engine::Vector3& end, engine::Vector3& rayEnd);
 };
 
 // The game camera's effects.
@@ -336,6 +435,22 @@ class GGameCameraSeam {
   // The field camera's limits, field of view and target offset.
   virtual void SetFieldCameraInfo(const engine::Vector3& minPos, const engine::Vector3& maxPos, float fov,
                                   const engine::Vector3& offset);
+  // The objects the camera keeps in its range check.
+  virtual void AddRangeCheckObject(GObject* obj);
+  virtual void RemoveRangeCheckObject(GObject* obj);
+  // The camera-animation mode on an object, from a camera node (none when
+  // no mode started, the default); its end; whether one runs.
+  virtual std::shared_ptr<GGameCameraModeInfo> StartCameraAnimation(GObject* owner, engine::GameObject* cameraNode);
+  virtual void EndCameraAnimation(const std::shared_ptr<GGameCameraModeInfo>& info);
+  virtual bool IsCameraAnimationMode();
+  // The screen's grey scale (the local player's death) over a fade.
+  virtual void StartGrayScale(float fadeTime);
+  virtual void EndGrayScale(float fadeTime);
+  // The camera track of a field volume the avatar's model enters (none when the
+  // volume carries no track), chosen with the first or the ordinary blend time
+  // of the track's settings; its end as the model leaves.
+  virtual std::shared_ptr<GGameCameraModeInfo> StartPathCameraGroup(engine::GameObject* volume);
+  virtual void EndPathCameraGroup(engine::GameObject* volume, const std::shared_ptr<GGameCameraModeInfo>& info);
 };
 
 // The stage flow of a field: its phase frames, the quest state and the quest
@@ -367,6 +482,9 @@ class GStageSeam {
   virtual void ProgressCurrentQuest();
   virtual void OnQuestStateExec();
   virtual void ClearDialogNpc();
+  // The quest dialogue of an NPC the avatar has reached (GQuestFrameMgr.SetDialog),
+  // from the NPC's quest state.
+  virtual void SetQuestDialog(GNpc* npc);
 };
 
 // The stage windows: the monster-book move and the boss-name title.
@@ -492,6 +610,17 @@ class GItemWindowsSeam {
 };
 
 // The social and ranking windows and the battle-line composer.
+// A speech balloon over a player (GUIChatBalloon).
+class GChatBalloonSeam {
+ public:
+  virtual ~GChatBalloonSeam() = default;
+  // The text over the target, for the duel display time or the chat one.
+  virtual void onShow(const std::string& text, GPlayer* target, bool isDuel);
+  // Follows the target; called after every per-frame update.
+  virtual void SetPos();
+  virtual bool IsFinish();  // default: true
+};
+
 class GSocialWindowsSeam {
  public:
   virtual ~GSocialWindowsSeam() = default;
@@ -509,6 +638,23 @@ class GSocialWindowsSeam {
   virtual std::optional<NDChatReponse> ComposeBattleAuraLine(int32_t spellId, int32_t auraId);
   // GChatBalloonMgr.ModeStart: shows the chat-balloon window for the field.
   virtual void ChatBalloonModeStart();
+  // A new speech balloon (GChatBalloonMgr.Show; none by default) and its end
+  // (EndBalloon).
+  virtual std::shared_ptr<GChatBalloonSeam> ShowChatBalloon();
+  virtual void EndBalloon(const std::shared_ptr<GChatBalloonSeam>& balloon);
+};
+
+// A head-up element over a character (GUIHeadupBase): name plate and bars.
+class GHeadupSeam {
+ public:
+  virtual ~GHeadupSeam() = default;
+  virtual engine::GameObject* GetGameObject();  // default: none
+  // Places it over its character; called after every per-frame update.
+  virtual void SetPos();
+  // The unit's data changed.
+  virtual void UpdateData();
+  virtual void RideBooster(bool bRide);
+  virtual void ChangePartyColor();
 };
 
 // The head-up display (GHUDMgr: its command entry and the HUD of a mode) and
@@ -521,6 +667,35 @@ class GHUDSeam {
   virtual void EndMode(eModeType mode);
   virtual void Show();
   virtual void PreLoadHeadupUI();
+  // A command with a text (ChangeOppositeData with the arena opponent's name).
+  virtual void Command(int32_t command, const std::string& data);
+  // The unit frames of the current head-up display: registration (the
+  // callback runs once registered; default: not registered) and the values
+  // they show, by object id.
+  virtual bool RegisterUI(const std::shared_ptr<GUnitData>& unitData, UIUnitType type, bool isChange,
+                          std::function<void()> registCallBack);
+  virtual void UnRegisterUI(const std::shared_ptr<GUnitData>& unitData);
+  virtual void OnChangeName(uint64_t objID, const std::string& newValue);
+  virtual void OnChangeHp(uint64_t objID, int32_t newValue, int32_t max);
+  virtual void OnChangeMp(uint64_t objID, int32_t newValue, int32_t max);
+  virtual void OnChangeHpMax(uint64_t objID, int32_t newValue, int32_t current);
+  virtual void OnChangeMpMax(uint64_t objID, int32_t newValue, int32_t current);
+  virtual void OnChangeLv(uint64_t objID, int32_t oldValue, int32_t newValue);
+  virtual void OnChangeSchool(uint64_t objID, int32_t newValue);
+  virtual void OnChangeAuras(uint64_t objID, const std::vector<int32_t>& auraIds);
+  virtual void OnChangePortrait(uint64_t objID, int32_t costumeID, int32_t job);
+  // A head-up element of the kind (Player 0, Enemy 1, NPC 2) and sub-kind,
+  // bound to its character (GHeadupUIMgr.Show, then Create); none by default.
+  virtual std::shared_ptr<GHeadupSeam> ShowHeadup(int32_t type, int32_t subType, GCharacter* owner);
+  // Hands an element back (GHeadupUIMgr.Hide).
+  virtual void HideHeadup(const std::shared_ptr<GHeadupSeam>& headup);
+  // The layer stack on a head-mark socket (GHeadupOffsetCtrl): false, none
+  // when the socket has none (the default).
+  virtual bool SetHeadupOffsetPos(engine::GameObject* socketObj, int32_t layer, const engine::Vector3& offset);
+  virtual engine::Transform* GetHeadupOffsetPos(engine::GameObject* socketObj, int32_t layer);
+  // The world map's NPC list (GUIWorldMapWindow).
+  virtual void RemoveNpcSpawnInfo(GNpc* npc);
+  virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
 };
 
 // The queue of notice popups: new-item compare notices and the attendance windows.
@@ -612,6 +787,7 @@ class GBoxWindowSeam {
   X(GOptionWindowSeam, OptionWindows, GOptionWindowSeam, "GDisableSystemUI, GUIGameOptionWindow", "lobby windows, src/ui/lobby/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
+  X(GUI3dRenderSeam, UI3dRender, GUI3dRenderSeam, "GUI3dRenderMgr", "UI framework, src/ui/framework/")          \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
   X(GStartPageSeam, StartPages, GStartPageSeam,                                                                  \

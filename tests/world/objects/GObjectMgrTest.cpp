@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GGameSetting.h"
 #include "engine/GameObject.h"
 #include "support/WorldFixture.h"
@@ -58,11 +60,12 @@ TEST_F(GObjectMgrTest, AMonsterGoesThroughItsLifeCycleAndIsReusedFromItsPool) {
   EXPECT_EQ(m->GetObjectGuid().Full, first);
   EXPECT_EQ(m->GetTableIndex(), 2002);
   // The creation bag: handlers fire with equal old and new values.
-  std::vector<std::string> hp;
-  m->AddPropertyChangeEvent<GUnitData>("Hp", [&](const GBagValue& o, const GBagValue& n) {
-    hp.push_back(std::to_string(std::get<int64_t>(o)) + "->" + std::to_string(std::get<int64_t>(n)));
+  std::vector<std::string> sp;
+  m->AddPropertyChangeEvent<GUnitData>("Sp", [&](const GBagValue& o, const GBagValue& n) {
+    sp.push_back(std::to_string(std::get<int64_t>(o)) + "->" + std::to_string(std::get<int64_t>(n)));
   });
-  m->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{100}}});
+  m->GetMonsterData()->Sp = 100;
+  m->NotifyChangeProperty(GPropertyBag{{"Sp", int64_t{100}}});
   Step();  // the model is applied in the object's next step
   RecordingRes* model = Model(m);
   ASSERT_NE(model, nullptr);
@@ -74,8 +77,13 @@ TEST_F(GObjectMgrTest, AMonsterGoesThroughItsLifeCycleAndIsReusedFromItsPool) {
   EXPECT_FALSE(m->gameObject()->activeSelf());
   EXPECT_EQ(m->GetObjectRes()->GetLoadState(), ResLoadState::None);
   EXPECT_EQ(model->GetOwner(), nullptr);
-  EXPECT_EQ(model->Calls(), (std::vector<std::string>{"Create", "OnAllocItem", "SetVisible false", "SetOwner",
-                                                      "OnCreateResource", "SetVisible true", "OnFreeItem", "Reset"}));
+  // The spawn's requests, stored until the model was applied, replayed in
+  // kind order; the removal's despawn hides the shadow.
+  EXPECT_EQ(model->Calls(),
+            (std::vector<std::string>{"Create", "OnAllocItem", "SetVisible false", "SetOwner", "ShowShadow true",
+                                      "ChangeAnimation Goblin_Battle_Spawn", "SetPlaneHeight 0", "DisableBurnShader",
+                                      "OnCreateResource", "SetVisible true", "ShowShadow false", "OnFreeItem",
+                                      "Reset"}));
 
   // Another monster of the same table id takes the same object and the same model.
   const uint64_t second = ObjectGuid::GetMonsterId(2, 2002).Full;
@@ -84,8 +92,9 @@ TEST_F(GObjectMgrTest, AMonsterGoesThroughItsLifeCycleAndIsReusedFromItsPool) {
   EXPECT_EQ(m->GetPos(), engine::Vector3(7, 0, 0));
   EXPECT_EQ(Model(m), model);
   // The handlers survived the reuse; an update fires with the previous value.
-  m->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{40}}});
-  EXPECT_EQ(hp, (std::vector<std::string>{"100->100", "100->40"}));
+  m->GetMonsterData()->Sp = 100;
+  m->NotifyChangeProperty(GPropertyBag{{"Sp", int64_t{40}}});
+  EXPECT_EQ(sp, (std::vector<std::string>{"100->100", "100->40"}));
 }
 
 TEST_F(GObjectMgrTest, CreationFailuresLeaveTheRegistryAsItWas) {
@@ -128,12 +137,16 @@ TEST_F(GObjectMgrTest, PreCreationMakesObjectsAheadWithTheirModelsApplied) {
   Mgr()->PreCreateMonster(2002, 5);
   EXPECT_EQ(pool->GetUnuseItemCount(), 2);
   // A spawn then costs no new model.
-  const size_t created = RecordingRes::Log().size();
+  auto creations = [] {
+    return std::count_if(RecordingRes::Log().begin(), RecordingRes::Log().end(),
+                         [](const std::string& line) { return line.ends_with(".Create"); });
+  };
+  const auto created = creations();
   const uint64_t id = ObjectGuid::GetMonsterId(9, 2002).Full;
   GMonster* m = Mgr()->CreateMonster(id, Monster(id));
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->IsSafeRes());
-  EXPECT_EQ(RecordingRes::Log().size(), created);
+  EXPECT_EQ(creations(), created);
 }
 
 TEST_F(GObjectMgrTest, NearestSearchesKeepTheFirstOfEqualDistancesAndSeeNothingAtTheLimit) {
@@ -222,12 +235,13 @@ TEST_F(GObjectMgrTest, APropertyBagSkipsUnknownNamesAndBadValuesAndAppliesTheRes
   const uint64_t id = ObjectGuid::GetMonsterId(1, 2002).Full;
   GMonster* m = Mgr()->CreateMonster(id, Monster(id));
   m->SetGameObjectName("Goblin");
+  m->GetMonsterData()->Sp = 100;
   std::vector<std::string> calls;
   auto record = [&](const char* name) {
     return [&calls, name](const GBagValue&, const GBagValue&) { calls.push_back(name); };
   };
-  m->AddPropertyChangeEvent<GUnitData>("Hp", record("Hp"));
-  m->AddPropertyChangeEvent<GUnitData>("Hp", record("second Hp"));  // dropped silently
+  m->AddPropertyChangeEvent<GUnitData>("Sp", record("Sp"));
+  m->AddPropertyChangeEvent<GUnitData>("Sp", record("second Sp"));  // dropped silently
   m->AddPropertyChangeEvent<GUnitData>("Level", record("Level"));
   m->AddPropertyChangeEvent<GUnitData>("Faction", record("Faction"));
   m->AddPropertyChangeEvent<GUnitData>("Gold", record("Gold"));
@@ -235,16 +249,16 @@ TEST_F(GObjectMgrTest, APropertyBagSkipsUnknownNamesAndBadValuesAndAppliesTheRes
   m->AddPropertyChangeEvent<GPlayerData>("Gold", record("Gold"));  // a player property: registered, never fires here
 
   const size_t skipped = m->NotifyChangeProperty(
-      GPropertyBag{{"Hp", int64_t{0}}, {"Nickname", std::string("x")}, {"Level", std::string("high")},
+      GPropertyBag{{"Sp", int64_t{0}}, {"Nickname", std::string("x")}, {"Level", std::string("high")},
                    {"Gold", int64_t{5}}, {"Faction", int64_t{2}}});
   EXPECT_EQ(skipped, 1u);
-  EXPECT_EQ(calls, (std::vector<std::string>{"Hp", "Faction"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"Sp", "Faction"}));
   auto data = m->GetMonsterData();
-  EXPECT_EQ(data->Hp, 0);
+  EXPECT_EQ(data->Sp, 0);
   EXPECT_EQ(data->Level, 0);
   EXPECT_EQ(data->Faction, 2);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Goblin_Level : high"));
-  EXPECT_TRUE(m_console->Contains("Goblin_Hp : 100 -> 0"));
+  EXPECT_TRUE(m_console->Contains("Goblin_Sp : 100 -> 0"));
 
   // Later updates bind the model again and tell the object.
   auto next = Monster(id);

@@ -175,10 +175,13 @@ TEST_F(GObjectTest, ShadowsShowWithinTenUnitsOfTheAvatarOnly) {
   auto mobData = std::make_shared<GMonsterData>();
   mobData->ObjectId = mobId;
   mobData->X = 9.9f;
+  mobData->Hp = 100;
   GMonster* mob = GObjectMgr::Get()->CreateMonster(mobId, mobData);
-  Step(30);  // no avatar yet: nothing switches
   auto* model = dynamic_cast<testsupport::RecordingRes*>(mob->GetObjectRes()->GetRes());
   ASSERT_NE(model, nullptr);
+  Step();
+  model->ShowShadow(false);  // the spawn showed it
+  Step(30);  // no avatar yet: nothing switches
   EXPECT_FALSE(model->IsShowShadow());
 
   auto me = std::make_shared<GPlayerData>();

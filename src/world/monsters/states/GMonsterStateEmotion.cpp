@@ -1,0 +1,16 @@
+#include "world/monsters/states/GMonsterStateEmotion.h"
+
+#include "core/GSeams.h"
+#include "world/monsters/GMonster.h"
+
+void GMonsterStateEmotion::OnBegin(const std::any& customData) {
+  GMonster* monster = GetMonster();
+  bool isLoop = false;
+  m_EmotionAnimName.clear();
+  m_IsUseCameraAni = false;
+  if (const auto* d = std::any_cast<Data>(&customData)) std::tie(m_EmotionAnimName, m_IsUseCameraAni, isLoop) = *d;
+  ChangeMotion(m_EmotionAnimName, isLoop, [this](bool /*isSkip*/) { GetMonster()->Stand(); });
+  if (m_IsUseCameraAni)
+    GSeams::GameCamera().StartCameraAnimation(monster, monster->GetSocketObj(Type_Socket::AnimCamera));
+  ReportBegin();
+}

@@ -1,0 +1,25 @@
+#include "world/monsters/states/GMonsterStateFallDown.h"
+
+#include "engine/Time.h"
+#include "world/monsters/GMonster.h"
+
+void GMonsterStateFallDown::OnBegin(const std::any& customData) {
+  ChangeMotion(GMonsterAnimName::eAnim::Battle_FallDown_Start, false, [this](bool isSkip) {
+    if (!isSkip) ChangeMotion(GMonsterAnimName::eAnim::Battle_FallDown_Loop, true);
+  });
+  m_CurrentTime = 0;
+  m_IsEnd = false;
+  m_DownTime = 0;
+  if (const auto* t = std::any_cast<float>(&customData)) m_DownTime = *t;
+  ReportBegin();
+}
+
+void GMonsterStateFallDown::Update() {
+  if (m_IsEnd) return;
+  m_CurrentTime += engine::Time::deltaTime();
+  if (m_CurrentTime < m_DownTime) return;
+  m_IsEnd = true;
+  ChangeMotion(GMonsterAnimName::eAnim::Battle_FallDown_End, false, [this](bool isSkip) {
+    if (!isSkip) GetMonster()->Stand();
+  });
+}

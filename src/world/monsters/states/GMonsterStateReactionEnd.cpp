@@ -1,0 +1,5 @@
+#include "world/monsters/states/GMonsterStateReactionEnd.h"
+
+#include "world/monsters/GMonster.h"
+
+void GMonsterStateReactionEnd::Update() { GetMonster()->Stand(); }
