@@ -1,6 +1,9 @@
 #include "world/WorldComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "world/avatar/GAvatarItemBody.h"
+#include "world/avatar/GAvatarItemBooster.h"
+#include "world/avatar/GAvatarItemWeapon.h"
 #include "world/objects/GCharacterEnvData.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
 #include "world/objects/GCharacterMoveLine.h"
@@ -21,4 +24,14 @@ void RegisterWorldComponentTypes() {
       .Field("uILightDirectionData", &GCharacterLightDirectionForUI::uILightDirectionData);
   engine::RegisterComponent<GCharacterEnvData>("GCharacterEnvData");
   engine::RegisterComponent<GCharacterMoveLine>("GCharacterMoveLine");
+  engine::RegisterComponent<GAvatarItemBase>("GAvatarItemBase");
+  engine::RegisterComponent<GAvatarItemBody>("GAvatarItemBody").Base("GAvatarItemBase");
+  engine::RegisterComponent<GAvatarItemWeapon>("GAvatarItemWeapon").Base("GAvatarItemBase");
+  engine::RegisterComponent<GAvatarItemBooster>("GAvatarItemBooster")
+      .Base("GAvatarItemBase")
+      .Field("m_StartFxList", &GAvatarItemBooster::m_StartFxList)
+      .Field("m_EndFxList", &GAvatarItemBooster::m_EndFxList)
+      .Field("m_LoopFxList", &GAvatarItemBooster::m_LoopFxList)
+      .Field("m_MoveFxList", &GAvatarItemBooster::m_MoveFxList)
+      .Field("m_Animation", &GAvatarItemBooster::m_Animation);
 }

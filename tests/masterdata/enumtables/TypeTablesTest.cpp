@@ -60,7 +60,9 @@ std::string ExpectedKoreanName(std::string_view table, int64_t id, std::string_v
 
 bool HasOddFixtureValue(std::string_view table, std::string_view column) {
   return (table == "Type_AuraShader" && column == "ShaderColor") ||
-         (table == "Type_BattleControl" && (column == "Ref_Color" || column == "EffectSound"));
+         (table == "Type_BattleControl" && (column == "Ref_Color" || column == "EffectSound")) ||
+         // bones of the sample skeletons (empty: the model's own object)
+         (table == "Type_AvatarEquipPosition" && column == "BoneName");
 }
 
 // What the checks of one row need of it; the checks themselves are written once

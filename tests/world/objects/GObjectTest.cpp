@@ -196,7 +196,12 @@ TEST_F(GObjectTest, ShadowsShowWithinTenUnitsOfTheAvatarOnly) {
   EXPECT_FALSE(model->IsShowShadow());
   auto* own = dynamic_cast<testsupport::RecordingRes*>(avatar->GetObjectRes()->GetRes());
   ASSERT_NE(own, nullptr);
-  for (const std::string& call : own->Calls()) EXPECT_EQ(call.find("ShowShadow"), std::string::npos);
+  // The shadow control leaves the avatar's own shadow alone: its only shadow
+  // request is its spawn's.
+  std::vector<std::string> shadowCalls;
+  for (const std::string& call : own->Calls())
+    if (call.find("ShowShadow") != std::string::npos) shadowCalls.push_back(call);
+  EXPECT_EQ(shadowCalls, std::vector<std::string>{"ShowShadow true"});
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class SampleModelsTest : public testsupport::MasterDataTest {
       std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder,
                             engine::Application::dataPath() + "/Resources/" + folder,
                             std::filesystem::copy_options::recursive);
-    InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"},
+    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                       R"(UPDATE "Npc" SET "PrefabFolder" = 'Npc', "AnimationName" = 'NPC_Gate' WHERE "ID" = 60002;)");
   }
   static GCharacterRes* Model(GObject* o) { return dynamic_cast<GCharacterRes*>(o->GetObjectRes()->GetRes()); }
