@@ -243,8 +243,15 @@ void GBgmSeam::SetEnable(bool) {}
 void GBgmSeam::TogglePlay(bool) {}
 
 void GEffectSeam::FontAnimationModeStart() {}
+void GEffectSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {}
+std::unique_ptr<GEmoticonSeam> GEffectSeam::NewEmoticonCtrl() { return std::make_unique<GEmoticonSeam>(); }
 
-void GWorldObjectSeam::CreateHeadUpChatBalloon(uint64_t, const std::string&) {}
+void GEmoticonSeam::Init(GCharacter*) {}
+void GEmoticonSeam::SetQuesState(Type_QuestStep) {}
+void GEmoticonSeam::UpdateState() {}
+bool GEmoticonSeam::IsSafe() { return true; }
+void GEmoticonSeam::Destory() {}
+
 void GWorldObjectSeam::ClearSectors() {}
 void GWorldObjectSeam::InitTouch(bool) {}
 void GWorldObjectSeam::AutoMoveToSomeOne() {}
@@ -315,7 +322,7 @@ void GFadeWindowSeam::AddParams(const ObjectArray&) {}
 void GToolTipWindowSeam::Show(const ObjectArray&) {}
 
 
-void GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) {}
+GUIFx* GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) { return nullptr; }
 GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }
 void GUIFxSeam::Remove(GUIFx*) {}
 void GUIFxSeam::ClearFx() {}

@@ -376,22 +376,39 @@ class GBgmSeam {
   virtual void TogglePlay(bool play);
 };
 
+// An NPC's quest mark over its head (GEmoticonEffectCtrl).
+class GEmoticonSeam {
+ public:
+  virtual ~GEmoticonSeam() = default;
+  virtual void Init(GCharacter* owner);
+  // The mark of the quest step (None hides it).
+  virtual void SetQuesState(Type_QuestStep state);
+  // Shows the mark of the step kept while the model was not loaded.
+  virtual void UpdateState();
+  // False while a step waits for the model (default: true, nothing waits).
+  virtual bool IsSafe();
+  virtual void Destory();
+};
+
 // The floating combat texts.
 class GEffectSeam {
  public:
   virtual ~GEffectSeam() = default;
   // Shows the floating-text window for the field.
   virtual void FontAnimationModeStart();
+  // A floating text of a kind (Type_FontAnimation) over a unit, at the scene
+  // object given (GFontAnimationMgr.Show).
+  virtual void ShowFontAnimation(int32_t fontType, GObject* owner, engine::GameObject* socketObj,
+                                 const std::string& text);
+  // A new NPC's quest-mark controller.
+  virtual std::unique_ptr<GEmoticonSeam> NewEmoticonCtrl();
 };
 
-// The world's parts not built yet: the player characters' speech balloons, the
-// field sectors, touch handling and the open-field automatic move.
+// The world's parts not built yet: the field sectors, touch handling, the
+// open-field automatic move and the navigation mesh's ray.
 class GWorldObjectSeam {
  public:
   virtual ~GWorldObjectSeam() = default;
-  // Shows the text in a speech balloon over the object when it is a player
-  // (GObjectMgr.Find, GPlayer.CreateHeadUpChatBalloon); anything else shows none.
-  virtual void CreateHeadUpChatBalloon(uint64_t objectId, const std::string& text);
   virtual void ClearSectors();
   // Rebuilds touch handling, with the open-field state active or the battle one.
   virtual void InitTouch(bool bOpenField);
@@ -550,8 +567,9 @@ class GUIFxSeam {
  public:
   virtual ~GUIFxSeam() = default;
   // The effect template `name` beside the widget in the effect panel of a window layer.
-  virtual void AddFx(engine::Component* targetWidget, const std::string& name, bool renderBack, bool attach,
-                     int layer);
+  // The effect made, or none (the default).
+  virtual GUIFx* AddFx(engine::Component* targetWidget, const std::string& name, bool renderBack, bool attach,
+                       int layer);
   // The effect template `name` at a world position in a window layer's effect
   // panel; null when none was made (the default).
   virtual GUIFx* AddFx(const engine::Vector3& worldPos, const std::string& name, int layer, bool renderBack);
@@ -777,7 +795,7 @@ class GBoxWindowSeam {
     "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr",               \
     "combat, src/combat/")                                                                                        \
   X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam,                                                            \
-    "GPlayer.CreateHeadUpChatBalloon, GSectorMgr, GTouchCtrl, GOpenFieldMoveStateCtrl",                         \
+    "GSectorMgr, GTouchCtrl, GOpenFieldMoveStateCtrl, GNavPathFinder",                         \
     "world objects, src/world/")                                                                                 \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
@@ -800,7 +818,7 @@ class GBoxWindowSeam {
     "stage windows, src/ui/stage/")                                                                              \
   X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
   X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
-  X(GEffectSeam, Effects, GEffectSeam, "GFontAnimationMgr", "presentation, src/presentation/")                   \
+  X(GEffectSeam, Effects, GEffectSeam, "GFontAnimationMgr, GEmoticonEffectCtrl", "presentation, src/presentation/") \
   X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \

@@ -241,9 +241,10 @@ TEST_F(GTaskGroupTest, WaitingTasksCountScaledTimeAndStandStillWhileTheGameIsSto
 TEST_F(GTaskGroupTest, PresentationTasksTweenAndKeepTheirTiming) {
   struct Presentation : GUIFxSeam {
     Log calls;
-    void AddFx(engine::Component* w, const std::string& name, bool back, bool attach, int layer) override {
+    GUIFx* AddFx(engine::Component* w, const std::string& name, bool back, bool attach, int layer) override {
       calls.push_back(w->GetName() + " fx " + name + (back ? " back" : "") + (attach ? " attached" : "") +
                       " layer " + std::to_string(layer));
+      return nullptr;
     }
   };
   auto presentation = std::make_shared<Presentation>();

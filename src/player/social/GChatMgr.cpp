@@ -9,6 +9,8 @@
 #include "net/GTCPSender.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GChatTipSystem.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/players/GPlayer.h"
 
 namespace {
 
@@ -169,7 +171,8 @@ void GChatMgr::Receive(const NDChatReponse& line) {
 void GChatMgr::OnChatMessage(const NDChatReponse& line) {
   Receive(line);
   if (static_cast<Type_Chat>(line.ChatType) == Type_Chat::Normal)
-    GSeams::WorldObjects().CreateHeadUpChatBalloon(line.ChattterId, EscapeMarkup(line.Message));
+    if (GObjectMgr* objects = GObjectMgr::Get())
+      if (auto* player = dynamic_cast<GPlayer*>(objects->Find(line.ChattterId))) player->CreateHeadUpChatBalloon(line);
 }
 
 void GChatMgr::OnBattleMessage(GChatBattleType type, int32_t spellId, const std::any& damage) {

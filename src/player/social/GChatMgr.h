@@ -8,8 +8,8 @@
 // delivers it back.
 //
 // Text written by other players is kept as received; whoever composes it into
-// coloured lines escapes it first (EscapeMarkup), as the speech balloon here
-// does.
+// coloured lines escapes it first (EscapeMarkup), as the player's speech
+// balloon does.
 //
 // Lifetime: a plain singleton created on first use; creation caches the
 // colours and emoticons, clears the flags, shows the Normal view and starts

@@ -20,6 +20,7 @@
 #include "world/monsters/states/GMonsterStatePhaseDirectionStart.h"
 #include "world/monsters/states/GMonsterStateReactionStart.h"
 #include "world/objects/GObjectResProxy.h"
+#include "presentation/signals/GSEvent_AniCamera.h"
 
 namespace {
 // The head-up widget kinds of the head-up manager.
@@ -164,10 +165,17 @@ void GMonster::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
                      m_StateCtrl.GetCurrentStateType(), GetDevName());
     return;
   }
-  if (type == eEventType::AniCamera_Start)
-    state->AnimationCameraStart(GetSocketObj(Type_Socket::AnimCamera));
-  else
-    state->AnimationCameraEnd(0);
+  const auto* camera = dynamic_cast<const GSEvent_AniCamera*>(data);
+  if (type == eEventType::AniCamera_Start) {
+    // The bone of the signal's camera socket; a cue of another payload uses the AnimCamera socket.
+    engine::GameObject* node = nullptr;
+    if (camera)
+      node = camera->CameraSocketInfo.m_SocketType != Type_Socket::None ? GetSocketObj(camera->CameraSocketInfo.m_SocketType)
+                                                                         : camera->CamDummy.m_Target.Get();
+    state->AnimationCameraStart(node ? node : GetSocketObj(Type_Socket::AnimCamera));
+  } else {
+    state->AnimationCameraEnd(camera ? camera->FadeTime : 0.0f);
+  }
 }
 
 void GMonster::Dead(GObject* attacker, DamageMotionType damageMotionType) {

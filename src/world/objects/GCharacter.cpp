@@ -3,6 +3,10 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "presentation/effects/Type_FontAnimation.h"
+#include "presentation/signals/GSEvent_Rush.h"
+#include "presentation/signals/GSEvent_Shoot.h"
+#include "core/GFormat.h"
 #include "world/objects/GObjectResProxy.h"
 
 GCharacter::GCharacter() : m_CrowdCtrl(GSeams::Battle().NewCrowdCtrl()) {}
@@ -55,7 +59,23 @@ void GCharacter::OnUpdateData() {
 
 void GCharacter::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const engine::Vector3& attackPos) {
   GUnit::OnDamage(attacker, damageInfo, attackPos);
-  if (gflags::HasAny(damageInfo.packet.HitFlags, HitFlags::Killed)) {
+  const HitFlags flags = damageInfo.packet.HitFlags;
+  const std::string damage = GFormat::Format("{0}", damageInfo.packet.Damage);
+  engine::GameObject* socket = GetSocketObj(Type_Socket::DamageFont);
+  auto show = [&](Type_FontAnimation kind, const std::string& text) {
+    GSeams::Effects().ShowFontAnimation(static_cast<int32_t>(kind), this, socket, text);
+  };
+  if (gflags::HasAny(flags, HitFlags::Immunity)) {
+    show(Type_FontAnimation::Resist, damage);
+  } else if (gflags::HasAny(flags, HitFlags::Miss)) {
+    show(Type_FontAnimation::Avoid, damage);
+  } else if (gflags::HasAny(flags, HitFlags::Critical)) {
+    show(Type_FontAnimation::Critical, "");
+    show(Type_FontAnimation::CriticalDamage, damage);
+  } else {
+    show(Type_FontAnimation::Damage, damage);
+  }
+  if (gflags::HasAny(flags, HitFlags::Killed)) {
     if (IsAlive())
       Dead(attacker, damageInfo.motionType);
     else
@@ -66,7 +86,15 @@ void GCharacter::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const
 
 void GCharacter::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
   switch (type) {
+    case eEventType::Shoot:
+      // A cue without a shot payload names the first shot.
+      if (const auto* shot = dynamic_cast<const GSEvent_Shoot*>(data))
+        m_SpellCtrl->OnSignalShot(static_cast<int32_t>(shot->ServerType));
+      else
+        m_SpellCtrl->OnSignalShot(0);
+      return;
     case eEventType::ShotEnd: m_SpellCtrl->OnSignalShotEnd(); return;
+    case eEventType::Rush: m_SpellCtrl->OnSignalRush(dynamic_cast<const GSEvent_Rush*>(data)); return;
     default: GUnit::OnSignalEvent(type, data); return;
   }
 }

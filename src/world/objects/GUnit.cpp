@@ -1,6 +1,9 @@
 #include "world/objects/GUnit.h"
 
+#include "combat/GBattleConst.h"
 #include "core/GSeams.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/effects/Type_FontAnimation.h"
 #include "player/social/GChatMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "ui/hud/UIUnitType.h"
@@ -142,6 +145,11 @@ void GUnit::SpellCancel(int32_t spellID) { m_SpellCtrl->RecvSpellCancel(spellID)
 void GUnit::Heal(const NDHeal& data) {
   GObject* healer = GObjectMgr::Get()->Find(data.Attacker);
   if (!healer) return;
+  GSeams::Effects().ShowFontAnimation(static_cast<int32_t>(Type_FontAnimation::Heal), this,
+                                      GetSocketObj(Type_Socket::DamageFont), std::to_string(data.Heal));
+  if (const auto& effect = GBattleConst::Get()->m_HealEffect)
+    GEffectMgr::Get()->Play(effect, GetSocketObj(Type_Socket::BuffPosition), engine::Vector3::zero(),
+                            engine::Vector3::one() * GetScale(), false);
 }
 
 int32_t GUnit::GetHp() const {

@@ -3,7 +3,12 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "engine/Transform.h"
+#include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Player.h"
+#include "player/GUserDataMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "startup/GPathUtil.h"
 #include "net/protocol/records/SocialMessages.h"
 #include "player/social/GChatMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -187,12 +192,22 @@ void GPlayer::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
   }
 }
 
-void GPlayer::PlayFootStep(Type_Socket /*foot*/) {}
+void GPlayer::PlayFootStep(Type_Socket foot) {
+  const DBC_Field* field = GUserDataMgr::Get()->GetFieldTable();
+  if (!field || field->FootStepEffect.empty()) return;
+  const engine::Vector3 step = GetSocketWorldPos(foot);
+  const engine::Vector3 pos(step.x, GetPos().y, step.z);
+  GEffectMgr::Get()->Play(GPathUtil::Get()->BuildEffectPath(field->FootStepEffect), pos, GetRotateQuat(),
+                          engine::Vector3::zero(), false);
+}
 
 bool GPlayer::CanAnimationPause() const { return m_StateCtrl.CanAnimationPause(); }
 
 void GPlayer::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) {
   GCharacter::OnChangeLevel(oldValue, newValue);
+  if (bagconvert::ToInt32(oldValue) >= bagconvert::ToInt32(newValue)) return;
+  GEffectMgr::Get()->Play(GPathUtil::Get()->BuildEffectPath(kLevelUpEffect), GetSocketObj(Type_Socket::Root),
+                          engine::Vector3::zero(), engine::Vector3::zero(), false);
 }
 
 bool GPlayer::CanStand() const { return GCharacter::CanStand() && m_StateCtrl.CanStand(); }

@@ -1,5 +1,7 @@
 #include "world/avatar/booster/GBoosterStateIdleUI.h"
 
+#include "presentation/effects/GEffect.h"
+#include "presentation/shader/GShaderUtil.h"
 #include "world/avatar/GAvatarItemBooster.h"
 
 void GBoosterStateIdleUI::OnBegin(const std::any& /*customData*/) {
@@ -15,4 +17,13 @@ void GBoosterStateIdleUI::OnEnd() {
   GBoosterStateBase::OnEnd();
 }
 
-void GBoosterStateIdleUI::SetInterfaceLook(bool /*isForUI*/) {}
+void GBoosterStateIdleUI::SetInterfaceLook(bool isForUI) {
+  for (const auto& e : m_EffectList) {
+    GEffect* effect = e.Get();
+    if (!effect) continue;
+    engine::GameObject* go = effect->gameObject();
+    GShaderUtil::EnableKeyword(go, isForUI ? "KAVRA_FOG_OFF" : "KAVRA_FOG_ON");
+    GShaderUtil::DisableKeyword(go, isForUI ? "KAVRA_FOG_ON" : "KAVRA_FOG_OFF");
+    GShaderUtil::SetFloat(go, "_ForUI", isForUI ? 1.0f : 0.0f);
+  }
+}

@@ -1,0 +1,67 @@
+#include "world/npcs/GNpcPopupButtonEvent.h"
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "masterdata/enumtables/DBC_Type_UIWindow.h"
+#include "masterdata/tables/DBC_Npc_Button.h"
+#include "ui/framework/GUIWindowBase.h"
+#include "world/npcs/GNpc.h"
+
+namespace {
+// The head-up offset layer of NPC popups.
+constexpr int32_t kLayerHeadupNpcPopup = 4;
+}  // namespace
+
+void GNpcPopupButtonEvent::SetInfo(GNpc* npc, const DBC_Npc_Button* data) {
+  m_Target = engine::Ref<GNpc>(npc);
+  m_Data = data;
+  SetTranform();
+  ShowEffect();
+  SetData();
+}
+
+void GNpcPopupButtonEvent::SetTranform() {
+  engine::Transform* t = transform();
+  const float scaleY = t->localScale().y != 0 ? t->localScale().y : 1.0f;
+  const float h = engine::Widget::CalculateRelativeBounds(t, t, false).size().y;
+  t->SetLocalPosition(engine::Vector3(0, h / scaleY, 0));
+  const engine::Vector3 offset(0, h / scaleY * t->lossyScale().y, 0);
+  GNpc* npc = m_Target.Get();
+  engine::GameObject* socket = npc && npc->IsSafeRes() ? npc->GetSocketObj(Type_Socket::HeadMarkPosition) : nullptr;
+  if (socket) GSeams::HUD().SetHeadupOffsetPos(socket, kLayerHeadupNpcPopup, offset);
+  if (!npc) return;
+  engine::Transform* anchor = socket ? GSeams::HUD().GetHeadupOffsetPos(socket, kLayerHeadupNpcPopup) : npc->transform();
+  if (anchor) t->SetPosition(anchor->position());
+}
+
+void GNpcPopupButtonEvent::ShowEffect() {
+  m_BackFx = GSeams::UIFx().AddFx(Icon.Get(), kBackFx, true, false,
+                                  static_cast<int>(GUIWindowBase::eZLayer::eTop));
+}
+
+void GNpcPopupButtonEvent::SetData() {
+  if (!m_Data) return;
+  if (engine::Sprite* icon = Icon.Get()) icon->SetSpriteName(m_Data->IconName);
+  if (engine::Label* label = TextLabel.Get()) label->SetText(m_Data->FieldBTN());
+}
+
+void GNpcPopupButtonEvent::Dispose() {
+  if (!m_BackFx) return;
+  GSeams::UIFx().Remove(m_BackFx);
+  m_BackFx = nullptr;
+}
+
+void GNpcPopupButtonEvent::EventAction() {
+  if (!m_Data) return;
+  const DBC_Type_UIWindow* window = DBC_Type_UIWindow::GetById(m_Data->Shortcut);
+  if (!window) {
+    GLog::LogWarning("DBC_Type_UIWindow does not contain Id :{0} {1}", m_Data->Shortcut, "NpcHeadUpPopup");
+    return;
+  }
+  GSeams::Commands().Invoke(window->Name_Ref);
+}

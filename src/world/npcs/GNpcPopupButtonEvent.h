@@ -1,0 +1,36 @@
+#pragma once
+// The floating button over an NPC whose trigger sphere the avatar is in: the
+// button row's icon and text with a glow behind, placed above the NPC's head;
+// its action runs the window command the row names. A window part on the
+// recycled "OF_Npc_Button" template.
+
+#include "engine/Object.h"
+#include "ui/framework/GUIWndBase.h"
+
+class DBC_Npc_Button;
+class GNpc;
+class GUIFx;
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+class GNpcPopupButtonEvent : public GUIWndBase {
+ public:
+  static constexpr const char* kBackFx = "EF_UI_HUD_NPC_Button";
+
+  const DBC_Npc_Button* m_Data = nullptr;
+  engine::Ref<GNpc> m_Target;
+  engine::Ref<engine::Sprite> Icon;
+  engine::Ref<engine::Label> TextLabel;
+  GUIFx* m_BackFx = nullptr;
+
+  void SetInfo(GNpc* npc, const DBC_Npc_Button* data);
+  // Places the button above the NPC's head.
+  void SetTranform();
+  void ShowEffect();
+  void SetData();
+  void Dispose();
+  // Runs the window command of the row's Shortcut.
+  void EventAction();
+};

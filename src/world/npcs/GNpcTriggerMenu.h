@@ -1,0 +1,35 @@
+#pragma once
+// The trigger menu of an NPC of types 3 to 6: a trigger sphere around the NPC
+// (the radius of the NPC's button row, tag "TriggerMenu", layer "BG_Trigger")
+// and the floating button shown while the avatar is inside. A plain object
+// owned by its NPC.
+
+#include "engine/Object.h"
+#include "masterdata/types/Type_NPC.h"
+
+class GNpc;
+class GNpcPopupButtonEvent;
+namespace engine {
+class SphereCollider;
+}
+
+class GNpcTriggerMenu {
+ public:
+  static bool IsUseTriggerMenu(Type_NPC typeNpc);
+
+  // False, with a warning, when the NPC has no button row: it then gets no
+  // trigger menu. Otherwise true, also when no sphere could be made.
+  bool Create(GNpc* npcObj);
+  void OnEventNpcTriggerEnter(GNpc* npc);
+  void OnEventNpcTriggerExit(GNpc* npc);
+  // The shown button's action.
+  void TriggerAction();
+  void Destroy(GNpc* npc);
+
+  engine::SphereCollider* GetCollider() const { return m_Collider.Get(); }
+  GNpcPopupButtonEvent* GetPopup() const { return m_Popup.Get(); }
+
+ private:
+  engine::Ref<engine::SphereCollider> m_Collider;
+  engine::Ref<GNpcPopupButtonEvent> m_Popup;
+};
