@@ -35,6 +35,8 @@ class GObjectMgrTest : public testsupport::WorldTest {
     d->ObjectId = id;
     d->X = x;
     d->Z = z;
+    d->Hp = 1000;
+    d->Faction = 1;  // the monsters' enemies
     return d;
   }
   static std::shared_ptr<GPlayerData> Player(uint64_t id, int32_t job, float x = 0) {
