@@ -1,0 +1,26 @@
+#pragma once
+// A check box: its on or its off object shows; a click flips the state. It
+// applies its state once before its first frame.
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/InterfaceEventHandler.h"
+
+class GUICheckCtrl : public engine::Behaviour, public engine::InterfaceEventHandler {
+ public:
+  engine::Ref<engine::GameObject> m_stateON;
+  engine::Ref<engine::GameObject> m_stateOFF;
+  bool m_bState = true;
+
+  bool State() const { return m_bState; }
+  void SetState(bool value) { ChangeState(value); }
+
+  virtual void ChangeState(bool bON) {
+    m_bState = bON;
+    if (engine::GameObject* on = m_stateON.Get()) on->SetActive(bON);
+    if (engine::GameObject* off = m_stateOFF.Get()) off->SetActive(!bON);
+  }
+
+  void Start() override { SetState(m_bState); }
+  void OnClick() override { SetState(!m_bState); }
+};

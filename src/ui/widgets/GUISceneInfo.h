@@ -1,0 +1,12 @@
+#pragma once
+// The template views of a scene, kept for the scene's own use.
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "startup/GPrefabView.h"
+
+class GUISceneInfo : public engine::Behaviour {
+ public:
+  std::vector<GPrefabView> lstPrefabInfo;
+};
