@@ -213,19 +213,6 @@ std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
 
-void GStartPageSeam::FadeIn(engine::GameObject* panel, bool) {
-  if (panel) panel->SetActive(true);
-}
-void GStartPageSeam::FadeOut(engine::GameObject* panel) {
-  if (panel) panel->SetActive(false);
-}
-void GStartPageSeam::SetPathFileName(engine::GameObject*, const std::string&, bool) {}
-void GStartPageSeam::SetAllowedTouchEvent(engine::GameObject*) {}
-void GStartPageSeam::OnDuplicationLogin(engine::GameObject*) {}
-bool GStartPageSeam::OnGameServerLoginAgain(engine::GameObject*) { return false; }
-void GStartPageSeam::ShowMessageBox(engine::GameObject*, MessageBoxType, const std::string&, const std::string&,
-                                    std::function<void()>, std::function<void()>) {}
-
 void GLoadingSeam::LoadingStart(std::function<void()> onLoadingStartFinish) {
   if (onLoadingStartFinish) onLoadingStartFinish();
 }

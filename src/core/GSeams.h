@@ -322,27 +322,6 @@ class GVirtualServerSeam {
   virtual void ClientToServer(OperationCode opCode, const std::string& json);
 };
 
-// The start-up pages of the launcher scene: the panels (brand intros, title,
-// login panel, patch panel) and its message box, each reached through its
-// scene object.
-class GStartPageSeam {
- public:
-  virtual ~GStartPageSeam() = default;
-  // The panels' fades (default: the panel's object is shown or hidden at once).
-  virtual void FadeIn(engine::GameObject* panel, bool arg);
-  virtual void FadeOut(engine::GameObject* panel);
-  // The patch panel's file-count text for the bundle shown.
-  virtual void SetPathFileName(engine::GameObject* patchPanel, const std::string& fileName, bool init);
-  // The login panel: its play touch is taken again; another device logged in.
-  virtual void SetAllowedTouchEvent(engine::GameObject* loginPanel);
-  virtual void OnDuplicationLogin(engine::GameObject* loginPanel);
-  // The panel logs in to the game server again; false when it did not (default).
-  virtual bool OnGameServerLoginAgain(engine::GameObject* loginPanel);
-  virtual void ShowMessageBox(engine::GameObject* box, MessageBoxType type, const std::string& subject,
-                              const std::string& value, std::function<void()> confirmButton,
-                              std::function<void()> cancelButton);
-};
-
 // The loading-page manager and its loading windows.
 class GLoadingSeam {
  public:
@@ -808,8 +787,6 @@ class GBoxWindowSeam {
   X(GUI3dRenderSeam, UI3dRender, GUI3dRenderSeam, "GUI3dRenderMgr", "UI framework, src/ui/framework/")          \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
-  X(GStartPageSeam, StartPages, GStartPageSeam,                                                                  \
-    "GUIBIBase panels, GUILogin, GUIPatch, GUILoginMessageBox", "lobby windows, src/ui/lobby/")                 \
   X(GLoadingSeam, Loading, GLoadingSeam, "GUILoadingMgr and the loading windows", "lobby windows, src/ui/lobby/") \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \

@@ -17,6 +17,7 @@
 #include "startup/GComponentTypes.h"
 #include "startup/GLauncherGameMgr.h"
 #include "ui/framework/UIComponentTypes.h"
+#include "ui/lobby/LobbyComponentTypes.h"
 #include "world/WorldComponentTypes.h"
 
 void GClientStartup::BindSeams() {
@@ -32,6 +33,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterAccountComponentTypes();
   RegisterNetComponentTypes();
   RegisterUIComponentTypes();
+  RegisterLobbyComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();

@@ -14,6 +14,10 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GModeStartMgr.h"
 #include "startup/GPreProcessCtrl.h"
+#include "ui/lobby/GUIBIBase.h"
+#include "ui/lobby/GUILogin.h"
+#include "ui/lobby/GUILoginMessageBox.h"
+#include "ui/lobby/GUIPatch.h"
 
 GLauncherGameMgr* GLauncherGameMgr::Get() {
   if (GLauncherGameMgr* cached = _instance.Get(); cached && !cached->IsDestroying()) return cached;
@@ -89,9 +93,19 @@ engine::GameObject* GLauncherGameMgr::PanelOf(ePreprocessType type) const {
   }
 }
 
+namespace {
+template <class T>
+T* PageOf(engine::GameObject* panel) {
+  return panel ? panel->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
 void GLauncherGameMgr::Change(ePreprocessType type, bool arg) {
-  GStartPageSeam& pages = GSeams::StartPages();
-  if (engine::GameObject* shown = CurrentBI.Get()) pages.FadeOut(shown);
+  // A panel without its page component is only shown or hidden.
+  if (engine::GameObject* shown = CurrentBI.Get()) {
+    if (GUIBIBase* page = PageOf<GUIBIBase>(shown)) page->FadeOut();
+    else shown->SetActive(false);
+  }
   CurrentBI.Reset();
   m_CurrentPreprocessType = type;
   if (type == ePreprocessType::Title)
@@ -99,31 +113,35 @@ void GLauncherGameMgr::Change(ePreprocessType type, bool arg) {
   engine::GameObject* panel = PanelOf(type);
   if (!panel) return;
   CurrentBI.Reset(panel);
-  pages.FadeIn(panel, arg);
+  if (GUIBIBase* page = PageOf<GUIBIBase>(panel)) page->FadeIn(arg);
+  else panel->SetActive(true);
+  if (s_OnPanelShown) s_OnPanelShown(panel, arg);
 }
 
 void GLauncherGameMgr::Show(MessageBoxType type, const std::string& subject, const std::string& value,
                             std::function<void()> confirmButton, std::function<void()> cancelButton) {
-  GSeams::StartPages().ShowMessageBox(m_MessageBox.Get(), type, subject, value, std::move(confirmButton),
-                                      std::move(cancelButton));
+  if (GUILoginMessageBox* box = PageOf<GUILoginMessageBox>(m_MessageBox.Get()))
+    box->Show(type, subject, value, std::move(confirmButton), std::move(cancelButton));
 }
 
 void GLauncherGameMgr::UpdatePatchFileName(const std::string& fileName) {
   if (m_CurrentPreprocessType != ePreprocessType::Patch) return;
-  if (engine::GameObject* patch = m_Patch.Get()) GSeams::StartPages().SetPathFileName(patch, fileName, false);
+  if (GUIPatch* patch = PageOf<GUIPatch>(m_Patch.Get())) patch->SetPathFileName(fileName, false);
 }
 
 void GLauncherGameMgr::SetAllowedTouchEvent() {
-  if (engine::GameObject* login = m_Login.Get()) GSeams::StartPages().SetAllowedTouchEvent(login);
+  if (GUILogin* login = PageOf<GUILogin>(m_Login.Get())) login->SetAllowedTouchEvent();
 }
 
 void GLauncherGameMgr::DuplicationLogin() {
-  if (engine::GameObject* login = m_Login.Get()) GSeams::StartPages().OnDuplicationLogin(login);
+  if (GUILogin* login = PageOf<GUILogin>(m_Login.Get())) login->OnDuplicationLogin();
 }
 
 bool GLauncherGameMgr::GameServerLoginAgain() {
-  engine::GameObject* login = m_Login.Get();
-  return login && GSeams::StartPages().OnGameServerLoginAgain(login);
+  GUILogin* login = PageOf<GUILogin>(m_Login.Get());
+  if (!login) return false;
+  login->OnGameServerLoginAgain();
+  return true;
 }
 
 void GLauncherGameMgr::ResultOK() { engine::Application::Quit(); }

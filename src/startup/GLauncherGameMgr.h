@@ -10,8 +10,9 @@
 // settings have been loaded); the network check runs every time the scene
 // starts. Offline, only the "메세지" alert shows and its OK quits.
 //
-// The panels are reached through their scene objects and the start-up page seam
-// until the lobby windows land; a panel that is not set is skipped. While the
+// The panels are scene objects carrying their page components (GUIBIBase and
+// its kinds, GUILoginMessageBox); a panel that is not set is skipped, one
+// without its component is only shown or hidden. While the
 // launcher is active it keeps the game camera off (order 50). Main thread only.
 
 #include <boost/describe/class.hpp>
@@ -61,6 +62,9 @@ class GLauncherGameMgr : public engine::Behaviour {
   void ResultOK();
   void Gamelaunched();
   void PreLoadShader();
+
+  // Testing knob: told of every panel the launcher shows, with its argument.
+  static inline std::function<void(engine::GameObject* panel, bool arg)> s_OnPanelShown;
 
   ePreprocessType GetCurrentPreprocessType() const { return m_CurrentPreprocessType; }
   engine::GameObject* GetCurrentBI() const { return CurrentBI.Get(); }

@@ -3,7 +3,7 @@
 // stand-in, plus the stand-ins of the ad tracker, the crash reporter and the
 // offer-wall SDK under the class names of the integration settings, the
 // command controller initialised, and what the commands reach bound to a
-// record: the login panel of a launcher (through the start-up page seam), the
+// record: the login page of a launcher (its state is read), the
 // Login mode (an instant stand-in, current from the start), and the game
 // start's tutorial question.
 
@@ -22,6 +22,7 @@
 #include "net/GConnectStatus.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/eModeType.h"
+#include "ui/lobby/GUILogin.h"
 #include "support/InstantModes.h"
 
 namespace accounttest {
@@ -31,9 +32,7 @@ inline constexpr const char* kCrashClass = "com.crashes.TestCrashReporter";
 inline constexpr const char* kOfferWallClass = "com.offers.TestOfferWall";
 inline constexpr const char* kOfferWallKey = "test-offer-key";
 
-class CommandTest : public AccountTest,
-                    public GStartPageSeam,
-                    public GTutorialSeam {
+class CommandTest : public AccountTest, public GTutorialSeam {
  protected:
   void SetUp() override {
     AccountTest::SetUp();
@@ -60,7 +59,6 @@ class CommandTest : public AccountTest,
     AccountTest::TearDown();
   }
   void BindSeams() {
-    GSeams::Bind(GSeams::Borrow<GStartPageSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
     // The launcher as the pre-game chain leaves it, its start-up already run
     // (an inactive object: it starts nothing).
@@ -68,6 +66,7 @@ class CommandTest : public AccountTest,
     launcherObject->SetActive(false);
     auto* launcher = launcherObject->AddComponent<GLauncherGameMgr>();
     launcher->m_Login = engine::GameObject::Create("Login", launcherObject->transform());
+    m_loginPage.Reset(launcher->m_Login->AddComponent<GUILogin>());
     // The game is in the Login mode.
     testsupport::UseInstantMode(eModeType::Login)->onBegin = [this](const std::any& data) {
       const bool* logout = std::any_cast<bool>(&data);
@@ -137,8 +136,10 @@ class CommandTest : public AccountTest,
     return out;
   }
 
+  // The launcher's login page.
+  GUILogin& LoginPage() { return *m_loginPage.Get(); }
+
   // ---- the seams
-  void SetAllowedTouchEvent(engine::GameObject*) override { record.push_back("SetAllowedTouchEvent"); }
   // The game start asks whether the battle tutorial was played.
   bool IsPlayedBattleTutorial() override {
     record.push_back("StartTutorial");
@@ -146,6 +147,7 @@ class CommandTest : public AccountTest,
   }
 
   std::vector<std::string> record;
+  engine::Ref<GUILogin> m_loginPage;
   std::shared_ptr<engine::StaticPluginStandIn> m_ads;
   std::shared_ptr<engine::StaticPluginStandIn> m_crash;
   std::shared_ptr<engine::OfferWallPluginStandIn> m_offers;

@@ -172,7 +172,8 @@ TEST_F(LoginChainTest, EachFailureShowsItsAlertAndItsOkLetsThePlayerRetryOrQuits
     Ctrl().Init();
     UsePluginWith("guest.json", c.settings);
     record.clear();
-    Exec(eDPClassType::EnterHub);
+    LoginPage().OnLoginTouch();
+    EXPECT_FALSE(LoginPage().IsPlayTouch());
     Step(6);
     std::string alert = TopAlert();
     if (!c.alert.empty() && c.alert.back() == '*')
@@ -180,8 +181,8 @@ TEST_F(LoginChainTest, EachFailureShowsItsAlertAndItsOkLetsThePlayerRetryOrQuits
     else
       EXPECT_EQ(alert, c.alert);
     if (!alert.empty()) PressOK();
-    EXPECT_EQ(record, std::string(c.afterOK) == "touch" ? std::vector<std::string>{"SetAllowedTouchEvent"}
-                                                          : std::vector<std::string>{});
+    // Only a refused sign-in gives the touch back.
+    EXPECT_EQ(LoginPage().IsPlayTouch(), std::string(c.afterOK) == "touch");
     EXPECT_EQ(engine::Application::IsQuitRequested(), std::string(c.afterOK) == "quit");
     // Nothing of a failed chain reaches the web login.
     EXPECT_EQ(m_web.RequestCount(), 0u);
@@ -192,14 +193,16 @@ TEST_F(LoginChainTest, EachFailureShowsItsAlertAndItsOkLetsThePlayerRetryOrQuits
 TEST_F(LoginChainTest, TheRetryAfterAFailureSignsInOnTheNextTouch) {
   UsePluginWith("guest.json", {"error.getUserInfo=10010"});
   WebLoginLeadsToTheGameServer();
-  Exec(eDPClassType::EnterHub);
+  LoginPage().OnLoginTouch();
   Step(3);
   ASSERT_EQ(TopAlert(), "메세지 / 10010");
+  LoginPage().OnLoginTouch();  // a touch while the alert is up does nothing
+  EXPECT_EQ(ArgsOf("enterHub").size(), 1u);
   PressOK();
-  EXPECT_EQ(record, std::vector<std::string>{"SetAllowedTouchEvent"});
-  // The player touches the panel again and the SDK answers this time.
+  EXPECT_TRUE(LoginPage().IsPlayTouch());
+  // The player touches the page again and the SDK answers this time.
   m_plugin->config().errors.clear();
-  Exec(eDPClassType::EnterHub);
+  LoginPage().OnLoginTouch();
   EXPECT_NE(WaitForGameLogin().find("\"100000000042\""), std::string::npos);
 }
 

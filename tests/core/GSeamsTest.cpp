@@ -17,7 +17,6 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
     bool IsPlayedBattleTutorial() override { return false; }
   };
   EXPECT_FALSE(GSeams::NoticePopups().AddAttendanceWindow());
-  EXPECT_FALSE(GSeams::StartPages().OnGameServerLoginAgain(nullptr));
   EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
 
   GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(std::make_shared<NewPlayer>()));

@@ -8,6 +8,7 @@
 #include "WebLoginTestFixture.h"
 #include "engine/Application.h"
 #include "net/GAutoReconnectMgr.h"
+#include "ui/lobby/GUILogin.h"
 #include "net/protocol/ErrorCode.h"
 #include "startup/GLauncherGameMgr.h"
 #include "support/InstantModes.h"
@@ -251,19 +252,12 @@ TEST_F(AutoReconnectTest, WithoutALoginIdTheReconnectionEndsInTheConnectFailureA
 
 TEST_F(AutoReconnectTest, InTheLoginModeTheLoginPageTakesTheLoginBack) {
   SetMode(eModeType::Login);
-  // The launcher's login panel logs in again.
-  struct LoginPanel : GStartPageSeam {
-    std::vector<std::string>* record;
-    explicit LoginPanel(std::vector<std::string>* r) : record(r) {}
-    bool OnGameServerLoginAgain(engine::GameObject*) override {
-      record->push_back("GameServerLoginAgain");
-      return true;
-    }
-  };
-  GSeams::Bind(std::static_pointer_cast<GStartPageSeam>(std::make_shared<LoginPanel>(&record)));
+  // The launcher's login page logs in again.
   engine::GameObject* launcherObject = engine::GameObject::Create(GLauncherGameMgr::kSceneName);
   launcherObject->SetActive(false);
-  launcherObject->AddComponent<GLauncherGameMgr>()->m_Login = engine::GameObject::Create("Login");
+  engine::GameObject* loginObject = engine::GameObject::Create("Login");
+  auto* login = loginObject->AddComponent<GUILogin>();
+  launcherObject->AddComponent<GLauncherGameMgr>()->m_Login = loginObject;
   StandInGameServer game;
   LoseConnection(game);
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
@@ -272,8 +266,10 @@ TEST_F(AutoReconnectTest, InTheLoginModeTheLoginPageTakesTheLoginBack) {
   StepSeconds(5.1f);
   EXPECT_FALSE(r->IsAutoStart());
   EXPECT_FALSE(r->IsWindowShown());
-  EXPECT_EQ(record, (std::vector<std::string>{"ShowWindow", "CloseWindow", "GameServerLoginAgain", "CleanupRes"}));
-  EXPECT_EQ(web->RequestCount(), 0u);
+  // The page waits for the login it sent again over HTTP.
+  EXPECT_FALSE(login->IsPlayTouch());
+  EXPECT_EQ(record, (std::vector<std::string>{"ShowWindow", "CloseWindow", "CleanupRes"}));
+  EXPECT_EQ(web->RequestCount(), 1u);
 }
 
 TEST_F(AutoReconnectTest, TheServerDroppingTheClientEndsTheGameAfterTheAlert) {

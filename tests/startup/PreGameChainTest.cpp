@@ -51,12 +51,8 @@ constexpr const char* kAdsClass = "com.publisher.ads.ChainAdTracking";
 constexpr const char* kCrashClass = "com.crashes.ChainCrashReporter";
 constexpr const char* kPluginClass = "com.publisher.ChainAccountPlugin";
 
-// Records the launcher's panels as the start-up pages show them.
-struct Pages : GStartPageSeam {
-  void FadeIn(engine::GameObject* panel, bool arg) override {
-    GStartPageSeam::FadeIn(panel, arg);
-    shown.push_back(panel->GetName() + (arg ? " (no download)" : ""));
-  }
+// Records the launcher's panels as it shows them.
+struct Pages {
   std::vector<std::string> shown;
 };
 
@@ -87,6 +83,7 @@ class PreGameChainTest : public testsupport::EngineTest {
     StartProcess();
   }
   void TearDown() override {
+    GLauncherGameMgr::s_OnPanelShown = nullptr;
     GAssetBundleUrl::SetRootUrl(GAssetBundleUrl::kDefaultRoot);
     EngineTest::TearDown();
   }
@@ -115,7 +112,9 @@ class PreGameChainTest : public testsupport::EngineTest {
     m_ads = engine::StaticPluginStandIn::Register(kAdsClass, engine::StaticPluginStandIn::kAdTrackingMethods);
     m_crash = engine::StaticPluginStandIn::Register(kCrashClass, engine::StaticPluginStandIn::kCrashReporterMethods);
     m_pages = std::make_shared<Pages>();
-    GSeams::Bind(std::static_pointer_cast<GStartPageSeam>(m_pages));
+    GLauncherGameMgr::s_OnPanelShown = [pages = m_pages](engine::GameObject* panel, bool arg) {
+      pages->shown.push_back(panel->GetName() + (arg ? " (no download)" : ""));
+    };
     std::filesystem::create_directories(engine::Application::dataPath() + "/Scenes");
     std::filesystem::copy_file(std::string(CLIENT_DATA_DIR) + "/Scenes/LauncherGame.scene",
                                engine::Application::dataPath() + "/Scenes/LauncherGame.scene",

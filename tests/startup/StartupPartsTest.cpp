@@ -12,6 +12,8 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "net/GAutoReconnectMgr.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GLauncherGameMgr.h"
@@ -25,6 +27,7 @@
 #include "startup/GTask_StageName.h"
 #include "startup/IUILoadingPage.h"
 #include "presentation/sound/GSoundMgr.h"
+#include "ui/lobby/GUIPatch.h"
 #include "startup/StartupStandIns.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
 #include "support/InstantModes.h"
@@ -79,31 +82,36 @@ TEST_F(StartupPartsTest, ThePreGameControllerEndsTheOldStateBeforeItBeginsAnyReg
 }
 
 TEST_F(StartupPartsTest, TheLauncherShowsOnePanelAtATimeAndOnlyThePatchPanelCountsFiles) {
-  struct Pages : GStartPageSeam {
-    std::vector<std::string> calls;
-    void FadeIn(engine::GameObject* p, bool arg) override { calls.push_back("in " + p->GetName() + (arg ? " true" : "")); }
-    void FadeOut(engine::GameObject* p) override { calls.push_back("out " + p->GetName()); }
-    void SetPathFileName(engine::GameObject* p, const std::string& f, bool) override {
-      calls.push_back("file " + p->GetName() + " " + f);
-    }
-  };
-  auto pages = std::make_shared<Pages>();
-  GSeams::Bind(std::static_pointer_cast<GStartPageSeam>(pages));
   engine::GameObject* launcherObject = engine::GameObject::Create("LauncherGame");
   launcherObject->SetActive(false);
   auto* launcher = launcherObject->AddComponent<GLauncherGameMgr>();
+  // The title has no page component: it is only shown and hidden.
   launcher->m_Title = engine::GameObject::Create("Title");
-  launcher->m_Patch = engine::GameObject::Create("Patch");
+  launcher->m_Title->SetActive(false);
+  engine::GameObject* patchObject = engine::GameObject::Create("Patch");
+  patchObject->AddComponent<engine::Panel>();
+  auto* patch = patchObject->AddComponent<GUIPatch>();
+  auto* count = engine::GameObject::Create("Count", patchObject->transform())->AddComponent<engine::Label>();
+  patch->m_PatchCountLabel.Reset(count);
+  launcher->m_Patch = patchObject;
   using T = GLauncherGameMgr::ePreprocessType;
   launcher->Change(T::Title, false);
+  EXPECT_TRUE(launcher->m_Title->activeSelf());
+  count->SetText("unchanged");
   launcher->UpdatePatchFileName("effects.pack");  // the title is up: no count
+  EXPECT_EQ(count->text(), "unchanged");
   launcher->Change(T::Patch, true);
-  launcher->UpdatePatchFileName("effects.pack");
+  EXPECT_FALSE(launcher->m_Title->activeSelf());
+  EXPECT_TRUE(patch->IsInitialisationMode());
+  EXPECT_FALSE(count->gameObject()->activeSelf());
+  launcher->UpdatePatchFileName("effects.pack");  // initialisation: no count either
+  EXPECT_EQ(count->text(), "unchanged");
   launcher->Change(T::Intro, false);  // fades the current panel out, shows none
+  EXPECT_TRUE(patchObject->activeSelf());
+  Step(15);
+  EXPECT_FALSE(patchObject->activeSelf());
   launcher->Change(T::None, false);
   launcher->Change(T::Dorla, false);  // not set in this scene: nothing shows
-  EXPECT_THAT(pages->calls,
-              ElementsAre("in Title", "out Title", "in Patch true", "file Patch effects.pack", "out Patch"));
   EXPECT_EQ(launcher->GetCurrentBI(), nullptr);
   EXPECT_EQ(launcher->GetCurrentPreprocessType(), T::Dorla);
 }

@@ -17,6 +17,7 @@
 #include "engine/widgets/SpringPanel.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TweenAlpha.h"
@@ -165,6 +166,10 @@ void RegisterWidgetComponentTypes() {
       .Field("optionCanBeNone", &Toggle::optionCanBeNone)
       .Field("activeSprite", &Toggle::activeSprite)
       .Field("onChange", &Toggle::onChange);
+  RegisterComponent<Slider>("Slider")
+      .Field("foreground", &Slider::foreground)
+      .Field("fullSize", &Slider::fullSize)
+      .Property("value", &Slider::value, &Slider::SetValue);
   RegisterComponent<InputField>("InputField")
       .Field("label", &InputField::label)
       .Field("characterLimit", &InputField::characterLimit)

@@ -2,6 +2,7 @@
 
 #include "engine/TemplateFields.h"
 #include "ui/framework/GScrollBar.h"
+#include "ui/framework/GUIFlipper.h"
 #include "ui/framework/GToolTipText.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndBase.h"
@@ -32,6 +33,7 @@ void RegisterUIComponentTypes() {
       .Method("onDragEnd", &W::onDragEnd)
       .Method("onChange", &W::onChange)
       .Method("onChangeSelectedTabItem", &W::onChangeSelectedTabItem);
+  engine::RegisterComponent<GUIFlipper>("GUIFlipper");
   engine::RegisterComponent<GUIMgr>("GUIMgr")
       .Field("m_Camera", &GUIMgr::m_Camera)
       .Field("m_Camera_ScreenEffect", &GUIMgr::m_Camera_ScreenEffect)
