@@ -54,7 +54,13 @@ void RecordingRes::OnCreateResource() { Record("OnCreateResource"); }
 void RecordingRes::Reset() { Record("Reset"); }
 bool RecordingRes::ChangeAnimation(const GAnimPlayInfo& info) {
   Record("ChangeAnimation " + info.m_AnimationName);
+  m_LastPlay = info;
   return m_HasClips;
+}
+void RecordingRes::EndClip(bool isSkip) {
+  GAnimPlayInfo::OnAnimationEnd onEnd = std::move(m_LastPlay.m_OnAnimationEnd);
+  m_LastPlay.m_OnAnimationEnd = nullptr;
+  if (onEnd) onEnd(isSkip);
 }
 void RecordingRes::SetAnimationPause(bool isPause) { Record(std::string("SetAnimationPause ") + (isPause ? "true" : "false")); }
 void RecordingRes::CullModeAlwaysOn() { Record("CullModeAlwaysOn"); }

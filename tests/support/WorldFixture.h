@@ -56,6 +56,9 @@ class RecordingRes : public GCharacterRes {
 
   // Whether ChangeAnimation answers true (the clip exists).
   bool m_HasClips = true;
+  // The last clip asked for; EndClip hands its end callback the skip flag once.
+  GAnimPlayInfo m_LastPlay;
+  void EndClip(bool isSkip = false);
 
  private:
   void Record(const std::string& call) const;

@@ -1,0 +1,236 @@
+// The monster's state machine: its transition table, the clips of its states,
+// the death over frames and the boss introduction.
+
+#include <gtest/gtest.h>
+
+#include "combat/GBattleConst.h"
+#include "core/GSeams.h"
+#include "net/protocol/GMonsterData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "support/StateTable.h"
+#include "support/WorldFixture.h"
+#include "world/monsters/GMonster.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/monsters/states/GMonsterStatePhaseDirectionStart.h"
+#include "world/objects/GObjectResProxy.h"
+
+namespace {
+
+using S = eMonsterState;
+using testsupport::RecordingRes;
+
+TEST(GMonsterStateCtrlTable, EveryPairOfStatesIsAllowedExactlyAsTheTableSays) {
+  GMonsterStateCtrl ctrl;
+  ASSERT_TRUE(ctrl.Init(nullptr));
+  std::vector<S> all;
+  for (int32_t v = 1; v < static_cast<int32_t>(S::Max); ++v) all.push_back(static_cast<S>(v));
+  std::map<S, std::vector<S>> table = {
+      {S::Spawn, {S::Spawn, S::Stand, S::Move, S::Spell, S::Hit, S::ReactionStart, S::KnockBack, S::KnockDown,
+                  S::FallDown, S::Emotion, S::Dead}},
+      {S::Stand, {S::Stand, S::Move, S::Spell, S::Hit, S::ReactionStart, S::KnockBack, S::KnockDown, S::FallDown,
+                  S::Emotion, S::Dead}},
+      {S::Move, {S::Stand, S::Move, S::Spell, S::Hit, S::ReactionStart, S::KnockBack, S::KnockDown, S::FallDown,
+                 S::Emotion, S::Dead}},
+      {S::Spell, {S::Stand, S::Spell, S::Hit, S::Move, S::ReactionStart, S::KnockBack, S::KnockDown, S::FallDown,
+                  S::Emotion, S::Dead}},
+      {S::Hit, {S::Stand, S::Spell, S::Hit, S::ReactionStart, S::Move, S::KnockBack, S::KnockDown, S::FallDown,
+                S::Emotion, S::Dead}},
+      {S::ReactionStart, {S::ReactionEnd, S::KnockBack, S::KnockDown, S::FallDown, S::Dead}},
+      {S::KnockBack, {S::Stand, S::Move, S::Spell, S::KnockDown, S::FallDown, S::Dead}},
+      {S::KnockDown, {S::Stand, S::Spell, S::Dead}},
+      {S::FallDown, {S::Stand, S::Spell, S::Dead}},
+      {S::Despawn, {S::Spawn}},
+      {S::PhaseDirectionStart, {S::PhaseDirectionEnd}},
+  };
+  for (S free : {S::ReactionEnd, S::PhaseDirectionEnd, S::Emotion}) table[free] = all;
+  for (S from : all)
+    for (S always : {S::Despawn, S::PhaseDirectionStart}) table[from].push_back(always);
+  const std::string wrong = testsupport::TransitionMismatches(ctrl, all, table);
+  EXPECT_TRUE(wrong.empty()) << wrong;
+}
+
+// The ground ray reaches wherever it is aimed; the camera target is recorded.
+struct OpenGround : GWorldObjectSeam {
+  std::vector<engine::Vector3> rays;
+  bool NavRaycast(const engine::Vector3&, const engine::Vector3& end, engine::Vector3& rayEnd) override {
+    rays.push_back(end);
+    rayEnd = end;
+    return true;
+  }
+};
+
+class GMonsterStateTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    m_ground = std::make_shared<OpenGround>();
+    GSeams::Bind(std::static_pointer_cast<GWorldObjectSeam>(m_ground));
+  }
+  GMonster* MakeGoblin(uint32_t serial, float x = 0) {
+    const uint64_t id = ObjectGuid::GetMonsterId(serial, 2002).Full;
+    auto data = std::make_shared<GMonsterData>();
+    data->ObjectId = id;
+    data->X = x;
+    data->Hp = 100;
+    GMonster* m = GObjectMgr::Get()->CreateMonster(id, data);
+    if (!m || !StepUntil([&] { return m->IsSafeRes(); })) return nullptr;
+    Model(m)->EndClip();  // the spawn clip
+    Step();
+    return m;
+  }
+  static RecordingRes* Model(GObject* o) { return dynamic_cast<RecordingRes*>(o->GetObjectRes()->GetRes()); }
+  static std::string Clip(GObject* o) { return Model(o)->m_LastPlay.m_AnimationName; }
+  static S State(GMonster* m) { return m->GetStateCtrl().GetCurrentStateType(); }
+  static size_t Count(GObject* o, const std::string& call) {
+    auto calls = Model(o)->Calls();
+    return std::count(calls.begin(), calls.end(), call);
+  }
+
+  std::shared_ptr<OpenGround> m_ground;
+};
+
+TEST_F(GMonsterStateTest, StatesPlayTheirClipsAndKnocksHoldTheMonsterUntilTheirClipEnds) {
+  GMonster* m = MakeGoblin(1);
+  ASSERT_NE(m, nullptr);
+  GMonsterStateCtrl& ctrl = m->GetStateCtrl();
+  ASSERT_EQ(State(m), S::Stand);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Stand");
+
+  struct Case {
+    std::any data;
+    const char* clip;
+  };
+  for (const Case& c : {Case{MoveFlags::StrafeRight, "Goblin_Battle_Move_Right"},
+                        Case{MoveFlags::StrafeLeft, "Goblin_Battle_Move_Left"},
+                        Case{MoveFlags::Straight, "Goblin_Battle_Move_Run"}, Case{{}, "Goblin_Battle_Move_Run"}}) {
+    ctrl.Reset();
+    ASSERT_TRUE(ctrl.Change(S::Move, c.data));
+    EXPECT_EQ(Clip(m), c.clip);
+    EXPECT_TRUE(Model(m)->m_LastPlay.m_IsLoop);
+  }
+
+  ASSERT_TRUE(ctrl.Change(S::KnockDown));
+  EXPECT_EQ(Clip(m), "Goblin_Battle_KnockDown");
+  EXPECT_FALSE(m->CanStand());
+  EXPECT_FALSE(m->CanMove());
+  EXPECT_FALSE(ctrl.Change(S::Hit));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "State Change Fail."));
+  Model(m)->EndClip();
+  EXPECT_EQ(State(m), S::Stand);
+
+  // Reactions: adding floating starts and loops it, removing it ends it;
+  // stunned alone switches between the faint and the stand.
+  ASSERT_TRUE(ctrl.Change(S::ReactionStart, UnitFlags::Floating));
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Float_Start");
+  Model(m)->EndClip(true);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Float_Loop");
+  m->ReactionUpdate(UnitFlags::None);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Float_End");
+  Model(m)->EndClip();
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Float_End");
+  m->ReactionUpdate(UnitFlags::Stunned);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Faint_Loop");
+  m->ReactionUpdate(UnitFlags::None);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Stand");
+  ASSERT_TRUE(ctrl.Change(S::ReactionEnd));
+  Step();
+  EXPECT_EQ(State(m), S::Stand);
+}
+
+TEST_F(GMonsterStateTest, ADeathAimsTheThrowBackBurnsItAfterHalfASecondAndDespawnsItAfterItsClip) {
+  GMonster* attacker = MakeGoblin(1, -3);
+  GMonster* m = MakeGoblin(2, 0);
+  ASSERT_TRUE(attacker && m);
+  GBattleConst::Get()->m_MonsterDeadKnockdownPercent = -1.0f;  // every draw throws back
+  m->Dead(attacker, DamageMotionType::Hit);
+  EXPECT_EQ(State(m), S::Dead);
+  EXPECT_FALSE(m->IsAlive());
+  EXPECT_EQ(Clip(m), "Goblin_Battle_BlowDeath");
+  ASSERT_EQ(m_ground->rays.size(), 1u);
+  EXPECT_FLOAT_EQ(m_ground->rays[0].x, GBattleConst::Get()->m_MonsterDeadActionDistance);
+  EXPECT_FLOAT_EQ(m_ground->rays[0].z, 0.0f);
+
+  // Frame by frame: the burn at 0.5 s, no despawn before the clip ends.
+  Step(14);
+  EXPECT_EQ(Count(m, "EnableBurnShader"), 0u);
+  Step(2);
+  EXPECT_EQ(Count(m, "EnableBurnShader"), 1u);
+  Step(20);
+  EXPECT_EQ(State(m), S::Dead);
+  Model(m)->EndClip(true);  // cut short or not, the death motion is over
+  EXPECT_EQ(State(m), S::Dead);
+  Step();
+  EXPECT_EQ(State(m), S::Despawn);
+  EXPECT_FALSE(Model(m)->IsShowShadow());
+  EXPECT_EQ(Count(m, "EnableBurnShader"), 1u);
+
+  // Reused: a death without an attacker stands and dies in place; leaving Dead
+  // before half a second burns at once.
+  m->Spawn();
+  Model(m)->EndClip();
+  Step();
+  ASSERT_EQ(State(m), S::Stand);
+  m->Dead(nullptr, DamageMotionType::Hit);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_StandDeath");
+  Step(3);
+  EXPECT_EQ(State(m), S::Dead);  // this death's clip has not ended
+  EXPECT_EQ(m_ground->rays.size(), 1u);
+  m->Despawn();
+  EXPECT_EQ(Count(m, "EnableBurnShader"), 2u);
+}
+
+TEST_F(GMonsterStateTest, DeathMotionsFollowTheKindOfBlow) {
+  GMonster* attacker = MakeGoblin(1, -3);
+  GMonster* m = MakeGoblin(2, 0);
+  ASSERT_TRUE(attacker && m);
+  struct Case {
+    DamageMotionType motion;
+    float knockdownPercent;
+    const char* clip;
+    bool thrown;
+  };
+  for (const Case& c : {Case{DamageMotionType::KnockDown, -1.0f, "Goblin_Battle_BlowDeath", false},
+                        Case{DamageMotionType::KnockBack, -1.0f, "Goblin_Battle_StandDeath", false},
+                        Case{DamageMotionType::None, 2.0f, "Goblin_Battle_StandDeath", false},
+                        Case{DamageMotionType::None, -1.0f, "Goblin_Battle_BlowDeath", true}}) {
+    GBattleConst::Get()->m_MonsterDeadKnockdownPercent = c.knockdownPercent;
+    m_ground->rays.clear();
+    m->GetStateCtrl().Reset();
+    m->Dead(attacker, c.motion);
+    EXPECT_EQ(Clip(m), c.clip) << static_cast<int>(c.motion);
+    EXPECT_EQ(m_ground->rays.size(), c.thrown ? 1u : 0u) << static_cast<int>(c.motion);
+  }
+}
+
+TEST_F(GMonsterStateTest, ABossWithoutIntroductionClipCompletesOnTheNextStepSoItsEndIsAccepted) {
+  GMonster* boss = MakeGoblin(1);
+  ASSERT_NE(boss, nullptr);
+  Model(boss)->m_HasClips = false;
+  int completions = 0;
+  boss->PhaseDirectionStart([&] {
+    ++completions;
+    boss->PhaseDirectionEnd();
+  });
+  EXPECT_EQ(State(boss), S::PhaseDirectionStart);
+  EXPECT_EQ(completions, 0);
+  Step();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(State(boss), S::PhaseDirectionEnd);
+  Step();
+  EXPECT_EQ(State(boss), S::Stand);
+  EXPECT_EQ(completions, 1);
+
+  // With the clip, the camera signal's end completes it, once.
+  Model(boss)->m_HasClips = true;
+  completions = 0;
+  boss->PhaseDirectionStart([&] { ++completions; });
+  EXPECT_EQ(Clip(boss), "Goblin_Battle_BossSpawn");
+  Step(3);
+  EXPECT_EQ(completions, 0);
+  boss->GetStateCtrl().GetCurrentState<GMonsterStatePhaseDirectionStart>()->AnimationCameraEnd(0.0f);
+  EXPECT_EQ(completions, 1);
+  boss->PhaseDirectionEnd();
+  EXPECT_EQ(completions, 1);
+}
+
+}  // namespace
