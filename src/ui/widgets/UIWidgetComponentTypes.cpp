@@ -5,6 +5,16 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
+#include "ui/widgets/GUIAmountDisplay.h"
+#include "ui/widgets/GUIAvatarHPGage.h"
+#include "ui/widgets/GUIGoldFlow.h"
+#include "ui/widgets/GUIMenuTapChange_Manager.h"
+#include "ui/widgets/GUIMenuTap_UIString.h"
+#include "ui/widgets/GUIMenuWndBase.h"
+#include "ui/widgets/GUIPageChanger.h"
+#include "ui/widgets/GUIProgressBar.h"
+#include "ui/widgets/GUITabCtrl.h"
+#include "ui/widgets/GUITabItem.h"
 #include "ui/widgets/GButtonFunction.h"
 #include "ui/widgets/GUIAnchor.h"
 #include "ui/widgets/GUIAreaMapTextureInfo.h"
@@ -101,6 +111,72 @@ void RegisterSmallWidgetComponentTypes() {
   engine::RegisterComponent<GUISwapLabel>("GUISwapLabel").Field("BonusTitle", &GUISwapLabel::BonusTitle);
 }
 
+void RegisterPagingComponentTypes() {
+  engine::RegisterComponent<GUITabCtrl>("GUITabCtrl").Base("GUIWndBase");
+  engine::RegisterComponent<GUITabItem>("GUITabItem")
+      .Field("m_listContent", &GUITabItem::m_listContent)
+      .Field("m_stateON", &GUITabItem::m_stateON)
+      .Field("m_stateOFF", &GUITabItem::m_stateOFF);
+  using M = GUIMenuWndBase;
+  engine::RegisterComponent<M>("GUIMenuWndBase")
+      .Base("GUIWndBase")
+      .Field("m_UIDatas", &M::m_UIDatas)
+      .Method("On_ClickFirst", &M::On_ClickFirst)
+      .Method("On_ClickSecond", &M::On_ClickSecond)
+      .Method("On_ClickThird", &M::On_ClickThird)
+      .Method("On_ClickFourth", &M::On_ClickFourth)
+      .Method("On_ClickFifth", &M::On_ClickFifth)
+      .Method("On_ClickSixth", &M::On_ClickSixth)
+      .Method("On_ClickSeventh", &M::On_ClickSeventh)
+      .Method("On_ClickEigth", &M::On_ClickEigth)
+      .Method("On_ClickNinth", &M::On_ClickNinth)
+      .Method("On_ClickTenth", &M::On_ClickTenth)
+      .Method("On_Back", &M::On_Back);
+  using T = GUIMenuTap_Base;
+  engine::RegisterComponent<T>("GUIMenuTap_Base")
+      .Field("m_Btn", &T::m_Btn)
+      .Field("m_DeActive", &T::m_DeActive)
+      .Method("On_Click", &T::On_Click);
+  engine::RegisterComponent<GUIMenuTap_UIString>("GUIMenuTap_UIString").Base("GUIMenuTap_Base");
+  engine::RegisterComponent<GUIMenuTap_Manager>("GUIMenuTap_Manager")
+      .Field("m_UISlots", &GUIMenuTap_Manager::m_UISlots);
+  engine::RegisterComponent<GUIMenuTapChange_Manager>("GUIMenuTapChange_Manager")
+      .Base("GUIMenuTap_Manager")
+      .Field("m_PageChanger", &GUIMenuTapChange_Manager::m_PageChanger);
+  using P = GUIPageChanger;
+  engine::RegisterComponent<P>("GUIPageChanger")
+      .Field("ViewUICount", &P::ViewUICount)
+      .Field("m_PageCount", &P::m_PageCount)
+      .Field("m_LeftOn", &P::m_LeftOn)
+      .Field("m_LeftOff", &P::m_LeftOff)
+      .Field("m_RightOn", &P::m_RightOn)
+      .Field("m_RightOff", &P::m_RightOff)
+      .Method("MoveRight", &P::MoveRight)
+      .Method("MoveLeft", &P::MoveLeft);
+}
+
+void RegisterBarComponentTypes() {
+  using G = GUIGageBase;
+  engine::RegisterComponent<G>("GUIGageBase")
+      .Field("m_SprBG", &G::m_SprBG)
+      .Field("m_SprGage", &G::m_SprGage)
+      .Field("m_SprGageBack", &G::m_SprGageBack)
+      .Field("m_WidgetGage", &G::m_WidgetGage)
+      .Field("FullWidthSize", &G::FullWidthSize)
+      .Field("FullHeightSize", &G::FullHeightSize);
+  engine::RegisterComponent<GUIAvatarHPGage>("GUIAvatarHPGage")
+      .Base("GUIGageBase")
+      .Field("m_GText", &GUIAvatarHPGage::m_GText);
+  engine::RegisterComponent<GUIProgressBar>("GUIProgressBar")
+      .Field("m_Text", &GUIProgressBar::m_Text)
+      .Field("m_Sprite", &GUIProgressBar::m_Sprite);
+  engine::RegisterComponent<GUIGoldFlow>("GUIGoldFlow").Field("m_Duration", &GUIGoldFlow::m_Duration);
+  engine::RegisterComponent<GUIAmountDisplay>("GUIAmountDisplay")
+      .Field("m_LabelCountCur", &GUIAmountDisplay::m_LabelCountCur)
+      .Field("m_LabelCountMax", &GUIAmountDisplay::m_LabelCountMax)
+      .Field("m_LabelCountNotEnough", &GUIAmountDisplay::m_LabelCountNotEnough);
+}
+
 }  // namespace
 
 void RegisterUIWidgetComponentTypes() {
@@ -118,6 +194,8 @@ void RegisterUIWidgetComponentTypes() {
 
   RegisterButtonComponentTypes();
   RegisterSmallWidgetComponentTypes();
+  RegisterPagingComponentTypes();
+  RegisterBarComponentTypes();
 
   using Item = GUIScrollViewItemBase;
   engine::RegisterComponent<Item>("GUIScrollViewItemBase")

@@ -1,0 +1,16 @@
+#pragma once
+// A proportional bar with an "amount / max" text.
+
+#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+class GUIAvatarHPGage : public GUIGageBase {
+ public:
+  engine::Ref<GUIKavraFont> m_GText;
+
+  using GUIGageBase::UpdateData;
+  void UpdateData(int amount, bool useWidth, int max) override;
+
+ protected:
+  void OnCreate() override;
+};
