@@ -1,0 +1,218 @@
+// NPCs: what each kind does when the avatar reaches it, their trigger
+// spheres, their small state machine, the quest mark's map entry and the find
+// marker.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/GSeams.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/physics/Collider.h"
+#include "masterdata/tables/DBC_Npc.h"
+#include "net/protocol/GNpcData.h"
+#include "startup/GPathUtil.h"
+#include "support/StateTable.h"
+#include "support/WorldFixture.h"
+#include "ui/framework/GGameConst.h"
+#include "world/npcs/GNpc.h"
+#include "world/npcs/GNpcFindEffectCtrl.h"
+#include "world/npcs/GNpcTriggerMenu.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/objects/GObjectResProxy.h"
+
+namespace {
+
+using testsupport::RecordingRes;
+
+struct Recorder : GStageSeam, GWindowSeam, GHUDSeam {
+  std::vector<std::string> calls;
+  ObjectArray lastParams;
+  void SetQuestDialog(GNpc* npc) override { calls.push_back("SetQuestDialog " + std::to_string(npc->GetTableIndex())); }
+  void FadeUI(std::string_view window, const ObjectArray& params) override {
+    calls.push_back("FadeUI " + std::string(window));
+    lastParams = params;
+  }
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    calls.push_back("ShowWindow " + std::string(window));
+    lastParams = params;
+  }
+  void RemoveNpcSpawnInfo(GNpc* npc) override { calls.push_back("Remove " + std::to_string(npc->GetTableIndex())); }
+  void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state) override {
+    calls.push_back("Add " + std::to_string(npc->GetTableIndex()) + " at " + std::to_string(static_cast<int>(pos.x)) +
+                    " " + ToString(state));
+  }
+};
+
+class GNpcTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    // A quest giver beside the fixture's NPCs.
+    InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
+      INSERT INTO "Npc" ("ID", "DevName", "NPCType", "Prefab", "Scale", "RunSpeed", "Event_ScriptID1",
+        "Event_ScriptID2") VALUES (60010, 'Npc_Elder', 1, 'Npc_Elder', 1.5, 2.0, 0, 0);
+      UPDATE "Npc" SET "AnimationName" = 'NPC_Gate' WHERE "ID" = 60002;
+    )SQL");
+    m_rec = std::make_shared<Recorder>();
+    GSeams::Bind(std::static_pointer_cast<GStageSeam>(m_rec));
+    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_rec));
+    GSeams::Bind(std::static_pointer_cast<GHUDSeam>(m_rec));
+  }
+  GNpc* MakeNpc(int32_t tableId, float x = 0) {
+    auto data = GNpc::IndexToNpcData(tableId);
+    data->X = x;
+    return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
+  }
+  static engine::SphereCollider* Sphere(GNpc* npc) {
+    for (engine::Transform* child : npc->transform()->children())
+      if (auto* sphere = child->gameObject()->GetComponent<engine::SphereCollider>()) return sphere;
+    return nullptr;
+  }
+
+  std::shared_ptr<Recorder> m_rec;
+};
+
+TEST_F(GNpcTest, ReachingAnNpcDoesWhatItsKindDoes) {
+  struct Case {
+    int32_t tableId;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {60010, {"SetQuestDialog 60010"}},
+      {60002, {"FadeUI GUIEntryCommonWindow"}},
+      {50002, {}},  // a trigger-menu NPC without its button shown does nothing
+      {60005, {"ShowWindow GUIHUD_OpenDialogWindow"}},
+  };
+  for (const Case& c : cases) {
+    GNpc* npc = MakeNpc(c.tableId);
+    ASSERT_NE(npc, nullptr) << c.tableId;
+    m_rec->calls.clear();
+    npc->OnArrivedEvent();
+    EXPECT_EQ(m_rec->calls, c.calls) << c.tableId;
+  }
+
+  // The stage entry: the row, no automatic play, the five-second wait, Normal.
+  GNpc* gate = MakeNpc(60002, 4);
+  gate->OnArrivedEvent();
+  ASSERT_EQ(m_rec->lastParams.size(), 4u);
+  EXPECT_EQ(std::any_cast<const DBC_Npc*>(m_rec->lastParams[0]), gate->GetNpcTable());
+  EXPECT_FALSE(std::any_cast<bool>(m_rec->lastParams[1]));
+  EXPECT_FLOAT_EQ(std::any_cast<float>(m_rec->lastParams[2]), 5.0f);
+  EXPECT_EQ(std::any_cast<int32_t>(m_rec->lastParams[3]), 1);
+
+  // The environment NPC tells one of its two scripts, both in time.
+  GNpc* well = MakeNpc(60005, 8);
+  std::set<int32_t> scripts;
+  for (int i = 0; i < 64; ++i) {
+    well->OnArrivedEvent();
+    scripts.insert(std::any_cast<int32_t>(m_rec->lastParams.at(0)));
+  }
+  EXPECT_EQ(scripts, (std::set<int32_t>{7, 8}));
+}
+
+TEST_F(GNpcTest, OnlyShopKindsWithAButtonRowGetATriggerSphere) {
+  GNpc* relic = MakeNpc(50002);
+  ASSERT_NE(relic, nullptr);
+  ASSERT_NE(relic->GetTriggerMenu(), nullptr);
+  engine::SphereCollider* sphere = Sphere(relic);
+  ASSERT_NE(sphere, nullptr);
+  EXPECT_TRUE(sphere->isTrigger);
+  EXPECT_FLOAT_EQ(sphere->radius, 5.0f);  // the first button row of the NPC
+  EXPECT_TRUE(sphere->gameObject()->CompareTag(GGameConst::NpcTriggerTagName));
+  EXPECT_EQ(sphere->gameObject()->layer(), engine::LayerMask::NameToLayer(GGameConst::BgTriggerLayerName));
+
+  for (int32_t plain : {60010, 60002, 60005}) {
+    GNpc* npc = MakeNpc(plain);
+    EXPECT_EQ(npc->GetTriggerMenu(), nullptr) << plain;
+    EXPECT_EQ(Sphere(npc), nullptr) << plain;
+  }
+
+  // The card-making NPC has no button row: a warning, no menu, still an NPC.
+  m_console->Clear();
+  GNpc* making = MakeNpc(50001);
+  ASSERT_NE(making, nullptr);
+  EXPECT_EQ(making->GetTriggerMenu(), nullptr);
+  EXPECT_EQ(Sphere(making), nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Npc_Button not find 50001"));
+  making->OnEventNpcTriggerEnter();
+  making->EventAction();
+  making->OnArrivedEvent();
+
+  // Destroying the menu takes its sphere along.
+  relic->Destroy();
+  Step();
+  EXPECT_EQ(Sphere(relic), nullptr);
+}
+
+TEST_F(GNpcTest, TheNpcSpawnsStandsWalksAndItsQuestMarkListsItOnTheMap) {
+  GNpcStateCtrl table;
+  ASSERT_TRUE(table.Init(nullptr));
+  std::vector<eNpcState> all;
+  for (int32_t v = 1; v < static_cast<int32_t>(eNpcState::Max); ++v) all.push_back(static_cast<eNpcState>(v));
+  std::map<eNpcState, std::vector<eNpcState>> everything;
+  for (eNpcState s : all) everything[s] = all;
+  const std::string wrong = testsupport::TransitionMismatches(table, all, everything);
+  EXPECT_TRUE(wrong.empty()) << wrong;
+
+  GNpc* gate = MakeNpc(60002, 3);
+  ASSERT_TRUE(gate && StepUntil([&] { return gate->IsSafeRes(); }));
+  auto* model = dynamic_cast<RecordingRes*>(gate->GetObjectRes()->GetRes());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(gate->GetStateCtrl().GetCurrentStateType(), eNpcState::Spawn);
+  EXPECT_EQ(model->m_LastPlay.m_AnimationName, "NPC_Gate_World_Spawn");
+  model->EndClip();
+  Step();
+  EXPECT_EQ(gate->GetStateCtrl().GetCurrentStateType(), eNpcState::Stand);
+  EXPECT_EQ(model->m_LastPlay.m_AnimationName, "NPC_Gate_World_Stand");
+  EXPECT_TRUE(model->m_LastPlay.m_IsLoop);
+  gate->OnMoveStart(gate->GetPos(), MoveFlags::Straight);
+  EXPECT_TRUE(gate->IsMove());
+  EXPECT_EQ(model->m_LastPlay.m_AnimationName, "NPC_Gate_World_Move_Walk");
+  gate->OnMoveStop(gate->GetPos());
+  EXPECT_FALSE(gate->IsMove());
+
+  m_rec->calls.clear();
+  gate->ChangeQuestState(Type_QuestStep::Progress, true);
+  gate->ChangeQuestState(Type_QuestStep::Progress, false);
+  EXPECT_EQ(m_rec->calls, (std::vector<std::string>{"Remove 60002", "Add 60002 at 3 Progress", "Remove 60002"}));
+
+  // The despawn fades the NPC out and gives it back to its pool after 2 s.
+  gate->Despawn();
+  EXPECT_EQ(model->Calls().back(), "EnableGhost 0 1");
+  Step(57);
+  EXPECT_TRUE(gate->gameObject()->activeSelf());
+  Step(4);
+  const std::vector<std::string> calls = model->Calls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "DisableGhost 0 100"), calls.end());
+  EXPECT_FALSE(gate->gameObject()->activeSelf());
+}
+
+TEST_F(GNpcTest, TheFindMarkerIsReplacedNotPiledUp) {
+  const std::string path = GPathUtil::Get()->BuildUI3dResPath("EF_UI_HUD_NPC_Navigate");
+  const std::string file = engine::Application::dataPath() + "/Resources/" + path + ".prefab";
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  std::ofstream(file) << R"({"version": 1, "root": {"name": "EF_UI_HUD_NPC_Navigate", "id": 1}})";
+
+  GNpc* a = MakeNpc(60002);
+  GNpc* b = MakeNpc(60005, 5);
+  GNpcFindEffectCtrl find;
+  find.Begin(a);
+  engine::GameObject* first = find.GetEffect();
+  ASSERT_NE(first, nullptr);
+  engine::Ref<engine::GameObject> firstRef(first);
+  find.Begin(b);
+  EXPECT_EQ(find.GetTarget(), b);
+  ASSERT_NE(find.GetEffect(), nullptr);
+  EXPECT_NE(find.GetEffect(), first);
+  Step();
+  EXPECT_EQ(firstRef.Get(), nullptr);
+  find.End();
+  EXPECT_EQ(find.GetEffect(), nullptr);
+  EXPECT_EQ(find.GetTarget(), nullptr);
+}
+
+}  // namespace
