@@ -5,6 +5,12 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
+#include "ui/widgets/GUIConsoleWindow.h"
+#include "ui/widgets/GUIConsoleWindow_ScrollViewButtonItem.h"
+#include "ui/widgets/GUIConsoleWindow_ScrollViewItem.h"
+#include "ui/widgets/GUIClipWidget.h"
+#include "ui/widgets/GUILongTapUseGuide.h"
+#include "ui/widgets/GUIWidgetResizer.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIAvatarHPGage.h"
 #include "ui/widgets/GUIGoldFlow.h"
@@ -155,6 +161,30 @@ void RegisterPagingComponentTypes() {
       .Method("MoveLeft", &P::MoveLeft);
 }
 
+void RegisterFadeComponentTypes() {
+  engine::RegisterComponent<GUILongTapUseGuide>("GUILongTapUseGuide")
+      .Method("FadeIn", &GUILongTapUseGuide::FadeIn)
+      .Method("FadeOut", &GUILongTapUseGuide::FadeOut);
+  engine::RegisterComponent<GUIWidgetResizer>("GUIWidgetResizer");
+  engine::RegisterComponent<GUIClipWidget>("GUIClipWidget").Field("m_listTargets", &GUIClipWidget::m_listTargets);
+}
+
+void RegisterConsoleComponentTypes() {
+  engine::RegisterComponent<GUIConsoleWindow>("GUIConsoleWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIConsoleWindow_ScrollViewItem>("GUIConsoleWindow_ScrollViewItem")
+      .Base("GUIScrollViewItemBase")
+      .Field("text", &GUIConsoleWindow_ScrollViewItem::text);
+  using B = GUIConsoleWindow_ScrollViewButtonItem;
+  engine::RegisterComponent<B>("GUIConsoleWindow_ScrollViewButtonItem")
+      .Base("GUIScrollViewItemBase")
+      .Field("btnText", &B::btnText)
+      .Field("sprON", &B::sprON)
+      .Field("sprOFF", &B::sprOFF)
+      .Field("isRadioButton", &B::isRadioButton)
+      .Field("isCheckButton", &B::isCheckButton)
+      .Method("OnBtnClick", &B::OnBtnClick);
+}
+
 void RegisterBarComponentTypes() {
   using G = GUIGageBase;
   engine::RegisterComponent<G>("GUIGageBase")
@@ -196,6 +226,8 @@ void RegisterUIWidgetComponentTypes() {
   RegisterSmallWidgetComponentTypes();
   RegisterPagingComponentTypes();
   RegisterBarComponentTypes();
+  RegisterFadeComponentTypes();
+  RegisterConsoleComponentTypes();
 
   using Item = GUIScrollViewItemBase;
   engine::RegisterComponent<Item>("GUIScrollViewItemBase")

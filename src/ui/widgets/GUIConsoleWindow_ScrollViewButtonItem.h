@@ -1,0 +1,23 @@
+#pragma once
+// A button row of the console: a plain button turns on, a check button flips,
+// a radio button turns on as the only one on among the rows beside it.
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/widgets/GUIConsoleRow.h"
+#include "ui/widgets/GUIScrollViewItemBase.h"
+
+class GUIConsoleWindow_ScrollViewButtonItem : public GUIScrollViewItemBase {
+ public:
+  engine::Ref<engine::Label> btnText;
+  engine::Ref<engine::Sprite> sprON;
+  engine::Ref<engine::Sprite> sprOFF;
+  bool isRadioButton = false;
+  bool isCheckButton = false;
+  bool m_bON = false;
+
+  void SetValue(const ObjectArray& Param) override { GUIConsoleRow::Fill(btnText.Get(), m_listItem, Param); }
+  bool State() const { return m_bON; }
+  void SetState(bool value);
+  void OnBtnClick();
+};

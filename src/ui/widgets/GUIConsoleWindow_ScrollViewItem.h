@@ -1,0 +1,13 @@
+#pragma once
+// A text row of the console.
+
+#include "engine/widgets/Label.h"
+#include "ui/widgets/GUIConsoleRow.h"
+#include "ui/widgets/GUIScrollViewItemBase.h"
+
+class GUIConsoleWindow_ScrollViewItem : public GUIScrollViewItemBase {
+ public:
+  engine::Ref<engine::Label> text;
+
+  void SetValue(const ObjectArray& Param) override { GUIConsoleRow::Fill(text.Get(), m_listItem, Param); }
+};
