@@ -3,8 +3,9 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -29,8 +30,11 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
   if (!doc.is_object()) return fail("not a JSON object");
   const auto* bundles = doc.get_object().if_contains("bundles");
   if (!bundles || !bundles->is_object()) return fail("no \"bundles\" object");
+  if (bundles->get_object().size() > kMaxBundles)
+    return fail("more than " + std::to_string(kMaxBundles) + " bundles");
   auto m = std::make_shared<AssetBundleManifest>();
   m->name = std::move(name);
+  size_t links = 0;
   for (const auto& kv : bundles->get_object()) {
     std::string bundle(kv.key());
     if (!AssetBundle::IsValidEntryName(bundle)) return fail("bad bundle name '" + bundle + "'");
@@ -43,6 +47,9 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view
     if (!e.hash.isValid()) return fail("'" + bundle + "' has a malformed hash");
     if (const auto* d = o.if_contains("dependencies")) {
       if (!d->is_array()) return fail("dependencies of '" + bundle + "' are not a list");
+      links += d->get_array().size();
+      if (links > kMaxDependencies)
+        return fail("more than " + std::to_string(kMaxDependencies) + " dependency entries");
       for (const auto& dep : d->get_array()) {
         if (!dep.is_string()) return fail("a dependency of '" + bundle + "' is not a name");
         e.dependencies.emplace_back(dep.get_string().data(), dep.get_string().size());
@@ -74,16 +81,26 @@ std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::s
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& bundle) const {
-  std::vector<std::string> out;
-  std::set<std::string> seen{bundle};
-  std::function<void(const std::string&)> walk = [&](const std::string& b) {
-    for (const auto& d : GetDirectDependencies(b)) {
-      if (!seen.insert(d).second) continue;
-      out.push_back(d);
-      walk(d);
-    }
+  auto depsOf = [&](const std::string& b) -> const std::vector<std::string>* {
+    auto it = bundles.find(b);
+    return it == bundles.end() ? nullptr : &it->second.dependencies;
   };
-  walk(bundle);
+  std::vector<std::string> out;
+  std::unordered_set<std::string_view> seen{bundle};
+  // Depth first: each level is a dependency list and the next entry to visit.
+  std::vector<std::pair<const std::vector<std::string>*, size_t>> stack;
+  if (const auto* deps = depsOf(bundle)) stack.emplace_back(deps, 0);
+  while (!stack.empty()) {
+    auto& [list, next] = stack.back();
+    if (next == list->size()) {
+      stack.pop_back();
+      continue;
+    }
+    const std::string& d = (*list)[next++];
+    if (!seen.insert(d).second) continue;
+    out.push_back(d);
+    if (const auto* deps = depsOf(d)) stack.emplace_back(deps, 0);
+  }
   return out;
 }
 

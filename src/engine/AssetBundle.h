@@ -22,7 +22,8 @@
 // Manifest: a JSON text (entry "AssetBundleManifest", kind Manifest) of the form
 //   {"bundles": {"effects.pack": {"hash": "<32 hex>", "dependencies": ["shared.pack"]}}}
 // giving each bundle's content hash (Hash128 of its file) and its direct
-// dependencies.
+// dependencies. A manifest of more than kMaxBundles bundles or kMaxDependencies
+// dependency entries in all is refused.
 
 #include <cstdint>
 #include <map>
@@ -46,6 +47,9 @@ class AssetBundleManifest : public Asset {
     std::vector<std::string> dependencies;
   };
 
+  static constexpr size_t kMaxBundles = 65536;
+  static constexpr size_t kMaxDependencies = 1u << 20;
+
   // Null with the reason when the text is not a manifest.
   static std::shared_ptr<AssetBundleManifest> Parse(std::string_view text, std::string name, std::string* error);
   std::string ToJson() const;
@@ -54,7 +58,8 @@ class AssetBundleManifest : public Asset {
   Hash128 GetAssetBundleHash(const std::string& bundle) const;
   std::vector<std::string> GetDirectDependencies(const std::string& bundle) const;
   // Every bundle the bundle depends on, directly or not, depth first in the
-  // order of the lists, each once, never the bundle itself.
+  // order of the lists, each once, never the bundle itself. Walks without
+  // recursion, so a chain of any length is safe.
   std::vector<std::string> GetAllDependencies(const std::string& bundle) const;
   std::vector<std::string> GetAllAssetBundles() const;
 

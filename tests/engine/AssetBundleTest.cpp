@@ -123,6 +123,51 @@ TEST_F(AssetBundleTest, ManifestAnswersHashesAndDependencies) {
   EXPECT_EQ(engine::AssetBundleManifest::Parse(R"({"bundles": {"../x": {"hash": ")" + a + R"("}}})", "m", &why), nullptr);
 }
 
+TEST(AssetBundleManifestTest, ALongDependencyChainIsWalkedWithoutRunningOutOfStack) {
+  // Longer than a walk that recurses once per link survives in any build.
+  constexpr int kLinks = 200000;
+  engine::AssetBundleManifest m;
+  auto name = [](int i) { return "b" + std::to_string(i); };
+  for (int i = 0; i <= kLinks; ++i) {
+    engine::AssetBundleManifest::Entry e;
+    // Each bundle leads to the next, and back to the first, which is never listed.
+    if (i < kLinks) e.dependencies = {name(i + 1), name(0)};
+    m.bundles.emplace(name(i), std::move(e));
+  }
+  std::vector<std::string> all = m.GetAllDependencies(name(0));
+  ASSERT_EQ(all.size(), static_cast<size_t>(kLinks));
+  EXPECT_EQ(all.front(), name(1));
+  EXPECT_EQ(all.back(), name(kLinks));
+  EXPECT_EQ(all[kLinks / 2], name(kLinks / 2 + 1));
+}
+
+TEST(AssetBundleManifestTest, AManifestBeyondTheSizeBoundIsRefused) {
+  const std::string hash = engine::Hash128::Compute("a").ToString();
+  auto text = [&](size_t bundles, size_t linksOfFirst) {
+    std::string t = R"({"bundles": {)";
+    for (size_t i = 0; i < bundles; ++i) {
+      t += (i ? ",\"b" : "\"b") + std::to_string(i) + R"(": {"hash": ")" + hash + R"(", "dependencies": [)";
+      for (size_t d = 0; i == 0 && d < linksOfFirst; ++d) t += d ? ",\"b1\"" : "\"b1\"";
+      t += "]}";
+    }
+    return t + "}}";
+  };
+  struct Case {
+    size_t bundles, links;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {engine::AssetBundleManifest::kMaxBundles + 1, 0, "bundles"},
+      {2, engine::AssetBundleManifest::kMaxDependencies + 1, "dependency entries"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    EXPECT_EQ(engine::AssetBundleManifest::Parse(text(c.bundles, c.links), "m", &why), nullptr) << c.reason;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+  }
+  EXPECT_NE(engine::AssetBundleManifest::Parse(text(2, 3), "m", nullptr), nullptr);
+}
+
 TEST(Hash128Test, TextFormRoundTripsAndMalformedTextIsInvalid) {
   auto h = engine::Hash128::Compute("bundle bytes");
   EXPECT_TRUE(h.isValid());
