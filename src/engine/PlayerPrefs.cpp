@@ -2,6 +2,10 @@
 
 #include <boost/json.hpp>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/File.h"
@@ -11,6 +15,39 @@ namespace engine {
 namespace json = boost::json;
 
 // File format: {"version":1,"values":{"<key>":{"int":5}|{"float":1.5}|{"string":"x"}}}
+// A float that JSON has no number for is written as the text "Infinity",
+// "-Infinity" or "NaN", so that the file stays JSON.
+
+namespace {
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+// The least double that rounds to an infinite float; below it the largest float
+// (a written largest float may read back a little above it).
+constexpr double kFloatOverflow = 0x1.ffffffp+127;
+
+json::value FloatToJson(float f) {
+  if (std::isnan(f)) return "NaN";
+  if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+  return static_cast<double>(f);
+}
+
+std::optional<float> FloatFromJson(const json::value& v) {
+  if (v.is_number()) {
+    const double d = v.to_number<double>();
+    // Beyond the float range (1e39, say) is infinite, as the value it stands for.
+    if (std::fabs(d) >= kFloatOverflow) return d > 0 ? kInf : -kInf;
+    return static_cast<float>(d);
+  }
+  if (!v.is_string()) return std::nullopt;
+  const json::string& s = v.get_string();
+  if (s == "Infinity") return kInf;
+  if (s == "-Infinity") return -kInf;
+  if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
+  return std::nullopt;
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::string filePath) : m_path(std::move(filePath)) { Load(); }
 
 void PreferenceStore::Load() {
@@ -38,8 +75,8 @@ void PreferenceStore::Load() {
     const auto& o = entry.as_object();
     if (auto* i = o.if_contains("int"); i && i->is_int64()) {
       m_values[std::string(key)] = static_cast<int>(i->as_int64());
-    } else if (auto* f = o.if_contains("float"); f && f->is_number()) {
-      m_values[std::string(key)] = static_cast<float>(f->to_number<double>());
+    } else if (auto* f = o.if_contains("float"); f && FloatFromJson(*f)) {
+      m_values[std::string(key)] = *FloatFromJson(*f);
     } else if (auto* s = o.if_contains("string"); s && s->is_string()) {
       m_values[std::string(key)] = std::string(s->as_string());
     }
@@ -58,7 +95,7 @@ bool PreferenceStore::Save() {
     if (auto* i = std::get_if<int>(&v))
       e["int"] = *i;
     else if (auto* f = std::get_if<float>(&v))
-      e["float"] = static_cast<double>(*f);
+      e["float"] = FloatToJson(*f);
     else
       e["string"] = std::get<std::string>(v);
     values[key] = std::move(e);

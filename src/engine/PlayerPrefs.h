@@ -5,7 +5,8 @@
 // `Save()`, at the end of every frame in which something changed, and at shut-down.
 // A write goes to a temporary file that then replaces the old one, so a crash never
 // leaves a half-written file. A missing or corrupt file gives empty preferences and
-// a warning. Keys may hold any characters.
+// a warning. Keys may hold any characters. A float that JSON has no number for
+// (infinite, NaN) is kept as a text, so the file always stays readable.
 
 #include <map>
 #include <optional>

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/File.h"
@@ -63,4 +66,48 @@ TEST_F(PlayerPrefsTest, TypesDoNotMixAndDeletingRemovesKeys) {
   RestartEngine();
   EXPECT_FALSE(PlayerPrefs::HasKey("a"));
   EXPECT_FALSE(PlayerPrefs::HasKey("b"));
+}
+
+TEST_F(PlayerPrefsTest, AFloatWithoutAJsonNumberKeepsTheFileReadableAndEveryOtherKey) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* how;
+    std::function<void()> set;  // puts the odd float under "f"
+    float expected;             // NaN: any NaN
+  };
+  const Case cases[] = {
+      {"set by code", [&] { PlayerPrefs::SetFloat("f", inf); }, inf},
+      {"set by code", [&] { PlayerPrefs::SetFloat("f", -inf); }, -inf},
+      {"set by code", [] { PlayerPrefs::SetFloat("f", std::nanf("")); }, std::nanf("")},
+      // The largest float stays finite, although its text may read a little above it.
+      {"set by code", [] { PlayerPrefs::SetFloat("f", -std::numeric_limits<float>::max()); },
+       -std::numeric_limits<float>::max()},
+      {"read from a file as 1e39",
+       [&] {
+         m_engine.reset();
+         ASSERT_TRUE(File::WriteAllBytesAtomic(PrefsFile(), R"({"version":1,"values":{"f":{"float":1e39}}})"));
+         m_engine = std::make_unique<Engine>(MakeSettings());
+       },
+       inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    c.set();
+    PlayerPrefs::SetInt("other", 7);
+    PlayerPrefs::SetString("name", "홍길동");
+    PlayerPrefs::Save();
+    m_console->Clear();
+    RestartEngine();
+    EXPECT_FALSE(m_console->Contains("corrupt"));
+    EXPECT_EQ(PlayerPrefs::GetInt("other", 0), 7);
+    EXPECT_EQ(PlayerPrefs::GetString("name", ""), "홍길동");
+    const float f = PlayerPrefs::GetFloat("f", 0.0f);
+    if (std::isnan(c.expected)) {
+      EXPECT_TRUE(std::isnan(f));
+    } else {
+      EXPECT_EQ(f, c.expected);
+    }
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::Save();
+  }
 }
