@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the client builds and tests with.
+# Installs the Debian packages the client builds and tests with; with --check
+# also those of the sanitizer and fuzz builds (scripts/check.sh).
 # Runs apt-get update once, and only when a package is missing.
 set -euo pipefail
 
@@ -12,6 +13,10 @@ PACKAGES=(
   librecast-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+if [ "${1:-}" = "--check" ]; then
+  # clang with its sanitizer and libFuzzer runtimes, and the symbolizer of reports.
+  PACKAGES+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

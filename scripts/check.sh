@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The builds that look for faults, with clang (CI runs this after scripts/test.sh):
+#   build-check  every test under AddressSanitizer + UndefinedBehaviorSanitizer,
+#                and the fuzz targets of fuzz/ (one build serves both)
+#   build-tsan   the network, engine and start-up tests under ThreadSanitizer
+# then each fuzz target for FUZZ_SECONDS (20) seconds (scripts/fuzz.sh).
+# Both builds are -O1 and build only what they run. Under CI the compiler cache
+# is left out (these builds are cold there anyway).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --check
+
+FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
+JOBS="${JOBS:-$(nproc)}"
+if [ "${CI:-}" = "true" ]; then export CCACHE_DISABLE=1; fi
+SYMBOLIZER=/usr/lib/llvm-14/bin/llvm-symbolizer
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:external_symbolizer_path=$SYMBOLIZER"
+export UBSAN_OPTIONS="print_stacktrace=1:external_symbolizer_path=$SYMBOLIZER"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:external_symbolizer_path=$SYMBOLIZER"
+
+configure() {  # build dir, cmake options...
+  local dir="$1"
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "$@"
+  fi
+}
+
+step() { echo "== $* ($(date +%T))"; }
+
+step "address + undefined-behaviour build of the tests and the fuzz targets"
+configure build-check -DCLIENT_FUZZ=ON
+cmake --build build-check -j "$JOBS" --target all_tests all_fuzz
+step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
+ctest --test-dir build-check --output-on-failure -j "$JOBS" --timeout 900
+
+# Tests with threads of their own: the connection's read and ping threads, the
+# HTTP worker, the stand-in servers.
+THREADED='^test_(net|engine|startup)'
+step "thread build of the network, engine and start-up tests"
+configure build-tsan -DCLIENT_SANITIZE=thread
+mapfile -t tsan_targets < <(ninja -C build-tsan -t targets all | sed -n 's/^\(test_[a-z_]*\): phony$/\1/p' | grep -E "$THREADED")
+cmake --build build-tsan -j "$JOBS" --target "${tsan_targets[@]}"
+step "tests under ThreadSanitizer"
+# No address-space randomisation: clang 14's ThreadSanitizer cannot map its
+# shadow memory under a kernel with high mmap entropy.
+setarch "$(uname -m)" -R ctest --test-dir build-tsan --output-on-failure -j "$JOBS" --timeout 900 -R "$THREADED"
+
+step "fuzz targets, ${FUZZ_SECONDS} s each"
+FUZZ_BUILD_DIR=build-check bash scripts/fuzz.sh "$FUZZ_SECONDS"

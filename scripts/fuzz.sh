@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the fuzz targets of fuzz/ for SECONDS each (default 60), several at once:
+#   bash scripts/fuzz.sh [SECONDS] [NAME...]     NAME: frame_stream, manifest, ...
+# The targets come from $FUZZ_BUILD_DIR (default build-check, configured and
+# built here when missing). Each keeps its corpus in $FUZZ_BUILD_DIR/fuzz-corpus/NAME,
+# seeded from tests/fixtures/fuzz/NAME/ and from the seeds the target makes
+# itself; an input that breaks a target is kept as
+# $FUZZ_BUILD_DIR/fuzz-artifacts/NAME-crash-*, and the run fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_EACH="${1:-60}"
+shift || true
+BUILD="${FUZZ_BUILD_DIR:-build-check}"
+JOBS="${JOBS:-$(nproc)}"
+SYMBOLIZER=/usr/lib/llvm-14/bin/llvm-symbolizer
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:external_symbolizer_path=$SYMBOLIZER}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:external_symbolizer_path=$SYMBOLIZER}"
+
+if [ ! -f "$BUILD/build.ninja" ]; then
+  bash scripts/install-deps.sh --check
+  CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
+    -DCLIENT_FUZZ=ON
+fi
+cmake --build "$BUILD" -j "$JOBS" --target all_fuzz
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for f in fuzz/*.cpp; do names+=("$(basename "$f" .cpp)"); done
+fi
+
+# The dictionary of a target's input language, when it has one.
+dictionary() {
+  case "$1" in
+    frame_stream | format) ;;
+    version_file) echo fuzz/xml.dict ;;
+    *) echo fuzz/json.dict ;;
+  esac
+}
+
+mkdir -p "$BUILD/fuzz-artifacts" "$BUILD/fuzz-logs"
+# The targets' own folders (files they write and sync per input) go to memory when it can.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+run_one() {
+  local name="$1" bin="$BUILD/fuzz/fuzz_$1" corpus="$BUILD/fuzz-corpus/$1" log="$BUILD/fuzz-logs/$1.log"
+  [ -x "$bin" ] || { echo "$name: no target $bin"; return 1; }
+  mkdir -p "$corpus"
+  [ -d "tests/fixtures/fuzz/$name" ] && cp -r "tests/fixtures/fuzz/$name/." "$corpus/"
+  "$bin" --write-seeds="$corpus" -runs=0 > /dev/null 2>&1 || true
+  local dict
+  dict="$(dictionary "$name")"
+  if "$bin" -max_total_time="$SECONDS_EACH" -timeout=20 -print_final_stats=1 \
+       -artifact_prefix="$BUILD/fuzz-artifacts/$name-" ${dict:+-dict="$dict"} "$corpus" > "$log" 2>&1; then
+    echo "$name: passed, $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs"
+  else
+    echo "$name: FAILED"
+    tail -n 60 "$log"
+    return 1
+  fi
+}
+export -f run_one dictionary
+export BUILD SECONDS_EACH
+
+failed=0
+printf '%s\n' "${names[@]}" | xargs -P "$JOBS" -I{} bash -c 'run_one "$@"' _ {} || failed=1
+if [ "$failed" -ne 0 ]; then
+  echo "fuzzing found a fault (inputs in $BUILD/fuzz-artifacts)"
+  exit 1
+fi
+echo "each fuzz target ran ${SECONDS_EACH} s"
+echo "fuzz: ${#names[@]} passed, 0 failed"
