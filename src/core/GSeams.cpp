@@ -319,7 +319,9 @@ void GUIFxSeam::DestroyManager() {}
 
 namespace {
 
-// One seam: what is bound, and the default made on first use without a binding.
+// One seam: what is bound, and its default. The defaults are made with the
+// slots, not on first use, so that reading a seam writes nothing: the network
+// code reads one from the threads that send.
 template <class I>
 struct Slot {
   std::shared_ptr<I> bound;
@@ -327,7 +329,7 @@ struct Slot {
 };
 
 struct Slots {
-#define G_SEAM_SLOT(I, Name, Default, target, owner) Slot<I> Name;
+#define G_SEAM_SLOT(I, Name, Default, target, owner) Slot<I> Name{nullptr, std::make_shared<Default>()};
   G_SEAM_LEDGER(G_SEAM_SLOT)
 #undef G_SEAM_SLOT
 };
@@ -337,17 +339,15 @@ Slots& AllSlots() {
   return slots;
 }
 
-template <class Default, class I>
+template <class I>
 I& Resolve(Slot<I>& slot) {
-  if (slot.bound) return *slot.bound;
-  if (!slot.fallback) slot.fallback = std::make_shared<Default>();
-  return *slot.fallback;
+  return slot.bound ? *slot.bound : *slot.fallback;
 }
 
 }  // namespace
 
 #define G_SEAM_DEFINE(I, Name, Default, target, owner)                                     \
-  I& GSeams::Name() { return Resolve<Default>(AllSlots().Name); }                         \
+  I& GSeams::Name() { return Resolve(AllSlots().Name); }                         \
   void GSeams::Bind(std::shared_ptr<I> implementation) { AllSlots().Name.bound = std::move(implementation); }
 G_SEAM_LEDGER(G_SEAM_DEFINE)
 #undef G_SEAM_DEFINE

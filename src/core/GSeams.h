@@ -8,7 +8,8 @@
 // absence means. `GSeams::X()` hands out the bound implementation or that
 // default. Bindings are process-wide, made once by the client's start-up
 // (startup/GClientStartup.cpp) and by tests, and dropped by `GSeams::Reset()`,
-// which the test fixture's teardown calls. Main thread only.
+// which the test fixture's teardown calls, both on the main thread. Reading a
+// seam writes nothing, so other threads may read one while no binding changes.
 //
 // Adding a seam:
 //   1. declare its interface below: virtual methods named as in the target
