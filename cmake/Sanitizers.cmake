@@ -25,6 +25,12 @@ if(CLIENT_SANITIZE)
   add_compile_options(-fsanitize=${CLIENT_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -gline-tables-only)
   add_link_options(-fsanitize=${CLIENT_SANITIZE})
+  if(CLIENT_SANITIZE MATCHES "address")
+    # The standard library's own bounds and state checks (operator[], front() of
+    # an empty container, ...): reads inside a container's spare capacity that
+    # AddressSanitizer alone cannot see.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  endif()
   if(CLIENT_SANITIZE MATCHES "undefined")
     # clang 14 cannot emit the function-type check's data for some files
     # ("Cannot represent a difference across sections"); every other check stays.

@@ -4,8 +4,8 @@
 #                and the fuzz targets of fuzz/ (one build serves both)
 #   build-tsan   the network, engine and start-up tests under ThreadSanitizer
 # then each fuzz target for FUZZ_SECONDS (20) seconds (scripts/fuzz.sh).
-# Both builds are -O1 and build only what they run. Under CI the compiler cache
-# is left out (these builds are cold there anyway).
+# Both are unoptimised (scripts/configure-clang.sh) and build only what they
+# run. Under CI the compiler cache is left out (these builds are cold there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check
@@ -18,18 +18,10 @@ export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_afte
 export UBSAN_OPTIONS="print_stacktrace=1:external_symbolizer_path=$SYMBOLIZER"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:external_symbolizer_path=$SYMBOLIZER"
 
-configure() {  # build dir, cmake options...
-  local dir="$1"
-  shift
-  if [ ! -f "$dir/build.ninja" ]; then
-    CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 "$@"
-  fi
-}
-
 step() { echo "== $* ($(date +%T))"; }
 
 step "address + undefined-behaviour build of the tests and the fuzz targets"
-configure build-check -DCLIENT_FUZZ=ON
+bash scripts/configure-clang.sh build-check -DCLIENT_FUZZ=ON
 cmake --build build-check -j "$JOBS" --target all_tests all_fuzz
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 ctest --test-dir build-check --output-on-failure -j "$JOBS" --timeout 900
@@ -38,7 +30,7 @@ ctest --test-dir build-check --output-on-failure -j "$JOBS" --timeout 900
 # HTTP worker, the stand-in servers.
 THREADED='^test_(net|engine|startup)'
 step "thread build of the network, engine and start-up tests"
-configure build-tsan -DCLIENT_SANITIZE=thread
+bash scripts/configure-clang.sh build-tsan -DCLIENT_SANITIZE=thread
 mapfile -t tsan_targets < <(ninja -C build-tsan -t targets all | sed -n 's/^\(test_[a-z_]*\): phony$/\1/p' | grep -E "$THREADED")
 cmake --build build-tsan -j "$JOBS" --target "${tsan_targets[@]}"
 step "tests under ThreadSanitizer"

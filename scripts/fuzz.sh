@@ -18,8 +18,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:external_symbolizer_pa
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   bash scripts/install-deps.sh --check
-  CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O1 \
-    -DCLIENT_FUZZ=ON
+  bash scripts/configure-clang.sh "$BUILD" -DCLIENT_FUZZ=ON
 fi
 cmake --build "$BUILD" -j "$JOBS" --target all_fuzz
 
