@@ -30,7 +30,7 @@ fi
 # The dictionary of a target's input language, when it has one.
 dictionary() {
   case "$1" in
-    frame_stream | format) ;;
+    frame_stream | format | navmesh) ;;
     version_file) echo fuzz/xml.dict ;;
     *) echo fuzz/json.dict ;;
   esac

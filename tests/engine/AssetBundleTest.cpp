@@ -127,7 +127,7 @@ TEST(AssetBundleManifestTest, ALongDependencyChainIsWalkedWithoutRunningOutOfSta
   // Longer than a walk that recurses once per link survives in any build.
   constexpr int kLinks = 200000;
   engine::AssetBundleManifest m;
-  auto name = [](int i) { return "b" + std::to_string(i); };
+  auto name = [](int i) { return std::string("b").append(std::to_string(i)); };
   for (int i = 0; i <= kLinks; ++i) {
     engine::AssetBundleManifest::Entry e;
     // Each bundle leads to the next, and back to the first, which is never listed.
