@@ -21,10 +21,20 @@ namespace {
 constexpr const char* kPluginClass = "fuzz.account.Plugin";
 
 const char* const kCallbacks[] = {
-    "OnResult",           "OnGameServiceClose",    "OnActionPerformedResult",   "OnClose",
-    "OnBannerClick",      "OnBannerFailed",        "OnBannerDismiss",           "OnEndingBannerClick",
-    "OnEndingBannerFailed", "OnEndingBannerDismiss", "OnEndingBannerExit",      "OnRequestPermissionsResult",
-    "OnReceiveNotification", "OnGCMResult",
+    "OnResult",
+    "OnGameServiceClose",
+    "OnActionPerformedResult",
+    "OnClose",
+    "OnBannerClick",
+    "OnBannerFailed",
+    "OnBannerDismiss",
+    "OnEndingBannerClick",
+    "OnEndingBannerFailed",
+    "OnEndingBannerDismiss",
+    "OnEndingBannerExit",
+    "OnRequestPermissionsResult",
+    "OnReceiveNotification",
+    "OnGCMResult",
 };
 
 struct ReadingListener : IDPListener,

@@ -15,13 +15,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int count = in.ConsumeIntegralInRange(0, 5);
   for (int i = 0; i < count; ++i) {
     switch (in.ConsumeIntegralInRange(0, 7)) {
-      case 0: args.emplace_back(nullptr); break;
-      case 1: args.emplace_back(in.ConsumeBool()); break;
-      case 2: args.emplace_back(in.ConsumeIntegral<int64_t>()); break;
-      case 3: args.emplace_back(in.ConsumeIntegral<uint64_t>()); break;
-      case 4: args.emplace_back(in.ConsumeFloatingPoint<float>()); break;
-      case 5: args.emplace_back(in.ConsumeFloatingPoint<double>()); break;
-      case 6: args.emplace_back(in.ConsumeRandomLengthString(32)); break;
+      case 0:
+        args.emplace_back(nullptr);
+        break;
+      case 1:
+        args.emplace_back(in.ConsumeBool());
+        break;
+      case 2:
+        args.emplace_back(in.ConsumeIntegral<int64_t>());
+        break;
+      case 3:
+        args.emplace_back(in.ConsumeIntegral<uint64_t>());
+        break;
+      case 4:
+        args.emplace_back(in.ConsumeFloatingPoint<float>());
+        break;
+      case 5:
+        args.emplace_back(in.ConsumeFloatingPoint<double>());
+        break;
+      case 6:
+        args.emplace_back(in.ConsumeRandomLengthString(32));
+        break;
       default:
         args.push_back(GFormatArg::WithFormatter([](std::string_view text) { return std::string(text); }));
         break;

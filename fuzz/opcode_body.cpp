@@ -56,10 +56,10 @@ const std::vector<Side>& Sides() {
   static const std::vector<Side> sides = [] {
     std::vector<Side> s;
     size_t rows = 0;
-#define FUZZ_ROW(code, flow, request, reply, read)                  \
-  Add<OpCodeBody<OperationCode::code>::Request>(s);                 \
-  Add<OpCodeBody<OperationCode::code>::RequestAlternative>(s);      \
-  Add<OpCodeBody<OperationCode::code>::Reply>(s);                   \
+#define FUZZ_ROW(code, flow, request, reply, read)             \
+  Add<OpCodeBody<OperationCode::code>::Request>(s);            \
+  Add<OpCodeBody<OperationCode::code>::RequestAlternative>(s); \
+  Add<OpCodeBody<OperationCode::code>::Reply>(s);              \
   ++rows;
     G_OPCODE_BODIES(FUZZ_ROW)
 #undef FUZZ_ROW

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures a clang build for finding faults in DIR (once; a configured DIR is
-# left as it is), with the given options (-DCLIENT_FUZZ=ON, -DCLIENT_SANITIZE=thread):
+# Configures a clang build for finding faults in DIR with the given options
+# (-DCLIENT_FUZZ=ON, -DCLIENT_SANITIZE=thread):
 #   bash scripts/configure-clang.sh DIR [CMAKE OPTION...]
 # Unoptimised by default (-O0 compiles in about half the time of -O1, and CI
 # builds these cold); CLANG_OPT=-O1 for a build that fuzzes for long (several
@@ -9,6 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="$1"
 shift
-if [ ! -f "$dir/build.ninja" ]; then
-  CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="${CLANG_OPT:--O0}" "$@"
-fi
+# Run every time, so that the build knows every target (test folders come and go).
+CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="${CLANG_OPT:--O0}" "$@" > /dev/null

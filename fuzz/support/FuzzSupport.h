@@ -43,19 +43,17 @@ void WriteFile(const std::string& path, std::string_view bytes);
 // program ends. Called from LLVMFuzzerInitialize.
 void WriteSeedsWhenAsked(int argc, char** argv, const std::function<void(std::vector<std::string>&)>& make);
 
-inline std::string_view Text(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 }  // namespace fuzzsupport
 
-#define FUZZ_CHECK(cond, message) \
-  do {                            \
+#define FUZZ_CHECK(cond, message)                                  \
+  do {                                                             \
     if (!(cond)) ::fuzzsupport::Fail(__FILE__, __LINE__, message); \
   } while (0)
 
 // Two texts that must be equal.
-#define FUZZ_CHECK_EQ(first, second, message)                                     \
-  do {                                                                            \
+#define FUZZ_CHECK_EQ(first, second, message)                                                    \
+  do {                                                                                           \
     if (!((first) == (second))) ::fuzzsupport::Fail(__FILE__, __LINE__, message, first, second); \
   } while (0)
