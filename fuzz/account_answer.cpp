@@ -14,6 +14,7 @@
 #include "account/DPResult.h"
 #include "engine/Engine.h"
 #include "engine/android/AccountPluginStandIn.h"
+#include "engine/android/AndroidJava.h"
 #include "support/FuzzSupport.h"
 
 namespace {
@@ -72,30 +73,29 @@ struct ReadingListener : IDPListener,
   }
 };
 
-DPAccountReceiver& Receiver() {
-  static DPAccountReceiver* receiver = [] {
-    fuzzsupport::Engine();
-    engine::AccountPluginStandIn::Register(kPluginClass, engine::AccountPluginConfig{});
-    DPAccountSettings::Get()->pluginClassName = kPluginClass;
-    DPAccountReceiver* r = DPAccount::Instance()->receiver();
-    FUZZ_CHECK(r != nullptr, "the account wrapper has no receiver");
-    static auto listener = std::make_shared<ReadingListener>();
-    for (const char* id : {"1", "2", "3"})
-      r->setListener({std::any(DPListenerHandle<IDPListenerType>(listener)), std::any(std::string(id))});
-    r->setPushListener(listener);
-    r->setGCMListener(listener);
-    return r;
-  }();
-  return *receiver;
+void SetUp() {
+  fuzzsupport::Engine();
+  engine::AccountPluginStandIn::Register(kPluginClass, engine::AccountPluginConfig{});
+  DPAccountSettings::Get()->pluginClassName = kPluginClass;
+  DPAccountReceiver* r = DPAccount::Instance()->receiver();
+  FUZZ_CHECK(r != nullptr, "the account wrapper has no receiver");
+  static auto listener = std::make_shared<ReadingListener>();
+  for (const char* id : {"1", "2", "3"})
+    r->setListener({std::any(DPListenerHandle<IDPListenerType>(listener)), std::any(std::string(id))});
+  r->setPushListener(listener);
+  r->setGCMListener(listener);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  DPAccountReceiver& r = Receiver();
+  static const bool ready = (SetUp(), true);
+  (void)ready;
+  // As the plugin sends it: through the bridge, delivered in the next frame.
   const char* method = kCallbacks[data[0] % std::size(kCallbacks)];
-  r.ReceiveMessage(method, std::any(std::string(fuzzsupport::Text(data + 1, size - 1))));
+  engine::AndroidJava::SendMessage(DPAccount::kGameObjectName, method,
+                                   std::string(fuzzsupport::Text(data + 1, size - 1)));
   fuzzsupport::Engine().Step(1.0f / 30.0f);
   return 0;
 }

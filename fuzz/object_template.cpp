@@ -1,4 +1,4 @@
-// Object templates from a damaged bundle: parsed against the start-up
+// Object templates from a damaged bundle: parsed against the client's
 // component types and a component with a field of every kind a template can
 // set; one that parses is instantiated, its event lists run, and destroyed.
 
@@ -12,7 +12,6 @@
 #include "engine/EventDelegate.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TemplateFields.h"
-#include "startup/GComponentTypes.h"
 #include "support/FuzzSupport.h"
 
 namespace {
@@ -47,8 +46,8 @@ class FuzzHolder : public engine::Behaviour {
   std::shared_ptr<engine::TextAsset> text;
 };
 
+// Beside the client's own types, which start-up registers.
 void RegisterTypes() {
-  RegisterStartupComponentTypes();
   engine::RegisterComponent<FuzzTarget>("FuzzTarget").Method("OnClick", &FuzzTarget::OnClick);
   engine::RegisterComponent<FuzzHolder>("FuzzHolder")
       .Field("stats", &FuzzHolder::stats)

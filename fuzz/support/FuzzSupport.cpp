@@ -10,6 +10,7 @@
 
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "startup/GClientStartup.h"
 
 namespace fuzzsupport {
 
@@ -36,6 +37,9 @@ struct Run {
     s.dataPath = data;
     s.persistentDataPath = persistent;
     engine = std::make_unique<engine::Engine>(s);
+    // What the application does once its engine exists: seams bound, component
+    // types registered.
+    GClientStartup::Run();
   }
 };
 

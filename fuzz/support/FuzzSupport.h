@@ -1,6 +1,7 @@
 #pragma once
-// What every fuzz target shares: one engine for the whole run, on data folders
-// of its own under a temporary folder (removed at exit), with the console kept
+// What every fuzz target shares: one engine for the whole run, started as the
+// client starts it, on data folders of its own under a temporary folder
+// (removed at exit), with the console kept
 // off the standard error; and the check that stops the run on a broken
 // promise, so that libFuzzer keeps the input.
 //

@@ -1,6 +1,7 @@
 #include "engine/widgets/WidgetComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/WidgetEnumDescriptions.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DragScrollView.h"
@@ -28,27 +29,7 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "engine/widgets/WrapContent.h"
 
-// Enumerators by name in templates.
 namespace engine {
-BOOST_DESCRIBE_ENUM(Pivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-BOOST_DESCRIBE_ENUM(AnchorUpdate, OnStart, OnUpdate)
-BOOST_DESCRIBE_ENUM(SpriteType, Simple, Sliced)
-BOOST_DESCRIBE_ENUM(LabelOverflow, ShrinkContent, ClampContent, ResizeFreely, ResizeHeight)
-BOOST_DESCRIBE_ENUM(TextAlignment, Left, Center, Right)
-BOOST_DESCRIBE_ENUM(RenderQueue, Automatic, StartAt, Explicit, Tulvo_FX)
-BOOST_DESCRIBE_ENUM(PanelClipping, None, SoftClip, ConstrainButDontClip)
-BOOST_DESCRIBE_ENUM(RootScaling, Flexible, Constrained)
-BOOST_DESCRIBE_ENUM(GridArrangement, Horizontal, Vertical, CellSnap)
-BOOST_DESCRIBE_ENUM(GridSorting, None, Alphabetic, Horizontal, Vertical, Custom)
-BOOST_DESCRIBE_ENUM(TableDirection, Down, Up)
-BOOST_DESCRIBE_ENUM(ScrollMovement, Horizontal, Vertical, Unrestricted, Custom)
-BOOST_DESCRIBE_ENUM(DragEffect, None, Momentum, MomentumAndSpring)
-BOOST_DESCRIBE_ENUM(TweenStyle, Once, Loop, PingPong)
-BOOST_DESCRIBE_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
-                    InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-                    InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack,
-                    InBounce, OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash, INTERNAL_Zero,
-                    INTERNAL_Custom)
 BOOST_DESCRIBE_STRUCT(WidgetAnchor, (), (target, relative, absolute))
 BOOST_DESCRIBE_STRUCT(AtlasSprite, (), (name, rect, borderLeft, borderRight, borderTop, borderBottom))
 

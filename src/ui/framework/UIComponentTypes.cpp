@@ -1,6 +1,7 @@
 #include "ui/framework/UIComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/WidgetEnumDescriptions.h"
 #include "ui/framework/GScrollBar.h"
 #include "ui/framework/GUIFlipper.h"
 #include "ui/framework/GToolTipText.h"
