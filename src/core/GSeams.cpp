@@ -173,6 +173,9 @@ bool GCharacterSelectSeam::Exists() { return false; }
 bool GCharacterSelectSeam::IsVisible() { return false; }
 void GCharacterSelectSeam::ReLoadCharacter(bool) {}
 void GCharacterSelectSeam::UpdateData() {}
+bool GCharacterSelectSeam::IsCreateCharacterLoaded() { return false; }
+bool GCharacterSelectSeam::IsCreateCharacterVisible() { return false; }
+void GCharacterSelectSeam::Recv_CreateCallBack() {}
 
 void GBoxWindowSeam::ShowRandomItemOpen(const std::vector<GRewardInfo>&, int32_t, int32_t) {}
 void GBoxWindowSeam::ShowRandomBoxEffect(std::function<void()>) {}

@@ -714,7 +714,8 @@ class GNoticePopupSeam {
   virtual void Update();
 };
 
-// The character-selection window GUIWndPreprocess.
+// The character-selection window GUIWndPreprocess and the character-creation
+// window GUIWndCreateCharacter.
 class GCharacterSelectSeam {
  public:
   virtual ~GCharacterSelectSeam() = default;
@@ -723,6 +724,11 @@ class GCharacterSelectSeam {
   // Sets or clears the reload flag its content reads on the next refresh.
   virtual void ReLoadCharacter(bool active);
   virtual void UpdateData();
+  // The creation window is loaded, is visible (default: neither); the server
+  // created the character it asked for.
+  virtual bool IsCreateCharacterLoaded();
+  virtual bool IsCreateCharacterVisible();
+  virtual void Recv_CreateCallBack();
 };
 
 // The windows of box and card-pack opening: the opening windows, the one effect
@@ -764,7 +770,7 @@ class GBoxWindowSeam {
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GHeadupUIMgr", "head-up display, src/ui/hud/")                            \
   X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
-  X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess", "lobby windows, src/ui/lobby/") \
+  X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess, GUIWndCreateCharacter", "lobby windows, src/ui/lobby/") \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \

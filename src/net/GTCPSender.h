@@ -81,7 +81,9 @@ class GTCPSender {
   static void LoginAuth(const std::string& id, const std::string& sessionKey);
   static void Login(const NDLogin& data);
   static void Login(const std::string& userID);
+  // Sends GAME_EXIT and sets m_GameExit until its answer arrives.
   static void GameExit();
+  static inline bool m_GameExit = false;
   static void GameLogout();
   static void TutorialLog(int32_t index);
   static void PlayerList();

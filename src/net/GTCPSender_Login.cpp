@@ -19,7 +19,10 @@ void GTCPSender::LoginAuth(const std::string& id, const std::string& sessionKey)
 
 void GTCPSender::Login(const NDLogin& data) { Send(OperationCode::LOGIN, data); }
 void GTCPSender::Login(const std::string& userID) { Login(NDLogin{.Id = userID}); }
-void GTCPSender::GameExit() { Send(OperationCode::GAME_EXIT); }
+void GTCPSender::GameExit() {
+  m_GameExit = true;
+  Send(OperationCode::GAME_EXIT);
+}
 void GTCPSender::GameLogout() { Send(OperationCode::GAME_LOGOUT); }
 void GTCPSender::TutorialLog(int32_t index) { Send(OperationCode::TUTORIAL_LOG, NDTutorial{.Index = index}); }
 void GTCPSender::PlayerList() { Send(OperationCode::PLAYER_LIST); }

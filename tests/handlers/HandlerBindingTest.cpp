@@ -1,0 +1,137 @@
+// The client's handler table checked against the protocol's op codes: every
+// handler class is bound to a named op code, one handler per op code (the one
+// op code that two classes declare keeps the update handler), each class ends
+// the wait of the request the protocol pairs it with, and the handler families
+// built so far have each of their messages bound to their class.
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <typeinfo>
+
+#include <gmock/gmock.h>
+
+#include "net/KavraEngine.h"
+#include "net/KavraHandlerCatalog.h"
+#include "net/KavraHandlerList.h"
+#include "net/protocol/OperationCode.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Op = OperationCode;
+
+std::string ClassName(const KavraHandler& handler) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(handler).name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : typeid(handler).name();
+  std::free(name);
+  return out;
+}
+
+// The replies that end the wait of a request with their own op code.
+bool EndsItsOwnWait(int32_t op) {
+  const std::pair<int32_t, int32_t> ranges[] = {
+      {102, 107}, {119, 121}, {151, 153}, {513, 514}, {517, 517}, {519, 521}, {523, 524}, {527, 530},
+      {610, 610}, {612, 612}, {614, 614}, {619, 619}, {622, 623}, {631, 631}, {633, 634}, {920, 926},
+      {928, 938}, {940, 940}, {950, 953}, {955, 969}, {983, 992}, {1000, 1000}, {1003, 1005}, {1030, 1031},
+      {1033, 1033}, {1037, 1050}, {1130, 1134}, {1150, 1151}, {1153, 1153}, {1160, 1160}, {1163, 1163}};
+  return std::any_of(std::begin(ranges), std::end(ranges), [op](auto r) { return op >= r.first && op <= r.second; });
+}
+
+// The classes that end the wait of another request.
+const std::map<std::string, Op>& OtherWaits() {
+  static const std::map<std::string, Op> waits = {{"Handler_LoginResult", Op::LOGIN},
+                                                  {"Handler_GuildCreate", Op::GUILD_CREATE},
+                                                  {"Handler_CommonEntryUpdate", Op::STAGE_ENTRY_READY},
+                                                  {"Handler_GameGiveUp", Op::GAME_RESULT}};
+  return waits;
+}
+
+struct Row {
+  const char* className;
+  Op op;
+};
+
+// The messages of the families built so far and the class bound to each.
+const Row kBuiltRows[] = {
+    {"Handler_Test", Op::Test},
+    {"Handler_CurrencyLog", Op::CURRENCY_LOG},
+    {"Handler_GameExit", Op::GAME_EXIT},
+    {"Handler_GameLogout", Op::GAME_LOGOUT},
+    {"Handler_LoginResult", Op::LOGIN_RESULT},
+    {"Handler_PlayerList", Op::PLAYER_LIST},
+    {"Handler_PlayerSelect", Op::PLAYER_SELECT},
+    {"Handler_PlayerCreate", Op::PLAYER_CREATE},
+    {"Handler_PlayerDelete", Op::PLAYER_DELETE},
+    {"Handler_PlayerDeleteCancen", Op::PLAYER_DELETE_CANCEL},
+    {"Handler_PlayerAddSlot", Op::PLAYER_ADD_SLOT},
+    {"Handler_LoadField", Op::LOAD_FIELD},
+    {"Handler_PlayerDetail", Op::PLAYER_DETAIL},
+    {"Handler_PlayerVp", Op::PLAYER_VP},
+    {"Handler_SwitchServerReady", Op::SWITCH_SERVER_READY},
+    {"Handler_SystemNotice", Op::SYSTEM_NOTICE},
+};
+
+// Op codes of the handled ranges that no class declares.
+const Op kUnhandled[] = {Op::GROUP_LEAVE,      Op::GROUP_LEADER,       Op::GROUP_LEADER_CHANGE, Op::MAIL_RESULT,
+                         Op::GUILD_MEMBER_INFO, Op::GUILD_QUERY_MEMBER, Op::SHOP_INFO,           Op::BLESS_INFO};
+
+class HandlerBindingTest : public testsupport::EngineTest {};
+
+TEST_F(HandlerBindingTest, EveryClassIsBoundToANamedOpCodeAndEndsTheWaitItsProtocolPairsItWith) {
+  const auto handlers = CreateKavraHandlers();
+  std::set<std::string> names;
+  std::map<int32_t, std::vector<std::string>> byOp;
+  for (const auto& h : handlers) {
+    const std::string name = ClassName(*h);
+    const TCPCommandAttribute attr = h->GetTCPCommandAttribute();
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(names.insert(name).second) << "listed twice";
+    EXPECT_EQ(name.rfind("Handler_", 0), 0u);
+    EXPECT_FALSE(EnumName(attr.Opcode).empty()) << static_cast<int32_t>(attr.Opcode);
+    byOp[static_cast<int32_t>(attr.Opcode)].push_back(name);
+
+    const auto other = OtherWaits().find(name);
+    if (other != OtherWaits().end()) {
+      EXPECT_TRUE(attr.IsWait);
+      EXPECT_EQ(attr.WaitSendOpCode, other->second);
+    } else {
+      EXPECT_EQ(attr.IsWait, EndsItsOwnWait(static_cast<int32_t>(attr.Opcode)));
+      EXPECT_EQ(attr.WaitSendOpCode, attr.IsWait ? attr.Opcode : Op::None);
+    }
+  }
+  for (const auto& [op, classes] : byOp) {
+    if (op == static_cast<int32_t>(Op::UPDATE_OBJECT)) {
+      EXPECT_LE(classes.size(), 2u);
+      continue;
+    }
+    EXPECT_EQ(classes.size(), 1u) << ToString(static_cast<Op>(op));
+  }
+  for (Op op : kUnhandled) EXPECT_FALSE(byOp.contains(static_cast<int32_t>(op))) << ToString(op);
+}
+
+TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageOfTheBuiltFamiliesToItsClass) {
+  KavraEngine::HandlerSource = nullptr;
+  KavraEngine* engine = KavraEngine::Get();
+  const KavraHandlerList& table = *engine->HandlerDispatcher;
+  for (const Row& row : kBuiltRows) {
+    SCOPED_TRACE(row.className);
+    KavraHandler* bound = table.Find(row.op);
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(ClassName(*bound), row.className);
+  }
+  std::set<Op> declared;
+  for (const auto& h : CreateKavraHandlers()) declared.insert(h->GetTCPCommandAttribute().Opcode);
+  EXPECT_EQ(table.Handlers.size(), declared.size());
+  // The direct login waits for its result; the web-login key's login shows no indicator.
+  EXPECT_TRUE(table.IsWaitProtocol(Op::LOGIN, Op::LOGIN_RESULT));
+  EXPECT_EQ(table.GetRecvOpCodes(Op::LOGIN_AUTH), nullptr);
+  EXPECT_TRUE(table.IsWaitProtocol(Op::PLAYER_SELECT, Op::PLAYER_SELECT));
+  EXPECT_EQ(table.GetRecvOpCodes(Op::LOAD_FIELD), nullptr);
+}
+
+}  // namespace

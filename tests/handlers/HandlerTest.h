@@ -1,0 +1,151 @@
+#pragma once
+// Fixture of the handler tests: the client's own handler table (each handler
+// wrapped so that a test sees which messages were handled and what each
+// handler answered), the master data of the shared fixtures, a connection to
+// the stand-in game server, instant game modes and recorders for the windows
+// and the tutorial reached through the seam ledger.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GSeams.h"
+#include "net/KavraEngineTest.h"
+#include "net/KavraHandlerCatalog.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "player/items/GItemMgr.h"
+#include "startup/eModeType.h"
+#include "support/InstantModes.h"
+#include "support/MasterData.h"
+#include "support/StandInGameServer.h"
+
+namespace handlertest {
+
+struct Handled {
+  OperationCode op;
+  bool result;
+};
+
+// One client handler, its binding unchanged, recording each call.
+class RecordedHandler : public KavraHandler {
+ public:
+  RecordedHandler(std::unique_ptr<KavraHandler> inner, std::vector<Handled>* log)
+      : m_inner(std::move(inner)), m_log(log) {}
+  TCPCommandAttribute GetTCPCommandAttribute() const override { return m_inner->GetTCPCommandAttribute(); }
+  KavraHandler* Inner() const { return m_inner.get(); }
+
+ protected:
+  bool OnHandle(KavraClient* peer, const KavraResponse& response) override {
+    const bool result = m_inner->HandlePacket(peer, response);
+    m_log->push_back({response.Opcode, result});
+    return result;
+  }
+
+ private:
+  std::unique_ptr<KavraHandler> m_inner;
+  std::vector<Handled>* m_log;
+};
+
+inline int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+
+class HandlerTest : public nettest::KavraEngineTest,
+                    public GCharacterSelectSeam,
+                    public GWindowSeam,
+                    public GTutorialSeam {
+ protected:
+  void SetUp() override {
+    KavraEngineTest::SetUp();
+    EnableLog();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
+                                    "masterdata/content_items.sql", "masterdata/content_fields.sql",
+                                    "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"},
+                                   ExtraSql());
+    GSeams::Bind(GSeams::Borrow<GCharacterSelectSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
+    for (eModeType mode : {eModeType::Login, eModeType::CharacterSelect, eModeType::OpenField,
+                           eModeType::BattleField, eModeType::RaidField, eModeType::TrainField,
+                           eModeType::ArenaField, eModeType::WeekdayField}) {
+      testsupport::UseInstantMode(mode)->onBegin = [this, mode](const std::any& data) {
+        const bool* flag = std::any_cast<bool>(&data);
+        record.push_back("Mode " + ToString(mode) + (flag && *flag ? " true" : ""));
+      };
+    }
+  }
+
+  virtual std::string ExtraSql() const { return ""; }
+
+  KavraEngine::HandlerSet MakeHandlers() override {
+    KavraEngine::HandlerSet set;
+    for (auto& h : CreateKavraHandlers()) set.push_back(std::make_unique<RecordedHandler>(std::move(h), &handled));
+    return set;
+  }
+
+  KavraEngine* Connect() {
+    KavraEngine* e = ConnectEngine(game);
+    EXPECT_TRUE(game.WaitForMessages(Op(OperationCode::LOGIN_AUTH), 1));
+    return e;
+  }
+  // The server sends one message; the answer of the handler that took it,
+  // false when none did within the wait.
+  bool Deliver(OperationCode op, int16_t returnCode, const std::string& body) {
+    const size_t before = handled.size();
+    if (!game.Send(Op(op), returnCode, body)) {
+      ADD_FAILURE() << "the server could not send " << ToString(op);
+      return false;
+    }
+    if (!StepUntil([&] { return handled.size() > before; })) {
+      ADD_FAILURE() << "no handler took " << ToString(op);
+      return false;
+    }
+    return handled.back().result;
+  }
+  // The same without the connection, straight into the engine's dispatch.
+  bool Dispatch(OperationCode op, int32_t returnCode, const std::string& body) {
+    const size_t before = handled.size();
+    KavraEngine::Get()->OnReceived(KavraResponse(op, body, returnCode));
+    return handled.size() > before && handled.back().result;
+  }
+  // The requests the client sent after the login, as "OP body".
+  std::vector<std::string> Sent() const {
+    std::vector<std::string> out;
+    for (const auto& f : game.Messages())
+      if (f.opCode != Op(OperationCode::LOGIN_AUTH))
+        out.push_back(ToString(static_cast<OperationCode>(f.opCode)) + (f.body.empty() ? "" : " " + f.body));
+    return out;
+  }
+  bool Logged(const std::string& fragment) const { return m_console->Contains(fragment); }
+
+  static uint64_t ItemId(uint32_t serial) { return ObjectGuid(serial, HighId::Item); }
+  // An item of the store, as a CREATE_OBJECT would have made it (table 3001, a sword).
+  static void GiveItem(uint64_t id, int32_t tableId = 3001, int32_t stack = 1) {
+    auto data = std::make_shared<GItemData>();
+    data->ObjectId = id;
+    data->TableId = tableId;
+    data->StackCount = stack;
+    GItemMgr::Get()->CreateItem(data);
+  }
+
+  // --- seams
+  bool IsCreateCharacterLoaded() override { return createLoaded; }
+  bool IsCreateCharacterVisible() override { return createVisible; }
+  void Recv_CreateCallBack() override { record.push_back("Recv_CreateCallBack"); }
+  // Windows opened by name, the wait indicator's left out; a text parameter
+  // is shown after the name.
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    if (window == "GPacketWaitWindow") return;
+    const std::string* text = params.empty() ? nullptr : std::any_cast<std::string>(&params.front());
+    record.push_back("ShowWindow " + std::string(window) + (text ? " " + *text : ""));
+  }
+  void SetSkipEnable(bool enable) override { record.push_back(std::string("SkipEnable ") + (enable ? "on" : "off")); }
+
+  testsupport::StandInGameServer game;
+  std::vector<Handled> handled;
+  std::vector<std::string> record;
+  bool createLoaded = false;
+  bool createVisible = false;
+};
+
+}  // namespace handlertest
