@@ -21,6 +21,8 @@
 #include "player/social/GPvpMgr.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GMainModeMgr.h"
+#include "net/GDuplicationWaitDialog.h"
+#include "ui/lobby/GUILogin.h"
 
 namespace {
 
@@ -30,11 +32,10 @@ using handlertest::HandlerTest;
 
 constexpr int16_t kNoSlot = 854, kNameTaken = 850;
 
-class LoginHandlersTest : public HandlerTest, public GStartPageSeam {
+class LoginHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GStartPageSeam>(*this));
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
     record.clear();
   }
@@ -49,13 +50,19 @@ class LoginHandlersTest : public HandlerTest, public GStartPageSeam {
   bool Exists() override { return true; }
   bool IsVisible() override { return true; }
   void UpdateData() override { record.push_back("CharacterSelect.UpdateData"); }
-  void OnDuplicationLogin(engine::GameObject*) override { record.push_back("DuplicationLogin"); }
 
-  // The launcher scene's object with its login panel, as the start-up leaves it.
-  void MakeLauncher() {
+  // The launcher scene's object with its login page, as the start-up leaves
+  // it: the touch-to-play prompt up, the duplicate-login dialog waiting for use.
+  GUILogin* MakeLauncher() {
     engine::GameObject* go = engine::GameObject::Create(GLauncherGameMgr::kSceneName);
     go->SetActive(false);
-    go->AddComponent<GLauncherGameMgr>()->m_Login = engine::GameObject::Create("Login", go->transform());
+    auto* launcher = go->AddComponent<GLauncherGameMgr>();
+    launcher->m_Login = engine::GameObject::Create("Login", go->transform());
+    auto* login = launcher->m_Login->AddComponent<GUILogin>();
+    login->m_TouchPlay = engine::GameObject::Create("TouchPlay", launcher->m_Login->transform());
+    login->m_DuplicationWaitDialog.Reset(
+        engine::GameObject::Create("DuplicationWait", launcher->m_Login->transform())->AddComponent<GDuplicationWaitDialog>());
+    return login;
   }
   static std::string PlayerListBody() {
     return R"({"PlayerLists": [
@@ -88,12 +95,13 @@ TEST_F(LoginHandlersTest, ASuccessfulLoginKeepsTheAccountAndRunsTheNoticeCommand
 }
 
 TEST_F(LoginHandlersTest, ADuplicateLoginDisconnectsAndWaitsWhileAnotherCodeIsFatal) {
-  MakeLauncher();
+  GUILogin* login = MakeLauncher();
   Connect();
   const nettest::ShownMark mark = Mark();
   ASSERT_TRUE(Deliver(OperationCode::LOGIN_RESULT, 611, ""));
   EXPECT_FALSE(KavraEngine::Get()->IsConnected());
-  EXPECT_THAT(record, ElementsAre("DuplicationLogin"));
+  EXPECT_FALSE(login->m_TouchPlay->activeSelf());
+  EXPECT_TRUE(login->m_DuplicationWaitDialog->IsWaiting());
   EXPECT_THAT(Shown(mark), IsEmpty());
 
   User().LoginWait = true;
@@ -110,11 +118,11 @@ TEST_F(LoginHandlersTest, DuringAReconnectionTheLoginRetriesOrAsksForTheListAtOn
   reconnect->Reconnect();
   ASSERT_TRUE(reconnect->IsAutoStart());
   // A duplicate login: the five-second wait starts again, no dialog.
-  MakeLauncher();
+  GUILogin* login = MakeLauncher();
   record.clear();
   ASSERT_TRUE(Dispatch(OperationCode::LOGIN_RESULT, 611, ""));
   EXPECT_TRUE(reconnect->IsWaiting());
-  EXPECT_THAT(record, IsEmpty());
+  EXPECT_FALSE(login->m_DuplicationWaitDialog->IsWaiting());
 
   // The login goes through on the new connection: the tutorial is skipped and
   // the list asked for without the notice command.
