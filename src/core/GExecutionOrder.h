@@ -25,5 +25,8 @@ inline constexpr int Windows = -500;
 // GEffectMgr: frees the effects whose clocks ran out, after every effect (at 0)
 // has stepped its clock in this frame.
 inline constexpr int EffectExpiry = 500;
+// GGameCameraManager: places the camera in LateUpdate after every other
+// LateUpdate, on the frame's final positions.
+inline constexpr int GameCamera = 1000;
 
 }  // namespace GExecutionOrder

@@ -13,6 +13,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
 #include "world/objects/GObjectMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "presentation/sound/GBgmMgr.h"
 
 namespace {
 
@@ -100,7 +103,7 @@ void GGameSetting::SetBloom(bool value, bool force) {
   } else if (!force) {
     return;
   }
-  GSeams::GameCamera().SetDOFFx(Current().m_DOF);
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetDOFFx(Current().m_DOF);
 }
 
 void GGameSetting::SetBlur(bool value, bool) {
@@ -158,20 +161,21 @@ void GGameSetting::SetShaderQuality(int value, bool) {
 void GGameSetting::SetBGMSound(bool value, bool) {
   Current().m_BGMSound = value;
   WriteBool(kBGMSound, value);
-  GBgmSeam& bgm = GSeams::Bgm();
+  GBgmMgr* bgm = GBgmMgr::Get();
+  if (!bgm) return;
   if (value) {
-    bgm.SetEnable(true);
-    bgm.TogglePlay(true);
+    bgm->SetEnable(true);
+    bgm->TogglePlay(true);
   } else {
-    bgm.TogglePlay(false);
-    bgm.SetEnable(false);
+    bgm->TogglePlay(false);
+    bgm->SetEnable(false);
   }
 }
 
 void GGameSetting::SetEffectSound(bool value, bool) {
   Current().m_EffectSound = value;
   WriteBool(kEffectSound, value);
-  GSeams::Sound().SetEnable(value);
+  if (GSoundMgr* sounds = GSoundMgr::Get()) sounds->SetEnable(value);
 }
 
 void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(Current().m_ShaderLodLevel); }

@@ -7,7 +7,6 @@
 #include "startup/GAssetBundleError.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/records/SocialMessages.h"
-#include "masterdata/types/Type_Socket.h"
 #include "net/protocol/GQuestData.h"
 #include "startup/eModeType.h"
 
@@ -41,6 +40,8 @@ void GStageEntrySeam::ForcbliyUpdate() {}
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
 bool GBattleSeam::IsFieldAutoPlay() { return false; }
+float GBattleSeam::MonsterSeemsUpdateTime() { return 3.0f; }
+int32_t GBattleSeam::MonsterSeemsRangeCount() { return 4; }
 void GBattleSeam::RemoveAllTweeners() {}
 void GBattleSeam::RemoveAllProjectiles() {}
 void GBattleSeam::EndTarget() {}
@@ -160,6 +161,7 @@ void GHeadupSeam::UpdateData() {}
 void GHeadupSeam::RideBooster(bool) {}
 void GHeadupSeam::ChangePartyColor() {}
 
+bool GCommonWidgetSeam::CloseAnimation(engine::GameObject*) { return false; }
 
 bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return false; }
 bool GNoticePopupSeam::RemoveCompareItem(const std::shared_ptr<GItem>&) { return false; }
@@ -227,21 +229,6 @@ void GLoadingSeam::EndProgressFinish() {}
 void GLoadingSeam::ProgressBarReset() {}
 IUILoadingPage* GLoadingSeam::ShowLoadingWindow(std::string_view, std::function<void()>) { return nullptr; }
 
-void GSoundSeam::SetEnable(bool) {}
-
-void GBgmSeam::SetEnable(bool) {}
-void GBgmSeam::TogglePlay(bool) {}
-
-void GEffectSeam::FontAnimationModeStart() {}
-void GEffectSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {}
-std::unique_ptr<GEmoticonSeam> GEffectSeam::NewEmoticonCtrl() { return std::make_unique<GEmoticonSeam>(); }
-
-void GEmoticonSeam::Init(GCharacter*) {}
-void GEmoticonSeam::SetQuesState(Type_QuestStep) {}
-void GEmoticonSeam::UpdateState() {}
-bool GEmoticonSeam::IsSafe() { return true; }
-void GEmoticonSeam::Destory() {}
-
 void GWorldObjectSeam::ClearSectors() {}
 void GWorldObjectSeam::InitTouch(bool) {}
 void GWorldObjectSeam::AutoMoveToSomeOne() {}
@@ -271,34 +258,15 @@ void GStageSeam::SetQuestDialog(GNpc*) {}
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 
-void GGameCameraSeam::SetDOFFx(bool) {}
-bool GGameCameraSeam::IsSafe() { return false; }
-void GGameCameraSeam::SetEnableCamera(bool, engine::GameObject*, int32_t) {}
-void GGameCameraSeam::RestoreCameraStete(engine::GameObject*) {}
-void GGameCameraSeam::OnChangeModeStart() {}
-void GGameCameraSeam::OnChangeModeEnd() {}
-void GGameCameraSeam::Reset() {}
-void GGameCameraSeam::SetManagerActive(bool) {}
-void GGameCameraSeam::StartWatchingCamera(Type_Socket, Type_Socket, float, float) {}
-void GGameCameraSeam::SetFieldCameraInfo(const DBC_Field*) {}
-engine::Camera* GGameCameraSeam::GetCamera() { return nullptr; }
-bool GGameCameraSeam::IsChangeMode() { return false; }
-void GGameCameraSeam::ChangeTarget(engine::GameObject*, float) {}
-void GGameCameraSeam::SetFieldCameraInfo(const engine::Vector3&, const engine::Vector3&, float, const engine::Vector3&) {}
-void GGameCameraSeam::AddRangeCheckObject(GObject*) {}
-void GGameCameraSeam::RemoveRangeCheckObject(GObject*) {}
-std::shared_ptr<GGameCameraModeInfo> GGameCameraSeam::StartCameraAnimation(GObject*, engine::GameObject*) {
-  return nullptr;
-}
-void GGameCameraSeam::EndCameraAnimation(const std::shared_ptr<GGameCameraModeInfo>&) {}
-bool GGameCameraSeam::IsCameraAnimationMode() { return false; }
-void GGameCameraSeam::StartGrayScale(float) {}
-void GGameCameraSeam::EndGrayScale(float) {}
-std::shared_ptr<GGameCameraModeInfo> GGameCameraSeam::StartPathCameraGroup(engine::GameObject*) { return nullptr; }
-void GGameCameraSeam::EndPathCameraGroup(engine::GameObject*, const std::shared_ptr<GGameCameraModeInfo>&) {}
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}
+void GHudWindowSeam::LoadFontAnimationWindow() {}
+void GHudWindowSeam::ShowFontAnimationWindow() {}
+engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {
+  return nullptr;
+}
+bool GHudWindowSeam::GetFontAnimationOwner(engine::GameObject*, uint64_t&, int32_t&) { return false; }
 void GOptionWindowSeam::DisableNavUI() {}
 void GOptionWindowSeam::ShowGameOptionWindow() {}
 bool GFadeWindowSeam::IsLoaded() { return false; }

@@ -36,7 +36,6 @@
 
 enum class eModeType : int32_t;
 enum class MessageBoxType : int32_t;
-enum class Type_Socket : int32_t;
 enum class OperationCode : int32_t;
 enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
@@ -52,14 +51,12 @@ struct NDSpellFire;
 struct NDSpellChannelStart;
 struct NDSpellChannelUpdate;
 class GCharacter;
-class GGameCameraModeInfo;
 class GObject;
 class GNpc;
 class GPlayer;
 class GSEvent_Base;
 class GUnit;
 struct GQuestData;
-class DBC_Field;
 class GProgressPrint;
 class IUILoadingPage;
 struct GStageEntryMember;
@@ -73,9 +70,9 @@ class GHeadlessMessageBoxPresenter;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
 class GUIWndBase;
+class GObject;
 class GUIFx;
 namespace engine {
-class Camera;
 class Component;
 class GameObject;
 class Transform;
@@ -223,6 +220,10 @@ class GBattleSeam {
   virtual bool IsAutoSpellAIRunning();  // default: off
   // The field's automatic play (GAutoPlayMgr.IsStart; default: off).
   virtual bool IsFieldAutoPlay();
+  // The battle constants the camera's monster framing reads (GBattleConst;
+  // default: the constants' own defaults, 3 s between checks and 4 ranges).
+  virtual float MonsterSeemsUpdateTime();
+  virtual int32_t MonsterSeemsRangeCount();
   virtual void RemoveAllTweeners();     // every running object tween
   virtual void RemoveAllProjectiles();  // every projectile and its pools
   virtual void EndTarget();             // the target highlight, its ring and decals
@@ -341,49 +342,6 @@ class GLoadingSeam {
   virtual IUILoadingPage* ShowLoadingWindow(std::string_view window, std::function<void()> onLoadingStartFinish);
 };
 
-// The sound-effect player.
-class GSoundSeam {
- public:
-  virtual ~GSoundSeam() = default;
-  virtual void SetEnable(bool enable);
-};
-
-// The music player.
-class GBgmSeam {
- public:
-  virtual ~GBgmSeam() = default;
-  virtual void SetEnable(bool enable);
-  virtual void TogglePlay(bool play);
-};
-
-// An NPC's quest mark over its head (GEmoticonEffectCtrl).
-class GEmoticonSeam {
- public:
-  virtual ~GEmoticonSeam() = default;
-  virtual void Init(GCharacter* owner);
-  // The mark of the quest step (None hides it).
-  virtual void SetQuesState(Type_QuestStep state);
-  // Shows the mark of the step kept while the model was not loaded.
-  virtual void UpdateState();
-  // False while a step waits for the model (default: true, nothing waits).
-  virtual bool IsSafe();
-  virtual void Destory();
-};
-
-// The floating combat texts.
-class GEffectSeam {
- public:
-  virtual ~GEffectSeam() = default;
-  // Shows the floating-text window for the field.
-  virtual void FontAnimationModeStart();
-  // A floating text of a kind (Type_FontAnimation) over a unit, at the scene
-  // object given (GFontAnimationMgr.Show).
-  virtual void ShowFontAnimation(int32_t fontType, GObject* owner, engine::GameObject* socketObj,
-                                 const std::string& text);
-  // A new NPC's quest-mark controller.
-  virtual std::unique_ptr<GEmoticonSeam> NewEmoticonCtrl();
-};
-
 // The world's parts not built yet: the field sectors, touch handling, the
 // open-field automatic move and the navigation mesh's ray.
 class GWorldObjectSeam {
@@ -398,56 +356,6 @@ class GWorldObjectSeam {
   // point up to which a unit slides from start toward end; false, and rayEnd
   // = start, without a mesh (the default).
   virtual bool NavRaycast(const engine::Vector3& start, const engine::Vector3& end, engine::Vector3& rayEnd);
-};
-
-// The game camera's effects.
-class GGameCameraSeam {
- public:
-  virtual ~GGameCameraSeam() = default;
-  virtual void SetDOFFx(bool useBloom);
-  // Whether the game camera manager exists (default: no).
-  virtual bool IsSafe();
-  // A request of `Setter` to switch the game camera on or off; among the
-  // requests in force the lowest order decides, the latest among equal orders.
-  virtual void SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order);
-  // Withdraws the request of `Setter`.
-  virtual void RestoreCameraStete(engine::GameObject* Setter);
-  // A mode change starts or has ended.
-  virtual void OnChangeModeStart();
-  virtual void OnChangeModeEnd();
-  // Resets the camera modes, the darkening and the camera effects.
-  virtual void Reset();
-  // Activates or deactivates the camera manager's own scene object.
-  virtual void SetManagerActive(bool active);
-  // The watching camera on the avatar, between two sockets.
-  virtual void StartWatchingCamera(Type_Socket sourceSocket, Type_Socket targetSocket, float angleSpeed,
-                                   float distance);
-  // The look-at limits of the field's row.
-  virtual void SetFieldCameraInfo(const DBC_Field* field);
-  // The game camera (default: none) and whether it is changing mode (default: no).
-  virtual engine::Camera* GetCamera();
-  virtual bool IsChangeMode();
-  // The camera follows a scene object, blending over `blendTime`.
-  virtual void ChangeTarget(engine::GameObject* target, float blendTime);
-  // The field camera's limits, field of view and target offset.
-  virtual void SetFieldCameraInfo(const engine::Vector3& minPos, const engine::Vector3& maxPos, float fov,
-                                  const engine::Vector3& offset);
-  // The objects the camera keeps in its range check.
-  virtual void AddRangeCheckObject(GObject* obj);
-  virtual void RemoveRangeCheckObject(GObject* obj);
-  // The camera-animation mode on an object, from a camera node (none when
-  // no mode started, the default); its end; whether one runs.
-  virtual std::shared_ptr<GGameCameraModeInfo> StartCameraAnimation(GObject* owner, engine::GameObject* cameraNode);
-  virtual void EndCameraAnimation(const std::shared_ptr<GGameCameraModeInfo>& info);
-  virtual bool IsCameraAnimationMode();
-  // The screen's grey scale (the local player's death) over a fade.
-  virtual void StartGrayScale(float fadeTime);
-  virtual void EndGrayScale(float fadeTime);
-  // The camera track of a field volume the avatar's model enters (none when the
-  // volume carries no track), chosen with the first or the ordinary blend time
-  // of the track's settings; its end as the model leaves.
-  virtual std::shared_ptr<GGameCameraModeInfo> StartPathCameraGroup(engine::GameObject* volume);
-  virtual void EndPathCameraGroup(engine::GameObject* volume, const std::shared_ptr<GGameCameraModeInfo>& info);
 };
 
 // The stage flow of a field: its phase frames, the quest state and the quest
@@ -503,6 +411,17 @@ class GHudWindowSeam {
   // Shows the open-field head-up window and the top bar again (after a language change).
   virtual void ShowOpenFieldWindow();
   virtual void ShowTopBarWindow();
+  // The floating-text window (GUIWndFontAnimation): loaded without showing it,
+  // and shown for a game mode.
+  virtual void LoadFontAnimationWindow();
+  virtual void ShowFontAnimationWindow();
+  // A new floating text of the kind (Type_FontAnimation's value) over the unit
+  // at the socket object with the text; its object, or null (the default).
+  virtual engine::GameObject* ShowFontAnimation(int32_t type, GObject* targetUnit, engine::GameObject* targetSocket,
+                                                const std::string& value);
+  // The unit id and kind a floating text object was made for (its
+  // GUIFontAnimation); false for an object without one (the default).
+  virtual bool GetFontAnimationOwner(engine::GameObject* text, uint64_t& ownerUnitId, int32_t& type);
 };
 
 // The settings side of the lobby windows the window manager reaches.
@@ -696,6 +615,16 @@ class GHUDSeam {
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
 };
 
+// Common widgets not built yet: the small animators of effect windows.
+class GCommonWidgetSeam {
+ public:
+  virtual ~GCommonWidgetSeam() = default;
+  // GUIAnimation.OnCloseUI of the animation component in the object or its
+  // children (it tells the floating-text manager and recycles the object);
+  // false when there is none (the default: nothing is closed).
+  virtual bool CloseAnimation(engine::GameObject* obj);
+};
+
 // The queue of notice popups: new-item compare notices and the attendance windows.
 class GNoticePopupSeam {
  public:
@@ -760,6 +689,7 @@ class GBoxWindowSeam {
 
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
+  X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIAnimation", "common widgets, src/ui/widgets/")      \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
@@ -800,10 +730,6 @@ class GBoxWindowSeam {
     "stage flow, src/stage/")                                                                                    \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName",                     \
     "stage windows, src/ui/stage/")                                                                              \
-  X(GSoundSeam, Sound, GSoundSeam, "GSoundMgr", "presentation, src/presentation/")                               \
-  X(GBgmSeam, Bgm, GBgmSeam, "GBgmMgr", "presentation, src/presentation/")                                       \
-  X(GEffectSeam, Effects, GEffectSeam, "GFontAnimationMgr, GEmoticonEffectCtrl", "presentation, src/presentation/") \
-  X(GGameCameraSeam, GameCamera, GGameCameraSeam, "GGameCameraManager", "presentation, src/presentation/")      \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \
     "common widgets, src/ui/widgets/ (binds its window presenter)")                                              \

@@ -4,9 +4,10 @@
 // template on it, stopping a source, pre-creating instances, and the
 // behaviour that runs the timed stops of looping signal sounds.
 //
-// The sound manager implements it and makes itself the player in force with
-// Set(this) while it lives (Set(nullptr) when it goes); until then Get()
-// answers a player with sounds off that plays nothing. Main thread only.
+// Get() answers a player whose operations go to the sound manager (GSoundMgr,
+// made on first use), unless a test set a player of its own with Set
+// (Set(nullptr) goes back to the manager). While the singletons are being
+// destroyed it answers with sounds off and plays nothing. Main thread only.
 
 #include <memory>
 
@@ -29,7 +30,8 @@ class GSoundPlayer {
 
   // The sound switch (off: signal sound cues are not even queued).
   virtual bool IsEnable();
-  // Whether the owner's signal sounds may be heard now (distance, limits).
+  // Whether the owner's signal sounds may be heard now (the game camera is on,
+  // or the owner is a lobby or interface character).
   virtual bool IsCanSignalPlay(GObject* owner);
   // Plays the sound template on the owner at `volume`; the source, or none.
   virtual engine::Ref<engine::AudioSource> PlaySignalSound(GObject* owner,

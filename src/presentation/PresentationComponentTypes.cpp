@@ -5,6 +5,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/TemplateFields.h"
 #include "engine/audio/AudioSource.h"
+#include "presentation/camera/GCameraFxCtrl.h"
+#include "presentation/camera/GCameraPathInfo.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "engine/Camera.h"
+#include "presentation/rendering/KavraBlur.h"
+#include "presentation/rendering/KavraPostEffect.h"
 #include "presentation/effects/GEffectInfo.h"
 #include "presentation/effects/GEffectPointLight.h"
 #include "presentation/effects/GEffectScaleControl.h"
@@ -47,6 +53,20 @@
 #include "world/objects/GCharacterEnvData.h"
 
 namespace {
+
+void RegisterCameraTypes() {
+  engine::RegisterComponent<GGameCameraManager>("GGameCameraManager")
+      .Field("m_Camera", &GGameCameraManager::m_Camera)
+      .Field("m_CameraFxCtrl", &GGameCameraManager::m_CameraFxCtrl)
+      .Field("m_IsTestCameraInfo", &GGameCameraManager::m_IsTestCameraInfo);
+  engine::RegisterComponent<GCameraFxCtrl>("GCameraFxCtrl")
+      .Field("m_KavraPostFx", &GCameraFxCtrl::m_KavraPostFx)
+      .Field("m_BlurFx", &GCameraFxCtrl::m_BlurFx);
+  engine::RegisterComponent<GCameraPathInfo>("GCameraPathInfo")
+      .Field("m_BlendTime", &GCameraPathInfo::m_BlendTime)
+      .Field("m_FirstBlendTime", &GCameraPathInfo::m_FirstBlendTime)
+      .Field("lookatOffset", &GCameraPathInfo::lookatOffset);
+}
 
 void RegisterEffectTypes() {
   engine::RegisterComponent<GEffectInfo>("GEffectInfo")
@@ -226,6 +246,7 @@ void RegisterPresentationComponentTypes() {
   engine::RegisterComponent<GBgFx>("GBgFx").Field("m_Rain", &GBgFx::m_Rain);
   engine::RegisterComponent<GMinimapArea>("GMinimapArea").Field("m_Size", &GMinimapArea::m_Size);
   engine::RegisterComponent<GBgTriggerMenu>("GBgTriggerMenu").Field("m_NpcType", &GBgTriggerMenu::m_NpcType);
+  RegisterCameraTypes();
   RegisterEffectTypes();
   RegisterSoundTypes();
   RegisterShadowLightmapAndMeshTypes();

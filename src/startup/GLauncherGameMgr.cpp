@@ -18,6 +18,7 @@
 #include "ui/lobby/GUILogin.h"
 #include "ui/lobby/GUILoginMessageBox.h"
 #include "ui/lobby/GUIPatch.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 GLauncherGameMgr* GLauncherGameMgr::Get() {
   if (GLauncherGameMgr* cached = _instance.Get(); cached && !cached->IsDestroying()) return cached;
@@ -49,13 +50,11 @@ void GLauncherGameMgr::Awake() {
 }
 
 void GLauncherGameMgr::OnEnable() {
-  GGameCameraSeam& camera = GSeams::GameCamera();
-  if (camera.IsSafe()) camera.SetEnableCamera(false, gameObject(), kCameraOrder);
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetEnableCamera(false, gameObject(), kCameraOrder);
 }
 
 void GLauncherGameMgr::OnDisable() {
-  GGameCameraSeam& camera = GSeams::GameCamera();
-  if (camera.IsSafe()) camera.RestoreCameraStete(gameObject());
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->RestoreCameraStete(gameObject());
 }
 
 void GLauncherGameMgr::Gamelaunched() {

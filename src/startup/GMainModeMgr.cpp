@@ -13,6 +13,8 @@
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/sound/GBgmMgr.h"
 
 GMainModeMgr::GMainModeMgr() = default;
 
@@ -50,7 +52,7 @@ bool GMainModeMgr::ChangeMode(eModeType newModeType, std::any customData) {
   m_customData = std::move(customData);
 
   if (GetCurrentMode() != eModeType::None) {
-    GSeams::GameCamera().OnChangeModeStart();
+    if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->OnChangeModeStart();
     engine::Ref<GMainModeMgr> self(this);
     GSeams::Loading().LoadingStart([self] {
       if (GMainModeMgr* mgr = self.Get()) mgr->OnLoadingStartFinish();

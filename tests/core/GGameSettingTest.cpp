@@ -8,21 +8,21 @@
 #include "account/GDPCtrl.h"
 #include "core/GGameSetting.h"
 #include "core/GKeyboardOption.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
 #include "engine/android/AccountPluginStandIn.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
+#include "presentation/sound/GBgmMgr.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "support/EngineTest.h"
 
 using G = GGameSetting;
 
-// Records what the settings ask of the services they reach through seams, and
-// of the publisher SDK (the account plugin's stand-in behind its controller).
-class GGameSettingTest : public testsupport::EngineTest,
-                         public GGameCameraSeam,
-                         public GBgmSeam {
+// Records what the settings ask of the publisher SDK (the account plugin's
+// stand-in behind its controller); the music and sound switches are read off
+// their managers.
+class GGameSettingTest : public testsupport::EngineTest {
  protected:
   static constexpr const char* kPlugin = "com.test.settings.AccountPlugin";
 
@@ -32,7 +32,6 @@ class GGameSettingTest : public testsupport::EngineTest,
     config.serverCountry = 7;
     m_plugin = engine::AccountPluginStandIn::Register(kPlugin, config);
     StartSdk();
-    BindSeams();
   }
   void TearDown() override {
     engine::AccountPluginStandIn::Unregister(kPlugin);
@@ -42,8 +41,7 @@ class GGameSettingTest : public testsupport::EngineTest,
     DPAccountSettings::Get()->pluginClassName = kPlugin;
     GDPCtrl::Get()->Init();
   }
-  // The seams' calls, then the SDK's since the last look: "locale 9",
-  // "country 7", "ask country".
+  // The SDK's calls since the last look: "locale 9", "country 7", "ask country".
   const std::vector<std::string>& Calls() {
     const auto& sdk = m_plugin->calls();
     for (; m_seenSdkCalls < sdk.size(); ++m_seenSdkCalls) {
@@ -57,21 +55,8 @@ class GGameSettingTest : public testsupport::EngineTest,
     }
     return calls;
   }
-  void BindSeams() {
-    GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GBgmSeam>(*this));
-    GSeams::Bind(std::static_pointer_cast<GSoundSeam>(std::make_shared<SoundRecorder>(this)));
-  }
-  void Record(const std::string& what, bool v) { calls.push_back(what + (v ? " on" : " off")); }
-  void SetDOFFx(bool v) override { Record("dof", v); }
-  void TogglePlay(bool v) override { Record("bgm play", v); }
-  // GBgmSeam and GSoundSeam both have SetEnable: told apart by the binding.
-  struct SoundRecorder : GSoundSeam {
-    GGameSettingTest* test;
-    explicit SoundRecorder(GGameSettingTest* t) : test(t) {}
-    void SetEnable(bool v) override { test->Record("sound", v); }
-  };
-  void SetEnable(bool v) override { Record("bgm enable", v); }
+  static bool MusicOn() { return GBgmMgr::Get()->IsEnable(); }
+  static bool SoundOn() { return GSoundMgr::Get()->IsEnable(); }
 
   void Device(const std::string& chip, int width, int height) {
     auto& s = m_engine->settings();
@@ -108,8 +93,8 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   EXPECT_EQ(G::Current().m_DefaultScreenWidth, 2560);
   EXPECT_EQ(engine::Screen::width(), 1280);
   EXPECT_EQ(engine::Screen::height(), 720);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm enable on", "bgm play on", "sound on", "dof off",
-                                             "locale 9"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"locale 9"}));
+  EXPECT_TRUE(MusicOn() && SoundOn());
   EXPECT_EQ(GUtil_Prefs::GetInt(G::kSettingSave, 0), 1);
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kLanguage));
   EXPECT_FALSE(GUtil_Prefs::HasKey(G::kCountry));
@@ -124,7 +109,8 @@ TEST_F(GGameSettingTest, TheFirstStartOnAStrongChipChoosesHighAndThenHalfTexture
   EXPECT_EQ(G::Current().m_TextureQuality, 1);
   EXPECT_FALSE(G::Current().m_Shadow);
   EXPECT_EQ(engine::Shader::globalMaximumLOD(), 1400);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm enable on", "bgm play on", "sound on", "locale 9"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"locale 9"}));
+  EXPECT_TRUE(MusicOn() && SoundOn());
 }
 
 TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
@@ -150,7 +136,9 @@ TEST_F(GGameSettingTest, StoredSettingsComeBackAndAreAppliedOnTheNextStart) {
   EXPECT_EQ(G::GetLanguage(), DPLocale::EN_US);
   EXPECT_EQ(G::GetCountry(), DPCountry::Korea);
   // The stored language is kept, but the SDK is always told Korean at start.
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"dof off", "bgm play off", "bgm enable off", "sound on", "locale 9"}));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"locale 9"}));
+  EXPECT_FALSE(MusicOn());
+  EXPECT_TRUE(SoundOn());
   EXPECT_EQ(engine::Screen::width(), 1024);
   EXPECT_EQ(engine::Screen::height(), 576);
 }

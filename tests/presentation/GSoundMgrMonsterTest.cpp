@@ -7,6 +7,8 @@
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
+#include "presentation/GSoundPlayer.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPrefabTool.h"
 
@@ -87,6 +89,32 @@ TEST_F(GSoundMgrMonsterTest, SignalSoundsNeedATargetAndATemplate) {
   EXPECT_TRUE(m_console->Contains("soundObj is null"));
   mgr->SetEnable(false);
   EXPECT_EQ(Roar(SpawnMonster(2012)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GSoundMgrMonsterTest, SignalSoundsOfFieldUnitsAreHeardOnlyWhileTheGameCameraIsOn) {
+  presentationtest::InstallManagerTemplates();
+  GMonster* goblin = SpawnMonster(2011);
+  GGameCameraManager* camera = GGameCameraManager::Get();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(mgr->IsCanSignalPlay(goblin));
+  camera->SetEnableCamera(false, goblin->gameObject(), 0);
+  EXPECT_FALSE(mgr->IsCanSignalPlay(goblin));
+  EXPECT_TRUE(mgr->IsCanSignalPlay(nullptr));
+  // The signal cues ask through the sound player, which is the manager.
+  EXPECT_FALSE(GSoundPlayer::Get().IsCanSignalPlay(goblin));
+  camera->RestoreCameraStete(goblin->gameObject());
+  EXPECT_TRUE(GSoundPlayer::Get().IsCanSignalPlay(goblin));
+  auto played = GSoundPlayer::Get().PlaySignalSound(goblin, roar, false, 0.5f);
+  ASSERT_FALSE(played.IsNull());
+  EXPECT_FLOAT_EQ(played->volume, 0.5f);
+  EXPECT_EQ(mgr->m_MonsterPlayLimitList.count(2011), 1u);
+  GSoundPlayer::Get().Stop(played);
+  Step();
+  EXPECT_TRUE(mgr->m_MonsterPlayLimitList.empty());
 }
 
 }  // namespace

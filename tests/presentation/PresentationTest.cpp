@@ -46,6 +46,7 @@ void PresentationTest::SetUp() {
   RegisterPresentationComponentTypes();
   AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
   GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(avatar));
+  InstallManagerTemplates();
 }
 
 void PresentationTest::Put(const std::string& rel, const std::string& text) {

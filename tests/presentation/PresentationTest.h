@@ -9,6 +9,7 @@
 #include "core/GSeams.h"
 #include "engine/Math.h"
 #include "support/EngineTest.h"
+#include "support/GameCamera.h"
 
 namespace presentationtest {
 
@@ -26,6 +27,8 @@ class AvatarAt : public GLocalPlayerSeam {
 
 // A mono 16-bit wave file of `seconds` at 1000 Hz.
 std::string Wave(float seconds);
+
+using testsupport::InstallManagerTemplates;
 
 class PresentationTest : public testsupport::EngineTest {
  protected:

@@ -91,8 +91,10 @@ TEST_F(GMainModeMgrTest, TheFirstChangeOpensNoPageAndLaterOnesRunBehindOne) {
   // already current, then begins the new one; the page closes; the mode starts.
   stand.log.clear();
   stand.loading->autoOpen = false;
+  EXPECT_FALSE(stand.camera->IsChangeMode());
   ASSERT_TRUE(Modes().ChangeMode(eModeType::OpenField));
-  EXPECT_THAT(stand.log, ElementsAre("Camera.OnChangeModeStart", "Loading.Start"));
+  EXPECT_THAT(stand.log, ElementsAre("Loading.Start"));
+  EXPECT_TRUE(stand.camera->IsChangeMode());
   EXPECT_EQ(Modes().GetCurrentMode(), eModeType::Login);
   ASSERT_TRUE(stand.loading->OpenPage());
   EXPECT_TRUE(login->ended);
@@ -106,7 +108,7 @@ TEST_F(GMainModeMgrTest, TheFirstChangeOpensNoPageAndLaterOnesRunBehindOne) {
   ASSERT_TRUE(stand.loading->ClosePage());
   EXPECT_TRUE(Modes().IsModeChangeFinish());
   EXPECT_THAT(stand.log,
-              ElementsAre("Camera.OnChangeModeStart", "Loading.Start", "Login OnEnd", "Loading.EndProgressFinish",
+              ElementsAre("Loading.Start", "Login OnEnd", "Loading.EndProgressFinish",
                           "ManualMode.OpenField OnBegin", "Loading.End", "OpenField OnModeStart",
                           "Loading.ProgressBarReset"));
 }
@@ -181,8 +183,7 @@ TEST_F(GMainModeMgrTest, TheServersChangeDuringAChangeRunsWhenThatOneEnds) {
   field->FinishBegin();
   stand.loading->ClosePage();
   // The first change has finished and the kept one starts at once: OpenField again.
-  EXPECT_THAT(stand.log, ElementsAre("Loading.End", "OpenField OnModeStart",
-                                     "Loading.ProgressBarReset", "Camera.OnChangeModeStart", "Loading.Start"));
+  EXPECT_THAT(stand.log, ElementsAre("Loading.End", "OpenField OnModeStart", "Loading.ProgressBarReset", "Loading.Start"));
   EXPECT_FALSE(Modes().GetPendingServerMode().has_value());
   EXPECT_FALSE(Modes().IsModeChangeFinish());
   stand.loading->OpenPage();

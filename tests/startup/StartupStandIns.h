@@ -1,10 +1,10 @@
 #pragma once
 // Recording stand-ins for the subsystems the game modes and the launcher reach
-// through the seam ledger: each call is written as one line ("Camera.Reset",
+// through the seam ledger: each call is written as one line ("Stage.ClearDialogNpc",
 // "HUD.EndMode OpenField") into one shared log, in call order, so that a test
 // reads the sequence of a mode change or of a start-up step. Bind() binds all
-// of them; what they answer (the avatar, the active quest, the cinema lists)
-// is set on their fields.
+// of them and makes the real game camera; what they answer (the avatar, the
+// active quest, the cinema lists) is set on their fields.
 //
 // The loading page opens and closes by hand unless `autoOpen` is set: a test
 // sees the change wait for it, then calls OpenPage()/ClosePage().
@@ -17,10 +17,11 @@
 
 #include "core/GProgressPrint.h"
 #include "core/GSeams.h"
-#include "masterdata/types/Type_Socket.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GQuestData.h"
 #include "startup/eModeType.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "support/GameCamera.h"
 
 namespace startuptest {
 
@@ -65,34 +66,6 @@ struct LoadingPages : GLoadingSeam {
   bool pageUp = false;
   std::function<void()> pendingOpen, pendingClose;
   std::vector<float> progress;
-};
-
-struct Camera : GGameCameraSeam {
-  explicit Camera(Log* l) : log(l) {}
-  bool IsSafe() override { return true; }
-  void OnChangeModeStart() override { log->push_back("Camera.OnChangeModeStart"); }
-  void OnChangeModeEnd() override { log->push_back("Camera.OnChangeModeEnd"); }
-  void Reset() override { log->push_back("Camera.Reset"); }
-  void SetEnableCamera(bool on, engine::GameObject* setter, int order) override {
-    log->push_back(std::string("Camera.SetEnableCamera ") + (on ? "on " : "off ") +
-                   (setter ? setter->GetName() : std::string("none")) + " " + std::to_string(order));
-  }
-  void RestoreCameraStete(engine::GameObject* setter) override {
-    log->push_back("Camera.RestoreCameraStete " + (setter ? setter->GetName() : std::string("none")));
-  }
-  void SetManagerActive(bool active) override { log->push_back(std::string("Camera.SetManagerActive ") + (active ? "on" : "off")); }
-  void StartWatchingCamera(Type_Socket source, Type_Socket target, float speed, float distance) override {
-    log->push_back("Camera.StartWatchingCamera " + ToString(source) + " " + ToString(target) + " " +
-                   std::to_string(static_cast<int>(speed)) + " " + std::to_string(static_cast<int>(distance)));
-  }
-  void SetFieldCameraInfo(const DBC_Field*) override { log->push_back("Camera.SetFieldCameraInfo"); }
-  Log* log;
-};
-
-struct Effects : GEffectSeam {
-  explicit Effects(Log* l) : log(l) {}
-  void FontAnimationModeStart() override { log->push_back("Effects.FontAnimationModeStart"); }
-  Log* log;
 };
 
 struct World : GWorldObjectSeam {
@@ -244,8 +217,6 @@ struct SocialWindows : GSocialWindowsSeam {
 struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
-  std::shared_ptr<Camera> camera = std::make_shared<Camera>(&log);
-  std::shared_ptr<Effects> effects = std::make_shared<Effects>(&log);
   std::shared_ptr<World> world = std::make_shared<World>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>(&log);
   std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
@@ -257,11 +228,12 @@ struct StandIns {
   std::shared_ptr<Notices> notices = std::make_shared<Notices>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
   std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
+  // The real game camera, made by Bind().
+  GGameCameraManager* camera = nullptr;
 
   void Bind() {
     GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(loading));
-    GSeams::Bind(std::static_pointer_cast<GGameCameraSeam>(camera));
-    GSeams::Bind(std::static_pointer_cast<GEffectSeam>(effects));
+    camera = testsupport::MakeGameCamera();
     GSeams::Bind(std::static_pointer_cast<GWorldObjectSeam>(world));
     GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));

@@ -9,25 +9,10 @@
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
+#include "presentation/PresentationComponentTypes.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 namespace testsupport {
-
-void CameraRequests::SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order) {
-  ++calls;
-  RestoreCameraStete(Setter);
-  requests.push_back({Setter, isEnable, Order});
-}
-
-void CameraRequests::RestoreCameraStete(engine::GameObject* Setter) {
-  std::erase_if(requests, [&](const Request& r) { return r.setter == Setter; });
-}
-
-const CameraRequests::Request* CameraRequests::InForce() const {
-  const Request* best = nullptr;
-  for (const auto& r : requests)
-    if (!best || r.order <= best->order) best = &r;
-  return best;
-}
 
 void UITest::SetUp() {
   EngineTest::SetUp();
@@ -45,7 +30,8 @@ void UITest::SetUp() {
   }
   const fs::path fixtures = fs::path(TEST_FIXTURES_DIR) / "ui";
   if (fs::exists(fixtures)) fs::copy(fixtures, resources / "UI", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(camera));
+  RegisterPresentationComponentTypes();
+  ASSERT_NE(GGameCameraManager::Get(), nullptr);
   mgr = GUIMgr::Get();
   ASSERT_NE(mgr, nullptr);
 }

@@ -2,7 +2,8 @@
 // Fixture for the window framework: the window manager and the template pool
 // made from the client's own manager templates (data/Resources/Manager) and the
 // interface templates of data/Resources/UI and tests/fixtures/ui, loaded as
-// built-in resources; a recorder bound to the game-camera seam. The interface
+// built-in resources; the game camera made from its manager template, as at
+// the game's start. The interface
 // camera maps the 1280 x 720 screen one to one onto world units around the
 // origin, as in the manager's template.
 
@@ -13,27 +14,10 @@
 
 #include "core/GSeams.h"
 #include "support/EngineTest.h"
+#include "support/GameCamera.h"
 #include "ui/framework/GUIMgr.h"
 
 namespace testsupport {
-
-// The game camera's requests as the window manager makes them.
-class CameraRequests : public GGameCameraSeam {
- public:
-  struct Request {
-    engine::GameObject* setter;
-    bool enable;
-    int32_t order;
-  };
-  bool IsSafe() override { return true; }
-  void SetEnableCamera(bool isEnable, engine::GameObject* Setter, int32_t Order) override;
-  void RestoreCameraStete(engine::GameObject* Setter) override;
-  // The request in force: the lowest order, the latest among equal orders;
-  // nullopt-like {nullptr} when none is.
-  const Request* InForce() const;
-  std::vector<Request> requests;  // in force, in the order made
-  int calls = 0;
-};
 
 class UITest : public EngineTest {
  protected:
@@ -46,7 +30,7 @@ class UITest : public EngineTest {
   void Tap(engine::Vector2 world);
 
   GUIMgr* mgr = nullptr;
-  CameraRequests camera;
+  GameCameraView camera;
 };
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/devtools/GUIFieldTesterWindow.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GModeStartMgr.h"
@@ -37,10 +38,12 @@ void GFieldTester::Start() {
   if (group && group->Begin()) group->Play([this] { OnTaskComplete(); });
 }
 
-void GFieldTester::OnEnable() { GSeams::GameCamera().SetEnableCamera(true, gameObject(), 50); }
+void GFieldTester::OnEnable() {
+  if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->SetEnableCamera(true, gameObject(), 50);
+}
 
 void GFieldTester::OnDisable() {
-  GSeams::GameCamera().RestoreCameraStete(gameObject());
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->RestoreCameraStete(gameObject());
   IsFieldStartRun = false;
 }
 
@@ -51,7 +54,8 @@ void GFieldTester::Update() {
   m_LastUpdatePos = m_CameraPos;
   m_LastUpdateFov = m_CameraFov;
   m_LastCameraOffset = m_CameraOffset;
-  GSeams::GameCamera().SetFieldCameraInfo(m_CameraPos, m_CameraPos, m_CameraFov, m_CameraOffset);
+  if (GGameCameraManager* camera = GGameCameraManager::Get())
+    camera->SetFieldCameraInfo(m_CameraPos, m_CameraPos, m_CameraFov, m_CameraOffset);
 }
 
 void GFieldTester::OnTaskComplete() {
@@ -65,7 +69,8 @@ void GFieldTester::OnTaskComplete() {
   data->Head = 0;
   GObjectMgr* objects = GObjectMgr::Get();
   GAvatar* avatar = objects ? objects->CreateAvatar(data->ObjectId, data) : nullptr;
-  if (avatar) GSeams::GameCamera().ChangeTarget(avatar->gameObject(), 0.15f);
+  GGameCameraManager* camera = avatar ? GGameCameraManager::Get() : nullptr;
+  if (camera) camera->ChangeTarget(avatar, 0.15f);
   if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIFieldTesterWindow>();
   if (GSceneSettingMgr* settings = GSceneSettingMgr::Get()) settings->SetSceneEnvironment();
 }

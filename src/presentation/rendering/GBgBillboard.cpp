@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "startup/GMainModeMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GBgBillboard::Start() { rotate = transform()->eulerAngles(); }
 
@@ -14,13 +15,13 @@ void GBgBillboard::Update() {
     UpdateRotateY();
     return;
   }
-  if (m_IsApplyRotateY || GSeams::GameCamera().IsChangeMode()) return;
+  if (m_IsApplyRotateY || (GGameCameraManager::IsSafe() && GGameCameraManager::Get()->IsChangeMode())) return;
   UpdateRotateY();
   m_IsApplyRotateY = true;
 }
 
 void GBgBillboard::UpdateRotateY() {
-  engine::Camera* camera = GSeams::GameCamera().GetCamera();
+  engine::Camera* camera = GGameCameraManager::IsSafe() ? GGameCameraManager::Get()->GetCamera() : nullptr;
   if (!camera) return;
   rotate.y = camera->transform()->eulerAngles().y + 180;
   transform()->SetEulerAngles(rotate);

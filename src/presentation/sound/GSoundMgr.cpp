@@ -3,6 +3,7 @@
 #include "core/GLog.h"
 #include "engine/audio/AudioSource.h"
 #include "masterdata/types/Type_Monster.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/signals/GSignal_SoundData.h"
 #include "world/monsters/GMonster.h"
 
@@ -91,6 +92,11 @@ engine::AudioSource* GSoundMgr::MonsterSoundPlay(GObject* targetObj, const Templ
   if (!source) return nullptr;
   m_MonsterPlayLimitList[kind][monster->GetObjectID()].emplace_back(source->gameObject());
   return source;
+}
+
+bool GSoundMgr::IsCanSignalPlay(GObject* targetObj) {
+  if (engine::IsNullOrDestroying(targetObj) || targetObj->IsLobbyPlayer() || targetObj->IsUI3dCharacter()) return true;
+  return GGameCameraManager::IsSafe() && GGameCameraManager::Get()->IsEanbleCamera();
 }
 
 void GSoundMgr::Stop(engine::AudioSource* audioSource) {

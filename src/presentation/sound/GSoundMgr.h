@@ -57,11 +57,16 @@ class GSoundMgr : public GSingletoneByPrefabPool<GSoundMgr> {
   // goes through the monster limits.
   engine::AudioSource* PlaySignalSound(GObject* targetObj, const Template& sourceSoundObj, bool isLoop, float volume);
   engine::AudioSource* MonsterSoundPlay(GObject* targetObj, const Template& sourceSoundObj, bool isLoop, float volume);
+  // Whether the object's signal sounds are heard now: a missing object, a lobby
+  // player, an interface character, or anything while the game camera is on.
+  bool IsCanSignalPlay(GObject* targetObj);
 
   void Stop(engine::AudioSource* audioSource);
   void StopAll();
   void SetEnable(bool isEnable) { m_IsEnable = isEnable; }
   bool IsEnable() const { return m_IsEnable; }
+  // Two instances of each template of the pool's pre-load list.
+  using GPrefabPool::PreLoad;
   void PreLoad(const Template& sourceSoundObj, int preCreateCount);
   void PreLoad(const GSignal_SoundData& signal, int preCreateCount);
   // Destroys every pooled instance (the manager stays) and forgets the monster records.

@@ -12,6 +12,9 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "presentation/effects/GEffectMgr.h"
 
 namespace {
 engine::GameObject* ModeManagerObject() {
@@ -22,8 +25,7 @@ engine::GameObject* ModeManagerObject() {
 
 void GModeCharacterSelect::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
-  GGameCameraSeam& camera = GSeams::GameCamera();
-  if (camera.IsSafe()) camera.SetEnableCamera(false, ModeManagerObject(), 0);
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetEnableCamera(false, ModeManagerObject(), 0);
   GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
   if (!group) return;
   group->Begin();
@@ -64,7 +66,6 @@ void GModeCharacterSelect::OnEnd() {
   engine::QualitySettings::SetLodBias(m_OldLodBias);
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
   if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
-  GGameCameraSeam& camera = GSeams::GameCamera();
-  if (camera.IsSafe()) camera.RestoreCameraStete(ModeManagerObject());
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->RestoreCameraStete(ModeManagerObject());
   if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
 }

@@ -11,6 +11,7 @@
 #include "startup/GSceneSettingMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void GModeGameBase::OnBegin(const std::any&) {
   GSeams::WorldObjects().ClearSectors();
   if (GSeams::LocalPlayer().Exists()) GSeams::LocalPlayer().SetForceMoveStop(false);
   ReleaseUnusedAssets();
-  GSeams::GameCamera().OnChangeModeEnd();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->OnChangeModeEnd();
 }
 
 void GModeGameBase::OnEnd() {

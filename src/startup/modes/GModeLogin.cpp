@@ -11,6 +11,7 @@
 #include "startup/modes/GTask_Splash.h"
 #include "core/GSingletoneMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 bool GModeLogin::IsLogout(const std::any& customData) {
   if (const bool* flag = std::any_cast<bool>(&customData)) return *flag;
@@ -21,7 +22,7 @@ void GModeLogin::OnBegin(const std::any& customData) {
   ReleaseUnusedAssets();
   GTaskMgr* tasks = GTaskMgr::Get();
   if (IsLogout(customData)) {
-    GSeams::GameCamera().SetManagerActive(false);
+    if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->gameObject()->SetActive(false);
     if (GUserDataMgr* user = GUserDataMgr::Get()) user->SetCurrentField(0, 0);
     GTaskGroup* group = tasks ? tasks->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin()) : nullptr;
     if (!group) return;  // a group of that name still runs: the change waits
@@ -46,7 +47,7 @@ void GModeLogin::OnTaskLogout() {
   if (GUIMgr::IsSafe()) GSingletoneMgr::Get()->Remove(GUIMgr::Get());
   GSeams::UIFx().DestroyManager();
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->Close();
-  GSeams::GameCamera().Reset();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GMainModeMgr* modes = GMainModeMgr::Get()) modes->CleanupRes();
   if (KavraEngine* net = KavraEngine::Current()) net->Disconnect();
   GPreProcessCtrl::Get()->Change(ePreProcess::Login);
@@ -54,6 +55,6 @@ void GModeLogin::OnTaskLogout() {
 }
 
 void GModeLogin::OnEnd() {
-  GSeams::GameCamera().SetManagerActive(true);
+  if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->gameObject()->SetActive(true);
   if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
 }

@@ -25,10 +25,14 @@
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/effects/GFontAnimationMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
-  GSeams::Effects().FontAnimationModeStart();
+  if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
   GSeams::SocialWindows().ChatBalloonModeStart();
   GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
   if (!group) return;
@@ -133,7 +137,7 @@ void GModeOpenField::OnEnd() {
   avatar.MoveStop(true);
   avatar.SetPhaseStart(false);
   GSeams::Stage().ClearDialogNpc();
-  GSeams::GameCamera().Reset();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
   GSeams::Battle().RemoveAllTweeners();
   GSeams::Battle().RemoveAllProjectiles();

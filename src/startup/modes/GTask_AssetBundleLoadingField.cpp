@@ -10,6 +10,8 @@
 #include "masterdata/types/Type_Socket.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GSceneSettingMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "world/avatar/GAvatar.h"
 
 std::string GTask_AssetBundleLoadingField::DebugString() {
   return GFormat::Format("GTask_LoadingField(), LevelName={0}", m_FieldID);
@@ -51,12 +53,19 @@ engine::Routine GTask_AssetBundleLoadingField::_DoTask() {
   Report(0.7f);
   co_await LoadScene(kModeSceneBundle, modeScene, true);
   Report(0.9f);
-  GGameCameraSeam& camera = GSeams::GameCamera();
-  if (static_cast<Type_Camera>(field->CameraType) == Type_Camera::Watching)
-    camera.StartWatchingCamera(Type_Socket::WatchCamera, static_cast<Type_Socket>(field->WatchingTargetSocket),
-                               field->WatchingAngleSpeed, field->WatchingDistance);
-  else
-    camera.SetFieldCameraInfo(field);
+  if (GGameCameraManager* camera = GGameCameraManager::Get()) {
+    if (static_cast<Type_Camera>(field->CameraType) == Type_Camera::Watching) {
+      WatchCameraInfo info;
+      info.TargetObj = GAvatar::IsCreated() ? GAvatar::Get() : nullptr;
+      info.SourceSocket = Type_Socket::WatchCamera;
+      info.TargetSocket = static_cast<Type_Socket>(field->WatchingTargetSocket);
+      info.CameraAngleSpeed = field->WatchingAngleSpeed;
+      info.CameraDistance = field->WatchingDistance;
+      camera->StartWatchingCamera(info);
+    } else {
+      camera->SetFieldCameraInfo(field);
+    }
+  }
   Report(1.0f);
   co_await engine::NextFrame{};
 }

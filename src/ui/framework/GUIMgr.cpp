@@ -14,6 +14,7 @@
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void GUIMgr::OnCreateInstance() {
 }
 
 void GUIMgr::OnDestroyInstance() {
-  GSeams::GameCamera().RestoreCameraStete(gameObject());
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->RestoreCameraStete(gameObject());
   DestoryAllUI();
   if (GLocalizeMgr::IsSafe()) GLocalizeMgr::Get()->m_OnChangeLanguageWindows -= engine::Action::Bind(this, &GUIMgr::OnChangeLanguage);
   GSingletoneByComponent<GUIMgr>::OnDestroyInstance();
@@ -212,8 +213,7 @@ void GUIMgr::VisibilityPass(const GUIWindowBase* except) {
 }
 
 void GUIMgr::CameraRequest(bool coverMet) {
-  GGameCameraSeam& camera = GSeams::GameCamera();
-  if (camera.IsSafe()) camera.SetEnableCamera(!coverMet, gameObject(), kCameraOrder);
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetEnableCamera(!coverMet, gameObject(), kCameraOrder);
 }
 
 void GUIMgr::BlackPanelPass(const GUIWindowBase* except) {

@@ -12,6 +12,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 namespace {
 
@@ -255,11 +256,12 @@ void GUIWindowBase::SetWindowAlpha(float alpha) {
 
 void GUIWindowBase::OnEnable() {
   if (m_bCoverLowerWindows && m_bUseGameCamera)
-    GSeams::GameCamera().SetEnableCamera(true, gameObject(), kUseGameCameraOrder);
+    if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->SetEnableCamera(true, gameObject(), kUseGameCameraOrder);
 }
 
 void GUIWindowBase::OnDisable() {
-  if (m_bCoverLowerWindows && m_bUseGameCamera) GSeams::GameCamera().RestoreCameraStete(gameObject());
+  if (m_bCoverLowerWindows && m_bUseGameCamera && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->RestoreCameraStete(gameObject());
 }
 
 // -- touch blocker

@@ -21,6 +21,7 @@
 #include "world/monsters/states/GMonsterStateReactionStart.h"
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/signals/GSEvent_AniCamera.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 namespace {
 // The head-up widget kinds of the head-up manager.
@@ -94,14 +95,16 @@ void GMonster::Spawn() {
 
 void GMonster::OnSpawn() {
   GCharacter::OnSpawn();
-  if (GetMonsterType() != Type_Monster::Environment) GSeams::GameCamera().AddRangeCheckObject(this);
+  if (GetMonsterType() != Type_Monster::Environment && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->AddRangeCheckObject(this);
 }
 
 void GMonster::Despawn() {
   GCharacter::Despawn();
   if (!m_StateCtrl.IsEqualState(eMonsterState::Despawn)) m_StateCtrl.Change(eMonsterState::Despawn);
   RemoveHeadUpUI();
-  if (GetMonsterType() != Type_Monster::Environment) GSeams::GameCamera().RemoveRangeCheckObject(this);
+  if (GetMonsterType() != Type_Monster::Environment && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->RemoveRangeCheckObject(this);
 }
 
 bool GMonster::IsAlive() const {

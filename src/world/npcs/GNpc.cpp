@@ -12,13 +12,14 @@
 #include "startup/GPrefabTool.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
+#include "presentation/effects/GEmoticonEffectCtrl.h"
 
 namespace {
 // The head-up kinds of the head-up manager.
 constexpr int32_t kHeadupNpc = 2;
 }  // namespace
 
-GNpc::GNpc() : m_EmoticonCtrl(GSeams::Effects().NewEmoticonCtrl()) {}
+GNpc::GNpc() : m_EmoticonCtrl(std::make_unique<GEmoticonEffectCtrl>()) {}
 GNpc::~GNpc() = default;
 
 std::shared_ptr<GNpcData> GNpc::IndexToNpcData(int32_t tableId) {

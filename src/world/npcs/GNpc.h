@@ -18,7 +18,7 @@
 #include "world/objects/GCharacter.h"
 
 class DBC_Npc;
-class GEmoticonSeam;
+class GEmoticonEffectCtrl;
 class GNpcTriggerMenu;
 
 class GNpc : public GCharacter {
@@ -64,7 +64,7 @@ class GNpc : public GCharacter {
   Type_NPC GetNpcType() const;
   GNpcStateCtrl& GetStateCtrl() const { return m_StateCtrl; }
   GNpcTriggerMenu* GetTriggerMenu() const { return m_TriggerMenu.get(); }
-  GEmoticonSeam* GetEmoticonCtrl() const { return m_EmoticonCtrl.get(); }
+  GEmoticonEffectCtrl* GetEmoticonCtrl() const { return m_EmoticonCtrl.get(); }
   // The quest mark of the step (isShow false hides it) and the world map's
   // entry of this NPC.
   void ChangeQuestState(Type_QuestStep state, bool isShow);
@@ -76,7 +76,7 @@ class GNpc : public GCharacter {
 
  private:
   mutable GNpcStateCtrl m_StateCtrl;
-  std::unique_ptr<GEmoticonSeam> m_EmoticonCtrl;
+  std::unique_ptr<GEmoticonEffectCtrl> m_EmoticonCtrl;
   const DBC_Npc* m_tableInfo = nullptr;
   std::unique_ptr<GNpcTriggerMenu> m_TriggerMenu;
   int32_t m_QuestSeqId = 0;

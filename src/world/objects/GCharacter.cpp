@@ -8,6 +8,7 @@
 #include "presentation/signals/GSEvent_Shoot.h"
 #include "core/GFormat.h"
 #include "world/objects/GObjectResProxy.h"
+#include "presentation/effects/GFontAnimationMgr.h"
 
 GCharacter::GCharacter() : m_CrowdCtrl(GSeams::Battle().NewCrowdCtrl()) {}
 
@@ -63,7 +64,7 @@ void GCharacter::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const
   const std::string damage = GFormat::Format("{0}", damageInfo.packet.Damage);
   engine::GameObject* socket = GetSocketObj(Type_Socket::DamageFont);
   auto show = [&](Type_FontAnimation kind, const std::string& text) {
-    GSeams::Effects().ShowFontAnimation(static_cast<int32_t>(kind), this, socket, text);
+    if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->Show(kind, this, socket, text);
   };
   if (gflags::HasAny(flags, HitFlags::Immunity)) {
     show(Type_FontAnimation::Resist, damage);

@@ -1,6 +1,5 @@
 #include "world/objects/GCharacterRes.h"
 
-#include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -8,6 +7,9 @@
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObject.h"
 #include "world/objects/GObjectResProxy.h"
+#include "engine/anim/CameraPath.h"
+#include "presentation/camera/GCameraPathInfo.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 GCharacterRes::GCharacterRes() : m_MotionCtrl(std::make_unique<GMotionCtrl>()) {}
 GCharacterRes::~GCharacterRes() = default;
@@ -178,7 +180,13 @@ void GCharacterRes::OnTriggerEnter(engine::Collider* other) {
   if (!other || !IsAvatarOwnModel()) return;
   engine::GameObject* volume = other->gameObject();
   if (volume->CompareTag(GGameConst::CameraGroupTagName)) {
-    if (auto info = GSeams::GameCamera().StartPathCameraGroup(volume)) m_PathCameraModeInfo = std::move(info);
+    auto* path = volume->GetComponent<engine::CameraPath>();
+    auto* settings = volume->GetComponent<GCameraPathInfo>();
+    if (path && settings && GGameCameraManager::IsSafe()) {
+      const float blendTime = settings->GetBlendTime();
+      if (auto info = GGameCameraManager::Get()->StartCameraPath(path, settings->lookatOffset, blendTime))
+        m_PathCameraModeInfo = std::move(info);
+    }
     return;
   }
   if (volume->CompareTag(GGameConst::NpcTriggerTagName)) {
@@ -194,7 +202,9 @@ void GCharacterRes::OnTriggerExit(engine::Collider* other) {
     if (!m_PathCameraModeInfo) return;
     std::shared_ptr<GGameCameraModeInfo> info = std::move(m_PathCameraModeInfo);
     m_PathCameraModeInfo.reset();
-    GSeams::GameCamera().EndPathCameraGroup(volume, info);
+    auto* settings = volume->GetComponent<GCameraPathInfo>();
+    const float blendTime = settings ? settings->GetBlendTime() : 0.0f;
+    if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->EndCameraPath(info, blendTime);
     return;
   }
   if (volume->CompareTag(GGameConst::NpcTriggerTagName)) {

@@ -11,6 +11,7 @@
 #include "world/objects/GBagConvert.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
+#include "presentation/effects/GFontAnimationMgr.h"
 
 GUnit::GUnit()
     : m_SpellCtrl(GSeams::Battle().NewSpellCtrl()), m_AuraCtrl(GSeams::Battle().NewAuraCtrl()) {}
@@ -145,8 +146,8 @@ void GUnit::SpellCancel(int32_t spellID) { m_SpellCtrl->RecvSpellCancel(spellID)
 void GUnit::Heal(const NDHeal& data) {
   GObject* healer = GObjectMgr::Get()->Find(data.Attacker);
   if (!healer) return;
-  GSeams::Effects().ShowFontAnimation(static_cast<int32_t>(Type_FontAnimation::Heal), this,
-                                      GetSocketObj(Type_Socket::DamageFont), std::to_string(data.Heal));
+  if (GFontAnimationMgr* texts = GFontAnimationMgr::Get())
+    texts->Show(Type_FontAnimation::Heal, this, GetSocketObj(Type_Socket::DamageFont), std::to_string(data.Heal));
   if (const auto& effect = GBattleConst::Get()->m_HealEffect)
     GEffectMgr::Get()->Play(effect, GetSocketObj(Type_Socket::BuffPosition), engine::Vector3::zero(),
                             engine::Vector3::one() * GetScale(), false);

@@ -6,16 +6,17 @@
 
 #include <cmath>
 
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/devtools/GFieldTester.h"
 #include "presentation/devtools/GTestCharacterLight.h"
 #include "presentation/devtools/GUIEditorJoyStick.h"
 #include "presentation/rendering/GEnvironmentSetting.h"
+#include "support/GameCamera.h"
 #include "support/InstantModes.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
@@ -48,31 +49,19 @@ TEST(EditorJoyStickTest, TheStickIsNormalisedRoundedToOneDecimalMirroredAndSnapp
   EXPECT_EQ(GUIEditorJoyStick::StickMove({0, 0}), Vector2(0, 0));
 }
 
-class RecordingCamera : public GGameCameraSeam {
- public:
-  std::vector<std::string> calls;
-  void SetEnableCamera(bool isEnable, engine::GameObject*, int32_t order) override {
-    calls.push_back("SetEnableCamera " + std::to_string(isEnable) + " " + std::to_string(order));
-  }
-  void RestoreCameraStete(engine::GameObject*) override { calls.push_back("RestoreCameraStete"); }
-  void SetFieldCameraInfo(const engine::Vector3& minPos, const engine::Vector3&, float fov,
-                          const engine::Vector3&) override {
-    calls.push_back("SetFieldCameraInfo " + std::to_string(static_cast<int>(minPos.x)) + " " +
-                    std::to_string(static_cast<int>(fov)));
-  }
-};
-
 class DevToolsTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(m_camera));
+    m_camera = testsupport::MakeGameCamera();
+    ASSERT_NE(m_camera, nullptr);
   }
   void TearDown() override {
     GFieldTester::IsFieldStartRun = false;
     WorldTest::TearDown();
   }
-  RecordingCamera m_camera;
+  GGameCameraManager* m_camera = nullptr;
+  testsupport::GameCameraView m_view;
 };
 
 TEST_F(DevToolsTest, TheFieldTesterStartsOutsideAGameModeAndAppliesTheCameraOnItsFirstFrame) {
@@ -80,14 +69,23 @@ TEST_F(DevToolsTest, TheFieldTesterStartsOutsideAGameModeAndAppliesTheCameraOnIt
   Step();
   EXPECT_TRUE(GFieldTester::IsFieldStartRun);
   EXPECT_TRUE(tester->m_isStart);
+  // Enabled on its behalf (order 50); the field camera's values applied at once.
+  ASSERT_TRUE(m_view.RequestOf(tester->gameObject()).has_value());
+  EXPECT_TRUE(m_view.RequestOf(tester->gameObject())->enable);
+  EXPECT_EQ(m_view.RequestOf(tester->gameObject())->order, 50);
   Step();
+  GGameCameraModeHandle applied = m_camera->m_FieldCameraInfo;
+  ASSERT_NE(applied, nullptr);
+  EXPECT_FLOAT_EQ(m_camera->GetFov(), 60);
+  EXPECT_FLOAT_EQ(std::any_cast<const GGameCameraLookAtData&>(applied->m_CustomData).m_Min.x, 45);
+  Step();  // nothing changed: nothing applied
+  EXPECT_EQ(m_camera->m_FieldCameraInfo, applied);
   tester->m_CameraFov = 50;
   Step();
-  Step();  // nothing changed: nothing applied
-  EXPECT_EQ(m_camera.calls, (std::vector<std::string>{"SetEnableCamera 1 50", "SetFieldCameraInfo 45 60",
-                                                      "SetFieldCameraInfo 45 50"}));
+  EXPECT_NE(m_camera->m_FieldCameraInfo, applied);
+  EXPECT_FLOAT_EQ(m_camera->GetFov(), 50);
   tester->SetEnabled(false);
-  EXPECT_EQ(m_camera.calls.back(), "RestoreCameraStete");
+  EXPECT_FALSE(m_view.RequestOf(tester->gameObject()).has_value());
   EXPECT_FALSE(GFieldTester::IsFieldStartRun);
 }
 

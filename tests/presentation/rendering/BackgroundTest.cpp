@@ -13,10 +13,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/rendering/GBgBillboard.h"
 #include "presentation/rendering/GBgDistanceCull.h"
 #include "presentation/rendering/GBgShader.h"
 #include "support/EngineTest.h"
+#include "support/GameCamera.h"
 
 namespace {
 
@@ -99,24 +101,19 @@ TEST_F(BackgroundTest, CullDistancesGoToEveryCameraWithTheFixedLayersWrittenLast
   EXPECT_EQ(GBgDistanceCull::Get(), cull);
 }
 
-class OneCamera : public GGameCameraSeam {
- public:
-  engine::Camera* camera = nullptr;
-  engine::Camera* GetCamera() override { return camera; }
-};
-
 TEST_F(BackgroundTest, ABillboardOutsideAGameModeFacesTheGameCameraEveryFrame) {
-  OneCamera seam;
-  seam.camera = engine::GameObject::Create("GameCamera")->AddComponent<engine::Camera>();
-  GSeams::Bind(GSeams::Borrow<GGameCameraSeam>(seam));
+  GGameCameraManager* mgr = testsupport::MakeGameCamera();
+  ASSERT_NE(mgr, nullptr);
+  engine::Camera* camera = mgr->GetCamera();
+  mgr->SetUpdate(false);  // the camera stays where the test turns it
   auto* go = engine::GameObject::Create("Tree");
   go->transform()->SetEulerAngles({10, 0, 0});
   auto* board = go->AddComponent<GBgBillboard>();
-  seam.camera->transform()->SetEulerAngles({0, 30, 0});
+  camera->transform()->SetEulerAngles({0, 30, 0});
   Step();
   EXPECT_NEAR(go->transform()->eulerAngles().y, 210, 1e-3);
   EXPECT_NEAR(go->transform()->eulerAngles().x, 10, 1e-3);
-  seam.camera->transform()->SetEulerAngles({0, 90, 0});
+  camera->transform()->SetEulerAngles({0, 90, 0});
   Step();
   EXPECT_NEAR(go->transform()->eulerAngles().y, 270, 1e-3);
   EXPECT_FALSE(board->m_IsApplyRotateY);

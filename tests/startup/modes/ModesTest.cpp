@@ -115,7 +115,15 @@ TEST_F(ModesTest, AFieldLoadsItsMapAloneThenItsModeSceneAndSetsUpTheCamera) {
   EXPECT_THAT(parts, ElementsAre(0.0f, 0.7f, 0.9f, 1.0f, 1.0f, 1.0f));
   EXPECT_THAT(LoadedSceneNames(), ElementsAre("Cave_Deep", "BattleField"));
   EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Cave_Deep", "BattleField"));
-  EXPECT_THAT(stand.Only({"Camera."}), ElementsAre("Camera.StartWatchingCamera WatchCamera WatchCameraTarget 90 12"));
+  // The field's watching camera on the avatar's sockets.
+  ASSERT_FALSE(stand.camera->m_StateCtrl.m_ModeStack.empty());
+  const GGameCameraModeHandle& watching = stand.camera->m_StateCtrl.m_ModeStack.back();
+  ASSERT_EQ(watching->m_Mode, eGameCameraMode::Watching);
+  const auto& info = std::any_cast<const WatchCameraInfo&>(watching->m_CustomData);
+  EXPECT_EQ(info.SourceSocket, Type_Socket::WatchCamera);
+  EXPECT_EQ(info.TargetSocket, Type_Socket::WatchCameraTarget);
+  EXPECT_FLOAT_EQ(info.CameraAngleSpeed, 90);
+  EXPECT_FLOAT_EQ(info.CameraDistance, 12);
   EXPECT_EQ(GTask_AssetBundleLoadingField::SceneBundleName("Cave_Deep"), "cave_deep.map");
 
   // Field 0 (the lobby): the mode scene alone, in place of every scene, and the whole task at once.
@@ -238,14 +246,14 @@ TEST_F(ModesTest, TheLobbyShowsTheSelectWindowOnlyForAnAccountWithCharacters) {
   EXPECT_THAT(LoadedSceneNames(), ElementsAre("CharacterSelect"));
   EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("CharacterSelect"));
   EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 10.0f);
-  EXPECT_THAT(stand.Only({"Windows.", "Tutorial.PreLoadFrame", "Camera.SetEnableCamera"}),
-              ElementsAre("Camera.SetEnableCamera off GMainModeMgr 0", "Tutorial.PreLoadFrame InGameTutorial",
-                          "Windows.Show GUIWndCreateCharacter"));
+  EXPECT_THAT(stand.Only({"Windows.", "Tutorial.PreLoadFrame"}),
+              ElementsAre("Tutorial.PreLoadFrame InGameTutorial", "Windows.Show GUIWndCreateCharacter"));
+  EXPECT_FALSE(stand.camera->IsEanbleCamera());  // the mode manager's request, order 0
 
   // Back to the field and to the lobby with a character: the select window.
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 2.5f);
-  EXPECT_THAT(stand.Only({"Camera.RestoreCameraStete"}), ElementsAre("Camera.RestoreCameraStete GMainModeMgr"));
+  EXPECT_TRUE(stand.camera->IsEanbleCamera());  // the request withdrawn
   auto character = std::make_shared<PlayerDispData>();
   character->PlayerId = 11;
   GUserDataMgr::Get()->AddPlayerData(character);
@@ -350,9 +358,9 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   Enter(eModeType::OpenField);
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
-  EXPECT_EQ(stand.log, (Log{"Camera.OnChangeModeStart", "Loading.Start", "World.ClearSectors",
+  EXPECT_EQ(stand.log, (Log{"Loading.Start", "World.ClearSectors",
                             "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
-                            "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc", "Camera.Reset",
+                            "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc",
                             "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
                             "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.EndProgressFinish",
                             "Loading.End", "Loading.ProgressBarReset"}));

@@ -160,11 +160,19 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   for (const auto& f : m_game.Messages())
     if (f.opCode != Op(OperationCode::LOGIN_AUTH)) sent.push_back(ToString(static_cast<OperationCode>(f.opCode)) + " " + f.body);
   EXPECT_THAT(sent, ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9100}"));
-  EXPECT_THAT(stand.Only({"Loading.", "Camera.SetFieldCameraInfo", "Avatar.SetWait", "Avatar.OnModeChange", "Avatar.ShowShadow",
-                          "HUD.Show", "Tutorial.ModeIn"}),
-              ElementsAre("Loading.Start", "Loading.EndProgressFinish", "Camera.SetFieldCameraInfo",
-                          "Avatar.SetWaitCreatePacket", "Avatar.OnModeChange", "Avatar.ShowShadow on", "HUD.Show",
+  EXPECT_THAT(stand.Only({"Loading.", "Avatar.SetWait", "Avatar.OnModeChange", "Avatar.ShowShadow", "HUD.Show",
+                          "Tutorial.ModeIn"}),
+              ElementsAre("Loading.Start", "Loading.EndProgressFinish", "Avatar.SetWaitCreatePacket", "Avatar.OnModeChange", "Avatar.ShowShadow on", "HUD.Show",
                           "Loading.End", "Tutorial.ModeIn GModeOpenField", "Loading.ProgressBarReset"));
+  // The field's look-at limits on top of the camera's mode stack.
+  const DBC_Field* row = DBC_Field::GetById(9100);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(stand.camera->m_FieldCameraInfo, nullptr);
+  EXPECT_EQ(stand.camera->m_StateCtrl.m_ModeStack.back(), stand.camera->m_FieldCameraInfo);
+  const auto& lookAt = std::any_cast<const GGameCameraLookAtData&>(stand.camera->m_FieldCameraInfo->m_CustomData);
+  EXPECT_EQ(lookAt.m_Min, (engine::Vector3{row->LookAtAngleXMin, row->LookAtAngleYMin, row->LookAtDistanceMin}));
+  EXPECT_EQ(lookAt.m_Max, (engine::Vector3{row->LookAtAngleXMax, row->LookAtAngleYMax, row->LookAtDistanceMax}));
+  EXPECT_FLOAT_EQ(stand.camera->GetFov(), row->LookAtFov);
   // The begin's bar went from the map (0.7) through the mode scene (0.9) to full.
   EXPECT_GT(stand.loading->progress.size(), 3u);
   EXPECT_FLOAT_EQ(stand.loading->progress.back(), 0.8f);

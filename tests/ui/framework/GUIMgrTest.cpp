@@ -161,9 +161,10 @@ TEST_F(GUIMgrTest, ACoveringWindowHidesAllButThreeDWindowsBehindItAndTurnsTheCam
   auto* bottom = Shown<Win<0>>();
   auto* model = Shown<Win<1>>();
   auto* middle = Shown<Win<2>>();
-  ASSERT_NE(camera.InForce(), nullptr);
-  EXPECT_TRUE(camera.InForce()->enable);
-  EXPECT_EQ(camera.InForce()->order, 100);
+  ASSERT_TRUE(camera.RequestOf(mgr->gameObject()));
+  EXPECT_TRUE(camera.RequestOf(mgr->gameObject())->enable);
+  EXPECT_EQ(camera.RequestOf(mgr->gameObject())->order, 100);
+  EXPECT_TRUE(camera.IsOn());
   auto* cover = Shown<Win<3>>();
   auto* front = Shown<Win<4>>();
   auto active = [](GUIWindowBase* w) { return w->gameObject()->activeSelf(); };
@@ -172,13 +173,14 @@ TEST_F(GUIMgrTest, ACoveringWindowHidesAllButThreeDWindowsBehindItAndTurnsTheCam
   EXPECT_FALSE(active(middle));
   EXPECT_TRUE(active(cover));
   EXPECT_TRUE(active(front));
-  EXPECT_FALSE(camera.InForce()->enable);
+  EXPECT_FALSE(camera.RequestOf(mgr->gameObject())->enable);
+  EXPECT_FALSE(camera.IsOn());
   EXPECT_NE(cover->GetComponent<engine::WidgetCollider>(), nullptr);  // a covering window catches touches
 
   mgr->CloseUI(cover, false);
   EXPECT_TRUE(active(bottom));
   EXPECT_TRUE(active(middle));
-  EXPECT_TRUE(camera.InForce()->enable);
+  EXPECT_TRUE(camera.IsOn());
 }
 
 TEST_F(GUIMgrTest, ACoveringWindowThatUsesTheGameCameraKeepsItOnWhileActive) {
@@ -187,12 +189,14 @@ TEST_F(GUIMgrTest, ACoveringWindowThatUsesTheGameCameraKeepsItOnWhileActive) {
     w.m_bUseGameCamera = true;
   };
   auto* w = Shown<Win<0>>();
-  ASSERT_NE(camera.InForce(), nullptr);
-  EXPECT_TRUE(camera.InForce()->enable);
-  EXPECT_EQ(camera.InForce()->order, 50);
-  EXPECT_EQ(camera.InForce()->setter, w->gameObject());
+  ASSERT_TRUE(camera.RequestOf(w->gameObject()));
+  EXPECT_TRUE(camera.RequestOf(w->gameObject())->enable);
+  EXPECT_EQ(camera.RequestOf(w->gameObject())->order, 50);
+  EXPECT_FALSE(camera.RequestOf(mgr->gameObject())->enable);  // the window manager's 100 says off
+  EXPECT_TRUE(camera.IsOn());                                  // the window's 50 decides
   mgr->CloseUI(w, false);
-  EXPECT_FALSE(camera.InForce()->setter == w->gameObject());  // withdrawn when deactivated
+  EXPECT_FALSE(camera.RequestOf(w->gameObject()));  // withdrawn when deactivated
+  EXPECT_TRUE(camera.IsOn());
 }
 
 TEST_F(GUIMgrTest, TheFrontMostBlackPanelDimsAndClosingItMovesTheDimming) {
@@ -254,7 +258,7 @@ TEST_F(GUIMgrTest, CloseAllUIOfTheTopLayerSparesTheLayersAboveAndLeavesTheCamera
   auto* top = Shown<Win<1>>();
   auto* tutorial = Shown<Win<2>>();
   auto* topMost = Shown<Win<3>>();
-  const int calls = camera.calls;
+  EXPECT_FALSE(camera.IsOn());
   g_log.clear();
   mgr->CloseAllUI(eZLayer::eTop);
   EXPECT_TRUE(mgr->IsClosed(bottom));
@@ -262,7 +266,7 @@ TEST_F(GUIMgrTest, CloseAllUIOfTheTopLayerSparesTheLayersAboveAndLeavesTheCamera
   EXPECT_FALSE(mgr->IsClosed(tutorial));
   EXPECT_FALSE(mgr->IsClosed(topMost));
   EXPECT_TRUE(mgr->LayerWindows(eZLayer::eTop).empty());
-  EXPECT_EQ(camera.calls, calls);
+  EXPECT_FALSE(camera.IsOn());  // the request is not computed again
   EXPECT_EQ(g_log, (std::vector<std::string>{Name(1) + ".onClose", Name(0) + ".onClose"}));
   EXPECT_EQ(mgr->GetUI<Win<0>>(), bottom);  // still registered
 }

@@ -7,6 +7,7 @@
 #include "core/GUtil_Random.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/monsters/GMonster.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GMonsterStateDead::OnBegin(const std::any& customData) {
   GMonster* monster = GetMonster();
@@ -18,7 +19,8 @@ void GMonsterStateDead::OnBegin(const std::any& customData) {
   monster->GetAuraCtrl()->Clear();
   m_BurnTimer.Start(kBurnDelay);
   const Type_Monster type = monster->GetMonsterType();
-  if (type == Type_Monster::Escort || type == Type_Monster::Defense) GSeams::GameCamera().ChangeTarget(monster->gameObject(), 1.0f);
+  if ((type == Type_Monster::Escort || type == Type_Monster::Defense) && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->ChangeTarget(monster, 1.0f);
   if (type != Type_Monster::Defense && type != Type_Monster::Object && attacker)
     DeathMotion(attacker, motionType);
   else

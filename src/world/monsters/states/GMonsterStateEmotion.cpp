@@ -1,7 +1,7 @@
 #include "world/monsters/states/GMonsterStateEmotion.h"
 
-#include "core/GSeams.h"
 #include "world/monsters/GMonster.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GMonsterStateEmotion::OnBegin(const std::any& customData) {
   GMonster* monster = GetMonster();
@@ -10,7 +10,7 @@ void GMonsterStateEmotion::OnBegin(const std::any& customData) {
   m_IsUseCameraAni = false;
   if (const auto* d = std::any_cast<Data>(&customData)) std::tie(m_EmotionAnimName, m_IsUseCameraAni, isLoop) = *d;
   ChangeMotion(m_EmotionAnimName, isLoop, [this](bool /*isSkip*/) { GetMonster()->Stand(); });
-  if (m_IsUseCameraAni)
-    GSeams::GameCamera().StartCameraAnimation(monster, monster->GetSocketObj(Type_Socket::AnimCamera));
+  if (m_IsUseCameraAni && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->StartCameraAnimation(monster, monster->GetSocketObj(Type_Socket::AnimCamera));
   ReportBegin();
 }

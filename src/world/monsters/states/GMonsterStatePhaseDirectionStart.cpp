@@ -1,8 +1,8 @@
 #include "world/monsters/states/GMonsterStatePhaseDirectionStart.h"
 
-#include "core/GSeams.h"
 #include "engine/render/Shader.h"
 #include "world/monsters/GMonster.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GMonsterStatePhaseDirectionStart::OnBegin(const std::any& customData) {
   m_OnComplete = nullptr;
@@ -20,7 +20,8 @@ void GMonsterStatePhaseDirectionStart::Update() {
 }
 
 void GMonsterStatePhaseDirectionStart::AnimationCameraStart(engine::GameObject* cameraNode) {
-  m_AnimationCameraInfo = GSeams::GameCamera().StartCameraAnimation(GetMonster(), cameraNode);
+  if (GGameCameraManager::IsSafe())
+    m_AnimationCameraInfo = GGameCameraManager::Get()->StartCameraAnimation(GetMonster(), cameraNode);
 }
 
 void GMonsterStatePhaseDirectionStart::AnimationCameraEnd(float /*fadeTime*/) { Complete(); }
@@ -33,7 +34,8 @@ void GMonsterStatePhaseDirectionStart::Complete() {
 
 void GMonsterStatePhaseDirectionStart::OnEnd() {
   engine::Shader::SetGlobalFloat("_LowCalcMaxDistance", m_DefaultFogAloowDistance);
-  if (m_AnimationCameraInfo) GSeams::GameCamera().EndCameraAnimation(m_AnimationCameraInfo);
+  if (m_AnimationCameraInfo && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->EndCameraAnimation(m_AnimationCameraInfo);
   m_AnimationCameraInfo.reset();
   m_CompleteOnStep = false;
   Complete();

@@ -1,17 +1,17 @@
 #include "world/players/states/GPlayerStateDead.h"
 
-#include "core/GSeams.h"
 #include "world/players/GPlayer.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GPlayerStateDead::OnBegin(const std::any& /*customData*/) {
   GPlayer* player = GetPlayer();
   player->SetAnimationPause(false);
   ChangeMotion(eAnim::Battle_StandDeath, false, [](bool /*isSkip*/) {});
-  if (player->IsAvatar()) GSeams::GameCamera().StartGrayScale(kGrayScaleFade);
+  if (player->IsAvatar() && GGameCameraManager::IsSafe()) GGameCameraManager::Get()->StartGrayScale(kGrayScaleFade);
   ReportBegin();
 }
 
 void GPlayerStateDead::OnEnd() {
-  if (GetPlayer()->IsAvatar()) GSeams::GameCamera().EndGrayScale(kGrayScaleFade);
+  if (GetPlayer()->IsAvatar() && GGameCameraManager::IsSafe()) GGameCameraManager::Get()->EndGrayScale(kGrayScaleFade);
   ReportEnd();
 }

@@ -1,8 +1,14 @@
 #include "world/players/states/GPlayerStateEmotion.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "world/players/GPlayer.h"
+#include "presentation/camera/GGameCameraManager.h"
+
+namespace {
+bool IsCameraAnimationMode() {
+  return GGameCameraManager::IsSafe() && GGameCameraManager::Get()->IsCameraAnimationMode();
+}
+}  // namespace
 
 void GPlayerStateEmotion::OnBegin(const std::any& customData) {
   GPlayer* player = GetPlayer();
@@ -16,23 +22,25 @@ void GPlayerStateEmotion::OnBegin(const std::any& customData) {
   bool isLoop = false;
   std::tie(m_EmotionAnimName, m_IsUseCameraAni, isLoop) = *data;
   ChangeMotion(m_EmotionAnimName, isLoop, [this](bool /*isSkip*/) {
-    if (GSeams::GameCamera().IsCameraAnimationMode() && m_AnimationCameraInfo) EndCamera();
+    if (IsCameraAnimationMode() && m_AnimationCameraInfo) EndCamera();
     GetPlayer()->Stand();
   });
   if (m_IsUseCameraAni) {
     EndCamera();
-    m_AnimationCameraInfo =
-        GSeams::GameCamera().StartCameraAnimation(player, player->GetSocketObj(Type_Socket::AnimCamera));
+    if (GGameCameraManager::IsSafe())
+      m_AnimationCameraInfo =
+          GGameCameraManager::Get()->StartCameraAnimation(player, player->GetSocketObj(Type_Socket::AnimCamera));
   }
   ReportBegin();
 }
 
 void GPlayerStateEmotion::EndCamera() {
-  if (m_AnimationCameraInfo) GSeams::GameCamera().EndCameraAnimation(m_AnimationCameraInfo);
+  if (m_AnimationCameraInfo && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->EndCameraAnimation(m_AnimationCameraInfo);
   m_AnimationCameraInfo.reset();
 }
 
 void GPlayerStateEmotion::OnEnd() {
-  if (GSeams::GameCamera().IsCameraAnimationMode() && m_AnimationCameraInfo) EndCamera();
+  if (IsCameraAnimationMode() && m_AnimationCameraInfo) EndCamera();
   ReportEnd();
 }

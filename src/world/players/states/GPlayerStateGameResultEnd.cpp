@@ -1,7 +1,7 @@
 #include "world/players/states/GPlayerStateGameResultEnd.h"
 
-#include "core/GSeams.h"
 #include "world/players/GPlayer.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GPlayerStateGameResultEnd::OnBegin(const std::any& customData) {
   ReportBegin();
@@ -11,7 +11,8 @@ void GPlayerStateGameResultEnd::OnBegin(const std::any& customData) {
 
 void GPlayerStateGameResultEnd::OnEnd() {
   if (GetPlayer()->IsAvatar()) {
-    if (m_AnimationCameraInfo) GSeams::GameCamera().EndCameraAnimation(m_AnimationCameraInfo);
+    if (m_AnimationCameraInfo && GGameCameraManager::IsSafe())
+      GGameCameraManager::Get()->EndCameraAnimation(m_AnimationCameraInfo);
     m_AnimationCameraInfo.reset();
   }
   ReportEnd();

@@ -1,10 +1,10 @@
 #include "world/players/states/GPlayerStateGameResultStart.h"
 
-#include "core/GSeams.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GOtherPlayer.h"
 #include "world/players/states/GPlayerStateCtrl.h"
 #include "world/players/GPlayer.h"
+#include "presentation/camera/GGameCameraManager.h"
 
 void GPlayerStateGameResultStart::OnBegin(const std::any& customData) {
   GPlayer* player = GetPlayer();
@@ -17,9 +17,11 @@ void GPlayerStateGameResultStart::OnBegin(const std::any& customData) {
     GetPlayer()->GetStateCtrl().Change(ePlayerState::GameResultEnd, info);
   });
   if (player->IsAvatar()) {
-    if (m_AnimationCameraInfo) GSeams::GameCamera().EndCameraAnimation(m_AnimationCameraInfo);
-    m_AnimationCameraInfo =
-        GSeams::GameCamera().StartCameraAnimation(player, player->GetSocketObj(Type_Socket::AnimCamera));
+    if (GGameCameraManager::IsSafe()) {
+      GGameCameraManager* camera = GGameCameraManager::Get();
+      if (m_AnimationCameraInfo) camera->EndCameraAnimation(m_AnimationCameraInfo);
+      m_AnimationCameraInfo = camera->StartCameraAnimation(player, player->GetSocketObj(Type_Socket::AnimCamera));
+    }
     GObjectMgr* objects = GObjectMgr::Get();
     for (GObject* enemy : objects->GetEnemys<GObject>(player)) enemy->SetVisible(false);
     for (GOtherPlayer* other : objects->FindOtherPlayers()) other->SetVisible(false);

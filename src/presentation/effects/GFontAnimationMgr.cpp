@@ -1,0 +1,32 @@
+#include "presentation/effects/GFontAnimationMgr.h"
+
+#include "core/GSeams.h"
+#include "world/objects/GObject.h"
+
+void GFontAnimationMgr::OnCreateInstance() { GSeams::HudWindows().LoadFontAnimationWindow(); }
+
+void GFontAnimationMgr::ModeStart() { GSeams::HudWindows().ShowFontAnimationWindow(); }
+
+void GFontAnimationMgr::Show(Type_FontAnimation type, GObject* TargetUnit, engine::GameObject* TargetSoket,
+                             const std::string& value) {
+  if (engine::IsNullOrDestroying(TargetUnit)) return;
+  const uint64_t unit = TargetUnit->GetObjectID();
+  Texts& texts = m_mapDamageFontContainer[unit];
+  if (auto it = texts.find(type); it != texts.end()) {
+    // Closing tells this manager (RemoveDamageFont) and recycles the text.
+    if (engine::GameObject* old = it->second.Get()) GSeams::CommonWidgets().CloseAnimation(old);
+  }
+  engine::GameObject* text =
+      GSeams::HudWindows().ShowFontAnimation(static_cast<int32_t>(type), TargetUnit, TargetSoket, value);
+  m_mapDamageFontContainer[unit][type].Reset(text);
+}
+
+void GFontAnimationMgr::RemoveDamageFont(engine::GameObject* go) {
+  uint64_t unit = 0;
+  int32_t kind = 0;
+  if (!go || !GSeams::HudWindows().GetFontAnimationOwner(go, unit, kind)) return;
+  auto texts = m_mapDamageFontContainer.find(unit);
+  if (texts == m_mapDamageFontContainer.end()) return;
+  auto it = texts->second.find(static_cast<Type_FontAnimation>(kind));
+  if (it != texts->second.end() && it->second.Raw() == go) texts->second.erase(it);
+}
