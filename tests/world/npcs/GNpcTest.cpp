@@ -23,6 +23,7 @@
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
+#include "world/players/GSimplePlayerCreator.h"
 
 namespace {
 
@@ -213,6 +214,20 @@ TEST_F(GNpcTest, TheFindMarkerIsReplacedNotPiledUp) {
   find.End();
   EXPECT_EQ(find.GetEffect(), nullptr);
   EXPECT_EQ(find.GetTarget(), nullptr);
+}
+
+TEST_F(GNpcTest, ASimpleNpcLivesOutsideTheRegistryAndAFailedOneLeavesNothing) {
+  GNpc* gate = GSimplePlayerCreator::Get()->CreateSimpleNpc(60002);
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(GObjectMgr::Get()->Find(gate->GetObjectID()), nullptr);
+  EXPECT_EQ(gate->GetStateCtrl().GetCurrentStateType(), eNpcState::Spawn);
+  EXPECT_EQ(gate->gameObject()->GetName().rfind("Npc_Gate_60002_", 0), 0u);
+
+  m_console->Clear();
+  EXPECT_EQ(GSimplePlayerCreator::Get()->CreateSimpleNpc(99999), nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Npc not find 99999"));
+  Step();
+  EXPECT_EQ(engine::GameObject::FindObjectsOfType<GNpc>(true).size(), 1u);
 }
 
 }  // namespace
