@@ -22,6 +22,9 @@ const char* AppOptionsUsage() {
          "  --account-demo        show the account SDK's demo screen instead of the game\n"
          "  --press CAPTION       press that button of the demo screen and print its text (repeatable)\n"
          "  --tap FRAME:X,Y       touch the screen pixel (X, Y) in that frame and lift the next (repeatable)\n"
+         "  --patch-url URL       the patch server's root (default: http://127.0.0.1/resource/live)\n"
+         "  --login-url URL       the web login's base address (default: http://127.0.0.1/api/auth)\n"
+         "  --script FILE         play a touch script and print the road step by step (app/TouchScript.h)\n"
          "  --help\n";
 }
 
@@ -126,14 +129,22 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
         return false;
       }
       o.taps.push_back(tap);
+    } else if (a == "--patch-url" || a == "--login-url") {
+      if (!value(v)) return false;
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+        error = std::string(a) + " needs an http:// or https:// address";
+        return false;
+      }
+      std::string url(v);
+      while (!url.empty() && url.back() == '/') url.pop_back();
+      (a == "--patch-url" ? o.patchUrl : o.loginUrl) = url;
+    } else if (a == "--script") {
+      if (!value(v)) return false;
+      o.script = std::string(v);
     } else {
       error = "unknown option " + std::string(a);
       return false;
     }
-  }
-  if (!o.demoPresses.empty() && !o.accountDemo) {
-    error = "--press needs --account-demo";
-    return false;
   }
   if (!o.demoPresses.empty() && !o.accountDemo) {
     error = "--press needs --account-demo";

@@ -37,6 +37,14 @@ struct AppOptions {
     float x = 0, y = 0;
   };
   std::vector<Tap> taps;
+  // The servers: the patch server's root ("http://host:port/resource/live") and
+  // the web login's base address ("http://host:port/api/auth"); empty keeps
+  // the built-in ones.
+  std::string patchUrl;
+  std::string loginUrl;
+  // A touch script (app/TouchScript.h) to play; the run ends when it ends,
+  // with the summary line, unless --frames is given.
+  std::string script;
 };
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& out, std::string& error);

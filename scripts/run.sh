@@ -1,8 +1,111 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and runs it. Extra arguments go to the client.
+# Installs what is missing, builds the client and runs it.
+#
+# With no arguments (or only the road options below) it plays the road from
+# launch to walking in the field: it starts the three stand-in servers on free
+# loopback ports (patch server over the packed sample content, web login, game
+# server), runs the client against them with the account plugin stand-in
+# signed in, plays a touch script and prints every step. A second run keeps
+# the downloaded bundles and the game server's world (build/road/).
+#
+#   --script FILE      another touch script (default: scripts/road/field.touch)
+#   --patch-url URL    use that patch server instead of the stand-in
+#   --login-url URL    use that web login (and its game server) instead of the stand-ins
+#   --realtime         pace the frames by the wall clock
+#   --keep-running     keep the stand-ins running after the client ends (Ctrl-C stops them)
+#   --fresh            start with no downloaded files and an empty world
+#
+# Any other argument runs the client alone with the arguments as given
+# (`bash scripts/run.sh --help` lists the client's options).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh --target client_app
 BUILD_DIR="${BUILD_DIR:-build}"
-exec "$BUILD_DIR/app/client" "$@"
+
+road=1
+for a in "$@"; do
+  case "$a" in
+    --script|--patch-url|--login-url|--realtime|--keep-running|--fresh) ;;
+    -*) road=0 ;;
+  esac
+done
+
+bash scripts/install-deps.sh
+if [ "$road" = 0 ]; then
+  bash scripts/build.sh --target client_app
+  exec "$BUILD_DIR/app/client" "$@"
+fi
+
+script=scripts/road/field.touch
+patch_url=""
+login_url=""
+keep=0
+fresh=0
+client_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --script) script="$2"; shift 2 ;;
+    --patch-url) patch_url="$2"; shift 2 ;;
+    --login-url) login_url="$2"; shift 2 ;;
+    --realtime) client_args+=(--realtime); shift ;;
+    --keep-running) keep=1; shift ;;
+    --fresh) fresh=1; shift ;;
+    *) echo "run.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/build.sh --target client_app standin_patch_server standin_weblogin_server standin_game_server sample_content
+road_dir="$BUILD_DIR/road"
+[ "$fresh" = 1 ] && rm -rf "$road_dir"
+mkdir -p "$road_dir"
+logs="$(mktemp -d)"
+pids=()
+stop() {
+  for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$logs"
+}
+trap stop EXIT
+
+# Starts a stand-in in the background and waits for its first line
+# ("name: address"), which it leaves in $line.
+line=""
+start() {
+  local name="$1"; shift
+  "$@" > "$logs/$name.out" 2> "$logs/$name.err" &
+  local pid=$!
+  pids+=("$pid")
+  for _ in $(seq 1 100); do
+    if [ -s "$logs/$name.out" ]; then line="$(head -n 1 "$logs/$name.out")"; echo "$line"; return 0; fi
+    if ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.05
+  done
+  echo "run.sh: the $name stand-in did not start:" >&2
+  cat "$logs/$name.err" >&2
+  exit 1
+}
+
+tools="$BUILD_DIR/tools/standins"
+if [ -z "$login_url" ]; then
+  start game "$tools/standin_game_server" --state "$road_dir/world.json" --quiet
+  game_port="${line##* }"
+  start weblogin "$tools/standin_weblogin_server" --game-port "$game_port"
+  login_url="${line#web login: }"
+fi
+if [ -z "$patch_url" ]; then
+  start patch "$tools/standin_patch_server" --folder "$BUILD_DIR/patchsite"
+  patch_url="${line#patch server: }"
+fi
+
+set +e
+"$BUILD_DIR/app/client" --data-dir "$PWD/data" --persistent-dir "$road_dir/userdata" \
+  --patch-url "$patch_url" --login-url "$login_url" \
+  --account-config scripts/road/account.json --script "$script" "${client_args[@]}"
+code=$?
+set -e
+if [ "$keep" = 1 ]; then
+  echo "run.sh: the stand-ins keep running (patch $patch_url, web login $login_url); Ctrl-C stops them"
+  trap - EXIT
+  trap 'stop; exit "$code"' INT TERM
+  while true; do sleep 3600; done
+fi
+exit "$code"

@@ -1,0 +1,158 @@
+#include "app/RoadReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "engine/Console.h"
+#include "engine/GameObject.h"
+#include "engine/NativeDialog.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GPreProcessCtrl.h"
+
+namespace {
+
+// "(x, y, z)" with one decimal.
+std::string Place(const engine::Vector3& p) {
+  char buf[96];
+  std::snprintf(buf, sizeof(buf), "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+  return buf;
+}
+
+// The labels' texts under a window, in hierarchy order, without those of
+// nested windows' own panels being counted twice.
+std::string Texts(engine::GameObject* window) {
+  std::string out;
+  for (engine::Label* label : window->GetComponentsInChildren<engine::Label>()) {
+    if (label->text().empty()) continue;
+    if (!out.empty()) out += " | ";
+    out += label->text();
+  }
+  return out;
+}
+
+}  // namespace
+
+RoadReport::RoadReport(Print print) : m_print(std::move(print)) {
+  if (GLog* log = GLog::Get()) {
+    log->SetEnable(true);
+    log->AddType(eGLog::Network);
+  }
+  m_sink = engine::Console::AddSink([this](engine::LogLevel, std::string_view text) { OnLogLine(std::string(text)); });
+}
+
+RoadReport::~RoadReport() { engine::Console::RemoveSink(m_sink); }
+
+void RoadReport::OnLogLine(const std::string& text) {
+  // The network log names every request sent and every message received.
+  for (const char* key : {"Protocol Send Op:", "Protocol Recv Op:"}) {
+    size_t at = text.find(key);
+    if (at == std::string::npos) continue;
+    const bool send = key[9] == 'S';
+    std::string op = text.substr(at + std::char_traits<char>::length(key));
+    while (!op.empty() && (op.back() == '\n' || op.back() == ' ')) op.pop_back();
+    (send ? m_requests : m_replies) += 1;
+    m_print(std::string(send ? "  request  -> " : "  reply    <- ") + op);
+    return;
+  }
+}
+
+void RoadReport::AfterFrame(int frame) {
+  m_frame = frame;
+  if (GPreProcessCtrl::IsSafe()) {
+    const std::string state = ToString(GPreProcessCtrl::Get()->GetStateType());
+    if (state != m_preProcess && state != "None") {
+      m_preProcess = state;
+      m_print("pre-game: " + state);
+    }
+  }
+  if (GMainModeMgr::IsSafe()) {
+    GMainModeMgr* modes = GMainModeMgr::Get();
+    const std::string mode = ToString(modes->GetCurrentMode());
+    if (mode != m_mode && modes->IsModeChangeFinish()) {
+      m_mode = mode;
+      m_print("mode: " + mode);
+    }
+  }
+  engine::NativeDialogRecord top;
+  const std::string alert = engine::NativeDialog::Top(top) ? top.title + " / " + top.text : std::string();
+  if (alert != m_alert) {
+    m_alert = alert;
+    if (!alert.empty()) m_print("alert: " + alert);
+  }
+  PollWindows();
+  PollDownloads();
+  PollAvatar();
+}
+
+void RoadReport::PollWindows() {
+  std::map<std::string, std::string> now;
+  for (engine::Panel* panel : engine::GameObject::FindObjectsOfType<engine::Panel>()) {
+    engine::GameObject* go = panel->gameObject();
+    // A window is a panel that no other panel holds.
+    const engine::Transform* parent = go->transform()->parent();
+    if (parent && parent->gameObject()->GetComponentInParent<engine::Panel>()) continue;
+    now[go->GetName()] = Texts(go);
+  }
+  for (const auto& [name, texts] : m_windows)
+    if (!now.count(name)) m_print("window closed: " + name);
+  for (const auto& [name, texts] : now) {
+    auto it = m_windows.find(name);
+    if (it == m_windows.end())
+      m_print("window shown: " + name + (texts.empty() ? "" : " [" + texts + "]"));
+    else if (it->second != texts)
+      m_print("window " + name + " now [" + texts + "]");
+  }
+  m_windows = std::move(now);
+}
+
+void RoadReport::PollDownloads() {
+  if (!AssetBundles::GAssetBundleMgr::IsSafe()) return;
+  const AssetBundles::GAssetBundleMgr* bundles = AssetBundles::GAssetBundleMgr::Get();
+  std::vector<std::string> fetching;
+  for (const auto& [name, www] : bundles->m_DownloadingWWWs) fetching.push_back(name);
+  for (const std::string& name : fetching)
+    if (std::find(m_fetching.begin(), m_fetching.end(), name) == m_fetching.end()) {
+      ++m_bundlesFetched;
+      m_print("download: " + name);
+    }
+  m_fetching = std::move(fetching);
+  if (bundles->m_PatchTotalSize <= 0) return;
+  const int percent = static_cast<int>(std::lround(bundles->GetPatchProcess() * 100.0f));
+  // The bar only grows; the counts start over with the next patch.
+  if (bundles->m_PatchTotalSize != m_patchSize) {
+    m_patchSize = bundles->m_PatchTotalSize;
+    m_progressShown = -1;
+  }
+  if (percent <= m_progressShown) return;
+  m_progressShown = percent;
+  const int filled = percent / 5;
+  m_print("download: [" + std::string(filled, '#') + std::string(20 - filled, '.') + "] " + std::to_string(percent) +
+          "% of " + std::to_string(bundles->m_PatchTotalSize) + " bytes");
+}
+
+void RoadReport::PollAvatar() {
+  engine::Vector3 p;
+  if (!GSeams::LocalPlayer().GetAvatarPosition(p)) return;
+  if (!m_avatar) m_print("avatar: in the field at " + Place(p));
+  m_avatar = p;
+  // A line when it has moved a metre since the last one.
+  if (m_avatarPrinted) {
+    const engine::Vector3 d = p - *m_avatarPrinted;
+    if (d.x * d.x + d.y * d.y + d.z * d.z < 1.0f) return;
+    m_print("avatar: at " + Place(p));
+  }
+  m_avatarPrinted = p;
+}
+
+std::string RoadReport::WindowList() const {
+  std::string out;
+  for (const auto& [name, texts] : m_windows) out += (out.empty() ? "" : ", ") + name;
+  return out.empty() ? "none" : out;
+}

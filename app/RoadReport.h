@@ -1,0 +1,69 @@
+#pragma once
+// The account of a run, one line per step as it happens: the pre-game state
+// and the game mode as they change, the windows shown (every active top-level
+// interface panel, with the texts of its labels) and closed, native alerts,
+// the requests and replies of the game connection by op-code name, the
+// bundles fetched with a progress bar of the patch, and the avatar's position
+// once it stands in the field.
+//
+// Made after the engine and before the first frame; AfterFrame polls once per
+// frame (main thread). The network lines come from the client's network log,
+// which the report turns on (category Network) and reads through a console
+// sink while it lives.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+class RoadReport {
+ public:
+  using Print = std::function<void(const std::string&)>;
+
+  explicit RoadReport(Print print);
+  ~RoadReport();
+  RoadReport(const RoadReport&) = delete;
+  RoadReport& operator=(const RoadReport&) = delete;
+
+  void AfterFrame(int frame);
+
+  // What the run has shown so far, for the summary and the script's waits.
+  const std::map<std::string, std::string>& Windows() const { return m_windows; }  // name -> texts
+  std::string Mode() const { return m_mode; }
+  std::string PreProcess() const { return m_preProcess; }
+  std::optional<engine::Vector3> AvatarPosition() const { return m_avatar; }
+  int Requests() const { return m_requests; }
+  int Replies() const { return m_replies; }
+  int BundlesFetched() const { return m_bundlesFetched; }
+  const std::string& Alert() const { return m_alert; }
+
+  // The windows shown now, by name, joined with ", ".
+  std::string WindowList() const;
+  void Line(const std::string& text) const { m_print(text); }
+
+ private:
+  void OnLogLine(const std::string& text);
+  void PollWindows();
+  void PollDownloads();
+  void PollAvatar();
+
+  Print m_print;
+  int m_sink = -1;
+  int m_frame = 0;
+  std::string m_mode = "None";
+  std::string m_preProcess;
+  std::map<std::string, std::string> m_windows;
+  std::string m_alert;
+  std::vector<std::string> m_fetching;
+  int m_bundlesFetched = 0;
+  int m_progressShown = -1;
+  int64_t m_patchSize = 0;
+  std::optional<engine::Vector3> m_avatar;
+  std::optional<engine::Vector3> m_avatarPrinted;
+  int m_requests = 0;
+  int m_replies = 0;
+};

@@ -1,0 +1,291 @@
+#include "app/TouchScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+#include "app/RoadReport.h"
+#include "engine/Camera.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/NativeDialog.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/InterfaceCamera.h"
+
+namespace {
+
+constexpr double kDefaultWait = 30.0;
+
+bool ToNumber(const std::string& s, double& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& words, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to && i < words.size(); ++i) out += (i > from ? " " : "") + words[i];
+  return out;
+}
+
+// The screen point of an interface object through the interface camera that
+// draws its layer; false without one.
+bool ScreenOf(engine::GameObject* go, engine::Vector2& out) {
+  for (engine::InterfaceCamera* ic : engine::GameObject::FindObjectsOfType<engine::InterfaceCamera>()) {
+    engine::Camera* cam = ic->gameObject()->GetComponent<engine::Camera>();
+    if (!cam || !(cam->cullingMask & (1 << go->layer()))) continue;
+    const engine::Vector3 s = cam->WorldToScreenPoint(go->transform()->position());
+    out = {s.x, s.y};
+    return true;
+  }
+  return false;
+}
+
+std::string Pixel(engine::Vector2 p) {
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "(%.0f, %.0f)", p.x, p.y);
+  return buf;
+}
+
+}  // namespace
+
+std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::string& error) {
+  TouchScript script;
+  std::istringstream in(text);
+  int lineNo = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNo;
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    Step step;
+    step.line = lineNo;
+    step.text = Join(words, 0, words.size());
+    if (words[0] == "when") {
+      if (words.size() < 4 || words[1] != "window" || words[2].size() < 2 || words[2].back() != ':') {
+        error = "line " + std::to_string(lineNo) + ": write \"when window NAME: STEP\"";
+        return std::nullopt;
+      }
+      step.condition = words[2].substr(0, words[2].size() - 1);
+      words.erase(words.begin(), words.begin() + 3);
+    }
+    step.verb = words[0];
+    step.args.assign(words.begin() + 1, words.end());
+    static const std::vector<std::string> kVerbs = {"wait", "tap", "tap-at", "tap-field", "type", "press"};
+    if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
+      error = "line " + std::to_string(lineNo) + ": unknown step \"" + step.verb + "\"";
+      return std::nullopt;
+    }
+    double x = 0;
+    const auto& a = step.args;
+    bool ok = true;
+    if (step.verb == "wait") {
+      static const std::vector<std::string> kWaits = {"window", "text", "mode", "pregame", "alert",
+                                                      "avatar", "arrive", "seconds"};
+      ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
+      if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
+      if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
+      if (ok && (a[0] == "window" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text")) ok = a.size() >= 2;
+    } else if (step.verb == "tap") {
+      ok = a.size() == 1;
+    } else if (step.verb == "tap-at" || step.verb == "tap-field") {
+      ok = a.size() == 2 && ToNumber(a[0], x) && ToNumber(a[1], x);
+    } else if (step.verb == "type") {
+      ok = a.size() >= 2;
+    } else if (step.verb == "press") {
+      ok = a.size() == 1 && (a[0] == "ok" || a[0] == "cancel");
+    }
+    if (!ok) {
+      error = "line " + std::to_string(lineNo) + ": \"" + step.text + "\" is not a step (see the script's help)";
+      return std::nullopt;
+    }
+    script.m_steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+std::optional<TouchScript> TouchScript::Load(const std::string& path, std::string& error) {
+  auto text = engine::File::ReadAllBytes(path);
+  if (!text) {
+    error = path + " cannot be read";
+    return std::nullopt;
+  }
+  auto script = Parse(*text, error);
+  if (!script) error = path + ": " + error;
+  return script;
+}
+
+double TouchScript::WaitSeconds(const Step& step) const {
+  double s = kDefaultWait;
+  const auto& a = step.args;
+  if (a.empty()) return s;
+  if (a[0] == "seconds") {
+    ToNumber(a[1], s);
+    return s;
+  }
+  if (a[0] == "text") {
+    if (a.size() >= 4 && a[a.size() - 2] == "in") ToNumber(a.back(), s);
+    return s;
+  }
+  size_t fixed = a[0] == "arrive" ? 3 : (a[0] == "alert" || a[0] == "avatar") ? 1 : 2;
+  if (a[0] == "arrive" && a.size() >= 5) fixed = 4;
+  if (a.size() > fixed) ToNumber(a[fixed], s);
+  return s;
+}
+
+void TouchScript::Fail(const Step& step, const std::string& why) {
+  m_state = State::Failed;
+  m_failure = "line " + std::to_string(step.line) + " \"" + step.text + "\": " + why;
+}
+
+void TouchScript::Next() {
+  ++m_index;
+  m_started = false;
+  m_stepGameStart = -1;
+  if (m_index >= m_steps.size()) m_state = State::Done;
+}
+
+bool TouchScript::Start(RoadReport& report, const Step& step) {
+  const auto& a = step.args;
+  if (step.verb == "tap") {
+    engine::GameObject* go = engine::GameObject::Find(a[0]);
+    engine::Vector2 at;
+    if (!go) {
+      Fail(step, "no active interface object " + a[0] + " (windows shown: " + report.WindowList() + ")");
+      return false;
+    }
+    if (!ScreenOf(go, at)) {
+      Fail(step, "no interface camera draws " + a[0]);
+      return false;
+    }
+    engine::InterfaceHit hit;
+    const bool any = engine::InterfaceCamera::Raycast(at, hit);
+    report.Line("tap: " + a[0] + " at " + Pixel(at) + " -> " +
+                (any ? hit.object->GetName() : std::string("nothing takes touches there")));
+    engine::Input::InjectTouchDown(0, at);
+    m_lift = true;
+    m_liftAt = at;
+    return true;
+  }
+  if (step.verb == "tap-at" || step.verb == "tap-field") {
+    double x = 0, y = 0;
+    ToNumber(a[0], x);
+    ToNumber(a[1], y);
+    engine::Vector2 at{static_cast<float>(x), static_cast<float>(y)};
+    if (step.verb == "tap-field") {
+      engine::Camera* cam = engine::Camera::main();
+      if (!cam) {
+        Fail(step, "the field has no main camera");
+        return false;
+      }
+      const float ground = report.AvatarPosition() ? report.AvatarPosition()->y : 0.0f;
+      const engine::Vector3 s =
+          cam->WorldToScreenPoint(engine::Vector3(static_cast<float>(x), ground, static_cast<float>(y)));
+      at = {s.x, s.y};
+      report.Line("tap: the field at (" + a[0] + ", " + a[1] + ") = screen " + Pixel(at));
+    } else {
+      report.Line("tap: screen " + Pixel(at));
+    }
+    engine::Input::InjectTouchDown(0, at);
+    m_lift = true;
+    m_liftAt = at;
+    return true;
+  }
+  if (step.verb == "type") {
+    engine::GameObject* go = engine::GameObject::Find(a[0]);
+    engine::InputField* field = go ? go->GetComponentInChildren<engine::InputField>() : nullptr;
+    if (!field) {
+      Fail(step, "no input field on " + a[0] + " (windows shown: " + report.WindowList() + ")");
+      return false;
+    }
+    const std::string text = Join(a, 1, a.size());
+    field->SetValue(text);
+    report.Line("type: \"" + text + "\" into " + a[0]);
+    return true;
+  }
+  if (step.verb == "press") {
+    const bool ok = a[0] == "ok" ? engine::NativeDialog::PressPositive() : engine::NativeDialog::PressNegative();
+    if (!ok) {
+      Fail(step, "no alert is open");
+      return false;
+    }
+    report.Line("press: " + a[0]);
+    return true;
+  }
+  return true;
+}
+
+bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime) {
+  const auto& a = step.args;
+  const std::string& what = a[0];
+  if (what == "window") return report.Windows().count(a[1]) > 0;
+  if (what == "text") {
+    size_t end = a.size() >= 4 && a[a.size() - 2] == "in" ? a.size() - 2 : a.size();
+    const std::string text = Join(a, 1, end);
+    for (const auto& [name, texts] : report.Windows())
+      if (texts.find(text) != std::string::npos) return true;
+    return false;
+  }
+  if (what == "mode") return report.Mode() == a[1];
+  if (what == "pregame") return report.PreProcess() == a[1];
+  if (what == "alert") return !report.Alert().empty();
+  if (what == "avatar") return report.AvatarPosition().has_value();
+  if (what == "arrive") {
+    auto p = report.AvatarPosition();
+    if (!p) return false;
+    double x = 0, z = 0, r = 1;
+    ToNumber(a[1], x);
+    ToNumber(a[2], z);
+    if (a.size() >= 5) ToNumber(a[3], r);
+    const double dx = p->x - x, dz = p->z - z;
+    return dx * dx + dz * dz <= r * r;
+  }
+  if (what == "seconds") return gameTime - m_stepGameStart >= WaitSeconds(step);
+  return false;
+}
+
+void TouchScript::BeforeFrame(RoadReport& report) {
+  if (m_lift) {
+    engine::Input::InjectTouchUp(0, m_liftAt);
+    m_lift = false;
+    return;  // the lift has its own frame
+  }
+  if (m_state != State::Running || m_started) return;
+  const Step& step = m_steps[m_index];
+  if (!step.condition.empty() && !report.Windows().count(step.condition)) {
+    report.Line("script: skipped \"" + step.text + "\" (no window " + step.condition + ")");
+    Next();
+    return;
+  }
+  m_started = true;
+  if (step.verb == "wait") return;  // timed from the next AfterFrame
+  if (Start(report, step)) Next();
+}
+
+void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
+  if (m_state != State::Running || !m_started) return;
+  const Step& step = m_steps[m_index];
+  if (step.verb != "wait") return;
+  if (m_stepGameStart < 0) m_stepGameStart = gameTime;
+  if (WaitDone(report, step, gameTime)) {
+    Next();
+    return;
+  }
+  const double limit = WaitSeconds(step);
+  if (step.args[0] != "seconds" && gameTime - m_stepGameStart >= limit) {
+    std::string where = "pre-game " + (report.PreProcess().empty() ? "none" : report.PreProcess()) + ", mode " +
+                        report.Mode() + ", windows " + report.WindowList();
+    if (!report.Alert().empty()) where += ", alert \"" + report.Alert() + "\"";
+    if (step.args[0] == "window" && report.Windows().empty())
+      where += "; no window of the interface shows at all: this build has no windows for this step yet";
+    Fail(step, "not reached within " + std::to_string(static_cast<int>(limit)) + " s (" + where + ")");
+  }
+}

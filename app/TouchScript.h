@@ -1,0 +1,76 @@
+#pragma once
+// A touch script: what a player does, one step per line, run against the
+// client frame by frame. Blank lines and text after "#" are ignored.
+//
+//   wait window NAME [SECONDS]     until the window (top-level panel) NAME shows
+//   wait text TEXT... [in SECONDS] until a shown window carries TEXT
+//   wait mode MODE [SECONDS]       until the game mode MODE has begun (eModeType name)
+//   wait pregame STATE [SECONDS]   until the pre-game state is STATE (ePreProcess name)
+//   wait alert [SECONDS]           until a native alert is open
+//   wait avatar [SECONDS]          until the own character stands in the field
+//   wait arrive X Z [R] [SECONDS]  until the avatar is within R (default 1) of (X, Z)
+//   wait seconds S                 lets S seconds of game time pass
+//   tap NAME                       touches the centre of the interface object NAME
+//                                  (a name, or a path "a/b") and lifts in the next frame
+//   tap-at X Y                     touches the screen pixel (X, Y)
+//   tap-field X Z                  touches the ground of the field at (X, Z) through the
+//                                  main camera
+//   type NAME TEXT...              types TEXT into the input field on NAME
+//   press ok | cancel              answers the native alert
+//   when window NAME: STEP         runs STEP only while the window NAME shows
+//
+// A wait fails once its time (default 30 s of game time) has passed. A step
+// that fails stops the script with the reason.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+class RoadReport;
+
+class TouchScript {
+ public:
+  struct Step {
+    int line = 0;
+    std::string text;         // the line as written, for messages
+    std::string condition;    // "when window NAME:": the window NAME
+    std::string verb;         // "wait", "tap", ...
+    std::vector<std::string> args;
+  };
+  enum class State { Running, Done, Failed };
+
+  // False with the line and the reason when the text is not a script.
+  static std::optional<TouchScript> Parse(const std::string& text, std::string& error);
+  static std::optional<TouchScript> Load(const std::string& path, std::string& error);
+
+  // Before the frame's engine step: injects the touches of the current step.
+  // After it: checks its wait and moves on. `gameTime`: the seconds of game
+  // time since the run began.
+  void BeforeFrame(RoadReport& report);
+  void AfterFrame(RoadReport& report, double gameTime);
+
+  State state() const { return m_state; }
+  const std::string& failure() const { return m_failure; }
+  size_t StepsDone() const { return m_index; }
+  size_t StepCount() const { return m_steps.size(); }
+  // The line of the step being run ("" once done).
+  std::string Current() const { return m_index < m_steps.size() ? m_steps[m_index].text : std::string(); }
+
+ private:
+  bool Start(RoadReport& report, const Step& step);  // false: failed (m_failure set)
+  bool WaitDone(RoadReport& report, const Step& step, double gameTime);
+  double WaitSeconds(const Step& step) const;
+  void Fail(const Step& step, const std::string& why);
+  void Next();
+
+  std::vector<Step> m_steps;
+  size_t m_index = 0;
+  State m_state = State::Running;
+  std::string m_failure;
+  bool m_started = false;
+  double m_stepGameStart = -1;
+  bool m_lift = false;          // a finger is down: lift it in the next frame
+  engine::Vector2 m_liftAt{};
+};
