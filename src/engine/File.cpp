@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -54,6 +55,21 @@ static bool WriteFd(int fd, std::string_view bytes) {
   return true;
 }
 
+namespace {
+std::atomic<int64_t> g_freeSpace{-1};
+
+// Takes `size` bytes of the free space; false (nothing taken) when they do not fit.
+bool TakeSpace(size_t size) {
+  for (int64_t free = g_freeSpace.load(); free >= 0;) {
+    if (static_cast<uint64_t>(free) < size) return false;
+    if (g_freeSpace.compare_exchange_weak(free, free - static_cast<int64_t>(size))) return true;
+  }
+  return true;
+}
+}  // namespace
+
+void SetFreeSpaceForTesting(int64_t bytes) { g_freeSpace = bytes; }
+
 bool WriteAllBytesAtomic(const std::string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   std::string dir = ParentDirectory(path);
@@ -61,7 +77,14 @@ bool WriteAllBytesAtomic(const std::string& path, std::string_view bytes) {
   std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = WriteFd(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = false;
+  if (TakeSpace(bytes.size())) {
+    ok = WriteFd(fd, bytes) && ::fsync(fd) == 0;
+  } else {
+    // A full disk takes what fits and then fails the write.
+    const int64_t room = std::max<int64_t>(g_freeSpace.load(), 0);
+    WriteFd(fd, bytes.substr(0, std::min(bytes.size(), static_cast<size_t>(room))));
+  }
   ok = (::close(fd) == 0) && ok;
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::remove(tmp.c_str());

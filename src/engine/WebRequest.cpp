@@ -189,6 +189,10 @@ WebRequest::WebRequest(HttpRequest request, Callback onComplete)
 WebRequest::Knobs& WebRequest::GetKnobs() { return Engine::CurrentServiceState<Knobs>(); }
 
 std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Callback onComplete) {
+  if (float limit = GetKnobs().timeoutLimitSeconds; limit > 0) {
+    request.connectTimeoutSeconds = std::min(request.connectTimeoutSeconds, limit);
+    request.readTimeoutSeconds = std::min(request.readTimeoutSeconds, limit);
+  }
   auto req = std::make_shared<WebRequest>(std::move(request), std::move(onComplete));
   if (Engine* e = Engine::Current()) req->m_queue = e->mainThreadQueue();
   if (GetKnobs().runInline)

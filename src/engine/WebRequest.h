@@ -93,6 +93,9 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
     // workers. The frame waits as long as the exchange takes (its time-outs at
     // most).
     bool runInline = false;
+    // > 0: caps the connect and read time-outs of every request sent, so that
+    // a test of a time-out need not wait the real ones out.
+    float timeoutLimitSeconds = 0;
   };
   static Knobs& GetKnobs();
 

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -22,12 +24,28 @@ FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(fold
       ++m_counts[req.path];
     }
     if (int ms = m_delayMs.load(); ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 2000)));
+    std::optional<Fault> fault;
     {
-      std::lock_guard lock(m_mutex);
+      std::unique_lock lock(m_mutex);
       if (auto it = m_failures.find(req.path); it != m_failures.end()) {
         res.status = it->second;
         return;
       }
+      if (auto it = m_faults.find(req.path); it != m_faults.end()) {
+        fault = it->second.first;
+        if (--it->second.second <= 0) m_faults.erase(it);
+      }
+      if (fault && fault->kind == Fault::Kind::Hold) {
+        m_stopped.wait_for(lock, std::chrono::milliseconds(std::min(fault->milliseconds, 10000)),
+                           [this] { return m_stopping; });
+        res.status = 503;
+        return;
+      }
+    }
+    if (fault && fault->kind == Fault::Kind::Replace) {
+      res.status = 200;
+      res.set_content(fault->bytes, "application/octet-stream");
+      return;
     }
     std::string rel = req.path.size() > 1 ? req.path.substr(1) : "";
     if (!engine::Resources::IsValidPath(rel)) {
@@ -40,6 +58,18 @@ FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(fold
       return;
     }
     res.status = 200;
+    if (fault && fault->kind == Fault::Kind::Cut) {
+      // The length of the whole file is announced, half of it is sent, and the
+      // connection ends.
+      auto body = std::make_shared<std::string>(std::move(*bytes));
+      res.set_content_provider(body->size(), "application/octet-stream",
+                               [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset >= body->size() / 2) return false;
+                                 sink.write(body->data(), body->size() / 2);
+                                 return true;
+                               });
+      return;
+    }
     res.set_content(std::move(*bytes), "application/octet-stream");
   });
   m_port = ListenOnLoopback(*m_server, m_thread, "FolderHttpServer");
@@ -56,6 +86,11 @@ int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* w
 FolderHttpServer::~FolderHttpServer() { Stop(); }
 
 void FolderHttpServer::Stop() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
+  m_stopped.notify_all();
   if (m_server) m_server->stop();
   if (m_thread.joinable()) m_thread.join();
 }
@@ -90,6 +125,12 @@ void FolderHttpServer::FailPath(const std::string& path, int status) {
 void FolderHttpServer::ClearFailures() {
   std::lock_guard lock(m_mutex);
   m_failures.clear();
+  m_faults.clear();
+}
+
+void FolderHttpServer::InjectFault(const std::string& path, Fault fault, int times) {
+  std::lock_guard lock(m_mutex);
+  m_faults[path] = {std::move(fault), times};
 }
 
 int UnusedLoopbackPort() {

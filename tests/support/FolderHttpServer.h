@@ -9,10 +9,14 @@
 // would leave the folder ("..", "\", NUL, empty parts) answer 404 as well. Every
 // request is counted per path, so a test can show what was (not) fetched.
 // Knobs: `FailPath(path, status)` answers a status instead of the file;
-// `SetDelay(ms)` holds every answer back (bounded, for progress tests).
+// `SetDelay(ms)` holds every answer back (bounded, for progress tests);
+// `InjectFault(path, fault, times)` misbehaves on the next requests of a path:
+// a reply cut off half-way (Cut), no answer for a while (Hold, bounded, then
+// the connection closes), or other bytes than the file's (Replace).
 // Stop() (or the destructor) closes the port: later connections are refused.
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,6 +47,14 @@ class FolderHttpServer {
   void ResetCounts();
 
   void FailPath(const std::string& path, int status);
+  struct Fault {
+    enum class Kind { Cut, Hold, Replace };
+    Kind kind = Kind::Cut;
+    std::string bytes;    // Replace: the body sent instead
+    int milliseconds = 0; // Hold: how long nothing is answered (at most 10 s)
+  };
+  // The next `times` requests of `path` ("/a/b") get the fault; then the file again.
+  void InjectFault(const std::string& path, Fault fault, int times = 1);
   void ClearFailures();
   void SetDelayMilliseconds(int ms) { m_delayMs = ms; }
 
@@ -56,6 +68,9 @@ class FolderHttpServer {
   mutable std::mutex m_mutex;
   std::map<std::string, int> m_counts;
   std::map<std::string, int> m_failures;
+  std::map<std::string, std::pair<Fault, int>> m_faults;
+  std::condition_variable m_stopped;
+  bool m_stopping = false;
   std::atomic<int> m_delayMs{0};
 };
 
