@@ -1,6 +1,6 @@
 #pragma once
 // The dialog shown when the version file, the manifest or the patch list cannot
-// be fetched or read. Its text asks whether to quit: "Yes" quits the
+// be fetched or read, or the master-data database cannot be written. Its text asks whether to quit: "Yes" quits the
 // application, "No" fetches again. The operation that failed waits on the
 // answer, so nothing goes on with missing values.
 //
@@ -29,6 +29,9 @@ class GAssetBundleError {
 
   static constexpr const char* kTitle = "Error";
   static constexpr const char* kServerError = "Patch is a server error.Are you sure you want to quit?";
+  // The master-data database could not be had: its bundle did not come whole,
+  // or its file could not be written or opened on the device.
+  static constexpr const char* kLocalDataError = "The game data could not be loaded.Are you sure you want to quit?";
 
   // The answer a failed operation waits for.
   class Answer : public engine::Waitable {

@@ -1,5 +1,6 @@
 #pragma once
-// Patches the master-data bundles of the server's patch list, in its order, one after another, then opens the master-data database out of them.
+// Patches the master-data bundles of the server's patch list, in its order, one after another, then opens the master-data database out of them;
+// while it does not open, the patch-error dialog offers to quit or to try again.
 
 #include <string>
 
