@@ -48,7 +48,8 @@ std::string Summary(const TouchScript& script, const RoadReport& report, int fra
 
 }  // namespace
 
-int RunClient(const AppOptions& opts, const std::function<void(const std::string&)>& print) {
+int RunClient(const AppOptions& opts, const std::function<void(const std::string&)>& print,
+              const std::function<void()>& prepare) {
   std::optional<TouchScript> script;
   std::string error;
   if (!opts.script.empty()) {
@@ -73,6 +74,7 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
   {
     engine::Engine eng(settings);
     GClientStartup::Run();
+    if (prepare) prepare();
     GLog* log = GLog::Get();
     if (opts.log) log->SetEnable(true);
     PlatformStandIns standIns;

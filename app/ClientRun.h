@@ -13,4 +13,7 @@
 
 struct AppOptions;
 
-int RunClient(const AppOptions& opts, const std::function<void(const std::string&)>& print);
+// `prepare` runs once the engine and the start-up are made, before the first
+// frame (tests set the engine's knobs there).
+int RunClient(const AppOptions& opts, const std::function<void(const std::string&)>& print,
+              const std::function<void()>& prepare = {});

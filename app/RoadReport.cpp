@@ -80,12 +80,12 @@ void RoadReport::AfterFrame(int frame) {
       m_print("mode: " + mode);
     }
   }
+  // Every alert once, also one that follows another with the same text.
+  const std::vector<engine::NativeDialogRecord> alerts = engine::NativeDialog::History();
+  for (size_t i = m_alertsSeen; i < alerts.size(); ++i) m_print("alert: " + alerts[i].title + " / " + alerts[i].text);
+  m_alertsSeen = alerts.size();
   engine::NativeDialogRecord top;
-  const std::string alert = engine::NativeDialog::Top(top) ? top.title + " / " + top.text : std::string();
-  if (alert != m_alert) {
-    m_alert = alert;
-    if (!alert.empty()) m_print("alert: " + alert);
-  }
+  m_alert = engine::NativeDialog::Top(top) ? top.title + " / " + top.text : std::string();
   PollWindows();
   PollDownloads();
   PollAvatar();

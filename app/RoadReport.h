@@ -58,6 +58,7 @@ class RoadReport {
   std::string m_preProcess;
   std::map<std::string, std::string> m_windows;
   std::string m_alert;
+  size_t m_alertsSeen = 0;
   std::vector<std::string> m_fetching;
   int m_bundlesFetched = 0;
   int m_progressShown = -1;

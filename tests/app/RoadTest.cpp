@@ -1,0 +1,283 @@
+// The road from launch towards the field, run in-process as scripts/run.sh
+// runs it: the client (app/ClientRun.h) against the three stand-ins on
+// loopback (the patch server over the packed sample content, the web login,
+// the game server's world), playing the touch script of the run, and the same
+// road with a fault injected at a step.
+//
+// The road goes as far as the windows and handlers of this build allow; every
+// landmark it reaches is checked in order, and where it stops it stops at a
+// wait that names what it waited for.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "SampleWorld.h"
+#include "StandInWorld.h"
+#include "app/AppOptions.h"
+#include "app/ClientRun.h"
+#include "engine/Console.h"
+#include "engine/File.h"
+#include "engine/Hash128.h"
+#include "engine/WebRequest.h"
+#include "masterdata/store/Sqlite.h"
+#include "support/EngineTest.h"
+#include "support/FolderHttpServer.h"
+#include "support/StandInGameServer.h"
+#include "support/WebLoginServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::FolderHttpServer;
+using Web = testsupport::WebLoginServer;
+
+FolderHttpServer::Fault Fault(FolderHttpServer::Fault::Kind kind, std::string bytes = "", int ms = 0) {
+  FolderHttpServer::Fault f;
+  f.kind = kind;
+  f.bytes = std::move(bytes);
+  f.milliseconds = ms;
+  return f;
+}
+
+constexpr const char* kBundles = "/resource/live/AssetBundles/Android/VERSIONS/V1/";
+
+struct RoadRun {
+  int code = 0;
+  std::vector<std::string> lines;
+  std::vector<std::string> warnings;  // of the client's console
+  // The lines that start with `prefix`.
+  std::vector<std::string> Starting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+  bool Has(const std::string& prefix) const { return !Starting(prefix).empty(); }
+  // The index of the first line from `from` on that starts with `prefix`; -1 when none.
+  int Find(const std::string& prefix, int from = 0) const {
+    for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+      if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  std::string Text() const {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    for (const auto& w : warnings) out += "console: " + w + "\n";
+    return out;
+  }
+};
+
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_dir = std::make_unique<testsupport::TempDir>();
+    fs::copy(SAMPLE_PATCH_DIR, m_dir->File("site"), fs::copy_options::recursive);
+    fs::copy(CLIENT_DATA_DIR, m_dir->File("data"), fs::copy_options::recursive);
+    m_patch = std::make_unique<FolderHttpServer>(m_dir->File("site"));
+    m_game = std::make_unique<testsupport::StandInGameServer>();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, standins::SampleWorldSettings());
+    Web::AuthResult r;
+    r.Ip = m_game->address();
+    r.Port = m_game->port();
+    r.TutorialLog = {1000};
+    r.SessionKey = "road-session";
+    m_web.SetDefault(Web::Reply(200, Web::AuthResultJson(r)));
+  }
+  void TearDown() override {
+    m_game.reset();
+    engine::File::SetFreeSpaceForTesting(-1);
+    engine::Console::SetStandardErrorEnabled(true);
+  }
+
+  std::string PatchUrl() const { return m_patch->Url("resource/live"); }
+  std::string Persistent() const { return m_dir->File("user"); }
+
+  RoadRun Play(const std::string& scriptFile, const std::function<void()>& prepare = {}, std::string patchUrl = "") {
+    AppOptions o;
+    o.dataDir = m_dir->File("data");
+    o.persistentDir = Persistent();
+    o.patchUrl = patchUrl.empty() ? PatchUrl() : patchUrl;
+    o.loginUrl = m_web.BaseUrl();
+    o.accountConfig = std::string(ROAD_SCRIPT_DIR) + "/account.json";
+    o.script = scriptFile;
+    RoadRun run;
+    testsupport::ConsoleCapture console;
+    run.code = RunClient(o, [&](const std::string& line) { run.lines.push_back(line); }, prepare);
+    for (const auto& l : console.lines())
+      if (l.level != engine::LogLevel::Info) run.warnings.push_back(l.text);
+    return run;
+  }
+  RoadRun PlayText(const std::string& script, const std::function<void()>& prepare = {}, std::string patchUrl = "") {
+    const std::string file = m_dir->File("road.touch");
+    EXPECT_TRUE(engine::File::WriteAllBytesAtomic(file, script));
+    return Play(file, prepare, patchUrl);
+  }
+  RoadRun PlayRoad() { return Play(std::string(ROAD_SCRIPT_DIR) + "/field.touch"); }
+
+  // What a half-written local file would show: a temporary file left over, a
+  // cached bundle whose bytes do not match its name, a patch list that does
+  // not read, a database that is not one. Empty when every file is whole.
+  std::vector<std::string> DamagedLocalFiles() const {
+    std::vector<std::string> bad;
+    if (!fs::exists(Persistent())) return bad;
+    for (const auto& e : fs::recursive_directory_iterator(Persistent())) {
+      if (!e.is_regular_file()) continue;
+      const std::string path = e.path().string();
+      const std::string name = e.path().filename().string();
+      const std::string bytes = engine::File::ReadAllBytes(path).value_or("");
+      if (name.find(".tmp") != std::string::npos) bad.push_back(path + " (temporary file left)");
+      else if (e.path().parent_path().filename() == "BundleCache" &&
+               engine::Hash128::Compute(bytes).ToString() != name)
+        bad.push_back(path + " (bytes do not match the hash)");
+      else if (name == "PatchInfo" && (bytes.empty() || bytes.front() != '{' || bytes.find('}') == std::string::npos))
+        bad.push_back(path + " (not a patch list)");
+      else if (name == "Table.db") {
+        SqliteConnection db;
+        std::string error;
+        if (!db.OpenReadOnly(path, &error) || !db.Execute("PRAGMA quick_check;", &error))
+          bad.push_back(path + " (" + error + ")");
+      }
+    }
+    return bad;
+  }
+
+  std::unique_ptr<testsupport::TempDir> m_dir;
+  std::unique_ptr<FolderHttpServer> m_patch;
+  std::unique_ptr<testsupport::StandInGameServer> m_game;
+  std::unique_ptr<standins::StandInWorld> m_world;
+  Web m_web;
+};
+
+// The landmarks of the road in their order; those after the last reached are
+// not there yet in this build.
+const std::vector<std::string> kLandmarks = {
+    "pre-game: VersionInfo",  "mode: Login",           "pre-game: Title",
+    "download: table.pack",   "pre-game: Patch",       "download: preprocess.map",
+    "download: [####################] 100%",           "pre-game: Login",
+    "tap: TouchPlay",         "  request  -> LOGIN_AUTH", "  reply    <- LOGIN_RESULT",
+    "  request  -> PLAYER_LIST", "mode: CharacterSelect", "  request  -> PLAYER_SELECT",
+    "  reply    <- LOAD_FIELD", "mode: OpenField",      "  request  -> LOAD_FIELD_OK",
+    "avatar: in the field",   "  request  -> MOVE_TO_LOCATION"};
+
+TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeepsTheCharacter) {
+  const RoadRun first = PlayRoad();
+  SCOPED_TRACE(first.Text());
+  int at = -1;
+  size_t reached = 0;
+  for (const std::string& landmark : kLandmarks) {
+    int next = first.Find(landmark, at + 1);
+    if (next < 0) break;
+    at = next;
+    ++reached;
+  }
+  // The pre-game chain stands in this build: the road reaches the login page at least.
+  EXPECT_GE(reached, 8u) << "stopped after " << (reached ? kLandmarks[reached - 1] : "nothing");
+  ASSERT_FALSE(first.lines.empty());
+  const std::string& summary = first.lines.back();
+  if (first.code == 0) {
+    EXPECT_EQ(reached, kLandmarks.size());
+    EXPECT_THAT(summary, ::testing::StartsWith("road: done ("));
+  } else {
+    // Where the road ends early it ends at a wait, saying what it waited for.
+    EXPECT_EQ(first.code, 3);
+    EXPECT_THAT(summary, ::testing::MatchesRegex("road: stopped at line [0-9]+ \"wait .*\": not reached within .*"));
+  }
+  EXPECT_EQ(m_patch->RequestCount(std::string(kBundles) + "table.pack"), 1);
+  EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
+  const auto characters = m_world->Characters("100000000501");
+
+  m_patch->ResetCounts();
+  const RoadRun second = PlayRoad();
+  SCOPED_TRACE(second.Text());
+  EXPECT_EQ(second.Starting("download:"), std::vector<std::string>{});
+  for (const char* bundle : {"table.pack", "preprocess.map"})
+    EXPECT_EQ(m_patch->RequestCount(std::string(kBundles) + bundle), 0) << bundle;
+  EXPECT_EQ(second.code, first.code);
+  // The account's characters are those of the first run: none was made again.
+  const auto again = m_world->Characters("100000000501");
+  ASSERT_EQ(again.size(), characters.size());
+  for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].name, characters[i].name);
+  EXPECT_FALSE(second.Has("type: "));
+}
+
+// Each fault at its step: the prompt it shows, the retry it offers, and no
+// local file left half-written.
+TEST_F(RoadTest, EachFaultShowsItsPromptOffersItsRetryAndLeavesNoHalfWrittenFile) {
+  const std::string kPatchAlert = "alert: Error / Patch is a server error.Are you sure you want to quit?";
+  const std::string kRetryToLogin = "wait alert 60\npress cancel\nwait pregame Login 60\n";
+  struct Case {
+    std::string name;
+    std::function<void()> inject;  // before the run
+    std::function<void()> prepare;          // in the run's engine
+    bool refused = false;                   // the patch address answers nothing
+    std::string script;
+    std::string alert;                      // the first alert's line ("" none)
+    int code;                               // the run's exit code
+    std::string path;                       // a path fetched once more by the retry ("" none)
+  };
+  const std::vector<Case> cases = {
+      {"server refused", nullptr, nullptr, true, "wait alert 60\npress cancel\nwait alert 60\npress ok\nwait pregame Login 60\n",
+       kPatchAlert, 4, ""},
+      {"reset mid-reply",
+       [this] { m_patch->InjectFault("/resource/live/AssetBundles/Android/VersionInfo.xml", Fault(FolderHttpServer::Fault::Kind::Cut)); },
+       nullptr, false, kRetryToLogin, kPatchAlert, 0, "/resource/live/AssetBundles/Android/VersionInfo.xml"},
+      {"time-out",
+       [this] {
+         m_patch->InjectFault(std::string(kBundles) + "PatchInfo", Fault(FolderHttpServer::Fault::Kind::Hold, "", 3000));
+       },
+       [] { engine::WebRequest::GetKnobs().timeoutLimitSeconds = 0.5f; }, false, kRetryToLogin, kPatchAlert, 0,
+       std::string(kBundles) + "PatchInfo"},
+      {"malformed reply",
+       [this] {
+         m_patch->InjectFault(std::string(kBundles) + "PatchInfo", Fault(FolderHttpServer::Fault::Kind::Replace, "{\"m_MDB\": [tru"));
+       },
+       nullptr, false, kRetryToLogin, kPatchAlert, 0, std::string(kBundles) + "PatchInfo"},
+      {"corrupted bundle",
+       [this] {
+         std::string bytes = engine::File::ReadAllBytes(m_dir->File("site") + kBundles + "table.pack").value();
+         bytes[bytes.size() / 2] ^= 0x5A;
+         m_patch->InjectFault(std::string(kBundles) + "table.pack", Fault(FolderHttpServer::Fault::Kind::Replace, bytes));
+       },
+       // The damaged download is not kept; the retry fetches the bundle again.
+       nullptr, false, kRetryToLogin, "alert: Error / The game data could not be loaded.", 0,
+       std::string(kBundles) + "table.pack"},
+      // The database does not fit: the retry writes it again and fails again, then OK quits.
+      {"full disk", nullptr, [] { engine::File::SetFreeSpaceForTesting(64 * 1024); }, false,
+       "wait alert 60\npress cancel\nwait alert 60\npress ok\nwait pregame Login 60\n",
+       "alert: Error / The game data could not be loaded.", 4, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Persistent());
+    m_patch->ClearFailures();
+    m_patch->ResetCounts();
+    if (c.inject) c.inject();
+    const std::string url =
+        c.refused ? "http://127.0.0.1:" + std::to_string(testsupport::UnusedLoopbackPort()) + "/resource/live" : "";
+    const RoadRun run = PlayText(c.script, c.prepare, url);
+    engine::File::SetFreeSpaceForTesting(-1);
+    SCOPED_TRACE(run.Text());
+    const auto alerts = run.Starting("alert: ");
+    if (c.alert.empty()) {
+      EXPECT_THAT(alerts, ::testing::IsEmpty());
+    } else {
+      EXPECT_FALSE(alerts.empty());
+      if (!alerts.empty()) {
+        EXPECT_THAT(alerts[0], ::testing::StartsWith(c.alert));
+      }
+    }
+    EXPECT_EQ(run.code, c.code);
+    if (!c.path.empty()) {
+      EXPECT_EQ(m_patch->RequestCount(c.path), 2) << c.path;
+    }
+    if (c.code == 4) {
+      EXPECT_EQ(alerts.size(), 2u);  // the retry failed again, then OK quit
+    }
+    EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
+  }
+}
+
+}  // namespace
