@@ -49,6 +49,22 @@ bool ScreenOf(engine::GameObject* go, engine::Vector2& out) {
   return false;
 }
 
+// Whether a window of `spec` shows: names separated by "|", each matching a
+// window of that name or one whose name begins with it ("X(Clone)").
+bool WindowShown(const RoadReport& report, const std::string& spec) {
+  size_t from = 0;
+  while (from <= spec.size()) {
+    size_t bar = spec.find('|', from);
+    const std::string name = spec.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+    if (!name.empty())
+      for (const auto& [window, texts] : report.Windows())
+        if (window.rfind(name, 0) == 0) return true;
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  return false;
+}
+
 std::string Pixel(engine::Vector2 p) {
   char buf[64];
   std::snprintf(buf, sizeof(buf), "(%.0f, %.0f)", p.x, p.y);
@@ -207,7 +223,12 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
       return false;
     }
     const std::string text = Join(a, 1, a.size());
-    field->SetValue(text);
+    // As the keyboard types it: focus, the old text cleared, the new typed, Return.
+    field->SetSelected(true);
+    field->SetValue("");
+    field->Insert(text);
+    field->Submit();
+    field->SetSelected(false);
     report.Line("type: \"" + text + "\" into " + a[0]);
     return true;
   }
@@ -226,7 +247,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
 bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime) {
   const auto& a = step.args;
   const std::string& what = a[0];
-  if (what == "window") return report.Windows().count(a[1]) > 0;
+  if (what == "window") return WindowShown(report, a[1]);
   if (what == "text") {
     size_t end = a.size() >= 4 && a[a.size() - 2] == "in" ? a.size() - 2 : a.size();
     const std::string text = Join(a, 1, end);
@@ -260,7 +281,7 @@ void TouchScript::BeforeFrame(RoadReport& report) {
   }
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
-  if (!step.condition.empty() && !report.Windows().count(step.condition)) {
+  if (!step.condition.empty() && !WindowShown(report, step.condition)) {
     report.Line("script: skipped \"" + step.text + "\" (no window " + step.condition + ")");
     Next();
     return;

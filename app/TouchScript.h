@@ -2,7 +2,9 @@
 // A touch script: what a player does, one step per line, run against the
 // client frame by frame. Blank lines and text after "#" are ignored.
 //
-//   wait window NAME [SECONDS]     until the window (top-level panel) NAME shows
+//   wait window NAME [SECONDS]     until the window (top-level panel) NAME shows; NAME
+//                                  may list several ("A|B"), each matching a window of
+//                                  that name or one whose name begins with it
 //   wait text TEXT... [in SECONDS] until a shown window carries TEXT
 //   wait mode MODE [SECONDS]       until the game mode MODE has begun (eModeType name)
 //   wait pregame STATE [SECONDS]   until the pre-game state is STATE (ePreProcess name)

@@ -5,11 +5,13 @@ namespace standins {
 WorldSettings SampleWorldSettings() {
   WorldSettings s;
   s.startFieldId = 1001;
-  s.startX = 0, s.startY = 0, s.startZ = 0;
+  // The sample field (data/Scenes/Field_Sample.scene) is 40 by 40 from the
+  // origin, split by a wall along x = 20: the avatar begins in its south-west.
+  s.startX = 5, s.startY = 0, s.startZ = 5;
   s.openedSlots = 3;
   s.maxSlots = 6;
-  s.npcs = {{2001, 1001, 4, 0, 6}, {2002, 1001, -4, 0, 6}};
-  s.monsters = {{3001, 1001, 10, 0, 12, 1}, {3001, 1001, 12, 0, 9, 1}, {3002, 1001, -10, 0, 12, 2}};
+  s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}};
+  s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
   return s;
 }
 
