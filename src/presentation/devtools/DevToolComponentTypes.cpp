@@ -2,6 +2,7 @@
 
 #include "engine/TemplateFields.h"
 #include "engine/physics/Collider.h"
+#include "presentation/devtools/GCPreviewer.h"
 #include "presentation/devtools/GFieldTester.h"
 #include "presentation/devtools/GTestCharacterLight.h"
 #include "presentation/devtools/GToolacter.h"
@@ -25,6 +26,7 @@ void RegisterDevToolComponentTypes() {
       .Field("m_SphereCollider", &GTestCharacterLight::m_SphereCollider)
       .Field("m_LightColor", &GTestCharacterLight::m_LightColor);
   engine::RegisterComponent<GToolacter>("GToolacter");
+  engine::RegisterComponent<GCPreviewer>("GCPreviewer");
   engine::RegisterComponent<GToolayer>("GToolayer").Base("GToolacter");
   engine::RegisterComponent<GToolster>("GToolster").Base("GToolacter");
   engine::RegisterComponent<GToolPc>("GToolPc").Base("GToolacter");
