@@ -15,6 +15,8 @@
 #include "net/protocol/GPlayerData.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GComponentTypes.h"
+#include "engine/anim/Animation.h"
+#include "support/InstantModes.h"
 #include "support/MasterData.h"
 #include "world/WorldComponentTypes.h"
 #include "world/avatar/GAvatarItemBody.h"
@@ -49,12 +51,13 @@ class GAvatarItemCtrlTest : public testsupport::MasterDataTest {
     InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
                        "masterdata/content_items.sql"},
                       R"(INSERT INTO "Item" ("ID", "ItemDevName", "PrefabRight", "PrefabLeft")
-                         VALUES (3901, 'Sword_Twin', 'W_Sword', 'W_Sword');
+                         VALUES (3901, 'Sword_Twin', 'W_Sword', 'W_Sword'), (90001, 'Cloud', 'Booster_Cloud', '');
                          DELETE FROM "Player" WHERE "ID" = 7;)");
   }
-  GOtherPlayer* MakeWarrior() {
+  GOtherPlayer* MakeWarrior(int32_t booster = 0) {
     auto data = std::make_shared<GPlayerData>();
     data->ObjectId = 101;
+    data->AvatarBooster = booster;
     data->Job = static_cast<int32_t>(Type_Job::Warrior);
     data->Hp = 100;
     GOtherPlayer* p = GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
@@ -63,6 +66,10 @@ class GAvatarItemCtrlTest : public testsupport::MasterDataTest {
                               Piece(p, P::AvatarWeaponRight)); ++i)
       Step();
     return p;
+  }
+  bool StepUntilBooster(GPlayer* p) {
+    for (int i = 0; i < 20 && !p->GetBoosterItem(); ++i) Step();
+    return p->GetBoosterItem() != nullptr;
   }
   static GAvatarItemBase* Piece(GPlayer* p, P pos) { return p->GetAvatarItemCtrl().GetItemRes<GAvatarItemBase>(pos); }
   static engine::GameObject* Model(GPlayer* p) { return p->GetObjectRes()->GetRes()->gameObject(); }
@@ -185,6 +192,40 @@ TEST_F(GAvatarItemCtrlTest, TheSkinMapKeepsTheFirstOfTwinNamesAndLeavesUnknownBo
   EXPECT_TRUE(bare.Create(piece->transform()->Find("Tail")->gameObject()));
   EXPECT_EQ(bare.FindBone("Tail"), nullptr);
   EXPECT_FALSE(bare.Create(nullptr));
+}
+
+TEST_F(GAvatarItemCtrlTest, TheRiddenBoosterPlaysTheClipOfEachStateAndLeavesWithItsEndClip) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  GOtherPlayer* p = MakeWarrior(90001);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(StepUntilBooster(p));
+  GAvatarItemBooster* booster = p->GetBoosterItem();
+  EXPECT_EQ(booster->transform()->parent()->gameObject(), Model(p));
+  engine::Animation* clips = booster->m_Animation.Get();
+  ASSERT_NE(clips, nullptr);
+  using B = eBoosterState;
+  auto state = [&] { return booster->GetStateCtrl().GetCurrentStateType(); };
+
+  // Called up: the start clip, then the stand loop by itself.
+  booster->Spawn();
+  EXPECT_EQ(state(), B::Spawn);
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_Stand_BoosterStart"));
+  Step(30);
+  EXPECT_EQ(state(), B::Stand);
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_Stand"));
+
+  // A stand asked before the start clip ends cuts it; its end changes nothing.
+  booster->Spawn();
+  booster->Move();
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_Move"));
+  Step(30);
+  EXPECT_EQ(state(), B::Move);
+
+  // Taken off while moving: the end clip.
+  p->GetAvatarItemCtrl().UnEquipItem(Type_AvatarEquipPosition::AvatarBooster);
+  EXPECT_EQ(state(), B::DeSpawn);
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_Stand_BoosterEnd"));
+  EXPECT_EQ(p->GetBoosterItem(), nullptr);
 }
 
 }  // namespace
