@@ -171,13 +171,6 @@ void GNoticePopupSeam::AddPlacement() {}
 void GNoticePopupSeam::AddAccountInfo() {}
 void GNoticePopupSeam::Update() {}
 
-bool GCharacterSelectSeam::Exists() { return false; }
-bool GCharacterSelectSeam::IsVisible() { return false; }
-void GCharacterSelectSeam::ReLoadCharacter(bool) {}
-void GCharacterSelectSeam::UpdateData() {}
-bool GCharacterSelectSeam::IsCreateCharacterLoaded() { return false; }
-bool GCharacterSelectSeam::IsCreateCharacterVisible() { return false; }
-void GCharacterSelectSeam::Recv_CreateCallBack() {}
 
 void GBoxWindowSeam::ShowRandomItemOpen(const std::vector<GRewardInfo>&, int32_t, int32_t) {}
 void GBoxWindowSeam::ShowRandomBoxEffect(std::function<void()>) {}
@@ -217,6 +210,12 @@ std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
 
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
+
+engine::GameObject* GLobbyPlayerSeam::CreateLobbyPlayer(const GPlayerData&, const engine::Vector3&) { return nullptr; }
+void GLobbyPlayerSeam::ChangeMotion(engine::GameObject*, const std::string&, const std::string&) {}
+void GLobbyPlayerSeam::DestroyLobbyPlayer(engine::GameObject* model) {
+  if (model) engine::Object::Destroy(model);
+}
 
 void GLoadingSeam::LoadingStart(std::function<void()> onLoadingStartFinish) {
   if (onLoadingStartFinish) onLoadingStartFinish();

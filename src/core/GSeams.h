@@ -324,6 +324,19 @@ class GVirtualServerSeam {
   virtual void ClientToServer(OperationCode opCode, const std::string& json);
 };
 
+// The display-only player models of the lobby screens.
+class GLobbyPlayerSeam {
+ public:
+  virtual ~GLobbyPlayerSeam() = default;
+  // Makes a lobby model of the player data standing at `position`; its scene
+  // object, or none (the default).
+  virtual engine::GameObject* CreateLobbyPlayer(const GPlayerData& data, const engine::Vector3& position);
+  // Plays the clip `once` one time, then loops the clip `loop`.
+  virtual void ChangeMotion(engine::GameObject* model, const std::string& once, const std::string& loop);
+  // Releases the model to its pool and destroys it (default: destroys its object).
+  virtual void DestroyLobbyPlayer(engine::GameObject* model);
+};
+
 // The loading-page manager and its loading windows.
 class GLoadingSeam {
  public:
@@ -643,23 +656,6 @@ class GNoticePopupSeam {
   virtual void Update();
 };
 
-// The character-selection window GUIWndPreprocess and the character-creation
-// window GUIWndCreateCharacter.
-class GCharacterSelectSeam {
- public:
-  virtual ~GCharacterSelectSeam() = default;
-  virtual bool Exists();  // default: false
-  virtual bool IsVisible();
-  // Sets or clears the reload flag its content reads on the next refresh.
-  virtual void ReLoadCharacter(bool active);
-  virtual void UpdateData();
-  // The creation window is loaded, is visible (default: neither); the server
-  // created the character it asked for.
-  virtual bool IsCreateCharacterLoaded();
-  virtual bool IsCreateCharacterVisible();
-  virtual void Recv_CreateCallBack();
-};
-
 // The windows of box and card-pack opening: the opening windows, the one effect
 // window and the result windows.
 class GBoxWindowSeam {
@@ -700,7 +696,6 @@ class GBoxWindowSeam {
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GHeadupUIMgr", "head-up display, src/ui/hud/")                            \
   X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
-  X(GCharacterSelectSeam, CharacterSelect, GCharacterSelectSeam, "GUIWndPreprocess, GUIWndCreateCharacter", "lobby windows, src/ui/lobby/") \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
@@ -724,6 +719,8 @@ class GBoxWindowSeam {
   X(GUI3dRenderSeam, UI3dRender, GUI3dRenderSeam, "GUI3dRenderMgr", "UI framework, src/ui/framework/")          \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
+  X(GLobbyPlayerSeam, LobbyPlayer, GLobbyPlayerSeam, "GSimplePlayerCreator.CreateLobbyPlayer, GLobbyPlayer",     \
+    "world objects, src/world/")                                                                                 \
   X(GLoadingSeam, Loading, GLoadingSeam, "GUILoadingMgr and the loading windows", "lobby windows, src/ui/lobby/") \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \

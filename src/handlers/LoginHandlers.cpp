@@ -26,6 +26,8 @@
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/ErrorCode.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
@@ -194,9 +196,9 @@ bool Handler_PlayerCreate::OnHandle(KavraClient*, const KavraResponse& response)
   user->AddPlayerData(std::make_shared<PlayerDispData>(std::move(*data)));
   user->SetNewCharacter(playerId);
 
-  GCharacterSelectSeam& windows = GSeams::CharacterSelect();
-  if (!windows.IsCreateCharacterLoaded()) return true;
-  if (windows.IsCreateCharacterVisible()) windows.Recv_CreateCallBack();
+  GUIWndCreateCharacter* creation = GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWndCreateCharacter>() : nullptr;
+  if (!creation) return true;
+  if (creation->IsVisible()) creation->Recv_CreateCallBack();
 
   const auto& list = user->GetPlayerList();
   constexpr const char* kFunnelKey = "Punnel_CharacterNameComplete";

@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GUIWndPreprocess.h"
 #include "core/GTimeScheduler.h"
 #include "engine/Time.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -74,11 +75,12 @@ engine::TimeSpan GUserDataMgr::GetLastSpanTime() const {
 }
 
 void GUserDataMgr::RunInitPreprocess() {
-  GCharacterSelectSeam& window = GSeams::CharacterSelect();
-  if (!window.Exists()) return;
-  window.ReLoadCharacter(true);
-  if (window.IsVisible()) window.UpdateData();
-  window.ReLoadCharacter(false);
+  if (!GUIMgr::IsSafe()) return;
+  GUIWndPreprocess* window = GUIMgr::Get()->GetUI<GUIWndPreprocess>();
+  if (!window) return;
+  window->ReLoadCharacter(true);
+  if (window->IsVisible()) window->UpdateData();
+  window->ReLoadCharacter(false);
 }
 
 // --- Field ---------------------------------------------------------------

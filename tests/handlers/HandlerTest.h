@@ -51,7 +51,6 @@ class RecordedHandler : public KavraHandler {
 inline int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 
 class HandlerTest : public nettest::KavraEngineTest,
-                    public GCharacterSelectSeam,
                     public GWindowSeam,
                     public GTutorialSeam {
  protected:
@@ -62,7 +61,6 @@ class HandlerTest : public nettest::KavraEngineTest,
                                     "masterdata/content_items.sql", "masterdata/content_fields.sql",
                                     "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"},
                                    ExtraSql());
-    GSeams::Bind(GSeams::Borrow<GCharacterSelectSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
     for (eModeType mode : {eModeType::Login, eModeType::CharacterSelect, eModeType::OpenField,
@@ -129,9 +127,6 @@ class HandlerTest : public nettest::KavraEngineTest,
   }
 
   // --- seams
-  bool IsCreateCharacterLoaded() override { return createLoaded; }
-  bool IsCreateCharacterVisible() override { return createVisible; }
-  void Recv_CreateCallBack() override { record.push_back("Recv_CreateCallBack"); }
   // Windows opened by name, the wait indicator's left out; a text parameter
   // is shown after the name.
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
@@ -144,8 +139,6 @@ class HandlerTest : public nettest::KavraEngineTest,
   testsupport::StandInGameServer game;
   std::vector<Handled> handled;
   std::vector<std::string> record;
-  bool createLoaded = false;
-  bool createVisible = false;
 };
 
 }  // namespace handlertest

@@ -23,6 +23,11 @@
 #include "startup/GMainModeMgr.h"
 #include "net/GDuplicationWaitDialog.h"
 #include "ui/lobby/GUILogin.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GUIPreProcess.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
+#include "ui/lobby/GUIWndPreprocess.h"
 
 namespace {
 
@@ -46,10 +51,17 @@ class LoginHandlersTest : public HandlerTest {
            "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\") VALUES (7000, 'Tutorial', 10);";
   }
 
-  // The character-selection window is open.
-  bool Exists() override { return true; }
-  bool IsVisible() override { return true; }
-  void UpdateData() override { record.push_back("CharacterSelect.UpdateData"); }
+  // A lobby window shown and started.
+  template <class W>
+  W* Open() {
+    testsupport::InstallInterfaceTemplates();
+    W* wnd = GUIMgr::Get()->ShowUI<W>();
+    EXPECT_TRUE(StepUntil([&] { return wnd->IsVisible(); }));
+    return wnd;
+  }
+  GUICharSelectSlot::eType SlotType(int i) {
+    return GUIMgr::Get()->GetUI<GUIWndPreprocess>()->GetPreprocess()->GetSlot(i)->GetSlotType();
+  }
 
   // The launcher scene's object with its login page, as the start-up leaves
   // it: the touch-to-play prompt up, the duplicate-login dialog waiting for use.
@@ -182,17 +194,20 @@ TEST_F(LoginHandlersTest, ACreatedCharacterJoinsTheListAndTheCreationWindowHears
   EXPECT_THAT(record, IsEmpty());
   EXPECT_EQ(GUtil_Prefs::GetInt("Punnel_CharacterNameComplete", 0), 0);
 
-  // With it open: its callback runs; the first-character funnel is marked once.
+  // With it open: it closes, the selection opens with the new character; the
+  // first-character funnel is marked once.
   User().ClearPlayerList();
-  createLoaded = createVisible = true;
+  Open<GUIWndCreateCharacter>();
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_CREATE, 0, created));
-  EXPECT_THAT(record, ElementsAre("Recv_CreateCallBack"));
+  EXPECT_FALSE(GUIMgr::Get()->IsVisible<GUIWndCreateCharacter>());
+  ASSERT_TRUE(StepUntil([] { return GUIMgr::Get()->IsVisible<GUIWndPreprocess>(); }));
   EXPECT_EQ(GUtil_Prefs::GetInt("Punnel_CharacterNameComplete", 0), 1);
 }
 
 TEST_F(LoginHandlersTest, DeletionAndItsCancelMarkTheCharacterAndRedrawTheSelection) {
   Connect();
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_LIST, 0, PlayerListBody()));
+  Open<GUIWndPreprocess>();
   record.clear();
   // A refused deletion changes nothing.
   EXPECT_TRUE(Deliver(OperationCode::PLAYER_DELETE, 4321, R"({"PlayerId": 11, "DeletedTime": "\/Date(1800000000000)\/"})"));
@@ -203,28 +218,32 @@ TEST_F(LoginHandlersTest, DeletionAndItsCancelMarkTheCharacterAndRedrawTheSelect
   ASSERT_TRUE(User().FindPlayer(11)->DeletedTime.has_value());
   EXPECT_EQ(User().FindPlayer(11)->DeletedTime->UnixMs(), 1800000000000);
   EXPECT_FALSE(User().FindPlayer(12)->DeletedTime.has_value());
+  EXPECT_EQ(SlotType(0), GUICharSelectSlot::eType::WaitToDelete);  // the selection redrew
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_DELETE_CANCEL, 0, R"({"PlayerId": 11})"));
   EXPECT_FALSE(User().FindPlayer(11)->DeletedTime.has_value());
-  EXPECT_THAT(record, ElementsAre("CharacterSelect.UpdateData", "CharacterSelect.UpdateData"));
+  EXPECT_EQ(SlotType(0), GUICharSelectSlot::eType::Exist);
 }
 
 TEST_F(LoginHandlersTest, ABoughtSlotUpdatesTheCrystalsAndTheOpenSlots) {
   Connect();
+  ASSERT_TRUE(Deliver(OperationCode::PLAYER_LIST, 0, PlayerListBody()));
+  Open<GUIWndPreprocess>();
+  const int32_t opened = User().OpenedSlotCount;
   int32_t notified = -1;
   User().AddCrystalSubcriber([&](int32_t v) { notified = v; });
   EXPECT_TRUE(Deliver(OperationCode::PLAYER_ADD_SLOT, 4321, R"({"OpenedSlot": 3, "Crystal": 100})"));
-  EXPECT_EQ(User().OpenedSlotCount, 0);
+  EXPECT_EQ(User().OpenedSlotCount, opened);
 
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_ADD_SLOT, 0, R"({"OpenedSlot": 3, "Crystal": 100})"));
   EXPECT_EQ(User().Crystal, 100);
   EXPECT_EQ(notified, 100);
   EXPECT_EQ(User().OpenedSlotCount, 3);
-  EXPECT_THAT(record, ElementsAre("CharacterSelect.UpdateData"));
+  EXPECT_EQ(SlotType(2), GUICharSelectSlot::eType::Creatable);  // the selection redrew
   // No price row for the slot: the analytics event is left out, the window still redraws.
   GLog::Get()->AddType(eGLog::TapJoyLog);
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_ADD_SLOT, 0, R"({"OpenedSlot": 9, "Crystal": 90})"));
   EXPECT_TRUE(Logged("DBC_Player_Sl1otPrice"));
-  EXPECT_EQ(record.size(), 2u);
+  EXPECT_EQ(SlotType(4), GUICharSelectSlot::eType::Creatable);
 }
 
 TEST_F(LoginHandlersTest, TheFieldLoadChangesIntoTheFieldsModeAndMarksTheChallengeEntered) {

@@ -120,23 +120,6 @@ TEST_F(GUserDataMgrTest, RevivalsAreCountedUpToThree) {
   EXPECT_TRUE(s.IsCanRevive());
 }
 
-TEST_F(GUserDataMgrTest, RunInitPreprocessReloadsTheSelectionWindowAroundItsUpdate) {
-  struct Case {
-    bool exists, visible;
-    std::vector<std::string> calls;
-  };
-  const Case cases[] = {{false, false, {}},
-                        {true, false, {"reload on", "reload off"}},
-                        {true, true, {"reload on", "update", "reload off"}}};
-  for (const Case& c : cases) {
-    windows.clear();
-    selectWindow = c.exists;
-    selectVisible = c.visible;
-    Store().RunInitPreprocess();
-    EXPECT_EQ(windows, c.calls);
-  }
-}
-
 // --- Currencies and stamina -----------------------------------------------------
 
 TEST_F(GUserDataMgrTest, CurrencySubscribersSeeEachNewValueAndLeaveByTheirLastEntry) {

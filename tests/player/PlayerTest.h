@@ -30,7 +30,6 @@ namespace playertest {
 class PlayerTest : public testsupport::MasterDataTest,
                    public GNoticePopupSeam,
                    public GLocalPlayerSeam,
-                   public GCharacterSelectSeam,
                    public GBoxWindowSeam,
                    public GVirtualServerSeam {
  protected:
@@ -46,7 +45,6 @@ class PlayerTest : public testsupport::MasterDataTest,
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GNoticePopupSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GCharacterSelectSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
@@ -99,10 +97,6 @@ class PlayerTest : public testsupport::MasterDataTest,
     return true;
   }
   const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
-  bool Exists() override { return selectWindow; }
-  bool IsVisible() override { return selectVisible; }
-  void ReLoadCharacter(bool active) override { windows.push_back(active ? "reload on" : "reload off"); }
-  void UpdateData() override { windows.push_back("update"); }
   void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
     windows.push_back("open " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
                       std::to_string(count));
@@ -165,7 +159,6 @@ class PlayerTest : public testsupport::MasterDataTest,
   GPlayerData player;
   bool hasPlayer = true;
   bool simulatedServer = true;  // false: requests go to the connection
-  bool selectWindow = false, selectVisible = false;
 };
 
 }  // namespace playertest

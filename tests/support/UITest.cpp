@@ -14,13 +14,7 @@
 
 namespace testsupport {
 
-void UITest::SetUp() {
-  EngineTest::SetUp();
-  EnableLog();
-  GLog::Get()->AddType(eGLog::UIWarnning);
-  RegisterStartupComponentTypes();
-  RegisterUIComponentTypes();
-  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
+void InstallInterfaceTemplates() {
   namespace fs = std::filesystem;
   const fs::path resources = engine::Resources::RootFolder();
   const fs::path data = fs::path(CLIENT_DATA_DIR) / "Resources";
@@ -30,6 +24,16 @@ void UITest::SetUp() {
   }
   const fs::path fixtures = fs::path(TEST_FIXTURES_DIR) / "ui";
   if (fs::exists(fixtures)) fs::copy(fixtures, resources / "UI", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+void UITest::SetUp() {
+  EngineTest::SetUp();
+  EnableLog();
+  GLog::Get()->AddType(eGLog::UIWarnning);
+  RegisterStartupComponentTypes();
+  RegisterUIComponentTypes();
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
+  InstallInterfaceTemplates();
   RegisterPresentationComponentTypes();
   ASSERT_NE(GGameCameraManager::Get(), nullptr);
   mgr = GUIMgr::Get();

@@ -19,6 +19,10 @@
 
 namespace testsupport {
 
+// Copies the client's manager and interface templates (data/Resources/Manager,
+// data/Resources/UI) and those of tests/fixtures/ui into the built-in resources.
+void InstallInterfaceTemplates();
+
 class UITest : public EngineTest {
  protected:
   void SetUp() override;

@@ -7,14 +7,15 @@
 #include "engine/render/QualitySettings.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
-#include "presentation/camera/GGameCameraManager.h"
-#include "presentation/sound/GSoundMgr.h"
-#include "presentation/effects/GEffectMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
+#include "ui/lobby/GUIWndPreprocess.h"
 
 namespace {
 engine::GameObject* ModeManagerObject() {
@@ -53,10 +54,10 @@ void GModeCharacterSelect::OnTaskComplete() {
     for (const auto& c : user->GetPlayerList())
       if (c) characters.push_back(*c);
     GTapjoyIndicatorLogin::CharacterLobby(characters);
-    GSeams::Windows().ShowWindow(kSelectWindow, {});
+    if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GUIWndPreprocess>();
     GTapjoyMgr::Get()->ShowEnterCharacter(nullptr);
   } else {
-    GSeams::Windows().ShowWindow(kCreateWindow, {});
+    if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GUIWndCreateCharacter>();
   }
   if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
 }

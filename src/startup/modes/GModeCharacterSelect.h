@@ -12,8 +12,6 @@ class GModeCharacterSelect : public GModeGameBase {
  public:
   static constexpr const char* kGroupName = "GModeCharacterSelect.OnBegin";
   static constexpr const char* kInGameTutorial = "InGameTutorial";
-  static constexpr const char* kSelectWindow = "GUIWndPreprocess";
-  static constexpr const char* kCreateWindow = "GUIWndCreateCharacter";
 
   void OnBegin(const std::any& customData) override;
   void OnEnd() override;

@@ -8,6 +8,11 @@
 #include "engine/widgets/TextureWidget.h"
 #include "net/GDuplicationWaitDialog.h"
 #include "ui/lobby/GUIBIBase.h"
+#include "ui/lobby/GUICharSelectSlot.h"
+#include "ui/lobby/GUICreateCharacter.h"
+#include "ui/lobby/GUIPreProcess.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "ui/lobby/GUIDorlaBI.h"
 #include "ui/lobby/GUIGoogleBI.h"
 #include "ui/lobby/GUILogin.h"
@@ -34,4 +39,9 @@ void RegisterLobbyComponentTypes() {
       .Method("OK", &GUILoginMessageBox::OK)
       .Method("Cancel", &GUILoginMessageBox::Cancel);
   engine::RegisterComponent<GUIPatchFlipper>("GUIPatchFlipper").Base("GUIFlipper");
+
+  // Character selection and creation.
+  engine::RegisterComponent<GUIPreProcess>("GUIPreProcess").Base("GUIWndBase");
+  engine::RegisterComponent<GUICharSelectSlot>("GUICharSelectSlot").Base("GUIWndBase");
+  engine::RegisterComponent<GUICreateCharacter>("GUICreateCharacter").Base("GUIWndBase");
 }

@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
+#include "ui/lobby/GUIWndPreprocess.h"
+
 #include <filesystem>
 
 #include "account/DPAccountSettings.h"
@@ -240,15 +245,19 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
 }
 
 TEST_F(ModesTest, TheLobbyShowsTheSelectWindowOnlyForAnAccountWithCharacters) {
+  testsupport::InstallInterfaceTemplates();
+  auto shown = [](auto* window) { return window && GUIMgr::Get()->IsShowPending(window); };
   engine::QualitySettings::SetLodBias(2.5f);
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
   Enter(eModeType::CharacterSelect);
   EXPECT_THAT(LoadedSceneNames(), ElementsAre("CharacterSelect"));
   EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("CharacterSelect"));
   EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 10.0f);
-  EXPECT_THAT(stand.Only({"Windows.", "Tutorial.PreLoadFrame"}),
-              ElementsAre("Tutorial.PreLoadFrame InGameTutorial", "Windows.Show GUIWndCreateCharacter"));
+  EXPECT_THAT(stand.Only({"Windows.", "Tutorial.PreLoadFrame"}), ElementsAre("Tutorial.PreLoadFrame InGameTutorial"));
   EXPECT_FALSE(stand.camera->IsEanbleCamera());  // the mode manager's request, order 0
+  EXPECT_TRUE(shown(GUIMgr::Get()->GetUI<GUIWndCreateCharacter>()));
+  EXPECT_EQ(GUIMgr::Get()->GetUI<GUIWndPreprocess>(), nullptr);
+  GUIMgr::Get()->CloseUI<GUIWndCreateCharacter>(true);
 
   // Back to the field and to the lobby with a character: the select window.
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
@@ -259,7 +268,8 @@ TEST_F(ModesTest, TheLobbyShowsTheSelectWindowOnlyForAnAccountWithCharacters) {
   GUserDataMgr::Get()->AddPlayerData(character);
   stand.log.clear();
   Enter(eModeType::CharacterSelect);
-  EXPECT_THAT(stand.Only({"Windows."}), ElementsAre("Windows.Show GUIWndPreprocess"));
+  EXPECT_THAT(stand.Only({"Windows."}), ElementsAre());
+  EXPECT_TRUE(shown(GUIMgr::Get()->GetUI<GUIWndPreprocess>()));
 }
 
 TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {

@@ -1,0 +1,338 @@
+// Character selection and creation against the stand-in game server: the slot
+// kinds and the first selection, start, slot purchase, deletion and its
+// cancel, the deletion countdown, the creation window's classes, factions and
+// name rules, and turning the lobby model by drags.
+
+#include <gmock/gmock.h>
+
+#include "core/GHeadlessMessageBoxPresenter.h"
+#include "core/GTimeScheduler.h"
+#include "core/GUtil_MessageBox.h"
+#include "engine/DateTime.h"
+#include "engine/Input.h"
+#include "engine/widgets/Sprite.h"
+#include "net/protocol/GPlayerData.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "player/GUserDataMgr.h"
+#include "support/MasterData.h"
+#include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIModelTurner.h"
+#include "ui/lobby/GUICreateCharacter.h"
+#include "ui/lobby/GUIPreProcess.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
+#include "ui/lobby/GUIWndPreprocess.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using Slot = GUICharSelectSlot::eType;
+
+// Interface texts whose text is their own number, for the boxes the windows show.
+std::string TextRows() {
+  std::string sql;
+  for (int id : {15, 20, 260001, 260002, 260011, 260012, 260013, 260014, 260015, 260016, 260017, 260018, 260019,
+                 260020, 260021, 260022}) {
+    const std::string n = std::to_string(id);
+    std::string text = id == 260019 ? "260019 {0}" : n;
+    sql += "INSERT INTO \"Type_UIGameString\" VALUES (" + n + ", 'T" + n + "', '', " + n + "0, '', 'FFFFFF', 0);\n";
+    sql += "INSERT INTO \"Lang_UIString_Kor\" VALUES (" + n + "0, '" + text + "');\n";
+  }
+  sql += "INSERT INTO \"Player_SlotPrice\" VALUES (10, 4, 800);\n";
+  return sql;
+}
+
+// The lobby models as the world objects would make them: plain objects named
+// after the player, with the motions they were asked to play.
+struct LobbyModels : GLobbyPlayerSeam {
+  engine::GameObject* CreateLobbyPlayer(const GPlayerData& data, const engine::Vector3& position) override {
+    engine::GameObject* go = engine::GameObject::Create(data.Name.empty() ? "Job" + std::to_string(data.Job) : data.Name);
+    go->transform()->SetPosition(position);
+    log.push_back("create " + go->GetName());
+    return go;
+  }
+  void ChangeMotion(engine::GameObject* model, const std::string& once, const std::string& loop) override {
+    log.push_back(model->GetName() + " " + once + " > " + loop);
+  }
+  void DestroyLobbyPlayer(engine::GameObject* model) override {
+    log.push_back("destroy " + model->GetName());
+    engine::Object::Destroy(model);
+  }
+  std::vector<std::string> log;
+};
+
+class CharacterWindowsTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                                    "masterdata/guild_mission_holystone.sql"},
+                                   TextRows());
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
+    GSeams::Bind(GSeams::Borrow<GLobbyPlayerSeam>(models));
+    engine::DeviceClock::SetSource([this] { return m_now; }, engine::TimeSpan(0, 0, 0));
+    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    user = GUserDataMgr::Get();
+    user->OpenedSlotCount = 3;
+    user->Crystal = 1000;
+  }
+  void TearDown() override {
+    GUtil_MessageBox::SetPresenter(nullptr);
+    engine::DeviceClock::Reset();
+    UITest::TearDown();
+  }
+  std::shared_ptr<PlayerDispData> AddCharacter(uint32_t id, const std::string& name, int job, int logoutHour) {
+    auto c = std::make_shared<PlayerDispData>();
+    c->PlayerId = id;
+    c->Name = name;
+    c->Job = job;
+    if (logoutHour >= 0) c->LastLogout = GDateTime::FromDateTime(engine::DateTime(2026, 1, 1, logoutHour, 0, 0), GDateTime::Kind::Utc);
+    user->AddPlayerData(c);
+    return c;
+  }
+  GUIPreProcess* ShowSelection() {
+    GUIWndPreprocess* wnd = mgr->ShowUI<GUIWndPreprocess>();
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    return wnd->GetPreprocess();
+  }
+  GUICreateCharacter* ShowCreation() {
+    GUIWndCreateCharacter* wnd = mgr->ShowUI<GUIWndCreateCharacter>();
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    return wnd->GetUi();
+  }
+  std::string BoxText() const {
+    auto* box = boxes->GetOpenBox();
+    return box ? box->Box().message : "";
+  }
+  void Press(GMessageBoxButton b) { ASSERT_TRUE(boxes->Press(b)); }
+  // The requests the game server received with that op code, as JSON bodies.
+  std::vector<std::string> Sent(OperationCode op) {
+    testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
+    std::vector<std::string> out;
+    for (const auto& f : m_game.Frames())
+      if (f.opCode == static_cast<int16_t>(op)) out.push_back(f.body);
+    return out;
+  }
+  // A tap and the frame that delivers its notification.
+  void Touch(engine::Vector2 at) {
+    Tap(at);
+    Step();
+  }
+  static engine::Vector2 SlotPoint(int i) { return {-480, 220.0f - 110.0f * i}; }
+
+  testsupport::StandInGameServer m_game;
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  LobbyModels models;
+  GUserDataMgr* user = nullptr;
+  engine::DateTime m_now{2026, 1, 2, 12, 0, 0};
+};
+
+TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFirst) {
+  AddCharacter(11, "Anna", 1, 8);
+  AddCharacter(12, "Bert", 2, 9);
+  AddCharacter(13, "Cleo", 3, 9);  // the same time: the lower slot wins
+  GUIPreProcess* page = ShowSelection();
+  ASSERT_NE(page, nullptr);
+  std::vector<Slot> kinds;
+  for (int i = 0; i < 5; ++i) kinds.push_back(page->GetSlot(i)->GetSlotType());
+  EXPECT_THAT(kinds, ElementsAre(Slot::Exist, Slot::Exist, Slot::Exist, Slot::Extensionable, Slot::Extensionable));
+  EXPECT_EQ(page->GetCurIdx(), 1);
+  EXPECT_THAT(models.log, ElementsAre("create Bert", "Bert CH_Magician_Common_CreateAction > CH_Magician_Common_LobbyAction"));
+
+  // Start: one PLAYER_SELECT with the selected character, a second tap does nothing.
+  Touch({480, -280});
+  Touch({480, -280});
+  std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT);
+  ASSERT_EQ(selects.size(), 1u);
+  EXPECT_NE(selects[0].find("\"PlayerId\":12"), std::string::npos);
+
+  // Touching the selected character again keeps its model; another one replaces it.
+  models.log.clear();
+  Touch(SlotPoint(1));
+  EXPECT_TRUE(models.log.size() == 1u && models.log[0].rfind("Bert CH_", 0) == 0) << models.log.size();
+  Touch(SlotPoint(0));
+  EXPECT_EQ(page->GetCurIdx(), 0);
+  EXPECT_EQ(models.log[1], "destroy Bert");
+  EXPECT_EQ(models.log[2], "create Anna");
+}
+
+TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCreation) {
+  AddCharacter(11, "Anna", 1, 8);
+  AddCharacter(12, "Bert", 2, 9);
+  GUIPreProcess* page = ShowSelection();
+  ASSERT_EQ(page->GetSlot(2)->GetSlotType(), Slot::Creatable);
+  // Any buyable slot prices the next slot in order (slot 3: 500), the selection stays.
+  user->Crystal = 100;
+  Touch(SlotPoint(4));
+  EXPECT_EQ(page->GetCurIdx(), 1);
+  EXPECT_EQ(BoxText(), "260019 500");
+  Press(GMessageBoxButton::OK);
+  EXPECT_EQ(BoxText(), "260015");  // checked after the question
+  Press(GMessageBoxButton::OnlyOK);
+  user->UpdateCrystal(1000);
+  Touch(SlotPoint(3));
+  Press(GMessageBoxButton::OK);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT).size(), 1u);
+  // The empty slot: the selection closes and creation opens.
+  Touch(SlotPoint(2));
+  Step(3);
+  EXPECT_FALSE(mgr->IsVisible<GUIWndPreprocess>());
+  EXPECT_TRUE(mgr->IsVisible<GUIWndCreateCharacter>() || mgr->IsShowPending(mgr->GetUI<GUIWndCreateCharacter>()));
+}
+
+TEST_F(CharacterWindowsTest, TheCreateButtonChecksTheSlotsBeforeAndItsPurchaseChecksTheCrystalsFirst) {
+  for (uint32_t i = 0; i < 3; ++i) AddCharacter(20 + i, "C" + std::to_string(i), 1, 1);
+  GUIPreProcess* page = ShowSelection();
+  user->Crystal = 100;
+  page->CharCreate();
+  EXPECT_EQ(BoxText(), "260022");
+  Press(GMessageBoxButton::OK);
+  EXPECT_EQ(BoxText(), "260015");
+  Press(GMessageBoxButton::OnlyOK);
+  user->OpenedSlotCount = 5;
+  for (uint32_t i = 3; i < 5; ++i) AddCharacter(20 + i, "C" + std::to_string(i), 1, 1);
+  page->CharCreate();
+  EXPECT_EQ(BoxText(), "260016");
+  EXPECT_TRUE(Sent(OperationCode::PLAYER_ADD_SLOT).empty());
+}
+
+TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNeedsAnExistingCharacter) {
+  AddCharacter(11, "Anna", 1, 8);
+  auto waiting = AddCharacter(12, "Bert", 2, 9);
+  waiting->DeletedTime = GDateTime::FromDateTime(m_now + engine::TimeSpan(1, 0, 0), GDateTime::Kind::Local);
+  GUIPreProcess* page = ShowSelection();
+  EXPECT_EQ(page->GetCurIdx(), 0);  // a character waiting for deletion is not chosen first
+  page->CharDelete();
+  EXPECT_EQ(BoxText(), "260020");
+  Press(GMessageBoxButton::OK);
+  ASSERT_EQ(Sent(OperationCode::PLAYER_DELETE).size(), 1u);
+  // The waiting character: its model plays the deletion clips; Start refuses it.
+  models.log.clear();
+  Touch(SlotPoint(1));
+  EXPECT_EQ(models.log.back(), "Bert CH_Magician_Common_DeleteAction > CH_Magician_Common_DeleteAction_Loop");
+  EXPECT_EQ(BoxText(), "260021");  // touching a waiting slot asks to cancel
+  Press(GMessageBoxButton::OK);
+  std::vector<std::string> cancels = Sent(OperationCode::PLAYER_DELETE_CANCEL);
+  ASSERT_EQ(cancels.size(), 1u);
+  EXPECT_NE(cancels[0].find("\"PlayerId\":12"), std::string::npos);
+  page->StartButton();
+  EXPECT_EQ(BoxText(), "260018");
+  EXPECT_TRUE(Sent(OperationCode::PLAYER_SELECT).empty());
+}
+
+TEST_F(CharacterWindowsTest, TheCountdownRemovesTheSelectedLastCharacterAndTheSelectionMovesToTheNewLast) {
+  AddCharacter(11, "Anna", 1, 8);
+  auto waiting = AddCharacter(12, "Bert", 2, 9);
+  waiting->DeletedTime = GDateTime::FromDateTime(m_now + engine::TimeSpan(0, 0, 2), GDateTime::Kind::Local);
+  GUIPreProcess* page = ShowSelection();
+  Touch(SlotPoint(1));
+  Press(GMessageBoxButton::Cancel);
+  ASSERT_EQ(page->GetCurIdx(), 1);
+  m_now = m_now + engine::TimeSpan(0, 0, 2);
+  Step();
+  EXPECT_EQ(user->GetPlayerList().size(), 2u);  // not yet: no time is left, none is past
+  m_now = m_now + engine::TimeSpan::FromSeconds(0.5);
+  Step();
+  ASSERT_EQ(user->GetPlayerList().size(), 1u);
+  EXPECT_EQ(page->GetCurIdx(), 0);
+  EXPECT_EQ(page->GetSlot(1)->GetSlotType(), Slot::Creatable);
+  EXPECT_EQ(page->GetCurrentPlayer()->GetName(), "Anna");
+  EXPECT_EQ(BoxText(), "260017");
+  Step(3);
+  EXPECT_EQ(user->GetPlayerList().size(), 1u);
+}
+
+TEST_F(CharacterWindowsTest, CreationChecksTheNameRulesInOrderAndSendsTheClassAndName) {
+  // The server refuses every name as taken, so that each request is answered.
+  const auto create = static_cast<int16_t>(OperationCode::PLAYER_CREATE);
+  m_game.Script(create, [create](const testsupport::ServerFrame&) {
+    return std::vector<testsupport::ServerReply>{{create, 850, "{}"}};
+  });
+  GUICreateCharacter* ui = ShowCreation();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_FALSE(ui->BackButton->activeSelf());  // no character yet: no way back
+  struct Case {
+    const char* name;
+    const char* box;  // "" when the request goes out
+  };
+  const Case cases[] = {
+      {"", "260011"},          {"260011", "260011"},  // the prompt counts as empty
+      {"a", "260012"},         {"abcdefghi", "260012"}, {"ab cd", "260012"},
+      {"ab!", "260012"},       {"アイウ", "260012"},    {"ab", ""},
+      {"abcdefgh", ""},        {"전사왕", ""},          // Hangul while the text language is Korean
+  };
+  size_t sent = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui->m_InputText->SetText(c.name);
+    ui->CreateCharacter();
+    EXPECT_EQ(BoxText(), c.box);
+    if (boxes->GetOpenBox()) Press(GMessageBoxButton::OnlyOK);
+    if (!*c.box) ++sent;
+    EXPECT_EQ(Sent(OperationCode::PLAYER_CREATE).size(), sent);
+    if (*c.box) continue;
+    // The server's refusal of the name comes back as its message.
+    EXPECT_EQ(BoxText(), "260014");
+    if (boxes->GetOpenBox()) Press(GMessageBoxButton::OnlyOK);
+  }
+  std::vector<std::string> creates = Sent(OperationCode::PLAYER_CREATE);
+  EXPECT_NE(creates[0].find(R"("Name":"ab","Job":1)"), std::string::npos);
+}
+
+TEST_F(CharacterWindowsTest, ClassButtonsShowTheClassModelAndItsFactionsInOrder) {
+  GUICreateCharacter* ui = ShowCreation();
+  EXPECT_THAT(models.log, ElementsAre("create Job1", "Job1 CH_Warrior_Common_CreateAction > CH_Warrior_Common_LobbyAction"));
+  // The Warrior's factions by their order: Magic (1), Rage (2), Aegis (3).
+  EXPECT_EQ(ui->m_SkillIcons[0]->spriteName(), "Icon_Faction1");
+  EXPECT_EQ(ui->m_SkillIcons[2]->spriteName(), "Icon_Faction3");
+  ui->OnClickSkillThree();
+  EXPECT_EQ(ui->GetFactionIdx(), 2);
+  EXPECT_TRUE(ui->m_SkillBtns[2]->activeSelf());
+  models.log.clear();
+  Touch({-480, 80});  // Magician
+  Touch({-480, 80});  // again: the model stays, the faction goes back to the first
+  EXPECT_EQ(ui->GetJob(), Type_Job::Magician);
+  EXPECT_THAT(models.log, ElementsAre("destroy Job1", "create Job2",
+                                      "Job2 CH_Magician_Common_CreateAction > CH_Magician_Common_LobbyAction"));
+  EXPECT_EQ(ui->GetFactionIdx(), 0);
+  EXPECT_TRUE(ui->m_CharBtns[1]->activeSelf());
+  EXPECT_FALSE(ui->m_CharBtns[0]->activeSelf());
+  // Without characters Back does nothing.
+  ui->Back();
+  EXPECT_TRUE(mgr->IsVisible<GUIWndCreateCharacter>());
+}
+
+TEST_F(CharacterWindowsTest, DraggingTurnsTheModelAndItTurnsBackTwoSecondsAfterTheDrag) {
+  struct Case {
+    float yaw, target, seconds;
+  };
+  for (Case c : {Case{340, 359.99f, 20.0f / 180.0f}, Case{90, 0, 0.5f}, Case{181, 359.99f, 179.0f / 180.0f}}) {
+    GUIModelTurner::Return r = GUIModelTurner::ReturnOf(c.yaw);
+    EXPECT_FLOAT_EQ(r.yaw, c.target);
+    EXPECT_NEAR(r.duration, c.seconds, 1e-4);
+  }
+  AddCharacter(11, "Anna", 1, 8);
+  GUIPreProcess* page = ShowSelection();
+  engine::Transform* model = page->GetCurrentPlayer()->transform();
+  engine::GameObject* background = page->FindGameObjectInChildrenByName("Background");
+  page->onDragStart(background);
+  page->onDrag(background, {100, 0});  // 100 units to the right: -20 degrees
+  page->onDragEnd(background);
+  EXPECT_NEAR(model->localEulerAngles().y, 340.0f, 1e-3);
+  Step(60);  // 2 s: not yet
+  EXPECT_NEAR(model->localEulerAngles().y, 340.0f, 1e-3);
+  Step(2);
+  Step(6);  // about 0.11 s later it faces the front
+  EXPECT_NEAR(model->localEulerAngles().y, 359.99f, 0.05f);
+  // Drags elsewhere are not the page's.
+  EXPECT_FALSE(page->onDrag(page->FindGameObjectInChildrenByName("StartButton"), {50, 0}));
+}
+
+}  // namespace
