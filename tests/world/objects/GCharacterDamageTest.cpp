@@ -115,4 +115,25 @@ TEST_F(GCharacterDamageTest, TheNearestBodyPartFlashesTheFirstOnATieAndNoneFromA
   EXPECT_FALSE(flashed(0));
 }
 
+TEST_F(GCharacterDamageTest, HitPointsBelowOneKillUnlessTheDeathIsReserved) {
+  GMonster* m = MakeGoblin(1);
+  ASSERT_NE(m, nullptr);
+  m->SetReserveDead(true);
+  m->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{0}}});
+  EXPECT_TRUE(m->IsAlive());
+  m->SetReserveDead(false);
+  m->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{1}}});
+  EXPECT_TRUE(m->IsAlive());
+  m->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{0}}});
+  EXPECT_FALSE(m->IsAlive());
+
+  // Created with no hit points: dead in its creation.
+  const uint64_t id = ObjectGuid::GetMonsterId(2, 2002).Full;
+  auto data = std::make_shared<GMonsterData>();
+  data->ObjectId = id;
+  GMonster* born = GObjectMgr::Get()->CreateMonster(id, data);
+  ASSERT_NE(born, nullptr);
+  EXPECT_FALSE(born->IsAlive());
+}
+
 }  // namespace
