@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "SampleWorld.h"
 #include "StandInWorld.h"
@@ -22,6 +23,7 @@
 #include "engine/Hash128.h"
 #include "engine/WebRequest.h"
 #include "masterdata/store/Sqlite.h"
+#include "net/protocol/OperationCode.h"
 #include "support/EngineTest.h"
 #include "support/FolderHttpServer.h"
 #include "support/StandInGameServer.h"
@@ -100,7 +102,7 @@ class RoadTest : public ::testing::Test {
     o.dataDir = m_dir->File("data");
     o.persistentDir = Persistent();
     o.patchUrl = patchUrl.empty() ? PatchUrl() : patchUrl;
-    o.loginUrl = m_web.BaseUrl();
+    o.loginUrl = m_loginUrl.empty() ? m_web.BaseUrl() : m_loginUrl;
     o.accountConfig = std::string(ROAD_SCRIPT_DIR) + "/account.json";
     o.script = scriptFile;
     RoadRun run;
@@ -149,6 +151,7 @@ class RoadTest : public ::testing::Test {
   std::unique_ptr<testsupport::StandInGameServer> m_game;
   std::unique_ptr<standins::StandInWorld> m_world;
   Web m_web;
+  std::string m_loginUrl;  // another web login than m_web
 };
 
 // The landmarks of the road in their order; those after the last reached are
@@ -276,6 +279,71 @@ TEST_F(RoadTest, EachFaultShowsItsPromptOffersItsRetryAndLeavesNoHalfWrittenFile
     if (c.code == 4) {
       EXPECT_EQ(alerts.size(), 2u);  // the retry failed again, then OK quit
     }
+    EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each fault at the sign-in: the web login or the game server refused, cut
+// off, silent or answering nonsense. The alert names the failure, and its OK
+// ends the game: the sign-in offers no retry.
+TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
+  const std::string kScript = "wait window Login 60\ntap TouchPlay\nwait alert 30\npress ok\nwait mode CharacterSelect 30\n";
+  struct Case {
+    std::string name;
+    std::function<void()> inject;
+    std::function<void()> prepare;
+    std::string alert;
+  };
+  const int unused = testsupport::UnusedLoopbackPort();
+  auto leadTo = [this](int port) {
+    Web::AuthResult r;
+    r.Port = port;
+    r.TutorialLog = {1000};
+    r.SessionKey = "road-session";
+    m_web.Script({Web::Reply(200, Web::AuthResultJson(r))});
+  };
+  std::thread resetter;
+  std::unique_ptr<testsupport::StandInGameServer> silent;
+  const std::vector<Case> cases = {
+      {"web login refused", [&] { m_loginUrl = "http://127.0.0.1:" + std::to_string(unused) + "/api/auth"; }, nullptr,
+       "alert: 메세지 / System Error. ErrorCode[10061]"},
+      {"web login reset mid-reply", [this] { m_web.Script({Web::Reset()}); }, nullptr,
+       "alert: 메세지 / System Error. ErrorCode[10061]"},
+      {"web login time-out", [this] { m_web.Script({Web::Hold(3000)}); },
+       [] { engine::WebRequest::GetKnobs().timeoutLimitSeconds = 0.5f; }, "alert: 메세지 / System Error. ErrorCode[10035]"},
+      {"web login malformed reply", [this] { m_web.Script({Web::Reply(200, "{\"Ip\": tru")}); }, nullptr,
+       "alert: 메세지 / System Error. ErrorCode[77777]"},
+      {"game server refused", [&] { leadTo(unused); }, nullptr, "alert: 에러 / 서버에 연결 할수 없습니다.."},
+      {"game server reset after the login",
+       [&] {
+         // A server without a world: the login is never answered, the connection is reset.
+         silent = std::make_unique<testsupport::StandInGameServer>();
+         leadTo(silent->port());
+         resetter = std::thread([&] {
+           if (silent->WaitForMessages(static_cast<int16_t>(OperationCode::LOGIN_AUTH), 1, std::chrono::seconds(20)))
+             silent->Reset();
+         });
+       },
+       nullptr, "alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_loginUrl.clear();
+    if (c.inject) c.inject();
+    const RoadRun run = PlayText(kScript, c.prepare);
+    if (resetter.joinable()) resetter.join();
+    SCOPED_TRACE(run.Text());
+    const auto alerts = run.Starting("alert: ");
+    EXPECT_FALSE(alerts.empty());
+    if (!alerts.empty()) {
+      EXPECT_THAT(alerts[0], ::testing::StartsWith(c.alert));
+    }
+    EXPECT_EQ(run.code, 4);
+    EXPECT_FALSE(run.Has("mode: CharacterSelect"));
     EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
   }
 }
