@@ -59,3 +59,9 @@ INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (260013, 'This name cannot be used.'),
   (260014, 'This name is already in use.'),
   (260016, 'All character slots are in use.');
+
+-- The patch page's download guide.
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (270001, 'Loading_Resources_DawnLoadGuide', 'Loading_Resources_DawnLoadGuide', 270001);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES (270001, '게임에 필요한 리소스를 받고 있습니다.');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES (270001, 'Downloading the resources of the game.');

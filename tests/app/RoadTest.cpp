@@ -157,13 +157,38 @@ class RoadTest : public ::testing::Test {
 // The landmarks of the road in their order; those after the last reached are
 // not there yet in this build.
 const std::vector<std::string> kLandmarks = {
-    "pre-game: VersionInfo",  "mode: Login",           "pre-game: Title",
-    "download: table.pack",   "pre-game: Patch",       "download: preprocess.map",
-    "download: [####################] 100%",           "pre-game: Login",
-    "tap: TouchPlay",         "  request  -> LOGIN_AUTH", "  reply    <- LOGIN_RESULT",
-    "  request  -> PLAYER_LIST", "mode: CharacterSelect", "  request  -> PLAYER_SELECT",
-    "  reply    <- LOAD_FIELD", "mode: OpenField",      "  request  -> LOAD_FIELD_OK",
-    "avatar: in the field",   "  request  -> MOVE_TO_LOCATION"};
+    "pre-game: VersionInfo",
+    "mode: Login",
+    "pre-game: Title",
+    "download: table.pack",
+    "pre-game: Patch",
+    "download: preprocess.map",
+    "pre-game: Login",
+    "window shown: Login [Touch to Start]",
+    "tap: TouchPlay",
+    "  request  -> LOGIN_AUTH",
+    "  reply    <- LOGIN_RESULT",
+    "  request  -> PLAYER_LIST",
+    "  reply    <- PLAYER_LIST",
+    "mode: CharacterSelect",
+    "window shown: GUIWndCreateCharacter",  // a new account has no character
+    "type: \"Hero\" into NameInput",
+    "  request  -> PLAYER_CREATE",
+    "  reply    <- PLAYER_CREATE",
+    "window shown: GUIWndPreprocess",
+    "tap: StartButton",
+    "  request  -> PLAYER_SELECT",
+    "  reply    <- PLAYER_SELECT",
+    "  reply    <- LOAD_FIELD",
+    "  request  -> LOAD_FIELD_OK",
+    "  reply    <- CREATE_OBJECT",
+    "mode: OpenField",
+    "avatar: in the field",
+    "tap: the field at (12, 10)",
+    "  request  -> MOVE_TO_LOCATION",
+};
+// The landmarks that the windows, handlers and world of this build reach.
+constexpr size_t kReachedInThisBuild = 26;
 
 TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeepsTheCharacter) {
   const RoadRun first = PlayRoad();
@@ -176,8 +201,7 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
     at = next;
     ++reached;
   }
-  // The pre-game chain stands in this build: the road reaches the login page at least.
-  EXPECT_GE(reached, 8u) << "stopped after " << (reached ? kLandmarks[reached - 1] : "nothing");
+  EXPECT_GE(reached, kReachedInThisBuild) << "stopped after " << (reached ? kLandmarks[reached - 1] : "nothing");
   ASSERT_FALSE(first.lines.empty());
   const std::string& summary = first.lines.back();
   if (first.code == 0) {
@@ -203,7 +227,14 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
   const auto again = m_world->Characters("100000000501");
   ASSERT_EQ(again.size(), characters.size());
   for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].name, characters[i].name);
+  // The second run selects the character of the first at once.
   EXPECT_FALSE(second.Has("type: "));
+  EXPECT_FALSE(second.Has("  request  -> PLAYER_CREATE"));
+  if (first.Has("  request  -> PLAYER_SELECT")) {
+    EXPECT_TRUE(second.Has("  request  -> PLAYER_SELECT"));
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].name, "Hero");
+  }
 }
 
 // Each fault at its step: the prompt it shows, the retry it offers, and no
