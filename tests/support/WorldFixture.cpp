@@ -90,6 +90,17 @@ void RecordingRes::SetLobbyCharacter(bool isEnable) {
   Record(std::string("SetLobbyCharacter ") + (isEnable ? "true" : "false"));
 }
 
+void UseSampleResources(std::initializer_list<const char*> folders) {
+  RegisterStartupComponentTypes();
+  RegisterWorldComponentTypes();
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+  std::filesystem::create_directories(engine::Application::dataPath() + "/Resources");
+  for (const char* folder : folders)
+    std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder,
+                          engine::Application::dataPath() + "/Resources/" + folder,
+                          std::filesystem::copy_options::recursive);
+}
+
 void WorldTest::SetUp() {
   MasterDataTest::SetUp();
   EnableLog();

@@ -66,6 +66,11 @@ class RecordingRes : public GCharacterRes {
   bool m_Shadow = false;
 };
 
+// The world's component types registered and the sample content's resource
+// folders (data/Resources/<folder>) copied into the data folder, read as
+// built-in resources: for tests on the project's own models.
+void UseSampleResources(std::initializer_list<const char*> folders);
+
 class WorldTest : public MasterDataTest {
  protected:
   void SetUp() override;

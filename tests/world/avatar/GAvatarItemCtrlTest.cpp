@@ -5,20 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GComponentTypes.h"
 #include "engine/anim/Animation.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
-#include "world/WorldComponentTypes.h"
+#include "support/WorldFixture.h"
 #include "world/avatar/GAvatarItemBody.h"
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/avatar/GAvatarItemCtrl.h"
@@ -39,14 +36,7 @@ class GAvatarItemCtrlTest : public testsupport::MasterDataTest {
   void SetUp() override {
     MasterDataTest::SetUp();
     EnableLog();
-    RegisterStartupComponentTypes();
-    RegisterWorldComponentTypes();
-    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
-    std::filesystem::create_directories(engine::Application::dataPath() + "/Resources");
-    for (const char* folder : {"Player", "Manager"})
-      std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder,
-                            engine::Application::dataPath() + "/Resources/" + folder,
-                            std::filesystem::copy_options::recursive);
+    testsupport::UseSampleResources({"Player", "Manager"});
     // One sword for either hand; the warrior's row with the basic pieces is the job's only one.
     InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
                        "masterdata/content_items.sql"},

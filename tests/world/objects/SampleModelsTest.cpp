@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GComponentTypes.h"
-#include "world/WorldComponentTypes.h"
 #include "world/monsters/GMonster.h"
 #include "world/monsters/GMonsterAnimName.h"
 #include "world/npcs/GNpc.h"
@@ -31,14 +28,7 @@ class SampleModelsTest : public testsupport::MasterDataTest {
   void SetUp() override {
     MasterDataTest::SetUp();
     EnableLog();
-    RegisterStartupComponentTypes();
-    RegisterWorldComponentTypes();
-    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
-    std::filesystem::create_directories(engine::Application::dataPath() + "/Resources");
-    for (const char* folder : {"Player", "Monster", "Minion", "Manager"})
-      std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder,
-                            engine::Application::dataPath() + "/Resources/" + folder,
-                            std::filesystem::copy_options::recursive);
+    testsupport::UseSampleResources({"Player", "Monster", "Minion", "Manager"});
     InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                       R"(UPDATE "Npc" SET "PrefabFolder" = 'Npc', "AnimationName" = 'NPC_Gate' WHERE "ID" = 60002;)");
   }
