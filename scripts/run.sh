@@ -106,6 +106,6 @@ if [ "$keep" = 1 ]; then
   echo "run.sh: the stand-ins keep running (patch $patch_url, web login $login_url); Ctrl-C stops them"
   trap - EXIT
   trap 'stop; exit "$code"' INT TERM
-  while true; do sleep 3600; done
+  while true; do sleep 3600 & wait $! || true; done
 fi
 exit "$code"

@@ -320,7 +320,8 @@ namespace {
 
 // Each fault at the sign-in: the web login or the game server refused, cut
 // off, silent or answering nonsense. The alert names the failure, and its OK
-// ends the game: the sign-in offers no retry.
+// ends the game: the sign-in offers no retry. A login result that does not
+// read is only logged.
 TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
   const std::string kScript = "wait window Login 60\ntap TouchPlay\nwait alert 30\npress ok\nwait mode CharacterSelect 30\n";
   struct Case {
@@ -360,6 +361,16 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
          });
        },
        nullptr, "alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)"},
+      {"game server malformed reply",
+       [&] {
+         silent = std::make_unique<testsupport::StandInGameServer>();
+         silent->Script(static_cast<int16_t>(OperationCode::LOGIN_AUTH),
+                        std::vector<testsupport::ServerReply>{{static_cast<int16_t>(OperationCode::LOGIN_RESULT), 0, "{\"Id\": tru"}});
+         leadTo(silent->port());
+       },
+       // The handler logs the reply it cannot read; nothing answers the player,
+       // whose login page keeps saying it signs in.
+       nullptr, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -369,11 +380,17 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
     if (resetter.joinable()) resetter.join();
     SCOPED_TRACE(run.Text());
     const auto alerts = run.Starting("alert: ");
-    EXPECT_FALSE(alerts.empty());
-    if (!alerts.empty()) {
-      EXPECT_THAT(alerts[0], ::testing::StartsWith(c.alert));
+    if (c.alert.empty()) {
+      EXPECT_THAT(alerts, ::testing::IsEmpty());
+      EXPECT_EQ(run.code, 3);
+      EXPECT_TRUE(run.Has("window Login now [Signing in...]"));
+    } else {
+      EXPECT_FALSE(alerts.empty());
+      if (!alerts.empty()) {
+        EXPECT_THAT(alerts[0], ::testing::StartsWith(c.alert));
+      }
+      EXPECT_EQ(run.code, 4);
     }
-    EXPECT_EQ(run.code, 4);
     EXPECT_FALSE(run.Has("mode: CharacterSelect"));
     EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
   }
