@@ -1,0 +1,93 @@
+// Other players on screen: what they write reaches it as text (their names
+// and chat lines never act as colour markup), hits that miss leave them be,
+// and a level gained shows its effect.
+
+#include <gtest/gtest.h>
+
+#include "combat/spells/DamageInfo.h"
+#include "core/GSeams.h"
+#include "engine/File.h"
+#include "engine/Resources.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/records/SocialMessages.h"
+#include "player/social/GChatMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "support/InstantModes.h"
+#include "support/WorldFixture.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/players/GOtherPlayer.h"
+
+namespace {
+
+struct Screen : GSocialWindowsSeam, GHUDSeam {
+  struct Balloon : GChatBalloonSeam {
+    Screen* screen = nullptr;
+    void onShow(const std::string& text, GPlayer*, bool isDuel) override {
+      screen->shown.push_back((isDuel ? "duel " : "chat ") + text);
+    }
+    bool IsFinish() override { return false; }
+  };
+  std::vector<std::string> shown;
+  std::shared_ptr<GChatBalloonSeam> ShowChatBalloon() override {
+    auto b = std::make_shared<Balloon>();
+    b->screen = this;
+    return b;
+  }
+  void OnChangeName(uint64_t, const std::string& newValue) override { shown.push_back("name " + newValue); }
+};
+
+class GOtherPlayerTest : public testsupport::WorldTest {
+ protected:
+  GOtherPlayer* MakePlayer() {
+    auto data = std::make_shared<GPlayerData>();
+    data->ObjectId = 100;
+    data->Job = 1;
+    data->Hp = 100;
+    data->Level = 9;
+    return GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
+  }
+};
+
+TEST_F(GOtherPlayerTest, NamesAndChatLinesOfOtherPlayersAreEscaped) {
+  auto screen = std::make_shared<Screen>();
+  GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(screen));
+  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(screen));
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  GOtherPlayer* p = MakePlayer();
+  ASSERT_NE(p, nullptr);
+  screen->shown.clear();
+
+  p->NotifyChangeProperty(GPropertyBag{{"Name", std::string("[ff0000]Red")}});
+  NDChatReponse line;
+  line.ChatType = 0;
+  line.Message = "[b]hello[/b]";
+  line.ChattterId = 100;
+  p->CreateHeadUpChatBalloon(line);
+  EXPECT_EQ(screen->shown, (std::vector<std::string>{"name " + GChatMgr::EscapeMarkup("[ff0000]Red"),
+                                                     "chat " + GChatMgr::EscapeMarkup("[b]hello[/b]")}));
+  EXPECT_NE(GChatMgr::EscapeMarkup("[b]"), "[b]");
+}
+
+TEST_F(GOtherPlayerTest, MissesLeaveThePlayerStandingAndOnlyAHigherLevelShowsTheEffect) {
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Resources::RootFolder() + "/Effects/EF_Aura_Level_Up.prefab",
+                                                R"({"root": {"name": "LevelUp", "components": [{"type": "ParticleSystem"}]}})"));
+  GOtherPlayer* p = MakePlayer();
+  ASSERT_TRUE(p && StepUntil([&] { return p->IsSafeRes(); }));
+  p->GetStateCtrl().Reset();
+  ASSERT_TRUE(p->GetStateCtrl().Change(ePlayerState::Stand));
+  for (HitFlags missed : {HitFlags::Miss, HitFlags::Immunity}) {
+    DamageInfo info;
+    info.packet.HitFlags = missed;
+    p->OnDamage(nullptr, info, p->GetPos());
+    EXPECT_EQ(p->GetStateCtrl().GetCurrentStateType(), ePlayerState::Stand) << static_cast<int>(missed);
+  }
+  p->OnDamage(nullptr, DamageInfo{}, p->GetPos());
+  EXPECT_EQ(p->GetStateCtrl().GetCurrentStateType(), ePlayerState::Hit);
+
+  const size_t before = GEffectMgr::Get()->m_Datas.size();
+  for (int64_t level : {9, 8, 10, 10})
+    p->NotifyChangeProperty(GPropertyBag{{"Level", level}});
+  EXPECT_EQ(GEffectMgr::Get()->m_Datas.size(), before + 1);
+}
+
+}  // namespace
