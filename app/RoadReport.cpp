@@ -6,7 +6,6 @@
 #include <set>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/NativeDialog.h"
@@ -15,6 +14,7 @@
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPreProcessCtrl.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
@@ -138,8 +138,9 @@ void RoadReport::PollDownloads() {
 }
 
 void RoadReport::PollAvatar() {
-  engine::Vector3 p;
-  if (!GSeams::LocalPlayer().GetAvatarPosition(p)) return;
+  // The own character, once the server's data made it.
+  if (!GAvatar::IsCreated()) return;
+  const engine::Vector3 p = GAvatar::Get()->transform()->position();
   if (!m_avatar) m_print("avatar: in the field at " + Place(p));
   m_avatar = p;
   // A line when it has moved a metre since the last one.
