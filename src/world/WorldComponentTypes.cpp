@@ -4,10 +4,15 @@
 #include "world/avatar/GAvatarItemBody.h"
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/avatar/GAvatarItemWeapon.h"
+#include "world/npcs/GNpcPopupButtonEvent.h"
 #include "world/objects/GCharacterEnvData.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
 #include "world/objects/GCharacterMoveLine.h"
 #include "world/objects/GCharacterRes.h"
+#include "engine/physics/Collider.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "world/objects/GDamageCollider.h"
 #include "world/objects/GObjectRes.h"
 #include "world/objects/GSocketCtrl.h"
 #include "world/objects/GUnitRes.h"
@@ -19,7 +24,16 @@ void RegisterWorldComponentTypes() {
   engine::RegisterComponent<GCharacterRes>("GCharacterRes")
       .Base("GObjectRes")
       .Field("m_Animation", &GCharacterRes::m_Animation)
+      .Field("m_DamageColliders", &GCharacterRes::m_DamageColliders)
       .Field("m_CircleShadowObj", &GCharacterRes::m_CircleShadowObj);
+  engine::RegisterComponent<GDamageCollider>("GDamageCollider")
+      .Field("m_MaterialName", &GDamageCollider::m_MaterialName)
+      .Field("m_Collider", &GDamageCollider::m_Collider)
+      .Field("m_DisableTimeInput", &GDamageCollider::m_DisableTimeInput);
+  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent")
+      .Base("GUIWndBase")
+      .Field("Icon", &GNpcPopupButtonEvent::Icon)
+      .Field("TextLabel", &GNpcPopupButtonEvent::TextLabel);
   engine::RegisterComponent<GCharacterLightDirectionForUI>("GCharacterLightDirectionForUI")
       .Field("uILightDirectionData", &GCharacterLightDirectionForUI::uILightDirectionData);
   engine::RegisterComponent<GCharacterEnvData>("GCharacterEnvData");

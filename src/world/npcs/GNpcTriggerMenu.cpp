@@ -19,6 +19,7 @@ bool GNpcTriggerMenu::IsUseTriggerMenu(Type_NPC typeNpc) {
 bool GNpcTriggerMenu::Create(GNpc* npcObj) {
   const DBC_Npc* row = npcObj ? npcObj->GetNpcTable() : nullptr;
   if (!row) return false;
+  m_NpcId = row->ID;
   const DBC_Npc_Button* button = GNpcTriggerMgr::Get()->GetTable(row->ID);
   if (!button) {
     GLog::LogWarning("DBC_Npc_Button not find {0}", row->ID);
@@ -47,7 +48,8 @@ void GNpcTriggerMenu::OnEventNpcTriggerExit(GNpc* npc) {
 }
 
 void GNpcTriggerMenu::TriggerAction() {
-  if (GNpcPopupButtonEvent* popup = m_Popup.Get()) popup->EventAction();
+  GNpcPopupButtonEvent* popup = m_Popup.Get();
+  if (popup && GNpcTriggerMgr::Get()->GetPopup(m_NpcId) == popup) popup->EventAction();
 }
 
 void GNpcTriggerMenu::Destroy(GNpc* npc) {

@@ -4,6 +4,8 @@
 // and the floating button shown while the avatar is inside. A plain object
 // owned by its NPC.
 
+#include <cstdint>
+
 #include "engine/Object.h"
 #include "masterdata/types/Type_NPC.h"
 
@@ -22,7 +24,9 @@ class GNpcTriggerMenu {
   bool Create(GNpc* npcObj);
   void OnEventNpcTriggerEnter(GNpc* npc);
   void OnEventNpcTriggerExit(GNpc* npc);
-  // The shown button's action.
+  // The shown button's action, while it is still the button of this NPC's
+  // table id (a button taken away by another NPC of the id and pooled again
+  // no longer acts for this one).
   void TriggerAction();
   void Destroy(GNpc* npc);
 
@@ -32,4 +36,5 @@ class GNpcTriggerMenu {
  private:
   engine::Ref<engine::SphereCollider> m_Collider;
   engine::Ref<GNpcPopupButtonEvent> m_Popup;
+  int32_t m_NpcId = 0;
 };

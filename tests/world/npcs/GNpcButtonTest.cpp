@@ -1,0 +1,86 @@
+// The floating buttons of shop NPCs: one per NPC table id while the avatar is
+// in a trigger sphere, showing the row's icon and text, opening the window its
+// shortcut names.
+
+#include <gtest/gtest.h>
+
+#include "core/GSeams.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "support/MasterData.h"
+#include "support/UITest.h"
+#include "world/WorldComponentTypes.h"
+#include "world/npcs/GNpc.h"
+#include "world/npcs/GNpcPopupButtonEvent.h"
+#include "world/npcs/GNpcTriggerMenu.h"
+#include "world/npcs/GNpcTriggerMgr.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+
+struct Commands : GCommandSeam {
+  std::vector<std::string> run;
+  bool Invoke(const std::string& command) override {
+    run.push_back(command);
+    return true;
+  }
+};
+
+class GNpcButtonTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    RegisterWorldComponentTypes();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
+                                   R"(INSERT INTO "Npc_Button" VALUES (9, 50004, 6, 4, 'btn_adam', 0, 999);)");
+    Put("UI/OF_Npc_ButtonParent.prefab", R"({"root": {"name": "OF_Npc_ButtonParent"}})");
+    Put("UI/OF_Npc_Button.prefab", R"({"version": 1, "root": {"name": "OF_Npc_Button", "id": 1,
+        "components": [{"type": "GNpcPopupButtonEvent", "fields": {"Icon": {"$ref": 11}, "TextLabel": {"$ref": 21}}}],
+        "children": [
+          {"name": "Icon", "id": 10, "components": [{"type": "Sprite", "id": 11, "fields": {"width": 40, "height": 40}}]},
+          {"name": "Text", "id": 20, "components": [{"type": "Label", "id": 21, "fields": {"width": 80, "height": 20}}]}]}})");
+    m_commands = std::make_shared<Commands>();
+    GSeams::Bind(std::static_pointer_cast<GCommandSeam>(m_commands));
+  }
+  static GNpc* MakeNpc(int32_t tableId) {
+    auto data = GNpc::IndexToNpcData(tableId);
+    return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
+  }
+  std::shared_ptr<Commands> m_commands;
+};
+
+TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
+  GNpc* relic = MakeNpc(50002);
+  GNpc* twin = MakeNpc(50002);
+  ASSERT_TRUE(relic && twin && relic->GetTriggerMenu() && twin->GetTriggerMenu());
+
+  relic->OnEventNpcTriggerEnter();
+  GNpcPopupButtonEvent* button = GNpcTriggerMgr::Get()->GetPopup(50002);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->Icon.Get()->spriteName(), "btn_relic");  // the NPC's first row
+  twin->OnEventNpcTriggerEnter();  // the same table id: no second button
+  EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), button);
+
+  relic->EventAction();
+  EXPECT_EQ(m_commands->run, (std::vector<std::string>{"Mission_Period"}));
+  twin->EventAction();  // its menu holds no button
+  EXPECT_EQ(m_commands->run.size(), 1u);
+
+  twin->OnEventNpcTriggerExit();  // leaving either sphere takes it away
+  EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+  relic->EventAction();
+  EXPECT_EQ(m_commands->run.size(), 1u);
+}
+
+TEST_F(GNpcButtonTest, AShortcutWithoutWindowOnlyWarns) {
+  GNpc* adam = MakeNpc(50004);
+  ASSERT_TRUE(adam && adam->GetTriggerMenu());
+  adam->OnEventNpcTriggerEnter();
+  m_console->Clear();
+  adam->OnArrivedEvent();
+  EXPECT_TRUE(m_commands->run.empty());
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not contain Id :999 NpcHeadUpPopup"));
+}
+
+}  // namespace
