@@ -34,12 +34,6 @@ class GNpcButtonTest : public testsupport::UITest {
     RegisterWorldComponentTypes();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                                    R"(INSERT INTO "Npc_Button" VALUES (9, 50004, 6, 4, 'btn_adam', 0, 999);)");
-    Put("UI/OF_Npc_ButtonParent.prefab", R"({"root": {"name": "OF_Npc_ButtonParent"}})");
-    Put("UI/OF_Npc_Button.prefab", R"({"version": 1, "root": {"name": "OF_Npc_Button", "id": 1,
-        "components": [{"type": "GNpcPopupButtonEvent", "fields": {"Icon": {"$ref": 11}, "TextLabel": {"$ref": 21}}}],
-        "children": [
-          {"name": "Icon", "id": 10, "components": [{"type": "Sprite", "id": 11, "fields": {"width": 40, "height": 40}}]},
-          {"name": "Text", "id": 20, "components": [{"type": "Label", "id": 21, "fields": {"width": 80, "height": 20}}]}]}})");
     m_commands = std::make_shared<Commands>();
     GSeams::Bind(std::static_pointer_cast<GCommandSeam>(m_commands));
   }
