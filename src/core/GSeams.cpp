@@ -98,8 +98,10 @@ bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}
 void GShopWindowSeam::UpdateData(Type_ShopTab) {}
 void GShopWindowSeam::ShowCompareCardPack(const std::shared_ptr<GItem>&) {}
+void GShopWindowSeam::SetCompareCardPackAlpha(float) {}
 
 void GItemWindowsSeam::ShowCompareNewItem(const std::shared_ptr<GItem>&, int32_t) {}
+void GItemWindowsSeam::SetCompareNewItemAlpha(float) {}
 void GItemWindowsSeam::SetSlotState(engine::GameObject*, int32_t) {}
 void GItemWindowsSeam::SetSlotIconType(engine::GameObject*, int32_t) {}
 bool GItemWindowsSeam::SetSlotInfobyTableId(engine::GameObject*, int32_t, int32_t) { return false; }
@@ -162,14 +164,9 @@ void GHeadupSeam::RideBooster(bool) {}
 void GHeadupSeam::ChangePartyColor() {}
 
 bool GCommonWidgetSeam::CloseAnimation(engine::GameObject*) { return false; }
+void GCommonWidgetSeam::ShowAccountInfo(std::function<void()>) {}
+void GCommonWidgetSeam::SetAccountInfoAlpha(float) {}
 
-bool GNoticePopupSeam::AddCompareItem(const std::shared_ptr<GItem>&) { return false; }
-bool GNoticePopupSeam::RemoveCompareItem(const std::shared_ptr<GItem>&) { return false; }
-bool GNoticePopupSeam::AddAttendanceWindow() { return false; }
-bool GNoticePopupSeam::AddEventAttendanceWindow() { return false; }
-void GNoticePopupSeam::AddPlacement() {}
-void GNoticePopupSeam::AddAccountInfo() {}
-void GNoticePopupSeam::Update() {}
 
 
 void GBoxWindowSeam::ShowRandomItemOpen(const std::vector<GRewardInfo>&, int32_t, int32_t) {}

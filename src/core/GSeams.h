@@ -503,6 +503,8 @@ class GShopWindowSeam {
   virtual void UpdateData(Type_ShopTab tab);
   // GUIWndCompareCardPackPopup.ShowPopup with the first queued card pack.
   virtual void ShowCompareCardPack(const std::shared_ptr<GItem>& item);
+  // Its window alpha, when the window exists.
+  virtual void SetCompareCardPackAlpha(float alpha);
 };
 
 // The item and equipment windows: the item slot on the pooled slot templates
@@ -513,6 +515,8 @@ class GItemWindowsSeam {
   virtual ~GItemWindowsSeam() = default;
   // GUIWndCompareNewItemPopup.ShowPopup: one popup, stacked by `offset` (1, 2, ...).
   virtual void ShowCompareNewItem(const std::shared_ptr<GItem>& item, int32_t offset);
+  // Its window alpha, when the window exists.
+  virtual void SetCompareNewItemAlpha(float alpha);
 
   // GUIItemSlot of `slot`: SetState (a Type_ItemSlotState), SetIconType (a
   // GItemSlotType), SetInfobyTableId (false when the row is missing, and by
@@ -628,7 +632,8 @@ class GHUDSeam {
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
 };
 
-// Common widgets not built yet: the small animators of effect windows.
+// Common widgets not built yet: the small animators of effect windows and
+// the account information window.
 class GCommonWidgetSeam {
  public:
   virtual ~GCommonWidgetSeam() = default;
@@ -636,24 +641,10 @@ class GCommonWidgetSeam {
   // children (it tells the floating-text manager and recycles the object);
   // false when there is none (the default: nothing is closed).
   virtual bool CloseAnimation(engine::GameObject* obj);
-};
-
-// The queue of notice popups: new-item compare notices and the attendance windows.
-class GNoticePopupSeam {
- public:
-  virtual ~GNoticePopupSeam() = default;
-  // Queues the item for its compare or card-pack notice; false while the item
-  // store has not finished its first field load (default: false).
-  virtual bool AddCompareItem(const std::shared_ptr<GItem>& newItem);
-  virtual bool RemoveCompareItem(const std::shared_ptr<GItem>& removeItem);
-  // Queue the general and the event attendance notice popups (default: false).
-  virtual bool AddAttendanceWindow();
-  virtual bool AddEventAttendanceWindow();
-  // The offer-wall placement notice and the account-information notice.
-  virtual void AddPlacement();
-  virtual void AddAccountInfo();
-  // Shows the queued notices one after another (every frame in the open field).
-  virtual void Update();
+  // GUIAccountInfoWindow: shown with a finish callback (SetFinish) that its
+  // close hook calls; its window alpha when it exists.
+  virtual void ShowAccountInfo(std::function<void()> onFinish);
+  virtual void SetAccountInfoAlpha(float alpha);
 };
 
 // The windows of box and card-pack opening: the opening windows, the one effect
@@ -685,7 +676,8 @@ class GBoxWindowSeam {
 
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIAnimation", "common widgets, src/ui/widgets/")      \
+  X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIAnimation, GUIAccountInfoWindow",                 \
+    "common widgets, src/ui/widgets/")                                                                           \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
@@ -695,7 +687,6 @@ class GBoxWindowSeam {
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GHeadupUIMgr", "head-up display, src/ui/hud/")                            \
-  X(GNoticePopupSeam, NoticePopups, GNoticePopupSeam, "GNoticePopupMgr", "common widgets, src/ui/widgets/")       \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \

@@ -7,12 +7,12 @@
 #include "core/GFormat.h"
 #include "core/GLocalFile.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "net/GConnectStatus.h"
 #include "net/protocol/ProtoJsonImpl.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "ui/widgets/GNoticePopupMgr.h"
 
 PROTO_JSON_RECORD(GUserDataMgr::LoginRecord)
 
@@ -152,8 +152,8 @@ void GUserDataMgr::ShowAttendance() {
     GLog::LogWarning("Data is Null");
     return;
   }
-  if (!record->HasFlag(Flags::Normal)) GSeams::NoticePopups().AddAttendanceWindow();
+  if (!record->HasFlag(Flags::Normal)) GNoticePopupMgr::Get()->AddAttendanceWindow();
   if (AttendanceInfo && AttendanceInfo->EventCount != 0 && !record->HasFlag(Flags::Event))
-    GSeams::NoticePopups().AddEventAttendanceWindow();
+    GNoticePopupMgr::Get()->AddEventAttendanceWindow();
   m_CanShowAttendanceWhenLoginRes = false;
 }

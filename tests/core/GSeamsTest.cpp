@@ -16,7 +16,7 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
   struct NewPlayer : GTutorialSeam {
     bool IsPlayedBattleTutorial() override { return false; }
   };
-  EXPECT_FALSE(GSeams::NoticePopups().AddAttendanceWindow());
+  EXPECT_FALSE(GSeams::ItemWindows().IsItemPopupVisible(0));
   EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
 
   GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(std::make_shared<NewPlayer>()));

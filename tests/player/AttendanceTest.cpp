@@ -90,10 +90,12 @@ TEST_F(AttendanceTest, AFirstSelectionStartsTheRecordAndTheOpenFieldQueuesBothWi
 
   Store().UpdateAttendance(Attend(3, 2));  // the same day: stored and notified only
   Store().ShowAttendance();
-  EXPECT_EQ(notices, (std::vector<std::string>{"attendance", "event attendance"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"attendance", "event attendance"}));
   EXPECT_FALSE(Store().IsAttendanceDue());
-  Store().ShowAttendance();  // once per selection
-  EXPECT_EQ(notices.size(), 2u);
+  EnableLog();
+  Store().ShowAttendance();  // once per selection: nothing is queued again
+  EXPECT_EQ(Notices().size(), 2u);
+  EXPECT_FALSE(m_console->Contains("popup add fail"));
 }
 
 TEST_F(AttendanceTest, CompletedWindowsAreNotDueAgainThatDay) {
@@ -113,13 +115,13 @@ TEST_F(AttendanceTest, CompletedWindowsAreNotDueAgainThatDay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RestartEngine();
-    notices.clear();
+    ClearNotices();
     WriteRecord("2016_3_7_1_0_0", c.completed);
     Store().AttendanceInfo = Attend(1, c.eventCount);
     Store().InitAttendRecord(m_now);
     EXPECT_EQ(Store().IsAttendanceDue(), c.due);
     Store().ShowAttendance();
-    EXPECT_EQ(notices, c.queued);
+    EXPECT_EQ(Notices(), c.queued);
   }
 }
 
@@ -190,7 +192,7 @@ TEST_F(AttendanceTest, WithoutARecordTheWindowsWaitForTheNextFieldLoad) {
   Store().ShowAttendance();
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Data is Null"));
   EXPECT_TRUE(Store().IsAttendanceDue());
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(Notices().empty());
   Store().SaveAttendRecord(Flags::Normal, true);  // no record: nothing written
   EXPECT_FALSE(Record().has_value());
 }

@@ -12,6 +12,11 @@
 #include <vector>
 
 #include "core/GHeadlessMessageBoxPresenter.h"
+#include "ui/widgets/GNoticePopupAttendance.h"
+#include "ui/widgets/GNoticePopupEventAttendance.h"
+#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/GNoticePopup_CompareItem.h"
+#include "ui/widgets/GNoticePopup_NewCardPack.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "net/KavraEngine.h"
@@ -28,7 +33,6 @@
 namespace playertest {
 
 class PlayerTest : public testsupport::MasterDataTest,
-                   public GNoticePopupSeam,
                    public GLocalPlayerSeam,
                    public GBoxWindowSeam,
                    public GVirtualServerSeam {
@@ -43,7 +47,6 @@ class PlayerTest : public testsupport::MasterDataTest,
                       ExtraSql());
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GNoticePopupSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
@@ -80,22 +83,20 @@ class PlayerTest : public testsupport::MasterDataTest,
     if (auto* id = std::any_cast<int32_t>(&data)) return std::to_string(*id);
     return "-";
   }
-  bool AddCompareItem(const std::shared_ptr<GItem>& item) override {
-    notices.push_back("compare " + std::to_string(item->GetObjectId()));
-    return true;
+  // What the notice queue holds: "attendance", "event attendance", and
+  // "compare <id>" / "pack <id>" for the items its item notices list.
+  static std::vector<std::string> Notices() {
+    std::vector<std::string> out;
+    GNoticePopupMgr* queue = GNoticePopupMgr::Get();
+    if (queue->Find<GNoticePopupAttendance>()) out.push_back("attendance");
+    if (queue->Find<GNoticePopupEventAttendance>()) out.push_back("event attendance");
+    if (auto* compare = queue->Find<GNoticePopup_CompareItem>())
+      for (const auto& item : compare->m_ShowItems) out.push_back("compare " + std::to_string(item->GetObjectId()));
+    if (auto* packs = queue->Find<GNoticePopup_NewCardPack>())
+      for (const auto& item : packs->m_ShowItems) out.push_back("pack " + std::to_string(item->GetObjectId()));
+    return out;
   }
-  bool RemoveCompareItem(const std::shared_ptr<GItem>& item) override {
-    notices.push_back("uncompare " + std::to_string(item->GetObjectId()));
-    return true;
-  }
-  bool AddAttendanceWindow() override {
-    notices.push_back("attendance");
-    return true;
-  }
-  bool AddEventAttendanceWindow() override {
-    notices.push_back("event attendance");
-    return true;
-  }
+  static void ClearNotices() { GNoticePopupMgr::Get()->m_Popups.clear(); }
   const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
   void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
     windows.push_back("open " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
@@ -153,7 +154,7 @@ class PlayerTest : public testsupport::MasterDataTest,
   }
 
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  std::vector<std::string> marks, notices, windows, requests;
+  std::vector<std::string> marks, windows, requests;
   std::vector<std::unique_ptr<BadgeWatcher>> badgeWatchers;
   std::function<void()> effectDone;
   GPlayerData player;

@@ -189,15 +189,6 @@ struct UIFx : GUIFxSeam {
   Log* log;
 };
 
-struct Notices : GNoticePopupSeam {
-  explicit Notices(Log* l) : log(l) {}
-  void AddPlacement() override { log->push_back("Notices.AddPlacement"); }
-  void AddAccountInfo() override { log->push_back("Notices.AddAccountInfo"); }
-  void Update() override { ++updates; }
-  Log* log;
-  int updates = 0;
-};
-
 struct StageWindows : GStageWindowSeam {
   explicit StageWindows(Log* l) : log(l) {}
   void AutoMoveExec() override { log->push_back("StageWindows.AutoMoveExec"); }
@@ -225,7 +216,6 @@ struct StandIns {
   std::shared_ptr<HUD> hud = std::make_shared<HUD>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<UIFx> uifx = std::make_shared<UIFx>(&log);
-  std::shared_ptr<Notices> notices = std::make_shared<Notices>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
   std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
   // The real game camera, made by Bind().
@@ -242,7 +232,6 @@ struct StandIns {
     GSeams::Bind(std::static_pointer_cast<GHUDSeam>(hud));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(uifx));
-    GSeams::Bind(std::static_pointer_cast<GNoticePopupSeam>(notices));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
     GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(socialWindows));
   }

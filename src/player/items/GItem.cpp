@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_Reinforcement.h"
 #include "player/items/GItemIntensify.h"
+#include "ui/widgets/GNoticePopupMgr.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void GItem::UpdateItem(std::shared_ptr<GItemData> itemData) {
   }
   ResolveReinforcement();
   if (tableChanged) {
-    if (auto self = weak_from_this().lock()) GSeams::NoticePopups().AddCompareItem(self);
+    if (auto self = weak_from_this().lock()) GNoticePopupMgr::Get()->AddCompareItem(self);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <any>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"
@@ -21,6 +20,7 @@
 #include "player/items/GItem.h"
 #include "player/items/GStoreInfo.h"
 #include "player/social/GShopMgr.h"
+#include "ui/widgets/GNoticePopupMgr.h"
 
 GItemMgr::GItemMgr() : m_MaxSlotCount(6, 0) {}
 
@@ -147,7 +147,7 @@ bool GItemMgr::CheckExistItem(const GItemData& itemData) const {
 
 void GItemMgr::AnnounceNew(const ItemPtr& item) {
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Item, std::any(item));
-  GSeams::NoticePopups().AddCompareItem(item);
+  GNoticePopupMgr::Get()->AddCompareItem(item);
 }
 
 void GItemMgr::CreateItem(std::shared_ptr<GItemData> itemData) {
@@ -168,7 +168,7 @@ void GItemMgr::CreateItem(std::shared_ptr<GItemData> itemData) {
   if (item->HasFlags(ItemFlags::Store)) return;
   ++CurCount(InvenTab(item->ItemTable));
   if (CheckStoreSlotID(item->GetSlot())) return;  // moved out of the warehouse: not announced
-  GSeams::NoticePopups().AddCompareItem(item);
+  GNoticePopupMgr::Get()->AddCompareItem(item);
 }
 
 void GItemMgr::UpdateData(const std::shared_ptr<GItemData>& itemData) {
@@ -193,7 +193,7 @@ void GItemMgr::Remove(uint64_t objectId) {
   m_ItemOrder.erase(std::find(m_ItemOrder.begin(), m_ItemOrder.end(), item));
   SetTotalAbilityByEquipedHolystone();
 
-  GSeams::NoticePopups().RemoveCompareItem(item);
+  GNoticePopupMgr::Get()->RemoveCompareItem(item);
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnRemoveNewData(NewMarkType::Item, std::any(item));
   if (!item->HasFlags(ItemFlags::Store)) --CurCount(InvenTab(item->ItemTable));
 }

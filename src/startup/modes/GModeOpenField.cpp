@@ -29,6 +29,7 @@
 #include "presentation/sound/GSoundMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
+#include "ui/widgets/GNoticePopupMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -51,7 +52,7 @@ void GModeOpenField::OnBegin(const std::any& customData) {
   group->Play([this] { OnTaskComplete(); });
 }
 
-void GModeOpenField::Update() { GSeams::NoticePopups().Update(); }
+void GModeOpenField::Update() { GNoticePopupMgr::Get()->Update(); }
 
 void GModeOpenField::PreLoadCinema() {
   GModeGameBase::PreLoadCinema();
@@ -99,10 +100,10 @@ void GModeOpenField::OnModeStart() {
 void GModeOpenField::OnPreviewNotification() {
   GMainModeMgr* modes = GMainModeMgr::Get();
   if (!modes || modes->GetOldMode() != eModeType::CharacterSelect) return;
-  GSeams::NoticePopups().AddPlacement();
+  GNoticePopupMgr::Get()->AddPlacement();
   DPLoginType login = GDPCtrl::Get()->GetLoginType();
   if (login == DPLoginType::DPLoginTypeGuest || login == DPLoginType::DPLoginTypeDefault)
-    GSeams::NoticePopups().AddAccountInfo();
+    GNoticePopupMgr::Get()->AddAccountInfo();
 }
 
 void GModeOpenField::ContinueQuest() {

@@ -94,6 +94,8 @@ TEST_F(GItemMgrTest, AnItemWithoutARowStaysWithNeutralValuesAndWarnsOnce) {
 }
 
 TEST_F(GItemMgrTest, CreationFillsTheViewsAndTabCountsAndAnnouncesBagItems) {
+  Items().SetInit();  // the notice queue takes items after the first field load
+  marks.clear();
   Add(1, 61001, 1);                                      // weapon
   Add(2, 61004, 2, ItemFlags::Equipped);                 // worn helmet
   Add(3, 61006, 3);                                      // ring
@@ -109,11 +111,12 @@ TEST_F(GItemMgrTest, CreationFillsTheViewsAndTabCountsAndAnnouncesBagItems) {
   EXPECT_EQ(GStoreInfo::Get()->StoreSlotCurCount, 1);
   ASSERT_EQ(Items().GetEquip().count(Type_EquipSlot::Helmet), 1u);
   EXPECT_EQ(Items().GetEquip()[Type_EquipSlot::Helmet]->GetObjectId(), 2u);
-  // Every item reaches the badges; the warehouse item no compare notice.
+  // Every item reaches the badges; the bag's equipment for free slots reaches
+  // the compare notice (not the worn helmet, the relic or the warehouse item).
   EXPECT_EQ(marks, std::vector<std::string>(6, "notify 1"));
   EXPECT_EQ(ItemBadge().Count(), 6u);
   EXPECT_TRUE(Items().FindItem(6)->m_IsNew);
-  EXPECT_EQ(notices, (std::vector<std::string>{"compare 1", "compare 2", "compare 3", "compare 4", "compare 5"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"compare 1", "compare 3", "compare 4"}));
   // The same warehouse slot and a worn item of the same slot are refused.
   EnableLog();
   Add(8, 61012, 7, ItemFlags::Store);
@@ -128,8 +131,9 @@ TEST_F(GItemMgrTest, ItemsMovedOutOfTheWarehouseCountButAreNotAnnounced) {
   Items().AddStoreMoveItemSlot(12);  // no duplicates
   Items().AddStoreMoveItemSlot(13);
   EXPECT_EQ(Items().GetStoreMoveSlots(), (std::vector<int32_t>{12, 13}));
+  Items().SetInit();
   Add(1, 61001, 12);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(Items().GetStoreMoveSlots(), (std::vector<int32_t>{13}));
   EXPECT_EQ(Items().GetCurContentTypeCurCount(Tab::Weapon), 1);
   EXPECT_FALSE(Items().CheckStoreSlotID(12));
@@ -149,19 +153,18 @@ TEST_F(GItemMgrTest, StackUpdatesAnnounceOnlyGrowingStackableItems) {
     ++id;
     auto item = Add(id, c.tableId, static_cast<int32_t>(id), ItemFlags::None, c.before);
     marks.clear();
-    notices.clear();
     Items().m_OldItemCount = item->GetStackCount();  // as the update handler does
     item->ItemData->StackCount = c.after;
     Items().UpdateData(item->ItemData);
     EXPECT_EQ(!marks.empty(), c.announced);
-    EXPECT_EQ(!notices.empty(), c.announced);
   }
 }
 
 TEST_F(GItemMgrTest, UpdatesMoveItemsInAndOutOfTheEquipmentAndOfferChangedItems) {
+  Items().SetInit();
   auto worn = Add(1, 61001, 1, ItemFlags::Equipped);
   auto spare = Add(2, 61002, 2);
-  notices.clear();
+  ClearNotices();
   spare->ItemData->Flags = ItemFlags::Equipped;  // the slot is held: stays out
   Items().UpdateData(spare->ItemData);
   EXPECT_EQ(Items().GetEquip()[Type_EquipSlot::Weapon], worn);
@@ -170,24 +173,27 @@ TEST_F(GItemMgrTest, UpdatesMoveItemsInAndOutOfTheEquipmentAndOfferChangedItems)
   EXPECT_EQ(Items().GetEquip().count(Type_EquipSlot::Weapon), 0u);
   Items().UpdateData(spare->ItemData);  // now it enters
   EXPECT_EQ(Items().GetEquip()[Type_EquipSlot::Weapon], spare);
-  EXPECT_TRUE(notices.empty());
+  EXPECT_TRUE(Notices().empty());
 
-  // An item that becomes another item is offered to the compare notice.
+  // An item that becomes another item is offered to the compare notice (here
+  // a staff, better than the worn sword, for a magician).
+  player.Job = 2;
   worn->ItemData->TableId = 61003;
   Items().UpdateData(worn->ItemData);
   EXPECT_EQ(worn->GetJob(), Type_Job::Magician);
-  EXPECT_EQ(notices, (std::vector<std::string>{"compare 1"}));
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"compare 1"}));
   // Unknown ids are ignored.
   Items().UpdateData(Data(77, 61001, 9));
   Items().Remove(77);
 }
 
 TEST_F(GItemMgrTest, RemovalLeavesTheViewsAndTabsAndTellsBadgesAndNotices) {
+  Items().SetInit();
   Add(1, 61001, 1);
   Add(2, 61012, 3, ItemFlags::Store);
   auto worn = Add(3, 61004, 2, ItemFlags::Equipped);
   marks.clear();
-  notices.clear();
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"compare 1"}));
   Items().Remove(1);
   Items().Remove(2);
   Items().Remove(3);
@@ -199,7 +205,7 @@ TEST_F(GItemMgrTest, RemovalLeavesTheViewsAndTabsAndTellsBadgesAndNotices) {
   EXPECT_EQ(marks, std::vector<std::string>(3, "notify 1"));
   EXPECT_EQ(ItemBadge().Count(), 0u);
   EXPECT_FALSE(worn->m_IsNew);
-  EXPECT_EQ(notices, (std::vector<std::string>{"uncompare 1", "uncompare 2", "uncompare 3"}));
+  EXPECT_TRUE(Notices().empty());
   // A worn item leaves the equipment only by the update that takes it off.
   EXPECT_EQ(Items().GetEquip()[Type_EquipSlot::Helmet], worn);
 }

@@ -34,6 +34,9 @@
 #include "startup/modes/GTask_QuestCinemaLoadingField.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "ui/widgets/GNoticeAccountInfo.h"
+#include "ui/widgets/GNoticePlacement.h"
+#include "ui/widgets/GNoticePopupMgr.h"
 
 namespace {
 
@@ -62,6 +65,8 @@ class ModesTest : public testsupport::MasterDataTest {
                       kFields);
     stand.Bind();
     stand.avatar->arriveAtOnce = true;
+    // The notices stay queued while the tests look at them.
+    GNoticePopupMgr::Get()->SetPause("ModesTest", true);
     Scene("Field_Town", R"({"roots": [{"name": "TownTerrain", "children": [
         {"name": "PhaseCut", "components": [{"type": "Cutscene", "fields": {"CutsceneID": 4}}]},
         {"name": "Cinema", "active": false, "components": [{"type": "Cutscene", "fields": {"CutsceneID": 4, "IsCinema": true}}]}]}]})");
@@ -74,6 +79,15 @@ class ModesTest : public testsupport::MasterDataTest {
     Resource("PhaseFSM/Town_Phase.prefab", R"({"root": {"name": "TownPhaseGraph"}})");
     Resource("QuestFSM/Town_Quest.prefab", R"({"root": {"name": "TownQuestGraph"}})");
     Resource("BG_ENV/Town_Env.prefab", R"({"root": {"name": "TownEnvironment"}})");
+  }
+  // The kinds queued in the notice queue: "Placement", "AccountInfo"; emptied.
+  static std::vector<std::string> TakeNotices() {
+    std::vector<std::string> out;
+    GNoticePopupMgr* notices = GNoticePopupMgr::Get();
+    if (notices->Find<GNoticePlacement>()) out.push_back("Placement");
+    if (notices->Find<GNoticeAccountInfo>()) out.push_back("AccountInfo");
+    notices->m_Popups.clear();
+    return out;
   }
   void Scene(const std::string& name, const std::string& json) {
     std::filesystem::create_directories(engine::Application::dataPath() + "/Scenes");
@@ -291,10 +305,11 @@ TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {
     SCOPED_TRACE(ToString(c.from));
     ASSERT_TRUE(testsupport::EnterInstantMode(c.from));
     stand.log.clear();
+    TakeNotices();
     Enter(eModeType::OpenField);
     EXPECT_EQ(stand.Only({"Stage.OpenRaidMenu", "Windows."}), c.shown);
     // The notices after a login come only from character selection.
-    EXPECT_EQ(stand.Only({"Notices."}).empty(), c.from != eModeType::CharacterSelect);
+    EXPECT_EQ(TakeNotices().empty(), c.from != eModeType::CharacterSelect);
   }
 }
 
@@ -311,19 +326,19 @@ TEST_F(ModesTest, TheFirstFieldAfterTheLobbyQueuesTheAccountNoticeOnlyForAccount
     // The open field entered from the lobby.
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
-    stand.log.clear();
+    TakeNotices();
     GModeOpenField().OnPreviewNotification();
     if (loginType == 101)
-      EXPECT_THAT(stand.Only({"Notices."}), ElementsAre("Notices.AddPlacement"));
+      EXPECT_THAT(TakeNotices(), ElementsAre("Placement"));
     else
-      EXPECT_THAT(stand.Only({"Notices."}), ElementsAre("Notices.AddPlacement", "Notices.AddAccountInfo"));
+      EXPECT_THAT(TakeNotices(), ElementsAre("Placement", "AccountInfo"));
   }
   // From a battle: no notice.
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
-  stand.log.clear();
+  TakeNotices();
   GModeOpenField().OnPreviewNotification();
-  EXPECT_THAT(stand.Only({"Notices."}), IsEmpty());
+  EXPECT_THAT(TakeNotices(), IsEmpty());
   engine::AccountPluginStandIn::Unregister(kPlugin);
 }
 

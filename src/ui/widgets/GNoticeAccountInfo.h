@@ -1,0 +1,11 @@
+#pragma once
+// The account information page, finished when its window closes.
+
+#include "ui/widgets/GNoticePopupBase.h"
+
+class GNoticeAccountInfo : public GNoticePopupBase {
+ public:
+  void Begin() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,0 +1,71 @@
+#include "ui/widgets/GNoticePopup_CompareItem.h"
+
+#include <algorithm>
+
+#include "core/GSeams.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/badges/GCompareItemPopup.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
+
+namespace {
+constexpr const char* kWindow = "GUIWndCompareNewItemPopup";
+}  // namespace
+
+bool GNoticePopup_CompareItem::IsOffered(const GItem& item) {
+  const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData();
+  const auto job = static_cast<Type_Job>(avatar ? avatar->Job : 0);
+  if (item.GetJob() != Type_Job::None && item.GetJob() != job) return false;
+  if (item.HasFlags(ItemFlags::Store)) return false;
+  const DBC_Item* row = item.Row();
+  if (row && row->RequireLevel > (avatar ? avatar->Level : 0)) return false;
+  GItemMgr* items = GItemMgr::Get();
+  return items && items->GetIsInit();
+}
+
+bool GNoticePopup_CompareItem::Compare(const GItem& sour, const GItem& dest) { return GCompareItemPopup::Compare(sour, dest); }
+
+void GNoticePopup_CompareItem::CheckNewItem(const ItemPtr& item) {
+  if (!item || !IsOffered(*item)) return;
+  const Type_EquipSlot slot = item->GetEquipSlot();
+  const auto& equip = GItemMgr::Get()->GetEquip();
+  auto worn = equip.find(slot);
+  if (worn != equip.end() && worn->second) {
+    if (Compare(*item, *worn->second)) AddItem(item);
+  } else if (slot != Type_EquipSlot::None) {
+    AddItem(item);
+  }
+}
+
+void GNoticePopup_CompareItem::AddItem(const ItemPtr& item) {
+  if (!item) return;
+  for (auto it = m_ShowItems.begin(); it != m_ShowItems.end(); ++it) {
+    if (!*it || (*it)->GetEquipSlot() != item->GetEquipSlot()) continue;
+    if (!Compare(*item, **it)) return;
+    m_ShowItems.erase(it);
+    break;
+  }
+  m_ShowItems.push_back(item);
+}
+
+void GNoticePopup_CompareItem::RemoveItem(const ItemPtr& item) {
+  if (auto it = std::find(m_ShowItems.begin(), m_ShowItems.end(), item); it != m_ShowItems.end()) m_ShowItems.erase(it);
+}
+
+void GNoticePopup_CompareItem::Begin() {
+  std::erase_if(m_ShowItems, [](const ItemPtr& i) { return !i; });
+  std::erase_if(m_ShowItems, [](const ItemPtr& i) { return i->HasFlags(ItemFlags::Equipped); });
+  if (m_ShowItems.empty()) {
+    SetComplete(true);
+    return;
+  }
+  GSeams::Windows().ShowWindow(kWindow, {});
+  int32_t n = 1;
+  for (const ItemPtr& item : m_ShowItems) GSeams::ItemWindows().ShowCompareNewItem(item, n++);
+  m_ShowItems.clear();
+}
+
+void GNoticePopup_CompareItem::OnEnable() { GSeams::ItemWindows().SetCompareNewItemAlpha(1.0f); }
+
+void GNoticePopup_CompareItem::OnDisable() { GSeams::ItemWindows().SetCompareNewItemAlpha(0.0f); }
