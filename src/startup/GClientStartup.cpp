@@ -6,6 +6,7 @@
 #include "combat/CombatComponentTypes.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
 #include "engine/Engine.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
@@ -18,14 +19,16 @@
 #include "startup/GLauncherGameMgr.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
+#include "ui/widgets/GUIMsgBoxPresenter.h"
 #include "world/WorldComponentTypes.h"
 
 void GClientStartup::BindSeams() {
   // The patch-error dialog is the platform's alert.
   GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
+  // The message box is the interface's box window.
+  GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
   // Every other seam of the ledger waits for its subsystem and keeps its
-  // neutral default until then: the message box stays headless until the
-  // common widgets bind the box window's presenter.
+  // neutral default until then.
 }
 
 void GClientStartup::RegisterComponentTypes() {

@@ -1,9 +1,17 @@
 #include "ui/framework/GSystemMessageBox.h"
 
-#include "core/GSeams.h"
+#include <cmath>
+
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIWindowSystemMessageBox.h"
 
 void GSystemMessageBox::Show(const std::string& msg, float showTime) {
-  GSeams::Windows().ShowWindow(kWindowName, {msg, showTime});
+  GUIMgr* mgr = GUIMgr::Get();
+  if (!mgr) return;
+  if (GUIWindowSystemMessageBox* wnd = mgr->ShowUI<GUIWindowSystemMessageBox>())
+    wnd->ShowMsg(msg, static_cast<int>(std::lround(showTime)));
 }
 
-void GSystemMessageBox::End() { GSeams::Windows().CloseWindow(kWindowName); }
+void GSystemMessageBox::End() {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GUIWindowSystemMessageBox>(false);
+}

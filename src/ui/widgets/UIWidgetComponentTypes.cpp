@@ -1,5 +1,7 @@
 #include "ui/widgets/UIWidgetComponentTypes.h"
 
+#include "ui/widgets/UIPopupComponentTypes.h"
+
 #include "engine/TemplateFields.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/ScrollView.h"
@@ -210,6 +212,7 @@ void RegisterBarComponentTypes() {
 }  // namespace
 
 void RegisterUIWidgetComponentTypes() {
+  RegisterUIPopupComponentTypes();
   engine::RegisterComponent<GUIKavraFont>("GUIKavraFont")
       .Field("m_typeUIString", &GUIKavraFont::m_typeUIString)
       .Method("SetDefaultUIString", &GUIKavraFont::SetDefaultUIString);

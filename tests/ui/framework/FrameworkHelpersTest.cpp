@@ -11,7 +11,6 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "startup/GResourceLinker.h"
 #include "support/UITest.h"
-#include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GToolTipText.h"
 
 using engine::GameObject;
@@ -76,25 +75,12 @@ TEST_F(FrameworkHelpersTest, ALinkedControlsKeyIsKeptAgainstTheEmptyText) {
   EXPECT_EQ(linker->GetResource<GResourceID>(1), nullptr);
 }
 
-TEST_F(FrameworkHelpersTest, TheSystemMessageStaysTwoSecondsUnlessToldAndTheTooltipTextAsksForItsTooltip) {
-  struct Windows : GWindowSeam {
-    std::vector<std::string> calls;
-    void ShowWindow(std::string_view w, const ObjectArray& p) override {
-      calls.push_back(std::string(w) + " " + std::any_cast<std::string>(p[0]) + " " +
-                      std::to_string(std::any_cast<float>(p[1])));
-    }
-    void CloseWindow(std::string_view w) override { calls.push_back("close " + std::string(w)); }
-  } windows;
+TEST_F(FrameworkHelpersTest, TheTooltipTextAsksForItsTooltip) {
   struct ToolTips : GToolTipWindowSeam {
     ObjectArray shown;
     void Show(const ObjectArray& p) override { shown = p; }
   } tips;
-  GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
   GSeams::Bind(GSeams::Borrow<GToolTipWindowSeam>(tips));
-  GSystemMessageBox::Get()->Show("안내");
-  GSystemMessageBox::Get()->End();
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"GUIWindowSystemMessageBox 안내 2.000000",
-                                                     "close GUIWindowSystemMessageBox"}));
   auto* text = GameObject::Create("Help")->AddComponent<GToolTipText>();
   text->m_Pivot = engine::Pivot::Bottom;
   text->m_strContent = "도움말";

@@ -1,0 +1,25 @@
+#pragma once
+// The part of the network-wait window: the name of the op code awaited and a
+// circle turning at m_Speed degrees per second of real time (it keeps turning
+// while the game's time scale is 0).
+
+#include <string>
+
+#include "ui/framework/GUIWndBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+class GPacketWaitUi : public GUIWndBase {
+ public:
+  engine::Ref<engine::Label> m_LabelMessage;
+  engine::Ref<engine::Sprite> m_Circle;
+  float m_Speed = 90.0f;
+
+  // The first parameter, an op code, names the request.
+  void onShow(const ObjectArray& Param) override;
+  void onUpdate() override;
+  void SetMsg(const std::string& msg);
+};

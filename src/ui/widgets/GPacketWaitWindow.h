@@ -1,0 +1,12 @@
+#pragma once
+// The network-wait window: top-most and modal without the black panel (every
+// touch is blocked, the screen is not dimmed), its content the
+// "Com_NetworkWait" template with its GPacketWaitUi part. Shown by the wait
+// manager (GPacketWaitUiMgr) with the op code sent.
+
+#include "ui/framework/GUIWindowBase.h"
+
+class GPacketWaitWindow : public GUIWindow {
+ public:
+  void onCreate() override;
+};

@@ -1,0 +1,40 @@
+#include "ui/widgets/UIPopupComponentTypes.h"
+
+#include "engine/TemplateFields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GPacketWaitUi.h"
+#include "ui/widgets/GUIMessageBox.h"
+#include "ui/widgets/GUISystemMessageBox.h"
+
+void RegisterUIPopupComponentTypes() {
+  using M = GUIMessageBox;
+  engine::RegisterComponent<M>("GUIMessageBox")
+      .Base("GUIWndBase")
+      .Field("Notice", &M::Notice)
+      .Field("Text", &M::Text)
+      .Field("OnlyOKButton", &M::OnlyOKButton)
+      .Field("OKButton", &M::OKButton)
+      .Field("CancelButton", &M::CancelButton)
+      .Field("MessageBoxFrame", &M::MessageBoxFrame)
+      .Field("MessageBoxBG", &M::MessageBoxBG)
+      .Method("OnlyOK", &M::OnlyOK)
+      .Method("OK", &M::OK)
+      .Method("Cancel", &M::Cancel);
+  using S = GUISystemMessageBox;
+  engine::RegisterComponent<S>("GUISystemMessageBox")
+      .Base("GUIWndBase")
+      .Field("BasicBG", &S::BasicBG)
+      .Field("label", &S::label)
+      .Field("tween", &S::tween)
+      .Field("Sprite_TopLine", &S::Sprite_TopLine)
+      .Field("Sprite_BotLine", &S::Sprite_BotLine)
+      .Field("Sprite_BG", &S::Sprite_BG);
+  engine::RegisterComponent<GPacketWaitUi>("GPacketWaitUi")
+      .Base("GUIWndBase")
+      .Field("m_LabelMessage", &GPacketWaitUi::m_LabelMessage)
+      .Field("m_Circle", &GPacketWaitUi::m_Circle)
+      .Field("m_Speed", &GPacketWaitUi::m_Speed);
+}
