@@ -11,6 +11,7 @@
 #include "core/GUtil_Prefs.h"
 #include "handlers/HandlerTest.h"
 #include "handlers/LoginHandlers.h"
+#include "ui/framework/GSystemMessageBox.h"
 #include "net/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -380,7 +381,7 @@ TEST_F(LoginHandlersTest, StaminaNoticesAndAnotherPlayersDetails) {
 
   EXPECT_FALSE(Deliver(OperationCode::SYSTEM_NOTICE, 0, R"({"Notice": ""})"));
   EXPECT_TRUE(Deliver(OperationCode::SYSTEM_NOTICE, 0, R"({"Notice": "점검 예정"})"));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowSystemMessageBox 점검 예정"));
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "점검 예정");
   record.clear();
 
   EXPECT_FALSE(Deliver(OperationCode::PLAYER_DETAIL, 4321, ""));

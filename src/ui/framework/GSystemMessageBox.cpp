@@ -6,6 +6,7 @@
 #include "ui/widgets/GUIWindowSystemMessageBox.h"
 
 void GSystemMessageBox::Show(const std::string& msg, float showTime) {
+  m_LastMessage = msg;
   GUIMgr* mgr = GUIMgr::Get();
   if (!mgr) return;
   if (GUIWindowSystemMessageBox* wnd = mgr->ShowUI<GUIWindowSystemMessageBox>())

@@ -1,6 +1,7 @@
 #pragma once
 // The short system message: a passing text in the system message window
-// (GUIWindowSystemMessageBox) for a few seconds.
+// (GUIWindowSystemMessageBox) for a few seconds. Without a window manager the
+// message is only kept as the last one asked for.
 
 #include <string>
 
@@ -13,8 +14,10 @@ class GSystemMessageBox : public GSingletoneByClass<GSystemMessageBox> {
   void Show(const std::string& msg, float showTime = 2.0f);
   // Closes the window without destroying it.
   void End();
+  const std::string& GetLastMessage() const { return m_LastMessage; }
 
  private:
   friend class GSingletoneByClass<GSystemMessageBox>;
   GSystemMessageBox() = default;
+  std::string m_LastMessage;
 };
