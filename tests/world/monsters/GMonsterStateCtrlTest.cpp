@@ -233,4 +233,33 @@ TEST_F(GMonsterStateTest, ABossWithoutIntroductionClipCompletesOnTheNextStepSoIt
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(GMonsterStateTest, AStandingMonsterIdlesAfterItsCheckTimeAndStandsAgainAfterTheIdleClip) {
+  GBattleConst* constants = GBattleConst::Get();
+  constants->m_BattleIdleCheckTime = 1.0f;  // the wait is 0.5 to 1 s
+  constants->m_BattleIdlePercent = 2.0f;    // every draw idles
+  GMonster* m = MakeGoblin(1);
+  ASSERT_NE(m, nullptr);
+  m->GetStateCtrl().Reset();
+  ASSERT_TRUE(m->GetStateCtrl().Change(S::Stand));
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Stand");
+  Step(14);  // 0.47 s: still waiting
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Stand");
+  Step(17);  // past 1 s
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Idle");
+  Model(m)->EndClip(true);  // cut short: no new stand loop
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Idle");
+
+  // Without the idle clip the stand loop starts again at once.
+  constants->m_BattleIdlePercent = 0.0f;
+  m->GetStateCtrl().Reset();
+  ASSERT_TRUE(m->GetStateCtrl().Change(S::Stand));
+  Step(40);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Stand");  // no draw below 0
+  constants->m_BattleIdlePercent = 2.0f;
+  Model(m)->m_HasClips = false;
+  Step();
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Stand");
+  EXPECT_EQ(State(m), S::Stand);
+}
+
 }  // namespace
