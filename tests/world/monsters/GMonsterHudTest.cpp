@@ -1,0 +1,99 @@
+// Which monsters get a unit frame on the HUD, by the field's stage mission,
+// whether they are the avatar's enemies and whether they are bosses.
+
+#include <gtest/gtest.h>
+
+#include "core/GSeams.h"
+#include "net/protocol/GMonsterData.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "player/GUserDataMgr.h"
+#include "support/InstantModes.h"
+#include "support/WorldFixture.h"
+#include "ui/hud/UIUnitType.h"
+#include "world/monsters/GMonster.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+
+struct Frames : GHUDSeam {
+  std::vector<UIUnitType> registered;
+  bool RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType type, bool, std::function<void()>) override {
+    registered.push_back(type);
+    return true;
+  }
+};
+
+class GMonsterHudTest : public testsupport::WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, R"SQL(
+      INSERT INTO "Field" ("ID", "StageName", "FieldType", "StageMissionType") VALUES
+        (70001, 'Basic', 2, 1), (70002, 'Escort', 2, 2), (70003, 'Defence', 2, 3), (70004, 'None', 2, 0),
+        (70005, 'Open', 1, 0);
+    )SQL");
+    m_frames = std::make_shared<Frames>();
+    GSeams::Bind(std::static_pointer_cast<GHUDSeam>(m_frames));
+    auto me = std::make_shared<GPlayerData>();
+    me->ObjectId = 77;
+    me->Job = 1;
+    me->Hp = 100;
+    me->Faction = 1;
+    ASSERT_NE(GObjectMgr::Get()->CreateAvatar(77, me), nullptr);
+  }
+  // The frame a new monster of that kind gets in that field; None for no frame.
+  std::vector<UIUnitType> FramesOf(int32_t field, int32_t entry, bool enemy) {
+    GUserDataMgr::Get()->SetCurrentField(field, 1);
+    m_frames->registered.clear();
+    const uint64_t id = ObjectGuid::GetMonsterId(++m_serial, entry).Full;
+    auto data = std::make_shared<GMonsterData>();
+    data->ObjectId = id;
+    data->Hp = 100;
+    data->Faction = enemy ? 2 : 1;
+    GObjectMgr::Get()->CreateMonster(id, data);
+    return m_frames->registered;
+  }
+
+  std::shared_ptr<Frames> m_frames;
+  uint32_t m_serial = 0;
+};
+
+TEST_F(GMonsterHudTest, FramesFollowTheStageMissionTable) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  using U = UIUnitType;
+  constexpr int32_t kGoblin = 2002, kGolem = 2001;  // a normal monster and a raid boss
+  struct Case {
+    int32_t field;
+    int32_t entry;
+    bool enemy;
+    std::vector<U> frames;
+  };
+  const std::vector<Case> cases = {
+      {70001, kGolem, true, {U::MonsterBoss}},    {70001, kGoblin, true, {}},  {70001, kGoblin, false, {}},
+      {70002, kGolem, true, {U::MonsterBoss}},    {70002, kGoblin, true, {}},  {70002, kGoblin, false, {U::Alliance_Npc}},
+      {70003, kGolem, true, {}},                  {70003, kGoblin, false, {U::Alliance_Minion}},
+      {70004, kGolem, true, {}},                  {70004, kGoblin, false, {}},
+      {70005, kGolem, true, {U::MonsterBoss}},    {70005, kGoblin, true, {}},  {70005, kGoblin, false, {U::Alliance_Minion}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FramesOf(c.field, c.entry, c.enemy), c.frames) << c.field << " " << c.entry << " " << c.enemy;
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Field Must Have Some StageMissionType"));
+}
+
+TEST_F(GMonsterHudTest, NoFrameOutsideAGameModeOrWithoutAField) {
+  EXPECT_TRUE(FramesOf(70001, 2001, true).empty());
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  GUserDataMgr::Get()->SetCurrentField(99999, 1);
+  m_console->Clear();
+  const uint64_t id = ObjectGuid::GetMonsterId(50, 2001).Full;
+  auto data = std::make_shared<GMonsterData>();
+  data->ObjectId = id;
+  data->Hp = 100;
+  data->Faction = 2;
+  GObjectMgr::Get()->CreateMonster(id, data);
+  EXPECT_TRUE(m_frames->registered.empty());
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Avatar Field is Empty"));
+}
+
+}  // namespace
