@@ -6,16 +6,24 @@
 
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
+#include "support/WorldFixture.h"
 #include "world/WorldComponentTypes.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcPopupButtonEvent.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/npcs/GNpcTriggerMgr.h"
+#include "net/protocol/GPlayerData.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GCharacterRes.h"
 #include "world/objects/GObjectMgr.h"
+#include "world/objects/GObjectResProxy.h"
+#include "world/players/GOtherPlayer.h"
 
 namespace {
 
@@ -75,6 +83,36 @@ TEST_F(GNpcButtonTest, AShortcutWithoutWindowOnlyWarns) {
   adam->OnArrivedEvent();
   EXPECT_TRUE(m_commands->run.empty());
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not contain Id :999 NpcHeadUpPopup"));
+}
+
+TEST_F(GNpcButtonTest, OnlyTheAvatarsOwnModelOpensAndClosesTheButtonInASphere) {
+  testsupport::UseSampleResources({"Player"});
+  auto player = [](uint64_t id) {
+    auto data = std::make_shared<GPlayerData>();
+    data->ObjectId = id;
+    data->Job = 1;
+    data->Hp = 100;
+    return data;
+  };
+  GAvatar* me = GObjectMgr::Get()->CreateAvatar(77, player(77));
+  GOtherPlayer* other = GObjectMgr::Get()->CreateOtherPlayer(78, player(78));
+  GNpc* relic = MakeNpc(50002);
+  ASSERT_TRUE(me && other && relic);
+  for (int i = 0; i < 20 && !(me->IsSafeRes() && other->IsSafeRes()); ++i) Step();
+  auto* mine = dynamic_cast<GCharacterRes*>(me->GetObjectRes()->GetRes());
+  auto* theirs = dynamic_cast<GCharacterRes*>(other->GetObjectRes()->GetRes());
+  ASSERT_TRUE(mine && theirs);
+  engine::SphereCollider* sphere = relic->GetTriggerMenu()->GetCollider();
+  ASSERT_NE(sphere, nullptr);
+
+  theirs->OnTriggerEnter(sphere);
+  EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+  mine->OnTriggerEnter(sphere);
+  EXPECT_NE(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+  theirs->OnTriggerExit(sphere);
+  EXPECT_NE(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+  mine->OnTriggerExit(sphere);
+  EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
 }
 
 }  // namespace
