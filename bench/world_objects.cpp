@@ -65,14 +65,7 @@ class BenchWorld {
     RegisterStartupComponentTypes();
     RegisterWorldComponentTypes();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
-    std::string error;
-    const std::string file = engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    if (!testsupport::BuildDatabase(file,
-                                    {testsupport::ReadFixture("masterdata/lang.sql"),
-                                     testsupport::ReadFixture("masterdata/content_units.sql")},
-                                    &error))
-      std::fprintf(stderr, "unit tables not built: %s\n", error.c_str());
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
     DesignTableLoader::Get();
     for (int i = 0; i < kObjects; ++i) {
       auto data = GMonster::IndexToMonsterData(i % 2 ? 2001 : 2002);
