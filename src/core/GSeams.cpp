@@ -273,7 +273,6 @@ void GFadeWindowSeam::Show(const ObjectArray&) {}
 void GFadeWindowSeam::FadeOut(float) {}
 void GFadeWindowSeam::AddShowEvent(ShowCallback) {}
 void GFadeWindowSeam::AddParams(const ObjectArray&) {}
-void GToolTipWindowSeam::Show(const ObjectArray&) {}
 
 
 GUIFx* GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) { return nullptr; }

@@ -466,14 +466,6 @@ class GFadeWindowSeam {
   virtual void AddParams(const ObjectArray& params);
 };
 
-// The tooltip window (GUIToolTipWindow).
-class GToolTipWindowSeam {
- public:
-  virtual ~GToolTipWindowSeam() = default;
-  // Shows it with (path kind, content class name, target, pivot, caller's parameters).
-  virtual void Show(const ObjectArray& params);
-};
-
 // The interface particle effects.
 class GUIFxSeam {
  public:
@@ -702,7 +694,6 @@ class GBoxWindowSeam {
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
-  X(GToolTipWindowSeam, ToolTipWindow, GToolTipWindowSeam, "GUIToolTipWindow", "common widgets, src/ui/widgets/") \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
   X(GOptionWindowSeam, OptionWindows, GOptionWindowSeam, "GDisableSystemUI, GUIGameOptionWindow", "lobby windows, src/ui/lobby/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \

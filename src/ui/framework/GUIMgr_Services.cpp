@@ -7,6 +7,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#include "ui/widgets/GUIToolTipWindow.h"
 
 namespace {
 // The fade window's window-showing black fade (its eType UIShowBlack).
@@ -99,7 +100,8 @@ void GUIMgr::FreeRecycleUI(engine::GameObject* obj) {
 
 void GUIMgr::ShowToolTipOf(int32_t ePath, const std::string& contentClass, engine::GameObject* Target, int32_t pivot,
                            ObjectArray Param) {
-  GSeams::ToolTipWindow().Show({ePath, contentClass, engine::Ref<engine::GameObject>(Target), pivot, std::move(Param)});
+  ShowUI<GUIToolTipWindow>(
+      ObjectArray{ePath, contentClass, engine::Ref<engine::GameObject>(Target), pivot, std::move(Param)});
 }
 
 // -- conversions, cameras and size

@@ -8,6 +8,10 @@
 #include "ui/widgets/GPacketWaitUi.h"
 #include "ui/widgets/GUIMessageBox.h"
 #include "ui/widgets/GUISystemMessageBox.h"
+#include "ui/widgets/GWndToolTipBase.h"
+#include "ui/widgets/GWndToolTip_HudGoods.h"
+#include "ui/widgets/GWndToolTip_OnlyText.h"
+#include "engine/widgets/RichTextLabel.h"
 
 void RegisterUIPopupComponentTypes() {
   using M = GUIMessageBox;
@@ -37,4 +41,23 @@ void RegisterUIPopupComponentTypes() {
       .Field("m_LabelMessage", &GPacketWaitUi::m_LabelMessage)
       .Field("m_Circle", &GPacketWaitUi::m_Circle)
       .Field("m_Speed", &GPacketWaitUi::m_Speed);
+  engine::RegisterComponent<GWndToolTipBase>("GWndToolTipBase")
+      .Base("GUIWndBase")
+      .Field("m_objTarget", &GWndToolTipBase::m_objTarget)
+      .Field("m_ContentRoot", &GWndToolTipBase::m_ContentRoot)
+      .Property("CloseTooltip_TouchUpEvent", &GWndToolTipBase::CloseTooltip_TouchUpEvent,
+                &GWndToolTipBase::SetCloseTooltip_TouchUpEvent)
+      .Property("CloseTooltip_DontHover", &GWndToolTipBase::CloseTooltip_DontHover,
+                &GWndToolTipBase::SetCloseTooltip_DontHover);
+  engine::RegisterComponent<GWndToolTip_OnlyText>("GWndToolTip_OnlyText")
+      .Base("GWndToolTipBase")
+      .Field("m_Html", &GWndToolTip_OnlyText::m_Html)
+      .Property("MaxWidth", &GWndToolTip_OnlyText::MaxWidth, &GWndToolTip_OnlyText::SetMaxWidth);
+  using H = GWndToolTip_HudGoods;
+  engine::RegisterComponent<H>("GWndToolTip_HudGoods")
+      .Base("GUIWndBase")
+      .Field("m_GoodsName", &H::m_GoodsName)
+      .Field("m_GoodsValue", &H::m_GoodsValue)
+      .Field("m_GoodsDesc", &H::m_GoodsDesc)
+      .Field("m_BasePos", &H::m_BasePos);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the component types of the message boxes, the system message and
-// the network-wait window (called by RegisterUIWidgetComponentTypes).
+// Registers the component types of the message boxes, the system message,
+// the network-wait window and the tooltips (called by RegisterUIWidgetComponentTypes).
 
 void RegisterUIPopupComponentTypes();

@@ -12,6 +12,9 @@
 #include "startup/GResourceLinker.h"
 #include "support/UITest.h"
 #include "ui/framework/GToolTipText.h"
+#include "ui/widgets/GUIToolTipWindow.h"
+#include "ui/widgets/GWndToolTip_OnlyText.h"
+#include "engine/widgets/RichTextLabel.h"
 
 using engine::GameObject;
 using uitest::g_log;
@@ -75,23 +78,23 @@ TEST_F(FrameworkHelpersTest, ALinkedControlsKeyIsKeptAgainstTheEmptyText) {
   EXPECT_EQ(linker->GetResource<GResourceID>(1), nullptr);
 }
 
-TEST_F(FrameworkHelpersTest, TheTooltipTextAsksForItsTooltip) {
-  struct ToolTips : GToolTipWindowSeam {
-    ObjectArray shown;
-    void Show(const ObjectArray& p) override { shown = p; }
-  } tips;
-  GSeams::Bind(GSeams::Borrow<GToolTipWindowSeam>(tips));
-  auto* text = GameObject::Create("Help")->AddComponent<GToolTipText>();
+TEST_F(FrameworkHelpersTest, TheTooltipTextOpensTheTextTooltipOnItself) {
+  auto* text = GameObject::Create("Help", mgr->RootVisible()->transform())->AddComponent<GToolTipText>();
+  text->gameObject()->AddComponent<engine::WidgetCollider>();
   text->m_Pivot = engine::Pivot::Bottom;
   text->m_strContent = "도움말";
   text->OnTooltip(false);
-  EXPECT_TRUE(tips.shown.empty());
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUIToolTipWindow>());
   text->OnTooltip(true);
-  ASSERT_EQ(tips.shown.size(), 5u);
-  EXPECT_EQ(std::any_cast<int32_t>(tips.shown[0]), 0);
-  EXPECT_EQ(std::any_cast<std::string>(tips.shown[1]), "GWndToolTip_OnlyText");
-  EXPECT_EQ(std::any_cast<engine::Ref<GameObject>>(tips.shown[2]).Get(), text->gameObject());
-  EXPECT_EQ(std::any_cast<int32_t>(tips.shown[3]), static_cast<int32_t>(engine::Pivot::Bottom));
+  Step(2);
+  ASSERT_TRUE(mgr->IsVisible<GUIToolTipWindow>());
+  auto* part = mgr->GetUI<GUIToolTipWindow>()->GetChildWnd<GWndToolTip_OnlyText>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_TRUE(part->gameObject()->activeSelf());
+  EXPECT_EQ(part->m_objTarget.Get(), text->gameObject());
+  EXPECT_EQ(part->m_Widget->pivot(), engine::Pivot::Bottom);
+  EXPECT_EQ(part->m_Html->text(), "도움말");
 }
 
 TEST_F(FrameworkHelpersTest, WhileATextInputHasTheFocusKeysReachNoWindow) {
