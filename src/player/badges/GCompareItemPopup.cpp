@@ -53,14 +53,15 @@ bool GCompareItemPopup::Compare(const GItem& sour, const GItem& dest) {
   }
 }
 
-void GCompareItemPopup::AddItem(const ItemPtr& item) {
-  for (auto it = m_ShowItems.begin(); it != m_ShowItems.end(); ++it) {
+void GCompareItemPopup::AddCandidate(std::vector<ItemPtr>& list, const ItemPtr& item) {
+  if (!item) return;
+  for (auto it = list.begin(); it != list.end(); ++it) {
     if (!*it || (*it)->GetEquipSlot() != item->GetEquipSlot()) continue;
     if (!Compare(*item, **it)) return;
-    m_ShowItems.erase(it);
+    list.erase(it);
     break;
   }
-  m_ShowItems.push_back(item);
+  list.push_back(item);
 }
 
 void GCompareItemPopup::RemoveItem(const ItemPtr& item) {

@@ -23,7 +23,11 @@ class GCompareItemPopup {
   // Whether `sour` is better than `dest` by the compare kind of dest's slot:
   // a higher rarity, or a higher attack or defence score.
   static bool Compare(const GItem& sour, const GItem& dest);
-  void AddItem(const ItemPtr& item);
+  void AddItem(const ItemPtr& item) { AddCandidate(m_ShowItems, item); }
+  // Keeps at most one candidate per equipment slot in `list`: a new item
+  // replaces the one of its slot only when it compares better, else it is
+  // dropped; otherwise it is appended.
+  static void AddCandidate(std::vector<ItemPtr>& list, const ItemPtr& item);
   void RemoveItem(const ItemPtr& item);
   void ShowPopup();
   void ShowPopupByOldList();

@@ -38,16 +38,7 @@ void GNoticePopup_CompareItem::CheckNewItem(const ItemPtr& item) {
   }
 }
 
-void GNoticePopup_CompareItem::AddItem(const ItemPtr& item) {
-  if (!item) return;
-  for (auto it = m_ShowItems.begin(); it != m_ShowItems.end(); ++it) {
-    if (!*it || (*it)->GetEquipSlot() != item->GetEquipSlot()) continue;
-    if (!Compare(*item, **it)) return;
-    m_ShowItems.erase(it);
-    break;
-  }
-  m_ShowItems.push_back(item);
-}
+void GNoticePopup_CompareItem::AddItem(const ItemPtr& item) { GCompareItemPopup::AddCandidate(m_ShowItems, item); }
 
 void GNoticePopup_CompareItem::RemoveItem(const ItemPtr& item) {
   if (auto it = std::find(m_ShowItems.begin(), m_ShowItems.end(), item); it != m_ShowItems.end()) m_ShowItems.erase(it);
