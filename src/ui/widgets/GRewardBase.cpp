@@ -203,3 +203,7 @@ bool GRewardBase::OnCheckError() {
 void GRewardBase::RewardCompletePopup() {
   GSystemMessageBox::Get()->Show(UIText(Type_UIGameString::Mode_Arena_PopUp_EarnItem), 2.0f);
 }
+
+void GRewardBase::ShowRewardList(RewardCategoryType type, int rewardIndex, int fieldId) {
+  GSeams::Windows().ShowWindow("GUIWindowReward", {type, rewardIndex, fieldId});
+}

@@ -72,6 +72,9 @@ class GRewardBase : public GUIWndBase {
   // True when the progress reaches the milestone; else a notice box and false.
   bool OnCheckError();
   void RewardCompletePopup();
+  // Opens the reward list window (GUIWindowReward), whose show hands the three
+  // values to its list's Begin.
+  void ShowRewardList(RewardCategoryType type, int rewardIndex, int fieldId);
 
  private:
   engine::Action m_CompletePopup;

@@ -18,7 +18,7 @@ namespace {
 
 using engine::GameObject;
 
-class GRewardBaseTest : public playertest::PlayerTest {
+class GRewardBaseTest : public playertest::PlayerTest, public GWindowSeam {
  protected:
   std::string ExtraSql() const override {
     return R"(UPDATE "Reward_ArenaEntry" SET "RewardItem_Warrior" = 61001, "RewardItem_Assassin" = 61004,
@@ -31,6 +31,7 @@ class GRewardBaseTest : public playertest::PlayerTest {
   }
   void SetUp() override {
     PlayerTest::SetUp();
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GameObject* go = GameObject::Create("Reward");
     part = go->AddComponent<GRewardBase>();
     part->ActiveConfirmButton.Reset(GameObject::Create("On", go->transform()));
@@ -50,7 +51,11 @@ class GRewardBaseTest : public playertest::PlayerTest {
     EXPECT_NE(part->ActiveConfirmButton->activeSelf(), part->DisActiveConfirmButton->activeSelf());
     return part->ActiveConfirmButton->activeSelf();
   }
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    shown.push_back(std::string(window) + " " + std::to_string(params.size()));
+  }
   GRewardBase* part = nullptr;
+  std::vector<std::string> shown;
 };
 
 TEST_F(GRewardBaseTest, TheNextArenaMilestoneFillsTheGaugeLabelsAndButton) {
@@ -94,6 +99,8 @@ TEST_F(GRewardBaseTest, EveryMilestoneTakenShowsTheLastWithTheAllClearBackground
   EXPECT_EQ(part->rewards.ItemID, 61004);
   EXPECT_EQ(part->rewards.ItemCount, 7);
   EXPECT_FALSE(part->AllClearBG->activeSelf());
+  part->ShowRewardList(RewardCategoryType::ArenaEnter, part->rewardIndex, 0);
+  EXPECT_EQ(shown, std::vector<std::string>{"GUIWindowReward 3"});
 }
 
 TEST_F(GRewardBaseTest, WhileShownARewardMessageShowsTheItemEarnedMessage) {
