@@ -29,39 +29,66 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (14001, 'Old Sword'), (14002, 'Apprentice Staff'), (14003, 'Dagger'), (14004, 'Healing Potion'),
   (15001, 'Smash'), (15002, 'Fireball'), (15003, 'Shadow Slash');
 
--- Interface strings: the ids of Type_UIGameString, the texts by language.
+-- Interface strings: the ids are those of Type_UIGameString, the texts by language.
 INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
   (15, 'Confirm', 'Confirm', 15),
-  (16, 'Cancel', 'Cancel', 16),
-  (260001, 'Character_Select', 'Character_Select', 260001),
-  (260002, 'Character_Create', 'Character_Create', 260002),
-  (260003, 'Character_GameStart', 'Character_GameStart', 260003),
+  (20, 'Warning', 'Warning', 20),
+  (284, 'Cancel', 'Cancel', 284),
+  (470, 'Title_Notice', 'Title_Notice', 470),
+  (6001, 'Pageinfo_PageCount', 'Pageinfo_PageCount', 6001),
+  (120701, 'Loading_Resources_DawnLoadGuide', 'Loading_Resources_DawnLoadGuide', 120701),
+  (260001, 'Character_Selected_Level', 'Character_Selected_Level', 260001),
+  (260002, 'Character_Selected_DeleteTime', 'Character_Selected_DeleteTime', 260002),
   (260011, 'Character_PopUp_InputName', 'Character_PopUp_InputName', 260011),
   (260012, 'Character_PopUp_IDInputRule', 'Character_PopUp_IDInputRule', 260012),
   (260013, 'Character_PopUp_WrongName', 'Character_PopUp_WrongName', 260013),
   (260014, 'Character_PopUp_AlreadyName', 'Character_PopUp_AlreadyName', 260014),
-  (260016, 'Character_PopUp_FullCharacter', 'Character_PopUp_FullCharacter', 260016);
+  (260015, 'Character_PopUp_ShortageCrystal', 'Character_PopUp_ShortageCrystal', 260015),
+  (260016, 'Character_PopUp_FullCharacter', 'Character_PopUp_FullCharacter', 260016),
+  (260017, 'Character_PopUp_DeletedChracter', 'Character_PopUp_DeletedChracter', 260017),
+  (260018, 'Character_PopUp_DisabledJoin', 'Character_PopUp_DisabledJoin', 260018),
+  (260019, 'Character_PopUp_SlotBuy', 'Character_PopUp_SlotBuy', 260019),
+  (260020, 'Character_PopUp_CompleteDelete', 'Character_PopUp_CompleteDelete', 260020),
+  (260021, 'Character_PopUp_DeleteCancel', 'Character_PopUp_DeleteCancel', 260021),
+  (260022, 'Character_PopUp_FullCharacterNotice', 'Character_PopUp_FullCharacterNotice', 260022),
+  (1000102, 'Error_InternalError', 'Error_InternalError', 1000102),
+  (1000107, 'Error_WrongRequest', 'Error_WrongRequest', 1000107),
+  (9001301, 'System_Main_ContentsReady', 'System_Main_ContentsReady', 9001301);
 
 INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
-  (15, '확인'), (16, '취소'),
-  (260001, '캐릭터 선택'), (260002, '캐릭터 생성'), (260003, '게임 시작'),
+  (15, '확인'), (20, '경고'), (284, '취소'), (470, '공지'), (6001, '{0}/{1}'),
+  (120701, '리소스를 받고 있습니다. {0}% ({1}/{2})'),
+  (260001, 'Lv.{0}'), (260002, '{0} 후 삭제'),
   (260011, '이름을 입력하세요'),
   (260012, '이름은 2~8자의 한글, 영문, 숫자만 사용할 수 있습니다.'),
   (260013, '사용할 수 없는 이름입니다.'),
   (260014, '이미 사용 중인 이름입니다.'),
-  (260016, '캐릭터 슬롯이 가득 찼습니다.');
+  (260015, '크리스탈이 부족합니다.'),
+  (260016, '캐릭터 슬롯이 가득 찼습니다.'),
+  (260017, '삭제 대기 중인 캐릭터입니다.'),
+  (260018, '접속할 수 없는 캐릭터입니다.'),
+  (260019, '크리스탈 {0}개로 슬롯을 여시겠습니까?'),
+  (260020, '캐릭터가 삭제 대기 상태가 되었습니다.'),
+  (260021, '캐릭터 삭제가 취소되었습니다.'),
+  (260022, '더 이상 캐릭터를 만들 수 없습니다.'),
+  (1000102, '서버 내부 오류입니다.'), (1000107, '잘못된 요청입니다.'),
+  (9001301, '준비 중인 기능입니다.');
 
 INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
-  (15, 'OK'), (16, 'Cancel'),
-  (260001, 'Select Character'), (260002, 'Create Character'), (260003, 'Start Game'),
+  (15, 'OK'), (20, 'Warning'), (284, 'Cancel'), (470, 'Notice'), (6001, '{0}/{1}'),
+  (120701, 'Downloading resources. {0}% ({1}/{2})'),
+  (260001, 'Lv.{0}'), (260002, 'Deleted in {0}'),
   (260011, 'Enter a name'),
   (260012, 'Names are 2 to 8 Korean or Latin letters or digits.'),
   (260013, 'This name cannot be used.'),
   (260014, 'This name is already in use.'),
-  (260016, 'All character slots are in use.');
-
--- The patch page's download guide.
-INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
-  (270001, 'Loading_Resources_DawnLoadGuide', 'Loading_Resources_DawnLoadGuide', 270001);
-INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES (270001, '게임에 필요한 리소스를 받고 있습니다.');
-INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES (270001, 'Downloading the resources of the game.');
+  (260015, 'Not enough crystals.'),
+  (260016, 'All character slots are in use.'),
+  (260017, 'This character is waiting for deletion.'),
+  (260018, 'This character cannot enter.'),
+  (260019, 'Open a slot for {0} crystals?'),
+  (260020, 'The character will be deleted.'),
+  (260021, 'The deletion was cancelled.'),
+  (260022, 'No more characters can be made.'),
+  (1000102, 'An internal server error occurred.'), (1000107, 'The request was wrong.'),
+  (9001301, 'This feature is coming soon.');

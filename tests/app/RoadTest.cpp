@@ -170,6 +170,7 @@ const std::vector<std::string> kLandmarks = {
     "  reply    <- LOGIN_RESULT",
     "  request  -> PLAYER_LIST",
     "  reply    <- PLAYER_LIST",
+    "window closed: Login",  // the launcher's scene goes with the mode's
     "mode: CharacterSelect",
     "window shown: GUIWndCreateCharacter",  // a new account has no character
     "type: \"Hero\" into NameInput",
@@ -182,8 +183,8 @@ const std::vector<std::string> kLandmarks = {
     "  reply    <- LOAD_FIELD",
     "  request  -> LOAD_FIELD_OK",
     "  reply    <- CREATE_OBJECT",
+    "avatar: in the field",  // the field's start waits for the own character
     "mode: OpenField",
-    "avatar: in the field",
     "tap: the field at (12, 10)",
     "  request  -> MOVE_TO_LOCATION",
 };
