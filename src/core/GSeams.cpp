@@ -180,7 +180,6 @@ bool GBoxWindowSeam::IsRandomBoxPopupVisible(int32_t) { return false; }
 void GBoxWindowSeam::CloseRandomBoxPopup(int32_t) {}
 void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
-
 void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 std::string GArenaSeam::GetTargetName() { return ""; }
 
@@ -225,14 +224,6 @@ void GLoadingSeam::EndProgressFinish() {}
 void GLoadingSeam::ProgressBarReset() {}
 IUILoadingPage* GLoadingSeam::ShowLoadingWindow(std::string_view, std::function<void()>) { return nullptr; }
 
-void GWorldObjectSeam::ClearSectors() {}
-void GWorldObjectSeam::InitTouch(bool) {}
-void GWorldObjectSeam::AutoMoveToSomeOne() {}
-bool GWorldObjectSeam::NavRaycast(const engine::Vector3& start, const engine::Vector3&, engine::Vector3& rayEnd) {
-  rayEnd = start;
-  return false;
-}
-
 void GStageSeam::ClearPhaseFrames() {}
 void GStageSeam::PreLoadNpc() {}
 void GStageSeam::PreLoadOpenFieldNpcGroup() {}
@@ -243,6 +234,7 @@ void GStageSeam::DestroyCommonStageEntry() {}
 void GStageSeam::OpenRaidMenu() {}
 void GStageSeam::InitMissionNewMark() {}
 bool GStageSeam::GetActiveQuest(GQuestData&) { return false; }
+bool GStageSeam::FindSpawnLocation(int32_t, engine::Vector3&) { return false; }
 bool GStageSeam::GetAutoStateExec() { return false; }
 void GStageSeam::SetAutoStateExec(bool) {}
 void GStageSeam::SetQuestData(const GQuestData&) {}
@@ -273,7 +265,6 @@ void GFadeWindowSeam::Show(const ObjectArray&) {}
 void GFadeWindowSeam::FadeOut(float) {}
 void GFadeWindowSeam::AddShowEvent(ShowCallback) {}
 void GFadeWindowSeam::AddParams(const ObjectArray&) {}
-
 
 GUIFx* GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) { return nullptr; }
 GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }

@@ -355,22 +355,6 @@ class GLoadingSeam {
   virtual IUILoadingPage* ShowLoadingWindow(std::string_view window, std::function<void()> onLoadingStartFinish);
 };
 
-// The world's parts not built yet: the field sectors, touch handling, the
-// open-field automatic move and the navigation mesh's ray.
-class GWorldObjectSeam {
- public:
-  virtual ~GWorldObjectSeam() = default;
-  virtual void ClearSectors();
-  // Rebuilds touch handling, with the open-field state active or the battle one.
-  virtual void InitTouch(bool bOpenField);
-  // Starts a pending automatic move to an NPC.
-  virtual void AutoMoveToSomeOne();
-  // The navigation mesh's ray along the ground (GNavPathFinder.Raycast): the
-  // point up to which a unit slides from start toward end; false, and rayEnd
-  // = start, without a mesh (the default).
-  virtual bool NavRaycast(const engine::Vector3& start, const engine::Vector3& end, engine::Vector3& rayEnd);
-};
-
 // The stage flow of a field: its phase frames, the quest state and the quest
 // script, the missions and the stage entries.
 class GStageSeam {
@@ -400,6 +384,9 @@ class GStageSeam {
   virtual void ProgressCurrentQuest();
   virtual void OnQuestStateExec();
   virtual void ClearDialogNpc();
+  // The position of the first entry for the NPC in the current field's spawn
+  // list (GPhaseFrameMgr.GetSpawnLocationList); false without one (the default).
+  virtual bool FindSpawnLocation(int32_t npcId, engine::Vector3& position);
   // The quest dialogue of an NPC the avatar has reached (GQuestFrameMgr.SetDialog),
   // from the NPC's quest state.
   virtual void SetQuestDialog(GNpc* npc);
@@ -688,9 +675,6 @@ class GBoxWindowSeam {
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr",               \
     "combat, src/combat/")                                                                                        \
-  X(GWorldObjectSeam, WorldObjects, GWorldObjectSeam,                                                            \
-    "GSectorMgr, GTouchCtrl, GOpenFieldMoveStateCtrl, GNavPathFinder",                         \
-    "world objects, src/world/")                                                                                 \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \

@@ -23,6 +23,7 @@
 //   std::shared_ptr<A>       null, or {"$asset": "resource/path"} (A: an asset class)
 //   EventDelegate            {"target": {"$ref": id}, "method": "Name"}
 //   Rect                     [x, y, width, height]
+//   Bounds                   {"center": [x, y, z], "extents": [x, y, z]} (half sizes)
 //   AnimationCurve           a list of keys [time, value(, inTangent, outTangent)],
 //                            or {"keys": [...], "preWrapMode": m, "postWrapMode": m}
 //   std::shared_ptr<AnimationClip>  {"name": n, "length": s(, "wrapMode": m,
@@ -344,6 +345,22 @@ struct FieldReader<Rect> {
     Vector4 r;
     if (!FieldReader<Vector4>::Read(r, v, ctx)) return false;
     out = Rect{r.x, r.y, r.z, r.w};
+    return true;
+  }
+};
+
+template <>
+struct FieldReader<Bounds> {
+  static bool Read(Bounds& out, const boost::json::value& v, TemplateReadContext& ctx) {
+    if (!v.is_object()) return ctx.Fail("expected {\"center\": [x, y, z], \"extents\": [x, y, z]}");
+    const auto& o = v.get_object();
+    for (const auto& kv : o)
+      if (kv.key() != "center" && kv.key() != "extents") return ctx.Fail("unknown key of a box: " + std::string(kv.key()));
+    Vector3 center, extents;
+    if (const auto* c = o.if_contains("center"); c && !FieldReader<Vector3>::Read(center, *c, ctx)) return false;
+    if (const auto* e = o.if_contains("extents"); e && !FieldReader<Vector3>::Read(extents, *e, ctx)) return false;
+    out.center = center;
+    out.extents = extents;
     return true;
   }
 };

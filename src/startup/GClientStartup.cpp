@@ -20,6 +20,7 @@
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
+#include "world/GFieldLayers.h"
 #include "world/WorldComponentTypes.h"
 
 void GClientStartup::BindSeams() {
@@ -49,6 +50,7 @@ void GClientStartup::RegisterComponentTypes() {
 void GClientStartup::Run() {
   BindSeams();
   RegisterComponentTypes();
+  GFieldLayers::Register();
 }
 
 bool GClientStartup::StartLauncher() {

@@ -4,6 +4,7 @@
 #include "world/avatar/GAvatarItemBody.h"
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/avatar/GAvatarItemWeapon.h"
+#include "world/FieldComponentTypes.h"
 #include "world/npcs/GNpcPopupButtonEvent.h"
 #include "world/objects/GCharacterEnvData.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
@@ -48,4 +49,5 @@ void RegisterWorldComponentTypes() {
       .Field("m_LoopFxList", &GAvatarItemBooster::m_LoopFxList)
       .Field("m_MoveFxList", &GAvatarItemBooster::m_MoveFxList)
       .Field("m_Animation", &GAvatarItemBooster::m_Animation);
+  RegisterFieldComponentTypes();
 }

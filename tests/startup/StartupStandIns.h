@@ -68,14 +68,6 @@ struct LoadingPages : GLoadingSeam {
   std::vector<float> progress;
 };
 
-struct World : GWorldObjectSeam {
-  explicit World(Log* l) : log(l) {}
-  void ClearSectors() override { log->push_back("World.ClearSectors"); }
-  void InitTouch(bool openField) override { log->push_back(std::string("World.InitTouch ") + (openField ? "open" : "battle")); }
-  void AutoMoveToSomeOne() override { log->push_back("World.AutoMoveToSomeOne"); }
-  Log* log;
-};
-
 // The avatar: absent unless `exists`; its creation data arrives when a test
 // clears `waiting` (or at once with `arriveAtOnce`).
 struct Avatar : GLocalPlayerSeam {
@@ -208,7 +200,6 @@ struct SocialWindows : GSocialWindowsSeam {
 struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
-  std::shared_ptr<World> world = std::make_shared<World>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>(&log);
   std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
   std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
@@ -224,7 +215,6 @@ struct StandIns {
   void Bind() {
     GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(loading));
     camera = testsupport::MakeGameCamera();
-    GSeams::Bind(std::static_pointer_cast<GWorldObjectSeam>(world));
     GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));

@@ -11,6 +11,7 @@
 #include "startup/GSceneSettingMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#include "world/sectors/GSectorMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 
 namespace {
@@ -33,14 +34,14 @@ std::shared_ptr<GTask_Base> GModeGameBase::FunctionTask(std::function<void()> f)
 
 void GModeGameBase::OnBegin(const std::any&) {
   ReleaseUnusedAssets();
-  GSeams::WorldObjects().ClearSectors();
+  if (GSectorMgr::IsCreated()) GSectorMgr::Get()->Clear();
   if (GSeams::LocalPlayer().Exists()) GSeams::LocalPlayer().SetForceMoveStop(false);
   ReleaseUnusedAssets();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->OnChangeModeEnd();
 }
 
 void GModeGameBase::OnEnd() {
-  GSeams::WorldObjects().ClearSectors();
+  if (GSectorMgr::IsCreated()) GSectorMgr::Get()->Clear();
   // The mode being entered: it is already the current one.
   GSeams::HUD().EndMode(CurrentMode());
   if (GUIMgr::IsSafe()) {

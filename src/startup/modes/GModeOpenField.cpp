@@ -23,8 +23,10 @@
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "world/monsters/GMonsterPool.h"
+#include "world/movement/GOpenFieldMoveStateCtrl.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
+#include "world/touch/GTouchCtrl.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "presentation/effects/GEffectMgr.h"
@@ -60,7 +62,7 @@ void GModeOpenField::PreLoadCinema() {
 }
 
 void GModeOpenField::OnTaskComplete() {
-  GSeams::WorldObjects().InitTouch(true);
+  GTouchCtrl::Get()->Init(true);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
   GSeams::HUD().Show();
   OpenContentUI();
@@ -91,7 +93,7 @@ void GModeOpenField::OnModeStart() {
   OnPreviewNotification();
   ContinueQuest();
   GSeams::StageWindows().AutoMoveExec();
-  GSeams::WorldObjects().AutoMoveToSomeOne();
+  GOpenFieldMoveStateCtrl::Get()->AutoMoveToSomeOne();
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Membership);
   GSeams::Stage().InitMissionNewMark();
   GSeams::Battle().AutoPlayShowEndType();

@@ -3,13 +3,144 @@
 // first use, kept across scene loads). It is not pooled: the object registry
 // creates it with Create on every creation and gives it only OnFreeItem when
 // it is removed.
+//
+// On top of a player it holds what only the own character has: the party, the
+// destination marker of click moves, the arrival watcher of move-to requests,
+// the level subscriptions, the change handlers of the account values in the
+// player's property bag (they update the user data and the badges), the
+// sector-visibility box on its scene object, and the input side of movement:
+// joystick steering with local prediction, move-to with an arrival callback,
+// the world-map move and the click move on the ground. It sends
+// MOVE_TO_LOCATION and MOVE_STOP itself; the walks themselves start when the
+// server answers with its own move messages. Main thread only.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/GSingletoneByComponent.h"
+#include "player/social/GPartyCtrl.h"
+#include "world/avatar/GArrivalCtrl.h"
+#include "world/movement/GMoveArrivalEffect.h"
+#include "world/npcs/GNpcFindEffectCtrl.h"
 #include "world/players/GPlayer.h"
 
 class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
  public:
+  using LvAction = std::function<void()>;
+  static constexpr float kArrivalCallDistance = 3.0f;  // a move-to this close calls back at once
+  static constexpr float kArrivalShortOf = 2.0f;       // a move-to aims this far short of its target
+
+  // --- overrides ---
+  void Update() override;
+  bool Create(const std::shared_ptr<GObjectData>& objectData) override;
+  void ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) override;
+  void OnFreeItem() override;
+  void OnCreateResource() override;
   bool IsAvatar() const override { return true; }
+  void JoyMoveStart() override;
+  void JoystickMove(const engine::Vector2& move) override;
+  using GPlayer::JoystickMove;
+  void CheckJoystickMove(const engine::Vector2& move) override;
+  void JoyMoveEnd() override;
+  void EditorJoyMoveStart() override;
+  void EditorJoystickMove(const engine::Vector2& move) override;
+  void MoveWait(const engine::Vector3& targetPos) override;
+  void StopNode() override;
+  void MoveStop(const engine::Vector3& pos, bool bForce) override;
+
   // The avatar exists and holds its data model (it never makes the avatar).
   static bool IsCreated() { return IsSafe(); }
+  // The avatar's model has been applied at least once.
+  bool IsResourceCreated() const { return m_bCreated; }
+  bool IsWaitCreatePacket() const { return m_IsWaitCreatePacket; }
+  void SetWaitCreatePacket() { m_IsWaitCreatePacket = true; }
+
+  // --- movement entry points ---
+  // Moves to a point and calls back on arrival (at once within 3 units).
+  void MoveArrivedEvent(const engine::Vector3& position, GArrivalCtrl::OnArrivalCallback arrival);
+  // The world-map move to a point of the map plane (x, z); the point chosen is
+  // written back. False when no walkable point lies within 60 of it.
+  bool MapRegionSelectMove(engine::Vector2& pos);
+  void ResetArrivaled() { m_ArrivalCtrl.ResetArrived(); }
+  void SetPhaseStart(bool value);
+  bool GetPhaseStart() const;
+  void SetForceMoveStop(bool value);
+  bool IsMe(const engine::GameObject* sceneObject) const;
+  // A target the avatar may pick: present, alive, not a unit flagged
+  // NotSelectable, and an enemy.
+  bool CanSelectedObject(const GObject* target) const;
+  int32_t GetMyMemberShipGrade() const;
+  // The marker pointing the way to an NPC being walked to.
+  void NpcFindStart(GNpc* targetNpc) { m_NpcFindEffectCtrl.Begin(targetNpc); }
+  void NpcFindEnd() { m_NpcFindEffectCtrl.End(); }
+  GNpcFindEffectCtrl& GetNpcFindEffectCtrl() { return m_NpcFindEffectCtrl; }
+
+  // --- game-mode transitions ---
+  void OnModeChange();
+  void OnModeEnd();
+
+  // --- level subscriptions ---
+  // Answers the subscription's key, by which StopSubscribeLv removes it.
+  int StartSubscribeLv(int lv, LvAction act);
+  void StopSubscribeLv(int lv, int key);
+  void StopSubscribeLv(int lv);
+  // Runs, once, the subscriptions of every level up to the new one.
+  void RunLevelSubscriptions(int newLevel);
+  size_t SubscribedLevelCount() const { return m_LvEvent.size(); }
+
+  // --- party: forwarded to the party controller ---
+  GPartyCtrl& GetPartyCtrl() { return m_PartyCtrl; }
+  void PartyClear() { m_PartyCtrl.Clear(); }
+  void PartyInvite(const NDGroupMemberInfo& info) { m_PartyCtrl.Invite(info); }
+  void PartyEnter(std::shared_ptr<NDGroupUpdate> data) { m_PartyCtrl.EnterParty(std::move(data)); }
+  void PartyAddMember(std::shared_ptr<NDGroupUpdate> data) { m_PartyCtrl.EnterParty(std::move(data)); }
+  void PartyMemberRemove(uint32_t id) { m_PartyCtrl.RemoveMember(id); }
+  bool IsPartyLeader(uint32_t id) const { return m_PartyCtrl.IsLeader(id); }
+  void PartyLeave() { m_PartyCtrl.Destroy(); }
+  void PartyDestroy() { m_PartyCtrl.Destroy(); }
+  std::optional<NDGroupMemberInfo> PartyFindNewMember(const std::vector<NDGroupMemberInfo>& list) const {
+    return m_PartyCtrl.FindNewMember(list);
+  }
+  std::optional<NDGroupMemberInfo> PartyFindRemoveMember(const std::vector<NDGroupMemberInfo>& list) const {
+    return m_PartyCtrl.FindRemoveMember(list);
+  }
+  void PartyChangeData(const NDGroupMemberInfo& info) { m_PartyCtrl.UpdateData(info); }
+  const std::shared_ptr<NDGroupUpdate>& PartyData() const { return m_PartyCtrl.GetPartyData(); }
+  NDGroupMemberInfo* FindMember(uint32_t id) const { return m_PartyCtrl.FindMember(id); }
+  void UpdateMember(const NDGroupMemberInfo& info) { m_PartyCtrl.UpdateMember(info); }
+  void PartyUpdate(std::shared_ptr<NDGroupUpdate> data) { m_PartyCtrl.FullUpdate(std::move(data)); }
+  bool IsPartyMember(uint32_t id) const { return m_PartyCtrl.IsMember(id); }
+  bool HasParty() const { return m_PartyCtrl.HasParty(); }
+  int32_t GetPartyCnt() const { return m_PartyCtrl.GetPartyCnt(); }
+
+  GArrivalCtrl& GetArrivalCtrl() { return m_ArrivalCtrl; }
+  GMoveArrivalEffect& GetArrivalEffect() { return m_ArrivalEffet; }
+
+  // --- account value handlers (old and new bag values) ---
+  virtual void OnChangeRegen(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeMileage(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeGold(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeCrystal(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeMedal(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeDena(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeVP(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeExp(const GBagValue& oldValue, const GBagValue& newValue);
+  virtual void OnChangeCombatPoint(const GBagValue& oldValue, const GBagValue& newValue);
+  void OnChangeNewMarkFlags(const GBagValue& oldValue, const GBagValue& newValue);
+
+  static constexpr float kVisibleSectorSize[3] = {25, 10, 25};
+
+ private:
+  GPartyCtrl m_PartyCtrl;
+  GMoveArrivalEffect m_ArrivalEffet;
+  GArrivalCtrl m_ArrivalCtrl;
+  bool m_IsWaitCreatePacket = true;
+  bool m_bCreated = false;
+  GNpcFindEffectCtrl m_NpcFindEffectCtrl;
+  std::map<int, std::vector<std::pair<int, LvAction>>> m_LvEvent;
+  int m_LvEventNextKey = 1;
+  std::vector<int> m_LvEventDeleteKeys;
 };

@@ -2,15 +2,34 @@
 
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
+#include "startup/GMainModeMgr.h"
+#include "world/movement/GEditorMoveJoystick.h"
+#include "world/movement/GForceStop.h"
+#include "world/movement/GMove.h"
+#include "world/movement/GMoveDirection.h"
+#include "world/movement/GMoveJoystick.h"
+#include "world/movement/GMoveNode.h"
+#include "world/movement/GMoveNone.h"
+#include "world/movement/GMoveStrafe.h"
+#include "world/movement/GMoveWait.h"
+#include "world/movement/GOtherMoveJoystick.h"
+#include "world/movement/GStop.h"
 #include "world/objects/GObject.h"
 
 namespace {
 engine::Transform* OwnerTransform(GObject* owner) {
   if (!owner) return nullptr;
   engine::GameObject* go = owner->gameObject();
-  return go ? go->transform() : nullptr;
+  if (!go || go->IsDestroying()) return nullptr;
+  return go->transform();
+}
+
+int LayerBit(const char* name) {
+  const int layer = engine::LayerMask::NameToLayer(name);
+  return layer < 0 ? 0 : static_cast<int>(1u << (layer % 32));
 }
 }  // namespace
 
@@ -18,9 +37,22 @@ GMoveCtrl::GMoveCtrl() = default;
 GMoveCtrl::~GMoveCtrl() = default;
 
 void GMoveCtrl::Init(GObject* owner) {
+  m_StateList.clear();
   m_Owner = owner;
-  for (int32_t t = static_cast<int32_t>(eMoveType::None); t < static_cast<int32_t>(eMoveType::Max); ++t)
-    AddState<GMoveState>(static_cast<eMoveType>(t));
+  m_CurrentState = nullptr;
+  m_PreviousState = nullptr;
+  m_CollisionLayer = GroundLayerMask();
+  AddState<GMoveNone>(eMoveType::None);
+  AddState<GStop>(eMoveType::Stop);
+  AddState<GForceStop>(eMoveType::ForceStop);
+  AddState<GMove>(eMoveType::Move);
+  AddState<GMoveStrafe>(eMoveType::MoveStrafe);
+  AddState<GMoveNode>(eMoveType::MoveNode);
+  AddState<GMoveWait>(eMoveType::MoveWait);
+  AddState<GMoveDirection>(eMoveType::MoveDirection);
+  AddState<GMoveJoystick>(eMoveType::MoveJoystick);
+  AddState<GEditorMoveJoystick>(eMoveType::EditorMoveJoystick);
+  AddState<GOtherMoveJoystick>(eMoveType::OtherMoveJoystick);
 }
 
 GMoveState* GMoveCtrl::GetState(eMoveType type) const {
@@ -28,25 +60,33 @@ GMoveState* GMoveCtrl::GetState(eMoveType type) const {
   return it == m_StateList.end() ? nullptr : it->second.get();
 }
 
+void GMoveCtrl::Unregister() {
+  m_CurrentState = nullptr;
+  m_PreviousState = nullptr;
+  m_StateList.clear();
+}
+
 void GMoveCtrl::Update() {
   if (m_CurrentState) m_CurrentState->Update(m_Owner);
+  if (m_CurrentStateType != eMoveType::None) FixupHight();
+  UpdateRotation();
 }
 
 void GMoveCtrl::Change(eMoveType type, const GMoveInfo& info) {
   GMoveState* next = GetState(type);
   if (!next) return;
-  m_PreviousState = m_CurrentState;
   m_PreviousStateType = m_CurrentStateType;
-  if (m_PreviousState) m_PreviousState->OnEnd(m_Owner);
-  m_CurrentState = next;
+  m_PreviousState = m_CurrentState;
+  if (m_CurrentState) m_CurrentState->OnEnd(m_Owner);
   m_CurrentStateType = type;
+  m_CurrentState = next;
   next->OnBegin(m_Owner, info);
 }
 
 void GMoveCtrl::Reset() {
-  Change(eMoveType::None, GMoveInfo());
+  m_CurrentStateType = eMoveType::None;
+  m_CurrentState = GetState(eMoveType::None);
   for (auto& [type, state] : m_StateList) state->OnReset();
-  m_bUpdateRotation = false;
 }
 
 bool GMoveCtrl::IsMove() const {
@@ -60,6 +100,14 @@ bool GMoveCtrl::IsMove() const {
     default:
       return false;
   }
+}
+
+void GMoveCtrl::JoystickForceUpdate(const engine::Vector2& move) {
+  if (m_CurrentState) m_CurrentState->JoystickForceUpdate(m_Owner, move);
+}
+
+void GMoveCtrl::CheckJoystickMove(const engine::Vector2& move) {
+  if (m_CurrentState) m_CurrentState->CheckJoystickMove(m_Owner, move);
 }
 
 engine::Vector3 GMoveCtrl::GetCurrentPos() const {
@@ -83,9 +131,24 @@ void GMoveCtrl::ForceRotation(float yaw) {
 
 void GMoveCtrl::SetRotation(float yaw) {
   m_ServerYaw = yaw;
-  if (engine::Mathf::Approximately(GetCurrentYaw(), yaw)) return;
+  if (engine::Mathf::Approximately(GetCurrentYaw(), yaw)) {
+    m_bUpdateRotation = false;
+    return;
+  }
   m_ToRotation = engine::Vector3(0, yaw, 0);
   m_bUpdateRotation = true;
+}
+
+void GMoveCtrl::UpdateRotation() {
+  if (!m_bUpdateRotation) return;
+  engine::Transform* t = OwnerTransform(m_Owner);
+  if (!t) return;
+  if (engine::Mathf::Approximately(t->eulerAngles().y, m_ToRotation.y)) {
+    m_bUpdateRotation = false;
+    return;
+  }
+  t->SetRotation(engine::Quaternion::Slerp(t->rotation(), engine::Quaternion::Euler(m_ToRotation),
+                                           8.0f * engine::Time::deltaTime()));
 }
 
 void GMoveCtrl::ChangeSpeed(float speed) {
@@ -93,21 +156,61 @@ void GMoveCtrl::ChangeSpeed(float speed) {
   if (m_CurrentState) m_CurrentState->ChangeSpeed(m_Owner, speed);
 }
 
-int GMoveCtrl::GroundLayerMask() {
-  const int layer = engine::LayerMask::NameToLayer(kGroundLayer);
-  return layer < 0 ? 0 : 1 << (layer % 32);
+int GMoveCtrl::GroundLayerMask() { return LayerBit(kGroundLayer); }
+int GMoveCtrl::WallLayerMask() { return LayerBit(kWallLayer); }
+
+float GMoveCtrl::LookYaw(const engine::Vector3& direction) {
+  return engine::Quaternion::LookRotation(direction).eulerAngles().y;
+}
+
+void GMoveCtrl::SnapToGround(float rayHeight) {
+  if (!m_Owner) return;
+  engine::Vector3 pos = GetCurrentPos();
+  if (m_CollisionLayer != 0 &&
+      engine::Physics::Raycast(pos + engine::Vector3(0, rayHeight, 0), engine::Vector3::down(), m_RayHit, 20,
+                               m_CollisionLayer)) {
+    FrocePosition(m_RayHit.point + m_Offset);
+    m_Owner->UpdateShadowPlaneHeight(m_RayHit.point.y + m_Offset.y);
+  } else {
+    m_Owner->UpdateShadowPlaneHeight(pos.y + m_Offset.y);
+  }
+}
+
+void GMoveCtrl::FixupHight() {
+  if (!m_CurrentState) Change(eMoveType::None);
+  if (!m_Owner) return;
+  if (!m_Owner->IsAvatar()) {
+    if (m_FixupHightUpdateTime > m_FixupHightUpdateDeltaTime) {
+      m_FixupHightUpdateDeltaTime += engine::Time::deltaTime();
+      return;
+    }
+    m_FixupHightUpdateDeltaTime = 0;
+  }
+  SnapToGround(2.0f);
 }
 
 void GMoveCtrl::ForceHight() {
-  if (!m_Owner) return;
-  engine::Vector3 pos = GetCurrentPos();
-  const int mask = GroundLayerMask();
-  engine::RaycastHit hit;
-  if (mask != 0 && engine::Physics::Raycast(pos + engine::Vector3(0, 4, 0), engine::Vector3::down(), hit, 20, mask)) {
-    pos = hit.point + m_Offset;
-    FrocePosition(pos);
+  m_FixupHightUpdateDeltaTime = 0;
+  // The layer may have been named after Init (a scene loaded later).
+  if (m_CollisionLayer == 0) m_CollisionLayer = GroundLayerMask();
+  SnapToGround(4.0f);
+}
+
+engine::Vector3 GMoveCtrl::GetFixupHeight(const engine::Vector3& position) {
+  if (m_CollisionLayer == 0) m_CollisionLayer = GroundLayerMask();
+  if (m_CollisionLayer != 0 &&
+      engine::Physics::Raycast(position + engine::Vector3(0, 0.5f, 0), engine::Vector3::down(), m_RayHit, 10,
+                               m_CollisionLayer))
+    return m_RayHit.point;
+  return position;
+}
+
+bool GMoveCtrl::IsPhaseStart() const {
+  if (GMainModeMgr::IsSafe()) {
+    const GMainModeMgr* modes = GMainModeMgr::Get();
+    if (modes->IsOpenFieldMode() || modes->IsTutorialFieldMode()) return true;
   }
-  m_Owner->UpdateShadowPlaneHeight(pos.y);
+  return m_IsPhaseStart;
 }
 
 G_ENUM_TABLE(eMoveType, G_E_MOVE_TYPE_VALUES)

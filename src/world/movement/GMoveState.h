@@ -24,6 +24,15 @@ class GMoveState {
   virtual void ChangeSpeed(GObject* /*unit*/, float /*speed*/) {}
 
  protected:
+  // Calls the end callback once (it is cleared first: the callback may start
+  // the next move).
+  void InvokeCallback(bool complate);
+  // One step of a straight server walk on the ground plane toward `destination`
+  // of `stepLength`: ends in None (false) when the destination is reached
+  // (under 0.001) or the step would pass it (more than 1 degree between the
+  // way left before and after it; the step is then not taken).
+  bool WalkFlat(const engine::Vector3& destination, float stepLength);
+
   GMoveCtrl* m_Owner = nullptr;
   GMoveInfo::OnEndCallback m_Callback;
 };

@@ -251,7 +251,7 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
     stand.log.clear();
     // The common end work; the HUD is told the mode being entered (the current one).
     lobby->GModeGameBase::OnEnd();
-    Log expected = {"World.ClearSectors", "HUD.EndMode OpenField"};
+    Log expected = {"HUD.EndMode OpenField"};
     if (avatar) expected.insert(expected.end(), {"Battle.AutoSpellAiOnModeEnd", "Avatar.OnModeEnd"});
     expected.push_back("Tutorial.ModeOut GModeCharacterSelect");
     EXPECT_EQ(stand.log, expected);
@@ -383,8 +383,7 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   Enter(eModeType::OpenField);
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
-  EXPECT_EQ(stand.log, (Log{"Loading.Start", "World.ClearSectors",
-                            "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
+  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
                             "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc",
                             "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
                             "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.EndProgressFinish",

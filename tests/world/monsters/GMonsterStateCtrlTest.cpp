@@ -5,11 +5,15 @@
 
 #include "combat/GBattleConst.h"
 #include "core/GSeams.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "support/StateTable.h"
 #include "support/WorldFixture.h"
 #include "world/monsters/GMonster.h"
+#include "world/movement/GMoveCtrl.h"
+#include "world/movement/GNavPathFinder.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/monsters/states/GMonsterStatePhaseDirectionStart.h"
 #include "world/objects/GObjectResProxy.h"
@@ -49,22 +53,25 @@ TEST(GMonsterStateCtrlTable, EveryPairOfStatesIsAllowedExactlyAsTheTableSays) {
   EXPECT_TRUE(wrong.empty()) << wrong;
 }
 
-// The ground ray reaches wherever it is aimed; the camera target is recorded.
-struct OpenGround : GWorldObjectSeam {
-  std::vector<engine::Vector3> rays;
-  bool NavRaycast(const engine::Vector3&, const engine::Vector3& end, engine::Vector3& rayEnd) override {
-    rays.push_back(end);
-    rayEnd = end;
-    return true;
-  }
-};
+// An open navigation mesh of 100 x 100 around the origin: every slide reaches
+// where it is aimed.
+void UseOpenGround() {
+  engine::NavMeshBuildInput ground;
+  ground.vertices = {{-50, 0, -50}, {-50, 0, 50}, {50, 0, 50}, {50, 0, -50}};
+  ground.triangles = {0, 1, 2, 0, 2, 3};
+  std::string error;
+  auto data = engine::NavMeshBuilder::Build(ground, engine::NavMeshSettings{}, &error);
+  ASSERT_NE(data, nullptr) << error;
+  auto mesh = engine::NavMesh::Load(data, &error);
+  ASSERT_NE(mesh, nullptr) << error;
+  GNavPathFinder::Get()->SetNavMeshQuery(engine::NavMeshQuery::Create(mesh));
+}
 
 class GMonsterStateTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    m_ground = std::make_shared<OpenGround>();
-    GSeams::Bind(std::static_pointer_cast<GWorldObjectSeam>(m_ground));
+    UseOpenGround();
   }
   GMonster* MakeGoblin(uint32_t serial, float x = 0) {
     const uint64_t id = ObjectGuid::GetMonsterId(serial, 2002).Full;
@@ -85,8 +92,8 @@ class GMonsterStateTest : public testsupport::WorldTest {
     auto calls = Model(o)->Calls();
     return std::count(calls.begin(), calls.end(), call);
   }
-
-  std::shared_ptr<OpenGround> m_ground;
+  // Whether the monster is being thrown back (its death slide runs).
+  static bool Thrown(GMonster* m) { return m->GetMoveCtrl()->GetCurrentStateType() == eMoveType::MoveDirection; }
 };
 
 TEST_F(GMonsterStateTest, StatesPlayTheirClipsAndKnocksHoldTheMonsterUntilTheirClipEnds) {
@@ -146,9 +153,9 @@ TEST_F(GMonsterStateTest, ADeathAimsTheThrowBackBurnsItAfterHalfASecondAndDespaw
   EXPECT_EQ(State(m), S::Dead);
   EXPECT_FALSE(m->IsAlive());
   EXPECT_EQ(Clip(m), "Goblin_Battle_BlowDeath");
-  ASSERT_EQ(m_ground->rays.size(), 1u);
-  EXPECT_FLOAT_EQ(m_ground->rays[0].x, GBattleConst::Get()->m_MonsterDeadActionDistance);
-  EXPECT_FLOAT_EQ(m_ground->rays[0].z, 0.0f);
+  ASSERT_TRUE(Thrown(m));
+  EXPECT_NEAR(m->GetServerDest().x, GBattleConst::Get()->m_MonsterDeadActionDistance, 1e-3f);
+  EXPECT_NEAR(m->GetServerDest().z, 0.0f, 1e-3f);
 
   // Frame by frame: the burn at 0.5 s, no despawn before the clip ends.
   Step(14);
@@ -174,7 +181,7 @@ TEST_F(GMonsterStateTest, ADeathAimsTheThrowBackBurnsItAfterHalfASecondAndDespaw
   EXPECT_EQ(Clip(m), "Goblin_Battle_StandDeath");
   Step(3);
   EXPECT_EQ(State(m), S::Dead);  // this death's clip has not ended
-  EXPECT_EQ(m_ground->rays.size(), 1u);
+  EXPECT_FALSE(Thrown(m));
   m->Despawn();
   EXPECT_EQ(Count(m, "EnableBurnShader"), 2u);
 }
@@ -194,11 +201,11 @@ TEST_F(GMonsterStateTest, DeathMotionsFollowTheKindOfBlow) {
                         Case{DamageMotionType::None, 2.0f, "Goblin_Battle_StandDeath", false},
                         Case{DamageMotionType::None, -1.0f, "Goblin_Battle_BlowDeath", true}}) {
     GBattleConst::Get()->m_MonsterDeadKnockdownPercent = c.knockdownPercent;
-    m_ground->rays.clear();
     m->GetStateCtrl().Reset();
+    m->GetMoveCtrl()->Reset();
     m->Dead(attacker, c.motion);
     EXPECT_EQ(Clip(m), c.clip) << static_cast<int>(c.motion);
-    EXPECT_EQ(m_ground->rays.size(), c.thrown ? 1u : 0u) << static_cast<int>(c.motion);
+    EXPECT_EQ(Thrown(m), c.thrown) << static_cast<int>(c.motion);
   }
 }
 

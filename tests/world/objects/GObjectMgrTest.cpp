@@ -80,10 +80,11 @@ TEST_F(GObjectMgrTest, AMonsterGoesThroughItsLifeCycleAndIsReusedFromItsPool) {
   EXPECT_EQ(m->GetObjectRes()->GetLoadState(), ResLoadState::None);
   EXPECT_EQ(model->GetOwner(), nullptr);
   // The spawn's requests, stored until the model was applied, replayed in
-  // kind order; the removal's despawn hides the shadow.
+  // kind order (the shadow plane 0.2 above the object, which has no ground
+  // under it); the removal's despawn hides the shadow.
   EXPECT_EQ(model->Calls(),
             (std::vector<std::string>{"Create", "OnAllocItem", "SetVisible false", "SetOwner", "ShowShadow true",
-                                      "ChangeAnimation Goblin_Battle_Spawn", "SetPlaneHeight 0", "DisableBurnShader",
+                                      "ChangeAnimation Goblin_Battle_Spawn", "SetPlaneHeight 0.2", "DisableBurnShader",
                                       "OnCreateResource", "SetVisible true", "ShowShadow false", "OnFreeItem",
                                       "Reset"}));
 

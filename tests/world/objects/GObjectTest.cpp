@@ -87,22 +87,26 @@ TEST_F(GObjectTest, MoveRequestsChooseTheirMoveStates) {
   GMoveCtrl* move = o->GetMoveCtrl();
   using Request = void (*)(GObject*);
   const std::pair<Request, eMoveType> cases[] = {
-      {[](GObject* g) { g->MoveStop(engine::Vector3(), true); }, eMoveType::ForceStop},
-      {[](GObject* g) { g->MoveStop(engine::Vector3(), false); }, eMoveType::Stop},
+      // Stops end at once.
+      {[](GObject* g) { g->MoveStop(engine::Vector3(), true); }, eMoveType::None},
+      {[](GObject* g) { g->MoveStop(engine::Vector3(), false); }, eMoveType::None},
+      // A slide ends on its destination, also when the next request replaces it:
+      // each request aims further away.
       {[](GObject* g) { g->KnockBack(engine::Vector3(), engine::Vector3(0, 0, 3), 5); }, eMoveType::MoveDirection},
-      {[](GObject* g) { g->KnockDown(engine::Vector3(), engine::Vector3(0, 0, 3), 5); }, eMoveType::MoveDirection},
-      {[](GObject* g) { g->Pull(engine::Vector3(), engine::Vector3(0, 0, 3), 5); }, eMoveType::MoveDirection},
-      {[](GObject* g) { g->Move(engine::Vector3(), engine::Vector3(0, 0, 3)); }, eMoveType::Move},
-      {[](GObject* g) { g->MoveStrafe(engine::Vector3(), engine::Vector3(0, 0, 3), MoveFlags::StrafeLeft, 2); },
+      {[](GObject* g) { g->KnockDown(engine::Vector3(), engine::Vector3(0, 0, 6), 5); }, eMoveType::MoveDirection},
+      {[](GObject* g) { g->Pull(engine::Vector3(), engine::Vector3(0, 0, 9), 5); }, eMoveType::MoveDirection},
+      {[](GObject* g) { g->Move(engine::Vector3(), engine::Vector3(0, 0, 12)); }, eMoveType::Move},
+      {[](GObject* g) { g->MoveStrafe(engine::Vector3(), engine::Vector3(0, 0, 15), MoveFlags::StrafeLeft, 2); },
        eMoveType::MoveStrafe},
-      {[](GObject* g) { g->MoveNode(engine::Vector3(0, 0, 3)); }, eMoveType::MoveNode},
+      // No navigation mesh: no path.
+      {[](GObject* g) { g->MoveNode(engine::Vector3(0, 0, 3)); }, eMoveType::None},
       {[](GObject* g) { g->Spawn(); }, eMoveType::None},
   };
   for (const auto& [request, expected] : cases) {
     request(o);
     EXPECT_EQ(move->GetCurrentStateType(), expected) << ToString(expected);
   }
-  o->MoveNode(engine::Vector3(0, 0, 3));
+  o->Move(engine::Vector3(), engine::Vector3(0, 0, 3));
   EXPECT_TRUE(o->IsMove());
   o->ChangeMoveSpeed(4.5f);
   EXPECT_EQ(move->GetMoveSpeed(), 4.5f);

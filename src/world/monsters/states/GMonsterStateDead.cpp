@@ -7,6 +7,7 @@
 #include "core/GUtil_Random.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/monsters/GMonster.h"
+#include "world/movement/GNavPathFinder.h"
 #include "presentation/camera/GGameCameraManager.h"
 
 void GMonsterStateDead::OnBegin(const std::any& customData) {
@@ -52,7 +53,7 @@ void GMonsterStateDead::ThrowBack(GObject* attacker) {
   const GBattleConst* constants = GBattleConst::Get();
   const engine::Vector3 end = pos + dir * constants->m_MonsterDeadActionDistance;
   engine::Vector3 rayEnd = pos;
-  GSeams::WorldObjects().NavRaycast(pos, end, rayEnd);
+  GNavPathFinder::Get()->Raycast(pos, end, rayEnd);
   monster->MoveDirection(pos, rayEnd, monster->GetRotateQuat(), constants->m_MonsterDeadActionSpeed);
 }
 

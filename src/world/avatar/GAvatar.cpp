@@ -1,0 +1,262 @@
+#include "world/avatar/GAvatar.h"
+
+#include "core/GLog.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "net/GTCPSender.h"
+#include "net/protocol/ModelEnums.h"
+#include "player/GUserDataMgr.h"
+#include "player/badges/GNewMarkMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/rendering/GGlobalShader.h"
+#include "world/movement/GMoveCtrl.h"
+#include "world/movement/GNavPathFinder.h"
+#include "world/objects/GObjectResProxy.h"
+#include "world/sectors/GSectorControl.h"
+
+namespace {
+GUserDataMgr* UserData() { return GUserDataMgr::Get(); }
+}  // namespace
+
+bool GAvatar::Create(const std::shared_ptr<GObjectData>& objectData) {
+  if (!GPlayer::Create(objectData)) return false;
+  auto add = [this](const char* name, void (GAvatar::*handler)(const GBagValue&, const GBagValue&)) {
+    AddPropertyChangeEvent<GPlayerData>(name, [this, handler](const GBagValue& o, const GBagValue& n) {
+      (this->*handler)(o, n);
+    });
+  };
+  add("Mileage", &GAvatar::OnChangeMileage);
+  add("Gold", &GAvatar::OnChangeGold);
+  add("Crystal", &GAvatar::OnChangeCrystal);
+  add("Medal", &GAvatar::OnChangeMedal);
+  add("Dena", &GAvatar::OnChangeDena);
+  add("Vp", &GAvatar::OnChangeVP);
+  add("Exp", &GAvatar::OnChangeExp);
+  add("CombatPoint", &GAvatar::OnChangeCombatPoint);
+  add("NewMarkFlags", &GAvatar::OnChangeNewMarkFlags);
+  add("RegenMP", &GAvatar::OnChangeRegen);
+  m_ArrivalEffet.Init(this);
+  std::string name;
+  if (auto player = GetPlayerData()) name = player->Name;
+  m_PartyCtrl.Initialize(GetObjectID(), name);
+  GSectorControl* sectors = gameObject()->GetComponent<GSectorControl>();
+  if (!sectors) sectors = gameObject()->AddComponent<GSectorControl>();
+  sectors->SetVisibleSize(engine::Vector3(kVisibleSectorSize[0], kVisibleSectorSize[1], kVisibleSectorSize[2]));
+  return true;
+}
+
+void GAvatar::ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) {
+  GPlayer::ChangeObjectData(objectData);
+  m_IsWaitCreatePacket = false;
+}
+
+void GAvatar::OnFreeItem() {
+  if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->ClearInfo(NewMarkType::OpenFieldBuff);
+  m_PartyCtrl.Clear();
+  GPlayer::OnFreeItem();
+}
+
+void GAvatar::OnCreateResource() {
+  GPlayer::OnCreateResource();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->ChangeTarget(this, 0.15f);
+  m_bCreated = true;
+}
+
+void GAvatar::Update() {
+  GPlayer::Update();
+  const engine::Vector3 pos = GetPos();
+  GGlobalShader::SetGlobalVector("_CharacterPosition", engine::Vector4(pos.x, pos.y, pos.z, 0));
+  m_ArrivalEffet.Update();
+  m_NpcFindEffectCtrl.Update(this);
+}
+
+// --- movement ---
+
+void GAvatar::MoveArrivedEvent(const engine::Vector3& position, GArrivalCtrl::OnArrivalCallback arrival) {
+  const engine::Vector3 here = transform()->position();
+  const engine::Vector3 d = here - position;
+  if (d.magnitude() <= kArrivalCallDistance) {
+    if (arrival) arrival();
+    return;
+  }
+  const engine::Vector3 aim = position + d.normalized() * kArrivalShortOf;
+  engine::Vector3 destination;
+  if (!GNavPathFinder::Get()->FindRandomPointAroundCircle(aim, 1.0f, destination)) destination = aim;
+  m_ArrivalCtrl.SetArrived(destination, std::move(arrival));
+  GTCPSender::MoveToLocation(here, destination);
+}
+
+bool GAvatar::MapRegionSelectMove(engine::Vector2& pos) {
+  const engine::Vector3 target(pos.x, GetPos().y, pos.y);
+  GNavPathFinder* nav = GNavPathFinder::Get();
+  engine::Vector3 nearest;
+  bool found = false;
+  for (float bound : {20.0f, 40.0f, 60.0f})
+    if ((found = nav->IsGoalCheck(target, bound, nearest))) break;
+  if (!found) return false;
+  pos = engine::Vector2(nearest.x, nearest.z);
+  std::vector<engine::Vector3> path;
+  if (nav->Pathfinding(GetPos(), nearest, path, false) && !path.empty())
+    pos = engine::Vector2(path.back().x, path.back().z);
+  GTCPSender::MoveToLocation(GetPos(), nearest);
+  return true;
+}
+
+void GAvatar::MoveWait(const engine::Vector3& targetPos) {
+  if (!GNavPathFinder::Get()->IsGoalCheck(targetPos) || !GetPhaseStart()) return;
+  m_MoveCtrl->Change(eMoveType::MoveWait, GMoveInfo(targetPos, nullptr));
+  m_ArrivalEffet.Move(targetPos);
+  m_ArrivalCtrl.ResetArrived();
+}
+
+void GAvatar::JoyMoveStart() {
+  OnMoveStart(GetPos(), MoveFlags::Straight);
+  m_MoveCtrl->Change(eMoveType::MoveJoystick);
+}
+
+void GAvatar::JoystickMove(const engine::Vector2& move) {
+  m_ArrivalCtrl.ResetArrived();
+  m_MoveCtrl->JoystickForceUpdate(move);
+}
+
+void GAvatar::CheckJoystickMove(const engine::Vector2& move) {
+  if (CanMove()) m_MoveCtrl->CheckJoystickMove(move);
+}
+
+void GAvatar::JoyMoveEnd() {
+  OnMoveStop(GetPos());
+  GTCPSender::MoveStop(GetPos());
+  m_MoveCtrl->Change(eMoveType::None);
+}
+
+void GAvatar::EditorJoyMoveStart() {
+  OnMoveStart(GetPos(), MoveFlags::Straight);
+  m_MoveCtrl->Change(eMoveType::EditorMoveJoystick);
+}
+
+void GAvatar::EditorJoystickMove(const engine::Vector2& move) {
+  m_ArrivalCtrl.ResetArrived();
+  m_MoveCtrl->JoystickForceUpdate(move);
+}
+
+void GAvatar::MoveStop(const engine::Vector3& pos, bool bForce) {
+  GPlayer::MoveStop(pos, bForce);
+  m_ArrivalEffet.Stop();
+  m_ArrivalCtrl.OnArrived(pos);
+  m_NpcFindEffectCtrl.End();
+}
+
+void GAvatar::StopNode() { OnMoveStop(GetPos()); }
+
+void GAvatar::SetPhaseStart(bool value) { m_MoveCtrl->SetPhaseStart(value); }
+bool GAvatar::GetPhaseStart() const { return m_MoveCtrl->IsPhaseStart(); }
+void GAvatar::SetForceMoveStop(bool value) { m_MoveCtrl->SetForceMoveStop(value); }
+
+bool GAvatar::IsMe(const engine::GameObject* sceneObject) const {
+  if (!sceneObject) return false;
+  if (sceneObject == gameObject()) return true;
+  return IsSafeRes() && sceneObject == m_ObjectRes->GetGameObj();
+}
+
+bool GAvatar::CanSelectedObject(const GObject* target) const {
+  if (!target || !target->IsAlive()) return false;
+  if (target->IsUnit()) {
+    if (auto unit = target->GetData<GUnitData>();
+        unit && (static_cast<int32_t>(unit->Flags) & static_cast<int32_t>(UnitFlags::NotSelectable)) != 0)
+      return false;
+  }
+  return IsEnemy(target);
+}
+
+int32_t GAvatar::GetMyMemberShipGrade() const {
+  auto player = GetPlayerData();
+  return player ? player->MemberShipGrade : 0;
+}
+
+// --- modes ---
+
+void GAvatar::OnModeChange() {
+  m_ObjectRes->OnModeChange();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->ChangeTarget(this, 0.15f);
+}
+
+void GAvatar::OnModeEnd() {
+  if (IsSafeRes()) {
+    m_ObjectRes->Reset();
+    OnMoveStop(GetPos());
+  }
+  m_ArrivalEffet.Stop();
+}
+
+// --- level subscriptions ---
+
+int GAvatar::StartSubscribeLv(int lv, LvAction act) {
+  const int key = m_LvEventNextKey++;
+  m_LvEvent[lv].emplace_back(key, std::move(act));
+  return key;
+}
+
+void GAvatar::StopSubscribeLv(int lv, int key) {
+  auto it = m_LvEvent.find(lv);
+  if (it == m_LvEvent.end()) {
+    GLog::LogWarning("This Action does not contain");
+    return;
+  }
+  auto& list = it->second;
+  for (auto a = list.begin(); a != list.end(); ++a)
+    if (a->first == key) {
+      list.erase(a);
+      break;
+    }
+  if (list.empty()) m_LvEvent.erase(it);
+}
+
+void GAvatar::StopSubscribeLv(int lv) { m_LvEvent.erase(lv); }
+
+void GAvatar::RunLevelSubscriptions(int newLevel) {
+  if (m_LvEvent.empty()) return;
+  // Copies: an action may subscribe or unsubscribe.
+  std::vector<std::pair<int, std::vector<std::pair<int, LvAction>>>> due;
+  for (const auto& [lv, actions] : m_LvEvent)
+    if (lv <= newLevel) {
+      due.emplace_back(lv, actions);
+      m_LvEventDeleteKeys.push_back(lv);
+    }
+  for (int lv : m_LvEventDeleteKeys) m_LvEvent.erase(lv);
+  m_LvEventDeleteKeys.clear();
+  for (auto& [lv, actions] : due)
+    for (auto& [key, act] : actions)
+      if (act) act();
+}
+
+// --- account values ---
+
+void GAvatar::OnChangeRegen(const GBagValue&, const GBagValue&) {}
+
+void GAvatar::OnChangeMileage(const GBagValue&, const GBagValue&) {
+  if (auto p = GetPlayerData()) UserData()->UpdateMileage(p->Mileage);
+}
+void GAvatar::OnChangeGold(const GBagValue&, const GBagValue&) {
+  if (auto p = GetPlayerData()) UserData()->UpdateGold(p->Gold);
+}
+void GAvatar::OnChangeCrystal(const GBagValue&, const GBagValue&) {
+  if (auto p = GetPlayerData()) UserData()->UpdateCrystal(p->Crystal);
+}
+void GAvatar::OnChangeMedal(const GBagValue&, const GBagValue&) {
+  if (auto p = GetPlayerData()) UserData()->UpdateMedal(p->Medal);
+}
+void GAvatar::OnChangeDena(const GBagValue&, const GBagValue&) {
+  if (auto p = GetPlayerData()) UserData()->UpdateDena(p->Dena);
+}
+void GAvatar::OnChangeVP(const GBagValue&, const GBagValue&) {
+  if (auto p = GetPlayerData()) UserData()->UpdateVP(p->Vp, UserData()->VPRegenTime);
+}
+void GAvatar::OnChangeExp(const GBagValue&, const GBagValue&) {}
+void GAvatar::OnChangeCombatPoint(const GBagValue&, const GBagValue&) {}
+
+void GAvatar::OnChangeNewMarkFlags(const GBagValue&, const GBagValue&) {
+  GNewMarkMgr* marks = GNewMarkMgr::Get();
+  if (!marks) return;
+  for (NewMarkType type : {NewMarkType::Guild, NewMarkType::Mail, NewMarkType::Friend, NewMarkType::Rank})
+    marks->OnModifyData(type);
+}

@@ -1,0 +1,18 @@
+#include "world/movement/GPortalArea.h"
+
+#include "core/GSeams.h"
+#include "masterdata/tables/DBC_Npc_Portal.h"
+#include "masterdata/types/Type_DifficultyBattle.h"
+
+void GPortalArea::CreateCollisionMesh() {
+  engine::BoxCollider* box = gameObject()->AddComponent<engine::BoxCollider>();
+  box->isTrigger = true;
+  m_BoxCollider = engine::Ref<engine::BoxCollider>(box);
+}
+
+const DBC_Npc_Portal* GPortalArea::GetMDB() const { return DBC_Npc_Portal::GetById(MDBIndex); }
+
+void GPortalArea::OnArrivedEvent() {
+  GSeams::Windows().FadeUI(kEntryWindow, ObjectArray{GetMDB(), GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWait,
+                                                     Type_DifficultyBattle::Normal});
+}

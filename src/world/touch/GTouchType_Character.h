@@ -1,0 +1,14 @@
+#pragma once
+// Touch type picking players, NPCs and monsters. It acts through the callbacks bound at its begin.
+
+#include "world/touch/GTouchType.h"
+
+class GTouchType_Character : public GTouchType {
+ public:
+  void OnBegin(OnDragStart dragStart, OnDrag drag, OnDragEnd dragEnd, OnClick click, OnPress press,
+               OnToolTip toolTip) override {
+    GTouchType::OnBegin(std::move(dragStart), std::move(drag), std::move(dragEnd), std::move(click),
+                        std::move(press), std::move(toolTip));
+    SetPickableLayers({"Player", "Npc", "Monster"});
+  }
+};
