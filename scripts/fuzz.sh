@@ -25,7 +25,7 @@ cmake --build "$BUILD" -j "$JOBS" --target all_fuzz
 # Targets with a fault found and not mended yet: built, but run only when named.
 # Their breaking input lies in tests/fixtures/fuzz/NAME/; take a name out once
 # its fault is mended.
-PENDING=(navmesh)
+PENDING=()
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

@@ -15,7 +15,10 @@ namespace {
 constexpr int kMaxPathPolys = 2048;
 constexpr int kRandomPointAttempts = 32;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Finite and within the stored meshes' coordinate bound (beyond it the
+// library's squared distances overflow).
+bool InRange(float f) { return std::isfinite(f) && std::fabs(f) <= NavMeshData::kMaxCoordinate; }
+bool Finite(const Vector3& v) { return InRange(v.x) && InRange(v.y) && InRange(v.z); }
 
 struct Filter {
   dtQueryFilter native;
@@ -198,7 +201,7 @@ bool NavMeshQuery::Raycast(NavPolyRef startPoly, const Vector3& start, const Vec
 bool NavMeshQuery::FindRandomPointAroundCircle(NavPolyRef startPoly, const Vector3& center, float radius,
                                                NavPolyRef& poly, Vector3& point, const NavQueryFilter& filter) const {
   poly = 0;
-  if (!IsValidPoly(startPoly) || !Finite(center) || !std::isfinite(radius) || radius < 0) return false;
+  if (!IsValidPoly(startPoly) || !Finite(center) || !InRange(radius) || radius < 0) return false;
   Filter f(filter);
   const float c[3] = {center.x, center.y, center.z};
   // The library picks a polygon the circle touches and a point anywhere on it,

@@ -65,9 +65,10 @@ bool Fail(std::string* error, std::string why) {
 
 size_t Align4(size_t n) { return (n + 3) & ~size_t(3); }
 
+// Finite and within the coordinate bound.
 bool Finite(const float* v, size_t n) {
   for (size_t i = 0; i < n; ++i)
-    if (!std::isfinite(v[i])) return false;
+    if (!std::isfinite(v[i]) || std::fabs(v[i]) > NavMeshData::kMaxCoordinate) return false;
   return true;
 }
 }  // namespace
@@ -90,8 +91,9 @@ bool NavMeshData::ValidateTile(std::string_view tile, int maxPolysPerTile, std::
     return Fail(error, "tile: off-mesh connections do not match the polygons");
   if (h->detailMeshCount != h->offMeshBase) return Fail(error, "tile: detail meshes do not match the polygons");
   const float hf[] = {h->walkableHeight, h->walkableRadius, h->walkableClimb, h->bmin[0], h->bmin[1],
-                      h->bmin[2],        h->bmax[0],        h->bmax[1],       h->bmax[2], h->bvQuantFactor};
-  if (!Finite(hf, sizeof hf / sizeof hf[0])) return Fail(error, "tile: a header number is not finite");
+                      h->bmin[2],        h->bmax[0],        h->bmax[1],       h->bmax[2]};
+  if (!Finite(hf, sizeof hf / sizeof hf[0]) || !std::isfinite(h->bvQuantFactor))
+    return Fail(error, "tile: a header number is not finite or out of range");
   for (int i = 0; i < 3; ++i)
     if (h->bmin[i] > h->bmax[i]) return Fail(error, "tile: inverted bounds");
   if (h->bvQuantFactor < 0) return Fail(error, "tile: negative tree quantisation");
@@ -129,9 +131,11 @@ bool NavMeshData::ValidateTile(std::string_view tile, int maxPolysPerTile, std::
   const auto* offMesh = reinterpret_cast<const dtOffMeshConnection*>(p);
 
   if (!Finite(verts, 3 * size_t(h->vertCount)) || !Finite(detailVerts, 3 * size_t(h->detailVertCount)))
-    return Fail(error, "tile: a vertex is not finite");
+    return Fail(error, "tile: a vertex is not finite or out of range");
   for (int i = 0; i < h->polyCount; ++i) {
     const dtPoly& poly = polys[i];
+    if (poly.getType() != DT_POLYTYPE_GROUND && poly.getType() != DT_POLYTYPE_OFFMESH_CONNECTION)
+      return Fail(error, "tile: a polygon has an unknown type");
     const bool offMeshPoly = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
     if (offMeshPoly != (i >= h->offMeshBase)) return Fail(error, "tile: a polygon has the wrong type");
     if (offMeshPoly ? poly.vertCount != 2 : (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON))
@@ -152,11 +156,16 @@ bool NavMeshData::ValidateTile(std::string_view tile, int maxPolysPerTile, std::
     if (size_t(d.vertBase) + d.vertCount > size_t(h->detailVertCount) ||
         size_t(d.triBase) + d.triCount > size_t(h->detailTriCount))
       return Fail(error, "tile: a detail mesh lies outside the detail data");
+    // The closest point on a polygon is looked for on the edges of its
+    // surface: a polygon needs at least one triangle with three corners.
+    if (d.triCount < 1) return Fail(error, "tile: a polygon has no surface triangles");
     const int corners = polys[i].vertCount + d.vertCount;
     for (int t = 0; t < d.triCount; ++t) {
       const unsigned char* tri = &detailTris[(size_t(d.triBase) + t) * 4];
       for (int k = 0; k < 3; ++k)
         if (tri[k] >= corners) return Fail(error, "tile: a detail triangle names a missing vertex");
+      if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2])
+        return Fail(error, "tile: a detail triangle repeats a corner");
     }
   }
   for (int i = 0; i < h->bvNodeCount; ++i) {
@@ -167,7 +176,8 @@ bool NavMeshData::ValidateTile(std::string_view tile, int maxPolysPerTile, std::
   for (int i = 0; i < h->offMeshConCount; ++i) {
     const dtOffMeshConnection& c = offMesh[i];
     if (c.poly < h->offMeshBase || c.poly >= h->polyCount) return Fail(error, "tile: an off-mesh link names a wrong polygon");
-    if (!Finite(c.pos, 6) || !std::isfinite(c.rad) || c.rad < 0) return Fail(error, "tile: an off-mesh link is not finite");
+    if (!Finite(c.pos, 6) || !Finite(&c.rad, 1) || c.rad < 0)
+      return Fail(error, "tile: an off-mesh link is not finite or out of range");
   }
   return true;
 }

@@ -13,9 +13,10 @@
 //
 // Little-endian throughout; tile data is the navigation library's tile format
 // (version 7) as built on this platform. `Parse` checks everything a query
-// could trip over (sizes, counts, indices, finite numbers, the library's tree
-// and link rules), so that bad bytes give an error, never a crash or a read
-// outside the data.
+// could trip over (sizes, counts, indices, coordinates within
+// kMaxCoordinate, a surface of whole triangles under every polygon, the
+// library's tree and link rules), so that bad bytes give an error, never a
+// crash or a read outside the data.
 
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ struct NavMeshSettings {
 
 class NavMeshData {
  public:
+  // Bound of every stored coordinate and of every point a query takes: far
+  // enough for any field, near enough that squared distances stay finite.
+  static constexpr float kMaxCoordinate = 1e6f;
+
   NavMeshSettings settings;
   Vector3 origin;
   float tileWidth = 0;

@@ -164,6 +164,7 @@ TEST_F(NavMeshTest, HeightsAndNearestPolygonsFollowTheSurface) {
   EXPECT_FALSE(m_query->FindNearestPoly({23, 0, 2}, {1, 5, 1}, p, n));  // over the gap
   EXPECT_TRUE(m_query->FindNearestPoly({23, 0, 2}, {5, 5, 5}, p, n));
   EXPECT_FALSE(m_query->FindNearestPoly({INFINITY, 0, 0}, {1, 5, 1}, p, n));
+  EXPECT_FALSE(m_query->FindNearestPoly({4, 0, 4}, {1e30f, 1e30f, 1e30f}, p, n));  // distances would overflow
   float h = 0;
   EXPECT_FALSE(m_query->GetPolyHeight(0, {4, 0, 4}, h));
 }
@@ -180,14 +181,22 @@ TEST(NavMeshDataTest, BrokenDataIsRefusedWithAReason) {
   const std::string good = FieldBytes();
   ASSERT_FALSE(good.empty());
   constexpr size_t kFirstTile = 100;  // "NAVM", version, settings, mesh, count, first size
-  auto withInt = [&](size_t at, int32_t v) {
+  auto with = [&](size_t at, const auto& v) {
     std::string b = good;
-    std::memcpy(&b[at], &v, 4);
+    std::memcpy(&b[at], &v, sizeof v);
     return b;
   };
+  auto withInt = [&](size_t at, int32_t v) { return with(at, v); };
   dtMeshHeader h;
   std::memcpy(&h, good.data() + kFirstTile, sizeof h);
-  const size_t polys = kFirstTile + ((sizeof(dtMeshHeader) + 3) & ~size_t(3)) + 12 * size_t(h.vertCount);
+  auto align4 = [](size_t n) { return (n + 3) & ~size_t(3); };
+  const size_t verts = kFirstTile + align4(sizeof(dtMeshHeader));
+  const size_t polys = verts + 12 * size_t(h.vertCount);
+  const size_t detailMeshes = polys + align4(sizeof(dtPoly) * size_t(h.polyCount)) +
+                              align4(sizeof(dtLink) * size_t(h.maxLinkCount));
+  const size_t detailTris = detailMeshes + align4(sizeof(dtPolyDetail) * size_t(h.detailMeshCount)) +
+                            12 * size_t(h.detailVertCount);
+  const unsigned char firstCorner = static_cast<unsigned char>(good[detailTris]);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "not a stored navigation mesh"},
       {"NAVX" + good.substr(4), "not a stored navigation mesh"},
@@ -200,6 +209,13 @@ TEST(NavMeshDataTest, BrokenDataIsRefusedWithAReason) {
       {withInt(kFirstTile + offsetof(dtMeshHeader, vertCount), h.vertCount + 1000), "shorter than its counts say"},
       {withInt(kFirstTile + offsetof(dtMeshHeader, maxLinkCount), 0), "no room for links"},
       {withInt(polys + offsetof(dtPoly, verts), 0x7fff7fff), "a polygon names a missing vertex"},
+      {with(verts + 4, 1e30f), "a vertex is not finite or out of range"},
+      {with(polys + offsetof(dtPoly, areaAndtype), static_cast<unsigned char>(0x80)), "a polygon has an unknown type"},
+      // A polygon whose surface has no triangle, or only a degenerate one,
+      // leaves the nearest-point search without an edge to stand on.
+      {with(detailMeshes + offsetof(dtPolyDetail, triCount), static_cast<unsigned char>(0)),
+       "a polygon has no surface triangles"},
+      {with(detailTris + 1, firstCorner), "a detail triangle repeats a corner"},
   };
   for (const auto& [bytes, why] : cases) {
     std::string error;
@@ -207,6 +223,23 @@ TEST(NavMeshDataTest, BrokenDataIsRefusedWithAReason) {
     EXPECT_NE(error.find(why), std::string::npos) << error;
     EXPECT_EQ(NavMesh::Load(bytes, &error), nullptr);
   }
+}
+
+// Found by fuzzing: the field's mesh with its last tile's polygons stripped of
+// every surface triangle (and the first of them given a type the library does
+// not know) passed the reader, and the nearest-polygon search then crashed.
+TEST(NavMeshDataTest, AFuzzedMeshWithoutPolygonSurfacesIsRefused) {
+  auto bytes = File::ReadAllBytes(TEST_FIXTURES_DIR "/fuzz/navmesh/crash-in-nearest-poly");
+  ASSERT_TRUE(bytes.has_value());
+  std::string error;
+  EXPECT_EQ(NavMesh::Load(*bytes, &error), nullptr);
+  EXPECT_NE(error.find("a polygon has an unknown type"), std::string::npos) << error;
+  // With that polygon's type mended, the missing surfaces alone refuse it.
+  constexpr size_t kLastTileFirstPolyType = 3343;
+  ASSERT_EQ(static_cast<unsigned char>((*bytes)[kLastTileFirstPolyType]), 0x8b);
+  (*bytes)[kLastTileFirstPolyType] = 0;
+  EXPECT_EQ(NavMesh::Load(*bytes, &error), nullptr);
+  EXPECT_NE(error.find("a polygon has no surface triangles"), std::string::npos) << error;
 }
 
 TEST(NavMeshDataTest, NoChangedByteMakesLoadingOrQueryingUnsafe) {
