@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,8 +15,6 @@
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
-#include "engine/File.h"
-#include "engine/Resources.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GItemData.h"
@@ -69,14 +66,7 @@ class BenchBag {
     for (int n = 0; n < 50; ++n)
       rows += "INSERT INTO \"Lang_ContentString_Kor\" VALUES (" + std::to_string(17000000 + n) + ", '아이템 " +
               std::to_string((n * 13) % 50) + "');";
-    std::string error;
-    const std::string file = engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    if (!testsupport::BuildDatabase(file,
-                                    {testsupport::ReadFixture("masterdata/lang.sql"),
-                                     testsupport::ReadFixture("masterdata/content_items.sql"), rows},
-                                    &error))
-      std::fprintf(stderr, "item table not built: %s\n", error.c_str());
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_items.sql"}, rows);
     DesignTableLoader::Get();
     GItemMgr* items = GItemMgr::Get();
     for (int i = 0; i < kItems; ++i) {

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,8 +16,6 @@
 #include "core/Utf16.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
-#include "engine/File.h"
-#include "engine/Resources.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "player/social/GWordFilter.h"
 #include "support/MasterData.h"
@@ -104,11 +101,7 @@ class BenchFilter {
         "CREATE TABLE \"Banned_IDWord\" (\"ID\" INT PRIMARY KEY, \"BannedWord\" TEXT);";
     for (int i = 0; i < kWords; ++i)
       sql += "INSERT INTO \"Banned_ChatWord\" VALUES (" + std::to_string(i + 1) + ", '" + words[i] + "');";
-    std::string error;
-    const std::string file = engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes");
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    if (!testsupport::BuildDatabase(file, {testsupport::ReadFixture("masterdata/lang.sql"), sql}, &error))
-      std::fprintf(stderr, "word table not built: %s\n", error.c_str());
+    testsupport::InstallMasterData({"masterdata/lang.sql"}, sql);
     DesignTableLoader::Get();
     filter = GWordFilter::Get();
     ready = filter && filter->ChatList().WordCount() > static_cast<size_t>(kWords / 2);
