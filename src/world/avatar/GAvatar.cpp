@@ -1,6 +1,8 @@
 #include "world/avatar/GAvatar.h"
 
+#include "account/GTapjoyIndicator.h"
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "net/GTCPSender.h"
@@ -9,8 +11,10 @@
 #include "player/badges/GNewMarkMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/rendering/GGlobalShader.h"
+#include "startup/GMainModeMgr.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/movement/GNavPathFinder.h"
+#include "world/objects/GBagConvert.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/sectors/GSectorControl.h"
 
@@ -173,6 +177,40 @@ int32_t GAvatar::GetMyMemberShipGrade() const {
   return player ? player->MemberShipGrade : 0;
 }
 
+// --- the unit's hooks ---
+
+void GAvatar::OnSpellCast(const NDSpellCast& dataCast) {
+  GPlayer::OnSpellCast(dataCast);
+  SetForceMoveStop(false);
+}
+
+void GAvatar::OnSpellFire(const NDSpellFire& dataFire) {
+  GPlayer::OnSpellFire(dataFire);
+  SetForceMoveStop(false);
+}
+
+void GAvatar::OnDead() {
+  GPlayer::OnDead();
+  GSeams::HUD().Command(kHudBattleHide);
+  if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
+    GSeams::Windows().ShowWindow("GUIWindowDeath", {});
+  SetForceMoveStop(false);
+}
+
+void GAvatar::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) {
+  const int32_t oldLv = bagconvert::ToInt32(oldValue);
+  const int32_t newLv = bagconvert::ToInt32(newValue);
+  GTapjoyIndicator::SetUserLevel(newLv);
+  GPlayer::OnChangeLevel(oldValue, newValue);
+  if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsOpenFieldMode()) {
+    // A real level-up: the level changed and both are known.
+    const bool real = oldLv != newLv && oldLv != 0 && newLv != 0;
+    if (!real || GSeams::Tutorial().IsPlaying()) return;
+    GSeams::Windows().ShowWindow("GUIWindowBattleResultLevelUp", {});
+  }
+  RunLevelSubscriptions(newLv);
+}
+
 // --- modes ---
 
 void GAvatar::OnModeChange() {
@@ -231,7 +269,9 @@ void GAvatar::RunLevelSubscriptions(int newLevel) {
 
 // --- account values ---
 
-void GAvatar::OnChangeRegen(const GBagValue&, const GBagValue&) {}
+void GAvatar::OnChangeRegen(const GBagValue&, const GBagValue& newValue) {
+  GSeams::HUD().Command(kHudMpRegen, std::to_string(bagconvert::ToInt32(newValue)));
+}
 
 void GAvatar::OnChangeMileage(const GBagValue&, const GBagValue&) {
   if (auto p = GetPlayerData()) UserData()->UpdateMileage(p->Mileage);

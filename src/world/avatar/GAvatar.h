@@ -50,6 +50,12 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   void MoveWait(const engine::Vector3& targetPos) override;
   void StopNode() override;
   void MoveStop(const engine::Vector3& pos, bool bForce) override;
+  void OnSpellCast(const NDSpellCast& dataCast) override;
+  void OnSpellFire(const NDSpellFire& dataFire) override;
+  void OnDead() override;
+  // The offer wall learns the level; the level-up window (a real level-up in
+  // the open field, outside a guide tutorial) and the level subscriptions follow.
+  void OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) override;
 
   // The avatar exists and holds its data model (it never makes the avatar).
   static bool IsCreated() { return IsSafe(); }
@@ -132,6 +138,8 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   void OnChangeNewMarkFlags(const GBagValue& oldValue, const GBagValue& newValue);
 
   static constexpr float kVisibleSectorSize[3] = {25, 10, 25};
+  static constexpr int32_t kHudMpRegen = 18;
+  static constexpr int32_t kHudBattleHide = 1;
 
  private:
   GPartyCtrl m_PartyCtrl;
