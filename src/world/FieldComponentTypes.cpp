@@ -1,6 +1,7 @@
 #include "world/FieldComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "world/animation/GAnimCurveMgr.h"
 #include "world/movement/GNavMeshBuilder.h"
 #include "world/movement/GOffMeshConnector.h"
 #include "world/movement/GPortalArea.h"
@@ -12,6 +13,7 @@
 #include "world/sectors/GSectorMgr.h"
 
 void RegisterFieldComponentTypes() {
+  engine::RegisterComponent<GAnimCurveMgr>("GAnimCurveMgr").Field("m_ListCurve", &GAnimCurveMgr::m_ListCurve);
   engine::RegisterComponent<GNavMeshBuilder>("GNavMeshBuilder").Field("m_NavData", &GNavMeshBuilder::m_NavData);
   engine::RegisterComponent<GPortalArea>("GPortalArea")
       .Field("MDBIndex", &GPortalArea::MDBIndex)
