@@ -1,10 +1,15 @@
 // The avatar's own parts: level subscriptions run once at the first level
 // change that reaches them (in the open field only on a real level-up), the
-// account values reach the user data, a forced stop ends with a cast.
+// account values reach the user data, a forced stop ends with a cast; the
+// lobby and field-move players.
 
 #include "player/GUserDataMgr.h"
+#include "startup/GPrefabTool.h"
 #include "support/InstantModes.h"
+#include "world/avatar/GFieldMovePlayer.h"
+#include "world/avatar/GLobbyPlayer.h"
 #include "world/movement/FieldFixture.h"
+#include "world/players/states/GPlayerStateCtrl.h"
 
 namespace {
 
@@ -50,6 +55,35 @@ TEST_F(GAvatarTest, AccountValuesReachTheUserDataAndACastEndsAForcedStop) {
   avatar->SetForceMoveStop(true);
   avatar->OnSpellCast(NDSpellCast{});
   EXPECT_FALSE(avatar->GetMoveCtrl()->GetForceMoveStop());
+}
+
+}  // namespace
+
+namespace {
+
+class GSimplePlayersTest : public movetest::FieldTest {
+ protected:
+  template <class T>
+  T* MakePlayer() {
+    auto data = std::make_shared<GPlayerData>();
+    data->ObjectId = ObjectGuid(501u, HighId::Player).Full;
+    data->Job = 1;
+    T* p = GPrefabTool::CreateInstance<T>(nullptr, "Simple");
+    EXPECT_TRUE(p->Create(data));
+    p->OnAllocItem();
+    p->ChangeObjectData(data);
+    return p;
+  }
+};
+
+TEST_F(GSimplePlayersTest, ALobbyPlayerNeverSpawnsAndAFieldMovePlayerHoldsItsMoveState) {
+  auto* lobby = MakePlayer<GLobbyPlayer>();
+  EXPECT_TRUE(lobby->IsLobbyPlayer());
+  EXPECT_FALSE(lobby->GetStateCtrl().IsEqualState(ePlayerState::Spawn));
+  auto* walker = MakePlayer<GFieldMovePlayer>();
+  EXPECT_TRUE(walker->IsFieldMovePlayer());
+  walker->ForceMoveState();
+  EXPECT_TRUE(walker->GetStateCtrl().IsEqualState(ePlayerState::Move));
 }
 
 }  // namespace
