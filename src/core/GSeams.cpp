@@ -213,16 +213,6 @@ void GLobbyPlayerSeam::DestroyLobbyPlayer(engine::GameObject* model) {
   if (model) engine::Object::Destroy(model);
 }
 
-void GLoadingSeam::LoadingStart(std::function<void()> onLoadingStartFinish) {
-  if (onLoadingStartFinish) onLoadingStartFinish();
-}
-void GLoadingSeam::LoadingEnd(std::function<void()> onLoadingEndFinish) {
-  if (onLoadingEndFinish) onLoadingEndFinish();
-}
-std::shared_ptr<GProgressPrint> GLoadingSeam::GetProgressBegin() { return nullptr; }
-void GLoadingSeam::EndProgressFinish() {}
-void GLoadingSeam::ProgressBarReset() {}
-IUILoadingPage* GLoadingSeam::ShowLoadingWindow(std::string_view, std::function<void()>) { return nullptr; }
 
 void GStageSeam::ClearPhaseFrames() {}
 void GStageSeam::PreLoadNpc() {}

@@ -58,7 +58,6 @@ class GSEvent_Base;
 class GUnit;
 struct GQuestData;
 class GProgressPrint;
-class IUILoadingPage;
 struct GStageEntryMember;
 struct NDChatReponse;
 class DBC_Card;
@@ -335,24 +334,6 @@ class GLobbyPlayerSeam {
   virtual void ChangeMotion(engine::GameObject* model, const std::string& once, const std::string& loop);
   // Releases the model to its pool and destroys it (default: destroys its object).
   virtual void DestroyLobbyPlayer(engine::GameObject* model);
-};
-
-// The loading-page manager and its loading windows.
-class GLoadingSeam {
- public:
-  virtual ~GLoadingSeam() = default;
-  // Opens the page of the mode change's loading type and calls back once it is
-  // up; LoadingEnd closes it and calls back (default: no page, at once).
-  virtual void LoadingStart(std::function<void()> onLoadingStartFinish);
-  virtual void LoadingEnd(std::function<void()> onLoadingEndFinish);
-  // The progress output of the bar's begin share (default: none).
-  virtual std::shared_ptr<GProgressPrint> GetProgressBegin();
-  // Fills the bar's end share; resets both shares.
-  virtual void EndProgressFinish();
-  virtual void ProgressBarReset();
-  // Shows a loading window with the page's opening callback and returns its page
-  // (default: none).
-  virtual IUILoadingPage* ShowLoadingWindow(std::string_view window, std::function<void()> onLoadingStartFinish);
 };
 
 // The stage flow of a field: its phase frames, the quest state and the quest
@@ -687,7 +668,6 @@ class GBoxWindowSeam {
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
   X(GLobbyPlayerSeam, LobbyPlayer, GLobbyPlayerSeam, "GSimplePlayerCreator.CreateLobbyPlayer, GLobbyPlayer",     \
     "world objects, src/world/")                                                                                 \
-  X(GLoadingSeam, Loading, GLoadingSeam, "GUILoadingMgr and the loading windows", "lobby windows, src/ui/lobby/") \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \
     "stage flow, src/stage/")                                                                                    \

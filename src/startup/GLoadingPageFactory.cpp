@@ -1,6 +1,14 @@
 #include "startup/GLoadingPageFactory.h"
 
-#include "core/GSeams.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GUILoadingBase.h"
+#include "ui/lobby/GUIWndArenaLoading.h"
+#include "ui/lobby/GUIWndCardLoading.h"
+#include "ui/lobby/GUIWndCardLoadingAwaken.h"
+#include "ui/lobby/GUIWndCardLoadingEx.h"
+#include "ui/lobby/GUIWndPvPModeLoading.h"
+#include "ui/lobby/GUIWndScenarioLoading.h"
+#include "ui/lobby/GUIWndTipLoading.h"
 #include "engine/Random.h"
 
 const char* GLoadingPageFactory::WindowOf(Type_Loading type) {
@@ -27,6 +35,23 @@ IUILoadingPage* GLoadingPageFactory::SelectCardLoadingPage(Action onLoadingStart
   return CreateInstanceGUI(CardLoadingWindow(engine::Random::Range(0, 10)), std::move(onLoadingStartFinish));
 }
 
+namespace {
+template <class T>
+IUILoadingPage* ShowShell(GLoadingPageFactory::Action onLoadingStartFinish) {
+  T* shell = GUIMgr::Get()->ShowUI<T>(ObjectArray{std::move(onLoadingStartFinish)});
+  return shell ? shell->GetBase() : nullptr;
+}
+}  // namespace
+
 IUILoadingPage* GLoadingPageFactory::CreateInstanceGUI(const std::string& window, Action onLoadingStartFinish) {
-  return GSeams::Loading().ShowLoadingWindow(window, std::move(onLoadingStartFinish));
+  if (s_ShowWindow) return s_ShowWindow(window, std::move(onLoadingStartFinish));
+  if (!GUIMgr::Get()) return nullptr;
+  if (window == "GUIWndTipLoading") return ShowShell<GUIWndTipLoading>(std::move(onLoadingStartFinish));
+  if (window == "GUIWndScenarioLoading") return ShowShell<GUIWndScenarioLoading>(std::move(onLoadingStartFinish));
+  if (window == "GUIWndCardLoading") return ShowShell<GUIWndCardLoading>(std::move(onLoadingStartFinish));
+  if (window == "GUIWndCardLoadingEx") return ShowShell<GUIWndCardLoadingEx>(std::move(onLoadingStartFinish));
+  if (window == "GUIWndCardLoadingAwaken") return ShowShell<GUIWndCardLoadingAwaken>(std::move(onLoadingStartFinish));
+  if (window == "GUIWndArenaLoading") return ShowShell<GUIWndArenaLoading>(std::move(onLoadingStartFinish));
+  if (window == "GUIWndPvPModeLoading") return ShowShell<GUIWndPvPModeLoading>(std::move(onLoadingStartFinish));
+  return nullptr;
 }

@@ -15,6 +15,7 @@
 #include "world/objects/GObjectMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "ui/lobby/GUILoadingMgr.h"
 
 GMainModeMgr::GMainModeMgr() = default;
 
@@ -54,7 +55,7 @@ bool GMainModeMgr::ChangeMode(eModeType newModeType, std::any customData) {
   if (GetCurrentMode() != eModeType::None) {
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->OnChangeModeStart();
     engine::Ref<GMainModeMgr> self(this);
-    GSeams::Loading().LoadingStart([self] {
+    GUILoadingMgr::Get()->LoadingStart([self] {
       if (GMainModeMgr* mgr = self.Get()) mgr->OnLoadingStartFinish();
     });
   } else {
@@ -101,15 +102,15 @@ void GMainModeMgr::OnLoadingStartFinish() {
     GLog::LogWarning("ChangeMode {0} refused by the mode state machine", m_NewModeType);
     m_NewModeType = m_OldModeType;
     m_isChanging = false;
-    GSeams::Loading().LoadingEnd({});
+    GUILoadingMgr::Get()->LoadingEnd({});
   }
 }
 
-void GMainModeMgr::OnModeEndComplete() { GSeams::Loading().EndProgressFinish(); }
+void GMainModeMgr::OnModeEndComplete() { GUILoadingMgr::Get()->EndProgressFinish(); }
 
 void GMainModeMgr::OnStateChangeFinish() {
   engine::Ref<GMainModeMgr> self(this);
-  GSeams::Loading().LoadingEnd([self] {
+  GUILoadingMgr::Get()->LoadingEnd([self] {
     if (GMainModeMgr* mgr = self.Get()) mgr->OnLoadingEndFinish();
   });
 }
@@ -119,7 +120,7 @@ void GMainModeMgr::OnLoadingEndFinish() {
   m_isChanging = false;
   m_StateCtrl.OnModeStart();
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->OnSceneLoadComplete();
-  GSeams::Loading().ProgressBarReset();
+  GUILoadingMgr::Get()->ProgressBarReset();
   StartPendingServerMode();
 }
 

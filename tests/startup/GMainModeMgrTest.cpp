@@ -80,12 +80,12 @@ TEST_F(GMainModeMgrTest, TheFirstChangeOpensNoPageAndLaterOnesRunBehindOne) {
   ASSERT_TRUE(Modes().ChangeMode(eModeType::Login, false));
   // No page: the new mode is current at once and begins with its data.
   EXPECT_EQ(Modes().GetCurrentMode(), eModeType::Login);
-  EXPECT_THAT(stand.log, ElementsAre("Loading.EndProgressFinish", "ManualMode.Login OnBegin false"));
+  EXPECT_THAT(stand.log, ElementsAre("ManualMode.Login OnBegin false"));
   EXPECT_FALSE(Modes().IsModeChangeFinish());
   login->FinishBegin();
   EXPECT_TRUE(Modes().IsModeChangeFinish());
-  EXPECT_THAT(stand.log, ElementsAre("Loading.EndProgressFinish", "ManualMode.Login OnBegin false", "Loading.End",
-                                     "Login OnModeStart", "Loading.ProgressBarReset"));
+  // No page was opened, so none is closed.
+  EXPECT_THAT(stand.log, ElementsAre("ManualMode.Login OnBegin false", "Login OnModeStart"));
 
   // The next change waits for its page, ends the old mode while the new one is
   // already current, then begins the new one; the page closes; the mode starts.
@@ -108,9 +108,7 @@ TEST_F(GMainModeMgrTest, TheFirstChangeOpensNoPageAndLaterOnesRunBehindOne) {
   ASSERT_TRUE(stand.loading->ClosePage());
   EXPECT_TRUE(Modes().IsModeChangeFinish());
   EXPECT_THAT(stand.log,
-              ElementsAre("Loading.Start", "Login OnEnd", "Loading.EndProgressFinish",
-                          "ManualMode.OpenField OnBegin", "Loading.End", "OpenField OnModeStart",
-                          "Loading.ProgressBarReset"));
+              ElementsAre("Loading.Start", "Login OnEnd", "ManualMode.OpenField OnBegin", "Loading.End", "OpenField OnModeStart"));
 }
 
 TEST_F(GMainModeMgrTest, AChangeAskedForDuringAnotherIsRefusedAndTouchesNothing) {
@@ -183,7 +181,7 @@ TEST_F(GMainModeMgrTest, TheServersChangeDuringAChangeRunsWhenThatOneEnds) {
   field->FinishBegin();
   stand.loading->ClosePage();
   // The first change has finished and the kept one starts at once: OpenField again.
-  EXPECT_THAT(stand.log, ElementsAre("Loading.End", "OpenField OnModeStart", "Loading.ProgressBarReset", "Loading.Start"));
+  EXPECT_THAT(stand.log, ElementsAre("Loading.End", "OpenField OnModeStart", "Loading.Start"));
   EXPECT_FALSE(Modes().GetPendingServerMode().has_value());
   EXPECT_FALSE(Modes().IsModeChangeFinish());
   stand.loading->OpenPage();

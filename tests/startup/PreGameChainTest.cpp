@@ -83,7 +83,6 @@ class PreGameChainTest : public testsupport::EngineTest {
     StartProcess();
   }
   void TearDown() override {
-    GLauncherGameMgr::s_OnPanelShown = nullptr;
     GAssetBundleUrl::SetRootUrl(GAssetBundleUrl::kDefaultRoot);
     EngineTest::TearDown();
   }

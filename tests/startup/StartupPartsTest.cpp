@@ -215,16 +215,15 @@ TEST_F(StartupPartsTest, TheLoadingPageFactoryPicksAPagePerTypeAndDrawsTheCardPa
     void UpdateProgressBar(float) override {}
     void PreClose(std::function<void()>) override {}
   };
-  struct Pages : GLoadingSeam {
+  struct Pages {
     Page page;
     std::map<std::string, int> shown;
-    IUILoadingPage* ShowLoadingWindow(std::string_view w, std::function<void()>) override {
-      ++shown[std::string(w)];
-      return &page;
-    }
   };
   auto pages = std::make_shared<Pages>();
-  GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(pages));
+  GLoadingPageFactory::s_ShowWindow = [pages](const std::string& w, std::function<void()>) -> IUILoadingPage* {
+    ++pages->shown[w];
+    return &pages->page;
+  };
   GLoadingPageFactory factory;
   struct Case {
     Type_Loading type;
@@ -245,8 +244,8 @@ TEST_F(StartupPartsTest, TheLoadingPageFactoryPicksAPagePerTypeAndDrawsTheCardPa
   EXPECT_NEAR(pages->shown["GUIWndCardLoading"], 1200, 120);
   EXPECT_NEAR(pages->shown["GUIWndCardLoadingEx"], 900, 110);
   EXPECT_NEAR(pages->shown["GUIWndCardLoadingAwaken"], 900, 110);
-  // No window: no page.
-  GSeams::Reset();
+  // No window manager: no page.
+  GLoadingPageFactory::s_ShowWindow = nullptr;
   EXPECT_EQ(factory.CreatePage(Type_Loading::Tiploading, {}), nullptr);
 }
 

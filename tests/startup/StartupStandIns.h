@@ -19,6 +19,8 @@
 #include "core/GSeams.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GQuestData.h"
+#include "startup/GLoadingPageFactory.h"
+#include "startup/IUILoadingPage.h"
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "support/GameCamera.h"
@@ -27,23 +29,23 @@ namespace startuptest {
 
 using Log = std::vector<std::string>;
 
-struct LoadingPages : GLoadingSeam {
+// The loading page the loading-page manager opens for every mode change (the
+// page factory's window knob hands it out): "Loading.Start" when it is asked
+// to open, "Loading.End" when asked to close; every bar value it is given is
+// kept in `progress`.
+struct LoadingPages : IUILoadingPage {
   explicit LoadingPages(Log* l) : log(l) {}
-  void LoadingStart(std::function<void()> onStart) override {
+  void PreLoad(std::function<void()> onStart) override {
     log->push_back("Loading.Start");
     pendingOpen = std::move(onStart);
     if (autoOpen) OpenPage();
   }
-  void LoadingEnd(std::function<void()> onEnd) override {
+  void PreClose(std::function<void()> onEnd) override {
     log->push_back("Loading.End");
     pendingClose = std::move(onEnd);
     if (autoOpen || !pageUp) ClosePage();
   }
-  std::shared_ptr<GProgressPrint> GetProgressBegin() override {
-    return std::make_shared<GProgressPrint>([this](GProgressPrint*, float v) { progress.push_back(v); }, 0.0f, 0.8f);
-  }
-  void EndProgressFinish() override { log->push_back("Loading.EndProgressFinish"); }
-  void ProgressBarReset() override { log->push_back("Loading.ProgressBarReset"); }
+  void UpdateProgressBar(float v) override { progress.push_back(v); }
   // The page is up: the change goes on.
   bool OpenPage() {
     if (!pendingOpen) return false;
@@ -213,7 +215,10 @@ struct StandIns {
   GGameCameraManager* camera = nullptr;
 
   void Bind() {
-    GSeams::Bind(std::static_pointer_cast<GLoadingSeam>(loading));
+    GLoadingPageFactory::s_ShowWindow = [page = loading](const std::string&, std::function<void()> onStart) {
+      page->PreLoad(std::move(onStart));
+      return page.get();
+    };
     camera = testsupport::MakeGameCamera();
     GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));

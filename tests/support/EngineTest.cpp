@@ -7,6 +7,8 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "startup/GLauncherGameMgr.h"
+#include "startup/GLoadingPageFactory.h"
 #include "core/GSingletoneMgr.h"
 #include "startup/GClientStartup.h"
 
@@ -74,6 +76,8 @@ void EngineTest::TearDown() {
   m_engine.reset();
   // After the engine: its teardown may still reach a seam.
   GSeams::Reset();
+  GLoadingPageFactory::s_ShowWindow = nullptr;
+  GLauncherGameMgr::s_OnPanelShown = nullptr;
   m_console.reset();
   m_dir.reset();
   engine::Console::SetStandardErrorEnabled(true);

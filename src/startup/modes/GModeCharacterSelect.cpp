@@ -16,6 +16,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
+#include "ui/lobby/GUILoadingMgr.h"
 
 namespace {
 engine::GameObject* ModeManagerObject() {
@@ -27,7 +28,7 @@ engine::GameObject* ModeManagerObject() {
 void GModeCharacterSelect::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetEnableCamera(false, ModeManagerObject(), 0);
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
   if (!group) return;
   group->Begin();
   group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(0, eModeType::CharacterSelect));

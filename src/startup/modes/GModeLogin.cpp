@@ -12,6 +12,7 @@
 #include "core/GSingletoneMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
+#include "ui/lobby/GUILoadingMgr.h"
 
 bool GModeLogin::IsLogout(const std::any& customData) {
   if (const bool* flag = std::any_cast<bool>(&customData)) return *flag;
@@ -24,7 +25,7 @@ void GModeLogin::OnBegin(const std::any& customData) {
   if (IsLogout(customData)) {
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->gameObject()->SetActive(false);
     if (GUserDataMgr* user = GUserDataMgr::Get()) user->SetCurrentField(0, 0);
-    GTaskGroup* group = tasks ? tasks->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin()) : nullptr;
+    GTaskGroup* group = tasks ? tasks->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin()) : nullptr;
     if (!group) return;  // a group of that name still runs: the change waits
     group->Begin();
     group->AddTaskAtLast(std::make_shared<GTask_LauncherLoadingField>());

@@ -31,13 +31,14 @@
 #include "presentation/sound/GSoundMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
+#include "ui/lobby/GUILoadingMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
   GSeams::SocialWindows().ChatBalloonModeStart();
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GSeams::Loading().GetProgressBegin());
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
   if (!group) return;
   group->Begin();
   GUserDataMgr* user = GUserDataMgr::Get();

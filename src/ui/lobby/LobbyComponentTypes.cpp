@@ -8,6 +8,12 @@
 #include "engine/widgets/TextureWidget.h"
 #include "net/GDuplicationWaitDialog.h"
 #include "ui/lobby/GUIBIBase.h"
+#include "ui/lobby/GUILoading.h"
+#include "ui/lobby/GUILoadingBase.h"
+#include "ui/lobby/GUILoadingPageCard.h"
+#include "ui/lobby/GUILoadingPagePvPMode.h"
+#include "ui/lobby/GUILoadingPageScenario.h"
+#include "ui/lobby/GUILoadingPageTip.h"
 #include "ui/lobby/GUICharSelectSlot.h"
 #include "ui/lobby/GUICreateCharacter.h"
 #include "ui/lobby/GUIPreProcess.h"
@@ -44,4 +50,15 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUIPreProcess>("GUIPreProcess").Base("GUIWndBase");
   engine::RegisterComponent<GUICharSelectSlot>("GUICharSelectSlot").Base("GUIWndBase");
   engine::RegisterComponent<GUICreateCharacter>("GUICreateCharacter").Base("GUIWndBase");
+
+  // Loading pages.
+  engine::RegisterComponent<GUILoading>("GUILoading");
+  engine::RegisterComponent<GUILoadingBase>("GUILoadingBase").Base("GUIWndBase");
+  engine::RegisterComponent<GUILoadingPageTip>("GUILoadingPageTip").Base("GUILoadingBase");
+  engine::RegisterComponent<GUILoadingPageScenario>("GUILoadingPageScenario").Base("GUILoadingBase");
+  engine::RegisterComponent<GUILoadingPageCard>("GUILoadingPageCard").Base("GUILoadingBase");
+  engine::RegisterComponent<GUILoadingPageCardEx>("GUILoadingPageCardEx").Base("GUILoadingBase");
+  engine::RegisterComponent<GUILoadingPageCardAwaken>("GUILoadingPageCardAwaken").Base("GUILoadingBase");
+  engine::RegisterComponent<GUILoadingPagePvPMode>("GUILoadingPagePvPMode").Base("GUILoadingBase");
+  engine::RegisterComponent<GUILoadingPageArena>("GUILoadingPageArena").Base("GUILoadingPagePvPMode");
 }

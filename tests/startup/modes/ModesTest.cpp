@@ -386,8 +386,7 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
                             "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc",
                             "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
-                            "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.EndProgressFinish",
-                            "Loading.End", "Loading.ProgressBarReset"}));
+                            "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.End"}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "PatchPacker.h"
 #include "core/GSeams.h"
 #include "engine/File.h"
@@ -162,8 +164,8 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   EXPECT_THAT(sent, ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9100}"));
   EXPECT_THAT(stand.Only({"Loading.", "Avatar.SetWait", "Avatar.OnModeChange", "Avatar.ShowShadow", "HUD.Show",
                           "Tutorial.ModeIn"}),
-              ElementsAre("Loading.Start", "Loading.EndProgressFinish", "Avatar.SetWaitCreatePacket", "Avatar.OnModeChange", "Avatar.ShowShadow on", "HUD.Show",
-                          "Loading.End", "Tutorial.ModeIn GModeOpenField", "Loading.ProgressBarReset"));
+              ElementsAre("Loading.Start", "Avatar.SetWaitCreatePacket", "Avatar.OnModeChange", "Avatar.ShowShadow on", "HUD.Show",
+                          "Loading.End", "Tutorial.ModeIn GModeOpenField"));
   // The field's look-at limits on top of the camera's mode stack.
   const DBC_Field* row = DBC_Field::GetById(9100);
   ASSERT_NE(row, nullptr);
@@ -173,9 +175,11 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   EXPECT_EQ(lookAt.m_Min, (engine::Vector3{row->LookAtAngleXMin, row->LookAtAngleYMin, row->LookAtDistanceMin}));
   EXPECT_EQ(lookAt.m_Max, (engine::Vector3{row->LookAtAngleXMax, row->LookAtAngleYMax, row->LookAtDistanceMax}));
   EXPECT_FLOAT_EQ(stand.camera->GetFov(), row->LookAtFov);
-  // The begin's bar went from the map (0.7) through the mode scene (0.9) to full.
-  EXPECT_GT(stand.loading->progress.size(), 3u);
-  EXPECT_FLOAT_EQ(stand.loading->progress.back(), 0.8f);
+  // The bar: the begin share from the map (0.7) through the mode scene (0.9) to
+  // full with the old mode's end share, and back to empty after the change.
+  ASSERT_GT(stand.loading->progress.size(), 3u);
+  EXPECT_FLOAT_EQ(*std::max_element(stand.loading->progress.begin(), stand.loading->progress.end()), 1.0f);
+  EXPECT_FLOAT_EQ(stand.loading->progress.back(), 0.0f);
 }
 
 TEST_F(OpenFieldLoadTest, AFieldLoadDuringTheLobbyChangeWaitsForItsEnd) {

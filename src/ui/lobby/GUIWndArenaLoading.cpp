@@ -1,0 +1,5 @@
+#include "ui/lobby/GUIWndArenaLoading.h"
+
+#include "ui/lobby/GUILoadingPagePvPMode.h"
+
+void GUIWndArenaLoading::onCreate() { CreateShell<GUILoadingPageArena>(kTemplateName); }

@@ -1,0 +1,5 @@
+#include "ui/lobby/GUIWndCardLoadingEx.h"
+
+#include "ui/lobby/GUILoadingPageCard.h"
+
+void GUIWndCardLoadingEx::onCreate() { CreateShell<GUILoadingPageCardEx>(kTemplateName); }
