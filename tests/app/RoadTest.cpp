@@ -171,8 +171,10 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> PLAYER_LIST",
     "  reply    <- PLAYER_LIST",
     "window closed: Login",  // the launcher's scene goes with the mode's
+    // A new account has no character: the creation window opens when the lobby
+    // has begun, before the loading page has faded out and the change ends.
+    "window shown: GUIWndCreateCharacter",
     "mode: CharacterSelect",
-    "window shown: GUIWndCreateCharacter",  // a new account has no character
     "type: \"Hero\" into NameInput",
     "  request  -> PLAYER_CREATE",
     "  reply    <- PLAYER_CREATE",
