@@ -2,6 +2,8 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "core/GUtil_MessageBox.h"
 #include "net/GConnectStatus.h"
 #include "net/GTCPSender.h"
@@ -109,10 +111,10 @@ void GAutoReconnectMgr::RecvPlayerList(uint32_t playerId) {
 
 void GAutoReconnectMgr::ShowWindow() {
   m_WindowShown = true;
-  GSeams::Windows().ShowWindow(kWindowName, {});
+  if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GAutoBattleJoinWindow>();
 }
 
 void GAutoReconnectMgr::CloseWindow() {
   m_WindowShown = false;
-  GSeams::Windows().CloseWindow(kWindowName);
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GAutoBattleJoinWindow>(false);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The automatic reconnection after a lost connection: disconnect, show the
-// reconnection window, wait five seconds of game time, log in over HTTP again,
+// reconnection window (GAutoBattleJoinWindow), wait five seconds of game time, log in over HTTP again,
 // and after the TCP login select the same character again and return to the
 // field, or return to character selection.
 //
@@ -36,8 +36,6 @@ class GAutoReconnectMgr : public GSingletoneByComponent<GAutoReconnectMgr> {
 
  public:
   static constexpr float kWaitSeconds = 5.0f;
-  // The reconnection window's class.
-  static constexpr const char* kWindowName = "GAutoBattleJoinWindow";
   static constexpr const char* kTutorialText = "튜토리얼에서는 완료 후 바로 재연결합니다.";
 
   void Reconnect();

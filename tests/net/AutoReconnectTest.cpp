@@ -40,13 +40,6 @@ class AutoReconnectTest : public nettest::WebLoginTestBase, public GWindowSeam {
   }
   // The world is freed: the mode manager's CleanupRes first skips a running tutorial.
   void SkipCurrentTutorial() override { record.push_back("CleanupRes"); }
-  // The reconnection window (the wait window comes and goes too).
-  void ShowWindow(std::string_view window, const ObjectArray&) override {
-    if (window == GAutoReconnectMgr::kWindowName) record.push_back("ShowWindow");
-  }
-  void CloseWindow(std::string_view window) override {
-    if (window == GAutoReconnectMgr::kWindowName) record.push_back("CloseWindow");
-  }
 
   KavraEngine::HandlerSet MakeHandlers() override {
     KavraEngine::HandlerSet set;
@@ -120,7 +113,7 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
     EXPECT_TRUE(r->IsAutoStart());
     EXPECT_EQ(r->GetTargetMode(), eModeType::OpenField);
     EXPECT_TRUE(r->IsWindowShown());
-    EXPECT_EQ(record, std::vector<std::string>{"ShowWindow"});
+    EXPECT_TRUE(record.empty());
     EXPECT_FALSE(KavraEngine::Get()->IsConnected());
 
     StepSeconds(4.8f);  // game time: nothing yet
@@ -153,7 +146,6 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
       }
     }
     EXPECT_FALSE(r->IsWindowShown());
-    EXPECT_EQ(record.back(), "CloseWindow");
     EXPECT_EQ(r->GetTargetMode(), eModeType::None);
     EXPECT_EQ(Count("ChangeMode CharacterSelect"), 0u);
   }
@@ -268,7 +260,7 @@ TEST_F(AutoReconnectTest, InTheLoginModeTheLoginPageTakesTheLoginBack) {
   EXPECT_FALSE(r->IsWindowShown());
   // The page waits for the login it sent again over HTTP.
   EXPECT_FALSE(login->IsPlayTouch());
-  EXPECT_EQ(record, (std::vector<std::string>{"ShowWindow", "CloseWindow", "CleanupRes"}));
+  EXPECT_EQ(record, (std::vector<std::string>{"CleanupRes"}));
   EXPECT_EQ(web->RequestCount(), 1u);
 }
 

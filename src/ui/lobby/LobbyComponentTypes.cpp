@@ -7,6 +7,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "net/GDuplicationWaitDialog.h"
+#include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUIBIBase.h"
 #include "ui/lobby/GUILoading.h"
 #include "ui/lobby/GUILoadingBase.h"
@@ -61,4 +62,6 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUILoadingPageCardAwaken>("GUILoadingPageCardAwaken").Base("GUILoadingBase");
   engine::RegisterComponent<GUILoadingPagePvPMode>("GUILoadingPagePvPMode").Base("GUILoadingBase");
   engine::RegisterComponent<GUILoadingPageArena>("GUILoadingPageArena").Base("GUILoadingPagePvPMode");
+  // The reconnection window's body.
+  engine::RegisterComponent<GAutoBattleJoinWnd>("GAutoBattleJoinWnd").Base("GUIWndBase");
 }

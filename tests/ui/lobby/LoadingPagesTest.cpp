@@ -9,6 +9,8 @@
 #include "support/MasterData.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "net/GAutoReconnectMgr.h"
+#include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "ui/lobby/GUILoadingPageTip.h"
 #include "ui/lobby/GUIWndScenarioLoading.h"
@@ -104,6 +106,25 @@ TEST_F(LoadingPagesTest, WithoutAPageTheModeChangeGoesOnAtOnce) {
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "생성된 페이지 객체가 NULL입니다."));
   loading->LoadingEnd([&] { ++calls; });
   EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
+
+namespace {
+
+class ReconnectionWindowTest : public testsupport::UITest {};
+
+TEST_F(ReconnectionWindowTest, TheReconnectionWaitShowsAModalTopMostWindowUntilItCloses) {
+  GAutoReconnectMgr* reconnect = GAutoReconnectMgr::Get();
+  reconnect->Reconnect();
+  GAutoBattleJoinWindow* wnd = mgr->GetUI<GAutoBattleJoinWindow>();
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+  EXPECT_TRUE(reconnect->IsWindowShown());
+  EXPECT_EQ(wnd->zLayer(), GUIWindowBase::eZLayer::eTopMost);
+  EXPECT_TRUE(wnd->m_bModal);
+  reconnect->StartFail();
+  EXPECT_FALSE(wnd->IsVisible());
 }
 
 }  // namespace
