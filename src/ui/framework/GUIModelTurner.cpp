@@ -1,5 +1,6 @@
 #include "ui/framework/GUIModelTurner.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 
@@ -37,4 +38,28 @@ void GUIModelTurner::DelayRotate(engine::Transform* model) {
   if (!model) return;
   const Return back = ReturnOf(model->localEulerAngles().y);
   if (auto tween = engine::Tweens::Yaw(model, back.yaw, back.duration)) tween->SetEase(engine::Ease::Linear);
+}
+
+namespace {
+bool On(engine::GameObject* go, std::string_view surface) { return go && go->GetName() == surface; }
+engine::Transform* TransformOf(engine::GameObject* model) { return model ? model->transform() : nullptr; }
+}  // namespace
+
+bool GUIModelTurner::DragStartOn(engine::GameObject* go, std::string_view surface, engine::GameObject* model,
+                                 bool clearTimer) {
+  if (!On(go, surface)) return false;
+  DragStart(TransformOf(model), clearTimer);
+  return true;
+}
+
+bool GUIModelTurner::DragOn(engine::GameObject* go, std::string_view surface, engine::GameObject* model, float deltaX) {
+  if (!On(go, surface)) return false;
+  Drag(TransformOf(model), deltaX);
+  return true;
+}
+
+bool GUIModelTurner::DragEndOn(engine::GameObject* go, std::string_view surface) {
+  if (!On(go, surface)) return false;
+  DragEnd();
+  return true;
 }

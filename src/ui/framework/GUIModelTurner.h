@@ -7,9 +7,12 @@
 
 #include "engine/Object.h"
 
+#include <string_view>
+
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class GUIModelTurner {
  public:
@@ -33,6 +36,12 @@ class GUIModelTurner {
   void Update(engine::Transform* model, float deltaTime);
   // Starts the turn back to the front at once.
   static void DelayRotate(engine::Transform* model);
+
+  // The drag callbacks of a window part: handled (true) only for a drag on the
+  // object named `surface`; they turn `model` (which may be none).
+  bool DragStartOn(engine::GameObject* go, std::string_view surface, engine::GameObject* model, bool clearTimer);
+  bool DragOn(engine::GameObject* go, std::string_view surface, engine::GameObject* model, float deltaX);
+  bool DragEndOn(engine::GameObject* go, std::string_view surface);
 
   bool IsDragEnd() const { return m_IsDragEnd; }
 

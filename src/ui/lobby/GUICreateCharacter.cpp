@@ -183,22 +183,12 @@ void GUICreateCharacter::onUpdate() {
 }
 
 bool GUICreateCharacter::onDragStart(engine::GameObject* go) {
-  if (!go || go->GetName() != kBackgroundName) return false;
-  engine::GameObject* model = m_CurrentPlayer.Get();
   // A return still pending from the drag before is kept.
-  m_Turner.DragStart(model ? model->transform() : nullptr, false);
-  return true;
+  return m_Turner.DragStartOn(go, kBackgroundName, m_CurrentPlayer.Get(), false);
 }
 
 bool GUICreateCharacter::onDrag(engine::GameObject* go, engine::Vector2 delta) {
-  if (!go || go->GetName() != kBackgroundName) return false;
-  engine::GameObject* model = m_CurrentPlayer.Get();
-  m_Turner.Drag(model ? model->transform() : nullptr, delta.x);
-  return true;
+  return m_Turner.DragOn(go, kBackgroundName, m_CurrentPlayer.Get(), delta.x);
 }
 
-bool GUICreateCharacter::onDragEnd(engine::GameObject* go) {
-  if (!go || go->GetName() != kBackgroundName) return false;
-  m_Turner.DragEnd();
-  return true;
-}
+bool GUICreateCharacter::onDragEnd(engine::GameObject* go) { return m_Turner.DragEndOn(go, kBackgroundName); }

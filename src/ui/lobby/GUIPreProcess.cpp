@@ -275,21 +275,11 @@ void GUIPreProcess::onUpdate() {
 }
 
 bool GUIPreProcess::onDragStart(engine::GameObject* go) {
-  if (!go || go->GetName() != kBackgroundName) return false;
-  engine::GameObject* model = m_CurrentPlayer.Get();
-  m_Turner.DragStart(model ? model->transform() : nullptr, true);
-  return true;
+  return m_Turner.DragStartOn(go, kBackgroundName, m_CurrentPlayer.Get(), true);
 }
 
 bool GUIPreProcess::onDrag(engine::GameObject* go, engine::Vector2 delta) {
-  if (!go || go->GetName() != kBackgroundName) return false;
-  engine::GameObject* model = m_CurrentPlayer.Get();
-  m_Turner.Drag(model ? model->transform() : nullptr, delta.x);
-  return true;
+  return m_Turner.DragOn(go, kBackgroundName, m_CurrentPlayer.Get(), delta.x);
 }
 
-bool GUIPreProcess::onDragEnd(engine::GameObject* go) {
-  if (!go || go->GetName() != kBackgroundName) return false;
-  m_Turner.DragEnd();
-  return true;
-}
+bool GUIPreProcess::onDragEnd(engine::GameObject* go) { return m_Turner.DragEndOn(go, kBackgroundName); }
