@@ -47,6 +47,10 @@ void GBattleSeam::RemoveAllProjectiles() {}
 void GBattleSeam::EndTarget() {}
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
+void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
+void GBattleSeam::GlobalKnockBack(const NDKnockBack&) {}
+void GBattleSeam::GlobalKnockDown(const NDKnockDown&) {}
+void GBattleSeam::GlobalPull(const NDPull&) {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
@@ -74,6 +78,9 @@ void GSpellCtrlSeam::RecvSpellCancel(int32_t) {}
 void GSpellCtrlSeam::OnSignalShot(int32_t) {}
 void GSpellCtrlSeam::OnSignalShotEnd() {}
 void GSpellCtrlSeam::OnSignalRush(const GSEvent_Base*) {}
+void GSpellCtrlSeam::AddKnockBack(const NDKnockBack&) {}
+void GSpellCtrlSeam::AddKnockDown(const NDKnockDown&) {}
+void GSpellCtrlSeam::AddRushInfo(const NDRush&) {}
 
 void GAuraCtrlSeam::Create(GUnit*) {}
 void GAuraCtrlSeam::Destroy() {}
@@ -90,6 +97,7 @@ bool GCrowdCtrlSeam::CanStand() { return true; }
 bool GCrowdCtrlSeam::CanHit() { return true; }
 bool GCrowdCtrlSeam::IsStunned() { return false; }
 UnitFlags GCrowdCtrlSeam::GetUnitFlags() { return UnitFlags::None; }
+void GCrowdCtrlSeam::UpdateData(UnitFlags) {}
 void GCrowdCtrlSeam::RefreshReaction() {}
 
 bool GCommandSeam::Invoke(const std::string&) { return false; }

@@ -47,6 +47,10 @@ enum class UnitFlags : int32_t;
 struct GPlayerData;
 struct GUnitData;
 struct NDSpellCast;
+struct NDKnockBack;
+struct NDKnockDown;
+struct NDRush;
+struct NDPull;
 struct NDSpellFire;
 struct NDSpellChannelStart;
 struct NDSpellChannelUpdate;
@@ -177,6 +181,11 @@ class GSpellCtrlSeam {
   virtual void OnSignalShotEnd();
   // The rush cue's payload, or none when the cue carried another kind.
   virtual void OnSignalRush(const GSEvent_Base* rushEvent);
+  // The server's knock-back, knock-down and rush of a hit this unit dealt or
+  // made: kept for the spell that plays, or applied at once.
+  virtual void AddKnockBack(const NDKnockBack& data);
+  virtual void AddKnockDown(const NDKnockDown& data);
+  virtual void AddRushInfo(const NDRush& data);
 };
 
 // A unit's auras (GAuraCtrl).
@@ -207,6 +216,8 @@ class GCrowdCtrlSeam {
   virtual bool CanHit();     // default: true
   virtual bool IsStunned();  // default: false
   virtual UnitFlags GetUnitFlags();  // default: None
+  // The server's full flag set of the character.
+  virtual void UpdateData(UnitFlags flags);
   virtual void RefreshReaction();
 };
 
@@ -229,6 +240,14 @@ class GBattleSeam {
   virtual void AutoSpellAiOnModeEnd();
   // Creates the monsters registered for pre-loading, with icons and spells.
   virtual void BattleFieldPreLoad();
+  // Registers monster table ids for that pre-load (GBattleFieldMgr.AddPreLoadMonsterList).
+  virtual void AddPreLoadMonsterList(const std::vector<int32_t>& monsterIds);
+  // A knock-back, knock-down or pull of the unit the record names, without an
+  // attacker's spell control (GSpellDamageCtrl.GlobalKnockBack, GlobalKnockDown,
+  // GlobalPull).
+  virtual void GlobalKnockBack(const NDKnockBack& data);
+  virtual void GlobalKnockDown(const NDKnockDown& data);
+  virtual void GlobalPull(const NDPull& data);
   // The auto play: the new mode, the reason it stopped, its window's open popup.
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();

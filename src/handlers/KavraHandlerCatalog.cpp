@@ -1,6 +1,8 @@
 #include "net/KavraHandlerCatalog.h"
 
 #include "handlers/LoginHandlers.h"
+#include "handlers/UnitActionHandlers.h"
+#include "handlers/WorldObjectHandlers.h"
 
 // One line per handler class, in the order of their op codes. Where two
 // classes declare one op code, the one listed later keeps it (the network
@@ -20,8 +22,28 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_PlayerDeleteCancen>();
   add.operator()<Handler_PlayerAddSlot>();
   add.operator()<Handler_LoadField>();
+  add.operator()<Handler_KnockBack>();
+  add.operator()<Handler_KnockDown>();
+  add.operator()<Handler_Rush>();
+  add.operator()<Handler_Teleport>();
+  add.operator()<Handler_UnitFlags>();
+  add.operator()<Handler_Pull>();
+  add.operator()<Handler_FallDown>();
+  add.operator()<Handler_UnitRevival>();
   add.operator()<Handler_PlayerDetail>();
   add.operator()<Handler_PlayerVp>();
+  add.operator()<Handler_MoveTo>();
+  add.operator()<Handler_MoveStrafe>();
+  add.operator()<Handler_MoveStop>();
+  add.operator()<Handler_MoveStick>();
+  add.operator()<Handler_MoveAuto>();
+  add.operator()<Handler_MoveAutoResume>();
+  add.operator()<Handler_CreateObject>();
+  add.operator()<Handler_GuildCreate>();
+  add.operator()<Handler_UpdateObject>();
+  add.operator()<Handler_RemoveObject>();
+  add.operator()<Handler_DestroyObject>();
+  add.operator()<Handler_BattleFieldMonster>();
   add.operator()<Handler_SwitchServerReady>();
   add.operator()<Handler_SystemNotice>();
   return handlers;

@@ -107,14 +107,17 @@ void KavraEngine::SendSwitchServer() {
 
 void KavraEngine::OnReceived(const KavraResponse& response) {
   if (!GSeams::VirtualServer().IsServerOn()) PacketRelation.Release(response.Opcode);
+  m_EndedWait = OperationCode::None;
   GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get();
   if (wait && HandlerDispatcher->IsWaitProtocol(wait->GetSendOpCode(), response.Opcode)) {
+    m_EndedWait = wait->GetSendOpCode();
     wait->Hide(response.Opcode);
     GLog::LogNetwork("WaitProtocol Recv Op:{0}", response.Opcode);
   } else {
     GLog::LogNetwork("Protocol Recv Op:{0}", response.Opcode);
   }
   HandlerDispatcher->HandleMessage(Peer.get(), response);
+  m_EndedWait = OperationCode::None;
 }
 
 void KavraEngine::OnStatusChanged(StatusCode statusCode) {

@@ -88,6 +88,10 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   std::unique_ptr<KavraHandlerList> HandlerDispatcher;
   std::unique_ptr<KavraClient> Peer;
 
+  // While a message's handler runs: the request whose wait indicator that
+  // message ended, None when it ended none (and between messages).
+  OperationCode GetEndedWait() const { return m_EndedWait; }
+
   const std::string& GetIp() const { return m_Ip; }
   int GetPort() const { return m_Port; }
   bool IsChanging() const { return m_IsChanging; }
@@ -106,6 +110,7 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   bool m_UseWebAuth = false;
   bool m_IsChanging = false;
   std::string m_AuthCode;
+  OperationCode m_EndedWait = OperationCode::None;
 };
 
 template <class T>

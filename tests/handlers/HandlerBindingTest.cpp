@@ -18,6 +18,7 @@
 #include "net/KavraHandlerCatalog.h"
 #include "net/KavraHandlerList.h"
 #include "net/protocol/OperationCode.h"
+#include "core/GLog.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -70,8 +71,27 @@ const Row kBuiltRows[] = {
     {"Handler_PlayerDeleteCancen", Op::PLAYER_DELETE_CANCEL},
     {"Handler_PlayerAddSlot", Op::PLAYER_ADD_SLOT},
     {"Handler_LoadField", Op::LOAD_FIELD},
+    {"Handler_KnockBack", Op::UNIT_KNOCKBACK},
+    {"Handler_KnockDown", Op::UNIT_KNOCKDOWN},
+    {"Handler_Rush", Op::UNIT_RUSH},
+    {"Handler_Teleport", Op::UNIT_TELEPORT},
+    {"Handler_UnitFlags", Op::UNIT_FLAGS},
+    {"Handler_Pull", Op::UNIT_PULL},
+    {"Handler_FallDown", Op::UNIT_FALLDOWN},
+    {"Handler_UnitRevival", Op::UNIT_REVIVAL},
     {"Handler_PlayerDetail", Op::PLAYER_DETAIL},
     {"Handler_PlayerVp", Op::PLAYER_VP},
+    {"Handler_MoveTo", Op::MOVE_TO_LOCATION},
+    {"Handler_MoveStrafe", Op::MOVE_STRAFE},
+    {"Handler_MoveStop", Op::MOVE_STOP},
+    {"Handler_MoveStick", Op::MOVE_STICK},
+    {"Handler_MoveAuto", Op::MOVE_AUTO},
+    {"Handler_MoveAutoResume", Op::MOVE_AUTO_RESUME},
+    {"Handler_CreateObject", Op::CREATE_OBJECT},
+    {"Handler_UpdateObject", Op::UPDATE_OBJECT},
+    {"Handler_RemoveObject", Op::REMOVE_OBJECT},
+    {"Handler_DestroyObject", Op::DESTROY_OBJECT},
+    {"Handler_BattleFieldMonster", Op::BATTLE_FIELD_MONSTER},
     {"Handler_SwitchServerReady", Op::SWITCH_SERVER_READY},
     {"Handler_SystemNotice", Op::SYSTEM_NOTICE},
 };
@@ -80,7 +100,14 @@ const Row kBuiltRows[] = {
 const Op kUnhandled[] = {Op::GROUP_LEAVE,      Op::GROUP_LEADER,       Op::GROUP_LEADER_CHANGE, Op::MAIL_RESULT,
                          Op::GUILD_MEMBER_INFO, Op::GUILD_QUERY_MEMBER, Op::SHOP_INFO,           Op::BLESS_INFO};
 
-class HandlerBindingTest : public testsupport::EngineTest {};
+class HandlerBindingTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    EnableLog();
+    if (GLog* log = GLog::Get()) log->AddType(eGLog::Network);
+  }
+};
 
 TEST_F(HandlerBindingTest, EveryClassIsBoundToANamedOpCodeAndEndsTheWaitItsProtocolPairsItWith) {
   const auto handlers = CreateKavraHandlers();
@@ -118,6 +145,13 @@ TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageOfTheBuiltFamiliesToIt
   KavraEngine::HandlerSource = nullptr;
   KavraEngine* engine = KavraEngine::Get();
   const KavraHandlerList& table = *engine->HandlerDispatcher;
+  // The guild creation's class declares the update's op code too: it is left
+  // out once, and a guild creation still waits for the update.
+  size_t repeated = 0;
+  for (const auto& line : m_console->lines())
+    repeated += line.text.find("Already Protocol:UPDATE_OBJECT was registered.") != std::string::npos;
+  EXPECT_EQ(repeated, 1u);
+  EXPECT_TRUE(table.IsWaitProtocol(Op::GUILD_CREATE, Op::UPDATE_OBJECT));
   for (const Row& row : kBuiltRows) {
     SCOPED_TRACE(row.className);
     KavraHandler* bound = table.Find(row.op);

@@ -117,10 +117,12 @@ class HandlerTest : public nettest::KavraEngineTest,
   bool Logged(const std::string& fragment) const { return m_console->Contains(fragment); }
 
   static uint64_t ItemId(uint32_t serial) { return ObjectGuid(serial, HighId::Item); }
-  // An item of the store, as a CREATE_OBJECT would have made it (table 3001, a sword).
+  // An item of the bag, as a CREATE_OBJECT would have made it (table 3001, a
+  // sword), in the slot of its serial.
   static void GiveItem(uint64_t id, int32_t tableId = 3001, int32_t stack = 1) {
     auto data = std::make_shared<GItemData>();
     data->ObjectId = id;
+    data->Slot = static_cast<int32_t>(ObjectGuid(id).LowRaw());
     data->TableId = tableId;
     data->StackCount = stack;
     GItemMgr::Get()->CreateItem(data);

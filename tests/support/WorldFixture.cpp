@@ -101,32 +101,41 @@ void UseSampleResources(std::initializer_list<const char*> folders) {
                           std::filesystem::copy_options::recursive);
 }
 
-void WorldTest::SetUp() {
-  MasterDataTest::SetUp();
-  EnableLog();
+namespace {
+// The minion table the models need.
+const char* const kWorldMinionSql = R"SQL(
+    CREATE TABLE "Spell_Minion" ("ID" INT PRIMARY KEY, "Name" TEXT, "OffSetX" REAL, "OffSetY" REAL,
+      "OffSetZ" REAL, "ObjectPrefab" TEXT, "StartEffect" TEXT, "LoopEffect" TEXT, "EndEffect" TEXT,
+      "EffectSound" TEXT);
+    INSERT INTO "Spell_Minion" ("ID", "ObjectPrefab") VALUES (3001, 'Minion_Fire'), (3002, ''),
+      (3003, '../Player/Warrior/Warrior');
+  )SQL";
+}  // namespace
+
+void SetUpWorldContent() {
   RecordingRes::Log().clear();
   ObjectGuid::ResetCounters();
   RegisterStartupComponentTypes();
   RegisterWorldComponentTypes();
   AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // models from the built-in resources
   engine::RegisterComponent<RecordingRes>("RecordingRes").Base("GCharacterRes").Field("m_HasClips", &RecordingRes::m_HasClips);
-  InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
-    CREATE TABLE "Spell_Minion" ("ID" INT PRIMARY KEY, "Name" TEXT, "OffSetX" REAL, "OffSetY" REAL,
-      "OffSetZ" REAL, "ObjectPrefab" TEXT, "StartEffect" TEXT, "LoopEffect" TEXT, "EndEffect" TEXT,
-      "EffectSound" TEXT);
-    INSERT INTO "Spell_Minion" ("ID", "ObjectPrefab") VALUES (3001, 'Minion_Fire'), (3002, ''),
-      (3003, '../Player/Warrior/Warrior');
-  )SQL");
-  WriteModel("Monster/Goblin/Goblin_01", "Goblin_01", true);
-  WriteModel("Monster/Npc_Gate", "Npc_Gate", true);
-  WriteModel("Monster/DummyMonsterRes", "DummyMonsterRes");
-  WriteModel("Player/Warrior/Warrior", "Warrior", true);
-  WriteModel("Player/Magician/Magician", "Magician", false, false);
-  WriteModel("Player/Assassin/Assassin", "Assassin");
-  WriteModel("Minion/Minion_Fire", "Minion_Fire");
+  WriteWorldModel("Monster/Goblin/Goblin_01", "Goblin_01", true);
+  WriteWorldModel("Monster/Npc_Gate", "Npc_Gate", true);
+  WriteWorldModel("Monster/DummyMonsterRes", "DummyMonsterRes");
+  WriteWorldModel("Player/Warrior/Warrior", "Warrior", true);
+  WriteWorldModel("Player/Magician/Magician", "Magician", false, false);
+  WriteWorldModel("Player/Assassin/Assassin", "Assassin");
+  WriteWorldModel("Minion/Minion_Fire", "Minion_Fire");
   std::filesystem::create_directories(engine::Application::dataPath() + "/Resources/Manager");
   std::ofstream(engine::Application::dataPath() + "/Resources/Manager/GGlobalPool.prefab")
       << R"({"root": {"name": "GGlobalPool", "components": [{"type": "GGlobalPool"}]}})";
+}
+
+void WorldTest::SetUp() {
+  MasterDataTest::SetUp();
+  EnableLog();
+  SetUpWorldContent();
+  InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, kWorldMinionSql);
 }
 
 void WorldTest::TearDown() {
@@ -135,6 +144,10 @@ void WorldTest::TearDown() {
 }
 
 void WorldTest::WriteModel(const std::string& path, const std::string& modelName, bool withSockets, bool hasClips) {
+  WriteWorldModel(path, modelName, withSockets, hasClips);
+}
+
+void WriteWorldModel(const std::string& path, const std::string& modelName, bool withSockets, bool hasClips) {
   std::string file = engine::Application::dataPath() + "/Resources/" + path + ".prefab";
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());
   std::string sockets;

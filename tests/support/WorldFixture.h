@@ -71,6 +71,14 @@ class RecordingRes : public GCharacterRes {
 // built-in resources: for tests on the project's own models.
 void UseSampleResources(std::initializer_list<const char*> folders);
 
+// The world's part of WorldTest for fixtures of their own, once the engine
+// runs: the start-up and world component types, the models above and the
+// global pool template, models read from the built-in resources.
+void SetUpWorldContent();
+// Writes a model template "<path>.prefab" under the data folder's resources.
+void WriteWorldModel(const std::string& path, const std::string& modelName, bool withSockets = false,
+                     bool hasClips = true);
+
 class WorldTest : public MasterDataTest {
  protected:
   void SetUp() override;

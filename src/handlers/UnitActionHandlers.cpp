@@ -1,0 +1,129 @@
+#include "handlers/UnitActionHandlers.h"
+
+#include "core/GSeams.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "player/GUserDataMgr.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GCharacter.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/objects/GUnit.h"
+#include "world/players/GPlayer.h"
+
+namespace {
+
+// The registered object of that id as a T; the registry logs a miss or a
+// mismatched kind.
+template <class T>
+T* FindAs(uint64_t objectId) {
+  GObjectMgr* objects = GObjectMgr::Get();
+  return objects ? objects->Find<T>(objectId) : nullptr;
+}
+
+// The record and the unit it names, or false.
+template <class Record, class Unit = GUnit>
+bool WithUnit(const KavraResponse& response, uint64_t Record::*id, auto&& apply) {
+  auto data = response.Parsing<Record>();
+  if (!data) return false;
+  Unit* unit = FindAs<Unit>((*data).*id);
+  if (!unit) return false;
+  apply(*unit, *data);
+  return true;
+}
+
+}  // namespace
+
+bool Handler_KnockBack::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDKnockBack>();
+  if (!data) return false;
+  GUnit* attacker = FindAs<GUnit>(data->Attacker);
+  if (!attacker || !attacker->GetSpellCtrl()) {
+    GSeams::Battle().GlobalKnockBack(*data);
+    return false;
+  }
+  attacker->GetSpellCtrl()->AddKnockBack(*data);
+  return true;
+}
+
+bool Handler_KnockDown::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDKnockDown>();
+  if (!data) return false;
+  GUnit* attacker = FindAs<GUnit>(data->Attacker);
+  if (!attacker || !attacker->GetSpellCtrl()) {
+    GSeams::Battle().GlobalKnockDown(*data);
+    return false;
+  }
+  attacker->GetSpellCtrl()->AddKnockDown(*data);
+  return true;
+}
+
+bool Handler_Rush::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDRush>(response, &NDRush::ObjectId, [](GUnit& unit, const NDRush& rush) {
+    if (GSpellCtrlSeam* spells = unit.GetSpellCtrl()) spells->AddRushInfo(rush);
+  });
+}
+
+bool Handler_Teleport::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDTeleport>(response, &NDTeleport::ObjectId,
+                              [](GUnit& unit, const NDTeleport& t) { unit.MoveStop(t.DestPos, true); });
+}
+
+bool Handler_UnitFlags::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDUnitFlags, GCharacter>(response, &NDUnitFlags::ObjectId,
+                                           [](GCharacter& character, const NDUnitFlags& f) {
+                                             if (GCrowdCtrlSeam* crowd = character.GetCrowdCtrl()) crowd->UpdateData(f.Flags);
+                                           });
+}
+
+bool Handler_Pull::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDPull>();
+  if (!data) return false;
+  GSeams::Battle().GlobalPull(*data);
+  return true;
+}
+
+bool Handler_FallDown::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDFallDown>(response, &NDFallDown::ObjectId, [](GUnit& unit, const NDFallDown& f) {
+    unit.FallDown(static_cast<float>(f.DownTime) / 1000.0f);
+  });
+}
+
+bool Handler_UnitRevival::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDPlayerRevival, GPlayer>(response, &NDPlayerRevival::ObjectId,
+                                            [](GPlayer& player, const NDPlayerRevival&) {
+                                              if (GAvatar::IsSafe() && player.GetPlayerId() == GAvatar::Get()->GetPlayerId())
+                                                GUserDataMgr::Get()->IncreaseReviveOrderValue();
+                                              player.Revive();
+                                            });
+}
+
+bool Handler_MoveTo::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDMoveTo>(response, &NDMoveTo::ObjectId,
+                            [](GUnit& unit, const NDMoveTo& m) { unit.Move(m.CurrentPos, m.Destination); });
+}
+
+bool Handler_MoveStrafe::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDMoveTo>(response, &NDMoveTo::ObjectId, [](GUnit& unit, const NDMoveTo& m) {
+    unit.MoveStrafe(m.CurrentPos, m.Destination, m.MoveFlag, m.MoveSpeed);
+  });
+}
+
+bool Handler_MoveStop::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDMoveStop>(response, &NDMoveStop::ObjectId,
+                              [](GUnit& unit, const NDMoveStop& m) { unit.MoveStop(m.Pos, false); });
+}
+
+bool Handler_MoveStick::OnHandle(KavraClient*, const KavraResponse& response) {
+  return WithUnit<NDStickMove>(response, &NDStickMove::ObjectId, [](GUnit& unit, const NDStickMove& m) {
+    unit.JoystickMove(static_cast<engine::Vector3>(m.CurrPos), engine::Vector2(m.DirX, m.DirY));
+  });
+}
+
+bool Handler_MoveAuto::OnHandle(KavraClient*, const KavraResponse& response) {
+  (void)response.Parsing<NDMoveAuto>();
+  return true;
+}
+
+bool Handler_MoveAutoResume::OnHandle(KavraClient*, const KavraResponse&) {
+  GSeams::LocalPlayer().SetForceMoveStop(false);
+  return true;
+}

@@ -1,0 +1,235 @@
+#include "handlers/WorldObjectHandlers.h"
+
+#include <memory>
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "net/GContentErrorMessage.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/Extensions.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/GMinionData.h"
+#include "net/protocol/GMonsterData.h"
+#include "net/protocol/GNpcData.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "player/GUserDataMgr.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
+#include "player/social/GGuildMgr.h"
+#include "ui/framework/GSystemMessageBox.h"
+#include "world/avatar/GAvatar.h"
+#include "world/monsters/GMinion.h"
+#include "world/monsters/GMonster.h"
+#include "world/npcs/GNpc.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/players/GOtherPlayer.h"
+
+namespace {
+
+ObjectTypeId KindOf(uint64_t id) { return ObjectGuid(id).ObjectType(); }
+
+// A new record of the kind with the bag copied onto it; a bag that does not
+// fit the record is logged and leaves the record as it was. The record takes
+// the id the message files it under, whatever the bag says.
+template <class T>
+std::shared_ptr<T> NewRecord(uint64_t id, const GPropertyBag& bag) {
+  auto record = std::make_shared<T>();
+  std::string error;
+  if (!Extensions::CopyToObject(bag, *record, &error)) GLog::LogWarning("CopyToObject fail. {0}", error);
+  record->ObjectId = id;
+  return record;
+}
+
+template <class T>
+void CopyOnto(const GPropertyBag& bag, T& record) {
+  std::string error;
+  if (!Extensions::CopyToObject(bag, record, &error)) GLog::LogWarning("CopyToObject fail. {0}", error);
+}
+
+// The object came back from the registry: its properties follow the bag.
+void Notify(GObject* object, const GPropertyBag& bag) {
+  if (object) object->NotifyChangeProperty(bag);
+}
+
+void CreatePlayer(uint64_t id, const GPropertyBag& bag) {
+  auto record = NewRecord<GPlayerData>(id, bag);
+  GObjectMgr* objects = GObjectMgr::Get();
+  if (id != GUserDataMgr::Get()->GetPlayerId()) {
+    Notify(objects->CreateOtherPlayer(id, record), bag);
+    return;
+  }
+  // The own character: the avatar is one object for the whole run.
+  if (objects->Find(id)) {
+    GAvatar* avatar = GAvatar::Get();
+    avatar->ChangeObjectData(record);
+    Notify(avatar, bag);
+    return;
+  }
+  if (GAvatar::IsSafe()) objects->Remove(GAvatar::Get()->GetObjectID());
+  Notify(objects->CreateAvatar(id, record), bag);
+}
+
+// The record of a registered object as its kind's type, with the bag copied
+// onto it, given back to the object.
+template <class T>
+void UpdateRecord(GObject* object, const GPropertyBag& bag) {
+  std::shared_ptr<T> record = object->GetData<T>();
+  if (!record) {
+    GLog::LogWarning("object data casting fail. {0}", object->GetDevName());
+    return;
+  }
+  CopyOnto(bag, *record);
+  object->UpdateData(record);
+}
+
+}  // namespace
+
+bool Handler_CreateObject::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDUpdateObject>();
+  if (!data) return false;
+  bool itemCreated = false;
+  for (const auto& [id, bag] : data->Objects) {
+    switch (KindOf(id)) {
+      case ObjectTypeId::Item:
+        GItemMgr::Get()->CreateItem(NewRecord<GItemData>(id, bag));
+        itemCreated = true;
+        break;
+      case ObjectTypeId::Player:
+        CreatePlayer(id, bag);
+        break;
+      case ObjectTypeId::Monster:
+        Notify(GObjectMgr::Get()->CreateMonster(id, NewRecord<GMonsterData>(id, bag)), bag);
+        break;
+      case ObjectTypeId::Npc:
+        Notify(GObjectMgr::Get()->CreateNpc(id, NewRecord<GNpcData>(id, bag)), bag);
+        break;
+      case ObjectTypeId::Minion:
+        Notify(GObjectMgr::Get()->CreateMinion(id, NewRecord<GMinionData>(id, bag)), bag);
+        break;
+      default:
+        break;
+    }
+  }
+  if (itemCreated) GItemMgr::Get()->RefreshUI();
+  return true;
+}
+
+bool Handler_UpdateObject::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (KavraEngine* engine = KavraEngine::Current(); engine && engine->GetEndedWait() == OperationCode::GUILD_CREATE)
+    Handler_GuildCreate::ShowResult(response.ReturnCode);
+  auto data = response.Parsing<NDUpdateObject>();
+  if (!data) return false;
+  bool itemUpdated = false;
+  for (const auto& [id, bag] : data->Objects) {
+    const ObjectTypeId kind = KindOf(id);
+    if (kind == ObjectTypeId::Item) {
+      GItemMgr* items = GItemMgr::Get();
+      if (!items->GetData(id)) continue;
+      const std::shared_ptr<GItemData> record = items->FindItem(id)->ItemData;
+      items->m_OldItemCount = record->StackCount;
+      CopyOnto(bag, *record);
+      items->UpdateData(record);
+      itemUpdated = true;
+      continue;
+    }
+    if (kind != ObjectTypeId::Player && kind != ObjectTypeId::Monster && kind != ObjectTypeId::Npc &&
+        kind != ObjectTypeId::Minion)
+      continue;
+    GObject* object = GObjectMgr::Get()->Find(id);
+    if (!object) continue;
+    object->NotifyChangeProperty(bag);
+    switch (kind) {
+      case ObjectTypeId::Player:
+        UpdateRecord<GPlayerData>(object, bag);
+        if (GGuildMgr* guild = GGuildMgr::Get()) guild->RefreshUI();
+        break;
+      case ObjectTypeId::Monster:
+        UpdateRecord<GMonsterData>(object, bag);
+        break;
+      case ObjectTypeId::Npc:
+        UpdateRecord<GNpcData>(object, bag);
+        break;
+      default:
+        UpdateRecord<GMinionData>(object, bag);
+        break;
+    }
+  }
+  if (itemUpdated) {
+    GItemMgr::Get()->RefreshUI();
+    GItemMgr::Get()->RefreshUpdateObjectUI();
+  }
+  return true;
+}
+
+void Handler_GuildCreate::ShowResult(int32_t returnCode) {
+  if (returnCode != 0) {
+    GContentErrorMessage::Get()->Show(static_cast<ErrorCode>(returnCode));
+    return;
+  }
+  GSystemMessageBox::Get()->Show(
+      GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Guild_PopUp_CreationComplete), 2.0f);
+}
+
+bool Handler_GuildCreate::OnHandle(KavraClient*, const KavraResponse& response) {
+  ShowResult(response.ReturnCode);
+  return true;
+}
+
+bool Handler_RemoveObject::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDRemoveObject>();
+  if (!data) return false;
+  bool itemRemoved = false;
+  for (uint64_t id : data->Objects) {
+    switch (KindOf(id)) {
+      case ObjectTypeId::Item:
+        GItemMgr::Get()->Remove(id);
+        itemRemoved = true;
+        break;
+      case ObjectTypeId::Player:
+      case ObjectTypeId::Monster:
+      case ObjectTypeId::Npc:
+      case ObjectTypeId::Minion:
+        GObjectMgr::Get()->Remove(id);
+        break;
+      default:
+        break;
+    }
+  }
+  if (itemRemoved) GItemMgr::Get()->RefreshUI();
+  return true;
+}
+
+bool Handler_DestroyObject::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDDestroyObject>();
+  if (!data) return false;
+  const uint64_t id = data->ObjectId;
+  switch (KindOf(id)) {
+    case ObjectTypeId::Minion:
+      if (GMinion* minion = GObjectMgr::Get()->Find<GMinion>(id)) minion->DestroyEffectStart();
+      GObjectMgr::Get()->Remove(id);
+      break;
+    case ObjectTypeId::Item:
+      GItemMgr::Get()->Remove(id);
+      GItemMgr::Get()->RefreshUI();
+      break;
+    case ObjectTypeId::Player:
+    case ObjectTypeId::Monster:
+    case ObjectTypeId::Npc:
+      GObjectMgr::Get()->Remove(id);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool Handler_BattleFieldMonster::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto data = response.Parsing<NDBattleMonsterInfo>();
+  if (!data) return false;
+  GSeams::Battle().AddPreLoadMonsterList(data->MonsterIds);
+  return true;
+}

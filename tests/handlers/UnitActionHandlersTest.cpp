@@ -1,0 +1,182 @@
+// The unit action and movement handlers against the stand-in game server:
+// each message reaches the unit it names, its spell control or crowd control
+// (recorded here until combat is built), or the movement of the unit itself;
+// a unit that is not there, or is of the wrong kind, drops the message.
+
+#include <gmock/gmock.h>
+
+#include "core/GFormat.h"
+#include "handlers/HandlerTest.h"
+#include "net/protocol/ModelEnums.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "player/GUserDataMgr.h"
+#include "support/WorldFixture.h"
+#include "world/avatar/GAvatar.h"
+#include "world/monsters/GMinion.h"
+#include "world/monsters/GMonster.h"
+#include "world/movement/GMoveCtrl.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/objects/GUnit.h"
+#include "world/players/GOtherPlayer.h"
+#include "world/players/states/GPlayerStateFallDown.h"
+#include "world/players/states/ePlayerState.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using handlertest::HandlerTest;
+
+const uint64_t kGoblin = ObjectGuid::GetMonsterId(1, 2002).Full;
+const uint64_t kFire = ObjectGuid::GetMinionObjectId(3001).Full;
+const uint64_t kMissing = ObjectGuid::GetMonsterId(9, 2002).Full;
+constexpr uint64_t kMe = 77, kOther = 90;
+
+std::string Id(uint64_t id) { return std::to_string(id); }
+std::string Pos(float x, float z) { return GFormat::Format(R"({{"X": {0}, "Y": 0, "Z": {1}, "Heading": 90}})", x, z); }
+
+class UnitActionHandlersTest : public HandlerTest, public GBattleSeam, public GLocalPlayerSeam {
+ protected:
+  // The combat controllers of every unit made from now on write what they are given.
+  struct Spells : GSpellCtrlSeam {
+    explicit Spells(std::vector<std::string>* log) : log(log) {}
+    void Create(GUnit* unit) override { owner = unit; }
+    std::string Who() const { return owner ? Id(owner->GetObjectID()) : "?"; }
+    void AddKnockBack(const NDKnockBack& d) override { log->push_back(Who() + " AddKnockBack " + Id(d.ObjectId)); }
+    void AddKnockDown(const NDKnockDown& d) override { log->push_back(Who() + " AddKnockDown " + Id(d.ObjectId)); }
+    void AddRushInfo(const NDRush& d) override {
+      log->push_back(Who() + " AddRushInfo " + GFormat::Format("{0} {1}", d.MoveSpeed, d.DestPos.X));
+    }
+    std::vector<std::string>* log;
+    GUnit* owner = nullptr;
+  };
+  struct Crowd : GCrowdCtrlSeam {
+    explicit Crowd(std::vector<std::string>* log) : log(log) {}
+    void UpdateData(UnitFlags flags) override { log->push_back("Crowd.UpdateData " + std::to_string(static_cast<int>(flags))); }
+    std::vector<std::string>* log;
+  };
+  std::unique_ptr<GSpellCtrlSeam> NewSpellCtrl() override { return std::make_unique<Spells>(&record); }
+  std::unique_ptr<GCrowdCtrlSeam> NewCrowdCtrl() override { return std::make_unique<Crowd>(&record); }
+  void GlobalKnockBack(const NDKnockBack& d) override { record.push_back("GlobalKnockBack " + Id(d.ObjectId)); }
+  void GlobalKnockDown(const NDKnockDown& d) override { record.push_back("GlobalKnockDown " + Id(d.ObjectId)); }
+  void GlobalPull(const NDPull& d) override { record.push_back("GlobalPull " + Id(d.ObjectId)); }
+  void SetForceMoveStop(bool stop) override { record.push_back(std::string("SetForceMoveStop ") + (stop ? "on" : "off")); }
+
+  void SetUp() override {
+    HandlerTest::SetUp();
+    testsupport::SetUpWorldContent();
+    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
+    GUserDataMgr::Get()->SetPlayerId(kMe);
+    Connect();
+    ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                        "{\"Objects\": {\"" + Id(kGoblin) + R"(": {"Hp": 100, "HpMax": 100}, ")" + Id(kFire) +
+                            R"(": {"Hp": 10}, ")" + Id(kOther) + R"(": {"Job": 1, "Hp": 100}, ")" + Id(kMe) +
+                            R"(": {"Job": 1, "Hp": 100}}})"));
+    record.clear();
+  }
+  GObject* Find(uint64_t id) { return GObjectMgr::Get()->Find(id); }
+  std::string Hit(uint64_t attacker, uint64_t target) {
+    return "{\"Attacker\": " + Id(attacker) + ", \"ObjectId\": " + Id(target) + R"(, "MoveSpeed": 8, "CurrPos": )" +
+           Pos(0, 0) + ", \"DestPos\": " + Pos(3, 0) + "}";
+  }
+};
+
+TEST_F(UnitActionHandlersTest, HitsGoToTheAttackersSpellControlOrWithoutItToTheGlobalForm) {
+  for (OperationCode op : {OperationCode::UNIT_KNOCKBACK, OperationCode::UNIT_KNOCKDOWN}) {
+    SCOPED_TRACE(ToString(op));
+    EXPECT_TRUE(Deliver(op, 0, Hit(kGoblin, kOther)));
+    // The attacker has left the field: the target is still hit, the handler says false.
+    EXPECT_FALSE(Deliver(op, 0, Hit(kMissing, kOther)));
+  }
+  EXPECT_THAT(record, ElementsAre(Id(kGoblin) + " AddKnockBack " + Id(kOther), "GlobalKnockBack " + Id(kOther),
+                                  Id(kGoblin) + " AddKnockDown " + Id(kOther), "GlobalKnockDown " + Id(kOther)));
+  record.clear();
+  // A pull names no attacker to look up; a rush goes to the rushing unit's spell control.
+  EXPECT_TRUE(Deliver(OperationCode::UNIT_PULL, 0, Hit(kMissing, kGoblin)));
+  EXPECT_TRUE(Deliver(OperationCode::UNIT_RUSH, 0,
+                      "{\"ObjectId\": " + Id(kFire) + R"(, "MoveSpeed": 12, "CurrPos": )" + Pos(0, 0) +
+                          ", \"DestPos\": " + Pos(6, 0) + "}"));
+  EXPECT_FALSE(Deliver(OperationCode::UNIT_RUSH, 0, "{\"ObjectId\": " + Id(kMissing) + "}"));
+  EXPECT_THAT(record, ElementsAre("GlobalPull " + Id(kGoblin), Id(kFire) + " AddRushInfo 12 6"));
+}
+
+TEST_F(UnitActionHandlersTest, TheFlagsGoToACharactersCrowdControlOnly) {
+  EXPECT_TRUE(Deliver(OperationCode::UNIT_FLAGS, 0, "{\"ObjectId\": " + Id(kGoblin) + R"(, "Flags": 3})"));
+  EXPECT_TRUE(Deliver(OperationCode::UNIT_FLAGS, 0, "{\"ObjectId\": " + Id(kOther) + R"(, "Flags": 2048})"));
+  // A minion is a unit without crowd control.
+  EXPECT_FALSE(Deliver(OperationCode::UNIT_FLAGS, 0, "{\"ObjectId\": " + Id(kFire) + R"(, "Flags": 1})"));
+  EXPECT_TRUE(Logged("object casting fail."));
+  EXPECT_FALSE(Deliver(OperationCode::UNIT_FLAGS, 0, "{\"ObjectId\": " + Id(kMissing) + R"(, "Flags": 1})"));
+  EXPECT_THAT(record, ElementsAre("Crowd.UpdateData 3", "Crowd.UpdateData 2048"));
+}
+
+TEST_F(UnitActionHandlersTest, MovesStopsAndTeleportsReachTheUnitsMovement) {
+  GObject* goblin = Find(kGoblin);
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_TO_LOCATION, 0,
+                      "{\"ObjectId\": " + Id(kGoblin) + ", \"CurrentPos\": " + Pos(0, 0) + ", \"Destination\": " +
+                          Pos(5, 5) + "}"));
+  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::Move);
+
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_STRAFE, 0,
+                      "{\"ObjectId\": " + Id(kGoblin) + ", \"CurrentPos\": " + Pos(0, 0) + ", \"Destination\": " +
+                          Pos(2, 0) + R"(, "MoveFlag": 1, "MoveSpeed": 3})"));
+  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::MoveStrafe);
+
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_STOP, 0, "{\"ObjectId\": " + Id(kGoblin) + ", \"Pos\": " + Pos(1, 1) + "}"));
+  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::Stop);
+
+  // The teleport is a forced stop at its point: no walk.
+  ASSERT_TRUE(Deliver(OperationCode::UNIT_TELEPORT, 0, "{\"ObjectId\": " + Id(kGoblin) + ", \"DestPos\": " + Pos(40, -7) + "}"));
+  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::ForceStop);
+
+  for (OperationCode op : {OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STRAFE, OperationCode::MOVE_STOP,
+                           OperationCode::MOVE_STICK, OperationCode::UNIT_TELEPORT, OperationCode::UNIT_FALLDOWN}) {
+    SCOPED_TRACE(ToString(op));
+    EXPECT_FALSE(Deliver(op, 0, "{\"ObjectId\": " + Id(kMissing) + "}"));
+  }
+  EXPECT_TRUE(Logged("find object fail."));
+}
+
+TEST_F(UnitActionHandlersTest, AStickMoveTurnsAnotherPlayerAndLeavesAMonsterAlone) {
+  const std::string stick = R"(, "CurrPos": )" + Pos(1, 1) + R"(, "DirX": 1, "DirY": 0})";
+  GObject* other = Find(kOther);
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_STICK, 0, "{\"ObjectId\": " + Id(kOther) + stick));
+  EXPECT_EQ(other->GetMoveCtrl()->GetCurrentStateType(), eMoveType::OtherMoveJoystick);
+  GObject* goblin = Find(kGoblin);
+  const eMoveType before = goblin->GetMoveCtrl()->GetCurrentStateType();
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_STICK, 0, "{\"ObjectId\": " + Id(kGoblin) + stick));
+  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), before);
+}
+
+TEST_F(UnitActionHandlersTest, AFallDownLastsItsMillisecondsInSeconds) {
+  auto* other = dynamic_cast<GOtherPlayer*>(Find(kOther));
+  ASSERT_TRUE(Deliver(OperationCode::UNIT_FALLDOWN, 0, "{\"ObjectId\": " + Id(kOther) + R"(, "DownTime": 1500})"));
+  auto* fallDown = dynamic_cast<GPlayerStateFallDown*>(other->GetStateCtrl().GetCurrentState());
+  ASSERT_NE(fallDown, nullptr);
+  Step(42);  // 1.4 s
+  EXPECT_FALSE(fallDown->CanMove());
+  Step(6);  // 1.6 s
+  EXPECT_TRUE(fallDown->CanMove());
+}
+
+TEST_F(UnitActionHandlersTest, ARevivalCountsOnlyForTheLocalPlayer) {
+  GUserDataMgr* user = GUserDataMgr::Get();
+  user->InitReviveOrderValue();
+  ASSERT_TRUE(Deliver(OperationCode::UNIT_REVIVAL, 0, "{\"ObjectId\": " + Id(kOther) + "}"));
+  EXPECT_EQ(user->ReviveOrderValue, 0);
+  ASSERT_TRUE(Deliver(OperationCode::UNIT_REVIVAL, 0, "{\"ObjectId\": " + Id(kMe) + "}"));
+  EXPECT_EQ(user->ReviveOrderValue, 1);
+  EXPECT_FALSE(Deliver(OperationCode::UNIT_REVIVAL, 0, "{\"ObjectId\": " + Id(kGoblin) + "}"));
+  EXPECT_FALSE(Deliver(OperationCode::UNIT_REVIVAL, 0, ""));
+  EXPECT_EQ(user->ReviveOrderValue, 1);
+}
+
+TEST_F(UnitActionHandlersTest, TheAutomaticMoveResumesAndItsNoticeChangesNothing) {
+  EXPECT_TRUE(Deliver(OperationCode::MOVE_AUTO, 0, R"({"AutoMoving": true})"));
+  EXPECT_THAT(record, IsEmpty());
+  EXPECT_TRUE(Deliver(OperationCode::MOVE_AUTO_RESUME, 0, ""));
+  EXPECT_THAT(record, ElementsAre("SetForceMoveStop off"));
+}
+
+}  // namespace
