@@ -4,7 +4,8 @@
 // shadow and model steps of every object), against the plainest way to do the
 // same work: 200 plain records whose fields are set by comparing each bag
 // name in turn, with the two handlers called directly, and a loop that moves
-// each record's transform.
+// each record's transform. The same bags as one UPDATE_OBJECT message through
+// its handler, against Boost.JSON and a hash map.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <variant>
 #include <vector>
+
+#include <boost/json.hpp>
 
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
@@ -31,6 +36,8 @@
 #include "world/WorldComponentTypes.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
+#include "handlers/WorldObjectHandlers.h"
+#include "net/KavraResponse.h"
 
 namespace {
 
@@ -192,5 +199,76 @@ void BM_Plain_BagsOnly(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Plain_BagsOnly)->Unit(benchmark::kMicrosecond);
+
+// The same bags arriving as one UPDATE_OBJECT message, handled by the client's
+// handler: the body read into its record, each monster found in the registry,
+// its properties notified, its record copied over and given back. Beside it
+// the plain way: the body parsed by Boost.JSON, each monster found in a hash
+// map and its fields set by name comparisons.
+std::string UpdateBody(const std::vector<uint64_t>& ids) {
+  const std::vector<GPropertyBag> bags = Bags();
+  std::string body = R"({"Objects":{)";
+  for (size_t i = 0; i < ids.size(); ++i) {
+    body += (i ? ",\"" : "\"") + std::to_string(ids[i]) + "\":{";
+    bool first = true;
+    for (const auto& [name, value] : bags[i]) {
+      body += (first ? "\"" : ",\"") + name + "\":" +
+              (std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
+                                                      : std::to_string(std::get<double>(value)));
+      first = false;
+    }
+    body += "}";
+  }
+  return body + "}}";
+}
+
+class BenchUpdateObject : public Handler_UpdateObject {
+ public:
+  bool Handle(const KavraResponse& r) { return OnHandle(nullptr, r); }
+};
+
+void BM_Handler_UpdateObject(benchmark::State& state) {
+  BenchWorld world;
+  if (!world.ready) {
+    state.SkipWithError("world not built");
+    return;
+  }
+  std::vector<uint64_t> ids;
+  for (GMonster* m : world.monsters) ids.push_back(m->GetObjectID());
+  const KavraResponse response(OperationCode::UPDATE_OBJECT, UpdateBody(ids), 0);
+  BenchUpdateObject handler;
+  for (auto _ : state) benchmark::DoNotOptimize(handler.Handle(response));
+  benchmark::DoNotOptimize(world.handled);
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_Handler_UpdateObject)->Unit(benchmark::kMicrosecond);
+
+void BM_Plain_UpdateMessage(benchmark::State& state) {
+  std::vector<uint64_t> ids;
+  std::unordered_map<uint64_t, PlainMonster> monsters;
+  for (int i = 0; i < kObjects; ++i) {
+    ids.push_back(0xF160000000000001ull + static_cast<uint64_t>(i));
+    monsters[ids.back()] = {};
+  }
+  const std::string body = UpdateBody(ids);
+  for (auto _ : state) {
+    boost::json::value doc = boost::json::parse(body);
+    for (const auto& [key, bag] : doc.as_object().at("Objects").as_object()) {
+      auto it = monsters.find(std::stoull(std::string(key)));
+      if (it == monsters.end()) continue;
+      GMonsterData& d = it->second.data;
+      for (const auto& [name, value] : bag.as_object()) {
+        if (name == "Hp") d.Hp = value.to_number<int32_t>();
+        else if (name == "Mp") d.Mp = value.to_number<int32_t>();
+        else if (name == "RunSpeed") d.RunSpeed = value.to_number<float>();
+        else if (name == "X") d.X = value.to_number<float>();
+        else if (name == "Z") d.Z = value.to_number<float>();
+      }
+    }
+    benchmark::DoNotOptimize(monsters);
+  }
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_Plain_UpdateMessage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "core/GLog.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "ui/framework/GSystemMessageBox.h"
 #include "handlers/HandlerTest.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GMonsterData.h"
@@ -179,24 +182,25 @@ TEST_F(WorldObjectHandlersTest, TheBattleFieldsMonstersJoinItsPreloadList) {
 }
 
 TEST_F(WorldObjectHandlersTest, AGuildCreationWaitsForTheUpdateThatCarriesItsResult) {
+  const std::string done = GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Guild_PopUp_CreationComplete);
   const nettest::ShownMark mark = Mark();
   // An update the client did not wait for says nothing of a guild.
   ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, R"({"Objects": {}})"));
-  EXPECT_THAT(record, IsEmpty());
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "");
 
-  const std::pair<int16_t, std::string> answers[] = {{0, "ShowWindow GUIWindowSystemMessageBox"},
-                                                     {1400, ""}};
-  for (const auto& [code, shown] : answers) {
-    SCOPED_TRACE(code);
-    record.clear();
-    GTCPSender::GuildCreate("Knights", "hello", 1, true);
-    EXPECT_EQ(GPacketWaitUiMgr::Get()->GetSendOpCode(), OperationCode::GUILD_CREATE);
-    ASSERT_TRUE(game.WaitForMessages(handlertest::Op(OperationCode::GUILD_CREATE), code == 0 ? 1 : 2));
-    EXPECT_EQ(Deliver(OperationCode::UPDATE_OBJECT, code, code == 0 ? R"({"Objects": {}})" : ""), code == 0);
-    EXPECT_EQ(GPacketWaitUiMgr::Get()->GetSendOpCode(), OperationCode::None);
-    if (!shown.empty()) EXPECT_THAT(record, ElementsAre(::testing::StartsWith(shown)));
-  }
-  // The failure's content error: one OK box.
+  GTCPSender::GuildCreate("Knights", "hello", 1, true);
+  EXPECT_EQ(GPacketWaitUiMgr::Get()->GetSendOpCode(), OperationCode::GUILD_CREATE);
+  ASSERT_TRUE(game.WaitForMessages(handlertest::Op(OperationCode::GUILD_CREATE), 1));
+  EXPECT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, R"({"Objects": {}})"));
+  EXPECT_EQ(GPacketWaitUiMgr::Get()->GetSendOpCode(), OperationCode::None);
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), done);
+  EXPECT_THAT(Shown(mark), IsEmpty());
+
+  // A refused creation: its content error in one OK box.
+  GTCPSender::GuildCreate("Knights", "hello", 1, true);
+  ASSERT_TRUE(game.WaitForMessages(handlertest::Op(OperationCode::GUILD_CREATE), 2));
+  EXPECT_FALSE(Deliver(OperationCode::UPDATE_OBJECT, 1400, ""));
+  EXPECT_EQ(GPacketWaitUiMgr::Get()->GetSendOpCode(), OperationCode::None);
   EXPECT_EQ(Shown(mark).size(), 1u);
 }
 
