@@ -191,7 +191,7 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> MOVE_TO_LOCATION",
 };
 // The landmarks that the windows, handlers and world of this build reach.
-constexpr size_t kReachedInThisBuild = 26;
+constexpr size_t kReachedInThisBuild = 27;
 
 TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeepsTheCharacter) {
   const RoadRun first = PlayRoad();
@@ -211,9 +211,11 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
     EXPECT_EQ(reached, kLandmarks.size());
     EXPECT_THAT(summary, ::testing::StartsWith("road: done ("));
   } else {
-    // Where the road ends early it ends at a wait, saying what it waited for.
+    // Where the road ends early it ends at a wait, saying what it waited for,
+    // or at the walk while the field has no camera to touch through.
     EXPECT_EQ(first.code, 3);
-    EXPECT_THAT(summary, ::testing::MatchesRegex("road: stopped at line [0-9]+ \"wait .*\": not reached within .*"));
+    EXPECT_THAT(summary, ::testing::MatchesRegex("road: stopped at line [0-9]+ (\"wait .*\": not reached within|"
+                                                 "\"tap-field .*\": the field has no main camera).*"));
   }
   EXPECT_EQ(m_patch->RequestCount(std::string(kBundles) + "table.pack"), 1);
   EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
