@@ -124,11 +124,13 @@ TEST_F(UnitActionHandlersTest, MovesStopsAndTeleportsReachTheUnitsMovement) {
   EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::MoveStrafe);
 
   ASSERT_TRUE(Deliver(OperationCode::MOVE_STOP, 0, "{\"ObjectId\": " + Id(kGoblin) + ", \"Pos\": " + Pos(1, 1) + "}"));
-  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::Stop);
+  Step(30);
+  EXPECT_FALSE(goblin->IsMove());
 
-  // The teleport is a forced stop at its point: no walk.
+  // The teleport places the unit at once, without a walk.
   ASSERT_TRUE(Deliver(OperationCode::UNIT_TELEPORT, 0, "{\"ObjectId\": " + Id(kGoblin) + ", \"DestPos\": " + Pos(40, -7) + "}"));
-  EXPECT_EQ(goblin->GetMoveCtrl()->GetCurrentStateType(), eMoveType::ForceStop);
+  EXPECT_FALSE(goblin->IsMove());
+  EXPECT_EQ(goblin->GetPos(), engine::Vector3(40, 0, -7));
 
   for (OperationCode op : {OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STRAFE, OperationCode::MOVE_STOP,
                            OperationCode::MOVE_STICK, OperationCode::UNIT_TELEPORT, OperationCode::UNIT_FALLDOWN}) {
