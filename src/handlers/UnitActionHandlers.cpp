@@ -32,28 +32,33 @@ bool WithUnit(const KavraResponse& response, uint64_t Record::*id, auto&& apply)
 
 }  // namespace
 
-bool Handler_KnockBack::OnHandle(KavraClient*, const KavraResponse& response) {
-  auto data = response.Parsing<NDKnockBack>();
+namespace {
+
+// A knock of the target by the attacker's hit: through the attacker's spell
+// control, or, when the attacker is gone, the global form (which still moves
+// the target) and false.
+template <class Record>
+bool Knock(const KavraResponse& response, void (GSpellCtrlSeam::*viaSpell)(const Record&),
+           void (GBattleSeam::*global)(const Record&)) {
+  auto data = response.Parsing<Record>();
   if (!data) return false;
   GUnit* attacker = FindAs<GUnit>(data->Attacker);
   if (!attacker || !attacker->GetSpellCtrl()) {
-    GSeams::Battle().GlobalKnockBack(*data);
+    (GSeams::Battle().*global)(*data);
     return false;
   }
-  attacker->GetSpellCtrl()->AddKnockBack(*data);
+  (attacker->GetSpellCtrl()->*viaSpell)(*data);
   return true;
 }
 
+}  // namespace
+
+bool Handler_KnockBack::OnHandle(KavraClient*, const KavraResponse& response) {
+  return Knock<NDKnockBack>(response, &GSpellCtrlSeam::AddKnockBack, &GBattleSeam::GlobalKnockBack);
+}
+
 bool Handler_KnockDown::OnHandle(KavraClient*, const KavraResponse& response) {
-  auto data = response.Parsing<NDKnockDown>();
-  if (!data) return false;
-  GUnit* attacker = FindAs<GUnit>(data->Attacker);
-  if (!attacker || !attacker->GetSpellCtrl()) {
-    GSeams::Battle().GlobalKnockDown(*data);
-    return false;
-  }
-  attacker->GetSpellCtrl()->AddKnockDown(*data);
-  return true;
+  return Knock<NDKnockDown>(response, &GSpellCtrlSeam::AddKnockDown, &GBattleSeam::GlobalKnockDown);
 }
 
 bool Handler_Rush::OnHandle(KavraClient*, const KavraResponse& response) {
