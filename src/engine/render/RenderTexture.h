@@ -34,6 +34,7 @@ class RenderTexture : public Texture {
   RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default);
 
   int depth = 0;
+  int antiAliasing = 1;  // samples per pixel
   RenderTextureFormat format = RenderTextureFormat::Default;
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;

@@ -7,6 +7,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
+#include "ui/widgets/GUIGraphCtrlRank.h"
+#include "ui/widgets/GUIPolygons.h"
 #include "ui/widgets/GUIConsoleWindow.h"
 #include "ui/widgets/GUIConsoleWindow_ScrollViewButtonItem.h"
 #include "ui/widgets/GUIConsoleWindow_ScrollViewItem.h"
@@ -187,6 +189,28 @@ void RegisterConsoleComponentTypes() {
       .Method("OnBtnClick", &B::OnBtnClick);
 }
 
+void RegisterChartComponentTypes() {
+  engine::RegisterComponent<GUIPolygons>("GUIPolygons").Base("Sprite").Field("m_listWeight", &GUIPolygons::m_listWeight);
+  using I = GUIGraphItem;
+  engine::RegisterComponent<I>("GUIGraphItem")
+      .Field("m_GraphType", &I::m_GraphType)
+      .Field("m_Bottom", &I::m_Bottom)
+      .Field("m_Top", &I::m_Top)
+      .Field("MaxHeight", &I::MaxHeight);
+  engine::RegisterComponent<GUIGraphCtrl>("GUIGraphCtrl").Field("m_ListGraph", &GUIGraphCtrl::m_ListGraph);
+  using R = GUIGraphCtrlRank;
+  engine::RegisterComponent<R>("GUIGraphCtrlRank")
+      .Base("GUIGraphCtrl")
+      .Field("m_Camera", &R::m_Camera)
+      .Field("NowRank", &R::NowRank)
+      .Field("TotalUser", &R::TotalUser)
+      .Field("LastWeekRank", &R::LastWeekRank)
+      .Field("LabelRootTrans", &R::LabelRootTrans)
+      .Field("LeftTop", &R::LeftTop)
+      .Field("MidTop", &R::MidTop)
+      .Field("RightTop", &R::RightTop);
+}
+
 void RegisterBarComponentTypes() {
   using G = GUIGageBase;
   engine::RegisterComponent<G>("GUIGageBase")
@@ -231,6 +255,7 @@ void RegisterUIWidgetComponentTypes() {
   RegisterBarComponentTypes();
   RegisterFadeComponentTypes();
   RegisterConsoleComponentTypes();
+  RegisterChartComponentTypes();
 
   using Item = GUIScrollViewItemBase;
   engine::RegisterComponent<Item>("GUIScrollViewItemBase")
