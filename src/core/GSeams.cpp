@@ -36,6 +36,7 @@ void GCardSeam::OnRevive() {}
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
 uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
 void GStageEntrySeam::ForcbliyUpdate() {}
+void GStageEntrySeam::SetUpdateAct(std::function<void()>) {}
 
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
@@ -243,6 +244,7 @@ void GStageSeam::SetQuestDialog(GNpc*) {}
 
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
+void GStageWindowSeam::ShowEntryCommonPopUp() {}
 
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}

@@ -155,6 +155,9 @@ class GStageEntrySeam {
   // Refreshes the member lists of an open stage-entry or raid-entry window
   // (GEntryCommonStageMgr.ForcbliyUpdate).
   virtual void ForcbliyUpdate();
+  // Runs `act` once at the next stage-entry update from the server
+  // (GStageEntryMgr.UpdateAct); the default drops it.
+  virtual void SetUpdateAct(std::function<void()> act);
 };
 
 // The combat controllers every unit holds, made by the combat seam below (the
@@ -400,6 +403,8 @@ class GStageWindowSeam {
   virtual void AutoMoveExec();
   // Shows the boss-name window and plays the name for the duration.
   virtual void ShowStageBossName(int32_t bossId, float duration);
+  // Opens the stage-entry popup window (GUIEntryCommonPopUpWindow).
+  virtual void ShowEntryCommonPopUp();
 };
 
 // The head-up windows the window manager opens itself.
@@ -690,7 +695,7 @@ class GBoxWindowSeam {
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \
     "stage flow, src/stage/")                                                                                    \
-  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName",                     \
+  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \

@@ -7,6 +7,9 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
+#include "ui/widgets/GUIBattleInvite.h"
+#include "ui/widgets/GUIMemberShipPopupWindow.h"
+#include "ui/widgets/GUIMemberShipWindow.h"
 #include "ui/widgets/GUIGraphCtrlRank.h"
 #include "ui/widgets/GUIPolygons.h"
 #include "ui/widgets/GUIConsoleWindow.h"
@@ -211,6 +214,19 @@ void RegisterChartComponentTypes() {
       .Field("RightTop", &R::RightTop);
 }
 
+void RegisterFrameComponentTypes() {
+  using B = GUIBattleInvite;
+  engine::RegisterComponent<B>("GUIBattleInvite")
+      .Base("GUIWndBase")
+      .Field("m_Gage", &B::m_Gage)
+      .Field("m_Time", &B::m_Time)
+      .Field("m_Context", &B::m_Context)
+      .Method("OnAccept", &B::OnAccept)
+      .Method("Decline", &B::Decline);
+  engine::RegisterComponent<GUIMemberShipWindow>("GUIMemberShipWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIMemberShipPopupWindow>("GUIMemberShipPopupWindow").Base("GUIWndBase");
+}
+
 void RegisterBarComponentTypes() {
   using G = GUIGageBase;
   engine::RegisterComponent<G>("GUIGageBase")
@@ -256,6 +272,7 @@ void RegisterUIWidgetComponentTypes() {
   RegisterFadeComponentTypes();
   RegisterConsoleComponentTypes();
   RegisterChartComponentTypes();
+  RegisterFrameComponentTypes();
 
   using Item = GUIScrollViewItemBase;
   engine::RegisterComponent<Item>("GUIScrollViewItemBase")
