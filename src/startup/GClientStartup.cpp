@@ -18,6 +18,7 @@
 #include "startup/GComponentTypes.h"
 #include "startup/GLauncherGameMgr.h"
 #include "ui/framework/UIComponentTypes.h"
+#include "ui/widgets/GUICommonWidgetsSeam.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
 #include "world/GFieldLayers.h"
@@ -28,6 +29,9 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
+  // The floating text's closing and the account information window are the
+  // common widgets'.
+  GSeams::Bind(std::static_pointer_cast<GCommonWidgetSeam>(std::make_shared<GUICommonWidgetsSeam>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }

@@ -7,6 +7,15 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WrapContent.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
+#include "ui/widgets/GUIAccountInfo.h"
+#include "ui/widgets/GUIAccountInfoWindow.h"
+#include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIAnimation.h"
+#include "ui/widgets/GUIAttribute.h"
+#include "ui/widgets/GUIBag.h"
+#include "ui/widgets/GUIResult_Window.h"
+#include "ui/widgets/GUIWindowGUIEffect.h"
+#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
 #include "ui/widgets/GUIBattleInvite.h"
 #include "ui/widgets/GUIMemberShipPopupWindow.h"
 #include "ui/widgets/GUIMemberShipWindow.h"
@@ -227,6 +236,31 @@ void RegisterFrameComponentTypes() {
   engine::RegisterComponent<GUIMemberShipPopupWindow>("GUIMemberShipPopupWindow").Base("GUIWndBase");
 }
 
+void RegisterEffectShellComponentTypes() {
+  engine::RegisterComponent<GUIWindowGUIEffect>("GUIWindowGUIEffect").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowGUIEffectTop>("GUIWindowGUIEffectTop").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowGUIEffectTopMost>("GUIWindowGUIEffectTopMost").Base("GUIWndBase");
+  using R = GUIResult_Window;
+  engine::RegisterComponent<R>("GUIResult_Window")
+      .Base("GUIWndBase")
+      .Field("m_Title", &R::m_Title)
+      .Field("m_SubTitles", &R::m_SubTitles)
+      .Field("m_Explain", &R::m_Explain)
+      .Field("m_BGWidget", &R::m_BGWidget)
+      .Field("m_FrontWidget", &R::m_FrontWidget)
+      .Field("m_ResPopUp", &R::m_ResPopUp)
+      .Field("m_CanBackWaitTime", &R::m_CanBackWaitTime)
+      .Method("On_Back", &R::On_Back);
+  engine::RegisterComponent<GUIAnimation>("GUIAnimation")
+      .Field("Obj", &GUIAnimation::Obj)
+      .Method("OnCloseUI", &GUIAnimation::OnCloseUI);
+  engine::RegisterComponent<GUIActiveMgr>("GUIActiveMgr").Field("m_Data", &GUIActiveMgr::m_Data);
+  engine::RegisterComponent<GUIAccountInfoWindow>("GUIAccountInfoWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIAccountInfo>("GUIAccountInfo").Base("GUIWndBase").Method("OnClose", &GUIAccountInfo::OnClose);
+  engine::RegisterComponent<GUIAttribute>("GUIAttribute").Base("GUIWndBase");
+  engine::RegisterComponent<GUIBag>("GUIBag").Base("GUIWndBase");
+}
+
 void RegisterBarComponentTypes() {
   using G = GUIGageBase;
   engine::RegisterComponent<G>("GUIGageBase")
@@ -273,6 +307,7 @@ void RegisterUIWidgetComponentTypes() {
   RegisterConsoleComponentTypes();
   RegisterChartComponentTypes();
   RegisterFrameComponentTypes();
+  RegisterEffectShellComponentTypes();
 
   using Item = GUIScrollViewItemBase;
   engine::RegisterComponent<Item>("GUIScrollViewItemBase")

@@ -1,0 +1,6 @@
+#pragma once
+// An empty window part of the bag screens.
+
+#include "ui/framework/GUIWndBase.h"
+
+class GUIBag : public GUIWndBase {};
