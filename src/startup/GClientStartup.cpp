@@ -17,6 +17,7 @@
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "startup/GLauncherGameMgr.h"
+#include "ui/framework/GUIFxMgrSeam.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/widgets/GUICommonWidgetsSeam.h"
 #include "ui/lobby/LobbyComponentTypes.h"
@@ -32,6 +33,8 @@ void GClientStartup::BindSeams() {
   // The floating text's closing and the account information window are the
   // common widgets'.
   GSeams::Bind(std::static_pointer_cast<GCommonWidgetSeam>(std::make_shared<GUICommonWidgetsSeam>()));
+  // The interface effects are the effect manager's.
+  GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(std::make_shared<GUIFxMgrSeam>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }

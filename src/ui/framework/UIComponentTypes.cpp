@@ -2,9 +2,12 @@
 
 #include "engine/TemplateFields.h"
 #include "engine/widgets/WidgetEnumDescriptions.h"
+#include "ui/framework/GEaseMoveMgr.h"
 #include "ui/framework/GScrollBar.h"
 #include "ui/framework/GUIFlipper.h"
 #include "ui/framework/GToolTipText.h"
+#include "ui/framework/GUIFxComponent.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/framework/GUINotifyMsgDispatcher.h"
@@ -42,6 +45,9 @@ void RegisterUIComponentTypes() {
       .Field("m_RootInVisible", &GUIMgr::m_RootInVisible)
       .Field("m_RootFx", &GUIMgr::m_RootFx);
   engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");
+  engine::RegisterComponent<GUIFxMgr>("GUIFxMgr");
+  engine::RegisterComponent<GEaseMoveMgr>("GEaseMoveMgr");
+  engine::RegisterComponent<GUIFxComponent>("GUIFxComponent").DescribedFields();
   engine::RegisterComponent<GUINotifyMsgDispatcher>("GUINotifyMsgDispatcher");
   engine::RegisterComponent<GUINotifyMsgSender>("GUINotifyMsgSender")
       .Method("onClick", &GUINotifyMsgSender::onClick)
