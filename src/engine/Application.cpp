@@ -79,6 +79,12 @@ bool Application::OpenURL(const std::string& url) {
 
 const std::vector<std::string>& Application::OpenedURLs() { return Engine::CurrentServiceState<OpenedUrlState>().urls; }
 
+ScreenOrientation Screen::orientation() { return S().orientation; }
+void Screen::SetOrientation(ScreenOrientation value) { S().orientation = value; }
+bool Screen::autorotateToLandscapeLeft() { return S().autorotateToLandscapeLeft; }
+void Screen::SetAutorotateToLandscapeLeft(bool value) { S().autorotateToLandscapeLeft = value; }
+bool Screen::autorotateToLandscapeRight() { return S().autorotateToLandscapeRight; }
+void Screen::SetAutorotateToLandscapeRight(bool value) { S().autorotateToLandscapeRight = value; }
 int Screen::width() { return S().screenWidth; }
 int Screen::height() { return S().screenHeight; }
 bool Screen::fullScreen() { return S().fullScreen; }

@@ -60,8 +60,24 @@ struct SleepTimeout {
   static constexpr int SystemSetting = -2;  // the device's own setting
 };
 
+// Orientations of the screen; AutoRotation turns it with the device among the
+// orientations allowed to rotate to.
+enum class ScreenOrientation : int {
+  Portrait = 1,
+  PortraitUpsideDown = 2,
+  LandscapeLeft = 3,
+  LandscapeRight = 4,
+  AutoRotation = 5,
+};
+
 class Screen {
  public:
+  static ScreenOrientation orientation();
+  static void SetOrientation(ScreenOrientation value);
+  static bool autorotateToLandscapeLeft();
+  static void SetAutorotateToLandscapeLeft(bool value);
+  static bool autorotateToLandscapeRight();
+  static void SetAutorotateToLandscapeRight(bool value);
   static int width();
   static int height();
   static bool fullScreen();
@@ -114,6 +130,9 @@ struct ApplicationSettings {
   int screenWidth = 1280;
   int screenHeight = 720;
   bool fullScreen = true;
+  ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+  bool autorotateToLandscapeLeft = false;
+  bool autorotateToLandscapeRight = false;
   std::string graphicsDeviceName = "Headless Renderer";
   std::string operatingSystem = "Android OS 9 / API-28";
   float screenDpi = 320;

@@ -7,7 +7,11 @@
 #include "engine/audio/AudioSource.h"
 #include "presentation/camera/GCameraFxCtrl.h"
 #include "presentation/camera/GCameraPathInfo.h"
+#include "presentation/camera/GCameraResolution.h"
 #include "presentation/camera/GGameCameraManager.h"
+#include "presentation/camera/GLobbyCameraManager.h"
+#include "presentation/camera/GMultiScaleCamera.h"
+#include "presentation/camera/TrainCameraShake.h"
 #include "engine/Camera.h"
 #include "presentation/rendering/KavraBlur.h"
 #include "presentation/rendering/KavraPostEffect.h"
@@ -66,6 +70,18 @@ void RegisterCameraTypes() {
       .Field("m_BlendTime", &GCameraPathInfo::m_BlendTime)
       .Field("m_FirstBlendTime", &GCameraPathInfo::m_FirstBlendTime)
       .Field("lookatOffset", &GCameraPathInfo::lookatOffset);
+  engine::RegisterComponent<GCameraResolution>("GCameraResolution");
+  engine::RegisterComponent<GMultiScaleCamera>("GMultiScaleCamera")
+      .Field("desiredWidth", &GMultiScaleCamera::desiredWidth)
+      .Field("desiredHeight", &GMultiScaleCamera::desiredHeight)
+      .Field("pixelsToUnits", &GMultiScaleCamera::pixelsToUnits)
+      .Field("scalePolicy", &GMultiScaleCamera::scalePolicy);
+  engine::RegisterComponent<GLobbyCameraManager>("GLobbyCameraManager")
+      .Field("lobbyCam", &GLobbyCameraManager::lobbyCam)
+      .Field("envSetting", &GLobbyCameraManager::envSetting);
+  engine::RegisterComponent<TrainCameraShake>("TrainCameraShake")
+      .Field("rotationShakeSpeed", &TrainCameraShake::rotationShakeSpeed)
+      .Field("rotationShakeRange", &TrainCameraShake::rotationShakeRange);
 }
 
 void RegisterEffectTypes() {

@@ -1,6 +1,7 @@
 #include "presentation/camera/GCameraUtil.h"
 
 #include "engine/Camera.h"
+#include "engine/render/Shader.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
@@ -40,4 +41,13 @@ engine::Vector3 GCameraUtil::WorldToScreenPos(const engine::Vector3& worldPos) {
   engine::Vector3 s;
   if (!GameScreenPoint(worldPos, s)) return engine::Vector3::zero();
   return ToInterface(s);
+}
+
+void GCameraUtil::PublishLightDirection(const engine::Quaternion& cameraRotation,
+                                        const engine::Vector3& characterLightDirection) {
+  engine::Quaternion rotation = cameraRotation;
+  if (characterLightDirection != engine::Vector3::zero())
+    rotation = rotation * engine::Quaternion::LookRotation(characterLightDirection, engine::Vector3::up());
+  const engine::Vector3 dir = rotation * engine::Vector3::forward();
+  engine::Shader::SetGlobalVector("GLightDirection", {dir.x, dir.y, dir.z, 0});
 }

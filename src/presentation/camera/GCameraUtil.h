@@ -20,6 +20,11 @@ class GCameraUtil {
                                                              const engine::Vector3& Offset);
   static engine::Vector3 WorldToScreenPos(const engine::Vector3& worldPos);
 
+  // The character light direction ("GLightDirection") seen from a camera: its
+  // forward, turned by the environment's light direction unless that is zero.
+  static void PublishLightDirection(const engine::Quaternion& cameraRotation,
+                                    const engine::Vector3& characterLightDirection);
+
  private:
   // The game camera's screen point of `worldPos`; false without avatar or camera.
   static bool GameScreenPoint(const engine::Vector3& worldPos, engine::Vector3& screen);

@@ -334,9 +334,5 @@ void GGameCameraManager::UpdateLightDirection() {
   GSceneSettingMgr* scenes = GSceneSettingMgr::Get();
   auto* environment = scenes ? dynamic_cast<GEnvironmentSetting*>(scenes->GetCurrentSettting()) : nullptr;
   if (!environment) return;
-  engine::Quaternion rotation = camera->transform()->rotation();
-  if (environment->GCharacterLightDirection != engine::Vector3::zero())
-    rotation = rotation * engine::Quaternion::LookRotation(environment->GCharacterLightDirection, engine::Vector3::up());
-  const engine::Vector3 dir = rotation * engine::Vector3::forward();
-  engine::Shader::SetGlobalVector("GLightDirection", {dir.x, dir.y, dir.z, 0});
+  GCameraUtil::PublishLightDirection(camera->transform()->rotation(), environment->GCharacterLightDirection);
 }
