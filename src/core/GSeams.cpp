@@ -46,6 +46,7 @@ int32_t GBattleSeam::MonsterSeemsRangeCount() { return 4; }
 void GBattleSeam::RemoveAllTweeners() {}
 void GBattleSeam::RemoveAllProjectiles() {}
 void GBattleSeam::EndTarget() {}
+std::shared_ptr<GContent_Movementer> GBattleSeam::NewMovementer(CFx) { return nullptr; }
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}

@@ -41,6 +41,7 @@ enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
 enum class GChatBattleType : int32_t;
+enum class CFx : int32_t;
 enum class Type_QuestStep : int32_t;
 enum class UIUnitType : int32_t;
 enum class UnitFlags : int32_t;
@@ -62,6 +63,7 @@ class GSEvent_Base;
 class GUnit;
 struct GQuestData;
 class GProgressPrint;
+class GContent_Movementer;
 struct GStageEntryMember;
 struct NDChatReponse;
 class DBC_Card;
@@ -240,6 +242,9 @@ class GBattleSeam {
   virtual void RemoveAllTweeners();     // every running object tween
   virtual void RemoveAllProjectiles();  // every projectile and its pools
   virtual void EndTarget();             // the target highlight, its ring and decals
+  // A new movementer of a flight kind (GMovementer_LootingFx for Looting,
+  // GMovementer_FrostDagger for FrostBlade); none by default.
+  virtual std::shared_ptr<GContent_Movementer> NewMovementer(CFx kind);
   virtual void AutoSpellAiOnModeEnd();
   // Creates the monsters registered for pre-loading, with icons and spells.
   virtual void BattleFieldPreLoad();
@@ -678,7 +683,8 @@ class GBoxWindowSeam {
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
-    "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr",               \
+    "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr, "              \
+    "GMovementer_LootingFx, GMovementer_FrostDagger",                                                            \
     "combat, src/combat/")                                                                                        \
   X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \

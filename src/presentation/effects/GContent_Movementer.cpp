@@ -1,0 +1,12 @@
+#include "presentation/effects/GContent_Movementer.h"
+
+bool GContent_Movementer::Begin(const std::string&, float, const engine::Vector3&, engine::GameObject*,
+                                const engine::Vector3&, engine::GameObject*, const engine::Vector4&,
+                                std::function<void()>) {
+  return false;
+}
+
+void GContent_Movementer::CompleteFunc(void*, const void*) {
+  const int32_t before = m_RemainCnt--;
+  if (before <= 1 && m_OnCompleted) m_OnCompleted();
+}
