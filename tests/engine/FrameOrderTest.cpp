@@ -34,9 +34,9 @@ class Ordered : public Recorder {
 
 engine::Routine Twice(Log* log) {
   co_await engine::NextFrame{};
-  log->push_back("routine");
+  log->emplace_back("routine");
   co_await engine::WaitForEndOfFrame{};
-  log->push_back("end-of-frame routine");
+  log->emplace_back("end-of-frame routine");
 }
 
 class FrameOrderTest : public testsupport::EngineTest {

@@ -105,8 +105,10 @@ TEST_F(GLocalizeMgrTest, FormatByUIStringFillsTheTextOrLeavesItAsStoredWithoutAr
 TEST_F(GLocalizeMgrTest, AFormatThatDoesNotFitItsArgumentsFailsDetectably) {
   Install();
   EXPECT_EQ(L().FormatByUIString(T::Plus, 1), "");
-  EXPECT_THAT(Warnings(), ::testing::ElementsAre(std::string("Type_UIGameString FormatException [Plus]. ") +
-                                                 GFormat::kBadIndex + " "));
+  std::string expected = "Type_UIGameString FormatException [Plus]. ";
+  expected += GFormat::kBadIndex;
+  expected += " ";
+  EXPECT_THAT(Warnings(), ::testing::ElementsAre(expected));
 }
 
 TEST_F(GLocalizeMgrTest, FormatByUIStringOfAMissingTextWarnsTwice) {
