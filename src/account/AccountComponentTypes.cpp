@@ -7,9 +7,7 @@
 #include "engine/TemplateFields.h"
 
 void RegisterAccountComponentTypes() {
-  engine::RegisterComponent<DorlaAds::DLAds>("DLAds")
-      .Field("enableDebug", &DorlaAds::DLAds::enableDebug)
-      .Field("androidPluginClass", &DorlaAds::DLAds::androidPluginClass);
+  engine::RegisterComponent<DorlaAds::DLAds>("DLAds");
   engine::RegisterComponent<GDP_Start>("GDP_Start");
   engine::RegisterComponent<DPASDKDemo>("DPASDKDemo");
   // The plugin's answers, by name.

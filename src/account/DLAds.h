@@ -15,6 +15,8 @@
 // after its debug line. Debug lines are written only with debug mode on, and a
 // user id appears in them masked. Main thread only.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -66,6 +68,7 @@ class DLAds : public engine::Behaviour {
  private:
   // Calls the plugin's static method; false (reported) when the bridge failed.
   bool CallPlugin(const char* method, const engine::JavaArgs& args) const;
+  BOOST_DESCRIBE_CLASS(DLAds, (), (enableDebug, androidPluginClass), (), ())
 };
 
 }  // namespace DorlaAds

@@ -17,31 +17,22 @@
 #include "player/badges/GNewMarkUI_Store.h"
 
 void RegisterPlayerComponentTypes() {
-  engine::RegisterComponent<GNewMarkUI>("GNewMarkUI")
-      .Field("m_NewMarkType", &GNewMarkUI::m_NewMarkType)
-      .Field("m_NewImage", &GNewMarkUI::m_NewImage);
+  engine::RegisterComponent<GNewMarkUI>("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Adventure>("GNewMarkUI_Adventure").Base("GNewMarkUI");
-  engine::RegisterComponent<GNewMarkUI_Card>("GNewMarkUI_Card").Base("GNewMarkUI").Field("m_Type", &GNewMarkUI_Card::m_Type);
+  engine::RegisterComponent<GNewMarkUI_Card>("GNewMarkUI_Card").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Challenge>("GNewMarkUI_Challenge")
-      .Base("GNewMarkUI")
-      .Field("m_ChallengeID", &GNewMarkUI_Challenge::m_ChallengeID);
+      .Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Chat>("GNewMarkUI_Chat").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Friend>("GNewMarkUI_Friend").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Guild>("GNewMarkUI_Guild").Base("GNewMarkUI");
-  engine::RegisterComponent<GNewMarkUI_Item>("GNewMarkUI_Item").Base("GNewMarkUI").Field("m_Type", &GNewMarkUI_Item::m_Type);
+  engine::RegisterComponent<GNewMarkUI_Item>("GNewMarkUI_Item").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Mail>("GNewMarkUI_Mail").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Mission>("GNewMarkUI_Mission")
-      .Base("GNewMarkUI")
-      .Field("m_Type", &GNewMarkUI_Mission::m_Type)
-      .Field("m_Category", &GNewMarkUI_Mission::m_Category);
+      .Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Rank>("GNewMarkUI_Rank")
-      .Base("GNewMarkUI")
-      .Field("m_eRankType", &GNewMarkUI_Rank::m_eRankType)
-      .Field("m_eRewardType", &GNewMarkUI_Rank::m_eRewardType)
-      .Field("m_Button", &GNewMarkUI_Rank::m_Button);
+      .Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_RankHud>("GNewMarkUI_RankHud").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_RankTab>("GNewMarkUI_RankTab")
-      .Base("GNewMarkUI")
-      .Field("m_eRankType", &GNewMarkUI_RankTab::m_eRankType);
-  engine::RegisterComponent<GNewMarkUI_Store>("GNewMarkUI_Store").Base("GNewMarkUI").Field("m_Type", &GNewMarkUI_Store::m_Type);
+      .Base("GNewMarkUI");
+  engine::RegisterComponent<GNewMarkUI_Store>("GNewMarkUI_Store").Base("GNewMarkUI");
 }

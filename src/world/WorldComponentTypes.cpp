@@ -19,8 +19,8 @@
 #include "world/objects/GUnitRes.h"
 
 void RegisterWorldComponentTypes() {
-  engine::RegisterComponent<GSocketCtrl>("GSocketCtrl").Field("m_SocketInfos", &GSocketCtrl::m_SocketInfos);
-  engine::RegisterComponent<GObjectRes>("GObjectRes").Field("m_SocketCtrl", &GObjectRes::m_SocketCtrl);
+  engine::RegisterComponent<GSocketCtrl>("GSocketCtrl");
+  engine::RegisterComponent<GObjectRes>("GObjectRes");
   engine::RegisterComponent<GUnitRes>("GUnitRes").Base("GObjectRes");
   engine::RegisterComponent<GCharacterRes>("GCharacterRes")
       .Base("GObjectRes")
@@ -35,8 +35,7 @@ void RegisterWorldComponentTypes() {
       .Base("GUIWndBase")
       .Field("Icon", &GNpcPopupButtonEvent::Icon)
       .Field("TextLabel", &GNpcPopupButtonEvent::TextLabel);
-  engine::RegisterComponent<GCharacterLightDirectionForUI>("GCharacterLightDirectionForUI")
-      .Field("uILightDirectionData", &GCharacterLightDirectionForUI::uILightDirectionData);
+  engine::RegisterComponent<GCharacterLightDirectionForUI>("GCharacterLightDirectionForUI");
   engine::RegisterComponent<GCharacterEnvData>("GCharacterEnvData");
   engine::RegisterComponent<GCharacterMoveLine>("GCharacterMoveLine");
   engine::RegisterComponent<GAvatarItemBase>("GAvatarItemBase");

@@ -11,6 +11,8 @@
 // keeps the image and its children bright, so a greyed button still shows a
 // bright badge.
 
+#include <boost/describe/class.hpp>
+
 #include "core/CustomBehaviour.h"
 #include "engine/Object.h"
 #include "player/badges/INewMarkNotify.h"
@@ -44,4 +46,5 @@ class GNewMarkUI : public CustomBehaviour, public INewMarkNotify {
  private:
   void Unregister();
   bool m_Registered = false;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI, (), (m_NewMarkType, m_NewImage), (), ())
 };

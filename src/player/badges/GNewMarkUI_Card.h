@@ -1,6 +1,8 @@
 #pragma once
 // The card badge of one card usage (None: any).
 
+#include <boost/describe/class.hpp>
+
 #include "player/badges/GNewMarkUI.h"
 #include "masterdata/types/Type_SpellUsage.h"
 
@@ -10,4 +12,5 @@ class GNewMarkUI_Card : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_Card, (), (m_Type), (), ())
 };

@@ -2,6 +2,8 @@
 // The badge of one world-map challenge (id 0: any challenge); hidden for an id
 // without a table row.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "player/badges/GNewMarkUI.h"
@@ -14,4 +16,5 @@ class GNewMarkUI_Challenge : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_Challenge, (), (m_ChallengeID), (), ())
 };

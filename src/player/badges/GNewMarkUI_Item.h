@@ -1,6 +1,8 @@
 #pragma once
 // The item badge of one bag tab (None: any tab); items in the warehouse light nothing.
 
+#include <boost/describe/class.hpp>
+
 #include "player/badges/GNewMarkUI.h"
 #include "masterdata/types/Type_ItemInven.h"
 
@@ -10,4 +12,5 @@ class GNewMarkUI_Item : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_Item, (), (m_Type), (), ())
 };

@@ -2,6 +2,8 @@
 // The mission badge of one tab kind and category. ChangeType switches the tab
 // kind and answers again at once, also while inactive.
 
+#include <boost/describe/class.hpp>
+
 #include "player/badges/GNewMarkUI.h"
 #include "player/badges/GNewMarkInfo_Mission.h"
 
@@ -14,4 +16,5 @@ class GNewMarkUI_Mission : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_Mission, (), (m_Type, m_Category), (), ())
 };

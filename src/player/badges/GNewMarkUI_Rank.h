@@ -2,6 +2,8 @@
 // The badge of one reward of one ranking; with a button, it also enables the
 // button and sets its sprite ("button_setup_ON" while claimable, "button_setup" else).
 
+#include <boost/describe/class.hpp>
+
 #include "player/badges/GNewMarkUI.h"
 #include "player/RankType.h"
 
@@ -13,4 +15,5 @@ class GNewMarkUI_Rank : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_Rank, (), (m_eRankType, m_eRewardType, m_Button), (), ())
 };

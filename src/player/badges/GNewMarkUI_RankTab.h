@@ -1,6 +1,8 @@
 #pragma once
 // The badge of one ranking's tab: that ranking's reward flag.
 
+#include <boost/describe/class.hpp>
+
 #include "player/badges/GNewMarkUI.h"
 #include "player/RankType.h"
 
@@ -11,4 +13,5 @@ class GNewMarkUI_RankTab : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_RankTab, (), (m_eRankType), (), ())
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The store badge of one shop tab: always hidden.
 
+#include <boost/describe/class.hpp>
+
 #include "player/badges/GNewMarkUI.h"
 #include "masterdata/types/Type_ShopTab.h"
 
@@ -10,4 +12,5 @@ class GNewMarkUI_Store : public GNewMarkUI {
 
  protected:
   bool Answer(GNewMarkInfo& info, bool& show) override;
+  BOOST_DESCRIBE_CLASS(GNewMarkUI_Store, (), (m_Type), (), ())
 };

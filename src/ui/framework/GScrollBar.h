@@ -1,6 +1,8 @@
 #pragma once
 // A keyboard shortcut for a scroll list: the space key jumps the list to its end.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -10,4 +12,5 @@ class GScrollBar : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  BOOST_DESCRIBE_CLASS(GScrollBar, (), (m_ScrollView), (), ())
 };

@@ -23,6 +23,8 @@
 // - The manager lives for the whole run (kept across scene loads); its roots
 //   and cameras come from its template "Manager/_GUIMgr".
 
+#include <boost/describe/class.hpp>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -197,6 +199,7 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   uint64_t m_showSequence = 0;
   std::unordered_map<const GUIWindowBase*, uint64_t> m_showSeq;
   int m_languageHandler = 0;
+  BOOST_DESCRIBE_CLASS(GUIMgr, (), (m_Camera, m_Camera_ScreenEffect, m_RootVisible, m_RootInVisible, m_RootFx), (), ())
 };
 
 template <class T>

@@ -38,12 +38,7 @@ void RegisterUIComponentTypes() {
       .Method("onChange", &W::onChange)
       .Method("onChangeSelectedTabItem", &W::onChangeSelectedTabItem);
   engine::RegisterComponent<GUIFlipper>("GUIFlipper");
-  engine::RegisterComponent<GUIMgr>("GUIMgr")
-      .Field("m_Camera", &GUIMgr::m_Camera)
-      .Field("m_Camera_ScreenEffect", &GUIMgr::m_Camera_ScreenEffect)
-      .Field("m_RootVisible", &GUIMgr::m_RootVisible)
-      .Field("m_RootInVisible", &GUIMgr::m_RootInVisible)
-      .Field("m_RootFx", &GUIMgr::m_RootFx);
+  engine::RegisterComponent<GUIMgr>("GUIMgr");
   engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");
   engine::RegisterComponent<GUIFxMgr>("GUIFxMgr");
   engine::RegisterComponent<GEaseMoveMgr>("GEaseMoveMgr");
@@ -55,13 +50,11 @@ void RegisterUIComponentTypes() {
       .Method("onSelect", &GUINotifyMsgSender::onSelect)
       .Method("onChange", &GUINotifyMsgSender::onChange);
   engine::RegisterComponent<GUITouchPlay>("GUITouchPlay");
-  engine::RegisterComponent<GUIObject_Switcher>("GUIObject_Switcher").Field("m_List", &GUIObject_Switcher::m_List);
-  engine::RegisterComponent<GUIPrefab_Base>("GUIPrefab_Base").Field("m_CurPath", &GUIPrefab_Base::m_CurPath);
-  engine::RegisterComponent<GToolTipText>("GToolTipText")
-      .Field("m_Pivot", &GToolTipText::m_Pivot)
-      .Field("m_strContent", &GToolTipText::m_strContent);
+  engine::RegisterComponent<GUIObject_Switcher>("GUIObject_Switcher");
+  engine::RegisterComponent<GUIPrefab_Base>("GUIPrefab_Base");
+  engine::RegisterComponent<GToolTipText>("GToolTipText");
   engine::RegisterComponent<GDebugConsole>("GDebugConsole");
-  engine::RegisterComponent<GScrollBar>("GScrollBar").Field("m_ScrollView", &GScrollBar::m_ScrollView);
+  engine::RegisterComponent<GScrollBar>("GScrollBar");
   engine::RegisterComponent<UILoadingPageNone>("UILoadingPageNone")
       .Field("m_fBeginDuration", &UILoadingBase::m_fBeginDuration)
       .Field("m_fEndDuration", &UILoadingBase::m_fEndDuration);

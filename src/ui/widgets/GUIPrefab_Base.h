@@ -3,6 +3,8 @@
 // Subclasses (the player, monster and NPC info slots) belong to the windows
 // that show them.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include <cstdint>
@@ -35,4 +37,5 @@ enum class eType : int32_t {
 
   virtual void UpdateData(const ObjectArray& /*data*/) {}
   virtual void Clear() {}
+  BOOST_DESCRIBE_CLASS(GUIPrefab_Base, (), (m_CurPath), (), ())
 };

@@ -4,6 +4,8 @@
 // Expected use by a window: Initialize once, Show any number of times, Close
 // when the window closes (Destroy when the controller is discarded).
 
+#include <boost/describe/class.hpp>
+
 #include <any>
 #include <memory>
 #include <string>
@@ -75,4 +77,5 @@ class GUIObject_Switcher : public engine::Behaviour {
   // Shows exactly the object at `index` (an index outside the list hides all).
   void Active(int index);
   void Close();
+  BOOST_DESCRIBE_CLASS(GUIObject_Switcher, (), (m_List), (), ())
 };

@@ -3,6 +3,8 @@
 // at start: "GLightDirection_ForUI" (the backward direction of the scene's
 // light object) and "_SubLightPosition" (its position). A component singleton.
 
+#include <boost/describe/class.hpp>
+
 #include "core/GSingletoneByComponent.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -14,4 +16,5 @@ class GCharacterLightDirectionForUI : public GSingletoneByComponent<GCharacterLi
   void Start() override { SetCharacterLight(); }
   void Init() {}
   void SetCharacterLight();
+  BOOST_DESCRIBE_CLASS(GCharacterLightDirectionForUI, (), (uILightDirectionData), (), ())
 };

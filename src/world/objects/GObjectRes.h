@@ -7,6 +7,8 @@
 // belongs to, set when the object's resource proxy applies it, forgotten when
 // the model goes back to its pool.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,4 +80,5 @@ class GObjectRes : public engine::Behaviour {
 
  protected:
   GObject* m_Owner = nullptr;
+  BOOST_DESCRIBE_CLASS(GObjectRes, (), (m_SocketCtrl), (), ())
 };

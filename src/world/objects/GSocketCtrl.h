@@ -6,6 +6,8 @@
 // one warning. The cache is never cleared; pointers into it stay valid for the
 // component's life.
 
+#include <boost/describe/class.hpp>
+
 #include <map>
 #include <vector>
 
@@ -24,4 +26,5 @@ class GSocketCtrl : public engine::Behaviour {
 
  private:
   std::map<Type_Socket, GSocketInfo> m_CacheSocketInfo;
+  BOOST_DESCRIBE_CLASS(GSocketCtrl, (), (m_SocketInfos), (), ())
 };
