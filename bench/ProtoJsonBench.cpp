@@ -1,22 +1,33 @@
 // The message-body codec against plain Boost.JSON on the same texts: a unit
-// update carrying a property bag, and a list of 100 items.
+// update carrying a property bag, a chat line, and a list of 100 items.
+//
+//   *_CodecRead / _CodecWrite / _CodecRoundTrip   the body codec alone
+//   *_ReceivePath   what the client does with one received frame: the frame
+//                   reader over framed bytes in memory (header, body copy, the
+//                   UTF-8 check), the handler table, and the handler reading
+//                   the body into its record
+//   *_BoostParse / _BoostSerialize / _BoostRoundTrip   plain Boost.JSON on the
+//                   same body bytes, the yardstick of each
 
 #include <benchmark/benchmark.h>
 
 #include <boost/json.hpp>
 
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "net/KavraFrameReader.h"
+#include "net/KavraHandlerList.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPropertyBag.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/ProtoJson.h"
 #include "net/protocol/ProtoJsonImpl.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/SocialMessages.h"
 
 namespace {
-
-struct BenchUpdateObject {
-  GOrderedMap<uint64_t, GPropertyBag> Objects;
-};
-BOOST_DESCRIBE_STRUCT(BenchUpdateObject, (), (Objects))
 
 struct BenchItemList {
   int32_t Count = 0;
@@ -26,13 +37,12 @@ BOOST_DESCRIBE_STRUCT(BenchItemList, (), (Count, Items))
 
 }  // namespace
 
-PROTO_JSON_RECORD(BenchUpdateObject)
 PROTO_JSON_RECORD(BenchItemList)
 
 namespace {
 
 std::string UnitUpdateText() {
-  BenchUpdateObject u;
+  NDUpdateObject u;
   GPropertyBag& bag = u.Objects[ObjectGuid::GetMonsterId(7, 1001).Full];
   bag.insert_or_assign("ObjectId", uint64_t{ObjectGuid::GetMonsterId(7, 1001).Full});
   bag.insert_or_assign("X", 102.25);
@@ -136,12 +146,88 @@ const std::string& Items() {
   return t;
 }
 
-void BM_UnitUpdate_CodecRead(benchmark::State& s) { CodecRead<BenchUpdateObject>(s, Unit()); }
+std::string ChatText() {
+  NDChatReponse c;
+  c.ChatType = 1;
+  c.Message = "오늘 저녁 9시에 길드 던전 같이 가실 분? 파티 구해요!";
+  c.Chatter = "푸른바람의검사";
+  c.ChattterId = ObjectGuid(40123, 0, HighId::Player).Full;
+  return protojson::Write(c);
+}
+
+const std::string& Chat() {
+  static const std::string t = ChatText();
+  return t;
+}
+
+// The handlers of the receive path: each reads its record, as the game's do.
+template <class Record, OperationCode Op>
+class ReadingHandler : public KavraHandler {
+  TCP_COMMAND_ATTRIBUTE(Op)
+ protected:
+  bool OnHandle(KavraClient*, const KavraResponse& response) override {
+    auto rec = response.Parsing<Record>();
+    benchmark::DoNotOptimize(rec);
+    return rec.has_value();
+  }
+};
+
+constexpr OperationCode kItemListOp = OperationCode::PLAYER_LIST;
+
+const KavraHandlerList& Handlers() {
+  static const KavraHandlerList list = [] {
+    std::vector<std::unique_ptr<KavraHandler>> set;
+    set.push_back(std::make_unique<ReadingHandler<NDUpdateObject, OperationCode::UPDATE_OBJECT>>());
+    set.push_back(std::make_unique<ReadingHandler<NDChatReponse, OperationCode::CHAT_MESSAGE>>());
+    set.push_back(std::make_unique<ReadingHandler<BenchItemList, kItemListOp>>());
+    return KavraHandlerList(std::move(set));
+  }();
+  return list;
+}
+
+// Framed bytes in memory, handed out as a socket would: never more than asked.
+struct MemorySource {
+  const std::vector<uint8_t>* data;
+  size_t pos = 0;
+  int operator()(uint8_t* dst, int count) {
+    size_t n = std::min(static_cast<size_t>(count), data->size() - pos);
+    if (n == 0) return 0;
+    std::memcpy(dst, data->data() + pos, n);
+    pos += n;
+    return static_cast<int>(n);
+  }
+};
+
+void ReceivePath(benchmark::State& state, OperationCode op, const std::string& body) {
+  const std::vector<uint8_t> frameBytes =
+      BuildKavraFrame(SystemOperationCode::CustomOperation, 0, 1, static_cast<int16_t>(op), 0, body);
+  const KavraHandlerList& handlers = Handlers();
+  LinearBuffer buffer;
+  KavraFrameReader reader;
+  for (auto _ : state) {
+    MemorySource src{&frameBytes};
+    KavraFrame frame;
+    if (reader.ReadFrame(buffer, src, frame) != KavraFrameReader::Result::Frame) {
+      state.SkipWithError("frame not read");
+      break;
+    }
+    KavraResponse response(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body), frame.ReturnCode);
+    benchmark::DoNotOptimize(handlers.HandleMessage(nullptr, response));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+}
+
+void BM_UnitUpdate_CodecRead(benchmark::State& s) { CodecRead<NDUpdateObject>(s, Unit()); }
 void BM_UnitUpdate_BoostParse(benchmark::State& s) { BoostParse(s, Unit()); }
-void BM_UnitUpdate_CodecWrite(benchmark::State& s) { CodecWrite<BenchUpdateObject>(s, Unit()); }
+void BM_UnitUpdate_CodecWrite(benchmark::State& s) { CodecWrite<NDUpdateObject>(s, Unit()); }
 void BM_UnitUpdate_BoostSerialize(benchmark::State& s) { BoostSerialize(s, Unit()); }
-void BM_UnitUpdate_CodecRoundTrip(benchmark::State& s) { CodecRoundTrip<BenchUpdateObject>(s, Unit()); }
+void BM_UnitUpdate_CodecRoundTrip(benchmark::State& s) { CodecRoundTrip<NDUpdateObject>(s, Unit()); }
 void BM_UnitUpdate_BoostRoundTrip(benchmark::State& s) { BoostRoundTrip(s, Unit()); }
+void BM_UnitUpdate_ReceivePath(benchmark::State& s) { ReceivePath(s, OperationCode::UPDATE_OBJECT, Unit()); }
+void BM_Chat_CodecRead(benchmark::State& s) { CodecRead<NDChatReponse>(s, Chat()); }
+void BM_Chat_ReceivePath(benchmark::State& s) { ReceivePath(s, OperationCode::CHAT_MESSAGE, Chat()); }
+void BM_Chat_BoostParse(benchmark::State& s) { BoostParse(s, Chat()); }
+void BM_ItemList_ReceivePath(benchmark::State& s) { ReceivePath(s, kItemListOp, Items()); }
 void BM_ItemList_CodecRead(benchmark::State& s) { CodecRead<BenchItemList>(s, Items()); }
 void BM_ItemList_BoostParse(benchmark::State& s) { BoostParse(s, Items()); }
 void BM_ItemList_CodecWrite(benchmark::State& s) { CodecWrite<BenchItemList>(s, Items()); }
@@ -157,6 +243,11 @@ BENCHMARK(BM_UnitUpdate_CodecWrite);
 BENCHMARK(BM_UnitUpdate_BoostSerialize);
 BENCHMARK(BM_UnitUpdate_CodecRoundTrip);
 BENCHMARK(BM_UnitUpdate_BoostRoundTrip);
+BENCHMARK(BM_UnitUpdate_ReceivePath);
+BENCHMARK(BM_Chat_CodecRead);
+BENCHMARK(BM_Chat_ReceivePath);
+BENCHMARK(BM_Chat_BoostParse);
+BENCHMARK(BM_ItemList_ReceivePath);
 BENCHMARK(BM_ItemList_CodecRead);
 BENCHMARK(BM_ItemList_BoostParse);
 BENCHMARK(BM_ItemList_CodecWrite);

@@ -2,6 +2,10 @@
 // loader's read into declared rows plus the id index), against a plain sqlite3
 // step loop reading the same file into plain structs; and a lookup by id in a
 // loaded table against a plain hash-map find.
+//
+// Both loads read through a connection opened alike (read-only, no mutex, the
+// same safety settings), prepare their statement in the timed part, and free
+// the rows of the previous round outside it.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -124,11 +128,17 @@ BENCHMARK(BM_StoreLoadTable)->Unit(benchmark::kMillisecond);
 
 void BM_PlainSqliteStepLoop(benchmark::State& state) {
   BenchStore store;
+  // As the store's loader opens its connection.
   sqlite3* db = nullptr;
-  sqlite3_open_v2(store.DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_open_v2(store.DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
   size_t rows = 0;
+  std::vector<PlainCard> out;
   for (auto _ : state) {
-    std::vector<PlainCard> out;
+    state.PauseTiming();
+    out = {};
+    state.ResumeTiming();
     out.reserve(kRows);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM \"Bench_Card\"", -1, &st, nullptr);

@@ -3,6 +3,9 @@
 //   BM_EngineLoopback   frames sent by the stand-in server over loopback, read by
 //                       the client's read thread, queued, drained in engine
 //                       frames and parsed by the bound handler
+//   BM_PlainSocketLoopback  the same frames from the same server read with plain
+//                       blocking receives on one socket and each body parsed
+//                       with Boost.JSON, the yardstick of BM_EngineLoopback
 //   BM_DecodeFrames     the same bodies read from framed bytes in memory and
 //                       parsed into their record (no socket, no threads)
 //   BM_BoostJsonParse   a plain Boost.JSON parse of the same bodies, the yardstick
@@ -19,6 +22,9 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <boost/describe/class.hpp>
@@ -134,6 +140,60 @@ void BM_EngineLoopback(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
 }
 BENCHMARK(BM_EngineLoopback)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Receives exactly `n` bytes; false when the stream ends or fails first.
+bool ReceiveAll(int fd, uint8_t* dst, size_t n) {
+  while (n > 0) {
+    ssize_t got = ::recv(fd, dst, n, 0);
+    if (got <= 0) return false;
+    dst += got;
+    n -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
+void BM_PlainSocketLoopback(benchmark::State& state) {
+  const int batch = static_cast<int>(state.range(0));
+  testsupport::StandInGameServer server;
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(server.port()));
+  ::inet_pton(AF_INET, server.address().c_str(), &addr.sin_addr);
+  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      !server.WaitForConnections(1)) {
+    if (fd >= 0) ::close(fd);
+    state.SkipWithError("no connection");
+    return;
+  }
+  std::vector<uint8_t> stream;
+  for (const auto& body : SampleBodies(batch)) {
+    auto f = testsupport::StandInGameServer::Frame(0, static_cast<int16_t>(kOp), 0, body);
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  std::string body;
+  for (auto _ : state) {
+    server.SendRaw(stream);
+    for (int k = 0; k < batch; ++k) {
+      uint8_t head[PacketHeadSize];
+      if (!ReceiveAll(fd, head, sizeof head)) {
+        state.SkipWithError("stream ended");
+        break;
+      }
+      body.resize(GetLE32(head) - PacketHeadSize);
+      if (!ReceiveAll(fd, reinterpret_cast<uint8_t*>(body.data()), body.size())) {
+        state.SkipWithError("stream ended");
+        break;
+      }
+      boost::json::value v = boost::json::parse(body);
+      benchmark::DoNotOptimize(v);
+    }
+  }
+  ::close(fd);
+  state.SetItemsProcessed(state.iterations() * batch);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
+}
+BENCHMARK(BM_PlainSocketLoopback)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Framed bytes in memory, read back by the client's frame reader.
 struct MemorySource {
