@@ -177,6 +177,33 @@ TEST(KavraFrameReader, ReadsABodyAsUtf8TextWithAReplacementForEachMalformedSeque
   }
 }
 
+TEST(KavraFrame, FindsAMalformedSequenceWhereverItFallsInALongAsciiText) {
+  // ASCII goes through several bytes at a time: a sequence must be read right
+  // at every offset from those blocks and across their edges.
+  const std::string R = "\xEF\xBF\xBD";
+  struct Case {
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"\xEB\xA7\x88", "\xEB\xA7\x88"},          // well-formed
+      {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // well-formed, four bytes
+      {"\x80", R},
+      {"\xC0\x80", R + R},
+      {"\xED\xA0\x80", R + R + R},
+      {"\xE2\x82\xC3\xA9", R + "\xC3\xA9"},
+      {"\xF0\x9F\x98", R},  // cut by the end of the text or by the ASCII after it
+  };
+  for (const Case& c : cases)
+    for (size_t before = 0; before <= 40; ++before)
+      for (size_t after : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{23}}) {
+        SCOPED_TRACE(testing::Message() << c.text.size() << " bytes after " << before << ", then " << after);
+        std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'z');
+        ReplaceMalformedUtf8(text);
+        EXPECT_EQ(text, std::string(before, 'a') + c.text + std::string(after, 'z'));
+      }
+}
+
 TEST(KavraFrameReader, ReadsAStreamFarLongerThanTheBufferFrameByFrame) {
   // 200 frames of 3 KB: about 600 KB through a buffer of 400 KB.
   std::vector<uint8_t> stream;
