@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Behaviour::~Behaviour() = default;
+Behaviour::~Behaviour() { RoutineScheduler::Forget(*this); }
 
 void Behaviour::SetEnabled(bool value) {
   if (m_enabled == value) return;

@@ -88,6 +88,7 @@ class Behaviour : public Component {
   friend class GameObject;
   friend class Engine;
   friend class ConstructionScope;
+  friend class RoutineScheduler;
   // The one place the life state changes (see above). False when a callback
   // destroyed the behaviour at once, so the caller must not touch it.
   bool Transition(LifeEvent event);
@@ -97,6 +98,7 @@ class Behaviour : public Component {
   size_t m_slot = SIZE_MAX;  // index in the engine's behaviour list
   int m_executionOrder = 0;
   uint64_t m_sequence = 0;   // when it was added, among behaviours
+  RoutineRecord* m_routines = nullptr;  // the first of its started routines (the scheduler's list)
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
   if (!m_settings.persistentDataPath.empty()) File::CreateDirectories(m_settings.persistentDataPath);
   m_prefs = std::make_unique<PreferenceStore>(
       m_settings.persistentDataPath.empty() ? std::string() : File::Combine(m_settings.persistentDataPath, "prefs.json"));
-  m_routines = std::make_unique<RoutineScheduler>();
+  m_routines = std::make_unique<RoutineScheduler>(m_clock);
   m_scenes = std::make_unique<SceneManager>();
   InstallSceneTemplateProvider(*m_scenes);
   RegisterEngineComponentTypes();
@@ -244,24 +244,40 @@ void Engine::MergeAddedBehaviours() {
   // the Update and the LateUpdate of one frame.
   const bool resort = m_resortBehaviours && (m_phase == FramePhase::FrameEnd || m_phase == FramePhase::Destruction);
   if (m_addedBehaviours.empty() && !resort) return;
-  CompactBehaviours();
   auto before = [](const Behaviour* a, const Behaviour* b) {
     return a->m_executionOrder != b->m_executionOrder ? a->m_executionOrder < b->m_executionOrder
                                                       : a->m_sequence < b->m_sequence;
   };
+  std::vector<Behaviour*> added;
+  added.swap(m_addedBehaviours);
+  std::erase(added, nullptr);
+  if (added.empty() && !resort) return;
+  std::stable_sort(added.begin(), added.end(), before);
+  // The common case, behaviours added after every listed one: they go at the end.
+  if (!resort && !m_behaviours.empty() && m_behaviours.back() && before(m_behaviours.back(), added.front())) {
+    for (Behaviour* b : added) {
+      b->m_slot = m_behaviours.size();
+      m_behaviours.push_back(b);
+    }
+    return;
+  }
+  CompactBehaviours();
   if (resort) {
     std::stable_sort(m_behaviours.begin(), m_behaviours.end(), before);
     m_resortBehaviours = false;
   }
-  std::vector<Behaviour*> added;
-  added.swap(m_addedBehaviours);
-  std::erase(added, nullptr);
-  std::stable_sort(added.begin(), added.end(), before);
-  const size_t mid = m_behaviours.size();
+  // Those listed before the first added one keep their places (after a new
+  // sort, none does).
+  const size_t middle = m_behaviours.size();
+  const size_t first =
+      resort || added.empty()
+          ? 0
+          : static_cast<size_t>(std::upper_bound(m_behaviours.begin(), m_behaviours.end(), added.front(), before) -
+                                m_behaviours.begin());
   m_behaviours.insert(m_behaviours.end(), added.begin(), added.end());
-  std::inplace_merge(m_behaviours.begin(), m_behaviours.begin() + static_cast<std::ptrdiff_t>(mid), m_behaviours.end(),
-                     before);
-  for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
+  std::inplace_merge(m_behaviours.begin() + static_cast<std::ptrdiff_t>(first),
+                     m_behaviours.begin() + static_cast<std::ptrdiff_t>(middle), m_behaviours.end(), before);
+  for (size_t i = first; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
@@ -359,12 +375,14 @@ void Engine::DestroyNow(Object* obj) {
 void Engine::ProcessDestroyQueue() {
   // Callbacks may destroy more; bounded so a callback that always destroys
   // something new cannot hang the frame.
+  std::vector<Ref<Object>> queue;
   for (int round = 0; round < 64 && !m_destroyQueue.empty(); ++round) {
-    std::vector<Ref<Object>> queue;
     queue.swap(m_destroyQueue);
     for (auto& r : queue)
       if (Object* o = r.Get()) DestroyNow(o);
+    queue.clear();
   }
+  if (m_destroyQueue.empty()) m_destroyQueue.swap(queue);  // keeps its room for the next frame
 }
 
 void Engine::EndTreeWalk() {
@@ -434,11 +452,22 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
   // objects the callbacks make under the tree are added and go with it.
   TreeWalkGuard walk;
   std::vector<GameObject*> tree;
+  // Whether an object is in `tree`: a look through it while it is small (most
+  // trees are one object), a set once it is not.
   std::unordered_set<GameObject*> inTree;
+  auto has = [&](GameObject* g) {
+    if (inTree.empty()) {
+      if (tree.size() <= 16) return std::find(tree.begin(), tree.end(), g) != tree.end();
+      inTree.insert(tree.begin(), tree.end());
+    }
+    return inTree.count(g) > 0;
+  };
   auto collect = [&](GameObject* top) {
     top->WalkWholeTree([&](GameObject* g) {
       g->MarkDestroying();
-      if (inTree.insert(g).second) tree.push_back(g);
+      if (has(g)) return true;
+      tree.push_back(g);
+      if (!inTree.empty()) inTree.insert(g);
       return true;
     });
   };
@@ -469,7 +498,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     // for destruction: they cannot outlive their parent).
     for (size_t t = 0; t < done; ++t)
       for (Transform* child : tree[t]->transform()->m_children)
-        if (!inTree.count(child->gameObject())) collect(child->gameObject());
+        if (!has(child->gameObject())) collect(child->gameObject());
   }
 
   // Free the memory.

@@ -133,7 +133,7 @@ void GameObject::VisitLoaded(bool includeInactive, VisitFn fn, void* ctx) {
   for (Scene* s : e->scenes().LoadedScenes()) {
     const std::vector<GameObject*>& roots = s->GetRootGameObjects();
     for (size_t i = 0; i < roots.size(); ++i)
-      if (!WalkTreeImpl(roots[i], includeInactive, visit)) return;
+      if (roots[i] && !WalkTreeImpl(roots[i], includeInactive, visit)) return;  // null: left meanwhile
   }
 }
 

@@ -172,6 +172,7 @@ class GameObject final : public Object {
   bool m_activeSelf = true;
   bool m_activeInHierarchy = true;
   size_t m_objectIndex = 0;  // index in the engine's object list
+  size_t m_rootSlot = SIZE_MAX;  // index in its scene's root list; SIZE_MAX when not listed there
   bool m_constructing = false;  // inside a ConstructionScope: callbacks wait
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
@@ -48,8 +49,9 @@ void BeginWait(Routine::Handle h, WaitKind kind) {
   RoutineRecord* rec = h.promise().record;
   if (!rec) return;
   rec->wait = kind;
-  rec->waitFrame = Time::frameCount();
+  rec->waitFrame = rec->scheduler->m_clock.frameCount;
   rec->leaf = h;
+  if (kind == WaitKind::EndOfFrame) rec->scheduler->m_endOfFrame.push_back(rec);
 }
 }  // namespace detail
 
@@ -57,12 +59,12 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept { detail::BeginW
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
   detail::BeginWait(h, WaitKind::ScaledSeconds);
-  if (auto* rec = h.promise().record) rec->waitUntil = Time::timeAsDouble() + seconds;
+  if (auto* rec = h.promise().record) rec->waitUntil = rec->scheduler->clock().time + seconds;
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const noexcept {
   detail::BeginWait(h, WaitKind::RealSeconds);
-  if (auto* rec = h.promise().record) rec->waitUntil = Time::realtimeSinceStartupAsDouble() + seconds;
+  if (auto* rec = h.promise().record) rec->waitUntil = rec->scheduler->clock().realtime + seconds;
 }
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept { detail::BeginWait(h, WaitKind::EndOfFrame); }
@@ -98,7 +100,15 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   auto rec = std::make_shared<RoutineRecord>();
   rec->root = rec->leaf = h;
   rec->owner = owner;
-  if (owner) rec->ownerLife = owner->Life();
+  rec->scheduler = this;
+  rec->sequence = m_nextSequence++;
+  if (owner) {
+    rec->ownerLife = owner->Life();
+    rec->ownerNext = owner->m_routines;
+    if (rec->ownerNext) rec->ownerNext->ownerPrev = rec.get();
+    owner->m_routines = rec.get();
+    rec->listed = true;
+  }
   h.promise().record = rec.get();
   m_records.push_back(rec);
   Resume(rec.get());
@@ -129,9 +139,33 @@ void RoutineScheduler::Resume(RoutineRecord* rec) {
   }
 }
 
+// Takes the record out of its owner's list.
+void RoutineScheduler::Unlist(RoutineRecord& rec) {
+  if (!rec.listed) return;
+  if (rec.ownerPrev)
+    rec.ownerPrev->ownerNext = rec.ownerNext;
+  else
+    rec.owner->m_routines = rec.ownerNext;
+  if (rec.ownerNext) rec.ownerNext->ownerPrev = rec.ownerPrev;
+  rec.ownerPrev = rec.ownerNext = nullptr;
+  rec.listed = false;
+}
+
+void RoutineScheduler::Forget(Behaviour& owner) {
+  for (RoutineRecord* rec = owner.m_routines; rec;) {
+    RoutineRecord* next = rec->ownerNext;
+    rec->ownerPrev = rec->ownerNext = nullptr;
+    rec->listed = false;
+    rec = next;
+  }
+  owner.m_routines = nullptr;
+}
+
 void RoutineScheduler::Finish(RoutineRecord& rec) {
   if (rec.done) return;
   rec.done = true;
+  ++m_finished;
+  Unlist(rec);
   Routine::Handle root = rec.root;
   rec.root = rec.leaf = {};
   rec.condition = nullptr;
@@ -141,30 +175,46 @@ void RoutineScheduler::Finish(RoutineRecord& rec) {
 }
 
 void RoutineScheduler::Stop(const std::shared_ptr<RoutineRecord>& rec) {
-  if (!rec || rec->done) return;
-  if (rec->running)
-    rec->stopRequested = true;
-  else
-    Finish(*rec);
+  if (rec) Stop(*rec);
 }
 
-void RoutineScheduler::StopAll(const Behaviour* owner) {
-  for (size_t i = 0; i < m_records.size(); ++i) {
-    auto rec = m_records[i];
-    if (rec->owner == owner && !rec->done) Stop(rec);
+void RoutineScheduler::Stop(RoutineRecord& rec) {
+  if (rec.done) return;
+  if (rec.running)
+    rec.stopRequested = true;
+  else
+    Finish(rec);
+}
+
+void RoutineScheduler::StopAll(Behaviour* owner) {
+  if (!owner || !owner->m_routines) return;
+  // Records stay allocated while they are stopped (compaction waits).
+  ++m_walkDepth;
+  // Stopping runs the destructors of the routines' locals, which may start
+  // routines on the same owner (stopped in the next round) or destroy it.
+  Ref<Behaviour> alive(owner);
+  std::vector<RoutineRecord*> list;
+  while (alive && owner->m_routines) {
+    list.clear();
+    while (RoutineRecord* rec = owner->m_routines) {
+      Unlist(*rec);
+      list.push_back(rec);
+    }
+    std::sort(list.begin(), list.end(), [](const RoutineRecord* a, const RoutineRecord* b) { return a->sequence < b->sequence; });
+    for (RoutineRecord* rec : list) Stop(*rec);
   }
+  --m_walkDepth;
 }
 
 bool RoutineScheduler::IsReady(const RoutineRecord& rec) const {
-  if (rec.waitFrame >= Time::frameCount()) return false;
   switch (rec.wait) {
     case WaitKind::None:
     case WaitKind::NextFrame:
       return true;
     case WaitKind::ScaledSeconds:
-      return Time::timeAsDouble() >= rec.waitUntil;
+      return m_clock.time >= rec.waitUntil;
     case WaitKind::RealSeconds:
-      return Time::realtimeSinceStartupAsDouble() >= rec.waitUntil;
+      return m_clock.realtime >= rec.waitUntil;
     case WaitKind::EndOfFrame:
       return false;
     case WaitKind::Condition: {
@@ -191,18 +241,23 @@ static bool OwnerGoing(const RoutineRecord& rec) {
 
 void RoutineScheduler::RunFramePhase() {
   ++m_walkDepth;
+  const int64_t frame = m_clock.frameCount;
   const size_t n = m_records.size();
   for (size_t i = 0; i < n; ++i) {
     // Records stay allocated during the walk (compaction waits for its end).
     RoutineRecord* rec = m_records[i].get();
-    if (rec->done || rec->running || rec->wait == WaitKind::EndOfFrame || OwnerGoing(*rec)) continue;
-    bool ready = false;
-    try {
-      ready = IsReady(*rec);
-    } catch (const std::exception& e) {
-      Console::Error(std::string("routine wait condition threw: ") + e.what());
-      Finish(*rec);
+    // Every wait ends in a later frame than the one it began in.
+    if (rec->done || rec->running || rec->wait == WaitKind::EndOfFrame || rec->waitFrame >= frame || OwnerGoing(*rec))
       continue;
+    bool ready = true;
+    if (rec->wait != WaitKind::NextFrame && rec->wait != WaitKind::None) {
+      try {
+        ready = IsReady(*rec);
+      } catch (const std::exception& e) {
+        Console::Error(std::string("routine wait condition threw: ") + e.what());
+        Finish(*rec);
+        continue;
+      }
     }
     if (ready && !rec->done) Resume(rec);  // the condition may have stopped it
   }
@@ -211,20 +266,31 @@ void RoutineScheduler::RunFramePhase() {
 }
 
 void RoutineScheduler::RunEndOfFramePhase() {
+  if (m_endOfFrame.empty()) return;
+  // Those that begin to wait now resume at the end of the next frame.
+  std::vector<RoutineRecord*> waiting;
+  waiting.swap(m_endOfFrame);
+  // In start order, as in the frame phase.
+  auto started = [](const RoutineRecord* a, const RoutineRecord* b) { return a->sequence < b->sequence; };
+  if (!std::is_sorted(waiting.begin(), waiting.end(), started)) std::sort(waiting.begin(), waiting.end(), started);
   ++m_walkDepth;
-  const size_t n = m_records.size();
-  for (size_t i = 0; i < n; ++i) {
-    RoutineRecord* rec = m_records[i].get();
-    if (!rec->done && !rec->running && rec->wait == WaitKind::EndOfFrame && !OwnerGoing(*rec)) Resume(rec);
+  for (RoutineRecord* rec : waiting) {
+    if (rec->done || rec->wait != WaitKind::EndOfFrame) continue;
+    if (rec->running || OwnerGoing(*rec)) {
+      m_endOfFrame.push_back(rec);  // still waiting; its owner's destruction stops it
+      continue;
+    }
+    Resume(rec);
   }
   --m_walkDepth;
   Compact();
 }
 
 void RoutineScheduler::Compact() {
-  if (m_walkDepth > 0) return;
-  m_records.erase(std::remove_if(m_records.begin(), m_records.end(), [](const auto& r) { return r->done; }),
-                  m_records.end());
+  if (m_walkDepth > 0 || m_finished == 0) return;
+  std::erase_if(m_endOfFrame, [](const RoutineRecord* r) { return r->done; });
+  std::erase_if(m_records, [](const auto& r) { return r->done; });
+  m_finished = 0;
 }
 
 void RoutineScheduler::Clear() {
@@ -235,6 +301,8 @@ void RoutineScheduler::Clear() {
   }
   --m_walkDepth;
   m_records.clear();
+  m_endOfFrame.clear();
+  m_finished = 0;
 }
 
 size_t RoutineScheduler::ActiveCount() const {

@@ -23,10 +23,12 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Time.h"
 
 namespace engine {
 
 class Behaviour;
+class RoutineScheduler;
 struct RoutineRecord;
 
 // Something a routine can wait on: an asynchronous load, a request, ...
@@ -103,12 +105,18 @@ struct RoutineRecord {
   Routine::Handle leaf;  // the innermost running (or waiting) frame
   Behaviour* owner = nullptr;
   std::shared_ptr<detail::ObjectLife> ownerLife;
+  RoutineScheduler* scheduler = nullptr;
   WaitKind wait = WaitKind::None;
   int64_t waitFrame = 0;   // frame in which the wait began
   double waitUntil = 0.0;  // for the timed waits
   std::function<bool()> condition;
   std::shared_ptr<Waitable> operation;
   std::shared_ptr<RoutineRecord> other;
+  uint64_t sequence = 0;  // start order among all routines
+  // The owner's list of its routines (Behaviour::m_routines), newest first.
+  RoutineRecord* ownerPrev = nullptr;
+  RoutineRecord* ownerNext = nullptr;
+  bool listed = false;
   bool running = false;
   bool done = false;
   bool stopRequested = false;
@@ -206,15 +214,26 @@ struct WaitFor {
   void await_resume() const noexcept {}
 };
 
-// Runs the started routines; owned by the engine.
+// Runs the started routines; owned by the engine, whose clock it reads.
+//
+// Costs: a frame walks the started routines once; the end of the frame walks
+// only those waiting for it; stopping the routines of a behaviour (its
+// destruction, its object's deactivation) touches only its own routines.
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  explicit RoutineScheduler(const Clock& clock) : m_clock(clock) {}
   ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
   Coroutine Start(Behaviour* owner, Routine routine);
   void Stop(const std::shared_ptr<RoutineRecord>& record);
-  void StopAll(const Behaviour* owner);
+  // Stops every routine of `owner`, in the order they were started, also those
+  // that stopping starts.
+  void StopAll(Behaviour* owner);
+  // A behaviour going away takes its routines off its list (they have been
+  // stopped unless the engine is gone).
+  static void Forget(Behaviour& owner);
   // Resumes the routines whose wait (other than the end of the frame) is over.
   void RunFramePhase();
   // Resumes the routines waiting for the end of the frame.
@@ -223,14 +242,26 @@ class RoutineScheduler {
   void Clear();
 
   size_t ActiveCount() const;
+  const Clock& clock() const { return m_clock; }
 
  private:
+  friend void detail::BeginWait(Routine::Handle h, WaitKind kind);
+
   void Resume(RoutineRecord* record);
+  void Stop(RoutineRecord& record);
   void Finish(RoutineRecord& record);
   bool IsReady(const RoutineRecord& record) const;
+  void Unlist(RoutineRecord& record);
   void Compact();
 
+  const Clock& m_clock;
+  // In start order; finished records go at the next compaction.
   std::vector<std::shared_ptr<RoutineRecord>> m_records;
+  // Routines that began waiting for the end of the frame; finished ones leave
+  // at the compaction, before their record can go.
+  std::vector<RoutineRecord*> m_endOfFrame;
+  uint64_t m_nextSequence = 0;
+  size_t m_finished = 0;  // records finished since the last compaction
   int m_walkDepth = 0;
 };
 

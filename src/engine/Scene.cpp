@@ -8,11 +8,58 @@
 
 namespace engine {
 
-void Scene::AddRoot(GameObject* go) {
-  if (std::find(m_roots.begin(), m_roots.end(), go) == m_roots.end()) m_roots.push_back(go);
+const std::vector<GameObject*>& Scene::GetRootGameObjects() const {
+  CompactRoots();
+  return m_roots;
 }
 
-void Scene::RemoveRoot(GameObject* go) { std::erase(m_roots, go); }
+void Scene::AddRoot(GameObject* go) {
+  if (go->m_rootSlot < m_roots.size() && m_roots[go->m_rootSlot] == go) return;
+  go->m_rootSlot = m_roots.size();
+  m_roots.push_back(go);
+}
+
+void Scene::RemoveRoot(GameObject* go) {
+  size_t slot = go->m_rootSlot;
+  if (slot >= m_roots.size() || m_roots[slot] != go) {
+    // Not where it says (listed here while it was a root of another scene).
+    auto it = std::find(m_roots.begin(), m_roots.end(), go);
+    if (it == m_roots.end()) return;
+    slot = static_cast<size_t>(it - m_roots.begin());
+  }
+  go->m_rootSlot = SIZE_MAX;
+  if (slot + 1 == m_roots.size()) {
+    // The newest root (an object made under a parent passes through here).
+    m_roots.pop_back();
+    while (!m_roots.empty() && !m_roots.back()) {
+      m_roots.pop_back();
+      --m_holes;
+    }
+    return;
+  }
+  m_roots[slot] = nullptr;
+  if (++m_holes >= 32 && m_holes * 2 >= m_roots.size()) CompactRoots();
+}
+
+void Scene::CompactRoots() const {
+  if (m_holes == 0) return;
+  size_t kept = 0;
+  for (GameObject* go : m_roots)
+    if (go) {
+      go->m_rootSlot = kept;
+      m_roots[kept++] = go;
+    }
+  m_roots.resize(kept);
+  m_holes = 0;
+}
+
+std::vector<GameObject*> Scene::TakeRoots() {
+  CompactRoots();
+  std::vector<GameObject*> roots;
+  roots.swap(m_roots);
+  for (GameObject* go : roots) go->m_rootSlot = SIZE_MAX;
+  return roots;
+}
 
 SceneManager::SceneManager() {
   m_keep = std::make_unique<Scene>();
@@ -53,8 +100,7 @@ bool SceneManager::HasScene(const std::string& name) const {
 
 void SceneManager::Unload(Scene* scene) {
   Engine* e = Engine::Current();
-  std::vector<GameObject*> roots = scene->m_roots;
-  scene->m_roots.clear();
+  std::vector<GameObject*> roots = scene->TakeRoots();
   scene->m_loaded = false;
   for (GameObject* go : roots) {
     go->SetSceneRecursive(nullptr);
@@ -197,12 +243,9 @@ void SceneManager::AddSceneLoadedListener(std::function<void(Scene&, LoadSceneMo
 }
 
 void SceneManager::Clear() {
-  for (auto& s : m_scenes) {
-    for (GameObject* go : s->m_roots) go->SetSceneRecursive(nullptr);
-    s->m_roots.clear();
-  }
-  for (GameObject* go : m_keep->m_roots) go->SetSceneRecursive(nullptr);
-  m_keep->m_roots.clear();
+  for (auto& s : m_scenes)
+    for (GameObject* go : s->TakeRoots()) go->SetSceneRecursive(nullptr);
+  for (GameObject* go : m_keep->TakeRoots()) go->SetSceneRecursive(nullptr);
   m_scenes.clear();
   m_active = nullptr;
 }

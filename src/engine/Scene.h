@@ -27,8 +27,10 @@ class Scene {
   const std::string& name() const { return m_name; }
   int handle() const { return m_handle; }
   bool isLoaded() const { return m_loaded; }
-  const std::vector<GameObject*>& GetRootGameObjects() const { return m_roots; }
-  int rootCount() const { return static_cast<int>(m_roots.size()); }
+  // In the order they became roots. A root that leaves while the list is
+  // walked reads as null until the next call.
+  const std::vector<GameObject*>& GetRootGameObjects() const;
+  int rootCount() const { return static_cast<int>(m_roots.size() - m_holes); }
 
  private:
   friend class SceneManager;
@@ -36,13 +38,19 @@ class Scene {
   friend class Transform;
   friend class Engine;
   friend class ObjectTemplate;
+  // Both in constant time (amortized): each root knows its place in the list,
+  // and a root that leaves leaves a hole that a later compaction closes.
   void AddRoot(GameObject* go);
   void RemoveRoot(GameObject* go);
+  // The roots in order; the scene lists none afterwards.
+  std::vector<GameObject*> TakeRoots();
+  void CompactRoots() const;
 
   std::string m_name;
   int m_handle = 0;
   bool m_loaded = false;
-  std::vector<GameObject*> m_roots;
+  mutable std::vector<GameObject*> m_roots;  // null where a root left
+  mutable size_t m_holes = 0;
 };
 
 // An asynchronous scene load: done in the frame after it was asked for.

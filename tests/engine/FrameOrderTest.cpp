@@ -122,6 +122,32 @@ TEST_F(FrameOrderTest, ABehaviourAddedOrMovedDuringUpdateTakesItsPlaceFromTheNex
   (void)a;
 }
 
+TEST_F(FrameOrderTest, BehavioursAddedAmongOthersDestroyedAtOnceKeepTheirOrder) {
+  // Added at the end, merged into the middle, and next to the holes of
+  // behaviours destroyed at once.
+  auto updates = [&] {
+    log.clear();
+    Step();
+    Log out;
+    for (const std::string& line : log)
+      if (line.ends_with(".Update")) out.push_back(line.substr(0, line.size() - 7));
+    return out;
+  };
+  Make("a");
+  Recorder* b = Make("b", 5);
+  Object::DestroyImmediate(Make("gone", 2));
+  Make("c", 1);
+  Make("d");
+  Object::DestroyImmediate(Make("gone", 5)->gameObject());
+  Make("e", -1);
+  Make("f", 5);
+  EXPECT_EQ(updates(), (Log{"e", "a", "d", "c", "b", "f"}));
+  Object::DestroyImmediate(b);  // moved by the behaviours merged in before it
+  Make("g");
+  Make("h", 9);
+  EXPECT_EQ(updates(), (Log{"e", "a", "d", "g", "c", "f", "h"}));
+}
+
 TEST_F(FrameOrderTest, PhaseWorkRunsByOrderAndSurvivesRemovalsAndAdditionsDuringItsWalk) {
   int second = 0, third = 0;
   m_engine->AddPhaseWork(FramePhase::Tweens, "late", [&] { log.push_back("late"); }, 5);

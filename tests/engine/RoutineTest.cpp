@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -390,5 +391,120 @@ TEST_F(RoutineTest, ATimedWaitEndsInTheFrameItsTimeReachesTheTarget) {
     EXPECT_EQ(endedAt, -1);
     Step(1, 0.25f);
     EXPECT_EQ(endedAt, started + 4);
+  }
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitersResumeInStartOrderAndOnlyOncePerFrame) {
+  // "old" begins its wait in the routine phase, "young" (started later, in
+  // Update) before it; "stopped" is stopped in Update and its record let go,
+  // while it is listed as waiting; "again" waits twice in a row.
+  struct Driver : Behaviour {
+    std::function<void()> update;
+    void Update() override {
+      if (update) update();
+      update = nullptr;
+    }
+  };
+  auto old = [&]() -> Routine {
+    co_await NextFrame{};
+    log.push_back("old waits");
+    co_await WaitForEndOfFrame{};
+    log.push_back("old");
+  };
+  auto waitOnce = [&](const char* name) -> Routine {
+    co_await WaitForEndOfFrame{};
+    log.push_back(name);
+  };
+  auto again = [&]() -> Routine {
+    co_await WaitForEndOfFrame{};
+    log.push_back("again 1");
+    co_await WaitForEndOfFrame{};
+    log.push_back("again 2");
+  };
+  host->StartCoroutine(old());
+  std::optional<Coroutine> stopped = host->StartCoroutine(waitOnce("stopped"));
+  host->StartCoroutine(again());
+  auto* driver = GameObject::Create("driver")->AddComponent<Driver>();
+  driver->update = [&] {
+    host->StartCoroutine(waitOnce("young"));
+    host->StopCoroutine(*stopped);
+    stopped.reset();
+  };
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"old waits", "old", "again 1", "young"}));
+  log.clear();
+  Step();
+  EXPECT_EQ(log, std::vector<std::string>{"again 2"});
+  EXPECT_EQ(m_engine->routines().ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingOrDestroyingAnOwnerStopsAllItsRoutinesInStartOrderAlsoThoseTheirEndsStart) {
+  // Each routine's local records when it goes.
+  struct Token {
+    std::vector<int>* ended;
+    int id;
+    ~Token() { ended->push_back(id); }
+  };
+  // Its end starts another routine on the same behaviour.
+  struct Restarter {
+    Behaviour* owner;
+    std::function<Routine()> make;
+    ~Restarter() { owner->StartCoroutine(make()); }
+  };
+  std::vector<int> ended;
+  auto late = [&]() -> Routine {
+    Token t{&ended, 1000};
+    for (;;) co_await NextFrame{};
+  };
+  auto child = [&]() -> Routine {
+    for (;;) co_await WaitForEndOfFrame{};
+  };
+  auto waiting = [&](int id) -> Routine {
+    Token t{&ended, id};
+    switch (id % 5) {
+      case 0: for (;;) co_await NextFrame{};
+      case 1: for (;;) co_await WaitForEndOfFrame{};
+      case 2: co_await WaitForSeconds{100.0f}; break;
+      case 3: co_await WaitUntil{[] { return false; }}; break;
+      case 4: co_await child(); break;
+    }
+  };
+  int theirs = 0;
+  auto count = [&]() -> Routine {
+    for (;;) {
+      ++theirs;
+      co_await NextFrame{};
+    }
+  };
+  host->StartCoroutine(count());  // another behaviour's
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroy" : "stop all");
+    ended.clear();
+    GameObject* owner = GameObject::Create("owner");
+    Host* target = owner->AddComponent<Host>();
+    auto restarting = [&]() -> Routine {
+      Restarter r{target, [&late] { return late(); }};
+      for (;;) co_await NextFrame{};
+    };
+    std::vector<int> expected;
+    for (int id = 0; id < 200; ++id) {
+      target->StartCoroutine(waiting(id));
+      expected.push_back(id);
+      if (id == 150) target->StartCoroutine(restarting());
+    }
+    expected.push_back(1000);
+    Step();
+    EXPECT_TRUE(ended.empty());
+    if (destroy) {
+      Object::Destroy(owner);
+      Step();
+    } else {
+      target->StopAllCoroutines();
+    }
+    EXPECT_EQ(ended, expected);
+    EXPECT_EQ(m_engine->routines().ActiveCount(), 1u);
+    const int before = theirs;
+    Step();
+    EXPECT_EQ(theirs, before + 1);
   }
 }

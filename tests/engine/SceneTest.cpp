@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "support/EngineTest.h"
 
@@ -114,4 +118,57 @@ TEST_F(SceneTest, ASceneReplacedAtOnceWhileItIsBuiltOrAwakesIsNotReportedAsLoade
     EXPECT_NE(GameObject::Find("title"), nullptr);
     RestartEngine();
   }
+}
+
+TEST_F(SceneTest, RootsKeepTheirOrderAsOthersLeaveAndCome) {
+  Scene* scene = m_engine->scenes().GetActiveScene();
+  const int base = scene->rootCount();
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 100; ++i) {
+    std::string name = "r";
+    name += std::to_string(i);
+    roots.push_back(GameObject::Create(name));
+  }
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (GameObject* go : scene->GetRootGameObjects())
+      if (go->GetName()[0] == 'r' || go->GetName()[0] == 'n') out.push_back(go->GetName());
+    return out;
+  };
+  // Two of every three leave: destroyed, put under another root, or kept
+  // across loads; the last one leaves too.
+  std::vector<std::string> expected;
+  for (int i = 0; i < 99; ++i) {
+    if (i % 3 == 0) expected.push_back(roots[i]->GetName());
+    else if (i % 3 == 1) Object::DestroyImmediate(roots[i]);
+    else roots[i]->transform()->SetParent(roots[0]->transform());
+  }
+  m_engine->scenes().DontDestroyOnLoad(roots[3]);
+  expected.erase(expected.begin() + 1);
+  Object::DestroyImmediate(roots[99]);
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(scene->rootCount(), base + static_cast<int>(expected.size()));
+  EXPECT_EQ(roots[6]->transform()->GetSiblingIndex(), base + 1);
+  // New roots come last; a child put back at the root too.
+  GameObject::Create("n1");
+  roots[2]->transform()->SetParent(nullptr);
+  expected.push_back("n1");
+  expected.push_back("r2");
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(roots[2]->transform()->GetSiblingIndex(), scene->rootCount() - 1);
+}
+
+TEST_F(SceneTest, ARootMovedToTheKeptScenesDuringAWalkIsVisitedThere) {
+  for (const char* name : {"a", "b", "c", "d"}) GameObject::Create(name);
+  std::vector<std::string> visited;
+  GameObject::ForEachLoadedObject(true, [&](GameObject* go) {
+    visited.push_back(go->GetName());
+    if (go->GetName() == "b") m_engine->scenes().DontDestroyOnLoad(GameObject::Find("c"));
+    return true;
+  });
+  auto at = [&](const char* n) { return std::find(visited.begin(), visited.end(), n) - visited.begin(); };
+  EXPECT_EQ(std::count(visited.begin(), visited.end(), "c"), 1);
+  EXPECT_LT(at("a"), at("b"));
+  EXPECT_LT(at("b"), at("d"));
+  EXPECT_LT(at("d"), at("c"));
 }
