@@ -22,6 +22,12 @@
 
 namespace {
 
+RankInfo RankWithScore(int32_t score) {
+  RankInfo rank;
+  rank.Score = score;
+  return rank;
+}
+
 constexpr uint32_t kMe = 7;
 
 class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, public GBattleSeam {
@@ -240,7 +246,7 @@ TEST_F(SocialModelsTest, DisplayRanksAreDenseInListOrder) {
                         {{}, {}}};
   for (const Case& c : cases) {
     std::vector<RankInfo> list;
-    for (int32_t s : c.scores) list.push_back(RankInfo{s});
+    for (int32_t s : c.scores) list.push_back(RankWithScore(s));
     GRankMgr::SetRanking(list);
     std::vector<int32_t> ranks;
     for (const RankInfo& r : list) ranks.push_back(r.Ranking);
@@ -255,7 +261,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   ranks.OpenRankingWindows(RankType::Arena);
   EXPECT_EQ(requests, (std::vector<std::string>{"RANK_ARENA "}));
   auto arena = std::make_shared<NDRankArena>();
-  arena->TopRanks = {RankInfo{10}, RankInfo{5}};
+  arena->TopRanks = {RankWithScore(10), RankWithScore(5)};
   arena->CanReward = true;
   arena->SeasonLeftTime = 3600;
   EXPECT_TRUE(ranks.LoadData(RankType::Arena, arena));
