@@ -105,5 +105,4 @@ class GCharacterRes : public GObjectRes {
   void ResetDamageColliders();
   // The local avatar's own model: the only one that reacts to field triggers.
   bool IsAvatarOwnModel() const;
-
 };
