@@ -1,5 +1,7 @@
 #include "account/GTapjoyIndicator.h"
 
+#include <algorithm>
+
 #include "account/DPResult.h"
 #include "account/GDlAdsMgr.h"
 #include "account/GTapjoyIndicatorCounters.h"
@@ -25,6 +27,25 @@ engine::OfferWallSdk* Sdk() {
 
 const GPlayerData* Avatar() { return GSeams::LocalPlayer().GetPlayerData(); }
 
+// The analytics text as the log shows it: the player's id, where it stands as
+// a whole field (between ';' or '_'), masked to its last characters.
+std::string MaskPlayerId(const std::string& text) {
+  const uint32_t playerId = GSeams::LocalPlayer().GetPlayerId();
+  if (playerId == 0) return text;
+  const std::string id = std::to_string(playerId);
+  std::string out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find_first_of(";_", start), text.size());
+    const std::string_view field(text.data() + start, end - start);
+    out += field == id ? DPMaskId(id) : std::string(field);
+    if (end == text.size()) break;
+    out += text[end];
+    start = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 int32_t& GTapjoyIndicator::m_QuestHead() { return GTapjoyIndicatorCounters::Current().questHead; }
@@ -40,8 +61,8 @@ void GTapjoyIndicator::TrackEvent(const std::string& category, const std::string
                                   const std::optional<std::string>& pram_num, int64_t value) {
   const std::string second = param_str + pram_num.value_or(std::string());
   if (engine::OfferWallSdk* sdk = Sdk()) sdk->TrackEvent(category, eventName, param1, second, value);
-  const std::string line = GFormat::Format("[TAPJOYLOG] _C:{0} _E:{1} _P1:{2} _P2:{3}{4}", category, eventName,
-                                           param1, param_str, pram_num.value_or(std::string()));
+  const std::string line = GFormat::Format("[TAPJOYLOG] _C:{0} _E:{1} _P1:{2} _P2:{3}", category, eventName,
+                                           MaskPlayerId(param1), MaskPlayerId(second));
   if (Utf16Length(line) > kLongLogLength) GLog::LogWarning("Maybe TapjoyLog is too long.... ");
   GLog::Log("{0}", line);
 }

@@ -169,6 +169,14 @@ TEST_F(GTapjoyIndicatorTest, TheSecondParameterIsTheParameterTextThenTheNumberTe
   EXPECT_EQ(m_offers->events().back().parameter2.size(), 300u);  // the event is sent whole
 }
 
+TEST_F(GTapjoyIndicatorTest, TheLogLineMasksThePlayersIdThatTheEventCarriesWhole) {
+  EnableLog();
+  TI::TrackEvent("Play", "Friend", "12", "수신;" + TI::GetPlayerIdClass() + ";70011;", std::nullopt, 0);
+  EXPECT_EQ(TrackedEvents().back(), "Play/Friend 12 | 수신;7001_2;70011;");
+  EXPECT_FALSE(m_console->Contains("7001_2"));
+  EXPECT_TRUE(m_console->Contains("70011;"));  // another number that only starts like the id
+}
+
 TEST_F(GTapjoyIndicatorTest, CurrencyRankAndMedalEvents) {
   TI::EarnCommodity(Type_Price::Gold, "퀘스트보상", 100);
   TI::UseCommodity(Type_Price::Crystal, "상점", 20);
