@@ -19,6 +19,8 @@
 #include "startup/GLauncherGameMgr.h"
 #include "ui/framework/GUIFxMgrSeam.h"
 #include "ui/framework/UIComponentTypes.h"
+#include "ui/hud/GOpenFieldHudSeam.h"
+#include "ui/hud/HudComponentTypes.h"
 #include "ui/widgets/GUICommonWidgetsSeam.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
@@ -35,6 +37,8 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GCommonWidgetSeam>(std::make_shared<GUICommonWidgetsSeam>()));
   // The interface effects are the effect manager's.
   GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(std::make_shared<GUIFxMgrSeam>()));
+  // The open field's window is the head-up display's.
+  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GOpenFieldHudSeam>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }
@@ -45,6 +49,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterNetComponentTypes();
   RegisterUIComponentTypes();
   RegisterLobbyComponentTypes();
+  RegisterHudComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();

@@ -154,8 +154,7 @@ class RoadTest : public ::testing::Test {
   std::string m_loginUrl;  // another web login than m_web
 };
 
-// The landmarks of the road in their order; those after the last reached are
-// not there yet in this build.
+// The landmarks of the road in their order.
 const std::vector<std::string> kLandmarks = {
     "pre-game: VersionInfo",
     "mode: Login",
@@ -186,12 +185,13 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> LOAD_FIELD_OK",
     "  reply    <- CREATE_OBJECT",
     "avatar: in the field",  // the field's start waits for the own character
+    "window shown: GUIOpenFieldWindow",  // the field's own window gives the camera back
     "mode: OpenField",
     "tap: the field at (12, 10)",
     "  request  -> MOVE_TO_LOCATION",
+    "  reply    <- MOVE_TO_LOCATION",
+    "road: done (",
 };
-// The landmarks that the windows, handlers and world of this build reach.
-constexpr size_t kReachedInThisBuild = 27;
 
 TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeepsTheCharacter) {
   const RoadRun first = PlayRoad();
@@ -204,19 +204,10 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
     at = next;
     ++reached;
   }
-  EXPECT_GE(reached, kReachedInThisBuild) << "stopped after " << (reached ? kLandmarks[reached - 1] : "nothing");
+  EXPECT_EQ(reached, kLandmarks.size()) << "stopped after " << (reached ? kLandmarks[reached - 1] : "nothing");
   ASSERT_FALSE(first.lines.empty());
-  const std::string& summary = first.lines.back();
-  if (first.code == 0) {
-    EXPECT_EQ(reached, kLandmarks.size());
-    EXPECT_THAT(summary, ::testing::StartsWith("road: done ("));
-  } else {
-    // Where the road ends early it ends at a wait, saying what it waited for,
-    // or at the walk while the field has no camera to touch through.
-    EXPECT_EQ(first.code, 3);
-    EXPECT_THAT(summary, ::testing::MatchesRegex("road: stopped at line [0-9]+ (\"wait .*\": not reached within|"
-                                                 "\"tap-field .*\": the field has no main camera).*"));
-  }
+  EXPECT_EQ(first.code, 0);
+  EXPECT_THAT(first.lines.back(), ::testing::StartsWith("road: done ("));
   EXPECT_EQ(m_patch->RequestCount(std::string(kBundles) + "table.pack"), 1);
   EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
   const auto characters = m_world->Characters("100000000501");
