@@ -149,7 +149,10 @@ TEST_F(LoginHandlersTest, DuringAReconnectionTheLoginRetriesOrAsksForTheListAtOn
 
 TEST_F(LoginHandlersTest, TheCharacterListReplacesTheAccountsCharactersAndOpensTheSelection) {
   Connect();
-  User().AddPlayerData(std::make_shared<PlayerDispData>(PlayerDispData{.PlayerId = 99, .Name = "Old"}));
+  auto old = std::make_shared<PlayerDispData>();
+  old->PlayerId = 99;
+  old->Name = "Old";
+  User().AddPlayerData(old);
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_LIST, 0, PlayerListBody()));
   EXPECT_THAT(Names(), ElementsAre("Aria", "Bren"));
   EXPECT_EQ(User().OpenedSlotCount, 3);
