@@ -270,9 +270,10 @@ TEST_F(LoginHandlersTest, TheFieldLoadChangesIntoTheFieldsModeAndMarksTheChallen
   const std::pair<int32_t, eModeType> fields[] = {{10012, eModeType::BattleField}, {30001, eModeType::RaidField},
                                                   {40001, eModeType::TrainField},  {80001, eModeType::ArenaField},
                                                   {90011, eModeType::WeekdayField}};
-  for (const auto& [fieldId, mode] : fields) {
+  for (const auto& [fieldId, fieldMode] : fields) {
     SCOPED_TRACE(fieldId);
     ASSERT_TRUE(Deliver(OperationCode::LOAD_FIELD, 0, "{\"FieldId\": " + std::to_string(fieldId) + "}"));
+    const eModeType mode = fieldMode;  // a structured binding cannot be captured by every compiler
     ASSERT_TRUE(StepUntil([mode] { return GMainModeMgr::Get()->IsEqualMode(mode); }));
   }
   record.clear();

@@ -25,8 +25,7 @@ class GUserDataMgrTest : public PlayerTest {
   static std::shared_ptr<PlayerDispData> Character(uint32_t id, std::optional<GDateTime> lastLogout = std::nullopt) {
     auto d = std::make_shared<PlayerDispData>();
     d->PlayerId = id;
-    d->Name = std::to_string(id);
-    d->Name.insert(0, "c");
+    d->Name = "c" + std::to_string(id);
     d->Level = static_cast<int32_t>(id);
     d->LastLogout = lastLogout;
     return d;
