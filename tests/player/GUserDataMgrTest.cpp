@@ -25,7 +25,8 @@ class GUserDataMgrTest : public PlayerTest {
   static std::shared_ptr<PlayerDispData> Character(uint32_t id, std::optional<GDateTime> lastLogout = std::nullopt) {
     auto d = std::make_shared<PlayerDispData>();
     d->PlayerId = id;
-    d->Name = "c" + std::to_string(id);
+    d->Name = "c";
+    d->Name += std::to_string(id);
     d->Level = static_cast<int32_t>(id);
     d->LastLogout = lastLogout;
     return d;
