@@ -33,7 +33,9 @@ GGameCameraModeHandle GGameCameraModeStateCtrl::ModeStart(eGameCameraMode modeTy
   return handle;
 }
 
-void GGameCameraModeStateCtrl::ModeEnd(const GGameCameraModeHandle& endModeInfo) {
+void GGameCameraModeStateCtrl::ModeEnd(const GGameCameraModeHandle& endModeRef) {
+  // Held here: the caller may pass the stack's own entry, which the erase frees.
+  const GGameCameraModeHandle endModeInfo = endModeRef;
   if (!endModeInfo) {
     GLog::LogWarning("ModeEnd fail. endModeInfo is null");
     return;
