@@ -102,7 +102,6 @@ UnitFlags GCrowdCtrlSeam::GetUnitFlags() { return UnitFlags::None; }
 void GCrowdCtrlSeam::UpdateData(UnitFlags) {}
 void GCrowdCtrlSeam::RefreshReaction() {}
 
-bool GCommandSeam::Invoke(const std::string&) { return false; }
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}
@@ -250,6 +249,9 @@ void GStageWindowSeam::ShowEntryCommonPopUp() {}
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}
+bool GHudWindowSeam::TopBarAddSubWindow(GUIWindowBase*) { return false; }
+bool GHudWindowSeam::TopBarClientGoodsUpdate(Type_Price, int64_t) { return false; }
+engine::GameObject* GHudWindowSeam::TopBarOptionWindow() { return nullptr; }
 void GHudWindowSeam::LoadFontAnimationWindow() {}
 void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {

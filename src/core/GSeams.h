@@ -40,6 +40,7 @@ enum class OperationCode : int32_t;
 enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
+enum class Type_Price : int32_t;
 enum class GChatBattleType : int32_t;
 enum class CFx : int32_t;
 enum class Type_QuestStep : int32_t;
@@ -75,6 +76,7 @@ class GHeadlessMessageBoxPresenter;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
 class GUIWndBase;
+class GUIWindowBase;
 class GObject;
 class GUIFx;
 namespace engine {
@@ -273,14 +275,6 @@ class GBattleSeam {
   virtual void DisposeTarget(GUnit* unit);
 };
 
-// The named shortcut commands that open windows from master-data text.
-class GCommandSeam {
- public:
-  virtual ~GCommandSeam() = default;
-  // Runs a command text; false when it names no command.
-  virtual bool Invoke(const std::string& command);
-};
-
 // The arena's stage-entry manager.
 class GArenaSeam {
  public:
@@ -421,6 +415,12 @@ class GHudWindowSeam {
   // Shows the open-field head-up window and the top bar again (after a language change).
   virtual void ShowOpenFieldWindow();
   virtual void ShowTopBarWindow();
+  // The top bar window (GUITopBarWindow): adds a sub-window and updates a
+  // currency's value, each false while the top bar is not loaded (the
+  // default); its option window's object, none while that is not loaded.
+  virtual bool TopBarAddSubWindow(GUIWindowBase* subWindow);
+  virtual bool TopBarClientGoodsUpdate(Type_Price type, int64_t value);
+  virtual engine::GameObject* TopBarOptionWindow();
   // The floating-text window (GUIWndFontAnimation): loaded without showing it,
   // and shown for a game mode.
   virtual void LoadFontAnimationWindow();
@@ -686,7 +686,6 @@ class GBoxWindowSeam {
     "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr, "              \
     "GMovementer_LootingFx, GMovementer_FrostDagger",                                                            \
     "combat, src/combat/")                                                                                        \
-  X(GCommandSeam, Commands, GCommandSeam, "GCommandHandlers", "UI framework, src/ui/framework/")                 \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \

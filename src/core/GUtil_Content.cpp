@@ -20,6 +20,7 @@
 #include "player/items/GItemMgr.h"
 #include "player/social/GShopMgr.h"
 #include "player/social/GWordFilter.h"
+#include "ui/framework/GCommandHandlers.h"
 
 namespace GUtil {
 
@@ -79,7 +80,7 @@ void GoContentWindow(Type_UIWindow window) {
     GLog::LogWarning("DBC_Type_UIWindow does not contain Id :{0} {1}", window, "PromotionMaterial");
     return;
   }
-  GSeams::Commands().Invoke(row->Name_Ref);
+  GCommandHandlers::Invoke(row->Name_Ref);
 }
 
 void OpenGoldShop() { MoveShop(Type_ShopTab::Gold); }

@@ -11,6 +11,7 @@
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Server.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Handheld.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/protocol/CardGuid.h"
@@ -19,15 +20,28 @@
 #include "player/items/GItemMgr.h"
 #include "player/social/GShopMgr.h"
 #include "support/MasterData.h"
+#include "ui/framework/GCommandHandlers.h"
 
 namespace {
 
-// The fixture stands in for the local avatar and the shortcut commands,
+// An owner of one shortcut verb that notes its calls.
+class GuildCommand : public engine::Behaviour {
+ public:
+  static const GCommandHandlerSystem::GCommandTable<GuildCommand>& CommandTable() {
+    static const GCommandHandlerSystem::GCommandTable<GuildCommand> table = {
+        GCommandHandlerSystem::Verb("OpenGuild", "", &GuildCommand::OpenGuild)};
+    return table;
+  }
+  void OpenGuild(int32_t tab) { calls.push_back("OpenGuild " + std::to_string(tab)); }
+  std::vector<std::string> calls;
+};
+
+// The fixture stands in for the local avatar through its seam and registers
+// a shortcut verb of its own,
 // through their seams; the item store, the word filter and the shop are the
 // real ones.
 class GUtilServerContentTest : public testsupport::MasterDataTest,
-                               public GLocalPlayerSeam,
-                               public GCommandSeam {
+                               public GLocalPlayerSeam {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -40,20 +54,17 @@ class GUtilServerContentTest : public testsupport::MasterDataTest,
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GCommandSeam>(*this));
+    command = engine::GameObject::Create("Commands")->AddComponent<GuildCommand>();
+    GCommandHandlers::RegisterCommandHandlers(command);
   }
   const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
-  bool Invoke(const std::string& c) override {
-    commands.push_back(c);
-    return true;
-  }
   // The message of the box shown last; "" when none was.
   std::string LastBox() const { return boxes->History().empty() ? "" : boxes->History().back().message; }
 
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   GPlayerData player;
   bool hasPlayer = true;
-  std::vector<std::string> commands;
+  GuildCommand* command = nullptr;
 };
 
 TEST_F(GUtilServerContentTest, ServerCodesBecomeTheirTextsInAnOkBoxAndStopTheCaller) {
@@ -99,7 +110,7 @@ TEST_F(GUtilServerContentTest, ContentShortcutsRunTheirCommandOrOpenTheShopTab) 
   EnableLog();
   GUtil::GoContentWindow(Type_UIWindow::Guild);
   GUtil::GoContentWindow(Type_UIWindow::Mail);
-  EXPECT_EQ(commands, std::vector<std::string>{"OpenGuild 2"});
+  EXPECT_EQ(command->calls, std::vector<std::string>{"OpenGuild 2"});
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not contain Id :Mail PromotionMaterial"));
   // With the shop window closed, each asks for the shop info to open it on its tab.
   const std::pair<void (*)(), Type_ShopTab> shortcuts[] = {{&GUtil::OpenGoldShop, Type_ShopTab::Gold},

@@ -11,6 +11,7 @@
 #include "startup/GLoadingPageFactory.h"
 #include "core/GSingletoneMgr.h"
 #include "startup/GClientStartup.h"
+#include "ui/framework/GCommandHandlers.h"
 
 namespace testsupport {
 
@@ -76,6 +77,8 @@ void EngineTest::TearDown() {
   m_engine.reset();
   // After the engine: its teardown may still reach a seam.
   GSeams::Reset();
+  // The command registry lives for the process: each test starts empty.
+  GCommandHandlers::Clear();
   GLoadingPageFactory::s_ShowWindow = nullptr;
   GLauncherGameMgr::s_OnPanelShown = nullptr;
   m_console.reset();
@@ -86,6 +89,7 @@ void EngineTest::TearDown() {
 void EngineTest::RestartEngine() {
   GSingletoneMgr::Get()->Clear();
   m_engine.reset();
+  GCommandHandlers::Clear();
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
   GClientStartup::RegisterComponentTypes();
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "ui/framework/GUICommand.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "startup/GPathUtil.h"
@@ -47,6 +48,8 @@ void GUIMgr::OnCreateInstance() {
   GSeams::OptionWindows().DisableNavUI();
   m_MsgDispatcher.Reset(GetComponent<GUINotifyMsgDispatcher>());
   if (!m_MsgDispatcher) m_MsgDispatcher.Reset(gameObject()->AddComponent<GUINotifyMsgDispatcher>());
+  // The shortcut verbs register themselves for the whole run.
+  if (!GetComponent<GUICommand>()) gameObject()->AddComponent<GUICommand>();
   if (engine::GameObject* root = m_RootVisible.Get())
     m_TouchEventHandler.Reset(root->AddComponent<GUITouchEventHandler>());
   for (auto& layer : m_listLayerWindows) layer.clear();

@@ -3,6 +3,8 @@
 #include "engine/TemplateFields.h"
 #include "engine/widgets/WidgetEnumDescriptions.h"
 #include "ui/framework/GEaseMoveMgr.h"
+#include "ui/framework/GGameStringTagFormat.h"
+#include "ui/framework/GUICommand.h"
 #include "ui/framework/GScrollBar.h"
 #include "ui/framework/GUIFlipper.h"
 #include "ui/framework/GToolTipText.h"
@@ -39,6 +41,8 @@ void RegisterUIComponentTypes() {
       .Method("onChangeSelectedTabItem", &W::onChangeSelectedTabItem);
   engine::RegisterComponent<GUIFlipper>("GUIFlipper");
   engine::RegisterComponent<GUIMgr>("GUIMgr");
+  engine::RegisterComponent<GUICommand>("GUICommand");
+  engine::RegisterComponent<GGameStringFormatTest>("GGameStringFormatTest");
   engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");
   engine::RegisterComponent<GUIFxMgr>("GUIFxMgr");
   engine::RegisterComponent<GEaseMoveMgr>("GEaseMoveMgr");

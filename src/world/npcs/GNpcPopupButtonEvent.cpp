@@ -9,6 +9,7 @@
 #include "engine/widgets/Widget.h"
 #include "masterdata/enumtables/DBC_Type_UIWindow.h"
 #include "masterdata/tables/DBC_Npc_Button.h"
+#include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "world/npcs/GNpc.h"
 
@@ -63,5 +64,5 @@ void GNpcPopupButtonEvent::EventAction() {
     GLog::LogWarning("DBC_Type_UIWindow does not contain Id :{0} {1}", m_Data->Shortcut, "NpcHeadUpPopup");
     return;
   }
-  GSeams::Commands().Invoke(window->Name_Ref);
+  GCommandHandlers::Invoke(window->Name_Ref);
 }

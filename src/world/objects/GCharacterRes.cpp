@@ -179,7 +179,7 @@ bool GCharacterRes::IsAvatarOwnModel() const {
 void GCharacterRes::OnTriggerEnter(engine::Collider* other) {
   if (!other || !IsAvatarOwnModel()) return;
   engine::GameObject* volume = other->gameObject();
-  if (volume->CompareTag(GGameConst::CameraGroupTagName)) {
+  if (volume->CompareTag(GGameConst::CameraRouteTagName)) {
     auto* path = volume->GetComponent<engine::CameraPath>();
     auto* settings = volume->GetComponent<GCameraPathInfo>();
     if (path && settings && GGameCameraManager::IsSafe()) {
@@ -198,7 +198,7 @@ void GCharacterRes::OnTriggerEnter(engine::Collider* other) {
 void GCharacterRes::OnTriggerExit(engine::Collider* other) {
   if (!other || !IsAvatarOwnModel()) return;
   engine::GameObject* volume = other->gameObject();
-  if (volume->CompareTag(GGameConst::CameraGroupTagName)) {
+  if (volume->CompareTag(GGameConst::CameraRouteTagName)) {
     if (!m_PathCameraModeInfo) return;
     std::shared_ptr<GGameCameraModeInfo> info = std::move(m_PathCameraModeInfo);
     m_PathCameraModeInfo.reset();

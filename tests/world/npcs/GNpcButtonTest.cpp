@@ -27,12 +27,10 @@
 
 namespace {
 
-struct Commands : GCommandSeam {
+// The content windows the shortcut verbs open, by class name.
+struct Windows : GWindowSeam {
   std::vector<std::string> run;
-  bool Invoke(const std::string& command) override {
-    run.push_back(command);
-    return true;
-  }
+  void FadeUI(std::string_view window, const ObjectArray&) override { run.emplace_back(window); }
 };
 
 class GNpcButtonTest : public testsupport::UITest {
@@ -42,14 +40,14 @@ class GNpcButtonTest : public testsupport::UITest {
     RegisterWorldComponentTypes();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                                    R"(INSERT INTO "Npc_Button" VALUES (9, 50004, 6, 4, 'btn_adam', 0, 999);)");
-    m_commands = std::make_shared<Commands>();
-    GSeams::Bind(std::static_pointer_cast<GCommandSeam>(m_commands));
+    m_commands = std::make_shared<Windows>();
+    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_commands));
   }
   static GNpc* MakeNpc(int32_t tableId) {
     auto data = GNpc::IndexToNpcData(tableId);
     return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
   }
-  std::shared_ptr<Commands> m_commands;
+  std::shared_ptr<Windows> m_commands;
 };
 
 TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
@@ -65,7 +63,7 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), button);
 
   relic->EventAction();
-  EXPECT_EQ(m_commands->run, (std::vector<std::string>{"Mission_Period"}));
+  EXPECT_EQ(m_commands->run, (std::vector<std::string>{"GUIMissionMenuWindow"}));  // Mission_Period
   twin->EventAction();  // its menu holds no button
   EXPECT_EQ(m_commands->run.size(), 1u);
 
