@@ -262,5 +262,5 @@ class DBC_TypeRow : public DBC_Row<T> {
 #define DBC_TABLE(Class)                          \
  public:                                          \
   static constexpr const char* ClassName = #Class; \
-  static constexpr const char* TableName = #Class + 4; \
+  static constexpr const char* TableName = &(#Class)[4];   \
   Class##_COLUMNS(DBC_DECLARE_COLUMN_, DBC_DECLARE_LANG_) static const DBC_Schema& Schema();

@@ -49,8 +49,10 @@ class GNoticePopupMgr : public GSingletoneByClass<GNoticePopupMgr> {
   // The entry whose class is exactly T, or null.
   template <class T>
   T* Find() const {
-    for (const auto& p : m_Popups)
-      if (typeid(*p) == typeid(T)) return static_cast<T*>(p.get());
+    for (const auto& p : m_Popups) {
+      const auto& entry = *p;
+      if (typeid(entry) == typeid(T)) return static_cast<T*>(p.get());
+    }
     return nullptr;
   }
   template <class T>
