@@ -86,9 +86,11 @@ void RoadReport::AfterFrame(int frame) {
   m_alertsSeen = alerts.size();
   engine::NativeDialogRecord top;
   m_alert = engine::NativeDialog::Top(top) ? top.title + " / " + top.text : std::string();
+  // The avatar before the windows: a window that its arrival opens in the same
+  // frame is reported after it, as it happened.
+  PollAvatar();
   PollWindows();
   PollDownloads();
-  PollAvatar();
 }
 
 void RoadReport::PollWindows() {
