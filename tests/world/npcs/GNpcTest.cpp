@@ -143,10 +143,12 @@ TEST_F(GNpcTest, OnlyShopKindsWithAButtonRowGetATriggerSphere) {
   making->EventAction();
   making->OnArrivedEvent();
 
-  // Destroying the menu takes its sphere along.
+  // Destroying the NPC takes its menu's sphere along (the NPC itself is gone
+  // after the step: only a reference can tell).
+  engine::Ref<engine::SphereCollider> kept(sphere);
   relic->Destroy();
   Step();
-  EXPECT_EQ(Sphere(relic), nullptr);
+  EXPECT_EQ(kept.Get(), nullptr);
 }
 
 TEST_F(GNpcTest, TheNpcSpawnsStandsWalksAndItsQuestMarkListsItOnTheMap) {
