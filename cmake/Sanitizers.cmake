@@ -8,6 +8,19 @@
 #
 # A fault stops the program at once (no recovery), so a test or fuzz run that
 # hits one fails. The normal build sets neither and is unchanged.
+#
+#   -DCLIENT_SHARED_LIBS=ON               engine and client as shared libraries
+
+# Engine and client as shared libraries: each instrumented test program then
+# links only its own code instead of a copy of the whole client (a few MB each,
+# not hundreds). Used by the builds that look for faults; releases stay static.
+option(CLIENT_SHARED_LIBS "Build the engine and client libraries as shared libraries" OFF)
+if(CLIENT_SHARED_LIBS)
+  set(CLIENT_LIBRARY_TYPE SHARED)
+else()
+  set(CLIENT_LIBRARY_TYPE STATIC)
+endif()
+
 set(CLIENT_SANITIZE "" CACHE STRING "Sanitizers for every target (address,undefined or thread); clang")
 option(CLIENT_FUZZ "Build the fuzz targets of fuzz/ with libFuzzer (clang)" OFF)
 

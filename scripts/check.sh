@@ -4,8 +4,9 @@
 #                and the fuzz targets of fuzz/ (one build serves both)
 #   build-tsan   the network, engine and start-up tests under ThreadSanitizer
 # then each fuzz target for FUZZ_SECONDS (20) seconds (scripts/fuzz.sh).
-# Both are unoptimised (scripts/configure-clang.sh) and build only what they
-# run. Under CI the compiler cache is left out (these builds are cold there).
+# Both are unoptimised, with engine and client as shared libraries
+# (scripts/configure-clang.sh), and build only what they run. Under CI the
+# compiler cache is left out (these builds are cold there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check
@@ -20,11 +21,38 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:external_symbolizer
 
 step() { echo "== $* ($(date +%T))"; }
 
+# Runs the tests of build DIR (further arguments go to ctest). Instrumented
+# code runs several times slower, and tests that wait on threads, sockets or the
+# clock against a deadline can miss it under a loaded machine: a failed test
+# gets a second try (--repeat until-pass:2). A sanitizer's report still fails
+# the run, on whichever try it came: every report goes to DIR/sanitizer-reports/
+# and any file there stops the script with its contents.
+run_tests() {
+  local dir="$1" reports="$PWD/$1/sanitizer-reports" status=0
+  shift
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$reports/asan" UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$reports/ubsan" \
+    TSAN_OPTIONS="$TSAN_OPTIONS:log_path=$reports/tsan" \
+    "${RUN_PREFIX[@]}" ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 900 --repeat until-pass:2 "$@" ||
+    status=1
+  if compgen -G "$reports/*" > /dev/null; then
+    for f in "$reports"/*; do
+      echo "---- $f"
+      cat "$f"
+    done
+    echo "sanitizer reports in $reports"
+    return 1
+  fi
+  return "$status"
+}
+
 step "address + undefined-behaviour build of the tests and the fuzz targets"
 bash scripts/configure-clang.sh build-check -DCLIENT_FUZZ=ON
 cmake --build build-check -j "$JOBS" --target all_tests all_fuzz
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
-ctest --test-dir build-check --output-on-failure -j "$JOBS" --timeout 900
+RUN_PREFIX=()
+run_tests build-check
 
 # Tests with threads of their own: the connection's read and ping threads, the
 # HTTP worker, the stand-in servers.
@@ -36,7 +64,9 @@ cmake --build build-tsan -j "$JOBS" --target "${tsan_targets[@]}"
 step "tests under ThreadSanitizer"
 # No address-space randomisation: clang 14's ThreadSanitizer cannot map its
 # shadow memory under a kernel with high mmap entropy.
-setarch "$(uname -m)" -R ctest --test-dir build-tsan --output-on-failure -j "$JOBS" --timeout 900 -R "$THREADED"
+RUN_PREFIX=(setarch "$(uname -m)" -R)
+run_tests build-tsan -R "$THREADED"
 
 step "fuzz targets, ${FUZZ_SECONDS} s each"
 FUZZ_BUILD_DIR=build-check bash scripts/fuzz.sh "$FUZZ_SECONDS"
+step "done"

@@ -11,4 +11,4 @@ dir="$1"
 shift
 # Run every time, so that the build knows every target (test folders come and go).
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="${CLANG_OPT:--O0}" "$@" > /dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG="${CLANG_OPT:--O0}" -DCLIENT_SHARED_LIBS=ON "$@" > /dev/null
