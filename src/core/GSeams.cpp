@@ -234,6 +234,7 @@ void GStageSeam::OpenRaidMenu() {}
 void GStageSeam::InitMissionNewMark() {}
 bool GStageSeam::GetActiveQuest(GQuestData&) { return false; }
 bool GStageSeam::FindSpawnLocation(int32_t, engine::Vector3&) { return false; }
+std::vector<engine::Vector3> GStageSeam::GetSpawnLocationList() { return {}; }
 bool GStageSeam::GetAutoStateExec() { return false; }
 void GStageSeam::SetAutoStateExec(bool) {}
 void GStageSeam::SetQuestData(const GQuestData&) {}
@@ -258,8 +259,6 @@ engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine:
   return nullptr;
 }
 bool GHudWindowSeam::GetFontAnimationOwner(engine::GameObject*, uint64_t&, int32_t&) { return false; }
-void GOptionWindowSeam::DisableNavUI() {}
-void GOptionWindowSeam::ShowGameOptionWindow() {}
 bool GFadeWindowSeam::IsLoaded() { return false; }
 bool GFadeWindowSeam::IsSafe() { return false; }
 bool GFadeWindowSeam::IsCanFadeIn() { return false; }

@@ -389,6 +389,9 @@ class GStageSeam {
   // The position of the first entry for the NPC in the current field's spawn
   // list (GPhaseFrameMgr.GetSpawnLocationList); false without one (the default).
   virtual bool FindSpawnLocation(int32_t npcId, engine::Vector3& position);
+  // The positions of every entry of the current field's spawn list, in list
+  // order (GPhaseFrameMgr.GetSpawnLocationList); empty by default.
+  virtual std::vector<engine::Vector3> GetSpawnLocationList();
   // The quest dialogue of an NPC the avatar has reached (GQuestFrameMgr.SetDialog),
   // from the NPC's quest state.
   virtual void SetQuestDialog(GNpc* npc);
@@ -432,16 +435,6 @@ class GHudWindowSeam {
   // The unit id and kind a floating text object was made for (its
   // GUIFontAnimation); false for an object without one (the default).
   virtual bool GetFontAnimationOwner(engine::GameObject* text, uint64_t& ownerUnitId, int32_t& type);
-};
-
-// The settings side of the lobby windows the window manager reaches.
-class GOptionWindowSeam {
- public:
-  virtual ~GOptionWindowSeam() = default;
-  // Immersive full screen on the device (GDisableSystemUI.DisableNavUI).
-  virtual void DisableNavUI();
-  // Shows the game option window again (after a language change).
-  virtual void ShowGameOptionWindow();
 };
 
 // The fade window of the window manager's fade services (GUIFadeWindow).
@@ -689,7 +682,6 @@ class GBoxWindowSeam {
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
-  X(GOptionWindowSeam, OptionWindows, GOptionWindowSeam, "GDisableSystemUI, GUIGameOptionWindow", "lobby windows, src/ui/lobby/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
   X(GUI3dRenderSeam, UI3dRender, GUI3dRenderSeam, "GUI3dRenderMgr", "UI framework, src/ui/framework/")          \

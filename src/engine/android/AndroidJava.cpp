@@ -1,5 +1,7 @@
 #include "engine/android/AndroidJava.h"
 
+#include "engine/android/AndroidActivityStandIn.h"
+
 #include <map>
 #include <mutex>
 
@@ -45,7 +47,7 @@ struct Registry {
   Registry() {
     // The device: the engine's player class with the process's one activity.
     classes[AndroidJava::kPlayerClass].staticFields["currentActivity"] =
-        std::make_shared<JavaObject>(AndroidJava::kActivityClass);
+        std::make_shared<AndroidActivityStandIn>();
   }
 };
 

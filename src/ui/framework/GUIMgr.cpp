@@ -14,6 +14,8 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 #include "ui/framework/GUITouchEventHandler.h"
+#include "ui/lobby/GDisableSystemUI.h"
+#include "ui/lobby/GUIGameOptionWindow.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 
@@ -45,7 +47,7 @@ void PlaceUnder(engine::GameObject* go, engine::GameObject* root) {
 
 void GUIMgr::OnCreateInstance() {
   GSingletoneByComponent<GUIMgr>::OnCreateInstance();
-  GSeams::OptionWindows().DisableNavUI();
+  if (GDisableSystemUI* systemUI = GDisableSystemUI::Get()) systemUI->DisableNavUI();
   m_MsgDispatcher.Reset(GetComponent<GUINotifyMsgDispatcher>());
   if (!m_MsgDispatcher) m_MsgDispatcher.Reset(gameObject()->AddComponent<GUINotifyMsgDispatcher>());
   // The shortcut verbs register themselves for the whole run.
@@ -337,5 +339,5 @@ void GUIMgr::OnChangeLanguage() {
   DestoryAllUI();
   GSeams::HudWindows().ShowOpenFieldWindow();
   GSeams::HudWindows().ShowTopBarWindow();
-  GSeams::OptionWindows().ShowGameOptionWindow();
+  ShowUI<GUIGameOptionWindow>();
 }

@@ -9,6 +9,15 @@
 #include "net/GDuplicationWaitDialog.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUIBIBase.h"
+#include "ui/lobby/AccessButtonsType.h"
+#include "ui/lobby/GFPSDisplay.h"
+#include "ui/lobby/GUIGameDisplay.h"
+#include "ui/lobby/GUIGameInfo.h"
+#include "ui/lobby/GUIGameLanguage.h"
+#include "ui/lobby/GUIGameOption.h"
+#include "ui/lobby/GUIGamePlay.h"
+#include "ui/lobby/GUIGameSound.h"
+#include "ui/lobby/GUILeaveMember.h"
 #include "ui/lobby/GUILoading.h"
 #include "ui/lobby/GUILoadingBase.h"
 #include "ui/lobby/GUILoadingPageCard.h"
@@ -24,6 +33,8 @@
 #include "ui/lobby/GUIGoogleBI.h"
 #include "ui/lobby/GUILogin.h"
 #include "ui/lobby/GUILoginMessageBox.h"
+#include "ui/widgets/GUIMainOptionToggle.h"
+#include "engine/widgets/Label.h"
 #include "ui/lobby/GUIPatch.h"
 #include "ui/lobby/GUIPatchFlipper.h"
 #include "ui/lobby/GUITitle.h"
@@ -62,6 +73,81 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUILoadingPageCardAwaken>("GUILoadingPageCardAwaken").Base("GUILoadingBase");
   engine::RegisterComponent<GUILoadingPagePvPMode>("GUILoadingPagePvPMode").Base("GUILoadingBase");
   engine::RegisterComponent<GUILoadingPageArena>("GUILoadingPageArena").Base("GUILoadingPagePvPMode");
+  // Account withdrawal.
+  engine::RegisterComponent<GUILeaveMember>("GUILeaveMember")
+      .Base("GUIWndBase")
+      .Method("OnInputLeaveOK", &GUILeaveMember::OnInputLeaveOK)
+      .Method("OnInputLeaveCancel", &GUILeaveMember::OnInputLeaveCancel)
+      .Method("OnClose", &GUILeaveMember::OnClose);
+  // The options window and the device glue.
+  engine::RegisterComponent<GUIGameOption>("GUIGameOption")
+      .Base("GUIWndBase")
+      .Method("OnDisplayBtn", &GUIGameOption::OnDisplayBtn)
+      .Method("OnSoundBtn", &GUIGameOption::OnSoundBtn)
+      .Method("OnPlayBtn", &GUIGameOption::OnPlayBtn)
+      .Method("OnLanguageBtn", &GUIGameOption::OnLanguageBtn)
+      .Method("OnInfoBtn", &GUIGameOption::OnInfoBtn)
+      .Method("OnClose", &GUIGameOption::OnClose);
+  using Display = GUIGameDisplay;
+  engine::RegisterComponent<Display>("GUIGameDisplay")
+      .Base("GUIWndBase")
+      .Method("DisplayHigh", &Display::DisplayHigh)
+      .Method("DisplayMiddle", &Display::DisplayMiddle)
+      .Method("DisplayLow", &Display::DisplayLow)
+      .Method("OnShadow", &Display::OnShadow)
+      .Method("OffShadow", &Display::OffShadow)
+      .Method("OnBloom", &Display::OnBloom)
+      .Method("OffBloom", &Display::OffBloom)
+      .Method("OnBlur", &Display::OnBlur)
+      .Method("OffBlur", &Display::OffBlur)
+      .Method("FrameRateHigh", &Display::FrameRateHigh)
+      .Method("FrameRateMiddle", &Display::FrameRateMiddle)
+      .Method("FrameRateLow", &Display::FrameRateLow)
+      .Method("OnOhterPlayerSimple", &Display::OnOhterPlayerSimple)
+      .Method("OffOhterPlayerSimple", &Display::OffOhterPlayerSimple)
+      .Method("OnPowerSave", &Display::OnPowerSave)
+      .Method("OffPowerSave", &Display::OffPowerSave)
+      .Method("TextureHigh", &Display::TextureHigh)
+      .Method("TextureMiddle", &Display::TextureMiddle)
+      .Method("TextureLow", &Display::TextureLow)
+      .Method("ShaderHigh", &Display::ShaderHigh)
+      .Method("ShaderMiddle", &Display::ShaderMiddle)
+      .Method("ShaderLow", &Display::ShaderLow)
+      .Method("ShaderVeryLow", &Display::ShaderVeryLow)
+      .Method("OnOk", &Display::OnOk);
+  engine::RegisterComponent<GUIGamePlay>("GUIGamePlay")
+      .Base("GUIWndBase")
+      .Method("OnBGMSound_On", &GUIGamePlay::OnBGMSound_On)
+      .Method("OnBGMSound_Off", &GUIGamePlay::OnBGMSound_Off)
+      .Method("OnEffectSound_On", &GUIGamePlay::OnEffectSound_On)
+      .Method("OnEffectSound_Off", &GUIGamePlay::OnEffectSound_Off)
+      .Method("OnVibe_On", &GUIGamePlay::OnVibe_On)
+      .Method("OnVibe_Off", &GUIGamePlay::OnVibe_Off)
+      .Method("OnPushSetting", &GUIGamePlay::OnPushSetting);
+  engine::RegisterComponent<GUIGameLanguage>("GUIGameLanguage")
+      .Base("GUIWndBase")
+      .Method("OnKorean", &GUIGameLanguage::OnKorean)
+      .Method("OnEnglish", &GUIGameLanguage::OnEnglish)
+      .Method("OnChinese", &GUIGameLanguage::OnChinese)
+      .Method("OnGerman", &GUIGameLanguage::OnGerman)
+      .Method("OnTurkish", &GUIGameLanguage::OnTurkish)
+      .Method("OnVietnamese", &GUIGameLanguage::OnVietnamese);
+  engine::RegisterComponent<GUIGameInfo>("GUIGameInfo")
+      .Base("GUIWndBase")
+      .Method("OnServerChange", &GUIGameInfo::OnServerChange)
+      .Method("OnAbandon", &GUIGameInfo::OnAbandon)
+      .Method("OnLogout", &GUIGameInfo::OnLogout)
+      .Method("OnCopyClipboard", &GUIGameInfo::OnCopyClipboard)
+      .Method("OnAccountConnect", &GUIGameInfo::OnAccountConnect)
+      .Method("OnCustomerCenter", &GUIGameInfo::OnCustomerCenter)
+      .Method("OnHelp", &GUIGameInfo::OnHelp)
+      .Method("OnBuyRevive", &GUIGameInfo::OnBuyRevive)
+      .Method("OnFanBoard", &GUIGameInfo::OnFanBoard)
+      .Method("OnCredit", &GUIGameInfo::OnCredit)
+      .Method("OnPositionRefresh", &GUIGameInfo::OnPositionRefresh);
+  engine::RegisterComponent<GUIGameSound>("GUIGameSound").Base("GUIWndBase");
+  engine::RegisterComponent<GFPSDisplay>("GFPSDisplay").Base("GUIWndBase");
+  engine::RegisterComponent<AccessButtonsType>("AccessButtonsType");
   // The reconnection window's body.
   engine::RegisterComponent<GAutoBattleJoinWnd>("GAutoBattleJoinWnd").Base("GUIWndBase");
 }

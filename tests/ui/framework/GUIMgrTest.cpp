@@ -9,6 +9,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
+#include "ui/lobby/GUIGameOptionWindow.h"
 
 using engine::GameObject;
 using eZLayer = GUIWindowBase::eZLayer;
@@ -325,26 +326,23 @@ TEST_F(GUIMgrTest, ShownWindowsAreUpdatedEveryFrameAndMayCloseThemselvesMeanwhil
   EXPECT_EQ(high->updates, closed);  // closed windows get no updates
 }
 
-TEST_F(GUIMgrTest, ALanguageChangeDestroysEveryWindowAndOpensTheFieldWindowsAgain) {
+TEST_F(GUIMgrTest, ALanguageChangeDestroysEveryWindowAndOpensTheFieldAndOptionWindowsAgain) {
   struct Hud : GHudWindowSeam {
     std::vector<std::string> calls;
     void ShowOpenFieldWindow() override { calls.push_back("field"); }
     void ShowTopBarWindow() override { calls.push_back("topbar"); }
   } hud;
-  struct Options : GOptionWindowSeam {
-    std::vector<std::string>* calls;
-    void ShowGameOptionWindow() override { calls->push_back("option"); }
-  } options;
-  options.calls = &hud.calls;
   GSeams::Bind(GSeams::Borrow<GHudWindowSeam>(hud));
-  GSeams::Bind(GSeams::Borrow<GOptionWindowSeam>(options));
   auto* w = Shown<Win<0>>();
   engine::Ref<GUIWindowBase> ref(w);
   mgr->OnChangeLanguage();
   EXPECT_EQ(mgr->GetUI<Win<0>>(), nullptr);
-  EXPECT_EQ(hud.calls, (std::vector<std::string>{"field", "topbar", "option"}));
+  EXPECT_EQ(hud.calls, (std::vector<std::string>{"field", "topbar"}));
+  EXPECT_NE(mgr->GetUI<GUIGameOptionWindow>(), nullptr);
   Step();
   EXPECT_FALSE(ref);
+  mgr->CloseUI<GUIGameOptionWindow>(true);  // while the borrowed head-up seam still lives
+
 }
 
 }  // namespace
