@@ -188,7 +188,7 @@ TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCrea
 }
 
 TEST_F(CharacterWindowsTest, TheCreateButtonChecksTheSlotsBeforeAndItsPurchaseChecksTheCrystalsFirst) {
-  for (uint32_t i = 0; i < 3; ++i) AddCharacter(20 + i, "C" + std::to_string(i), 1, 1);
+  for (uint32_t i = 0; i < 3; ++i) AddCharacter(20 + i, std::string("C").append(std::to_string(i)), 1, 1);
   GUIPreProcess* page = ShowSelection();
   user->Crystal = 100;
   page->CharCreate();
@@ -197,7 +197,7 @@ TEST_F(CharacterWindowsTest, TheCreateButtonChecksTheSlotsBeforeAndItsPurchaseCh
   EXPECT_EQ(BoxText(), "260015");
   Press(GMessageBoxButton::OnlyOK);
   user->OpenedSlotCount = 5;
-  for (uint32_t i = 3; i < 5; ++i) AddCharacter(20 + i, "C" + std::to_string(i), 1, 1);
+  for (uint32_t i = 3; i < 5; ++i) AddCharacter(20 + i, std::string("C").append(std::to_string(i)), 1, 1);
   page->CharCreate();
   EXPECT_EQ(BoxText(), "260016");
   EXPECT_TRUE(Sent(OperationCode::PLAYER_ADD_SLOT).empty());
