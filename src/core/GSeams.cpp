@@ -47,6 +47,9 @@ void GBattleSeam::RemoveAllTweeners() {}
 void GBattleSeam::RemoveAllProjectiles() {}
 void GBattleSeam::EndTarget() {}
 std::shared_ptr<GContent_Movementer> GBattleSeam::NewMovementer(CFx) { return nullptr; }
+void GBattleSeam::FrostDaggerUpdate(GContent_Movementer&, int32_t) {}
+bool GBattleSeam::FrostDaggerShot(GContent_Movementer&, const engine::Vector3&, float) { return false; }
+void GBattleSeam::FrostDaggerClear(GContent_Movementer&) {}
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
@@ -83,6 +86,7 @@ void GSpellCtrlSeam::OnSignalRush(const GSEvent_Base*) {}
 void GSpellCtrlSeam::AddKnockBack(const NDKnockBack&) {}
 void GSpellCtrlSeam::AddKnockDown(const NDKnockDown&) {}
 void GSpellCtrlSeam::AddRushInfo(const NDRush&) {}
+void GSpellCtrlSeam::AddDamageInfo(const NDDamage&) {}
 
 void GAuraCtrlSeam::Create(GUnit*) {}
 void GAuraCtrlSeam::Destroy() {}
@@ -246,6 +250,9 @@ void GStageSeam::SetQuestDialog(GNpc*) {}
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 void GStageWindowSeam::ShowEntryCommonPopUp() {}
+bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
+void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}
+void GStageWindowSeam::TrainRoomStepOn(engine::GameObject*) {}
 
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}

@@ -52,6 +52,7 @@ struct NDSpellCast;
 struct NDKnockBack;
 struct NDKnockDown;
 struct NDRush;
+struct NDDamage;
 struct NDPull;
 struct NDSpellFire;
 struct NDSpellChannelStart;
@@ -193,6 +194,8 @@ class GSpellCtrlSeam {
   virtual void AddKnockBack(const NDKnockBack& data);
   virtual void AddKnockDown(const NDKnockDown& data);
   virtual void AddRushInfo(const NDRush& data);
+  // Queues a damage record on the unit's spell control.
+  virtual void AddDamageInfo(const NDDamage& data);
 };
 
 // A unit's auras (GAuraCtrl).
@@ -247,6 +250,11 @@ class GBattleSeam {
   // A new movementer of a flight kind (GMovementer_LootingFx for Looting,
   // GMovementer_FrostDagger for FrostBlade); none by default.
   virtual std::shared_ptr<GContent_Movementer> NewMovementer(CFx kind);
+  // A frost-dagger movementer's own operations (GMovementer_FrostDagger.Update,
+  // Shot, Clear); the defaults do nothing (Shot answers false).
+  virtual void FrostDaggerUpdate(GContent_Movementer& frost, int32_t count);
+  virtual bool FrostDaggerShot(GContent_Movementer& frost, const engine::Vector3& target, float speed);
+  virtual void FrostDaggerClear(GContent_Movementer& frost);
   virtual void AutoSpellAiOnModeEnd();
   // Creates the monsters registered for pre-loading, with icons and spells.
   virtual void BattleFieldPreLoad();
@@ -407,6 +415,13 @@ class GStageWindowSeam {
   virtual void ShowStageBossName(int32_t bossId, float duration);
   // Opens the stage-entry popup window (GUIEntryCommonPopUpWindow).
   virtual void ShowEntryCommonPopUp();
+  // The training room's 3D view (GTrainModeRenderInfo) among the children of
+  // `set`: Initalize(index) on it, false when it has none (the default);
+  // MoveBackword (one room back, never below 0) and one room on (its index
+  // plus 1, no upper bound), nothing without one.
+  virtual bool TrainRoomInitalize(engine::GameObject* set, int32_t index);
+  virtual void TrainRoomMoveBackword(engine::GameObject* set);
+  virtual void TrainRoomStepOn(engine::GameObject* set);
 };
 
 // The head-up windows the window manager opens itself.
@@ -692,7 +707,7 @@ class GBoxWindowSeam {
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \
     "stage flow, src/stage/")                                                                                    \
-  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow", \
+  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \
