@@ -38,7 +38,9 @@ TEST(EditorJoyStickTest, DirectionsSnapToWholeTwentiesFromStraightUpKeepingTheLe
     const Vector2 v(2 * std::sin(rad), 2 * std::cos(rad));
     const Vector2 s = GUIEditorJoyStick::SnapTo(v, 20);
     EXPECT_NEAR(std::fabs(DegreesFromUp(s)), std::fabs(c.snapped), 1e-2) << c.degrees;
-    if (c.snapped != 0 && std::fabs(c.snapped) != 180) EXPECT_EQ(s.x > 0, c.snapped > 0) << c.degrees;
+    if (c.snapped != 0 && std::fabs(c.snapped) != 180) {
+      EXPECT_EQ(s.x > 0, c.snapped > 0) << c.degrees;
+    }
     EXPECT_NEAR(s.magnitude(), 2, 1e-4) << c.degrees;
   }
 }

@@ -101,7 +101,8 @@ TEST_F(GCPreviewerTest, AnimationsAreListedWhenTheComponentComesWithinAFrame) {
 
 TEST_F(GCPreviewerTest, InAGameSceneThePreviewerRemovesItself) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
-  engine::Ref<GCPreviewer> previewer(MakePreviewer());
+  // Held weakly from the start: the previewer is gone by the end of its first frame.
+  engine::Ref<GCPreviewer> previewer(engine::GameObject::Create("Previewer")->AddComponent<GCPreviewer>());
   Step();
   EXPECT_EQ(previewer.Get(), nullptr);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Some Scene has GCPreview Object"));

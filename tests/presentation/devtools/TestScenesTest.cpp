@@ -129,7 +129,7 @@ TEST_F(TestScenesTest, ATestFireQueuesOneDamageRecordPerMonsterAfterEachDelay) {
   EXPECT_TRUE(m_battle->damages.empty());
   Step(4);  // past 0.1 s
   ASSERT_EQ(m_battle->damages.size(), 2u);
-  Step(12);  // past another 0.5 s
+  Step(16);  // past another 0.5 s
   ASSERT_EQ(m_battle->damages.size(), 4u);
   const NDDamage& d = m_battle->damages.back();
   EXPECT_EQ(d.Attacker, GAvatar::Get()->GetObjectID());
@@ -142,6 +142,7 @@ TEST_F(TestScenesTest, ATestFireQueuesOneDamageRecordPerMonsterAfterEachDelay) {
 TEST_F(TestScenesTest, KeysDriveTheLooksTheCameraAndOnePauseAtATime) {
   GTestScene* scene = Sandbox();
   ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(StepUntil([] { return GAvatar::Get()->IsSafeRes(); }));
   testsupport::RecordingRes::Log().clear();
   Press(KeyCode::Alpha5);
   Press(KeyCode::Alpha6);
