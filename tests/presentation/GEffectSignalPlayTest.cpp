@@ -2,7 +2,6 @@
 
 #include "PresentationTest.h"
 #include "engine/GameObject.h"
-#include "presentation/GEffectPlayer.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/signals/GSignal_EffectData.h"
@@ -30,8 +29,7 @@ class GEffectSignalPlayTest : public presentationtest::PresentationTest {
     cue.m_Effect->m_OffsetPos = {0, 0, 1};
   }
   GEffect* Play() {
-    auto ref = GEffectPlayer::Get().Play(cue.m_Signal->m_Performer, cue, cue.m_Effect->m_Scale, 0, false);
-    return dynamic_cast<GEffect*>(ref.Get());
+    return GEffectMgr::Get()->Play(cue.m_Signal->m_Performer, cue, cue.m_Effect->m_Scale, 0, false);
   }
   GSignal_EffectData cue;
   engine::GameObject* dummy = nullptr;

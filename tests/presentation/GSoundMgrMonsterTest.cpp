@@ -7,10 +7,10 @@
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
-#include "presentation/GSoundPlayer.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPrefabTool.h"
+#include "support/Wave.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ class GSoundMgrMonsterTest : public presentationtest::PresentationWorldTest {
   void SetUp() override {
     PresentationWorldTest::SetUp();
     const std::string root = engine::Resources::RootFolder();
-    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(root + "/Sound/Roar.wav", presentationtest::Wave(0.5f)));
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(root + "/Sound/Roar.wav", testsupport::WaveBytes(0.5f)));
     ASSERT_TRUE(engine::File::WriteAllBytesAtomic(root + "/Sound/Roar.prefab", R"({"root": {"name": "Roar",
       "components": [{"type": "AudioSource", "fields": {"clip": {"$asset": "Sound/Roar"}, "playOnAwake": false}}]}})"));
     mgr = GSoundMgr::Get();
@@ -104,15 +104,13 @@ TEST_F(GSoundMgrMonsterTest, SignalSoundsOfFieldUnitsAreHeardOnlyWhileTheGameCam
   camera->SetEnableCamera(false, goblin->gameObject(), 0);
   EXPECT_FALSE(mgr->IsCanSignalPlay(goblin));
   EXPECT_TRUE(mgr->IsCanSignalPlay(nullptr));
-  // The signal cues ask through the sound player, which is the manager.
-  EXPECT_FALSE(GSoundPlayer::Get().IsCanSignalPlay(goblin));
   camera->RestoreCameraStete(goblin->gameObject());
-  EXPECT_TRUE(GSoundPlayer::Get().IsCanSignalPlay(goblin));
-  auto played = GSoundPlayer::Get().PlaySignalSound(goblin, roar, false, 0.5f);
-  ASSERT_FALSE(played.IsNull());
+  EXPECT_TRUE(mgr->IsCanSignalPlay(goblin));
+  engine::AudioSource* played = mgr->PlaySignalSound(goblin, roar, false, 0.5f);
+  ASSERT_NE(played, nullptr);
   EXPECT_FLOAT_EQ(played->volume, 0.5f);
   EXPECT_EQ(mgr->m_MonsterPlayLimitList.count(2011), 1u);
-  GSoundPlayer::Get().Stop(played);
+  mgr->Stop(played);
   Step();
   EXPECT_TRUE(mgr->m_MonsterPlayLimitList.empty());
 }

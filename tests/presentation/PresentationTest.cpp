@@ -10,33 +10,9 @@
 #include "presentation/PresentationComponentTypes.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GComponentTypes.h"
+#include "support/Wave.h"
 
 namespace presentationtest {
-
-std::string Wave(float seconds) {
-  const auto samples = static_cast<uint32_t>(std::lround(seconds * 1000.0f));
-  auto u32 = [](std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-  };
-  auto u16 = [](std::string& s, uint16_t v) {
-    s.push_back(static_cast<char>(v));
-    s.push_back(static_cast<char>(v >> 8));
-  };
-  std::string w = "RIFF";
-  u32(w, 36 + samples * 2);
-  w += "WAVEfmt ";
-  u32(w, 16);
-  u16(w, 1);
-  u16(w, 1);
-  u32(w, 1000);
-  u32(w, 2000);
-  u16(w, 2);
-  u16(w, 16);
-  w += "data";
-  u32(w, samples * 2);
-  w.append(samples * 2, '\0');
-  return w;
-}
 
 void PresentationTest::SetUp() {
   EngineTest::SetUp();
@@ -60,7 +36,7 @@ void PresentationTest::PutTemplate(const std::string& path, const std::string& c
 }
 
 void PresentationTest::PutSound(const std::string& path, float seconds, float volume, const std::string& extra) {
-  Put(path + ".wav", Wave(seconds));
+  Put(path + ".wav", testsupport::WaveBytes(seconds));
   PutTemplate(path, R"([{"type": "AudioSource", "fields": {"clip": {"$asset": ")" + path + R"("}, "volume": )" +
                         std::to_string(volume) + R"(, "playOnAwake": false}})" + extra + "]");
 }

@@ -25,9 +25,6 @@ class AvatarAt : public GLocalPlayerSeam {
   engine::Vector3 at;
 };
 
-// A mono 16-bit wave file of `seconds` at 1000 Hz.
-std::string Wave(float seconds);
-
 using testsupport::InstallManagerTemplates;
 
 class PresentationTest : public testsupport::EngineTest {

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "presentation/GEffectPlayer.h"
+#include "engine/Object.h"
+
+class GEffect;
 
 namespace engine {
 class ObjectTemplate;
@@ -15,7 +17,7 @@ class ObjectTemplate;
 class GBgFx : public engine::Behaviour {
  public:
   std::shared_ptr<engine::ObjectTemplate> m_Rain;
-  GEffectPlayer::EffectRef m_RainEffect;
+  engine::Ref<GEffect> m_RainEffect;
 
   void Start() override { Active(); }
   void Active();

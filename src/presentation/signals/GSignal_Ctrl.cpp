@@ -3,11 +3,11 @@
 #include "core/GLog.h"
 #include "core/GUtil_Env.h"
 #include "engine/anim/AnimationClip.h"
-#include "presentation/GEffectPlayer.h"
-#include "presentation/GSoundPlayer.h"
+#include "presentation/effects/GEffectMgr.h"
 #include "presentation/signals/GSignal_EffectData.h"
 #include "presentation/signals/GSignal_Manager.h"
 #include "presentation/signals/GSignal_SoundData.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "world/animation/GAnimPlayInfo.h"
 #include "world/objects/GObject.h"
 
@@ -40,13 +40,15 @@ void GSignal_Ctrl::AddData(const GSignalManagerMap& data, int preLoadCnt) {
 
 void GSignal_Ctrl::PreLoad(int loadCnt) {
   if (m_IsEdit || loadCnt == 0) return;
+  GEffectMgr* effects = GEffectMgr::Get();
+  GSoundMgr* sounds = GSoundMgr::Get();
   for (const auto& [name, manager] : m_Data) {
     if (!manager) continue;
     for (const auto& cue : manager->m_ListSignal) {
       if (auto* effect = dynamic_cast<const GSignal_EffectData*>(cue.get())) {
-        GEffectPlayer::Get().PreLoad(*effect, loadCnt);
+        if (effects) effects->PreLoad(*effect, loadCnt);
       } else if (auto* sound = dynamic_cast<const GSignal_SoundData*>(cue.get())) {
-        GSoundPlayer::Get().PreLoad(*sound, loadCnt);
+        if (sounds) sounds->PreLoad(*sound, loadCnt);
       }
     }
   }

@@ -3,7 +3,8 @@
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
-#include "presentation/GEffectPlayer.h"
+#include "presentation/effects/GEffect.h"
+#include "presentation/effects/GEffectMgr.h"
 #include "world/objects/GObject.h"
 
 std::shared_ptr<GSignal_EffectData> GSignal_EffectData::CopyOf(const GSignal_EffectData& stored) {
@@ -50,21 +51,22 @@ void GSignal_EffectData::CallAction() {
     GLog::LogWarning("{0} Prefab's Performer is Null", m_Signal->m_Name);
     return;
   }
+  GEffectMgr* effects = GEffectMgr::Get();
+  if (!effects) return;
   // A looping effect still held would be reached by nothing once the handle
   // is replaced and would play on for ever: it ends before the new one starts.
   if (m_Signal->m_WrapMode == eWrapMode::Loop && !m_EffectObj.IsNull()) {
-    GEffectPlayer::Get().Remove(m_EffectObj);
+    effects->Remove(m_EffectObj.Get());
     m_EffectObj = nullptr;
   }
-  m_EffectObj = GEffectPlayer::Get().Play(m_Signal->m_Performer, *this, m_Effect->m_Scale, 0, false);
+  m_EffectObj.Reset(effects->Play(m_Signal->m_Performer, *this, m_Effect->m_Scale, 0, false));
 }
 
 void GSignal_EffectData::Stop() {
   GSignal_BaseData::Stop();
-  if (!m_EffectObj.IsNull()) {
-    GEffectPlayer::Get().Remove(m_EffectObj);
-    m_EffectObj = nullptr;
-  }
+  if (m_EffectObj.IsNull()) return;
+  if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Remove(m_EffectObj.Get());
+  m_EffectObj = nullptr;
 }
 
 void GSignal_EffectData::ScaleUpdateInTool(const engine::Vector3& newScale) {

@@ -13,6 +13,8 @@
 #include "presentation/signals/GSignal_BaseData.h"
 #include "world/objects/GDummy_Data.h"
 
+class GEffect;
+
 namespace GSignal_EffectDataTypes {
 #define G_SIGNAL_USE_DUMMY_VALUES(X) \
   X(None, 0) \
@@ -68,6 +70,6 @@ class GSignal_EffectData : public GSignal_BaseData {
   GDummy_Data m_Dummy;                         // not stored
   engine::Ref<engine::GameObject> m_SocketObj;  // not stored
   std::shared_ptr<EffectData> m_Effect = std::make_shared<EffectData>();
-  // The effect component (GEffect) of the effect the cue plays, or null.
-  engine::Ref<engine::Behaviour> m_EffectObj;  // not stored
+  // The effect the cue plays, or null.
+  engine::Ref<GEffect> m_EffectObj;  // not stored
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "presentation/GEffectPlayer.h"
+#include "presentation/effects/GEffectMgr.h"
 #include "presentation/signals/GSignal_EffectData.h"
 #include "presentation/signals/GSignal_EventData.h"
 #include "presentation/signals/GSignal_SoundData.h"
@@ -81,7 +81,7 @@ void GSignal_Manager::StopSignal() {
 
 void GSignal_Manager::ChangeCtrlForTool(float time) {
   m_Messenger.StopFairSignal(m_ListSignal, time, true);
-  GEffectPlayer::Get().Clear();
+  if (GEffectMgr* effects = GEffectMgr::Get()) effects->Clear();
 }
 
 int GSignal_Manager::GetEventCount(eEventType type) const {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "presentation/GSoundPlayer.h"
 #include "presentation/signals/GSignal_EffectData.h"
 #include "presentation/signals/GSignal_EventData.h"
 #include "presentation/signals/GSignal_SoundData.h"
+#include "presentation/sound/GSoundMgr.h"
 
 namespace {
 constexpr const char* kCastFailed = "Error : Cast < GSignal_BaseData to GSignal_EvnetData > is Failed";
@@ -14,7 +14,8 @@ using eType = GSignal_BaseData::eType;
 }  // namespace
 
 void GSignal_Messenger::SetActionQueue(float clipTime, const List& list) {
-  const bool soundOn = GSoundPlayer::Get().IsEnable();
+  const GSoundMgr* sounds = GSoundMgr::Get();
+  const bool soundOn = sounds && sounds->IsEnable();
   if (clipTime < m_OldTime) {
     // Time went back: a new pass over the clip.
     m_CurrentIndex = 0;
@@ -64,7 +65,7 @@ void GSignal_Messenger::PlayBack(float clipTime, const List& list) {
 
 void GSignal_Messenger::StopFairSignal(const List& list, float time, bool clearContainer) {
   for (const auto& sound : m_LoopSounds)
-    if (sound) GSoundPlayer::Get().Stop(sound->MyAudio);
+    if (sound && GSoundMgr::IsSafe()) GSoundMgr::Get()->Stop(sound->MyAudio.Get());
   m_LoopSounds.clear();
   if (list.empty() || m_ListSignalCompleted.empty()) return;
 

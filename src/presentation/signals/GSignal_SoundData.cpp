@@ -3,14 +3,14 @@
 #include "core/GLog.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioSource.h"
-#include "presentation/GSoundPlayer.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "world/objects/GObject.h"
 
 namespace {
 // Stops, after `seconds` of game time, the source that this play started.
 engine::Routine StopLoopSound(engine::Ref<engine::AudioSource> audio, float seconds) {
   co_await engine::WaitForSeconds{seconds};
-  if (!audio.IsNull()) GSoundPlayer::Get().Stop(audio);
+  if (!audio.IsNull() && GSoundMgr::IsSafe()) GSoundMgr::Get()->Stop(audio.Get());
 }
 }  // namespace
 
@@ -32,17 +32,15 @@ void GSignal_SoundData::CallAction() {
   if (!MyAudio.IsNull() && m_PlayOnceInRoopMotion) return;
   GObject* owner = Onwer();
   if (!owner) GLog::LogWarning("SoundSignal's owner is null");
-  GSoundPlayer& sounds = GSoundPlayer::Get();
-  if (!sounds.IsCanSignalPlay(owner)) return;
-  MyAudio = sounds.PlaySignalSound(owner, m_Signal->m_Performer, loop, m_Pitch);
-  if (loop && !MyAudio.IsNull()) {
-    // The stop belongs to this play: a later play of the cue keeps its own
-    // full duration, and this one ends on time even if the cue is fired again.
-    if (engine::Behaviour* host = sounds.GetRoutineHost()) host->StartCoroutine(StopLoopSound(MyAudio, m_Signal->m_Duration));
-  }
+  GSoundMgr* sounds = GSoundMgr::Get();
+  if (!sounds || !sounds->IsCanSignalPlay(owner)) return;
+  MyAudio.Reset(sounds->PlaySignalSound(owner, m_Signal->m_Performer, loop, m_Pitch));
+  // The stop belongs to this play: a later play of the cue keeps its own full
+  // duration, and this one ends on time even if the cue is fired again.
+  if (loop && !MyAudio.IsNull()) sounds->StartCoroutine(StopLoopSound(MyAudio, m_Signal->m_Duration));
 }
 
 void GSignal_SoundData::Stop() {
   GSignal_BaseData::Stop();
-  if (!MyAudio.IsNull()) GSoundPlayer::Get().Stop(MyAudio);
+  if (!MyAudio.IsNull() && GSoundMgr::IsSafe()) GSoundMgr::Get()->Stop(MyAudio.Get());
 }

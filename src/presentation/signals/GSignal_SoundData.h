@@ -1,6 +1,6 @@
 #pragma once
 // A sound cue: at its time the sound template plays on the owner through the
-// sound player, once or looping for the cue's duration. `m_Pitch` is the
+// sound manager, once or looping for the cue's duration. `m_Pitch` is the
 // volume. With `m_PlayOnceInRoopMotion` the sound plays once per start of the
 // animation, not again on each pass of a looping one.
 

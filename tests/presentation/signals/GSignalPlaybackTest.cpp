@@ -1,11 +1,16 @@
 // Signal playback: cues fire over frames by the clip clock in ascending insert
 // time, once per pass, again in each pass of a looping clip; a change of clip
 // closes what the old one left open; effect and sound cues play through the
-// players.
+// effect and sound managers.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SignalFixture.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/effects/GEffectPool.h"
+#include "presentation/sound/GSoundMgr.h"
 
 namespace signaltest {
 namespace {
@@ -15,7 +20,7 @@ constexpr float kDt = 0.125f;  // exact in binary: clip times add up without rou
 
 class GSignalPlaybackTest : public SignalTest {
  protected:
-  void Frames(int n) { Step(n, kDt); }
+  void Frames(int n) { StepNotingSounds(n, kDt); }
 };
 
 TEST_F(GSignalPlaybackTest, CuesFireInTheFirstFrameWhoseClipTimeIsPastThemInInsertOrder) {
@@ -140,16 +145,13 @@ TEST_F(GSignalPlaybackTest, EffectsThatEndWithTheClipGoAtTheChangeAndExitEndsEve
   GSignal_Ctrl& ctrl = Attach(owner, bank);
   ctrl.Change("Skill", false);
   Frames(1);
-  ASSERT_EQ(m_effects.Alive().size(), 2u);
+  EXPECT_EQ(PlayingEffects(), (Strings{"FX_Aura", "FX_Trail"}));
   ctrl.Change("Idle", false);  // the aura ends with its clip; the trail plays on
-  ASSERT_EQ(m_effects.Alive().size(), 1u);
-  EXPECT_EQ(m_effects.Alive()[0]->GetName(), "FX_Trail");
+  EXPECT_EQ(PlayingEffects(), Strings{"FX_Trail"});
   Frames(1);
+  EXPECT_EQ(PlayingEffects(), (Strings{"FX_Trail", "FX_Dust"}));
   ctrl.Exit();  // every effect cue of the current clip
-  ASSERT_EQ(m_effects.Alive().size(), 1u);
-  EXPECT_EQ(m_effects.Alive()[0]->GetName(), "FX_Trail");
-  EXPECT_EQ(m_effects.log, (Strings{"Play FX_Aura at Model", "Play FX_Trail at Model", "Remove FX_Aura",
-                                    "Play FX_Dust at Model", "Remove FX_Dust"}));
+  EXPECT_EQ(PlayingEffects(), Strings{"FX_Trail"});
 }
 
 TEST_F(GSignalPlaybackTest, ALoopingEffectCueFiredAgainEndsTheEffectItStillHolds) {
@@ -159,15 +161,16 @@ TEST_F(GSignalPlaybackTest, ALoopingEffectCueFiredAgainEndsTheEffectItStillHolds
   GSignal_Ctrl& ctrl = Attach(owner, bank);
   ctrl.Change("Run", true);
   Frames(9);  // three passes
-  // One flame at a time; the one-shot sparks end by themselves and are not removed.
-  size_t flames = 0;
-  for (engine::GameObject* fx : m_effects.Alive()) flames += fx->GetName() == "FX_Flame";
-  EXPECT_EQ(flames, 1u);
-  size_t removes = 0;
-  for (const std::string& line : m_effects.log) removes += line == "Remove FX_Flame";
-  EXPECT_EQ(removes, 2u);
+  // One flame at a time; the one-shot sparks play on until they end by themselves.
+  auto count = [](const char* name) {
+    const Strings playing = PlayingEffects();
+    return std::count(playing.begin(), playing.end(), name);
+  };
+  EXPECT_EQ(count("FX_Flame"), 1);
+  EXPECT_GE(count("FX_Spark"), 1);
   ctrl.Reset();
-  for (engine::GameObject* fx : m_effects.Alive()) EXPECT_NE(fx->GetName(), "FX_Flame");
+  EXPECT_EQ(count("FX_Flame"), 0);
+  EXPECT_GE(count("FX_Spark"), 1);
 }
 
 TEST_F(GSignalPlaybackTest, EachLoopingSoundIsStoppedAfterItsOwnDuration) {
@@ -177,17 +180,18 @@ TEST_F(GSignalPlaybackTest, EachLoopingSoundIsStoppedAfterItsOwnDuration) {
   GSignal_Ctrl& ctrl = Attach(owner, bank);
   ctrl.Change("Run", true);
   Frames(5);  // played at 0.125 and again at 0.625 (the second pass)
-  ASSERT_EQ(m_sounds.played.size(), 2u);
+  ASSERT_EQ(m_played.size(), 2u);
+  EXPECT_EQ(m_soundLog, (Strings{"Play SO_Engine loop", "Play SO_Engine loop"}));
   ctrl.Change("Idle", true);  // a change does not cut a looping sound short
   Frames(1);
-  EXPECT_TRUE(m_sounds.played[0]->isPlaying());
+  EXPECT_TRUE(m_played[0]->isPlaying());
   Frames(1);  // 0.75 s after the first play
-  EXPECT_FALSE(m_sounds.played[0]->isPlaying());
-  EXPECT_TRUE(m_sounds.played[1]->isPlaying());
+  EXPECT_FALSE(m_played[0]->isPlaying());
+  EXPECT_TRUE(m_played[1]->isPlaying());
   Frames(3);
-  EXPECT_TRUE(m_sounds.played[1]->isPlaying());
+  EXPECT_TRUE(m_played[1]->isPlaying());
   Frames(1);  // 0.75 s after the second play
-  EXPECT_FALSE(m_sounds.played[1]->isPlaying());
+  EXPECT_FALSE(m_played[1]->isPlaying());
 }
 
 TEST_F(GSignalPlaybackTest, SoundCuesFollowTheSoundSwitchPerPassAndPlayOnceWhenAskedTo) {
@@ -198,14 +202,14 @@ TEST_F(GSignalPlaybackTest, SoundCuesFollowTheSoundSwitchPerPassAndPlayOnceWhenA
   bank.SerializeSound("Run", {Sound("SO_Step", 0.1f), once});
   GSignal_Ctrl& ctrl = Attach(owner, bank);
   ctrl.Change("Run", true);
-  m_sounds.enabled = false;
+  GSoundMgr::Get()->SetEnable(false);
   Frames(1);  // SO_Step falls due with sounds off: passed over for this pass
-  m_sounds.enabled = true;
+  GSoundMgr::Get()->SetEnable(true);
   Frames(3);   // SO_Shout plays; SO_Step not again in this pass
   Frames(4);   // second pass: SO_Step plays; SO_Shout only once per start of the clip
   ctrl.Change("Run", true);
   Frames(2);  // a new start: both again
-  EXPECT_EQ(m_sounds.log, (Strings{"Play SO_Shout", "Play SO_Step", "Play SO_Step", "Play SO_Shout"}));
+  EXPECT_EQ(m_soundLog, (Strings{"Play SO_Shout", "Play SO_Step", "Play SO_Step", "Play SO_Shout"}));
 }
 
 TEST_F(GSignalPlaybackTest, AClipWithoutCuesLeavesNoCurrentManager) {
@@ -251,8 +255,20 @@ TEST_F(GSignalPlaybackTest, PreLoadAsksOncePerCueOfEveryManagerAndDuplicateNames
   ctrl.AddData(*common.DeSerialize(owner), 0);
   ctrl.AddData(*battle.DeSerialize(owner), 2);
   EXPECT_TRUE(m_console->Contains("This Key is Already in Container. Key :Attack"));
-  EXPECT_EQ(m_effects.log, (Strings{"PreLoad FX_Hit x2", "PreLoad FX_Cast x2"}));
-  EXPECT_EQ(m_sounds.log, Strings{"PreLoad SO_Hit x2"});
+  // Two spare instances of every performer of the kept managers, the dropped one's none.
+  auto spares = [](GPrefabPool& pool, const std::shared_ptr<GSignal_BaseData>& cue) {
+    auto* entries = pool.GetPoolGroup().GetPool(cue->m_Signal->m_Performer);
+    return entries ? entries->GetUnuseItemCount() : 0;
+  };
+  GPrefabPool& effects = *GEffectMgr::Get()->m_PoolMgr.Get();
+  GPrefabPool& sounds = *GSoundMgr::Get();
+  EXPECT_EQ(spares(effects, common.m_SignalBank[0]->m_EffectBak[0]), 2);
+  EXPECT_EQ(spares(sounds, common.m_SignalBank[0]->m_SoundBak[0]), 2);
+  EXPECT_EQ(spares(effects, battle.m_SignalBank[1]->m_EffectBak[0]), 2);
+  EXPECT_EQ(spares(effects, battle.m_SignalBank[0]->m_EffectBak[0]), 0);
+  // A second pre-creation makes nothing more.
+  ctrl.PreLoad(2);
+  EXPECT_EQ(spares(effects, common.m_SignalBank[0]->m_EffectBak[0]), 2);
 }
 
 }  // namespace

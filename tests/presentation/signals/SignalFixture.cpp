@@ -1,8 +1,21 @@
 #include "SignalFixture.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
+#include "engine/File.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "presentation/PresentationComponentTypes.h"
+#include "presentation/effects/GEffect.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GComponentTypes.h"
+#include "startup/GPrefabTool.h"
+#include "support/GameCamera.h"
+#include "support/Wave.h"
 #include "world/objects/GObjectResProxy.h"
 
 namespace signaltest {
@@ -21,66 +34,44 @@ void ListeningObject::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
   GObject::OnSignalEvent(type, data);
 }
 
-GEffectPlayer::EffectRef RecordingEffects::Play(const std::shared_ptr<engine::ObjectTemplate>& performer,
-                                                GSignal_EffectData& signal, const engine::Vector3&, float, bool) {
-  engine::GameObject* at = signal.m_SocketObj ? signal.m_SocketObj.Get() : signal.m_Dummy.m_Target.Get();
-  log.push_back("Play " + performer->name + " at " + (at ? at->GetName() : "none"));
-  auto* go = engine::GameObject::Create(performer->name);
-  m_made.emplace_back(go);
-  return go->AddComponent<FakeEffect>();
-}
-
-void RecordingEffects::Remove(const EffectRef& effect) {
-  engine::Behaviour* b = effect.Get();
-  log.push_back("Remove " + (b ? b->GetName() : std::string("none")));
-  if (b) engine::Object::DestroyImmediate(b->gameObject());
-}
-
-void RecordingEffects::PreLoad(const GSignal_EffectData& signal, int count) {
-  log.push_back("PreLoad " + signal.m_Signal->m_Performer->name + " x" + std::to_string(count));
-}
-
-std::vector<engine::GameObject*> RecordingEffects::Alive() const {
-  std::vector<engine::GameObject*> alive;
-  for (const auto& r : m_made)
-    if (r) alive.push_back(r.Get());
-  return alive;
-}
-
-engine::Ref<engine::AudioSource> RecordingSounds::PlaySignalSound(GObject*, const std::shared_ptr<engine::ObjectTemplate>& performer,
-                                                                  bool loop, float volume) {
-  if (!performer) return {};  // a template that could not be loaded: no sound
-  auto* go = engine::GameObject::Create(performer->name);
-  auto* source = go->AddComponent<engine::AudioSource>();
-  auto clip = std::make_shared<engine::AudioClip>();
-  clip->length = 10;
-  source->clip = clip;
-  source->loop = loop;
-  source->SetVolume(volume);
-  source->Play();
-  played.emplace_back(source);
-  log.push_back("Play " + performer->name + (loop ? " loop" : ""));
-  return source;
-}
-
-void RecordingSounds::PreLoad(const GSignal_SoundData& signal, int count) {
-  if (!signal.m_Signal->m_Performer) return;
-  log.push_back("PreLoad " + signal.m_Signal->m_Performer->name + " x" + std::to_string(count));
-}
-
 void SignalTest::SetUp() {
   EngineTest::SetUp();
   EnableLog();
-  GEffectPlayer::Set(&m_effects);
-  GSoundPlayer::Set(&m_sounds);
-  m_sounds.host = engine::GameObject::Create("SoundHost")->AddComponent<FakeEffect>();
+  RegisterStartupComponentTypes();
+  RegisterPresentationComponentTypes();
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // templates from the built-in resources
+  ASSERT_NE(testsupport::MakeGameCamera(), nullptr);
 }
 
 void SignalTest::TearDown() {
-  GEffectPlayer::Set(nullptr);
-  GSoundPlayer::Set(nullptr);
   m_ctrls.clear();
   EngineTest::TearDown();
+}
+
+std::vector<std::string> SignalTest::PlayingEffects() {
+  std::vector<std::string> names;
+  for (const auto& effect : GEffectMgr::Get()->m_Datas)
+    if (effect) names.push_back(effect->gameObject()->GetName());
+  return names;
+}
+
+std::vector<engine::AudioSource*> SignalTest::PlayingSounds() {
+  std::vector<engine::AudioSource*> playing;
+  for (engine::AudioSource* source : GSoundMgr::Get()->gameObject()->GetComponentsInChildren<engine::AudioSource>(true))
+    if (source->isPlaying()) playing.push_back(source);
+  return playing;
+}
+
+void SignalTest::StepNotingSounds(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) {
+    const std::vector<engine::AudioSource*> before = PlayingSounds();
+    Step(1, dt);
+    for (engine::AudioSource* source : PlayingSounds()) {
+      if (std::find(before.begin(), before.end(), source) != before.end()) continue;
+      m_soundLog.push_back("Play " + source->gameObject()->GetName() + (source->loop ? " loop" : ""));
+      m_played.emplace_back(source);
+    }
+  }
 }
 
 ListeningObject* SignalTest::MakeOwner(const std::string& name, const std::vector<std::pair<std::string, float>>& clips) {
@@ -107,8 +98,24 @@ GSignal_Ctrl& SignalTest::Attach(ListeningObject* owner, const GSignal_BkData& b
 
 std::shared_ptr<engine::ObjectTemplate> SignalTest::Template(const std::string& name) {
   std::string error;
-  auto t = engine::ObjectTemplate::Parse(R"({"root": {"name": ")" + name + R"("}})", name, &error);
+  auto t = engine::ObjectTemplate::Parse(
+      R"({"root": {"name": ")" + name + R"(", "components": [{"type": "GEffectInfo", "fields": {"m_Duration": 2}}]}})",
+      name, &error);
+  EXPECT_NE(t, nullptr) << error;
   if (t) t->name = name;
+  return t;
+}
+
+std::shared_ptr<engine::ObjectTemplate> SignalTest::SoundTemplate(const std::string& name) {
+  const std::string path = "Sound/" + name;
+  const std::string root = engine::Resources::RootFolder() + "/";
+  std::filesystem::create_directories(root + "Sound");
+  EXPECT_TRUE(engine::File::WriteAllBytesAtomic(root + path + ".wav", testsupport::WaveBytes(10)));
+  EXPECT_TRUE(engine::File::WriteAllBytesAtomic(
+      root + path + ".prefab", R"({"root": {"name": ")" + name + R"(", "components": [{"type": "AudioSource", "fields": )" +
+                                   R"({"clip": {"$asset": ")" + path + R"("}, "playOnAwake": false}}]}})"));
+  auto t = GPrefabTool::Get()->GetPrefab(path);
+  EXPECT_NE(t, nullptr) << path;
   return t;
 }
 
@@ -134,7 +141,7 @@ std::shared_ptr<GSignal_EffectData> SignalTest::Effect(const std::string& name, 
 std::shared_ptr<GSignal_SoundData> SignalTest::Sound(const std::string& name, float at, eWrapMode wrap, float duration) {
   auto cue = std::make_shared<GSignal_SoundData>();
   cue->m_Signal->m_Name = name;
-  cue->m_Signal->m_Performer = Template(name);
+  cue->m_Signal->m_Performer = SoundTemplate(name);
   cue->m_Signal->m_InsertTime = at;
   cue->m_Signal->m_WrapMode = wrap;
   cue->m_Signal->m_Duration = duration;

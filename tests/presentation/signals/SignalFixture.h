@@ -1,7 +1,8 @@
 #pragma once
-// Signal test fixture: a world object whose model plays named clips, an
-// effect player and a sound player that record what the cues ask of them,
-// and helpers that make cues and banks.
+// Signal test fixture: a world object whose model plays named clips, the
+// effect and sound managers with the game camera on (signal sounds are heard
+// then), and helpers that make cues, their effect and sound templates, and
+// banks.
 
 #include <map>
 #include <memory>
@@ -12,8 +13,6 @@
 #include "engine/ObjectTemplate.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
-#include "presentation/GEffectPlayer.h"
-#include "presentation/GSoundPlayer.h"
 #include "presentation/signals/GSignal_BkData.h"
 #include "presentation/signals/GSignal_Ctrl.h"
 #include "presentation/signals/GSignal_EffectData.h"
@@ -55,38 +54,6 @@ class SignalDriver : public engine::Behaviour {
   }
 };
 
-class FakeEffect : public engine::Behaviour {};
-
-class RecordingEffects : public GEffectPlayer {
- public:
-  std::vector<std::string> log;
-  EffectRef Play(const std::shared_ptr<engine::ObjectTemplate>& performer, GSignal_EffectData& signal,
-                 const engine::Vector3& scale, float insertTime, bool isLoop) override;
-  void Remove(const EffectRef& effect) override;
-  void Clear() override { log.push_back("Clear"); }
-  void PreLoad(const GSignal_EffectData& signal, int count) override;
-  // The effects played and not removed.
-  std::vector<engine::GameObject*> Alive() const;
-
- private:
-  std::vector<engine::Ref<engine::GameObject>> m_made;
-};
-
-class RecordingSounds : public GSoundPlayer {
- public:
-  bool enabled = true;
-  bool canPlay = true;
-  engine::Behaviour* host = nullptr;
-  std::vector<engine::Ref<engine::AudioSource>> played;
-  std::vector<std::string> log;
-  bool IsEnable() override { return enabled; }
-  bool IsCanSignalPlay(GObject* owner) override { return canPlay && owner; }
-  engine::Ref<engine::AudioSource> PlaySignalSound(GObject* owner, const std::shared_ptr<engine::ObjectTemplate>& performer,
-                                                   bool loop, float volume) override;
-  void PreLoad(const GSignal_SoundData& signal, int count) override;
-  engine::Behaviour* GetRoutineHost() override { return host; }
-};
-
 class SignalTest : public testsupport::EngineTest {
  protected:
   void SetUp() override;
@@ -97,7 +64,9 @@ class SignalTest : public testsupport::EngineTest {
   // The controller of `owner`, given the expanded bank and driven each frame.
   GSignal_Ctrl& Attach(ListeningObject* owner, const GSignal_BkData& bank);
 
+  // An effect template (2 s long) or a sound template (a clip of 10 s).
   static std::shared_ptr<engine::ObjectTemplate> Template(const std::string& name);
+  static std::shared_ptr<engine::ObjectTemplate> SoundTemplate(const std::string& name);
   static std::shared_ptr<GSignal_EventData> Event(eEventType type, float at);
   static std::shared_ptr<GSignal_EffectData> Effect(const std::string& name, float at, bool withAniEnd = false,
                                                     eWrapMode wrap = eWrapMode::Once);
@@ -106,8 +75,16 @@ class SignalTest : public testsupport::EngineTest {
   // A bank component on a scene object of its own.
   GSignal_BkData& Bank();
 
-  RecordingEffects m_effects;
-  RecordingSounds m_sounds;
+  // The names of the effects playing, in play order.
+  static std::vector<std::string> PlayingEffects();
+  // The sound manager's sources that are playing.
+  static std::vector<engine::AudioSource*> PlayingSounds();
+  // Steps frames one at a time, noting each sound that starts ("Play <name>",
+  // " loop" for a looping one) and its source.
+  void StepNotingSounds(int frames, float dt);
+
+  std::vector<std::string> m_soundLog;
+  std::vector<engine::Ref<engine::AudioSource>> m_played;
   std::vector<std::unique_ptr<GSignal_Ctrl>> m_ctrls;
 };
 
