@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Handheld.h"
 #include "startup/eModeType.h"
 #include "startup/GMainModeMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GPacketWaitWindow.h"
 
 bool GPacketWaitUiMgr::IsLoginMode() {
   GMainModeMgr* modes = GMainModeMgr::Get();
@@ -18,14 +19,26 @@ void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<Operatio
     GLog::LogWarning("show already waitpacketui.! Old OpCode[{0}] NewOpCode:[{1}]", m_SendOpCode, sendOpCode);
   if (IsLoginMode()) {
     engine::Handheld::StartActivityIndicator();
+    m_NativeShown = true;
   } else {
     m_WindowShown = true;
     m_WindowLabel = ToString(sendOpCode);
-    GSeams::Windows().ShowWindow(kWindowName, {sendOpCode});
+    if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});
   }
   m_RecvOpCodes = recvOpCodes;
   m_HasRecvOpCodes = true;
   m_SendOpCode = sendOpCode;
+}
+
+void GPacketWaitUiMgr::HideIndicator() {
+  if (m_NativeShown) {
+    engine::Handheld::StopActivityIndicator();
+    m_NativeShown = false;
+  }
+  if (m_WindowShown) {
+    m_WindowShown = false;
+    if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GPacketWaitWindow>(false);
+  }
 }
 
 void GPacketWaitUiMgr::Hide(OperationCode recvOpCode) {
@@ -35,12 +48,7 @@ void GPacketWaitUiMgr::Hide(OperationCode recvOpCode) {
   }
   if (std::find(m_RecvOpCodes.begin(), m_RecvOpCodes.end(), recvOpCode) == m_RecvOpCodes.end())
     GLog::LogWarning("Hide recvOpCode is not awaited. {0}", recvOpCode);
-  if (IsLoginMode()) {
-    engine::Handheld::StopActivityIndicator();
-  } else {
-    m_WindowShown = false;
-    GSeams::Windows().CloseWindow(kWindowName);
-  }
+  HideIndicator();
   m_RecvOpCodes.clear();
   m_HasRecvOpCodes = false;
   m_SendOpCode = OperationCode::None;
@@ -49,6 +57,7 @@ void GPacketWaitUiMgr::Hide(OperationCode recvOpCode) {
 void GPacketWaitUiMgr::Hide(StatusCode statusCode) {
   if (statusCode != StatusCode::Connected)
     GLog::LogWarning("Hide is OnStatusChanged! SendOpCode:{0} StatusCode:{1}", m_SendOpCode, statusCode);
+  HideIndicator();
   m_RecvOpCodes.clear();
   m_HasRecvOpCodes = false;
   m_SendOpCode = OperationCode::None;

@@ -6,13 +6,14 @@
 //
 // State: idle (GetSendOpCode() == None) or waiting for one request. Show enters
 // waiting, replacing an awaited request; Hide with an awaited reply returns to
-// idle and removes the window or the native indicator; Hide with a status
-// forgets the wait and leaves the window on screen until a later request's reply
-// closes it. Main thread only.
+// idle and removes the window or the native indicator. Hide with a status (a
+// disconnect, a time-out, any change of the connection) forgets the wait and
+// removes the indicator too: no reply will close it any more, and a modal
+// window left on screen would block every touch for good. Main thread only.
 //
-// The window and the game mode belong to later subsystems: they are reached
-// through the seam ledger (core/GSeams.h). Unbound, the mode is not Login and
-// the window is kept only as the state IsWindowShown/GetWindowLabel report.
+// The window is GPacketWaitWindow of the window manager, shown and closed
+// through GUIMgr while the manager exists; without one (a run without
+// windows) only the state IsWindowShown/GetWindowLabel report is kept.
 
 #include <string>
 #include <vector>
@@ -23,9 +24,6 @@
 
 class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
  public:
-  // The window class of the wait window, shown with the op code as its parameter.
-  static constexpr const char* kWindowName = "GPacketWaitWindow";
-
   void Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes);
   void Hide(OperationCode recvOpCode);
   void Hide(StatusCode statusCode);
@@ -41,10 +39,13 @@ class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
   friend class GSingletoneByClass<GPacketWaitUiMgr>;
   GPacketWaitUiMgr() = default;
   static bool IsLoginMode();
+  // Removes the window or the native indicator, whichever is up.
+  void HideIndicator();
 
   std::vector<OperationCode> m_RecvOpCodes;
   bool m_HasRecvOpCodes = false;  // the list is set (it is "none" otherwise)
   OperationCode m_SendOpCode = OperationCode::None;
   bool m_WindowShown = false;
+  bool m_NativeShown = false;
   std::string m_WindowLabel;
 };

@@ -129,10 +129,8 @@ class HandlerTest : public nettest::KavraEngineTest,
   }
 
   // --- seams
-  // Windows opened by name, the wait indicator's left out; a text parameter
-  // is shown after the name.
+  // Windows opened by name; a text parameter is shown after the name.
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    if (window == "GPacketWaitWindow") return;
     const std::string* text = params.empty() ? nullptr : std::any_cast<std::string>(&params.front());
     record.push_back("ShowWindow " + std::string(window) + (text ? " " + *text : ""));
   }

@@ -13,21 +13,13 @@ using testsupport::StandInGameServer;
 
 namespace {
 
-class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam {
+// Without a window manager the wait manager keeps the window as the state it
+// reports; the window itself is shown in tests/ui/widgets.
+class GPacketWaitUiMgrTest : public nettest::KavraEngineTest {
  protected:
   void SetUp() override {
     KavraEngineTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
-  }
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    ASSERT_EQ(window, std::string_view(GPacketWaitUiMgr::kWindowName));
-    ASSERT_EQ(params.size(), 1u);
-    windowCalls.push_back("show " + ToString(std::any_cast<OperationCode>(params[0])));
-  }
-  void CloseWindow(std::string_view window) override {
-    EXPECT_EQ(window, std::string_view(GPacketWaitUiMgr::kWindowName));
-    windowCalls.push_back("close");
   }
   KavraEngine::HandlerSet MakeHandlers() override {
     KavraEngine::HandlerSet set;
@@ -38,8 +30,6 @@ class GPacketWaitUiMgrTest : public nettest::KavraEngineTest, public GWindowSeam
     return set;
   }
   GPacketWaitUiMgr& Wait() { return *GPacketWaitUiMgr::Get(); }
-
-  std::vector<std::string> windowCalls;
 };
 
 TEST_F(GPacketWaitUiMgrTest, ShowsForARequestWithDeclaredRepliesAndHidesOnTheReply) {
@@ -55,12 +45,10 @@ TEST_F(GPacketWaitUiMgrTest, ShowsForARequestWithDeclaredRepliesAndHidesOnTheRep
   ASSERT_TRUE(WaitHandled(1));
   EXPECT_FALSE(Wait().IsWindowShown());
   EXPECT_EQ(Wait().GetSendOpCode(), OperationCode::None);
-  EXPECT_EQ(windowCalls, (std::vector<std::string>{"show PLAYER_LIST", "close"}));
 
   // A request without declared replies shows nothing.
   e->SendData(OperationCode::CARD_USE);
   EXPECT_FALSE(Wait().IsWindowShown());
-  EXPECT_EQ(windowCalls.size(), 2u);
 }
 
 TEST_F(GPacketWaitUiMgrTest, EndsTheWaitOfARequestByAnyOfItsDeclaredReplies) {
@@ -83,7 +71,6 @@ TEST_F(GPacketWaitUiMgrTest, UsesTheNativeBusyIndicatorDuringTheLoginMode) {
   EXPECT_FALSE(Wait().IsWindowShown());
   e->OnReceived(KavraResponse(OperationCode::PLAYER_LIST, "", 0));
   EXPECT_FALSE(engine::Handheld::IsActivityIndicatorRunning());
-  EXPECT_TRUE(windowCalls.empty());
 }
 
 TEST_F(GPacketWaitUiMgrTest, LetsASecondWaitedRequestReplaceTheFirst) {
@@ -100,19 +87,27 @@ TEST_F(GPacketWaitUiMgrTest, LetsASecondWaitedRequestReplaceTheFirst) {
   EXPECT_FALSE(Wait().IsWindowShown());
 }
 
-TEST_F(GPacketWaitUiMgrTest, ForgetsTheWaitOnAStatusChangeAndLeavesTheWindowOnScreen) {
+TEST_F(GPacketWaitUiMgrTest, ForgetsTheWaitAndRemovesTheIndicatorOnALostConnectionOrATimeOut) {
   EnableLog();
   KavraEngine* e = KavraEngine::Get();
+  for (StatusCode status : {StatusCode::DisconnectByServer, StatusCode::TimeoutDisConnect}) {
+    e->SendData(OperationCode::PLAYER_LIST);
+    ASSERT_TRUE(Wait().IsWindowShown());
+    e->OnStatusChanged(status);
+    EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning,
+                                    "Hide is OnStatusChanged! SendOpCode:PLAYER_LIST StatusCode:" + ToString(status)));
+    EXPECT_EQ(Wait().GetSendOpCode(), OperationCode::None);
+    EXPECT_FALSE(Wait().IsWindowShown());
+    // The late reply of the forgotten request ends nothing.
+    e->OnReceived(KavraResponse(OperationCode::PLAYER_LIST, "", 0));
+    EXPECT_FALSE(Wait().IsWindowShown());
+  }
+  // The native indicator of the login mode goes the same way.
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
   e->SendData(OperationCode::PLAYER_LIST);
-  e->OnStatusChanged(StatusCode::DisconnectByServer);
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning,
-                                  "Hide is OnStatusChanged! SendOpCode:PLAYER_LIST StatusCode:DisconnectByServer"));
-  EXPECT_EQ(Wait().GetSendOpCode(), OperationCode::None);
-  EXPECT_TRUE(Wait().IsWindowShown());
-  // The late reply of the forgotten request does not close it either.
-  e->OnReceived(KavraResponse(OperationCode::PLAYER_LIST, "", 0));
-  EXPECT_TRUE(Wait().IsWindowShown());
-  EXPECT_EQ(windowCalls, std::vector<std::string>{"show PLAYER_LIST"});
+  ASSERT_TRUE(engine::Handheld::IsActivityIndicatorRunning());
+  e->OnStatusChanged(StatusCode::Disconnect);
+  EXPECT_FALSE(engine::Handheld::IsActivityIndicatorRunning());
 }
 
 TEST_F(GPacketWaitUiMgrTest, ShowsNothingForARequestTheGuardRefuses) {
@@ -122,14 +117,13 @@ TEST_F(GPacketWaitUiMgrTest, ShowsNothingForARequestTheGuardRefuses) {
   ASSERT_FALSE(Wait().IsWindowShown());
   e->SendData(OperationCode::PLAYER_SELECT);
   EXPECT_FALSE(Wait().IsWindowShown());
-  EXPECT_EQ(windowCalls, (std::vector<std::string>{"show PLAYER_SELECT", "close"}));
 }
 
 TEST_F(GPacketWaitUiMgrTest, WarnsOfAHideWithNothingAwaited) {
   EnableLog();
   Wait().Hide(OperationCode::PLAYER_LIST);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Hide m_RecvOpCodes is null!!. PLAYER_LIST"));
-  EXPECT_TRUE(windowCalls.empty());
+  EXPECT_FALSE(Wait().IsWindowShown());
 }
 
 }  // namespace

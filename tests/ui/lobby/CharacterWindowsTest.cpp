@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/DateTime.h"
@@ -146,24 +146,34 @@ TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFir
   EXPECT_EQ(page->GetCurIdx(), 1);
   EXPECT_THAT(models.log, ElementsAre("create Bert", "Bert CH_Magician_Common_CreateAction > CH_Magician_Common_LobbyAction"));
 
-  // Start: one PLAYER_SELECT with the selected character, a second tap does nothing.
+  // Touching the selected character again keeps its model; another one replaces it.
+  models.log.clear();
+  Touch(SlotPoint(1));
+  ASSERT_EQ(models.log.size(), 1u);
+  EXPECT_EQ(models.log[0].rfind("Bert CH_", 0), 0u);
+  Touch(SlotPoint(0));
+  EXPECT_EQ(page->GetCurIdx(), 0);
+  ASSERT_GE(models.log.size(), 3u);
+  EXPECT_EQ(models.log[1], "destroy Bert");
+  EXPECT_EQ(models.log[2], "create Anna");
+
+  // Start: one PLAYER_SELECT with the selected character; until its reply the
+  // wait window takes every touch, so a second tap or a slot does nothing.
   Touch({480, -280});
   Touch({480, -280});
   std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT);
   ASSERT_EQ(selects.size(), 1u);
-  EXPECT_NE(selects[0].find("\"PlayerId\":12"), std::string::npos);
-
-  // Touching the selected character again keeps its model; another one replaces it.
+  EXPECT_NE(selects[0].find("\"PlayerId\":11"), std::string::npos);
   models.log.clear();
   Touch(SlotPoint(1));
-  EXPECT_TRUE(models.log.size() == 1u && models.log[0].rfind("Bert CH_", 0) == 0) << models.log.size();
-  Touch(SlotPoint(0));
   EXPECT_EQ(page->GetCurIdx(), 0);
-  EXPECT_EQ(models.log[1], "destroy Bert");
-  EXPECT_EQ(models.log[2], "create Anna");
+  EXPECT_TRUE(models.log.empty());
 }
 
 TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCreation) {
+  // The purchase is answered, which ends its wait.
+  const auto addSlot = static_cast<int16_t>(OperationCode::PLAYER_ADD_SLOT);
+  m_game.Script(addSlot, {{addSlot, 0, R"({"OpenedSlot":4,"Crystal":500})"}});
   AddCharacter(11, "Anna", 1, 8);
   AddCharacter(12, "Bert", 2, 9);
   GUIPreProcess* page = ShowSelection();
@@ -204,6 +214,12 @@ TEST_F(CharacterWindowsTest, TheCreateButtonChecksTheSlotsBeforeAndItsPurchaseCh
 }
 
 TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNeedsAnExistingCharacter) {
+  // The server refuses the deletion and its cancel, which ends their waits and
+  // leaves the characters as they are.
+  for (OperationCode op : {OperationCode::PLAYER_DELETE, OperationCode::PLAYER_DELETE_CANCEL}) {
+    const auto code = static_cast<int16_t>(op);
+    m_game.Script(code, {{code, 1, "{}"}});
+  }
   AddCharacter(11, "Anna", 1, 8);
   auto waiting = AddCharacter(12, "Bert", 2, 9);
   waiting->DeletedTime = GDateTime::FromDateTime(m_now + engine::TimeSpan(1, 0, 0), GDateTime::Kind::Local);

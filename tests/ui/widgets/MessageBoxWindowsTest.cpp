@@ -10,7 +10,10 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/InterfaceInput.h"
 #include "engine/widgets/Sprite.h"
+#include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/OperationCode.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
@@ -211,6 +214,49 @@ TEST_F(MessageBoxWindowsTest, TheSystemMessagePassesByAndATurnOfTheWaitCircleIgn
   const float turned = ui->m_Circle->transform()->localEulerAngles().z - before;
   EXPECT_NEAR(std::fmod(turned + 360.0f, 360.0f), 90.0f, 1.0f);
   engine::Time::SetTimeScale(1);
+}
+
+TEST_F(MessageBoxWindowsTest, TheWaitWindowBlocksTouchesBehindItUntilTheReplyOrALostConnection) {
+  GPacketWaitUiMgr& wait = *GPacketWaitUiMgr::Get();
+  // The window that touches land on at a point of the screen.
+  auto hitWindow = [](engine::Vector2 at) -> GUIWindowBase* {
+    engine::InterfaceHit hit;
+    if (!engine::InterfaceCamera::Raycast(ScreenOf(at), hit) || !hit.object) return nullptr;
+    return hit.object->GetComponentInParent<GUIWindowBase>();
+  };
+  wait.Show(OperationCode::PLAYER_SELECT, {OperationCode::PLAYER_SELECT});
+  Step(2);
+  auto* window = mgr->GetUI<GPacketWaitWindow>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->IsVisible());
+  EXPECT_EQ(window->GetChildWnd<GPacketWaitUi>()->m_LabelMessage->text(), "PLAYER_SELECT");
+  EXPECT_EQ(hitWindow({-500, 300}), window);  // every touch behind it is caught
+
+  // A message box shown meanwhile sits in front of it and is answered.
+  int answered = 0;
+  Boxes().Show(MessageBoxType::Only_OK, "", "확인", [&] { ++answered; });
+  Step(2);
+  ASSERT_EQ(ShownBoxes().size(), 1u);
+  TapButton(ShownBoxes()[0], "OnlyOKButton");
+  EXPECT_EQ(answered, 1);
+  EXPECT_TRUE(window->IsVisible());
+
+  // The awaited reply closes it (kept for the next wait) and touches pass again.
+  wait.Hide(OperationCode::PLAYER_SELECT);
+  Step(2);
+  EXPECT_FALSE(window->IsVisible());
+  EXPECT_NE(hitWindow({-500, 300}), window);
+  EXPECT_EQ(mgr->GetUI<GPacketWaitWindow>(), window);
+
+  // A lost connection or a time-out closes it too: no reply will come.
+  for (StatusCode status : {StatusCode::Disconnect, StatusCode::TimeoutDisConnect}) {
+    wait.Show(OperationCode::PLAYER_LIST, {OperationCode::PLAYER_LIST});
+    Step(2);
+    ASSERT_TRUE(window->IsVisible());
+    wait.Hide(status);
+    Step(2);
+    EXPECT_FALSE(window->IsVisible()) << ToString(status);
+  }
 }
 
 }  // namespace
