@@ -2,8 +2,8 @@
 // How the message-box service reaches the window that shows the box. The window
 // itself belongs to the interface: a presenter makes it (or hands back the open
 // one) and shows it on top; the service fills its box part and the window runs
-// the button rules below. GHeadlessMessageBoxPresenter stands in where no
-// interface is bound.
+// the button rules below. The client binds the interface's box window at
+// start-up (GUIMsgBoxPresenter); tests bind a headless one of their own.
 
 #include <cstdint>
 #include <functional>

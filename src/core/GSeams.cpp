@@ -1,6 +1,5 @@
 #include "core/GSeams.h"
 
-#include "core/GHeadlessMessageBoxPresenter.h"
 #include "engine/Math.h"
 #include "net/protocol/ModelEnums.h"
 #include "engine/GameObject.h"
@@ -175,10 +174,6 @@ void GHeadupSeam::SetPos() {}
 void GHeadupSeam::UpdateData() {}
 void GHeadupSeam::RideBooster(bool) {}
 void GHeadupSeam::ChangePartyColor() {}
-
-bool GCommonWidgetSeam::CloseAnimation(engine::GameObject*) { return false; }
-void GCommonWidgetSeam::ShowAccountInfo(std::function<void()>) {}
-void GCommonWidgetSeam::SetAccountInfoAlpha(float) {}
 
 
 

@@ -72,8 +72,6 @@ class DBC_Card;
 class GItem;
 struct GRewardInfo;
 struct NDStageModeArenaPrepare;
-class GMessageBoxPresenter;
-class GHeadlessMessageBoxPresenter;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
 class GUIWndBase;
@@ -629,21 +627,6 @@ class GHUDSeam {
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
 };
 
-// Common widgets not built yet: the small animators of effect windows and
-// the account information window.
-class GCommonWidgetSeam {
- public:
-  virtual ~GCommonWidgetSeam() = default;
-  // GUIAnimation.OnCloseUI of the animation component in the object or its
-  // children (it tells the floating-text manager and recycles the object);
-  // false when there is none (the default: nothing is closed).
-  virtual bool CloseAnimation(engine::GameObject* obj);
-  // GUIAccountInfoWindow: shown with a finish callback (SetFinish) that its
-  // close hook calls; its window alpha when it exists.
-  virtual void ShowAccountInfo(std::function<void()> onFinish);
-  virtual void SetAccountInfoAlpha(float alpha);
-};
-
 // The windows of box and card-pack opening: the opening windows, the one effect
 // window and the result windows.
 class GBoxWindowSeam {
@@ -673,8 +656,6 @@ class GBoxWindowSeam {
 
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GCommonWidgetSeam, CommonWidgets, GCommonWidgetSeam, "GUIAnimation, GUIAccountInfoWindow",                 \
-    "common widgets, src/ui/widgets/")                                                                           \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
@@ -710,8 +691,6 @@ class GBoxWindowSeam {
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
-  X(GMessageBoxPresenter, MessageBoxPresenter, GHeadlessMessageBoxPresenter, "the message-box window",           \
-    "common widgets, src/ui/widgets/ (binds its window presenter)")                                              \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \
     "the patch-error dialog", "start-up binds the native alert")
 

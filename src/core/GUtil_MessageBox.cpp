@@ -1,14 +1,13 @@
 #include "core/GUtil_MessageBox.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GLocalizeMgr.h"
 
 void GUtil_MessageBox::SetPresenter(std::shared_ptr<GMessageBoxPresenter> presenter) {
-  GSeams::Bind(std::move(presenter));
+  s_Presenter = std::move(presenter);
 }
 
-GMessageBoxPresenter* GUtil_MessageBox::GetPresenter() { return &GSeams::MessageBoxPresenter(); }
+GMessageBoxPresenter* GUtil_MessageBox::GetPresenter() { return s_Presenter.get(); }
 
 std::string GUtil_MessageBox::Text(Type_UIGameString id) {
   GLocalizeMgr* texts = GLocalizeMgr::Get();
@@ -18,7 +17,12 @@ std::string GUtil_MessageBox::Text(Type_UIGameString id) {
 GMessageBoxWindow* GUtil_MessageBox::Show(MessageBoxType messageBoxType, const std::string& subject,
                                           const std::string& value, Action confirmAction, Action cancelAction,
                                           const std::string& specialWord) {
-  GMessageBoxWindow* window = GetPresenter()->LoadAndShow();
+  GMessageBoxPresenter* presenter = GetPresenter();
+  if (!presenter) {
+    GLog::LogWarning("No message-box window is bound: the box \"{0}\" is not shown.", value);
+    return nullptr;
+  }
+  GMessageBoxWindow* window = presenter->LoadAndShow();
   if (!window) return nullptr;
   MessageboxBook request;
   request.MsgBoxType = messageBoxType;

@@ -8,8 +8,8 @@
 // title the caller passes is replaced by the type's fixed title (Title_Notice,
 // or Warning for OK_Cancel); the message is always the caller's. A press runs
 // the button's callback and closes the box (see GMessageBoxWindow). The window
-// comes from the presenter (GMessageBoxPresenter); without one bound, a headless
-// presenter serves. Main thread only.
+// comes from the presenter (GMessageBoxPresenter) bound at start-up; without
+// one a request shows nothing, with a warning. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -51,9 +51,10 @@ class GUtil_MessageBox : public GSingletoneByClass<GUtil_MessageBox> {
   // Fills the window's box part with a request.
   void ShowMsgBox(GMessageBoxWindow* Wnd, const MessageboxBook& param);
 
-  // Binds the window side (null: the headless stand-in).
+  // Binds the window side (null unbinds it); the binding outlives the
+  // service's instance.
   static void SetPresenter(std::shared_ptr<GMessageBoxPresenter> presenter);
-  static GMessageBoxPresenter* GetPresenter();
+  static GMessageBoxPresenter* GetPresenter();  // none while unbound
 
   const MessageboxBook& GetMessageBoxBook() const { return m_MessageBoxBook; }
 
@@ -62,6 +63,8 @@ class GUtil_MessageBox : public GSingletoneByClass<GUtil_MessageBox> {
   GUtil_MessageBox() = default;
 
   static std::string Text(Type_UIGameString id);
+
+  static inline std::shared_ptr<GMessageBoxPresenter> s_Presenter;
 
   MessageboxBook m_MessageBoxBook;
 };

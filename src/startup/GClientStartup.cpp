@@ -21,7 +21,6 @@
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/hud/GOpenFieldHudSeam.h"
 #include "ui/hud/HudComponentTypes.h"
-#include "ui/widgets/GUICommonWidgetsSeam.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
 #include "world/GFieldLayers.h"
@@ -32,9 +31,6 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
-  // The floating text's closing and the account information window are the
-  // common widgets'.
-  GSeams::Bind(std::static_pointer_cast<GCommonWidgetSeam>(std::make_shared<GUICommonWidgetsSeam>()));
   // The interface effects are the effect manager's.
   GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(std::make_shared<GUIFxMgrSeam>()));
   // The open field's window is the head-up display's.

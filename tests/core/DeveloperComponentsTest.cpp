@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GSeams.h"
 #include "core/GUtil_BattleTimmer.h"
 #include "core/GUtil_MessageBox.h"

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,17 +30,6 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
 
   GSeams::Reset();
   EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
-}
-
-TEST_F(GSeamsTest, TheResetDropsTheStateOfADefaultPresenter) {
-  auto* headless = dynamic_cast<GHeadlessMessageBoxPresenter*>(GUtil_MessageBox::GetPresenter());
-  ASSERT_NE(headless, nullptr);
-  GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, "title", "text");
-  EXPECT_EQ(headless->History().size(), 1u);
-  GSeams::Reset();
-  headless = dynamic_cast<GHeadlessMessageBoxPresenter*>(GUtil_MessageBox::GetPresenter());
-  ASSERT_NE(headless, nullptr);
-  EXPECT_TRUE(headless->History().empty());
 }
 
 }  // namespace

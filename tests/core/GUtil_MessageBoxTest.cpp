@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/MasterData.h"
 
 namespace {
@@ -156,6 +156,12 @@ TEST_F(GUtil_MessageBoxTest, AWindowWithoutItsBoxPartLogsAndStaysEmpty) {
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Error, "Component GUIMessagebox is Null"));
   EXPECT_TRUE(presenter->History().empty());
   presenter->Press(Button::OnlyOK);
+  EXPECT_TRUE(ran.empty());
+
+  // Without a box window bound nothing is shown.
+  GUtil_MessageBox::SetPresenter(nullptr);
+  EXPECT_EQ(Box().Show(MessageBoxType::Only_OK, "", "unseen", [&] { ran += "A"; }), nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "No message-box window is bound"));
   EXPECT_TRUE(ran.empty());
 }
 

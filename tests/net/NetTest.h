@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "ui/widgets/GNoticePopupAttendance.h"
 #include "ui/widgets/GNoticePopupEventAttendance.h"
 #include "ui/widgets/GNoticePopupMgr.h"

@@ -7,12 +7,14 @@
 #include "PresentationWorldTest.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "ui/widgets/GUIAnimation.h"
 
 namespace {
 
-// The floating-text window and its texts' close animation, as the head-up
-// display and the common widgets would answer.
-struct FloatingTexts : GHudWindowSeam, GCommonWidgetSeam {
+// The floating-text window as the head-up display would answer: each text
+// carries its close animation; a text is closed when its close asks this
+// window whose text it is.
+struct FloatingTexts : GHudWindowSeam {
   struct Text {
     uint64_t unit;
     int32_t kind;
@@ -22,19 +24,16 @@ struct FloatingTexts : GHudWindowSeam, GCommonWidgetSeam {
   engine::GameObject* ShowFontAnimation(int32_t type, GObject* unit, engine::GameObject*,
                                         const std::string& value) override {
     auto* go = engine::GameObject::Create("Text" + std::to_string(texts.size()));
+    go->AddComponent<GUIAnimation>()->Obj.Reset(go);
     texts[go] = {unit->GetObjectID(), type, value};
     return go;
   }
   bool GetFontAnimationOwner(engine::GameObject* text, uint64_t& unit, int32_t& kind) override {
     auto it = texts.find(text);
     if (it == texts.end()) return false;
+    it->second.closed = true;
     unit = it->second.unit;
     kind = it->second.kind;
-    return true;
-  }
-  bool CloseAnimation(engine::GameObject* obj) override {
-    GFontAnimationMgr::Get()->RemoveDamageFont(obj);
-    texts[obj].closed = true;
     return true;
   }
   void ShowFontAnimationWindow() override { ++shown; }
@@ -47,7 +46,6 @@ class GFontAnimationMgrTest : public presentationtest::PresentationWorldTest {
   void SetUp() override {
     PresentationWorldTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GHudWindowSeam>(ui));
-    GSeams::Bind(GSeams::Borrow<GCommonWidgetSeam>(ui));
     mgr = GFontAnimationMgr::Get();
   }
   engine::GameObject* Kept(GObject* unit, Type_FontAnimation kind) {

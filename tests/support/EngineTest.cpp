@@ -7,6 +7,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GLoadingPageFactory.h"
 #include "core/GSingletoneMgr.h"
@@ -79,6 +80,7 @@ void EngineTest::TearDown() {
   GSeams::Reset();
   // The command registry lives for the process: each test starts empty.
   GCommandHandlers::Clear();
+  GUtil_MessageBox::SetPresenter(nullptr);
   GLoadingPageFactory::s_ShowWindow = nullptr;
   GLauncherGameMgr::s_OnPanelShown = nullptr;
   m_console.reset();

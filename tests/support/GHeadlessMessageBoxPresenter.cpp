@@ -1,4 +1,4 @@
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 
 void GHeadlessMessageBoxPresenter::Window::OnFilled() {
   ++m_fills;

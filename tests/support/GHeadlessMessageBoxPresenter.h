@@ -1,7 +1,7 @@
 #pragma once
-// A message-box presenter without an interface: it keeps the one box window as
-// plain state and records every box shown, so that tests (and a client run
-// without windows) can read the box and press its buttons.
+// A message-box presenter without an interface, for tests: it keeps the one
+// box window as plain state and records every box shown, so that a test can
+// read the box and press its buttons.
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,8 @@
 #include "presentation/effects/GFontAnimationMgr.h"
 
 #include "core/GSeams.h"
+#include "engine/GameObject.h"
+#include "ui/widgets/GUIAnimation.h"
 #include "world/objects/GObject.h"
 
 void GFontAnimationMgr::OnCreateInstance() { GSeams::HudWindows().LoadFontAnimationWindow(); }
@@ -14,7 +16,8 @@ void GFontAnimationMgr::Show(Type_FontAnimation type, GObject* TargetUnit, engin
   Texts& texts = m_mapDamageFontContainer[unit];
   if (auto it = texts.find(type); it != texts.end()) {
     // Closing tells this manager (RemoveDamageFont) and recycles the text.
-    if (engine::GameObject* old = it->second.Get()) GSeams::CommonWidgets().CloseAnimation(old);
+    if (engine::GameObject* old = it->second.Get())
+      if (auto* animation = old->GetComponentInChildren<GUIAnimation>(true)) animation->OnCloseUI();
   }
   engine::GameObject* text =
       GSeams::HudWindows().ShowFontAnimation(static_cast<int32_t>(type), TargetUnit, TargetSoket, value);

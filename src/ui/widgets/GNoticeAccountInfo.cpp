@@ -1,11 +1,22 @@
 #include "ui/widgets/GNoticeAccountInfo.h"
 
-#include "core/GSeams.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIAccountInfoWindow.h"
 
-void GNoticeAccountInfo::Begin() {
-  GSeams::CommonWidgets().ShowAccountInfo(CompleteLater());
+namespace {
+
+void SetAccountInfoAlpha(float alpha) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (auto* wnd = ui ? ui->GetUI<GUIAccountInfoWindow>() : nullptr) wnd->SetWindowAlpha(alpha);
 }
 
-void GNoticeAccountInfo::OnEnable() { GSeams::CommonWidgets().SetAccountInfoAlpha(1.0f); }
+}  // namespace
 
-void GNoticeAccountInfo::OnDisable() { GSeams::CommonWidgets().SetAccountInfoAlpha(0.0f); }
+void GNoticeAccountInfo::Begin() {
+  GUIMgr* ui = GUIMgr::Get();
+  if (auto* wnd = ui ? ui->ShowUI<GUIAccountInfoWindow>() : nullptr) wnd->SetFinish(CompleteLater());
+}
+
+void GNoticeAccountInfo::OnEnable() { SetAccountInfoAlpha(1.0f); }
+
+void GNoticeAccountInfo::OnDisable() { SetAccountInfoAlpha(0.0f); }

@@ -2,8 +2,8 @@
 
 #include "support/UITest.h"
 #include "ui/widgets/CommonItemState.h"
+#include "ui/widgets/GNoticeAccountInfo.h"
 #include "ui/widgets/GUIAccountInfoWindow.h"
-#include "ui/widgets/GUICommonWidgetsSeam.h"
 
 namespace {
 
@@ -19,27 +19,33 @@ TEST_F(GUIFeatureFramesTest, FlagsToggleOnlyAsAWhole) {
 }
 
 TEST_F(GUIFeatureFramesTest, TheAccountWindowsCompletionRunsOncePerCloseAlsoAfterTheBackKey) {
-  GUICommonWidgetsSeam widgets;
-  int finished = 0;
-  widgets.ShowAccountInfo([&] { ++finished; });
+  // The notice page opens the window and is finished by its close.
+  auto notice = std::make_shared<GNoticeAccountInfo>();
+  notice->Begin();
   Step(3);
   auto* wnd = mgr->GetUI<GUIAccountInfoWindow>();
   ASSERT_NE(wnd, nullptr);
   EXPECT_EQ(wnd->m_eZLayer, GUIWindowBase::eZLayer::eTop);
-  EXPECT_TRUE(wnd->onBack());
+  EXPECT_TRUE(wnd->m_bModal);
+  EXPECT_FALSE(notice->IsComplete());
+  EXPECT_TRUE(wnd->onBack());  // closed and destroyed
   Step(2);
-  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(notice->IsComplete());
+  EXPECT_EQ(mgr->GetUI<GUIAccountInfoWindow>(), nullptr);
 
-  widgets.ShowAccountInfo([&] { ++finished; });
+  // A pause of the queue hides the window, its end shows it again; a plain close
+  // runs the completion once more.
+  int finished = 0;
+  wnd = mgr->ShowUI<GUIAccountInfoWindow>();
+  wnd->SetFinish([&] { ++finished; });
   Step(3);
-  wnd = mgr->GetUI<GUIAccountInfoWindow>();
-  ASSERT_NE(wnd, nullptr);
-  widgets.SetAccountInfoAlpha(0.0f);
+  notice->OnDisable();
   EXPECT_FLOAT_EQ(wnd->WindowAlpha(), 0.0f);
+  notice->OnEnable();
+  EXPECT_FLOAT_EQ(wnd->WindowAlpha(), 1.0f);
   mgr->CloseUI(wnd, false);
   Step(2);
-  EXPECT_EQ(finished, 2);
-  EXPECT_FALSE(widgets.CloseAnimation(nullptr));
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
