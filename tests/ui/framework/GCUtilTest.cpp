@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
