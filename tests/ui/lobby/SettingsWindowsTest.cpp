@@ -23,7 +23,7 @@
 #include "ui/lobby/GUIGamePlay.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMainOptionToggle.h"
-#include "core/GHeadlessMessageBoxPresenter.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
