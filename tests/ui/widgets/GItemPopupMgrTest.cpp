@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "player/PlayerTest.h"
 #include "player/items/GItem.h"
+#include "ui/items/GUIPopupButtonCtrl.h"
+#include "ui/items/GUIPopupEquip.h"
+#include "ui/widgets/GItemPopup.h"
 
 namespace {
 
@@ -75,6 +80,46 @@ TEST_F(GItemPopupMgrTest, EachSideReopensAndItemChangesRefreshTheVisiblePopupsOn
   calls.clear();
   Items().RefreshUI();
   EXPECT_TRUE(calls.empty());
+}
+
+// An information part that tells which items it was given and what it closed.
+struct RecordingPopup : GUIPopupEquip {
+  void SetInfo(const std::shared_ptr<GItem>& item) override {
+    GUIPopupEquip::SetInfo(item);
+    shown.push_back(item->GetObjectId());
+  }
+  void ClosePopup() override { ++closed; }
+  std::vector<uint64_t> shown;
+  int closed = 0;
+};
+
+class GItemPopupTest : public playertest::PlayerTest {};
+
+TEST_F(GItemPopupTest, TheHolderShowsTheItemOnItsPartAndShowsTheLastItemAgainOnARefresh) {
+  auto sword = Add(1, 61001, 1);
+  GItemPopup holder;
+  EXPECT_EQ(holder.Show(sword), nullptr);  // no part yet
+  holder.UpdatePopup();
+
+  auto* popup = engine::GameObject::Create("Popup")->AddComponent<RecordingPopup>();
+  auto* bar = engine::GameObject::Create("ButtonCtrl")->AddComponent<GUIPopupButtonCtrl>();
+  bar->transform()->SetParent(popup->transform(), false);
+  popup->ButtonCtrl.Reset(bar);
+  holder.SetPopup(popup, {-229, -41, 0});
+  EXPECT_EQ(popup->transform()->localPosition(), engine::Vector3(-229, -41, 0));
+  holder.SetActive(false);
+  EXPECT_FALSE(holder.GetActive());
+
+  EXPECT_EQ(holder.Show(sword), bar);
+  EXPECT_TRUE(holder.GetActive());
+  EXPECT_EQ(popup->GetItem(), sword);
+  // The item changed: the part shows it again and the bar follows it.
+  sword->ItemData->StackCount = 4;
+  holder.UpdatePopup();
+  EXPECT_EQ(popup->shown, (std::vector<uint64_t>{1, 1}));
+  EXPECT_EQ(bar->GetItem(), sword);
+  holder.ClosePopup();
+  EXPECT_EQ(popup->closed, 1);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// The top bar's currency popup: top-most, not modal, its content the
+// "OF_GoodsInfo_Common" template, whose part (GWndToolTip_HudGoods) takes the
+// show parameters name, amount text, description, price type and position.
+// Shown, it becomes the selected object; it closes (kept for the next show)
+// once the selection moves to an object outside it, or on the back key.
+
+#include "ui/framework/GUIWindowBase.h"
+
+class GUIMiniPopupWindow : public GUIWindow {
+ public:
+  void onCreate() override;
+  void onShow(const ObjectArray& Param) override;
+  bool onSelect(engine::GameObject* go, bool bSelect) override;
+  bool onBack() override;
+};
