@@ -4,6 +4,17 @@
 #include "engine/Transform.h"
 #include "player/items/GItem.h"
 
+namespace {
+
+// False, with the warning of the first input missing, unless both are given.
+bool Given(bool first, const char* firstMissing, bool second, const char* secondMissing) {
+  if (!first) GLog::LogWarning(firstMissing);
+  else if (!second) GLog::LogWarning(secondMissing);
+  return first && second;
+}
+
+}  // namespace
+
 bool GUIOptionTextBase::IsVisible() {
   if (!m_curItem && !m_curItemDBC) {
     GLog::LogWarning("must be Setting Item");
@@ -14,14 +25,7 @@ bool GUIOptionTextBase::IsVisible() {
 
 void GUIOptionTextBase::SetOption(const std::shared_ptr<GItem>& item, engine::Transform* parent) {
   m_isVisible = false;
-  if (!item) {
-    GLog::LogWarning("item is null");
-    return;
-  }
-  if (!parent) {
-    GLog::LogWarning("parent is null");
-    return;
-  }
+  if (!Given(item != nullptr, "item is null", parent != nullptr, "parent is null")) return;
   m_curItem = item;
   m_curItemDBC = item->ItemTable;
   m_parent.Reset(parent);
@@ -29,14 +33,7 @@ void GUIOptionTextBase::SetOption(const std::shared_ptr<GItem>& item, engine::Tr
 
 void GUIOptionTextBase::SetOption(const DBC_Item* item, engine::Transform* parent) {
   m_isVisible = false;
-  if (!item) {
-    GLog::LogWarning("item is null");
-    return;
-  }
-  if (!parent) {
-    GLog::LogWarning("parent is null");
-    return;
-  }
+  if (!Given(item != nullptr, "item is null", parent != nullptr, "parent is null")) return;
   m_curItemDBC = item;
   m_parent.Reset(parent);
 }
@@ -44,14 +41,7 @@ void GUIOptionTextBase::SetOption(const DBC_Item* item, engine::Transform* paren
 void GUIOptionTextBase::SetOption(const std::shared_ptr<GItem>& mainItem, const DBC_Item* newItem,
                                   engine::Transform* parent) {
   m_isVisible = false;
-  if (!mainItem) {
-    GLog::LogWarning("mainItem is null");
-    return;
-  }
-  if (!newItem) {
-    GLog::LogWarning("newItem is null");
-    return;
-  }
+  if (!Given(mainItem != nullptr, "mainItem is null", newItem != nullptr, "newItem is null")) return;
   m_curItem = mainItem;
   m_curItemDBC = newItem;
   m_parent.Reset(parent);

@@ -18,6 +18,7 @@
 #include "ui/widgets/GUIAccountInfoWindow.h"
 #include "ui/widgets/GUIAttributeChangeNpc.h"
 #include "ui/widgets/GUIAttributeResult.h"
+#include "ui/widgets/GUIAwakenOptionText.h"
 #include "ui/widgets/GUIBagSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
 
@@ -181,6 +182,28 @@ TEST_F(GUIFeatureFramesTest, TheAttributeResultTakesTheSlotAndShowsTheSchoolBefo
   const std::string name = result->ItemName->GetText();
   EXPECT_EQ(name.rfind("[9F150F]", 0), 0u) << name;
   EXPECT_NE(name.find("[-] [9F150F]"), std::string::npos) << name;
+}
+
+TEST_F(GUIFeatureFramesTest, OptionTextsNeedTheirInputsAndTheAwakeningEntryNeverShows) {
+  testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql"});
+  EnableLog();
+  GUIOptionTextBase text;
+  EXPECT_FALSE(text.IsVisible());
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "must be Setting Item"));
+  auto* parent = engine::GameObject::Create("Options")->transform();
+  text.SetOption(std::shared_ptr<GItem>(), parent);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "item is null"));
+  auto item = GiveItem(9);
+  text.SetOption(item, nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "parent is null"));
+  text.SetOption(item, static_cast<const DBC_Item*>(nullptr), parent);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "newItem is null"));
+  text.SetOption(item, parent);
+  EXPECT_FALSE(text.IsVisible());  // given, but no row made by the base
+
+  GUIAwakenOptionText awaken;
+  awaken.SetOption(item, parent);
+  EXPECT_FALSE(awaken.IsVisible());
 }
 
 }  // namespace
