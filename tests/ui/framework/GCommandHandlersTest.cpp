@@ -39,7 +39,9 @@ class Owner : public engine::Behaviour {
 struct Windows : GWindowSeam {
   std::vector<std::string> faded, shown, closed;
   void FadeUI(std::string_view w, const ObjectArray& p) override {
-    faded.push_back(std::string(w) + (p.empty() ? "" : " " + std::to_string(std::any_cast<int32_t>(p[0]))));
+    std::string entry(w);
+    if (!p.empty()) entry.append(" ").append(std::to_string(std::any_cast<int32_t>(p[0])));
+    faded.push_back(std::move(entry));
   }
   void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
   void CloseWindow(std::string_view w) override { closed.emplace_back(w); }
