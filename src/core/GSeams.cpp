@@ -191,7 +191,6 @@ void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 std::string GArenaSeam::GetTargetName() { return ""; }
 
-void GUI3dRenderSeam::UpdateAvatarData(const GPlayerData&) {}
 
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
@@ -234,6 +233,8 @@ void GStageSeam::InitMissionNewMark() {}
 bool GStageSeam::GetActiveQuest(GQuestData&) { return false; }
 bool GStageSeam::FindSpawnLocation(int32_t, engine::Vector3&) { return false; }
 std::vector<engine::Vector3> GStageSeam::GetSpawnLocationList() { return {}; }
+void GStageSeam::OnMonsterBookGroupMove(int32_t, bool) {}
+void GStageSeam::SetReservedLv(int32_t) {}
 bool GStageSeam::GetAutoStateExec() { return false; }
 void GStageSeam::SetAutoStateExec(bool) {}
 void GStageSeam::SetQuestData(const GQuestData&) {}
@@ -243,6 +244,7 @@ void GStageSeam::ClearDialogNpc() {}
 void GStageSeam::SetQuestDialog(GNpc*) {}
 
 void GStageWindowSeam::AutoMoveExec() {}
+void GStageWindowSeam::SetAutoMove(bool, int32_t, bool) {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 void GStageWindowSeam::ShowEntryCommonPopUp() {}
 bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }

@@ -291,14 +291,6 @@ class GArenaSeam {
   virtual std::string GetTargetName();
 };
 
-// The 3D character models that windows show (GUI3dRenderMgr).
-class GUI3dRenderSeam {
- public:
-  virtual ~GUI3dRenderSeam() = default;
-  // A player's equipment changed: the window models of that player follow.
-  virtual void UpdateAvatarData(const GPlayerData& data);
-};
-
 // Windows not built yet, shown and closed through the window manager by class name.
 class GWindowSeam {
  public:
@@ -401,6 +393,12 @@ class GStageSeam {
   // The quest dialogue of an NPC the avatar has reached (GQuestFrameMgr.SetDialog),
   // from the NPC's quest state.
   virtual void SetQuestDialog(GNpc* npc);
+  // The monster book's walk to an NPC of the current open field, opening its
+  // stage entry on arrival when asked (GPhaseFrameMgr.OnMonsterBookGroupMove).
+  virtual void OnMonsterBookGroupMove(int32_t npcId, bool hasCallBack);
+  // The difficulty the stage entry preselects (GEntryCommonStageMgr.ReservedLv,
+  // a Type_DifficultyBattle value).
+  virtual void SetReservedLv(int32_t difficulty);
 };
 
 // The stage windows: the monster-book move and the boss-name title.
@@ -409,6 +407,9 @@ class GStageWindowSeam {
   virtual ~GStageWindowSeam() = default;
   // Starts a move a monster-book search asked for, then clears the request.
   virtual void AutoMoveExec();
+  // Stores the monster book's pending search for the next open-field start
+  // (GUIInfoMgr.SetAutoMove).
+  virtual void SetAutoMove(bool isAuto, int32_t npcID, bool hasCallBack);
   // Shows the boss-name window and plays the name for the duration.
   virtual void ShowStageBossName(int32_t bossId, float duration);
   // Opens the stage-entry popup window (GUIEntryCommonPopUpWindow).
@@ -680,7 +681,6 @@ class GBoxWindowSeam {
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
-  X(GUI3dRenderSeam, UI3dRender, GUI3dRenderSeam, "GUI3dRenderMgr", "UI framework, src/ui/framework/")          \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
   X(GLobbyPlayerSeam, LobbyPlayer, GLobbyPlayerSeam, "GSimplePlayerCreator.CreateLobbyPlayer, GLobbyPlayer",     \

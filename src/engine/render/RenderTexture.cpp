@@ -29,9 +29,15 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() { m_created = false; }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {
+  return GetTemporary(width, height, depth, format, RenderTextureReadWrite::Default, 1);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format,
+                                                           RenderTextureReadWrite readWrite, int antiAliasing) {
   auto& pool = P();
   for (auto& t : pool.textures)
-    if (!t->m_inUse && t->width == width && t->height == height && t->depth == depth && t->format == format) {
+    if (!t->m_inUse && t->width == width && t->height == height && t->depth == depth && t->format == format &&
+        t->readWrite == readWrite && t->antiAliasing == antiAliasing) {
       t->m_inUse = true;
       t->m_restoreExpected = false;
       t->filterMode = FilterMode::Bilinear;
@@ -40,6 +46,8 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
       return t;
     }
   auto t = std::make_shared<RenderTexture>(width, height, depth, format);
+  t->readWrite = readWrite;
+  t->antiAliasing = antiAliasing;
   t->name = "TempBuffer " + std::to_string(pool.textures.size() + 1);
   t->m_temporary = true;
   t->m_inUse = true;

@@ -26,6 +26,8 @@ enum class RenderTextureFormat : int {
   ARGBFloat = 11,
   DefaultHDR = 9,
 };
+// How colour values are stored: the project's colour space, or as given.
+enum class RenderTextureReadWrite : int { Default = 0, Linear = 1, sRGB = 2 };
 enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
 enum class TextureWrapMode { Repeat = 0, Clamp = 1 };
 
@@ -36,6 +38,7 @@ class RenderTexture : public Texture {
   int depth = 0;
   int antiAliasing = 1;  // samples per pixel
   RenderTextureFormat format = RenderTextureFormat::Default;
+  RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default;
   FilterMode filterMode = FilterMode::Bilinear;
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   bool isPowerOfTwo = false;
@@ -52,6 +55,9 @@ class RenderTexture : public Texture {
 
   static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
                                                      RenderTextureFormat format = RenderTextureFormat::Default);
+  // The same with the colour storage and the samples per pixel matched too.
+  static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth, RenderTextureFormat format,
+                                                     RenderTextureReadWrite readWrite, int antiAliasing);
   // Gives a temporary texture back; null and textures not from the pool are ignored.
   static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
   static int temporaryInUse();

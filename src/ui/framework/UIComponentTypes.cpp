@@ -1,10 +1,16 @@
 #include "ui/framework/UIComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetEnumDescriptions.h"
 #include "ui/framework/GEaseMoveMgr.h"
 #include "ui/framework/GGameStringTagFormat.h"
 #include "ui/framework/GUICommand.h"
+#include "ui/framework/GUI3dLight.h"
+#include "ui/framework/GUI3dRenderCamera.h"
+#include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/GUI3dUITexture.h"
 #include "ui/framework/GScrollBar.h"
 #include "ui/framework/GUIFlipper.h"
 #include "ui/framework/GToolTipText.h"
@@ -15,6 +21,9 @@
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 #include "ui/framework/UILoadingBase.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#ifdef CLIENT_DEVELOPER_TOOLS
+#include "ui/framework/devtools/GUI_DialogNpcTest.h"
+#endif
 #include "ui/widgets/GUIPrefab_Base.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
 #include "ui/widgets/GUITabItem.h"
@@ -62,5 +71,17 @@ void RegisterUIComponentTypes() {
   engine::RegisterComponent<UILoadingPageNone>("UILoadingPageNone")
       .Field("m_fBeginDuration", &UILoadingBase::m_fBeginDuration)
       .Field("m_fEndDuration", &UILoadingBase::m_fEndDuration);
+  // 3D pictures in windows.
+  engine::RegisterComponent<GUI3dRenderMgr>("GUI3dRenderMgr").DescribedFields();
+  engine::RegisterComponent<GUI3dRenderCamera>("GUI3dRenderCamera").Field("m_TargetCamera", &GUI3dRenderCamera::m_TargetCamera);
+  engine::RegisterComponent<GUI3dUITexture>("GUI3dUITexture").Base("GUIWndBase").DescribedFields();
+  engine::RegisterComponent<GUI3dLight>("GUI3dLight");
+#ifdef CLIENT_DEVELOPER_TOOLS
+  engine::RegisterComponent<GUI_DialogNpcTest>("GUI_DialogNpcTest")
+      .Base("GUIWndBase")
+      .DescribedFields()
+      .Method("On_Apply", &GUI_DialogNpcTest::On_Apply)
+      .Method("On_Back", &GUI_DialogNpcTest::On_Back);
+#endif
   RegisterUIWidgetComponentTypes();
 }

@@ -12,6 +12,7 @@
 #include "net/protocol/records/SocialMessages.h"
 #include "player/social/GChatMgr.h"
 #include "startup/GMainModeMgr.h"
+#include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/avatar/GAvatar.h"
 #include "world/avatar/GAvatarItemBooster.h"
@@ -368,7 +369,7 @@ void GPlayer::OnChangeItemAvatarBody(const GBagValue& /*oldValue*/, const GBagVa
   const int32_t id = bagconvert::ToInt32(newValue);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarBody, id, false);
   auto data = GetPlayerData();
-  if (data) GSeams::UI3dRender().UpdateAvatarData(*data);
+  if (data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
   GSeams::HUD().OnChangePortrait(GetObjectID(), id, static_cast<int32_t>(GetJob()));
 }
 
@@ -376,12 +377,12 @@ void GPlayer::OnChangeItemAvatarWeapon(const GBagValue& /*oldValue*/, const GBag
   const int32_t id = bagconvert::ToInt32(newValue);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarWeaponLeft, id, false);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarWeaponRight, id, false);
-  if (auto data = GetPlayerData()) GSeams::UI3dRender().UpdateAvatarData(*data);
+  if (auto data = GetPlayerData(); data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
 }
 
 void GPlayer::OnChangeItemAvatarBooster(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   const int32_t id = bagconvert::ToInt32(newValue);
   if (m_CharHeadup) m_CharHeadup->RideBooster(id != 0);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarBooster, id, false);
-  if (auto data = GetPlayerData()) GSeams::UI3dRender().UpdateAvatarData(*data);
+  if (auto data = GetPlayerData(); data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
 }
