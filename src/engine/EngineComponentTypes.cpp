@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/widgets/WidgetComponentTypes.h"
 
 namespace engine {
@@ -96,6 +97,7 @@ void Register() {
       .Field("pitch", &AudioSource::pitch)
       .Field("spatialBlend", &AudioSource::spatialBlend);
   RegisterComponent<AudioListener>("AudioListener");
+  RegisterComponent<VideoPlayer>("VideoPlayer");
 
   RegisterComponent<ParticleSystem>("ParticleSystem")
       .Field("loop", &ParticleSystem::loop)

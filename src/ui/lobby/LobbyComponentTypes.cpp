@@ -8,6 +8,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "net/GDuplicationWaitDialog.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
+#include "ui/lobby/GUIAVIPlayer.h"
 #include "ui/lobby/GUIBIBase.h"
 #include "ui/lobby/AccessButtonsType.h"
 #include "ui/lobby/GFPSDisplay.h"
@@ -148,6 +149,9 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUIGameSound>("GUIGameSound").Base("GUIWndBase");
   engine::RegisterComponent<GFPSDisplay>("GFPSDisplay").Base("GUIWndBase");
   engine::RegisterComponent<AccessButtonsType>("AccessButtonsType");
+  // The movie window's part.
+  engine::RegisterComponent<GUIAVIPlayer>("GUIAVIPlayer").Base("GUIWndBase").Method("OnBtnClose", &GUIAVIPlayer::OnBtnClose);
+
   // The reconnection window's body.
   engine::RegisterComponent<GAutoBattleJoinWnd>("GAutoBattleJoinWnd").Base("GUIWndBase");
 }
