@@ -7,8 +7,14 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "net/GDuplicationWaitDialog.h"
+#include "ui/framework/GUI3dUITexture.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUIAVIPlayer.h"
+#include "ui/lobby/GUIInfo_LevelScoreTap.h"
+#include "ui/lobby/GUIInfo_MonsterBookDictionary.h"
+#include "ui/lobby/GUIInfo_MonsterBookFieldTap.h"
+#include "ui/lobby/GUIInfo_MonsterBookSlot.h"
+#include "ui/lobby/GUIInfo_MonsterBookView.h"
 #include "ui/lobby/GUIBIBase.h"
 #include "ui/lobby/AccessButtonsType.h"
 #include "ui/lobby/GFPSDisplay.h"
@@ -29,6 +35,9 @@
 #include "ui/lobby/GUICreateCharacter.h"
 #include "ui/lobby/GUIPreProcess.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIMenuTapChange_Manager.h"
+#include "ui/widgets/GUIMultiLabel.h"
+#include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/lobby/GUIDorlaBI.h"
 #include "ui/lobby/GUIGoogleBI.h"
@@ -151,6 +160,26 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<AccessButtonsType>("AccessButtonsType");
   // The movie window's part.
   engine::RegisterComponent<GUIAVIPlayer>("GUIAVIPlayer").Base("GUIWndBase").Method("OnBtnClose", &GUIAVIPlayer::OnBtnClose);
+
+  // The monster book.
+  engine::RegisterComponent<GUIInfo_MonsterBookDictionary>("GUIInfo_MonsterBookDictionary").Base("GUIWndBase").DescribedFields();
+  using MV = GUIInfo_MonsterBookView;
+  engine::RegisterComponent<MV>("GUIInfo_MonsterBookView")
+      .Base("GUIWndBase")
+      .DescribedFields()
+      .Method("On_Search", &MV::On_Search)
+      .Method("SearchAndEntry", &MV::SearchAndEntry)
+      .Method("On_Battle", &MV::On_Battle)
+      .Method("OnAcceptFailed", &MV::OnAcceptFailed);
+  engine::RegisterComponent<GUIInfo_MonsterBookSlot>("GUIInfo_MonsterBookSlot")
+      .Base("GUIScrollViewItemBase")
+      .DescribedFields()
+      .Method("On_Click", &GUIInfo_MonsterBookSlot::On_Click);
+  engine::RegisterComponent<GUIInfo_MonsterBookFieldTap>("GUIInfo_MonsterBookFieldTap").Base("GUIMenuTap_Base");
+  engine::RegisterComponent<GUIInfo_LevelScoreTap>("GUIInfo_LevelScoreTap")
+      .Base("GUIMenuTap_Base")
+      .Field("m_Score", &GUIInfo_LevelScoreTap::m_Score)
+      .Field("m_Block", &GUIInfo_LevelScoreTap::m_Block);
 
   // The reconnection window's body.
   engine::RegisterComponent<GAutoBattleJoinWnd>("GAutoBattleJoinWnd").Base("GUIWndBase");

@@ -1,0 +1,260 @@
+// The monster book against the stand-in game server: the model built from
+// the master data, the starting field tab, the NPC list and its detail (the
+// model kept for the same NPC, covered difficulties, star scores, requirement
+// looks), the walk and the walk-and-entry in and out of the NPC's field, and
+// the back key.
+
+#include <gtest/gtest.h>
+
+#include "support/GHeadlessMessageBoxPresenter.h"
+#include "core/GUtil_MessageBox.h"
+#include "masterdata/tables/DBC_Npc.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/GStageClearInfo.h"
+#include "net/protocol/OperationCode.h"
+#include "player/GUserDataMgr.h"
+#include "support/MasterData.h"
+#include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "ui/framework/GUI3dNpc.h"
+#include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/GUI3dUITexture.h"
+#include "ui/lobby/GInfoMonsterBookWindow.h"
+#include "ui/lobby/GInfo_MonsterBookData.h"
+#include "ui/lobby/GUIInfo_LevelScoreTap.h"
+#include "ui/lobby/GUIInfo_MonsterBookDictionary.h"
+#include "ui/lobby/GUIInfo_MonsterBookSlot.h"
+#include "ui/lobby/GUIInfo_MonsterBookView.h"
+#include "ui/lobby/LobbyComponentTypes.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIMenuTapChange_Manager.h"
+#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/GUIMultiLabel.h"
+
+namespace {
+
+// Book NPCs: 60002 (fixture) and 60011 in the stone desert (1001), 60010 in
+// the underground (1002); 60012 stands in a field that is no open field.
+const char* const kBookSql = R"SQL(
+  INSERT INTO "Npc" ("ID", "DevName", "NPCName_Lang", "SubName_Lang", "OpenFiedID", "Prefab", "Scale",
+    "FieldNormal", "FieldHard", "FieldHell", "MonsterBook") VALUES
+    (60010, 'Npc_Deep', 0, 0, 1002, 'Npc_Gate', 1.0, 10012, 10013, 0, 1),
+    (60011, 'Npc_Sand', 0, 0, 1001, 'Npc_Gate', 1.0, 10011, 0, 0, 1),
+    (60012, 'Npc_Lost', 0, 0, 10050, 'Npc_Gate', 1.0, 0, 0, 0, 1);
+  UPDATE "Field" SET "ReqPowerPoint" = 500 WHERE "ID" = 10012;
+  UPDATE "Npc" SET "MonsterBook" = 0 WHERE "ID" = 60005;
+)SQL";
+
+struct Me : GLocalPlayerSeam {
+  GPlayerData data;
+  const GPlayerData* GetPlayerData() override { return &data; }
+};
+struct StageCalls : GStageSeam, GStageWindowSeam, GWindowSeam {
+  std::vector<std::string> log;
+  void OnMonsterBookGroupMove(int32_t npcId, bool cb) override {
+    log.push_back("walk " + std::to_string(npcId) + (cb ? " entry" : ""));
+  }
+  void SetReservedLv(int32_t lv) override { log.push_back("reserve " + std::to_string(lv)); }
+  void SetAutoMove(bool on, int32_t npcId, bool cb) override {
+    log.push_back(std::string("pending ") + (on ? "on " : "off ") + std::to_string(npcId) + (cb ? " entry" : ""));
+  }
+  void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
+  void FadeUI(std::string_view w, const ObjectArray& p) override {
+    log.push_back("fade " + std::string(w) + " " + std::to_string(p.size()) + " difficulty " +
+                  std::to_string(static_cast<int>(std::any_cast<Type_DifficultyBattle>(p[3]))));
+  }
+};
+
+class MonsterBookTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    RegisterLobbyComponentTypes();
+    testsupport::SetUpWorldContent();
+    testsupport::InstallMasterData(
+        {"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kBookSql);
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
+    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(me));
+    GSeams::Bind(GSeams::Borrow<GStageSeam>(calls));
+    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(calls));
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(calls));
+    me.data.Level = 10;
+    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    user = GUserDataMgr::Get();
+  }
+  void TearDown() override {
+    GUtil_MessageBox::SetPresenter(nullptr);
+    UITest::TearDown();
+  }
+  GInfoMonsterBookWindow* Open() {
+    GInfoMonsterBookWindow* wnd = mgr->ShowUI<GInfoMonsterBookWindow>();
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    Step(2);
+    return wnd;
+  }
+  void Record(int32_t field, int score) {
+    auto info = std::make_shared<GStageClearInfo>();
+    info->FieldId = field;
+    info->Score = score;
+    user->UpdateStageClearInfo(info);
+  }
+  std::vector<std::string> Sent(OperationCode op) {
+    testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
+    std::vector<std::string> out;
+    for (const auto& f : m_game.Frames())
+      if (f.opCode == static_cast<int16_t>(op)) out.push_back(f.body);
+    return out;
+  }
+  static GUI3dNpc* ModelOf(GUIInfo_MonsterBookView* view) { return view->m_Npc3D.Get(); }
+  static GUIInfo_LevelScoreTap* Tab(GUIInfo_MonsterBookView* view, int i) {
+    return dynamic_cast<GUIInfo_LevelScoreTap*>(view->m_MenuTap->m_UISlots[static_cast<size_t>(i)].Get());
+  }
+  static int ShownLook(GUIMultiLabel* label) {
+    for (size_t i = 0; i < label->m_UIData.size(); ++i)
+      if (label->m_UIData[i]->gameObject()->activeSelf()) return static_cast<int>(i);
+    return -1;
+  }
+
+  testsupport::StandInGameServer m_game;
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  Me me;
+  StageCalls calls;
+  GUserDataMgr* user = nullptr;
+};
+
+TEST_F(MonsterBookTest, TheModelListsOpenFieldsInTableOrderAndTheirBookNpcs) {
+  GInfo_MonsterBookData data;
+  data.Initialize();
+  EXPECT_EQ(data.GetMonsterCount(), 2);
+  EXPECT_EQ(data.GetIndexField(0), 1001);
+  EXPECT_EQ(data.GetIndexField(1), 1002);
+  EXPECT_EQ(data.GetIndexField(2), -1);
+  EXPECT_EQ(data.GetFieldOrder(1002), 1);
+  EXPECT_EQ(data.GetFieldOrder(10050), INT32_MIN);
+  EXPECT_EQ(data.GetCurFieldID(), 1001);
+  ASSERT_NE(data.GetFieldDatas(1001), nullptr);
+  EXPECT_EQ(*data.GetFieldDatas(1001), (std::vector<int32_t>{60002, 60011}));
+  EXPECT_EQ(*data.GetFieldDatas(1002), (std::vector<int32_t>{60010}));
+  EXPECT_EQ(data.GetFieldNames(), (std::vector<std::string>{"StoneDesert", "Underground"}));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Dic Must Have all Openfield ID"));  // 60012
+}
+
+TEST_F(MonsterBookTest, TheBookStartsOnThePlayersFieldOrTheFirstAndShowsItsFirstNpc) {
+  struct Case {
+    int32_t currentField;
+    int tab;
+    int32_t npc;
+  };
+  for (const Case& c : {Case{1002, 1, 60010}, Case{10011, 0, 60002}}) {
+    SCOPED_TRACE(c.currentField);
+    user->SetCurrentField(c.currentField, 1);
+    GInfoMonsterBookWindow* wnd = Open();
+    GUIInfo_MonsterBookDictionary* list = wnd->GetDictionary();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_MenuTap->RealIndex, c.tab);
+    EXPECT_EQ(list->GetCurrentNpcId(), c.npc);
+    GUIInfo_MonsterBookView* view = wnd->GetView();
+    ASSERT_NE(view->m_Data, nullptr);
+    EXPECT_EQ(view->m_Data->ID, c.npc);
+    ASSERT_NE(ModelOf(view), nullptr);
+    EXPECT_EQ(ModelOf(view)->GetTableIndex(), c.npc);
+    wnd->CloseWindow(false);
+    Step(2);
+    EXPECT_EQ(GUI3dRenderMgr::Get()->RenderCount(), 0u);  // closing the detail removes its picture
+  }
+}
+
+TEST_F(MonsterBookTest, ChoosingTheSameNpcKeepsItsModelAndAnotherMakesANewOne) {
+  user->SetCurrentField(1001, 1);
+  Record(10011, 2);
+  GInfoMonsterBookWindow* wnd = Open();
+  GUIInfo_MonsterBookView* view = wnd->GetView();
+  engine::Ref<GUI3dNpc> first(ModelOf(view));
+  ASSERT_TRUE(first.Get());
+  // The stone desert's first area offers only Hard: Normal and Hell are covered,
+  // the scores are listed anyway.
+  EXPECT_TRUE(Tab(view, 0)->m_Block->activeSelf());
+  EXPECT_FALSE(Tab(view, 1)->m_Block->activeSelf());
+  EXPECT_TRUE(Tab(view, 2)->m_Block->activeSelf());
+  EXPECT_EQ(view->m_MenuTapData, (std::vector<int>{2, 0, 0}));
+  EXPECT_EQ(Tab(view, 0)->ShownScore(), 2);
+  // The first row carries the record mark and the highlight.
+  wnd->SelectUpdate(0);
+  EXPECT_EQ(ModelOf(view), first.Get());
+  wnd->SelectUpdate(1);
+  Step();
+  EXPECT_EQ(view->m_Data->ID, 60011);
+  ASSERT_NE(ModelOf(view), nullptr);
+  EXPECT_NE(ModelOf(view), first.Get());
+  EXPECT_FALSE(first.Get());  // the old picture went with its model
+}
+
+TEST_F(MonsterBookTest, RequirementLooksCompareTheStageWithThePlayer) {
+  EXPECT_EQ(GUIInfo_MonsterBookView::RequirementLook(10, 10), 0);
+  EXPECT_EQ(GUIInfo_MonsterBookView::RequirementLook(10, 11), 1);
+  EXPECT_EQ(GUIInfo_MonsterBookView::RequirementLook(10, 9), 2);
+  user->SetCurrentField(1002, 1);
+  me.data.CombatPoint = 700;
+  GInfoMonsterBookWindow* wnd = Open();
+  GUIInfo_MonsterBookView* view = wnd->GetView();
+  EXPECT_EQ(view->m_RequireLv->m_UIData[0]->GetText(), "10");
+  EXPECT_EQ(ShownLook(view->m_RequireLv.Get()), 0);      // level 10 of 10
+  EXPECT_EQ(ShownLook(view->m_RequireCombat.Get()), 1);  // 500 asked, 700 held
+  view->m_MenuTap->UpdateData(1);                        // Hard: level 15
+  EXPECT_EQ(ShownLook(view->m_RequireLv.Get()), 2);
+  EXPECT_EQ(view->m_PickedLv, Type_DifficultyBattle::Hard);
+}
+
+TEST_F(MonsterBookTest, SearchWalksInTheFieldOrAsksTheServerToMoveFirst) {
+  user->SetCurrentField(1001, 1);
+  GInfoMonsterBookWindow* wnd = Open();
+  GUIInfo_MonsterBookView* view = wnd->GetView();
+  view->On_Search();  // 60002 stands in 1001
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow", "walk 60002"}));
+  calls.log.clear();
+  view->ShowUpdate(60010);  // the underground's NPC
+  view->On_Search();
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow", "pending on 60010"}));
+  auto moves = Sent(OperationCode::MOVE_OPEN_FIELD);
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_NE(moves[0].find("1002"), std::string::npos);
+}
+
+TEST_F(MonsterBookTest, WalkAndEntryChecksTheLevelReservesTheDifficultyAndOnlyRunsWithoutStars) {
+  user->SetCurrentField(1001, 1);
+  me.data.Level = 5;
+  GInfoMonsterBookWindow* wnd = Open();
+  GUIInfo_MonsterBookView* view = wnd->GetView();
+  view->ShowUpdate(60010);  // the underground's challenge asks level 10
+  view->SearchAndEntry();
+  ASSERT_NE(boxes->GetOpenBox(), nullptr);
+  EXPECT_TRUE(calls.log.empty());
+  ASSERT_TRUE(boxes->Press(GMessageBoxButton::OnlyOK));
+
+  me.data.Level = 12;
+  view->ShowUpdate(60002);  // Normal score 0: the refused start walks and opens the entry
+  view->OnAcceptFailed();
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"reserve 1", "walk 60002 entry", "close GUIInfoBookWindow"}));
+  EXPECT_EQ(view->m_PickedLv, Type_DifficultyBattle::None);
+  calls.log.clear();
+  Record(10011, 1);
+  view->ShowUpdate(60011);  // a star: nothing to do
+  view->OnAcceptFailed();
+  EXPECT_TRUE(calls.log.empty());
+  view->On_Battle();
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"fade GUIEntryCommonWindow 5 difficulty 1"}));
+}
+
+TEST_F(MonsterBookTest, BackClosesTheBookAndPassesTheKeyOn) {
+  GInfoMonsterBookWindow* wnd = Open();
+  EXPECT_FALSE(wnd->onBack());
+  Step(2);
+  EXPECT_FALSE(wnd->IsVisible());
+}
+
+}  // namespace
