@@ -1,5 +1,6 @@
 #include "ui/framework/GUI3dRender.h"
 
+#include "core/GFormat.h"
 #include "core/GLog.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
@@ -71,23 +72,29 @@ void GUI3dRender::DestroyRenderTexture() {
 
 void GUI3dRender::SetActive(bool isActive) { gameObject()->SetActive(isActive); }
 
+template <class M>
+M* GUI3dRender::Added(M* model, bool isUseAnimCamera, const std::string& failure) {
+  if (!model) {
+    GLog::LogWarning("{0}", failure);
+    return nullptr;
+  }
+  if (isUseAnimCamera)
+    if (GUI3dRenderCamera* camera = m_RenderCamera.Get()) camera->SetAnimCameraTarget(model);
+  return model;
+}
+
 GUI3dPlayer* GUI3dRender::AddPlayer(const std::shared_ptr<GPlayerData>& data, bool isUseAnimCamera) {
   if (!data) {
     GLog::LogWarning("playerData is null.");
     return nullptr;
   }
-  GUI3dPlayer* model = m_ObjectList.AddPlayer(data);
-  if (!model) {
-    GLog::LogWarning("AddPlayer fail. Player[{0}]", data->Name);
-    return nullptr;
-  }
-  if (GUI3dRenderCamera* camera = m_RenderCamera.Get()) {
-    if (isUseAnimCamera) {
-      camera->SetAnimCameraTarget(model);
-    } else if (engine::GameObject* lobby = engine::GameObject::FindWithTag(kLobbyCameraTag)) {
-      camera->SetTargetCamera(model, lobby->GetComponent<engine::Camera>());
-    }
-  }
+  GUI3dPlayer* model =
+      Added(m_ObjectList.AddPlayer(data), isUseAnimCamera, GFormat::Format("AddPlayer fail. Player[{0}]", data->Name));
+  // Without the sockets' camera a player model is seen as the lobby camera sees it, when there is one.
+  if (model && !isUseAnimCamera)
+    if (GUI3dRenderCamera* camera = m_RenderCamera.Get())
+      if (engine::GameObject* lobby = engine::GameObject::FindWithTag(kLobbyCameraTag))
+        camera->SetTargetCamera(model, lobby->GetComponent<engine::Camera>());
   return model;
 }
 
@@ -96,14 +103,7 @@ GUI3dMonster* GUI3dRender::AddMonster(const std::shared_ptr<GMonsterData>& data,
     GLog::LogWarning("monsterData is null.");
     return nullptr;
   }
-  GUI3dMonster* model = m_ObjectList.AddMonster(data);
-  if (!model) {
-    GLog::LogWarning("AddMonster fail. {0}", data->ObjectId);
-    return nullptr;
-  }
-  if (isUseAnimCamera)
-    if (GUI3dRenderCamera* camera = m_RenderCamera.Get()) camera->SetAnimCameraTarget(model);
-  return model;
+  return Added(m_ObjectList.AddMonster(data), isUseAnimCamera, GFormat::Format("AddMonster fail. {0}", data->ObjectId));
 }
 
 GUI3dNpc* GUI3dRender::AddNpc(const std::shared_ptr<GNpcData>& data, bool isUseAnimCamera) {
@@ -111,25 +111,12 @@ GUI3dNpc* GUI3dRender::AddNpc(const std::shared_ptr<GNpcData>& data, bool isUseA
     GLog::LogWarning("npcData is null.");
     return nullptr;
   }
-  GUI3dNpc* model = m_ObjectList.AddNpc(data);
-  if (!model) {
-    GLog::LogWarning("AddNpc fail. {0}", data->ObjectId);
-    return nullptr;
-  }
-  if (isUseAnimCamera)
-    if (GUI3dRenderCamera* camera = m_RenderCamera.Get()) camera->SetAnimCameraTarget(model);
-  return model;
+  return Added(m_ObjectList.AddNpc(data), isUseAnimCamera, GFormat::Format("AddNpc fail. {0}", data->ObjectId));
 }
 
 GUI3dPortal* GUI3dRender::AddPortal(int32_t tableId, bool isUseAnimCamera) {
-  GUI3dPortal* model = tableId != 0 ? m_ObjectList.AddPortal(tableId) : nullptr;
-  if (!model) {
-    GLog::LogWarning("AddPortal fail. Protal Index[{0}].", tableId);
-    return nullptr;
-  }
-  if (isUseAnimCamera)
-    if (GUI3dRenderCamera* camera = m_RenderCamera.Get()) camera->SetAnimCameraTarget(model);
-  return model;
+  return Added(tableId != 0 ? m_ObjectList.AddPortal(tableId) : nullptr, isUseAnimCamera,
+               GFormat::Format("AddPortal fail. Protal Index[{0}].", tableId));
 }
 
 engine::GameObject* GUI3dRender::AddFx(const std::string& resPath) {

@@ -55,6 +55,11 @@ class GUI3dRender : public engine::Behaviour {
   const GUI3dObjectList& GetObjectList() const { return m_ObjectList; }
 
  private:
+  // A model the list made (or none, warned about with `failure`), followed by
+  // the sockets' camera when asked.
+  template <class M>
+  M* Added(M* model, bool isUseAnimCamera, const std::string& failure);
+
   engine::Ref<GUI3dUITexture> m_UITexture;
   engine::Ref<GUI3dRenderCamera> m_RenderCamera;
   std::shared_ptr<engine::RenderTexture> m_RenderTexture;

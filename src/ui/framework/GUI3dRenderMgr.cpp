@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GFormat.h"
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -94,79 +95,56 @@ GUI3dRender* GUI3dRenderMgr::GetRender(GUI3dUITexture* targetTexture) {
   return render;
 }
 
-template <class M>
-void GUI3dRenderMgr::DropIfEmpty(M* model, GUI3dUITexture* targetTexture) {
+template <class M, class F>
+M* GUI3dRenderMgr::AddModel(GUI3dUITexture* targetTexture, const std::string& noTexture, F&& add) {
+  if (!targetTexture) {
+    GLog::LogWarning("{0}", noTexture);
+    return nullptr;
+  }
+  GUI3dRender* render = GetRender(targetTexture);
+  if (!render) {
+    GLog::LogWarning("UI3dRender Get Fail.!");
+    return nullptr;
+  }
+  M* model = add(*render);
   if (model) {
     targetTexture->SetTargetObject(model->gameObject());
-    return;
+    return model;
   }
-  GUI3dRender* render = FindRender(targetTexture);
-  if (render && render->IsEmpty()) RemoveRender(targetTexture);
+  if (render->IsEmpty()) RemoveRender(targetTexture);
+  return nullptr;
 }
 
 GUI3dPlayer* GUI3dRenderMgr::AddPlayer(const std::shared_ptr<GPlayerData>& playerData, GUI3dUITexture* targetTexture,
                                        bool isUseAnimCamera) {
-  if (!targetTexture) {
-    GLog::LogWarning("targetTexture is null. Player[{0}]", playerData ? playerData->Name : std::string());
-    return nullptr;
-  }
-  GUI3dRender* render = GetRender(targetTexture);
-  if (!render) {
-    GLog::LogWarning("UI3dRender Get Fail.!");
-    return nullptr;
-  }
-  GUI3dPlayer* model =
-      render->AddPlayer(playerData ? CreatePlayerData(*playerData, *render, false) : nullptr, isUseAnimCamera);
-  DropIfEmpty(model, targetTexture);
-  return model;
+  const std::string noTexture =
+      GFormat::Format("targetTexture is null. Player[{0}]", playerData ? playerData->Name : std::string());
+  return AddModel<GUI3dPlayer>(targetTexture, noTexture, [&](GUI3dRender& render) {
+    return render.AddPlayer(playerData ? CreatePlayerData(*playerData, render, false) : nullptr, isUseAnimCamera);
+  });
 }
 
 GUI3dNpc* GUI3dRenderMgr::AddNpc(const std::shared_ptr<GNpcData>& npcData, GUI3dUITexture* targetTexture,
                                  bool isUseAnimCamera) {
-  if (!targetTexture) {
-    GLog::LogWarning("targetTexture is null. {0}", npcData ? npcData->ObjectId : 0);
-    return nullptr;
-  }
-  GUI3dRender* render = GetRender(targetTexture);
-  if (!render) {
-    GLog::LogWarning("UI3dRender Get Fail.!");
-    return nullptr;
-  }
-  GUI3dNpc* model = render->AddNpc(npcData ? CreateNpcData(*npcData, *render, false) : nullptr, isUseAnimCamera);
-  DropIfEmpty(model, targetTexture);
-  return model;
+  const std::string noTexture = GFormat::Format("targetTexture is null. {0}", npcData ? npcData->ObjectId : 0);
+  return AddModel<GUI3dNpc>(targetTexture, noTexture, [&](GUI3dRender& render) {
+    return render.AddNpc(npcData ? CreateNpcData(*npcData, render, false) : nullptr, isUseAnimCamera);
+  });
 }
 
 GUI3dMonster* GUI3dRenderMgr::AddMonster(const std::shared_ptr<GMonsterData>& monsterData,
                                          GUI3dUITexture* targetTexture, bool isUseAnimCamera) {
-  if (!targetTexture) {
-    GLog::LogWarning("targetTexture is null. {0}", monsterData ? monsterData->ObjectId : 0);
-    return nullptr;
-  }
-  GUI3dRender* render = GetRender(targetTexture);
-  if (!render) {
-    GLog::LogWarning("UI3dRender Get Fail.!");
-    return nullptr;
-  }
-  GUI3dMonster* model =
-      render->AddMonster(monsterData ? CreateMonsterData(*monsterData, *render, false) : nullptr, isUseAnimCamera);
-  DropIfEmpty(model, targetTexture);
-  return model;
+  const std::string noTexture =
+      GFormat::Format("targetTexture is null. {0}", monsterData ? monsterData->ObjectId : 0);
+  return AddModel<GUI3dMonster>(targetTexture, noTexture, [&](GUI3dRender& render) {
+    return render.AddMonster(monsterData ? CreateMonsterData(*monsterData, render, false) : nullptr, isUseAnimCamera);
+  });
 }
 
 GUI3dPortal* GUI3dRenderMgr::AddPortal(int32_t tableId, GUI3dUITexture* targetTexture, bool isUseAnimCamera) {
-  if (!targetTexture) {
-    GLog::LogWarning("targetTexture is null. Protal Index[{0}].", tableId);
-    return nullptr;
-  }
-  GUI3dRender* render = GetRender(targetTexture);
-  if (!render) {
-    GLog::LogWarning("UI3dRender Get Fail.!");
-    return nullptr;
-  }
-  GUI3dPortal* model = render->AddPortal(tableId, isUseAnimCamera);
-  DropIfEmpty(model, targetTexture);
-  return model;
+  const std::string noTexture = GFormat::Format("targetTexture is null. Protal Index[{0}].", tableId);
+  return AddModel<GUI3dPortal>(targetTexture, noTexture,
+                               [&](GUI3dRender& render) { return render.AddPortal(tableId, isUseAnimCamera); });
 }
 
 engine::GameObject* GUI3dRenderMgr::AddFx(const std::string& resPath, GUI3dUITexture* targetTexture) {

@@ -97,8 +97,10 @@ class GUI3dRenderMgr : public GSingletoneByComponent<GUI3dRenderMgr> {
     engine::Ref<GUI3dRender> render;
   };
   static void Release(Entry& entry);
-  template <class M>
-  void DropIfEmpty(M* model, GUI3dUITexture* targetTexture);
+  // The add of every model kind: the texture's render (made if needed) makes
+  // the model with `add`; a failure leaves no empty render behind.
+  template <class M, class F>
+  M* AddModel(GUI3dUITexture* targetTexture, const std::string& noTexture, F&& add);
 
   std::vector<Entry> m_RenderList;
 };
