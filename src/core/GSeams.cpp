@@ -263,14 +263,6 @@ engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine:
   return nullptr;
 }
 bool GHudWindowSeam::GetFontAnimationOwner(engine::GameObject*, uint64_t&, int32_t&) { return false; }
-bool GFadeWindowSeam::IsLoaded() { return false; }
-bool GFadeWindowSeam::IsSafe() { return false; }
-bool GFadeWindowSeam::IsCanFadeIn() { return false; }
-bool GFadeWindowSeam::IsVisible() { return false; }
-void GFadeWindowSeam::Show(const ObjectArray&) {}
-void GFadeWindowSeam::FadeOut(float) {}
-void GFadeWindowSeam::AddShowEvent(ShowCallback) {}
-void GFadeWindowSeam::AddParams(const ObjectArray&) {}
 
 GUIFx* GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) { return nullptr; }
 GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }

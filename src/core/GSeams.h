@@ -451,25 +451,6 @@ class GHudWindowSeam {
   virtual bool GetFontAnimationOwner(engine::GameObject* text, uint64_t& ownerUnitId, int32_t& type);
 };
 
-// The fade window of the window manager's fade services (GUIFadeWindow).
-class GFadeWindowSeam {
- public:
-  using ShowCallback = std::function<void(const ObjectArray& params)>;
-  virtual ~GFadeWindowSeam() = default;
-  virtual bool IsLoaded();     // default: false
-  virtual bool IsSafe();       // default: false
-  virtual bool IsCanFadeIn();  // idle; default: false
-  virtual bool IsVisible();    // default: false
-  // Shows it (loading it when needed) with the fade parameter list.
-  virtual void Show(const ObjectArray& params);
-  // Uncovers the screen over `time` seconds and closes.
-  virtual void FadeOut(float time);
-  // Adds to its show event a callback that opens the window to be shown behind
-  // the fade, and hands it the caller's parameters (kept when not empty).
-  virtual void AddShowEvent(ShowCallback callback);
-  virtual void AddParams(const ObjectArray& params);
-};
-
 // The interface particle effects.
 class GUIFxSeam {
  public:
@@ -677,7 +658,6 @@ class GBoxWindowSeam {
     "GMovementer_LootingFx, GMovementer_FrostDagger",                                                            \
     "combat, src/combat/")                                                                                        \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
-  X(GFadeWindowSeam, FadeWindow, GFadeWindowSeam, "GUIFadeWindow", "UI framework, src/ui/framework/")            \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
   X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \

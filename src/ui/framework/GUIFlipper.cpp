@@ -13,6 +13,7 @@ engine::TweenAlpha* GUIFlipper::BeginAlpha(engine::GameObject* go, float duratio
 }
 
 void GUIFlipper::OnEnable() {
+  if (!m_FadeGo) m_FadeGo.emplace(gameObject(), m_FadeTime, m_FadeTime);
   m_FadeState = FadeState::END_FADEOUT;
   if (!Enable()) {
     GLog::LogWarning("GUIFlipper - OnEnable : Enable returns false");
@@ -47,19 +48,22 @@ engine::Routine GUIFlipper::HoldingTime() {
 }
 
 void GUIFlipper::FadeIn() {
+  m_FadeGo->Begin(engine::Action::Bind(this, &GUIFlipper::FadeInEnd), false);
   m_FadeState = FadeState::DOING_FADEIN;
-  engine::TweenAlpha* tween = BeginAlpha(gameObject(), m_FadeTime, 0.0f, 1.0f);
-  tween->SetOnFinished([this] { m_FadeState = FadeState::END_FADEIN; });
-  if (!tween->isActiveAndEnabled()) m_FadeState = FadeState::END_FADEIN;
+}
+
+void GUIFlipper::FadeInEnd() {
+  m_FadeGo->ReleaseCallBack();
+  m_FadeState = FadeState::END_FADEIN;
 }
 
 void GUIFlipper::FadeOut() {
+  m_FadeGo->Begin(engine::Action::Bind(this, &GUIFlipper::FadeOutEnd), true);
   m_FadeState = FadeState::DOING_FADEOUT;
-  auto end = [this] {
-    m_FadeState = FadeState::END_FADEOUT;
-    Flipping();
-  };
-  engine::TweenAlpha* tween = BeginAlpha(gameObject(), m_FadeTime, 1.0f, 0.0f);
-  tween->SetOnFinished(end);
-  if (!tween->isActiveAndEnabled()) end();
+}
+
+void GUIFlipper::FadeOutEnd() {
+  m_FadeGo->ReleaseCallBack();
+  m_FadeState = FadeState::END_FADEOUT;
+  Flipping();
 }

@@ -9,8 +9,11 @@
 
 #include <boost/describe/class.hpp>
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
+#include "ui/framework/GUIFadeGo.h"
 
 namespace engine {
 class GameObject;
@@ -42,7 +45,11 @@ class GUIFlipper : public engine::Behaviour {
   engine::Routine HoldingTime();
   void FadeIn();
   void FadeOut();
+  void FadeInEnd();
+  void FadeOutEnd();
 
+  // Made on the first enable, over the flipper's own object.
+  std::optional<GUIFadeGo> m_FadeGo;
   FadeState m_FadeState = FadeState::END_FADEOUT;
   engine::Coroutine m_Holding;
   bool m_HoldingRuns = false;

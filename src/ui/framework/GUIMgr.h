@@ -135,11 +135,12 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   bool IsFade();
   template <class T>
   void FadeUI(ObjectArray Params) {
-    FadeUIShow([this](const ObjectArray& p) { ShowUI<T>(p); }, std::move(Params));
+    FadeUIShow([this](const ObjectArray& p) -> GUIWindowBase* { return ShowUI<T>(p); }, std::move(Params));
   }
   template <class T>
   void FadeUICustom(int32_t type, float intime, float waittime, float outtime, ObjectArray Params) {
-    FadeUICustomShow([this](const ObjectArray& p) { ShowUI<T>(p); }, type, intime, waittime, outtime,
+    FadeUICustomShow([this](const ObjectArray& p) -> GUIWindowBase* { return ShowUI<T>(p); }, type, intime,
+                     waittime, outtime,
                      std::move(Params));
   }
   void BlockTouchEvent(bool bEnable);
@@ -183,9 +184,9 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   void BlackPanelPass(const GUIWindowBase* except);
   void Unregister(const GUIWindowBase* wnd);
   void RemoveFromLayers(const GUIWindowBase* wnd);
-  void FadeUIShow(std::function<void(const ObjectArray&)> show, ObjectArray Params);
-  void FadeUICustomShow(std::function<void(const ObjectArray&)> show, int32_t type, float intime, float waittime,
-                        float outtime, ObjectArray Params);
+  void FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, ObjectArray Params);
+  void FadeUICustomShow(std::function<GUIWindowBase*(const ObjectArray&)> show, int32_t type, float intime,
+                        float waittime, float outtime, ObjectArray Params);
   template <class F>
   void ForEachShown(bool frontFirst, F&& f);
 

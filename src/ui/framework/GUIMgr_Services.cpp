@@ -2,65 +2,62 @@
 // recycled templates, tooltips, conversions and the content size.
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "startup/GPathUtil.h"
+#include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "ui/widgets/GUIToolTipWindow.h"
 
-namespace {
-// The fade window's window-showing black fade (its eType UIShowBlack).
-constexpr int32_t kUIShowBlack = 4;
-}  // namespace
-
 // -- fades
 
-void GUIMgr::Fade(int32_t type, float intime) { GSeams::FadeWindow().Show({type, intime}); }
+void GUIMgr::Fade(int32_t type, float intime) { ShowUI<GUIFadeWindow>(ObjectArray{type, intime}); }
 
 void GUIMgr::FadeOut(float intime, int32_t type) {
-  GFadeWindowSeam& fade = GSeams::FadeWindow();
-  if (!fade.IsLoaded() || !fade.IsSafe()) {
+  GUIFadeWindow* fade = GetUI<GUIFadeWindow>();
+  if (!fade || !fade->IsSafe()) {
     GLog::LogWarning("Now not loading faded");
     return;
   }
-  fade.Show({type, intime, false});
+  ShowUI<GUIFadeWindow>(ObjectArray{type, intime, false});
 }
 
-void GUIMgr::FadeInForcibly(float intime, int32_t type) { GSeams::FadeWindow().Show({type, intime, true}); }
+void GUIMgr::FadeInForcibly(float intime, int32_t type) { ShowUI<GUIFadeWindow>(ObjectArray{type, intime, true}); }
 
 void GUIMgr::FadeIn(float intime) {
-  GFadeWindowSeam& fade = GSeams::FadeWindow();
-  if (!fade.IsLoaded()) {
+  GUIFadeWindow* fade = GetUI<GUIFadeWindow>();
+  if (!fade) {
     GLog::LogWarning("Need to Call FadeOut before");
     return;
   }
-  if (fade.IsVisible()) fade.FadeOut(intime);
+  if (fade->IsVisible()) fade->FadeOut(intime);
 }
 
-bool GUIMgr::IsFade() { return GSeams::FadeWindow().IsVisible(); }
+bool GUIMgr::IsFade() { return IsVisible<GUIFadeWindow>(); }
 
-void GUIMgr::FadeUIShow(std::function<void(const ObjectArray&)> show, ObjectArray Params) {
-  GFadeWindowSeam& fade = GSeams::FadeWindow();
-  if (!fade.IsLoaded() || !fade.IsCanFadeIn() || !fade.IsSafe()) {
+void GUIMgr::FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, ObjectArray Params) {
+  GUIFadeWindow* fade = GetUI<GUIFadeWindow>();
+  if (!fade || !fade->IsCanFadeIn() || !fade->IsSafe()) {
     show(Params);
     return;
   }
-  fade.Show({kUIShowBlack, FADE_IN, FADE_STAY, FADE_OUT});
-  fade.AddShowEvent(std::move(show));
-  fade.AddParams(Params);
+  constexpr int32_t kUIShowBlack = static_cast<int32_t>(GUIFadeWindow::eType::UIShowBlack);
+  ShowUI(fade, ShowFunc{}, ObjectArray{kUIShowBlack, FADE_IN, FADE_STAY, FADE_OUT});
+  fade->AddShowEvent(std::move(show));
+  fade->AddParams(Params);
 }
 
-void GUIMgr::FadeUICustomShow(std::function<void(const ObjectArray&)> show, int32_t type, float intime,
+void GUIMgr::FadeUICustomShow(std::function<GUIWindowBase*(const ObjectArray&)> show, int32_t type, float intime,
                               float waittime, float outtime, ObjectArray Params) {
-  GFadeWindowSeam& fade = GSeams::FadeWindow();
-  if (fade.IsLoaded() && !fade.IsCanFadeIn() && !fade.IsSafe()) {
+  GUIFadeWindow* fade = GetUI<GUIFadeWindow>();
+  if (fade && !fade->IsCanFadeIn() && !fade->IsSafe()) {
     show(Params);
     return;
   }
-  fade.Show({type, intime, waittime, outtime});
-  fade.AddShowEvent(std::move(show));
-  fade.AddParams(Params);
+  fade = ShowUI<GUIFadeWindow>(ObjectArray{type, intime, waittime, outtime});
+  if (!fade) return;
+  fade->AddShowEvent(std::move(show));
+  fade->AddParams(Params);
 }
 
 // -- touch blocking

@@ -5,6 +5,7 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetEnumDescriptions.h"
 #include "ui/framework/GEaseMoveMgr.h"
+#include "ui/framework/GUIFadeOut.h"
 #include "ui/framework/GGameStringTagFormat.h"
 #include "ui/framework/GUICommand.h"
 #include "ui/framework/GUI3dLight.h"
@@ -51,6 +52,7 @@ void RegisterUIComponentTypes() {
   engine::RegisterComponent<GUIFlipper>("GUIFlipper");
   engine::RegisterComponent<GUIMgr>("GUIMgr");
   engine::RegisterComponent<GUICommand>("GUICommand");
+  engine::RegisterComponent<GUIFadeOut>("GUIFadeOut").Base("GUIWndBase").DescribedFields();
   engine::RegisterComponent<GGameStringFormatTest>("GGameStringFormatTest");
   engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");
   engine::RegisterComponent<GUIFxMgr>("GUIFxMgr");

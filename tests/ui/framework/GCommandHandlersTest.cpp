@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GFormat.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "support/UITest.h"
@@ -29,8 +30,7 @@ class Owner : public engine::Behaviour {
   }
   void Ping() { calls.push_back("Ping"); }
   void Typed(int32_t n, Side side, std::string text, float f) {
-    calls.push_back("Typed " + std::to_string(n) + " " + std::to_string(static_cast<int>(side)) + " [" + text +
-                    "] " + std::to_string(f));
+    calls.push_back(GFormat::Format("Typed {0} {1} [{2}] {3}", n, static_cast<int>(side), text, f));
   }
   std::vector<std::string> calls;
 };
@@ -87,8 +87,8 @@ TEST_F(GCommandHandlersTest, InvokeFindsTheVerbInAnyCaseAndConvertsItsArguments)
       {"\"ping", false, nullptr},
       {"", false, nullptr},
       {"Pong", false, nullptr},
-      {"Typed 7 Right \"a b\" 0.5", true, "Typed 7 1 [a b] 0.500000"},
-      {"typed 7 Right x 0.5 beyond", true, "Typed 7 1 [x] 0.500000"},
+      {"Typed 7 Right \"a b\" 0.5", true, "Typed 7 1 [a b] 0.5"},
+      {"typed 7 Right x 0.5 beyond", true, "Typed 7 1 [x] 0.5"},
       {"Typed 7 Right x", false, nullptr},       // a missing argument
       {"Typed seven Right x 0.5", false, nullptr},  // not an integer
       {"Typed 7 right x 0.5", false, nullptr},   // enumeration names count case

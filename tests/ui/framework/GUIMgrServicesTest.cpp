@@ -13,35 +13,15 @@ using uitest::Win;
 
 namespace {
 
-// A fade window as the services see it: loaded, idle and safe as set.
-struct Fade : GFadeWindowSeam {
-  bool loaded = false, idle = true, safe = true, visible = false;
-  std::vector<std::string> calls;
-  ShowCallback pending;
-  ObjectArray params;
-  bool IsLoaded() override { return loaded; }
-  bool IsSafe() override { return safe; }
-  bool IsCanFadeIn() override { return idle; }
-  bool IsVisible() override { return visible; }
-  void Show(const ObjectArray& p) override { calls.push_back("show " + uitest::ParamText(p)); }
-  void FadeOut(float) override { calls.push_back("fadeout"); }
-  void AddShowEvent(ShowCallback c) override { pending = std::move(c); }
-  void AddParams(const ObjectArray& p) override {
-    if (!p.empty()) params = p;
-  }
-};
-
 class GUIMgrServicesTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
     uitest::RegisterTestParts();
-    GSeams::Bind(GSeams::Borrow<GFadeWindowSeam>(fade));
     Win<15>::config = nullptr;
     g_log.clear();
   }
   bool Blocked() { return mgr->IsVisible<GUIBlockTouchEventWindow>(); }
-  Fade fade;
 };
 
 TEST_F(GUIMgrServicesTest, TouchBlockingIsOneWindowNotACounter) {
@@ -60,50 +40,6 @@ TEST_F(GUIMgrServicesTest, OverlappingTimedBlocksEndWithTheFirst) {
   mgr->BlockTouchEventBySecond(2);
   m_engine->StepSeconds(1.05f, 0.1f);
   EXPECT_FALSE(Blocked());  // two seconds after the first call
-}
-
-TEST_F(GUIMgrServicesTest, FadeUIOpensTheWindowAtOnceWithoutAnIdleSafeFadeWindow) {
-  struct Case {
-    bool loaded, idle, safe, fades;
-  };
-  const Case cases[] = {
-      {false, true, true, false}, {true, false, true, false}, {true, true, false, false}, {true, true, true, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.loaded << c.idle << c.safe);
-    fade.loaded = c.loaded;
-    fade.idle = c.idle;
-    fade.safe = c.safe;
-    fade.calls.clear();
-    fade.pending = nullptr;
-    mgr->CloseUI<Win<15>>(false);
-    Step();
-    g_log.clear();
-    mgr->FadeUI<Win<15>>(ObjectArray{8});
-    Step(3);
-    if (c.fades) {
-      EXPECT_EQ(fade.calls, (std::vector<std::string>{"show 4,?,?,?"}));
-      EXPECT_TRUE(g_log.empty());  // it opens when the screen is black
-      ASSERT_TRUE(fade.pending);
-      fade.pending(fade.params);
-      Step(3);
-    } else {
-      EXPECT_TRUE(fade.calls.empty());
-    }
-    EXPECT_EQ(g_log, (std::vector<std::string>{"uitest::Win<15>.onShow(8)"}));
-  }
-}
-
-TEST_F(GUIMgrServicesTest, CoverAndUncoverNeedTheFadeWindow) {
-  mgr->FadeOut(0.5f, 0);
-  EXPECT_TRUE(m_console->Contains("Now not loading faded"));
-  mgr->FadeIn(0.5f);
-  EXPECT_TRUE(m_console->Contains("Need to Call FadeOut before"));
-  fade.loaded = true;
-  mgr->FadeOut(0.5f, 0);
-  fade.visible = true;
-  mgr->FadeIn(0.5f);
-  EXPECT_EQ(fade.calls, (std::vector<std::string>{"show 0,?,?", "fadeout"}));
-  EXPECT_TRUE(mgr->IsFade());
 }
 
 TEST_F(GUIMgrServicesTest, RecycledTemplatesComeFromTheInterfacePool) {
