@@ -262,7 +262,8 @@ void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {
   return nullptr;
 }
-bool GHudWindowSeam::GetFontAnimationOwner(engine::GameObject*, uint64_t&, int32_t&) { return false; }
+bool GCardWindowSeam::SetCardFace(engine::GameObject*, int32_t) { return false; }
+void GCardWindowSeam::ClearCardFace(engine::GameObject*) {}
 
 GUIFx* GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) { return nullptr; }
 GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }

@@ -446,9 +446,6 @@ class GHudWindowSeam {
   // at the socket object with the text; its object, or null (the default).
   virtual engine::GameObject* ShowFontAnimation(int32_t type, GObject* targetUnit, engine::GameObject* targetSocket,
                                                 const std::string& value);
-  // The unit id and kind a floating text object was made for (its
-  // GUIFontAnimation); false for an object without one (the default).
-  virtual bool GetFontAnimationOwner(engine::GameObject* text, uint64_t& ownerUnitId, int32_t& type);
 };
 
 // The interface particle effects.
@@ -609,6 +606,18 @@ class GHUDSeam {
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
 };
 
+// The card windows: the card face part of the card templates (GUICard_Base).
+class GCardWindowSeam {
+ public:
+  virtual ~GCardWindowSeam() = default;
+  // Fills the card face of the object from the card row without the extra
+  // marks (SetUIFromDBC(row, false)); false when the object has no card face
+  // or the card no row (the default).
+  virtual bool SetCardFace(engine::GameObject* obj, int32_t cardId);
+  // Clears the card face of the object, when it has one.
+  virtual void ClearCardFace(engine::GameObject* obj);
+};
+
 // The windows of box and card-pack opening: the opening windows, the one effect
 // window and the result windows.
 class GBoxWindowSeam {
@@ -652,6 +661,7 @@ class GBoxWindowSeam {
     "draw windows, src/ui/forge/")                                                                               \
   X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar", "world objects, src/world/")                     \
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
+  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICard_Base", "card windows, src/ui/cards/")               \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr, "              \

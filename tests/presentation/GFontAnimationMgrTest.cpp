@@ -7,34 +7,27 @@
 #include "PresentationWorldTest.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "ui/framework/GUIFontAnimation.h"
 #include "ui/widgets/GUIAnimation.h"
 
 namespace {
 
 // The floating-text window as the head-up display would answer: each text
-// carries its close animation; a text is closed when its close asks this
-// window whose text it is.
+// carries its floating-text component (which the manager reads the text's
+// owner from) and its close animation.
 struct FloatingTexts : GHudWindowSeam {
   struct Text {
     uint64_t unit;
     int32_t kind;
     std::string value;
-    bool closed = false;
   };
-  engine::GameObject* ShowFontAnimation(int32_t type, GObject* unit, engine::GameObject*,
+  engine::GameObject* ShowFontAnimation(int32_t type, GObject* unit, engine::GameObject* socket,
                                         const std::string& value) override {
     auto* go = engine::GameObject::Create("Text" + std::to_string(texts.size()));
+    go->AddComponent<GUIFontAnimation>()->SetInfo(static_cast<Type_FontAnimation>(type), unit, socket, value);
     go->AddComponent<GUIAnimation>()->Obj.Reset(go);
     texts[go] = {unit->GetObjectID(), type, value};
     return go;
-  }
-  bool GetFontAnimationOwner(engine::GameObject* text, uint64_t& unit, int32_t& kind) override {
-    auto it = texts.find(text);
-    if (it == texts.end()) return false;
-    it->second.closed = true;
-    unit = it->second.unit;
-    kind = it->second.kind;
-    return true;
   }
   void ShowFontAnimationWindow() override { ++shown; }
   std::map<engine::GameObject*, Text> texts;
@@ -65,12 +58,11 @@ TEST_F(GFontAnimationMgrTest, ANewTextOfAKindClosesTheUnitsLastOneOfThatKindOnly
   mgr->Show(Type_FontAnimation::Heal, a, nullptr, "30");
   mgr->Show(Type_FontAnimation::Damage, b, nullptr, "99");
   mgr->Show(Type_FontAnimation::Damage, a, nullptr, "85");
-  EXPECT_TRUE(ui.texts[first].closed);
   engine::GameObject* second = Kept(a, Type_FontAnimation::Damage);
   ASSERT_NE(second, first);
   EXPECT_EQ(ui.texts[second].value, "85");
-  EXPECT_FALSE(ui.texts[Kept(a, Type_FontAnimation::Heal)].closed);
-  EXPECT_FALSE(ui.texts[Kept(b, Type_FontAnimation::Damage)].closed);
+  EXPECT_EQ(ui.texts[Kept(a, Type_FontAnimation::Heal)].value, "30");  // other kinds and units stay
+  EXPECT_EQ(ui.texts[Kept(b, Type_FontAnimation::Damage)].value, "99");
 
   // A late close of the old text leaves the newer one of its kind alone.
   mgr->RemoveDamageFont(first);

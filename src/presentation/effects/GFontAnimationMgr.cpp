@@ -2,6 +2,7 @@
 
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "ui/framework/GUIFontAnimation.h"
 #include "ui/widgets/GUIAnimation.h"
 #include "world/objects/GObject.h"
 
@@ -25,11 +26,10 @@ void GFontAnimationMgr::Show(Type_FontAnimation type, GObject* TargetUnit, engin
 }
 
 void GFontAnimationMgr::RemoveDamageFont(engine::GameObject* go) {
-  uint64_t unit = 0;
-  int32_t kind = 0;
-  if (!go || !GSeams::HudWindows().GetFontAnimationOwner(go, unit, kind)) return;
-  auto texts = m_mapDamageFontContainer.find(unit);
+  const GUIFontAnimation* text = go ? go->GetComponentInChildren<GUIFontAnimation>(true) : nullptr;
+  if (!text) return;
+  auto texts = m_mapDamageFontContainer.find(text->m_OwnerUnitID);
   if (texts == m_mapDamageFontContainer.end()) return;
-  auto it = texts->second.find(static_cast<Type_FontAnimation>(kind));
+  auto it = texts->second.find(text->m_Type);
   if (it != texts->second.end() && it->second.Raw() == go) texts->second.erase(it);
 }

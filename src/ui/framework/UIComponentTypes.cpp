@@ -5,6 +5,9 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetEnumDescriptions.h"
 #include "ui/framework/GEaseMoveMgr.h"
+#include "ui/framework/GUIEffect.h"
+#include "ui/framework/GUIEffectFront.h"
+#include "ui/framework/GUIFontAnimation.h"
 #include "ui/framework/GUIFadeOut.h"
 #include "ui/framework/GGameStringTagFormat.h"
 #include "ui/framework/GUICommand.h"
@@ -52,6 +55,9 @@ void RegisterUIComponentTypes() {
   engine::RegisterComponent<GUIFlipper>("GUIFlipper");
   engine::RegisterComponent<GUIMgr>("GUIMgr");
   engine::RegisterComponent<GUICommand>("GUICommand");
+  engine::RegisterComponent<GUIEffect>("GUIEffect").Base("GUIWndBase").DescribedFields();
+  engine::RegisterComponent<GUIEffectFront>("GUIEffectFront").Base("GUIWndBase").DescribedFields();
+  engine::RegisterComponent<GUIFontAnimation>("GUIFontAnimation").DescribedFields();
   engine::RegisterComponent<GUIFadeOut>("GUIFadeOut").Base("GUIWndBase").DescribedFields();
   engine::RegisterComponent<GGameStringFormatTest>("GGameStringFormatTest");
   engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");

@@ -1,0 +1,99 @@
+#include "ui/framework/GUIEffectFront.h"
+
+#include <any>
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "ui/framework/GUIFxMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIParam.h"
+
+void GUIEffectFront::onShow(const ObjectArray& Param) {
+  GUIWndBase::onShow(Param);
+  if (Param.empty()) {
+    GLog::LogWarning("No parmams.... don't call me");
+    return;
+  }
+  int64_t type = -1;
+  if (!GUIParam::ToInt64(Param[0], type) || type < 0 || type > 6) {
+    GLog::LogWarning("Wrong Value");
+    return;
+  }
+  switch (static_cast<_FxType>(type)) {
+    case _FxType::CardEnchantStart: CardEnchantResStartFx(); break;
+    case _FxType::CommonSpecular: EffectStart(); break;
+    case _FxType::CardSynthesisFront: CardSynthesisFx(); break;
+    case _FxType::CardAwakeFront: CardAwakeFx(); break;
+    case _FxType::CardGenerateFront: CardGenerateEffectStart(); break;
+    case _FxType::CardObj: {
+      int64_t card = 0;
+      if (Param.size() < 2 || !GUIParam::ToInt64(Param[1], card)) {
+        GLog::LogWarning("Wrong Value");
+        return;
+      }
+      CardGenerateObj(static_cast<int32_t>(card));
+      break;
+    }
+    case _FxType::Attendance: {
+      const auto* point = Param.size() >= 2 ? std::any_cast<engine::Vector3>(&Param[1]) : nullptr;
+      if (!point) {
+        GLog::LogWarning("Wrong Value");
+        return;
+      }
+      AttendanceFx(*point);
+      break;
+    }
+  }
+}
+
+void GUIEffectFront::onClose() {
+  GUIWndBase::onClose();
+  if (engine::Widget* widget = m_Widget.Get()) widget->transform()->SetLocalPosition(engine::Vector3::zero());
+  RemoveFx();
+  if (engine::GameObject* card = m_Something.Get()) {
+    GSeams::CardWindows().ClearCardFace(card);
+    if (GUIMgr* ui = GUIMgr::Get()) ui->FreeRecycleUI(card);
+  }
+  m_Something.Reset();
+}
+
+void GUIEffectFront::Play(const char* name) {
+  RemoveFx();
+  if (GUIFxMgr* fx = GUIFxMgr::Get()) m_Fx = fx->AddFx(m_Widget.Get(), name, true, false, GUIFxMgr::eZLayer::eMax);
+}
+
+void GUIEffectFront::CardEnchantResStartFx() { Play("EF_UI_CardReinforce_Start"); }
+void GUIEffectFront::EffectStart() { Play("EF_UI_Flash_Front"); }
+void GUIEffectFront::CardSynthesisFx() { Play("EF_UI_CardCompound_Front"); }
+void GUIEffectFront::CardAwakeFx() { Play("EF_UI_CardAwaken_Front"); }
+void GUIEffectFront::CardGenerateEffectStart() { Play("EF_UI_CardMaking_Front"); }
+
+void GUIEffectFront::CardGenerateObj(int32_t cardid) {
+  GUIMgr* ui = GUIMgr::Get();
+  engine::Widget* widget = m_Widget.Get();
+  engine::GameObject* card = ui && widget ? ui->AllocRecycleUI("Card_CardCommon", widget->gameObject()) : nullptr;
+  if (!card) {
+    GLog::LogWarning("Base Create Failed");
+    return;
+  }
+  m_Something.Reset(card);
+  if (!GSeams::CardWindows().SetCardFace(card, cardid)) {
+    GLog::LogWarning("Base Create Failed");
+    return;
+  }
+  card->transform()->SetLocalScale(engine::Vector3(0.8f, 0.8f, 1.0f));
+  card->transform()->SetLocalPosition(engine::Vector3(0.0f, 64.36f, 0.0f));
+}
+
+void GUIEffectFront::AttendanceFx(const engine::Vector3& obj) {
+  if (engine::Widget* widget = m_Widget.Get()) widget->transform()->SetLocalPosition(obj);
+  Play("EF_UI_Attandance_Reward");
+}
+
+void GUIEffectFront::RemoveFx() {
+  if (!m_Fx) return;
+  if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(m_Fx);
+  m_Fx.reset();
+}
