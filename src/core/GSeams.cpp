@@ -214,13 +214,6 @@ std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
 
-engine::GameObject* GLobbyPlayerSeam::CreateLobbyPlayer(const GPlayerData&, const engine::Vector3&) { return nullptr; }
-void GLobbyPlayerSeam::ChangeMotion(engine::GameObject*, const std::string&, const std::string&) {}
-void GLobbyPlayerSeam::DestroyLobbyPlayer(engine::GameObject* model) {
-  if (model) engine::Object::Destroy(model);
-}
-
-
 void GStageSeam::ClearPhaseFrames() {}
 void GStageSeam::PreLoadNpc() {}
 void GStageSeam::PreLoadOpenFieldNpcGroup() {}

@@ -342,19 +342,6 @@ class GVirtualServerSeam {
   virtual void ClientToServer(OperationCode opCode, const std::string& json);
 };
 
-// The display-only player models of the lobby screens.
-class GLobbyPlayerSeam {
- public:
-  virtual ~GLobbyPlayerSeam() = default;
-  // Makes a lobby model of the player data standing at `position`; its scene
-  // object, or none (the default).
-  virtual engine::GameObject* CreateLobbyPlayer(const GPlayerData& data, const engine::Vector3& position);
-  // Plays the clip `once` one time, then loops the clip `loop`.
-  virtual void ChangeMotion(engine::GameObject* model, const std::string& once, const std::string& loop);
-  // Releases the model to its pool and destroys it (default: destroys its object).
-  virtual void DestroyLobbyPlayer(engine::GameObject* model);
-};
-
 // The stage flow of a field: its phase frames, the quest state and the quest
 // script, the missions and the stage entries.
 class GStageSeam {
@@ -673,8 +660,6 @@ class GBoxWindowSeam {
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
-  X(GLobbyPlayerSeam, LobbyPlayer, GLobbyPlayerSeam, "GSimplePlayerCreator.CreateLobbyPlayer, GLobbyPlayer",     \
-    "world objects, src/world/")                                                                                 \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \
     "stage flow, src/stage/")                                                                                    \

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Time.h"
@@ -21,8 +20,10 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GLobbyPlayer.h"
 #include "world/players/GPlayer.h"
 #include "world/players/GPlayerAnimName.h"
+#include "world/players/GSimplePlayerCreator.h"
 
 namespace {
 void ShowOne(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
@@ -116,8 +117,12 @@ void GUICreateCharacter::OnClickSkill(int index) {
   ExplainFaction(index);
 }
 
+engine::GameObject* GUICreateCharacter::GetCurrentPlayer() const {
+  return m_CurrentPlayer ? m_CurrentPlayer->gameObject() : nullptr;
+}
+
 void GUICreateCharacter::DestroyModel() {
-  if (engine::GameObject* model = m_CurrentPlayer.Get()) GSeams::LobbyPlayer().DestroyLobbyPlayer(model);
+  if (GLobbyPlayer* model = m_CurrentPlayer.Get()) model->Destroy();
   m_CurrentPlayer.Reset();
 }
 
@@ -125,13 +130,13 @@ void GUICreateCharacter::MakeModel() {
   DestroyModel();
   std::shared_ptr<GPlayerData> data = GPlayer::JobToPlayerData(m_Job, engine::Vector3::zero(), 0.0f);
   if (!data) return;
-  GLobbyPlayerSeam& models = GSeams::LobbyPlayer();
-  m_CurrentPlayer.Reset(models.CreateLobbyPlayer(*data, m_BasePos));
-  if (engine::GameObject* model = m_CurrentPlayer.Get()) {
-    GPlayerAnimName* names = GPlayerAnimName::Get();
-    models.ChangeMotion(model, names->BuildAnimName(m_Job, "Common_CreateAction"),
-                        names->BuildAnimName(m_Job, "Common_LobbyAction"));
-  }
+  GLobbyPlayer* model = GSimplePlayerCreator::Get()->CreateLobbyPlayer(data);
+  if (!model) return;
+  model->SetPos(m_BasePos);
+  m_CurrentPlayer.Reset(model);
+  GPlayerAnimName* names = GPlayerAnimName::Get();
+  model->ChangeMotion(names->BuildAnimName(m_Job, "Common_CreateAction"),
+                      names->BuildAnimName(m_Job, "Common_LobbyAction"));
 }
 
 std::string GUICreateCharacter::NameText() const {
@@ -178,17 +183,17 @@ bool GUICreateCharacter::onClick(engine::GameObject* go) {
 
 void GUICreateCharacter::onUpdate() {
   GUIWndBase::onUpdate();
-  engine::GameObject* model = m_CurrentPlayer.Get();
+  engine::GameObject* model = GetCurrentPlayer();
   m_Turner.Update(model ? model->transform() : nullptr, engine::Time::deltaTime());
 }
 
 bool GUICreateCharacter::onDragStart(engine::GameObject* go) {
   // A return still pending from the drag before is kept.
-  return m_Turner.DragStartOn(go, kBackgroundName, m_CurrentPlayer.Get(), false);
+  return m_Turner.DragStartOn(go, kBackgroundName, GetCurrentPlayer(), false);
 }
 
 bool GUICreateCharacter::onDrag(engine::GameObject* go, engine::Vector2 delta) {
-  return m_Turner.DragOn(go, kBackgroundName, m_CurrentPlayer.Get(), delta.x);
+  return m_Turner.DragOn(go, kBackgroundName, GetCurrentPlayer(), delta.x);
 }
 
 bool GUICreateCharacter::onDragEnd(engine::GameObject* go) { return m_Turner.DragEndOn(go, kBackgroundName); }

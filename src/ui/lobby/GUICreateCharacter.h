@@ -18,6 +18,7 @@
 #include "ui/framework/GUIModelTurner.h"
 #include "ui/framework/GUIWndBase.h"
 
+class GLobbyPlayer;
 class DBC_JobFaction_Info;
 class DBC_Player;
 class DBC_Type_Job;
@@ -51,7 +52,7 @@ class GUICreateCharacter : public GUIWndBase {
 
   Type_Job GetJob() const { return m_Job; }
   int GetFactionIdx() const { return m_FactionIdx; }
-  engine::GameObject* GetCurrentPlayer() const { return m_CurrentPlayer.Get(); }
+  engine::GameObject* GetCurrentPlayer() const;
 
   std::vector<engine::Ref<engine::GameObject>> m_CharBtns;
   std::vector<engine::Ref<engine::GameObject>> m_SkillBtns;
@@ -77,7 +78,7 @@ class GUICreateCharacter : public GUIWndBase {
   void DestroyModel();
   std::string NameText() const;
 
-  engine::Ref<engine::GameObject> m_CurrentPlayer;
+  engine::Ref<GLobbyPlayer> m_CurrentPlayer;
   const DBC_Type_Job* m_TableJob = nullptr;
   const DBC_Player* m_TablePlayer = nullptr;
   Type_Job m_Job = Type_Job::Warrior;

@@ -2,7 +2,6 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Time.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -15,7 +14,9 @@
 #include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GLobbyPlayer.h"
 #include "world/players/GPlayerAnimName.h"
+#include "world/players/GSimplePlayerCreator.h"
 
 namespace {
 std::string CrystalText(int32_t crystal) { return GFormat::Format("{0:#,##0}", crystal); }
@@ -144,8 +145,12 @@ void GUIPreProcess::SetPeekData(int index) {
   if (GUIDoubleSprBtn* del = m_DeleteBtn.Get()) del->SetActive(SelectedType() != GUICharSelectSlot::eType::WaitToDelete);
 }
 
+engine::GameObject* GUIPreProcess::GetCurrentPlayer() const {
+  return m_CurrentPlayer ? m_CurrentPlayer->gameObject() : nullptr;
+}
+
 void GUIPreProcess::DestroyModel() {
-  if (engine::GameObject* model = m_CurrentPlayer.Get()) GSeams::LobbyPlayer().DestroyLobbyPlayer(model);
+  if (GLobbyPlayer* model = m_CurrentPlayer.Get()) model->Destroy();
   m_CurrentPlayer.Reset();
   m_CurrentName.clear();
 }
@@ -157,19 +162,21 @@ void GUIPreProcess::ChangeDisplay(const std::shared_ptr<PlayerDispData>& data) {
     GUserDataMgr* user = GUserDataMgr::Get();
     std::shared_ptr<GPlayerData> player = user ? user->ConvertPlayerData(*data) : nullptr;
     if (!player) return;
-    m_CurrentPlayer.Reset(GSeams::LobbyPlayer().CreateLobbyPlayer(*player, m_BasePos));
-    if (!m_CurrentPlayer.Get()) return;
+    GLobbyPlayer* model = GSimplePlayerCreator::Get()->CreateLobbyPlayer(player);
+    if (!model) return;
+    model->SetPos(m_BasePos);
+    m_CurrentPlayer.Reset(model);
     m_CurrentName = data->Name;
     m_Job = data->Job;
   }
   const Type_Job job = static_cast<Type_Job>(m_Job);
   GPlayerAnimName* names = GPlayerAnimName::Get();
   if (SelectedType() == GUICharSelectSlot::eType::WaitToDelete)
-    GSeams::LobbyPlayer().ChangeMotion(m_CurrentPlayer.Get(), names->BuildAnimName(job, "Common_DeleteAction"),
-                                       names->BuildAnimName(job, "Common_DeleteAction_Loop"));
+    m_CurrentPlayer->ChangeMotion(names->BuildAnimName(job, "Common_DeleteAction"),
+                                  names->BuildAnimName(job, "Common_DeleteAction_Loop"));
   else
-    GSeams::LobbyPlayer().ChangeMotion(m_CurrentPlayer.Get(), names->BuildAnimName(job, "Common_CreateAction"),
-                                       names->BuildAnimName(job, "Common_LobbyAction"));
+    m_CurrentPlayer->ChangeMotion(names->BuildAnimName(job, "Common_CreateAction"),
+                                  names->BuildAnimName(job, "Common_LobbyAction"));
 }
 
 void GUIPreProcess::OpenCreation() {
@@ -270,16 +277,16 @@ bool GUIPreProcess::onClick(engine::GameObject* go) {
 
 void GUIPreProcess::onUpdate() {
   GUIWndBase::onUpdate();
-  engine::GameObject* model = m_CurrentPlayer.Get();
+  engine::GameObject* model = GetCurrentPlayer();
   m_Turner.Update(model ? model->transform() : nullptr, engine::Time::deltaTime());
 }
 
 bool GUIPreProcess::onDragStart(engine::GameObject* go) {
-  return m_Turner.DragStartOn(go, kBackgroundName, m_CurrentPlayer.Get(), true);
+  return m_Turner.DragStartOn(go, kBackgroundName, GetCurrentPlayer(), true);
 }
 
 bool GUIPreProcess::onDrag(engine::GameObject* go, engine::Vector2 delta) {
-  return m_Turner.DragOn(go, kBackgroundName, m_CurrentPlayer.Get(), delta.x);
+  return m_Turner.DragOn(go, kBackgroundName, GetCurrentPlayer(), delta.x);
 }
 
 bool GUIPreProcess::onDragEnd(engine::GameObject* go) { return m_Turner.DragEndOn(go, kBackgroundName); }

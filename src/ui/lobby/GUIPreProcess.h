@@ -20,6 +20,7 @@
 #include "ui/framework/GUIWndBase.h"
 #include "ui/lobby/GUICharSelectSlot.h"
 
+class GLobbyPlayer;
 class GUIDoubleSprBtn;
 class GUIKavraFont;
 struct PlayerDispData;
@@ -52,7 +53,7 @@ class GUIPreProcess : public GUIWndBase {
 
   int GetCurIdx() const { return m_CurIdx; }
   bool IsStarted() const { return m_IsStarted; }
-  engine::GameObject* GetCurrentPlayer() const { return m_CurrentPlayer.Get(); }
+  engine::GameObject* GetCurrentPlayer() const;
   GUICharSelectSlot* GetSlot(int index) const;
 
   engine::Ref<GUIDoubleSprBtn> m_DeleteBtn;
@@ -70,7 +71,7 @@ class GUIPreProcess : public GUIWndBase {
   GUICharSelectSlot::eType SelectedType() const;
 
   std::vector<std::shared_ptr<PlayerDispData>> m_UserList;
-  engine::Ref<engine::GameObject> m_CurrentPlayer;
+  engine::Ref<GLobbyPlayer> m_CurrentPlayer;
   std::string m_CurrentName;
   int m_CurIdx = 0;
   engine::Vector3 m_BasePos;

@@ -18,3 +18,11 @@ void GLobbyPlayer::OnFreeItem() {
   m_ObjectRes->CullModeAlwaysOff();
   GPlayer::OnFreeItem();
 }
+
+void GLobbyPlayer::ChangeMotion(const std::string& once, const std::string& loop) {
+  engine::Ref<GLobbyPlayer> self(this);
+  GAnimPlayInfo first(once, false, [self, loop](bool isSkip) {
+    if (!isSkip && self) self->ChangeAnimation(GAnimPlayInfo(loop, true));
+  });
+  if (!ChangeAnimation(first)) ChangeAnimation(GAnimPlayInfo(loop, true));
+}

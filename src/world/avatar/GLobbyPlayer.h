@@ -3,6 +3,8 @@
 // lobby look (kept by the resource proxy until the model is ready), always
 // animated, and never spawned into the world.
 
+#include <string>
+
 #include "world/players/GPlayer.h"
 
 class GLobbyPlayer : public GPlayer {
@@ -10,4 +12,7 @@ class GLobbyPlayer : public GPlayer {
   bool IsLobbyPlayer() const override { return true; }
   void ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) override;
   void OnFreeItem() override;
+  // Plays `once` one time, then loops `loop` (at once when `once` cannot
+  // start); a later request cuts the pair off.
+  void ChangeMotion(const std::string& once, const std::string& loop);
 };

@@ -22,6 +22,10 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "world/avatar/GLobbyPlayer.h"
+#include "world/objects/GObjectResProxy.h"
+#include "world/players/states/GPlayerStateCtrl.h"
 #include "ui/framework/GUIModelTurner.h"
 #include "ui/lobby/GUICreateCharacter.h"
 #include "ui/lobby/GUIPreProcess.h"
@@ -47,24 +51,18 @@ std::string TextRows() {
   return sql;
 }
 
-// The lobby models as the world objects would make them: plain objects named
-// after the player, with the motions they were asked to play.
-struct LobbyModels : GLobbyPlayerSeam {
-  engine::GameObject* CreateLobbyPlayer(const GPlayerData& data, const engine::Vector3& position) override {
-    engine::GameObject* go = engine::GameObject::Create(data.Name.empty() ? "Job" + std::to_string(data.Job) : data.Name);
-    go->transform()->SetPosition(position);
-    log.push_back("create " + go->GetName());
-    return go;
+// What the lobby models were asked once loaded: "<model> <clip>" for each clip
+// they were asked to play, "destroy <model>" when one gave the lobby look back.
+std::vector<std::string> ModelLog() {
+  std::vector<std::string> out;
+  for (const std::string& entry : testsupport::RecordingRes::Log()) {
+    const size_t dot = entry.find('.');
+    const std::string model = entry.substr(0, dot), call = entry.substr(dot + 1);
+    if (call == "SetLobbyCharacter false") out.push_back("destroy " + model);
+    else if (call.rfind("ChangeAnimation ", 0) == 0) out.push_back(model + " " + call.substr(16));
   }
-  void ChangeMotion(engine::GameObject* model, const std::string& once, const std::string& loop) override {
-    log.push_back(model->GetName() + " " + once + " > " + loop);
-  }
-  void DestroyLobbyPlayer(engine::GameObject* model) override {
-    log.push_back("destroy " + model->GetName());
-    engine::Object::Destroy(model);
-  }
-  std::vector<std::string> log;
-};
+  return out;
+}
 
 class CharacterWindowsTest : public testsupport::UITest {
  protected:
@@ -75,7 +73,7 @@ class CharacterWindowsTest : public testsupport::UITest {
                                    TextRows());
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GLobbyPlayerSeam>(models));
+    testsupport::SetUpWorldContent();
     engine::DeviceClock::SetSource([this] { return m_now; }, engine::TimeSpan(0, 0, 0));
     KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
@@ -112,6 +110,17 @@ class CharacterWindowsTest : public testsupport::UITest {
     return box ? box->Box().message : "";
   }
   void Press(GMessageBoxButton b) { ASSERT_TRUE(boxes->Press(b)); }
+  // The lobby player a page shows, once its model is loaded (or none).
+  template <class Page>
+  GLobbyPlayer* Shown(Page* page) {
+    auto loaded = [&] {
+      engine::GameObject* go = page->GetCurrentPlayer();
+      GLobbyPlayer* player = go ? go->GetComponent<GLobbyPlayer>() : nullptr;
+      return player && player->IsSafeRes() ? player : nullptr;
+    };
+    testsupport::StepUntil(*m_engine, [&] { return loaded() != nullptr; });
+    return loaded();
+  }
   // The requests the game server received with that op code, as JSON bodies.
   std::vector<std::string> Sent(OperationCode op) {
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
@@ -129,7 +138,6 @@ class CharacterWindowsTest : public testsupport::UITest {
 
   testsupport::StandInGameServer m_game;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  LobbyModels models;
   GUserDataMgr* user = nullptr;
   engine::DateTime m_now{2026, 1, 2, 12, 0, 0};
 };
@@ -144,18 +152,28 @@ TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFir
   for (int i = 0; i < 5; ++i) kinds.push_back(page->GetSlot(i)->GetSlotType());
   EXPECT_THAT(kinds, ElementsAre(Slot::Exist, Slot::Exist, Slot::Exist, Slot::Extensionable, Slot::Extensionable));
   EXPECT_EQ(page->GetCurIdx(), 1);
-  EXPECT_THAT(models.log, ElementsAre("create Bert", "Bert CH_Magician_Common_CreateAction > CH_Magician_Common_LobbyAction"));
+  // Bert's lobby model at the stand, never spawned; the magician's model has no
+  // clips, so the loop is asked for at once.
+  GLobbyPlayer* bert = Shown(page);
+  ASSERT_NE(bert, nullptr);
+  EXPECT_EQ(bert->gameObject()->GetName(), "Magician_Bert");
+  EXPECT_FALSE(bert->GetStateCtrl().IsEqualState(ePlayerState::Spawn));
+  EXPECT_THAT(ModelLog(), ElementsAre("Magician CH_Magician_Common_CreateAction", "Magician CH_Magician_Common_LobbyAction"));
 
   // Touching the selected character again keeps its model; another one replaces it.
-  models.log.clear();
+  testsupport::RecordingRes::Log().clear();
   Touch(SlotPoint(1));
-  ASSERT_EQ(models.log.size(), 1u);
-  EXPECT_EQ(models.log[0].rfind("Bert CH_", 0), 0u);
+  EXPECT_EQ(Shown(page), bert);
+  EXPECT_EQ(ModelLog().size(), 2u);
+  engine::Ref<GLobbyPlayer> old(bert);
   Touch(SlotPoint(0));
   EXPECT_EQ(page->GetCurIdx(), 0);
-  ASSERT_GE(models.log.size(), 3u);
-  EXPECT_EQ(models.log[1], "destroy Bert");
-  EXPECT_EQ(models.log[2], "create Anna");
+  GLobbyPlayer* anna = Shown(page);
+  ASSERT_NE(anna, nullptr);
+  EXPECT_EQ(anna->gameObject()->GetName(), "Warrior_Anna");
+  EXPECT_FALSE(old);  // destroyed
+  ASSERT_GE(ModelLog().size(), 3u);
+  EXPECT_EQ(ModelLog()[2], "destroy Magician");
 
   // Start: one PLAYER_SELECT with the selected character; until its reply the
   // wait window takes every touch, so a second tap or a slot does nothing.
@@ -164,10 +182,10 @@ TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFir
   std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT);
   ASSERT_EQ(selects.size(), 1u);
   EXPECT_NE(selects[0].find("\"PlayerId\":11"), std::string::npos);
-  models.log.clear();
+  testsupport::RecordingRes::Log().clear();
   Touch(SlotPoint(1));
   EXPECT_EQ(page->GetCurIdx(), 0);
-  EXPECT_TRUE(models.log.empty());
+  EXPECT_TRUE(ModelLog().empty());
 }
 
 TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCreation) {
@@ -230,9 +248,11 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   Press(GMessageBoxButton::OK);
   ASSERT_EQ(Sent(OperationCode::PLAYER_DELETE).size(), 1u);
   // The waiting character: its model plays the deletion clips; Start refuses it.
-  models.log.clear();
+  testsupport::RecordingRes::Log().clear();
   Touch(SlotPoint(1));
-  EXPECT_EQ(models.log.back(), "Bert CH_Magician_Common_DeleteAction > CH_Magician_Common_DeleteAction_Loop");
+  ASSERT_NE(Shown(page), nullptr);
+  EXPECT_THAT(ModelLog(), testing::IsSupersetOf({"Magician CH_Magician_Common_DeleteAction",
+                                                 "Magician CH_Magician_Common_DeleteAction_Loop"}));
   EXPECT_EQ(BoxText(), "260021");  // touching a waiting slot asks to cancel
   Press(GMessageBoxButton::OK);
   std::vector<std::string> cancels = Sent(OperationCode::PLAYER_DELETE_CANCEL);
@@ -259,7 +279,7 @@ TEST_F(CharacterWindowsTest, TheCountdownRemovesTheSelectedLastCharacterAndTheSe
   ASSERT_EQ(user->GetPlayerList().size(), 1u);
   EXPECT_EQ(page->GetCurIdx(), 0);
   EXPECT_EQ(page->GetSlot(1)->GetSlotType(), Slot::Creatable);
-  EXPECT_EQ(page->GetCurrentPlayer()->GetName(), "Anna");
+  EXPECT_EQ(page->GetCurrentPlayer()->GetName(), "Warrior_Anna");
   EXPECT_EQ(BoxText(), "260017");
   Step(3);
   EXPECT_EQ(user->GetPlayerList().size(), 1u);
@@ -304,19 +324,25 @@ TEST_F(CharacterWindowsTest, CreationChecksTheNameRulesInOrderAndSendsTheClassAn
 
 TEST_F(CharacterWindowsTest, ClassButtonsShowTheClassModelAndItsFactionsInOrder) {
   GUICreateCharacter* ui = ShowCreation();
-  EXPECT_THAT(models.log, ElementsAre("create Job1", "Job1 CH_Warrior_Common_CreateAction > CH_Warrior_Common_LobbyAction"));
+  // The warrior's model plays its creation clip once, then loops the lobby one.
+  GLobbyPlayer* warrior = Shown(ui);
+  ASSERT_NE(warrior, nullptr);
+  EXPECT_THAT(ModelLog(), ElementsAre("Warrior CH_Warrior_Common_CreateAction"));
+  dynamic_cast<testsupport::RecordingRes*>(warrior->GetObjectRes()->GetRes())->EndClip();
+  EXPECT_THAT(ModelLog(), ElementsAre("Warrior CH_Warrior_Common_CreateAction", "Warrior CH_Warrior_Common_LobbyAction"));
   // The Warrior's factions by their order: Magic (1), Rage (2), Aegis (3).
   EXPECT_EQ(ui->m_SkillIcons[0]->spriteName(), "Icon_Faction1");
   EXPECT_EQ(ui->m_SkillIcons[2]->spriteName(), "Icon_Faction3");
   ui->OnClickSkillThree();
   EXPECT_EQ(ui->GetFactionIdx(), 2);
   EXPECT_TRUE(ui->m_SkillBtns[2]->activeSelf());
-  models.log.clear();
+  testsupport::RecordingRes::Log().clear();
   Touch({-480, 80});  // Magician
   Touch({-480, 80});  // again: the model stays, the faction goes back to the first
   EXPECT_EQ(ui->GetJob(), Type_Job::Magician);
-  EXPECT_THAT(models.log, ElementsAre("destroy Job1", "create Job2",
-                                      "Job2 CH_Magician_Common_CreateAction > CH_Magician_Common_LobbyAction"));
+  ASSERT_NE(Shown(ui), nullptr);
+  EXPECT_THAT(ModelLog(), ElementsAre("destroy Warrior", "Magician CH_Magician_Common_CreateAction",
+                                      "Magician CH_Magician_Common_LobbyAction"));
   EXPECT_EQ(ui->GetFactionIdx(), 0);
   EXPECT_TRUE(ui->m_CharBtns[1]->activeSelf());
   EXPECT_FALSE(ui->m_CharBtns[0]->activeSelf());

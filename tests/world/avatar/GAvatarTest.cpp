@@ -9,6 +9,8 @@
 #include "world/avatar/GFieldMovePlayer.h"
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/movement/FieldFixture.h"
+#include "world/objects/GObjectResProxy.h"
+#include "world/players/GSimplePlayerCreator.h"
 #include "world/players/states/GPlayerStateCtrl.h"
 
 namespace {
@@ -63,27 +65,53 @@ namespace {
 
 class GSimplePlayersTest : public movetest::FieldTest {
  protected:
-  template <class T>
-  T* MakePlayer() {
+  static std::shared_ptr<GPlayerData> Record(Type_Job job, int32_t booster = 0) {
     auto data = std::make_shared<GPlayerData>();
     data->ObjectId = ObjectGuid(501u, HighId::Player).Full;
-    data->Job = 1;
-    T* p = GPrefabTool::CreateInstance<T>(nullptr, "Simple");
-    EXPECT_TRUE(p->Create(data));
-    p->OnAllocItem();
-    p->ChangeObjectData(data);
-    return p;
+    data->Job = static_cast<int32_t>(job);
+    data->AvatarBooster = booster;
+    return data;
   }
 };
 
-TEST_F(GSimplePlayersTest, ALobbyPlayerNeverSpawnsAndAFieldMovePlayerHoldsItsMoveState) {
-  auto* lobby = MakePlayer<GLobbyPlayer>();
+TEST_F(GSimplePlayersTest, ALobbyPlayerNeverSpawnsAndAFieldMovePlayerRidesInItsMoveState) {
+  GSimplePlayerCreator* creator = GSimplePlayerCreator::Get();
+  GLobbyPlayer* lobby = creator->CreateLobbyPlayer(Record(Type_Job::Warrior));
+  ASSERT_NE(lobby, nullptr);
   EXPECT_TRUE(lobby->IsLobbyPlayer());
   EXPECT_FALSE(lobby->GetStateCtrl().IsEqualState(ePlayerState::Spawn));
-  auto* walker = MakePlayer<GFieldMovePlayer>();
-  EXPECT_TRUE(walker->IsFieldMovePlayer());
-  walker->ForceMoveState();
-  EXPECT_TRUE(walker->GetStateCtrl().IsEqualState(ePlayerState::Move));
+  EXPECT_EQ(GObjectMgr::Get()->Find(lobby->GetObjectID()), nullptr);  // outside the registry
+
+  // A record without booster gets its job's default, written into the record.
+  struct Case {
+    Type_Job job;
+    int32_t booster, expected;
+  };
+  for (Case c : {Case{Type_Job::Magician, 0, 792}, Case{Type_Job::Assassin, 0, 791}, Case{Type_Job::Warrior, 0, 793},
+                 Case{Type_Job::Magician, 790, 790}}) {
+    auto data = Record(c.job, c.booster);
+    GFieldMovePlayer* walker = creator->CreateFieldMovePlayer(data);
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(data->AvatarBooster, c.expected) << static_cast<int>(c.job);
+    EXPECT_TRUE(walker->IsFieldMovePlayer());
+    EXPECT_TRUE(walker->GetStateCtrl().IsEqualState(ePlayerState::Move));
+    EXPECT_EQ(walker->GetMoveCtrl()->GetCurrentStateType(), eMoveType::None);
+    EXPECT_FALSE(walker->GetObjectRes()->IsShowShadow());
+  }
+  GFieldMovePlayer* tester = creator->TestCreateFieldMovePlayer();
+  ASSERT_NE(tester, nullptr);
+  auto data = tester->GetData<GPlayerData>();
+  EXPECT_EQ(data->AvatarBooster, 90001);
+  EXPECT_EQ(data->Name, "0000");
+  EXPECT_EQ(data->Hp, 10000);
+}
+
+TEST_F(GSimplePlayersTest, AJobWithoutAPlayerRowMakesNoModel) {
+  EXPECT_EQ(GSimplePlayerCreator::Get()->CreateLobbyPlayer(Record(Type_Job::None)), nullptr);
+  EXPECT_EQ(GSimplePlayerCreator::Get()->CreateFieldMovePlayer(Record(Type_Job::None)), nullptr);
+  Step();
+  EXPECT_EQ(engine::GameObject::Find("GLobbyPlayer"), nullptr);  // destroyed at the end of the frame
+  EXPECT_EQ(engine::GameObject::Find("GFieldMovePlayer"), nullptr);
 }
 
 }  // namespace
