@@ -22,11 +22,7 @@ void RegisterWorldComponentTypes() {
   engine::RegisterComponent<GSocketCtrl>("GSocketCtrl");
   engine::RegisterComponent<GObjectRes>("GObjectRes");
   engine::RegisterComponent<GUnitRes>("GUnitRes").Base("GObjectRes");
-  engine::RegisterComponent<GCharacterRes>("GCharacterRes")
-      .Base("GObjectRes")
-      .Field("m_Animation", &GCharacterRes::m_Animation)
-      .Field("m_DamageColliders", &GCharacterRes::m_DamageColliders)
-      .Field("m_CircleShadowObj", &GCharacterRes::m_CircleShadowObj);
+  engine::RegisterComponent<GCharacterRes>("GCharacterRes").Base("GObjectRes");
   engine::RegisterComponent<GDamageCollider>("GDamageCollider")
       .Field("m_MaterialName", &GDamageCollider::m_MaterialName)
       .Field("m_Collider", &GDamageCollider::m_Collider)

@@ -14,6 +14,8 @@
 // (renderers collected, damage materials assigned); OnFreeItem when given
 // back (reset, lists emptied, owner forgotten); Destroy with the pool.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -105,4 +107,6 @@ class GCharacterRes : public GObjectRes {
   void ResetDamageColliders();
   // The local avatar's own model: the only one that reacts to field triggers.
   bool IsAvatarOwnModel() const;
+
+  BOOST_DESCRIBE_CLASS(GCharacterRes, (), (m_Animation, m_DamageColliders, m_CircleShadowObj), (), ())
 };
