@@ -30,7 +30,8 @@ class SampleModelsTest : public testsupport::MasterDataTest {
     EnableLog();
     testsupport::UseSampleResources({"Player", "Monster", "Minion", "Manager"});
     InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
-                      R"(UPDATE "Npc" SET "PrefabFolder" = 'Npc', "AnimationName" = 'NPC_Gate' WHERE "ID" = 60002;)");
+                      R"(UPDATE "Npc" SET "PrefabFolder" = 'Npc', "AnimationFolder" = 'Npc', "AnimationName" = 'NPC_Gate'
+                        WHERE "ID" = 60002;)");
   }
   static GCharacterRes* Model(GObject* o) { return dynamic_cast<GCharacterRes*>(o->GetObjectRes()->GetRes()); }
   bool StepUntilSafe(GObject* o) {
@@ -69,7 +70,9 @@ TEST_F(SampleModelsTest, MonstersNpcsAndPlayersLoadWithSocketsClipsAndColliders)
     GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
     ASSERT_TRUE(player && StepUntilSafe(player)) << ToString(job);
     ExpectModel(player, {GPlayerAnimName::Get()->GetAnimName(job, GPlayerAnimName::eAnim::Battle_Stand),
-                         GPlayerAnimName::Get()->GetAnimName(job, GPlayerAnimName::eAnim::World_Move_Run)});
+                         GPlayerAnimName::Get()->GetAnimName(job, GPlayerAnimName::eAnim::World_Move_Run),
+                         // from the job's "Common" animation set
+                         GPlayerAnimName::Get()->BuildAnimName(job, "Common_LobbyAction")});
   }
   EXPECT_EQ(m_console->Count(engine::LogLevel::Warning), 0u);
 }
