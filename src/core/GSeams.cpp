@@ -31,11 +31,20 @@ bool GLocalPlayerSeam::GetAvatarPosition(engine::Vector3&) { return false; }
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }
 void GCardSeam::OnRevive() {}
+void GCardSeam::OnSpawn() {}
+void GCardSeam::OnChangeHp(int32_t) {}
+void GCardSeam::OnChangeMp(int32_t) {}
+void GCardSeam::OnUpdateRaction(bool) {}
+void GCardSeam::OnDead() {}
+void GCardSeam::OnSignalHandDown() {}
+void GCardSeam::OnSignalHandUp() {}
 
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
 uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
 void GStageEntrySeam::ForcbliyUpdate() {}
 void GStageEntrySeam::SetUpdateAct(std::function<void()>) {}
+std::vector<int32_t> GStageEntrySeam::GetCurMembersJob() { return {}; }
+void GStageEntrySeam::DataClear() {}
 
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
@@ -65,6 +74,8 @@ void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
 void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
 void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
 void GBattleSeam::DisposeTarget(GUnit*) {}
+void GBattleSeam::PreLoadSpells(const std::vector<int32_t>&, GPlayer*) {}
+void GBattleSeam::PreLoadJob(int32_t) {}
 
 void GSpellCtrlSeam::Create(GUnit*) {}
 void GSpellCtrlSeam::Destroy() {}
@@ -162,6 +173,8 @@ void GHUDSeam::OnChangeLv(uint64_t, int32_t, int32_t) {}
 void GHUDSeam::OnChangeSchool(uint64_t, int32_t) {}
 void GHUDSeam::OnChangeAuras(uint64_t, const std::vector<int32_t>&) {}
 void GHUDSeam::OnChangePortrait(uint64_t, int32_t, int32_t) {}
+void GHUDSeam::OnChangeExp(uint64_t, int32_t) {}
+void GHUDSeam::OnChangeCombatPoint(uint64_t, int32_t) {}
 std::shared_ptr<GHeadupSeam> GHUDSeam::ShowHeadup(int32_t, int32_t, GCharacter*) { return nullptr; }
 void GHUDSeam::HideHeadup(const std::shared_ptr<GHeadupSeam>&) {}
 bool GHUDSeam::SetHeadupOffsetPos(engine::GameObject*, int32_t, const engine::Vector3&) { return false; }

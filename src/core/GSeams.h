@@ -145,6 +145,17 @@ class GCardSeam {
   virtual bool Card_IsSpaceEnough(int32_t count);
   // The in-battle card hand after the local player's revival (GUICardMgr.OnRevive).
   virtual void OnRevive();
+  // The rest of the card hand's calls from the avatar (GUICardMgr, when it
+  // exists): it spawned (the hand enabled again); its Hp and Mp; whether cards
+  // may be used (false while silenced); its death (hand reset and disabled);
+  // the hand-down and hand-up cues of its animations.
+  virtual void OnSpawn();
+  virtual void OnChangeHp(int32_t hp);
+  virtual void OnChangeMp(int32_t mp);
+  virtual void OnUpdateRaction(bool usable);
+  virtual void OnDead();
+  virtual void OnSignalHandDown();
+  virtual void OnSignalHandUp();
 };
 
 // The stage entry: who enters the current stage with the player.
@@ -161,6 +172,11 @@ class GStageEntrySeam {
   // Runs `act` once at the next stage-entry update from the server
   // (GStageEntryMgr.UpdateAct); the default drops it.
   virtual void SetUpdateAct(std::function<void()> act);
+  // The jobs of the current entry's members (GEntryCommonStageMgr.GetCurMembersJob;
+  // default: none) and the end of the entry's data once a combat field runs
+  // (GStageEntryMgr.DataClear).
+  virtual std::vector<int32_t> GetCurMembersJob();
+  virtual void DataClear();
 };
 
 // The combat controllers every unit holds, made by the combat seam below (the
@@ -279,6 +295,10 @@ class GBattleSeam {
   virtual void GuideEnd(uint64_t objectId, int32_t spellId);
   // The unit stops being a target (GTargetManager.DisposeTarget).
   virtual void DisposeTarget(GUnit* unit);
+  // Spell resources loaded ahead of a battle: the spells of a card list for a
+  // player, and the spells of a job (GSpellCtrl.PreLoad, PreLoadJob).
+  virtual void PreLoadSpells(const std::vector<int32_t>& cardList, GPlayer* targetPlayer);
+  virtual void PreLoadJob(int32_t job);
 };
 
 // The arena's stage-entry manager.
@@ -579,6 +599,8 @@ class GHUDSeam {
   virtual void OnChangeSchool(uint64_t objID, int32_t newValue);
   virtual void OnChangeAuras(uint64_t objID, const std::vector<int32_t>& auraIds);
   virtual void OnChangePortrait(uint64_t objID, int32_t costumeID, int32_t job);
+  virtual void OnChangeExp(uint64_t objID, int32_t newValue);
+  virtual void OnChangeCombatPoint(uint64_t objID, int32_t newValue);
   // A head-up element of the kind (Player 0, Enemy 1, NPC 2) and sub-kind,
   // bound to its character (GHeadupUIMgr.Show, then Create); none by default.
   virtual std::shared_ptr<GHeadupSeam> ShowHeadup(int32_t type, int32_t subType, GCharacter* owner);

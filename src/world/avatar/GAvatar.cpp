@@ -1,21 +1,35 @@
 #include "world/avatar/GAvatar.h"
 
+#include <algorithm>
+
 #include "account/GTapjoyIndicator.h"
 #include "core/GLog.h"
+#include "core/EnumFlags.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/ModelEnums.h"
 #include "player/GUserDataMgr.h"
+#include "masterdata/tables/DBC_Spell_Aura.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "player/social/GChatMgr.h"
+#include "presentation/signals/GSEvent_AniCamera.h"
+#include "presentation/signals/GSEvent_BlackMode.h"
+#include "presentation/signals/GSEvent_RadialBlurEnd.h"
+#include "presentation/signals/GSEvent_RadialBlurStart.h"
+#include "presentation/signals/GSEvent_ShakeCamera.h"
+#include "presentation/signals/GSEvent_WeekCamera.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/rendering/GGlobalShader.h"
 #include "startup/GMainModeMgr.h"
+#include "startup/eModeType.h"
+#include "ui/hud/UIUnitType.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/movement/GNavPathFinder.h"
 #include "world/objects/GBagConvert.h"
 #include "world/objects/GObjectResProxy.h"
+#include "world/players/states/GPlayerStateCtrl.h"
 #include "world/sectors/GSectorControl.h"
 
 namespace {
@@ -189,8 +203,129 @@ void GAvatar::OnSpellFire(const NDSpellFire& dataFire) {
   SetForceMoveStop(false);
 }
 
+void GAvatar::OnSpawn() {
+  GPlayer::OnSpawn();
+  GSeams::Cards().OnSpawn();
+  if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode())
+    GSeams::HUD().RegisterUI(GetUnitData(), UIUnitType::Avatar, false, nullptr);
+}
+
+void GAvatar::OnUpdateHp(const GBagValue& oldValue, const GBagValue& newValue) {
+  GPlayer::OnUpdateHp(oldValue, newValue);
+  GSeams::Cards().OnChangeHp(bagconvert::ToInt32(newValue));
+}
+
+void GAvatar::OnUpdateMp(const GBagValue& oldValue, const GBagValue& newValue) {
+  GPlayer::OnUpdateMp(oldValue, newValue);
+  GSeams::Cards().OnChangeMp(bagconvert::ToInt32(newValue));
+}
+
+void GAvatar::OnUpdateSilenced() {
+  GPlayer::OnUpdateSilenced();
+  const bool silenced = gflags::HasAny(GetCrowdCtrl()->GetUnitFlags(), UnitFlags::Silenced);
+  GSeams::Cards().OnUpdateRaction(!silenced);
+}
+
+namespace {
+bool InTutorialField() { return GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsTutorialFieldMode(); }
+bool InOpenField() { return GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsEqualMode(eModeType::OpenField); }
+}  // namespace
+
+void GAvatar::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const engine::Vector3& attackPos) {
+  GPlayer::OnDamage(attacker, damageInfo, attackPos);
+  if (!InTutorialField())
+    GChatMgr::Get()->OnBattleMessage(GChatBattleType::Mine, damageInfo.packet.SpellId, std::any(damageInfo));
+}
+
+void GAvatar::OnAuraAdd(int32_t auraId, int32_t spellId) {
+  GPlayer::OnAuraAdd(auraId, spellId);
+  if (!InTutorialField()) GChatMgr::Get()->OnBattleAuraMessage(spellId, auraId);
+  if (!InOpenField()) return;
+  const DBC_Spell_Aura* aura = DBC_Spell_Aura::GetById(auraId);
+  if (aura && aura->AuraType == kOpenFieldBuffAuraType)
+    if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::OpenFieldBuff, auraId);
+}
+
+void GAvatar::OnAuraRemove(int32_t auraId, int32_t spellId) {
+  GPlayer::OnAuraRemove(auraId, spellId);
+  if (InOpenField())
+    if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnRemoveNewData(NewMarkType::OpenFieldBuff, auraId);
+}
+
+void GAvatar::OnAuraReplace(int32_t auraId, int32_t spellId) {
+  GPlayer::OnAuraReplace(auraId, spellId);
+  if (!InTutorialField()) GChatMgr::Get()->OnBattleAuraMessage(spellId, auraId);
+}
+
+void GAvatar::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
+  GLog::LogVestrel("GAvatar OnSignalEvent {0}", type);
+  GGameCameraManager* camera = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  auto endCameraAnimation = [&] {
+    if (camera) camera->EndCameraAnimation(m_AnimationCameraInfo);
+    m_AnimationCameraInfo.reset();
+  };
+  switch (type) {
+    case eEventType::BlackMode_Start: {
+      auto* black = dynamic_cast<const GSEvent_BlackMode*>(data);
+      if (!black) {
+        GLog::LogWarning("Signal Event Data is Null");
+        return;
+      }
+      if (camera) camera->StartBlackMode(black->StartColor, black->EndColor, black->FadeTime);
+      return;
+    }
+    case eEventType::BlackMode_End:
+      if (camera) camera->EndBlackMode();
+      return;
+    case eEventType::AniCamera_Start: {
+      auto* anim = dynamic_cast<const GSEvent_AniCamera*>(data);
+      if (!anim) {
+        GLog::LogWarning("Signal Event Data is Null");
+        return;
+      }
+      if (m_AnimationCameraInfo) endCameraAnimation();
+      if (camera) m_AnimationCameraInfo = camera->StartCameraAnimation(this, anim->CameraSocketInfo.m_TargetBone.Get());
+      return;
+    }
+    case eEventType::AniCamera_End:
+      if (!data) {
+        GLog::LogWarning("Signal Event Data is Null");
+        return;
+      }
+      if (m_AnimationCameraInfo) endCameraAnimation();
+      else GLog::LogWarning("m_AnimationCameraInfo is Null");
+      return;
+    case eEventType::WeekCamera_Start:
+      if (auto* weak = dynamic_cast<const GSEvent_WeekCamera*>(data); weak && camera)
+        camera->StartEventActionWeak(weak->ZoomRatio, weak->Duration);
+      return;
+    case eEventType::WeekCamera_End:
+      if (auto* weak = dynamic_cast<const GSEvent_WeekCamera*>(data); weak && camera)
+        camera->EndEventActionWeak(weak->Duration);
+      return;
+    case eEventType::Hand_Down: GSeams::Cards().OnSignalHandDown(); return;
+    case eEventType::Hand_Up: GSeams::Cards().OnSignalHandUp(); return;
+    case eEventType::Camera_Shake:
+      if (auto* shake = dynamic_cast<const GSEvent_ShakeCamera*>(data); shake && camera)
+        camera->EventActionShake(shake->Duration, shake->Strength, shake->Vibrato, shake->Randomness);
+      return;
+    case eEventType::RadialBlurStart:
+      if (auto* blur = dynamic_cast<const GSEvent_RadialBlurStart*>(data); blur && camera)
+        camera->StartRadialBlur(blur->Strength, std::max(0.0f, blur->Time - m_ObjectRes->GetSignalTime()));
+      return;
+    case eEventType::RadialBlurEnd:
+      if (auto* blur = dynamic_cast<const GSEvent_RadialBlurEnd*>(data); blur && camera)
+        camera->EndRadialBlur(std::max(0.0f, blur->Time - m_ObjectRes->GetSignalTime()));
+      return;
+    default: GPlayer::OnSignalEvent(type, data); return;
+  }
+}
+
+void GAvatar::GameResultAction(bool isWin) { GetStateCtrl().Change(ePlayerState::GameResultStart, isWin); }
+
 void GAvatar::OnDead() {
   GPlayer::OnDead();
+  GSeams::Cards().OnDead();
   GSeams::HUD().Command(kHudBattleHide);
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
     GSeams::Windows().ShowWindow("GUIWindowDeath", {});
@@ -215,6 +350,12 @@ void GAvatar::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue
 
 void GAvatar::OnModeChange() {
   m_ObjectRes->OnModeChange();
+  if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsCombatField()) {
+    GCardSeam::DefaultDeck deck;
+    if (GSeams::Cards().GetDefaultDeck(deck)) GSeams::Battle().PreLoadSpells(deck.cardTableIds, this);
+    for (int32_t job : GSeams::StageEntry().GetCurMembersJob()) GSeams::Battle().PreLoadJob(job);
+    GSeams::StageEntry().DataClear();
+  }
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->ChangeTarget(this, 0.15f);
 }
 
@@ -291,8 +432,12 @@ void GAvatar::OnChangeDena(const GBagValue&, const GBagValue&) {
 void GAvatar::OnChangeVP(const GBagValue&, const GBagValue&) {
   if (auto p = GetPlayerData()) UserData()->UpdateVP(p->Vp, UserData()->VPRegenTime);
 }
-void GAvatar::OnChangeExp(const GBagValue&, const GBagValue&) {}
-void GAvatar::OnChangeCombatPoint(const GBagValue&, const GBagValue&) {}
+void GAvatar::OnChangeExp(const GBagValue&, const GBagValue& newValue) {
+  GSeams::HUD().OnChangeExp(GetObjectID(), bagconvert::ToInt32(newValue));
+}
+void GAvatar::OnChangeCombatPoint(const GBagValue&, const GBagValue& newValue) {
+  GSeams::HUD().OnChangeCombatPoint(GetObjectID(), bagconvert::ToInt32(newValue));
+}
 
 void GAvatar::OnChangeNewMarkFlags(const GBagValue&, const GBagValue&) {
   GNewMarkMgr* marks = GNewMarkMgr::Get();

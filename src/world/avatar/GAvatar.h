@@ -27,6 +27,8 @@
 #include "world/npcs/GNpcFindEffectCtrl.h"
 #include "world/players/GPlayer.h"
 
+class GGameCameraModeInfo;
+
 class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
  public:
   using LvAction = std::function<void()>;
@@ -39,6 +41,8 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   void ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) override;
   void OnFreeItem() override;
   void OnCreateResource() override;
+  // The card hand enabled again; the avatar's unit frame in a game mode.
+  void OnSpawn() override;
   bool IsAvatar() const override { return true; }
   void JoyMoveStart() override;
   void JoystickMove(const engine::Vector2& move) override;
@@ -53,6 +57,21 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   void OnSpellCast(const NDSpellCast& dataCast) override;
   void OnSpellFire(const NDSpellFire& dataFire) override;
   void OnDead() override;
+  // Hp and Mp reach the card hand; cards are usable exactly while not silenced.
+  void OnUpdateHp(const GBagValue& oldValue, const GBagValue& newValue) override;
+  void OnUpdateMp(const GBagValue& oldValue, const GBagValue& newValue) override;
+  void OnUpdateSilenced() override;
+  // Outside the tutorial field: damage and auras reach the battle chat; in the
+  // open field the avatar's buffs feed the open-field buff badge.
+  void OnDamage(GObject* attacker, const DamageInfo& damageInfo, const engine::Vector3& attackPos) override;
+  void OnAuraAdd(int32_t auraId, int32_t spellId) override;
+  void OnAuraRemove(int32_t auraId, int32_t spellId) override;
+  void OnAuraReplace(int32_t auraId, int32_t spellId) override;
+  // The camera and card-hand cues of the avatar's animations; the rest go to
+  // the player.
+  void OnSignalEvent(eEventType type, const GSEvent_Base* data) override;
+  // The result pose of a game's end.
+  void GameResultAction(bool isWin);
   // The offer wall learns the level; the level-up window (a real level-up in
   // the open field, outside a guide tutorial) and the level subscriptions follow.
   void OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) override;
@@ -140,6 +159,8 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   static constexpr float kVisibleSectorSize[3] = {25, 10, 25};
   static constexpr int32_t kHudMpRegen = 18;
   static constexpr int32_t kHudBattleHide = 1;
+  // The aura type of the buffs the open-field buff badge shows.
+  static constexpr int32_t kOpenFieldBuffAuraType = 4;
 
  private:
   GPartyCtrl m_PartyCtrl;
@@ -151,4 +172,5 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   std::map<int, std::vector<std::pair<int, LvAction>>> m_LvEvent;
   int m_LvEventNextKey = 1;
   std::vector<int> m_LvEventDeleteKeys;
+  std::shared_ptr<GGameCameraModeInfo> m_AnimationCameraInfo;
 };

@@ -3,7 +3,12 @@
 // account values reach the user data, a forced stop ends with a cast; the
 // lobby and field-move players.
 
+#include "core/GSeams.h"
 #include "player/GUserDataMgr.h"
+#include "player/badges/GNewMarkInfo.h"
+#include "player/badges/GNewMarkMgr.h"
+#include "presentation/signals/GSEvent_AniCamera.h"
+#include "ui/hud/UIUnitType.h"
 #include "startup/GPrefabTool.h"
 #include "support/InstantModes.h"
 #include "world/avatar/GFieldMovePlayer.h"
@@ -57,6 +62,91 @@ TEST_F(GAvatarTest, AccountValuesReachTheUserDataAndACastEndsAForcedStop) {
   avatar->SetForceMoveStop(true);
   avatar->OnSpellCast(NDSpellCast{});
   EXPECT_FALSE(avatar->GetMoveCtrl()->GetForceMoveStop());
+}
+
+// The receivers of the avatar's hooks, writing down what reaches them.
+struct RecordingCards : GCardSeam {
+  std::vector<std::string> log;
+  void OnSpawn() override { log.push_back("spawn"); }
+  void OnChangeHp(int32_t hp) override { log.push_back("hp " + std::to_string(hp)); }
+  void OnChangeMp(int32_t mp) override { log.push_back("mp " + std::to_string(mp)); }
+  void OnUpdateRaction(bool usable) override { log.push_back(usable ? "usable" : "unusable"); }
+  void OnDead() override { log.push_back("dead"); }
+  void OnSignalHandDown() override { log.push_back("down"); }
+  void OnSignalHandUp() override { log.push_back("up"); }
+};
+struct RecordingHud : GHUDSeam {
+  std::vector<std::string> log;
+  bool RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType type, bool isChange, std::function<void()>) override {
+    log.push_back("register " + std::to_string(static_cast<int>(type)) + (isChange ? " change" : ""));
+    return true;
+  }
+  void OnChangeExp(uint64_t, int32_t v) override { log.push_back("exp " + std::to_string(v)); }
+  void OnChangeCombatPoint(uint64_t, int32_t v) override { log.push_back("cp " + std::to_string(v)); }
+};
+
+class GAvatarHooksTest : public GAvatarTest {
+ protected:
+  void SetUp() override {
+    GAvatarTest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
+      )SQL" + std::string(kAuraTable) + R"SQL(
+      INSERT INTO "Spell_Aura" ("ID", "AuraType") VALUES (7001, 4), (7002, 2);)SQL");
+    GSeams::Bind(GSeams::Borrow<GCardSeam>(cards));
+    GSeams::Bind(GSeams::Borrow<GHUDSeam>(hud));
+  }
+  static constexpr const char* kAuraTable = R"SQL(CREATE TABLE "Spell_Aura" ("ID" INT PRIMARY KEY, "AuraDevName" TEXT, "AuraName_Lang" INT,
+  "OpenFieldAura" INT, "AuraType" INT, "AuraDetail" INT, "GroupID" INT, "AuraUniqueType" INT,
+  "IconName" TEXT, "OneshotEffect" TEXT, "OneshotEffectpos" INT, "OneshotEffectChase" INT,
+  "OneshotEffectSound" TEXT, "OneshotString_Lang" INT, "LoopEffect" TEXT, "LoopEffectpos" INT,
+  "LoopEffectChase" INT, "LoopEffectSound" TEXT, "EndEffect" TEXT, "EndEffectpos" INT, "EndEffectChase" INT,
+  "EndEffectSound" TEXT, "HitEffect" TEXT, "HitEffectGround" TEXT, "HitSound" TEXT, "ShaderEffect" INT,
+  "LineEffectUse" INT, "LineEffectType" INT, "LineEffect" TEXT, "LineEffectpos" INT, "EffectRenewal" INT);)SQL";
+  RecordingCards cards;
+  RecordingHud hud;
+};
+
+TEST_F(GAvatarHooksTest, TheAvatarsValuesReachTheCardHandAndTheHud) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  auto data = std::make_shared<GPlayerData>();
+  data->ObjectId = OwnId();
+  data->Job = 1;
+  GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);  // created and spawned
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(cards.log, (std::vector<std::string>{"spawn"}));
+  EXPECT_EQ(hud.log, (std::vector<std::string>{"register " + std::to_string(static_cast<int>(UIUnitType::Avatar))}));
+  cards.log.clear();
+  hud.log.clear();
+  avatar->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{50}}, {"Mp", int64_t{7}}, {"Exp", int64_t{120}},
+                                            {"CombatPoint", int64_t{33}}});
+  EXPECT_EQ(cards.log, (std::vector<std::string>{"hp 50", "mp 7"}));
+  EXPECT_EQ(hud.log, (std::vector<std::string>{"exp 120", "cp 33"}));
+  cards.log.clear();
+  avatar->OnUpdateSilenced();  // the crowd control silences nothing here
+  avatar->OnSignalEvent(eEventType::Hand_Down, nullptr);
+  avatar->OnSignalEvent(eEventType::Hand_Up, nullptr);
+  avatar->OnDead();
+  EXPECT_EQ(cards.log, (std::vector<std::string>{"usable", "down", "up", "dead"}));
+  avatar->GameResultAction(true);
+  EXPECT_TRUE(avatar->GetStateCtrl().IsEqualState(ePlayerState::GameResultStart));
+}
+
+TEST_F(GAvatarHooksTest, OpenFieldBuffsFeedTheBadgeAndCameraCuesWithoutPayloadWarn) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  GAvatar* avatar = MakeAvatar(engine::Vector3(5, 0, 5));
+  GNewMarkInfo* badge = GNewMarkMgr::Get()->GetInfo(NewMarkType::OpenFieldBuff);
+  avatar->OnAuraAdd(7002, 0);  // not a buff of the badge's type
+  EXPECT_FALSE(badge->IsNew());
+  avatar->OnAuraAdd(7001, 0);
+  EXPECT_TRUE(badge->IsNew());
+  avatar->OnAuraRemove(7001, 0);
+  EXPECT_FALSE(badge->IsNew());
+
+  avatar->OnSignalEvent(eEventType::BlackMode_Start, nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Signal Event Data is Null"));
+  GSEvent_AniCamera cue;
+  avatar->OnSignalEvent(eEventType::AniCamera_End, &cue);  // none running
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "m_AnimationCameraInfo is Null"));
 }
 
 }  // namespace
