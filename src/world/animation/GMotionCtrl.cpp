@@ -98,34 +98,31 @@ void GMotionCtrl::InitAnimLists(bool isFullLoad) {
   for (const std::string& name : names) PreLoadAnimation(name);
 }
 
+template <class Row>
+std::string GMotionCtrl::MonsterStylePath(const char* table, const std::string& setName) const {
+  const Row* row = Row::GetById(m_Owner->GetTableIndex());
+  if (!row) {
+    GLog::LogWarning("PreLoad fail. {0} {1}", table, m_Owner->GetTableIndex());
+    return "";
+  }
+  if (row->AnimationName.empty()) return "";
+  return GPathUtil::Get()->BuildMonsterAnimPath(row->AnimationFolder, row->AnimationName, setName);
+}
+
 void GMotionCtrl::PreLoadAnimation(const std::string& setName) {
   if (setName.empty() || std::find(m_LoadAnims.begin(), m_LoadAnims.end(), setName) != m_LoadAnims.end()) return;
   m_LoadAnims.push_back(setName);
   if (!m_Owner) return;
-  GPathUtil* paths = GPathUtil::Get();
   switch (m_Owner->GetObjectType()) {
-    case ObjectTypeId::Npc: {
-      const DBC_Npc* row = DBC_Npc::GetById(m_Owner->GetTableIndex());
-      if (!row) {
-        GLog::LogWarning("PreLoad fail. DBC_Npc {0}", m_Owner->GetTableIndex());
-        return;
-      }
-      if (row->AnimationName.empty()) return;
-      InitializeData(paths->BuildMonsterAnimPath(row->AnimationFolder, row->AnimationName, setName), 0);
+    case ObjectTypeId::Npc:
+      if (const std::string path = MonsterStylePath<DBC_Npc>("DBC_Npc", setName); !path.empty()) InitializeData(path, 0);
       return;
-    }
-    case ObjectTypeId::Monster: {
-      const DBC_Monster* row = DBC_Monster::GetById(m_Owner->GetTableIndex());
-      if (!row) {
-        GLog::LogWarning("PreLoad fail. DBC_Monster {0}", m_Owner->GetTableIndex());
-        return;
-      }
-      if (row->AnimationName.empty()) return;
-      InitializeData(paths->BuildMonsterAnimPath(row->AnimationFolder, row->AnimationName, setName), m_PreLoadCount);
+    case ObjectTypeId::Monster:
+      if (const std::string path = MonsterStylePath<DBC_Monster>("DBC_Monster", setName); !path.empty())
+        InitializeData(path, m_PreLoadCount);
       return;
-    }
     case ObjectTypeId::Player:
-      InitializeData(paths->BuildPlayerAnimPath(m_Owner->GetJob(), setName), IsOpenFieldMode() ? 0 : m_PreLoadCount);
+      InitializeData(GPathUtil::Get()->BuildPlayerAnimPath(m_Owner->GetJob(), setName), IsOpenFieldMode() ? 0 : m_PreLoadCount);
       return;
     default: GLog::LogWarning("PreLoad not support Type {0}", m_Owner->GetObjectType()); return;
   }

@@ -72,6 +72,11 @@ class GMotionCtrl {
   const std::vector<std::string>& GetLoadAnims() const { return m_LoadAnims; }
 
  private:
+  // The set's template path from the owner's monster or NPC row; empty (with a
+  // warning when the row is missing) when there is none to load.
+  template <class Row>
+  std::string MonsterStylePath(const char* table, const std::string& setName) const;
+
   GObject* m_Owner = nullptr;
   GAnimCtrl m_AnimCtrl;
   std::vector<std::string> m_LoadAnims;
