@@ -14,19 +14,6 @@
 const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
 uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
 std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }
-void GLocalPlayerSeam::ResetArrivaled() {}
-bool GLocalPlayerSeam::Exists() { return false; }
-bool GLocalPlayerSeam::IsSafeObjectData() { return false; }
-uint64_t GLocalPlayerSeam::GetObjectID() { return 0; }
-void GLocalPlayerSeam::SetForceMoveStop(bool) {}
-void GLocalPlayerSeam::OnModeEnd() {}
-void GLocalPlayerSeam::MoveStop(bool) {}
-void GLocalPlayerSeam::SetPhaseStart(bool) {}
-void GLocalPlayerSeam::SetWaitCreatePacket() {}
-bool GLocalPlayerSeam::IsWaitCreatePacket() { return false; }
-void GLocalPlayerSeam::OnModeChange() {}
-void GLocalPlayerSeam::ShowShadow(bool) {}
-bool GLocalPlayerSeam::GetAvatarPosition(engine::Vector3&) { return false; }
 
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }

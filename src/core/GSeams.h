@@ -87,7 +87,8 @@ struct Color;
 struct Vector3;
 }  // namespace engine
 
-// The local avatar: its data, and what the game modes ask of it.
+// The local avatar's data as the player-side managers read it (the game
+// modes, the windows and the handlers call GAvatar itself).
 class GLocalPlayerSeam {
  public:
   virtual ~GLocalPlayerSeam() = default;
@@ -97,30 +98,6 @@ class GLocalPlayerSeam {
   virtual uint32_t GetPlayerId();
   // The ids of the avatar's current auras, in the order of its aura table.
   virtual std::vector<int32_t> GetAuraIds();
-  // When the avatar exists: forgets what it was to do on reaching its move
-  // target (the movement goes on).
-  virtual void ResetArrivaled();
-  // Whether the avatar exists (default: it does not).
-  virtual bool Exists();
-  // Whether it holds the server's object data, and that object's id.
-  virtual bool IsSafeObjectData();
-  virtual uint64_t GetObjectID();
-  virtual void SetForceMoveStop(bool forceStop);
-  // Resets its resource proxy, stops it where it stands and ends its arrival effect.
-  virtual void OnModeEnd();
-  // Stops its movement where it stands.
-  virtual void MoveStop(bool force);
-  virtual void SetPhaseStart(bool value);
-  // The wait for the server's data of the own character: marked by the field
-  // start, it falls once that data is applied (default: nothing to wait for).
-  virtual void SetWaitCreatePacket();
-  virtual bool IsWaitCreatePacket();
-  // Refreshes its resources and head-up frame for the mode just entered.
-  virtual void OnModeChange();
-  // Shows or hides its shadow (remembered until its resource is loaded).
-  virtual void ShowShadow(bool isShow);
-  // The avatar's world position; false while there is no avatar (the default).
-  virtual bool GetAvatarPosition(engine::Vector3& position);
 };
 
 // The card collection and the decks.

@@ -4,6 +4,7 @@
 #include "net/protocol/records/CombatMessages.h"
 #include "player/GUserDataMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "world/avatar/GAvatar.h"
 #include "world/objects/GCharacter.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
@@ -129,6 +130,6 @@ bool Handler_MoveAuto::OnHandle(KavraClient*, const KavraResponse& response) {
 }
 
 bool Handler_MoveAutoResume::OnHandle(KavraClient*, const KavraResponse&) {
-  GSeams::LocalPlayer().SetForceMoveStop(false);
+  if (GAvatar::IsCreated()) GAvatar::Get()->SetForceMoveStop(false);
   return true;
 }

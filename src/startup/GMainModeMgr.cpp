@@ -10,6 +10,7 @@
 #include "startup/modes/GModeBase.h"
 #include "player/social/GChatMgr.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
@@ -181,9 +182,8 @@ void GMainModeMgr::OpenNotificationWindow() {
 }
 
 void GMainModeMgr::CleanupRes() {
-  GLocalPlayerSeam& avatar = GSeams::LocalPlayer();
   GObjectMgr* objects = GObjectMgr::Get();
-  if (objects && avatar.Exists() && avatar.IsSafeObjectData()) objects->Remove(avatar.GetObjectID());
+  if (objects && GAvatar::IsCreated()) objects->Remove(GAvatar::Get()->GetObjectID());
   GSeams::Tutorial().SkipCurrentTutorial();
   if (objects) objects->Clear(false);
   GSeams::Battle().RemoveAllTweeners();

@@ -35,7 +35,7 @@ constexpr uint64_t kMe = 77, kOther = 90;
 std::string Id(uint64_t id) { return std::to_string(id); }
 std::string Pos(float x, float z) { return GFormat::Format(R"({{"X": {0}, "Y": 0, "Z": {1}, "Heading": 90}})", x, z); }
 
-class UnitActionHandlersTest : public HandlerTest, public GBattleSeam, public GLocalPlayerSeam {
+class UnitActionHandlersTest : public HandlerTest, public GBattleSeam {
  protected:
   // The combat controllers of every unit made from now on write what they are given.
   struct Spells : GSpellCtrlSeam {
@@ -60,13 +60,11 @@ class UnitActionHandlersTest : public HandlerTest, public GBattleSeam, public GL
   void GlobalKnockBack(const NDKnockBack& d) override { record.push_back("GlobalKnockBack " + Id(d.ObjectId)); }
   void GlobalKnockDown(const NDKnockDown& d) override { record.push_back("GlobalKnockDown " + Id(d.ObjectId)); }
   void GlobalPull(const NDPull& d) override { record.push_back("GlobalPull " + Id(d.ObjectId)); }
-  void SetForceMoveStop(bool stop) override { record.push_back(std::string("SetForceMoveStop ") + (stop ? "on" : "off")); }
 
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
     GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
     GUserDataMgr::Get()->SetPlayerId(kMe);
     Connect();
     ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
@@ -175,10 +173,12 @@ TEST_F(UnitActionHandlersTest, ARevivalCountsOnlyForTheLocalPlayer) {
 }
 
 TEST_F(UnitActionHandlersTest, TheAutomaticMoveResumesAndItsNoticeChangesNothing) {
+  GMoveCtrl* moves = GAvatar::Get()->GetMoveCtrl();
+  GAvatar::Get()->SetForceMoveStop(true);
   EXPECT_TRUE(Deliver(OperationCode::MOVE_AUTO, 0, R"({"AutoMoving": true})"));
-  EXPECT_THAT(record, IsEmpty());
+  EXPECT_TRUE(moves->GetForceMoveStop());
   EXPECT_TRUE(Deliver(OperationCode::MOVE_AUTO_RESUME, 0, ""));
-  EXPECT_THAT(record, ElementsAre("SetForceMoveStop off"));
+  EXPECT_FALSE(moves->GetForceMoveStop());
 }
 
 }  // namespace

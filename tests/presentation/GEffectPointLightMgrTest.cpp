@@ -6,7 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Shader.h"
+#include "net/protocol/GPlayerData.h"
 #include "presentation/effects/GEffectPointLight.h"
+#include "support/MasterData.h"
+#include "support/WorldFixture.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
 
 using engine::Shader;
 using engine::Vector3;
@@ -20,8 +25,13 @@ class GEffectPointLightMgrTest : public presentationtest::PresentationTest {
  protected:
   void SetUp() override {
     PresentationTest::SetUp();
-    avatar.exists = true;
-    avatar.at = Vector3::zero();
+    // The avatar at the origin.
+    testsupport::SetUpWorldContent();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
+    auto data = std::make_shared<GPlayerData>();
+    data->ObjectId = 77;
+    data->Job = 1;
+    ASSERT_NE(GObjectMgr::Get()->CreateAvatar(77, data), nullptr);
   }
   // An active light at `pos`; it asks for its slot on the next frame.
   GEffectPointLight* Light(Vector3 pos, float lifeTime = 1.0f, bool projectile = false, float range = 5) {
@@ -37,8 +47,8 @@ class GEffectPointLightMgrTest : public presentationtest::PresentationTest {
     return light;
   }
   static int Count() { return Shader::GetGlobalInt("GLightCount"); }
-  static Vector4 Pos(int slot) { return Shader::GetGlobalVector("GLightPosition_" + std::to_string(slot)); }
-  static engine::Color Atten(int slot) { return Shader::GetGlobalColor("GLightAtten_" + std::to_string(slot)); }
+  static Vector4 Pos(int slot) { return Shader::GetGlobalVector(std::string("GLightPosition_").append(std::to_string(slot))); }
+  static engine::Color Atten(int slot) { return Shader::GetGlobalColor(std::string("GLightAtten_").append(std::to_string(slot))); }
 };
 
 TEST_F(GEffectPointLightMgrTest, ALightGetsASlotAfterItsStartDelayAndLeavesAfterItsLifetime) {
@@ -84,7 +94,8 @@ TEST_F(GEffectPointLightMgrTest, OnlyFourLightsNearTheAvatarAreShownAndARefusedO
 }
 
 TEST_F(GEffectPointLightMgrTest, WithoutAnAvatarNoLightIsTaken) {
-  avatar.exists = false;
+  GAvatar::Get()->Destroy();
+  ASSERT_FALSE(GAvatar::IsCreated());
   Light({0, 0, 0});
   Step(2, kDt);
   EXPECT_EQ(Count(), 0);

@@ -21,7 +21,6 @@ void PresentationTest::SetUp() {
   RegisterStartupComponentTypes();
   RegisterPresentationComponentTypes();
   AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
-  GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(avatar));
   InstallManagerTemplates();
 }
 

@@ -1,29 +1,15 @@
 #pragma once
 // Fixture of the presentation tests: an engine with the client's component
-// types, templates and sounds written as built-in resources by the test, and a
-// stand-in avatar position behind the local-player seam.
+// types, templates and sounds written as built-in resources by the test.
 
 #include <cstdint>
 #include <string>
 
-#include "core/GSeams.h"
 #include "engine/Math.h"
 #include "support/EngineTest.h"
 #include "support/GameCamera.h"
 
 namespace presentationtest {
-
-// The avatar as the presentation sees it: a position, or none.
-class AvatarAt : public GLocalPlayerSeam {
- public:
-  bool GetAvatarPosition(engine::Vector3& position) override {
-    if (!exists) return false;
-    position = at;
-    return true;
-  }
-  bool exists = false;
-  engine::Vector3 at;
-};
 
 using testsupport::InstallManagerTemplates;
 
@@ -39,8 +25,6 @@ class PresentationTest : public testsupport::EngineTest {
   // at `volume`; `extra` adds components (a leading comma and JSON objects).
   void PutSound(const std::string& path, float seconds, float volume = 1.0f, const std::string& extra = "");
   void StepSeconds(float seconds, float dt = 1.0f / 30.0f);
-
-  AvatarAt avatar;
 };
 
 }  // namespace presentationtest

@@ -17,6 +17,9 @@
 
 #include "core/GProgressPrint.h"
 #include "core/GSeams.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GQuestData.h"
 #include "startup/GLoadingPageFactory.h"
@@ -24,6 +27,8 @@
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "support/GameCamera.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
 
 namespace startuptest {
 
@@ -70,34 +75,43 @@ struct LoadingPages : IUILoadingPage {
   std::vector<float> progress;
 };
 
-// The avatar: absent unless `exists`; its creation data arrives when a test
-// clears `waiting` (or at once with `arriveAtOnce`).
-struct Avatar : GLocalPlayerSeam {
-  explicit Avatar(Log* l) : log(l) {}
-  const GPlayerData* GetPlayerData() override { return exists ? &data : nullptr; }
-  uint32_t GetPlayerId() override { return exists ? playerId : 0; }
-  bool Exists() override { return exists; }
-  bool IsSafeObjectData() override { return exists && hasData; }
-  uint64_t GetObjectID() override { return objectId; }
-  void SetForceMoveStop(bool stop) override { log->push_back(std::string("Avatar.SetForceMoveStop ") + (stop ? "on" : "off")); }
-  void OnModeEnd() override { log->push_back("Avatar.OnModeEnd"); }
-  void MoveStop(bool force) override { log->push_back(std::string("Avatar.MoveStop ") + (force ? "forced" : "")); }
-  void SetPhaseStart(bool v) override { log->push_back(std::string("Avatar.SetPhaseStart ") + (v ? "on" : "off")); }
-  void SetWaitCreatePacket() override {
-    log->push_back("Avatar.SetWaitCreatePacket");
-    waiting = !arriveAtOnce;
+// The own character as the game server makes it (the tests need the Player
+// master data): Make registers it with the object registry; with
+// `arriveAtOnce` a field start's wait for it is answered on the next frame, as
+// the server's CREATE_OBJECT would (made, or given its data again).
+struct Avatar {
+  class Server : public engine::Behaviour {
+   public:
+    Avatar* avatar = nullptr;
+    void Update() override {
+      // Only a wait a field start began: the start makes the character's object.
+      if (avatar && avatar->arriveAtOnce && GSingletoneByHost<GAvatar, GPlayer>::IsSafe() &&
+          GAvatar::Get()->IsWaitCreatePacket())
+        avatar->Arrive();
+    }
+  };
+  GAvatar* Make() {
+    auto record = std::make_shared<GPlayerData>(data);
+    record->ObjectId = objectId;
+    return GObjectMgr::Get()->CreateAvatar(objectId, record);
   }
-  bool IsWaitCreatePacket() override { return waiting; }
-  void OnModeChange() override { log->push_back("Avatar.OnModeChange"); }
-  void ShowShadow(bool show) override { log->push_back(std::string("Avatar.ShowShadow ") + (show ? "on" : "off")); }
-  Log* log;
-  bool exists = false;
-  bool hasData = false;
-  bool waiting = false;
-  bool arriveAtOnce = false;  // the server's data is there as soon as the wait begins
-  uint64_t objectId = 0;
-  uint32_t playerId = 0;
-  GPlayerData data;
+  void Arrive() {
+    if (GObjectMgr::Get()->Find(objectId)) GAvatar::Get()->ChangeObjectData(GAvatar::Get()->GetObjectData());
+    else Make();
+  }
+  // The server's stand-in, kept across scene loads.
+  void Serve() {
+    engine::GameObject* go = engine::GameObject::Create("AvatarServer");
+    if (engine::Engine* e = engine::Engine::Current()) e->scenes().DontDestroyOnLoad(go);
+    go->AddComponent<Server>()->avatar = this;
+  }
+  bool arriveAtOnce = false;
+  uint64_t objectId = 77;
+  GPlayerData data = [] {
+    GPlayerData d;
+    d.Job = 1;
+    return d;
+  }();
 };
 
 struct Tutorial : GTutorialSeam {
@@ -202,7 +216,7 @@ struct SocialWindows : GSocialWindowsSeam {
 struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
-  std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>(&log);
+  std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
   std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
   std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(&log);
@@ -220,7 +234,7 @@ struct StandIns {
       return page.get();
     };
     camera = testsupport::MakeGameCamera();
-    GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));
+    avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     GSeams::Bind(std::static_pointer_cast<GStageSeam>(stage));

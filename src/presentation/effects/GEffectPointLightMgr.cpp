@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/GSeams.h"
 #include "engine/Time.h"
 #include "engine/render/Shader.h"
 #include "presentation/effects/GEffectPointLight.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 std::string Slot(const char* name, size_t i) { return std::string(name) + std::to_string(i); }
@@ -13,8 +13,8 @@ std::string Slot(const char* name, size_t i) { return std::string(name) + std::t
 
 void GEffectPointLightMgr::AddPointLight(GEffectPointLight* srcLight) {
   if (!srcLight) return;
-  engine::Vector3 avatarPos;
-  if (!GSeams::LocalPlayer().GetAvatarPosition(avatarPos)) return;
+  if (!GAvatar::IsCreated()) return;
+  const engine::Vector3 avatarPos = GAvatar::Get()->GetPos();
   if (static_cast<int>(m_PointLight.size()) >= m_MaxPointLight) return;
   if (srcLight->LifeTime == 0) return;
   const engine::Vector3 sourcePos = srcLight->transform()->position();

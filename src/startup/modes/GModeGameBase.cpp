@@ -11,6 +11,7 @@
 #include "startup/GSceneSettingMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
+#include "world/avatar/GAvatar.h"
 #include "world/sectors/GSectorMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 
@@ -35,7 +36,7 @@ std::shared_ptr<GTask_Base> GModeGameBase::FunctionTask(std::function<void()> f)
 void GModeGameBase::OnBegin(const std::any&) {
   ReleaseUnusedAssets();
   if (GSectorMgr::IsCreated()) GSectorMgr::Get()->Clear();
-  if (GSeams::LocalPlayer().Exists()) GSeams::LocalPlayer().SetForceMoveStop(false);
+  if (GAvatar::IsCreated()) GAvatar::Get()->SetForceMoveStop(false);
   ReleaseUnusedAssets();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->OnChangeModeEnd();
 }
@@ -50,9 +51,9 @@ void GModeGameBase::OnEnd() {
     windows->DestoryInvisibleWindow();
   }
   if (GUIPoolMgr::IsSafe()) GUIPoolMgr::Get()->DestoryAll(false);
-  if (GSeams::LocalPlayer().Exists()) {
+  if (GAvatar::IsCreated()) {
     GSeams::Battle().AutoSpellAiOnModeEnd();
-    GSeams::LocalPlayer().OnModeEnd();
+    GAvatar::Get()->OnModeEnd();
   }
   GSeams::Tutorial().Event_ModeOut(GetModeClassName());
 }

@@ -22,6 +22,7 @@
 #include "player/badges/GRewardNotifyMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/sound/GSoundMgr.h"
+#include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
 #include "world/npcs/GNpcPool.h"
@@ -68,8 +69,9 @@ void GModeOpenField::OnTaskComplete() {
   GSeams::HUD().Show();
   OpenContentUI();
   GUserDataMgr* user = GUserDataMgr::Get();
-  if (const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData(); avatar && user)
-    user->SetCurrentLevExp(avatar->Level, avatar->Exp);
+  if (GAvatar::IsCreated() && user)
+    if (std::shared_ptr<GPlayerData> avatar = GAvatar::Get()->GetPlayerData())
+      user->SetCurrentLevExp(avatar->Level, avatar->Exp);
   if (GItemMgr* items = GItemMgr::Get()) items->SetInit();
   GSeams::Battle().AutoPlayOnModeChange(eModeType::OpenField);
   if (user) user->ShowAttendance();
@@ -137,9 +139,11 @@ void GModeOpenField::ContinueQuest() {
 
 void GModeOpenField::OnEnd() {
   GModeGameBase::OnEnd();
-  GLocalPlayerSeam& avatar = GSeams::LocalPlayer();
-  avatar.MoveStop(true);
-  avatar.SetPhaseStart(false);
+  if (GAvatar::IsCreated()) {
+    GAvatar* avatar = GAvatar::Get();
+    avatar->MoveStop(avatar->GetPos(), true);
+    avatar->SetPhaseStart(false);
+  }
   GSeams::Stage().ClearDialogNpc();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);

@@ -1,23 +1,23 @@
 #include "startup/modes/GTask_FieldStart.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Time.h"
 #include "net/GConnectStatus.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "player/GUserDataMgr.h"
+#include "world/avatar/GAvatar.h"
 
-void GTask_FieldStart::OnCreated() { GSeams::LocalPlayer().OnModeChange(); }
+void GTask_FieldStart::OnCreated() { GAvatar::Get()->OnModeChange(); }
 
 engine::Routine GTask_FieldStart::_DoTask() {
   m_TimedOut = false;
   GUserDataMgr* user = GUserDataMgr::Get();
   GTCPSender::LoadFieldOK(user ? user->GetCurrentField() : 0);
-  GLocalPlayerSeam& avatar = GSeams::LocalPlayer();
-  avatar.SetWaitCreatePacket();
+  GAvatar* avatar = GAvatar::Get();
+  avatar->SetWaitCreatePacket();
   const double start = engine::Time::unscaledTime();
-  while (avatar.IsWaitCreatePacket()) {
+  while (avatar->IsWaitCreatePacket()) {
     if (engine::Time::unscaledTime() - start >= kWaitCreateSeconds) {
       m_TimedOut = true;
       break;

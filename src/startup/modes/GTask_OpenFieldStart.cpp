@@ -1,8 +1,9 @@
 #include "startup/modes/GTask_OpenFieldStart.h"
 
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectResProxy.h"
 
 void GTask_OpenFieldStart::OnCreated() {
   GTask_FieldStart::OnCreated();
-  GSeams::LocalPlayer().ShowShadow(true);
+  if (GAvatar::IsCreated()) GAvatar::Get()->GetObjectRes()->ShowShadow(true);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
 #include "engine/LayerMask.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
@@ -13,6 +12,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ void GUIWindowBase::onShow(const ObjectArray& Param) {
   SetWindowAlpha(1);
   if (m_bAutoSelection) engine::InterfaceCamera::SetSelectedObject(gameObject());
   if ((m_bCoverLowerWindows || m_bModal) && !dynamic_cast<GUIBlockTouchEventWindow*>(this))
-    GSeams::LocalPlayer().ResetArrivaled();
+    if (GAvatar::IsCreated()) GAvatar::Get()->ResetArrivaled();
 }
 
 void GUIWindowBase::onClose() {

@@ -61,7 +61,8 @@ class ModesTest : public testsupport::MasterDataTest {
     MasterDataTest::SetUp();
     EnableLog();
     GClientStartup::RegisterComponentTypes();
-    InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql"},
+    InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
+                       "masterdata/content_units.sql"},
                       kFields);
     stand.Bind();
     stand.avatar->arriveAtOnce = true;
@@ -247,12 +248,14 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
   ASSERT_NE(lobby, nullptr);
   for (bool avatar : {false, true}) {
     SCOPED_TRACE(avatar);
-    stand.avatar->exists = avatar;
+    if (avatar) {
+      ASSERT_NE(stand.avatar->Make(), nullptr);
+    }
     stand.log.clear();
     // The common end work; the HUD is told the mode being entered (the current one).
     lobby->GModeGameBase::OnEnd();
     Log expected = {"HUD.EndMode OpenField"};
-    if (avatar) expected.insert(expected.end(), {"Battle.AutoSpellAiOnModeEnd", "Avatar.OnModeEnd"});
+    if (avatar) expected.push_back("Battle.AutoSpellAiOnModeEnd");
     expected.push_back("Tutorial.ModeOut GModeCharacterSelect");
     EXPECT_EQ(stand.log, expected);
   }
@@ -383,8 +386,9 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   Enter(eModeType::OpenField);
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
-  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Tutorial.ModeOut GModeOpenField", "Avatar.MoveStop forced",
-                            "Avatar.SetPhaseStart off", "Stage.ClearDialogNpc",
+  // The own character came with the field: its end runs too.
+  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Battle.AutoSpellAiOnModeEnd",
+                            "Tutorial.ModeOut GModeOpenField", "Stage.ClearDialogNpc",
                             "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
                             "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.End"}));
 }

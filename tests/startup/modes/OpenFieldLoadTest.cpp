@@ -14,6 +14,7 @@
 #include "core/GSeams.h"
 #include "engine/File.h"
 #include "engine/Scene.h"
+#include "handlers/WorldObjectHandlers.h"
 #include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -32,6 +33,7 @@
 #include "support/FolderHttpServer.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     m_content = std::make_unique<testsupport::TempDir>();
     m_site = std::make_unique<testsupport::TempDir>();
     testsupport::PutMasterDataContent(
-        m_content->path(), {"masterdata/lang.sql", "masterdata/content_fields.sql"},
+        m_content->path(), {"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql"},
         "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\", \"MapPrefab\", \"CameraType\") VALUES (" +
             std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1);");
     Put("Scenes/Field_Town.scene", R"({"roots": [{"name": "TownTerrain"}]})");
@@ -70,8 +72,8 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     m_patch = std::make_unique<testsupport::FolderHttpServer>(m_site->path());
     GAssetBundleUrl::SetRootUrl(m_patch->Url("resource/live"));
     stand.Bind();
-    stand.avatar->exists = true;
     stand.avatar->objectId = OwnId();
+    GUserDataMgr::Get()->SetPlayerId(OwnId());
 
     // The start-up has read the patch server's files and opened the master data.
     auto* bundles = AssetBundles::GAssetBundleMgr::Get();
@@ -113,19 +115,14 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
       if (auto mode = TypeRules::ModeTypeOfField(static_cast<Type_Field>(field->FieldType)))
         GMainModeMgr::Get()->RequestModeByServer(*mode);
     };
-    // CREATE_OBJECT: the data of the own character has been applied.
-    auto createObject = std::make_unique<Handler_Test<OperationCode::CREATE_OBJECT>>();
-    createObject->onHandle = [this](const KavraResponse& r) {
-      auto data = r.Parsing<NDUpdateObject>();
-      if (data && data->Objects.find(OwnId()) != data->Objects.end()) stand.avatar->waiting = false;
-    };
     set.push_back(std::move(loadField));
-    set.push_back(std::move(createObject));
+    // CREATE_OBJECT: the game's own handler makes the own character.
+    set.push_back(std::make_unique<Handler_CreateObject>());
     return set;
   }
   // The server creates the own character once the client says the field is loaded.
   void ServerCreatesTheCharacter() {
-    const std::string body = R"({"Objects": {")" + std::to_string(OwnId()) + R"(": {"Level": 12}}})";
+    const std::string body = R"({"Objects": {")" + std::to_string(OwnId()) + R"(": {"Job": 1, "Level": 12}}})";
     m_game.Script(Op(OperationCode::LOAD_FIELD_OK), {ServerReply{Op(OperationCode::CREATE_OBJECT), 0, body}});
   }
   std::vector<std::string> LoadedSceneNames() const {
@@ -162,10 +159,11 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   for (const auto& f : m_game.Messages())
     if (f.opCode != Op(OperationCode::LOGIN_AUTH)) sent.push_back(ToString(static_cast<OperationCode>(f.opCode)) + " " + f.body);
   EXPECT_THAT(sent, ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9100}"));
-  EXPECT_THAT(stand.Only({"Loading.", "Avatar.SetWait", "Avatar.OnModeChange", "Avatar.ShowShadow", "HUD.Show",
-                          "Tutorial.ModeIn"}),
-              ElementsAre("Loading.Start", "Avatar.SetWaitCreatePacket", "Avatar.OnModeChange", "Avatar.ShowShadow on", "HUD.Show",
-                          "Loading.End", "Tutorial.ModeIn GModeOpenField"));
+  ASSERT_TRUE(GAvatar::IsCreated());
+  EXPECT_FALSE(GAvatar::Get()->IsWaitCreatePacket());
+  EXPECT_EQ(stand.camera->GetTargetObj(), GAvatar::Get());
+  EXPECT_THAT(stand.Only({"Loading.", "HUD.Show", "Tutorial.ModeIn"}),
+              ElementsAre("Loading.Start", "HUD.Show", "Loading.End", "Tutorial.ModeIn GModeOpenField"));
   // The field's look-at limits on top of the camera's mode stack.
   const DBC_Field* row = DBC_Field::GetById(9100);
   ASSERT_NE(row, nullptr);
@@ -202,7 +200,7 @@ TEST_F(OpenFieldLoadTest, WithoutTheCharacterTheWaitEndsAfterThirtySecondsInTheC
   ConnectEngine(m_game);  // the server answers LOAD_FIELD_OK with nothing
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   ASSERT_TRUE(m_game.Send(Op(OperationCode::LOAD_FIELD), 0, R"({"FieldId": 9100, "InstanceId": 3})"));
-  ASSERT_TRUE(StepUntil([&] { return stand.avatar->waiting; }));
+  ASSERT_TRUE(StepUntil([&] { return GSingletoneByHost<GAvatar, GPlayer>::IsSafe() && GAvatar::Get()->IsWaitCreatePacket(); }));
   ASSERT_TRUE(m_game.WaitForMessages(Op(OperationCode::LOAD_FIELD_OK), 1));
   const nettest::ShownMark mark = Mark();
   // 29 seconds of frames: still waiting, the loading page up.
@@ -216,7 +214,8 @@ TEST_F(OpenFieldLoadTest, WithoutTheCharacterTheWaitEndsAfterThirtySecondsInTheC
   // The change ends without the character: no avatar mode change, the page closes.
   EXPECT_TRUE(Modes().IsModeChangeFinish());
   EXPECT_EQ(Modes().GetCurrentMode(), eModeType::OpenField);
-  EXPECT_THAT(stand.Only({"Avatar.OnModeChange"}), ::testing::IsEmpty());
+  EXPECT_FALSE(GAvatar::IsCreated());
+  EXPECT_EQ(stand.camera->GetTargetObj(), nullptr);
 }
 
 }  // namespace

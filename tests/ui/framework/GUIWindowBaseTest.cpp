@@ -6,8 +6,12 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "startup/GResourceLinker.h"
+#include "support/MasterData.h"
 #include "support/UITest.h"
+#include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
 
 using engine::GameObject;
 using uitest::g_log;
@@ -75,20 +79,30 @@ TEST_F(GUIWindowBaseTest, ASubWindowMovesToItsNewOwnerAndLinkedWindowsShareAnOwn
 }
 
 TEST_F(GUIWindowBaseTest, ModalWindowsDropTheAvatarsArrivalActionButTheTouchBlockerDoesNot) {
-  struct Avatar : GLocalPlayerSeam {
-    int resets = 0;
-    void ResetArrivaled() override { ++resets; }
-  } avatar;
-  GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(avatar));
+  testsupport::SetUpWorldContent();
+  testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
+  auto data = std::make_shared<GPlayerData>();
+  data->ObjectId = 77;
+  data->Job = 1;
+  GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(77, data);
+  ASSERT_NE(avatar, nullptr);
+  // A pending move-to whose callback runs when the avatar stops at its point.
+  int arrived = 0;
+  const engine::Vector3 there(30, 0, 0);
+  auto moveTo = [&] { avatar->GetArrivalCtrl().SetArrived(there, [&] { ++arrived; }); };
+  moveTo();
   Win<10>::config = [](GUIWindowBase& w) { w.m_bModal = true; };
   Shown<Win<10>>();
-  EXPECT_EQ(avatar.resets, 1);
+  avatar->GetArrivalCtrl().OnArrived(there);
+  EXPECT_EQ(arrived, 0);  // dropped by the modal window
+  moveTo();
   mgr->BlockTouchEvent(true);
   Step(3);
   auto* blocker = mgr->GetUI<GUIBlockTouchEventWindow>();
   ASSERT_NE(blocker, nullptr);
   EXPECT_TRUE(blocker->IsVisible());
-  EXPECT_EQ(avatar.resets, 1);
+  avatar->GetArrivalCtrl().OnArrived(there);
+  EXPECT_EQ(arrived, 1);
   EXPECT_EQ(blocker->zLayer(), GUIWindowBase::eZLayer::eTopMost);
   EXPECT_FALSE(blocker->HaveBlackPanel());
   EXPECT_NE(blocker->gameObject()->transform()->Find("ChildWidget"), nullptr);
