@@ -48,6 +48,7 @@ class Behaviour : public Component {
     Destroy,  // destruction, second step: OnDestroy if it woke
   };
 
+  Behaviour() { m_kind = Kind::Behaviour; }
   ~Behaviour() override;
 
   bool enabled() const { return m_enabled; }
@@ -100,5 +101,10 @@ class Behaviour : public Component {
   uint64_t m_sequence = 0;   // when it was added, among behaviours
   RoutineRecord* m_routines = nullptr;  // the first of its started routines (the scheduler's list)
 };
+
+// The behaviour that `c` is, or null.
+inline Behaviour* AsBehaviour(Component* c) {
+  return c && c->engineKind() == Object::Kind::Behaviour ? static_cast<Behaviour*>(c) : nullptr;
+}
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class Transform;
 
 class Component : public Object {
  public:
+  Component() { m_kind = Kind::Component; }
   GameObject* gameObject() const { return m_gameObject; }
   Transform* transform() const;
 

@@ -231,7 +231,7 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
 }
 
 void Engine::RegisterComponent(Component* c) {
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  if (Behaviour* b = AsBehaviour(c)) {
     b->m_sequence = m_nextBehaviourSeq++;
     m_addedBehaviours.push_back(b);
     MergeAddedBehaviours();
@@ -337,12 +337,12 @@ void Engine::CompactBehaviours() {
 }
 
 void Engine::QueueDestroy(Object* obj) {
-  if (auto* go = dynamic_cast<GameObject*>(obj)) {
+  if (GameObject* go = AsGameObject(obj)) {
     go->WalkWholeTree([](GameObject* g) {
       g->MarkDestroying();
       return true;
     });
-  } else if (dynamic_cast<Transform*>(obj)) {
+  } else if (obj->engineKind() == Object::Kind::Transform) {
     Console::Warning("a transform cannot be destroyed; destroy its game object instead");
     return;
   } else {
@@ -352,11 +352,11 @@ void Engine::QueueDestroy(Object* obj) {
 }
 
 void Engine::DestroyNow(Object* obj) {
-  if (dynamic_cast<Transform*>(obj)) return;
+  if (obj->engineKind() == Object::Kind::Transform) return;
   if (InTreeWalk()) {
     // The walk under way may hold it: it counts as destroyed from now on and
     // goes when the walk ends.
-    if (auto* go = dynamic_cast<GameObject*>(obj))
+    if (GameObject* go = AsGameObject(obj))
       go->WalkWholeTree([](GameObject* g) {
         g->MarkDestroying();
         return true;
@@ -366,10 +366,10 @@ void Engine::DestroyNow(Object* obj) {
     DeferTreeOp({DeferredTreeOp::Kind::DestroyNow, Ref<Object>(obj), {}, false, 0});
     return;
   }
-  if (auto* go = dynamic_cast<GameObject*>(obj))
+  if (GameObject* go = AsGameObject(obj))
     DestroyGameObjectTree(go);
-  else if (auto* c = dynamic_cast<Component*>(obj))
-    DestroyComponentNow(c);
+  else if (obj->engineKind() != Object::Kind::Other)
+    DestroyComponentNow(static_cast<Component*>(obj));
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -429,7 +429,7 @@ void Engine::DestroyComponentNow(Component* c) {
   {
     // Its callbacks cannot free it or its object under this call.
     TreeWalkGuard walk;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* b = AsBehaviour(c)) {
       b->Transition(Behaviour::LifeEvent::Destroy);
       m_routines->StopAll(b);
       UnregisterBehaviour(b);
@@ -451,7 +451,22 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
   // freed (that waits for the walk's end), so the raw pointers stay valid;
   // objects the callbacks make under the tree are added and go with it.
   TreeWalkGuard walk;
-  std::vector<GameObject*> tree;
+  // The engine's kept list when it is free (one tree at a time, as a rule),
+  // so that destroying many trees allocates nothing per tree.
+  std::vector<GameObject*> own;
+  const bool kept = !m_destroyTreeInUse;
+  std::vector<GameObject*>& tree = kept ? m_destroyTree : own;
+  struct Lease {
+    bool kept;
+    bool& inUse;
+    std::vector<GameObject*>& tree;
+    ~Lease() {
+      // Handed back before the walk's end, which may destroy the next tree.
+      tree.clear();
+      if (kept) inUse = false;
+    }
+  } lease{kept, m_destroyTreeInUse, tree};
+  if (kept) m_destroyTreeInUse = true;
   // Whether an object is in `tree`: a look through it while it is small (most
   // trees are one object), a set once it is not.
   std::unordered_set<GameObject*> inTree;
@@ -487,7 +502,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
       for (size_t t = from; t < tree.size(); ++t) {
         GameObject* g = tree[t];
         for (size_t i = 0; i < g->m_components.size(); ++i)
-          if (auto* b = dynamic_cast<Behaviour*>(g->m_components[i].get())) b->Transition(event);
+          if (Behaviour* b = AsBehaviour(g->m_components[i].get())) b->Transition(event);
       }
   };
   for (size_t done = 0; done < tree.size();) {
@@ -504,7 +519,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
   // Free the memory.
   for (GameObject* g : tree) {
     for (auto& c : g->m_components)
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+      if (Behaviour* b = AsBehaviour(c.get())) {
         m_routines->StopAll(b);
         UnregisterBehaviour(b);
       }

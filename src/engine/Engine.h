@@ -205,6 +205,8 @@ class Engine {
 
   int m_treeWalks = 0;
   std::vector<DeferredTreeOp> m_deferredTreeOps;
+  std::vector<GameObject*> m_destroyTree;  // DestroyGameObjectTree's list, kept between calls
+  bool m_destroyTreeInUse = false;
 
   int m_constructionDepth = 0;
   std::vector<Ref<GameObject>> m_constructed;  // weak for the same reason

@@ -37,7 +37,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Engine* e = Engine::Current();
   if (e) e->RegisterComponent(raw);
   Ref<Component> added(raw);
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) b->Transition(Behaviour::LifeEvent::Refresh);
+  if (Behaviour* b = AsBehaviour(raw)) b->Transition(Behaviour::LifeEvent::Refresh);
   // Its own Awake may have destroyed it at once: then there is nothing to hand out.
   return added.Get();
 }
@@ -59,7 +59,7 @@ void GameObject::UpdateActiveInHierarchy() {
   m_activeInHierarchy = now;
   Engine* e = Engine::Current();
   for (size_t i = 0; i < m_components.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(m_components[i].get());
+    Behaviour* b = AsBehaviour(m_components[i].get());
     if (!b) continue;
     if (!now && e) e->routines().StopAll(b);
     b->Transition(Behaviour::LifeEvent::Refresh);
@@ -152,7 +152,7 @@ ConstructionScope::~ConstructionScope() {
     GameObject* go = r.Get();
     if (!go) continue;
     for (size_t i = 0; i < go->m_components.size(); ++i)
-      if (auto* b = dynamic_cast<Behaviour*>(go->m_components[i].get())) b->Transition(Behaviour::LifeEvent::Refresh);
+      if (Behaviour* b = AsBehaviour(go->m_components[i].get())) b->Transition(Behaviour::LifeEvent::Refresh);
   }
 }
 

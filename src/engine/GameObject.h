@@ -139,7 +139,7 @@ class GameObject final : public Object {
   friend class ConstructionScope;
   friend class ObjectTemplate;  // builds template previews outside every scene
   friend class TreeWalkGuard;
-  GameObject() = default;
+  GameObject() { m_kind = Kind::GameObject; }
 
   template <class F>
   static bool WalkTreeImpl(GameObject* go, bool includeInactive, F& visit, bool includeDestroying = false) {
@@ -177,6 +177,11 @@ class GameObject final : public Object {
 };
 
 // Component helpers that need the game object.
+// The game object that `o` is, or null.
+inline GameObject* AsGameObject(Object* o) {
+  return o && o->engineKind() == Object::Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
+}
+
 inline Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
 template <class T>
 T* Component::GetComponent() const {

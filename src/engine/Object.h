@@ -43,9 +43,16 @@ class Object {
 
   const std::shared_ptr<detail::ObjectLife>& Life() const { return m_life; }
 
+  // The engine's own kinds of object, set by their constructors, so that the
+  // destruction and callback paths tell them apart without a type cast
+  // (AsGameObject, AsBehaviour).
+  enum class Kind : uint8_t { Other, GameObject, Transform, Component, Behaviour };
+  Kind engineKind() const { return m_kind; }
+
  protected:
   friend class Engine;
   friend class GameObject;
+  Kind m_kind = Kind::Other;
   void MarkDestroying() { m_destroying = true; }
   // Called by the owner right before the memory goes away.
   void ReleaseLife() {

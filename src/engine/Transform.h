@@ -11,6 +11,7 @@ namespace engine {
 
 class Transform final : public Component {
  public:
+  Transform() { m_kind = Kind::Transform; }
   Transform* parent() const { return m_parent; }
   // Re-parents; with worldPositionStays the world pose is kept. During a walk
   // of the tree (see Engine.h) the move waits until the walk ends.
