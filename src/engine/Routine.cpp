@@ -103,7 +103,6 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   rec->scheduler = this;
   rec->sequence = m_nextSequence++;
   if (owner) {
-    rec->ownerLife = owner->Life();
     rec->ownerNext = owner->m_routines;
     if (rec->ownerNext) rec->ownerNext->ownerPrev = rec.get();
     owner->m_routines = rec.get();
@@ -116,10 +115,14 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 }
 
 void RoutineScheduler::Resume(RoutineRecord* rec) {
+  // Only the wait's own kind holds something (the awaiters set it after BeginWait).
+  switch (rec->wait) {
+    case WaitKind::Condition: rec->condition = nullptr; break;
+    case WaitKind::Operation: rec->operation.reset(); break;
+    case WaitKind::OtherRoutine: rec->other.reset(); break;
+    default: break;
+  }
   rec->wait = WaitKind::None;
-  if (rec->condition) rec->condition = nullptr;
-  if (rec->operation) rec->operation.reset();
-  if (rec->other) rec->other.reset();
   rec->running = true;
   rec->leaf.resume();
   rec->running = false;
@@ -156,6 +159,8 @@ void RoutineScheduler::Forget(Behaviour& owner) {
     RoutineRecord* next = rec->ownerNext;
     rec->ownerPrev = rec->ownerNext = nullptr;
     rec->listed = false;
+    rec->owner = nullptr;
+    rec->ownerGone = true;
     rec = next;
   }
   owner.m_routines = nullptr;
@@ -195,6 +200,13 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
   Ref<Behaviour> alive(owner);
   std::vector<RoutineRecord*> list;
   while (alive && owner->m_routines) {
+    if (!owner->m_routines->ownerNext) {
+      // One routine, the usual case: no list to sort.
+      RoutineRecord* rec = owner->m_routines;
+      Unlist(*rec);
+      Stop(*rec);
+      continue;
+    }
     list.clear();
     while (RoutineRecord* rec = owner->m_routines) {
       Unlist(*rec);
@@ -232,8 +244,8 @@ bool RoutineScheduler::IsReady(const RoutineRecord& rec) const {
 
 // A routine whose behaviour is going away this frame does not run again.
 static bool OwnerGoing(const RoutineRecord& rec) {
+  if (rec.ownerGone) return true;
   if (!rec.owner) return false;
-  if (!rec.ownerLife || !rec.ownerLife->object) return true;
   if (rec.owner->IsDestroying()) return true;
   auto* go = rec.owner->gameObject();
   return !go || go->IsDestroying();

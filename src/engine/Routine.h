@@ -99,27 +99,28 @@ enum class WaitKind : uint8_t {
   OtherRoutine,
 };
 
-// The scheduler's record of one started routine.
+// The scheduler's record of one started routine. What the frame phase reads
+// of every record comes first.
 struct RoutineRecord {
-  Routine::Handle root;
-  Routine::Handle leaf;  // the innermost running (or waiting) frame
-  Behaviour* owner = nullptr;
-  std::shared_ptr<detail::ObjectLife> ownerLife;
-  RoutineScheduler* scheduler = nullptr;
   WaitKind wait = WaitKind::None;
-  int64_t waitFrame = 0;   // frame in which the wait began
-  double waitUntil = 0.0;  // for the timed waits
-  std::function<bool()> condition;
-  std::shared_ptr<Waitable> operation;
-  std::shared_ptr<RoutineRecord> other;
-  uint64_t sequence = 0;  // start order among all routines
-  // The owner's list of its routines (Behaviour::m_routines), newest first.
-  RoutineRecord* ownerPrev = nullptr;
-  RoutineRecord* ownerNext = nullptr;
   bool listed = false;
   bool running = false;
   bool done = false;
   bool stopRequested = false;
+  bool ownerGone = false;  // its behaviour went away without stopping it (no engine)
+  int64_t waitFrame = 0;   // frame in which the wait began
+  Behaviour* owner = nullptr;  // null once ownerGone
+  Routine::Handle root;
+  Routine::Handle leaf;  // the innermost running (or waiting) frame
+  RoutineScheduler* scheduler = nullptr;
+  double waitUntil = 0.0;  // for the timed waits
+  uint64_t sequence = 0;  // start order among all routines
+  // The owner's list of its routines (Behaviour::m_routines), newest first.
+  RoutineRecord* ownerPrev = nullptr;
+  RoutineRecord* ownerNext = nullptr;
+  std::function<bool()> condition;
+  std::shared_ptr<Waitable> operation;
+  std::shared_ptr<RoutineRecord> other;
 };
 
 // Handle of a started routine (empty when the start was refused).
