@@ -713,8 +713,42 @@ class Reader {
   template <class F>
   static F Exact(std::string_view text, F fallback) {
     F v;
+    if (ShortDecimal(text, v)) return v;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
     return r.ec == std::errc() ? v : fallback;
+  }
+
+  // A plain decimal ("-12.375", no exponent) whose digits and power of ten
+  // are both exact in F: one division then rounds correctly, which is most
+  // of the coordinates and speeds a server sends.
+  template <class F>
+  static bool ShortDecimal(std::string_view text, F& out) {
+    constexpr uint64_t kMaxDigits = std::is_same_v<F, float> ? (uint64_t{1} << 24) : (uint64_t{1} << 53);
+    constexpr size_t kMaxScale = std::is_same_v<F, float> ? 10 : 22;
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    uint64_t digits = 0;
+    size_t scale = 0;
+    bool point = false, any = false;
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '.' && !point) {
+        point = true;
+        continue;
+      }
+      if (c < '0' || c > '9') return false;
+      digits = digits * 10 + static_cast<uint64_t>(c - '0');
+      if (digits >= kMaxDigits) return false;
+      if (point) ++scale;
+      any = true;
+    }
+    if (!any || scale > kMaxScale) return false;
+    F powerOfTen = 1;
+    for (size_t k = 0; k < scale; ++k) powerOfTen *= 10;  // exact up to kMaxScale
+    out = static_cast<F>(digits) / powerOfTen;
+    if (negative) out = -out;
+    return true;
   }
 
   std::string Where() const {

@@ -173,6 +173,11 @@ class MapTypeImpl final : public MapType {
     }
   }
   void* Slot(void* obj, std::string_view keyText) const override {
+    if constexpr (std::is_same_v<K, std::string> && requires(T& m, std::string_view k) { m.try_emplace(k); }) {
+      // A map that looks text keys up as they are (the property bags): no key is
+      // made unless it is new.
+      return &static_cast<T*>(obj)->try_emplace(keyText).first->second;
+    }
     K key{};
     if (!KeyFromText(keyText, key)) return nullptr;
     return &static_cast<T*>(obj)->try_emplace(std::move(key)).first->second;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <boost/json.hpp>
@@ -445,6 +447,42 @@ TEST_F(ProtoJsonTest, ReadsTheCorrectlyRoundedValueOfLongNumbers) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Exact, v);
   }
+}
+
+// Short plain decimals take a quicker way than long ones; both must give the
+// correctly rounded value, for double and float members alike.
+TEST_F(ProtoJsonTest, ReadsDecimalsOfEveryLengthCorrectlyRounded) {
+  const char* texts[] = {"0.5", "-37.125", "102.25", "-0.0", "0.1", "0.3", "2.675", "1.0000001",
+                         "16777215.5", "16777217.5", "0.1234567891",           // around float's exact digits and powers
+                         "9007199254740991.5", "9007199254740.993",            // around double's exact digits
+                         "0.0000000000000000000001", "0.00000000000000000000001",  // 22 and 23 decimals
+                         "123456789012345.6", "1.5e3", "-2.5E-3"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    auto r = protojson::Parse<TRGolden>(std::string(R"({"Exact":)") + text + R"(,"Speed":)" + text + "}");
+    ASSERT_TRUE(r);
+    double d = 0;
+    float f = 0;
+    std::from_chars(text, text + std::strlen(text), d);
+    std::from_chars(text, text + std::strlen(text), f);
+    EXPECT_EQ(r->Exact, d);
+    EXPECT_EQ(r->Speed, f);
+    EXPECT_EQ(std::signbit(r->Exact), std::signbit(d));
+    EXPECT_EQ(std::signbit(r->Speed), std::signbit(f));
+  }
+}
+
+// A bag keeps its keys in the body's order; a key given again keeps its place
+// and takes the later value; escaped keys read as their text.
+TEST_F(ProtoJsonTest, BagKeysKeepTheirOrderAndTheLastValue) {
+  auto r = protojson::Parse<TRGolden>(R"({"Objects":{"5":{"a":1,"b\u0041":2,"a":3,"\u00e9":4}}})");
+  ASSERT_TRUE(r);
+  const GPropertyBag& bag = r->Objects.find(5u)->second;
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : bag) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "bA", "\xC3\xA9"}));
+  EXPECT_EQ(std::get<int64_t>(bag.find("a")->second), 3);
+  EXPECT_EQ(std::get<int64_t>(bag.find("bA")->second), 2);
 }
 
 }  // namespace
