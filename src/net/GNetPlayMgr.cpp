@@ -1,4 +1,5 @@
 #include "net/GNetPlayMgr.h"
+#include "engine/AsciiText.h"
 
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
@@ -7,7 +8,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <memory>
 
@@ -25,8 +25,7 @@ namespace {
 
 bool IsSecretName(std::string_view name) {
   static constexpr std::string_view kSecrets[] = {"sessionkey", "authcode"};
-  std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = engine::ascii::ToLower(name);
   return std::find(std::begin(kSecrets), std::end(kSecrets), lower) != std::end(kSecrets);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/framework/GCommandHandlers.h"
+#include "engine/AsciiText.h"
 
 #include <algorithm>
 
@@ -9,13 +10,6 @@ namespace {
 std::vector<std::shared_ptr<GCommandHandler>>& Registry() {
   static std::vector<std::shared_ptr<GCommandHandler>> handlers;
   return handlers;
-}
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 }  // namespace
@@ -59,17 +53,17 @@ void GCommandHandlers::UnregisterGCommandHandlers(const engine::Object* obj) {
 
 std::shared_ptr<GCommandHandler> GCommandHandlers::GetCommandHandler(std::string_view commandName) {
   if (commandName.empty()) return nullptr;
-  const std::string wanted = Lower(commandName);
+  const std::string wanted = engine::ascii::ToLower(commandName);
   for (const auto& h : Registry())
-    if (Lower(h->CommandName()) == wanted) return h;
+    if (engine::ascii::ToLower(h->CommandName()) == wanted) return h;
   return nullptr;
 }
 
 std::vector<std::shared_ptr<GCommandHandler>> GCommandHandlers::FindMatchingCommands(std::string_view partialCommand) {
-  const std::string prefix = Lower(partialCommand);
+  const std::string prefix = engine::ascii::ToLower(partialCommand);
   std::vector<std::shared_ptr<GCommandHandler>> out;
   for (const auto& h : Registry())
-    if (Lower(h->CommandName()).starts_with(prefix)) out.push_back(h);
+    if (engine::ascii::ToLower(h->CommandName()).starts_with(prefix)) out.push_back(h);
   return out;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/framework/GGameStringTagFormat.h"
+#include "engine/AsciiText.h"
 
 #include <array>
 #include <vector>
@@ -23,13 +24,6 @@ constexpr std::array<TagEntry, 7> kTags{{{"float1", Tag::Float1},
                                          {"second", Tag::Second},
                                          {"minute", Tag::Minute},
                                          {"meter", Tag::Meter}}};
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 std::vector<std::string_view> Split(std::string_view s) {
   std::vector<std::string_view> parts;
@@ -58,7 +52,7 @@ bool GGameStringTagFormat::Format(std::string_view tag, const GFormatArg& arg, s
     return false;
   }
   const std::vector<std::string_view> parts = Split(tag);
-  const std::string key = Lower(parts[0]);
+  const std::string key = engine::ascii::ToLower(parts[0]);
   const TagEntry* entry = nullptr;
   for (const TagEntry& e : kTags)
     if (e.name == key) entry = &e;

@@ -2,27 +2,19 @@
 
 #include <boost/json.hpp>
 
-#include <algorithm>
-#include <cctype>
 
 #include "core/GLog.h"
 #include "engine/Resources.h"
+#include "engine/AsciiText.h"
 #include "engine/WebRequest.h"
-
-namespace {
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-}  // namespace
 
 bool GUIImgDownloadSettings::IsAllowed(const std::string& url, std::string* why) const {
   engine::UrlParts parts;
   if (!engine::UrlParts::Parse(url, parts, why)) return false;
   if (parts.scheme == "https") return true;
-  const std::string host = Lower(parts.host);
+  const std::string host = engine::ascii::ToLower(parts.host);
   for (const std::string& allowed : allowedHttpHosts)
-    if (Lower(allowed) == host) return true;
+    if (engine::ascii::ToLower(allowed) == host) return true;
   if (why) *why = "plain http to " + parts.host + ", which the settings do not list";
   return false;
 }
