@@ -65,7 +65,7 @@ class GObject : public engine::Behaviour {
   // loaded model.
   void Update() override;
   void LateUpdate() override {}
-  virtual void FixedUpdate() {}
+  void FixedUpdate() override {}
   virtual std::string GetDevName() const;
   virtual std::string GetName() const;
   virtual void SetVisible(bool isVisible);
