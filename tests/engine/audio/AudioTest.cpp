@@ -7,35 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
+#include "support/Wave.h"
 
 using namespace engine;
 
 namespace {
-// A mono 16-bit wave file of `samples` samples at 1000 Hz.
-std::string Wave(uint32_t samples) {
-  auto u32 = [](std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(v >> (8 * i)));
-  };
-  auto u16 = [](std::string& s, uint16_t v) {
-    s.push_back(static_cast<char>(v));
-    s.push_back(static_cast<char>(v >> 8));
-  };
-  std::string w = "RIFF";
-  u32(w, 36 + samples * 2);
-  w += "WAVEfmt ";
-  u32(w, 16);
-  u16(w, 1);
-  u16(w, 1);
-  u32(w, 1000);
-  u32(w, 2000);
-  u16(w, 2);
-  u16(w, 16);
-  w += "data";
-  u32(w, samples * 2);
-  w.append(samples * 2, '\0');
-  return w;
-}
-
 std::shared_ptr<AudioClip> Clip(float seconds) {
   auto c = std::make_shared<AudioClip>();
   c->length = seconds;
@@ -47,17 +23,17 @@ class AudioTest : public testsupport::EngineTest {};
 
 TEST(AudioClipTest, AWaveFileGivesItsLength) {
   std::string error;
-  auto clip = std::dynamic_pointer_cast<AudioClip>(DecodeAsset(AssetKind::AudioClip, "hit", Wave(1500), &error));
+  auto clip = std::dynamic_pointer_cast<AudioClip>(DecodeAsset(AssetKind::AudioClip, "hit", testsupport::WaveBytes(1.5f), &error));
   ASSERT_NE(clip, nullptr);
   EXPECT_FLOAT_EQ(clip->length, 1.5f);
   EXPECT_EQ(clip->frequency, 1000);
   EXPECT_EQ(clip->channels, 1);
   // A cut file plays what it has; anything else has no known length.
-  std::string cut = Wave(1500).substr(0, 44 + 1000);
+  std::string cut = testsupport::WaveBytes(1.5f).substr(0, 44 + 1000);
   clip = std::dynamic_pointer_cast<AudioClip>(DecodeAsset(AssetKind::AudioClip, "cut", cut, &error));
   EXPECT_FLOAT_EQ(clip->length, 0.5f);
   for (std::string junk : {std::string("OggS...."), std::string("RIFF\xff\xff\xff\xffWAVEfmt \xff\xff\xff\xff", 20),
-                           Wave(10).substr(0, 30)}) {
+                           testsupport::WaveBytes(0.01f).substr(0, 30)}) {
     clip = std::dynamic_pointer_cast<AudioClip>(DecodeAsset(AssetKind::AudioClip, "x", junk, &error));
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->length, 0.0f);
