@@ -258,12 +258,6 @@ engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine:
 bool GCardWindowSeam::SetCardFace(engine::GameObject*, int32_t) { return false; }
 void GCardWindowSeam::ClearCardFace(engine::GameObject*) {}
 
-GUIFx* GUIFxSeam::AddFx(engine::Component*, const std::string&, bool, bool, int) { return nullptr; }
-GUIFx* GUIFxSeam::AddFx(const engine::Vector3&, const std::string&, int, bool) { return nullptr; }
-void GUIFxSeam::Remove(GUIFx*) {}
-void GUIFxSeam::ClearFx() {}
-void GUIFxSeam::DestroyManager() {}
-
 // ---------------------------------------------------------------- the ledger
 
 namespace {

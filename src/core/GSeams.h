@@ -77,7 +77,6 @@ class GAssetBundleErrorHeadless;
 class GUIWndBase;
 class GUIWindowBase;
 class GObject;
-class GUIFx;
 namespace engine {
 class Component;
 class GameObject;
@@ -432,24 +431,6 @@ class GHudWindowSeam {
                                                 const std::string& value);
 };
 
-// The interface particle effects.
-class GUIFxSeam {
- public:
-  virtual ~GUIFxSeam() = default;
-  // The effect template `name` beside the widget in the effect panel of a window layer.
-  // The effect made, or none (the default).
-  virtual GUIFx* AddFx(engine::Component* targetWidget, const std::string& name, bool renderBack, bool attach,
-                       int layer);
-  // The effect template `name` at a world position in a window layer's effect
-  // panel; null when none was made (the default).
-  virtual GUIFx* AddFx(const engine::Vector3& worldPos, const std::string& name, int layer, bool renderBack);
-  virtual void Remove(GUIFx* fx);
-  // Destroys every running interface effect.
-  virtual void ClearFx();
-  // Removes the effect manager from the singleton registry (logout).
-  virtual void DestroyManager();
-};
-
 // The shop window and the card-pack compare window (forge, draw and shop windows).
 class GShopWindowSeam {
  public:
@@ -655,7 +636,6 @@ class GBoxWindowSeam {
     "combat, src/combat/")                                                                                        \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
-  X(GUIFxSeam, UIFx, GUIFxSeam, "GUIFxMgr", "UI framework, src/ui/framework/")                                   \
   X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \

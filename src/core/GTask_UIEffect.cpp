@@ -1,10 +1,10 @@
 #include "core/GTask_UIEffect.h"
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
+#include "ui/framework/GUIFxMgr.h"
 
 engine::Routine GTask_UIEffect::_DoTask() {
-  GSeams::UIFx().AddFx(m_Widget.Get(), m_EffectName, m_AttachParent, m_IsAttach, m_Layer);
+  if (GUIFxMgr* fx = GUIFxMgr::Get()) fx->AddFx(m_Widget.Get(), m_EffectName, m_AttachParent, m_IsAttach, m_Layer);
   co_await engine::NextFrame{};
 }
 

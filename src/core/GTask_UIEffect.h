@@ -6,10 +6,12 @@
 #include "core/GTask_Base.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "ui/framework/GUIWindowBase.h"
 
 class GTask_UIEffect : public GTask_Base {
  public:
-  GTask_UIEffect(engine::Component* widget, std::string effectName, bool bAttachParent, bool isAttach, int layer)
+  GTask_UIEffect(engine::Component* widget, std::string effectName, bool bAttachParent, bool isAttach,
+                 GUIWindowBase::eZLayer layer)
       : m_Widget(widget), m_EffectName(std::move(effectName)), m_AttachParent(bAttachParent), m_IsAttach(isAttach), m_Layer(layer) {}
 
   engine::Routine _DoTask() override;
@@ -19,5 +21,5 @@ class GTask_UIEffect : public GTask_Base {
   engine::Ref<engine::Component> m_Widget;
   std::string m_EffectName;
   bool m_AttachParent, m_IsAttach;
-  int m_Layer;
+  GUIWindowBase::eZLayer m_Layer;
 };

@@ -17,7 +17,6 @@
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "startup/GLauncherGameMgr.h"
-#include "ui/framework/GUIFxMgrSeam.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/hud/GOpenFieldHudSeam.h"
 #include "ui/hud/HudComponentTypes.h"
@@ -31,8 +30,6 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
-  // The interface effects are the effect manager's.
-  GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(std::make_shared<GUIFxMgrSeam>()));
   // The open field's window is the head-up display's.
   GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GOpenFieldHudSeam>()));
   // Every other seam of the ledger waits for its subsystem and keeps its

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "core/GTask_AlphaChange.h"
 #include "core/GTask_ChangePosition.h"
-#include "engine/widgets/Widget.h"
 #include "core/GTask_Enumerator.h"
 #include "core/GTask_EnumeratorFunc.h"
 #include "core/GTask_ExecuteFunc.h"
@@ -20,7 +18,17 @@
 #include "core/GTask_Waiting.h"
 #include "core/GTime.h"
 #include "core/Time.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/widgets/Widget.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GComponentTypes.h"
 #include "support/EngineTest.h"
+#include "support/UITest.h"
+#include "ui/framework/UIComponentTypes.h"
+#include "ui/framework/GUIFx.h"
+#include "ui/framework/GUIFxMgr.h"
 
 namespace {
 
@@ -239,16 +247,13 @@ TEST_F(GTaskGroupTest, WaitingTasksCountScaledTimeAndStandStillWhileTheGameIsSto
 }
 
 TEST_F(GTaskGroupTest, PresentationTasksTweenAndKeepTheirTiming) {
-  struct Presentation : GUIFxSeam {
-    Log calls;
-    GUIFx* AddFx(engine::Component* w, const std::string& name, bool back, bool attach, int layer) override {
-      calls.push_back(w->GetName() + " fx " + name + (back ? " back" : "") + (attach ? " attached" : "") +
-                      " layer " + std::to_string(layer));
-      return nullptr;
-    }
-  };
-  auto presentation = std::make_shared<Presentation>();
-  GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(presentation));
+  // The effect manager takes the glow from the interface template pool.
+  RegisterStartupComponentTypes();
+  RegisterUIComponentTypes();
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+  testsupport::InstallInterfaceTemplates();
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Resources::RootFolder() + "/UI3dRes/Fx_Glow.prefab",
+                                                R"({"root": {"name": "Glow"}})"));
   auto* panel = engine::GameObject::Create("panel");
   auto* widget = panel->AddComponent<engine::Widget>();
   GTaskGroup* group = Make("show");
@@ -256,19 +261,26 @@ TEST_F(GTaskGroupTest, PresentationTasksTweenAndKeepTheirTiming) {
   EXPECT_EQ(alpha->m_TaskAmount, 0);
   group->AddTaskAtLast(alpha);
   group->AddTaskAtLast(std::make_shared<GTask_ChangePosition>(panel->transform(), engine::Vector3{3, 0, 0}, 1.0f, 0.2f));
-  group->AddTaskAtLast(std::make_shared<GTask_UIEffect>(panel->transform(), "Fx_Glow", true, false, 4));
+  group->AddTaskAtLast(std::make_shared<GTask_UIEffect>(panel->transform(), "Fx_Glow", true, false,
+                                                         GUIWindowBase::eZLayer::eTopMost));
   bool finished = false;
   group->Play([&] { finished = true; });
   m_engine->StepSeconds(0.3f, 0.1f);
   // Set to the start at once, then fading in over half a second.
   EXPECT_GT(widget->alpha(), 0.0f);
   EXPECT_LT(widget->alpha(), 1.0f);
-  EXPECT_TRUE(presentation->calls.empty());
+  EXPECT_FALSE(GUIFxMgr::IsSafe());
   m_engine->StepSeconds(1.5f, 0.1f);
   EXPECT_TRUE(finished);
   EXPECT_EQ(widget->alpha(), 1.0f);
   EXPECT_EQ(panel->transform()->localPosition(), (engine::Vector3{3, 0, 0}));
-  EXPECT_EQ(presentation->calls, (Log{"panel fx Fx_Glow back layer 4"}));
+  // The glow on the topmost layer's effect panel, at the widget, not following it.
+  ASSERT_EQ(GUIFxMgr::Get()->List().size(), 1u);
+  const std::shared_ptr<GUIFx>& fx = GUIFxMgr::Get()->List().front();
+  EXPECT_EQ(fx->GetObj()->GetName(), "Glow");
+  EXPECT_EQ(fx->m_TargetObject.Get(), panel);
+  EXPECT_EQ(fx->Panel(), GUIFxMgr::Get()->LayerPanel(GUIWindowBase::eZLayer::eTopMost));
+  EXPECT_FALSE(fx->m_bAttachParent);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
 #include "support/StepUntil.h"
+#include "ui/framework/GUIFxMgr.h"
 
 namespace {
 
@@ -323,9 +324,12 @@ TEST_F(PreGameChainTest, ALogoutReloadsTheLauncherAndShowsTheLoginPanelOnly) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   m_pages->shown.clear();
   m_server->ResetCounts();
+  engine::Ref<GUIFxMgr> effects(GUIFxMgr::Get());
 
   ASSERT_TRUE(GMainModeMgr::Get()->ChangeMode(eModeType::Login, true));
   ASSERT_TRUE(StepUntil([&] { return GMainModeMgr::Get()->IsModeChangeFinish(); }));
+  // The interface managers went with the account.
+  EXPECT_FALSE(effects);
   EXPECT_THAT(m_pages->shown, ElementsAre("Login"));
   EXPECT_EQ(Chain().GetStateType(), ePreProcess::Login);
   EXPECT_EQ(Chain().GetPreviousStateType(), ePreProcess::Login);

@@ -190,13 +190,6 @@ struct Windows : GWindowSeam {
   Log* log;
 };
 
-struct UIFx : GUIFxSeam {
-  explicit UIFx(Log* l) : log(l) {}
-  void ClearFx() override { log->push_back("UIFx.ClearFx"); }
-  void DestroyManager() override { log->push_back("UIFx.DestroyManager"); }
-  Log* log;
-};
-
 struct StageWindows : GStageWindowSeam {
   explicit StageWindows(Log* l) : log(l) {}
   void AutoMoveExec() override { log->push_back("StageWindows.AutoMoveExec"); }
@@ -222,7 +215,6 @@ struct StandIns {
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(&log);
   std::shared_ptr<HUD> hud = std::make_shared<HUD>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
-  std::shared_ptr<UIFx> uifx = std::make_shared<UIFx>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
   std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
   // The real game camera, made by Bind().
@@ -240,7 +232,6 @@ struct StandIns {
     GSeams::Bind(std::static_pointer_cast<GStageSeam>(stage));
     GSeams::Bind(std::static_pointer_cast<GHUDSeam>(hud));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
-    GSeams::Bind(std::static_pointer_cast<GUIFxSeam>(uifx));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
     GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(socialWindows));
   }

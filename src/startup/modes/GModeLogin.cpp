@@ -1,7 +1,6 @@
 #include "startup/modes/GModeLogin.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "net/KavraEngine.h"
 #include "player/GUserDataMgr.h"
@@ -10,6 +9,7 @@
 #include "startup/modes/GTask_LauncherLoadingField.h"
 #include "startup/modes/GTask_Splash.h"
 #include "core/GSingletoneMgr.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "ui/lobby/GUILoadingMgr.h"
@@ -46,7 +46,7 @@ void GModeLogin::OnTaskGameStart() {
 
 void GModeLogin::OnTaskLogout() {
   if (GUIMgr::IsSafe()) GSingletoneMgr::Get()->Remove(GUIMgr::Get());
-  GSeams::UIFx().DestroyManager();
+  if (GUIFxMgr::IsSafe()) GSingletoneMgr::Get()->Remove(GUIFxMgr::Get());
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->Close();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GMainModeMgr* modes = GMainModeMgr::Get()) modes->CleanupRes();

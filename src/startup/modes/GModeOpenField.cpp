@@ -32,6 +32,7 @@
 #include "presentation/sound/GSoundMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 
@@ -150,7 +151,7 @@ void GModeOpenField::OnEnd() {
   GSeams::Battle().RemoveAllTweeners();
   GSeams::Battle().RemoveAllProjectiles();
   GSeams::Battle().AutoPlayForceClosePopupDiactive();
-  GSeams::UIFx().ClearFx();
+  if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->ClearFx();
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
   if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
   if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();

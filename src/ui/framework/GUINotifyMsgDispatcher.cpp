@@ -1,9 +1,9 @@
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 
 #include "core/ExtensionsClass.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 
 namespace {
@@ -42,7 +42,7 @@ void GUINotifyMsgDispatcher::OnDisable() {
 
 void GUINotifyMsgDispatcher::RemoveClickFx() {
   if (!m_fxClick) return;
-  GSeams::UIFx().Remove(m_fxClick);
+  if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(m_fxClick);
   m_fxClick = nullptr;
 }
 
@@ -51,8 +51,9 @@ void GUINotifyMsgDispatcher::onClick(GameObject* go) {
   GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
   GameObject* background = mgr ? mgr->RootVisible() : nullptr;
   if (go != background)
-    m_fxClick = GSeams::UIFx().AddFx(engine::InterfaceCamera::lastWorldPosition(), kClickEffect,
-                                     static_cast<int>(GUIWindowBase::eZLayer::eTopMost), false);
+    if (GUIFxMgr* fx = GUIFxMgr::Get())
+      m_fxClick = fx->AddFx(engine::InterfaceCamera::lastWorldPosition(), kClickEffect,
+                            GUIWindowBase::eZLayer::eTopMost, false);
   ExtensionsClass::SendNotifyMsg(this, go, eNOTIFY_MSG::Click);
 }
 

@@ -7,6 +7,8 @@
 // effect where it hit (none on the empty background); at most one exists.
 // It lives on the window manager's object.
 
+#include <memory>
+
 #include "engine/GUIEvents.h"
 #include "engine/Math.h"
 #include "engine/Component.h"
@@ -31,14 +33,14 @@ class GUINotifyMsgDispatcher : public engine::Behaviour {
   void onDragOut(engine::GameObject* go, engine::GameObject* OutObj);
   void onDragEnd(engine::GameObject* go);
 
-  GUIFx* ClickFx() const { return m_fxClick; }
+  const std::shared_ptr<GUIFx>& ClickFx() const { return m_fxClick; }
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   void RemoveClickFx();
-  GUIFx* m_fxClick = nullptr;
+  std::shared_ptr<GUIFx> m_fxClick;
 };
 
 // Bound to a widget's own event callbacks in a template, so that one widget

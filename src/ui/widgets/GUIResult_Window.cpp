@@ -1,16 +1,16 @@
 #include "ui/widgets/GUIResult_Window.h"
 
-#include "core/GSeams.h"
 #include "core/GUtil_Scene.h"
 #include "engine/audio/AudioSource.h"
 #include "presentation/sound/GBgmMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPathUtil.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIWindowGUIEffectTop.h"
 
 namespace {
-constexpr int kBesideWidget = static_cast<int>(GUIWindowBase::eZLayer::eMax);
+constexpr GUIWindowBase::eZLayer kBesideWidget = GUIWindowBase::eZLayer::eMax;
 constexpr int kCommonSpecular = 1;  // the front effect part's flash
 }  // namespace
 
@@ -27,7 +27,7 @@ void GUIResult_Window::onShow(const ObjectArray& Param) {
   m_CanBack = false;
   if (GSoundMgr* sound = GSoundMgr::Get())
     m_SoundFx.Reset(sound->Play(GPathUtil::Get()->m_Sound_UI + "SO_Ui_Common_Effect_01", false, -1));
-  m_FxBG = GSeams::UIFx().AddFx(m_BGWidget.Get(), "EF_UI_Flash_BG", false, false, kBesideWidget);
+  if (GUIFxMgr* fx = GUIFxMgr::Get()) m_FxBG = fx->AddFx(m_BGWidget.Get(), "EF_UI_Flash_BG", false, false, kBesideWidget);
   if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWindowGUIEffectTop>(ObjectArray{kCommonSpecular});
   m_CoroutineFx = StartCoroutine(CallFront());
   m_CoroutinePopup = StartCoroutine(CallPopUp(1.5f));
@@ -35,7 +35,7 @@ void GUIResult_Window::onShow(const ObjectArray& Param) {
 
 engine::Routine GUIResult_Window::CallFront() {
   co_await engine::WaitForSeconds{2.0f};
-  m_FxFront = GSeams::UIFx().AddFx(m_FrontWidget.Get(), "EF_UI_Flash", true, false, kBesideWidget);
+  if (GUIFxMgr* fx = GUIFxMgr::Get()) m_FxFront = fx->AddFx(m_FrontWidget.Get(), "EF_UI_Flash", true, false, kBesideWidget);
   m_CoroutineFx = engine::Coroutine();
 }
 
@@ -57,9 +57,9 @@ void GUIResult_Window::onClose() {
   if (GUIMgr* ui = GUIMgr::Get())
     if (auto* front = ui->GetUI<GUIWindowGUIEffectTop>()) ui->CloseUI(front, false);
   if (m_ResPopUp) m_AlphaCtrl.End();
-  for (GUIFx** fx : {&m_FxBG, &m_FxFront}) {
-    if (*fx) GSeams::UIFx().Remove(*fx);
-    *fx = nullptr;
+  for (std::shared_ptr<GUIFx>* fx : {&m_FxBG, &m_FxFront}) {
+    if (*fx && GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(*fx);
+    fx->reset();
   }
   for (engine::Coroutine* routine : {&m_CoroutineFx, &m_CoroutinePopup}) {
     if (routine->IsValid()) StopCoroutine(*routine);

@@ -5,6 +5,7 @@
 // 0.5 s and allows leaving with the back key 3.5 s after the show (again at
 // every show: a recycled screen waits anew). Closing undoes all of it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ class GUIResult_Window : public GUIWndBase {
   std::vector<int> m_ResItems;
   engine::Ref<engine::Widget> m_BGWidget;
   engine::Ref<engine::Widget> m_FrontWidget;
-  GUIFx* m_FxBG = nullptr;
-  GUIFx* m_FxFront = nullptr;
+  std::shared_ptr<GUIFx> m_FxBG;
+  std::shared_ptr<GUIFx> m_FxFront;
   engine::Coroutine m_CoroutineFx;
   engine::Ref<engine::AudioSource> m_SoundFx;
   engine::Ref<engine::GameObject> m_ResPopUp;

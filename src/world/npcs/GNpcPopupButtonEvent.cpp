@@ -10,6 +10,7 @@
 #include "masterdata/enumtables/DBC_Type_UIWindow.h"
 #include "masterdata/tables/DBC_Npc_Button.h"
 #include "ui/framework/GCommandHandlers.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "world/npcs/GNpc.h"
 
@@ -41,8 +42,7 @@ void GNpcPopupButtonEvent::SetTranform() {
 }
 
 void GNpcPopupButtonEvent::ShowEffect() {
-  m_BackFx = GSeams::UIFx().AddFx(Icon.Get(), kBackFx, true, false,
-                                  static_cast<int>(GUIWindowBase::eZLayer::eTop));
+  if (GUIFxMgr* fx = GUIFxMgr::Get()) m_BackFx = fx->AddFx(Icon.Get(), kBackFx, true, false, GUIWindowBase::eZLayer::eTop);
 }
 
 void GNpcPopupButtonEvent::SetData() {
@@ -53,7 +53,7 @@ void GNpcPopupButtonEvent::SetData() {
 
 void GNpcPopupButtonEvent::Dispose() {
   if (!m_BackFx) return;
-  GSeams::UIFx().Remove(m_BackFx);
+  if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(m_BackFx);
   m_BackFx = nullptr;
 }
 

@@ -4,6 +4,8 @@
 // its action runs the window command the row names. A window part on the
 // recycled "OF_Npc_Button" template.
 
+#include <memory>
+
 #include "engine/Object.h"
 #include "ui/framework/GUIWndBase.h"
 
@@ -23,7 +25,7 @@ class GNpcPopupButtonEvent : public GUIWndBase {
   engine::Ref<GNpc> m_Target;
   engine::Ref<engine::Sprite> Icon;
   engine::Ref<engine::Label> TextLabel;
-  GUIFx* m_BackFx = nullptr;
+  std::shared_ptr<GUIFx> m_BackFx;
 
   void SetInfo(GNpc* npc, const DBC_Npc_Button* data);
   // Places the button above the NPC's head.

@@ -34,6 +34,7 @@
 #include "startup/modes/GTask_QuestCinemaLoadingField.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/widgets/GNoticeAccountInfo.h"
 #include "ui/widgets/GNoticePlacement.h"
 #include "ui/widgets/GNoticePopupMgr.h"
@@ -384,13 +385,20 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   SetField(9100);
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
   Enter(eModeType::OpenField);
+  // An interface effect running in the field.
+  GUIFxMgr* effects = GUIFxMgr::Get();
+  ASSERT_NE(effects->AddFx(engine::GameObject::Create("Widget"), engine::GameObject::Create("Fx"), false, false,
+                           GUIWindowBase::eZLayer::eTop),
+            nullptr);
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   // The own character came with the field: its end runs too.
   EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Battle.AutoSpellAiOnModeEnd",
                             "Tutorial.ModeOut GModeOpenField", "Stage.ClearDialogNpc",
                             "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
-                            "Battle.AutoPlayForceClosePopupDiactive", "UIFx.ClearFx", "Loading.End"}));
+                            "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
+  ASSERT_TRUE(GUIFxMgr::IsSafe());
+  EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
+#include "engine/Transform.h"
+#include "ui/framework/GUIFx.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/framework/IGTouchType.h"
 
@@ -18,20 +21,6 @@ using uitest::g_log;
 using uitest::Win;
 
 namespace {
-
-// Click effects as handles 1, 2, 3, ... with the removals.
-struct Effects : GUIFxSeam {
-  int made = 0;
-  std::vector<int> removed;
-  std::vector<std::string> names;
-  GUIFx* AddFx(const engine::Vector3&, const std::string& name, int layer, bool renderBack) override {
-    EXPECT_EQ(layer, 4);
-    EXPECT_FALSE(renderBack);
-    names.push_back(name);
-    return reinterpret_cast<GUIFx*>(static_cast<intptr_t>(++made));
-  }
-  void Remove(GUIFx* fx) override { removed.push_back(static_cast<int>(reinterpret_cast<intptr_t>(fx))); }
-};
 
 struct FieldTouch : IGTouchType {
   std::vector<std::string> calls;
@@ -47,7 +36,8 @@ class GUINotifyMsgDispatcherTest : public testsupport::UITest {
   void SetUp() override {
     UITest::SetUp();
     uitest::RegisterTestParts();
-    GSeams::Bind(GSeams::Borrow<GUIFxSeam>(fx));
+    Put(std::string("UI3dRes/") + GUINotifyMsgDispatcher::kClickEffect + ".prefab",
+        R"({"root": {"name": "Touch"}})");
     Win<14>::config = [](GUIWindowBase& w) { w.m_listPrefabPath = {"UI/Test_Content"}; };
     wnd = mgr->ShowUI<Win<14>>();
     Step(3);
@@ -61,7 +51,9 @@ class GUINotifyMsgDispatcherTest : public testsupport::UITest {
                  [&](const std::string& s) { return s.find(kind) != std::string::npos; });
     return out;
   }
-  Effects fx;
+  static GUINotifyMsgDispatcher* Dispatcher() { return GUIMgr::Get()->GetComponent<GUINotifyMsgDispatcher>(); }
+  // The running interface effects.
+  static const std::vector<std::shared_ptr<GUIFx>>& Effects() { return GUIFxMgr::Get()->List(); }
   GUIWindowBase* wnd = nullptr;
 };
 
@@ -71,6 +63,13 @@ TEST_F(GUINotifyMsgDispatcherTest, AClickReachesThePartsFromTheTouchedObjectOutw
   engine::Input::InjectTouchUp(0, ScreenOf({100, 0}));
   Step();  // the click is reported and posted in this frame
   EXPECT_TRUE(Of("onClick").empty());
+  // The touch effect, on the topmost layer's effect panel where the click hit.
+  ASSERT_EQ(Effects().size(), 1u);
+  const std::shared_ptr<GUIFx> first = Effects().front();
+  EXPECT_EQ(first, Dispatcher()->ClickFx());
+  EXPECT_EQ(first->Panel(), GUIFxMgr::Get()->LayerPanel(GUIWindowBase::eZLayer::eTopMost));
+  EXPECT_EQ(first->GetObj()->GetName(), "Touch");
+  EXPECT_EQ(first->GetObj()->transform()->position(), (engine::Vector3{100, 0, 0}));
   Step();
   // The button's own part handles it: the content part never sees it.
   EXPECT_EQ(Of("onClick"), (std::vector<std::string>{"Button.onClick(Button)"}));
@@ -80,8 +79,11 @@ TEST_F(GUINotifyMsgDispatcherTest, AClickReachesThePartsFromTheTouchedObjectOutw
   Step();
   // No part on the plain widget: the enclosing part gets it (and passes it on).
   EXPECT_EQ(Of("onClick"), (std::vector<std::string>{"Test_Content.onClick(Plain)"}));
-  EXPECT_EQ(fx.names, (std::vector<std::string>{"EF_UI_Touch_Normal", "EF_UI_Touch_Normal"}));
-  EXPECT_EQ(fx.removed, (std::vector<int>{1}));  // the first click's effect went with the second
+  // The first click's effect went with the second: one runs, the second's.
+  ASSERT_EQ(Effects().size(), 1u);
+  EXPECT_NE(Effects().front(), first);
+  EXPECT_EQ(Effects().front(), Dispatcher()->ClickFx());
+  EXPECT_TRUE(first->m_bDestory);
 }
 
 TEST_F(GUINotifyMsgDispatcherTest, AMessageWhoseTargetIsDestroyedBeforeDeliveryIsDropped) {
@@ -109,7 +111,7 @@ TEST_F(GUINotifyMsgDispatcherTest, TheBackgroundGoesToTheCatcherThenTheFieldWith
   Tap({500, 300});
   EXPECT_EQ(clicks, 1);  // in the frame of the touch
   EXPECT_EQ(field.calls, (std::vector<std::string>{"press", "release", "click"}));
-  EXPECT_EQ(fx.made, 0);
+  EXPECT_TRUE(Effects().empty());
   joystickTakes = true;
   Tap({500, 300});
   // The handler took the click: the field saw only the press and the release.
@@ -134,8 +136,10 @@ TEST_F(GUINotifyMsgDispatcherTest, AKeyWithoutAnObjectGoesToTheSelectedObject) {
 
 TEST_F(GUINotifyMsgDispatcherTest, DeactivatingTheManagerLeavesTheListsAndLosesPendingMessages) {
   Tap({100, 0});
+  ASSERT_EQ(Effects().size(), 1u);
   mgr->gameObject()->SetActive(false);
-  EXPECT_EQ(fx.removed, (std::vector<int>{1}));
+  EXPECT_TRUE(Effects().empty());
+  EXPECT_EQ(Dispatcher()->ClickFx(), nullptr);
   Step();
   EXPECT_TRUE(Of("onClick").empty());
   const size_t listeners = engine::InterfaceCamera::listeners().onClick.size();

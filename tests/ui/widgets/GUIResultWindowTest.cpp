@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Panel.h"
 #include "support/UITest.h"
+#include "ui/framework/GUIFx.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIWindowGUIEffect.h"
 #include "ui/widgets/GUIWindowGUIEffectTop.h"
@@ -37,38 +39,42 @@ class ResultScreen : public GUIWindow {
   }
 };
 
-class GUIResultWindowTest : public testsupport::UITest, public GUIFxSeam {
+class GUIResultWindowTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GUIFxSeam>(*this));
+    for (const char* name : {"EF_UI_Flash_BG", "EF_UI_Flash"})
+      Put(std::string("UI3dRes/") + name + ".prefab", std::string(R"({"root": {"name": ")") + name + R"("}})");
   }
-  GUIFx* AddFx(engine::Component*, const std::string& name, bool renderBack, bool, int) override {
-    effects.push_back(name + (renderBack ? " back" : " front"));
-    return reinterpret_cast<GUIFx*>(effects.size());
+  // The running interface effects: "{template} on {effect panel}"; the panel
+  // names the widget and the side ("TULVO_PANEL_BG_Front": in front of BG).
+  static std::vector<std::string> Effects() {
+    std::vector<std::string> out;
+    for (const auto& fx : GUIFxMgr::Get()->List())
+      out.push_back(fx->GetObj()->GetName() + " on " + (fx->Panel() ? fx->Panel()->gameObject()->GetName() : "-"));
+    return out;
   }
-  void Remove(GUIFx*) override { ++removed; }
   template <class T>
   T* Shown(ObjectArray p = {}) {
     T* w = mgr->ShowUI<T>(std::move(p));
     for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
     return w;
   }
-  std::vector<std::string> effects;
-  int removed = 0;
 };
 
 TEST_F(GUIResultWindowTest, AShowFlashesFadesThePopUpInAndAllowsLeavingAfterThreeAndAHalfSeconds) {
   ResultScreen* screen = Shown<ResultScreen>();
   GUIResult_Window* r = screen->result;
-  EXPECT_EQ(effects, (std::vector<std::string>{"EF_UI_Flash_BG front"}));
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"EF_UI_Flash_BG on TULVO_PANEL_BG_Front"}));
+  EXPECT_EQ(r->m_FxBG, GUIFxMgr::Get()->List().front());
   EXPECT_NE(mgr->GetUI<GUIWindowGUIEffectTop>(), nullptr);
   GameObject* popup = r->m_ResPopUp.Get();
   EXPECT_FALSE(popup->activeSelf());
   Step(6, 0.1f);  // 0.6 s: the pop-up fades in
   EXPECT_TRUE(popup->activeSelf());
   Step(15, 0.1f);  // 2.1 s: the front flash
-  EXPECT_EQ(effects.back(), "EF_UI_Flash back");
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"EF_UI_Flash_BG on TULVO_PANEL_BG_Front",
+                                                "EF_UI_Flash on TULVO_PANEL_Front_Back"}));
   EXPECT_FALSE(r->CanBack());
   Step(15, 0.1f);  // 3.6 s
   EXPECT_TRUE(r->CanBack());
@@ -76,6 +82,9 @@ TEST_F(GUIResultWindowTest, AShowFlashesFadesThePopUpInAndAllowsLeavingAfterThre
   // A recycled screen waits again.
   mgr->CloseUI(screen, false);
   Step();
+  EXPECT_TRUE(Effects().empty());
+  EXPECT_EQ(r->m_FxBG, nullptr);
+  EXPECT_EQ(r->m_FxFront, nullptr);
   screen = Shown<ResultScreen>();
   EXPECT_FALSE(screen->result->CanBack());
   Step(36, 0.1f);
@@ -87,8 +96,8 @@ TEST_F(GUIResultWindowTest, ClosingAfterOneSecondEndsEverythingAndNeverAddsTheFr
   Step(10, 0.1f);
   mgr->CloseUI(screen, false);
   Step(40, 0.1f);
-  EXPECT_EQ(effects, (std::vector<std::string>{"EF_UI_Flash_BG front"}));
-  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(Effects().empty());
+  EXPECT_EQ(screen->result->m_FxFront, nullptr);
   EXPECT_FALSE(screen->result->m_ResPopUp->activeSelf());
   EXPECT_FALSE(screen->result->CanBack());
   EXPECT_TRUE(mgr->IsClosed(mgr->GetUI<GUIWindowGUIEffectTop>()));

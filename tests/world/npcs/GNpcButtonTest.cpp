@@ -13,6 +13,8 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/framework/GUIFx.h"
+#include "ui/framework/GUIFxMgr.h"
 #include "world/WorldComponentTypes.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcPopupButtonEvent.h"
@@ -42,7 +44,9 @@ class GNpcButtonTest : public testsupport::UITest {
                                    R"(INSERT INTO "Npc_Button" VALUES (9, 50004, 6, 4, 'btn_adam', 0, 999);)");
     m_commands = std::make_shared<Windows>();
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_commands));
+    Put(std::string("UI3dRes/") + GNpcPopupButtonEvent::kBackFx + ".prefab", R"({"root": {"name": "Glow"}})");
   }
+  static const std::vector<std::shared_ptr<GUIFx>>& Effects() { return GUIFxMgr::Get()->List(); }
   static GNpc* MakeNpc(int32_t tableId) {
     auto data = GNpc::IndexToNpcData(tableId);
     return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
@@ -59,6 +63,11 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   GNpcPopupButtonEvent* button = GNpcTriggerMgr::Get()->GetPopup(50002);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->Icon.Get()->spriteName(), "btn_relic");  // the NPC's first row
+  // The glow behind the icon, on the top layer's effect panel.
+  ASSERT_EQ(Effects().size(), 1u);
+  EXPECT_EQ(Effects().front()->GetObj()->GetName(), "Glow");
+  EXPECT_EQ(Effects().front()->m_TargetObject.Get(), button->Icon->gameObject());
+  EXPECT_EQ(Effects().front()->Panel(), GUIFxMgr::Get()->LayerPanel(GUIWindowBase::eZLayer::eTop));
   twin->OnEventNpcTriggerEnter();  // the same table id: no second button
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), button);
 
@@ -69,6 +78,7 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
 
   twin->OnEventNpcTriggerExit();  // leaving either sphere takes it away
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+  EXPECT_TRUE(Effects().empty());
   relic->EventAction();
   EXPECT_EQ(m_commands->run.size(), 1u);
 }
