@@ -137,6 +137,9 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   void FadeUI(ObjectArray Params) {
     FadeUIShow([this](const ObjectArray& p) -> GUIWindowBase* { return ShowUI<T>(p); }, std::move(Params));
   }
+  // FadeUI with any show: `show` runs with Params once the screen is black (at
+  // once without a ready fade window); the window it returns, or none, ends the fade.
+  void FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, ObjectArray Params);
   template <class T>
   void FadeUICustom(int32_t type, float intime, float waittime, float outtime, ObjectArray Params) {
     FadeUICustomShow([this](const ObjectArray& p) -> GUIWindowBase* { return ShowUI<T>(p); }, type, intime,
@@ -184,7 +187,6 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   void BlackPanelPass(const GUIWindowBase* except);
   void Unregister(const GUIWindowBase* wnd);
   void RemoveFromLayers(const GUIWindowBase* wnd);
-  void FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, ObjectArray Params);
   void FadeUICustomShow(std::function<GUIWindowBase*(const ObjectArray&)> show, int32_t type, float intime,
                         float waittime, float outtime, ObjectArray Params);
   template <class F>

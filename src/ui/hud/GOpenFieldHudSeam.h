@@ -1,6 +1,7 @@
 #pragma once
-// The head-up display's answer to the game modes for the open field: its
-// window shown when the field's display is shown and closed when a mode ends.
+// The head-up display's answer to the game modes for the open field: showing
+// the display loads the fade window (hidden, once) and shows the field's
+// window; the window is closed when a mode ends.
 // The rest of the display (unit frames, head-up elements, commands) keeps the
 // ledger's neutral default until the display is built.
 
