@@ -8,15 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "net/GConnectStatus.h"
-#include "net/KavraClient.h"
-#include "net/KavraEngine.h"
 #include "player/GUserDataMgr.h"
 #include "player/PlayerTest.h"
+#include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
 
 namespace {
@@ -39,20 +37,11 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GShopWindowSeam>(*this));
     simulatedServer = false;
-    KavraClient::GetKnobs().readOnMainThread = true;
-    KavraEngine* e = KavraEngine::Get();
-    e->Peer->SetPingInterval(std::chrono::hours(1));
-    e->Connect(server.address(), server.port(), "session");
-    ASSERT_TRUE(server.WaitForConnections(1));
-    for (int i = 0; i < 300 && !e->Peer->IsConnected(); ++i) {
-      Step();
-      m_engine->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(e->Peer->IsConnected());
+    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
   void TearDown() override {
     PlayerTest::TearDown();
-    KavraClient::GetKnobs().readOnMainThread = false;
+    testsupport::EndMainThreadReads();
   }
   bool IsShopWindowLoaded() override { return windowLoaded; }
   void UpdateSlot(int32_t id) override { slots.push_back(id); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "core/GSeams.h"
@@ -10,10 +9,9 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
-#include "net/KavraClient.h"
-#include "net/KavraEngine.h"
 #include "net/protocol/OperationCode.h"
 #include "support/MasterData.h"
+#include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
 #include "support/UITest.h"
 
@@ -67,20 +65,11 @@ class GUIBattleInviteTest : public testsupport::UITest, public GStageEntrySeam, 
         (100115, 'Party_Social_PlayerWaiting_PopUp_WaitTime', '', 9912, '', 'FFFFFF', 0);)");
     GSeams::Bind(GSeams::Borrow<GStageEntrySeam>(*this));
     GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(*this));
-    KavraClient::GetKnobs().readOnMainThread = true;
-    KavraEngine* e = KavraEngine::Get();
-    e->Peer->SetPingInterval(std::chrono::hours(1));
-    e->Connect(server.address(), server.port(), "session");
-    ASSERT_TRUE(server.WaitForConnections(1));
-    for (int i = 0; i < 300 && !e->Peer->IsConnected(); ++i) {
-      Step();
-      m_engine->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(10));
-    }
-    ASSERT_TRUE(e->Peer->IsConnected());
+    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
   void TearDown() override {
     UITest::TearDown();
-    KavraClient::GetKnobs().readOnMainThread = false;
+    testsupport::EndMainThreadReads();
   }
   void SetUpdateAct(std::function<void()> act) override { updateAct = std::move(act); }
   void ShowEntryCommonPopUp() override { ++entryPopups; }
