@@ -13,7 +13,6 @@
 
 #include <boost/json.hpp>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "net/protocol/ProtoJsonImpl.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/SocialMessages.h"
+#include "support/MemoryByteSource.h"
 
 namespace {
 
@@ -185,18 +185,7 @@ const KavraHandlerList& Handlers() {
   return list;
 }
 
-// Framed bytes in memory, handed out as a socket would: never more than asked.
-struct MemorySource {
-  const std::vector<uint8_t>* data;
-  size_t pos = 0;
-  int operator()(uint8_t* dst, int count) {
-    size_t n = std::min(static_cast<size_t>(count), data->size() - pos);
-    if (n == 0) return 0;
-    std::memcpy(dst, data->data() + pos, n);
-    pos += n;
-    return static_cast<int>(n);
-  }
-};
+using testsupport::MemoryByteSource;
 
 void ReceivePath(benchmark::State& state, OperationCode op, const std::string& body) {
   const std::vector<uint8_t> frameBytes =
@@ -205,7 +194,7 @@ void ReceivePath(benchmark::State& state, OperationCode op, const std::string& b
   LinearBuffer buffer;
   KavraFrameReader reader;
   for (auto _ : state) {
-    MemorySource src{&frameBytes};
+    MemoryByteSource src{&frameBytes};
     KavraFrame frame;
     if (reader.ReadFrame(buffer, src, frame) != KavraFrameReader::Result::Frame) {
       state.SkipWithError("frame not read");

@@ -17,7 +17,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,6 +37,7 @@
 #include "net/KavraFrameReader.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/ProtoJsonImpl.h"
+#include "support/MemoryByteSource.h"
 #include "support/StandInGameServer.h"
 
 // A typical movement message: an object id, a target position and a path.
@@ -111,6 +111,16 @@ struct BenchWorld {
   std::unique_ptr<engine::Engine> eng;
 };
 
+// `batch` sample messages framed as the stand-in server sends them, back to back.
+std::vector<uint8_t> ServerStream(int batch) {
+  std::vector<uint8_t> stream;
+  for (const auto& body : SampleBodies(batch)) {
+    auto f = testsupport::StandInGameServer::Frame(0, static_cast<int16_t>(kOp), 0, body);
+    stream.insert(stream.end(), f.begin(), f.end());
+  }
+  return stream;
+}
+
 void BM_EngineLoopback(benchmark::State& state) {
   const int batch = static_cast<int>(state.range(0));
   BenchWorld world;
@@ -122,11 +132,7 @@ void BM_EngineLoopback(benchmark::State& state) {
     state.SkipWithError("no connection");
     return;
   }
-  std::vector<uint8_t> stream;
-  for (const auto& body : SampleBodies(batch)) {
-    auto f = testsupport::StandInGameServer::Frame(0, static_cast<int16_t>(kOp), 0, body);
-    stream.insert(stream.end(), f.begin(), f.end());
-  }
+  const std::vector<uint8_t> stream = ServerStream(batch);
   int64_t target = g_handled.load();
   for (auto _ : state) {
     target += batch;
@@ -166,11 +172,7 @@ void BM_PlainSocketLoopback(benchmark::State& state) {
     state.SkipWithError("no connection");
     return;
   }
-  std::vector<uint8_t> stream;
-  for (const auto& body : SampleBodies(batch)) {
-    auto f = testsupport::StandInGameServer::Frame(0, static_cast<int16_t>(kOp), 0, body);
-    stream.insert(stream.end(), f.begin(), f.end());
-  }
+  const std::vector<uint8_t> stream = ServerStream(batch);
   std::string body;
   for (auto _ : state) {
     server.SendRaw(stream);
@@ -195,18 +197,7 @@ void BM_PlainSocketLoopback(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainSocketLoopback)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Framed bytes in memory, read back by the client's frame reader.
-struct MemorySource {
-  const std::vector<uint8_t>* data;
-  size_t pos = 0;
-  int operator()(uint8_t* dst, int count) {
-    size_t n = std::min(static_cast<size_t>(count), data->size() - pos);
-    if (n == 0) return 0;
-    std::memcpy(dst, data->data() + pos, n);
-    pos += n;
-    return static_cast<int>(n);
-  }
-};
+using testsupport::MemoryByteSource;
 
 void BM_DecodeFrames(benchmark::State& state) {
   auto bodies = SampleBodies(1000);
@@ -218,7 +209,7 @@ void BM_DecodeFrames(benchmark::State& state) {
   KavraFrameReader reader;
   KavraFrame frame;
   for (auto _ : state) {
-    MemorySource src{&stream};
+    MemoryByteSource src{&stream};
     while (reader.ReadFrame(buffer, src, frame) == KavraFrameReader::Result::Frame) {
       KavraResponse response(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body), frame.ReturnCode);
       auto rec = response.Parsing<BenchMove>();
