@@ -9,6 +9,7 @@
 
 class GNewMarkInfo_Store : public GNewMarkInfo {
  public:
+  using GNewMarkInfo::IsNew;
   // A ShopItem.
   void OnAddNewData(const std::any& customData) override { Apply(customData, true); }
   void OnRemoveNewData(const std::any& customData) override { Apply(customData, false); }

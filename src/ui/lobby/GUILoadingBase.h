@@ -21,6 +21,7 @@ class Widget;
 
 class GUILoadingBase : public GUIWndBase, public IUILoadingPage {
  public:
+  using GUIWndBase::Close;
   static constexpr float kProgressMaxSize = 774.0f;
   static constexpr float kFadeDuration = 0.8f;
 

@@ -20,6 +20,7 @@ class Widget;
 class GUIMessageBox : public GUIWndBase {
  public:
   using Action = std::function<void()>;
+  using GUIWndBase::Show;
 
   engine::Ref<GUIKavraFont> Notice;
   engine::Ref<GUIKavraFont> Text;
