@@ -1,5 +1,6 @@
 #include "ui/widgets/GNoticeAccountInfo.h"
 
+#include "core/GLog.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIAccountInfoWindow.h"
 
@@ -14,7 +15,13 @@ void SetAccountInfoAlpha(float alpha) {
 
 void GNoticeAccountInfo::Begin() {
   GUIMgr* ui = GUIMgr::Get();
-  if (auto* wnd = ui ? ui->ShowUI<GUIAccountInfoWindow>() : nullptr) wnd->SetFinish(CompleteLater());
+  if (auto* wnd = ui ? ui->ShowUI<GUIAccountInfoWindow>() : nullptr) {
+    wnd->SetFinish(CompleteLater());
+    return;
+  }
+  // No window to wait for: finished now, or the queue would wait for good.
+  GLog::LogWarning("GNoticeAccountInfo: the account information window could not be shown");
+  SetComplete(true);
 }
 
 void GNoticeAccountInfo::OnEnable() { SetAccountInfoAlpha(1.0f); }

@@ -1,5 +1,6 @@
 #pragma once
-// The account information page, finished when its window closes.
+// The account information page, finished when its window closes (at once,
+// with a warning, when the window cannot be shown).
 
 #include "ui/widgets/GNoticePopupBase.h"
 

@@ -98,6 +98,17 @@ TEST_F(GNoticePopupMgrTest, EntriesShowOneAtATimeByPriorityAfterTheStartDelay) {
   EXPECT_EQ(Queue().Popups().size(), 2u);  // the account page and the attendance wait
 }
 
+TEST_F(GNoticePopupMgrTest, AnAccountPageWithoutItsWindowFinishesAndTheQueueGoesOn) {
+  // No window manager runs here: the page cannot open its window.
+  Queue().AddAccountInfo();
+  Queue().AddAttendanceWindow();
+  Warm();
+  EnableLog();
+  EXPECT_EQ(Run(1), std::vector<std::string>{"GNoticeAccountInfo"});
+  EXPECT_TRUE(m_console->Contains("the account information window could not be shown"));
+  EXPECT_EQ(Run(2), std::vector<std::string>{"GNoticePopupAttendance"});
+}
+
 TEST_F(GNoticePopupMgrTest, PausesAreCountedPerRequesterAndHideTheEntryOnShow) {
   Add(1, 61101, 1, ItemFlags::Equipped);
   Add(2, 61103, 2);
