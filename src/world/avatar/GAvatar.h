@@ -27,7 +27,7 @@
 #include "world/npcs/GNpcFindEffectCtrl.h"
 #include "world/players/GPlayer.h"
 
-class GGameCameraModeInfo;
+struct GGameCameraModeInfo;
 
 class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
  public:

@@ -27,7 +27,7 @@
 #include "world/objects/GDamageCollider.h"
 #include "world/objects/GObjectRes.h"
 
-class GGameCameraModeInfo;
+struct GGameCameraModeInfo;
 
 class GCharacterRes : public GObjectRes {
  public:

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class GGameCameraModeInfo;
+struct GGameCameraModeInfo;
 namespace engine {
 class GameObject;
 }

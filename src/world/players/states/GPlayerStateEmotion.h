@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-class GGameCameraModeInfo;
+struct GGameCameraModeInfo;
 
 #include "world/players/states/GPlayerStateBase.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class GGameCameraModeInfo;
+struct GGameCameraModeInfo;
 
 #include "world/players/states/GPlayerStateBase.h"
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class GGameCameraModeInfo;
+struct GGameCameraModeInfo;
 
 #include "world/players/states/GPlayerStateBase.h"
 
