@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The builds that look for faults, with clang (CI runs this after scripts/test.sh):
 #   build-check  every test under AddressSanitizer + UndefinedBehaviorSanitizer,
-#                and the fuzz targets of fuzz/ (one build serves both)
+#                and the fuzz targets of fuzz/ (one build serves both); it has
+#                the developer tools on, so their code and tests are built and
+#                run somewhere (the normal build leaves them out, as shipped)
 #   build-tsan   the network, engine and start-up tests under ThreadSanitizer
 # then each fuzz target for FUZZ_SECONDS (20) seconds (scripts/fuzz.sh).
 # Both are unoptimised, with engine and client as shared libraries
@@ -48,7 +50,7 @@ run_tests() {
 }
 
 step "address + undefined-behaviour build of the tests and the fuzz targets"
-bash scripts/configure-clang.sh build-check -DCLIENT_FUZZ=ON
+bash scripts/configure-clang.sh build-check -DCLIENT_FUZZ=ON -DCLIENT_DEVELOPER_TOOLS=ON
 cmake --build build-check -j "$JOBS" --target all_tests all_fuzz
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 RUN_PREFIX=()
