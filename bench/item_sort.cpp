@@ -22,23 +22,17 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemListSort.h"
 #include "player/items/GItemMgr.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
 constexpr int kItems = 500;
 
-struct Warrior : GLocalPlayerSeam {
-  GPlayerData data;
-  Warrior() {
-    data.Job = 1;
-    data.Level = 30;
-  }
-  const GPlayerData* GetPlayerData() override { return &data; }
-};
-
-// An engine with an item table of kItems varied rows and a bag holding one
-// item of each, a tenth of them worn and a tenth new.
+// An engine with an item table of kItems varied rows, a Warrior of level 30
+// as the local player and a bag holding one item of each, a tenth of them
+// worn and a tenth new.
 class BenchBag {
  public:
   BenchBag() {
@@ -50,7 +44,7 @@ class BenchBag {
     s.persistentDataPath = m_root + "/persistent";
     std::filesystem::create_directories(s.dataPath);
     m_engine = std::make_unique<engine::Engine>(s);
-    GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(std::make_shared<Warrior>()));
+    testsupport::SetUpWorldContent();
 
     std::string rows;
     for (int i = 0; i < kItems; ++i) {
@@ -66,8 +60,12 @@ class BenchBag {
     for (int n = 0; n < 50; ++n)
       rows += "INSERT INTO \"Lang_ContentString_Kor\" VALUES (" + std::to_string(17000000 + n) + ", '아이템 " +
               std::to_string((n * 13) % 50) + "');";
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_items.sql"}, rows);
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_items.sql", "masterdata/content_units.sql"},
+                                   rows);
     DesignTableLoader::Get();
+    m_warrior.data.Job = 1;
+    m_warrior.data.Level = 30;
+    const bool hasWarrior = m_warrior.Make() != nullptr;
     GItemMgr* items = GItemMgr::Get();
     for (int i = 0; i < kItems; ++i) {
       auto d = std::make_shared<GItemData>();
@@ -78,7 +76,7 @@ class BenchBag {
       items->CreateItem(d);
     }
     bag = items->GetInventoryList();
-    ready = bag.size() == static_cast<size_t>(kItems) && bag.front()->ItemTable != nullptr;
+    ready = hasWarrior && bag.size() == static_cast<size_t>(kItems) && bag.front()->ItemTable != nullptr;
     for (size_t i = 0; i < bag.size(); i += 10) bag[i]->m_IsNew = true;
   }
   ~BenchBag() {
@@ -95,6 +93,7 @@ class BenchBag {
  private:
   std::string m_root;
   std::unique_ptr<engine::Engine> m_engine;
+  testsupport::LocalAvatar m_warrior;
 };
 
 // Sorts a fresh copy of the bag per iteration with `sort(list)`.

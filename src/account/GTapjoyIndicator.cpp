@@ -8,7 +8,7 @@
 #include "account/GTapjoyMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/Utf16.h"
 #include "engine/android/OfferWallSdk.h"
 #include "masterdata/enumtables/DBC_Type_Price.h"
@@ -25,12 +25,12 @@ engine::OfferWallSdk* Sdk() {
   return mgr ? &mgr->Sdk() : nullptr;
 }
 
-const GPlayerData* Avatar() { return GSeams::LocalPlayer().GetPlayerData(); }
+const GPlayerData* Avatar() { return GAvatar::FindPlayerData(); }
 
 // The analytics text as the log shows it: the player's id, where it stands as
 // a whole field (between ';' or '_'), masked to its last characters.
 std::string MaskPlayerId(const std::string& text) {
-  const uint32_t playerId = GSeams::LocalPlayer().GetPlayerId();
+  const uint32_t playerId = GAvatar::FindPlayerId();
   if (playerId == 0) return text;
   const std::string id = std::to_string(playerId);
   std::string out;
@@ -118,12 +118,12 @@ std::string GTapjoyIndicator::Level() {
 
 std::string GTapjoyIndicator::PlayerPhrase() {
   const GPlayerData* avatar = Avatar();
-  return BuildPhrase({GSeams::LocalPlayer().GetPlayerId(), avatar ? avatar->Job : 0});
+  return BuildPhrase({GAvatar::FindPlayerId(), avatar ? avatar->Job : 0});
 }
 
 std::string GTapjoyIndicator::GetPlayerIdClass() {
   const GPlayerData* avatar = Avatar();
-  return std::to_string(GSeams::LocalPlayer().GetPlayerId()) + UNDERLINE + std::to_string(avatar ? avatar->Job : 0);
+  return std::to_string(GAvatar::FindPlayerId()) + UNDERLINE + std::to_string(avatar ? avatar->Job : 0);
 }
 
 std::string GTapjoyIndicator::GetAvatarNUM(int32_t option) {

@@ -4,6 +4,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "masterdata/enumtables/DBC_Type_DifficultyBattle.h"
 #include "masterdata/enumtables/DBC_Type_ScenarioField.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -97,7 +98,7 @@ void GTapjoyIndicatorEntry::Indicate(uint32_t instanceId, const DBC_Field& field
   TI::Items equip1 = {battle, "입장장비1"};
   for (S slot : {S::Deco, S::Helmet, S::Shoulder, S::Belt, S::Boots, S::Charm, S::Necklace})
     equip1.emplace_back(Equipped(slot));
-  const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* avatar = GAvatar::FindPlayerData();
   TI::TrackEvent("Battle", *mode, level, TI::Param_Str(equip1),
                  TI::Param_Num({avatar ? avatar->EquipSet : 0, avatar ? avatar->CombatPoint : 0}), 0);
   TI::Items equip2 = {battle, "입장장비2"};

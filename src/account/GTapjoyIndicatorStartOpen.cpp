@@ -2,7 +2,7 @@
 
 #include "account/GTapjoyIndicator.h"
 #include "account/GTapjoyIndicatorCounters.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Spell_Aura.h"
 #include "masterdata/types/Type_Aura.h"
 
@@ -23,7 +23,7 @@ void GTapjoyIndicatorStartOpen::Indicate() {
   if (index != 0) return;
   ++index;
   std::vector<int32_t> buffs;
-  for (int32_t id : GSeams::LocalPlayer().GetAuraIds()) {
+  for (int32_t id : GAvatar::FindAuraIds()) {
     const DBC_Spell_Aura* aura = DBC_Spell_Aura::GetById(id);
     const auto type = aura ? static_cast<Type_Aura>(aura->AuraType) : Type_Aura::None;
     if (type == Type_Aura::BlessingBuff || type == Type_Aura::ContentBuff) buffs.push_back(id);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
 #include "masterdata/enumtables/DBC_Type_ItemOption.h"
@@ -49,7 +49,7 @@ std::string FormatUIText(Type_UIGameString id, const A&... args) {
   return texts ? texts->FormatByUIString(id, args...) : std::string();
 }
 
-const GPlayerData* LocalPlayerData() { return GSeams::LocalPlayer().GetPlayerData(); }
+const GPlayerData* LocalPlayerData() { return GAvatar::FindPlayerData(); }
 
 // A text masked by the word filter; unchanged while the filter cannot be had
 // (the singleton registry is clearing).

@@ -24,21 +24,16 @@
 #include "player/GUserDataMgr.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
 using TI = GTapjoyIndicator;
 
-// The game state the builders read, as the subsystems that own it would give it.
-struct Avatar : GLocalPlayerSeam {
-  GPlayerData data;
-  uint32_t id = 7001;
-  std::vector<int32_t> auras;
-  const GPlayerData* GetPlayerData() override { return &data; }
-  uint32_t GetPlayerId() override { return id; }
-  std::vector<int32_t> GetAuraIds() override { return auras; }
-};
+// The game state the builders read, as the subsystems that own it would give
+// it; the avatar is the real one (player id 7001).
 struct Cards : GCardSeam {
   std::optional<DefaultDeck> deck;
   bool GetDefaultDeck(DefaultDeck& out) override {
@@ -53,9 +48,17 @@ struct StageEntry : GStageEntrySeam {
   uint32_t GetTargetPlayerId() override { return target; }
 };
 struct Battle : GBattleSeam {
+  // The units' aura controls answer `auras`.
+  struct Auras : GAuraCtrlSeam {
+    explicit Auras(const std::vector<int32_t>* ids) : ids(ids) {}
+    std::vector<int32_t> GetAuraList() override { return *ids; }
+    const std::vector<int32_t>* ids;
+  };
   bool autoRevive = false, ai = false;
+  std::vector<int32_t> auras;
   bool IsAutoRevive() override { return autoRevive; }
   bool IsAutoSpellAIRunning() override { return ai; }
+  std::unique_ptr<GAuraCtrlSeam> NewAuraCtrl() override { return std::make_unique<Auras>(&auras); }
 };
 
 std::string DBC_Item_Name(int32_t id) {
@@ -75,6 +78,7 @@ class GTapjoyIndicatorTest : public accounttest::CommandTest {
   void SetUp() override {
     CommandTest::SetUp();
     MakeAdsBridge();
+    testsupport::SetUpWorldContent();
     testsupport::InstallMasterData(
         {"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
          "masterdata/content_items.sql", "masterdata/content_fields.sql", "masterdata/guild_mission_holystone.sql",
@@ -83,22 +87,22 @@ class GTapjoyIndicatorTest : public accounttest::CommandTest {
              (9003, 'Poison', 1);
            INSERT INTO "Store_Goods" ("ID", "StoreTab", "ProductDevName") VALUES (77001, 2, 'CardPack_A'),
              (77002, 99, 'Lost_Tab');)");
-    avatar->data.Level = 12;
-    avatar->data.Job = 2;
-    avatar->data.CombatPoint = 1500;
-    avatar->data.EquipSet = 4;
+    avatar.data.Level = 12;
+    avatar.data.Job = 2;
+    avatar.data.CombatPoint = 1500;
+    avatar.data.EquipSet = 4;
     GUserDataMgr* user = GUserDataMgr::Get();
     user->VP = 30;
     user->Gold = 1000;
     user->Crystal = 50;
     user->Dena = 7;
     user->Medal = 3;
-    GSeams::Bind(std::static_pointer_cast<GLocalPlayerSeam>(avatar));
     GSeams::Bind(std::static_pointer_cast<GCardSeam>(cards));
     GSeams::Bind(std::static_pointer_cast<GStageEntrySeam>(entry));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
+    ASSERT_TRUE(avatar.Make());
   }
-  std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
+  testsupport::LocalAvatar avatar{7001};
   std::shared_ptr<Cards> cards = std::make_shared<Cards>();
   std::shared_ptr<StageEntry> entry = std::make_shared<StageEntry>();
   std::shared_ptr<Battle> battle = std::make_shared<Battle>();
@@ -183,10 +187,10 @@ TEST_F(GTapjoyIndicatorTest, CurrencyRankAndMedalEvents) {
   TI::UseCommodityAddCharSlot(Type_Price::Crystal, "캐릭터구매", 300);
   TI::EarnCommodity(static_cast<Type_Price>(0), "전투", 5);
   TI::EarnCommodity(static_cast<Type_Price>(99), "전투", 5);
-  avatar->data.MilGrade = 1;
+  avatar.data.MilGrade = 1;
   TI::GainMilPoint("PVP", 0);  // nothing below 1
   TI::GainMilPoint("PVP", 40);
-  avatar->data.MilGrade = 3;
+  avatar.data.MilGrade = 3;
   TI::GainMilPoint("PVP", 40);  // no next rank
   TI::GainMedal(0);
   TI::GainMedal(2);
@@ -319,7 +323,7 @@ TEST_F(GTapjoyIndicatorTest, MissionTextsByCategory) {
 }
 
 TEST_F(GTapjoyIndicatorTest, TheOpenFieldStartIsToldOncePerRunWithTheBuffAuras) {
-  avatar->auras = {9003, 9001, 42, 9002};
+  battle->auras = {9003, 9001, 42, 9002};
   GTapjoyIndicatorStartOpen::Indicate();
   GTapjoyIndicatorStartOpen::Indicate();
   EXPECT_EQ(TrackedEvents(),

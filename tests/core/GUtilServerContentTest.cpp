@@ -5,7 +5,6 @@
 
 #include "core/GGameSetting.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "core/GUtil_Env.h"
 #include "core/GUtil_MessageBox.h"
@@ -19,7 +18,9 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItemMgr.h"
 #include "player/social/GShopMgr.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 #include "ui/framework/GCommandHandlers.h"
 
 namespace {
@@ -36,34 +37,32 @@ class GuildCommand : public engine::Behaviour {
   std::vector<std::string> calls;
 };
 
-// The fixture stands in for the local avatar through its seam and registers
-// a shortcut verb of its own,
-// through their seams; the item store, the word filter and the shop are the
-// real ones.
-class GUtilServerContentTest : public testsupport::MasterDataTest,
-                               public GLocalPlayerSeam {
+// The fixture makes the local avatar and registers a shortcut verb of its
+// own; the item store, the word filter and the shop are the real ones.
+class GUtilServerContentTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
+    testsupport::SetUpWorldContent();
     // Fields 10 and 11 are titled like scenario region 2 and like no region.
     InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql", "masterdata/content_fields.sql",
-                       "masterdata/guild_mission_holystone.sql"},
+                       "masterdata/guild_mission_holystone.sql", "masterdata/content_units.sql"},
                       R"(INSERT INTO "Field" ("ID", "StageTitle_Lang") VALUES (10, 7002), (11, 7999);
                          INSERT INTO "Banned_IDWord" VALUES (3, 'badguy');
                          INSERT INTO "Lang_ContentString_Kor" VALUES (7999, '어딘가');)");
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
+    player.Job = 1;
+    ASSERT_TRUE(me.Make());
     command = engine::GameObject::Create("Commands")->AddComponent<GuildCommand>();
     GCommandHandlers::RegisterCommandHandlers(command);
   }
-  const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
   // The message of the box shown last; "" when none was.
   std::string LastBox() const { return boxes->History().empty() ? "" : boxes->History().back().message; }
 
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  GPlayerData player;
-  bool hasPlayer = true;
+  testsupport::LocalAvatar me;
+  GPlayerData& player = me.data;
   GuildCommand* command = nullptr;
 };
 
@@ -101,7 +100,7 @@ TEST_F(GUtilServerContentTest, TheLevelGateLetsThePlayerInFromTheMinimumLevel) {
   EXPECT_TRUE(GUtil::CheckEnterLevel(Type_UIWindow::Arena));
   EXPECT_TRUE(GUtil::CheckEnterLevel(Type_UIWindow::Mail));  // no row: open
   EXPECT_EQ(boxes->History().size(), shown);
-  hasPlayer = false;  // no local player: level 0
+  me.Remove();  // no local player: level 0
   EXPECT_FALSE(GUtil::CheckEnterLevel(Type_UIWindow::Arena));
   EXPECT_TRUE(GUtil::CheckEnterLevel(Type_UIWindow::Venture));
 }
@@ -208,7 +207,7 @@ TEST_F(GUtilServerContentTest, ItemsAndThePlayersSums) {
   GUtil::SetPlayerATKDEF(&atk, &def);
   EXPECT_EQ(atk.text, "공격력 18");
   EXPECT_EQ(def.text, "방어력 -1");
-  hasPlayer = false;
+  me.Remove();
   EXPECT_EQ(GUtil::GetPlayerAtk(), 0);
   EXPECT_EQ(GUtil::GetPlayerDef(), 0);
 

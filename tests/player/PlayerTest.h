@@ -1,10 +1,10 @@
 #pragma once
 // Fixture of the player-data tests: the master data of tests/fixtures/player
 // on top of the shared fixtures, a headless message box, the badge registry
-// watched by a recorder of every kind's changes, and the seams of the
-// subsystems not built yet (notice popups, box windows, the
-// character-selection window, the local character, the simulated server that
-// takes the requests) bound to recorders.
+// watched by a recorder of every kind's changes, the local character (a
+// Warrior of level 10, made as the server makes it) and the seams of the
+// subsystems not built yet (box windows, the simulated server that takes the
+// requests) bound to recorders.
 
 #include <any>
 #include <memory>
@@ -28,17 +28,19 @@
 #include "player/badges/NewMarkType.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 
 namespace playertest {
 
 class PlayerTest : public testsupport::MasterDataTest,
-                   public GLocalPlayerSeam,
                    public GBoxWindowSeam,
                    public GVirtualServerSeam {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
+    testsupport::SetUpWorldContent();
     InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
                        "masterdata/content_items.sql", "masterdata/content_cards.sql", "masterdata/content_fields.sql",
                        "masterdata/content_units.sql",
@@ -47,13 +49,13 @@ class PlayerTest : public testsupport::MasterDataTest,
                       ExtraSql());
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();  // requests go to the recorder below
     player.Job = 1;  // Warrior
     player.Level = 10;
+    ASSERT_TRUE(me.Make());
     for (int kind = 1; kind < static_cast<int>(NewMarkType::Max); ++kind) {
       badgeWatchers.push_back(std::make_unique<BadgeWatcher>(&marks, static_cast<NewMarkType>(kind)));
       GNewMarkMgr::Get()->RegObserver(static_cast<NewMarkType>(kind), badgeWatchers.back().get());
@@ -97,7 +99,6 @@ class PlayerTest : public testsupport::MasterDataTest,
     return out;
   }
   static void ClearNotices() { GNoticePopupMgr::Get()->m_Popups.clear(); }
-  const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
   void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
     windows.push_back("open " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
                       std::to_string(count));
@@ -157,8 +158,8 @@ class PlayerTest : public testsupport::MasterDataTest,
   std::vector<std::string> marks, windows, requests;
   std::vector<std::unique_ptr<BadgeWatcher>> badgeWatchers;
   std::function<void()> effectDone;
-  GPlayerData player;
-  bool hasPlayer = true;
+  testsupport::LocalAvatar me;
+  GPlayerData& player = me.data;
   bool simulatedServer = true;  // false: requests go to the connection
 };
 

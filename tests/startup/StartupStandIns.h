@@ -27,6 +27,7 @@
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "support/GameCamera.h"
+#include "support/LocalAvatar.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -90,11 +91,7 @@ struct Avatar {
         avatar->Arrive();
     }
   };
-  GAvatar* Make() {
-    auto record = std::make_shared<GPlayerData>(data);
-    record->ObjectId = objectId;
-    return GObjectMgr::Get()->CreateAvatar(objectId, record);
-  }
+  GAvatar* Make() { return testsupport::MakeAvatar(std::make_shared<GPlayerData>(data), objectId); }
   void Arrive() {
     if (GObjectMgr::Get()->Find(objectId)) GAvatar::Get()->ChangeObjectData(GAvatar::Get()->GetObjectData());
     else Make();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "net/protocol/GPlayerData.h"
@@ -12,7 +13,7 @@
 #include "startup/GMainModeMgr.h"
 
 bool GCompareItemPopup::IsEligible(const GItem& item) {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   const auto job = static_cast<Type_Job>(player ? player->Job : 0);
   if (item.GetJob() != Type_Job::None && item.GetJob() != job) return false;
   const DBC_Item* row = item.Row();

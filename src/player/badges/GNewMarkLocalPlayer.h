@@ -2,13 +2,12 @@
 // What the badge kinds read of the local player: its data record, or null
 // while there is no local player.
 
-#include "core/GSeams.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ModelEnums.h"
 
 namespace GNewMarkLocalPlayer {
 
-inline const GPlayerData* Data() { return GSeams::LocalPlayer().GetPlayerData(); }
+const GPlayerData* Data();
 
 // The local player exists and the server has raised that badge flag.
 inline bool HasFlag(NewMarkFlags flag) {

@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_EquipSlot.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -73,7 +73,7 @@ GAutoEquipment::ItemPtr GAutoEquipment::GetNewItem(Type_EquipSlot equipSlot, Con
   }
   GItemMgr* mgr = GItemMgr::Get();
   if (!mgr) return nullptr;
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   const auto job = static_cast<Type_Job>(player ? player->Job : 0);
   ItemPtr best;
   int32_t bestScore = 0;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
 #include "ui/framework/GUIWndBase.h"
 
 int GEquipSetMgr::CurrentSet() {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   return player ? player->EquipSet : 0;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItem.h"
@@ -36,7 +36,7 @@ GItemInventory::ItemPtr GItemInventory::GetItem(int32_t slot) const {
 
 std::vector<GItemInventory::ItemPtr> GItemInventory::GetInventoryListByEquipSlot(Type_EquipSlot slot,
                                                                                  Type_Job job) const {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   const int32_t level = player ? player->Level : 0;
   std::vector<ItemPtr> out;
   for (const ItemPtr& item : m_InventoryList) {

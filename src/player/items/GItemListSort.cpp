@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GUtil_Content.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
@@ -18,12 +18,12 @@ namespace {
 // --- Shared tests ----------------------------------------------------------------
 
 int32_t CharacterJob() {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   return player ? player->Job : 0;
 }
 
 int32_t CharacterLevel() {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   return player ? player->Level : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "player/social/GGuildMgr.h"
 
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GNewMarkMgr.h"
@@ -22,13 +23,13 @@ void GGuildMgr::SetMyGuild(std::shared_ptr<GGuildData> guild) {
 }
 
 bool GGuildMgr::IsInGuild() const {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   return player && player->GuildId > 0;
 }
 
 const GGuildMemberInfo* GGuildMgr::FindMe() const {
   if (!m_Guild) return nullptr;
-  const uint32_t me = GSeams::LocalPlayer().GetPlayerId();
+  const uint32_t me = GAvatar::FindPlayerId();
   for (const GGuildMemberInfo& m : m_Guild->Members)
     if (m.PlayerId == me) return &m;
   return nullptr;

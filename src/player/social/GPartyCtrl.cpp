@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "net/protocol/GPlayerData.h"
 
 NDGroupMemberInfo* GPartyCtrl::FindMember(uint32_t playerId) const {
@@ -55,7 +55,7 @@ void GPartyCtrl::RemoveMember(const NDGroupMemberInfo& player) {
 NDGroupMemberInfo GPartyCtrl::CreateAvatarToPartyData() const {
   NDGroupMemberInfo me;
   me.PlayerId = AvatarPlayerId();
-  if (const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData()) {
+  if (const GPlayerData* player = GAvatar::FindPlayerData()) {
     me.Level = player->Level;
     me.Name = player->Name;
     me.Job = player->Job;

@@ -2,6 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
@@ -213,12 +214,12 @@ bool GRankMgr::IsRewardGroup(RankType rank) const {
     case RankType::Fame: flag = NewMarkFlags::FameReward; break;
     default: return false;
   }
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   return player && gflags::HasAll(static_cast<NewMarkFlags>(player->NewMarkFlags), flag);
 }
 
 bool GRankMgr::CanRewardRank() const {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   return player && (player->NewMarkFlags & 496) != 0;
 }
 

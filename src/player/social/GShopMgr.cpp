@@ -6,6 +6,7 @@
 #include "account/GTapjoyIndicatorStore.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Server.h"
@@ -33,7 +34,7 @@ void ShowContentNotReady() {
 
 // The goods' first item for the local player's job; 0 for another job.
 int32_t ItemForJob(const DBC_Store_Goods& goods) {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   switch (static_cast<Type_Job>(player ? player->Job : 0)) {
     case Type_Job::Warrior: return goods.ItemID01_Warrior;
     case Type_Job::Magician: return goods.ItemID01_Magician;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GCompareItemPopup.h"
@@ -14,7 +15,7 @@ constexpr const char* kWindow = "GUIWndCompareNewItemPopup";
 }  // namespace
 
 bool GNoticePopup_CompareItem::IsOffered(const GItem& item) {
-  const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* avatar = GAvatar::FindPlayerData();
   const auto job = static_cast<Type_Job>(avatar ? avatar->Job : 0);
   if (item.GetJob() != Type_Job::None && item.GetJob() != job) return false;
   if (item.HasFlags(ItemFlags::Store)) return false;

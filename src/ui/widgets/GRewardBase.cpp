@@ -3,6 +3,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/widgets/Widget.h"
@@ -30,7 +31,7 @@ std::string UIText(Type_UIGameString id) {
 // The row's item and count of the local player's job; {0, 0} for no job.
 template <class Row>
 std::pair<int32_t, int32_t> JobItem(const Row& row) {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   switch (player ? player->Job : 0) {
     case 1: return {row.RewardItem_Warrior, row.ItemCount_Warrior};
     case 2: return {row.RewardItem_Magician, row.ItemCount_Magician};

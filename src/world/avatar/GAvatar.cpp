@@ -170,6 +170,16 @@ void GAvatar::SetPhaseStart(bool value) { m_MoveCtrl->SetPhaseStart(value); }
 bool GAvatar::GetPhaseStart() const { return m_MoveCtrl->IsPhaseStart(); }
 void GAvatar::SetForceMoveStop(bool value) { m_MoveCtrl->SetForceMoveStop(value); }
 
+const GPlayerData* GAvatar::FindPlayerData() { return IsCreated() ? Get()->GetPlayerData().get() : nullptr; }
+
+uint32_t GAvatar::FindPlayerId() { return IsCreated() ? Get()->GetPlayerId() : 0; }
+
+std::vector<int32_t> GAvatar::FindAuraIds() {
+  if (!IsCreated()) return {};
+  GAuraCtrlSeam* auras = Get()->GetAuraCtrl();
+  return auras ? auras->GetAuraList() : std::vector<int32_t>{};
+}
+
 bool GAvatar::IsMe(const engine::GameObject* sceneObject) const {
   if (!sceneObject) return false;
   if (sceneObject == gameObject()) return true;

@@ -78,6 +78,12 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
 
   // The avatar exists and holds its data model (it never makes the avatar).
   static bool IsCreated() { return IsSafe(); }
+  // What the rest of the client reads of the local player: the created
+  // avatar's player data, player id and aura ids (in the aura table's order);
+  // none (null, 0, no auras) while the avatar is not created.
+  static const GPlayerData* FindPlayerData();
+  static uint32_t FindPlayerId();
+  static std::vector<int32_t> FindAuraIds();
   // The avatar's model has been applied at least once.
   bool IsResourceCreated() const { return m_bCreated; }
   bool IsWaitCreatePacket() const { return m_IsWaitCreatePacket; }

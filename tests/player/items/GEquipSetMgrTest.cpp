@@ -11,23 +11,27 @@
 #include "net/KavraEngine.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/OperationCode.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
 
-// The local character and the simulated server are recorders here; the
-// window side is real windows and scene objects.
-class EquipSetTest : public testsupport::MasterDataTest, public GLocalPlayerSeam, public GVirtualServerSeam {
+// The simulated server is a recorder here; the local character, the window
+// side and its scene objects are real.
+class EquipSetTest : public testsupport::MasterDataTest, public GVirtualServerSeam {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
-    InstallMasterData({"masterdata/lang.sql"}, R"(
+    testsupport::SetUpWorldContent();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"(
       INSERT INTO "Type_UIGameString" VALUES (40113, 'CharMenu_Equipment_PreSetNotice', '', 16100002, '', 'FFFFFF', 0);
       INSERT INTO "Lang_UIString_Kor" VALUES (16100002, '{0}번 장비 세트');)");
-    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    player.Job = 1;
+    ASSERT_TRUE(me.Make());
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();
   }
@@ -35,7 +39,6 @@ class EquipSetTest : public testsupport::MasterDataTest, public GLocalPlayerSeam
     MasterDataTest::TearDown();
     KavraEngine::HandlerSource = nullptr;
   }
-  const GPlayerData* GetPlayerData() override { return &player; }
   bool IsServerOn() override { return true; }
   void ClientToServer(OperationCode op, const std::string& json) override {
     requests.push_back(ToString(op) + " " + json);
@@ -67,7 +70,8 @@ class EquipSetTest : public testsupport::MasterDataTest, public GLocalPlayerSeam
   }
   GEquipSetMgr& Sets() { return *GEquipSetMgr::Get(); }
 
-  GPlayerData player;
+  testsupport::LocalAvatar me;
+  GPlayerData& player = me.data;
   std::vector<std::string> requests;
 };
 

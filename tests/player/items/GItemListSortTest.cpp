@@ -126,7 +126,7 @@ TEST_F(GItemListSortTest, IdsWithoutASortLeaveTheListAndLogOneLine) {
 }
 
 TEST_F(GItemListSortTest, WithoutACharacterOnlyJobFreeItemsCountAsOwn) {
-  hasPlayer = false;
+  me.Remove();
   auto list = Bag();
   sorter.ItemSort(Type_UIGameString::Sort_BTN_SortGradeHigh, list);
   // Own: the job-free items 4, 9, 7, 10, 6, 8, 11 by rarity; then jobs 1 and 2.

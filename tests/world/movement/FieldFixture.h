@@ -23,6 +23,7 @@
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GComponentTypes.h"
 #include "support/GameCamera.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/SampleField.h"
 #include "world/WorldComponentTypes.h"
@@ -58,13 +59,12 @@ class FieldTest : public nettest::KavraEngineTest {
   // The avatar standing at `pos` with run speed `speed`.
   GAvatar* MakeAvatar(const engine::Vector3& pos, float speed = 5) {
     auto data = std::make_shared<GPlayerData>();
-    data->ObjectId = OwnId();
     data->Job = 1;
     data->X = pos.x;
     data->Y = pos.y;
     data->Z = pos.z;
     data->RunSpeed = speed;
-    GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);
+    GAvatar* avatar = testsupport::MakeAvatar(data, OwnId());
     EXPECT_NE(avatar, nullptr);
     if (!avatar) return nullptr;
     avatar->Spawn();
