@@ -6,6 +6,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
@@ -168,7 +169,7 @@ bool GCUtil::HasFlags(HitFlags value, HitFlags flag) { return (value & flag) == 
 // -- numbers
 
 int32_t GCUtil::GetFinalVPCount(int32_t origCount) {
-  const GPlayerData* player = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* player = GAvatar::FindPlayerData();
   if (!player) {
     GLog::LogWarning("Avatar is Empty... What...???");
     return kNoVPCount;

@@ -1,7 +1,7 @@
 #include "ui/hud/GUIStateMessenger.h"
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Npc_Contents.h"
 #include "net/protocol/GPlayerData.h"
@@ -21,7 +21,7 @@ void GUIStateMessenger::LoadData(int32_t npctableID) {
     data.EffectSound = row->EffectSound;
     data.LabelContext = texts ? texts->FindByUIString(static_cast<Type_UIGameString>(row->UIGameString)) : "";
     if (row->NamesCharacter()) {
-      const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData();
+      const GPlayerData* avatar = GAvatar::FindPlayerData();
       data.LabelContext = GFormat::Format(data.LabelContext, avatar ? avatar->Name : std::string());
     }
     m_MainData.emplace(static_cast<Type_NpcState>(row->NpcState), std::move(data));

@@ -4,6 +4,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -29,7 +30,7 @@ int StarScore(int32_t fieldId) {
   std::shared_ptr<GStageClearInfo> info = user ? user->GetStageClearInfo(fieldId) : nullptr;
   return info ? info->Score : 0;
 }
-const GPlayerData* Me() { return GSeams::LocalPlayer().GetPlayerData(); }
+const GPlayerData* Me() { return GAvatar::FindPlayerData(); }
 }  // namespace
 
 int GUIInfo_MonsterBookView::RequirementLook(int32_t required, int32_t players) {

@@ -1,7 +1,7 @@
 #include "ui/lobby/GUILoadingPageCard.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "engine/Random.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/enumtables/DBC_Type_CardRare.h"
@@ -17,7 +17,7 @@
 
 namespace {
 int32_t AvatarJob() {
-  const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* avatar = GAvatar::FindPlayerData();
   return avatar ? avatar->Job : 0;
 }
 void SetText(const engine::Ref<GUIKavraFont>& label, const std::string& text) {

@@ -1,14 +1,14 @@
 #include "ui/lobby/GUILoadingPagePvPMode.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "world/avatar/GAvatar.h"
 #include "engine/widgets/Label.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GPvpMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 void GUILoadingPagePvPMode::FillFighters(int32_t opponentLevel, const std::string& opponentName) {
-  const GPlayerData* avatar = GSeams::LocalPlayer().GetPlayerData();
+  const GPlayerData* avatar = GAvatar::FindPlayerData();
   if (GUIKavraFont* l = m_MyLeveltext.Get()) l->SetText(Type_UIGameString::Loading_PVP_Level, avatar ? avatar->Level : 0);
   if (GUIKavraFont* l = m_OpponentLevelText.Get()) l->SetText(Type_UIGameString::Loading_PVP_Level, opponentLevel);
   if (engine::Label* l = m_MyNameText.Get()) l->SetText(avatar ? avatar->Name : std::string());

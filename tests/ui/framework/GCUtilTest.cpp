@@ -12,7 +12,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "net/protocol/GPlayerData.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/WorldFixture.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/widgets/CommonItemState.h"
@@ -33,18 +35,20 @@ constexpr const char* kExtraSql = R"(
   INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang") VALUES (7, 'Potion', 99202);
   INSERT INTO "Lang_ContentString_Kor" VALUES (99202, '물약');)";
 
-class GCUtilTest : public testsupport::MasterDataTest, public GLocalPlayerSeam {
+class GCUtilTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
     EnableLog();
-    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql"},
+    testsupport::SetUpWorldContent();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql",
+                       "masterdata/content_units.sql"},
                       kExtraSql);
-    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(*this));
+    player.Job = 1;
+    ASSERT_TRUE(me.Make());
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
   }
-  const GPlayerData* GetPlayerData() override { return hasPlayer ? &player : nullptr; }
   GUIKavraFont* Font() {
     engine::GameObject* go = engine::GameObject::Create("Font");
     go->AddComponent<engine::Label>();
@@ -52,8 +56,8 @@ class GCUtilTest : public testsupport::MasterDataTest, public GLocalPlayerSeam {
   }
   static std::string Text(GUIKavraFont* font) { return font->GetText(); }
 
-  GPlayerData player;
-  bool hasPlayer = true;
+  testsupport::LocalAvatar me;
+  GPlayerData& player = me.data;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
 };
 
@@ -105,7 +109,7 @@ TEST_F(GCUtilTest, TheVPCostRoundsHalvesToEven) {
     player.VPReduce = reduce;
     EXPECT_EQ(GCUtil::GetFinalVPCount(5), cost) << reduce;
   }
-  hasPlayer = false;
+  me.Remove();
   EXPECT_EQ(GCUtil::GetFinalVPCount(5), 2147483647);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Avatar is Empty... What...???"));
 }

@@ -14,6 +14,7 @@
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/OperationCode.h"
 #include "player/GUserDataMgr.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
@@ -48,10 +49,6 @@ const char* const kBookSql = R"SQL(
   UPDATE "Npc" SET "MonsterBook" = 0 WHERE "ID" = 60005;
 )SQL";
 
-struct Me : GLocalPlayerSeam {
-  GPlayerData data;
-  const GPlayerData* GetPlayerData() override { return &data; }
-};
 struct StageCalls : GStageSeam, GStageWindowSeam, GWindowSeam {
   std::vector<std::string> log;
   void OnMonsterBookGroupMove(int32_t npcId, bool cb) override {
@@ -78,11 +75,12 @@ class MonsterBookTest : public testsupport::UITest {
         {"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kBookSql);
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GLocalPlayerSeam>(me));
     GSeams::Bind(GSeams::Borrow<GStageSeam>(calls));
     GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(calls));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(calls));
+    me.data.Job = 1;
     me.data.Level = 10;
+    ASSERT_TRUE(me.Make());
     KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
     user = GUserDataMgr::Get();
@@ -122,7 +120,7 @@ class MonsterBookTest : public testsupport::UITest {
 
   testsupport::StandInGameServer m_game;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  Me me;
+  testsupport::LocalAvatar me;
   StageCalls calls;
   GUserDataMgr* user = nullptr;
 };
