@@ -12,10 +12,6 @@
 
 // ---------------------------------------------------------------- neutral defaults
 
-const GPlayerData* GLocalPlayerSeam::GetPlayerData() { return nullptr; }
-uint32_t GLocalPlayerSeam::GetPlayerId() { return 0; }
-std::vector<int32_t> GLocalPlayerSeam::GetAuraIds() { return {}; }
-
 bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
 bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }
 void GCardSeam::OnRevive() {}

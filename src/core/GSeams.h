@@ -46,7 +46,6 @@ enum class CFx : int32_t;
 enum class Type_QuestStep : int32_t;
 enum class UIUnitType : int32_t;
 enum class UnitFlags : int32_t;
-struct GPlayerData;
 struct GUnitData;
 struct NDSpellCast;
 struct NDKnockBack;
@@ -85,19 +84,6 @@ class Behaviour;
 struct Color;
 struct Vector3;
 }  // namespace engine
-
-// The local avatar's data as the player-side managers read it (the game
-// modes, the windows and the handlers call GAvatar itself).
-class GLocalPlayerSeam {
- public:
-  virtual ~GLocalPlayerSeam() = default;
-  // The local avatar's player data; null without a local player or data.
-  virtual const GPlayerData* GetPlayerData();
-  // The local character's player id; 0 without a local player.
-  virtual uint32_t GetPlayerId();
-  // The ids of the avatar's current auras, in the order of its aura table.
-  virtual std::vector<int32_t> GetAuraIds();
-};
 
 // The card collection and the decks.
 class GCardSeam {
@@ -628,7 +614,6 @@ class GBoxWindowSeam {
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
-  X(GLocalPlayerSeam, LocalPlayer, GLocalPlayerSeam, "GAvatar", "world objects, src/world/")                     \
   X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICard_Base", "card windows, src/ui/cards/")               \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
