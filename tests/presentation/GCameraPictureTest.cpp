@@ -15,8 +15,8 @@
 #include "presentation/rendering/GBgShader.h"
 #include "presentation/rendering/KavraBlur.h"
 #include "presentation/rendering/KavraPostEffect.h"
+#include "support/LocalAvatar.h"
 #include "world/avatar/GAvatar.h"
-#include "world/objects/GObjectMgr.h"
 
 using Kavra::ImageEffects::KavraBlur;
 using Kavra::ImageEffects::KavraPostEffect;
@@ -100,9 +100,8 @@ TEST_F(GCameraPictureTest, AWallBetweenTheCameraAndTheAvatarFadesOutAndBackWithi
   engine::LayerMask::SetLayerName(20, "BgBlend_Collision");
   mgr->m_BgBlendCtrl.Init(mgr->GetCamera());
   auto data = std::make_shared<GPlayerData>();
-  data->ObjectId = 77;
   data->Job = 1;
-  GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(77, data);
+  GAvatar* avatar = testsupport::MakeAvatar(data, 77);
   ASSERT_NE(avatar, nullptr);
   UntilModel(avatar);
   mgr->ChangeTarget(avatar, 0);

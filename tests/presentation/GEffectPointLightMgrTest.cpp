@@ -8,10 +8,10 @@
 #include "engine/render/Shader.h"
 #include "net/protocol/GPlayerData.h"
 #include "presentation/effects/GEffectPointLight.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
-#include "world/objects/GObjectMgr.h"
 
 using engine::Shader;
 using engine::Vector3;
@@ -29,9 +29,8 @@ class GEffectPointLightMgrTest : public presentationtest::PresentationTest {
     testsupport::SetUpWorldContent();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
     auto data = std::make_shared<GPlayerData>();
-    data->ObjectId = 77;
     data->Job = 1;
-    ASSERT_NE(GObjectMgr::Get()->CreateAvatar(77, data), nullptr);
+    ASSERT_NE(testsupport::MakeAvatar(data, 77), nullptr);
   }
   // An active light at `pos`; it asks for its slot on the next frame.
   GEffectPointLight* Light(Vector3 pos, float lifeTime = 1.0f, bool projectile = false, float range = 5) {

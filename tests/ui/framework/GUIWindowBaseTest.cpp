@@ -6,12 +6,12 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "startup/GResourceLinker.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
-#include "world/objects/GObjectMgr.h"
 
 using engine::GameObject;
 using uitest::g_log;
@@ -82,9 +82,8 @@ TEST_F(GUIWindowBaseTest, ModalWindowsDropTheAvatarsArrivalActionButTheTouchBloc
   testsupport::SetUpWorldContent();
   testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
   auto data = std::make_shared<GPlayerData>();
-  data->ObjectId = 77;
   data->Job = 1;
-  GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(77, data);
+  GAvatar* avatar = testsupport::MakeAvatar(data, 77);
   ASSERT_NE(avatar, nullptr);
   // A pending move-to whose callback runs when the avatar stops at its point.
   int arrived = 0;

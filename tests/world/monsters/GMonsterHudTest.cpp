@@ -9,6 +9,7 @@
 #include "net/protocol/ObjectGuid.h"
 #include "player/GUserDataMgr.h"
 #include "support/InstantModes.h"
+#include "support/LocalAvatar.h"
 #include "support/WorldFixture.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/monsters/GMonster.h"
@@ -36,11 +37,10 @@ class GMonsterHudTest : public testsupport::WorldTest {
     m_frames = std::make_shared<Frames>();
     GSeams::Bind(std::static_pointer_cast<GHUDSeam>(m_frames));
     auto me = std::make_shared<GPlayerData>();
-    me->ObjectId = 77;
     me->Job = 1;
     me->Hp = 100;
     me->Faction = 1;
-    ASSERT_NE(GObjectMgr::Get()->CreateAvatar(77, me), nullptr);
+    ASSERT_NE(testsupport::MakeAvatar(me, 77), nullptr);
   }
   // The frame a new monster of that kind gets in that field; None for no frame.
   std::vector<UIUnitType> FramesOf(int32_t field, int32_t entry, bool enemy) {
