@@ -23,6 +23,9 @@ void GUIResult_Window::onInitialize() {
 void GUIResult_Window::onShow(const ObjectArray& Param) {
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Pause(true);
   GUIWndBase::onShow(Param);
+  // A show over a visible screen starts afresh: its flashes and steps replace the
+  // earlier ones instead of running beside them.
+  EndShowEffects();
   // Every show waits again before leaving is allowed.
   m_CanBack = false;
   if (GSoundMgr* sound = GSoundMgr::Get())
@@ -57,6 +60,12 @@ void GUIResult_Window::onClose() {
   if (GUIMgr* ui = GUIMgr::Get())
     if (auto* front = ui->GetUI<GUIWindowGUIEffectTop>()) ui->CloseUI(front, false);
   if (m_ResPopUp) m_AlphaCtrl.End();
+  EndShowEffects();
+  if (engine::AudioSource* sound = m_SoundFx.Get()) sound->Stop();
+  m_SoundFx.Reset();
+}
+
+void GUIResult_Window::EndShowEffects() {
   for (std::shared_ptr<GUIFx>* fx : {&m_FxBG, &m_FxFront}) {
     if (*fx && GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(*fx);
     fx->reset();
@@ -65,8 +74,6 @@ void GUIResult_Window::onClose() {
     if (routine->IsValid()) StopCoroutine(*routine);
     *routine = engine::Coroutine();
   }
-  if (engine::AudioSource* sound = m_SoundFx.Get()) sound->Stop();
-  m_SoundFx.Reset();
 }
 
 bool GUIResult_Window::SetTitle(const std::string& context) {

@@ -64,4 +64,6 @@ class GUIResult_Window : public GUIWndBase {
  private:
   engine::Routine CallFront();
   engine::Routine CallPopUp2();
+  // Removes the flashes and stops the timed steps of the last show.
+  void EndShowEffects();
 };

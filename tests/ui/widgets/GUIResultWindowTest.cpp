@@ -103,6 +103,20 @@ TEST_F(GUIResultWindowTest, ClosingAfterOneSecondEndsEverythingAndNeverAddsTheFr
   EXPECT_TRUE(mgr->IsClosed(mgr->GetUI<GUIWindowGUIEffectTop>()));
 }
 
+TEST_F(GUIResultWindowTest, AShowOverAVisibleScreenReplacesTheFlashesOfTheLastOne) {
+  ResultScreen* screen = Shown<ResultScreen>();
+  Step(21, 0.1f);  // both flashes on
+  ASSERT_EQ(Effects().size(), 2u);
+  ASSERT_EQ(Shown<ResultScreen>(), screen);
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"EF_UI_Flash_BG on TULVO_PANEL_BG_Front"}));
+  Step(21, 0.1f);  // one front flash, from the second show
+  EXPECT_EQ(Effects(), (std::vector<std::string>{"EF_UI_Flash_BG on TULVO_PANEL_BG_Front",
+                                                "EF_UI_Flash on TULVO_PANEL_Front_Back"}));
+  mgr->CloseUI(screen, false);
+  Step();
+  EXPECT_TRUE(Effects().empty());
+}
+
 TEST_F(GUIResultWindowTest, TheShellsPassTheBackKeyUnlessTheirFlagSaysClose) {
   auto* plain = Shown<GUIWindowGUIEffect>();
   EXPECT_FALSE(plain->onBack());
