@@ -22,6 +22,7 @@
 //   Disabled --OnEnable--> Started      any --(OnDisable, OnDestroy)--> Destroyed
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -29,6 +30,12 @@
 namespace engine {
 
 class Collider;
+class Behaviour;
+
+namespace detail {
+template <class T>
+void PrepareComponent(T& component);
+}  // namespace detail
 
 class Behaviour : public Component {
  public:
@@ -65,6 +72,19 @@ class Behaviour : public Component {
   int executionOrder() const { return m_executionOrder; }
   void SetExecutionOrder(int order);
 
+  // The per-frame callbacks its class overrides; the frame skips the others.
+  // Known for behaviours made by type (AddComponent<T>, the type registry); one
+  // made elsewhere and attached gets every callback.
+  enum FrameCallback : uint8_t {
+    kUpdate = 1 << 0,
+    kLateUpdate = 1 << 1,
+    kFixedUpdate = 1 << 2,
+    kEveryFrameCallback = kUpdate | kLateUpdate | kFixedUpdate,
+  };
+  uint8_t frameCallbacks() const { return m_frameCallbacks; }
+  template <class T>
+  static constexpr uint8_t FrameCallbacksOf();
+
   // Starts a routine on this behaviour; its first step runs before this returns.
   // Refused (empty handle, warning) when the game object is not active.
   Coroutine StartCoroutine(Routine routine);
@@ -90,17 +110,47 @@ class Behaviour : public Component {
   friend class Engine;
   friend class ConstructionScope;
   friend class RoutineScheduler;
+  template <class T>
+  friend void detail::PrepareComponent(T& component);
   // The one place the life state changes (see above). False when a callback
   // destroyed the behaviour at once, so the caller must not touch it.
   bool Transition(LifeEvent event);
 
   bool m_enabled = true;
   LifeState m_life = LifeState::Fresh;
+  uint8_t m_frameCallbacks = kEveryFrameCallback;
   size_t m_slot = SIZE_MAX;  // index in the engine's behaviour list
   int m_executionOrder = 0;
   uint64_t m_sequence = 0;   // when it was added, among behaviours
   RoutineRecord* m_routines = nullptr;  // the first of its started routines (the scheduler's list)
 };
+
+template <class T>
+constexpr uint8_t Behaviour::FrameCallbacksOf() {
+  static_assert(std::is_base_of_v<Behaviour, T>);
+  // `&T::Update` has Behaviour's own type unless a class on the way to T
+  // overrides it. An override that cannot be named from here (private or
+  // protected) leaves the expression ill-formed, and counts as an override.
+  uint8_t bits = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>; }) bits |= kUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>; })
+    bits |= kLateUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; })
+    bits |= kFixedUpdate;
+  return bits;
+}
+
+namespace detail {
+// What a component made by type gets before it is attached: a behaviour its
+// class's per-frame callbacks and execution order (`kExecutionOrder`).
+template <class T>
+void PrepareComponent(T& component) {
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    static_cast<Behaviour&>(component).m_frameCallbacks = Behaviour::FrameCallbacksOf<T>();
+    if constexpr (requires { T::kExecutionOrder; }) component.SetExecutionOrder(T::kExecutionOrder);
+  }
+}
+}  // namespace detail
 
 // The behaviour that `c` is, or null.
 inline Behaviour* AsBehaviour(Component* c) {

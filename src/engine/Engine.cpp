@@ -233,6 +233,7 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
 void Engine::RegisterComponent(Component* c) {
   if (Behaviour* b = AsBehaviour(c)) {
     b->m_sequence = m_nextBehaviourSeq++;
+    CountFrameCallbacks(b, 1);
     m_addedBehaviours.push_back(b);
     MergeAddedBehaviours();
   }
@@ -281,11 +282,18 @@ void Engine::MergeAddedBehaviours() {
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
+  bool listed = false;
   if (b->m_slot < m_behaviours.size() && m_behaviours[b->m_slot] == b) {
     m_behaviours[b->m_slot] = nullptr;
     m_hasNullBehaviours = true;
+    listed = true;
   }
-  std::replace(m_addedBehaviours.begin(), m_addedBehaviours.end(), b, static_cast<Behaviour*>(nullptr));
+  for (Behaviour*& added : m_addedBehaviours)
+    if (added == b) {
+      added = nullptr;
+      listed = true;
+    }
+  if (listed) CountFrameCallbacks(b, -1);
   b->m_slot = SIZE_MAX;
 }
 
@@ -307,22 +315,34 @@ void Engine::RunStartPhase() {
 void Engine::RunFixedSteps() {
   PhysicsWorld& world = PhysicsWorld::Current();
   for (int n = world.TakeSteps(m_clock.deltaTime, m_clock.fixedDeltaTime); n > 0; --n) {
-    RunPerFramePhase("FixedUpdate", &Behaviour::FixedUpdate);
+    RunPerFramePhase("FixedUpdate", &Behaviour::FixedUpdate, Behaviour::kFixedUpdate);
     Guarded("trigger contacts", [&] { world.UpdateContacts(); });
   }
 }
 
-void Engine::RunUpdatePhase() { RunPerFramePhase("Update", &Behaviour::Update); }
+void Engine::RunUpdatePhase() { RunPerFramePhase("Update", &Behaviour::Update, Behaviour::kUpdate); }
 
-void Engine::RunLateUpdatePhase() { RunPerFramePhase("LateUpdate", &Behaviour::LateUpdate); }
+void Engine::RunLateUpdatePhase() {
+  RunPerFramePhase("LateUpdate", &Behaviour::LateUpdate, Behaviour::kLateUpdate);
+}
 
-void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)()) {
+static size_t FrameCallbackIndex(Behaviour::FrameCallback which) {
+  return which == Behaviour::kUpdate ? 0 : which == Behaviour::kLateUpdate ? 1 : 2;
+}
+
+void Engine::CountFrameCallbacks(const Behaviour* b, int change) {
+  for (auto which : {Behaviour::kUpdate, Behaviour::kLateUpdate, Behaviour::kFixedUpdate})
+    if (b->m_frameCallbacks & which) m_frameCallbackUsers[FrameCallbackIndex(which)] += static_cast<size_t>(change);
+}
+
+void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)(), Behaviour::FrameCallback which) {
   MergeAddedBehaviours();
+  if (m_frameCallbackUsers[FrameCallbackIndex(which)] == 0) return;
   // Behaviours added during the walk wait for the next frame (and their Start).
   ++m_behaviourWalks;
   for (size_t i = 0; i < m_behaviours.size(); ++i) {
     Behaviour* b = m_behaviours[i];
-    if (!b || b->m_life != Behaviour::LifeState::Started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
+    if (!b || !(b->m_frameCallbacks & which) || b->m_life != Behaviour::LifeState::Started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
     Guarded(phase, [&] { (b->*callback)(); });
   }
   --m_behaviourWalks;

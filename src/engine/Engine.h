@@ -171,7 +171,8 @@ class Engine {
   void RunFixedSteps();
   void RunUpdatePhase();
   void RunLateUpdatePhase();
-  void RunPerFramePhase(const char* phase, void (Behaviour::*callback)());
+  void RunPerFramePhase(const char* phase, void (Behaviour::*callback)(), Behaviour::FrameCallback which);
+  void CountFrameCallbacks(const Behaviour* b, int change);
   void RunPhaseWork(FramePhase phase);
   void DrainPosted();
   void MergeAddedBehaviours();
@@ -202,6 +203,9 @@ class Engine {
   // teardown) must not be reached again through the queue.
   std::vector<Ref<Object>> m_destroyQueue;
   bool m_hasNullBehaviours = false;
+  // Listed behaviours whose class has Update, LateUpdate, FixedUpdate: a walk
+  // nobody needs is skipped.
+  size_t m_frameCallbackUsers[3] = {0, 0, 0};
 
   int m_treeWalks = 0;
   std::vector<DeferredTreeOp> m_deferredTreeOps;

@@ -34,8 +34,7 @@ class GameObject final : public Object {
     static_assert(!std::is_same_v<T, Transform>, "a game object has exactly one transform");
     auto comp = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = comp.get();
-    if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })
-      raw->SetExecutionOrder(T::kExecutionOrder);
+    detail::PrepareComponent(*raw);
     return AttachComponent(std::move(comp)) ? raw : nullptr;
   }
   // Adds a component made elsewhere (for example by a type registry); returns

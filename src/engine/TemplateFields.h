@@ -543,8 +543,7 @@ ComponentTypeBuilder<T> RegisterComponent(std::string name) {
   if constexpr (!std::is_abstract_v<T>)
     t.create = [] {
       auto made = std::make_unique<T>();
-      if constexpr (std::is_base_of_v<Behaviour, T> && requires { T::kExecutionOrder; })
-        made->SetExecutionOrder(T::kExecutionOrder);
+      detail::PrepareComponent(*made);
       return std::unique_ptr<Component>(std::move(made));
     };
   ComponentTypeBuilder<T> builder(ComponentRegistry::Instance().Add(std::move(t)));

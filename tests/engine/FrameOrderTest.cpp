@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/TemplateFields.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -171,4 +174,93 @@ TEST_F(FrameOrderTest, PhaseWorkRunsByOrderAndSurvivesRemovalsAndAdditionsDuring
   m_engine->RemovePhaseWork(third);
   Step();
   EXPECT_EQ(log, (Log{"added", "late"}));
+}
+
+namespace {
+
+// Each records the per-frame callbacks it gets; how they are declared differs.
+struct Calls {
+  int update = 0, late = 0, fixed = 0;
+};
+class NoFrameCallbacks : public Behaviour {};
+class PrivateUpdate : public Behaviour {
+ public:
+  Calls calls;
+
+ private:
+  void Update() override { ++calls.update; }
+};
+class ProtectedFixed : public Behaviour {
+ public:
+  Calls calls;
+
+ protected:
+  void FixedUpdate() override { ++calls.fixed; }
+};
+class LateOnly : public Behaviour {
+ public:
+  Calls calls;
+  void LateUpdate() override { ++calls.late; }
+};
+class InheritsPrivateUpdate : public PrivateUpdate {};
+class InheritsLate : public LateOnly {
+ public:
+  using Behaviour::Update;  // names the base's own: still not overridden
+};
+
+}  // namespace
+
+TEST_F(FrameOrderTest, ABehaviourGetsThePerFrameCallbacksItsClassOverrides) {
+  using B = Behaviour;
+  EXPECT_EQ(B::FrameCallbacksOf<NoFrameCallbacks>(), 0);
+  EXPECT_EQ(B::FrameCallbacksOf<PrivateUpdate>(), B::kUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<ProtectedFixed>(), B::kFixedUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<LateOnly>(), B::kLateUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<InheritsPrivateUpdate>(), B::kUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<InheritsLate>(), B::kLateUpdate);
+  EXPECT_EQ(B::FrameCallbacksOf<Recorder>(), B::kUpdate | B::kLateUpdate);
+
+  // Made by type, by the registry's type name, and made elsewhere and attached.
+  RegisterComponent<InheritsPrivateUpdate>("InheritsPrivateUpdate");
+  RegisterComponent<NoFrameCallbacks>("NoFrameCallbacks");
+  GameObject* go = GameObject::Create("callbacks");
+  auto* privateUpdate = go->AddComponent<PrivateUpdate>();
+  auto* inherited = static_cast<InheritsPrivateUpdate*>(
+      go->AttachComponent(ComponentRegistry::Instance().Find("InheritsPrivateUpdate")->create()));
+  auto* none = static_cast<Behaviour*>(go->AttachComponent(ComponentRegistry::Instance().Find("NoFrameCallbacks")->create()));
+  auto* fixed = go->AddComponent<ProtectedFixed>();
+  auto* late = go->AddComponent<InheritsLate>();
+  auto* attached = static_cast<LateOnly*>(go->AttachComponent(std::make_unique<LateOnly>()));
+  EXPECT_EQ(inherited->frameCallbacks(), B::kUpdate);
+  EXPECT_EQ(none->frameCallbacks(), 0);
+  EXPECT_EQ(late->frameCallbacks(), B::kLateUpdate);
+  EXPECT_EQ(attached->frameCallbacks(), B::kEveryFrameCallback);  // not known: all run
+
+  m_engine->clock().fixedDeltaTime = 0.01f;
+  Step();
+  Step();
+  EXPECT_EQ(privateUpdate->calls.update, 2);
+  EXPECT_EQ(inherited->calls.update, 2);
+  EXPECT_GE(fixed->calls.fixed, 2);
+  EXPECT_EQ(late->calls.late, 2);
+  EXPECT_EQ(attached->calls.late, 2);
+}
+
+TEST_F(FrameOrderTest, AWalkSkippedForWantOfUsersRunsAgainOnceOneIsAdded) {
+  m_engine->clock().fixedDeltaTime = 0.01f;
+  GameObject* go = GameObject::Create("fixed");
+  // Destroyed before it ever ran, once at once and once at the frame's end.
+  Object::DestroyImmediate(go->AddComponent<ProtectedFixed>());
+  Object::Destroy(go->AddComponent<ProtectedFixed>());
+  Step();
+  auto* fixed = go->AddComponent<ProtectedFixed>();
+  go->AddComponent<NoFrameCallbacks>();
+  Step();
+  Step();
+  EXPECT_GE(fixed->calls.fixed, 2);
+  Object::DestroyImmediate(fixed);
+  auto* again = GameObject::Create("fixed again")->AddComponent<ProtectedFixed>();
+  Step();
+  Step();
+  EXPECT_GE(again->calls.fixed, 2);
 }
