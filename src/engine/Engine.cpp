@@ -215,6 +215,7 @@ GameObject* Engine::NewGameObject(std::string name, Transform* parent) {
   auto t = std::unique_ptr<Transform>(new Transform());
   t->m_gameObject = raw;
   raw->m_transform = t.get();
+  raw->m_components.reserve(2);  // the transform and, as a rule, one component
   raw->m_components.push_back(std::move(t));
   raw->m_objectIndex = m_objects.size();
   m_objects.push_back(std::move(go));
@@ -249,11 +250,17 @@ void Engine::MergeAddedBehaviours() {
     return a->m_executionOrder != b->m_executionOrder ? a->m_executionOrder < b->m_executionOrder
                                                       : a->m_sequence < b->m_sequence;
   };
-  std::vector<Behaviour*> added;
+  // The engine's scratch list (emptied on the way out), so that adding
+  // behaviours one by one allocates nothing per behaviour.
+  std::vector<Behaviour*>& added = m_mergeScratch;
   added.swap(m_addedBehaviours);
+  struct Emptied {
+    std::vector<Behaviour*>& list;
+    ~Emptied() { list.clear(); }
+  } emptied{added};
   std::erase(added, nullptr);
   if (added.empty() && !resort) return;
-  std::stable_sort(added.begin(), added.end(), before);
+  if (added.size() > 1) std::stable_sort(added.begin(), added.end(), before);
   // The common case, behaviours added after every listed one: they go at the end.
   if (!resort && !m_behaviours.empty() && m_behaviours.back() && before(m_behaviours.back(), added.front())) {
     for (Behaviour* b : added) {
@@ -342,7 +349,8 @@ void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)(), 
   ++m_behaviourWalks;
   for (size_t i = 0; i < m_behaviours.size(); ++i) {
     Behaviour* b = m_behaviours[i];
-    if (!b || !(b->m_frameCallbacks & which) || b->m_life != Behaviour::LifeState::Started || b->IsDestroying() || b->gameObject()->IsDestroying()) continue;
+    if (!b || !(b->m_frameCallbacks & which) || b->m_life != Behaviour::LifeState::Started) continue;
+    if (Object::AnyDestroying() && (b->IsDestroying() || b->gameObject()->IsDestroying())) continue;
     Guarded(phase, [&] { (b->*callback)(); });
   }
   --m_behaviourWalks;

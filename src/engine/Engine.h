@@ -194,6 +194,7 @@ class Engine {
   // until no walk of the list is under way.
   std::vector<Behaviour*> m_behaviours;
   std::vector<Behaviour*> m_addedBehaviours;
+  std::vector<Behaviour*> m_mergeScratch;  // MergeAddedBehaviours' list, kept between calls
   int m_behaviourWalks = 0;
   bool m_resortBehaviours = false;  // an order changed: sorted again at the frame's end
   uint64_t m_nextBehaviourSeq = 0;

@@ -14,7 +14,10 @@ Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<det
   m_life->object = this;
 }
 
-Object::~Object() { ReleaseLife(); }
+Object::~Object() {
+  if (m_destroying) --s_destroying;
+  ReleaseLife();
+}
 
 void Object::Destroy(Object* obj) {
   if (!obj || obj->m_destroying) return;

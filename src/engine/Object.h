@@ -7,6 +7,7 @@
 // `Object::Destroy` is deferred to the end of the frame; until then the object is
 // still alive and reachable (`IsDestroying()` tells that a destroy is pending).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ class Object {
 
   // True from the destroy request until the object is gone.
   bool IsDestroying() const { return m_destroying; }
+  // Whether any object is being destroyed: while none is, the per-frame walks
+  // need not look at each object's own flag (nor at its game object's).
+  static bool AnyDestroying() { return s_destroying != 0; }
 
   // Deferred destruction of a game object (with its children) or a component.
   static void Destroy(Object* obj);
@@ -53,7 +57,11 @@ class Object {
   friend class Engine;
   friend class GameObject;
   Kind m_kind = Kind::Other;
-  void MarkDestroying() { m_destroying = true; }
+  void MarkDestroying() {
+    if (m_destroying) return;
+    m_destroying = true;
+    ++s_destroying;
+  }
   // Called by the owner right before the memory goes away.
   void ReleaseLife() {
     if (m_life) m_life->object = nullptr;
@@ -64,6 +72,8 @@ class Object {
   int32_t m_instanceId;
   bool m_destroying = false;
   std::shared_ptr<detail::ObjectLife> m_life;
+  // Objects marked as being destroyed and not yet freed (main thread only).
+  static inline size_t s_destroying = 0;
 };
 
 // A weak handle to an engine object: null once the object is destroyed.

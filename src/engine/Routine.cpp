@@ -245,7 +245,7 @@ bool RoutineScheduler::IsReady(const RoutineRecord& rec) const {
 // A routine whose behaviour is going away this frame does not run again.
 static bool OwnerGoing(const RoutineRecord& rec) {
   if (rec.ownerGone) return true;
-  if (!rec.owner) return false;
+  if (!rec.owner || !Object::AnyDestroying()) return false;
   if (rec.owner->IsDestroying()) return true;
   auto* go = rec.owner->gameObject();
   return !go || go->IsDestroying();
