@@ -32,7 +32,10 @@ bool Behaviour::Transition(LifeEvent event) {
   Engine* engine = Engine::Current();
   GameObject* go = m_gameObject;
   if (!engine || !go || m_life == LifeState::Destroyed) return true;
-  Ref<Behaviour> self(this);
+  // Whether a callback can free it: not during a walk of the tree, when
+  // immediate destruction waits (the destruction of a tree runs these
+  // callbacks in one), which spares a reference per callback.
+  const WeakWhenFreeable<Behaviour> self(this, !engine->InTreeWalk());
   switch (event) {
     case LifeEvent::Refresh: {
       if (go->m_constructing) return true;  // its builder sets fields first

@@ -146,6 +146,7 @@ class Engine {
   friend class SceneManager;
   friend class Transform;
   friend class TreeWalkGuard;
+  friend class RoutineScheduler;
 
   // A change of the tree asked for during a walk.
   struct DeferredTreeOp {

@@ -36,10 +36,12 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   m_components.push_back(std::move(component));
   Engine* e = Engine::Current();
   if (e) e->RegisterComponent(raw);
-  Ref<Component> added(raw);
-  if (Behaviour* b = AsBehaviour(raw)) b->Transition(Behaviour::LifeEvent::Refresh);
+  Behaviour* b = AsBehaviour(raw);
+  if (!b) return raw;
   // Its own Awake may have destroyed it at once: then there is nothing to hand out.
-  return added.Get();
+  const WeakWhenFreeable<Component> added(raw, e && !e->InTreeWalk());
+  b->Transition(Behaviour::LifeEvent::Refresh);
+  return added ? raw : nullptr;
 }
 
 void GameObject::SetActive(bool value) {

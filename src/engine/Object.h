@@ -109,6 +109,19 @@ class Ref {
   T* m_ptr = nullptr;
 };
 
+// Tells whether an object is still there after game code ran: a weak
+// reference when the code may free it, nothing to keep when it cannot.
+template <class T>
+class WeakWhenFreeable {
+ public:
+  WeakWhenFreeable(T* obj, bool freeable) : m_ref(freeable ? obj : nullptr), m_freeable(freeable) {}
+  explicit operator bool() const { return !m_freeable || m_ref; }
+
+ private:
+  Ref<T> m_ref;
+  bool m_freeable;
+};
+
 // True when the pointer is null or its object is being destroyed / gone.
 inline bool IsNullOrDestroying(const Object* obj) { return obj == nullptr || obj->IsDestroying(); }
 

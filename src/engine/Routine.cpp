@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
 #include "engine/Console.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -109,9 +110,10 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     rec->listed = true;
   }
   h.promise().record = rec.get();
-  m_records.push_back(rec);
-  Resume(rec.get());
-  return Coroutine(rec);
+  Coroutine started(rec);
+  m_records.push_back(std::move(rec));
+  Resume(started.Record().get());
+  return started;
 }
 
 void RoutineScheduler::Resume(RoutineRecord* rec) {
@@ -197,7 +199,8 @@ void RoutineScheduler::StopAll(Behaviour* owner) {
   ++m_walkDepth;
   // Stopping runs the destructors of the routines' locals, which may start
   // routines on the same owner (stopped in the next round) or destroy it.
-  Ref<Behaviour> alive(owner);
+  Engine* engine = Engine::Current();
+  const WeakWhenFreeable<Behaviour> alive(owner, !engine || !engine->InTreeWalk());
   std::vector<RoutineRecord*> list;
   while (alive && owner->m_routines) {
     if (!owner->m_routines->ownerNext) {
