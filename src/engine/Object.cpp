@@ -10,7 +10,9 @@ namespace {
 std::atomic<int32_t> g_nextInstanceId{1};
 }  // namespace
 
-Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<detail::ObjectLife>()) {
+Object::Object()
+    : m_instanceId(g_nextInstanceId++),
+      m_life(std::allocate_shared<detail::ObjectLife>(detail::PoolAllocator<detail::ObjectLife>())) {
   m_life->object = this;
 }
 

@@ -10,8 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
+
+#include "engine/BlockPool.h"
 
 namespace engine {
 
@@ -29,6 +32,14 @@ class Object {
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
+
+  // Game objects and components come from the engine's block pool.
+  static void* operator new(size_t size) { return detail::PoolAllocate(size); }
+  static void operator delete(void* block, size_t size) noexcept { detail::PoolFree(block, size); }
+  static void* operator new(size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, size_t, std::align_val_t align) noexcept { ::operator delete(block, align); }
+  static void* operator new(size_t, void* place) noexcept { return place; }
+  static void operator delete(void*, void*) noexcept {}
 
   const std::string& GetName() const { return m_name; }
   virtual void SetName(std::string name) { m_name = std::move(name); }

@@ -98,7 +98,7 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return {};
-  auto rec = std::make_shared<RoutineRecord>();
+  auto rec = std::allocate_shared<RoutineRecord>(detail::PoolAllocator<RoutineRecord>());
   rec->root = rec->leaf = h;
   rec->owner = owner;
   rec->scheduler = this;

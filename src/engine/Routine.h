@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
 
@@ -58,6 +59,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
+    // Frames come from the engine's block pool.
+    static void* operator new(size_t size) { return detail::PoolAllocate(size); }
+    static void operator delete(void* frame, size_t size) noexcept { detail::PoolFree(frame, size); }
   };
 
   Routine() = default;

@@ -1,0 +1,81 @@
+// The engine's block pool: blocks of any size stay apart and keep what is
+// written to them while others come and go, freed blocks are reused, and a block
+// may be freed on another thread than the one that made it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/BlockPool.h"
+
+using namespace engine::detail;
+
+namespace {
+
+struct Block {
+  unsigned char* at;
+  size_t size;
+  unsigned char fill;
+};
+
+bool Intact(const Block& b) {
+  return std::all_of(b.at, b.at + b.size, [&](unsigned char c) { return c == b.fill; });
+}
+
+}  // namespace
+
+TEST(BlockPoolTest, BlocksOfMixedSizesStayApartAndIntactWhileOthersAreFreedAndReused) {
+  std::mt19937 rng(7);
+  std::vector<Block> live;
+  auto make = [&](size_t size) {
+    auto* at = static_cast<unsigned char*>(PoolAllocate(size));
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(at) % __STDCPP_DEFAULT_NEW_ALIGNMENT__, 0u);
+    const auto fill = static_cast<unsigned char>(rng());
+    std::memset(at, fill, size);
+    live.push_back({at, size, fill});
+  };
+  // Sizes across every list, the largest pooled one and past it (the system's).
+  for (int round = 0; round < 4; ++round) {
+    for (int i = 0; i < 3000; ++i) make(1 + rng() % 700);
+    std::shuffle(live.begin(), live.end(), rng);
+    for (size_t i = 0; i < live.size() / 2; ++i) {
+      ASSERT_TRUE(Intact(live.back()));
+      PoolFree(live.back().at, live.back().size);
+      live.pop_back();
+    }
+  }
+  std::vector<Block> sorted = live;
+  std::sort(sorted.begin(), sorted.end(), [](const Block& a, const Block& b) { return a.at < b.at; });
+  for (size_t i = 0; i + 1 < sorted.size(); ++i) ASSERT_LE(sorted[i].at + sorted[i].size, sorted[i + 1].at);
+  for (const Block& b : live) {
+    EXPECT_TRUE(Intact(b));
+    PoolFree(b.at, b.size);
+  }
+  PoolFree(nullptr, 64);  // nothing to do
+}
+
+TEST(BlockPoolTest, AFreedBlockIsTheNextOfItsSizeAndMayBeFreedOnAnotherThread) {
+  void* first = PoolAllocate(40);
+  PoolFree(first, 40);
+  void* again = PoolAllocate(48);
+  if (kBlockPoolInUse) {
+    EXPECT_EQ(again, first);  // the same list: sizes round up to 16 bytes
+  }
+  PoolFree(again, 48);
+  std::vector<void*> made;
+  for (int i = 0; i < 1000; ++i) made.push_back(PoolAllocate(96));
+  std::thread([&] {
+    for (void* p : made) PoolFree(p, 96);
+    // That thread's own list now holds them; it hands them out again.
+    std::set<void*> again;
+    for (int i = 0; i < 1000; ++i) again.insert(PoolAllocate(96));
+    EXPECT_EQ(again.size(), 1000u);
+    for (void* p : again) PoolFree(p, 96);
+  }).join();
+}
