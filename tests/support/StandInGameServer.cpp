@@ -325,6 +325,14 @@ std::vector<ServerFrame> StandInGameServer::Messages() const {
   return out;
 }
 
+std::vector<std::string> StandInGameServer::Bodies(int16_t opCode) const {
+  std::lock_guard lock(m_mutex);
+  std::vector<std::string> out;
+  for (const auto& f : m_frames)
+    if (f.opCode == opCode) out.push_back(f.body);
+  return out;
+}
+
 int StandInGameServer::ConnectionCount() const {
   std::lock_guard lock(m_mutex);
   return static_cast<int>(m_connections.size());

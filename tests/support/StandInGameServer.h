@@ -102,6 +102,8 @@ class StandInGameServer {
   std::vector<ServerFrame> Frames() const;
   // Message frames only (pings left out).
   std::vector<ServerFrame> Messages() const;
+  // The bodies of the frames received with that op code, in order.
+  std::vector<std::string> Bodies(int16_t opCode) const;
   size_t PongsSent() const { return m_pongs.load(); }
   int ConnectionCount() const;
   // Bytes that were not a whole frame when their connection ended.

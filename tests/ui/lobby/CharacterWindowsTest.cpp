@@ -124,10 +124,7 @@ class CharacterWindowsTest : public testsupport::UITest {
   // The requests the game server received with that op code, as JSON bodies.
   std::vector<std::string> Sent(OperationCode op) {
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
-    std::vector<std::string> out;
-    for (const auto& f : m_game.Frames())
-      if (f.opCode == static_cast<int16_t>(op)) out.push_back(f.body);
-    return out;
+    return m_game.Bodies(static_cast<int16_t>(op));
   }
   // A tap and the frame that delivers its notification.
   void Touch(engine::Vector2 at) {

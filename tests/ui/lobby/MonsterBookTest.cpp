@@ -103,10 +103,7 @@ class MonsterBookTest : public testsupport::UITest {
   }
   std::vector<std::string> Sent(OperationCode op) {
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
-    std::vector<std::string> out;
-    for (const auto& f : m_game.Frames())
-      if (f.opCode == static_cast<int16_t>(op)) out.push_back(f.body);
-    return out;
+    return m_game.Bodies(static_cast<int16_t>(op));
   }
   static GUI3dNpc* ModelOf(GUIInfo_MonsterBookView* view) { return view->m_Npc3D.Get(); }
   static GUIInfo_LevelScoreTap* Tab(GUIInfo_MonsterBookView* view, int i) {
