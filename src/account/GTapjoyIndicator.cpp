@@ -8,7 +8,6 @@
 #include "account/GTapjoyMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "core/Utf16.h"
 #include "engine/android/OfferWallSdk.h"
 #include "masterdata/enumtables/DBC_Type_Price.h"
@@ -17,6 +16,7 @@
 #include "masterdata/tables/DBC_MilitaryRank.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "masterdata/enumtables/DBC_Type_DifficultyBattle.h"
 #include "masterdata/enumtables/DBC_Type_ScenarioField.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -17,6 +16,7 @@
 #include "net/protocol/GStageEntryMember.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "world/avatar/GAvatar.h"
 
 using TI = GTapjoyIndicator;
 

@@ -2,9 +2,9 @@
 
 #include "account/GTapjoyIndicator.h"
 #include "account/GTapjoyIndicatorCounters.h"
-#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Spell_Aura.h"
 #include "masterdata/types/Type_Aura.h"
+#include "world/avatar/GAvatar.h"
 
 using TI = GTapjoyIndicator;
 

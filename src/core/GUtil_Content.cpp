@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
 #include "masterdata/enumtables/DBC_Type_ItemOption.h"
@@ -21,6 +20,7 @@
 #include "player/social/GShopMgr.h"
 #include "player/social/GWordFilter.h"
 #include "ui/framework/GCommandHandlers.h"
+#include "world/avatar/GAvatar.h"
 
 namespace GUtil {
 

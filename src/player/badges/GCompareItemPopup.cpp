@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
-#include "startup/eModeType.h"
 #include "startup/GMainModeMgr.h"
+#include "startup/eModeType.h"
+#include "world/avatar/GAvatar.h"
 
 bool GCompareItemPopup::IsEligible(const GItem& item) {
   const GPlayerData* player = GAvatar::FindPlayerData();

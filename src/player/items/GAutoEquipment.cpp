@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_EquipSlot.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -13,6 +12,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

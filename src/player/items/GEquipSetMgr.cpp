@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "world/avatar/GAvatar.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
 #include "ui/framework/GUIWndBase.h"
+#include "world/avatar/GAvatar.h"
 
 int GEquipSetMgr::CurrentSet() {
   const GPlayerData* player = GAvatar::FindPlayerData();

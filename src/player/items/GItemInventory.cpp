@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItem.h"
+#include "world/avatar/GAvatar.h"
 
 void GItemInventory::AddInventory(const ItemPtr& item) {
   if (!item || item->HasFlags(ItemFlags::Store)) return;

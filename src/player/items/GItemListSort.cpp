@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GUtil_Content.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItem.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

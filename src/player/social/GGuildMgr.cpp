@@ -1,11 +1,11 @@
 #include "player/social/GGuildMgr.h"
 
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GGuildMarkInfo.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "net/protocol/GPlayerData.h"
+#include "world/avatar/GAvatar.h"
 
 NDGroupMemberInfo* GPartyCtrl::FindMember(uint32_t playerId) const {
   if (!m_Data) return nullptr;

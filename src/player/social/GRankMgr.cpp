@@ -2,13 +2,13 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ModelEnums.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "account/GTapjoyIndicatorStore.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Server.h"
@@ -22,6 +21,7 @@
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

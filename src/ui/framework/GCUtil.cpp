@@ -6,7 +6,6 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
@@ -32,6 +31,7 @@
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/widgets/CommonItemState.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "ui/hud/GUIStateMessenger.h"
 
 #include "core/GFormat.h"
-#include "world/avatar/GAvatar.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Npc_Contents.h"
 #include "net/protocol/GPlayerData.h"
+#include "world/avatar/GAvatar.h"
 
 void GUIStateMessenger::onInitialize() {
   GUIWndBase::onInitialize();

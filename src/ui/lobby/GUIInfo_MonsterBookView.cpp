@@ -4,7 +4,6 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -22,6 +21,7 @@
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/widgets/GUIMultiLabel.h"
+#include "world/avatar/GAvatar.h"
 #include "world/npcs/GNpc.h"
 
 namespace {

@@ -1,7 +1,6 @@
 #include "ui/lobby/GUILoadingPageCard.h"
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "engine/Random.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/enumtables/DBC_Type_CardRare.h"
@@ -14,6 +13,7 @@
 #include "masterdata/tables/DBC_School_Info.h"
 #include "net/protocol/GPlayerData.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 int32_t AvatarJob() {

@@ -1,11 +1,11 @@
 #include "ui/lobby/GUILoadingPagePvPMode.h"
 
 #include "core/GLog.h"
-#include "world/avatar/GAvatar.h"
 #include "engine/widgets/Label.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GPvpMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GAvatar.h"
 
 void GUILoadingPagePvPMode::FillFighters(int32_t opponentLevel, const std::string& opponentName) {
   const GPlayerData* avatar = GAvatar::FindPlayerData();

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GCompareItemPopup.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 constexpr const char* kWindow = "GUIWndCompareNewItemPopup";

@@ -3,7 +3,6 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "world/avatar/GAvatar.h"
 #include "core/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/widgets/Widget.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
