@@ -1,14 +1,19 @@
 #pragma once
 // Small blocks for the engine's many short-lived pieces (game objects and
-// components, their life records, routine records and routine frames): free
-// lists by size, filled from large chunks in the order blocks are asked for,
-// so that the pieces of one object lie side by side and making and destroying
-// many objects reaches the system allocator once per chunk.
+// components, their life records, routine records and routine frames), in
+// chunks of one block size each. A chunk marks its free blocks in a bitmap and
+// hands out the lowest free block of the lowest chunk that has one, so blocks
+// made one after another lie in address order however often objects came and
+// went before: a walk over many objects reads each kind of piece as one run of
+// memory. Making and destroying many objects reaches the system allocator once
+// per 2 MB region.
 //
-// Each thread has its own lists; a block freed on another thread than the one
-// that made it joins the freeing thread's list. Chunks are kept for the life
-// of the process (freed blocks are reused, never handed back). Builds with
-// AddressSanitizer use the system allocator, so that it sees every block.
+// Each thread has its own chunks. A block freed on another thread than the one
+// that made it goes back to its chunk, which that thread takes back when it
+// runs short. Regions are kept for the life of the process (freed blocks are
+// reused, never handed back); the chunks of a thread that has ended stay with
+// the blocks still in use in them. Builds with AddressSanitizer use the system
+// allocator, so that it sees every block.
 
 #include <cstddef>
 #include <new>

@@ -60,22 +60,53 @@ TEST(BlockPoolTest, BlocksOfMixedSizesStayApartAndIntactWhileOthersAreFreedAndRe
   PoolFree(nullptr, 64);  // nothing to do
 }
 
-TEST(BlockPoolTest, AFreedBlockIsTheNextOfItsSizeAndMayBeFreedOnAnotherThread) {
+TEST(BlockPoolTest, FreedBlocksComeBackLowestAddressFirst) {
+  if (!kBlockPoolInUse) GTEST_SKIP() << "the system allocator serves every block in this build";
   void* first = PoolAllocate(40);
   PoolFree(first, 40);
-  void* again = PoolAllocate(48);
-  if (kBlockPoolInUse) {
-    EXPECT_EQ(again, first);  // the same list: sizes round up to 16 bytes
-  }
-  PoolFree(again, 48);
+  EXPECT_EQ(PoolAllocate(48), first);  // the same size: sizes round up to 16 bytes
+  PoolFree(first, 48);
+  // However the blocks were freed, those made next lie in address order, as a
+  // walk over many objects reads best, and are the same blocks again.
   std::vector<void*> made;
-  for (int i = 0; i < 1000; ++i) made.push_back(PoolAllocate(96));
-  std::thread([&] {
-    for (void* p : made) PoolFree(p, 96);
-    // That thread's own list now holds them; it hands them out again.
-    std::set<void*> again;
-    for (int i = 0; i < 1000; ++i) again.insert(PoolAllocate(96));
-    EXPECT_EQ(again.size(), 1000u);
-    for (void* p : again) PoolFree(p, 96);
-  }).join();
+  for (int i = 0; i < 5000; ++i) made.push_back(PoolAllocate(64));
+  std::mt19937 rng(3);
+  for (int round = 0; round < 4; ++round) {
+    std::shuffle(made.begin(), made.end(), rng);
+    for (void* p : made) PoolFree(p, 64);
+    std::vector<void*> again;
+    for (size_t i = 0; i < made.size(); ++i) again.push_back(PoolAllocate(64));
+    EXPECT_TRUE(std::is_sorted(again.begin(), again.end()));
+    // The first round may fill lower blocks left free before (a chunk made
+    // after another can lie below it); from then on nothing else is free below.
+    if (round > 0) {
+      std::sort(made.begin(), made.end());
+      EXPECT_EQ(again, made);
+    }
+    made = again;
+  }
+  for (void* p : made) PoolFree(p, 64);
+}
+
+TEST(BlockPoolTest, BlocksFreedOnAnotherThreadGoBackToTheThreadThatMadeThem) {
+  // Each round the main thread makes blocks and another thread frees them; the
+  // main thread takes them back, so its blocks stay few however many rounds run.
+  std::set<void*> seen;
+  std::vector<void*> made;
+  for (int round = 0; round < 50; ++round) {
+    made.clear();
+    for (int i = 0; i < 1000; ++i) made.push_back(PoolAllocate(96));
+    seen.insert(made.begin(), made.end());
+    std::thread([&] {
+      for (void* p : made) PoolFree(p, 96);
+      // That thread makes and frees blocks of its own meanwhile.
+      std::vector<void*> own;
+      for (int i = 0; i < 100; ++i) own.push_back(PoolAllocate(96));
+      EXPECT_EQ(std::set<void*>(own.begin(), own.end()).size(), own.size());
+      for (void* p : own) PoolFree(p, 96);
+    }).join();
+  }
+  if (kBlockPoolInUse) {
+    EXPECT_LE(seen.size(), 2000u);
+  }
 }
