@@ -310,13 +310,21 @@ void Engine::RunStartPhase() {
   if (m_startQueue.empty()) return;
   std::vector<Ref<Behaviour>> queue;
   queue.swap(m_startQueue);
-  // In execution order too; equal orders in the order they were enabled.
-  auto order = [](const Ref<Behaviour>& r) { return r ? r->executionOrder() : 0; };
-  std::stable_sort(queue.begin(), queue.end(),
-                   [&](const Ref<Behaviour>& a, const Ref<Behaviour>& b) { return order(a) < order(b); });
+  // In execution order too; equal orders in the order they were enabled. Each
+  // order is read once, before any Start runs; a queue in order already (the
+  // usual one) is not sorted.
+  std::vector<std::pair<int, size_t>> order;
+  order.reserve(queue.size());
+  bool sorted = true;
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const int o = queue[i] ? queue[i]->executionOrder() : 0;
+    if (!order.empty() && o < order.back().first) sorted = false;
+    order.emplace_back(o, i);
+  }
+  if (!sorted) std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // One disabled before its Start is queued again when it is enabled again.
-  for (auto& r : queue)
-    if (Behaviour* b = r.Get()) b->Transition(Behaviour::LifeEvent::Start);
+  for (const auto& [o, i] : order)
+    if (Behaviour* b = queue[i].Get()) b->Transition(Behaviour::LifeEvent::Start);
 }
 
 void Engine::RunFixedSteps() {

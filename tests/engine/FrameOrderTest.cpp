@@ -91,6 +91,10 @@ TEST_F(FrameOrderTest, BehavioursRunInTheirExecutionOrderThenInTheOrderAdded) {
   byClass->log = &log;
   byClass->id = "class";
   Step();
+  // Start runs in the same order, before the first Update.
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(Log(log.begin(), log.begin() + 6),
+            (Log{"class.Start", "early.Start", "early2.Start", "a.Start", "b.Start", "late.Start"}));
   log.clear();
   Step();
   EXPECT_EQ(log, (Log{"class.Update", "early.Update", "early2.Update", "a.Update", "b.Update", "late.Update",
