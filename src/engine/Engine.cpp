@@ -53,6 +53,10 @@ Engine::~Engine() {
   m_routines->Clear();
   m_scenes->Clear();
   m_objects.clear();
+  // Objects the engine does not own may outlive it: they are queued no more.
+  for (Object* o : m_destroyQueue)
+    if (o) o->m_destroySlot = Object::kNotQueued;
+  m_destroyQueue.clear();
   m_prefs->Save();
   g_current = nullptr;
 }
@@ -384,7 +388,14 @@ void Engine::QueueDestroy(Object* obj) {
   } else {
     obj->MarkDestroying();
   }
+  obj->m_destroySlot = static_cast<uint32_t>(m_destroyQueue.size());
   m_destroyQueue.push_back(obj);
+}
+
+void Engine::ForgetQueuedDestroy(Object* obj) {
+  const uint32_t slot = obj->m_destroySlot;
+  if (slot < m_destroyQueue.size() && m_destroyQueue[slot] == obj) m_destroyQueue[slot] = nullptr;
+  obj->m_destroySlot = Object::kNotQueued;
 }
 
 void Engine::DestroyNow(Object* obj) {
@@ -409,16 +420,23 @@ void Engine::DestroyNow(Object* obj) {
 }
 
 void Engine::ProcessDestroyQueue() {
-  // Callbacks may destroy more; bounded so a callback that always destroys
-  // something new cannot hang the frame.
-  std::vector<Ref<Object>> queue;
-  for (int round = 0; round < 64 && !m_destroyQueue.empty(); ++round) {
-    queue.swap(m_destroyQueue);
-    for (auto& r : queue)
-      if (Object* o = r.Get()) DestroyNow(o);
-    queue.clear();
+  // Callbacks may destroy more: those requests join the queue's end and go in
+  // the next round. Bounded so that a callback that always destroys something
+  // new cannot hang the frame; what is left waits for the next frame.
+  size_t next = 0;
+  for (int round = 0; round < 64 && next < m_destroyQueue.size(); ++round) {
+    for (const size_t end = m_destroyQueue.size(); next < end; ++next) {
+      Object* o = m_destroyQueue[next];
+      if (!o) continue;
+      m_destroyQueue[next] = nullptr;
+      o->m_destroySlot = Object::kNotQueued;
+      DestroyNow(o);
+    }
   }
-  if (m_destroyQueue.empty()) m_destroyQueue.swap(queue);  // keeps its room for the next frame
+  // The room stays for the next frame.
+  m_destroyQueue.erase(m_destroyQueue.begin(), m_destroyQueue.begin() + static_cast<std::ptrdiff_t>(next));
+  for (size_t i = 0; i < m_destroyQueue.size(); ++i)
+    if (Object* o = m_destroyQueue[i]) o->m_destroySlot = static_cast<uint32_t>(i);
 }
 
 void Engine::EndTreeWalk() {

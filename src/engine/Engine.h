@@ -168,6 +168,7 @@ class Engine {
   void DestroyGameObjectTree(GameObject* go);
   void DestroyComponentNow(Component* c);
   void ProcessDestroyQueue();
+  void ForgetQueuedDestroy(Object* obj);
   void RunStartPhase();
   void RunFixedSteps();
   void RunUpdatePhase();
@@ -201,9 +202,10 @@ class Engine {
   uint64_t m_nextBehaviourSeq = 0;
   // Weak: a behaviour may be destroyed at once before its Start phase comes.
   std::vector<Ref<Behaviour>> m_startQueue;
-  // Weak: an object destroyed at once while queued (a parent's tree, the engine's
-  // teardown) must not be reached again through the queue.
-  std::vector<Ref<Object>> m_destroyQueue;
+  // In the order asked for. An object destroyed at once while queued (a
+  // parent's tree, the engine's teardown) leaves a null in its place
+  // (ForgetQueuedDestroy), so it is not reached again through the queue.
+  std::vector<Object*> m_destroyQueue;
   bool m_hasNullBehaviours = false;
   // Listed behaviours whose class has Update, LateUpdate, FixedUpdate: a walk
   // nobody needs is skipped.

@@ -18,6 +18,8 @@ Object::Object()
 
 Object::~Object() {
   if (m_destroying) --s_destroying;
+  if (m_destroySlot != kNotQueued)
+    if (Engine* e = Engine::Current()) e->ForgetQueuedDestroy(this);
   ReleaseLife();
 }
 

@@ -79,6 +79,10 @@ class Object {
   }
 
  private:
+  // Where the engine's destroy queue holds it, or kNotQueued; an object freed
+  // while queued takes itself out.
+  static constexpr uint32_t kNotQueued = UINT32_MAX;
+  uint32_t m_destroySlot = kNotQueued;
   std::string m_name;
   int32_t m_instanceId;
   bool m_destroying = false;

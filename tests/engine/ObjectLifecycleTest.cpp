@@ -127,6 +127,43 @@ TEST_F(LifecycleTest, AQueuedDestroyOfAnObjectAlreadyGoneWithItsParentIsSkipped)
   // The engine's teardown destroys the roots first, then the queue.
 }
 
+// Each one destroyed asks for the destruction of a new one.
+class Chain : public Behaviour {
+ public:
+  static inline int destroyed = 0;
+  static inline bool going = true;
+  static inline Ref<GameObject> last;
+  void OnDestroy() override {
+    ++destroyed;
+    if (!going) return;
+    last = GameObject::Create("chain");
+    last->AddComponent<Chain>();
+    Object::Destroy(last.Get());
+  }
+};
+
+TEST_F(LifecycleTest, ADestructionThatAlwaysAsksForAnotherGoesOnOverFramesWithoutHangingOne) {
+  Chain::destroyed = 0;
+  Chain::going = true;
+  auto* first = GameObject::Create("chain");
+  first->AddComponent<Chain>();
+  Object::Destroy(first);
+  Step();
+  const int perFrame = Chain::destroyed;
+  EXPECT_GT(perFrame, 1);
+  ASSERT_TRUE(Chain::last);
+  EXPECT_TRUE(Chain::last->IsDestroying());  // its request waits for the next frame
+  Step();
+  EXPECT_EQ(Chain::destroyed, 2 * perFrame);
+  // The one left waiting, destroyed at once meanwhile, is not reached again.
+  Chain::going = false;
+  Object::DestroyImmediate(Chain::last.Get());
+  EXPECT_EQ(Chain::destroyed, 2 * perFrame + 1);
+  Step();
+  EXPECT_EQ(Chain::destroyed, 2 * perFrame + 1);
+  EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+}
+
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsGameObject) {
   auto* go = GameObject::Create("a");
   auto* p = go->AddComponent<Probe>();
