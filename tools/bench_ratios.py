@@ -11,7 +11,10 @@ byte, or per iteration when the case counts neither). The program runs only the
 cases the pairs name, each --rounds times in a shuffled order, so that a loaded
 machine slows both sides of a round alike; a round's ratio compares the two
 sides' runs of that round, and the median of the rounds is printed with the
-spread of the middle half.
+spread of the middle half, and the ratio of each side's fastest run: work
+that reads memory shared with other programs (a large set of objects, beyond
+the core's own cache) slows with what they do, and the fastest run is the one
+they disturbed least.
 """
 
 import argparse
@@ -69,9 +72,11 @@ def main():
             continue
         ratios = [a[r] / b[r] for r in rounds]
         lo, hi = quartiles(ratios)
+        fastest_a, fastest_b = min(a[r] for r in rounds), min(b[r] for r in rounds)
         print(f"{ours} : {base}  {statistics.median(ratios):.3f}x  (middle half {lo:.3f}-{hi:.3f}, "
               f"{len(rounds)} rounds; medians {statistics.median(a.values()) * 1e9:.1f} / "
-              f"{statistics.median(b.values()) * 1e9:.1f} ns per unit)")
+              f"{statistics.median(b.values()) * 1e9:.1f} ns per unit; fastest runs "
+              f"{fastest_a * 1e9:.1f} / {fastest_b * 1e9:.1f}, {fastest_a / fastest_b:.3f}x)")
 
 
 if __name__ == "__main__":
