@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 
+#include <exception>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "account/GDPCtrl.h"
@@ -130,14 +132,26 @@ bool Handler_LoginResult::OnHandle(KavraClient*, const KavraResponse& response) 
       launcher->DuplicationLogin();
     return true;
   }
-  if (code != 0) {
-    GAlertMessageBoxMgr::Get()->Show(MessageBoxType::Only_OK, "메세지", GUtil::FindErrorMsg(code),
-                                     [] { GConnectStatus::ApplicationStop(); });
+  // A refused login, and one whose record cannot be read, end the same way:
+  // the alert, and OK quits.
+  auto failed = [](const std::string& text) {
+    GAlertMessageBoxMgr::Get()->Show(MessageBoxType::Only_OK, "메세지", text, [] { GConnectStatus::ApplicationStop(); });
     GUserDataMgr::Get()->LoginWait = false;
+  };
+  if (code != 0) {
+    failed(GUtil::FindErrorMsg(code));
     return true;
   }
-  auto data = ParseRequired<NDLogin>(response, "Handler_LoginResult");
-  if (!data) return false;
+  std::optional<NDLogin> data;
+  try {
+    data = ParseRequired<NDLogin>(response, "Handler_LoginResult");
+  } catch (const std::exception& e) {
+    GLog::LogWarning("Handler_LoginResult : {0}", e.what());
+  }
+  if (!data) {
+    failed("ServerError : LOGIN_RESULT Data is NULL");
+    return false;
+  }
   GUserDataMgr* user = GUserDataMgr::Get();
   user->m_UserID = data->Id.value_or("");
   user->JoinDate = data->JoinDate;

@@ -364,9 +364,7 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
                         std::vector<testsupport::ServerReply>{{static_cast<int16_t>(OperationCode::LOGIN_RESULT), 0, "{\"Id\": tru"}});
          leadTo(silent->port());
        },
-       // The handler logs the reply it cannot read; nothing answers the player,
-       // whose login page keeps saying it signs in.
-       nullptr, ""},
+       nullptr, "alert: 메세지 / ServerError : LOGIN_RESULT Data is NULL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -376,17 +374,11 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
     if (resetter.joinable()) resetter.join();
     SCOPED_TRACE(run.Text());
     const auto alerts = run.Starting("alert: ");
-    if (c.alert.empty()) {
-      EXPECT_THAT(alerts, ::testing::IsEmpty());
-      EXPECT_EQ(run.code, 3);
-      EXPECT_TRUE(run.Has("window Login now [Signing in...]"));
-    } else {
-      EXPECT_FALSE(alerts.empty());
-      if (!alerts.empty()) {
-        EXPECT_THAT(alerts[0], ::testing::StartsWith(c.alert));
-      }
-      EXPECT_EQ(run.code, 4);
+    EXPECT_FALSE(alerts.empty());
+    if (!alerts.empty()) {
+      EXPECT_THAT(alerts[0], ::testing::StartsWith(c.alert));
     }
+    EXPECT_EQ(run.code, 4);
     EXPECT_FALSE(run.Has("mode: CharacterSelect"));
     EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
   }

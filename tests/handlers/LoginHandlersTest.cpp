@@ -122,6 +122,18 @@ TEST_F(LoginHandlersTest, ADuplicateLoginDisconnectsAndWaitsWhileAnotherCodeIsFa
   EXPECT_THAT(Shown(mark), ElementsAre("alert 메세지 / System Error. ErrorCode[4321]"));
   EXPECT_FALSE(User().LoginWait);
   EXPECT_EQ(User().m_UserID, "");
+
+  // A success whose record is missing or cannot be read does not leave the
+  // login waiting.
+  for (const char* body : {"", R"({"Id": )"}) {
+    SCOPED_TRACE(body);
+    User().LoginWait = true;
+    const nettest::ShownMark unreadable = Mark();
+    EXPECT_FALSE(Dispatch(OperationCode::LOGIN_RESULT, 0, body));
+    EXPECT_THAT(Shown(unreadable), ElementsAre("alert 메세지 / ServerError : LOGIN_RESULT Data is NULL"));
+    EXPECT_FALSE(User().LoginWait);
+    EXPECT_EQ(User().m_UserID, "");
+  }
 }
 
 TEST_F(LoginHandlersTest, DuringAReconnectionTheLoginRetriesOrAsksForTheListAtOnce) {
