@@ -388,6 +388,9 @@ void Engine::QueueDestroy(Object* obj) {
   } else {
     obj->MarkDestroying();
   }
+  // Asked for again (its scene unloaded after a destroy request): one place
+  // in the queue, the first.
+  if (obj->m_destroySlot != Object::kNotQueued) return;
   obj->m_destroySlot = static_cast<uint32_t>(m_destroyQueue.size());
   m_destroyQueue.push_back(obj);
 }

@@ -38,6 +38,27 @@ TEST_F(SceneTest, ASingleLoadReplacesTheSceneButKeepsObjectsMarkedToSurvive) {
   EXPECT_TRUE(rkept);
 }
 
+TEST_F(SceneTest, AnObjectAskedToBeDestroyedBeforeItsSceneIsUnloadedGoesOnce) {
+  auto& sm = m_engine->scenes();
+  sm.RegisterBuilder("Field", [](Scene&) {});
+  int destroyed = 0;
+  struct Counted : Behaviour {
+    int* count = nullptr;
+    void OnDestroy() override { ++*count; }
+  };
+  auto* first = GameObject::Create("first")->AddComponent<Counted>();
+  first->count = &destroyed;
+  auto* second = GameObject::Create("second")->AddComponent<Counted>();
+  second->count = &destroyed;
+  Object::Destroy(first->gameObject());
+  Object::Destroy(second->gameObject());
+  Object::DestroyImmediate(first->gameObject());
+  ASSERT_TRUE(sm.LoadScene("Field"));  // unloads the scene: "second" is asked for again
+  Step();
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+}
+
 TEST_F(SceneTest, TimeSinceLevelLoadStartsAgainWithEverySingleLoad) {
   auto& sm = m_engine->scenes();
   sm.RegisterBuilder("Field", [](Scene&) {});
