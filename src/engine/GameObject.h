@@ -78,7 +78,9 @@ class GameObject final : public Object {
       if (T* c = t->gameObject()->GetComponent<T>()) return c;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+  // The components' list comes from the engine's block pool, like the components.
+  using ComponentList = std::vector<std::unique_ptr<Component>, detail::PoolAllocator<std::unique_ptr<Component>>>;
+  const ComponentList& components() const { return m_components; }
 
   bool activeSelf() const { return m_activeSelf; }
   bool activeInHierarchy() const { return m_activeInHierarchy; }
@@ -164,7 +166,7 @@ class GameObject final : public Object {
   void SetSceneRecursive(Scene* scene);
 
   Transform* m_transform = nullptr;
-  std::vector<std::unique_ptr<Component>> m_components;
+  ComponentList m_components;
   Scene* m_scene = nullptr;
   std::string m_tag = "Untagged";
   int m_layer = 0;
