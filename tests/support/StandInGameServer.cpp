@@ -66,8 +66,11 @@ StandInGameServer::~StandInGameServer() {
     std::lock_guard lock(m_mutex);
     for (auto& c : m_connections) conns.push_back(c.get());
   }
-  for (Connection* c : conns)
+  for (Connection* c : conns) {
+    // Under the send lock: a reader closing its socket after a reset writes the fd.
+    std::lock_guard sendLock(c->sendMutex);
     if (c->fd >= 0) ::shutdown(c->fd, SHUT_RDWR);
+  }
   for (Connection* c : conns)
     if (c->reader.joinable()) c->reader.join();
   for (Connection* c : conns)
