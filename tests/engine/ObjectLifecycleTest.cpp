@@ -162,6 +162,7 @@ TEST_F(LifecycleTest, ADestructionThatAlwaysAsksForAnotherGoesOnOverFramesWithou
   Step();
   EXPECT_EQ(Chain::destroyed, 2 * perFrame + 1);
   EXPECT_EQ(m_engine->GameObjectCount(), 0u);
+  Chain::last = nullptr;  // holds nothing past the test
 }
 
 TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsGameObject) {
