@@ -55,7 +55,7 @@ Engine::~Engine() {
   m_objects.clear();
   // Objects the engine does not own may outlive it: they are queued no more.
   for (Object* o : m_destroyQueue)
-    if (o) o->m_destroySlot = Object::kNotQueued;
+    if (o) ForgetQueuedDestroy(o);
   m_destroyQueue.clear();
   m_prefs->Save();
   g_current = nullptr;
@@ -431,8 +431,7 @@ void Engine::ProcessDestroyQueue() {
     for (const size_t end = m_destroyQueue.size(); next < end; ++next) {
       Object* o = m_destroyQueue[next];
       if (!o) continue;
-      m_destroyQueue[next] = nullptr;
-      o->m_destroySlot = Object::kNotQueued;
+      ForgetQueuedDestroy(o);
       DestroyNow(o);
     }
   }
