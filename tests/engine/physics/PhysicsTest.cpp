@@ -33,6 +33,15 @@ std::shared_ptr<Mesh> Floor() {
   return m;
 }
 
+// The triangle (0,0,0), (0,0,1), (1,0,0) facing up: its long edge runs from
+// (0,0,1) to (1,0,0).
+void OneTriangle() {
+  auto m = std::make_shared<Mesh>();
+  m->SetVertices({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}});
+  m->SetTriangles({0, 1, 2});
+  GameObject::Create("tri")->AddComponent<MeshCollider>()->sharedMesh = m;
+}
+
 GameObject* Box(const std::string& name, const Vector3& at, const Vector3& size, int layer = 0) {
   auto* go = GameObject::Create(name);
   go->transform()->SetPosition(at);
@@ -93,6 +102,18 @@ TEST_F(PhysicsTest, RaysHitEachKindOfColliderWhereTheGeometrySays) {
       {"mesh from below (its back)",
        [] { GameObject::Create("m")->AddComponent<MeshCollider>()->sharedMesh = Floor(); }, Ray({1, -5, 2}, {0, 1, 0}),
        false, 0, {}},
+      // (1.2, 0, 8.8) is inside the bounds of the box turned 45 degrees but
+      // outside the box itself, 2.4 / sqrt 2 from its centre along a face normal.
+      {"towards a box turned 45 degrees, from inside its bounds",
+       [] { Box("b", {0, 0, 10}, {2, 2, 2})->transform()->SetEulerAngles({0, 45, 0}); },
+       Ray({1.2f, 0, 8.8f}, {-1, 0, 1}), true, 2.4f / std::sqrt(2.0f) - 1, Vector3(1, 0, -1) / std::sqrt(2.0f)},
+      {"away from a box turned 45 degrees, from inside its bounds",
+       [] { Box("b", {0, 0, 10}, {2, 2, 2})->transform()->SetEulerAngles({0, 45, 0}); },
+       Ray({1.2f, 0, 8.8f}, {1, 0, -1}), false, 0, {}},
+      {"mesh triangle, just inside its long edge", [] { OneTriangle(); }, Ray({0.499f, 5, 0.499f}, {0, -1, 0}), true, 5,
+       {0, 1, 0}},
+      {"mesh triangle, just past its long edge", [] { OneTriangle(); }, Ray({0.501f, 5, 0.501f}, {0, -1, 0}), false, 0,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -285,4 +306,71 @@ TEST_F(PhysicsTest, ACallbackThatThrowsLeavesTheOthersTheirCallbacks) {
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"zone enter visitor", "visitor enter zone"}));
   EXPECT_TRUE(m_console->Contains(LogLevel::Error, "trigger contact: broken receiver"));
+}
+
+TEST_F(PhysicsTest, ASphereOverlapsABoxOnlyWhereTheirShapesMeet) {
+  // A box of half size 1 turned 90 degrees about y, and a sphere of radius 1
+  // placed around it. Near a corner the bounds meet but the shapes do not.
+  struct Case {
+    const char* what;
+    Vector3 at;
+    bool overlaps;
+  };
+  const std::vector<Case> cases = {
+      {"inside", {0.2f, 0.2f, 0.2f}, true},
+      {"touching the negative x face", {-2, 0, 0}, true},
+      {"touching the positive y face", {0, 2, 0}, true},
+      {"beyond the negative x face", {-2.01f, 0, 0}, false},
+      {"beyond the negative corner", {-1.8f, -1.8f, -1.8f}, false},
+      {"beyond the positive corner", {1.8f, 1.8f, 1.8f}, false},
+      {"beyond a mixed corner", {-1.8f, 1.8f, 0}, false},
+      {"near the negative corner, within reach", {-1.5f, -1.5f, 0}, true},
+  };
+  auto* box = Box("box", {0, 0, 0}, {2, 2, 2})->GetComponent<BoxCollider>();
+  box->transform()->SetEulerAngles({0, 90, 0});
+  auto* go = GameObject::Create("ball");
+  auto* ball = go->AddComponent<SphereCollider>();
+  ball->radius = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    go->transform()->SetPosition(c.at);
+    EXPECT_EQ(ball->Overlaps(*box), c.overlaps);
+    EXPECT_EQ(box->Overlaps(*ball), c.overlaps);
+  }
+}
+
+TEST_F(PhysicsTest, ContactsNeedATriggerAndTwoDifferentObjects) {
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  std::vector<std::string> log;
+  // Two solid boxes in one another.
+  Box("solid1", {0, 0, 0}, {2, 2, 2})->AddComponent<Recorder>()->log = &log;
+  Box("solid2", {0.5f, 0, 0}, {2, 2, 2})->AddComponent<Recorder>()->log = &log;
+  // One object with a trigger and a solid collider in one another.
+  auto* both = Box("both", {20, 0, 0}, {2, 2, 2});
+  both->GetComponent<BoxCollider>()->isTrigger = true;
+  both->AddComponent<SphereCollider>()->radius = 1;
+  both->AddComponent<Recorder>()->log = &log;
+  // A trigger and a solid box: the one pair that reports.
+  auto* zone = Box("zone", {40, 0, 0}, {2, 2, 2});
+  zone->GetComponent<BoxCollider>()->isTrigger = true;
+  zone->AddComponent<Recorder>()->log = &log;
+  Box("visitor", {40.5f, 0, 0}, {2, 2, 2})->AddComponent<Recorder>()->log = &log;
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone enter visitor", "visitor enter zone", "zone stay visitor",
+                                           "visitor stay zone"}));
+}
+
+TEST_F(PhysicsTest, AFrameTooLongForSixteenStepsDropsTheRest) {
+  struct Counter : Behaviour {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  Time::SetFixedDeltaTime(0.02f);
+  auto* c = GameObject::Create("c")->AddComponent<Counter>();
+  Step(1, 0.02f);  // Start
+  c->steps = 0;
+  Step(1, 1.0f);  // fifty steps' worth: sixteen run, the rest is dropped
+  EXPECT_EQ(c->steps, 16);
+  Step(1, 0.02f);
+  EXPECT_EQ(c->steps, 17);
 }
