@@ -218,4 +218,46 @@ TEST_F(TweenTest, SequencesRunTheirStepsInTurnWithTheirCurves) {
   EXPECT_EQ(log.back(), "done");
 }
 
+TEST_F(TweenTest, LoopCountsAndLongFramesKeepEveryRun) {
+  Transform* t = Object();
+  // No loop count (0) is one run, not an endless one.
+  auto once = Tweens::LocalMove(t, {4, 0, 0}, 0.5f);
+  once->SetEase(Ease::Linear).SetLoops(0);
+  EXPECT_FLOAT_EQ(once->fullDuration(), 0.5f);
+  Frames(1);
+  EXPECT_TRUE(once->isActive());
+  EXPECT_EQ(t->localPosition().x, 2);
+  Frames(1);
+  EXPECT_TRUE(once->isComplete());
+  EXPECT_EQ(t->localPosition().x, 4);
+
+  // One frame covering three runs of five reports each of them.
+  Transform* u = Object("u");
+  int steps = 0;
+  auto looped = Tweens::LocalMove(u, {1, 0, 0}, 0.25f);
+  looped->SetEase(Ease::Linear).SetLoops(5).OnStepComplete([&] { ++steps; });
+  Frames(1, 0.8f);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(looped->completedLoops(), 3);
+  EXPECT_TRUE(looped->isActive());
+}
+
+TEST_F(TweenTest, AJoinAfterAPrependedIntervalStartsBesideTheLastAppend) {
+  Transform* a = Object("a");
+  Transform* b = Object("b");
+  auto seq = Tweens::Sequence();
+  seq->Append(Tweens::LocalMove(a, {4, 0, 0}, 1));
+  seq->PrependInterval(0.5f);
+  seq->Join(Tweens::LocalMove(b, {4, 0, 0}, 1));
+  EXPECT_FLOAT_EQ(seq->duration(), 1.5f);
+  Frames(2);  // 0.5: both wait out the interval
+  EXPECT_EQ(a->localPosition().x, 0);
+  EXPECT_EQ(b->localPosition().x, 0);
+  Frames(2);  // 1.0: both half way (out-quad: 3 of 4)
+  EXPECT_EQ(a->localPosition().x, 3);
+  EXPECT_EQ(b->localPosition().x, 3);
+  Frames(2);
+  EXPECT_EQ(b->localPosition(), Vector3(4, 0, 0));
+}
+
 }  // namespace

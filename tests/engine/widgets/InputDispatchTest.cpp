@@ -365,4 +365,79 @@ TEST_F(InputDispatchTest, TemplatesBindWidgetEventsToMethodsByName) {
   EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "do not fit PressProbe.OnCount"));
 }
 
+TEST_F(InputDispatchTest, TheHigherCameraIsAskedFirstAndTheNearerOfEqualWidgetsWins) {
+  // A second interface camera over the same screen, drawing layer 8 only.
+  auto* popupGo = GameObject::Create("Popup Camera");
+  popupGo->transform()->SetPosition({0, 0, -100});
+  auto* popupCam = popupGo->AddComponent<Camera>();
+  popupCam->orthographic = true;
+  popupCam->orthographicSize = 360;
+  popupCam->cullingMask = 1 << 8;
+  popupGo->AddComponent<InterfaceCamera>();
+  camera->cullingMask = ~(1 << 8);
+  Box("World", nullptr, {-300, 0}, 200, 200, 50);
+  Box("Popup", nullptr, {-300, 0}, 200, 200, 0)->SetLayer(8);
+  // Widgets of one depth in one panel, nearer to the camera (lower z) and
+  // farther, made in both orders.
+  auto at = [&](const char* name, Vector2 pos, float z) {
+    GameObject* go = Box(name, nullptr, pos, 200, 200, 3);
+    go->transform()->SetLocalPosition({pos.x, pos.y, z});
+  };
+  at("FarFirst", {100, 0}, 0);
+  at("NearSecond", {100, 0}, -10);
+  at("NearFirst", {400, 0}, -10);
+  at("FarSecond", {400, 0}, 0);
+
+  struct Case {
+    float popupDepth;
+    Vector2 point;
+    const char* expected;
+  };
+  for (const Case& c : {Case{5, {-300, 0}, "Popup"}, Case{-5, {-300, 0}, "World"}, Case{0, {100, 0}, "NearSecond"},
+                        Case{0, {400, 0}, "NearFirst"}}) {
+    popupCam->depth = c.popupDepth;
+    EXPECT_EQ(HitAt(c.point), c.expected) << c.point.x << " popup depth " << c.popupDepth;
+  }
+}
+
+TEST_F(InputDispatchTest, SmallMovesAddUpToADragAndACancelledTouchDoesNotClick) {
+  GameObject* card = Box("Card", nullptr, {0, 0}, 200, 200, 5);
+  Record(card);
+  // Four moves of 3 pixels: the drag starts when the travel passes 10.
+  Down({0, 0});
+  Take();
+  for (float x : {3.0f, 6.0f, 9.0f}) {
+    MoveTo({x, 0});
+    EXPECT_TRUE(Take().empty()) << x;
+  }
+  MoveTo({12, 0});
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Card.DragStart", "Card.DragOver(Card)", "Card.Drag(3,0)"}));
+  Up({12, 0});
+  Take();
+
+  // A touch the system cancels ends the press without a click.
+  Down({0, 0});
+  Take();
+  Input::InjectTouchCancel(0);
+  Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Card.Press(0)", "Card.Hover(0)"}));
+  Step();
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(InputDispatchTest, ADisabledHandlerOnAWidgetGetsNoEvents) {
+  GameObject* a = Box("A", nullptr, {0, 0}, 100, 100, 1);
+  EventRecorder* off = Record(a);
+  off->SetEnabled(false);
+  std::vector<std::string> onLog;
+  auto* on = a->AddComponent<EventRecorder>();
+  on->log = &onLog;
+  Tap({0, 0});
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(onLog.back(), "A.Click");
+  off->SetEnabled(true);
+  Tap({200, 200});  // deselects: the handler is back
+  EXPECT_EQ(Take(), (std::vector<std::string>{"A.Select(0)"}));
+}
+
 }  // namespace

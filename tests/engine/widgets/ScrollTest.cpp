@@ -65,6 +65,35 @@ TEST_F(ScrollTest, DraggingMovesTheContentAndKeepsItOverTheClipRegion) {
   }
 }
 
+TEST_F(ScrollTest, ContentThatFitsDoesNotDragWhenAskedTo) {
+  // A list 400 wide (x -200..200) and 400 high, items of 100 x h in a row.
+  struct Case {
+    bool disableDragIfFits;
+    int items;
+    int itemHeight;
+    float expectedX;
+  };
+  for (const Case& c : {Case{false, 2, 100, -100}, Case{true, 2, 100, 0}, Case{true, 2, 600, 0},
+                        Case{true, 5, 100, -100}}) {
+    SCOPED_TRACE(std::to_string(c.items) + " items of height " + std::to_string(c.itemHeight) +
+                 (c.disableDragIfFits ? ", drag disabled if it fits" : ""));
+    ScrollView* sv = MakeList(ScrollMovement::Horizontal, 400, 400);
+    sv->dragEffect = DragEffect::None;
+    sv->restrictWithinPanel = false;
+    sv->disableDragIfFits = c.disableDragIfFits;
+    for (int i = 0; i < c.items; ++i)
+      Item("Item" + std::to_string(i), sv->transform(), {-150.0f + 100.0f * i, 0}, 100, c.itemHeight);
+    int started = 0;
+    sv->onDragStarted += [&] { ++started; };
+    Down({-150, 0});
+    MoveTo({-250, 0});
+    EXPECT_EQ(sv->transform()->localPosition().x, c.expectedX);
+    EXPECT_EQ(started, c.expectedX != 0 ? 1 : 0);
+    Up({-250, 0});
+    Object::DestroyImmediate(sv->gameObject());
+  }
+}
+
 TEST_F(ScrollTest, ASpringReachesItsTargetAndTheClipOffsetFollows) {
   ScrollView* sv = MakeList(ScrollMovement::Horizontal, 200, 200);
   for (int i = 0; i < 5; ++i) Item(std::string("Item") + std::to_string(i), sv->transform(), {-50.0f + 100.0f * i, 0}, 100, 100);
