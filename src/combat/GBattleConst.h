@@ -7,6 +7,8 @@
 // makes one with these defaults (and no shaders or heal effect, which only a
 // template gives).
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,4 +51,14 @@ class GBattleConst : public GSingletoneByComponent<GBattleConst> {
   int32_t m_OpenFieldMoveBoosterWarrior = 793;
   int32_t m_OpenFieldMoveBoosterAssasin = 791;
   int32_t m_OpenFieldMoveBoosterMagician = 792;
+  BOOST_DESCRIBE_CLASS(GBattleConst, (),
+                       (HitShakeDuration, HitShakeDirection, HitShakeVibrato, HitShakeRandomness, SkyMissilePos,
+                        MissileCatmullRomPosY, MissileFakeAngle, m_DefaultHitEffect, m_DefaultHitGroundEffect,
+                        m_DefaultHitSound, m_HealEffect, m_MonsterSeemsUpdateTime, m_MonsterSeemsRangeCount,
+                        m_MonsterSeemsCameraBlendTime, m_BattleIdleCheckTime, m_BattleIdlePercent,
+                        m_NpcTriggerMenuDistance, m_ChracterDefaultShader, m_ChracterOutlineShader,
+                        m_ChracterRealTimeShadowShader, m_CharacterShadowName, m_MonsterDeadActionDistance,
+                        m_MonsterDeadActionSpeed, m_MonsterDeadKnockbackPercent, m_MonsterDeadKnockdownPercent,
+                        m_OpenFieldMoveBoosterWarrior, m_OpenFieldMoveBoosterAssasin, m_OpenFieldMoveBoosterMagician),
+                       (), ())
 };

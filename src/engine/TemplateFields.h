@@ -445,12 +445,6 @@ class ComponentTypeBuilder {
     m_type.fields.push_back(std::move(f));
     return *this;
   }
-  // Every member of a described class (BOOST_DESCRIBE_CLASS inside the class).
-  ComponentTypeBuilder& DescribedFields() {
-    using Members = boost::describe::describe_members<T, boost::describe::mod_any_access>;
-    boost::mp11::mp_for_each<Members>([&](auto D) { Field(D.name, D.pointer); });
-    return *this;
-  }
   // A field set through a member function (a setter that keeps other state in step).
   template <class B, class V>
   ComponentTypeBuilder& Property(std::string name, void (B::*setter)(V)) {
@@ -525,6 +519,17 @@ class ComponentTypeBuilder {
     m_type.methods.push_back(std::move(m));
     return *this;
   }
+
+  // Every member of a described class (BOOST_DESCRIBE_CLASS inside the class),
+  // with the members of the described bases it lists: RegisterComponent adds
+  // them, under the members' own names.
+  void DescribedFields() {
+    using namespace boost::describe;
+    boost::mp11::mp_for_each<describe_members<T, mod_any_access | mod_inherited>>(
+        [&](auto D) { Field(D.name, D.pointer); });
+  }
+  template <class U>
+  friend ComponentTypeBuilder<U> RegisterComponent(std::string name);
 
   ComponentType& m_type;
 };

@@ -23,26 +23,14 @@ void RegisterWorldComponentTypes() {
   engine::RegisterComponent<GObjectRes>("GObjectRes");
   engine::RegisterComponent<GUnitRes>("GUnitRes").Base("GObjectRes");
   engine::RegisterComponent<GCharacterRes>("GCharacterRes").Base("GObjectRes");
-  engine::RegisterComponent<GDamageCollider>("GDamageCollider")
-      .Field("m_MaterialName", &GDamageCollider::m_MaterialName)
-      .Field("m_Collider", &GDamageCollider::m_Collider)
-      .Field("m_DisableTimeInput", &GDamageCollider::m_DisableTimeInput);
-  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent")
-      .Base("GUIWndBase")
-      .Field("Icon", &GNpcPopupButtonEvent::Icon)
-      .Field("TextLabel", &GNpcPopupButtonEvent::TextLabel);
+  engine::RegisterComponent<GDamageCollider>("GDamageCollider");
+  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent").Base("GUIWndBase");
   engine::RegisterComponent<GCharacterLightDirectionForUI>("GCharacterLightDirectionForUI");
   engine::RegisterComponent<GCharacterEnvData>("GCharacterEnvData");
   engine::RegisterComponent<GCharacterMoveLine>("GCharacterMoveLine");
   engine::RegisterComponent<GAvatarItemBase>("GAvatarItemBase");
   engine::RegisterComponent<GAvatarItemBody>("GAvatarItemBody").Base("GAvatarItemBase");
   engine::RegisterComponent<GAvatarItemWeapon>("GAvatarItemWeapon").Base("GAvatarItemBase");
-  engine::RegisterComponent<GAvatarItemBooster>("GAvatarItemBooster")
-      .Base("GAvatarItemBase")
-      .Field("m_StartFxList", &GAvatarItemBooster::m_StartFxList)
-      .Field("m_EndFxList", &GAvatarItemBooster::m_EndFxList)
-      .Field("m_LoopFxList", &GAvatarItemBooster::m_LoopFxList)
-      .Field("m_MoveFxList", &GAvatarItemBooster::m_MoveFxList)
-      .Field("m_Animation", &GAvatarItemBooster::m_Animation);
+  engine::RegisterComponent<GAvatarItemBooster>("GAvatarItemBooster").Base("GAvatarItemBase");
   RegisterFieldComponentTypes();
 }

@@ -15,6 +15,8 @@
 //                       turns it in the picture.
 // Main thread only.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "core/GExecutionOrder.h"
@@ -47,6 +49,8 @@ class GUI3dRenderCamera : public engine::Behaviour {
   GObject* GetTargetObj() const { return m_TargetObj.Get(); }
 
   engine::Ref<engine::Camera> m_TargetCamera;
+  BOOST_DESCRIBE_CLASS(GUI3dRenderCamera, (), (m_TargetCamera), (), ())
+
   engine::Ref<engine::GameObject> m_TargetCameraNode;
   engine::Ref<engine::GameObject> m_TargetCameraLookAt;
   engine::Ref<GObject> m_TargetObj;

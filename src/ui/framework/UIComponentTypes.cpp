@@ -55,15 +55,15 @@ void RegisterUIComponentTypes() {
   engine::RegisterComponent<GUIFlipper>("GUIFlipper");
   engine::RegisterComponent<GUIMgr>("GUIMgr");
   engine::RegisterComponent<GUICommand>("GUICommand");
-  engine::RegisterComponent<GUIEffect>("GUIEffect").Base("GUIWndBase").DescribedFields();
-  engine::RegisterComponent<GUIEffectFront>("GUIEffectFront").Base("GUIWndBase").DescribedFields();
-  engine::RegisterComponent<GUIFontAnimation>("GUIFontAnimation").DescribedFields();
-  engine::RegisterComponent<GUIFadeOut>("GUIFadeOut").Base("GUIWndBase").DescribedFields();
+  engine::RegisterComponent<GUIEffect>("GUIEffect").Base("GUIWndBase");
+  engine::RegisterComponent<GUIEffectFront>("GUIEffectFront").Base("GUIWndBase");
+  engine::RegisterComponent<GUIFontAnimation>("GUIFontAnimation");
+  engine::RegisterComponent<GUIFadeOut>("GUIFadeOut").Base("GUIWndBase");
   engine::RegisterComponent<GGameStringFormatTest>("GGameStringFormatTest");
   engine::RegisterComponent<GUIPoolMgr>("GUIPoolMgr");
   engine::RegisterComponent<GUIFxMgr>("GUIFxMgr");
   engine::RegisterComponent<GEaseMoveMgr>("GEaseMoveMgr");
-  engine::RegisterComponent<GUIFxComponent>("GUIFxComponent").DescribedFields();
+  engine::RegisterComponent<GUIFxComponent>("GUIFxComponent");
   engine::RegisterComponent<GUINotifyMsgDispatcher>("GUINotifyMsgDispatcher");
   engine::RegisterComponent<GUINotifyMsgSender>("GUINotifyMsgSender")
       .Method("onClick", &GUINotifyMsgSender::onClick)
@@ -76,18 +76,15 @@ void RegisterUIComponentTypes() {
   engine::RegisterComponent<GToolTipText>("GToolTipText");
   engine::RegisterComponent<GDebugConsole>("GDebugConsole");
   engine::RegisterComponent<GScrollBar>("GScrollBar");
-  engine::RegisterComponent<UILoadingPageNone>("UILoadingPageNone")
-      .Field("m_fBeginDuration", &UILoadingBase::m_fBeginDuration)
-      .Field("m_fEndDuration", &UILoadingBase::m_fEndDuration);
+  engine::RegisterComponent<UILoadingPageNone>("UILoadingPageNone");
   // 3D pictures in windows.
-  engine::RegisterComponent<GUI3dRenderMgr>("GUI3dRenderMgr").DescribedFields();
-  engine::RegisterComponent<GUI3dRenderCamera>("GUI3dRenderCamera").Field("m_TargetCamera", &GUI3dRenderCamera::m_TargetCamera);
-  engine::RegisterComponent<GUI3dUITexture>("GUI3dUITexture").Base("GUIWndBase").DescribedFields();
+  engine::RegisterComponent<GUI3dRenderMgr>("GUI3dRenderMgr");
+  engine::RegisterComponent<GUI3dRenderCamera>("GUI3dRenderCamera");
+  engine::RegisterComponent<GUI3dUITexture>("GUI3dUITexture").Base("GUIWndBase");
   engine::RegisterComponent<GUI3dLight>("GUI3dLight");
 #ifdef CLIENT_DEVELOPER_TOOLS
   engine::RegisterComponent<GUI_DialogNpcTest>("GUI_DialogNpcTest")
       .Base("GUIWndBase")
-      .DescribedFields()
       .Method("On_Apply", &GUI_DialogNpcTest::On_Apply)
       .Method("On_Back", &GUI_DialogNpcTest::On_Back);
 #endif

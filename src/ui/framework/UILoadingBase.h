@@ -6,6 +6,8 @@
 // change never waits on a missing effect. One callback slot: PreClose replaces
 // what PreLoad left.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Component.h"
@@ -16,6 +18,8 @@ class UILoadingBase : public engine::Behaviour {
  public:
   float m_fBeginDuration = 0.8f;
   float m_fEndDuration = 0.8f;
+  BOOST_DESCRIBE_CLASS(UILoadingBase, (), (m_fBeginDuration, m_fEndDuration), (), ())
+
   engine::Action m_FuncCallBack;
   std::unique_ptr<UILoadingVFXBase> m_UILoadingVFX;
 
@@ -35,4 +39,6 @@ class UILoadingBase : public engine::Behaviour {
 class UILoadingPageNone : public UILoadingBase {
  public:
   bool UseVFX() override;
+  // Its template fields are its base's (UILoadingBase has no entry of its own).
+  BOOST_DESCRIBE_CLASS(UILoadingPageNone, (UILoadingBase), (), (), ())
 };

@@ -4,6 +4,8 @@
 // of its star objects, and a block cover shown over a difficulty the stage
 // does not offer.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -13,6 +15,7 @@ class GUIInfo_LevelScoreTap : public GUIMenuTap_Base {
  public:
   std::vector<engine::Ref<engine::GameObject>> m_Score;
   engine::Ref<engine::GameObject> m_Block;
+  BOOST_DESCRIBE_CLASS(GUIInfo_LevelScoreTap, (), (m_Score, m_Block), (), ())
 
   void UpdateData(bool isActive, const std::any& data) override;
   void SetBlock(bool isBlock);

@@ -162,24 +162,19 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUIAVIPlayer>("GUIAVIPlayer").Base("GUIWndBase").Method("OnBtnClose", &GUIAVIPlayer::OnBtnClose);
 
   // The monster book.
-  engine::RegisterComponent<GUIInfo_MonsterBookDictionary>("GUIInfo_MonsterBookDictionary").Base("GUIWndBase").DescribedFields();
+  engine::RegisterComponent<GUIInfo_MonsterBookDictionary>("GUIInfo_MonsterBookDictionary").Base("GUIWndBase");
   using MV = GUIInfo_MonsterBookView;
   engine::RegisterComponent<MV>("GUIInfo_MonsterBookView")
       .Base("GUIWndBase")
-      .DescribedFields()
       .Method("On_Search", &MV::On_Search)
       .Method("SearchAndEntry", &MV::SearchAndEntry)
       .Method("On_Battle", &MV::On_Battle)
       .Method("OnAcceptFailed", &MV::OnAcceptFailed);
   engine::RegisterComponent<GUIInfo_MonsterBookSlot>("GUIInfo_MonsterBookSlot")
       .Base("GUIScrollViewItemBase")
-      .DescribedFields()
       .Method("On_Click", &GUIInfo_MonsterBookSlot::On_Click);
   engine::RegisterComponent<GUIInfo_MonsterBookFieldTap>("GUIInfo_MonsterBookFieldTap").Base("GUIMenuTap_Base");
-  engine::RegisterComponent<GUIInfo_LevelScoreTap>("GUIInfo_LevelScoreTap")
-      .Base("GUIMenuTap_Base")
-      .Field("m_Score", &GUIInfo_LevelScoreTap::m_Score)
-      .Field("m_Block", &GUIInfo_LevelScoreTap::m_Block);
+  engine::RegisterComponent<GUIInfo_LevelScoreTap>("GUIInfo_LevelScoreTap").Base("GUIMenuTap_Base");
 
   // The reconnection window's body.
   engine::RegisterComponent<GAutoBattleJoinWnd>("GAutoBattleJoinWnd").Base("GUIWndBase");

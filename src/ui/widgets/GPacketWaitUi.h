@@ -3,6 +3,8 @@
 // circle turning at m_Speed degrees per second of real time (it keeps turning
 // while the game's time scale is 0).
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "ui/framework/GUIWndBase.h"
@@ -17,6 +19,7 @@ class GPacketWaitUi : public GUIWndBase {
   engine::Ref<engine::Label> m_LabelMessage;
   engine::Ref<engine::Sprite> m_Circle;
   float m_Speed = 90.0f;
+  BOOST_DESCRIBE_CLASS(GPacketWaitUi, (), (m_LabelMessage, m_Circle, m_Speed), (), ())
 
   // The first parameter, an op code, names the request.
   void onShow(const ObjectArray& Param) override;

@@ -5,6 +5,8 @@
 // callback and closes the owning window with destruction. The callback is taken
 // before the window closes and run after, so a box it opens stays on screen.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <string>
 
@@ -29,6 +31,9 @@ class GUIMessageBox : public GUIWndBase {
   engine::Ref<engine::GameObject> CancelButton;
   engine::Ref<engine::Widget> MessageBoxFrame;
   engine::Ref<engine::Widget> MessageBoxBG;
+  BOOST_DESCRIBE_CLASS(GUIMessageBox, (),
+                       (Notice, Text, OnlyOKButton, OKButton, CancelButton, MessageBoxFrame, MessageBoxBG), (), ())
+
   Action OnlyOkAction;
   Action OKAction;
   Action CancelAction;

@@ -4,6 +4,8 @@
 // it. A new message replaces the one on show and restarts the band's fade and
 // the timer; messages are not queued.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "core/GTimer.h"
@@ -28,6 +30,9 @@ class GUISystemMessageBox : public GUIWndBase {
   engine::Ref<engine::GameObject> Sprite_TopLine;
   engine::Ref<engine::GameObject> Sprite_BotLine;
   engine::Ref<engine::Sprite> Sprite_BG;
+  BOOST_DESCRIBE_CLASS(GUISystemMessageBox, (),
+                       (BasicBG, label, tween, Sprite_TopLine, Sprite_BotLine, Sprite_BG), (), ())
+
   GTimer m_Timer;
 
   void ShowMsg(const std::string& msg, int showTime);

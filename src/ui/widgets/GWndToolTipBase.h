@@ -7,6 +7,8 @@
 // Show parameters: (path kind, part class name, target object, pivot, the
 // part's own values). The part needs a child "ContentRoot" holding its content.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Delegate.h"
 #include "engine/widgets/Widget.h"
 #include "ui/framework/GUIWndBase.h"
@@ -16,6 +18,8 @@ class GWndToolTipBase : public GUIWndBase {
   engine::Ref<engine::GameObject> m_objTarget;
   engine::Ref<engine::Widget> m_Widget;
   engine::Ref<engine::GameObject> m_ContentRoot;
+  BOOST_DESCRIBE_CLASS(GWndToolTipBase, (), (m_objTarget, m_ContentRoot), (), ())
+
   bool m_bCloseTouchUpEvent = true;
   bool m_bCloseDontHover = true;
 

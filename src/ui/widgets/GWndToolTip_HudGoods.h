@@ -3,6 +3,8 @@
 // description, placed at the caller's position. Show values: name, amount,
 // description, price type (unused) and position.
 
+#include <boost/describe/class.hpp>
+
 #include "ui/framework/GUIWndBase.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class GWndToolTip_HudGoods : public GUIWndBase {
   engine::Ref<engine::Label> m_GoodsValue;
   engine::Ref<engine::Label> m_GoodsDesc;
   engine::Ref<engine::GameObject> m_BasePos;
+  BOOST_DESCRIBE_CLASS(GWndToolTip_HudGoods, (), (m_GoodsName, m_GoodsValue, m_GoodsDesc, m_BasePos), (), ())
 
   void onCreate() override;
   void onShow(const ObjectArray& Param) override;

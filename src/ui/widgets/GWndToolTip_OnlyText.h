@@ -2,6 +2,8 @@
 // The text tooltip: one rich-text label, wrapped at MaxWidth, its background
 // fitted to the text by the template's resizer. Its own values: the text.
 
+#include <boost/describe/class.hpp>
+
 #include "ui/widgets/GWndToolTipBase.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ class RichTextLabel;
 class GWndToolTip_OnlyText : public GWndToolTipBase {
  public:
   engine::Ref<engine::RichTextLabel> m_Html;
+  BOOST_DESCRIBE_CLASS(GWndToolTip_OnlyText, (), (m_Html), (), ())
+
   int m_nMaxWidth = 400;
 
   int MaxWidth() const { return m_nMaxWidth; }

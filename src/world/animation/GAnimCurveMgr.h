@@ -3,6 +3,8 @@
 // read, by curve type; the curves come with the manager's template
 // ("Manager/CurveMgr"). A missing curve reads as none.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "core/GSingletoneAttribute.h"
@@ -28,4 +30,5 @@ class GAnimCurveMgr : public GSingletoneByComponent<GAnimCurveMgr> {
   const engine::AnimationCurve* GetData(eType type) const;
 
   std::vector<engine::AnimationCurve> m_ListCurve;
+  BOOST_DESCRIBE_CLASS(GAnimCurveMgr, (), (m_ListCurve), (), ())
 };

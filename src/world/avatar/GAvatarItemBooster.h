@@ -41,6 +41,8 @@ class GAvatarItemBooster : public GAvatarItemBase {
   std::vector<ResInfo> m_LoopFxList;
   std::vector<ResInfo> m_MoveFxList;
   engine::Ref<engine::Animation> m_Animation;
+  BOOST_DESCRIBE_CLASS(GAvatarItemBooster, (),
+                       (m_StartFxList, m_EndFxList, m_LoopFxList, m_MoveFxList, m_Animation), (), ())
 
   bool Create(int32_t itemId, Type_AvatarEquipPosition pos) override;
   bool IsBoosterItem() const override { return true; }

@@ -7,6 +7,8 @@
 // path finder as it was. GenerateNavMesh and SaveNavMeshFromFile are for
 // tools: nothing in the game calls them.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 
@@ -32,6 +34,7 @@ class GNavMeshBuilder : public engine::Behaviour {
   const std::shared_ptr<engine::TextAsset>& GetNavData() const { return m_NavData; }
 
   std::shared_ptr<engine::TextAsset> m_NavData;
+  BOOST_DESCRIBE_CLASS(GNavMeshBuilder, (), (m_NavData), (), ())
 
  private:
   bool Apply(std::shared_ptr<engine::NavMeshData> data);

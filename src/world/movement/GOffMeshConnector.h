@@ -2,6 +2,8 @@
 // Scene data describing a link of the navigation mesh (a jump, a ladder) from
 // the component's own position to EndPosition; read by the mesh tools only.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "engine/Behaviour.h"
@@ -21,4 +23,5 @@ class GOffMeshConnector : public engine::Behaviour {
   uint16_t Area = 0;
   int32_t Flags = 0;
   int32_t Poly = 0;
+  BOOST_DESCRIBE_CLASS(GOffMeshConnector, (), (EndPosition, Radius, Bidirectional, Area, Flags, Poly), (), ())
 };

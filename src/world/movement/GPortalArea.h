@@ -5,6 +5,8 @@
 // while field auto play runs, difficulty Normal). CameraPosition and
 // m_AvailabilityRadius are scene data for tools.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -25,4 +27,5 @@ class GPortalArea : public engine::Behaviour {
   engine::Ref<engine::GameObject> CameraPosition;
   float m_AvailabilityRadius = 0;
   engine::Ref<engine::BoxCollider> m_BoxCollider;
+  BOOST_DESCRIBE_CLASS(GPortalArea, (), (MDBIndex, CameraPosition, m_AvailabilityRadius, m_BoxCollider), (), ())
 };

@@ -2,6 +2,8 @@
 // A trigger volume that puts the avatar at its warp point: whatever enters
 // the trigger, the avatar is stopped with force at m_WarpPos.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -11,4 +13,5 @@ class GTeleport : public engine::Behaviour {
   void OnTriggerEnter(engine::Collider* other) override;
 
   engine::Ref<engine::GameObject> m_WarpPos;
+  BOOST_DESCRIBE_CLASS(GTeleport, (), (m_WarpPos), (), ())
 };

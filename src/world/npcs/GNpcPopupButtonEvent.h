@@ -4,6 +4,8 @@
 // its action runs the window command the row names. A window part on the
 // recycled "OF_Npc_Button" template.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Object.h"
@@ -25,6 +27,8 @@ class GNpcPopupButtonEvent : public GUIWndBase {
   engine::Ref<GNpc> m_Target;
   engine::Ref<engine::Sprite> Icon;
   engine::Ref<engine::Label> TextLabel;
+  BOOST_DESCRIBE_CLASS(GNpcPopupButtonEvent, (), (Icon, TextLabel), (), ())
+
   std::shared_ptr<GUIFx> m_BackFx;
 
   void SetInfo(GNpc* npc, const DBC_Npc_Button* data);

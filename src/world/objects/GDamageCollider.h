@@ -3,6 +3,8 @@
 // collider and the materials that flash red when it is hit (the materials
 // whose names contain one of its name parts, set in the template).
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class GDamageCollider : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::Material>> m_Materials;
   // The time value that clears the flash.
   float m_DisableTimeInput = -10;
+  BOOST_DESCRIBE_CLASS(GDamageCollider, (), (m_MaterialName, m_Collider, m_DisableTimeInput), (), ())
 
   engine::Collider* GetCollider() const { return m_Collider.Get(); }
   void Reset() { ClearDamageShader(); }

@@ -4,6 +4,8 @@
 // scene; the client does not recompute it while it runs). The sector manager
 // shows the sectors near the avatar and hides the others.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
@@ -25,4 +27,5 @@ class GSector : public engine::Behaviour {
 
   engine::Bounds rendererBounds;
   bool hasRenderBounds = false;
+  BOOST_DESCRIBE_CLASS(GSector, (), (rendererBounds, hasRenderBounds), (), ())
 };
