@@ -4,8 +4,8 @@
 // A state is made and owned by its controller (`AddState<T>`). It lists the
 // states a change from it may lead to (its allow set, by identity, possibly
 // itself). When its controller begins or ends it, it reports the phase as done
-// once, at once (the base OnBegin/OnEnd do) or later, through
-// `GetStateCtrl()->OnBeginComplete()` / `OnEndComplete()`.
+// once, at once (the base OnBegin/OnEnd do) or later, with ReportBegin() /
+// ReportEnd().
 
 #include <algorithm>
 #include <any>
@@ -39,12 +39,10 @@ class GStateBase {
   // The state is entered with the change's payload; the base reports at once.
   virtual void OnBegin(const std::any& customData) {
     (void)customData;
-    if (m_stateCtrl) m_stateCtrl->OnBeginComplete();
+    ReportBegin();
   }
   // The state is left; the base reports at once.
-  virtual void OnEnd() {
-    if (m_stateCtrl) m_stateCtrl->OnEndComplete();
-  }
+  virtual void OnEnd() { ReportEnd(); }
   virtual void Update() {}
   virtual void LateUpdate() {}
 
@@ -80,6 +78,14 @@ class GStateBase {
   const std::string& GetStateName() const { return m_stateName; }
 
  protected:
+  // Tells the controller that this state's begin (end) phase is done.
+  void ReportBegin() {
+    if (m_stateCtrl) m_stateCtrl->OnBeginComplete();
+  }
+  void ReportEnd() {
+    if (m_stateCtrl) m_stateCtrl->OnEndComplete();
+  }
+
   KeyType m_stateType{};
   // Identities of the allowed states. Serial numbers rather than addresses, so
   // that a state made later at the address of a removed one is not allowed by

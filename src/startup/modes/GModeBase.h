@@ -3,8 +3,8 @@
 // operations the mode manager and the loading tasks call on a mode.
 //
 // The contract with the state machine: OnBegin starts the mode's begin work and
-// the mode reports its end with GetStateCtrl()->OnBeginComplete(); OnEnd starts
-// its end work, reported with OnEndComplete(). Until a report comes the change
+// the mode reports it done with ReportBegin(); OnEnd starts its end work,
+// reported with ReportEnd(). Until a report comes the change
 // stays open and its loading page up. Neither base reports: the concrete modes
 // do, as a rule from their loading task group's finish callback. OnModeStart
 // runs once per visit, after the loading page has closed. The pre-load hooks

@@ -60,7 +60,7 @@ void GModeCharacterSelect::OnTaskComplete() {
   } else {
     if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GUIWndCreateCharacter>();
   }
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+  ReportBegin();
 }
 
 void GModeCharacterSelect::OnEnd() {
@@ -69,5 +69,5 @@ void GModeCharacterSelect::OnEnd() {
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
   if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->RestoreCameraStete(ModeManagerObject());
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+  ReportEnd();
 }

@@ -11,10 +11,10 @@ void GModeIntroMovie::OnBegin(const std::any& customData) {
 }
 
 void GModeIntroMovie::OnTaskComplete() {
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+  ReportBegin();
 }
 
 void GModeIntroMovie::OnEnd() {
   GModeGameBase::OnEnd();
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+  ReportEnd();
 }

@@ -41,7 +41,7 @@ void GModeLogin::OnBegin(const std::any& customData) {
 
 void GModeLogin::OnTaskGameStart() {
   GPreProcessCtrl::Get()->Change(ePreProcess::VersionInfo);
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+  ReportBegin();
 }
 
 void GModeLogin::OnTaskLogout() {
@@ -52,10 +52,10 @@ void GModeLogin::OnTaskLogout() {
   if (GMainModeMgr* modes = GMainModeMgr::Get()) modes->CleanupRes();
   if (KavraEngine* net = KavraEngine::Current()) net->Disconnect();
   GPreProcessCtrl::Get()->Change(ePreProcess::Login);
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+  ReportBegin();
 }
 
 void GModeLogin::OnEnd() {
   if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->gameObject()->SetActive(true);
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+  ReportEnd();
 }

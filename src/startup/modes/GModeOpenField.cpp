@@ -75,7 +75,7 @@ void GModeOpenField::OnTaskComplete() {
   GSeams::Battle().AutoPlayOnModeChange(eModeType::OpenField);
   if (user) user->ShowAttendance();
   GTapjoyIndicatorStartOpen::Indicate();
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+  ReportBegin();
 }
 
 void GModeOpenField::OpenContentUI() {
@@ -157,5 +157,5 @@ void GModeOpenField::OnEnd() {
   if (GRewardNotifyMgr* rewards = GRewardNotifyMgr::Get()) rewards->ClearRefreshAction();
   engine::Tweens::KillAll();
   GTapjoyMgr::Get()->ClearPlacement();
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+  ReportEnd();
 }

@@ -9,10 +9,10 @@ void GModeServerSelect::OnBegin(const std::any& customData) {
   GUserDataMgr* user = GUserDataMgr::Get();
   std::shared_ptr<PlayerDispData> shown = user ? user->GetPlayerDispData() : nullptr;
   GTCPSender::PlayerSelect(shown ? shown->PlayerId : 0);
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnBeginComplete();
+  ReportBegin();
 }
 
 void GModeServerSelect::OnEnd() {
   GModeGameBase::OnEnd();
-  if (auto* ctrl = GetStateCtrl()) ctrl->OnEndComplete();
+  ReportEnd();
 }

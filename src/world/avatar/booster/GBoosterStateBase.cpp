@@ -14,16 +14,12 @@ bool GBoosterStateBase::Destroy() {
 
 void GBoosterStateBase::OnEnd() {
   StopRes();
-  if (m_stateCtrl) m_stateCtrl->OnEndComplete();
+  ReportEnd();
 }
 
 GAvatarItemBooster* GBoosterStateBase::GetOwner() {
   if (!m_Owner && m_stateCtrl) m_Owner = m_stateCtrl->GetOwner<GAvatarItemBooster>();
   return m_Owner;
-}
-
-void GBoosterStateBase::ReportBegin() {
-  if (m_stateCtrl) m_stateCtrl->OnBeginComplete();
 }
 
 void GBoosterStateBase::PlayRes(const std::vector<GBoosterResInfo>& list, bool isLoop) {

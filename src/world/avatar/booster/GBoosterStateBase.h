@@ -30,8 +30,6 @@ class GBoosterStateBase : public GStateBase<eBoosterState> {
   const std::vector<engine::Ref<engine::AudioSource>>& GetSoundList() const { return m_SoundList; }
 
  protected:
-  void ReportBegin();
-
   std::vector<engine::Ref<GEffect>> m_EffectList;
   std::vector<engine::Ref<engine::AudioSource>> m_SoundList;
 

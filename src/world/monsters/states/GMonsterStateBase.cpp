@@ -34,10 +34,8 @@ bool GMonsterStateBase::Play(const std::string& clip, bool isLoop, GAnimPlayInfo
   return GetMonster()->ChangeAnimation(info);
 }
 
-void GMonsterStateBase::ReportBegin() {
-  if (m_stateCtrl) m_stateCtrl->OnBeginComplete();
-}
-
-void GMonsterStateBase::ReportEnd() {
-  if (m_stateCtrl) m_stateCtrl->OnEndComplete();
+GAnimPlayInfo::OnAnimationEnd GMonsterStateBase::StandWhenEnded() {
+  return [this](bool isSkip) {
+    if (!isSkip) GetMonster()->Stand();
+  };
 }

@@ -14,6 +14,8 @@ class GMonster;
 
 class GMonsterStateBase : public GStateBase<eMonsterState> {
  public:
+  using eAnim = GMonsterAnimName::eAnim;
+
   virtual bool CanStand() const { return true; }
   virtual bool CanMove() const { return true; }
   virtual bool CanHit() const { return true; }
@@ -29,8 +31,9 @@ class GMonsterStateBase : public GStateBase<eMonsterState> {
   // The same with the clip "<AnimationName>_<animationName>".
   bool ChangeMotion(const std::string& animationName, bool isLoop, GAnimPlayInfo::OnAnimationEnd onAnimationEnd = {},
                     bool isForceReStart = false, float animSpeedRate = 1.0f);
-  void ReportBegin();
-  void ReportEnd();
+  // An end callback that calls the monster's Stand once its clip has played to
+  // its end.
+  GAnimPlayInfo::OnAnimationEnd StandWhenEnded();
 
  private:
   bool Play(const std::string& clip, bool isLoop, GAnimPlayInfo::OnAnimationEnd onAnimationEnd, bool isForceReStart,

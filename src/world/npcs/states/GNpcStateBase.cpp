@@ -18,7 +18,3 @@ bool GNpcStateBase::ChangeMotion(GNpcAnimName::eAnim enumValue, bool isLoop,
   info.m_ForceRestart = isForceRestart;
   return npc->ChangeAnimation(info);
 }
-
-void GNpcStateBase::ReportBegin() {
-  if (m_stateCtrl) m_stateCtrl->OnBeginComplete();
-}

@@ -16,7 +16,6 @@ class GNpcStateBase : public GStateBase<eNpcState> {
   // The NPC's clip of a motion (an empty name plays nothing: false).
   bool ChangeMotion(GNpcAnimName::eAnim enumValue, bool isLoop, GAnimPlayInfo::OnAnimationEnd onAnimationEnd,
                     bool isEssential, bool isForceRestart);
-  void ReportBegin();
 
  private:
   GNpc* m_Npc = nullptr;

@@ -49,11 +49,3 @@ void GPlayerStateBase::ShowShadow(bool isShow) {
   GPlayer* player = GetPlayer();
   if (!player->IsUI3dPlayer()) player->GetObjectRes()->ShowShadow(isShow);
 }
-
-void GPlayerStateBase::ReportBegin() {
-  if (m_stateCtrl) m_stateCtrl->OnBeginComplete();
-}
-
-void GPlayerStateBase::ReportEnd() {
-  if (m_stateCtrl) m_stateCtrl->OnEndComplete();
-}

@@ -15,6 +15,8 @@ class GPlayer;
 
 class GPlayerStateBase : public GStateBase<ePlayerState> {
  public:
+  using eAnim = GPlayerAnimName::eAnim;
+
   virtual bool CanStand() const { return true; }
   virtual bool CanMove() const { return true; }
   virtual bool CanHit() const { return true; }
@@ -23,8 +25,6 @@ class GPlayerStateBase : public GStateBase<ePlayerState> {
   GPlayer* GetPlayer();
 
  protected:
-  using eAnim = GPlayerAnimName::eAnim;
-
   bool ChangeMotion(eAnim enumValue, bool isLoop, GAnimPlayInfo::OnAnimationEnd onAnimationEnd = {},
                     bool isForceReStart = false, float animSpeedRate = 1.0f);
   // The clip of the job's name for an action given by name ("CH_<Job>_<name>").
@@ -37,8 +37,6 @@ class GPlayerStateBase : public GStateBase<ePlayerState> {
   GAvatarItemBooster* BoosterInMode();
   // The player's shadow, except for models shown in windows.
   void ShowShadow(bool isShow);
-  void ReportBegin();
-  void ReportEnd();
 
  private:
   bool Play(const std::string& clip, bool isLoop, GAnimPlayInfo::OnAnimationEnd onAnimationEnd, bool isForceReStart,
