@@ -1,19 +1,7 @@
 #pragma once
-// FallDown: the start clip, then its loop, for the down time (seconds, the
-// change's data); then the end clip, after which the monster stands. It
-// neither stands nor walks until the end clip has started.
+// FallDown (GUnitStateFallDown): down for the change's time, then up again.
 
 #include "world/monsters/states/GMonsterStateBase.h"
+#include "world/objects/GUnitStateFallDown.h"
 
-class GMonsterStateFallDown : public GMonsterStateBase {
- public:
-  void OnBegin(const std::any& customData) override;
-  void Update() override;
-  bool CanStand() const override { return m_IsEnd; }
-  bool CanMove() const override { return m_IsEnd; }
-
- private:
-  float m_CurrentTime = 0;
-  float m_DownTime = 0;
-  bool m_IsEnd = false;
-};
+class GMonsterStateFallDown : public GUnitStateFallDown<GMonsterStateBase> {};

@@ -1,15 +1,7 @@
 #pragma once
-// KnockBack: Battle_KnockBack once; the player neither stands nor walks until it
-// has played to its end. Without the clip the last entry's answer stays.
+// KnockBack (GUnitStateKnock): Battle_KnockBack once, held until it has played.
 
 #include "world/players/states/GPlayerStateBase.h"
+#include "world/objects/GUnitStateKnock.h"
 
-class GPlayerStateKnockBack : public GPlayerStateBase {
- public:
-  void OnBegin(const std::any& customData) override;
-  bool CanStand() const override { return m_IsEnd; }
-  bool CanMove() const override { return m_IsEnd; }
-
- private:
-  bool m_IsEnd = true;
-};
+class GPlayerStateKnockBack : public GUnitStateKnock<GPlayerStateBase, GPlayerStateBase::eAnim::Battle_KnockBack> {};
