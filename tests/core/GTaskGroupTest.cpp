@@ -8,6 +8,7 @@
 
 #include "core/GTaskMgr.h"
 #include "core/GTask_AlphaChange.h"
+#include "core/GTask_ColorChange.h"
 #include "core/GTask_ChangePosition.h"
 #include "core/GTask_Enumerator.h"
 #include "core/GTask_EnumeratorFunc.h"
@@ -259,6 +260,9 @@ TEST_F(GTaskGroupTest, PresentationTasksTweenAndKeepTheirTiming) {
   GTaskGroup* group = Make("show");
   auto alpha = std::make_shared<GTask_AlphaChange>(panel, 0.0f, 1.0f, 0.5f);
   EXPECT_EQ(alpha->m_TaskAmount, 0);
+  EXPECT_EQ(alpha->DebugString(), "GTask_AlphaChange(), m_Duration=0.5");
+  EXPECT_EQ(GTask_ColorChange(panel, engine::Color::white(), engine::Color::black(), 2.0f).DebugString(),
+            "GTask_ColorChange(), m_Duration=2");
   group->AddTaskAtLast(alpha);
   group->AddTaskAtLast(std::make_shared<GTask_ChangePosition>(panel->transform(), engine::Vector3{3, 0, 0}, 1.0f, 0.2f));
   group->AddTaskAtLast(std::make_shared<GTask_UIEffect>(panel->transform(), "Fx_Glow", true, false,
