@@ -33,76 +33,47 @@ GEffect* GEffectMgr::Alloc(const std::string& path) {
   return pool->AllocItem<GEffect>(path, nullptr);
 }
 
-GEffect* GEffectMgr::Play(const Template& prefab, engine::GameObject* targetObj, const engine::Vector3& offset,
-                          engine::Vector3 scale, bool isLoop) {
-  GEffect* effect = Alloc(prefab);
+template <class Source, class... Where>
+GEffect* GEffectMgr::Start(const Source& source, std::string_view missing, engine::Vector3 scale, bool isLoop,
+                           const Where&... where) {
+  GEffect* effect = Alloc(source);
   if (!effect) {
-    GLog::LogWarning("GEffect is Null");
+    GLog::LogWarning(missing);
     return nullptr;
   }
-  effect->SetData(targetObj, offset, NonZeroScale(scale), isLoop);
+  effect->SetData(where..., NonZeroScale(scale), isLoop);
   m_Datas.emplace_back(effect);
   return effect;
+}
+
+GEffect* GEffectMgr::Play(const Template& prefab, engine::GameObject* targetObj, const engine::Vector3& offset,
+                          engine::Vector3 scale, bool isLoop) {
+  return Start(prefab, "GEffect is Null", scale, isLoop, targetObj, offset);
 }
 
 GEffect* GEffectMgr::Play(const Template& prefab, const engine::Vector3& pos, const engine::Quaternion& rot,
                           engine::Vector3 scale, bool isLoop) {
-  GEffect* effect = Alloc(prefab);
-  if (!effect) {
-    GLog::LogWarning("GEffect is Null");
-    return nullptr;
-  }
-  effect->SetData(pos, rot, NonZeroScale(scale), isLoop);
-  m_Datas.emplace_back(effect);
-  return effect;
+  return Start(prefab, "GEffect is Null", scale, isLoop, pos, rot);
 }
 
 GEffect* GEffectMgr::Play(const std::string& path, engine::GameObject* targetObj, const engine::Vector3& offset,
                           engine::Vector3 scale, bool isLoop) {
-  GEffect* effect = Alloc(path);
-  if (!effect) {
-    GLog::LogWarning("effectObj is null");
-    return nullptr;
-  }
-  effect->SetData(targetObj, offset, NonZeroScale(scale), isLoop);
-  m_Datas.emplace_back(effect);
-  return effect;
+  return Start(path, "effectObj is null", scale, isLoop, targetObj, offset);
 }
 
 GEffect* GEffectMgr::Play(const std::string& path, const engine::Vector3& pos, const engine::Quaternion& rot,
                           engine::Vector3 scale, bool isLoop) {
-  GEffect* effect = Alloc(path);
-  if (!effect) {
-    GLog::LogWarning("GEffect is Null");
-    return nullptr;
-  }
-  effect->SetData(pos, rot, NonZeroScale(scale), isLoop);
-  m_Datas.emplace_back(effect);
-  return effect;
+  return Start(path, "GEffect is Null", scale, isLoop, pos, rot);
 }
 
 GEffect* GEffectMgr::Play(const Template& prefab, const GSignal_EffectData& signal, engine::Vector3 scale,
                           float /*insertTime*/, bool isLoop) {
-  GEffect* effect = Alloc(prefab);
-  if (!effect) {
-    GLog::LogWarning("effectObj is null");
-    return nullptr;
-  }
-  effect->SetData(signal, NonZeroScale(scale), isLoop);
-  m_Datas.emplace_back(effect);
-  return effect;
+  return Start(prefab, "effectObj is null", scale, isLoop, signal);
 }
 
 GEffect* GEffectMgr::Play(const std::string& path, const GSignal_EffectData& signal, engine::Vector3 scale,
                           float /*insertTime*/, bool isLoop) {
-  GEffect* effect = Alloc(path);
-  if (!effect) {
-    GLog::LogWarning("effectObj is null");
-    return nullptr;
-  }
-  effect->SetData(signal, NonZeroScale(scale), isLoop);
-  m_Datas.emplace_back(effect);
-  return effect;
+  return Start(path, "effectObj is null", scale, isLoop, signal);
 }
 
 bool GEffectMgr::ContinuePlay(GEffect* effect, const engine::Vector3& pos, const engine::Quaternion& rot,

@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
@@ -89,6 +90,11 @@ class GEffectMgr : public GSingletoneByComponent<GEffectMgr> {
  private:
   GEffect* Alloc(const Template& prefab);
   GEffect* Alloc(const std::string& path);
+  // An instance of `source` (a template or a path) placed with SetData(where...,
+  // scale, isLoop) and listed; `missing` is the warning when there is none.
+  template <class Source, class... Where>
+  GEffect* Start(const Source& source, std::string_view missing, engine::Vector3 scale, bool isLoop,
+                 const Where&... where);
   GEffect* Listed(engine::GameObject* effectObj, std::list<engine::Ref<GEffect>>::iterator* where = nullptr);
   // Back to the pool (a pending delayed removal of it is stopped); Free also
   // takes it off the list.

@@ -95,25 +95,26 @@ void GBgmMgr::ChangeState(State state) {
     case State::FadeOut:
       if (GBgmObj* request = m_RequestBgm.Get())
         if (engine::AudioSource* source = request->GetAudioSource()) source->Stop();
-      if (GBgmObj* current = m_CurrentBgm.Get()) {
+      if (GBgmObj* current = m_CurrentBgm.Get())
         current->Stop(true);
-      } else if (m_RequestBgm) {
-        m_CurrentBgm = m_RequestBgm;
-        m_RequestBgm.Reset();
-        ChangeState(State::FadeIn);
-      } else {
-        ChangeState(State::None);
-      }
+      else
+        TakeRequest();
       break;
     case State::BgmChange:
       StopAndDestroy(m_CurrentBgm.Get());
-      m_CurrentBgm = m_RequestBgm;
-      m_RequestBgm.Reset();
-      ChangeState(m_CurrentBgm ? State::FadeIn : State::None);
+      TakeRequest();
       break;
     default:
       break;
   }
+}
+
+// The waiting track becomes the current one and fades in; with none waiting
+// the music stops.
+void GBgmMgr::TakeRequest() {
+  m_CurrentBgm = m_RequestBgm;
+  m_RequestBgm.Reset();
+  ChangeState(m_CurrentBgm ? State::FadeIn : State::None);
 }
 
 void GBgmMgr::Update() {
@@ -126,15 +127,10 @@ void GBgmMgr::Update() {
         ChangeState(State::Play);
       break;
     case State::FadeOut:
-      if (current) {
-        if (current->IsFinish()) ChangeState(State::BgmChange);
-      } else if (m_RequestBgm) {
-        m_CurrentBgm = m_RequestBgm;
-        m_RequestBgm.Reset();
-        ChangeState(State::FadeIn);
-      } else {
-        ChangeState(State::None);
-      }
+      if (!current)
+        TakeRequest();
+      else if (current->IsFinish())
+        ChangeState(State::BgmChange);
       break;
     case State::SceneLoadFinish:
       ChangeState(m_RequestBgm ? State::FadeOut : State::None);

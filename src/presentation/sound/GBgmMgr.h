@@ -60,6 +60,7 @@ class GBgmMgr : public GSingletoneByComponent<GBgmMgr> {
  private:
   void ChangeBgm(GBgmObj* newBgm, bool isForce);
   void ChangeState(State state);
+  void TakeRequest();
   void DropRequest();
   static void StopAndDestroy(GBgmObj* bgm);
   // The track made from a scene's music object: its audio source and fades.
