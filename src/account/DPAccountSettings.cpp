@@ -3,18 +3,14 @@
 #include <boost/json.hpp>
 
 #include "core/GLog.h"
-#include "engine/Resources.h"
+#include "core/SettingsResource.h"
 
 bool DPAccountSettings::Apply(std::string_view json, std::string& error) {
-  boost::system::error_code ec;
-  boost::json::value root = boost::json::parse(json, ec);
-  if (ec || !root.is_object()) {
-    error = "not a JSON object";
-    return false;
-  }
-  const boost::json::object& o = root.get_object();
+  boost::json::value root;
+  const boost::json::object* o = SettingsResource::ParseObject(json, root, error);
+  if (!o) return false;
   auto text = [&](const char* key, std::optional<std::string>& out) {
-    const boost::json::value* v = o.if_contains(key);
+    const boost::json::value* v = o->if_contains(key);
     if (!v || v->is_null()) return true;
     if (!v->is_string()) {
       error = std::string(key) + " is not a text";
@@ -41,11 +37,7 @@ bool DPAccountSettings::Apply(std::string_view json, std::string& error) {
 }
 
 void DPAccountSettings::OnCreateInstance() {
-  auto asset = engine::Resources::LoadTextAsset(kResourcePath);
-  if (!asset) {
+  if (!SettingsResource::Load("DPAccountSettings", kResourcePath,
+                              [this](std::string_view json, std::string& error) { return Apply(json, error); }))
     GLog::LogWarning("DPAccountSettings: no resource {0}; the account plugin is not configured", kResourcePath);
-    return;
-  }
-  std::string error;
-  if (!Apply(asset->text(), error)) GLog::LogWarning("DPAccountSettings: {0} ignored: {1}", kResourcePath, error);
 }

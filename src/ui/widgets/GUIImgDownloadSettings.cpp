@@ -2,9 +2,7 @@
 
 #include <boost/json.hpp>
 
-
-#include "core/GLog.h"
-#include "engine/Resources.h"
+#include "core/SettingsResource.h"
 #include "engine/AsciiText.h"
 #include "engine/WebRequest.h"
 
@@ -20,17 +18,13 @@ bool GUIImgDownloadSettings::IsAllowed(const std::string& url, std::string* why)
 }
 
 bool GUIImgDownloadSettings::Apply(std::string_view json, std::string& error) {
-  boost::system::error_code ec;
-  boost::json::value root = boost::json::parse(json, ec);
-  if (ec || !root.is_object()) {
-    error = "not a JSON object";
-    return false;
-  }
-  const boost::json::object& o = root.get_object();
+  boost::json::value root;
+  const boost::json::object* o = SettingsResource::ParseObject(json, root, error);
+  if (!o) return false;
   std::vector<std::string> hosts = allowedHttpHosts;
   uint64_t bytes = maxBytes;
   float timeout = timeoutSeconds;
-  if (const boost::json::value* v = o.if_contains("allowedHttpHosts")) {
+  if (const boost::json::value* v = o->if_contains("allowedHttpHosts")) {
     if (!v->is_array()) return error = "allowedHttpHosts is not a list", false;
     hosts.clear();
     for (const boost::json::value& h : v->get_array()) {
@@ -38,11 +32,11 @@ bool GUIImgDownloadSettings::Apply(std::string_view json, std::string& error) {
       hosts.emplace_back(h.get_string());
     }
   }
-  if (const boost::json::value* v = o.if_contains("maxBytes")) {
+  if (const boost::json::value* v = o->if_contains("maxBytes")) {
     if (!v->is_int64() || v->get_int64() <= 0) return error = "maxBytes is not a positive integer", false;
     bytes = static_cast<uint64_t>(v->get_int64());
   }
-  if (const boost::json::value* v = o.if_contains("timeoutSeconds")) {
+  if (const boost::json::value* v = o->if_contains("timeoutSeconds")) {
     if (!v->is_number() || v->to_number<double>() <= 0) return error = "timeoutSeconds is not a positive number", false;
     timeout = static_cast<float>(v->to_number<double>());
   }
@@ -53,8 +47,6 @@ bool GUIImgDownloadSettings::Apply(std::string_view json, std::string& error) {
 }
 
 void GUIImgDownloadSettings::OnCreateInstance() {
-  auto asset = engine::Resources::LoadTextAsset(kResourcePath);
-  if (!asset) return;
-  std::string error;
-  if (!Apply(asset->text(), error)) GLog::LogWarning("GUIImgDownloadSettings: {0} ignored: {1}", kResourcePath, error);
+  SettingsResource::Load("GUIImgDownloadSettings", kResourcePath,
+                         [this](std::string_view json, std::string& error) { return Apply(json, error); });
 }
