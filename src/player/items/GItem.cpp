@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/GLog.h"
+#include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_Reinforcement.h"
 #include "player/items/GItemIntensify.h"
@@ -98,16 +99,7 @@ Type_ItemRare GItem::GetRare() const {
   return row ? static_cast<Type_ItemRare>(row->Rare) : Type_ItemRare::None;
 }
 
-bool GItem::IsEquipType() const {
-  switch (GetCategory()) {
-    case Type_ItemCategory::Weapon:
-    case Type_ItemCategory::Protection:
-    case Type_ItemCategory::Accessory:
-    case Type_ItemCategory::Avatar:
-    case Type_ItemCategory::Holystone: return true;
-    default: return false;
-  }
-}
+bool GItem::IsEquipType() const { return TypeRules::IsEquippableCategory(GetCategory()); }
 
 int32_t GItem::GetTotalAbility() const {
   const DBC_Item* row = Row();

@@ -10,6 +10,7 @@
 #include "core/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"
+#include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_InvenSlot.h"
@@ -34,13 +35,7 @@ void GItemMgr::OnDestroyInstance() {
 // --- Tabs ---------------------------------------------------------------------
 
 Type_ItemInven GItemMgr::GetInvenTypeByCategory(Type_ItemCategory category) {
-  switch (category) {
-    case Type_ItemCategory::Weapon: return Type_ItemInven::Weapon;
-    case Type_ItemCategory::Protection: return Type_ItemInven::Protection;
-    case Type_ItemCategory::Accessory: return Type_ItemInven::Accessory;
-    case Type_ItemCategory::Avatar: return Type_ItemInven::Avatar;
-    default: return Type_ItemInven::Consumable;
-  }
+  return TypeRules::InvenTypeOfCategory(category);
 }
 
 Type_ItemInven GItemMgr::InvenTab(const DBC_Item* item) {
