@@ -53,11 +53,19 @@ def main():
     pairs = [p.split(":", 1) for p in args.pairs]
     names = sorted({n for p in pairs for n in p})
     pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
-    out = subprocess.run(
+    run = subprocess.run(
         [args.program, f"--benchmark_filter={pattern}", f"--benchmark_repetitions={args.rounds}",
          "--benchmark_enable_random_interleaving=true", f"--benchmark_min_time={args.min_time}",
          "--benchmark_format=json", "--benchmark_report_aggregates_only=false"],
-        check=True, capture_output=True, text=True).stdout
+        capture_output=True, text=True)
+    if run.returncode != 0:
+        # A case found its result wrong (or the program failed): no ratio.
+        errors = [f"{b['run_name']}: {b.get('error_message', '')}"
+                  for b in (json.loads(run.stdout).get("benchmarks", []) if run.stdout.strip().startswith("{") else [])
+                  if b.get("error_occurred")]
+        print("\n".join(errors) or run.stderr.strip() or f"exit status {run.returncode}", file=sys.stderr)
+        sys.exit(1)
+    out = run.stdout
     runs = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("run_type") != "iteration" or b.get("error_occurred"):
