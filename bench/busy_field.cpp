@@ -1,0 +1,223 @@
+// One frame of a busy open field: the sample field with the own character,
+// N other objects standing still (half monsters, a fifth NPCs, the rest other
+// players, each with its model from the sample content) and 30 shown windows
+// from the client's templates, built through the client's own code (the start-up's
+// registrations, the object registry, the template tool, the window manager).
+//
+//   BM_BusyField/N   engine frames with N objects (three per round); items are
+//                    objects in a frame, so the time per item stays flat when
+//                    a frame grows linearly
+//
+// Instruction counts (repeatable on a loaded machine) come from callgrind,
+// counting only the frames:
+//   valgrind --tool=callgrind --toggle-collect='*StepBusyFrames*'
+//       build/bench/bench_busy_field --benchmark_filter='BM_BusyField/200$'
+// (the instructions divided by three: that filter and --benchmark_min_time=0
+// run one round).
+//
+// The benchmark fails when the field is not what it should be before and after
+// the frames: every object registered with its model loaded, every collider
+// enrolled in the physics, the 30 windows shown, and the panels' draw calls
+// the same after the frames as before them (nothing moves, so nothing changes).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/widgets/Panel.h"
+#include "masterdata/store/DesignTableLoader.h"
+#include "net/protocol/ObjectGuid.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GClientStartup.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/widgets/GUIMsgBox.h"
+#include "world/avatar/GAvatar.h"
+#include "world/monsters/GMonster.h"
+#include "world/npcs/GNpc.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/players/GOtherPlayer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kWindows = 30;
+// Frames per timed round: three frames of 1/30 s take five physics steps of
+// 1/50 s, so every round does the same work.
+constexpr int kFramesPerRound = 3;
+
+// Where object i of n stands: a lattice over the 40 x 40 field that keeps off
+// the wall (x 19.5..20.5) and the portal at (36, 36).
+std::vector<engine::Vector3> Places(int n) {
+  std::vector<engine::Vector3> out;
+  for (int row = 0; row < 24 && static_cast<int>(out.size()) < n; ++row)
+    for (int col = 0; col < 24 && static_cast<int>(out.size()) < n; ++col) {
+      const float x = 1.5f + 1.6f * static_cast<float>(col), z = 1.5f + 1.6f * static_cast<float>(row);
+      if (x > 18.5f && x < 21.5f) continue;
+      if ((x - 36) * (x - 36) + (z - 36) * (z - 36) < 16) continue;
+      out.emplace_back(x, 0.0f, z);
+    }
+  return out;
+}
+
+// What the panels draw, as a text to compare before and after.
+std::string DrawState() {
+  std::string out;
+  for (engine::Panel* p : engine::Panel::List()) {
+    out += std::to_string(p->startingRenderQueue()) + ":";
+    for (const engine::DrawCall& d : p->drawCalls())
+      out += std::to_string(d.renderQueue) + "/" + std::to_string(d.widgets.size()) + "/" +
+             std::to_string(d.vertexCount) + ",";
+    out += ";";
+  }
+  return out;
+}
+
+class BusyField {
+ public:
+  explicit BusyField(int objects) {
+    m_error = Build(objects);
+    m_ready = m_error.empty();
+  }
+
+  ~BusyField() {
+    m_objects.clear();
+    m_windows.clear();
+    GSingletoneMgr::Get()->Clear();
+    m_engine.reset();
+    GSeams::Reset();
+    std::filesystem::remove_all(m_root);
+  }
+
+  bool ready() const { return m_ready; }
+  const std::string& error() const { return m_error; }
+
+  // Empty when the field is as it was built; else what is wrong.
+  std::string Check() const {
+    for (GObject* o : m_objects) {
+      if (GObjectMgr::Get()->Find(o->GetObjectID()) != o) return "the registry lost an object";
+      if (!o->IsSafeRes()) return "an object's model did not load";
+    }
+    if (engine::PhysicsWorld::Current().colliders().size() != m_sceneColliders + m_objects.size())
+      return "colliders: " + std::to_string(engine::PhysicsWorld::Current().colliders().size()) + ", expected " +
+             std::to_string(m_sceneColliders + m_objects.size());
+    size_t shown = 0;
+    for (int layer = 0; layer < static_cast<int>(GUIWindowBase::eZLayer::eMax); ++layer)
+      shown += GUIMgr::Get()->LayerWindows(static_cast<GUIWindowBase::eZLayer>(layer)).size();
+    if (shown != static_cast<size_t>(kWindows)) return "windows shown: " + std::to_string(shown);
+    if (!m_drawState.empty() && DrawState() != m_drawState) return "the panels' draw calls changed";
+    return {};
+  }
+
+  engine::Engine& engine() { return *m_engine; }
+
+ private:
+  // Builds the field; empty when it stands as it should, else what went wrong.
+  std::string Build(int objects) {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_root = (std::filesystem::temp_directory_path() / ("bench_busy_field_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(m_root);
+    engine::ApplicationSettings s;
+    s.dataPath = SAMPLE_CONTENT_DIR;  // the built sample content: master data, templates, scenes
+    s.persistentDataPath = m_root + "/persistent";
+    std::filesystem::create_directories(s.persistentDataPath);
+    m_engine = std::make_unique<engine::Engine>(s);
+    GClientStartup::Run();
+    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // the content as built-in resources
+    if (!DesignTableLoader::Get()->IsOpen()) return "no master data";
+    if (!m_engine->scenes().LoadScene("Field_Sample", engine::LoadSceneMode::Additive)) return "no field";
+    m_engine->Step(kFrame);
+    m_sceneColliders = engine::PhysicsWorld::Current().colliders().size();
+
+    auto me = std::make_shared<GPlayerData>();
+    me->Job = 1;
+    me->X = 20;
+    me->Z = 32;
+    me->ObjectId = ObjectGuid(77u, 0, HighId::Player).Full;
+    GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(me->ObjectId, me);
+    if (!avatar) return "no avatar";
+    avatar->Spawn();
+    m_objects.push_back(avatar);
+
+    const std::vector<engine::Vector3> places = Places(objects);
+    if (static_cast<int>(places.size()) != objects) return "no room for the objects";
+    for (int i = 0; i < objects; ++i) {
+      const engine::Vector3 at = places[static_cast<size_t>(i)];
+      GObject* made = nullptr;
+      const int kind = i % 10;  // 5 monsters, 2 NPCs and 3 players in every 10
+      if (kind < 5) {
+        auto data = GMonster::IndexToMonsterData(i % 2 ? 3001 : 3002);
+        data->X = at.x;
+        data->Z = at.z;
+        made = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
+      } else if (kind < 7) {
+        auto data = GNpc::IndexToNpcData(i % 2 ? 2001 : 2002);
+        data->X = at.x;
+        data->Z = at.z;
+        made = GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
+      } else {
+        auto data = std::make_shared<GPlayerData>();
+        data->Job = 1 + i % 3;
+        data->X = at.x;
+        data->Z = at.z;
+        data->ObjectId = ObjectGuid(1000u + static_cast<uint32_t>(i), 0, HighId::Player).Full;
+        made = GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
+      }
+      if (!made) return "an object was not made";
+      made->Spawn();
+      m_objects.push_back(made);
+    }
+
+    GUIMgr* ui = GUIMgr::Get();
+    if (!ui) return "no window manager";
+    ui->ShowUI<GUIOpenFieldWindow>();
+    while (static_cast<int>(m_windows.size()) + 1 < kWindows) {
+      GUIMsgBox* box = ui->LoadUI<GUIMsgBox>();
+      ui->ShowUI(box);
+      m_windows.push_back(box);
+    }
+    m_engine->StepFrames(5, kFrame);
+    if (std::string why = Check(); !why.empty()) return why;
+    m_drawState = DrawState();
+    return {};
+  }
+
+  std::string m_root;
+  std::unique_ptr<engine::Engine> m_engine;
+  std::vector<GObject*> m_objects;
+  std::vector<GUIMsgBox*> m_windows;
+  size_t m_sceneColliders = 0;
+  std::string m_drawState;
+  std::string m_error;
+  bool m_ready = false;
+};
+
+// The timed frames, apart so that callgrind can count them alone.
+__attribute__((noinline)) void StepBusyFrames(engine::Engine& e, benchmark::IterationCount frames) {
+  for (benchmark::IterationCount i = 0; i < frames; ++i) e.Step(kFrame);
+}
+
+void BM_BusyField(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  BusyField field(objects);
+  if (!field.ready()) {
+    state.SkipWithError(field.error().c_str());
+    return;
+  }
+  for (auto _ : state) StepBusyFrames(field.engine(), kFramesPerRound);
+  if (std::string why = field.Check(); !why.empty()) state.SkipWithError(why.c_str());
+  state.SetItemsProcessed(state.iterations() * kFramesPerRound * objects);
+}
+BENCHMARK(BM_BusyField)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
