@@ -79,14 +79,21 @@ std::string ItemListText() {
   return protojson::Write(l);
 }
 
+// Each case checks its last result: the codec's record writes back the very
+// text it was read from (the bodies are the codec's own compact writing), and
+// Boost.JSON's value is the value of the text.
+
 template <class T>
 void CodecRead(benchmark::State& state, const std::string& text) {
+  T r;
+  protojson::ReadStatus s = protojson::ReadStatus::Error;
   for (auto _ : state) {
-    T r;
-    auto s = protojson::Read(text, r);
+    r = T{};
+    s = protojson::Read(text, r);
     benchmark::DoNotOptimize(s);
     benchmark::DoNotOptimize(r);
   }
+  if (s != protojson::ReadStatus::Record || protojson::Write(r) != text) state.SkipWithError("the record read is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
@@ -94,46 +101,56 @@ template <class T>
 void CodecWrite(benchmark::State& state, const std::string& text) {
   T r;
   protojson::Read(text, r);
+  std::string out;
   for (auto _ : state) {
-    std::string out = protojson::Write(r);
+    out = protojson::Write(r);
     benchmark::DoNotOptimize(out);
   }
+  if (out != text) state.SkipWithError("the text written is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 template <class T>
 void CodecRoundTrip(benchmark::State& state, const std::string& text) {
+  std::string out;
   for (auto _ : state) {
     T r;
     protojson::Read(text, r);
-    std::string out = protojson::Write(r);
+    out = protojson::Write(r);
     benchmark::DoNotOptimize(out);
   }
+  if (out != text) state.SkipWithError("the round trip changed the text");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 void BoostParse(benchmark::State& state, const std::string& text) {
+  boost::json::value v;
   for (auto _ : state) {
-    boost::json::value v = boost::json::parse(text);
+    v = boost::json::parse(text);
     benchmark::DoNotOptimize(v);
   }
+  if (!v.is_object() || boost::json::parse(boost::json::serialize(v)) != v) state.SkipWithError("the value parsed is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 void BoostSerialize(benchmark::State& state, const std::string& text) {
   boost::json::value v = boost::json::parse(text);
+  std::string out;
   for (auto _ : state) {
-    std::string out = boost::json::serialize(v);
+    out = boost::json::serialize(v);
     benchmark::DoNotOptimize(out);
   }
+  if (boost::json::parse(out) != v) state.SkipWithError("the text serialised is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
 void BoostRoundTrip(benchmark::State& state, const std::string& text) {
+  std::string out;
   for (auto _ : state) {
-    std::string out = boost::json::serialize(boost::json::parse(text));
+    out = boost::json::serialize(boost::json::parse(text));
     benchmark::DoNotOptimize(out);
   }
+  if (boost::json::parse(out) != boost::json::parse(text)) state.SkipWithError("the round trip changed the value");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
@@ -193,6 +210,7 @@ void ReceivePath(benchmark::State& state, OperationCode op, const std::string& b
   const KavraHandlerList& handlers = Handlers();
   LinearBuffer buffer;
   KavraFrameReader reader;
+  benchmark::IterationCount handled = 0;
   for (auto _ : state) {
     MemoryByteSource src{&frameBytes};
     KavraFrame frame;
@@ -201,8 +219,12 @@ void ReceivePath(benchmark::State& state, OperationCode op, const std::string& b
       break;
     }
     KavraResponse response(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body), frame.ReturnCode);
-    benchmark::DoNotOptimize(handlers.HandleMessage(nullptr, response));
+    const bool ok = handlers.HandleMessage(nullptr, response);
+    benchmark::DoNotOptimize(ok);
+    handled += ok;
   }
+  // Every frame reached its handler, which read its record.
+  if (handled != state.iterations()) state.SkipWithError("a frame was not handled");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
 }
 

@@ -59,6 +59,19 @@ struct Objects {
         *static_cast<void**>(blocks[i * kPieces + k]) = k + 1 < kPieces ? blocks[i * kPieces + k + 1] : nullptr;
     }
   }
+  // Whether every object's chain reaches its last piece and no block was
+  // handed out twice (after MakeAll).
+  bool Whole() const {
+    std::vector<void*> seen(blocks);
+    std::sort(seen.begin(), seen.end());
+    if (std::adjacent_find(seen.begin(), seen.end()) != seen.end() || (!seen.empty() && !seen.front())) return false;
+    for (size_t i = 0; i < order.size(); ++i) {
+      size_t n = 0;
+      for (void* piece = blocks[i * kPieces]; piece; piece = *static_cast<void**>(piece)) ++n;
+      if (n != kPieces) return false;
+    }
+    return true;
+  }
   void FreeAllShuffled() {
     std::shuffle(order.begin(), order.end(), rng);
     for (size_t i : order)
@@ -73,6 +86,10 @@ void Churn(benchmark::State& state) {
     objects.MakeAll();
     objects.FreeAllShuffled();
   }
+  // One more round, checked: the blocks still come out whole and distinct.
+  objects.MakeAll();
+  if (!objects.Whole()) state.SkipWithError("blocks overlap or a chain broke");
+  objects.FreeAllShuffled();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -84,12 +101,14 @@ void Walk(benchmark::State& state) {
     objects.FreeAllShuffled();
   }
   objects.MakeAll();
+  size_t pieces = 0;
   for (auto _ : state) {
-    size_t pieces = 0;
+    pieces = 0;
     for (size_t i = 0; i < objects.order.size(); ++i)
       for (void* piece = objects.blocks[i * kPieces]; piece; piece = *static_cast<void**>(piece)) ++pieces;
     benchmark::DoNotOptimize(pieces);
   }
+  if (pieces != objects.blocks.size() || !objects.Whole()) state.SkipWithError("the walk missed pieces");
   objects.FreeAllShuffled();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,14 @@ void BM_StateCtrlUpdate(benchmark::State& state) {
   }
   for (auto _ : state)
     for (auto& u : units) u->Update();
+  // Every unit's current state ran once per iteration.
+  for (auto& u : units) {
+    auto* s = dynamic_cast<CountingState*>(u->GetCurrentState());
+    if (!s || s->ticks != state.iterations()) {
+      state.SkipWithError("a state missed updates");
+      break;
+    }
+  }
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_StateCtrlUpdate)->Arg(1000);
@@ -56,6 +65,11 @@ void BM_PlainStateUpdate(benchmark::State& state) {
   for (int i = 0; i < count; ++i) states.push_back(std::make_unique<Move>());
   for (auto _ : state)
     for (auto& s : states) s->Update();
+  for (auto& s : states)
+    if (s->ticks != state.iterations()) {
+      state.SkipWithError("a state missed updates");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_PlainStateUpdate)->Arg(1000);
@@ -66,10 +80,15 @@ void BM_StateCtrlChange(benchmark::State& state) {
   u.Init(&u);
   u.Change(eUnitState::Stand);
   bool toMove = true;
+  benchmark::IterationCount changed = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(u.Change(toMove ? eUnitState::Move : eUnitState::Stand));
+    const bool done = u.Change(toMove ? eUnitState::Move : eUnitState::Stand);
+    benchmark::DoNotOptimize(done);
+    changed += done;
     toMove = !toMove;
   }
+  if (changed != state.iterations() || u.GetCurrentStateType() != (toMove ? eUnitState::Stand : eUnitState::Move))
+    state.SkipWithError("a change did not happen");
 }
 BENCHMARK(BM_StateCtrlChange);
 
@@ -86,10 +105,16 @@ void BM_PoolAllocFree(benchmark::State& state) {
   pool.Create(nullptr);
   pool.PreCreate(1, burst);
   std::vector<std::shared_ptr<Shot>> out(burst);
+  benchmark::IterationCount handedOut = 0, returned = 0;
   for (auto _ : state) {
-    for (int i = 0; i < burst; ++i) out[i] = pool.AllocItem(1);
-    for (int i = burst - 1; i >= 0; --i) pool.FreeItem(out[i]);
+    for (int i = 0; i < burst; ++i) handedOut += (out[i] = pool.AllocItem(1)) != nullptr;
+    for (int i = burst - 1; i >= 0; --i) returned += pool.FreeItem(out[i]);
   }
+  // Every request got an item and gave it back, the burst's items all different.
+  std::sort(out.begin(), out.end());
+  if (handedOut != state.iterations() * burst || returned != handedOut ||
+      std::adjacent_find(out.begin(), out.end()) != out.end())
+    state.SkipWithError("the pool handed out too few items");
   state.SetItemsProcessed(state.iterations() * burst);
 }
 BENCHMARK(BM_PoolAllocFree)->Arg(16)->Arg(128);
@@ -97,10 +122,12 @@ BENCHMARK(BM_PoolAllocFree)->Arg(16)->Arg(128);
 void BM_MakeAndDrop(benchmark::State& state) {
   const int burst = static_cast<int>(state.range(0));
   std::vector<std::shared_ptr<Shot>> out(burst);
+  benchmark::IterationCount made = 0;
   for (auto _ : state) {
-    for (int i = 0; i < burst; ++i) out[i] = std::make_shared<Shot>();
+    for (int i = 0; i < burst; ++i) made += (out[i] = std::make_shared<Shot>()) != nullptr;
     for (int i = burst - 1; i >= 0; --i) out[i].reset();
   }
+  if (made != state.iterations() * burst) state.SkipWithError("objects were not made");
   state.SetItemsProcessed(state.iterations() * burst);
 }
 BENCHMARK(BM_MakeAndDrop)->Arg(16)->Arg(128);

@@ -60,6 +60,24 @@ std::vector<engine::Ray> DownRays(int n) {
   return rays;
 }
 
+// The nearest front-face hit of the ray among every triangle of the mesh (a
+// negative distance when there is none).
+double NearestTriangleHit(const engine::Mesh& mesh, const engine::Ray& r, double maxDistance) {
+  const auto& v = mesh.vertices();
+  const auto t = mesh.triangles();
+  double best = maxDistance;
+  bool found = false;
+  for (size_t i = 0; i < t.size(); i += 3) {
+    engine::geometry::RayHit h;
+    if (engine::geometry::RayTriangle(r.origin, r.direction, v[t[i]], v[t[i + 1]], v[t[i + 2]], best,
+                                      engine::geometry::FaceCull::Back, h)) {
+      best = h.t;
+      found = true;
+    }
+  }
+  return found ? best : -1;
+}
+
 void BM_RaycastMeshCollider(benchmark::State& state) {
   engine::Console::SetStandardErrorEnabled(false);
   engine::Engine eng;
@@ -68,35 +86,32 @@ void BM_RaycastMeshCollider(benchmark::State& state) {
   const auto rays = DownRays(1000);
   engine::RaycastHit hit;
   engine::Physics::Raycast(rays[0], hit, 100);  // builds the tree
-  int hits = 0;
+  int64_t hits = 0;
   for (auto _ : state)
     for (const auto& r : rays) hits += engine::Physics::Raycast(r, hit, 100);
   benchmark::DoNotOptimize(hits);
+  // Every ray meets the terrain, at the distance the triangles give (a sample).
+  if (hits != state.iterations() * static_cast<int64_t>(rays.size())) state.SkipWithError("rays missed the terrain");
+  const auto mesh = Terrain();
+  for (size_t i = 0; i < rays.size(); i += 100) {
+    const double nearest = NearestTriangleHit(*mesh, rays[i], 100);
+    if (!engine::Physics::Raycast(rays[i], hit, 100) || std::fabs(hit.distance - nearest) > 1e-4) {
+      state.SkipWithError("a ray hit at the wrong distance");
+      break;
+    }
+  }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rays.size()));
 }
 BENCHMARK(BM_RaycastMeshCollider)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastEveryTriangle(benchmark::State& state) {
   const auto mesh = Terrain();
-  const auto& v = mesh->vertices();
-  const auto t = mesh->triangles();
   const auto rays = DownRays(1000);
-  int hits = 0;
+  int64_t hits = 0;
   for (auto _ : state)
-    for (const auto& r : rays) {
-      double best = 100;
-      bool found = false;
-      for (size_t i = 0; i < t.size(); i += 3) {
-        engine::geometry::RayHit h;
-        if (engine::geometry::RayTriangle(r.origin, r.direction, v[t[i]], v[t[i + 1]], v[t[i + 2]], best,
-                                          engine::geometry::FaceCull::Back, h)) {
-          best = h.t;
-          found = true;
-        }
-      }
-      hits += found;
-    }
+    for (const auto& r : rays) hits += NearestTriangleHit(*mesh, r, 100) >= 0;
   benchmark::DoNotOptimize(hits);
+  if (hits != state.iterations() * static_cast<int64_t>(rays.size())) state.SkipWithError("rays missed the terrain");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(rays.size()));
 }
 BENCHMARK(BM_RaycastEveryTriangle)->Unit(benchmark::kMillisecond);
@@ -126,6 +141,13 @@ std::shared_ptr<engine::NavMesh> PillarField() {
   return data ? engine::NavMesh::Load(std::shared_ptr<const engine::NavMeshData>(data), &error) : nullptr;
 }
 
+// Whether the path queries joined nearly every pair of ends (a few ends fall
+// inside pillars), each path with its two ends at least.
+bool MostEndsJoined(const benchmark::State& state, size_t paths, size_t ends, size_t points) {
+  const double asked = static_cast<double>(state.iterations()) * static_cast<double>(ends);
+  return static_cast<double>(paths) >= 0.9 * asked && points >= 2 * paths;
+}
+
 std::vector<std::pair<Vector3, Vector3>> PathEnds(int n) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> u(1, 99);
@@ -142,15 +164,19 @@ void BM_NavPaths(benchmark::State& state) {
   const auto ends = PathEnds(1000);
   std::vector<engine::NavPolyRef> corridor;
   std::vector<engine::NavStraightPathPoint> path;
-  size_t points = 0;
+  size_t points = 0, paths = 0;
   for (auto _ : state)
     for (const auto& [a, b] : ends) {
       engine::NavPolyRef pa, pb;
       Vector3 na, nb;
       if (!q->FindNearestPoly(a, {1, 5, 1}, pa, na) || !q->FindNearestPoly(b, {1, 5, 1}, pb, nb)) continue;
-      if (q->FindPath(pa, pb, na, nb, corridor) && q->FindStraightPath(na, nb, corridor, path)) points += path.size();
+      if (q->FindPath(pa, pb, na, nb, corridor) && q->FindStraightPath(na, nb, corridor, path)) {
+        points += path.size();
+        ++paths;
+      }
     }
   benchmark::DoNotOptimize(points);
+  if (!MostEndsJoined(state, paths, ends.size(), points)) state.SkipWithError("paths were not found");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ends.size()));
 }
 BENCHMARK(BM_NavPaths)->Unit(benchmark::kMillisecond);
@@ -169,7 +195,7 @@ void BM_NavPathsLibraryCalls(benchmark::State& state) {
   unsigned char flags[256];
   dtPolyRef refs[256];
   const float ext[3] = {1, 5, 1};
-  size_t points = 0;
+  size_t points = 0, paths = 0;
   for (auto _ : state)
     for (const auto& [a, b] : ends) {
       const float pa[3] = {a.x, a.y, a.z}, pb[3] = {b.x, b.y, b.z};
@@ -180,33 +206,52 @@ void BM_NavPathsLibraryCalls(benchmark::State& state) {
       if (!ra || !rb) continue;
       int n = 0, m = 0;
       if (dtStatusFailed(q->findPath(ra, rb, na, nb, &filter, corridor, &n, 2048)) || n == 0) continue;
-      if (dtStatusSucceed(q->findStraightPath(na, nb, corridor, n, straight, flags, refs, &m, 256, 0))) points += m;
+      if (dtStatusSucceed(q->findStraightPath(na, nb, corridor, n, straight, flags, refs, &m, 256, 0))) {
+        points += static_cast<size_t>(m);
+        ++paths;
+      }
     }
   dtFreeNavMeshQuery(q);
   benchmark::DoNotOptimize(points);
+  if (!MostEndsJoined(state, paths, ends.size(), points)) state.SkipWithError("paths were not found");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ends.size()));
 }
 BENCHMARK(BM_NavPathsLibraryCalls)->Unit(benchmark::kMillisecond);
 
 // 500 models, each playing a looping idle and every tenth cross-fading into an attack.
-void MakeAnimated(int count) {
+std::vector<engine::Animation*> MakeAnimated(int count) {
   auto idle = std::make_shared<engine::AnimationClip>("Idle", 1.0f, engine::WrapMode::Loop);
   auto attack = std::make_shared<engine::AnimationClip>("Attack", 0.8f);
+  std::vector<engine::Animation*> made;
   for (int i = 0; i < count; ++i) {
     auto* a = engine::GameObject::Create("model")->AddComponent<engine::Animation>();
     a->AddClip(idle, "Idle");
     a->AddClip(attack, "Attack");
     a->Play("Idle");
     if (i % 10 == 0) a->CrossFadeQueued("Attack", 0.25f, engine::QueueMode::PlayNow);
+    made.push_back(a);
   }
+  return made;
+}
+
+// Whether the idle clocks of the models that only idle played `frames` frames.
+bool IdleClocksAt(const std::vector<engine::Animation*>& models, benchmark::IterationCount frames) {
+  const double expected = static_cast<double>(frames) / 30.0;
+  for (size_t i = 0; i < models.size(); ++i) {
+    if (i % 10 == 0) continue;
+    auto idle = models[i]->GetState("Idle");
+    if (!idle || !models[i]->IsPlaying("Idle") || std::fabs(idle->time - expected) > 1e-3 * (1 + expected)) return false;
+  }
+  return true;
 }
 
 void BM_AnimationPhase500(benchmark::State& state) {
   engine::Console::SetStandardErrorEnabled(false);
   engine::Engine eng;
-  MakeAnimated(500);
+  const auto models = MakeAnimated(500);
   eng.Step(1.0f / 30.0f);
   for (auto _ : state) engine::RunAnimationPhase(1.0f / 30.0f, 1.0f / 30.0f);
+  if (!IdleClocksAt(models, state.iterations() + 1)) state.SkipWithError("a clip clock is wrong");
   state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_AnimationPhase500)->Unit(benchmark::kMicrosecond);
@@ -214,9 +259,10 @@ BENCHMARK(BM_AnimationPhase500)->Unit(benchmark::kMicrosecond);
 void BM_EngineFrame500Animated(benchmark::State& state) {
   engine::Console::SetStandardErrorEnabled(false);
   engine::Engine eng;
-  MakeAnimated(500);
+  const auto models = MakeAnimated(500);
   eng.Step(1.0f / 30.0f);
   for (auto _ : state) eng.Step(1.0f / 30.0f);
+  if (!IdleClocksAt(models, state.iterations() + 1)) state.SkipWithError("a clip clock is wrong");
   state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_EngineFrame500Animated)->Unit(benchmark::kMicrosecond);
@@ -235,6 +281,12 @@ void BM_PlainClipClocks500(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
+  // Every clock within its clip.
+  for (const auto& c : clocks)
+    if (!(c.time >= 0 && c.time < c.length)) {
+      state.SkipWithError("a clip clock is wrong");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * 500);
 }
 BENCHMARK(BM_PlainClipClocks500)->Unit(benchmark::kMicrosecond);

@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -34,10 +35,19 @@ namespace {
 
 constexpr float kFrame = 1.0f / 30.0f;
 
+// Each side counts its calls, so that a case can check that every object got
+// every callback once per frame.
 struct Spinner : engine::Behaviour {
   float angle = 0;
-  void Update() override { angle += engine::Time::deltaTime(); }
-  void LateUpdate() override { angle *= 0.999f; }
+  int updates = 0, lateUpdates = 0;
+  void Update() override {
+    angle += engine::Time::deltaTime();
+    ++updates;
+  }
+  void LateUpdate() override {
+    angle *= 0.999f;
+    ++lateUpdates;
+  }
 };
 
 engine::Routine Ticker(int& n) {
@@ -66,8 +76,15 @@ struct PlainBase {
 };
 struct PlainSpinner : PlainBase {
   float angle = 0;
-  void Update() override { angle += g_clock.deltaTime; }
-  void LateUpdate() override { angle *= 0.999f; }
+  int updates = 0, lateUpdates = 0;
+  void Update() override {
+    angle += g_clock.deltaTime;
+    ++updates;
+  }
+  void LateUpdate() override {
+    angle *= 0.999f;
+    ++lateUpdates;
+  }
 };
 
 struct PlainTask {
@@ -128,14 +145,28 @@ std::vector<engine::GameObject*> MakeObjects(int count) {
   return made;
 }
 
+// Whether every object had `frames` frames: both callbacks that often, and a
+// routine (if any) one step more (its first step runs when it starts).
+template <class B>
+bool EveryObjectHad(const std::vector<engine::GameObject*>& objects, int frames) {
+  for (engine::GameObject* go : objects) {
+    const B* b = go->GetComponent<B>();
+    if (!b || b->updates != frames || b->lateUpdates != frames) return false;
+    if constexpr (std::is_same_v<B, Ticking>)
+      if (b->ticks != frames + 1) return false;
+  }
+  return true;
+}
+
 template <class B>
 void EngineFrame(benchmark::State& state) {
   engine::Console::SetStandardErrorEnabled(false);
   engine::Engine eng;
   const int count = static_cast<int>(state.range(0));
-  MakeObjects<B>(count);
+  const auto objects = MakeObjects<B>(count);
   eng.Step(kFrame);
   for (auto _ : state) eng.Step(kFrame);
+  if (!EveryObjectHad<B>(objects, static_cast<int>(state.iterations()) + 1)) state.SkipWithError("an object missed a frame");
   state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -144,6 +175,13 @@ void PlainFrame(benchmark::State& state, bool withRoutines) {
   const int count = static_cast<int>(state.range(0));
   world.Create(count, withRoutines);
   for (auto _ : state) RunPlainFrame(world);
+  const int frames = static_cast<int>(state.iterations());
+  for (size_t i = 0; i < world.objects.size(); ++i)
+    if (world.objects[i]->updates != frames || world.objects[i]->lateUpdates != frames ||
+        (withRoutines && world.ticks[i] != frames + 1)) {
+      state.SkipWithError("an object missed a frame");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -162,24 +200,33 @@ void BM_EngineCreate(benchmark::State& state) {
   engine::Console::SetStandardErrorEnabled(false);
   engine::Engine eng;
   const int count = static_cast<int>(state.range(0));
+  bool whole = true;
   for (auto _ : state) {
     auto made = MakeObjects<Ticking>(count);
     state.PauseTiming();
+    // Each made with its behaviour, whose routine took its first step.
+    whole = whole && made.size() == static_cast<size_t>(count) && EveryObjectHad<Ticking>(made, 0);
     DestroyAll(eng, made);
     state.ResumeTiming();
   }
+  if (!whole || eng.GameObjectCount() != 0) state.SkipWithError("objects were not made whole");
   state.SetItemsProcessed(state.iterations() * count);
 }
 
 void BM_PlainCreate(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   PlainWorld world;
+  bool whole = true;
   for (auto _ : state) {
     world.Create(count, true);
     state.PauseTiming();
+    whole = whole && world.routines.size() == static_cast<size_t>(count) &&
+            std::all_of(world.ticks.begin(), world.ticks.end(), [](int t) { return t == 1; });
     world.Destroy();
+    world.ticks.clear();
     state.ResumeTiming();
   }
+  if (!whole) state.SkipWithError("objects were not made whole");
   state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -208,20 +255,24 @@ void BM_PlainDestroy(benchmark::State& state) {
     state.ResumeTiming();
     world.Destroy();
   }
+  if (!world.objects.empty() || !world.routines.empty()) state.SkipWithError("objects left");
   state.SetItemsProcessed(state.iterations() * count);
 }
 
 void BM_EngineTeardown(benchmark::State& state) {
   engine::Console::SetStandardErrorEnabled(false);
   const int count = static_cast<int>(state.range(0));
+  bool whole = true;
   for (auto _ : state) {
     state.PauseTiming();
     auto eng = std::make_unique<engine::Engine>();
     MakeObjects<Ticking>(count);
     eng->Step(kFrame);
+    whole = whole && eng->GameObjectCount() == static_cast<size_t>(count);
     state.ResumeTiming();
     eng.reset();
   }
+  if (!whole || engine::Engine::Current() != nullptr) state.SkipWithError("the engine did not go with its objects");
   state.SetItemsProcessed(state.iterations() * count);
 }
 

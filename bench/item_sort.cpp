@@ -96,26 +96,45 @@ class BenchBag {
   testsupport::LocalAvatar m_warrior;
 };
 
-// Sorts a fresh copy of the bag per iteration with `sort(list)`.
-template <class Sort>
-void RunSort(benchmark::State& state, Sort sort) {
+using Bag = std::vector<std::shared_ptr<GItem>>;
+
+// Sorts a fresh copy of the bag per iteration with `sort(list)`; the last
+// result must hold every item of the bag once and pass `ordered`.
+template <class Sort, class Ordered>
+void RunSort(benchmark::State& state, Sort sort, Ordered ordered) {
   BenchBag b;
   if (!b.ready) {
     state.SkipWithError("the bag could not be filled");
     return;
   }
+  Bag list;
   for (auto _ : state) {
-    auto list = b.bag;
+    list = b.bag;
     sort(list);
     benchmark::DoNotOptimize(list.data());
   }
+  Bag sorted = list, bag = b.bag;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(bag.begin(), bag.end());
+  if (sorted != bag) state.SkipWithError("the sort lost or doubled items");
+  else if (!ordered(list)) state.SkipWithError("the items are out of order");
   state.SetItemsProcessed(state.iterations() * kItems);
 }
 
-using Bag = std::vector<std::shared_ptr<GItem>>;
+// The window sorts' check: sorting their result again changes nothing (a
+// stable sort leaves a list in its order as it is).
+template <class Sort>
+auto SortsToItself(Sort sort) {
+  return [sort](const Bag& list) {
+    Bag again = list;
+    sort(again);
+    return again == list;
+  };
+}
 
 void BM_ItemListSortBasic(benchmark::State& state) {
-  RunSort(state, [](Bag& list) { GItemListSort().ItemSort(Type_UIGameString::Sort_BTN_SortBasic, list); });
+  auto sort = [](Bag& list) { GItemListSort().ItemSort(Type_UIGameString::Sort_BTN_SortBasic, list); };
+  RunSort(state, sort, SortsToItself(sort));
 }
 BENCHMARK(BM_ItemListSortBasic)->Unit(benchmark::kMicrosecond);
 
@@ -133,12 +152,14 @@ void BM_PlainStableSortSameKeys(benchmark::State& state) {
     if (a.Level != c.Level) return a.Level > c.Level;
     return a.ID < c.ID;
   };
-  RunSort(state, [&](Bag& list) { std::stable_sort(list.begin(), list.end(), before); });
+  RunSort(state, [&](Bag& list) { std::stable_sort(list.begin(), list.end(), before); },
+          [&](const Bag& list) { return std::is_sorted(list.begin(), list.end(), before); });
 }
 BENCHMARK(BM_PlainStableSortSameKeys)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemListSortByName(benchmark::State& state) {
-  RunSort(state, [](Bag& list) { GItemListSort().ItemSort(Type_UIGameString::Sort_BTN_Name, list); });
+  auto sort = [](Bag& list) { GItemListSort().ItemSort(Type_UIGameString::Sort_BTN_Name, list); };
+  RunSort(state, sort, SortsToItself(sort));
 }
 BENCHMARK(BM_ItemListSortByName)->Unit(benchmark::kMicrosecond);
 
@@ -150,7 +171,8 @@ void BM_PlainStableSortByName(benchmark::State& state) {
     if (x->ItemTable->Rare != y->ItemTable->Rare) return x->ItemTable->Rare > y->ItemTable->Rare;
     return x->ItemTable->ID < y->ItemTable->ID;
   };
-  RunSort(state, [&](Bag& list) { std::stable_sort(list.begin(), list.end(), before); });
+  RunSort(state, [&](Bag& list) { std::stable_sort(list.begin(), list.end(), before); },
+          [&](const Bag& list) { return std::is_sorted(list.begin(), list.end(), before); });
 }
 BENCHMARK(BM_PlainStableSortByName)->Unit(benchmark::kMicrosecond);
 

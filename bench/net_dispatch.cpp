@@ -73,7 +73,14 @@ std::vector<std::string> SampleBodies(int n) {
   return out;
 }
 
+// Whether a message read back is one of the sample ones: its id and spell
+// agree and its path is whole.
+bool IsSample(uint64_t objectId, int32_t spellId, size_t pathPoints) {
+  return objectId - 0xF160000000000001ull == static_cast<uint64_t>(spellId - 1000) && pathPoints == 6;
+}
+
 std::atomic<int64_t> g_handled{0};
+std::atomic<int64_t> g_wrong{0};
 
 class Handler_BenchMove : public KavraHandler {
   TCP_COMMAND_ATTRIBUTE(kOp)
@@ -81,6 +88,7 @@ class Handler_BenchMove : public KavraHandler {
   bool OnHandle(KavraClient*, const KavraResponse& response) override {
     auto rec = response.Parsing<BenchMove>();
     benchmark::DoNotOptimize(rec);
+    if (!rec || !IsSample(rec->ObjectId, rec->SpellId, rec->Path.size())) ++g_wrong;
     ++g_handled;
     return true;
   }
@@ -134,6 +142,7 @@ void BM_EngineLoopback(benchmark::State& state) {
   }
   const std::vector<uint8_t> stream = ServerStream(batch);
   int64_t target = g_handled.load();
+  const int64_t wrongBefore = g_wrong.load();
   for (auto _ : state) {
     target += batch;
     server.SendRaw(stream);
@@ -142,10 +151,20 @@ void BM_EngineLoopback(benchmark::State& state) {
       if (g_handled.load() < target) world.eng->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(50));
     }
   }
+  if (g_wrong.load() != wrongBefore) state.SkipWithError("a message was read wrong");
   state.SetItemsProcessed(state.iterations() * batch);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
 }
 BENCHMARK(BM_EngineLoopback)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same check over a parsed body (the plain sides check their last one,
+// and count the others).
+bool IsSampleValue(const boost::json::value& v) {
+  const boost::json::object* o = v.if_object();
+  if (!o || !o->contains("ObjectId") || !o->contains("SpellId") || !o->contains("Path")) return false;
+  const boost::json::array* path = o->at("Path").if_array();
+  return path && IsSample(o->at("ObjectId").to_number<uint64_t>(), o->at("SpellId").to_number<int32_t>(), path->size());
+}
 
 // Receives exactly `n` bytes; false when the stream ends or fails first.
 bool ReceiveAll(int fd, uint8_t* dst, size_t n) {
@@ -174,6 +193,8 @@ void BM_PlainSocketLoopback(benchmark::State& state) {
   }
   const std::vector<uint8_t> stream = ServerStream(batch);
   std::string body;
+  boost::json::value last;
+  int64_t read = 0;
   for (auto _ : state) {
     server.SendRaw(stream);
     for (int k = 0; k < batch; ++k) {
@@ -187,11 +208,13 @@ void BM_PlainSocketLoopback(benchmark::State& state) {
         state.SkipWithError("stream ended");
         break;
       }
-      boost::json::value v = boost::json::parse(body);
-      benchmark::DoNotOptimize(v);
+      last = boost::json::parse(body);
+      benchmark::DoNotOptimize(last);
+      read += last.is_object();
     }
   }
   ::close(fd);
+  if (read != state.iterations() * batch || !IsSampleValue(last)) state.SkipWithError("a message was read wrong");
   state.SetItemsProcessed(state.iterations() * batch);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(stream.size()));
 }
@@ -208,27 +231,35 @@ void BM_DecodeFrames(benchmark::State& state) {
   LinearBuffer buffer;
   KavraFrameReader reader;
   KavraFrame frame;
+  int64_t read = 0;
   for (auto _ : state) {
     MemoryByteSource src{&stream};
     while (reader.ReadFrame(buffer, src, frame) == KavraFrameReader::Result::Frame) {
       KavraResponse response(static_cast<OperationCode>(frame.OpCode), std::move(frame.Body), frame.ReturnCode);
       auto rec = response.Parsing<BenchMove>();
       benchmark::DoNotOptimize(rec);
+      read += rec && IsSample(rec->ObjectId, rec->SpellId, rec->Path.size());
     }
     buffer.Clear();
   }
+  if (read != state.iterations() * static_cast<int64_t>(bodies.size())) state.SkipWithError("a message was read wrong");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bodies.size()));
 }
 BENCHMARK(BM_DecodeFrames);
 
 void BM_BoostJsonParse(benchmark::State& state) {
   auto bodies = SampleBodies(1000);
+  int64_t read = 0;
+  boost::json::value last;
   for (auto _ : state) {
     for (const auto& b : bodies) {
-      boost::json::value v = boost::json::parse(b);
-      benchmark::DoNotOptimize(v);
+      last = boost::json::parse(b);
+      benchmark::DoNotOptimize(last);
+      read += last.is_object();
     }
   }
+  if (read != state.iterations() * static_cast<int64_t>(bodies.size()) || !IsSampleValue(last))
+    state.SkipWithError("a message was read wrong");
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bodies.size()));
 }
 BENCHMARK(BM_BoostJsonParse);

@@ -43,42 +43,76 @@ std::string TemplateText() {
   return R"({"version": 1, "root": {"name": "Root", "id": 1, "children": [)" + children + "]}}";
 }
 
+// Whether `root` is the template's tree: its 40 children, each with its item
+// and the item's fields.
+bool IsTheTree(const engine::GameObject* root) {
+  if (!root || root->transform()->childCount() != kChildren) return false;
+  for (int i = 0; i < kChildren; ++i) {
+    const engine::Transform* c = root->transform()->GetChild(i);
+    const Item* item = c ? c->gameObject()->GetComponent<Item>() : nullptr;
+    if (!item || item->value != i || item->label != "slot" || item->offset != engine::Vector3(0.5f, 0, 1) ||
+        item->link.Get() != root || c->localPosition() != engine::Vector3(1, 2, 3))
+      return false;
+  }
+  return true;
+}
+
+// Component types are registered with the running engine: every case that
+// reads the template makes its engine first.
 void BM_TemplateParse(benchmark::State& state) {
+  engine::Engine e;
   Register();
   std::string text = TemplateText();
+  std::shared_ptr<engine::ObjectTemplate> t;
+  std::string error;
   for (auto _ : state) {
-    std::string error;
-    auto t = engine::ObjectTemplate::Parse(text, "Bench", &error);
+    error.clear();
+    t = engine::ObjectTemplate::Parse(text, "Bench", &error);
     benchmark::DoNotOptimize(t);
   }
+  engine::GameObject* made = t ? t->Instantiate() : nullptr;
+  if (!IsTheTree(made)) state.SkipWithError(("the template read is wrong: " + error).c_str());
+  if (made) engine::Object::DestroyImmediate(made);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_TemplateParse);
 
 void BM_PlainJsonParse(benchmark::State& state) {
   std::string text = TemplateText();
+  boost::json::value v;
   for (auto _ : state) {
-    auto v = boost::json::parse(text);
+    v = boost::json::parse(text);
     benchmark::DoNotOptimize(v);
   }
+  const boost::json::value* children = v.is_object() ? v.as_object().at("root").as_object().if_contains("children") : nullptr;
+  if (!children || !children->is_array() || children->as_array().size() != kChildren)
+    state.SkipWithError("the text read is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_PlainJsonParse);
 
 void BM_TemplateInstantiate(benchmark::State& state) {
-  Register();
   engine::Engine e;
-  auto t = engine::ObjectTemplate::Parse(TemplateText(), "Bench", nullptr);
+  Register();
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(TemplateText(), "Bench", &error);
+  if (!t) return state.SkipWithError(("the template does not read: " + error).c_str());
+  bool whole = true;
   for (auto _ : state) {
     engine::GameObject* go = t->Instantiate();
     benchmark::DoNotOptimize(go);
+    state.PauseTiming();
+    whole = whole && IsTheTree(go);
+    state.ResumeTiming();
     engine::Object::DestroyImmediate(go);
   }
+  if (!whole || e.GameObjectCount() != 0) state.SkipWithError("the instances are wrong");
 }
 BENCHMARK(BM_TemplateInstantiate);
 
 void BM_HandBuiltObjects(benchmark::State& state) {
   engine::Engine e;
+  bool whole = true;
   for (auto _ : state) {
     engine::GameObject* root;
     {
@@ -95,8 +129,12 @@ void BM_HandBuiltObjects(benchmark::State& state) {
       }
     }
     benchmark::DoNotOptimize(root);
+    state.PauseTiming();
+    whole = whole && IsTheTree(root);
+    state.ResumeTiming();
     engine::Object::DestroyImmediate(root);
   }
+  if (!whole || e.GameObjectCount() != 0) state.SkipWithError("the objects are wrong");
 }
 BENCHMARK(BM_HandBuiltObjects);
 
@@ -108,20 +146,25 @@ std::string BundleBytes() {
 
 void BM_BundleRead(benchmark::State& state) {
   std::string bytes = BundleBytes();
+  std::shared_ptr<engine::AssetBundle> b;
   for (auto _ : state) {
-    auto b = engine::AssetBundle::LoadFromMemory(bytes, nullptr);
+    b = engine::AssetBundle::LoadFromMemory(bytes, nullptr);
     benchmark::DoNotOptimize(b);
   }
+  if (!b || b->GetAllAssetNames().size() != 200) state.SkipWithError("the bundle read is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_BundleRead);
 
 void BM_PlainCopy(benchmark::State& state) {
   std::string bytes = BundleBytes();
+  bool whole = true;
   for (auto _ : state) {
     std::string copy = bytes;
     benchmark::DoNotOptimize(copy);
+    whole = whole && copy.size() == bytes.size() && copy.back() == bytes.back();
   }
+  if (!whole) state.SkipWithError("the copy is wrong");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_PlainCopy);

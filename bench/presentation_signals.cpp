@@ -61,6 +61,13 @@ void BM_SignalFiring500(benchmark::State& state) {
     eng.Step(kDt);  // the frame time the clocks advance by
     for (auto _ : state)
       for (auto& ctrl : ctrls) ctrl->Update();
+    // Every controller's clock ran alike within its looping clip, on its cues.
+    const float first = ctrls.front()->GetTime();
+    for (auto& ctrl : ctrls)
+      if (ctrl->GetTime() != first || !(first >= 0 && first <= 1.0f + kDt) || !ctrl->GetCurSignal()) {
+        state.SkipWithError("a controller's clock or cues are wrong");
+        break;
+      }
     state.SetItemsProcessed(state.iterations() * kModels);
     ctrls.clear();
     GSingletoneMgr::Get()->Clear();
@@ -77,7 +84,7 @@ void BM_PlainCueLoop500(benchmark::State& state) {
   std::vector<Model> models(kModels);
   for (auto& m : models)
     for (int i = 0; i < kCues; ++i) m.cues.push_back(static_cast<float>(i) / kCues);
-  int fired = 0;
+  int64_t fired = 0;
   for (auto _ : state) {
     for (auto& m : models) {
       m.time += kDt;
@@ -92,6 +99,9 @@ void BM_PlainCueLoop500(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(fired);
   }
+  // Every model fired all its cues in every whole second of clip time.
+  const int64_t seconds = static_cast<int64_t>(static_cast<double>(state.iterations()) * kDt);
+  if (fired < seconds * kModels * kCues) state.SkipWithError("cues did not fire");
   state.SetItemsProcessed(state.iterations() * kModels);
 }
 BENCHMARK(BM_PlainCueLoop500)->Unit(benchmark::kMicrosecond);

@@ -74,22 +74,36 @@ struct Scene {
   }
 };
 
+// Whether every part had `passes` passes (onUpdate adds one, onLateUpdate
+// scales it, so a part's value is the same function of its pass count).
+bool EveryPartHad(const Scene& scene, benchmark::IterationCount passes, float start) {
+  float expected = start;
+  for (benchmark::IterationCount i = 0; i < passes; ++i) expected = (expected + 1.0f) * 0.999f;
+  for (GUIWndBase* p : scene.parts)
+    if (static_cast<Part*>(p)->value != expected) return false;
+  return true;
+}
+
 void BM_WindowManagerFramePass(benchmark::State& state) {
   Scene scene;
+  const float start = static_cast<Part*>(scene.parts.front())->value;
   for (auto _ : state) {
     scene.mgr->Update();
     scene.mgr->LateUpdate();
   }
+  if (!EveryPartHad(scene, state.iterations(), start)) state.SkipWithError("a part missed a pass");
   state.SetItemsProcessed(state.iterations() * kWindows * kPartsPerWindow);
 }
 BENCHMARK(BM_WindowManagerFramePass);
 
 void BM_PlainLoopOverTheSameParts(benchmark::State& state) {
   Scene scene;
+  const float start = static_cast<Part*>(scene.parts.front())->value;
   for (auto _ : state) {
     for (GUIWndBase* p : scene.parts) p->onUpdate();
     for (GUIWndBase* p : scene.parts) p->onLateUpdate();
   }
+  if (!EveryPartHad(scene, state.iterations(), start)) state.SkipWithError("a part missed a pass");
   state.SetItemsProcessed(state.iterations() * kWindows * kPartsPerWindow);
 }
 BENCHMARK(BM_PlainLoopOverTheSameParts);
@@ -97,7 +111,9 @@ BENCHMARK(BM_PlainLoopOverTheSameParts);
 // The whole engine frame with those windows (panels, widgets and input included).
 void BM_EngineFrameWithTheWindows(benchmark::State& state) {
   Scene scene;
+  const float start = static_cast<Part*>(scene.parts.front())->value;
   for (auto _ : state) scene.eng->Step(1.0f / 30.0f);
+  if (!EveryPartHad(scene, state.iterations(), start)) state.SkipWithError("a part missed a frame");
   state.SetItemsProcessed(state.iterations() * kWindows * kPartsPerWindow);
 }
 BENCHMARK(BM_EngineFrameWithTheWindows);

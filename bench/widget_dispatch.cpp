@@ -130,6 +130,7 @@ void BM_PlainPickAmong2000Rects(benchmark::State& state) {
       if (pass == 1 && best) best->handler->OnClick();
     }
   }
+  if (handler.count != static_cast<int>(state.iterations())) state.SkipWithError("the pick missed");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PlainPickAmong2000Rects);
@@ -137,12 +138,21 @@ BENCHMARK(BM_PlainPickAmong2000Rects);
 void BM_Advance1000Tweens(benchmark::State& state) {
   Console::SetStandardErrorEnabled(false);
   Engine eng;
+  std::vector<Transform*> moved;
   for (int i = 0; i < 1000; ++i) {
     Transform* t = GameObject::Create("t")->transform();
     Tweens::LocalMove(t, {static_cast<float>(i), 10, 0}, 1.0f)->SetLoops(-1, LoopType::Yoyo);
+    moved.push_back(t);
   }
   TweenDriver& driver = TweenDriver::Current();
   for (auto _ : state) driver.AdvanceFrame(1.0f / 60.0f, 1.0f / 60.0f);
+  // Every transform on its way, all at the same point of their yoyo.
+  const float y = moved.front()->localPosition().y;
+  for (Transform* t : moved)
+    if (t->localPosition().y != y || !(y > 0 && y <= 10)) {
+      state.SkipWithError("a tween did not move its transform");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_Advance1000Tweens);
@@ -162,6 +172,12 @@ void BM_PlainEase1000Values(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
+  const float y = values.front().value.y;
+  for (const Plain& p : values)
+    if (p.value.y != y || !(y > 0 && y <= 10)) {
+      state.SkipWithError("a value did not move");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_PlainEase1000Values);
@@ -170,6 +186,20 @@ void BM_RefreshPanelsOf2000Widgets(benchmark::State& state) {
   WidgetScene scene;
   Panel::RefreshAll();
   for (auto _ : state) Panel::RefreshAll();
+  // Every cell drawn, each window's hundred in one draw call, in queues one
+  // after another (the back, a sprite without an atlas, draws nothing).
+  size_t widgets = 0, drawn = 0, calls = 0;
+  int queue = Panel::kFirstRenderQueue;
+  bool inOrder = true;
+  for (Panel* p : Panel::List()) {
+    widgets += p->widgets().size();
+    for (const DrawCall& d : p->drawCalls()) {
+      drawn += d.widgets.size();
+      ++calls;
+      inOrder = inOrder && d.renderQueue == queue++;
+    }
+  }
+  if (widgets != 2001 || drawn != 2000 || calls != 20 || !inOrder) state.SkipWithError("the panels draw the wrong widgets");
   state.SetItemsProcessed(state.iterations() * 2000);
 }
 BENCHMARK(BM_RefreshPanelsOf2000Widgets);

@@ -123,6 +123,10 @@ class BenchFilter {
   std::unique_ptr<engine::Engine> m_engine;
 };
 
+// Whether a round masked at least the lines given a banned word (one in five;
+// a few more hold one by chance).
+bool EveryWordLineMasked(size_t masked) { return masked >= kLines / 5 && masked < kLines / 2; }
+
 void BM_WordFilterChatLines(benchmark::State& state) {
   BenchFilter b;
   if (!b.ready) {
@@ -139,6 +143,7 @@ void BM_WordFilterChatLines(benchmark::State& state) {
     }
   }
   state.counters["masked_lines"] = static_cast<double>(masked);
+  if (!EveryWordLineMasked(masked)) state.SkipWithError("lines with a banned word went through");
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_WordFilterChatLines)->Unit(benchmark::kMillisecond);
@@ -147,6 +152,10 @@ BENCHMARK(BM_WordFilterChatLines)->Unit(benchmark::kMillisecond);
 // one star per UTF-16 unit of the word.
 void BM_PlainFindPerWord(benchmark::State& state) {
   BenchFilter b;
+  if (!b.ready) {
+    state.SkipWithError("the word list could not be loaded");
+    return;
+  }
   std::vector<std::string> stars;
   for (const std::string& w : b.words) stars.emplace_back(Utf16Length(w), '*');
   size_t masked = 0;
@@ -167,6 +176,7 @@ void BM_PlainFindPerWord(benchmark::State& state) {
     }
   }
   state.counters["masked_lines"] = static_cast<double>(masked);
+  if (!EveryWordLineMasked(masked)) state.SkipWithError("lines with a banned word went through");
   state.SetItemsProcessed(state.iterations() * kLines);
 }
 BENCHMARK(BM_PlainFindPerWord)->Unit(benchmark::kMillisecond);

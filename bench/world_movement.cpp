@@ -79,18 +79,35 @@ class BenchField {
   std::unique_ptr<engine::Engine> m_engine;
 };
 
+// Whether every query found its path (the ends lie on the ground, both sides
+// of the wall joined by the passage), each with its two ends at least.
+bool EveryQueryFound(const benchmark::State& state, size_t paths, size_t points) {
+  return paths == static_cast<size_t>(state.iterations()) * kQueries && points >= 2 * paths;
+}
+
+// Whether every object left where it stood and keeps to the field.
+template <class Position>
+bool EveryOneMoved(const std::vector<engine::Vector3>& starts, Position position) {
+  for (size_t i = 0; i < starts.size(); ++i) {
+    const engine::Vector3 p = position(i);
+    if (p == starts[i] || p.x < 0 || p.x > 40 || p.z < 0 || p.z > 40) return false;
+  }
+  return true;
+}
+
 void BM_Movement_PathFinder1000(benchmark::State& state) {
   BenchField field;
   if (!field.ready) return state.SkipWithError("field not loaded");
   const auto queries = Queries();
   std::vector<engine::Vector3> path;
-  size_t points = 0;
+  size_t points = 0, paths = 0;
   for (auto _ : state)
     for (const auto& [from, to] : queries) {
-      GNavPathFinder::Get()->Pathfinding(from, to, path, false);
+      paths += GNavPathFinder::Get()->Pathfinding(from, to, path, false);
       points += path.size();
     }
   benchmark::DoNotOptimize(points);
+  if (!EveryQueryFound(state, paths, points)) state.SkipWithError("paths were not found");
   state.SetItemsProcessed(state.iterations() * kQueries);
 }
 BENCHMARK(BM_Movement_PathFinder1000)->Unit(benchmark::kMicrosecond);
@@ -104,17 +121,20 @@ void BM_Plain_MeshQuery1000(benchmark::State& state) {
   const auto queries = Queries();
   std::vector<engine::NavPolyRef> corridor;
   std::vector<engine::NavStraightPathPoint> path;
-  size_t points = 0;
+  size_t points = 0, paths = 0;
   const engine::Vector3 extents(1, 5, 1);
   for (auto _ : state)
     for (const auto& [from, to] : queries) {
       engine::NavPolyRef a = 0, b = 0;
       engine::Vector3 pa, pb;
       if (!query.FindNearestPoly(from, extents, a, pa) || !query.FindNearestPoly(to, extents, b, pb)) continue;
-      if (query.FindPath(a, b, pa, pb, corridor) && query.FindStraightPath(pa, pb, corridor, path))
+      if (query.FindPath(a, b, pa, pb, corridor) && query.FindStraightPath(pa, pb, corridor, path)) {
         points += path.size();
+        ++paths;
+      }
     }
   benchmark::DoNotOptimize(points);
+  if (!EveryQueryFound(state, paths, points)) state.SkipWithError("paths were not found");
   state.SetItemsProcessed(state.iterations() * kQueries);
 }
 BENCHMARK(BM_Plain_MeshQuery1000)->Unit(benchmark::kMicrosecond);
@@ -134,6 +154,8 @@ void BM_Movement_200WalkersPerFrame(benchmark::State& state) {
     o->ChangeMoveSpeed(4);
     walkers.push_back(o);
   }
+  std::vector<engine::Vector3> starts;
+  for (GObject* o : walkers) starts.push_back(o->GetPos());
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 60 == 0)
@@ -143,6 +165,7 @@ void BM_Movement_200WalkersPerFrame(benchmark::State& state) {
       }
     field.Step();
   }
+  if (!EveryOneMoved(starts, [&](size_t i) { return walkers[i]->GetPos(); })) state.SkipWithError("a walker did not walk");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Movement_200WalkersPerFrame)->Unit(benchmark::kMicrosecond);
@@ -160,6 +183,8 @@ void BM_Plain_200TransformsPerFrame(benchmark::State& state) {
     targets.emplace_back(t->position().x, 0.2f, 35.0f);
   }
   const float step = 4 * 1.06f / 30.0f;
+  std::vector<engine::Vector3> starts;
+  for (engine::Transform* t : walkers) starts.push_back(t->position());
   for (auto _ : state)
     for (int i = 0; i < kObjects; ++i) {
       const engine::Vector3 p = walkers[static_cast<size_t>(i)]->position();
@@ -170,6 +195,7 @@ void BM_Plain_200TransformsPerFrame(benchmark::State& state) {
       }
       walkers[static_cast<size_t>(i)]->SetPosition(p + d.normalized() * step);
     }
+  if (!EveryOneMoved(starts, [&](size_t i) { return walkers[i]->position(); })) state.SkipWithError("a walker did not walk");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Plain_200TransformsPerFrame)->Unit(benchmark::kMicrosecond);

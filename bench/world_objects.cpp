@@ -55,6 +55,18 @@ std::vector<GPropertyBag> Bags() {
   return bags;
 }
 
+// Whether a record holds a bag's values.
+bool HoldsBag(const GMonsterData& d, const GPropertyBag& bag) {
+  auto number = [&](const char* name) {
+    auto it = bag.find(std::string_view(name));
+    return it == bag.end() ? -1.0
+           : std::holds_alternative<int64_t>(it->second) ? static_cast<double>(std::get<int64_t>(it->second))
+                                                         : std::get<double>(it->second);
+  };
+  return d.Hp == number("Hp") && d.Mp == number("Mp") && d.RunSpeed == static_cast<float>(number("RunSpeed")) &&
+         d.X == static_cast<float>(number("X")) && d.Z == static_cast<float>(number("Z"));
+}
+
 class BenchWorld {
  public:
   BenchWorld() {
@@ -99,6 +111,13 @@ class BenchWorld {
   }
   void Step() { m_engine->StepFrames(1, 1.0f / 30.0f); }
 
+  // Whether every monster's record holds its bag.
+  bool HoldBags(const std::vector<GPropertyBag>& bags) const {
+    for (size_t i = 0; i < monsters.size(); ++i)
+      if (!HoldsBag(*monsters[i]->GetMonsterData(), bags[i])) return false;
+    return true;
+  }
+
   std::vector<GMonster*> monsters;
   int64_t handled = 0;
   bool ready = false;
@@ -120,6 +139,7 @@ void BM_WorldObjects_BagsAndFrame(benchmark::State& state) {
     world.Step();
   }
   benchmark::DoNotOptimize(world.handled);
+  if (!world.HoldBags(bags)) state.SkipWithError("the bags were not applied");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_WorldObjects_BagsAndFrame)->Unit(benchmark::kMicrosecond);
@@ -134,6 +154,7 @@ void BM_WorldObjects_BagsOnly(benchmark::State& state) {
   for (auto _ : state)
     for (int i = 0; i < kObjects; ++i) world.monsters[i]->NotifyChangeProperty(bags[i]);
   benchmark::DoNotOptimize(world.handled);
+  if (!world.HoldBags(bags)) state.SkipWithError("the bags were not applied");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_WorldObjects_BagsOnly)->Unit(benchmark::kMicrosecond);
@@ -183,6 +204,11 @@ void BM_Plain_BagsAndLoop(benchmark::State& state) {
       for (auto& m : monsters) m.transform->SetPosition(engine::Vector3(m.data.X, m.data.Y, m.data.Z));
     }
     benchmark::DoNotOptimize(handled);
+    for (int i = 0; i < kObjects; ++i)
+      if (!HoldsBag(monsters[i].data, bags[i]) || monsters[i].transform->position().x != monsters[i].data.X) {
+        state.SkipWithError("the bags were not applied");
+        break;
+      }
     state.SetItemsProcessed(state.iterations() * kObjects);
   }
   std::filesystem::remove_all(root);
@@ -196,6 +222,11 @@ void BM_Plain_BagsOnly(benchmark::State& state) {
   for (auto _ : state)
     for (int i = 0; i < kObjects; ++i) ApplyPlain(monsters[i], bags[i], handled);
   benchmark::DoNotOptimize(handled);
+  for (int i = 0; i < kObjects; ++i)
+    if (!HoldsBag(monsters[i].data, bags[i])) {
+      state.SkipWithError("the bags were not applied");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Plain_BagsOnly)->Unit(benchmark::kMicrosecond);
@@ -237,8 +268,14 @@ void BM_Handler_UpdateObject(benchmark::State& state) {
   for (GMonster* m : world.monsters) ids.push_back(m->GetObjectID());
   const KavraResponse response(OperationCode::UPDATE_OBJECT, UpdateBody(ids), 0);
   BenchUpdateObject handler;
-  for (auto _ : state) benchmark::DoNotOptimize(handler.Handle(response));
+  benchmark::IterationCount handled = 0;
+  for (auto _ : state) {
+    const bool ok = handler.Handle(response);
+    benchmark::DoNotOptimize(ok);
+    handled += ok;
+  }
   benchmark::DoNotOptimize(world.handled);
+  if (handled != state.iterations() || !world.HoldBags(Bags())) state.SkipWithError("the message was not applied");
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Handler_UpdateObject)->Unit(benchmark::kMicrosecond);
@@ -267,6 +304,12 @@ void BM_Plain_UpdateMessage(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(monsters);
   }
+  const std::vector<GPropertyBag> bags = Bags();
+  for (int i = 0; i < kObjects; ++i)
+    if (!HoldsBag(monsters[ids[static_cast<size_t>(i)]].data, bags[static_cast<size_t>(i)])) {
+      state.SkipWithError("the message was not applied");
+      break;
+    }
   state.SetItemsProcessed(state.iterations() * kObjects);
 }
 BENCHMARK(BM_Plain_UpdateMessage)->Unit(benchmark::kMicrosecond);
