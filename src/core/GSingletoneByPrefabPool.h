@@ -1,9 +1,11 @@
 #pragma once
 // The template-pool singletons: an object-template pool (GPrefabPool) that is a
-// component singleton (see GSingletoneByComponent.h).
+// component singleton (see GSingletoneByComponent.h). The pool is the asset
+// loading's (startup/GPrefabPool.h): a singleton's own header includes it.
 
 #include "core/GSingletoneByComponent.h"
-#include "startup/GPrefabPool.h"
+
+class GPrefabPool;
 
 // Destroy destroys the pool's instances and, unless the
 // singleton is kept across scene loads, unregisters it.

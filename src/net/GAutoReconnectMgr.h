@@ -27,7 +27,8 @@
 #include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/GTimer.h"
-#include "startup/eModeType.h"
+
+enum class eModeType : int32_t;  // startup/eModeType.h
 
 class GAutoReconnectMgr : public GSingletoneByComponent<GAutoReconnectMgr> {
  public:
@@ -62,7 +63,7 @@ class GAutoReconnectMgr : public GSingletoneByComponent<GAutoReconnectMgr> {
   void CloseWindow();
 
   bool m_IsAutoStart = false;
-  eModeType m_TargetMode = eModeType::None;
+  eModeType m_TargetMode{};  // None
   GTimer m_WaitTimer;
   bool m_WindowShown = false;
 };

@@ -30,8 +30,9 @@
 #include "masterdata/types/Type_ItemInven.h"
 #include "masterdata/types/Type_ScenarioField.h"
 #include "net/protocol/ModelEnums.h"
-#include "player/RankType.h"
 
+enum class RankType : int32_t;     // player/RankType.h
+enum class Reward_Type : int32_t;  // player/RankType.h
 struct NDAuth;
 struct NDAuthResult;
 struct KavraError;

@@ -5,6 +5,7 @@
 // pools and instances.
 
 #include "core/GSingletoneByPrefabPool.h"
+#include "startup/GPrefabPool.h"
 
 class GGlobalPool : public GSingletoneByPrefabPool<GGlobalPool> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default_After_0, "Manager/GGlobalPool", true)

@@ -8,10 +8,10 @@
 #include "core/GSeams.h"
 #include "core/GUtil_BattleTimmer.h"
 #include "core/GUtil_MessageBox.h"
-#include "core/TestScene.h"
 #include "core/TestScreenResolution.h"
 #include "engine/Application.h"
 #include "support/UITest.h"
+#include "ui/framework/TestScene.h"
 
 using engine::KeyCode;
 

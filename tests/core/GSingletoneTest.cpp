@@ -10,6 +10,7 @@
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "engine/TemplateFields.h"
+#include "startup/GPrefabPool.h"
 #include "startup/GAssetBundleMgr.h"
 #include "support/EngineTest.h"
 

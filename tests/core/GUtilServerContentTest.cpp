@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/DPLocale.h"
 #include "core/GGameSetting.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GUtil_Content.h"

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "account/DPLocale.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_Text.h"
 #include "masterdata/store/GLocalizeMgr.h"

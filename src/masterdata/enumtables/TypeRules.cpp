@@ -1,5 +1,7 @@
 #include "masterdata/enumtables/TypeRules.h"
 
+#include "startup/eModeType.h"
+
 namespace TypeRules {
 
 std::optional<eModeType> ModeTypeOfField(Type_Field fieldType) {

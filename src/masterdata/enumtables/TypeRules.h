@@ -16,7 +16,8 @@
 #include "masterdata/types/Type_Loading.h"
 #include "masterdata/types/Type_MembershipBenefit.h"
 #include "masterdata/types/Type_ProvideRoute.h"
-#include "startup/eModeType.h"
+
+enum class eModeType : int32_t;  // startup/eModeType.h
 
 namespace TypeRules {
 

@@ -1,11 +1,16 @@
 #include "masterdata/store/GLocalizeMgr.h"
 
+#include "account/DPLocale.h"
 #include "core/GLog.h"
 #include "masterdata/store/DBC_Lang_ContentString_Eng.h"
 #include "masterdata/store/DBC_Lang_ContentString_Kor.h"
 #include "masterdata/store/DBC_Lang_UIString_Eng.h"
 #include "masterdata/store/DBC_Lang_UIString_Kor.h"
 #include "masterdata/store/DBC_Type_UIGameString.h"
+
+GLocalizeMgr::GLocalizeMgr() : m_CurrentLang(DPLocale::KO_KR) {}
+
+bool GLocalizeMgr::IsKorean() const { return m_CurrentLang == DPLocale::KO_KR; }
 
 std::string GLocalizeMgr::FindByUIString(Type_UIGameString typeUIString) {
   if (typeUIString == Type_UIGameString::None) return {};

@@ -11,14 +11,16 @@
 // of its own; the table caches keep the rows for the run.
 
 #include <concepts>
+#include <cstdint>
 #include <span>
 #include <string>
 
-#include "account/DPLocale.h"
 #include "core/GFormat.h"
 #include "core/GSingletoneByClass.h"
 #include "engine/Delegate.h"
 #include "masterdata/types/Type_UIGameString.h"
+
+enum class DPLocale : int32_t;  // account/DPLocale.h
 
 class GLocalizeMgr : public GSingletoneByClass<GLocalizeMgr> {
  public:
@@ -55,9 +57,9 @@ class GLocalizeMgr : public GSingletoneByClass<GLocalizeMgr> {
 
  private:
   friend class GSingletoneByClass<GLocalizeMgr>;
-  GLocalizeMgr() = default;
+  GLocalizeMgr();  // KO_KR
 
-  bool IsKorean() const { return m_CurrentLang == DPLocale::KO_KR; }
+  bool IsKorean() const;
 
-  DPLocale m_CurrentLang = DPLocale::KO_KR;
+  DPLocale m_CurrentLang;
 };

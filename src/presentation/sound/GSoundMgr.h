@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/GSingletoneByPrefabPool.h"
+#include "startup/GPrefabPool.h"
 
 namespace engine {
 class AudioSource;

@@ -4,6 +4,7 @@
 
 #include "masterdata/enumtables/HexColor.h"
 #include "masterdata/enumtables/TypeRules.h"
+#include "startup/eModeType.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "TestTables.h"
+#include "account/DPLocale.h"
 #include "masterdata/store/DBC_Type_UIGameString.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "support/MasterData.h"

@@ -1,4 +1,4 @@
-#include "core/TestScene.h"
+#include "ui/framework/TestScene.h"
 
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"

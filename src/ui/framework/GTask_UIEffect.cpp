@@ -1,4 +1,4 @@
-#include "core/GTask_UIEffect.h"
+#include "ui/framework/GTask_UIEffect.h"
 
 #include "core/GFormat.h"
 #include "ui/framework/GUIFxMgr.h"
