@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The layering check (scripts/check-layers.sh): each case plants one include in
+# a small source tree and expects the check to pass, or to fail naming the
+# file and line; then the repository's own tree must pass.
+# Usage: tests/scripts/check_layers_test.sh REPO_ROOT
+set -uo pipefail
+root="${1:?usage: $0 REPO_ROOT}"
+check="$root/scripts/check-layers.sh"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# A tree with a header in each layer and no breach.
+make_tree() {
+  local t="$1"
+  mkdir -p "$t"/{engine,core,masterdata/store,net,ui/framework,account,startup}
+  echo '#pragma once' > "$t/engine/Object.h"
+  echo '#include "engine/Object.h"' > "$t/engine/Object.cpp"
+  printf '#pragma once\n#include <vector>\n#include "engine/Object.h"\n' > "$t/core/GLog.h"
+  printf '#pragma once\n#include "core/GLog.h"\n' > "$t/masterdata/store/GTable.h"
+  printf '#pragma once\n#include "masterdata/store/GTable.h"\n#include "GLogBeside.h"\n' > "$t/net/GPeer.h"
+  echo '#pragma once' > "$t/net/GLogBeside.h"
+  printf '#pragma once\n#include "core/GLog.h"\n#include "net/GPeer.h"\n' > "$t/ui/framework/GUIWnd.h"
+  echo '#pragma once' > "$t/account/DPLocale.h"
+  echo '#pragma once' > "$t/startup/eMode.h"
+}
+
+# expect NAME STATUS FILE LINE TEXT: plants TEXT as line LINE of FILE (after
+# LINE-1 comment lines); STATUS 0 expects a pass, 1 a failure naming FILE:LINE.
+expect() {
+  local name="$1" status="$2" file="$3" line="$4" text="$5" t out got i
+  t="$work/$name"
+  make_tree "$t/src"
+  mkdir -p "$(dirname "$t/src/$file")"
+  {
+    for ((i = 1; i < line; i++)); do echo "// line $i"; done
+    echo "$text"
+  } > "$t/src/$file"
+  out="$(bash "$check" "$t/src" 2>&1)"
+  got=$?
+  if [ "$got" -ne "$status" ]; then
+    echo "FAIL $name: exit $got, expected $status"
+    echo "$out"
+    failures=$((failures + 1))
+  elif [ "$status" -ne 0 ] && ! grep -qF "$t/src/$file:$line: includes" <<< "$out"; then
+    echo "FAIL $name: the report does not name $file:$line"
+    echo "$out"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+expect core_header_includes_ui            1 core/GTask.h                3 '#include "ui/framework/GUIWnd.h"'
+expect masterdata_header_includes_account 1 masterdata/store/GLang.h    2 '  #  include "account/DPLocale.h"'
+expect net_header_includes_startup_angled 1 net/GReconnect.h            4 '#include <startup/eMode.h>'
+expect core_header_climbs_into_ui         1 core/GFx.h                  1 '#include "../ui/framework/GUIWnd.h"'
+expect core_inline_file_includes_ui       1 core/GTask.inl              1 '#include "ui/framework/GUIWnd.h"'
+expect not_yet_built_subsystem            1 net/GCardSender.h           1 '#include "cards/GCardMgr.h"'
+expect engine_source_includes_core        1 engine/Clock.cpp            5 '#include "core/GLog.h"'
+expect engine_header_includes_ui          1 engine/Widget.h             1 '#include "ui/framework/GUIWnd.h"'
+expect core_source_may_call_up            0 core/GTask.cpp              1 '#include "ui/framework/GUIWnd.h"'
+expect foundations_include_each_other     0 net/GSender.h               1 '#include "masterdata/store/GTable.h"'
+expect subsystem_header_includes_below    0 ui/framework/GUIFx.h        1 '#include "core/GLog.h"'
+expect subsystem_includes_subsystem       0 startup/GMode.h             1 '#include "account/DPLocale.h"'
+expect system_header_of_a_client_name     0 engine/Socket.cpp           1 '#include <net/if.h>'
+expect commented_out_include              0 core/GNote.h                1 '// #include "ui/framework/GUIWnd.h"'
+
+# The repository as it stands.
+if out="$(bash "$check" 2>&1)"; then
+  echo "ok   repository_tree"
+else
+  echo "FAIL repository_tree"
+  echo "$out"
+  failures=$((failures + 1))
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures case(s) failed"
+  exit 1
+fi
