@@ -4,6 +4,8 @@
 // at a time. A new gray-scale fade goes on from the amount reached; the radial
 // blur runs only while the blur setting is on (off: the blur is switched off).
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -17,6 +19,8 @@ class GCameraFxCtrl : public engine::Behaviour {
  public:
   engine::Ref<Kavra::ImageEffects::KavraPostEffect> m_KavraPostFx;
   engine::Ref<Kavra::ImageEffects::KavraBlur> m_BlurFx;
+  BOOST_DESCRIBE_CLASS(GCameraFxCtrl, (), (m_KavraPostFx, m_BlurFx), (), ())
+
   engine::Coroutine m_funcGrayScale;
   engine::Coroutine m_funcRadialBlur;
 

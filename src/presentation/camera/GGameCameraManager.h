@@ -19,6 +19,8 @@
 // - Positions answer the zero vector, rotations the identity, without camera
 //   or target. Main thread only.
 
+#include <boost/describe/class.hpp>
+
 #include <list>
 #include <memory>
 
@@ -52,6 +54,8 @@ class GGameCameraManager : public GSingletoneByComponent<GGameCameraManager> {
   engine::Ref<engine::Camera> m_Camera;
   engine::Ref<GCameraFxCtrl> m_CameraFxCtrl;
   bool m_IsTestCameraInfo = false;
+  BOOST_DESCRIBE_CLASS(GGameCameraManager, (), (m_Camera, m_CameraFxCtrl, m_IsTestCameraInfo), (), ())
+
   engine::Vector3 m_TestLookAtCameraInfo{45, 0, 10};
   GBlackModeCtrl m_BlackModeCtrl;
   GBgBlendCtrl m_BgBlendCtrl;

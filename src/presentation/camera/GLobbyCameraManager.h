@@ -3,6 +3,8 @@
 // ("GLightDirection") from its camera and environment when it starts and
 // whenever it is enabled, by the game camera's rule.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -15,6 +17,7 @@ class GLobbyCameraManager : public engine::Behaviour {
  public:
   engine::Ref<engine::Camera> lobbyCam;
   engine::Ref<GEnvironmentSetting> envSetting;
+  BOOST_DESCRIBE_CLASS(GLobbyCameraManager, (), (lobbyCam, envSetting), (), ())
 
   void Start() override { Assign_LobbyLightDirection(); }
   void OnEnable() override { Assign_LobbyLightDirection(); }

@@ -2,6 +2,8 @@
 // Sizes the main orthographic camera for a design resolution by a scale
 // policy, once at start (scene values).
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -21,6 +23,7 @@ class GMultiScaleCamera : public engine::Behaviour {
   float desiredHeight = 0;
   float pixelsToUnits = 0;  // pixels per world unit
   ScalePolicy scalePolicy = ScalePolicy::SHOW_ALL;
+  BOOST_DESCRIBE_CLASS(GMultiScaleCamera, (), (desiredWidth, desiredHeight, pixelsToUnits, scalePolicy), (), ())
 
   void Start() override;
 };

@@ -6,6 +6,8 @@
 // the window with the editor joystick. In a real game it removes itself at
 // once.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -15,6 +17,8 @@ class GFieldTester : public engine::Behaviour {
   float m_CameraFov = 60;
   engine::Vector3 m_CameraOffset{0, 0, 0};
   bool m_FollowCamera = false;
+  BOOST_DESCRIBE_CLASS(GFieldTester, (), (m_CameraPos, m_CameraFov, m_CameraOffset, m_FollowCamera), (), ())
+
   bool m_isStart = false;
   engine::Vector3 m_LastUpdatePos{45, 0, 10};
   float m_LastUpdateFov = 0;

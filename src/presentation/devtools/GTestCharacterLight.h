@@ -3,6 +3,8 @@
 // that blends the scene's character ambient colour towards its own light
 // colour as the avatar walks to its centre, and back when it leaves.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -17,6 +19,8 @@ class GTestCharacterLight : public engine::Behaviour {
   engine::Ref<GEnvironmentSetting> m_EnvSetting;
   engine::Ref<engine::SphereCollider> m_SphereCollider;
   engine::Color m_LightColor = engine::Color::white();
+  BOOST_DESCRIBE_CLASS(GTestCharacterLight, (), (m_EnvSetting, m_SphereCollider, m_LightColor), (), ())
+
   engine::Color m_SourceColor = engine::Color::white();
   bool m_IsIn = false;
 

@@ -14,6 +14,8 @@
 // end radial blur; page up and page down a game pause; q an emotion of the
 // first monster. Mouse presses and holds are logged.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +44,10 @@ class GTestScene : public engine::Behaviour {
   std::vector<int32_t> m_MonsterList;
   float m_KnockDownDistance = 3;
   float m_KnockDownSpeed = 9;
+  BOOST_DESCRIBE_CLASS(GTestScene, (),
+                       (m_SpellID, BlackModeStart, BlackModeEnd, m_AttackPoint, m_JobType, m_DamagePacketTime,
+                        m_MonsterList, m_KnockDownDistance, m_KnockDownSpeed), (), ())
+
   std::shared_ptr<GTimeScaleInfo> m_TimeScaleInfo;
   // The frost-blade flight of the test (combat's GMovementer_FrostDagger), or none.
   std::shared_ptr<GContent_Movementer> m_Frost;

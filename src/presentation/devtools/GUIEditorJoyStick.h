@@ -4,6 +4,8 @@
 // and each frame the thumb's offset, rounded and snapped to 20-degree
 // directions, steers the avatar through its editor joystick move.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "ui/framework/GUIWndBase.h"
@@ -20,6 +22,8 @@ class GUIEditorJoyStick : public GUIWndBase {
   float posDivision = 0.01f;
   engine::Ref<engine::Transform> target;  // the thumb
   float ClampRadius = 100;
+  BOOST_DESCRIBE_CLASS(GUIEditorJoyStick, (), (target, ClampRadius), (), ())
+
   engine::Vector3 vScreenSize;
 
   void onCreate() override;

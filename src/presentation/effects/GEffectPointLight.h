@@ -5,6 +5,8 @@
 // A projectile light follows its object until it is disabled; any other lasts
 // `LifeTime` seconds at the place where it started.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -23,6 +25,9 @@ class GEffectPointLight : public engine::Behaviour {
   float Start = 0;       // seconds from enabling to asking for a slot
   float LifeTime = 0.2f;  // seconds shown; 0: never shown
   bool m_Projectile = false;
+  BOOST_DESCRIBE_CLASS(GEffectPointLight, (),
+                       (m_LightColor, m_Range, m_Intensity, m_EffectInfo, m_Offset, Start, LifeTime, m_Projectile), (),
+                       ())
 
   static int GetIndex() { return m_RefIndex; }
   engine::Vector3 LightPosition() const;

@@ -2,6 +2,8 @@
 // The curves of the weather lightning (over normalised time), set in the editor
 // and read by the environment settings.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,4 +14,5 @@ class GLightningCurveData : public engine::Behaviour {
   std::vector<engine::AnimationCurve> LightningData;
   bool debug = false;
   int indexNum = 0;
+  BOOST_DESCRIBE_CLASS(GLightningCurveData, (), (LightningData, debug, indexNum), (), ())
 };

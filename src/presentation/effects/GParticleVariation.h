@@ -5,6 +5,8 @@
 // each at most once in the component's life. ThemeID -1 (no variation) keeps
 // the effect as authored.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,8 @@ class GParticleVariation : public engine::Behaviour {
  public:
   std::vector<engine::Color> ColorSet;
   std::vector<std::shared_ptr<engine::Material>> MaterialSet;
+  BOOST_DESCRIBE_CLASS(GParticleVariation, (), (ColorSet, MaterialSet), (), ())
+
   // Set by the environment settings to their effect variation index.
   static inline int ThemeID = -1;
   bool particleVariationRunOnceA = false;  // colour applied

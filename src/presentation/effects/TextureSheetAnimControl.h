@@ -5,6 +5,8 @@
 // manager starts it when a looping effect begins and stops it when the loop is
 // told to end.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Component.h"
@@ -26,6 +28,10 @@ class TextureSheetAnimControl : public engine::Behaviour {
   int TotalCells = 1;
   int LoopCount = 1;
   int FPS = 30;
+  BOOST_DESCRIBE_CLASS(TextureSheetAnimControl, (),
+                       (isAnimation, isLooping, FadeOutTime, RandomStartIndex, StartIndex, ColumnCount, RowCount,
+                        TotalCells, LoopCount, FPS), (), ())
+
   int IndexNum = 0;  // counted from 0
   int MaxCount = 0;
   int IndexCounter = 0;

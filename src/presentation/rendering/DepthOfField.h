@@ -5,6 +5,8 @@
 // passes images through and switches itself off; the grayscale effect switches
 // it on again.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Object.h"
@@ -27,6 +29,8 @@ class DepthOfField : public KavraPostEffectsBase {
   bool debug = false;
   int downsampleFactor = 4;
   std::shared_ptr<engine::Shader> shader;
+  BOOST_DESCRIBE_CLASS(DepthOfField, (), (focus, focalDistance, aperture, debug, downsampleFactor, shader), (), ())
+
   std::shared_ptr<engine::Material> material;
 
   void Awake() override;

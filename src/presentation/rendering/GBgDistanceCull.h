@@ -21,6 +21,7 @@ BOOST_DESCRIBE_STRUCT(DistanceCullLayer, (), (LayerName, Distance))
 class GBgDistanceCull : public engine::Behaviour {
  public:
   std::vector<DistanceCullLayer> m_LayerName;
+  BOOST_DESCRIBE_CLASS(GBgDistanceCull, (), (m_LayerName), (), ())
 
   // The scene's instance, looked up in the loaded scenes on first use.
   static GBgDistanceCull* Get();

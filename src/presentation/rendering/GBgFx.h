@@ -3,6 +3,8 @@
 // follows the avatar after every frame's updates, and fades out over 2 s
 // when the component goes.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Component.h"
@@ -17,6 +19,8 @@ class ObjectTemplate;
 class GBgFx : public engine::Behaviour {
  public:
   std::shared_ptr<engine::ObjectTemplate> m_Rain;
+  BOOST_DESCRIBE_CLASS(GBgFx, (), (m_Rain), (), ())
+
   engine::Ref<GEffect> m_RainEffect;
 
   void Start() override { Active(); }

@@ -7,6 +7,8 @@
 // shader while fading and get their own shader back at the end. A fade takes
 // `m_FadeWaitTime`; the shaders animate from "_FadeTime".
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -42,6 +44,8 @@ class GBgShader : public engine::Behaviour {
   std::vector<engine::Ref<engine::Renderer>> m_Renderers;
   State m_CurrentState = State::BaseState;
   float m_FadeWaitTime = 1.0f;
+  BOOST_DESCRIBE_CLASS(GBgShader, (), (m_FadeWaitTime), (), ())
+
   float m_FadeCurrentTime = 0;
 
   void Start() override;

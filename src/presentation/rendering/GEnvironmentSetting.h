@@ -11,6 +11,8 @@
 // class-level values (circle-shadow yaw, the variation switch) outlive scenes
 // until the next environment is applied. Main thread only.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "core/EnumNames.h"
@@ -90,6 +92,16 @@ class GEnvironmentSetting : public engine::Behaviour {
   float GCharacterLightIntensityLOD3 = 0;
   engine::Vector3 GCharacterLightDirection;
   int32_t c = 0;
+  BOOST_DESCRIBE_CLASS(GEnvironmentSetting, (),
+                       (isCutScene, gCharacterEnvData, CharacterEnvironmentSetID, CharacterAmbientColor,
+                        CharacterBrightness, CharacterBrightnessLOD2, CharacterBrightnessLOD3, CharacterLightColor,
+                        CharacterLightIntensity, CharacterLightIntensityLOD2, CharacterLightIntensityLOD3,
+                        CharacterLightDirection, GShadowTransparency, GShadowDirection, GShadowColor, FXLightPower,
+                        FLColor, FLDistance, FLBrightness, FLSoftness, FLMaxBright, LMColor, LMWaterColor, LMPower,
+                        LProbeColor, LProbePower, LProbeHighLimit, LProbeOffset, MaterialVariationID,
+                        EffectVariationID, GlowColor, UseFog, FogMinDistance, FogMaxDistance, FogColor, weatherMode,
+                        RainPower, RainBright, gLightningCurveData, gLightningColor, gLightningIntensity,
+                        gLightningDuration, gLightningIntervalMin, gLightningIntervalMax, c), (), ())
 
   static inline float staticCircleShadowDirection = 45;
   // True from an environment's SetInfo until that environment's next frame.

@@ -5,6 +5,8 @@
 // after an environment was applied take its variation and earlier ones keep
 // theirs.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@ class GMapVariation : public engine::Behaviour {
   bool UseGlowVariation = false;
   std::shared_ptr<engine::Material> GlowMaterial;  // run time
   std::vector<std::shared_ptr<engine::Material>> MaterialSet;
+  BOOST_DESCRIBE_CLASS(GMapVariation, (), (UseGlowVariation, MaterialSet), (), ())
 
   static inline engine::Color EnvGlowColor{0, 0, 0, 0};
   static inline int MaterialSetID = -1;

@@ -3,6 +3,8 @@
 // centred on its scene object, which must be named "Minimap". Read by the
 // field-information window and the area map; it does nothing itself.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -10,4 +12,5 @@
 class GMinimapArea : public engine::Behaviour {
  public:
   int32_t m_Size = 0;
+  BOOST_DESCRIBE_CLASS(GMinimapArea, (), (m_Size), (), ())
 };

@@ -4,6 +4,8 @@
 // mode and the radial strength; the device's blur option gates it. The three
 // modes share one material, so a change of mode replaces it.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,10 @@ class KavraBlur : public KavraPostEffectsBase {
   std::shared_ptr<engine::Shader> gaussianBlurShader;
   std::shared_ptr<engine::Shader> motionBlurShader;
   std::shared_ptr<engine::Shader> radialBlurShader;
+  BOOST_DESCRIBE_CLASS(KavraBlur, (),
+                       (blurMode, gaussianBlurSize, gaussianBlurDownsample, gaussianBlurIterations, motionBlurAmount,
+                        radialBlurStrength, gaussianBlurShader, motionBlurShader, radialBlurShader), (), ())
+
   std::shared_ptr<engine::Material> GPostFxMaterial;
   std::shared_ptr<engine::RenderTexture> accumTexture;
   // Called with the camera of the same object after each blurred image.

@@ -4,6 +4,8 @@
 // and each frame its intensity along a curve. The curve's time is never
 // reset, so after `duration` its end value holds.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -21,6 +23,8 @@ class KavraPointLight_Lobby : public engine::Behaviour {
   float currentTime = 0;
   float duration = 0.2f;
   float curveIntensity = 1;
+  BOOST_DESCRIBE_CLASS(KavraPointLight_Lobby, (),
+                       (color, range, intensity, characters, curveData, duration, curveIntensity), (), ())
 
   void OnEnable() override { Apply(); }
   void Start() override { Apply(); }

@@ -3,6 +3,8 @@
 // at `grayscaleAmount` while `useGrayScale` is set. Each image also switches
 // the camera's depth of field on again while the device option allows it.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Object.h"
@@ -24,6 +26,8 @@ class KavraPostEffect : public KavraPostEffectsBase {
   engine::Ref<DepthOfField> dof;
   float grayscaleAmount = 1;
   std::shared_ptr<engine::Shader> grayScaleShader;
+  BOOST_DESCRIBE_CLASS(KavraPostEffect, (), (dof, grayscaleAmount, grayScaleShader), (), ())
+
   std::shared_ptr<engine::Material> grayScaleMaterial;
 
   bool CheckResources() override;

@@ -12,6 +12,8 @@
 // would merge again whatever is then under it. The combiner's own object is
 // never retired as a source.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,9 @@ class MeshCombine : public engine::Behaviour {
   bool receiveShadow = false;
   bool keepLayer = true;
   bool addMeshCollider = false;
+  BOOST_DESCRIBE_CLASS(MeshCombine, (),
+                       (frameToWait, generateTriangleStrips, combineOnStart, destroyAfterOptimized, castShadow,
+                        receiveShadow, keepLayer, addMeshCollider), (), ())
 
   void Start() override;
   void Combine();

@@ -28,6 +28,7 @@ class PrefabLightmapData : public engine::Behaviour {
  public:
   std::vector<RendererInfo> m_RendererInfo;
   std::vector<std::shared_ptr<engine::Texture>> m_Lightmaps;
+  BOOST_DESCRIBE_CLASS(PrefabLightmapData, (), (m_RendererInfo, m_Lightmaps), (), ())
 
   void Start() override { ApplyLightmapData(); }
   // Also called by the code that loads a background template, after loading it.

@@ -3,6 +3,8 @@
 // model: live managers by animation name, written back into stored records
 // when the tool is done. Nothing in the game uses it.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ class GSignal_AnimMgr : public engine::Behaviour {
   std::vector<std::string> m_ListAnimBack;
   std::vector<std::shared_ptr<GSignal_MgrBackUp>> m_ListSignalMgrBack;
   eType m_SignalType = eType::Effect;
+  BOOST_DESCRIBE_CLASS(GSignal_AnimMgr, (), (m_ListAnimBack, m_ListSignalMgrBack, m_SignalType), (), ())
 
   virtual void Clear();
   virtual void Initialize() {}

@@ -10,6 +10,8 @@
 // keyed by animation name; the rest is the authoring side, which writes the
 // bank (nothing in the game calls it).
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ class GSignal_BkData : public engine::Behaviour {
 
   std::vector<std::string> m_AnimNameBank;
   std::vector<std::shared_ptr<GSignal_MgrBackUp>> m_SignalBank;
+  BOOST_DESCRIBE_CLASS(GSignal_BkData, (), (m_AnimNameBank, m_SignalBank), (), ())
 
   // Live cue managers by animation name, in bank order; an animation without
   // cues has no entry. Empty for a refused bank, none in authoring mode.

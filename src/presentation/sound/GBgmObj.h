@@ -4,6 +4,8 @@
 // ends. The track's full volume is its audio source's volume as it stood when
 // the track first ran (its template's), 1 before that.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -15,6 +17,8 @@ class GBgmObj : public engine::Behaviour {
  public:
   engine::Ref<engine::AudioSource> m_AudioSource;
   float m_fadeTime = 1;
+  BOOST_DESCRIBE_CLASS(GBgmObj, (), (m_fadeTime), (), ())
+
   float m_startVolume = 0;
   float m_endVolume = 1;
   float m_currentVolume = 0;

@@ -3,6 +3,8 @@
 // enabled; a looping one is kept and stopped when the object is disabled (and
 // is not started again by a later enable while its instance exists).
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Component.h"
@@ -16,6 +18,8 @@ class GSoundPlay : public engine::Behaviour {
  public:
   std::shared_ptr<engine::ObjectTemplate> soundObj;
   bool loop = false;
+  BOOST_DESCRIBE_CLASS(GSoundPlay, (), (soundObj, loop), (), ())
+
   engine::Ref<engine::AudioSource> instanceObj;
 
   void Play();
