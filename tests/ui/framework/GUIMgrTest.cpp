@@ -81,6 +81,20 @@ TEST_F(GUIMgrTest, OrderThenShowTimeDecideTheStackAndAHigherLayerIsAlwaysInFront
   EXPECT_LT(bottom->depth(), low2->depth());
 }
 
+TEST_F(GUIMgrTest, OfWindowsShownInOneFrameWithTheSameOrderTheLaterIsInFront) {
+  Win<4>::config = uitest::Layer(eZLayer::eMiddle, 3);
+  Win<5>::config = uitest::Layer(eZLayer::eMiddle, 3);
+  auto* a = mgr->LoadUI<Win<4>>();
+  auto* b = mgr->LoadUI<Win<5>>();
+  Step();  // both started: the shows below happen at once, in one frame
+  mgr->ShowUI(b);
+  mgr->ShowUI(a);
+  EXPECT_EQ(mgr->LayerWindows(eZLayer::eMiddle), (std::vector<GUIWindowBase*>{b, a}));
+  mgr->ShowUI(b);  // again, still in the same frame
+  EXPECT_EQ(mgr->LayerWindows(eZLayer::eMiddle), (std::vector<GUIWindowBase*>{a, b}));
+  EXPECT_GT(b->depth(), a->depth());
+}
+
 TEST_F(GUIMgrTest, PanelsMoveWithTheWindowDepthKeepingTheirOffsets) {
   Win<0>::config = [](GUIWindowBase& w) {
     w.m_eZLayer = eZLayer::eTop;

@@ -12,6 +12,7 @@
 #include "engine/Input.h"
 #include "engine/widgets/Sprite.h"
 #include "net/protocol/GPlayerData.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/KavraEngine.h"
@@ -185,6 +186,53 @@ TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFir
   EXPECT_TRUE(ModelLog().empty());
 }
 
+TEST_F(CharacterWindowsTest, ANewCharacterIsSelectedFirstAndStartGoesOncePerSelection) {
+  AddCharacter(11, "Anna", 1, 9);  // the last played
+  AddCharacter(12, "Bert", 2, 8);
+  AddCharacter(13, "Cleo", 3, -1);  // just made
+  user->SetNewCharacter(13);
+  GUIPreProcess* page = ShowSelection();
+  EXPECT_EQ(page->GetCurIdx(), 2);
+  // The id is read once: the next showing goes by the last logout again.
+  mgr->CloseUI<GUIWndPreprocess>(false);
+  page = ShowSelection();
+  EXPECT_EQ(page->GetCurIdx(), 0);
+
+  // Start pressed again after the server turned the first down: still one
+  // request, until another selection.
+  const auto select = static_cast<int16_t>(OperationCode::PLAYER_SELECT);
+  m_game.Script(select, {{select, 1, "{}"}, {select, 1, "{}"}});
+  page->StartButton();
+  std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT);
+  ASSERT_EQ(selects.size(), 1u);
+  EXPECT_NE(selects[0].find("\"PlayerId\":11"), std::string::npos);
+  page->StartButton();
+  EXPECT_TRUE(page->IsStarted());
+  EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT).size(), 1u);
+  page->SetPeekData(1);
+  page->StartButton();
+  EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT).size(), 2u);
+}
+
+TEST_F(CharacterWindowsTest, ExactlyThePriceInCrystalsBuysASlotFromEitherEntry) {
+  const auto addSlot = static_cast<int16_t>(OperationCode::PLAYER_ADD_SLOT);
+  m_game.Script(addSlot, {{addSlot, 0, R"({"OpenedSlot":3,"Crystal":500})"}, {addSlot, 0, R"({"OpenedSlot":3,"Crystal":500})"}});
+  for (uint32_t i = 0; i < 3; ++i) AddCharacter(20 + i, std::string("C").append(std::to_string(i)), 1, 1);
+  GUIPreProcess* page = ShowSelection();
+  user->Crystal = 500;  // the price of slot 3
+  page->CharCreate();
+  Press(GMessageBoxButton::OK);  // "no free slot: buy one?"
+  EXPECT_EQ(BoxText(), "260019 500");
+  Press(GMessageBoxButton::OK);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT).size(), 1u);
+  user->Crystal = 500;
+  Touch(SlotPoint(3));
+  EXPECT_EQ(BoxText(), "260019 500");
+  Press(GMessageBoxButton::OK);
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT).size(), 2u);
+}
+
 TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCreation) {
   // The purchase is answered, which ends its wait.
   const auto addSlot = static_cast<int16_t>(OperationCode::PLAYER_ADD_SLOT);
@@ -240,6 +288,8 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   waiting->DeletedTime = GDateTime::FromDateTime(m_now + engine::TimeSpan(1, 0, 0), GDateTime::Kind::Local);
   GUIPreProcess* page = ShowSelection();
   EXPECT_EQ(page->GetCurIdx(), 0);  // a character waiting for deletion is not chosen first
+  ASSERT_NE(page->m_DeleteBtn.Get(), nullptr);
+  EXPECT_TRUE(page->m_DeleteBtn->Active());  // the face for deleting
   page->CharDelete();
   EXPECT_EQ(BoxText(), "260020");
   Press(GMessageBoxButton::OK);
@@ -251,6 +301,7 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   EXPECT_THAT(ModelLog(), testing::IsSupersetOf({"Magician CH_Magician_Common_DeleteAction",
                                                  "Magician CH_Magician_Common_DeleteAction_Loop"}));
   EXPECT_EQ(BoxText(), "260021");  // touching a waiting slot asks to cancel
+  EXPECT_FALSE(page->m_DeleteBtn->Active());  // the face for cancelling
   Press(GMessageBoxButton::OK);
   std::vector<std::string> cancels = Sent(OperationCode::PLAYER_DELETE_CANCEL);
   ASSERT_EQ(cancels.size(), 1u);

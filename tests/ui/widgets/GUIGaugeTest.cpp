@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -139,6 +140,9 @@ TEST_F(GUIGaugeTest, StepsOfAmountsAndTheFirstArrival) {
       {0, {100, 200, 300}, 3, 299, 2},   // 100 <= 299 < 300
       {0, {100, 200, 300}, 3, 9999, 3},  // at or above the last threshold
       {0, {}, 5, 400, 1},                // neither: the first step
+      {100, {}, 10, 200, 3},             // exactly the amount of step 3
+      {0, {100, 200, 300}, 3, 100, 2},   // exactly the amount of step 2
+      {0, {100, 200, 300}, 3, 99, 1},    // one short of it
   };
   for (const Case& c : cases) {
     GUIGauge g;
@@ -169,6 +173,33 @@ TEST_F(GUIGaugeTest, StepsOfAmountsAndTheFirstArrival) {
   updater->gameObject()->SetActive(false);
   gauge.SetGauge2(updater, 0);
   EXPECT_FALSE(gauge.m_GaugeCoroutineInfo[0].IsValid());
+}
+
+TEST_F(GUIGaugeTest, ABarAtItsLastStepShowsFull) {
+  // Half way into the last step by the amount, yet full; one step lower the
+  // same share shows half.
+  struct Case {
+    bool fixed;
+    int maxIndex;
+    int width;
+  };
+  for (const Case& c : {Case{true, 3, 200}, Case{false, 3, 200}, Case{true, 10, 100}, Case{false, 10, 100}}) {
+    SCOPED_TRACE(std::string(c.fixed ? "fixed amount" : "amount list") + ", last step " + std::to_string(c.maxIndex));
+    GUIGauge g;
+    reports.clear();
+    if (c.fixed)
+      g.AddGaugeForLevel(widget, 200, 3, c.maxIndex, 100, 0.3f, Record(), false);
+    else
+      g.AddGaugeForLevel(widget, 200, 3, c.maxIndex, std::vector<int>(10, 100), 0.3f, Record(), false, false);
+    g.SetMaterialCount2(250, 0);
+    ASSERT_EQ(g.m_GaugeInfo[0].targetIndex, 3);
+    g.SetGauge2(updater, 0);
+    Step(30, kDt);
+    EXPECT_EQ(widget->width(), c.width);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), std::make_pair(3, c.width / 2));
+    g.ClearGauge(updater);
+  }
 }
 
 }  // namespace
