@@ -198,6 +198,12 @@ TEST_F(GAvatarMoveTest, AMoveToCallsBackOnArrivalAtTheServersStop) {
   const NDMoveTo ask = ReadMoveTo(Sent(OperationCode::MOVE_TO_LOCATION)[1]);
   const engine::Vector3 destination = ask.Destination;
   EXPECT_EQ(destination, avatar->GetArrivalCtrl().GetDestination());  // exactly what was sent
+  // Aimed 2 short of the target on the avatar's side, give or take the radius
+  // of 1 the walkable point is picked in.
+  const engine::Vector3 target = here + engine::Vector3(3.01f, 0, 12);
+  const engine::Vector3 towardAvatar = (here - target).normalized();
+  EXPECT_NEAR(engine::Vector3::Dot(destination - target, towardAvatar), 2, 1.0f);
+  EXPECT_LE(engine::Vector3::Distance(destination, target + towardAvatar * 2), 1.0f + 1e-3f);
   ASSERT_TRUE(StepUntil([&] { return avatar->GetMoveCtrl()->GetCurrentStateType() == eMoveType::Move; }));
   ASSERT_TRUE(StepUntil([&] { return !avatar->IsMove(); }, std::chrono::milliseconds(5000)));
   EXPECT_EQ(far, 0);

@@ -2,11 +2,13 @@
 // stops and their corrections, node walks around the wall, slides, strafes,
 // ground snapping and resets.
 
+#include <any>
 #include <vector>
 
 #include "FieldFixture.h"
 #include "startup/GPrefabTool.h"
 #include "world/movement/GMoveStrafe.h"
+#include "world/objects/GObjectResProxy.h"
 
 namespace {
 
@@ -81,11 +83,36 @@ TEST_F(GMoveStatesTest, StopsPutTheUnitOnTheServersPointOnlyBeyondTheirDistance)
   EXPECT_EQ(calls, std::vector<bool>{true});
 }
 
+TEST_F(GMoveStatesTest, TheShadowPlaneFollowsTheGroundSnap) {
+  // The model is not loaded: the proxy keeps the last plane height asked.
+  auto plane = [](GObject* o) {
+    const std::any* v = o->GetObjectRes()->GetBackupState(ResState::PlaneHeigh);
+    return v ? std::any_cast<float>(*v) : -1000.0f;
+  };
+  struct Case {
+    const char* what;
+    engine::Vector3 from;
+    float y;      // after the snap
+    float plane;  // the shadow plane
+  };
+  for (const Case& c : {Case{"above the ground", {5, 3, 5}, 0.2f, 0.2f},
+                        Case{"below the ground", {5, -1, 5}, 0.2f, 0.2f},
+                        Case{"off the field", {-50, 3, 5}, 3, 3.2f}}) {
+    SCOPED_TRACE(c.what);
+    GObject* o = Make(5, 5);
+    o->SetPos(c.from);
+    o->GetMoveCtrl()->ForceHight();
+    EXPECT_NEAR(o->GetPos().y, c.y, 1e-4f);
+    EXPECT_NEAR(plane(o), c.plane, 1e-4f);
+  }
+}
+
 TEST_F(GMoveStatesTest, ANodeWalkGoesAroundTheWallAndCallsBackExactlyOnce) {
   GObject* o = Make(10, 10);
   std::vector<bool> calls;
   o->MoveNode(engine::Vector3(30, 0, 10), [&](bool arrived) { calls.push_back(arrived); });
   ASSERT_EQ(o->GetMoveCtrl()->GetCurrentStateType(), eMoveType::MoveNode);
+  EXPECT_TRUE(o->IsMove());  // following the path counts as moving
   std::vector<engine::Vector3> track;
   ASSERT_TRUE(WalkUntilStill(o, 600, &track));
   EXPECT_EQ(calls, std::vector<bool>{true});
