@@ -11,6 +11,9 @@
 #include "net/protocol/ObjectGuid.h"
 #include "support/StateTable.h"
 #include "support/WorldFixture.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/signals/GSEvent_AniCamera.h"
+#include "support/GameCamera.h"
 #include "world/monsters/GMonster.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/movement/GNavPathFinder.h"
@@ -168,6 +171,7 @@ TEST_F(GMonsterStateTest, ADeathAimsTheThrowBackBurnsItAfterHalfASecondAndDespaw
   EXPECT_EQ(State(m), S::Dead);
   Step();
   EXPECT_EQ(State(m), S::Despawn);
+  EXPECT_FALSE(m->IsAlive());
   EXPECT_FALSE(Model(m)->IsShowShadow());
   EXPECT_EQ(Count(m, "EnableBurnShader"), 1u);
 
@@ -177,6 +181,7 @@ TEST_F(GMonsterStateTest, ADeathAimsTheThrowBackBurnsItAfterHalfASecondAndDespaw
   Model(m)->EndClip();
   Step();
   ASSERT_EQ(State(m), S::Stand);
+  EXPECT_TRUE(m->IsAlive());
   m->Dead(nullptr, DamageMotionType::Hit);
   EXPECT_EQ(Clip(m), "Goblin_Battle_StandDeath");
   Step(3);
@@ -184,6 +189,56 @@ TEST_F(GMonsterStateTest, ADeathAimsTheThrowBackBurnsItAfterHalfASecondAndDespaw
   EXPECT_FALSE(Thrown(m));
   m->Despawn();
   EXPECT_EQ(Count(m, "EnableBurnShader"), 2u);
+  // Taken away alive: not alive any more either.
+  m->Spawn();
+  Model(m)->EndClip();
+  Step();
+  ASSERT_TRUE(m->IsAlive());
+  m->Despawn();
+  EXPECT_EQ(State(m), S::Despawn);
+  EXPECT_FALSE(m->IsAlive());
+}
+
+TEST_F(GMonsterStateTest, OnlyAHitThatLandsPlaysTheHitReaction) {
+  GMonster* attacker = MakeGoblin(1, -3);
+  GMonster* m = MakeGoblin(2, 0);
+  ASSERT_TRUE(attacker && m);
+  struct Case {
+    HitFlags flags;
+    S state;
+  };
+  for (const Case& c : {Case{HitFlags::Normal, S::Hit}, Case{HitFlags::Critical, S::Hit}, Case{HitFlags::Miss, S::Stand},
+                        Case{HitFlags::Immunity, S::Stand}}) {
+    m->GetStateCtrl().Reset();
+    ASSERT_TRUE(m->GetStateCtrl().Change(S::Stand));
+    DamageInfo hit;
+    hit.packet.HitFlags = c.flags;
+    hit.packet.Damage = 5;
+    m->OnDamage(attacker, hit, attacker->GetPos());
+    EXPECT_EQ(State(m), c.state) << static_cast<int>(c.flags);
+  }
+}
+
+TEST_F(GMonsterStateTest, AnEmotionPlaysItsClipOnceOrLoopedAndStandsAfterIt) {
+  GMonster* m = MakeGoblin(1);
+  ASSERT_NE(m, nullptr);
+  m->EmotionAction(GMonsterAnimName::eAnim::Battle_Idle, false, false);
+  EXPECT_EQ(State(m), S::Emotion);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Idle");
+  EXPECT_FALSE(Model(m)->m_LastPlay.m_IsLoop);
+  Model(m)->EndClip();
+  EXPECT_EQ(State(m), S::Stand);
+  // By name, looped; cut off, it stands too.
+  m->EmotionAction("Battle_Hit_Air", false, true);
+  EXPECT_EQ(State(m), S::Emotion);
+  EXPECT_EQ(Clip(m), "Goblin_Battle_Hit_Air");
+  EXPECT_TRUE(Model(m)->m_LastPlay.m_IsLoop);
+  Model(m)->EndClip(true);
+  EXPECT_EQ(State(m), S::Stand);
+  // Not from a knock-down.
+  ASSERT_TRUE(m->GetStateCtrl().Change(S::KnockDown));
+  m->EmotionAction(GMonsterAnimName::eAnim::Battle_Idle, false, false);
+  EXPECT_EQ(State(m), S::KnockDown);
 }
 
 TEST_F(GMonsterStateTest, DeathMotionsFollowTheKindOfBlow) {
@@ -237,6 +292,28 @@ TEST_F(GMonsterStateTest, ABossWithoutIntroductionClipCompletesOnTheNextStepSoIt
   boss->GetStateCtrl().GetCurrentState<GMonsterStatePhaseDirectionStart>()->AnimationCameraEnd(0.0f);
   EXPECT_EQ(completions, 1);
   boss->PhaseDirectionEnd();
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(GMonsterStateTest, TheCameraSignalsOfABossIntroductionReachItsStateThroughTheMonster) {
+  GMonster* boss = MakeGoblin(1);
+  ASSERT_NE(boss, nullptr);
+  GGameCameraManager* cameras = testsupport::MakeGameCamera();
+  ASSERT_NE(cameras, nullptr);
+  GSEvent_AniCamera camera;
+  // Outside the introduction: refused with a warning.
+  EnableLog();
+  boss->OnSignalEvent(eEventType::AniCamera_End, &camera);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "AniCamera_End fail. PhaseDirectionStart"));
+  int completions = 0;
+  boss->PhaseDirectionStart([&] { ++completions; });
+  ASSERT_EQ(State(boss), S::PhaseDirectionStart);
+  boss->OnSignalEvent(eEventType::AniCamera_Start, &camera);
+  EXPECT_TRUE(cameras->IsCameraAnimationMode());
+  boss->OnSignalEvent(eEventType::AniCamera_End, nullptr);  // no payload: ignored
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Signal Event Data is Null"));
+  EXPECT_EQ(completions, 0);
+  boss->OnSignalEvent(eEventType::AniCamera_End, &camera);
   EXPECT_EQ(completions, 1);
 }
 
