@@ -24,7 +24,9 @@
 #include "world/objects/GCharacterRes.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
+#include "world/avatar/GLobbyPlayer.h"
 #include "world/players/GOtherPlayer.h"
+#include "world/players/GSimplePlayerCreator.h"
 #include "world/players/GSkinMappingHelper.h"
 
 namespace {
@@ -216,6 +218,30 @@ TEST_F(GAvatarItemCtrlTest, TheRiddenBoosterPlaysTheClipOfEachStateAndLeavesWith
   EXPECT_EQ(state(), B::DeSpawn);
   EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_Stand_BoosterEnd"));
   EXPECT_EQ(p->GetBoosterItem(), nullptr);
+}
+
+TEST_F(GAvatarItemCtrlTest, ABoosterOnALobbyModelIdlesInTheInterfaceLoop) {
+  auto data = std::make_shared<GPlayerData>();
+  data->ObjectId = 102;
+  data->AvatarBooster = 90001;
+  data->Job = static_cast<int32_t>(Type_Job::Warrior);
+  data->Name = "Lobby";
+  GLobbyPlayer* p = GSimplePlayerCreator::Get()->CreateLobbyPlayer(data);
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(StepUntilBooster(p));
+  GAvatarItemBooster* booster = p->GetBoosterItem();
+  engine::Animation* clips = booster->m_Animation.Get();
+  ASSERT_NE(clips, nullptr);
+  EXPECT_EQ(booster->GetStateCtrl().GetCurrentStateType(), eBoosterState::IdleUI);
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_World_UI_Idle"));
+  Step(60);  // a loop: still playing
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_World_UI_Idle"));
+  // Stood up, it is asked back into the interface loop.
+  booster->Stand();
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_Stand"));
+  booster->IdleUI();
+  EXPECT_EQ(booster->GetStateCtrl().GetCurrentStateType(), eBoosterState::IdleUI);
+  EXPECT_TRUE(clips->IsPlaying("Booster_Cloud_World_UI_Idle"));
 }
 
 }  // namespace
