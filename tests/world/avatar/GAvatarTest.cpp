@@ -7,6 +7,9 @@
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkInfo.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "presentation/camera/GCameraFxCtrl.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/rendering/KavraPostEffect.h"
 #include "presentation/signals/GSEvent_AniCamera.h"
 #include "ui/hud/UIUnitType.h"
 #include "startup/GPrefabTool.h"
@@ -15,6 +18,7 @@
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/movement/FieldFixture.h"
 #include "world/objects/GObjectResProxy.h"
+#include "world/players/GOtherPlayer.h"
 #include "world/players/GSimplePlayerCreator.h"
 #include "world/players/states/GPlayerStateCtrl.h"
 
@@ -129,6 +133,44 @@ TEST_F(GAvatarHooksTest, TheAvatarsValuesReachTheCardHandAndTheHud) {
   EXPECT_EQ(cards.log, (std::vector<std::string>{"usable", "down", "up", "dead"}));
   avatar->GameResultAction(true);
   EXPECT_TRUE(avatar->GetStateCtrl().IsEqualState(ePlayerState::GameResultStart));
+}
+
+TEST_F(GAvatarHooksTest, TheAvatarsDeathTurnsThePictureGreyAndReachesTheCardHandOnce) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  GCameraFxCtrl* fx = GGameCameraManager::Get()->m_CameraFxCtrl.Get();
+  ASSERT_NE(fx, nullptr);
+  Kavra::ImageEffects::KavraPostEffect* post = fx->m_KavraPostFx.Get();
+  ASSERT_NE(post, nullptr);
+  Step();  // the effect's start: grey off
+  ASSERT_FALSE(post->useGrayScale());
+
+  // Another player's death leaves the picture alone.
+  auto otherData = std::make_shared<GPlayerData>();
+  otherData->ObjectId = ObjectGuid(78u, 0, HighId::Player).Full;
+  otherData->Job = 1;
+  otherData->Hp = 100;
+  GOtherPlayer* other = GObjectMgr::Get()->CreateOtherPlayer(otherData->ObjectId, otherData);
+  ASSERT_NE(other, nullptr);
+  other->Dead(nullptr, DamageMotionType::Hit);
+  ASSERT_TRUE(other->GetStateCtrl().IsEqualState(ePlayerState::Dead));
+  EXPECT_FALSE(post->useGrayScale());
+
+  auto data = std::make_shared<GPlayerData>();
+  data->ObjectId = OwnId();
+  data->Job = 1;
+  data->Hp = 100;
+  GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);
+  ASSERT_NE(avatar, nullptr);
+  cards.log.clear();
+  avatar->Dead(nullptr, DamageMotionType::Hit);
+  avatar->Dead(nullptr, DamageMotionType::Hit);  // told twice: one death
+  EXPECT_TRUE(avatar->GetStateCtrl().IsEqualState(ePlayerState::Dead));
+  EXPECT_EQ(cards.log, (std::vector<std::string>{"dead"}));
+  EXPECT_TRUE(post->useGrayScale());
+  // Revived: the grey fades out over a second.
+  ASSERT_TRUE(avatar->GetStateCtrl().Change(ePlayerState::Revive));
+  Step(40);
+  EXPECT_FALSE(post->useGrayScale());
 }
 
 TEST_F(GAvatarHooksTest, OpenFieldBuffsFeedTheBadgeAndCameraCuesWithoutPayloadWarn) {
