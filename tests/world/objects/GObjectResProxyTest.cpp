@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "net/protocol/ObjectGuid.h"
 #include "presentation/signals/GSEvent_Invisibility.h"
@@ -171,6 +174,26 @@ TEST_F(GObjectResProxyTest, TheModelFollowsTheObjectType) {
       EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning)) << c.id.ToString();
     }
   }
+}
+
+TEST_F(GObjectResProxyTest, ALoadedTemplateWithoutTheModelComponentFailsAndGoesBackToItsPool) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));  // NPC models load asynchronously
+  std::ofstream(engine::Application::dataPath() + "/Resources/Monster/Npc_Gate.prefab")
+      << R"({"version": 1, "root": {"name": "Npc_Gate", "id": 1, "components": [], "children": [
+            {"name": "Body", "id": 2}]}})";
+  EnableLog();
+  GObject* o = MakeObject(ObjectGuid::GetNpcId(4, 60002));
+  GObjectResProxy* res = o->GetObjectRes();
+  ASSERT_EQ(res->GetLoadState(), ResLoadState::AsyncRequest);
+  StepUntil([&] { return res->GetLoadState() != ResLoadState::AsyncRequest; }, 4);
+  EXPECT_EQ(res->GetLoadState(), ResLoadState::LoadFail);
+  EXPECT_EQ(res->GetRes(), nullptr);
+  EXPECT_FALSE(res->IsSafe());
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GetComponent GCharacterRes fail. Monster/Npc_Gate"));
+  // Not left standing under the object.
+  engine::GameObject* model = engine::GameObject::Find("Npc_Gate");
+  EXPECT_TRUE(model == nullptr || !model->activeInHierarchy());
+  EXPECT_EQ(o->transform()->childCount(), 0);
 }
 
 TEST_F(GObjectResProxyTest, TheEmptyModelFinishesEveryAnimationAtOnce) {
