@@ -83,6 +83,69 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   EXPECT_EQ(m_commands->run.size(), 1u);
 }
 
+// The head-up anchors of NPC popups: one object per socket, and what was asked.
+struct Anchors : GHUDSeam {
+  struct Offset {
+    engine::GameObject* socket;
+    int32_t layer;
+    engine::Vector3 offset;
+  };
+  std::vector<Offset> set;
+  engine::GameObject* anchor = nullptr;
+  bool SetHeadupOffsetPos(engine::GameObject* socket, int32_t layer, const engine::Vector3& offset) override {
+    set.push_back({socket, layer, offset});
+    return true;
+  }
+  engine::Transform* GetHeadupOffsetPos(engine::GameObject*, int32_t) override {
+    return anchor ? anchor->transform() : nullptr;
+  }
+};
+
+TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksAnchorOrElseOnTheNpc) {
+  auto anchors = std::make_shared<Anchors>();
+  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(anchors));
+  anchors->anchor = engine::GameObject::Create("Anchor");
+  anchors->anchor->transform()->SetPosition({10, 20, 30});
+
+  // Without a model (no head mark): on the NPC itself, no offset asked.
+  GNpc* bare = MakeNpc(50002);
+  ASSERT_NE(bare, nullptr);
+  bare->transform()->SetPosition({3, 0, 7});
+  bare->OnEventNpcTriggerEnter();
+  GNpcPopupButtonEvent* button = GNpcTriggerMgr::Get()->GetPopup(50002);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->transform()->position(), engine::Vector3(3, 0, 7));
+  EXPECT_TRUE(anchors->set.empty());
+  button->transform()->parent()->SetLocalScale({0.5f, 0.5f, 0.5f});  // the buttons' parent, shrunk
+  bare->OnEventNpcTriggerExit();
+
+  // A model with a head mark: the anchor of the popup layer (4) is raised by
+  // the button's height (icon and text: 88 high) in world units, and the
+  // button stands on it.
+  Put("Monster/Npc_Relic.prefab", R"({"version": 1, "root": {"name": "Npc_Relic", "id": 1,
+      "components": [{"type": "GCharacterRes", "id": 2, "fields": {"m_SocketCtrl": {"$ref": 3}}},
+                     {"type": "GSocketCtrl", "id": 3, "fields": {"m_SocketInfos": [
+                       {"m_SocketType": 7, "m_TargetBone": {"$ref": 10}, "m_Offset": [0, 0, 0]}]}}],
+      "children": [{"name": "HeadMark", "id": 10, "position": [0, 2.5, 0]}]}})");
+  GNpc* relic = MakeNpc(50002);
+  ASSERT_NE(relic, nullptr);
+  for (int i = 0; i < 20 && !relic->IsSafeRes(); ++i) Step();
+  ASSERT_TRUE(relic->IsSafeRes());
+  relic->OnEventNpcTriggerEnter();
+  button = GNpcTriggerMgr::Get()->GetPopup(50002);
+  ASSERT_NE(button, nullptr);
+  ASSERT_EQ(anchors->set.size(), 1u);
+  EXPECT_EQ(anchors->set[0].socket, relic->GetSocketObj(Type_Socket::HeadMarkPosition));
+  EXPECT_EQ(anchors->set[0].socket->GetName(), "HeadMark");
+  EXPECT_EQ(anchors->set[0].layer, 4);
+  const engine::Transform* t = button->transform();
+  EXPECT_FLOAT_EQ(anchors->set[0].offset.x, 0);
+  ASSERT_NE(t->lossyScale().y, t->localScale().y);
+  EXPECT_FLOAT_EQ(anchors->set[0].offset.y, 88 / t->localScale().y * t->lossyScale().y);
+  EXPECT_FLOAT_EQ(anchors->set[0].offset.z, 0);
+  EXPECT_EQ(t->position(), engine::Vector3(10, 20, 30));
+}
+
 TEST_F(GNpcButtonTest, AShortcutWithoutWindowOnlyWarns) {
   GNpc* adam = MakeNpc(50004);
   ASSERT_TRUE(adam && adam->GetTriggerMenu());
