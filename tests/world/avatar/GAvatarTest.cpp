@@ -57,6 +57,42 @@ TEST_F(GAvatarTest, LevelSubscriptionsRunOnceWhenTheirLevelIsReached) {
   EXPECT_EQ(ran, (std::vector<int>{5, 7, 10}));
 }
 
+// The windows the avatar opens, by name, and a tutorial that may be playing.
+struct ShownWindows : GWindowSeam {
+  std::vector<std::string> shown;
+  void ShowWindow(std::string_view window, const ObjectArray&) override { shown.emplace_back(window); }
+};
+struct Tutorial : GTutorialSeam {
+  bool playing = false;
+  bool IsPlaying() override { return playing; }
+};
+
+TEST_F(GAvatarTest, OnlyARealLevelUpInTheOpenFieldOpensTheLevelUpWindow) {
+  auto windows = std::make_shared<ShownWindows>();
+  auto tutorial = std::make_shared<Tutorial>();
+  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
+  GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
+  GAvatar* avatar = MakeAvatar(engine::Vector3(5, 0, 5));
+  struct Case {
+    eModeType mode;
+    int64_t from, to;
+    bool tutorial;
+    bool opens;
+  };
+  for (const Case& c : {Case{eModeType::OpenField, 9, 10, false, true}, Case{eModeType::OpenField, 0, 10, false, false},
+                        Case{eModeType::OpenField, 10, 0, false, false}, Case{eModeType::OpenField, 10, 10, false, false},
+                        Case{eModeType::OpenField, 10, 11, true, false},
+                        Case{eModeType::BattleField, 11, 12, false, false}}) {
+    ASSERT_TRUE(testsupport::EnterInstantMode(c.mode));
+    tutorial->playing = c.tutorial;
+    windows->shown.clear();
+    avatar->OnChangeLevel(GBagValue{c.from}, GBagValue{c.to});
+    EXPECT_EQ(windows->shown, c.opens ? std::vector<std::string>{"GUIWindowBattleResultLevelUp"}
+                                      : std::vector<std::string>{})
+        << c.from << " to " << c.to << (c.tutorial ? " in a tutorial" : "");
+  }
+}
+
 TEST_F(GAvatarTest, AccountValuesReachTheUserDataAndACastEndsAForcedStop) {
   GAvatar* avatar = MakeAvatar(engine::Vector3(5, 0, 5));
   const size_t skipped = avatar->NotifyChangeProperty(GPropertyBag{{"Gold", int64_t{1234}}, {"Crystal", int64_t{56}}});

@@ -107,6 +107,28 @@ TEST_F(GMoveStatesTest, TheShadowPlaneFollowsTheGroundSnap) {
   }
 }
 
+TEST_F(GMoveStatesTest, ATurnTowardsTheServersHeadingEasesEightTimesTheFrameTimeAFrame) {
+  GObject* o = Make(5, 5);
+  GMoveCtrl* move = o->GetMoveCtrl();
+  move->ForceRotation(0);
+  move->SetRotation(90);
+  EXPECT_TRUE(move->IsUpdateRotation());
+  EXPECT_FLOAT_EQ(move->GetServerYaw(), 90);
+  // Each frame of 1/30 s covers 8/30 of the angle still left.
+  float expected = 0;
+  for (int frame = 1; frame <= 3; ++frame) {
+    Step();
+    expected += (90 - expected) * 8.0f / 30.0f;
+    EXPECT_NEAR(move->GetCurrentYaw(), expected, 0.05f) << frame;
+  }
+  Step(100);
+  EXPECT_NEAR(move->GetCurrentYaw(), 90, 1e-3f);
+  EXPECT_FALSE(move->IsUpdateRotation());
+  // Already facing that way: no turn.
+  move->SetRotation(move->GetCurrentYaw());
+  EXPECT_FALSE(move->IsUpdateRotation());
+}
+
 TEST_F(GMoveStatesTest, ANodeWalkGoesAroundTheWallAndCallsBackExactlyOnce) {
   GObject* o = Make(10, 10);
   std::vector<bool> calls;
