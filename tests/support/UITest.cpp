@@ -6,6 +6,8 @@
 #include "engine/File.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/InterfaceInput.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
@@ -54,6 +56,17 @@ void UITest::Tap(engine::Vector2 world) {
   Step();
   engine::Input::InjectTouchUp(0, ScreenOf(world));
   Step();
+}
+
+int UITest::TapsReaching(const engine::GameObject* root, int columns, int rows) {
+  int reached = 0;
+  for (int c = 0; c < columns; ++c)
+    for (int r = 0; r < rows; ++r) {
+      const engine::Vector2 screen{(c + 0.5f) * 1280.0f / columns, (r + 0.5f) * 720.0f / rows};
+      engine::InterfaceHit hit;
+      if (engine::InterfaceCamera::Raycast(screen, hit) && hit.object->transform()->IsChildOf(root->transform())) ++reached;
+    }
+  return reached;
 }
 
 }  // namespace testsupport

@@ -32,6 +32,9 @@ class UITest : public EngineTest {
   // The screen point of a world point under the interface camera.
   static engine::Vector2 ScreenOf(engine::Vector2 world) { return {world.x + 640, world.y + 360}; }
   void Tap(engine::Vector2 world);
+  // Of a grid of `columns` x `rows` taps spread over the whole screen, how many
+  // the interface's ray cast gives to an object in the tree of `root`.
+  static int TapsReaching(const engine::GameObject* root, int columns, int rows);
 
   GUIMgr* mgr = nullptr;
   GameCameraView camera;

@@ -38,7 +38,9 @@ const char* ToString(InterfaceEvent e) {
 
 namespace {
 
-// The order of colliders: panel depth, then widget depth (higher first).
+// The order of colliders: panel depth, then widget depth (higher first). A
+// collider that no panel draws lies behind every one that a panel draws, so a
+// full-screen catcher without a panel never wins over a window at the back.
 struct DepthKey {
   int panel = INT_MIN;
   int widget = INT_MIN;
@@ -59,7 +61,7 @@ DepthKey KeyOf(const GameObject* go, const Panel** panelOut) {
     });
   }
   const Panel* p = w ? w->panel() : go->GetComponentInParent<Panel>();
-  k.panel = p ? p->depth() : 0;
+  k.panel = p ? p->depth() : INT_MIN;
   k.widget = w ? w->depth() : 0;
   *panelOut = p;
   return k;

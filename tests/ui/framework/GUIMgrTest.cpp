@@ -239,6 +239,31 @@ TEST_F(GUIMgrTest, TheFrontMostBlackPanelDimsAndClosingItMovesTheDimming) {
   EXPECT_TRUE(back->VisibleBlackPanel());
 }
 
+TEST_F(GUIMgrTest, ACoveringOrModalWindowAtTheBackOfTheBottomLayerTakesEveryTap) {
+  struct Case {
+    const char* name;
+    bool modal, blackPanel, cover;
+  };
+  const Case cases[] = {{"modal", true, true, false},
+                        {"modal without black panel", true, false, false},
+                        {"covering", false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Win<4>::config = [c](GUIWindowBase& w) {
+      w.m_eZLayer = eZLayer::eBottom;
+      w.m_bModal = c.modal;
+      w.m_bUseBlackPanel = c.blackPanel;
+      w.m_bCoverLowerWindows = c.cover;
+    };
+    auto* w = Shown<Win<4>>();
+    ASSERT_EQ(w->depth(), 0);  // its own panel lies at -1
+    Step();
+    EXPECT_EQ(TapsReaching(w->gameObject(), 21, 12), 21 * 12);
+    mgr->CloseUI(w, true);
+    Step();
+  }
+}
+
 TEST_F(GUIMgrTest, TheBackKeyGoesToTheFrontMostWindowThatTakesIt) {
   Win<0>::config = uitest::Layer(eZLayer::eMiddle);
   Win<1>::config = uitest::Layer(eZLayer::eTop);

@@ -140,6 +140,19 @@ class CharacterWindowsTest : public testsupport::UITest {
   engine::DateTime m_now{2026, 1, 2, 12, 0, 0};
 };
 
+TEST_F(CharacterWindowsTest, EveryTapOverTheSelectionOrTheCreationWindowReachesThatWindow) {
+  AddCharacter(11, "Anna", 1, 8);
+  ASSERT_NE(ShowSelection(), nullptr);
+  GUIWindowBase* selection = mgr->GetUI<GUIWndPreprocess>();
+  EXPECT_EQ(selection->depth(), 0);  // the back of the bottom layer
+  EXPECT_EQ(TapsReaching(selection->gameObject(), 21, 12), 21 * 12);
+  mgr->CloseUI(selection, false);
+  ASSERT_NE(ShowCreation(), nullptr);
+  GUIWindowBase* creation = mgr->GetUI<GUIWndCreateCharacter>();
+  EXPECT_EQ(creation->depth(), 0);
+  EXPECT_EQ(TapsReaching(creation->gameObject(), 21, 12), 21 * 12);
+}
+
 TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFirst) {
   AddCharacter(11, "Anna", 1, 8);
   AddCharacter(12, "Bert", 2, 9);
