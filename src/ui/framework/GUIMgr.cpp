@@ -249,9 +249,11 @@ bool GUIMgr::CloseUI(GUIWndBase* part, bool bDestory) {
     PlaceUnder(wnd->gameObject(), m_RootInVisible.Get());
   }
   wnd->gameObject()->SetActive(false);
+  // Asked before the destroy, which gives the black panel back to the pool.
+  const bool dimmed = wnd->HaveBlackPanel();
   if (bDestory) wnd->onDestory();
   if (wnd->CoverLower()) VisibilityPass(wnd);
-  if (wnd->HaveBlackPanel()) BlackPanelPass(wnd);
+  if (dimmed) BlackPanelPass(wnd);
   RemoveFromLayers(wnd);
   return true;
 }

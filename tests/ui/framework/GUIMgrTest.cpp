@@ -228,15 +228,22 @@ TEST_F(GUIMgrTest, TheFrontMostBlackPanelDimsAndClosingItMovesTheDimming) {
     w.m_bModal = true;
     w.m_bUseBlackPanel = false;
   };
-  auto* back = Shown<Win<0>>();
-  auto* front = Shown<Win<1>>();
-  auto* noPanel = Shown<Win<2>>();
-  EXPECT_FALSE(noPanel->HaveBlackPanel());
-  EXPECT_NE(noPanel->GetComponent<engine::WidgetCollider>(), nullptr);  // modal all the same
-  EXPECT_TRUE(front->VisibleBlackPanel());
-  EXPECT_FALSE(back->VisibleBlackPanel());
-  mgr->CloseUI(front, false);
-  EXPECT_TRUE(back->VisibleBlackPanel());
+  // The dimming moves on whether the front window is only closed or destroyed.
+  for (bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "closed with destroy" : "closed");
+    auto* back = Shown<Win<0>>();
+    auto* front = Shown<Win<1>>();
+    auto* noPanel = Shown<Win<2>>();
+    EXPECT_FALSE(noPanel->HaveBlackPanel());
+    EXPECT_NE(noPanel->GetComponent<engine::WidgetCollider>(), nullptr);  // modal all the same
+    EXPECT_TRUE(front->VisibleBlackPanel());
+    EXPECT_FALSE(back->VisibleBlackPanel());
+    mgr->CloseUI(front, destroy);
+    EXPECT_TRUE(back->VisibleBlackPanel());
+    mgr->CloseUI(back, false);
+    mgr->CloseUI(noPanel, false);
+    Step();
+  }
 }
 
 TEST_F(GUIMgrTest, ACoveringOrModalWindowAtTheBackOfTheBottomLayerTakesEveryTap) {
