@@ -27,11 +27,15 @@ bool GStateChanger::ComesBefore(const GStateChanger* a, const GStateChanger* b) 
   return a->m_registSequence > b->m_registSequence;
 }
 
-void GStateChanger::Restore() {
+void GStateChanger::Restore() { Withdraw(true); }
+
+void GStateChanger::OnDestroy() { Withdraw(false); }
+
+void GStateChanger::Withdraw(bool warnWhereNotFound) {
   engine::GameObject* target = Target();
   if (engine::IsNullOrDestroying(target)) return;
   for (GStateComponent* state : target->GetComponentsInChildren<GStateComponent>(true))
-    if (!state->Restore(this)) GLog::LogUIWarnning("{0} State Not Found", gameObject()->GetName());
+    if (!state->Restore(this) && warnWhereNotFound) GLog::LogUIWarnning("{0} State Not Found", gameObject()->GetName());
 }
 
 engine::GameObject* GStateChanger::FindHolder(engine::GameObject* Setter, engine::GameObject* Target) {

@@ -46,6 +46,10 @@ class GStateChanger : public CustomBehaviour {
   // warned about ("{0} State Not Found"). The holder and the changer stay.
   void Restore();
 
+  // A changer whose holder goes (its setter was destroyed without withdrawing)
+  // withdraws itself, so that the next override of its kind applies.
+  void OnDestroy() override;
+
   // The holder object of one setter's overrides on one target: the setter's
   // direct child "StateChanger_{target name}({target id})". Find only, or find
   // or create.
@@ -68,6 +72,8 @@ class GStateChanger : public CustomBehaviour {
   bool m_bIncludeChildern = false;
 
  private:
+  void Withdraw(bool warnWhereNotFound);
+
   uint64_t m_registSequence = 0;  // orders registrations within one frame
 };
 

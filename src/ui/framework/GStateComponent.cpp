@@ -5,7 +5,9 @@
 #include "core/GLog.h"
 
 namespace {
+// Drops the changers whose holder is gone, then orders the rest by priority.
 void SortByPriority(std::vector<engine::Ref<GStateChanger>>& list) {
+  std::erase_if(list, [](const auto& r) { return engine::IsNullOrDestroying(r.Get()); });
   std::stable_sort(list.begin(), list.end(),
                    [](const auto& a, const auto& b) { return GStateChanger::ComesBefore(a.Get(), b.Get()); });
 }
@@ -13,13 +15,9 @@ void SortByPriority(std::vector<engine::Ref<GStateChanger>>& list) {
 
 void GStateComponent::ApplyHead(std::vector<engine::Ref<GStateChanger>>& list, std::type_index kind, bool orDefault) {
   if (!list.empty()) {
-    // A changer whose holder was destroyed stays listed; as the head it applies nothing.
     GStateChanger* head = list.front().Get();
-    if (head && !head->IsDestroying()) {
-      if (head->ApplyFunc) head->ApplyFunc(this, head->Value);
-      return;
-    }
-    if (!orDefault) return;
+    if (head && head->ApplyFunc) head->ApplyFunc(this, head->Value);
+    return;
   }
   if (!orDefault) return;
   auto value = m_mapDefalutValue.find(kind);

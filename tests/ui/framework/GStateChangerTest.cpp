@@ -6,6 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/EngineTest.h"
+#include "ui/framework/GStateComponent.h"
 #include "ui/framework/GUIBlockBoxCollider.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
 
@@ -97,13 +98,26 @@ TEST_F(GStateChangerTest, ATargetWithoutTheKindsComponentOnlyGetsTheHolder) {
   GUIWidgetGrayScale::Restore(guide, nullptr);
 }
 
-TEST_F(GStateChangerTest, AChangerWhoseSetterWasDestroyedAppliesNothingAndTheWithdrawalWritesTheDefault) {
-  GUIWidgetGrayScale::Apply(guide, button, true, false, 10);
-  GUIWidgetGrayScale::Apply(focus, button, false, false, 20);
-  engine::Object::DestroyImmediate(guide);  // without withdrawing
-  EXPECT_TRUE(Grey(button));               // nothing re-applied yet
-  GUIWidgetGrayScale::Restore(focus, button);
-  EXPECT_FALSE(Grey(button));
+TEST_F(GStateChangerTest, AChangerWhoseSetterWasDestroyedLeavesTheListAndTheNextOneApplies) {
+  // The guide's 10 wins over the focus's 20; the guide goes without withdrawing.
+  struct Case {
+    const char* name;
+    bool immediate;
+  };
+  for (const Case& c : {Case{"destroyed at once", true}, Case{"destroyed at the end of the frame", false}}) {
+    SCOPED_TRACE(c.name);
+    guide = GameObject::Create("Guide");
+    GUIWidgetGrayScale::Apply(guide, button, false, false, 10);
+    GUIWidgetGrayScale::Apply(focus, button, true, false, 20);
+    EXPECT_FALSE(Grey(button));
+    if (c.immediate) engine::Object::DestroyImmediate(guide);
+    else engine::Object::Destroy(guide);
+    Step();
+    EXPECT_TRUE(Grey(button));  // the focus's override is in force
+    EXPECT_EQ(button->GetComponent<GStateComponent>()->Changers(typeid(GUIWidgetGrayScale)).size(), 1u);
+    GUIWidgetGrayScale::Restore(focus, button);
+    EXPECT_FALSE(Grey(button));  // the button's own value
+  }
 }
 
 }  // namespace
