@@ -141,9 +141,11 @@ void GUIFadeWindow::FadeIn(eType type, float intime, bool isCallEnd) {
       m_StartTime = engine::Time::realtimeSinceStartup();
       break;
     default:
+      // Nothing to fade: a transparent modal window left open would swallow
+      // every touch, so it closes at once.
       GLog::LogWarning("Default");
-      from = to = 0;
-      break;
+      CloseMyWindow();
+      return;
   }
   m_State = eState::FadeIn;
   m_Alpha.Begin(intime, from, to, isCallEnd ? completion : engine::Action{}, 0);

@@ -7,7 +7,8 @@
 // without it the cover stays until FadeOut(time)); the window-showing types
 // (UIShowBlack, UIShowWhite) raise ShowEvent once the screen is covered, wait
 // until the window it returned has run its show hook and then uncover; a
-// 10-second real-time guard uncovers in any case.
+// 10-second real-time guard uncovers in any case. A fade of type None (or of
+// an unknown type, or without its type and time) warns and closes at once.
 //   None -> FadeIn -> (Stay) -> FadeOut -> closed, None
 // A show while showing restarts from the new parameters. While shown the
 // window holds one pause of the notice popup queue under its own name, given

@@ -127,12 +127,35 @@ TEST_F(GUIFadeWindowTest, CompleteFadesCloseWhenTheirTweenEnds) {
     const engine::Color colour = Fade()->FindComponentInChildrenByName<engine::Sprite>("FadeOutSprite")->color();
     EXPECT_EQ(colour.r, c.type == kWhiteOut ? 1.0f : 0.0f);
   }
-  // An unknown type warns and stays open, transparent.
-  mgr->Fade(9, 0.1f);
+}
+
+TEST_F(GUIFadeWindowTest, AFadeWithoutAKnownTypeClosesAtOnceAndLetsTheTouchesThrough) {
+  // While a fade is shown its modal collider takes every tap.
+  mgr->Fade(kBlackIn, 0.4f);
+  Step();
+  EXPECT_EQ(TapsReaching(Fade()->gameObject(), 4, 4), 16);
   Run(0.5f);
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Default"));
-  EXPECT_TRUE(mgr->IsFade());
-  EXPECT_FLOAT_EQ(Alpha(), 0.0f);
+  ASSERT_FALSE(mgr->IsFade());
+
+  struct Case {
+    const char* name;
+    ObjectArray params;
+    const char* warning;
+  };
+  const Case cases[] = {{"None", {static_cast<int32_t>(Type::None), 0.1f}, "Default"},
+                        {"unknown", {int32_t{9}, 0.1f}, "Default"},
+                        {"type only", {int32_t{kBlackIn}}, "the fade needs its type and time"},
+                        {"nothing", {}, "the fade needs its type and time"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_console->Clear();
+    mgr->ShowUI<GUIFadeWindow>(c.params);
+    EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning));
+    EXPECT_FALSE(mgr->IsFade());
+    EXPECT_EQ(Fade()->State(), State::None);
+    Step();
+    EXPECT_EQ(TapsReaching(Fade()->gameObject(), 4, 4), 0);
+  }
 }
 
 TEST_F(GUIFadeWindowTest, TheGuardUncoversAfterTenSecondsOfRealTime) {
