@@ -55,23 +55,23 @@ bool GUIPoolMgr::PoolInfo::Free(engine::GameObject* go, bool clearList) {
     setInstanceID.erase(go->GetInstanceID());
     return true;
   }
-  engine::Object::Destroy(go);
+  // The count is of the instances handed out: free ones were counted off when
+  // they came back, and the others stay known, to come back later.
+  setInstanceID.erase(go->GetInstanceID());
   --refCount;
-  for (const auto& ref : listObjs) {
-    if (engine::GameObject* free = ref.Get()) engine::Object::Destroy(free);
-    --refCount;
-  }
-  listObjs.clear();
-  setInstanceID.clear();  // instances still handed out are no longer known
+  engine::Object::Destroy(go);
+  DestroyFree();
   return true;
 }
 
-void GUIPoolMgr::PoolInfo::DestoryAll(bool bExcludeOriginal) {
-  for (const auto& ref : listObjs) {
+void GUIPoolMgr::PoolInfo::DestroyFree() {
+  for (const auto& ref : listObjs)
     if (engine::GameObject* free = ref.Get()) engine::Object::Destroy(free);
-    --refCount;
-  }
   listObjs.clear();
+}
+
+void GUIPoolMgr::PoolInfo::DestoryAll(bool bExcludeOriginal) {
+  DestroyFree();
   if (bExcludeOriginal && refCount == 0) {
     Original.reset();
     setInstanceID.clear();

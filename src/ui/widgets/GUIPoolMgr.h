@@ -13,9 +13,11 @@
 //   override, is deactivated and parked under the pool's object. With clearing,
 //   each one and the free list of its template are destroyed instead (the
 //   template stays loaded). An instance already free is skipped, so giving back
-//   twice is harmless. An instance its entry no longer knows (its template was
-//   cleared while it was handed out) is destroyed, as it could never be handed
-//   out again.
+//   twice is harmless. Instances still handed out when their template's list
+//   is cleared stay known and come back to the free list as usual; one that no
+//   entry knows (its template was forgotten) is destroyed, as it could never be
+//   handed out again.
+// - An entry's refCount is the number of its instances handed out now.
 // - Instances in use are owned by their users' parents; free ones by the pool's
 //   object. The pool lives for the whole run (kept across scene loads).
 
@@ -61,6 +63,8 @@ class GUIPoolMgr : public GSingletoneByComponent<GUIPoolMgr> {
     std::string m_Key;
 
    private:
+    void DestroyFree();  // destroys and forgets the free instances
+
     engine::Ref<engine::Transform> m_Parking;
   };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,12 +135,49 @@ TEST_F(GUIPoolMgrTest, AClearingReturnDestroysTheInstanceAndTheFreeListButKeepsT
   ASSERT_NE(info, nullptr);
   EXPECT_NE(info->Original, nullptr);
   EXPECT_TRUE(info->listObjs.empty());
-  // `c` was handed out before the clearing: the entry no longer knows it, so it
-  // is destroyed when given back instead of being parked for ever.
+  // `c` was handed out before the clearing: it stays known and goes back to the
+  // free list, to be handed out again.
   pool->FreeUI(c, false);
   Step();
-  EXPECT_FALSE(rc);
-  EXPECT_NE(pool->FindInPool("UI/Test_Slot", parent), nullptr);
+  EXPECT_TRUE(rc);
+  EXPECT_EQ(info->listObjs.size(), 1u);
+  EXPECT_EQ(pool->FindInPool("UI/Test_Slot", parent), c);
+}
+
+TEST_F(GUIPoolMgrTest, TheCountFollowsTheInstancesHandedOutThroughReleasesClearingsAndDestruction) {
+  GameObject* a = pool->FindInPool("UI/Test_Slot", parent);
+  GameObject* b = pool->FindInPool("UI/Test_Slot", parent);
+  GameObject* c = pool->FindInPool("UI/Test_Slot", parent);
+  GUIPoolMgr::PoolInfo* info = pool->m_UIpool.at("UI/Test_Slot").get();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int refCount;
+    size_t free;
+  };
+  const Step steps[] = {
+      {"three handed out", [] {}, 3, 0},
+      {"one returned", [&] { pool->FreeUI(b, false); }, 2, 1},
+      {"returned again", [&] { pool->FreeUI(b, false); }, 2, 1},
+      {"free ones destroyed", [&] { pool->DestoryAll(false); }, 2, 0},
+      {"one handed out anew", [&] { b = pool->FindInPool("UI/Test_Slot", parent); }, 3, 0},
+      {"one returned with clearing", [&] { pool->FreeUI(a, true); }, 2, 0},
+      {"the others returned", [&] {
+         pool->FreeUI(b, false);
+         pool->FreeUI(c, false);
+       }, 0, 2},
+      {"free ones destroyed again", [&] { info->DestoryAll(false); }, 0, 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    EXPECT_EQ(info->refCount, s.refCount);
+    EXPECT_EQ(info->listObjs.size(), s.free);
+    EXPECT_EQ(info->setInstanceID.size(), static_cast<size_t>(s.refCount));
+  }
+  // Nothing handed out: the template can be dropped.
+  info->DestoryAll(true);
+  EXPECT_EQ(info->Original, nullptr);
 }
 
 TEST_F(GUIPoolMgrTest, AnObjectThePoolDidNotMakeIsLeftAsItWas) {
