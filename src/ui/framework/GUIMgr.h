@@ -49,6 +49,8 @@ class RenderTexture;
 }  // namespace engine
 class GUINotifyMsgDispatcher;
 class GUITouchEventHandler;
+enum class PrefabGroup : int;
+enum class PrefabName : int;
 
 class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventListener {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default_Before, "Manager/_GUIMgr", true)
@@ -148,8 +150,12 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   }
   void BlockTouchEvent(bool bEnable);
   void BlockTouchEventBySecond(float bEnableTime);
+  // An instance of the interface template "UI/" + name from the template pool,
+  // under `parent`; null when there is no such template. The group and
+  // `strPath` are not used.
   engine::GameObject* AllocRecycleUI(const std::string& name, engine::GameObject* parent);
   engine::GameObject* AllocRecycleUI(const std::string& strPath, const std::string& name, engine::GameObject* parent);
+  engine::GameObject* AllocRecycleUI(PrefabGroup group, PrefabName name, engine::GameObject* parent);
   void FreeRecycleUI(engine::GameObject* obj);
   // The tooltip window with (path kind, content class T, target, pivot, Param).
   template <class T>

@@ -6,6 +6,8 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/PrefabGroup.h"
+#include "ui/framework/PrefabName.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "ui/widgets/GUIToolTipWindow.h"
 
@@ -87,6 +89,10 @@ engine::GameObject* GUIMgr::AllocRecycleUI(const std::string& name, engine::Game
 engine::GameObject* GUIMgr::AllocRecycleUI(const std::string& /*strPath*/, const std::string& name,
                                            engine::GameObject* parent) {
   return AllocRecycleUI(name, parent);
+}
+
+engine::GameObject* GUIMgr::AllocRecycleUI(PrefabGroup /*group*/, PrefabName name, engine::GameObject* parent) {
+  return AllocRecycleUI(ToString(name), parent);
 }
 
 void GUIMgr::FreeRecycleUI(engine::GameObject* obj) {

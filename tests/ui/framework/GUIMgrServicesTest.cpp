@@ -4,6 +4,8 @@
 #include "engine/widgets/Widget.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/PrefabGroup.h"
+#include "ui/framework/PrefabName.h"
 #include "ui/framework/UILoadingBase.h"
 #include "ui/widgets/GUIPoolMgr.h"
 
@@ -49,6 +51,14 @@ TEST_F(GUIMgrServicesTest, RecycledTemplatesComeFromTheInterfacePool) {
   EXPECT_EQ(mgr->AllocRecycleUI("Missing", parent), nullptr);
   mgr->FreeRecycleUI(slot);
   EXPECT_EQ(GUIPoolMgr::Get()->FindPoolInfo("UI/Test_Content")->listObjs.size(), 1u);
+
+  // By the template's enumerator, whatever the group.
+  Put("UI/MapNpcIconSample.prefab", R"({"root": {"name": "MapNpcIconSample"}})");
+  GameObject* icon = mgr->AllocRecycleUI(PrefabGroup::Map, PrefabName::MapNpcIconSample, parent);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->transform()->parent(), parent->transform());
+  EXPECT_NE(GUIPoolMgr::Get()->FindPoolInfo("UI/MapNpcIconSample"), nullptr);
+  EXPECT_EQ(mgr->AllocRecycleUI(PrefabGroup::None, PrefabName::Popup_RandomBox, parent), nullptr);
 }
 
 TEST_F(GUIMgrServicesTest, ConversionsAndSizesComeFromTheManagersTemplate) {
