@@ -59,6 +59,7 @@
 #include "ui/widgets/GUISwapLabel.h"
 #include "ui/widgets/GUISwitchGameObject.h"
 #include "ui/widgets/GUICtrl_Base.h"
+#include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIImgDownloader.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIScrollView.h"
@@ -298,6 +299,9 @@ void RegisterUIWidgetComponentTypes() {
       .Field("ScaleOutTime", &Ctrl::ScaleOutTime)
       .Field("ScaleTarget", &Ctrl::ScaleTarget)
       .Field("m_Type", &Ctrl::m_Type);
+  engine::RegisterComponent<GUIIconSimpleCtrl>("GUIIconSimpleCtrl")
+      .Base("GUICtrl_Base")
+      .Field("m_CanClicked", &GUIIconSimpleCtrl::m_CanClicked);
 
   RegisterButtonComponentTypes();
   RegisterSmallWidgetComponentTypes();

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "engine/Transform.h"
 #include "support/EngineTest.h"
+#include "ui/widgets/GUIIconSimpleCtrl.h"
+#include "ui/widgets/UIWidgetComponentTypes.h"
 
 using engine::GameObject;
 using engine::Vector3;
@@ -116,6 +121,34 @@ TEST_F(GUICtrl_BaseTest, CopyKeepsTheCallersTargetAndClearDropsTypeAndActions) {
   copy->Clear();
   EXPECT_EQ(copy->GetFlag(), UISlotFlag::None);
   EXPECT_FALSE(copy->OnClickAct());
+}
+
+}  // namespace
+
+namespace {
+
+class GUIIconSimpleCtrlTest : public testsupport::EngineTest {};
+
+TEST_F(GUIIconSimpleCtrlTest, APressGoesOnOnlyWhileTheIconCanBeClicked) {
+  RegisterUIWidgetComponentTypes();
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(
+      R"({"root": {"name": "InfoIcon", "scale": [2, 2, 2], "components": [{"type": "GUIIconSimpleCtrl",
+          "fields": {"m_CanClicked": false, "m_Type": 1}}]}})",  // press feedback
+      "InfoIcon", &error);
+  ASSERT_TRUE(t) << error;
+  for (bool canClick : {false, true}) {
+    SCOPED_TRACE(canClick ? "clickable" : "not clickable");
+    auto* ctrl = t->Instantiate()->GetComponent<GUIIconSimpleCtrl>();
+    ASSERT_NE(ctrl, nullptr);
+    EXPECT_FALSE(ctrl->m_CanClicked);  // as the template says
+    ctrl->m_CanClicked = canClick;
+    Step(1, 0.125f);
+    ctrl->OnPress(true);
+    Step(2, 0.125f);
+    EXPECT_EQ(ctrl->IsPush(), canClick);
+    EXPECT_EQ(ctrl->transform()->localScale().x < 2.0f, canClick);  // the press feedback
+  }
 }
 
 }  // namespace
