@@ -1,6 +1,7 @@
 #include "core/GSeams.h"
 
 #include "engine/Math.h"
+#include "masterdata/types/Type_League.h"
 #include "net/protocol/ModelEnums.h"
 #include "engine/GameObject.h"
 #include "startup/GAssetBundleError.h"
@@ -187,6 +188,10 @@ void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
 void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
 std::string GArenaSeam::GetTargetName() { return ""; }
+Type_League GArenaSeam::GetMyLeague() { return Type_League::Bronze3; }
+int32_t GArenaSeam::GetMyLeagueScore() { return 0; }
+int32_t GArenaSeam::GetTargetLevel() { return 0; }
+int32_t GArenaSeam::GetTargetScore() { return 0; }
 
 
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}

@@ -44,6 +44,7 @@ enum class Type_Price : int32_t;
 enum class GChatBattleType : int32_t;
 enum class CFx : int32_t;
 enum class Type_QuestStep : int32_t;
+enum class Type_League : int32_t;
 enum class UIUnitType : int32_t;
 enum class UnitFlags : int32_t;
 struct GUnitData;
@@ -271,6 +272,12 @@ class GArenaSeam {
   virtual void SetTargetData(const NDStageModeArenaPrepare* target);
   // The name in the arena opponent's preparation record (default: empty).
   virtual std::string GetTargetName();
+  // The player's league (Bronze3 without arena data) and league score, and the
+  // prepared opponent's level and score (default: 0).
+  virtual Type_League GetMyLeague();
+  virtual int32_t GetMyLeagueScore();
+  virtual int32_t GetTargetLevel();
+  virtual int32_t GetTargetScore();
 };
 
 // Windows not built yet, shown and closed through the window manager by class name.

@@ -1,7 +1,10 @@
 #include "ui/lobby/GUILoadingPagePvPMode.h"
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "masterdata/enumtables/DBC_Type_League.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GPvpMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -13,7 +16,11 @@ void GUILoadingPagePvPMode::FillFighters(int32_t opponentLevel, const std::strin
   if (GUIKavraFont* l = m_OpponentLevelText.Get()) l->SetText(Type_UIGameString::Loading_PVP_Level, opponentLevel);
   if (engine::Label* l = m_MyNameText.Get()) l->SetText(avatar ? avatar->Name : std::string());
   if (engine::Label* l = m_OpponentNameText.Get()) l->SetText(opponentName);
-  // The fighters' models are not drawn here: their closing motions count as done.
+  NoFighterModels();
+}
+
+// The fighters' models are not drawn here: their closing motions count as done.
+void GUILoadingPagePvPMode::NoFighterModels() {
   m_EndPlayerAnim = true;
   m_EndOpPlayerAnim = true;
 }
@@ -31,8 +38,17 @@ void GUILoadingPagePvPMode::PreClose(std::function<void()> onEndFinished) {
 
 void GUILoadingPageArena::onShow(const ObjectArray& Param) {
   GUILoadingBase::onShow(Param);
-  // The arena's league and prepared opponent belong to the arena manager,
-  // which this client does not have yet.
-  GLog::LogWarning("DBC_Type_League Find fail.");
-  FillFighters(0, std::string());
+  GArenaSeam& arena = GSeams::Arena();
+  const DBC_Type_League* league = DBC_Type_League::GetById(arena.GetMyLeague());
+  if (!league) {
+    GLog::LogWarning("DBC_Type_League Find fail.");
+    NoFighterModels();  // the page still closes
+    return;
+  }
+  if (engine::Sprite* s = m_LeagueMark.Get()) s->SetSpriteName(league->LeagueIcon);
+  if (engine::Sprite* s = m_LeagueNumber.Get()) s->SetSpriteName(league->LeagueNumIcon);
+  if (engine::Label* l = m_LeagueText.Get()) l->SetText(std::string(league->Name()));
+  FillFighters(arena.GetTargetLevel(), arena.GetTargetName());
+  if (GUIKavraFont* l = m_MyScore.Get()) l->SetText(Type_UIGameString::Mode_Arena_Score, arena.GetMyLeagueScore());
+  if (GUIKavraFont* l = m_OpponentScore.Get()) l->SetText(Type_UIGameString::Mode_Arena_Score, arena.GetTargetScore());
 }

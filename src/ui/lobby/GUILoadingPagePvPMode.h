@@ -1,8 +1,8 @@
 #pragma once
 // The duel loading pages: both fighters' levels and names (GUILoadingPagePvPMode
-// from the duel target, GUILoadingPageArena with the league of the arena). A
-// page closes once both fighters' closing motions have ended; a fighter
-// without a model counts as done.
+// from the duel target, GUILoadingPageArena from the arena's prepared opponent,
+// with the player's league and both scores). A page closes once both fighters'
+// closing motions have ended; a fighter without a model counts as done.
 
 #include "ui/lobby/GUILoadingBase.h"
 
@@ -27,6 +27,7 @@ class GUILoadingPagePvPMode : public GUILoadingBase {
  protected:
   const char* PageName() const override { return "GUILoadingPagePvPMode"; }
   void FillFighters(int32_t opponentLevel, const std::string& opponentName);
+  void NoFighterModels();
 
   std::function<void()> m_EndAction;
   bool m_EndPlayerAnim = false;

@@ -4,7 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/GSeams.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "masterdata/types/Type_League.h"
 #include "startup/GLoadingPageFactory.h"
 #include "support/MasterData.h"
 #include "support/StepUntil.h"
@@ -12,7 +16,9 @@
 #include "net/GAutoReconnectMgr.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUILoadingMgr.h"
+#include "ui/lobby/GUILoadingPagePvPMode.h"
 #include "ui/lobby/GUILoadingPageTip.h"
+#include "ui/lobby/GUIWndArenaLoading.h"
 #include "ui/lobby/GUIWndScenarioLoading.h"
 #include "ui/lobby/GUIWndTipLoading.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -93,6 +99,56 @@ TEST_F(LoadingPagesTest, TheTipAndScenarioPagesShowTheirLoadingTexts) {
   EnableLog();
   EXPECT_FALSE(GUILoadingPageTip::FillTexts(3, story, nullptr));
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Loading Find Failed : 3"));
+}
+
+// The arena's league and prepared opponent, as the arena manager answers.
+class TestArena : public GArenaSeam {
+ public:
+  Type_League league = Type_League::Gold1;
+  Type_League GetMyLeague() override { return league; }
+  int32_t GetMyLeagueScore() override { return 1200; }
+  int32_t GetTargetLevel() override { return 31; }
+  int32_t GetTargetScore() override { return 950; }
+  std::string GetTargetName() override { return "Rival"; }
+};
+
+TEST_F(LoadingPagesTest, TheArenaPageShowsTheLeagueAndTheOpponentAndClosesWithoutFighterModels) {
+  TestArena arena;
+  GSeams::Bind(GSeams::Borrow<GArenaSeam>(arena));
+  struct Case {
+    Type_League league;
+    const char* mark;  // "" when the league has no row
+    const char* text;
+  };
+  const Case cases[] = {{Type_League::Gold1, "LeagueIcon_Gold1", "Gold1 이름"}, {Type_League::None, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mark);
+    arena.league = c.league;
+    m_console->Clear();
+    GLoadingPageFactory factory;
+    factory.CreatePage(Type_Loading::ArenaLoading, {});
+    GUIWndArenaLoading* shell = mgr->GetUI<GUIWndArenaLoading>();
+    ASSERT_NE(shell, nullptr);
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return shell->IsVisible(); }));
+    auto* page = dynamic_cast<GUILoadingPageArena*>(shell->GetBase());
+    ASSERT_NE(page, nullptr);
+    const bool found = *c.mark != 0;
+    EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_League Find fail."), !found);
+    if (found) {
+      EXPECT_EQ(page->m_LeagueMark->spriteName(), c.mark);
+      EXPECT_EQ(page->m_LeagueNumber->spriteName(), "LeagueNumIcon_Gold1");
+      EXPECT_EQ(page->m_LeagueText->text(), c.text);
+      EXPECT_EQ(page->m_OpponentNameText->text(), "Rival");
+      EXPECT_EQ(page->m_MyScore->m_typeUIString, Type_UIGameString::Mode_Arena_Score);
+      EXPECT_EQ(page->m_OpponentScore->m_typeUIString, Type_UIGameString::Mode_Arena_Score);
+    }
+    // Without fighter models the page closes after its fade in either case.
+    bool ended = false;
+    page->PreClose([&] { ended = true; });
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0));
+    Step();
+    EXPECT_FALSE(shell->IsVisible());
+  }
 }
 
 TEST_F(LoadingPagesTest, WithoutAPageTheModeChangeGoesOnAtOnce) {
