@@ -14,7 +14,7 @@
 namespace GUtil {
 
 namespace scene_detail {
-void WarnNull(std::string_view name) { GLog::LogWarning("{0} : object is null", name); }
+void WarnNull(std::string_view name) { GLog::LogWarning("{0} : GameObject is Null.", name); }
 }  // namespace scene_detail
 
 namespace {

@@ -62,8 +62,8 @@ TEST_F(GUtilSceneTest, AMissingReferenceIsReportedAndItsFailurePathRuns) {
   EXPECT_TRUE(GUtil::UGIsNull(gone, "m_Title", [&] { ++failures; }));
   EXPECT_TRUE(GUtil::UGIsNull(static_cast<engine::Sprite*>(nullptr), "m_Icon"));
   EXPECT_EQ(failures, 1);
-  EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "m_Title : "));
-  EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "m_Icon : "));
+  EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "m_Title : GameObject is Null."));
+  EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "m_Icon : GameObject is Null."));
 }
 
 TEST_F(GUtilSceneTest, LabelsAndSpritesAreSetAndAMissingIconIsReported) {

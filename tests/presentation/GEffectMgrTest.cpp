@@ -161,7 +161,7 @@ TEST_F(GEffectMgrTest, AnAttachedEffectFollowsItsTargetUntilItsDurationHasPassed
   // A missing target: warned, listed, placed nowhere new.
   GEffect* lost = mgr->Play("Effects/Aura", static_cast<GameObject*>(nullptr), Vector3::zero(), Vector3::one(), false);
   EXPECT_TRUE(Listed(lost));
-  EXPECT_TRUE(m_console->Contains("DummyObject : object is null"));
+  EXPECT_TRUE(m_console->Contains("DummyObject : GameObject is Null."));
 }
 
 TEST_F(GEffectMgrTest, HiddenEffectsKeepTheirPlaceAndTheirClockStops) {
