@@ -1,7 +1,5 @@
 #include "presentation/signals/GSignal_BkData.h"
 
-#include <set>
-
 #include "core/GLog.h"
 #include "core/GUtil_Env.h"
 #include "engine/GameObject.h"
@@ -29,33 +27,17 @@ void Merge(GSignalManagerMap& map, const std::string& name, const std::shared_pt
 }
 
 template <class T>
-std::string CheckList(const std::vector<std::shared_ptr<T>>& list, eType kind, const std::string& anim) {
-  if (list.size() > GSignal_BkData::kMaxCuesPerList) return "too many cues for " + anim;
-  for (const auto& cue : list) {
-    if (!cue) return "an empty cue for " + anim;
-    if (cue->m_Signal->m_Type != kind)
-      return "a cue of kind " + ToString(cue->m_Signal->m_Type) + " among the " + ToString(kind) + " cues of " + anim;
-  }
-  return {};
+bool TooManyCues(const std::vector<std::shared_ptr<T>>& list) {
+  return list.size() > GSignal_BkData::kMaxCuesPerList;
 }
 }  // namespace
 
 std::string GSignal_BkData::CheckBank() const {
-  if (m_AnimNameBank.size() != m_SignalBank.size())
-    return std::to_string(m_AnimNameBank.size()) + " animation names for " + std::to_string(m_SignalBank.size()) +
-           " cue records";
-  if (m_AnimNameBank.size() > kMaxAnimations) return "too many animations";
-  std::set<std::string> names;
-  for (size_t i = 0; i < m_AnimNameBank.size(); ++i) {
-    const std::string& name = m_AnimNameBank[i];
-    if (!names.insert(name).second) return "the animation name \"" + name + "\" twice";
-    const GSignal_MgrBackUp* record = m_SignalBank[i].get();
-    if (!record) return "no cue record for " + name;
-    for (const std::string& why : {CheckList(record->m_EffectBak, eType::Effect, name),
-                                   CheckList(record->m_SoundBak, eType::Sound, name),
-                                   CheckList(record->m_EventBak, eType::Event, name)})
-      if (!why.empty()) return why;
-  }
+  if (m_AnimNameBank.size() > kMaxAnimations || m_SignalBank.size() > kMaxAnimations) return "too many animations";
+  for (size_t i = 0; i < m_SignalBank.size(); ++i)
+    if (const GSignal_MgrBackUp* record = m_SignalBank[i].get();
+        record && (TooManyCues(record->m_EffectBak) || TooManyCues(record->m_SoundBak) || TooManyCues(record->m_EventBak)))
+      return "too many cues in cue record " + std::to_string(i);
   return {};
 }
 
@@ -66,16 +48,22 @@ std::shared_ptr<GSignalManagerMap> GSignal_BkData::DeSerialize(GObject* owner) c
     GLog::LogWarning("Signal bank of {0} refused: {1}", GetName(), why);
     return map;
   }
+  // Entry i pairs name i with record i. An entry without its record is skipped
+  // (so is an empty cue, by the manager); a name met again merges its cues.
   for (size_t i = 0; i < m_AnimNameBank.size(); ++i) {
     const std::string& name = m_AnimNameBank[i];
-    const GSignal_MgrBackUp& record = *m_SignalBank[i];
-    auto effects = record.GetCopyData(eType::Effect, owner);
-    auto sounds = record.GetCopyData(eType::Sound, owner);
-    auto events = record.GetCopyData(eType::Event, owner);
-    Merge(*map, name, effects);
-    Merge(*map, name, sounds);
-    Merge(*map, name, events);
+    const GSignal_MgrBackUp* record = i < m_SignalBank.size() ? m_SignalBank[i].get() : nullptr;
+    if (!record) {
+      GLog::LogWarning("Signal bank of {0}: no cue record for {1}, skipped", GetName(), name);
+      continue;
+    }
+    Merge(*map, name, record->GetCopyData(eType::Effect, owner));
+    Merge(*map, name, record->GetCopyData(eType::Sound, owner));
+    Merge(*map, name, record->GetCopyData(eType::Event, owner));
   }
+  if (m_SignalBank.size() > m_AnimNameBank.size())
+    GLog::LogWarning("Signal bank of {0}: {1} cue records without an animation name, skipped", GetName(),
+                     m_SignalBank.size() - m_AnimNameBank.size());
   return map;
 }
 

@@ -2,9 +2,10 @@
 // The signal bank of an animation template: for each animation name that has
 // cues, its stored effect, sound and event cues. The bank comes with the
 // template (often from a downloaded bundle): reading checks the shape, the
-// counts, every enumeration value and every number (GSignalBankReader), and
-// DeSerialize refuses a bank whose lists do not pair up, with a warning,
-// instead of expanding it.
+// counts, every enumeration value and every number (GSignalBankReader).
+// DeSerialize refuses only a bank beyond its limits; of the others it skips,
+// with a warning, a name without its cue record (and the manager skips an
+// empty cue), merges the cues of a name met again, and expands the rest.
 //
 // DeSerialize expands the bank for one world object into live cue managers
 // keyed by animation name; the rest is the authoring side, which writes the
@@ -42,7 +43,7 @@ class GSignal_BkData : public engine::Behaviour {
   // Live cue managers by animation name, in bank order; an animation without
   // cues has no entry. Empty for a refused bank, none in authoring mode.
   std::shared_ptr<GSignalManagerMap> DeSerialize(GObject* owner) const;
-  // Why the bank cannot be expanded, or empty when it can.
+  // Why the bank cannot be expanded (it is beyond its limits), or empty when it can.
   std::string CheckBank() const;
 
   // --- authoring side ---

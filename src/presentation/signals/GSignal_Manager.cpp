@@ -16,7 +16,7 @@ void GSignal_Manager::Sort() {
 }
 
 void GSignal_Manager::CopyData(const std::shared_ptr<GSignal_BaseData>& data, GObject* owner) {
-  if (!data) {
+  if (!data || !data->m_Signal) {
     GLog::Log("Error : {0} Is Empty", "");
     return;
   }

@@ -244,30 +244,33 @@ TEST_F(GSignalBankReadTest, BrokenBanksFailTheLoadWithThePathOfTheBadValue) {
   EXPECT_NE(error.find("m_SignalBank[0].m_SoundBak: too many cues"), std::string::npos) << error;
 }
 
-TEST_F(GSignalBankReadTest, ABankWhoseNamesAndRecordsDoNotPairUpIsRefusedWhenExpanded) {
+TEST_F(GSignalBankReadTest, ABadEntryIsSkippedAndARepeatedNameMergesSoTheOtherSignalsStillPlay) {
   ListeningObject* owner = MakeOwner("Mob", {});
-  struct Case {
-    const char* name;
-    std::string names;
-    std::string bank;
-    const char* warning;
-  };
-  const std::string record = R"({"m_EventBak": [{"m_Signal": {"m_Type": 3}, "m_Type": "Shoot"}]})";
-  const std::vector<Case> cases = {
-      {"more names than records", R"(["Attack", "Idle"])", "[" + record + "]", "2 animation names for 1 cue records"},
-      {"a name twice", R"(["Attack", "Attack"])", "[" + record + "," + record + "]", "the animation name \"Attack\" twice"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::string error;
-    auto t = engine::ObjectTemplate::Parse(AnimationTemplate(c.bank, c.names), "Unpaired", &error);
-    ASSERT_TRUE(t) << error;
-    auto* component = t->Instantiate()->GetComponent<GSignal_BkData>();
-    m_console->Clear();
-    auto map = component->DeSerialize(owner);
-    EXPECT_TRUE(map->empty());
-    EXPECT_TRUE(m_console->Contains(c.warning));
-  }
+  const std::string shoot = R"({"m_EventBak": [{"m_Signal": {"m_Type": 3, "m_InsertTime": 0.1}, "m_Type": "Shoot"}]})";
+  const std::string sound = R"({"m_SoundBak": [{"m_Signal": {"m_Type": 2, "m_InsertTime": 0.2}}]})";
+  // Attack twice (its cues merge), Idle, Run, and Walk beyond the records.
+  const std::string bank = "[" + shoot + "," + sound + "," + shoot + "," + shoot + "]";
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(AnimationTemplate(bank, R"(["Attack", "Attack", "Idle", "Run", "Walk"])"),
+                                         "Partly", &error);
+  ASSERT_TRUE(t) << error;
+  auto* component = t->Instantiate()->GetComponent<GSignal_BkData>();
+  // The reader takes no empty records or cues; a bank built in code may have them.
+  component->m_SignalBank[1]->m_SoundBak.push_back(nullptr);
+  component->m_SignalBank[2] = nullptr;  // Idle's
+  m_console->Clear();
+  auto map = component->DeSerialize(owner);
+  std::vector<std::string> names;
+  for (const auto& [name, manager] : *map) names.push_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Attack", "Run"}));
+  const GSignal_Manager& attack = *map->find("Attack")->second;
+  ASSERT_EQ(attack.m_ListSignal.size(), 2u);
+  EXPECT_EQ(attack.m_ListSignal[0]->GetSignalType(), GSignal_BaseData::eType::Event);
+  EXPECT_EQ(attack.m_ListSignal[1]->GetSignalType(), GSignal_BaseData::eType::Sound);
+  EXPECT_EQ(attack.GetEventCount(eEventType::Shoot), 1);
+  EXPECT_EQ(map->find("Run")->second->GetEventCount(eEventType::Shoot), 1);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "no cue record for Idle"));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "no cue record for Walk"));
 }
 
 }  // namespace
