@@ -179,6 +179,8 @@ void GObjectResProxy::FreeItem() {
     case ResLoadState::AsyncRequest:
       m_LoadState = ResLoadState::FreeItemReq;
       return;
+    case ResLoadState::FreeItemReq:
+      return;  // given back again while loading: the model still goes to its pool on arrival
     case ResLoadState::None:
       if (res) GLog::LogWarning("m_Res is not null.! {0}", OwnerName());
       return;

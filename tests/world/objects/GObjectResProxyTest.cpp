@@ -128,6 +128,8 @@ TEST_F(GObjectResProxyTest, AModelGivenBackWhileItLoadsGoesStraightBackToItsPool
   EXPECT_FALSE(res->AllocItem());  // already loading
   res->FreeItem();
   EXPECT_EQ(res->GetLoadState(), ResLoadState::FreeItemReq);
+  res->FreeItem();  // given back twice: still waiting for the model
+  EXPECT_EQ(res->GetLoadState(), ResLoadState::FreeItemReq);
   Step(3);
   EXPECT_EQ(res->GetLoadState(), ResLoadState::None);
   EXPECT_EQ(res->GetRes(), nullptr);
