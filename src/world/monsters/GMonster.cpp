@@ -286,7 +286,7 @@ int32_t GMonster::GetSchool() const { return m_tableInfo ? m_tableInfo->School :
 
 float GMonster::GetMoveAnimSpeedRate() const {
   const float scale = m_tableInfo ? m_tableInfo->Scale : 1.0f;
-  return 1.0f / scale;
+  return scale > 0 ? 1.0f / scale : 1.0f;  // a row without a size walks at the normal rate
 }
 
 bool GMonster::IsBoss() const {

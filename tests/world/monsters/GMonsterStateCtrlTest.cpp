@@ -6,6 +6,7 @@
 #include "combat/GBattleConst.h"
 #include "core/GSeams.h"
 #include "engine/nav/NavMesh.h"
+#include "masterdata/tables/DBC_Monster.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/ObjectGuid.h"
@@ -76,8 +77,8 @@ class GMonsterStateTest : public testsupport::WorldTest {
     WorldTest::SetUp();
     UseOpenGround();
   }
-  GMonster* MakeGoblin(uint32_t serial, float x = 0) {
-    const uint64_t id = ObjectGuid::GetMonsterId(serial, 2002).Full;
+  GMonster* MakeGoblin(uint32_t serial, float x = 0, uint32_t entry = 2002) {
+    const uint64_t id = ObjectGuid::GetMonsterId(serial, entry).Full;
     auto data = std::make_shared<GMonsterData>();
     data->ObjectId = id;
     data->X = x;
@@ -261,6 +262,29 @@ TEST_F(GMonsterStateTest, DeathMotionsFollowTheKindOfBlow) {
     m->Dead(attacker, c.motion);
     EXPECT_EQ(Clip(m), c.clip) << static_cast<int>(c.motion);
     EXPECT_EQ(Thrown(m), c.thrown) << static_cast<int>(c.motion);
+  }
+}
+
+TEST_F(GMonsterStateTest, TheWalkSlowsWithTheMonstersScaleAndAScaleOfZeroWalksAtTheNormalRate) {
+  // Goblins of other sizes, as new rows of the opened database.
+  ASSERT_NE(DBC_Monster::GetById(2002), nullptr);
+  ChangeWrittenDatabase(R"(CREATE TEMP TABLE Sized AS SELECT * FROM "Monster" WHERE "ID" = 2002;
+    UPDATE Sized SET "ID" = 2006, "Scale" = 2; INSERT INTO "Monster" SELECT * FROM Sized;
+    UPDATE Sized SET "ID" = 2007, "Scale" = 0; INSERT INTO "Monster" SELECT * FROM Sized;)");
+  struct Case {
+    uint32_t entry;
+    float scale;
+    float rate;
+  };
+  uint32_t serial = 1;
+  for (const Case& c : {Case{2002, 1.0f, 1.0f}, Case{2006, 2.0f, 0.5f}, Case{2007, 0.0f, 1.0f}}) {
+    SCOPED_TRACE(c.entry);
+    GMonster* m = MakeGoblin(serial++, 0, c.entry);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->GetScale(), c.scale);
+    ASSERT_TRUE(m->GetStateCtrl().Change(S::Move));
+    EXPECT_EQ(Clip(m), "Goblin_Battle_Move_Run");
+    EXPECT_FLOAT_EQ(Model(m)->m_LastPlay.m_AnimSpeedRate, c.rate);
   }
 }
 
