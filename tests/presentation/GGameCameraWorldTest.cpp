@@ -9,6 +9,7 @@
 #include "presentation/camera/GGameCameraModeStateWatching.h"
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
+#include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
 
@@ -124,6 +125,26 @@ TEST_F(GGameCameraWorldTest, TheLinkCameraRidesTheCharactersSocketsAndKeepsItAni
   const auto calls = ModelCalls(goblin);
   EXPECT_NE(std::find(calls.begin(), calls.end(), "CullModeAlwaysOn"), calls.end());
   EXPECT_EQ(calls.back(), "CullModeAlwaysOff");
+}
+
+TEST_F(GGameCameraWorldTest, AMonsterEmotionsCameraAnimationEndsWithTheEmotion) {
+  GMonster* goblin = SpawnMonster(2002, {0, 0, 0}, 100);  // alive
+  UntilModel(goblin);
+  mgr->ChangeTarget(goblin, 0);
+  auto* model = dynamic_cast<RecordingRes*>(goblin->GetObjectRes()->GetRes());
+  // The clip ends, or another state cuts it off.
+  for (bool cutOff : {false, true}) {
+    SCOPED_TRACE(cutOff ? "cut off" : "clip ended");
+    goblin->EmotionAction("Roar", true, false);
+    ASSERT_EQ(goblin->GetStateCtrl().GetCurrentStateType(), eMonsterState::Emotion);
+    EXPECT_TRUE(mgr->IsCameraAnimationMode());
+    if (cutOff) goblin->GetStateCtrl().Change(eMonsterState::Hit);
+    else model->EndClip();
+    EXPECT_NE(goblin->GetStateCtrl().GetCurrentStateType(), eMonsterState::Emotion);
+    EXPECT_FALSE(mgr->IsCameraAnimationMode());
+    EXPECT_TRUE(mgr->m_StateCtrl.IsEqualState(eGameCameraMode::LookAt));
+    goblin->GetStateCtrl().Change(eMonsterState::Stand);
+  }
 }
 
 TEST_F(GGameCameraWorldTest, ACameraAnimationSnapsToItsNodeWithItsFieldOfViewAndGivesTheOldOneBack) {

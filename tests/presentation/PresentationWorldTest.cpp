@@ -49,13 +49,14 @@ void PresentationWorldTest::UntilModel(GObject* obj) {
   EXPECT_TRUE(StepUntil([obj] { return obj->IsSafeRes(); })) << obj->GetName();
 }
 
-GMonster* PresentationWorldTest::SpawnMonster(int32_t tableId, engine::Vector3 pos) {
+GMonster* PresentationWorldTest::SpawnMonster(int32_t tableId, engine::Vector3 pos, int32_t hp) {
   const uint64_t id = ObjectGuid::GetMonsterId(m_serial++, static_cast<uint32_t>(tableId)).Full;
   auto data = std::make_shared<GMonsterData>();
   data->ObjectId = id;
   data->X = pos.x;
   data->Y = pos.y;
   data->Z = pos.z;
+  data->Hp = hp;
   GMonster* monster = GObjectMgr::Get()->CreateMonster(id, data);
   EXPECT_NE(monster, nullptr) << tableId;
   return monster;

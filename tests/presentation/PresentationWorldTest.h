@@ -22,7 +22,7 @@ class PresentationWorldTest : public testsupport::WorldTest {
   // Steps until the monster's model is applied (its sockets answer).
   void UntilModel(GObject* obj);
   // A monster of that kind, registered under a new object id, at `pos`.
-  GMonster* SpawnMonster(int32_t tableId, engine::Vector3 pos = {});
+  GMonster* SpawnMonster(int32_t tableId, engine::Vector3 pos = {}, int32_t hp = 0);
 
  private:
   uint32_t m_serial = 1;

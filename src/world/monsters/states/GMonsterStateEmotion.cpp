@@ -11,6 +11,12 @@ void GMonsterStateEmotion::OnBegin(const std::any& customData) {
   if (const auto* d = std::any_cast<Data>(&customData)) std::tie(m_EmotionAnimName, m_IsUseCameraAni, isLoop) = *d;
   ChangeMotion(m_EmotionAnimName, isLoop, [this](bool /*isSkip*/) { GetMonster()->Stand(); });
   if (m_IsUseCameraAni && GGameCameraManager::IsSafe())
-    GGameCameraManager::Get()->StartCameraAnimation(monster, monster->GetSocketObj(Type_Socket::AnimCamera));
+    m_CameraAni = GGameCameraManager::Get()->StartCameraAnimation(monster, monster->GetSocketObj(Type_Socket::AnimCamera));
   ReportBegin();
+}
+
+void GMonsterStateEmotion::OnEnd() {
+  if (GGameCameraModeHandle handle = std::move(m_CameraAni); handle && GGameCameraManager::IsSafe())
+    GGameCameraManager::Get()->EndCameraAnimation(handle);
+  ReportEnd();
 }
