@@ -2,6 +2,7 @@
 
 #include "engine/TemplateFields.h"
 #include "world/animation/GAnimCurveMgr.h"
+#include "world/animation/GAnimationMappingHelper.h"
 #include "world/movement/GNavMeshBuilder.h"
 #include "world/movement/GOffMeshConnector.h"
 #include "world/movement/GPortalArea.h"
@@ -14,6 +15,7 @@
 
 void RegisterFieldComponentTypes() {
   engine::RegisterComponent<GAnimCurveMgr>("GAnimCurveMgr");
+  engine::RegisterComponent<GAnimationMappingHelper>("GAnimationMappingHelper");
   engine::RegisterComponent<GNavMeshBuilder>("GNavMeshBuilder");
   engine::RegisterComponent<GPortalArea>("GPortalArea");
   engine::RegisterComponent<GPortalAreaMgr>("GPortalAreaMgr");

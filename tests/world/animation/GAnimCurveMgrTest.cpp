@@ -1,10 +1,13 @@
-// The shared animation curves come with the manager's template, by type.
+// The shared animation curves come with the manager's template, by type; the
+// mapping helper of animation templates loads with them.
 
 #include <filesystem>
 
+#include "engine/ObjectTemplate.h"
 #include "support/WorldFixture.h"
 #include "world/FieldComponentTypes.h"
 #include "world/animation/GAnimCurveMgr.h"
+#include "world/animation/GAnimationMappingHelper.h"
 
 namespace {
 
@@ -25,6 +28,17 @@ TEST_F(GAnimCurveMgrTest, TheTemplatesCurvesAreReadByType) {
   EXPECT_NEAR(curves->GetData(GAnimCurveMgr::eType::Flat)->Evaluate(0.3f), 1.0f, 1e-4f);
   EXPECT_NE(curves->GetData(GAnimCurveMgr::eType::Arch), nullptr);
   EXPECT_EQ(curves->GetData(GAnimCurveMgr::eType::eMax), nullptr);
+}
+
+TEST_F(GAnimCurveMgrTest, AnAnimationTemplateWithTheMappingHelperLoads) {
+  RegisterFieldComponentTypes();
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(R"({"root": {"name": "Goblin_Anim", "components": [{"type": "GAnimationMappingHelper"}]}})",
+                                         "Goblin_Anim", &error);
+  ASSERT_TRUE(t) << error;
+  engine::GameObject* go = t->Instantiate();
+  ASSERT_NE(go->GetComponent<GAnimationMappingHelper>(), nullptr);
+  Step(2);  // its start and frames do nothing
 }
 
 }  // namespace
