@@ -76,11 +76,8 @@ void GPartyMgr::Recv_GroupInviteCancel(const NDGroupInviteCancel&) {
 
 void GPartyMgr::Recv_GroupUpdate(std::shared_ptr<NDGroupUpdate> group) {
   if (!group) return GLog::LogWarning("Group Members is Null");
-  auto& members = group->Members;
-  if (m_PartyCtrl.HasParty() && static_cast<int32_t>(members.size()) > GPartyCtrl::kMaxMember) {
-    GLog::LogWarning("Group Members over {0}: {1}", GPartyCtrl::kMaxMember, members.size());
-    members.resize(GPartyCtrl::kMaxMember);
-  }
+  // The server decides the party: every member it lists is kept.
+  const auto& members = group->Members;
   const size_t n = members.size();
   if (!m_PartyCtrl.HasParty()) {
     const NDGroupMemberInfo* joined = nullptr;

@@ -8,8 +8,8 @@
 // The party record is kept here for the avatar, which sets its id and name
 // (GetPartyCtrl().Initialize) when it is made and clears it when released.
 // Player names from the server are escaped before they enter a message's
-// (possibly coloured) text. A group update that lists more than the record's
-// 3 members while in a party keeps the first 3, with a warning.
+// (possibly coloured) text. A group update is stored with every member it
+// lists, also beyond the 3 that the client's own invitations stop at.
 //
 // Lifetime: a component singleton kept for the run. Main thread only.
 

@@ -175,16 +175,18 @@ TEST_F(SocialModelsTest, GroupUpdatesShowOneMessageAndStoreTheParty) {
   EXPECT_EQ(Party().MyParty(), steps[4].group);  // the record itself is kept
 }
 
-TEST_F(SocialModelsTest, AnUpdateOverThePartysLimitKeepsTheFirstThreeMembers) {
-  Party().Recv_GroupUpdate(Group(kMe, {Member(kMe, "나"), Member(2, "B")}));
-  EnableLog();
+TEST_F(SocialModelsTest, AnUpdateBeyondThreeMembersKeepsEveryMemberAndTheJoinMessage) {
+  Party().Recv_GroupUpdate(Group(kMe, {Member(kMe, "나"), Member(2, "B"), Member(3, "C")}));
+  NewBoxes();
   Party().Recv_GroupUpdate(Group(kMe, {Member(kMe, "나"), Member(2, "B"), Member(3, "C"), Member(4, "D")}));
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Group Members over 3: 4"));
-  EXPECT_EQ(Party().GetPartyCtrl().GetPartyCnt(), 3);
-  EXPECT_FALSE(Party().GetPartyCtrl().IsMember(4));
+  EXPECT_EQ(NewBoxes(), (std::vector<std::string>{"[FFCC00]D[-]님이 파티에 참가했습니다."}));
+  EXPECT_EQ(Party().GetPartyCtrl().GetPartyCnt(), 4);
+  EXPECT_TRUE(Party().GetPartyCtrl().IsMember(4));
+  // The server decides the party; the client's own invitation still stops at three.
+  EnableLog();
   Party().GetPartyCtrl().Invite(Member(5, "E"));
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Party is Full..."));
-  EXPECT_EQ(Party().GetPartyCtrl().GetPartyCnt(), 3);
+  EXPECT_EQ(Party().GetPartyCtrl().GetPartyCnt(), 4);
 }
 
 TEST_F(SocialModelsTest, InvitingLeavingAndBeingKicked) {
