@@ -36,6 +36,8 @@ TEST_F(PatchServerTest, FirstStartReadsTheServerFilesDownloadsVerifiesCachesAndL
   ASSERT_EQ(changed.size(), 3u);  // effects.pack, ui-textures-cards.pack, field01.map
   EXPECT_EQ(size, static_cast<int64_t>(m_report.bundleSizes["effects.pack"] + m_report.bundleSizes["ui-textures-cards.pack"] +
                                        m_report.bundleSizes["field01.map"]));
+  // The list's total is what the patch step downloads: not the master data.
+  EXPECT_EQ(m->m_PatchInfo.m_TotalPatchSize, size);
   m->m_PatchTotalSize = size;
   ASSERT_TRUE(PatchChanged());
   EXPECT_EQ(m->m_PatchComplateCount, 3);

@@ -217,6 +217,7 @@ TEST_F(PreGameChainTest, AFirstLaunchRunsTheBrandScreensVersionCheckTitleAndPatc
   EXPECT_EQ(BundleFetches("effects.pack"), 1);
   EXPECT_EQ(BundleFetches("field01.map"), 1);
   EXPECT_EQ(BundleFetches("ui-lobby.pack"), 0);
+  EXPECT_FLOAT_EQ(AssetBundles::GAssetBundleMgr::Get()->GetPatchProcess(), 1.0f);  // the bar ends full
   EXPECT_TRUE(engine::File::Exists(engine::Application::persistentDataPath() + "/Patch/PatchInfo"));
   EXPECT_EQ(TopAlert(), "");
   // The first completed patch of the installation.

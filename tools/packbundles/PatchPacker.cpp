@@ -136,7 +136,9 @@ bool Pack(const Options& o, Report* report, std::string* error) {
                   : name.ends_with(".map")      ? list.m_Stage
                                                 : list.m_Resource;
     group.emplace_back(name, info);
-    list.m_TotalPatchSize += info.m_Size;
+    // The total is what the patch step downloads: the master data comes with
+    // the title step and the lobby bundles are not fetched there.
+    if (&group == &list.m_Resource || &group == &list.m_Stage) list.m_TotalPatchSize += info.m_Size;
     if (!engine::File::WriteAllBytesAtomic(versionDir + "/" + name, bytes)) return fail("cannot write " + name);
     if (report) {
       report->bundleHashes[name] = info.m_Hash;
