@@ -286,6 +286,72 @@ TEST_F(GStateCtrlTest, ARemovedOrClearedStateLivesUntilItsPendingReportArrives) 
   }
 }
 
+TEST_F(GStateCtrlTest, AStateHeldByNothingElseLivesUntilTheNextUpdate) {
+  // The current state has left the table; each way of letting it go keeps it
+  // alive until the next Update with no change running.
+  enum class How { Reset, Clear, Change };
+  for (How how : {How::Reset, How::Clear, How::Change}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    GMortalCtrl mc;
+    mc.Init(&owner);
+    mc.Change(eDoor::Closed);
+    mc.RemoveState(eDoor::Closed);  // still current: the machine holds it there
+    g_events.clear();
+    if (how == How::Reset) mc.Reset();
+    else if (how == How::Clear) mc.Clear();
+    else ASSERT_TRUE(mc.Change(eDoor::Open));
+    EXPECT_NE(mc.GetCurrentStateType(), eDoor::Closed);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "~GMortalState"), 0);
+    mc.Update();
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "~GMortalState"), 1);
+  }
+}
+
+// Answers the allow questions from a script, one answer per question.
+class GScriptedState : public GDoorState {
+ public:
+  bool IsAllowState(const GStateBase* target) const override {
+    ++asked;
+    if (answers.empty()) return GDoorState::IsAllowState(target);
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
+  mutable std::vector<bool> answers;
+  mutable int asked = 0;
+};
+
+TEST_F(GStateCtrlTest, AChangeNeedsBothTheEndAndTheBeginConditionOfTheCurrentStatesAllowSet) {
+  struct Case {
+    std::vector<bool> answers;  // to the end condition, then to the begin condition
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{true, true}, true},
+      {{true, false}, false},
+      {{false, true}, false},
+      {{false, false}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.answers[0] << c.answers[1]);
+    GStateCtrl<eDoor> sc;
+    sc.Init(&owner);
+    GScriptedState* from = sc.AddState<GScriptedState>(eDoor::Closed);
+    sc.AddState<GOpenState>(eDoor::Open);
+    ASSERT_TRUE(sc.Change(eDoor::Closed));  // no current state: nothing is asked
+    EXPECT_EQ(from->asked, 0);
+    from->answers = c.answers;
+    m_console->Clear();
+    EXPECT_EQ(sc.Change(eDoor::Open), c.accepted);
+    EXPECT_EQ(sc.GetCurrentStateType(), c.accepted ? eDoor::Open : eDoor::Closed);
+    EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "state change fail [GScriptedState] -> [GOpenState]"),
+              !c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(from->asked, 2);  // the current state is asked for both conditions
+    }
+  }
+}
+
 TEST_F(GStateCtrlTest, AChangeToAnUnregisteredKeyIsRefusedAlsoWithoutACurrentState) {
   GDoorCtrl fresh;
   fresh.Init(&owner);
@@ -350,6 +416,7 @@ TEST_F(GStateCtrlTest, RegistryAndAllowOperationsFollowTheStatesRegisteredWhenCa
   EXPECT_FALSE(fresh.IsAllowState(eDoor::Broken));
   EXPECT_FALSE(fresh.AddAllowState(eDoor::Closed, eDoor::Broken));
   EXPECT_FALSE(fresh.AddAllow_AllToState(eDoor::Broken));
+  EXPECT_FALSE(fresh.AddAllow_StateToAll(eDoor::Broken));
   EXPECT_TRUE(fresh.AddAllow_AllToState(eDoor::Open));
   EXPECT_FALSE(fresh.AddAllowState(eDoor::Closed, eDoor::Open));  // already allowed
   EXPECT_TRUE(fresh.IsAllowState(eDoor::Open));
