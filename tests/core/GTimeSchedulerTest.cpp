@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -84,6 +85,44 @@ TEST_F(GTimeSchedulerTest, BucketsFireAtTheirHandDownPhases) {
     std::vector<float> at = RunAndRecord(fires, c.seconds);
     ASSERT_EQ(at.size(), c.expected.size()) << ToString(c.type);
     for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.expected[i], 0.3f) << ToString(c.type) << " #" << i;
+    EXPECT_TRUE(scheduler()->StopSubscribe(key));
+  }
+}
+
+TEST_F(GTimeSchedulerTest, ACoarseBucketHandsItsLoopDownAtItsPassAndTheFinerPassFiresIt) {
+  // Two long frames put the passes of the three buckets into different frames:
+  // 1-s passes at x.5 from 18.5 s on, 15-s passes at 16, 31, 46, ... s, 60-s
+  // passes at 60 and 120 s.
+  const std::vector<std::pair<int, double>> frames = {{29, 0.5}, {1, 1.5}, {2, 0.5}, {1, 1.5}, {213, 0.5}};
+  struct Case {
+    GTimeScheduler::eType type;
+    GTimeScheduler::eType finer;
+    std::vector<double> handedDown;  // when the key is left in the finer list after a frame
+    std::vector<double> fired;
+  };
+  const Case cases[] = {
+      {GTimeScheduler::eType::_60Sec, GTimeScheduler::eType::_15Sec, {60, 120}, {61, 121}},
+      {GTimeScheduler::eType::_15Sec, GTimeScheduler::eType::_1Sec, {31, 46, 61, 76, 91, 106, 121},
+       {16, 31.5, 46.5, 61.5, 76.5, 91.5, 106.5, 121.5}},  // at 16 s both passes fall in one frame
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.type));
+    scheduler()->Initialize(DateTime(2024, 5, 17, 10, 0, 0));
+    const double start = engine::Time::realtimeSinceStartupAsDouble();
+    std::vector<double> fired, handedDown;
+    const int key = scheduler()->SubscribeByType(
+        [&] { fired.push_back(engine::Time::realtimeSinceStartupAsDouble() - start); }, c.type, true);
+    bool inFiner = false;
+    for (const auto& [count, dt] : frames)
+      for (int i = 0; i < count; ++i) {
+        Step(1, static_cast<float>(dt));
+        const auto& finer = scheduler()->GetList(c.finer);
+        const bool now = std::find(finer.begin(), finer.end(), key) != finer.end();
+        if (now && !inFiner) handedDown.push_back(engine::Time::realtimeSinceStartupAsDouble() - start);
+        inFiner = now;
+      }
+    EXPECT_EQ(handedDown, c.handedDown);
+    EXPECT_EQ(fired, c.fired);
     EXPECT_TRUE(scheduler()->StopSubscribe(key));
   }
 }
