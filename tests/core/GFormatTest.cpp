@@ -111,7 +111,11 @@ TEST(GFormat, RoundingGroupingSectionsAndExponentsAtTheirEdges) {
       // An empty section stands for the first one; the negative keeps its sign.
       {"{0:#;;zero}", {-5}, "-5"},
       {"{0:#;;zero}", {0}, "zero"},
-      // Exponents of three digits.
+      // Exponents have at least two digits; three when they need them.
+      {"{0:G1}", {100000}, "1E+05"},
+      {"{0:G2}", {123456.0}, "1.2E+05"},
+      {"{0:g2}", {-0.000012345}, "-1.2e-05"},
+      {"{0:G1}", {9.5e9}, "1E+10"},
       {"{0}", {1e100}, "1E+100"},
       {"{0:G3}", {-1.5e-100}, "-1.5E-100"},
       // G0 is G.
