@@ -117,6 +117,53 @@ TEST(KavraFrameReader, RefusesLengthsOutsideTheFrameLimitsWithoutReadingTheBody)
   }
 }
 
+TEST(KavraFrameReader, ReadsTheNextFrameWholeAfterAnOversizeLength) {
+  // The length of an oversize frame is taken and its body left unread; the
+  // buffer is compacted, so that the largest frame still fits after it.
+  const int largest = LinearBuffer::MAX_BUFFER;
+  const std::string bigBody(static_cast<size_t>(largest - PacketHeadSize), 'b');
+  std::vector<uint8_t> bytes(4);
+  PutLE32(bytes.data(), static_cast<uint32_t>(largest + 1));
+  for (const auto& f : {BuildKavraFrame(SystemOperationCode::CustomOperation, 0, 1, 300, 0, bigBody),
+                        BuildKavraFrame(SystemOperationCode::Pong, 0, 2, 0, 0, "")})
+    bytes.insert(bytes.end(), f.begin(), f.end());
+  ChunkSource src{bytes, [](int asked) { return std::min(asked, 5000); }};
+  LinearBuffer buffer;
+  KavraFrameReader reader;
+  KavraFrame f;
+  ASSERT_EQ(reader.ReadFrame(buffer, src, f), KavraFrameReader::Result::Overflow);
+  EXPECT_EQ(reader.DataSize(), largest + 1 - 4);
+  EXPECT_EQ(buffer.GetUseSize(), 0);
+  EXPECT_EQ(buffer.GetFreeSize(), largest);
+
+  ASSERT_EQ(reader.ReadFrame(buffer, src, f), KavraFrameReader::Result::Frame);
+  EXPECT_EQ(reader.Length(), largest);
+  EXPECT_EQ(f.OpCode, 300);
+  EXPECT_EQ(f.Body, bigBody);
+  ASSERT_EQ(reader.ReadFrame(buffer, src, f), KavraFrameReader::Result::Frame);
+  EXPECT_EQ(f.SysOp, SystemOperationCode::Pong);
+}
+
+TEST(KavraFrameReader, KeepsNoSizeOrSystemOperationOfAFrameOnceItIsRead) {
+  // Between frames the frame in progress is none: size 0, system operation 0.
+  std::vector<uint8_t> bytes;
+  for (const auto& f : {BuildKavraFrame(SystemOperationCode::Pong, 0, 1, 0, 0, std::string(50, 'p')),
+                        BuildKavraFrame(SystemOperationCode::Ping, 0, 2, 0, 0, "")})
+    bytes.insert(bytes.end(), f.begin(), f.end());
+  ChunkSource src{bytes, nullptr};
+  LinearBuffer buffer;
+  KavraFrameReader reader;
+  KavraFrame f;
+  for (SystemOperationCode op : {SystemOperationCode::Pong, SystemOperationCode::Ping}) {
+    SCOPED_TRACE(static_cast<int>(op));
+    ASSERT_EQ(reader.ReadFrame(buffer, src, f), KavraFrameReader::Result::Frame);
+    EXPECT_EQ(f.SysOp, op);
+    EXPECT_EQ(reader.m_DataSize, 0);
+    EXPECT_EQ(reader.DataSize(), 0);
+    EXPECT_EQ(reader.m_SysOpcode, 0);
+  }
+}
+
 TEST(KavraFrameReader, SurvivesArbitraryBytes) {
   std::mt19937 rng(777);
   for (int round = 0; round < 3000; ++round) {
