@@ -350,6 +350,50 @@ TEST_F(ProtoJsonTest, GivesNoRecordForAnEmptyBodyOrNull) {
   EXPECT_FALSE(protojson::Parse<TRInit>("null"));
 }
 
+TEST_F(ProtoJsonTest, OnlyANullBodyIsNoRecordANullMemberIsPartOfARecord) {
+  struct Case {
+    const char* body;
+    protojson::ReadStatus status;
+    int32_t level;  // of the target afterwards: 1 when left untouched, 5 a fresh record's
+  };
+  const Case cases[] = {
+      {"null", protojson::ReadStatus::NoRecord, 1},
+      {" /* none */ null \n", protojson::ReadStatus::NoRecord, 1},
+      {R"({"Name":null})", protojson::ReadStatus::Record, 5},
+      {R"({"Pos":null,"Level":7})", protojson::ReadStatus::Record, 7},
+      {R"({"Unknown":{"a":null}})", protojson::ReadStatus::Record, 5},
+      {"[null]", protojson::ReadStatus::Error, 1},
+      {"null null", protojson::ReadStatus::Error, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    TRInit r;
+    r.Level = 1;
+    EXPECT_EQ(protojson::Read(c.body, r), c.status);
+    EXPECT_EQ(r.Level, c.level);
+  }
+}
+
+TEST_F(ProtoJsonTest, ReadsTheMembersThatFollowASkippedUnknownValueHoweverDeepItIs) {
+  const char* bodies[] = {
+      R"({"Unknown":{"a":{"b":1}},"Count":5,"Hp":3})",
+      R"({"Unknown":{"a":{"b":{"c":[1,{"d":{"e":2}}]}},"f":3},"Count":5,"Hp":3})",
+      R"({"Unknown":[[1],[2,[{"x":{}}]]],"Count":5,"Hp":3})",
+      R"({"Unknown":{},"Count":5,"Unknown2":[],"Hp":3})",
+      R"({"Path":[{"X":1,"Unknown":{"q":{"r":1}},"Z":2}],"Count":5,"Hp":3})",
+  };
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    auto r = protojson::Parse<TRIds>(body);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Count, 5u);
+    EXPECT_EQ(r->Hp, 3);
+  }
+  auto r = protojson::Parse<TRIds>(bodies[4]);
+  ASSERT_EQ(r->Path.size(), 1u);
+  EXPECT_EQ(r->Path[0], GPosition(1, 0, 2));  // the nested record's member after the skipped one
+}
+
 TEST_F(ProtoJsonTest, FailsTheWholeRecordOnBadInputAndLeavesTheTargetUntouched) {
   std::string deep = R"({"Unknown":)" + std::string(200, '[') + std::string(200, ']') + "}";
   const char* cases[] = {
