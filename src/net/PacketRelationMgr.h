@@ -31,6 +31,11 @@ class PacketRelationMgr {
 
   bool IsInFlight(OperationCode request) const { return m_Requests.contains(static_cast<int32_t>(request)); }
   bool IsGuarded(OperationCode request) const { return m_Relations.contains(static_cast<int32_t>(request)); }
+  // The registered guard of the request, or null.
+  const Relation* GetRelation(OperationCode request) const {
+    auto it = m_Relations.find(static_cast<int32_t>(request));
+    return it == m_Relations.end() ? nullptr : &it->second;
+  }
 
  private:
   std::unordered_map<int32_t, Relation> m_Requests;

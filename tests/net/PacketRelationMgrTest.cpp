@@ -113,6 +113,12 @@ TEST(PacketRelationMgr, KeepsTheFirstRegistrationOfARequest) {
   EXPECT_TRUE(mgr.Push(OperationCode::PLAYER_SELECT));
   mgr.AssignRelation(OperationCode::PLAYER_SELECT, OperationCode::PLAYER_SELECT, 30);
   mgr.AssignRelation(OperationCode::PLAYER_SELECT, OperationCode::PLAYER_LIST, 5);
+  const Relation* kept = mgr.GetRelation(OperationCode::PLAYER_SELECT);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->RequestOpcode, OperationCode::PLAYER_SELECT);
+  EXPECT_EQ(kept->ResponseOpcode, OperationCode::PLAYER_SELECT);
+  EXPECT_EQ(kept->TimeOut, 30);
+  EXPECT_EQ(mgr.GetRelation(OperationCode::PLAYER_LIST), nullptr);
   EXPECT_TRUE(mgr.Push(OperationCode::PLAYER_SELECT));
   EXPECT_FALSE(mgr.Push(OperationCode::PLAYER_SELECT));
   mgr.Release(OperationCode::PLAYER_LIST);
