@@ -45,6 +45,9 @@ TEST(GAssetBundlePatchInfo, ReadsBackWhatItWritesGroupByGroupInOrder) {
   std::string error;
   ASSERT_TRUE(GAssetBundlePatchInfo::FromJson(sample.ToJson(), back, &error)) << error;
   ExpectSame(back, sample);
+  // Written as a text file: the list ends with a newline.
+  const std::string text = sample.ToJson();
+  EXPECT_EQ(text.substr(text.size() - 2), "}\n");
   // And an empty list.
   GAssetBundlePatchInfo empty;
   ASSERT_TRUE(GAssetBundlePatchInfo::FromJson(GAssetBundlePatchInfo().ToJson(), empty, &error)) << error;
@@ -82,6 +85,8 @@ TEST(GAssetBundlePatchInfo, AcceptsZerosAndEmptyGroupsAndBundleNamesUpToTheLonge
       {R"({"m_TotalPatchSize": 0, "m_MDB": {}, "m_Resource": {"a.pack": {"m_Size": 0, "m_Hash": ""}}})", true},
       {R"({"m_Stage": null, "m_Lobby": {}})", true},
       {"{}", true},
+      {R"({"m_Revision": null, "m_DifferentPack": null})", true},
+      {R"({"m_Revision": 7})", false},
       {R"({"m_Resource": {")" + longest + R"(": {"m_Size": 1}}})", true},
       {R"({"m_Resource": {")" + longest + R"(n": {"m_Size": 1}}})", false},
       {R"({"m_Resource": {"": {"m_Size": 1}}})", false},
@@ -103,6 +108,10 @@ TEST(GAssetBundlePatchInfo, AcceptsZerosAndEmptyGroupsAndBundleNamesUpToTheLonge
   ASSERT_NE(p.FindAny("a.pack"), nullptr);
   EXPECT_EQ(p.FindAny("a.pack")->m_Size, 0);
   EXPECT_TRUE(p.m_MDB.empty());
+  // A null revision is no revision.
+  p.m_Revision = "old";
+  ASSERT_TRUE(GAssetBundlePatchInfo::FromJson(R"({"m_Revision": null})", p, nullptr));
+  EXPECT_EQ(p.m_Revision, "");
 }
 
 }  // namespace
