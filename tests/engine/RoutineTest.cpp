@@ -508,3 +508,64 @@ TEST_F(RoutineTest, StoppingOrDestroyingAnOwnerStopsAllItsRoutinesInStartOrderAl
     EXPECT_EQ(theirs, before + 1);
   }
 }
+
+namespace {
+
+// Holds `token` in its frame until it is destroyed.
+Routine Holding(std::shared_ptr<int> token, bool& ran) {
+  ran = true;
+  co_await NextFrame{};
+  (void)token;
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, MoveAssigningARoutineFreesTheFrameItHeld) {
+  auto token = std::make_shared<int>(1);
+  const std::weak_ptr<int> watch = token;
+  bool firstRan = false, secondRan = false;
+  Routine r = Holding(std::move(token), firstRan);
+  EXPECT_FALSE(watch.expired());  // the parameter lives in the not yet started frame
+  Routine other = Holding(nullptr, secondRan);
+  r = std::move(other);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_FALSE(other.Valid());
+  ASSERT_TRUE(r.Valid());
+  Coroutine c = host->StartCoroutine(std::move(r));
+  EXPECT_TRUE(secondRan);
+  EXPECT_FALSE(firstRan);
+  Step();
+  EXPECT_TRUE(c.IsDone());
+}
+
+TEST_F(RoutineTest, AFinishedChildHandsControlBackToItsParentWhichGoesOnInTheSameFrame) {
+  std::vector<std::pair<std::string, int64_t>> steps;  // what ran, in which frame
+  auto mark = [&](const char* what) { steps.emplace_back(what, Time::frameCount()); };
+  auto leaf = [&](bool wait) -> Routine {
+    if (wait) co_await NextFrame{};
+    mark(wait ? "leaf after a wait" : "leaf at once");
+  };
+  auto middle = [&]() -> Routine {
+    co_await leaf(false);
+    co_await leaf(true);
+    mark("middle goes on");
+  };
+  auto top = [&]() -> Routine {
+    co_await middle();
+    mark("top goes on");
+    co_await leaf(false);
+    co_await NextFrame{};
+    mark("top after its own wait");
+  };
+  const int64_t start = Time::frameCount();
+  Coroutine c = host->StartCoroutine(top());
+  EXPECT_FALSE(c.IsDone());
+  Step(3);
+  EXPECT_EQ(steps, (std::vector<std::pair<std::string, int64_t>>{{"leaf at once", start},
+                                                                {"leaf after a wait", start + 1},
+                                                                {"middle goes on", start + 1},
+                                                                {"top goes on", start + 1},
+                                                                {"leaf at once", start + 1},
+                                                                {"top after its own wait", start + 2}}));
+  EXPECT_TRUE(c.IsDone());
+}
