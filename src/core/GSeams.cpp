@@ -23,6 +23,8 @@ void GCardSeam::OnUpdateRaction(bool) {}
 void GCardSeam::OnDead() {}
 void GCardSeam::OnSignalHandDown() {}
 void GCardSeam::OnSignalHandUp() {}
+void GCardSeam::OnCastingStart() {}
+void GCardSeam::OnCastingEnd() {}
 
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
 uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
@@ -59,6 +61,8 @@ void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
 void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
 void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
 void GBattleSeam::DisposeTarget(GUnit*) {}
+GProjectile* GBattleSeam::ShotMissile(const GMissileShot&) { return nullptr; }
+engine::Vector3 GBattleSeam::MissilePosition(GProjectile*) { return engine::Vector3::zero(); }
 void GBattleSeam::PreLoadSpells(const std::vector<int32_t>&, GPlayer*) {}
 void GBattleSeam::PreLoadJob(int32_t) {}
 
@@ -89,6 +93,7 @@ void GAuraCtrlSeam::Clear() {}
 bool GAuraCtrlSeam::CanMove() { return true; }
 void GAuraCtrlSeam::OnChangeVisible(bool) {}
 std::vector<int32_t> GAuraCtrlSeam::GetAuraList() { return {}; }
+void GAuraCtrlSeam::RecvFire(const NDSpellFire&) {}
 
 bool GCrowdCtrlSeam::Create(GCharacter*) { return true; }
 void GCrowdCtrlSeam::Destroy() {}

@@ -66,6 +66,8 @@ class GUnit;
 struct GQuestData;
 class GProgressPrint;
 class GContent_Movementer;
+class GProjectile;
+struct GMissileShot;
 struct GStageEntryMember;
 struct NDChatReponse;
 class DBC_Card;
@@ -119,6 +121,10 @@ class GCardSeam {
   virtual void OnDead();
   virtual void OnSignalHandDown();
   virtual void OnSignalHandUp();
+  // The hand locked while the avatar casts, and free again (GUICardMgr.OnCastingStart,
+  // OnCastingEnd; either twice is harmless).
+  virtual void OnCastingStart();
+  virtual void OnCastingEnd();
 };
 
 // The stage entry: who enters the current stage with the player.
@@ -187,6 +193,8 @@ class GAuraCtrlSeam {
   virtual void OnChangeVisible(bool isVisible);
   // The ids of the unit's auras, in the aura table's order (default: none).
   virtual std::vector<int32_t> GetAuraList();
+  // A fire that is the periodic action of one of the unit's auras.
+  virtual void RecvFire(const NDSpellFire& data);
 };
 
 // A character's crowd control (GCrowdCtrl): the server's unit flags and the
@@ -227,6 +235,12 @@ class GBattleSeam {
   // A new movementer of a flight kind (GMovementer_LootingFx for Looting,
   // GMovementer_FrostDagger for FrostBlade); none by default.
   virtual std::shared_ptr<GContent_Movementer> NewMovementer(CFx kind);
+  // A spell missile taken from the projectile manager and started as the shot
+  // describes (GProjectileMgr.Allocate, GMovementExtension, OnShoted); none by
+  // default, as for a template that cannot be loaded. Where a missile's
+  // resource object is (the world point of its arrival; default: the origin).
+  virtual GProjectile* ShotMissile(const GMissileShot& shot);
+  virtual engine::Vector3 MissilePosition(GProjectile* missile);
   // A frost-dagger movementer's own operations (GMovementer_FrostDagger.Update,
   // Shot, Clear); the defaults do nothing (Shot answers false).
   virtual void FrostDaggerUpdate(GContent_Movementer& frost, int32_t count);

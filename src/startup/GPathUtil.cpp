@@ -1,9 +1,22 @@
 #include "startup/GPathUtil.h"
 
+#include "core/GLog.h"
+#include "engine/Resources.h"
+
 namespace {
 // folder + name, or empty text for an empty name.
 std::string OrEmpty(const std::string& folder, const std::string& name) { return name.empty() ? std::string() : folder + name; }
 std::string Job(Type_Job job) { return ToString(job); }
+// folder + name for a name the master data supplies: it must stay inside the
+// folder (a plain relative path); another gives the empty text and a warning.
+std::string Inside(const std::string& folder, const std::string& name) {
+  if (name.empty()) return std::string();
+  if (!engine::Resources::IsValidPath(name)) {
+    GLog::LogWarning("resource name leaves its folder. {0} {1}", folder, name);
+    return std::string();
+  }
+  return folder + name;
+}
 }  // namespace
 
 std::string GPathUtil::BuildUIPath(const std::string& name) const { return m_FolderUI + name; }
@@ -45,8 +58,8 @@ std::string GPathUtil::BuildMonsterDummyRes() const { return m_FolderMonster + m
 std::string GPathUtil::BuildMinionPath(const std::string& name) const { return OrEmpty(m_FolderMinion, name); }
 std::string GPathUtil::BuildBgPath(const std::string& name) const { return OrEmpty(m_FolderBg, name); }
 std::string GPathUtil::BuildEnvPath(const std::string& name) const { return OrEmpty(m_Env, name); }
-std::string GPathUtil::BuildEffectPath(const std::string& name) const { return OrEmpty(m_FolderEffectPath, name); }
-std::string GPathUtil::BuildSoundBattle(const std::string& name) const { return OrEmpty(m_Sound_Battle, name); }
+std::string GPathUtil::BuildEffectPath(const std::string& name) const { return Inside(m_FolderEffectPath, name); }
+std::string GPathUtil::BuildSoundBattle(const std::string& name) const { return Inside(m_Sound_Battle, name); }
 std::string GPathUtil::BuildSoundBGM(const std::string& name) const { return OrEmpty(m_Sound_BGM, name); }
 std::string GPathUtil::BuildSoundUI(const std::string& name) const { return OrEmpty(m_Sound_UI, name); }
 std::string GPathUtil::BuildSoundVoice(const std::string& name) const { return OrEmpty(m_Sound_Voice, name); }
