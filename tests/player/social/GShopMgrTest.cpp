@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/types/Type_Goods.h"
 #include "net/GConnectStatus.h"
 #include "player/GUserDataMgr.h"
 #include "player/PlayerTest.h"
@@ -31,11 +32,44 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
         "PriceCount", "AccountLimit", "CharLimit", "MonthlyLimit", "FreePurchaseCooldown", "DailyFreePurchaseCount")
       VALUES (801, 4, 1, 2, 61001, 1, 100, 0, 0, 0, 0, 0), (802, 2, 14, 1, 0, 1, 0, 0, 0, 0, 60, 0),
              (803, 6, 1, 1, 0, 1, 10, 0, 2, 0, 0, 0);
-      UPDATE "Item" SET "ItemCount" = 1 WHERE "ID" = 61001;)";
+      UPDATE "Item" SET "ItemCount" = 1 WHERE "ID" = 61001;
+      -- 900 + n: a goods of each goods type n; 302: an adamantium product that sorts before 301.
+      INSERT INTO "Store_Goods" ("ID", "StoreTab", "GoodsType", "ProvideRoute") VALUES
+        (901, 4, 1, 1), (903, 2, 3, 1), (904, 2, 4, 1), (905, 4, 5, 1), (908, 2, 8, 1), (910, 2, 10, 1),
+        (911, 2, 11, 1), (912, 2, 12, 1), (913, 2, 13, 1), (914, 2, 14, 1);
+      INSERT INTO "NPC_ShopSecret" VALUES (302, 6, 0, 0, 0, 'Adam_Shield', 0, 3002, 1, 10, 40, '', '', 0, 0, 0, 0, 0);
+      INSERT INTO "Type_UIGameString" VALUES
+        (230027, 'Shop_PopUp_BuyComplete', '', 16400001, '', 'FFFFFF', 0),
+        (9001301, 'System_Main_ContentsReady', '', 16400002, '', 'FFFFFF', 0);
+      INSERT INTO "Lang_UIString_Kor" VALUES (16400001, '구매 완료'), (16400002, '준비 중');)";
   }
+  // The windows the shop opens: the general shop with its tab, NPC shops with
+  // their kind, products and seconds left.
+  struct Windows : GWindowSeam {
+    struct Shown {
+      std::string name;
+      Type_ShopTab tab = Type_ShopTab::None;
+      Type_NPC shop = Type_NPC::None;
+      std::vector<int32_t> products;
+      int32_t left = 0;
+    };
+    std::vector<Shown> shown;
+    bool visible = false;
+    void ShowWindow(std::string_view window, const ObjectArray& p) override {
+      Shown s{std::string(window)};
+      if (const auto* tab = p.size() > 0 ? std::any_cast<Type_ShopTab>(&p[0]) : nullptr) s.tab = *tab;
+      if (const auto* shop = p.size() > 0 ? std::any_cast<Type_NPC>(&p[0]) : nullptr) s.shop = *shop;
+      if (const auto* ids = p.size() > 1 ? std::any_cast<std::vector<int32_t>>(&p[1]) : nullptr) s.products = *ids;
+      if (const auto* left = p.size() > 2 ? std::any_cast<int32_t>(&p[2]) : nullptr) s.left = *left;
+      shown.push_back(std::move(s));
+    }
+    void FadeUI(std::string_view window, const ObjectArray& p) override { ShowWindow(window, p); }
+    bool IsWindowVisible(std::string_view window) override { return visible && window == "GUIShopWindow"; }
+  };
   void SetUp() override {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GShopWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
     simulatedServer = false;
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
@@ -45,6 +79,7 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
   }
   bool IsShopWindowLoaded() override { return windowLoaded; }
   void UpdateSlot(int32_t id) override { slots.push_back(id); }
+  void UpdateData(Type_ShopTab tab) override { tabs.push_back(tab); }
 
   // The op codes the server has received since the login, in order.
   std::vector<int16_t> Sent() const {
@@ -59,6 +94,8 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
   StandInGameServer server;
   bool windowLoaded = true;
   std::vector<int32_t> slots;
+  std::vector<Type_ShopTab> tabs;
+  Windows windows;
 };
 
 constexpr int16_t kInfo = static_cast<int16_t>(Op::NPC_SHOP_INFO);
@@ -144,6 +181,137 @@ TEST_F(GShopMgrTest, RecordsAndTheChecksOfBuyingAgain) {
   EXPECT_EQ(Shop().GetBuyTime(802), 0);
   EXPECT_TRUE(Shop().GetReservedNew().at(GShopMgr::NEW_FIRST).empty());
   EXPECT_TRUE(Shop().CanNewMark(Type_ShopTab::None));
+}
+
+TEST_F(GShopMgrTest, NpcShopsListTheirProductsInTabOrderAndOtherKindsOpenNothing) {
+  EnableLog();
+  struct Case {
+    Type_NPC shop;
+    int32_t group;
+    const char* window;  // "" for none
+    std::vector<int32_t> products;
+  };
+  const Case cases[] = {
+      {Type_NPC::NPC_RelictBox, 1, "GUINpcShopLegacyWindow", {101, 103, 102}},  // any group; 5 and 5 in table order
+      {Type_NPC::NPC_SecretShop, 1, "GUINpcShopSecretWindow", {201, 202}},
+      {Type_NPC::NPC_SecretShop, 2, "GUINpcShopSecretWindow", {203}},
+      {Type_NPC::NPC_SecretShop, 7, "GUINpcShopSecretWindow", {}},
+      {Type_NPC::NPC_Adamantium, 0, "GUINpcShopAdamantiumWindow", {302, 301}},  // 302 sorts first
+      {Type_NPC::NPC_CardMaking, 0, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.shop) * 100 + c.group);
+    m_console->Clear();
+    windows.shown.clear();
+    Shop().ShowNpcShop(c.shop);
+    NDShopInfo info;
+    info.GroupId = c.group;
+    info.LeftSoconds = 77;
+    ASSERT_TRUE(Shop().Recv_RequestInfo(&info, 0));
+    if (!*c.window) {
+      EXPECT_TRUE(windows.shown.empty());
+      EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Wrong Type come in"));
+      continue;
+    }
+    ASSERT_EQ(windows.shown.size(), 1u);
+    EXPECT_EQ(windows.shown[0].name, c.window);
+    EXPECT_EQ(windows.shown[0].shop, c.shop);
+    EXPECT_EQ(windows.shown[0].products, c.products);
+    EXPECT_EQ(windows.shown[0].left, 77);
+    EXPECT_EQ(Shop().GetNpcDatas(), c.products);
+  }
+}
+
+TEST_F(GShopMgrTest, TheCrystalTabIsNotOpenedFromEitherSideOfTheShowing) {
+  NDShopInfo info;
+  // The window closed: the info is asked for; its reply opens the window, but
+  // not for the crystal tab, which shows the content-not-ready box instead.
+  Shop().ShowShop(Type_ShopTab::Gold);
+  ASSERT_TRUE(Shop().Recv_RequestInfo(&info, 0));
+  ASSERT_EQ(windows.shown.size(), 1u);
+  EXPECT_EQ(windows.shown[0].name, "GUIShopWindow");
+  EXPECT_EQ(windows.shown[0].tab, Type_ShopTab::Gold);
+  EXPECT_EQ(Shop().GetShopType(), Type_ShopTab::None);
+  Shop().ShowShop(Type_ShopTab::Crystal);
+  ASSERT_TRUE(Shop().Recv_RequestInfo(&info, 0));
+  EXPECT_EQ(windows.shown.size(), 1u);
+  EXPECT_EQ(OpenBoxText(), "준비 중");
+  EXPECT_EQ(Shop().GetShopType(), Type_ShopTab::Crystal);
+  ASSERT_TRUE(boxes->Press(GMessageBoxButton::OnlyOK));
+
+  // The window open: the tab is switched in place, the crystal tab refused.
+  windows.visible = true;
+  Shop().ShowShop(Type_ShopTab::Card);
+  EXPECT_EQ(tabs, std::vector<Type_ShopTab>{Type_ShopTab::Card});
+  EXPECT_EQ(Shop().GetShopType(), Type_ShopTab::None);
+  Shop().ShowShop(Type_ShopTab::Crystal);
+  EXPECT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(OpenBoxText(), "준비 중");
+  EXPECT_EQ(windows.shown.size(), 1u);
+}
+
+TEST_F(GShopMgrTest, APurchaseShowsTheCompletionBoxUnlessItsDrawOpensAResult) {
+  NDShopInfo info;
+  Shop().Recv_RequestInfo(&info, 0);
+  // Goods 900 + type, one of each kind of goods (the draws but the cooled-down
+  // card draw open a result window of their own).
+  struct Case {
+    Type_Goods type;
+    bool box;
+  };
+  const Case cases[] = {
+      {Type_Goods::Normal, true},
+      {Type_Goods::CardLottery, false},
+      {Type_Goods::ItemLottery_TimeFree, false},
+      {Type_Goods::LevelGift, true},
+      {Type_Goods::CardFixLottery, false},
+      {Type_Goods::ItemLottery, false},
+      {Type_Goods::ItemFixLottery, false},
+      {Type_Goods::CardLottery_TimeFree, false},
+      {Type_Goods::ItemLottery_CoolTime, false},
+      {Type_Goods::CardLottery_CoolTime, true},
+  };
+  for (const Case& c : cases) {
+    const int32_t id = 900 + static_cast<int32_t>(c.type);
+    SCOPED_TRACE(id);
+    const size_t before = boxes->History().size();
+    Shop().Recv_Success(std::any(ShopItem{id, 1, 0}));
+    EXPECT_EQ(Shop().GetBuyCount(id), 1);  // recorded either way
+    ASSERT_EQ(boxes->History().size(), before + (c.box ? 1 : 0));
+    if (c.box) {
+      EXPECT_EQ(boxes->History().back().message, "구매 완료");
+      ASSERT_TRUE(boxes->Press(GMessageBoxButton::OnlyOK));
+    }
+  }
+  // A goods without a row is recorded and shows none.
+  const size_t before = boxes->History().size();
+  Shop().Recv_Success(std::any(ShopItem{999, 1, 0}));
+  EXPECT_EQ(boxes->History().size(), before);
+}
+
+TEST_F(GShopMgrTest, EachBagRouteChecksItsOwnBagTab) {
+  // The tabs' maxima: index 1 weapon, 2 protection, 3 accessory, 4 avatar, 5 consumable.
+  struct Case {
+    Type_ProvideRoute route;
+    int tab;
+  };
+  for (const Case& c : {Case{Type_ProvideRoute::WeaponInventory, 1}, Case{Type_ProvideRoute::ProtectionInventory, 2},
+                        Case{Type_ProvideRoute::AccessoryInventory, 3}, Case{Type_ProvideRoute::AvatarInventory, 4},
+                        Case{Type_ProvideRoute::RawMaterialInventory, 5}}) {
+    SCOPED_TRACE(static_cast<int>(c.route));
+    std::vector<int32_t> onlyThis(6, 0), allButThis(6, 10);
+    onlyThis[static_cast<size_t>(c.tab)] = 10;
+    allButThis[0] = 0;
+    allButThis[static_cast<size_t>(c.tab)] = 0;
+    SetTabMaxima(onlyThis);
+    EXPECT_EQ(Shop().CheckSlot(c.route, 61001), GShopMgr::eError::Success);
+    SetTabMaxima(allButThis);
+    EXPECT_EQ(Shop().CheckSlot(c.route, 61001), GShopMgr::eError::ItemSlotNotEnough);
+  }
+  // Routes without a bag never lack room.
+  for (Type_ProvideRoute route : {Type_ProvideRoute::None, Type_ProvideRoute::WeaponProtectionInventory,
+                                  Type_ProvideRoute::GoodsInventory})
+    EXPECT_EQ(Shop().CheckSlot(route, 61001), GShopMgr::eError::Success) << static_cast<int>(route);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/spells/DamageInfo.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GDateTime.h"
 #include "player/PlayerTest.h"
@@ -40,6 +41,7 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, publ
         (100126, 'Party_Social_Changed_PopUp', '', 16200003, '', 'FFFFFF', 0),
         (100129, 'Party_Social_PartyLeaveResult_PopUp', '', 16200004, '', 'FFFFFF', 0),
         (100134, 'Party_Social_OnlyMaster_PopUp', '', 16200005, '', 'FFFFFF', 0),
+        (100135, 'Party_Social_AlreadyParty_PopUp', '', 16200009, '', 'FFFFFF', 0),
         (23021, 'Ranking_SeasonBreak', '', 16200006, '', 'FFFFFF', 0),
         (23043, 'Ranking_PopUp_SendMail', '', 16200007, '', 'FFFFFF', 0),
         (1000155, 'Error_AlreadyExistName', '', 16200008, '', 'FFFFFF', 0);
@@ -47,7 +49,7 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, publ
         (16200001, '알림'), (16200002, '[FFCC00]{0}[-]님이 파티에 참가했습니다.'),
         (16200003, '{0}님이 파티장이 되었습니다.'), (16200004, '{0}님이 파티를 떠났습니다.'),
         (16200005, '파티장만 초대할 수 있습니다.'), (16200006, '시즌 정산 중'),
-        (16200007, '우편으로 보상을 보냈습니다.'), (16200008, '이미 받은 보상입니다.');)";
+        (16200007, '우편으로 보상을 보냈습니다.'), (16200008, '이미 받은 보상입니다.'), (16200009, '이미 파티에 있습니다.');)";
   }
   void SetUp() override {
     PlayerTest::SetUp();
@@ -308,6 +310,122 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   engine::DeviceClock::Reset();
 }
 
+TEST_F(SocialModelsTest, InvitingSomeoneAlreadyInMyPartyIsRefusedWithItsOwnMessage) {
+  Party().Recv_GroupUpdate(Group(kMe, {Member(kMe, "나"), Member(2, "B")}));  // I lead
+  NewBoxes();
+  windows.clear();
+  Party().Send_GroupInvite(2, "B");
+  EXPECT_EQ(NewBoxes(), (std::vector<std::string>{"이미 파티에 있습니다."}));
+  EXPECT_TRUE(windows.empty());
+  EXPECT_EQ(Party().TargetName, "");
+  // Someone else: the confirmation popup.
+  Party().Send_GroupInvite(3, "C");
+  EXPECT_EQ(windows, (std::vector<std::string>{"show GUISocialPartyPopUp 3"}));
+  EXPECT_EQ(Party().TargetName, "C");
+}
+
+TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
+  struct Tutorial : GTutorialSeam {
+    bool playing = false;
+    bool IsPlaying() override { return playing; }
+  };
+  auto tutorial = std::make_shared<Tutorial>();
+  GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
+  NDGroupInvite invite;
+  invite.Leader = 2;
+  invite.Target = kMe;
+  invite.LeaderName = "B";
+  struct Case {
+    const char* visibleWindow;
+    bool autoPlaying;
+    bool tutorialPlaying;
+    bool shown;
+  };
+  for (const Case& c : {Case{"", false, false, true}, Case{"GUICardDeck_MainWindow", false, false, false},
+                        Case{"GUIEntryCommonWindow", false, false, false}, Case{"GUIRaidEntryWindow", false, false, false},
+                        Case{"GUIWindowTrainMode", false, false, false}, Case{"GUIShopWindow", false, false, true},
+                        Case{"", true, false, false}, Case{"", false, true, false}}) {
+    SCOPED_TRACE(std::string(c.visibleWindow) + (c.autoPlaying ? " auto play" : "") +
+                 (c.tutorialPlaying ? " tutorial" : ""));
+    visible = c.visibleWindow;
+    autoPlay = c.autoPlaying;
+    tutorial->playing = c.tutorialPlaying;
+    windows.clear();
+    requests.clear();
+    Party().Recv_GroupInvite(invite);
+    if (c.shown) {
+      EXPECT_EQ(windows, (std::vector<std::string>{"show GUISocialPartyPopUp 3"}));
+      EXPECT_TRUE(requests.empty());
+    } else {
+      EXPECT_TRUE(windows.empty());
+      EXPECT_EQ(requests, (std::vector<std::string>{
+                              R"(GROUP_INVITE_DECLINE {"Leader":2,"Sender":7,"LeaderName":"B","SenderName":"나"})"}));
+    }
+  }
+}
+
+TEST_F(SocialModelsTest, EveryRankingCanBeAskedForTheFameOneLast) {
+  struct Case {
+    RankType type;
+    const char* request;
+  };
+  GRankMgr& ranks = *GRankMgr::Get();
+  for (const Case& c : {Case{RankType::BP, "RANK_COMBAT "}, Case{RankType::Train, "RANK_TRAIN "},
+                        Case{RankType::Raid, "RANK_RAID "}, Case{RankType::Arena, "RANK_ARENA "},
+                        Case{RankType::Fame, "RANK_FAME "}}) {
+    requests.clear();
+    EXPECT_FALSE(ranks.RequestData(c.type, [] {}));
+    EXPECT_EQ(requests, std::vector<std::string>{c.request}) << static_cast<int>(c.type);
+  }
+  requests.clear();
+  EXPECT_FALSE(ranks.RequestData(static_cast<RankType>(5), [] {}));  // no such ranking
+  EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(SocialModelsTest, BattleLinesOnlyForSpellsThatAreNotNormalAttacksAndAurasTheSpellConnects) {
+  // The composer writes what it was asked; an empty text for spell 1001 in
+  // the Monster kind stands for "no line".
+  struct Composer : GSocialWindowsSeam {
+    std::optional<NDChatReponse> ComposeBattleLine(GChatBattleType type, const std::any& damage) override {
+      const auto* d = std::any_cast<DamageInfo>(&damage);
+      NDChatReponse line;
+      line.ChatType = static_cast<int32_t>(Type_Chat::Battle);
+      if (!(type == GChatBattleType::Monster && d && d->packet.Damage == 0))
+        line.Message = "hit " + std::to_string(static_cast<int>(type)) + " " + std::to_string(d ? static_cast<int>(d->packet.Damage) : -1);
+      return line;
+    }
+    std::optional<NDChatReponse> ComposeBattleAuraLine(int32_t spellId, int32_t auraId) override {
+      NDChatReponse line;
+      line.ChatType = static_cast<int32_t>(Type_Chat::Battle);
+      line.Message = "aura " + std::to_string(spellId) + " " + std::to_string(auraId);
+      return line;
+    }
+  };
+  GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(std::make_shared<Composer>()));
+  GChatMgr& chat = *GChatMgr::Get();
+  auto damage = [](int32_t spell, int32_t amount) {
+    DamageInfo d;
+    d.packet.SpellId = spell;
+    d.packet.Damage = amount;
+    return std::any(d);
+  };
+  // 1001 fireball (connects aura 2001), 1002 slash (a normal attack, no aura).
+  chat.OnBattleMessage(GChatBattleType::Mine, 1001, damage(1001, 35));
+  chat.OnBattleMessage(GChatBattleType::Monster, 1002, damage(1002, 10));  // a normal attack
+  chat.OnBattleMessage(GChatBattleType::Mine, 1001, std::any());            // no damage record
+  chat.OnBattleMessage(GChatBattleType::Mine, 9999, damage(9999, 5));       // no spell row
+  chat.OnBattleMessage(GChatBattleType::Monster, 1001, damage(1001, 0));    // composed empty
+  chat.OnBattleAuraMessage(1001, 2001);
+  chat.OnBattleAuraMessage(1002, 2001);  // the slash connects no aura
+  chat.OnBattleAuraMessage(1001, 9999);  // no aura row
+  chat.OnBattleAuraMessage(9999, 2001);  // no spell row
+  EXPECT_TRUE(chat.GetNewMark(Type_Chat::Battle));
+  chat.SetChatShowType(Type_Chat::Battle);
+  std::vector<std::string> lines;
+  for (const NDChatReponse& line : chat.GetMessage()) lines.push_back(line.Message);
+  EXPECT_EQ(lines, (std::vector<std::string>{"hit 0 35", "aura 1001 2001"}));
+}
+
 // ---------------------------------------------------------------- friends, guild, chat
 
 std::shared_ptr<GFriendInfo> Friend(uint32_t id, const std::string& name, int32_t level, uint32_t logout) {
@@ -394,6 +512,11 @@ TEST_F(SocialModelsTest, ChatViewsClearTheirFlagsAndWhispersSplitAtTheFirstSlash
   chat.SetBattleMode(true);
   chat.SetBattleMode(false);
   EXPECT_EQ(chat.GetChatShowType(), Type_Chat::Whisper);
+  chat.SetChatShowType(Type_Chat::System);  // the system tab speaks in Normal too
+  requests.clear();
+  chat.OnSend("a");
+  EXPECT_EQ(chat.GetChatShowType(), Type_Chat::Normal);
+  EXPECT_EQ(requests, (std::vector<std::string>{R"(CHAT_MESSAGE {"ChatType":1,"Message":"a"})"}));
   chat.SetChatShowType(Type_Chat::Battle);
   requests.clear();
   chat.OnSend("너 바보");
