@@ -255,6 +255,13 @@ TEST_F(LoginHandlersTest, ABoughtSlotUpdatesTheCrystalsAndTheOpenSlots) {
   EXPECT_EQ(notified, 100);
   EXPECT_EQ(User().OpenedSlotCount, 3);
   EXPECT_EQ(SlotType(2), GUICharSelectSlot::eType::Creatable);  // the selection redrew
+  // Each purchase's analytics event spends the price of the slot just opened
+  // (slot 2: 300 crystals, then slot 3: 500), not that of the next one.
+  ASSERT_TRUE(Deliver(OperationCode::PLAYER_ADD_SLOT, 0, R"({"OpenedSlot": 4, "Crystal": 100})"));
+  std::vector<std::string> spent;
+  for (const auto& line : m_console->lines())
+    if (line.text.find("캐릭터구매") != std::string::npos) spent.push_back(line.text.substr(line.text.rfind(';') + 1));
+  EXPECT_EQ(spent, (std::vector<std::string>{"300", "500"}));
   // No price row for the slot: the analytics event is left out, the window still redraws.
   GLog::Get()->AddType(eGLog::TapJoyLog);
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_ADD_SLOT, 0, R"({"OpenedSlot": 9, "Crystal": 90})"));

@@ -138,6 +138,19 @@ TEST_F(UnitActionHandlersTest, MovesStopsAndTeleportsReachTheUnitsMovement) {
   EXPECT_TRUE(Logged("find object fail."));
 }
 
+TEST_F(UnitActionHandlersTest, TheServersStopIsAnOrdinaryStopNotAForcedOne) {
+  // An ordinary stop corrects the unit only beyond 1.5 from the server's
+  // point, a forced one beyond 1: at 1.2 the unit stays where it is.
+  GObject* goblin = Find(kGoblin);
+  goblin->SetPos(engine::Vector3(10, 0, 10));
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_STOP, 0, "{\"ObjectId\": " + Id(kGoblin) + ", \"Pos\": " + Pos(11.2f, 10) + "}"));
+  EXPECT_EQ(goblin->GetPos(), engine::Vector3(10, 0, 10));
+  EXPECT_EQ(goblin->GetServerDest(), engine::Vector3(11.2f, 0, 10));
+  EXPECT_FALSE(goblin->IsMove());
+  ASSERT_TRUE(Deliver(OperationCode::MOVE_STOP, 0, "{\"ObjectId\": " + Id(kGoblin) + ", \"Pos\": " + Pos(12, 10) + "}"));
+  EXPECT_EQ(goblin->GetPos(), engine::Vector3(12, 0, 10));
+}
+
 TEST_F(UnitActionHandlersTest, AStickMoveTurnsAnotherPlayerAndLeavesAMonsterAlone) {
   const std::string stick = R"(, "CurrPos": )" + Pos(1, 1) + R"(, "DirX": 1, "DirY": 0})";
   GObject* other = Find(kOther);

@@ -68,6 +68,7 @@ class WorldObjectHandlersTest : public HandlerTest, public GBattleSeam, public G
   }
   GObjectMgr& Objects() { return *GObjectMgr::Get(); }
   std::vector<std::string> hp;
+  int made = 0;  // avatars made
 };
 
 TEST_F(WorldObjectHandlersTest, OneCreateSplitsItsObjectsBetweenTheItemStoreAndTheRegistry) {
@@ -106,17 +107,23 @@ TEST_F(WorldObjectHandlersTest, OneCreateSplitsItsObjectsBetweenTheItemStoreAndT
 }
 
 TEST_F(WorldObjectHandlersTest, TheOwnCharacterBecomesTheOneAvatarAndMovesWithTheSelectedId) {
+  const GObjectMgr::Callback madeOne([this] { ++made; });
+  Objects().RegAvatarCreateComplete(madeOne);
   ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0, Objects({{kMe, R"({"Job": 1, "Level": 12, "Name": "Aria"})"}})));
   GAvatar* avatar = Objects().Find<GAvatar>(kMe);
   ASSERT_NE(avatar, nullptr);
   EXPECT_TRUE(GAvatar::IsSafe());
   EXPECT_EQ(avatar->GetPlayerData()->Level, 12);
 
-  // The same id again while it is registered: only the record is replaced.
+  EXPECT_EQ(made, 1);
+
+  // The same id again while it is registered: only the record is replaced;
+  // the avatar is not made again.
   ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0, Objects({{kMe, R"({"Job": 1, "Level": 13, "Name": "Aria"})"}})));
   EXPECT_EQ(Objects().Find<GAvatar>(kMe), avatar);
   EXPECT_EQ(avatar->GetPlayerData()->Level, 13);
   EXPECT_EQ(Objects().GetCount(), 1u);
+  EXPECT_EQ(made, 1);
 
   // Another field gave the character a new object id: the old registration goes.
   GUserDataMgr::Get()->SetPlayerId(kMeAfterMove);
@@ -166,6 +173,15 @@ TEST_F(WorldObjectHandlersTest, RemoveAndDestroyTakeObjectsOutAtOnce) {
   EXPECT_EQ(GItemMgr::Get()->FindItem(ItemId(1)), nullptr);
   EXPECT_EQ(Objects().Find(kGoblin), nullptr);
   EXPECT_NE(Objects().Find(kGate), nullptr);
+  // Each world kind is taken out by a removal: a minion, an NPC, a player.
+  for (uint64_t id : {kFire, kGate, kOther}) {
+    ASSERT_NE(Objects().Find(id), nullptr);
+    ASSERT_TRUE(Deliver(OperationCode::REMOVE_OBJECT, 0, "{\"Objects\": [" + std::to_string(id) + "]}"));
+    EXPECT_EQ(Objects().Find(id), nullptr) << id;
+  }
+  // Made again for what follows.
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                      Objects({{kGate, R"({"Hp": 8})"}, {kFire, R"({"Hp": 8})"}, {kOther, R"({"Job": 2})"}})));
   EXPECT_THAT(record, ElementsAre("Items.RefreshUI"));
 
   record.clear();
