@@ -15,6 +15,8 @@
 // after LateUpdate, the enabled cameras render in the order of their depth: the
 // image effects of their object run (see render/ImageEffect.h).
 
+#include <boost/describe/class.hpp>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -53,6 +55,10 @@ class Camera : public Behaviour {
   // far plane); measured along the view direction unless `layerCullSpherical`.
   std::array<float, 32> layerCullDistances{};
   bool layerCullSpherical = false;
+  BOOST_DESCRIBE_CLASS(Camera, (),
+                       (cullingMask, orthographic, orthographicSize, fieldOfView, nearClipPlane, farClipPlane, depth,
+                        rect, backgroundColor, allowHDR, depthTextureMode, layerCullSpherical), (), ())
+
   // Where it draws: null for the screen.
   std::shared_ptr<RenderTexture> targetTexture;
 

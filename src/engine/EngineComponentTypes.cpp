@@ -24,95 +24,35 @@
 namespace engine {
 
 namespace {
-template <class T>
-ComponentTypeBuilder<T>& ColliderFields(ComponentTypeBuilder<T>& b) {
-  return b.Field("isTrigger", &Collider::isTrigger);
-}
-
-template <class T>
-ComponentTypeBuilder<T>& RendererFields(ComponentTypeBuilder<T>& b) {
-  return b.Property("sharedMaterials", &Renderer::SetSharedMaterials)
-      .Field("lightmapIndex", &Renderer::lightmapIndex)
-      .Field("lightmapScaleOffset", &Renderer::lightmapScaleOffset)
-      .Field("shadowCastingMode", &Renderer::shadowCastingMode)
-      .Field("receiveShadows", &Renderer::receiveShadows);
-}
-
 void Register() {
-  auto box = RegisterComponent<BoxCollider>("BoxCollider");
-  ColliderFields(box).Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
-  auto sphere = RegisterComponent<SphereCollider>("SphereCollider");
-  ColliderFields(sphere).Field("center", &SphereCollider::center).Field("radius", &SphereCollider::radius);
-  auto mesh = RegisterComponent<MeshCollider>("MeshCollider");
-  ColliderFields(mesh).Field("sharedMesh", &MeshCollider::sharedMesh).Field("convex", &MeshCollider::convex);
+  RegisterComponent<BoxCollider>("BoxCollider");
+  RegisterComponent<SphereCollider>("SphereCollider");
+  RegisterComponent<MeshCollider>("MeshCollider");
 
-  RegisterComponent<Camera>("Camera")
-      .Field("cullingMask", &Camera::cullingMask)
-      .Field("orthographic", &Camera::orthographic)
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("fieldOfView", &Camera::fieldOfView)
-      .Field("nearClipPlane", &Camera::nearClipPlane)
-      .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("depth", &Camera::depth)
-      .Field("rect", &Camera::rect)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("allowHDR", &Camera::allowHDR)
-      .Field("depthTextureMode", &Camera::depthTextureMode)
-      .Field("layerCullSpherical", &Camera::layerCullSpherical);
+  RegisterComponent<Camera>("Camera");
 
   RegisterComponent<MeshFilter>("MeshFilter").Property("sharedMesh", &MeshFilter::SetSharedMesh);
-  auto meshRenderer = RegisterComponent<MeshRenderer>("MeshRenderer");
-  RendererFields(meshRenderer);
-  auto skinned = RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer");
-  RendererFields(skinned)
-      .Field("sharedMesh", &SkinnedMeshRenderer::sharedMesh)
-      .Field("rootBone", &SkinnedMeshRenderer::rootBone)
-      .Property("bones", &SkinnedMeshRenderer::SetBoneRefs)
-      .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);
-  auto particleRenderer = RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer");
-  RendererFields(particleRenderer);
-  auto trail = RegisterComponent<TrailRenderer>("TrailRenderer");
-  RendererFields(trail).Field("time", &TrailRenderer::time).Field("emitting", &TrailRenderer::emitting);
+  // Renderers: their own and Renderer's described members, and the materials
+  // through the setter that keeps the per-slot state in step.
+  RegisterComponent<MeshRenderer>("MeshRenderer").Property("sharedMaterials", &Renderer::SetSharedMaterials);
+  RegisterComponent<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+      .Property("sharedMaterials", &Renderer::SetSharedMaterials)
+      .Property("bones", &SkinnedMeshRenderer::SetBoneRefs);
+  RegisterComponent<ParticleSystemRenderer>("ParticleSystemRenderer")
+      .Property("sharedMaterials", &Renderer::SetSharedMaterials);
+  RegisterComponent<TrailRenderer>("TrailRenderer").Property("sharedMaterials", &Renderer::SetSharedMaterials);
 
-  RegisterComponent<Animation>("Animation")
-      .Field("clip", &Animation::clip)
-      .Field("clips", &Animation::clips)
-      .Field("playAutomatically", &Animation::playAutomatically)
-      .Field("wrapMode", &Animation::wrapMode)
-      .Field("cullingType", &Animation::cullingType);
-  RegisterComponent<Animator>("Animator")
-      .Field("controller", &Animator::controller)
-      .Field("boolParameters", &Animator::boolParameters);
-  RegisterComponent<CameraPath>("CameraPath")
-      .Field("points", &CameraPath::points)
-      .Field("loop", &CameraPath::loop)
-      .Field("interpolation", &CameraPath::interpolation);
+  RegisterComponent<Animation>("Animation");
+  RegisterComponent<Animator>("Animator");
+  RegisterComponent<CameraPath>("CameraPath");
 
-  RegisterComponent<AudioSource>("AudioSource")
-      .Field("clip", &AudioSource::clip)
-      .Field("volume", &AudioSource::volume)
-      .Field("loop", &AudioSource::loop)
-      .Field("playOnAwake", &AudioSource::playOnAwake)
-      .Field("mute", &AudioSource::mute)
-      .Field("pitch", &AudioSource::pitch)
-      .Field("spatialBlend", &AudioSource::spatialBlend);
+  RegisterComponent<AudioSource>("AudioSource");
   RegisterComponent<AudioListener>("AudioListener");
   RegisterComponent<VideoPlayer>("VideoPlayer");
 
-  RegisterComponent<ParticleSystem>("ParticleSystem")
-      .Field("loop", &ParticleSystem::loop)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake)
-      .Field("duration", &ParticleSystem::duration)
-      .Field("startLifetime", &ParticleSystem::startLifetime)
-      .Field("simulationSpeed", &ParticleSystem::simulationSpeed)
-      .Field("startColor", &ParticleSystem::startColor);
-  RegisterComponent<LightningBoltPath>("LightningBoltPath")
-      .Field("pathList", &LightningBoltPath::pathList)
-      .Field("lifetime", &LightningBoltPath::lifetime);
-  RegisterComponent<Cutscene>("Cutscene")
-      .Field("CutsceneID", &Cutscene::CutsceneID)
-      .Field("IsCinema", &Cutscene::IsCinema)
-      .Field("Duration", &Cutscene::Duration);
+  RegisterComponent<ParticleSystem>("ParticleSystem");
+  RegisterComponent<LightningBoltPath>("LightningBoltPath");
+  RegisterComponent<Cutscene>("Cutscene");
 }
 }  // namespace
 

@@ -17,6 +17,8 @@
 // Culling: `cullingType` is kept for the model; the headless engine sees every
 // renderer, so BasedOnRenderers animates like AlwaysAnimate.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,7 @@ class Animation : public Behaviour {
   AnimationCullingType cullingType = AnimationCullingType::BasedOnRenderers;
   // Clips given by a template, added under their own names when the component wakes.
   std::vector<std::shared_ptr<AnimationClip>> clips;
+  BOOST_DESCRIBE_CLASS(Animation, (), (clip, clips, playAutomatically, wrapMode, cullingType), (), ())
 
   // Called when a state reaches the end of its clip (see above).
   std::function<void(AnimationState& state)> onClipEnd;

@@ -3,6 +3,8 @@
 // (known by name) and its boolean parameters. What the states do is not
 // modelled.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@ class Animator : public Behaviour {
   // The controller's name ("" for none) and the names of its bool parameters.
   std::string controller;
   std::vector<std::string> boolParameters;
+  BOOST_DESCRIBE_CLASS(Animator, (), (controller, boolParameters), (), ())
 
   bool hasController() const { return !controller.empty(); }
   bool HasParameter(std::string_view name) const;

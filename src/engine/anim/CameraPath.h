@@ -8,6 +8,8 @@
 // parameter and nearest points are exact on those pieces (within about 1% of a
 // span of the true curve); straight paths are exact.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,6 +24,7 @@ class CameraPath : public Behaviour {
   std::vector<Vector3> points;
   bool loop = false;
   PathInterpolation interpolation = PathInterpolation::CatmullRom;
+  BOOST_DESCRIBE_CLASS(CameraPath, (), (points, loop, interpolation), (), ())
 
   // The world position at parameter p (clamped to 0..1; wrapped on a loop).
   Vector3 GetPathPosition(float p) const;

@@ -9,6 +9,8 @@
 // false while paused. A source without a clip plays nothing. With
 // `playOnAwake`, enabling the source plays it.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Asset.h"
@@ -28,6 +30,8 @@ class AudioSource : public Behaviour {
   // 0..1; SetVolume clamps, and a value set otherwise is clamped when the
   // source wakes.
   float volume = 1.0f;
+  BOOST_DESCRIBE_CLASS(AudioSource, (), (clip, volume, loop, playOnAwake, mute, pitch, spatialBlend), (), ())
+
   void SetVolume(float v);
 
   void Play();

@@ -11,6 +11,8 @@
 // without it). `CutsceneID` and `IsCinema` tell the game which cut scene it is
 // and whether it is a cinema (a scene of its own) or part of a field.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 
 #include "engine/Component.h"
@@ -24,6 +26,8 @@ class Cutscene : public Behaviour {
   int CutsceneID = 0;
   bool IsCinema = false;
   float Duration = 30.0f;
+  BOOST_DESCRIBE_CLASS(Cutscene, (), (CutsceneID, IsCinema, Duration), (), ())
+
   std::function<void(Cutscene&)> onFinished;
 
   void Play();

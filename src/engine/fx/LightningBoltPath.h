@@ -7,6 +7,8 @@
 // destroyed drop out of it. Headless: `points()` are the world positions the
 // bolt passes through this frame.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,6 +21,8 @@ class LightningBoltPath : public Behaviour {
  public:
   std::vector<Ref<GameObject>> pathList;
   float lifetime = 1.0f;
+  BOOST_DESCRIBE_CLASS(LightningBoltPath, (), (pathList, lifetime), (), ())
+
   // Seconds the bolt has shown.
   float elapsed() const { return m_elapsed; }
   std::vector<Vector3> points() const;

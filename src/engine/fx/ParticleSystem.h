@@ -9,6 +9,8 @@
 // emission (StopEmittingAndClear also drops the particles). Time advances in
 // the engine's animation phase by the scaled frame time × `simulationSpeed`.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/render/Renderer.h"
@@ -25,6 +27,8 @@ class ParticleSystem : public Behaviour {
   float startLifetime = 5.0f;
   float simulationSpeed = 1.0f;
   Color startColor = Color::white();
+  BOOST_DESCRIBE_CLASS(ParticleSystem, (),
+                       (loop, playOnAwake, duration, startLifetime, simulationSpeed, startColor), (), ())
 
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true,
@@ -55,6 +59,9 @@ class ParticleSystem : public Behaviour {
 };
 
 // Draws a particle system's particles.
-class ParticleSystemRenderer : public Renderer {};
+class ParticleSystemRenderer : public Renderer {
+ public:
+  BOOST_DESCRIBE_CLASS(ParticleSystemRenderer, (Renderer), (), (), ())
+};
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 // the behaviours of both objects, each physics step, see Physics.h). Ray casts
 // hit triggers unless asked not to.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/physics/Geometry.h"
@@ -18,6 +20,7 @@ namespace engine {
 class Collider : public Behaviour {
  public:
   bool isTrigger = false;
+  BOOST_DESCRIBE_CLASS(Collider, (), (isTrigger), (), ())
 
   // The box around the collider in world space.
   virtual Bounds bounds() const = 0;
@@ -46,6 +49,7 @@ class BoxCollider : public Collider {
  public:
   Vector3 center;
   Vector3 size = Vector3::one();
+  BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (center, size), (), ())
 
   Bounds bounds() const override;
   bool Overlaps(const Collider& other) const override;
@@ -61,6 +65,7 @@ class SphereCollider : public Collider {
  public:
   Vector3 center;
   float radius = 0.5f;
+  BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (center, radius), (), ())
 
   Bounds bounds() const override;
   bool Overlaps(const Collider& other) const override;

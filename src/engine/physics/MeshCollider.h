@@ -6,6 +6,8 @@
 // version changes. Trigger tests against boxes and spheres are exact per
 // triangle; two mesh colliders overlap when their world bounds do.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/GameObject.h"
@@ -23,6 +25,7 @@ class MeshCollider : public Collider {
   std::shared_ptr<Mesh> sharedMesh;
   // Kept for templates; every mesh collider is a triangle mesh here.
   bool convex = false;
+  BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (sharedMesh, convex), (), ())
 
   Bounds bounds() const override;
   bool Overlaps(const Collider& other) const override;

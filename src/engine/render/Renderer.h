@@ -9,6 +9,8 @@
 // once, as engines do, after which both read the copies. The copies live as
 // long as someone holds them.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,7 @@ class Renderer : public Behaviour {
   Vector4 lightmapScaleOffset{1, 1, 0, 0};  // scale x, y, offset x, y of the lightmap coordinates
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
   bool receiveShadows = true;
+  BOOST_DESCRIBE_CLASS(Renderer, (), (lightmapIndex, lightmapScaleOffset, shadowCastingMode, receiveShadows), (), ())
 
   // The box around what is drawn, in world space.
   Bounds bounds() const;

@@ -3,6 +3,8 @@
 // the mesh's bone weights, and can be bound again (to another skeleton's
 // transforms of the same names, say). Bones that are destroyed read as null.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@ class SkinnedMeshRenderer : public Renderer {
   std::shared_ptr<Mesh> sharedMesh;
   Ref<Transform> rootBone;
   bool updateWhenOffscreen = false;
+  BOOST_DESCRIBE_CLASS(SkinnedMeshRenderer, (Renderer), (sharedMesh, rootBone, updateWhenOffscreen), (), ())
 
   std::vector<Transform*> bones() const;
   void SetBones(const std::vector<Transform*>& bones);

@@ -2,6 +2,8 @@
 // An atlas: one texture holding many named sprites. Sprites name their atlas
 // by reference, or by the atlas object's name among the enabled atlases.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@ struct AtlasSprite {
   int borderLeft = 0, borderRight = 0, borderTop = 0, borderBottom = 0;
   bool hasBorder() const { return (borderLeft | borderRight | borderTop | borderBottom) != 0; }
 };
+BOOST_DESCRIBE_STRUCT(AtlasSprite, (), (name, rect, borderLeft, borderRight, borderTop, borderBottom))
 
 class Atlas : public Behaviour {
  public:
@@ -27,6 +30,7 @@ class Atlas : public Behaviour {
   // The texture's size when the texture does not tell it.
   int textureWidth = 0;
   int textureHeight = 0;
+  BOOST_DESCRIBE_CLASS(Atlas, (), (sprites, texture, textureWidth, textureHeight), (), ())
 
   // The sprite of that name, or null.
   const AtlasSprite* GetSprite(std::string_view name) const;

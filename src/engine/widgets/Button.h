@@ -5,6 +5,8 @@
 // normal one). Enabled means the component is enabled and the object's touch
 // collider is too; SetIsEnabled switches the collider.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ class Button : public Behaviour, public InterfaceEventHandler {
   Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
   std::string hoverSprite, pressedSprite, disabledSprite;
   std::vector<EventDelegate> onClick;  // (object)
+  BOOST_DESCRIBE_CLASS(Button, (),
+                       (tweenTarget, hover, pressed, disabledColor, hoverSprite, pressedSprite, disabledSprite, onClick),
+                       (), ())
 
   bool isEnabled() const;
   void SetIsEnabled(bool value);

@@ -3,6 +3,8 @@
 // drags the scroll view. Bound to `scrollView`, or to the nearest one above
 // when it starts without one.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/widgets/InterfaceEventHandler.h"
 #include "engine/widgets/ScrollView.h"
@@ -12,6 +14,7 @@ namespace engine {
 class DragScrollView : public Behaviour, public InterfaceEventHandler {
  public:
   Ref<ScrollView> scrollView;
+  BOOST_DESCRIBE_CLASS(DragScrollView, (), (scrollView), (), ())
 
   void Start() override;
   void OnPress(bool pressed) override;

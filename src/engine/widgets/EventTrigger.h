@@ -4,6 +4,8 @@
 // example {"onPress": [{"target": {"$ref": 7}, "method": "onPress"}]} calls
 // onPress(GameObject*, bool) of component 7 on every press and release.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -28,6 +30,9 @@ class EventTrigger : public Behaviour, public InterfaceEventHandler {
   std::vector<EventDelegate> onDrop;         // (object, dragged object)
   std::vector<EventDelegate> onKey;          // (object, KeyCode)
   std::vector<EventDelegate> onTooltip;      // (object, bool)
+  BOOST_DESCRIBE_CLASS(EventTrigger, (),
+                       (onClick, onDoubleClick, onHover, onPress, onSelect, onScroll, onDragStart, onDrag, onDragOver,
+                        onDragOut, onDragEnd, onDrop, onKey, onTooltip), (), ())
 
   void OnClick() override { EventDelegate::Execute(onClick, gameObject()); }
   void OnDoubleClick() override { EventDelegate::Execute(onDoubleClick, gameObject()); }

@@ -7,6 +7,8 @@
 // name or position); inactive ones are left out with hideInactive.
 // Reposition() lays out at once; repositionNow does it in the next update.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -28,6 +30,10 @@ class Grid : public Behaviour {
   float cellHeight = 200.0f;
   bool hideInactive = false;
   bool repositionNow = false;
+  BOOST_DESCRIBE_CLASS(Grid, (),
+                       (arrangement, sorting, pivot, maxPerLine, cellWidth, cellHeight, hideInactive, repositionNow),
+                       (), ())
+
   std::function<bool(Transform*, Transform*)> onCustomSort;  // "a before b"
   std::function<void()> onReposition;
 

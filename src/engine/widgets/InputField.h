@@ -4,6 +4,8 @@
 // in through Insert; Return submits, Backspace deletes the last character.
 // `characterLimit` counts UTF-16 units (0: no limit). The label shows the value.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ class InputField : public Behaviour, public InterfaceEventHandler {
   int characterLimit = 0;
   std::vector<EventDelegate> onSubmit;  // (object)
   std::vector<EventDelegate> onChange;  // (object)
+  BOOST_DESCRIBE_CLASS(InputField, (), (label, characterLimit, onSubmit, onChange), (), ())
 
   const std::string& value() const { return m_value; }
   void SetValue(std::string value);

@@ -5,6 +5,8 @@
 // the selected object, the world point of the last touch hit and whether a text
 // input has the keyboard focus.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/widgets/InterfaceInput.h"
@@ -21,6 +23,7 @@ class InterfaceCamera : public Behaviour {
   float tooltipDelay = 1.0f;
   // Seconds within which a second click on the same object is a double click.
   float doubleClickTime = 0.35f;
+  BOOST_DESCRIBE_CLASS(InterfaceCamera, (), (eventReceiverMask, dragThreshold, tooltipDelay, doubleClickTime), (), ())
 
   // The camera of this object, or null.
   Camera* camera() const { return GetComponent<Camera>(); }

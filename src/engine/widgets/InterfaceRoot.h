@@ -8,6 +8,8 @@
 // With `scaleTransform` the root scales its object by 2 / active height, so that
 // an orthographic camera of size 1 shows the whole content.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -27,6 +29,9 @@ class InterfaceRoot : public Behaviour {
   bool fitWidth = false;
   bool fitHeight = true;
   bool scaleTransform = true;
+  BOOST_DESCRIBE_CLASS(InterfaceRoot, (),
+                       (scalingStyle, manualWidth, manualHeight, minimumHeight, maximumHeight, fitWidth, fitHeight,
+                        scaleTransform), (), ())
 
   int activeHeight() const;
   // The width that goes with the active height on the screen's aspect.

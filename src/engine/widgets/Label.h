@@ -10,6 +10,8 @@
 //
 // The geometry is one quad per run of one colour on each printed line.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/widgets/TextMeasure.h"
@@ -35,6 +37,8 @@ class Label : public Widget {
   LabelOverflow overflow() const { return m_overflow; }
   void SetOverflow(LabelOverflow overflow);
   TextAlignment alignment = TextAlignment::Left;
+  BOOST_DESCRIBE_CLASS(Label, (), (alignment), (), ())
+
   int maxLineCount() const { return m_maxLines; }
   void SetMaxLineCount(int lines);
   float spacingX() const { return m_spacingX; }

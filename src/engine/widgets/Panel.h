@@ -30,6 +30,8 @@
 // late-update phase), or at once with RefreshAll. The list of panels and the
 // per-panel results live with the running engine.
 
+#include <boost/describe/class.hpp>
+
 #include <array>
 #include <vector>
 
@@ -73,6 +75,8 @@ class Panel : public Behaviour {
   const Vector4& baseClipRegion() const { return m_baseClipRegion; }
   void SetBaseClipRegion(const Vector4& region) { m_baseClipRegion = region; }
   Vector2 clipSoftness;
+  BOOST_DESCRIBE_CLASS(Panel, (), (clipSoftness), (), ())
+
   const Vector2& clipOffset() const { return m_clipOffset; }
   void SetClipOffset(const Vector2& offset);
   // Centre x, centre y, width, height in the panel's space.

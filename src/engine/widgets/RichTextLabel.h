@@ -5,6 +5,8 @@
 // size of the printed text. Links take the renderer's hover colour under the
 // finger (RichTextRenderer).
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/widgets/TextMeasure.h"
@@ -21,6 +23,7 @@ class RichTextLabel : public Widget {
   int fontSize() const { return m_fontSize; }
   void SetFontSize(int size);
   std::string font = "Dynamic";
+  BOOST_DESCRIBE_CLASS(RichTextLabel, (), (font), (), ())
 
   // The text without tags, as shown.
   std::string plainText() const;

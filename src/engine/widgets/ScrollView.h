@@ -14,6 +14,8 @@
 // SetDragAmount(x, y) scrolls to a fraction of the scrollable range: x 0 shows
 // the content's left edge, 1 its right; y 0 its top, 1 its bottom.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
@@ -35,6 +37,10 @@ class ScrollView : public Behaviour {
   Vector2 customMovement{1, 0};
   Pivot contentPivot = Pivot::TopLeft;
   float momentumAmount = 35.0f;
+  BOOST_DESCRIBE_CLASS(ScrollView, (),
+                       (movement, dragEffect, restrictWithinPanel, disableDragIfFits, customMovement, contentPivot,
+                        momentumAmount), (), ())
+
   MulticastDelegate<void()> onDragStarted;
   MulticastDelegate<void()> onDragFinished;
   MulticastDelegate<void()> onStoppedMoving;

@@ -5,6 +5,8 @@
 // (disables itself and calls onFinished) within 0.1 units of the target, which
 // it then takes exactly.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 
 #include "engine/Component.h"
@@ -18,6 +20,8 @@ class SpringPanel : public Behaviour {
  public:
   Vector3 target;
   float strength = 10.0f;
+  BOOST_DESCRIBE_CLASS(SpringPanel, (), (target, strength), (), ())
+
   std::function<void()> onFinished;
 
   // Starts (or redirects) the spring on the object, adding one when missing.

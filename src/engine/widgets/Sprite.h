@@ -7,6 +7,8 @@
 // the post-fill callback of Widget runs after either. `clipWidget` is a widget
 // whose rectangle a replacement fill may clip its geometry to.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/Object.h"
@@ -24,6 +26,7 @@ class Sprite : public Widget {
   std::string atlasName;
   SpriteType type = SpriteType::Simple;
   Ref<Widget> clipWidget;
+  BOOST_DESCRIBE_CLASS(Sprite, (), (atlas, atlasName, type, clipWidget), (), ())
 
   const std::string& spriteName() const { return m_spriteName; }
   void SetSpriteName(std::string name);

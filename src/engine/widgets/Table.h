@@ -5,6 +5,8 @@
 // every cell; rows go down (or up). A pivot other than TopLeft puts that point
 // of the whole table at the object's origin.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -25,6 +27,8 @@ class Table : public Behaviour {
   Vector2 padding;
   bool hideInactive = true;
   bool repositionNow = false;
+  BOOST_DESCRIBE_CLASS(Table, (), (columns, direction, sorting, pivot, padding, hideInactive, repositionNow), (), ())
+
   std::function<void()> onReposition;
 
   std::vector<Transform*> GetChildList() const;

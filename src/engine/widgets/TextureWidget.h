@@ -5,6 +5,8 @@
 // is destroyed while it shows one, the texture goes back to the registered pool
 // (ContentTexturePool, if one exists) and the widget's texture is cleared.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Asset.h"
@@ -15,6 +17,7 @@ namespace engine {
 class TextureWidget : public Widget {
  public:
   Rect uvRect{0, 0, 1, 1};
+  BOOST_DESCRIBE_CLASS(TextureWidget, (), (uvRect), (), ())
 
   std::shared_ptr<Texture> mainTexture() const override { return m_texture; }
   void SetMainTexture(std::shared_ptr<Texture> texture);

@@ -5,6 +5,8 @@
 // widget shows while it is on (alpha 1, else 0); onChange gets the object and
 // the new value (not for the starting value, `startsActive`).
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/EventDelegate.h"
@@ -20,6 +22,7 @@ class Toggle : public Behaviour, public InterfaceEventHandler {
   bool optionCanBeNone = false;
   Ref<Widget> activeSprite;
   std::vector<EventDelegate> onChange;  // (object, bool)
+  BOOST_DESCRIBE_CLASS(Toggle, (), (group, startsActive, optionCanBeNone, activeSprite, onChange), (), ())
 
   bool value() const { return m_value; }
   void SetValue(bool value);

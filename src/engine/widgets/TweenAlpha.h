@@ -2,6 +2,8 @@
 // Tweens the alpha of the widget on its object (or of the panel when there is
 // no widget).
 
+#include <boost/describe/class.hpp>
+
 #include "engine/widgets/Tweener.h"
 
 namespace engine {
@@ -10,6 +12,7 @@ class TweenAlpha : public Tweener {
  public:
   float from = 1;
   float to = 1;
+  BOOST_DESCRIBE_CLASS(TweenAlpha, (Tweener), (from, to), (), ())
 
   float value() const;
   void SetValue(float alpha);

@@ -1,6 +1,8 @@
 #pragma once
 // Tweens the colour of the widget on its object.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Math.h"
 #include "engine/widgets/Tweener.h"
 
@@ -10,6 +12,7 @@ class TweenColor : public Tweener {
  public:
   Color from = Color::white();
   Color to = Color::white();
+  BOOST_DESCRIBE_CLASS(TweenColor, (Tweener), (from, to), (), ())
 
   Color value() const;
   void SetValue(const Color& c);

@@ -1,6 +1,8 @@
 #pragma once
 // Tweens the position of its object: local, or world with `worldSpace`.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Math.h"
 #include "engine/widgets/Tweener.h"
 
@@ -11,6 +13,7 @@ class TweenPosition : public Tweener {
   Vector3 from;
   Vector3 to;
   bool worldSpace = false;
+  BOOST_DESCRIBE_CLASS(TweenPosition, (Tweener), (from, to, worldSpace), (), ())
 
   Vector3 value() const;
   void SetValue(const Vector3& v);

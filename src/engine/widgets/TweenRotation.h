@@ -2,6 +2,8 @@
 // Tweens the local rotation of its object, Euler angle by Euler angle (so a
 // tween from 0 to 360 turns once round).
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Math.h"
 #include "engine/widgets/Tweener.h"
 
@@ -11,6 +13,7 @@ class TweenRotation : public Tweener {
  public:
   Vector3 from;
   Vector3 to;
+  BOOST_DESCRIBE_CLASS(TweenRotation, (Tweener), (from, to), (), ())
 
   static TweenRotation* Begin(GameObject* go, float duration, const Vector3& euler);
 

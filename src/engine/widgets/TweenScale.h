@@ -1,6 +1,8 @@
 #pragma once
 // Tweens the local scale of its object.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Math.h"
 #include "engine/widgets/Tweener.h"
 
@@ -10,6 +12,7 @@ class TweenScale : public Tweener {
  public:
   Vector3 from = Vector3::one();
   Vector3 to = Vector3::one();
+  BOOST_DESCRIBE_CLASS(TweenScale, (Tweener), (from, to), (), ())
 
   Vector3 value() const;
   void SetValue(const Vector3& v);

@@ -13,6 +13,8 @@
 // Finished callbacks run over a copy: a callback may remove itself (or others)
 // while they run, or restart the tween.
 
+#include <boost/describe/class.hpp>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -36,6 +38,7 @@ class Tweener : public Behaviour {
   bool ignoreTimeScale = true;
   int tweenGroup = 0;
   std::vector<EventDelegate> onFinished;  // (object)
+  BOOST_DESCRIBE_CLASS(Tweener, (), (style, method, delay, duration, ignoreTimeScale, tweenGroup, onFinished), (), ())
 
   float tweenFactor() const { return m_factor; }
   void SetTweenFactor(float f);

@@ -22,6 +22,8 @@
 // on UpdateAnchors(), and every frame with AnchorUpdate::OnUpdate. The messages
 // "Start" and "UpdateAnchors" sent by name do the same.
 
+#include <boost/describe/class.hpp>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -61,6 +63,7 @@ struct WidgetAnchor {
   int absolute = 0;
   bool IsSet() const { return target.Get() != nullptr; }
 };
+BOOST_DESCRIBE_STRUCT(WidgetAnchor, (), (target, relative, absolute))
 
 enum class AnchorUpdate { OnStart, OnUpdate };
 
@@ -152,6 +155,8 @@ class Widget : public Behaviour {
   // -- anchors
   WidgetAnchor leftAnchor, rightAnchor, bottomAnchor, topAnchor;
   AnchorUpdate anchorUpdate = AnchorUpdate::OnStart;
+  BOOST_DESCRIBE_CLASS(Widget, (), (leftAnchor, rightAnchor, bottomAnchor, topAnchor, anchorUpdate), (), ())
+
   // Points every side at `target` with these offsets (relative 0 / 1 edges).
   void SetAnchor(Transform* target, int left = 0, int bottom = 0, int right = 0, int top = 0);
   bool isAnchored() const;

@@ -4,6 +4,8 @@
 // disabled one lets them through. Only the interface's hit testing sees it
 // (InterfaceInput.h); the 3D world has its own colliders.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -16,6 +18,7 @@ class WidgetCollider : public Behaviour {
  public:
   Vector3 center;
   Vector3 size{100, 100, 0};
+  BOOST_DESCRIBE_CLASS(WidgetCollider, (), (center, size), (), ())
 
   // Sizes the box to the widget's rectangle (around its pivot).
   void FitTo(const Widget& widget);

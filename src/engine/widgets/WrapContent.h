@@ -17,6 +17,8 @@
 // Refresh() reports every active row again, in their order along the axis,
 // without moving them.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 #include <vector>
 
@@ -37,6 +39,8 @@ class WrapContent : public Behaviour {
   int minIndex = 0;
   int maxIndex = 0;
   bool hideInactive = false;
+  BOOST_DESCRIBE_CLASS(WrapContent, (), (itemSize, cullContent, minIndex, maxIndex, hideInactive), (), ())
+
   // Equal minimum and maximum indices mean no limit; false limits to that one.
   bool equalIndicesUnlimited = true;
   std::function<void(GameObject* go, int wrapIndex, int realIndex)> onInitializeItem;

@@ -1,6 +1,8 @@
 #pragma once
 // A list of objects with two switches: the first n on, or exactly one on.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -9,6 +11,7 @@
 class GUIActiveMgr : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::GameObject>> m_Data;
+  BOOST_DESCRIBE_CLASS(GUIActiveMgr, (), (m_Data), (), ())
 
   // Objects before `idx` shown, the rest hidden; only changed ones are touched.
   void UnderIdxOn(int idx) {

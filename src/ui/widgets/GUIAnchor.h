@@ -4,6 +4,8 @@
 // object when it wakes, on every activation and on the first frame after each
 // activation.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -25,6 +27,8 @@ class GUIAnchor : public engine::Behaviour {
 
   ESide Side = ESide::Center;
   engine::Vector2 m_RelativeOffset{0, 0};
+  BOOST_DESCRIBE_CLASS(GUIAnchor, (), (Side, m_RelativeOffset), (), ())
+
   engine::Rect m_Rect;
   bool m_Start = false;
 

@@ -1,6 +1,8 @@
 #pragma once
 // The area map textures of a template, kept for the template's own use.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -13,4 +15,5 @@ class Texture;
 class GUIAreaMapTextureInfo : public engine::Behaviour {
  public:
   std::vector<std::shared_ptr<engine::Texture>> AreaMapTextures;
+  BOOST_DESCRIBE_CLASS(GUIAreaMapTextureInfo, (), (AreaMapTextures), (), ())
 };

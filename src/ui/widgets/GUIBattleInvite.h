@@ -5,6 +5,8 @@
 // decline (STAGE_JOIN_CANCEL, also when the time runs out). Shown with
 // (leader id, inviter's name, field id); any other count starts nothing.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "ui/framework/GUIWndBase.h"
@@ -18,6 +20,8 @@ class GUIBattleInvite : public GUIWndBase {
   engine::Ref<GUIGageBase> m_Gage;
   engine::Ref<GUIKavraFont> m_Time;
   engine::Ref<GUIKavraFont> m_Context;
+  BOOST_DESCRIBE_CLASS(GUIBattleInvite, (), (m_Gage, m_Time, m_Context), (), ())
+
   bool m_InviteStart = false;
   float m_CurTime = 10;
   float m_StartTime = 10;

@@ -3,6 +3,8 @@
 // click on the shown object switches it to the other state; the window hears
 // the change through the callback with the button's index.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 
 #include "engine/Component.h"
@@ -17,6 +19,7 @@ class GUIButtonChange : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_BtnOn;
   engine::Ref<engine::GameObject> m_BtnOff;
   bool m_bOn = false;
+  BOOST_DESCRIBE_CLASS(GUIButtonChange, (), (m_eButtonIdx, m_BtnOn, m_BtnOff, m_bOn), (), ())
 
   // Shows the on or the off object, keeps the state and tells `_CallBack`.
   virtual void ButtonActive(bool _bOn, const Func& _CallBack = {});

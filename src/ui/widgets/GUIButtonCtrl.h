@@ -1,6 +1,8 @@
 #pragma once
 // Enables or disables a toolkit button and gives it the sprite of that state.
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/Component.h"
@@ -10,6 +12,7 @@
 class GUIButtonCtrl : public engine::Behaviour {
  public:
   engine::Ref<engine::Button> m_Button;
+  BOOST_DESCRIBE_CLASS(GUIButtonCtrl, (), (m_Button), (), ())
 
   void ChangeEnabled(bool _bEnabled, const std::string& _bSpriteName) {
     engine::Button* button = m_Button.Get();

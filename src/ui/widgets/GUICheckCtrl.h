@@ -2,6 +2,8 @@
 // A check box: its on or its off object shows; a click flips the state. It
 // applies its state once before its first frame.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/InterfaceEventHandler.h"
@@ -11,6 +13,7 @@ class GUICheckCtrl : public engine::Behaviour, public engine::InterfaceEventHand
   engine::Ref<engine::GameObject> m_stateON;
   engine::Ref<engine::GameObject> m_stateOFF;
   bool m_bState = true;
+  BOOST_DESCRIBE_CLASS(GUICheckCtrl, (), (m_stateON, m_stateOFF, m_bState), (), ())
 
   bool State() const { return m_bState; }
   void SetState(bool value) { ChangeState(value); }

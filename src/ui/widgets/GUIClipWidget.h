@@ -2,6 +2,8 @@
 // A widget whose size changes make its target sprites rebuild (the sprites
 // that clip their geometry to it).
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/widgets/Sprite.h"
@@ -10,6 +12,7 @@
 class GUIClipWidget : public engine::Widget {
  public:
   std::vector<engine::Ref<engine::Sprite>> m_listTargets;
+  BOOST_DESCRIBE_CLASS(GUIClipWidget, (), (m_listTargets), (), ())
 
   void OnEnable() override {
     engine::Widget::OnEnable();

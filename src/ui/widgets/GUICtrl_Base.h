@@ -9,6 +9,8 @@
 // long tap fires once the push has lasted longer than m_LongTapTime, unless a
 // drag started during that press.
 
+#include <boost/describe/class.hpp>
+
 #include <functional>
 
 #include "engine/Component.h"
@@ -28,6 +30,9 @@ class GUICtrl_Base : public engine::Behaviour, public engine::InterfaceEventHand
   // The object that is scaled; the control's own object when none.
   engine::Ref<engine::GameObject> ScaleTarget;
   UISlotFlag m_Type = UISlotFlag::None;
+  BOOST_DESCRIBE_CLASS(GUICtrl_Base, (),
+                       (m_LongTapTime, ScaleRatio, ScaleInTime, ScaleOutTime, ScaleTarget, m_Type), (), ())
+
   engine::Vector3 m_DefaultScale{1, 1, 1};
   bool m_IsPush = false;
   float m_PushDuration = 0;

@@ -2,6 +2,8 @@
 // A button with an active and a disabled sprite and up to two caption labels
 // (a main text and its shadow or outline copy).
 
+#include <boost/describe/class.hpp>
+
 #include <string>
 
 #include "engine/Component.h"
@@ -16,6 +18,7 @@ class GUIDoubleSprBtn : public engine::Behaviour {
   engine::Ref<GUIKavraFont> m_MainTex;
   engine::Ref<GUIKavraFont> m_SubTex;
   bool m_Acitve = false;
+  BOOST_DESCRIBE_CLASS(GUIDoubleSprBtn, (), (m_SprActive, m_SprDisable, m_MainTex, m_SubTex, m_Acitve), (), ())
 
   bool Active() const { return m_Acitve; }
   // Nothing without the active sprite; otherwise shows it exactly when active

@@ -2,6 +2,8 @@
 // A bar sized in proportion to an amount: the fill widget's width or height is
 // the amount's share of the full size; the fill sprite hides while the size is 0.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
@@ -16,6 +18,8 @@ class GUIGageBase : public engine::Behaviour {
   int m_Amount = -1;
   int FullWidthSize = -1;
   int FullHeightSize = -1;
+  BOOST_DESCRIBE_CLASS(GUIGageBase, (),
+                       (m_SprBG, m_SprGage, m_SprGageBack, m_WidgetGage, FullWidthSize, FullHeightSize), (), ())
 
   void Awake() override { OnCreate(); }
   // Keeps the values; changes nothing on screen.

@@ -3,6 +3,8 @@
 // seconds whatever the amount (at least one per frame), never showing more
 // than the amount. Time amounts show at least two digits.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -14,6 +16,8 @@ class GUIGoldFlow : public engine::Behaviour {
   int m_ShowAmount = 0;
   bool m_IsTime = false;
   float m_Duration = 0.4f;
+  BOOST_DESCRIBE_CLASS(GUIGoldFlow, (), (m_Duration), (), ())
+
   float m_DelayTime = 0;
 
   // Takes the label of its object and shows "0".

@@ -3,6 +3,8 @@
 // a texture widget, with three labels that ride on the heads of the left,
 // middle and right bars while label following is on.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Camera.h"
@@ -17,6 +19,9 @@ class GUIGraphCtrlRank : public GUIGraphCtrl {
   engine::Ref<GUIKavraFont> NowRank, TotalUser, LastWeekRank;
   engine::Ref<engine::GameObject> LabelRootTrans;
   engine::Ref<engine::GameObject> LeftTop, MidTop, RightTop;
+  BOOST_DESCRIBE_CLASS(GUIGraphCtrlRank, (),
+                       (m_Camera, NowRank, TotalUser, LastWeekRank, LabelRootTrans, LeftTop, MidTop, RightTop), (), ())
+
   std::shared_ptr<engine::RenderTexture> m_RenderTexture;
   bool IsGraphEnabled = false;
 

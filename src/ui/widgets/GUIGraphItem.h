@@ -2,6 +2,8 @@
 // One bar of a bar graph: its head marker rises from its foot to the bar's
 // share of MaxHeight over a duration.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 
 #include "engine/Component.h"
@@ -15,6 +17,8 @@ class GUIGraphItem : public engine::Behaviour {
   engine::Ref<engine::GameObject> m_Bottom;
   engine::Ref<engine::GameObject> m_Top;
   float MaxHeight = 0;
+  BOOST_DESCRIBE_CLASS(GUIGraphItem, (), (m_GraphType, m_Bottom, m_Top, MaxHeight), (), ())
+
   float m_fMax = 0;
   float m_fCurValue = 0;
   float m_fDuration = 0;

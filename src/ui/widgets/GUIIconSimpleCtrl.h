@@ -4,6 +4,8 @@
 // m_CanClicked is set; the slot that owns the control sets it when it lays
 // itself out.
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Object.h"
 #include "ui/widgets/GUICtrl_Base.h"
 
@@ -12,6 +14,7 @@ class GUIISimpleSlot;
 class GUIIconSimpleCtrl : public GUICtrl_Base {
  public:
   bool m_CanClicked = true;
+  BOOST_DESCRIBE_CLASS(GUIIconSimpleCtrl, (), (m_CanClicked), (), ())
   engine::Ref<GUIISimpleSlot> Owner;  // the slot it belongs to
 
   void OnPress(bool isDown) override {

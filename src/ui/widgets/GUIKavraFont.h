@@ -10,6 +10,8 @@
 // component wakes. Only the finished text and the id are kept, never the
 // arguments.
 
+#include <boost/describe/class.hpp>
+
 #include <span>
 #include <string>
 
@@ -26,6 +28,8 @@ class GUIKavraFont : public engine::Behaviour {
  public:
   // The string id last resolved (the template's default until code sets one).
   Type_UIGameString m_typeUIString = Type_UIGameString::None;
+  BOOST_DESCRIBE_CLASS(GUIKavraFont, (), (m_typeUIString), (), ())
+
   // The toolkit label of the same object, found when the component wakes.
   engine::Ref<engine::Label> m_Label;
   // The id SetDefaultUIString and OnChangeLanguage apply again.

@@ -1,6 +1,8 @@
 #pragma once
 // A button with several looks: one sprite shows at a time.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -10,6 +12,7 @@
 class GUIManySprBtns : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::Sprite>> m_Datas;
+  BOOST_DESCRIBE_CLASS(GUIManySprBtns, (), (m_Datas), (), ())
 
   // Hides every sprite, shows the one at `btnIndex` and returns it; null (all
   // hidden) for an index outside the list.

@@ -5,12 +5,16 @@
 // initialised again after an empty list, selects nothing, shows page 0 and
 // calls no handler.
 
+#include <boost/describe/class.hpp>
+
 #include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/widgets/GUIPageChanger.h"
 
 class GUIMenuTapChange_Manager : public GUIMenuTap_Manager {
  public:
   engine::Ref<GUIPageChanger> m_PageChanger;
+  BOOST_DESCRIBE_CLASS(GUIMenuTapChange_Manager, (), (m_PageChanger), (), ())
+
   int RealIndex = 0;
 
   int FirstIndex() const {

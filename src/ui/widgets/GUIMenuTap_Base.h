@@ -3,6 +3,8 @@
 // its button's active look, or without a button by hiding its cover) and
 // reports clicks to its strip with its index.
 
+#include <boost/describe/class.hpp>
+
 #include <any>
 #include <functional>
 
@@ -16,6 +18,8 @@ class GUIMenuTap_Base : public engine::Behaviour {
 
   engine::Ref<GUIDoubleSprBtn> m_Btn;
   engine::Ref<engine::GameObject> m_DeActive;
+  BOOST_DESCRIBE_CLASS(GUIMenuTap_Base, (), (m_Btn, m_DeActive), (), ())
+
   std::any m_Data;
   ClickEvent m_OnClick;
   int Index = -1;

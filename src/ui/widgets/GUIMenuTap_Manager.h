@@ -4,6 +4,8 @@
 // strip shares the caller's list (End empties it). A strip without slots
 // selects nothing and reports nothing.
 
+#include <boost/describe/class.hpp>
+
 #include <any>
 #include <functional>
 #include <memory>
@@ -18,6 +20,8 @@ class GUIMenuTap_Manager : public engine::Behaviour {
   using OnClick = std::function<void(int)>;
 
   std::vector<engine::Ref<GUIMenuTap_Base>> m_UISlots;
+  BOOST_DESCRIBE_CLASS(GUIMenuTap_Manager, (), (m_UISlots), (), ())
+
   std::shared_ptr<ObjectArray> m_BaseDatas;
   ObjectArray m_ShowData;
   OnClick m_OnClick;

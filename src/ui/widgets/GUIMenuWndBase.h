@@ -4,6 +4,8 @@
 // A show picks the entry from its first parameter (0 to 9; another number is
 // kept and nothing is clicked), or the first entry without parameters.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "ui/framework/GUIWndBase.h"
@@ -15,6 +17,8 @@ class GUIMenuWndBase : public GUIWndBase {
   using eIndex = GUIMenuWindow::eIndex;
 
   std::vector<engine::Ref<GUIDoubleSprBtn>> m_UIDatas;
+  BOOST_DESCRIBE_CLASS(GUIMenuWndBase, (), (m_UIDatas), (), ())
+
   eIndex m_ClickIdx = eIndex::First;
 
   void onShow(const ObjectArray& Param) override;

@@ -7,6 +7,8 @@
 // item count is a multiple of the page size). A page size below 1 is warned
 // about and gives one page.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -26,6 +28,9 @@ class GUIPageChanger : public engine::Behaviour {
   std::vector<uint32_t> ResList;
   ObjectArray ResObjList;
   engine::Ref<engine::Sprite> m_LeftOn, m_LeftOff, m_RightOn, m_RightOff;
+  BOOST_DESCRIBE_CLASS(GUIPageChanger, (),
+                       (ViewUICount, m_PageCount, m_LeftOn, m_LeftOff, m_RightOn, m_RightOff), (), ())
+
   PageChange m_PageChangeCallBack;
 
   int ViewCount() const { return ViewUICount; }

@@ -6,6 +6,8 @@
 // from the centre over 1/3 s when animated; it is rebuilt only when marked
 // changed.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -17,6 +19,7 @@ class GUIPolygons : public engine::Sprite {
   bool m_bStartAni = true;
   float m_fWeightForAni = 1;
   std::vector<float> m_listWeight;
+  BOOST_DESCRIBE_CLASS(GUIPolygons, (), (m_listWeight), (), ())
 
   // `nCount` corners with the weights of `Param` (all 1 without it; a list of
   // another length changes nothing); `anim` starts the growth from 0.

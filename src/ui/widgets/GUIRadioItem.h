@@ -3,6 +3,8 @@
 // in the group on its own object or the nearest parent (found before its first
 // frame). Derived items keep their data in GetData/SetData.
 
+#include <boost/describe/class.hpp>
+
 #include <any>
 
 #include "engine/Component.h"
@@ -16,6 +18,7 @@ class GUIRadioItem : public engine::Behaviour, public engine::InterfaceEventHand
   engine::Ref<GUIRadioCtrl> m_ParentCtrl;
   engine::Ref<engine::GameObject> m_stateON;
   engine::Ref<engine::GameObject> m_stateOFF;
+  BOOST_DESCRIBE_CLASS(GUIRadioItem, (), (m_stateON, m_stateOFF), (), ())
 
   void Awake() override { State(false); }
   void Start() override;

@@ -5,6 +5,8 @@
 // 0.5 s and allows leaving with the back key 3.5 s after the show (again at
 // every show: a recycled screen waits anew). Closing undoes all of it.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +39,10 @@ class GUIResult_Window : public GUIWndBase {
   engine::Coroutine m_CoroutinePopup;
   GUITweenAlphaCtrl m_AlphaCtrl;
   float m_CanBackWaitTime = 3.0f;
+  BOOST_DESCRIBE_CLASS(GUIResult_Window, (),
+                       (m_Title, m_SubTitles, m_Explain, m_BGWidget, m_FrontWidget, m_ResPopUp, m_CanBackWaitTime), (),
+                       ())
+
   bool m_CanBack = false;
   int ResCount = 0;
 

@@ -1,6 +1,8 @@
 #pragma once
 // The template views of a scene, kept for the scene's own use.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -9,4 +11,5 @@
 class GUISceneInfo : public engine::Behaviour {
  public:
   std::vector<GPrefabView> lstPrefabInfo;
+  BOOST_DESCRIBE_CLASS(GUISceneInfo, (), (lstPrefabInfo), (), ())
 };

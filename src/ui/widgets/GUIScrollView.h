@@ -19,6 +19,8 @@
 //   smaller than one item across several columns, is warned about and shows
 //   nothing. Main thread only.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <functional>
 
@@ -57,6 +59,8 @@ class GUIScrollView : public GUIWndBase {
   bool m_bAscendingOrder = true;
   bool m_bAxis = true;
   GPrefabPath m_ScrollViewItem;
+  BOOST_DESCRIBE_CLASS(GUIScrollView, (), (m_Wrap, m_Grid, m_ScrollViewItem), (), ())
+
   UpdateItems m_UpdateItem;
   bool m_bFirstUpdate = true;
   int m_nItemWidth = 0;

@@ -2,12 +2,15 @@
 // Switches between two sides: its own object (the first) and `Target` (the
 // second).
 
+#include <boost/describe/class.hpp>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
 class GUISwitchGameObject : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> Target;
+  BOOST_DESCRIBE_CLASS(GUISwitchGameObject, (), (Target), (), ())
 
   // Shows the first side when the second shows now.
   void ShowFirst();

@@ -5,6 +5,8 @@
 // page is active, so that the page's objects are created; before its first
 // frame it shows as unselected.
 
+#include <boost/describe/class.hpp>
+
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,6 +21,7 @@ class GUITabItem : public engine::Behaviour, public engine::InterfaceEventHandle
   std::vector<engine::Ref<engine::GameObject>> m_listContent;
   engine::Ref<engine::GameObject> m_stateON;
   engine::Ref<engine::GameObject> m_stateOFF;
+  BOOST_DESCRIBE_CLASS(GUITabItem, (), (m_listContent, m_stateON, m_stateOFF), (), ())
 
   void State(bool bON);
   void OnClick() override;

@@ -4,6 +4,8 @@
 // the list again with the reset kind of ScrollType, which then returns to Top.
 // Closing empties the adapter's data.
 
+#include <boost/describe/class.hpp>
+
 #include <memory>
 
 #include "engine/Object.h"
@@ -21,6 +23,8 @@ class GUI_Scroller : public GUIWndBase {
   engine::Ref<engine::ScrollView> m_ScrollView;
   engine::Ref<GUIScrollView> m_Scroll;
   engine::Ref<engine::Grid> m_Grid;
+  BOOST_DESCRIBE_CLASS(GUI_Scroller, (), (m_ScrollView, m_Scroll, m_Grid), (), ())
+
   TypeScollReset m_Type = TypeScollReset::Top;
   std::shared_ptr<GUIScroll_Updater> m_Updater;
 
