@@ -550,6 +550,7 @@ void Engine::DestroyGameObjectTree(GameObject* root) {
     root->m_scene->RemoveRoot(root);
   }
   root->transform()->m_parent = nullptr;
+  root->transform()->WorldChanged();
   root->SetSceneRecursive(nullptr);
 
   // Callbacks of the objects from `from` on: every OnDisable, then every OnDestroy.

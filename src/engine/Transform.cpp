@@ -40,6 +40,7 @@ void Transform::SetParentNow(Transform* parent, bool worldPositionStays) {
     go->scene()->RemoveRoot(go);
   }
   m_parent = parent;
+  WorldChanged();
   if (parent) {
     parent->m_children.push_back(this);
     if (parent->gameObject()->scene() != go->scene()) go->SetSceneRecursive(parent->gameObject()->scene());
@@ -51,6 +52,7 @@ void Transform::SetParentNow(Transform* parent, bool worldPositionStays) {
     SetRotation(wr);
     Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
     m_localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+    WorldChanged();
   }
   TreeWalkGuard walk;
   go->UpdateActiveInHierarchy();
@@ -129,12 +131,17 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& world) {
   m_localPosition = m_parent ? m_parent->InverseTransformPoint(world) : world;
+  WorldChanged();
 }
 
-Quaternion Transform::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+Quaternion Transform::rotation() const {
+  if (m_worldDirty) ComputeWorld();
+  return m_rotation;
+}
 
 void Transform::SetRotation(const Quaternion& world) {
   m_localRotation = (m_parent ? Quaternion::Inverse(m_parent->rotation()) * world : world).normalized();
+  WorldChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -144,8 +151,30 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-  Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
-  return m_parent ? m_parent->localToWorldMatrix() * local : local;
+  if (m_worldDirty) ComputeWorld();
+  return m_localToWorld;
+}
+
+void Transform::ComputeWorld() const {
+  const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
+  if (m_parent) {
+    if (m_parent->m_worldDirty) m_parent->ComputeWorld();
+    m_localToWorld = m_parent->m_localToWorld * local;
+    m_rotation = m_parent->m_rotation * m_localRotation;
+  } else {
+    m_localToWorld = local;
+    m_rotation = m_localRotation;
+  }
+  m_worldDirty = false;
+}
+
+void Transform::WorldChanged() {
+  // A clean transform has clean ancestors, so a marked one has marked
+  // descendants: the walk stops where it finds one.
+  if (m_worldDirty) return;
+  m_worldDirty = true;
+  ++m_worldVersion;
+  for (Transform* child : m_children) child->WorldChanged();
 }
 
 void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
@@ -157,10 +186,12 @@ void Transform::Translate(const Vector3& delta, bool relativeToSelf) {
 
 void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
   Quaternion q = Quaternion::Euler(eulerDegrees);
-  if (relativeToSelf)
+  if (relativeToSelf) {
     m_localRotation = (m_localRotation * q).normalized();
-  else
+    WorldChanged();
+  } else {
     SetRotation(q * rotation());
+  }
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {

@@ -1,7 +1,13 @@
 #pragma once
 // Position, rotation and scale of a game object, local to its parent, and the
 // hierarchy of game objects. Every game object has exactly one transform.
+//
+// The world matrix and rotation are kept once computed and computed again only
+// after the transform's own pose, its parent or an ancestor's pose changed:
+// every change marks the transform and those below it (down to the ones
+// already marked), and worldVersion() moves on for each of them.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -30,13 +36,25 @@ class Transform final : public Component {
   Transform* Find(const std::string& path) const;
 
   const Vector3& localPosition() const { return m_localPosition; }
-  void SetLocalPosition(const Vector3& v) { m_localPosition = v; }
+  void SetLocalPosition(const Vector3& v) {
+    m_localPosition = v;
+    WorldChanged();
+  }
   const Quaternion& localRotation() const { return m_localRotation; }
-  void SetLocalRotation(const Quaternion& q) { m_localRotation = q.normalized(); }
+  void SetLocalRotation(const Quaternion& q) {
+    m_localRotation = q.normalized();
+    WorldChanged();
+  }
   const Vector3& localScale() const { return m_localScale; }
-  void SetLocalScale(const Vector3& v) { m_localScale = v; }
+  void SetLocalScale(const Vector3& v) {
+    m_localScale = v;
+    WorldChanged();
+  }
   Vector3 localEulerAngles() const { return m_localRotation.eulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& e) { m_localRotation = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(const Vector3& e) {
+    m_localRotation = Quaternion::Euler(e);
+    WorldChanged();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& world);
@@ -61,16 +79,29 @@ class Transform final : public Component {
   void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
   void LookAt(const Vector3& worldTarget, const Vector3& worldUp = Vector3::up());
 
+  // Moves on whenever the world pose may have changed (this transform's or an
+  // ancestor's local pose, or its parent): a reader that kept something
+  // computed from the world pose compares it with the value it kept.
+  uint32_t worldVersion() const { return m_worldVersion; }
+
  private:
   friend class GameObject;
   friend class Engine;
   void SetParentNow(Transform* parent, bool worldPositionStays);
   void SetSiblingIndexNow(int index);
+  // Marks the world pose of this transform and those below it for computing again.
+  void WorldChanged();
+  // Computes the kept world matrix and rotation (the parent's first).
+  void ComputeWorld() const;
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
   Vector3 m_localPosition;
   Quaternion m_localRotation;
   Vector3 m_localScale = Vector3::one();
+  mutable Matrix4x4 m_localToWorld;
+  mutable Quaternion m_rotation;
+  mutable bool m_worldDirty = true;
+  uint32_t m_worldVersion = 0;
 };
 
 }  // namespace engine
