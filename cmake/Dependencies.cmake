@@ -28,3 +28,13 @@ find_library(RECAST_LIBRARY Recast REQUIRED)
 add_library(deps_detour INTERFACE)
 target_include_directories(deps_detour SYSTEM INTERFACE ${DETOUR_INCLUDE_DIR})
 target_link_libraries(deps_detour INTERFACE ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+
+# Bullet's collision library (libbullet-dev): the physics broadphase, a tree of
+# the colliders' world bounds with its cache of overlapping pairs. Only the
+# collision part and its maths are linked; no dynamics.
+find_path(BULLET_INCLUDE_DIR btBulletCollisionCommon.h PATH_SUFFIXES bullet REQUIRED)
+find_library(BULLET_COLLISION_LIBRARY BulletCollision REQUIRED)
+find_library(BULLET_MATH_LIBRARY LinearMath REQUIRED)
+add_library(deps_bullet INTERFACE)
+target_include_directories(deps_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIR})
+target_link_libraries(deps_bullet INTERFACE ${BULLET_COLLISION_LIBRARY} ${BULLET_MATH_LIBRARY})

@@ -10,7 +10,7 @@ PACKAGES=(
   libboost1.81-dev libboost-json1.81-dev
   libpugixml-dev libcpp-httplib-dev libssl-dev zlib1g-dev
   libpng-dev libjpeg62-turbo-dev
-  librecast-dev
+  librecast-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--check" ]; then

@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+
 #include <algorithm>
 
 #include "engine/Engine.h"
@@ -10,6 +13,9 @@ namespace engine {
 
 namespace {
 constexpr int kMaxStepsPerFrame = 16;
+// The tree's filter groups: a trigger pairs with every collider, any other
+// collider with triggers only.
+constexpr int kTriggerGroup = 1, kSolidGroup = 2;
 
 bool TakesPart(const Collider* c) { return c && c->isActiveAndEnabled() && !c->IsDestroying(); }
 
@@ -24,15 +30,83 @@ void Send(Collider* self, Collider* other, void (Behaviour::*callback)(Collider*
   for (auto& r : targets)
     if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled()) Guarded("trigger contact", [&] { (b->*callback)(other); });
 }
+
+btVector3 ToBullet(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
+
+bool SameBox(const Bounds& a, const Bounds& b) {
+  return a.center.x == b.center.x && a.center.y == b.center.y && a.center.z == b.center.z &&
+         a.extents.x == b.extents.x && a.extents.y == b.extents.y && a.extents.z == b.extents.z;
+}
 }  // namespace
+
+// An enrolled collider: its leaf in the tree (with the bounds the tree holds
+// for it, as of the last refresh) and its place in the enabling order.
+struct PhysicsWorld::Member {
+  Collider* collider = nullptr;
+  uint64_t sequence = 0;
+  btBroadphaseProxy* proxy = nullptr;
+  Bounds bounds;
+  bool trigger = false;
+};
+
+// The tree of the members' bounds and its cache of overlapping pairs (kept up
+// to date as leaves are added, moved and removed; no dispatcher: the exact
+// tests are the colliders' own).
+struct PhysicsWorld::Broadphase {
+  btDbvtBroadphase tree;
+
+  void Enter(Member& m) {
+    m.trigger = m.collider->isTrigger;
+    m.bounds = m.collider->bounds();
+    m.proxy = tree.createProxy(ToBullet(m.bounds.min()), ToBullet(m.bounds.max()), 0, &m,
+                               m.trigger ? kTriggerGroup : kSolidGroup,
+                               m.trigger ? kTriggerGroup | kSolidGroup : kTriggerGroup, nullptr);
+  }
+  void Leave(Member& m) {
+    if (m.proxy) tree.destroyProxy(m.proxy, nullptr);
+    m.proxy = nullptr;
+  }
+  // Brings a member's leaf up to date: new bounds move it, a collider that
+  // became or stopped being a trigger enters again with its new pairing.
+  void Refresh(Member& m) {
+    if (m.collider->isTrigger != m.trigger) {
+      Leave(m);
+      Enter(m);
+      return;
+    }
+    const Bounds now = m.collider->bounds();
+    if (SameBox(now, m.bounds)) return;
+    m.bounds = now;
+    tree.setAabb(m.proxy, ToBullet(now.min()), ToBullet(now.max()), nullptr);
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : m_broadphase(std::make_unique<Broadphase>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (auto& m : m_members) m_broadphase->Leave(*m);
+}
 
 PhysicsWorld& PhysicsWorld::Current() { return Engine::CurrentServiceState<PhysicsWorld>(); }
 
 void PhysicsWorld::Add(Collider* c) {
-  if (std::find(m_colliders.begin(), m_colliders.end(), c) == m_colliders.end()) m_colliders.push_back(c);
+  if (std::find(m_colliders.begin(), m_colliders.end(), c) != m_colliders.end()) return;
+  auto m = std::make_unique<Member>();
+  m->collider = c;
+  m->sequence = m_nextSequence++;
+  m_broadphase->Enter(*m);
+  m_colliders.push_back(c);
+  m_members.push_back(std::move(m));
 }
 
-void PhysicsWorld::Remove(Collider* c) { std::erase(m_colliders, c); }
+void PhysicsWorld::Remove(Collider* c) {
+  auto it = std::find(m_colliders.begin(), m_colliders.end(), c);
+  if (it == m_colliders.end()) return;
+  const auto at = it - m_colliders.begin();
+  m_broadphase->Leave(*m_members[static_cast<size_t>(at)]);
+  m_members.erase(m_members.begin() + at);
+  m_colliders.erase(it);
+}
 
 int PhysicsWorld::TakeSteps(float scaledDeltaTime, float fixedDeltaTime) {
   if (fixedDeltaTime <= 0 || scaledDeltaTime <= 0) return 0;
@@ -48,29 +122,45 @@ int PhysicsWorld::TakeSteps(float scaledDeltaTime, float fixedDeltaTime) {
   return steps;
 }
 
+std::vector<std::pair<PhysicsWorld::Member*, PhysicsWorld::Member*>> PhysicsWorld::CandidatePairs() {
+  for (auto& m : m_members) m_broadphase->Refresh(*m);
+  m_broadphase->tree.calculateOverlappingPairs(nullptr);
+  btOverlappingPairCache* cache = m_broadphase->tree.getOverlappingPairCache();
+  const int n = cache->getNumOverlappingPairs();
+  const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
+  std::vector<std::pair<Member*, Member*>> out;
+  out.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    auto* a = static_cast<Member*>(pairs[i].m_pProxy0->m_clientObject);
+    auto* b = static_cast<Member*>(pairs[i].m_pProxy1->m_clientObject);
+    if (b->sequence < a->sequence) std::swap(a, b);
+    out.emplace_back(a, b);
+  }
+  std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) {
+    return x.first->sequence != y.first->sequence ? x.first->sequence < y.first->sequence
+                                                  : x.second->sequence < y.second->sequence;
+  });
+  return out;
+}
+
 void PhysicsWorld::UpdateContacts() {
   for (auto& [key, c] : m_contacts) c.seen = false;
-  // Weak copy: callbacks below may change the collider list.
-  std::vector<Ref<Collider>> all(m_colliders.begin(), m_colliders.end());
   std::vector<std::pair<int32_t, int32_t>> entered;
-  for (size_t i = 0; i < all.size(); ++i) {
-    Collider* a = all[i].Get();
-    if (!TakesPart(a)) continue;
-    const Bounds ab = a->bounds();
-    for (size_t j = i + 1; j < all.size(); ++j) {
-      Collider* b = all[j].Get();
-      if (!TakesPart(b) || (!a->isTrigger && !b->isTrigger)) continue;
-      if (a->gameObject() == b->gameObject()) continue;
-      if (!ab.Intersects(b->bounds()) || !a->Overlaps(*b)) continue;
-      const int32_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
-      const std::pair<int32_t, int32_t> key = ia < ib ? std::pair(ia, ib) : std::pair(ib, ia);
-      auto [it, added] = m_contacts.try_emplace(key);
-      it->second.seen = true;
-      if (added) {
-        it->second.trigger = a->isTrigger ? a : b;
-        it->second.other = a->isTrigger ? b : a;
-        entered.push_back(key);
-      }
+  // Nothing below changes the members: the callbacks come after the pairs.
+  for (const auto& [ma, mb] : CandidatePairs()) {
+    Collider* a = ma->collider;
+    Collider* b = mb->collider;
+    if (!TakesPart(a) || !TakesPart(b) || (!a->isTrigger && !b->isTrigger)) continue;
+    if (a->gameObject() == b->gameObject()) continue;
+    if (!ma->bounds.Intersects(mb->bounds) || !a->Overlaps(*b)) continue;
+    const int32_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
+    const std::pair<int32_t, int32_t> key = ia < ib ? std::pair(ia, ib) : std::pair(ib, ia);
+    auto [it, added] = m_contacts.try_emplace(key);
+    it->second.seen = true;
+    if (added) {
+      it->second.trigger = a->isTrigger ? a : b;
+      it->second.other = a->isTrigger ? b : a;
+      entered.push_back(key);
     }
   }
   // Ended contacts first, then new ones, then lasting ones.

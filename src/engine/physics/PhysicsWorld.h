@@ -3,12 +3,21 @@
 // and the fixed-step clock. Owned by the engine (a service state); colliders
 // join in OnEnable and leave in OnDisable, which the engine runs before any
 // collider is destroyed, so the list never holds a freed collider.
+//
+// Trigger contacts go through a broadphase (Bullet's bounding-volume tree of
+// the colliders' world bounds): each step refreshes the bounds that changed,
+// and only the pairs whose bounds overlap and of which one side is a trigger
+// reach the exact shape tests, in the order the colliders were enabled (as if
+// every pair were tried), so a step's cost grows with the colliders, not with
+// their pairs.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,10 +26,16 @@ class Collider;
 
 class PhysicsWorld {
  public:
+  PhysicsWorld();
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
   static PhysicsWorld& Current();
 
   void Add(Collider* c);
   void Remove(Collider* c);
+  // In the order they were enabled.
   const std::vector<Collider*>& colliders() const { return m_colliders; }
 
   // How many physics steps this frame's scaled time covers.
@@ -36,7 +51,16 @@ class PhysicsWorld {
     Ref<Collider> other;
     bool seen = false;
   };
+  struct Broadphase;
+  struct Member;
+  // The pairs that may touch now: bounds overlapping, a trigger on one side,
+  // the earlier enabled first, in the order of a loop over every pair.
+  std::vector<std::pair<Member*, Member*>> CandidatePairs();
+
   std::vector<Collider*> m_colliders;
+  std::vector<std::unique_ptr<Member>> m_members;  // the same order
+  std::unique_ptr<Broadphase> m_broadphase;
+  uint64_t m_nextSequence = 0;
   std::map<std::pair<int32_t, int32_t>, Contact> m_contacts;
   double m_accumulator = 0;
 };

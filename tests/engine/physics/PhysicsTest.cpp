@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 #include "support/EngineTest.h"
 
@@ -373,4 +377,102 @@ TEST_F(PhysicsTest, AFrameTooLongForSixteenStepsDropsTheRest) {
   EXPECT_EQ(c->steps, 16);
   Step(1, 0.02f);
   EXPECT_EQ(c->steps, 17);
+}
+
+namespace {
+
+// Records the trigger contacts its object's collider is in, as pairs.
+struct PairRecorder : Behaviour {
+  using Pair = std::pair<const Collider*, const Collider*>;
+  std::set<Pair>* contacts = nullptr;
+  std::vector<Pair>* entered = nullptr;
+  static Pair Key(const Collider* a, const Collider* b) { return a < b ? Pair(a, b) : Pair(b, a); }
+  void OnTriggerEnter(Collider* o) override {
+    const Pair key = Key(GetComponent<Collider>(), o);
+    if (contacts->insert(key).second) entered->push_back(key);
+  }
+  void OnTriggerExit(Collider* o) override { contacts->erase(Key(GetComponent<Collider>(), o)); }
+};
+
+// Every pair of colliders taking part of which one is a trigger, on two
+// objects, whose shapes meet, tried one by one in the order the colliders were
+// enabled.
+std::vector<PairRecorder::Pair> EveryPairTried() {
+  std::vector<PairRecorder::Pair> out;
+  const std::vector<Collider*>& all = PhysicsWorld::Current().colliders();
+  auto takesPart = [](const Collider* c) { return c->isActiveAndEnabled() && !c->IsDestroying(); };
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const Collider *a = all[i], *b = all[j];
+      if (!takesPart(a) || !takesPart(b) || (!a->isTrigger && !b->isTrigger)) continue;
+      if (a->gameObject() != b->gameObject() && a->bounds().Intersects(b->bounds()) && a->Overlaps(*b))
+        out.push_back(PairRecorder::Key(a, b));
+    }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, TriggerContactsAreThePairsThatEveryPairTriedWouldFindAsThingsMoveChangeAndComeAndGo) {
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  std::set<PairRecorder::Pair> contacts;
+  std::vector<PairRecorder::Pair> entered;
+  std::mt19937 rng(2024);
+  std::uniform_real_distribution<float> unit(0, 1), spot(-6, 6);
+  // Thirty boxes and spheres, a third triggers, ten of them under one parent
+  // that moves, turns and grows.
+  auto* group = GameObject::Create("group");
+  std::vector<Collider*> colliders;
+  for (int i = 0; i < 30; ++i) {
+    std::string name = "o";
+    name += std::to_string(i);
+    auto* go = GameObject::Create(name, i < 10 ? group->transform() : nullptr);
+    go->transform()->SetLocalPosition({spot(rng), spot(rng) * 0.2f, spot(rng)});
+    go->transform()->SetLocalRotation(Quaternion::Euler(0, 360 * unit(rng), 0));
+    Collider* c = nullptr;
+    if (i % 2) {
+      auto* box = go->AddComponent<BoxCollider>();
+      box->size = {0.5f + 2 * unit(rng), 1, 0.5f + 2 * unit(rng)};
+      c = box;
+    } else {
+      auto* ball = go->AddComponent<SphereCollider>();
+      ball->radius = 0.3f + unit(rng);
+      c = ball;
+    }
+    c->isTrigger = i % 3 == 0;
+    auto* r = go->AddComponent<PairRecorder>();
+    r->contacts = &contacts;
+    r->entered = &entered;
+    colliders.push_back(c);
+  }
+  for (int step = 0; step < 80; ++step) {
+    SCOPED_TRACE(step);
+    for (Collider* c : colliders) {
+      Transform* t = c->transform();
+      const float roll = unit(rng);
+      if (roll < 0.3f) t->SetLocalPosition(t->localPosition() + Vector3(spot(rng), 0, spot(rng)) * 0.1f);
+      else if (roll < 0.33f) t->SetLocalPosition({spot(rng) * 10, 0, spot(rng) * 10});  // far away
+      else if (roll < 0.36f) t->SetLocalPosition({spot(rng), 0, spot(rng)});  // back again
+      else if (roll < 0.39f) c->isTrigger = !c->isTrigger;
+      else if (roll < 0.42f) c->SetEnabled(!c->enabled());
+      else if (roll < 0.45f) {
+        if (auto* box = dynamic_cast<BoxCollider*>(c)) box->size = box->size * (unit(rng) < 0.5f ? 0.7f : 1.4f);
+        if (auto* ball = dynamic_cast<SphereCollider*>(c)) ball->radius *= unit(rng) < 0.5f ? 0.7f : 1.4f;
+      }
+    }
+    if (step % 7 == 0) {
+      group->transform()->Rotate({0, 25, 0});
+      group->transform()->SetLocalScale(Vector3::one() * (step % 14 == 0 ? 1.2f : 1.0f));
+      group->transform()->SetLocalPosition({spot(rng) * 0.3f, 0, spot(rng) * 0.3f});
+    }
+    entered.clear();
+    Step();
+    const std::vector<PairRecorder::Pair> expected = EveryPairTried();
+    EXPECT_EQ(contacts, std::set<PairRecorder::Pair>(expected.begin(), expected.end()));
+    // New contacts report in the order a loop over every pair meets them.
+    std::vector<PairRecorder::Pair> expectedNew;
+    for (const auto& p : expected)
+      if (std::find(entered.begin(), entered.end(), p) != entered.end()) expectedNew.push_back(p);
+    EXPECT_EQ(entered, expectedNew);
+  }
 }
