@@ -37,6 +37,10 @@ class InterfaceSystem {
   std::vector<WidgetCollider*> colliders;
   std::vector<Tweener*> tweeners;
   bool panelsSorted = false;
+  // Which widgets the enabled panels draw may have changed (a widget or a
+  // panel enabled or disabled, a widget told to find its panel again): the
+  // next refresh lists every panel's widgets again.
+  bool widgetsMoved = true;
 
   InterfaceInput& input() { return *m_input; }
 

@@ -85,36 +85,54 @@ void Panel::OnEnable() {
   auto& sys = InterfaceSystem::Current();
   sys.panels.push_back(this);
   sys.panelsSorted = false;
+  sys.widgetsMoved = true;
 }
 
 void Panel::OnDisable() {
   auto& sys = InterfaceSystem::Current();
   std::erase(sys.panels, this);
+  sys.widgetsMoved = true;
   m_drawCalls.clear();
   m_widgets.clear();
+  m_drawnKeys.clear();
+  m_drawCallsStale = true;
 }
 
 void Panel::CollectWidgets() {
-  for (auto& r : m_widgets)
-    if (Widget* w = r.Get(); w && m_alphaChanged) w->MarkAsChanged();
+  if (m_alphaChanged)
+    for (auto& r : m_widgets)
+      if (Widget* w = r.Get()) w->MarkAsChanged();
   m_alphaChanged = false;
-  // Depth order; equal depths in creation order.
-  std::stable_sort(m_widgets.begin(), m_widgets.end(), [](const Ref<Widget>& a, const Ref<Widget>& b) {
+  // Depth order; equal depths in creation order. A list in order (the usual
+  // case: nothing moved) is left as it is.
+  auto before = [](const Ref<Widget>& a, const Ref<Widget>& b) {
     return a->depth() != b->depth() ? a->depth() < b->depth() : a->GetInstanceID() < b->GetInstanceID();
-  });
+  };
+  if (std::is_sorted(m_widgets.begin(), m_widgets.end(), before)) return;
+  std::stable_sort(m_widgets.begin(), m_widgets.end(), before);
+  m_drawCallsStale = true;
+}
+
+bool Panel::DrawKeysChanged() const {
+  if (m_drawnKeys.size() != m_widgets.size()) return true;
+  for (size_t i = 0; i < m_widgets.size(); ++i)
+    if (const Widget* w = m_widgets[i].Get(); w && w->drawKey() != m_drawnKeys[i]) return true;
+  return false;
 }
 
 void Panel::BuildDrawCalls() {
   m_drawCalls.clear();
+  m_drawnKeys.clear();
   for (auto& r : m_widgets) {
     Widget* w = r.Get();
-    if (!w) continue;
-    const void* key = w->drawKey();
+    const void* key = w ? w->drawKey() : nullptr;
+    m_drawnKeys.push_back(key);
     if (!key || w->geometry().empty() || w->drawnAlpha() < 0.001f) continue;
     if (m_drawCalls.empty() || m_drawCalls.back().key != key) m_drawCalls.push_back(DrawCall{0, key, {}, 0});
     m_drawCalls.back().widgets.emplace_back(w);
     m_drawCalls.back().vertexCount += w->geometry().size();
   }
+  m_drawCallsStale = false;
 }
 
 void Panel::RefreshAll() {
@@ -125,12 +143,25 @@ void Panel::RefreshAll() {
     });
     sys.panelsSorted = true;
   }
-  // Every enabled widget to the panel that draws it (looked up once per widget).
   std::vector<Ref<Panel>> panels(sys.panels.begin(), sys.panels.end());
-  for (auto& r : panels) r->m_widgets.clear();
-  for (Widget* w : sys.widgets) {
-    if (w->IsDestroying()) continue;
-    if (Panel* p = w->panel(); p && p->isActiveAndEnabled()) p->m_widgets.emplace_back(w);
+  // A widget asked to be destroyed leaves its panel's list at once.
+  if (!sys.widgetsMoved && Object::AnyDestroying())
+    for (Panel* p : sys.panels)
+      for (const auto& r : p->m_widgets)
+        if (const Widget* w = r.Get(); !w || w->IsDestroying()) sys.widgetsMoved = true;
+  if (sys.widgetsMoved) {
+    // Every enabled widget to the panel that draws it (looked up once per
+    // widget). The hooks below may move widgets again: that waits for the
+    // next refresh.
+    sys.widgetsMoved = false;
+    for (auto& r : panels) {
+      r->m_widgets.clear();
+      r->m_drawCallsStale = true;
+    }
+    for (Widget* w : sys.widgets) {
+      if (w->IsDestroying()) continue;
+      if (Panel* p = w->panel(); p && p->isActiveAndEnabled()) p->m_widgets.emplace_back(w);
+    }
   }
   for (auto& r : panels) {
     Panel* p = r.Get();
@@ -140,8 +171,8 @@ void Panel::RefreshAll() {
     for (auto& w : p->m_widgets)
       if (Widget* live = w.Get(); live && !live->IsDestroying() && live->isActiveAndEnabled()) live->OnUpdate();
     for (auto& w : p->m_widgets)
-      if (Widget* live = w.Get()) live->UpdateGeometry();
-    p->BuildDrawCalls();
+      if (Widget* live = w.Get(); live && live->UpdateGeometry()) p->m_drawCallsStale = true;
+    if (p->m_drawCallsStale || p->DrawKeysChanged()) p->BuildDrawCalls();
   }
   int running = kFirstRenderQueue;
   for (auto& r : panels) {

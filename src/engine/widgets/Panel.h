@@ -27,8 +27,13 @@
 // interface root's content size around its origin.
 //
 // Refresh: once a frame after the late updates (registered with the engine's
-// late-update phase), or at once with RefreshAll. The list of panels and the
-// per-panel results live with the running engine.
+// late-update phase), or at once with RefreshAll. Every refresh runs the
+// widgets' per-update hooks and rebuilds the geometry of changed widgets; a
+// panel's widget list and draw calls are made again only when something they
+// are made of changed: a widget enabled, disabled, destroyed or moved to
+// another panel (FindPanel), a panel enabled or disabled, a depth, a geometry
+// (size, colour, alpha, sprite, text ...) or a draw key (atlas, texture, font).
+// The list of panels and the per-panel results live with the running engine.
 
 #include <boost/describe/class.hpp>
 
@@ -111,6 +116,9 @@ class Panel : public Behaviour {
 
  private:
   void CollectWidgets();
+  // Whether a listed widget's draw key differs from the one its draw call was
+  // built with.
+  bool DrawKeysChanged() const;
   void BuildDrawCalls();
 
   int m_depth = 0;
@@ -124,6 +132,9 @@ class Panel : public Behaviour {
   Vector2 m_clipOffset;
   std::vector<DrawCall> m_drawCalls;
   std::vector<Ref<Widget>> m_widgets;
+  // The draw key of each listed widget when the draw calls were built.
+  std::vector<const void*> m_drawnKeys;
+  bool m_drawCallsStale = true;
   mutable Ref<Panel> m_parent;
   mutable bool m_parentLooked = false;
 };

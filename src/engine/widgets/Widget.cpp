@@ -204,6 +204,7 @@ Panel* Widget::FindPanel() {
   m_panel.Reset(GetComponentInParent<Panel>());
   m_panelLooked = true;
   MarkAsChanged();
+  InterfaceSystem::Current().widgetsMoved = true;
   return m_panel.Get();
 }
 
@@ -296,13 +297,15 @@ void Widget::UpdateAnchors() {
 
 void Widget::OnEnable() {
   MarkAsChanged();
-  auto& list = InterfaceSystem::Current().widgets;
-  m_slot = list.size();
-  list.push_back(this);
+  auto& sys = InterfaceSystem::Current();
+  sys.widgetsMoved = true;
+  m_slot = sys.widgets.size();
+  sys.widgets.push_back(this);
 }
 
 void Widget::OnDisable() {
   MarkAsChanged();
+  InterfaceSystem::Current().widgetsMoved = true;
   auto& list = InterfaceSystem::Current().widgets;
   if (m_slot < list.size() && list[m_slot] == this) {
     list[m_slot] = list.back();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "InterfaceTest.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
@@ -142,6 +147,70 @@ TEST_F(PanelTest, WidgetsBelongToTheNearestPanelAndLabelsDrawInTheirFont) {
   s->transform()->SetParent(outer->transform());
   EXPECT_EQ(s->panel(), inner);
   EXPECT_EQ(s->FindPanel(), outer);
+}
+
+// What a panel draws, call by call: each call's widgets by name.
+std::vector<std::vector<std::string>> Drawn(const Panel* p) {
+  std::vector<std::vector<std::string>> out;
+  for (const DrawCall& d : p->drawCalls()) {
+    auto& names = out.emplace_back();
+    for (const auto& w : d.widgets) names.push_back(w ? w->gameObject()->GetName() : "<gone>");
+  }
+  return out;
+}
+
+TEST_F(PanelTest, DrawCallsFollowEveryChangeOfTheirWidgetsAndStayWhenNothingChanges) {
+  using Calls = std::vector<std::vector<std::string>>;
+  Panel* p = MakePanel("P", 1, RenderQueue::Automatic);
+  Panel* other = MakePanel("Other", 2, RenderQueue::Automatic);
+  std::map<std::string, Sprite*> s;
+  for (const char* name : {"a", "b", "c"}) {
+    s[name] = Draw(p, atlas1, static_cast<int>(s.size()));
+    s[name]->gameObject()->SetName(name);
+  }
+  auto* label = GameObject::Create("label", p->transform())->AddComponent<Label>();
+  label->SetDepth(10);
+  label->SetText("hi");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Calls expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, {{"a", "b", "c"}, {"label"}}},
+      {"a depth puts a last of the sprites", [&] { s["a"]->SetDepth(5); }, {{"b", "c", "a"}, {"label"}}},
+      {"b takes another atlas (the field alone)", [&] { s["b"]->atlas = atlas2; }, {{"b"}, {"c", "a"}, {"label"}}},
+      {"c is disabled", [&] { s["c"]->SetEnabled(false); }, {{"b"}, {"a"}, {"label"}}},
+      {"c's object comes back inactive", [&] {
+         s["c"]->SetEnabled(true);
+         s["c"]->gameObject()->SetActive(false);
+       }, {{"b"}, {"a"}, {"label"}}},
+      {"c's object is active again", [&] { s["c"]->gameObject()->SetActive(true); }, {{"b"}, {"c", "a"}, {"label"}}},
+      {"a sees through", [&] { s["a"]->SetAlpha(0); }, {{"b"}, {"c"}, {"label"}}},
+      {"the label loses its text", [&] { label->SetText(""); }, {{"b"}, {"c"}}},
+      {"the label speaks again", [&] { label->SetText("again"); }, {{"b"}, {"c"}, {"label"}}},
+      {"b moves to the other panel", [&] {
+         s["b"]->transform()->SetParent(other->transform());
+         s["b"]->FindPanel();
+       }, {{"c"}, {"label"}}},
+      {"a new sprite", [&] { Draw(p, atlas1, -1)->gameObject()->SetName("d"); }, {{"d", "c"}, {"label"}}},
+      {"nothing again", [] {}, {{"d", "c"}, {"label"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    Step();
+    EXPECT_EQ(Drawn(p), c.expected);
+  }
+  EXPECT_EQ(Drawn(other), (Calls{{"b"}}));
+  // A widget asked to be destroyed is drawn no more from the next refresh on,
+  // before it is gone at the end of the frame.
+  Object::Destroy(s["c"]);
+  Panel::RefreshAll();
+  EXPECT_EQ(Drawn(p), (Calls{{"d"}, {"label"}}));
+  Step();
+  EXPECT_EQ(Drawn(p), (Calls{{"d"}, {"label"}}));
+  EXPECT_EQ(p->widgets().size(), 3u);  // d, label and a (which sees through)
 }
 
 }  // namespace
