@@ -188,6 +188,31 @@ class BenchStore {
   std::unique_ptr<engine::Engine> m_engine;
 };
 
+// The timed work of each side, apart so that callgrind can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*LoadThrough*' build/bench/bench_masterdata_load
+//       --benchmark_filter='Load|Loop' --benchmark_min_time=0
+[[gnu::noinline]] void LoadThroughStore() {
+  DBC_Item::CheckCache();
+  benchmark::DoNotOptimize(DBC_Item::Select().data());
+}
+
+[[gnu::noinline]] void LoadThroughPlainLoop(sqlite3* db, std::vector<PlainItem>& out) {
+  out.reserve(kRows);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM \"Item\"", -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    PlainItem& row = out.emplace_back();
+    int c = 0;
+#define READ_COLUMN_(type, name) Read(st, c++, row.name);
+#define READ_LANG_(name) Read(st, c++, row.name##_Lang);
+    DBC_Item_COLUMNS(READ_COLUMN_, READ_LANG_)
+#undef READ_COLUMN_
+#undef READ_LANG_
+  }
+  sqlite3_finalize(st);
+  benchmark::DoNotOptimize(out.data());
+}
+
 void BM_StoreLoadTable(benchmark::State& state) {
   BenchStore store;
   if (std::string problem = store.Problem(); !problem.empty()) {
@@ -198,8 +223,7 @@ void BM_StoreLoadTable(benchmark::State& state) {
     state.PauseTiming();
     DBC_ResetAllTables();
     state.ResumeTiming();
-    DBC_Item::CheckCache();
-    benchmark::DoNotOptimize(DBC_Item::Select().data());
+    LoadThroughStore();
   }
   std::string wrong = CheckRows(DBC_Item::Select(), [](const DBC_Item* row) -> const DBC_Item& { return *row; });
   if (wrong.empty() && DBC_Item::GetById(IdOf(kRows / 2)) != DBC_Item::Select()[kRows / 2]) wrong = "the index is wrong";
@@ -224,20 +248,7 @@ void BM_PlainSqliteStepLoop(benchmark::State& state) {
     state.PauseTiming();
     out = {};
     state.ResumeTiming();
-    out.reserve(kRows);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM \"Item\"", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      PlainItem& row = out.emplace_back();
-      int c = 0;
-#define READ_COLUMN_(type, name) Read(st, c++, row.name);
-#define READ_LANG_(name) Read(st, c++, row.name##_Lang);
-      DBC_Item_COLUMNS(READ_COLUMN_, READ_LANG_)
-#undef READ_COLUMN_
-#undef READ_LANG_
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(out.data());
+    LoadThroughPlainLoop(db, out);
   }
   sqlite3_close(db);
   if (std::string wrong = CheckRows(out, [](const PlainItem& row) -> const PlainItem& { return row; }); !wrong.empty())
