@@ -48,13 +48,9 @@ void GBattleSeam::FrostDaggerClear(GContent_Movementer&) {}
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
-void GBattleSeam::GlobalKnockBack(const NDKnockBack&) {}
-void GBattleSeam::GlobalKnockDown(const NDKnockDown&) {}
-void GBattleSeam::GlobalPull(const NDPull&) {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
-std::unique_ptr<GSpellCtrlSeam> GBattleSeam::NewSpellCtrl() { return std::make_unique<GSpellCtrlSeam>(); }
 std::unique_ptr<GAuraCtrlSeam> GBattleSeam::NewAuraCtrl() { return std::make_unique<GAuraCtrlSeam>(); }
 std::unique_ptr<GCrowdCtrlSeam> GBattleSeam::NewCrowdCtrl() { return std::make_unique<GCrowdCtrlSeam>(); }
 void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
@@ -63,29 +59,7 @@ void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
 void GBattleSeam::DisposeTarget(GUnit*) {}
 GProjectile* GBattleSeam::ShotMissile(const GMissileShot&) { return nullptr; }
 engine::Vector3 GBattleSeam::MissilePosition(GProjectile*) { return engine::Vector3::zero(); }
-void GBattleSeam::PreLoadSpells(const std::vector<int32_t>&, GPlayer*) {}
-void GBattleSeam::PreLoadJob(int32_t) {}
 
-void GSpellCtrlSeam::Create(GUnit*) {}
-void GSpellCtrlSeam::Destroy() {}
-void GSpellCtrlSeam::OnFreeItem() {}
-void GSpellCtrlSeam::Update() {}
-bool GSpellCtrlSeam::CanStand() { return true; }
-bool GSpellCtrlSeam::CanHit() { return true; }
-bool GSpellCtrlSeam::CanMove() { return true; }
-engine::Vector3 GSpellCtrlSeam::GetActiveSpellScale() { return engine::Vector3::one(); }
-void GSpellCtrlSeam::RecvCast(const NDSpellCast&) {}
-void GSpellCtrlSeam::RecvFire(const NDSpellFire&) {}
-void GSpellCtrlSeam::RecvChannelStart(const NDSpellChannelStart&) {}
-void GSpellCtrlSeam::RecvChannelUpdate(const NDSpellChannelUpdate&) {}
-void GSpellCtrlSeam::RecvSpellCancel(int32_t) {}
-void GSpellCtrlSeam::OnSignalShot(int32_t) {}
-void GSpellCtrlSeam::OnSignalShotEnd() {}
-void GSpellCtrlSeam::OnSignalRush(const GSEvent_Base*) {}
-void GSpellCtrlSeam::AddKnockBack(const NDKnockBack&) {}
-void GSpellCtrlSeam::AddKnockDown(const NDKnockDown&) {}
-void GSpellCtrlSeam::AddRushInfo(const NDRush&) {}
-void GSpellCtrlSeam::AddDamageInfo(const NDDamage&) {}
 
 void GAuraCtrlSeam::Create(GUnit*) {}
 void GAuraCtrlSeam::Destroy() {}

@@ -148,39 +148,8 @@ class GStageEntrySeam {
   virtual void DataClear();
 };
 
-// The combat controllers every unit holds, made by the combat seam below (the
-// defaults answer neutrally: no spell, no aura, no crowd control).
-// A unit's spell control (GSpellCtrl): the server's casts, fires and channels
-// replayed on the unit, and the shot and rush cues of its animations.
-class GSpellCtrlSeam {
- public:
-  virtual ~GSpellCtrlSeam() = default;
-  virtual void Create(GUnit* owner);
-  virtual void Destroy();
-  virtual void OnFreeItem();
-  virtual void Update();
-  virtual bool CanStand();  // default: true
-  virtual bool CanHit();    // default: true
-  virtual bool CanMove();   // default: true
-  virtual engine::Vector3 GetActiveSpellScale();  // default: (1, 1, 1)
-  virtual void RecvCast(const NDSpellCast& data);
-  virtual void RecvFire(const NDSpellFire& data);
-  virtual void RecvChannelStart(const NDSpellChannelStart& data);
-  virtual void RecvChannelUpdate(const NDSpellChannelUpdate& data);
-  virtual void RecvSpellCancel(int32_t spellId);
-  virtual void OnSignalShot(int32_t serverType);
-  virtual void OnSignalShotEnd();
-  // The rush cue's payload, or none when the cue carried another kind.
-  virtual void OnSignalRush(const GSEvent_Base* rushEvent);
-  // The server's knock-back, knock-down and rush of a hit this unit dealt or
-  // made: kept for the spell that plays, or applied at once.
-  virtual void AddKnockBack(const NDKnockBack& data);
-  virtual void AddKnockDown(const NDKnockDown& data);
-  virtual void AddRushInfo(const NDRush& data);
-  // Queues a damage record on the unit's spell control.
-  virtual void AddDamageInfo(const NDDamage& data);
-};
-
+// The combat controllers of auras and crowd control every unit holds, made by
+// the combat seam below (the defaults answer neutrally: no aura, no crowd control).
 // A unit's auras (GAuraCtrl).
 class GAuraCtrlSeam {
  public:
@@ -251,18 +220,11 @@ class GBattleSeam {
   virtual void BattleFieldPreLoad();
   // Registers monster table ids for that pre-load (GBattleFieldMgr.AddPreLoadMonsterList).
   virtual void AddPreLoadMonsterList(const std::vector<int32_t>& monsterIds);
-  // A knock-back, knock-down or pull of the unit the record names, without an
-  // attacker's spell control (GSpellDamageCtrl.GlobalKnockBack, GlobalKnockDown,
-  // GlobalPull).
-  virtual void GlobalKnockBack(const NDKnockBack& data);
-  virtual void GlobalKnockDown(const NDKnockDown& data);
-  virtual void GlobalPull(const NDPull& data);
   // The auto play: the new mode, the reason it stopped, its window's open popup.
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();
   virtual void AutoPlayForceClosePopupDiactive();
-  // A new unit's spell control and auras, a new character's crowd control.
-  virtual std::unique_ptr<GSpellCtrlSeam> NewSpellCtrl();
+  // A new unit's auras, a new character's crowd control.
   virtual std::unique_ptr<GAuraCtrlSeam> NewAuraCtrl();
   virtual std::unique_ptr<GCrowdCtrlSeam> NewCrowdCtrl();
   // The battle guide's cast telegraphs of a caster (GBattleGuide.CastBegin,
@@ -272,10 +234,6 @@ class GBattleSeam {
   virtual void GuideEnd(uint64_t objectId, int32_t spellId);
   // The unit stops being a target (GTargetManager.DisposeTarget).
   virtual void DisposeTarget(GUnit* unit);
-  // Spell resources loaded ahead of a battle: the spells of a card list for a
-  // player, and the spells of a job (GSpellCtrl.PreLoad, PreLoadJob).
-  virtual void PreLoadSpells(const std::vector<int32_t>& cardList, GPlayer* targetPlayer);
-  virtual void PreLoadJob(int32_t job);
 };
 
 // The arena's stage-entry manager.

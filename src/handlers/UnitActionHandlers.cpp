@@ -1,5 +1,7 @@
 #include "handlers/UnitActionHandlers.h"
 
+#include "combat/spells/GSpellCtrl.h"
+#include "combat/spells/GSpellDamageCtrl.h"
 #include "core/GSeams.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "player/GUserDataMgr.h"
@@ -39,13 +41,13 @@ namespace {
 // control, or, when the attacker is gone, the global form (which still moves
 // the target) and false.
 template <class Record>
-bool Knock(const KavraResponse& response, void (GSpellCtrlSeam::*viaSpell)(const Record&),
-           void (GBattleSeam::*global)(const Record&)) {
+bool Knock(const KavraResponse& response, void (GSpellCtrl::*viaSpell)(const Record&),
+           void (*global)(const Record&)) {
   auto data = response.Parsing<Record>();
   if (!data) return false;
   GUnit* attacker = FindAs<GUnit>(data->Attacker);
   if (!attacker || !attacker->GetSpellCtrl()) {
-    (GSeams::Battle().*global)(*data);
+    global(*data);
     return false;
   }
   (attacker->GetSpellCtrl()->*viaSpell)(*data);
@@ -55,16 +57,16 @@ bool Knock(const KavraResponse& response, void (GSpellCtrlSeam::*viaSpell)(const
 }  // namespace
 
 bool Handler_KnockBack::OnHandle(KavraClient*, const KavraResponse& response) {
-  return Knock<NDKnockBack>(response, &GSpellCtrlSeam::AddKnockBack, &GBattleSeam::GlobalKnockBack);
+  return Knock<NDKnockBack>(response, &GSpellCtrl::AddKnockBack, &GSpellDamageCtrl::GlobalKnockBack);
 }
 
 bool Handler_KnockDown::OnHandle(KavraClient*, const KavraResponse& response) {
-  return Knock<NDKnockDown>(response, &GSpellCtrlSeam::AddKnockDown, &GBattleSeam::GlobalKnockDown);
+  return Knock<NDKnockDown>(response, &GSpellCtrl::AddKnockDown, &GSpellDamageCtrl::GlobalKnockDown);
 }
 
 bool Handler_Rush::OnHandle(KavraClient*, const KavraResponse& response) {
   return WithUnit<NDRush>(response, &NDRush::ObjectId, [](GUnit& unit, const NDRush& rush) {
-    if (GSpellCtrlSeam* spells = unit.GetSpellCtrl()) spells->AddRushInfo(rush);
+    if (GSpellCtrl* spells = unit.GetSpellCtrl()) spells->AddRushInfo(rush);
   });
 }
 
@@ -83,7 +85,7 @@ bool Handler_UnitFlags::OnHandle(KavraClient*, const KavraResponse& response) {
 bool Handler_Pull::OnHandle(KavraClient*, const KavraResponse& response) {
   auto data = response.Parsing<NDPull>();
   if (!data) return false;
-  GSeams::Battle().GlobalPull(*data);
+  GSpellDamageCtrl::GlobalPull(*data);
   return true;
 }
 

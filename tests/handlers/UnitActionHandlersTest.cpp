@@ -1,7 +1,8 @@
 // The unit action and movement handlers against the stand-in game server:
-// each message reaches the unit it names, its spell control or crowd control
-// (recorded here until combat is built), or the movement of the unit itself;
-// a unit that is not there, or is of the wrong kind, drops the message.
+// each message reaches the unit it names, its spell control (knocks, pulls and
+// rushes move their unit), its crowd control (recorded here until it is built),
+// or the movement of the unit itself; a unit that is not there, or is of the
+// wrong kind, drops the message.
 
 #include <gmock/gmock.h>
 
@@ -37,29 +38,13 @@ std::string Pos(float x, float z) { return GFormat::Format(R"({{"X": {0}, "Y": 0
 
 class UnitActionHandlersTest : public HandlerTest, public GBattleSeam {
  protected:
-  // The combat controllers of every unit made from now on write what they are given.
-  struct Spells : GSpellCtrlSeam {
-    explicit Spells(std::vector<std::string>* log) : log(log) {}
-    void Create(GUnit* unit) override { owner = unit; }
-    std::string Who() const { return owner ? Id(owner->GetObjectID()) : "?"; }
-    void AddKnockBack(const NDKnockBack& d) override { log->push_back(Who() + " AddKnockBack " + Id(d.ObjectId)); }
-    void AddKnockDown(const NDKnockDown& d) override { log->push_back(Who() + " AddKnockDown " + Id(d.ObjectId)); }
-    void AddRushInfo(const NDRush& d) override {
-      log->push_back(Who() + " AddRushInfo " + GFormat::Format("{0} {1}", d.MoveSpeed, d.DestPos.X));
-    }
-    std::vector<std::string>* log;
-    GUnit* owner = nullptr;
-  };
+  // The crowd control of every character made from now on writes what it is given.
   struct Crowd : GCrowdCtrlSeam {
     explicit Crowd(std::vector<std::string>* log) : log(log) {}
     void UpdateData(UnitFlags flags) override { log->push_back("Crowd.UpdateData " + std::to_string(static_cast<int>(flags))); }
     std::vector<std::string>* log;
   };
-  std::unique_ptr<GSpellCtrlSeam> NewSpellCtrl() override { return std::make_unique<Spells>(&record); }
   std::unique_ptr<GCrowdCtrlSeam> NewCrowdCtrl() override { return std::make_unique<Crowd>(&record); }
-  void GlobalKnockBack(const NDKnockBack& d) override { record.push_back("GlobalKnockBack " + Id(d.ObjectId)); }
-  void GlobalKnockDown(const NDKnockDown& d) override { record.push_back("GlobalKnockDown " + Id(d.ObjectId)); }
-  void GlobalPull(const NDPull& d) override { record.push_back("GlobalPull " + Id(d.ObjectId)); }
 
   void SetUp() override {
     HandlerTest::SetUp();
@@ -74,29 +59,39 @@ class UnitActionHandlersTest : public HandlerTest, public GBattleSeam {
     record.clear();
   }
   GObject* Find(uint64_t id) { return GObjectMgr::Get()->Find(id); }
-  std::string Hit(uint64_t attacker, uint64_t target) {
+  std::string Hit(uint64_t attacker, uint64_t target, float destX = 3) {
     return "{\"Attacker\": " + Id(attacker) + ", \"ObjectId\": " + Id(target) + R"(, "MoveSpeed": 8, "CurrPos": )" +
-           Pos(0, 0) + ", \"DestPos\": " + Pos(3, 0) + "}";
+           Pos(0, 0) + ", \"DestPos\": " + Pos(destX, 0) + "}";
+  }
+  // Steps until the object stands at (x, 0, 0); true when it got there.
+  bool ArrivesAt(uint64_t id, float x) {
+    for (int i = 0; i < 60 && Find(id)->GetPos() != engine::Vector3{x, 0, 0}; ++i) m_engine->StepFrames(1, 1.0f / 30);
+    return Find(id)->GetPos() == engine::Vector3{x, 0, 0};
   }
 };
 
-TEST_F(UnitActionHandlersTest, HitsGoToTheAttackersSpellControlOrWithoutItToTheGlobalForm) {
+TEST_F(UnitActionHandlersTest, KnocksMoveTheTargetWithOrWithoutTheAttacker) {
+  float dest = 2;
   for (OperationCode op : {OperationCode::UNIT_KNOCKBACK, OperationCode::UNIT_KNOCKDOWN}) {
     SCOPED_TRACE(ToString(op));
-    EXPECT_TRUE(Deliver(op, 0, Hit(kGoblin, kOther)));
-    // The attacker has left the field: the target is still hit, the handler says false.
-    EXPECT_FALSE(Deliver(op, 0, Hit(kMissing, kOther)));
+    EXPECT_TRUE(Deliver(op, 0, Hit(kGoblin, kFire, dest)));
+    EXPECT_TRUE(ArrivesAt(kFire, dest));
+    // The attacker has left the field: the target is still knocked, the handler says false.
+    EXPECT_FALSE(Deliver(op, 0, Hit(kMissing, kFire, dest + 1)));
+    EXPECT_TRUE(ArrivesAt(kFire, dest + 1));
+    dest += 2;
   }
-  EXPECT_THAT(record, ElementsAre(Id(kGoblin) + " AddKnockBack " + Id(kOther), "GlobalKnockBack " + Id(kOther),
-                                  Id(kGoblin) + " AddKnockDown " + Id(kOther), "GlobalKnockDown " + Id(kOther)));
-  record.clear();
-  // A pull names no attacker to look up; a rush goes to the rushing unit's spell control.
-  EXPECT_TRUE(Deliver(OperationCode::UNIT_PULL, 0, Hit(kMissing, kGoblin)));
+}
+
+TEST_F(UnitActionHandlersTest, APullNamesNoAttackerAndARushGoesToTheRushingUnit) {
+  EXPECT_TRUE(Deliver(OperationCode::UNIT_PULL, 0, Hit(kMissing, kFire, 5)));
+  EXPECT_TRUE(ArrivesAt(kFire, 5));
+  // Without a spell in progress the rush starts at once.
   EXPECT_TRUE(Deliver(OperationCode::UNIT_RUSH, 0,
-                      "{\"ObjectId\": " + Id(kFire) + R"(, "MoveSpeed": 12, "CurrPos": )" + Pos(0, 0) +
+                      "{\"ObjectId\": " + Id(kFire) + R"(, "MoveSpeed": 12, "CurrPos": )" + Pos(5, 0) +
                           ", \"DestPos\": " + Pos(6, 0) + "}"));
+  EXPECT_TRUE(ArrivesAt(kFire, 6));
   EXPECT_FALSE(Deliver(OperationCode::UNIT_RUSH, 0, "{\"ObjectId\": " + Id(kMissing) + "}"));
-  EXPECT_THAT(record, ElementsAre("GlobalPull " + Id(kGoblin), Id(kFire) + " AddRushInfo 12 6"));
 }
 
 TEST_F(UnitActionHandlersTest, TheFlagsGoToACharactersCrowdControlOnly) {

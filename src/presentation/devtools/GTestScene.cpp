@@ -2,6 +2,7 @@
 
 #include "combat/spells/DamageInfo.h"
 #include "core/GLog.h"
+#include "combat/spells/GSpellCtrl.h"
 #include "core/GSeams.h"
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
@@ -102,7 +103,7 @@ GMonster* GTestScene::FirstMonster() const { return m_Monsters.empty() ? nullptr
 
 void GTestScene::AddDamagePacket() {
   GAvatar* avatar = Avatar();
-  GSpellCtrlSeam* spells = avatar ? avatar->GetSpellCtrl() : nullptr;
+  GSpellCtrl* spells = avatar ? avatar->GetSpellCtrl() : nullptr;
   if (!spells) return;
   for (const auto& ref : m_Monsters) {
     GMonster* monster = ref.Get();

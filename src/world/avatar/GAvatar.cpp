@@ -5,6 +5,7 @@
 #include "account/GTapjoyIndicator.h"
 #include "core/GLog.h"
 #include "core/EnumFlags.h"
+#include "combat/spells/GSpellCtrl.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -362,8 +363,8 @@ void GAvatar::OnModeChange() {
   m_ObjectRes->OnModeChange();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsCombatField()) {
     GCardSeam::DefaultDeck deck;
-    if (GSeams::Cards().GetDefaultDeck(deck)) GSeams::Battle().PreLoadSpells(deck.cardTableIds, this);
-    for (int32_t job : GSeams::StageEntry().GetCurMembersJob()) GSeams::Battle().PreLoadJob(job);
+    if (GSeams::Cards().GetDefaultDeck(deck)) GSpellCtrl::PreLoad(&deck.cardTableIds, this);
+    for (int32_t job : GSeams::StageEntry().GetCurMembersJob()) GSpellCtrl::PreLoadJob(static_cast<Type_Job>(job), nullptr);
     GSeams::StageEntry().DataClear();
   }
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->ChangeTarget(this, 0.15f);

@@ -1,5 +1,6 @@
 #include "world/objects/GCharacter.h"
 
+#include "combat/spells/GSpellCtrl.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
@@ -88,7 +89,7 @@ void GCharacter::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const
 void GCharacter::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
   switch (type) {
     case eEventType::Shoot:
-      // A cue without a shot payload names the first shot.
+      // A signal without a shot payload names the first shot.
       if (const auto* shot = dynamic_cast<const GSEvent_Shoot*>(data))
         m_SpellCtrl->OnSignalShot(static_cast<int32_t>(shot->ServerType));
       else

@@ -1,6 +1,7 @@
 #include "world/objects/GUnit.h"
 
 #include "combat/GBattleConst.h"
+#include "combat/spells/GSpellCtrl.h"
 #include "core/GSeams.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/Type_FontAnimation.h"
@@ -14,7 +15,7 @@
 #include "presentation/effects/GFontAnimationMgr.h"
 
 GUnit::GUnit()
-    : m_SpellCtrl(GSeams::Battle().NewSpellCtrl()), m_AuraCtrl(GSeams::Battle().NewAuraCtrl()) {}
+    : m_SpellCtrl(std::make_unique<GSpellCtrl>()), m_AuraCtrl(GSeams::Battle().NewAuraCtrl()) {}
 
 GUnit::~GUnit() = default;
 

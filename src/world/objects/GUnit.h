@@ -1,7 +1,7 @@
 #pragma once
 // The world object that can fight: players, monsters, NPCs and minions. It
-// adds to the object its spell control, its auras (both of combat, made with
-// the unit and bound by Create) and its move-speed control; it passes the
+// adds to the object its spell control (GSpellCtrl), its auras (both of combat,
+// made with the unit and bound by Create) and its move-speed control; it passes the
 // server's unit properties (hit points, mana, maxima, level, school, run
 // speed) to the head-up display and dies when its hit points fall below 1
 // (unless a death is reserved); it tells friend from foe by faction and takes
@@ -20,7 +20,7 @@
 #include "world/movement/GMoveSpeedCtrl.h"
 #include "world/objects/GObject.h"
 
-class GSpellCtrlSeam;
+class GSpellCtrl;
 class GAuraCtrlSeam;
 
 class GUnit : public GObject {
@@ -88,7 +88,7 @@ class GUnit : public GObject {
   ObjectTypeId GetUnitType() const { return ObjectGuid(GetObjectID()).ObjectType(); }
   int32_t GetHp() const;
   int32_t GetMp() const;
-  GSpellCtrlSeam* GetSpellCtrl() const { return m_SpellCtrl.get(); }
+  GSpellCtrl* GetSpellCtrl() const { return m_SpellCtrl.get(); }
   GAuraCtrlSeam* GetAuraCtrl() const { return m_AuraCtrl.get(); }
   GMoveSpeedCtrl* GetMoveSpeedCtrl() { return &m_MoveSpeedCtrl; }
   void SetReserveDead(bool isReserve) { m_IsReserve = isReserve; }
@@ -97,7 +97,7 @@ class GUnit : public GObject {
 
  protected:
   GMoveSpeedCtrl m_MoveSpeedCtrl;
-  std::unique_ptr<GSpellCtrlSeam> m_SpellCtrl;
+  std::unique_ptr<GSpellCtrl> m_SpellCtrl;
   std::unique_ptr<GAuraCtrlSeam> m_AuraCtrl;
   bool m_IsReserve = false;
 };

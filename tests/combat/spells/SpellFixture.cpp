@@ -1,5 +1,6 @@
 #include "SpellFixture.h"
 
+#include "core/GLog.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -18,6 +19,7 @@
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/sound/GSoundMgr.h"
+#include "startup/GPrefabTool.h"
 #include "support/GameCamera.h"
 #include "support/LocalAvatar.h"
 #include "support/Wave.h"
@@ -58,12 +60,23 @@ INSERT INTO "Spell" ("ID", "CastingAniStart", "CastingAniLoop", "CastingAniEnd",
    'SO_Fire', 'EF_Hit', 'EF_HitG', 'SO_Hit', 2, 1, 1, 1, 2, 1);
 INSERT INTO "Spell" ("ID", "FireAniStart", "HitEffect", "HitSound") VALUES (101, 'Attack', 'EF_Hit', 'SO_Hit');
 INSERT INTO "Spell" ("ID", "HitEffect") VALUES (102, 'EF_Hit');
+INSERT INTO "Spell" ("ID", "FireAniStart", "HitEffect", "HitEffectGround", "HitSound") VALUES
+  (107, 'Attack', '../Monster/Goblin/Goblin_01', '/EF_HitG', '../Sound/SO_Hit');
 INSERT INTO "Spell" ("ID", "CastingAniStart", "CastingAniEnd", "FireAniStart") VALUES (103, 'Cast_S', 'Cast_E', 'Fire_S');
 INSERT INTO "Spell" ("ID", "FireAniStart", "MissileSpeed", "MissileType", "MissileResource", "MissileEndEffect",
     "MissileScale", "MissileStyle", "MissileCount", "FakeMissileCount", "AttackRange", "ShootPos") VALUES
   (104, 'Shoot', 20, 1, 'EF_Arrow', 'EF_ArrowEnd', 1, 1, 1, 2, 5, 1);
 INSERT INTO "Spell" ("ID", "FireAniStart", "AreaWidth", "AreaVertical", "AreaHeight", "ConnectingAura01",
     "HitEffect") VALUES (105, 'Area', 3, 4, 5, 7001, 'EF_Hit');
+INSERT INTO "Spell" ("ID", "FireAniStart", "MissileSpeed", "MissileType", "MissileResource", "MissileEndEffect",
+    "MissileScale", "MissileStyle", "MissileCount", "FakeMissileCount", "AttackRange", "ShootPos") VALUES
+  (110, 'Shoot', 20, 1, 'EF_Arrow', '', 1, 1, 1, 1, 5, 1),
+  (111, 'Shoot', 20, 1, 'EF_Arrow', '', 1, 1, 1, 2, 5, 1),
+  (112, 'Shoot', 20, 1, 'EF_Arrow', '', 1, 1, 1, 3, 5, 1),
+  (113, 'Shoot', 20, 1, 'EF_Arrow', '', 1, 1, 1, 4, 5, 1),
+  (114, 'Shoot', 20, 2, 'EF_Arrow', '', 1, 2, 1, 0, 5, 3),
+  (115, 'Shoot', 20, 2, 'EF_Arrow', '', 1, 3, 1, 0, 5, 3),
+  (116, 'Shoot', 20, 1, 'EF_Arrow', '', 1, 1, 2, 0, 5, 1);
 INSERT INTO "Spell" ("ID", "FireAniStart", "LineEffectType", "LineEffect", "LineEffectDurationtime") VALUES
   (106, 'Chain', 2, 'EF_Line', 1500);
 INSERT INTO "Spell_Aura" ("ID", "HitEffect", "HitEffectGround", "HitSound", "LoopEffect", "LoopEffectSound")
@@ -78,6 +91,7 @@ INSERT INTO "Item_HolyStone" ("ID", "HolyStoneGroupID", "Level", "AreaWidth", "A
 void SpellTest::SetUp() {
   MasterDataTest::SetUp();
   EnableLog();
+  GLog::Get()->AddType(eGLog::Spell);  // the spell category's lines too
   testsupport::SetUpWorldContent();
   RegisterPresentationComponentTypes();
   testsupport::InstallManagerTemplates();
@@ -88,6 +102,7 @@ void SpellTest::SetUp() {
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql",
                      "masterdata/content_units.sql", "masterdata/guild_mission_holystone.sql"},
                     sql + kSpellRows);
+  WriteGoblin();
   for (const char* name : {"EF_Cast", "EF_Fire", "EF_Hit", "EF_HitG", "EF_Arrow", "EF_ArrowEnd", "EF_AuraHit",
                            "EF_Line", "EF_Mon_Hit_Blade_N", "EF_Mon_Hit_Blade_G"})
     PutEffect(name);
@@ -115,15 +130,81 @@ void SpellTest::PutSound(const std::string& name) {
                                    path + R"("}, "playOnAwake": false}}]}})"));
 }
 
-GMonster* SpellTest::MakeMonster(uint32_t serial, const engine::Vector3& pos) {
-  const uint64_t id = ObjectGuid::GetMonsterId(serial, 2002).Full;
+GMonster* SpellTest::MakeMonster(uint32_t serial, const engine::Vector3& pos, int32_t tableId) {
+  const uint64_t id = ObjectGuid::GetMonsterId(serial, tableId).Full;
   auto data = std::make_shared<GMonsterData>();
   data->ObjectId = id;
   data->Hp = 100;
   data->X = pos.x;
   data->Y = pos.y;
   data->Z = pos.z;
-  return GObjectMgr::Get()->CreateMonster(id, data);
+  GMonster* monster = GObjectMgr::Get()->CreateMonster(id, data);
+  WaitForModel(monster);
+  return monster;
+}
+
+ProbeMonster* SpellTest::MakeProbe(uint32_t serial, const engine::Vector3& pos) {
+  auto data = std::make_shared<GMonsterData>();
+  data->ObjectId = ObjectGuid::GetMonsterId(serial, 2002).Full;
+  data->Hp = 100;
+  data->X = pos.x;
+  data->Y = pos.y;
+  data->Z = pos.z;
+  auto* probe = GPrefabTool::CreateInstance<ProbeMonster>(nullptr, "");
+  if (!probe->Create(data)) return nullptr;
+  probe->OnAllocItem();
+  probe->ChangeObjectData(data);
+  WaitForModel(probe);
+  return probe;
+}
+
+void SpellTest::WaitForModel(GObject* unit) {
+  for (int i = 0; unit && i < 10 && !unit->IsSafeRes(); ++i) Step();
+}
+
+testsupport::RecordingRes* SpellTest::ModelOf(GObject* unit) {
+  return unit ? unit->gameObject()->GetComponentInChildren<testsupport::RecordingRes>(true) : nullptr;
+}
+
+void SpellTest::BindMissiles() {
+  m_missiles = std::make_shared<Missiles>();
+  GSeams::Bind(std::static_pointer_cast<GBattleSeam>(m_missiles));
+}
+
+GProjectile* Missiles::ShotMissile(const GMissileShot& shot) {
+  shots.push_back(shot);
+  if (refuse) return nullptr;
+  m_tokens.push_back(std::make_unique<int>(0));
+  auto* missile = reinterpret_cast<GProjectile*>(m_tokens.back().get());
+  if (shot.onTaken) shot.onTaken(missile);
+  if (shot.onCompleted) flying.push_back({missile, shot});
+  return missile;
+}
+
+engine::Vector3 Missiles::MissilePosition(GProjectile* missile) {
+  for (const Flying& f : flying)
+    if (f.missile == missile) return f.shot.targetPos;
+  return engine::Vector3::zero();
+}
+
+void SpellTest::WriteGoblin() {
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Resources::RootFolder() + "/Monster/Goblin/Goblin_01.prefab", R"({"version": 1, "root": {"name": "Goblin_01", "id": 1, "components": [
+      {"type": "RecordingRes", "id": 2, "fields": {"m_HasClips": true, "m_SocketCtrl": {"$ref": 3},
+        "m_DamageColliders": [{"$ref": 16}]}},
+      {"type": "GSocketCtrl", "id": 3, "fields": {"m_SocketInfos": [
+        {"m_SocketType": 1, "m_TargetBone": {"$ref": 10}, "m_Offset": [0, 0, 0]},
+        {"m_SocketType": 3, "m_TargetBone": {"$ref": 11}, "m_Offset": [0, 0, 0]},
+        {"m_SocketType": 8, "m_TargetBone": {"$ref": 12}, "m_Offset": [0, 0, 0]},
+        {"m_SocketType": 17, "m_TargetBone": {"$ref": 13}, "m_Offset": [0, 0, 0]},
+        {"m_SocketType": 25, "m_TargetBone": {"$ref": 14}, "m_Offset": [0, 0, 0]}]}}],
+    "children": [{"name": "Root", "id": 10, "position": [0, 0, 0], "children": [
+      {"name": "Hand", "id": 11, "position": [0.5, 1, 0]},
+      {"name": "Chest", "id": 12, "position": [0, 1.2, 0]},
+      {"name": "Shoot", "id": 13, "position": [0, 1.5, 0.5]},
+      {"name": "Shoot2", "id": 14, "position": [0, 2, 0]},
+      {"name": "Body", "id": 15, "position": [0, 1, 0], "components": [
+        {"type": "BoxCollider", "id": 17, "fields": {"size": [1, 2, 1]}},
+        {"type": "GDamageCollider", "id": 16, "fields": {"m_Collider": {"$ref": 17}}}]}]}]}})"));
 }
 
 GOtherPlayer* SpellTest::MakePlayer(uint64_t objectId, int32_t job, const engine::Vector3& pos) {
@@ -134,14 +215,18 @@ GOtherPlayer* SpellTest::MakePlayer(uint64_t objectId, int32_t job, const engine
   data->X = pos.x;
   data->Y = pos.y;
   data->Z = pos.z;
-  return GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
+  GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
+  WaitForModel(player);
+  return player;
 }
 
 GAvatar* SpellTest::MakeAvatar(int32_t job) {
   auto data = std::make_shared<GPlayerData>();
   data->Job = job;
   data->Hp = 100;
-  return testsupport::MakeAvatar(data, 77);
+  GAvatar* avatar = testsupport::MakeAvatar(data, 77);
+  WaitForModel(avatar);
+  return avatar;
 }
 
 GNpc* SpellTest::MakeNpc() {

@@ -13,13 +13,24 @@
 //   104  one aimed missile per hit unit (speed 20), two decoys, AttackRange 5
 //   105  area 3 x 4 x 5 (Radius 0), with a connected aura 7001 whose hit differs
 //   106  a line through every hit unit (ListConnect), no missiles
+//   107  hit effects and sound named outside their folders
+//   110 to 113  spell 104 with 1 to 4 decoys; 116 with two missiles, no decoys
+//   114  one missile to the target point from the sky, on an arc; 115 the
+//        same with a style that does not exist
+// The goblin model (monster 2002) carries the sockets RightHand (0.5, 1, 0),
+// Chest (0, 1.2, 0), ShootPosition (0, 1.5, 0.5) and ShootPosition2 (0, 2, 0)
+// over its position, and a body collider 1 x 2 x 1 around (0, 1, 0) that hits
+// land on. Units are made with their models loaded.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "combat/spells/GMissileShot.h"
+#include "core/GSeams.h"
 #include "engine/Math.h"
 #include "support/WorldFixture.h"
+#include "world/monsters/GMonster.h"
 
 class GAvatar;
 class GMonster;
@@ -29,12 +40,53 @@ class GUnit;
 
 namespace spelltest {
 
+// A goblin that counts the spell ends and stands it is told of. It is not
+// registered with the object manager.
+class ProbeMonster : public GMonster {
+ public:
+  std::vector<int32_t> ended;
+  int stands = 0;
+  void OnSpellEnd(int32_t spellID) override {
+    ended.push_back(spellID);
+    GMonster::OnSpellEnd(spellID);
+  }
+  void Stand() override {
+    ++stands;
+    GMonster::Stand();
+  }
+};
+
+// The projectile manager as the shots see it: every missile asked for is
+// recorded; those of a spell are "in flight" until the test lands them.
+class Missiles : public GBattleSeam {
+ public:
+  struct Flying {
+    GProjectile* missile;
+    GMissileShot shot;
+  };
+  std::vector<GMissileShot> shots;
+  std::vector<Flying> flying;
+  bool refuse = false;  // as for a template that cannot be loaded
+  GProjectile* ShotMissile(const GMissileShot& shot) override;
+  engine::Vector3 MissilePosition(GProjectile* missile) override;
+
+ private:
+  std::vector<std::unique_ptr<int>> m_tokens;  // one distinct address per missile
+};
+
 class SpellTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  GMonster* MakeMonster(uint32_t serial, const engine::Vector3& pos = {});
+  GMonster* MakeMonster(uint32_t serial, const engine::Vector3& pos = {}, int32_t tableId = 2002);
+  ProbeMonster* MakeProbe(uint32_t serial, const engine::Vector3& pos = {});
+  // The recording model of a unit.
+  static testsupport::RecordingRes* ModelOf(GObject* unit);
+  // Steps until the unit's model has loaded (asynchronously, a frame or two).
+  void WaitForModel(GObject* unit);
+  void BindMissiles();
+  std::shared_ptr<Missiles> m_missiles;
   GOtherPlayer* MakePlayer(uint64_t objectId, int32_t job, const engine::Vector3& pos = {});
   GAvatar* MakeAvatar(int32_t job = 1);
   GNpc* MakeNpc();
@@ -47,6 +99,7 @@ class SpellTest : public testsupport::MasterDataTest {
   // Writes an effect template "Effects/<name>" (a particle system).
   void PutEffect(const std::string& name);
   void PutSound(const std::string& name);
+  void WriteGoblin();
 
   template <class F>
   bool StepUntil(F&& condition, int frames = 20) {

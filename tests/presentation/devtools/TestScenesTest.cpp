@@ -21,6 +21,7 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/devtools/GTestCinemaPlayMgr.h"
 #include "presentation/devtools/GTestScene.h"
+#include "presentation/effects/Type_FontAnimation.h"
 #include "presentation/devtools/GTrainSceneTester.h"
 #include "startup/GSceneSettingMgr.h"
 #include "support/GameCamera.h"
@@ -34,18 +35,19 @@ namespace {
 using ::testing::ElementsAre;
 using engine::KeyCode;
 
-// Records the damage records queued on any unit's spell control.
-class RecordingBattle : public GBattleSeam {
+// Records the floating texts of the hits shown: the struck unit and the text.
+class RecordingTexts : public GHudWindowSeam {
  public:
-  struct Spells : GSpellCtrlSeam {
-    RecordingBattle* battle = nullptr;
-    void AddDamageInfo(const NDDamage& data) override { battle->damages.push_back(data); }
+  struct Shown {
+    uint64_t target;
+    std::string text;
   };
-  std::vector<NDDamage> damages;
-  std::unique_ptr<GSpellCtrlSeam> NewSpellCtrl() override {
-    auto spells = std::make_unique<Spells>();
-    spells->battle = this;
-    return spells;
+  std::vector<Shown> damages;
+  engine::GameObject* ShowFontAnimation(int32_t type, GObject* target, engine::GameObject*,
+                                        const std::string& value) override {
+    if (static_cast<Type_FontAnimation>(type) == Type_FontAnimation::Damage)
+      damages.push_back({target ? target->GetObjectID() : 0, value});
+    return nullptr;
   }
 };
 
@@ -68,7 +70,7 @@ class TestScenesTest : public testsupport::WorldTest {
     InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"});
     m_camera = testsupport::MakeGameCamera();
     ASSERT_NE(m_camera, nullptr);
-    GSeams::Bind(m_battle);
+    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(m_battle));
   }
   void Press(KeyCode key) {
     engine::Input::SetKey(key, true);
@@ -89,7 +91,7 @@ class TestScenesTest : public testsupport::WorldTest {
   }
 
   GGameCameraManager* m_camera = nullptr;
-  std::shared_ptr<RecordingBattle> m_battle = std::make_shared<RecordingBattle>();
+  std::shared_ptr<RecordingTexts> m_battle = std::make_shared<RecordingTexts>();
 };
 
 TEST_F(TestScenesTest, TheSandboxMakesItsAvatarAndARowOfMonstersAndListsTheSpells) {
@@ -121,7 +123,7 @@ TEST_F(TestScenesTest, AMagicianKeepsTheScenesOwnDamageDelays) {
   EXPECT_TRUE(scene->m_Monsters.empty());
 }
 
-TEST_F(TestScenesTest, ATestFireQueuesOneDamageRecordPerMonsterAfterEachDelay) {
+TEST_F(TestScenesTest, ATestFireHitsEveryMonsterOnceAfterEachDelay) {
   GTestScene* scene = Sandbox();
   ASSERT_NE(scene, nullptr);
   scene->m_DamagePacketTime = {0.1f, 0.5f};
@@ -131,12 +133,9 @@ TEST_F(TestScenesTest, ATestFireQueuesOneDamageRecordPerMonsterAfterEachDelay) {
   ASSERT_EQ(m_battle->damages.size(), 2u);
   Step(16);  // past another 0.5 s
   ASSERT_EQ(m_battle->damages.size(), 4u);
-  const NDDamage& d = m_battle->damages.back();
-  EXPECT_EQ(d.Attacker, GAvatar::Get()->GetObjectID());
-  EXPECT_EQ(d.Target, scene->m_Monsters[1]->GetObjectID());
-  EXPECT_EQ(d.SpellId, 11);
-  EXPECT_EQ(d.Damage, 1);
-  EXPECT_EQ(d.HitFlags, HitFlags::SignalHit);
+  // The avatar's hit of a spell it does not play: shown at once on the monster.
+  EXPECT_EQ(m_battle->damages.back().target, scene->m_Monsters[1]->GetObjectID());
+  EXPECT_EQ(m_battle->damages.back().text, "1");
 }
 
 TEST_F(TestScenesTest, KeysDriveTheLooksTheCameraAndOnePauseAtATime) {

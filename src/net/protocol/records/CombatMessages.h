@@ -143,8 +143,9 @@ struct NDSpellCancel {
 };
 BOOST_DESCRIBE_STRUCT(NDSpellCancel, (), (ObjectId, SpellId))
 
-// SPELL_DAMAGE. When SpellId is the attacker's spell in action, the damage
-// shows when that spell hits, otherwise at once.
+// SPELL_DAMAGE. Applied when it arrives: through the attacker's spell in
+// action when SpellId names it (the blow from its right hand), otherwise as a
+// hit of no spell in progress.
 struct NDDamage {
   uint64_t Attacker = 0;
   uint64_t Target = 0;

@@ -1,0 +1,224 @@
+// 200 units replaying the server's spells each round: a cast, its fire at a
+// neighbour, the shoot signal (one missile, landed at the end of the round),
+// a damage of the spell and the cancel that ends its phases, with the records
+// taken from and given back to the spell-record pool, against the same replay
+// with a record made and freed for each spell. Both check that every damage
+// reached its target and that no record was left behind.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/spells/GMissileShot.h"
+#include "combat/spells/GSpellCtrl.h"
+#include "combat/spells/GSpellData.h"
+#include "combat/spells/GSpellDataPool.h"
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "engine/Application.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+#include "masterdata/store/DesignTableLoader.h"
+#include "net/protocol/GMonsterData.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GComponentTypes.h"
+#include "support/MasterData.h"
+#include "world/WorldComponentTypes.h"
+#include "world/monsters/GMonster.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+
+constexpr int kUnits = 200;
+constexpr int32_t kSpell = 104;
+
+// The projectile manager of the replay: missiles are taken and land when the
+// round ends. Floating texts are counted: one per damage shown.
+class ReplaySeams : public GBattleSeam, public GHudWindowSeam {
+ public:
+  struct Flying {
+    GProjectile* missile;
+    GMissileShot shot;
+  };
+  GProjectile* ShotMissile(const GMissileShot& shot) override {
+    auto* missile = reinterpret_cast<GProjectile*>(&m_tokens[m_next++ % m_tokens.size()]);
+    if (shot.onTaken) shot.onTaken(missile);
+    if (shot.onCompleted) flying.push_back({missile, shot});
+    return missile;
+  }
+  engine::GameObject* ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) override {
+    ++shown;
+    return nullptr;
+  }
+  void Land() {
+    std::vector<Flying> landing;
+    landing.swap(flying);
+    for (Flying& f : landing) f.shot.onCompleted(f.missile, f.shot.customData);
+  }
+  std::vector<Flying> flying;
+  int64_t shown = 0;
+
+ private:
+  std::vector<int> m_tokens = std::vector<int>(4 * kUnits);
+  size_t m_next = 0;
+};
+
+const char* const kSpellSql = R"SQL(
+CREATE TABLE IF NOT EXISTS "Spell" ("ID" INT PRIMARY KEY, "FireAniStart" TEXT, "CastingAniStart" TEXT,
+  "MissileSpeed" INT, "MissileType" INT, "MissileResource" TEXT, "MissileScale" REAL, "MissileStyle" INT,
+  "MissileCount" INT, "FakeMissileCount" INT, "AttackRange" REAL, "ShootPos" INT);
+INSERT INTO "Spell" VALUES (104, 'Shoot', 'Cast', 20, 1, 'EF_Arrow', 1, 1, 1, 0, 5, 1);
+)SQL";
+
+class ReplayWorld {
+ public:
+  ReplayWorld() {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_root = (std::filesystem::temp_directory_path() / ("bench_combat_spells_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(m_root);
+    engine::ApplicationSettings s;
+    s.dataPath = m_root + "/data";
+    s.persistentDataPath = m_root + "/persistent";
+    std::filesystem::create_directories(s.dataPath + "/Resources");
+    for (const char* folder : {"Monster", "Manager"})
+      std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
+                            std::filesystem::copy_options::recursive);
+    m_engine = std::make_unique<engine::Engine>(s);
+    RegisterStartupComponentTypes();
+    RegisterWorldComponentTypes();
+    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, kSpellSql);
+    DesignTableLoader::Get();
+    seams = std::make_shared<ReplaySeams>();
+    GSeams::Bind(std::static_pointer_cast<GBattleSeam>(seams));
+    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(seams));
+    for (int i = 0; i < kUnits; ++i) {
+      auto data = GMonster::IndexToMonsterData(2002);
+      data->X = static_cast<float>(i % 20);
+      data->Z = static_cast<float>(i / 20);
+      data->Hp = 1000000;
+      GMonster* m = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
+      if (!m) continue;
+      m->Spawn();
+      units.push_back(m);
+    }
+    m_engine->StepFrames(2, 1.0f / 30.0f);
+    ready = units.size() == static_cast<size_t>(kUnits);
+  }
+  ~ReplayWorld() {
+    units.clear();
+    GSingletoneMgr::Get()->Clear();
+    m_engine.reset();
+    GSeams::Reset();
+    std::filesystem::remove_all(m_root);
+  }
+  void Step() { m_engine->StepFrames(1, 1.0f / 30.0f); }
+
+  // The messages of one unit's spell at its neighbour.
+  struct Messages {
+    NDSpellCast cast;
+    NDSpellFire fire;
+    NDDamage damage;
+  };
+  Messages For(int i) const {
+    Messages m;
+    GMonster* caster = units[i];
+    GMonster* target = units[(i + 1) % kUnits];
+    m.cast.ObjectId = caster->GetObjectID();
+    m.cast.SpellId = kSpell;
+    m.fire.ObjectId = caster->GetObjectID();
+    m.fire.SpellId = kSpell;
+    m.fire.HitTargets = {target->GetObjectID()};
+    m.damage.Attacker = caster->GetObjectID();
+    m.damage.Target = target->GetObjectID();
+    m.damage.SpellId = kSpell;
+    m.damage.Damage = 1;
+    return m;
+  }
+  bool NoRecordLeft() const {
+    for (GMonster* u : units)
+      if (!u->GetSpellCtrl()->GetSpellDataList().GetSpellInfos().empty()) return false;
+    return true;
+  }
+
+  std::vector<GMonster*> units;
+  std::shared_ptr<ReplaySeams> seams;
+  bool ready = false;
+
+ private:
+  std::string m_root;
+  std::unique_ptr<engine::Engine> m_engine;
+};
+
+void BM_SpellReplay_PooledRecords(benchmark::State& state) {
+  ReplayWorld world;
+  if (!world.ready) {
+    state.SkipWithError("world not built");
+    return;
+  }
+  std::vector<ReplayWorld::Messages> messages;
+  for (int i = 0; i < kUnits; ++i) messages.push_back(world.For(i));
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kUnits; ++i) {
+      GSpellCtrl& spells = *world.units[i]->GetSpellCtrl();
+      spells.RecvCast(messages[i].cast);
+      spells.RecvFire(messages[i].fire);
+      spells.OnSignalShot(0);
+      spells.AddDamageInfo(messages[i].damage);
+      spells.RecvSpellCancel(kSpell);
+    }
+    world.Step();
+    world.seams->Land();
+    ++rounds;
+  }
+  if (world.seams->shown != rounds * kUnits) state.SkipWithError("a damage was not shown");
+  if (!world.NoRecordLeft()) state.SkipWithError("a spell record was left behind");
+  state.SetItemsProcessed(state.iterations() * kUnits);
+}
+BENCHMARK(BM_SpellReplay_PooledRecords)->Unit(benchmark::kMicrosecond);
+
+// The same replay with a record made for each spell and freed once its
+// missile has landed, handed to the same phases by hand instead of taken from
+// the pool through the unit's record list.
+void BM_SpellReplay_RecordPerSpell(benchmark::State& state) {
+  ReplayWorld world;
+  if (!world.ready) {
+    state.SkipWithError("world not built");
+    return;
+  }
+  std::vector<ReplayWorld::Messages> messages;
+  for (int i = 0; i < kUnits; ++i) messages.push_back(world.For(i));
+  std::vector<std::unique_ptr<GSpellData>> live;
+  int64_t rounds = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kUnits; ++i) {
+      GSpellCtrl& spells = *world.units[i]->GetSpellCtrl();
+      auto record = std::make_unique<GSpellData>();
+      record->Create(&spells, kSpell);
+      record->RecvCast(messages[i].cast);
+      spells.GetActionCtrl().CastStart(record.get());
+      record->RecvFire(messages[i].fire);
+      spells.GetActionCtrl().FireStart(record.get());
+      spells.OnSignalShot(0);
+      record->RecvDamageInfo(messages[i].damage);
+      spells.GetActionCtrl().SpellCancel(kSpell);
+      live.push_back(std::move(record));
+    }
+    world.Step();
+    world.seams->Land();
+    for (const auto& record : live)
+      if (!record->GetMissileList().empty()) state.SkipWithError("a missile did not land");
+    live.clear();
+    ++rounds;
+  }
+  if (world.seams->shown != rounds * kUnits) state.SkipWithError("a damage was not shown");
+  if (!world.NoRecordLeft()) state.SkipWithError("a spell record was left behind");
+  state.SetItemsProcessed(state.iterations() * kUnits);
+}
+BENCHMARK(BM_SpellReplay_RecordPerSpell)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The spell phases' presentation: the avatar's card-hand lock, the casting
+// loop's sound and effect, look-at turns and the casting texts of monsters.
+
+#include "combat/spells/GSpellStateCtrl.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SpellFixture.h"
+#include "combat/spells/GSpellCtrl.h"
+#include "core/GSeams.h"
+#include "presentation/effects/Type_FontAnimation.h"
+#include "world/avatar/GAvatar.h"
+#include "world/monsters/GMonster.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+struct CardHand : GCardSeam {
+  std::vector<std::string> calls;
+  void OnCastingStart() override { calls.push_back("lock"); }
+  void OnCastingEnd() override { calls.push_back("free"); }
+};
+
+struct Texts : GHudWindowSeam {
+  std::vector<std::string> shown;
+  engine::GameObject* ShowFontAnimation(int32_t type, GObject*, engine::GameObject* socket,
+                                        const std::string& value) override {
+    shown.push_back(ToString(static_cast<Type_FontAnimation>(type)) + " " + value + " at " +
+                    (socket ? socket->GetName() : "none"));
+    return nullptr;
+  }
+};
+
+class GSpellStateCtrlTest : public spelltest::SpellTest {
+ protected:
+  void SetUp() override {
+    SpellTest::SetUp();
+    m_hand = std::make_shared<CardHand>();
+    GSeams::Bind(std::static_pointer_cast<GCardSeam>(m_hand));
+  }
+  static void Cast(GUnit* unit, int32_t spellId, const engine::Vector3& at = {}) {
+    NDSpellCast cast;
+    cast.ObjectId = unit->GetObjectID();
+    cast.SpellId = spellId;
+    cast.TargetPos = GPosition{at.x, at.y, at.z, 0};
+    unit->GetSpellCtrl()->RecvCast(cast);
+  }
+  static void Fire(GUnit* unit, int32_t spellId, std::vector<uint64_t> targets = {}) {
+    NDSpellFire fire;
+    fire.ObjectId = unit->GetObjectID();
+    fire.SpellId = spellId;
+    fire.HitTargets = std::move(targets);
+    unit->GetSpellCtrl()->RecvFire(fire);
+  }
+  static eSpellState State(GUnit* unit) { return unit->GetSpellCtrl()->GetActionCtrl().GetCurrentStateType(); }
+  // The playing clip ends; a frame later the phase has moved on.
+  void EndClip(GUnit* unit) {
+    ModelOf(unit)->EndClip(false);
+    Step();
+  }
+  std::shared_ptr<CardHand> m_hand;
+};
+
+TEST_F(GSpellStateCtrlTest, TheAvatarsHandIsLockedWhileItCasts) {
+  GAvatar* me = MakeAvatar();
+  ASSERT_NE(me, nullptr);
+  struct Case {
+    const char* name;
+    std::function<void()> play;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      // No loop clip: the loop moves on to the cast's end at once, freeing the hand.
+      {"the casting loop's exit", [&] { Cast(me, 103); EndClip(me); Step(); }, {"lock", "free"}},
+      // Freed before the fire begins and again when the loop is left.
+      {"a fire while casting", [&] { Cast(me, 100); EndClip(me); Fire(me, 100); }, {"lock", "free", "free"}},
+      {"a cancel", [&] { Cast(me, 100); me->SpellCancel(100); }, {"lock", "free"}},
+      // The new cast locks inside the loop's exit, which frees the hand after it.
+      {"a replacement in the loop", [&] { Cast(me, 100); EndClip(me); Cast(me, 103); }, {"lock", "lock", "free"}},
+      // A fire of another spell drops the pending cast: the hand is freed too.
+      {"a dropped cast", [&] { Cast(me, 100); EndClip(me); Fire(me, 101); }, {"lock", "free"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    me->GetSpellCtrl()->OnFreeItem();
+    m_hand->calls.clear();
+    c.play();
+    EXPECT_EQ(m_hand->calls, c.calls);
+  }
+  // Another unit's cast never touches the hand.
+  m_hand->calls.clear();
+  GMonster* goblin = MakeMonster(1);
+  Cast(goblin, 100);
+  EXPECT_THAT(m_hand->calls, IsEmpty());
+}
+
+TEST_F(GSpellStateCtrlTest, TheCastingLoopSoundsAndShowsUntilItIsLeft) {
+  GMonster* goblin = MakeMonster(1);
+  Cast(goblin, 100);
+  EXPECT_THAT(PlayingSounds(), IsEmpty());
+  EndClip(goblin);
+  ASSERT_EQ(State(goblin), eSpellState::CastLoop);
+  EXPECT_THAT(PlayingSounds(), ElementsAre("SO_Cast loop"));
+  EXPECT_THAT(PlayingEffects(), ElementsAre("EF_Cast"));
+
+  Fire(goblin, 100);
+  EXPECT_EQ(State(goblin), eSpellState::FireStart);
+  Step();
+  // The sound stops; the casting effect goes 2 s later, beside the fire's effect.
+  EXPECT_THAT(PlayingSounds(), ElementsAre("SO_Fire"));
+  EXPECT_THAT(PlayingEffects(), ElementsAre("EF_Cast", "EF_Fire"));
+  Step(70);
+  EXPECT_THAT(PlayingEffects(), ElementsAre("EF_Fire"));
+}
+
+TEST_F(GSpellStateCtrlTest, ADroppedCastStopsItsLoopingSoundAndEffect) {
+  GMonster* goblin = MakeMonster(1);
+  Cast(goblin, 100);
+  EndClip(goblin);
+  ASSERT_THAT(PlayingSounds(), ElementsAre("SO_Cast loop"));
+  Fire(goblin, 101);  // the pending cast was of spell 100
+  EXPECT_TRUE(m_console->Contains("spell id is not equal. 100-101"));
+  EXPECT_EQ(goblin->GetSpellCtrl()->GetActionCtrl().GetCurrentState(), nullptr);
+  Step();
+  EXPECT_THAT(PlayingSounds(), IsEmpty());
+  Step(70);
+  EXPECT_THAT(PlayingEffects(), IsEmpty());
+}
+
+TEST_F(GSpellStateCtrlTest, PhasesWithoutClipsCompleteAndACastEndWaitsForTheFire) {
+  GMonster* goblin = MakeMonster(1);
+  ModelOf(goblin)->m_HasClips = false;  // no clip starts
+  Cast(goblin, 100);
+  Step(3);
+  EXPECT_EQ(State(goblin), eSpellState::CastEnd);
+  Step(5);
+  EXPECT_EQ(State(goblin), eSpellState::CastEnd);
+  Fire(goblin, 100);
+  Step(3);
+  EXPECT_EQ(State(goblin), eSpellState::None);
+  EXPECT_TRUE(goblin->GetSpellCtrl()->GetSpellDataList().GetSpellInfos().empty());
+}
+
+TEST_F(GSpellStateCtrlTest, CastAndFireTurnTheCasterToTheirTargets) {
+  GMonster* goblin = MakeMonster(1, {0, 0, 0});
+  GMonster* enemy = MakeMonster(2, {5, 0, 0});
+  Cast(goblin, 100, {0, 0, -4});  // CastingLookAt: towards the cast's point
+  EXPECT_NEAR(goblin->GetServerYaw(), 180, 1e-3);
+  Fire(goblin, 100, {enemy->GetObjectID()});  // FireLookAt: towards the main target
+  EXPECT_NEAR(goblin->GetServerYaw(), 90, 1e-3);
+}
+
+TEST_F(GSpellStateCtrlTest, OnlyStrongMonstersShowTheirCastingText) {
+  auto texts = std::make_shared<Texts>();
+  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(texts));
+  GMonster* goblin = MakeMonster(1);  // a normal monster
+  Cast(goblin, 100);
+  EXPECT_THAT(texts->shown, IsEmpty());
+  GMonster* golem = MakeMonster(3, {}, 2001);  // a boss
+  Cast(golem, 100);
+  ASSERT_EQ(texts->shown.size(), 1u);
+  EXPECT_THAT(texts->shown[0], ::testing::StartsWith("PrepareAttack "));
+}
+
+}  // namespace
