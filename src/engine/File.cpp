@@ -1,10 +1,13 @@
 #include "engine/File.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,11 +73,85 @@ bool TakeSpace(size_t size) {
 
 void SetFreeSpaceForTesting(int64_t bytes) { g_freeSpace = bytes; }
 
+namespace {
+constexpr std::string_view kTemporarySuffix = ".partial";
+
+// Digits only, at least one.
+bool AllDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// The folder's entry is made durable too: without it a crash right after
+// the rename can bring back the old name's file.
+void SyncFolder(const std::string& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);  // some file systems cannot: the rename stands anyway
+  ::close(fd);
+}
+
+// A temporary's writer is gone, or had this process's id before it.
+bool WriterGone(long pid) {
+  if (pid <= 0 || pid > 0x7fffffffL || pid == static_cast<long>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+}  // namespace
+
+std::string TemporaryPathFor(const std::string& path, long pid, unsigned serial) {
+  return path + "." + std::to_string(pid) + "-" + std::to_string(serial) + std::string(kTemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name, long* pid) {
+  std::string_view digits;
+  if (name.ends_with(kTemporarySuffix)) {
+    // "<target>.<pid>-<serial>.partial"
+    std::string_view rest = name.substr(0, name.size() - kTemporarySuffix.size());
+    const size_t dash = rest.rfind('-'), dot = rest.rfind('.', dash == std::string_view::npos ? 0 : dash);
+    if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0 || dot > dash ||
+        !AllDigits(rest.substr(dash + 1)))
+      return false;
+    digits = rest.substr(dot + 1, dash - dot - 1);
+  } else {
+    // "<target>.tmp<pid>_<serial>"
+    const size_t at = name.rfind(".tmp"), underscore = name.rfind('_');
+    if (at == std::string_view::npos || at == 0 || underscore == std::string_view::npos || underscore < at ||
+        !AllDigits(name.substr(underscore + 1)))
+      return false;
+    digits = name.substr(at + 4, underscore - at - 4);
+  }
+  if (!AllDigits(digits) || digits.size() > 10) return false;
+  if (pid) *pid = std::stol(std::string(digits));
+  return true;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, bool recursive, std::string_view of) {
+  int removed = 0;
+  std::error_code ec;
+  const std::string prefix = of.empty() ? std::string() : std::string(of) + ".";
+  auto visit = [&](const fs::directory_entry& e) {
+    std::error_code ignored;
+    long pid = 0;
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file(ignored) && name.starts_with(prefix) && IsTemporaryName(name, &pid) && WriterGone(pid) &&
+        fs::remove(e.path(), ignored))
+      ++removed;
+  };
+  if (recursive) {
+    for (auto it = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+      visit(*it);
+  } else {
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+      visit(*it);
+  }
+  return removed;
+}
+
 bool WriteAllBytesAtomic(const std::string& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   std::string dir = ParentDirectory(path);
   if (!dir.empty() && !DirectoryExists(dir) && !CreateDirectories(dir)) return false;
-  std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+  std::string tmp = TemporaryPathFor(path, static_cast<long>(::getpid()), counter++);
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = false;
@@ -90,6 +167,7 @@ bool WriteAllBytesAtomic(const std::string& path, std::string_view bytes) {
     std::remove(tmp.c_str());
     return false;
   }
+  SyncFolder(dir);
   return true;
 }
 

@@ -7,7 +7,9 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/File.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
 #if CLIENT_DEVELOPER_TOOLS
@@ -59,6 +61,11 @@ void GClientStartup::Run() {
 }
 
 bool GClientStartup::StartLauncher() {
+  // Writes that a kill cut short left their temporaries beside the downloads,
+  // the database and the preferences; nothing else would ever remove them.
+  if (const std::string& folder = engine::Application::persistentDataPath(); !folder.empty())
+    if (int removed = engine::File::RemoveStaleTemporaries(folder))
+      GLog::Log("removed {0} temporary file(s) of interrupted writes from {1}", removed, folder);
   engine::Engine* e = engine::Engine::Current();
   if (!e || !e->scenes().LoadScene(GLauncherGameMgr::kSceneName)) {
     GLog::LogWarning("The launcher scene {0} cannot be loaded.", std::string_view(GLauncherGameMgr::kSceneName));

@@ -130,7 +130,7 @@ class RoadTest : public ::testing::Test {
       const std::string path = e.path().string();
       const std::string name = e.path().filename().string();
       const std::string bytes = engine::File::ReadAllBytes(path).value_or("");
-      if (name.find(".tmp") != std::string::npos) bad.push_back(path + " (temporary file left)");
+      if (engine::File::IsTemporaryName(name)) bad.push_back(path + " (temporary file left)");
       else if (e.path().parent_path().filename() == "BundleCache" &&
                engine::Hash128::Compute(bytes).ToString() != name)
         bad.push_back(path + " (bytes do not match the hash)");
@@ -231,6 +231,41 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].name, "Hero");
   }
+}
+
+// A run killed while writing leaves the temporaries of its writes beside
+// every file it writes (the bundles, the patch list, the database, the
+// preferences) and of files it never finished: the next run removes them and
+// finds every file whole.
+TEST_F(RoadTest, TheRunAfterAKilledOneRemovesTheTemporariesItLeftAndFindsEveryFileWhole) {
+  const std::string kToLogin = "wait window Login 60\n";
+  const RoadRun first = PlayText(kToLogin);
+  ASSERT_EQ(first.code, 0) << first.Text();
+  // A process id no process has (beyond the system's largest).
+  long gone = 0;
+  std::ifstream("/proc/sys/kernel/pid_max") >> gone;
+  ASSERT_GT(gone, 0);
+  std::vector<std::string> finals, planted;
+  for (const auto& e : fs::recursive_directory_iterator(Persistent()))
+    if (e.is_regular_file()) finals.push_back(e.path().string());
+  ASSERT_GE(finals.size(), 4u);
+  unsigned serial = 0;
+  for (const std::string& f : finals) {
+    const std::string bytes = engine::File::ReadAllBytes(f).value_or("");
+    planted.push_back(engine::File::TemporaryPathFor(f, gone + 1, serial++));
+    std::ofstream(planted.back(), std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  planted.push_back(engine::File::TemporaryPathFor(Persistent() + "/BundleCache/00000000000000000000000000000000", gone + 1, serial++));
+  std::ofstream(planted.back(), std::ios::binary) << "cut";
+  ASSERT_EQ(DamagedLocalFiles().size(), planted.size());
+
+  const RoadRun second = PlayText(kToLogin);
+  SCOPED_TRACE(second.Text());
+  EXPECT_EQ(second.code, 0);
+  for (const std::string& p : planted) EXPECT_FALSE(fs::exists(p)) << p;
+  for (const std::string& f : finals) EXPECT_TRUE(fs::exists(f)) << f;
+  EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
+  EXPECT_EQ(second.Starting("download:"), std::vector<std::string>{});
 }
 
 // Each fault at its step: the prompt it shows, the retry it offers, and no
