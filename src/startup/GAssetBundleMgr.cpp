@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/File.h"
+#include "startup/GAssetBundleError.h"
 #include "startup/GAssetBundleUrl.h"
 #include "startup/GLauncherGameMgr.h"
 
@@ -65,6 +66,28 @@ engine::Routine GAssetBundleMgr::PacthGroup(GAssetBundlePatchInfo::FileGroup gro
     if (name.empty()) continue;
     std::shared_ptr<engine::Waitable> op = Pacth(name, info.m_Size, isScene);
     if (op) co_await engine::WaitFor{op};
+  }
+}
+
+engine::Routine GAssetBundleMgr::PacthGroupOrAsk(GAssetBundlePatchInfo::FileGroup group, bool isScene) {
+  for (const auto& [name, info] : group) {
+    if (name.empty()) continue;
+    for (;;) {
+      GAssetBundleMgr* mgr = Get();
+      if (!mgr) co_return;
+      std::shared_ptr<engine::Waitable> op = mgr->Pacth(name, info.m_Size, isScene);
+      if (op) co_await engine::WaitFor{op};
+      mgr = Get();
+      if (!mgr || !mgr->m_DownloadingErrors.count(name)) break;
+      auto answer = GAssetBundleError::OnError(GAssetBundleError::kServerError);
+      co_await engine::WaitFor{answer};
+      if (answer->quit()) {
+        // The application quits after this frame; the patch does not go on.
+        for (;;) co_await engine::NextFrame{};
+      }
+      // A failed bundle keeps its first error until it is asked for anew.
+      if ((mgr = Get())) mgr->m_DownloadingErrors.erase(name);
+    }
   }
 }
 

@@ -65,6 +65,10 @@ class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
   // Patches every bundle of the group that has a name, in the group's order,
   // one after another (each waited for until it is done).
   engine::Routine PacthGroup(GAssetBundlePatchInfo::FileGroup group, bool isScene);
+  // The same, but a bundle that fails (its download, its size or hash against
+  // the patch list, its contents) shows the patch-error dialog before the next
+  // one: "Yes" quits, "No" patches that bundle again, as often as asked.
+  static engine::Routine PacthGroupOrAsk(GAssetBundlePatchInfo::FileGroup group, bool isScene);
   // True when nothing was started (empty, loaded, downloading, failed at once, or
   // served from the cache in this call).
   bool LoadAssetBundle(const std::string& assetBundleName, int64_t fileSize);

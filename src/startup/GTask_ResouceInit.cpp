@@ -4,6 +4,6 @@
 
 engine::Routine GTask_ResouceInit::_DoTask() {
   auto* mgr = AssetBundles::GAssetBundleMgr::Get();
-  co_await mgr->PacthGroup(mgr->m_PatchInfo.m_Resource, false);
+  co_await AssetBundles::GAssetBundleMgr::PacthGroupOrAsk(mgr->m_PatchInfo.m_Resource, false);
   co_await engine::NextFrame{};
 }

@@ -309,6 +309,22 @@ TEST_F(RoadTest, EachFaultShowsItsPromptOffersItsRetryAndLeavesNoHalfWrittenFile
        // The damaged download is not kept; the retry fetches the bundle again.
        nullptr, false, kRetryToLogin, "alert: Error / The game data could not be loaded.", 0,
        std::string(kBundles) + "table.pack"},
+      // A bundle unlike its entry in the patch list, longer than its size or of
+      // its size with other bytes, is not kept: the dialog's retry fetches it again.
+      {"bundle of the wrong size",
+       [this] {
+         const std::string bytes = engine::File::ReadAllBytes(m_dir->File("site") + kBundles + "settings.pack").value();
+         m_patch->InjectFault(std::string(kBundles) + "settings.pack",
+                              Fault(FolderHttpServer::Fault::Kind::Replace, bytes + "more"));
+       },
+       nullptr, false, kRetryToLogin, kPatchAlert, 0, std::string(kBundles) + "settings.pack"},
+      {"bundle of the wrong hash",
+       [this] {
+         std::string bytes = engine::File::ReadAllBytes(m_dir->File("site") + kBundles + "settings.pack").value();
+         bytes[bytes.size() / 3] ^= 0x21;
+         m_patch->InjectFault(std::string(kBundles) + "settings.pack", Fault(FolderHttpServer::Fault::Kind::Replace, bytes));
+       },
+       nullptr, false, kRetryToLogin, kPatchAlert, 0, std::string(kBundles) + "settings.pack"},
       // The database does not fit: the retry writes it again and fails again, then OK quits.
       {"full disk", nullptr, [] { engine::File::SetFreeSpaceForTesting(64 * 1024); }, false,
        "wait alert 60\npress cancel\nwait alert 60\npress ok\nwait pregame Login 60\n",
