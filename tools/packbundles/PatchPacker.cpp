@@ -1,8 +1,10 @@
 #include "PatchPacker.h"
 
 #include <boost/json.hpp>
+#include <png.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/AssetBundle.h"
@@ -56,6 +58,70 @@ std::string XmlEscape(const std::string& s) {
   return out;
 }
 
+// A picture kept as text, a plain PPM ("P3", width, height, the largest value,
+// then red, green and blue of every pixel; "#" starts a comment), as a PNG.
+bool PngOfPlainPpm(const std::string& text, std::string& png, std::string& why) {
+  std::vector<long> numbers;
+  std::string magic;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '#') {
+      i = text.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (std::isspace(c)) {
+      ++i;
+    } else {
+      const size_t end = std::min(text.size(), text.find_first_of(" \t\r\n#", i));
+      const std::string word = text.substr(i, end - i);
+      i = end;
+      if (magic.empty()) {
+        magic = word;
+        continue;
+      }
+      if (word.size() > 6 || !std::all_of(word.begin(), word.end(), [](unsigned char d) { return std::isdigit(d); })) {
+        why = "not a number: " + word;
+        return false;
+      }
+      numbers.push_back(std::stol(word));
+    }
+  }
+  if (magic != "P3" || numbers.size() < 3) {
+    why = "not a plain PPM picture (P3)";
+    return false;
+  }
+  const long width = numbers[0], height = numbers[1], top = numbers[2];
+  if (width < 1 || height < 1 || width > 4096 || height > 4096 || top < 1 || top > 255 ||
+      numbers.size() != 3 + static_cast<size_t>(width * height * 3)) {
+    why = "a PPM picture whose size, largest value or pixel count does not fit";
+    return false;
+  }
+  std::vector<unsigned char> rgb;
+  for (size_t k = 3; k < numbers.size(); ++k) {
+    if (numbers[k] > top) {
+      why = "a PPM value above the largest";
+      return false;
+    }
+    rgb.push_back(static_cast<unsigned char>(numbers[k] * 255 / top));
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGB;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+    why = "the PNG encoder refused the picture";
+    return false;
+  }
+  png.resize(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
+    why = "the PNG encoder refused the picture";
+    return false;
+  }
+  png.resize(size);
+  return true;
+}
+
 }  // namespace
 
 bool Pack(const Options& o, Report* report, std::string* error) {
@@ -88,10 +154,18 @@ bool Pack(const Options& o, Report* report, std::string* error) {
     std::string rel = fs::relative(f, resources, ec).generic_string();
     std::string ext = f.extension().string();
     std::string path = rel.substr(0, rel.size() - ext.size());
-    std::string bundle = BundleOfPath(path);
-    if (const auto* d = different.if_contains(rel); d && d->is_string()) bundle = std::string(d->get_string()) + ".pack";
     auto bytes = engine::File::ReadAllBytes(f.string());
     if (!bytes) return fail("cannot read " + f.string());
+    if (ext == ".ppm") {
+      // A picture kept as text travels as the PNG of its path.
+      std::string png, why;
+      if (!PngOfPlainPpm(*bytes, png, why)) return fail(f.string() + ": " + why);
+      bytes = std::move(png);
+      ext = ".png";
+      rel = path + ext;
+    }
+    std::string bundle = BundleOfPath(path);
+    if (const auto* d = different.if_contains(rel); d && d->is_string()) bundle = std::string(d->get_string()) + ".pack";
     if (!bundles[bundle].Add(engine::KindOfExtension(ext), "Assets/ResourceData/" + rel, std::move(*bytes)))
       return fail("bad or repeated asset name " + rel);
   }

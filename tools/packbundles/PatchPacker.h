@@ -1,7 +1,9 @@
 #pragma once
 // Packs a content folder into the files of a patch server:
 //
-//   <content>/Resources/<path>.<ext>   assets addressed by resource path
+//   <content>/Resources/<path>.<ext>   assets addressed by resource path (a
+//                                      picture kept as text, <path>.ppm, a plain
+//                                      PPM, becomes the asset <path>.png)
 //   <content>/Scenes/<Name>.scene      scene templates
 //   <content>/DifferentPack.json       optional {"UI/Common/Btn.prefab": "ui-shared"}
 //   <content>/Dependencies.json        optional {"field01.map": ["effects.pack"]}
