@@ -62,6 +62,8 @@ pids=()
 stop() {
   for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  # What the stand-ins reported (a world file they could not write, ...).
+  for f in "$logs"/*.err; do [ -s "$f" ] && cat "$f" >&2; done
   rm -rf "$logs"
 }
 trap stop EXIT
@@ -80,11 +82,13 @@ start() {
     sleep 0.05
   done
   echo "run.sh: the $name stand-in did not start:" >&2
-  cat "$logs/$name.err" >&2
-  exit 1
+  exit 1  # its report follows (stop)
 }
 
 tools="$BUILD_DIR/tools/standins"
+# The web login signs its session keys with this secret, the game server checks them with it.
+STANDIN_SESSION_SECRET="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+export STANDIN_SESSION_SECRET
 if [ -z "$login_url" ]; then
   start game "$tools/standin_game_server" --state "$road_dir/world.json" --quiet
   game_port="${line##* }"

@@ -15,9 +15,11 @@
 #include <thread>
 
 #include "SampleWorld.h"
+#include "SessionKeys.h"
 #include "StandInWorld.h"
 #include "app/AppOptions.h"
 #include "app/ClientRun.h"
+#include "core/GLog.h"
 #include "engine/Console.h"
 #include "engine/File.h"
 #include "engine/Hash128.h"
@@ -80,13 +82,15 @@ class RoadTest : public ::testing::Test {
     fs::copy(CLIENT_DATA_DIR, m_dir->File("data"), fs::copy_options::recursive);
     m_patch = std::make_unique<FolderHttpServer>(m_dir->File("site"));
     m_game = std::make_unique<testsupport::StandInGameServer>();
-    m_world = std::make_unique<standins::StandInWorld>(*m_game, standins::SampleWorldSettings());
+    standins::WorldSettings world = standins::SampleWorldSettings();
+    world.sessionSecret = m_keys.secret;
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, world);
     Web::AuthResult r;
     r.Ip = m_game->address();
     r.Port = m_game->port();
     r.TutorialLog = {1000};
-    r.SessionKey = "road-session";
-    m_web.SetDefault(Web::Reply(200, Web::AuthResultJson(r)));
+    // Each login gets a key for its login id, as the web login stand-in gives it.
+    m_web.SetDefault([this, r](const Web::Received& request) { return standins::AnswerLogin(m_keys.keys, r, request.body); });
   }
   void TearDown() override {
     m_game.reset();
@@ -150,6 +154,10 @@ class RoadTest : public ::testing::Test {
   std::unique_ptr<FolderHttpServer> m_patch;
   std::unique_ptr<testsupport::StandInGameServer> m_game;
   std::unique_ptr<standins::StandInWorld> m_world;
+  struct Keys {
+    std::string secret = standins::SessionKeys::NewSecret();
+    standins::SessionKeys keys{secret};
+  } m_keys;
   Web m_web;
   std::string m_loginUrl;  // another web login than m_web
 };
@@ -194,8 +202,11 @@ const std::vector<std::string> kLandmarks = {
 };
 
 TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeepsTheCharacter) {
-  const RoadRun first = PlayRoad();
+  // With the game's log on, as `--log` runs it.
+  const RoadRun first = Play(std::string(ROAD_SCRIPT_DIR) + "/field.touch", [] { GLog::Get()->SetEnable(true); });
   SCOPED_TRACE(first.Text());
+  // Every bundle the road asks for is one the sample content has.
+  for (const std::string& w : first.warnings) EXPECT_EQ(w.find("is not a valid asset bundle"), std::string::npos) << w;
   int at = -1;
   size_t reached = 0;
   for (const std::string& landmark : kLandmarks) {
@@ -408,6 +419,16 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
          });
        },
        nullptr, "alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)"},
+      // A key the web login did not issue for the account: the game server refuses it.
+      {"wrong session key",
+       [&] {
+         Web::AuthResult r;
+         r.Port = m_game->port();
+         r.TutorialLog = {1000};
+         r.SessionKey = m_keys.keys.Issue("another-account");
+         m_web.Script({Web::Reply(200, Web::AuthResultJson(r))});
+       },
+       nullptr, "alert: 메세지 / System Error. ErrorCode[503]"},
       {"game server malformed reply",
        [&] {
          silent = std::make_unique<testsupport::StandInGameServer>();

@@ -90,7 +90,7 @@ WebLoginServer::WebLoginServer(std::string basePath) : m_basePath(std::move(base
     {
       std::lock_guard lock(m_mutex);
       m_requests.push_back(std::move(r));
-      step = NextStep();
+      step = NextStep(m_requests.back());
     }
     m_changed.notify_all();
     if (step.kind == Step::Kind::Hold) {
@@ -132,10 +132,16 @@ void WebLoginServer::Script(std::vector<Step> steps) {
 void WebLoginServer::SetDefault(Step step) {
   std::lock_guard lock(m_mutex);
   m_default = std::move(step);
+  m_answer = nullptr;
 }
 
-WebLoginServer::Step WebLoginServer::NextStep() {
-  if (m_script.empty()) return m_default;
+void WebLoginServer::SetDefault(std::function<Step(const Received&)> answer) {
+  std::lock_guard lock(m_mutex);
+  m_answer = std::move(answer);
+}
+
+WebLoginServer::Step WebLoginServer::NextStep(const Received& request) {
+  if (m_script.empty()) return m_answer ? m_answer(request) : m_default;
   Step s = std::move(m_script.front());
   m_script.pop_front();
   return s;

@@ -79,6 +79,8 @@ class WebLoginServer {
   // Appends steps to the script.
   void Script(std::vector<Step> steps);
   void SetDefault(Step step);
+  // A default step made for each request (on the server's thread, under its lock).
+  void SetDefault(std::function<Step(const Received&)> answer);
 
   std::vector<Received> Requests() const;
   size_t RequestCount() const;
@@ -87,7 +89,7 @@ class WebLoginServer {
   void Stop();
 
  private:
-  Step NextStep();
+  Step NextStep(const Received& request);
 
   std::string m_basePath;
   std::unique_ptr<httplib::Server> m_server;
@@ -97,6 +99,7 @@ class WebLoginServer {
   mutable std::condition_variable m_changed;
   std::deque<Step> m_script;
   Step m_default;
+  std::function<Step(const Received&)> m_answer;
   std::vector<Received> m_requests;
   bool m_stopping = false;
 };

@@ -8,12 +8,18 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SampleWorld.h"
+#include "SessionKeys.h"
 #include "StandInWorld.h"
 #include "engine/File.h"
 #include "net/protocol/ErrorCode.h"
@@ -30,6 +36,7 @@ namespace {
 using testsupport::StandInGameServer;
 
 struct Message {
+  uint8_t sysOp = 0;
   OperationCode op = OperationCode::None;
   int16_t code = 0;
   std::string body;
@@ -55,15 +62,17 @@ class Client {
   void Send(OperationCode op, const T& record) {
     SendBody(op, protojson::Write(record));
   }
-  void SendBody(OperationCode op, const std::string& body) {
-    auto frame = StandInGameServer::Frame(0, static_cast<int16_t>(op), 0, body, ++m_sequence);
+  void SendBody(OperationCode op, const std::string& body, uint8_t sysOp = 0) {
+    auto frame = StandInGameServer::Frame(sysOp, static_cast<int16_t>(op), 0, body, ++m_sequence);
     ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
   }
+  void SendPing() { SendBody(OperationCode::None, "", 1); }
   std::optional<Message> Receive() {
     uint8_t head[14];
     if (!ReadExactly(head, 14)) return std::nullopt;
     const uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
     Message m;
+    m.sysOp = head[4];
     m.op = static_cast<OperationCode>(static_cast<int16_t>(head[10] | head[11] << 8));
     m.code = static_cast<int16_t>(head[12] | head[13] << 8);
     m.body.resize(length - 14);
@@ -96,10 +105,16 @@ class Client {
   int32_t m_sequence = 0;
 };
 
+const standins::SessionKeys& Keys() {
+  static const standins::SessionKeys keys("a secret of the tests");
+  return keys;
+}
+
+// LOGIN_AUTH with a key the web login issued for the id.
 NDLogin Login(const std::string& id) {
   NDLogin l;
   l.Id = id;
-  l.SessionKey = "key";
+  l.SessionKey = Keys().Issue(id);
   l.OsInfo = "Android";
   return l;
 }
@@ -112,6 +127,7 @@ class StandInWorldTest : public ::testing::Test {
     m_server = std::make_unique<StandInGameServer>();
     standins::WorldSettings s = standins::SampleWorldSettings();
     s.stateFile = stateFile;
+    s.sessionSecret = "a secret of the tests";
     m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
   }
   // A client logged in as `id`.
@@ -138,7 +154,10 @@ class StandInWorldTest : public ::testing::Test {
     return r ? protojson::Parse<PlayerDispData>(r->body).value_or(PlayerDispData{}) : PlayerDispData{};
   }
 
-  void TearDown() override { m_server.reset(); }
+  void TearDown() override {
+    m_server.reset();
+    engine::File::SetFreeSpaceForTesting(-1);
+  }
 
   std::unique_ptr<StandInGameServer> m_server;
   std::unique_ptr<standins::StandInWorld> m_world;
@@ -238,9 +257,28 @@ TEST_F(StandInWorldTest, RequestsOutOfOrderAreRefusedWithTheirCodes) {
   Make();
   Client anonymous(m_server->port());
   EXPECT_EQ(anonymous.AskEmpty(OperationCode::PLAYER_LIST)->code, static_cast<int16_t>(ErrorCode::InvalidAccountPlayer));
-  NDLogin noKey = Login("acc-1");
-  noKey.SessionKey.reset();
-  EXPECT_EQ(anonymous.Ask(OperationCode::LOGIN_AUTH, noKey)->code, static_cast<int16_t>(ErrorCode::InvalidAccountPlayer));
+  // Only a key the web login issued for the login id opens the session.
+  struct KeyCase {
+    const char* what;
+    std::optional<std::string> key;
+  };
+  const KeyCase keys[] = {
+      {"no key", std::nullopt},
+      {"an empty key", ""},
+      {"another account's key", Keys().Issue("acc-2")},
+      {"a key under another secret", standins::SessionKeys("another secret").Issue("acc-1")},
+      {"a key with its signature cut", Keys().Issue("acc-1").substr(0, 40)},
+      {"a made-up key", "standin-1234"},
+  };
+  for (const KeyCase& k : keys) {
+    NDLogin l = Login("acc-1");
+    l.SessionKey = k.key;
+    auto r = anonymous.Ask(OperationCode::LOGIN_AUTH, l);
+    ASSERT_TRUE(r) << k.what;
+    EXPECT_EQ(r->op, OperationCode::LOGIN_RESULT) << k.what;
+    EXPECT_EQ(r->code, static_cast<int16_t>(ErrorCode::NotMatchToken)) << k.what;
+  }
+  EXPECT_EQ(anonymous.AskEmpty(OperationCode::PLAYER_LIST)->code, static_cast<int16_t>(ErrorCode::InvalidAccountPlayer));
   auto c = LoggedIn("acc-1");
   EXPECT_EQ(c->Ask(OperationCode::MOVE_STOP, NDMoveStop{})->code, static_cast<int16_t>(ErrorCode::WrongRequest));
   EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{77, 0})->code,
@@ -257,7 +295,7 @@ TEST_F(StandInWorldTest, RequestsOutOfOrderAreRefusedWithTheirCodes) {
   EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0})->op, OperationCode::PLAYER_SELECT);
 }
 
-TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestartsAndABrokenOneStartsEmpty) {
+TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestarts) {
   testsupport::TempDir dir;
   const std::string file = dir.File("world.json");
   Make(file);
@@ -279,11 +317,85 @@ TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestartsAndABro
   EXPECT_EQ(m_world->Characters("acc-1")[0].z, 6);
   // A new character after the restart gets a fresh id.
   EXPECT_NE(Create(*again, "Second").PlayerId, list.PlayerLists[0].PlayerId);
+}
 
-  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, "{\"accounts\": [tru"));
+// A state file that does not read (cut in half, not JSON, of another shape)
+// keeps the world from starting: it answers nothing and leaves the file as
+// it is, where starting empty would write the empty world over it.
+TEST_F(StandInWorldTest, AStateFileThatDoesNotReadStopsTheStartAndIsLeftAsItIs) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("world.json");
   Make(file);
-  EXPECT_NE(m_world->LoadError(), "");
-  EXPECT_TRUE(List(*LoggedIn("acc-1")).PlayerLists.empty());
+  Create(*LoggedIn("acc-1"), "Hero");
+  const std::string whole = engine::File::ReadAllBytes(file).value_or("");
+  ASSERT_NE(whole.find("Hero"), std::string::npos);
+  for (const std::string& broken : {whole.substr(0, whole.size() / 2), std::string("{\"accounts\": [tru"), std::string("[]")}) {
+    SCOPED_TRACE(broken);
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, broken));
+    Make(file);
+    EXPECT_EQ(m_world->LoadError().rfind(file + ": ", 0), 0u) << m_world->LoadError();
+    // The login goes unanswered: the ping after it is answered first.
+    Client c(m_server->port());
+    c.Send(OperationCode::LOGIN_AUTH, Login("acc-1"));
+    c.SendPing();
+    auto first = c.Receive();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sysOp, 2);
+    std::string error;
+    EXPECT_FALSE(m_world->Save(&error));
+    EXPECT_EQ(engine::File::ReadAllBytes(file).value_or(""), broken);
+  }
+}
+
+// A save that fails (a full disk here) is reported, whatever the log, and the
+// next change that saves clears it.
+TEST_F(StandInWorldTest, ASaveThatFailsIsReported) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("world.json");
+  Make(file);
+  std::vector<std::string> reports;
+  std::mutex mutex;
+  m_world->SetReport([&](const std::string& line) {
+    std::lock_guard lock(mutex);
+    reports.push_back(line);
+  });
+  auto c = LoggedIn("acc-1");
+  engine::File::SetFreeSpaceForTesting(0);
+  Create(*c, "Hero");
+  engine::File::SetFreeSpaceForTesting(-1);
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("cannot write " + file), std::string::npos) << reports[0];
+  }
+  EXPECT_NE(m_world->SaveError(), "");
+  EXPECT_EQ(engine::File::ReadAllBytes(file).value_or("").find("Hero"), std::string::npos);
+  Create(*c, "Mage");
+  EXPECT_EQ(m_world->SaveError(), "");
+  EXPECT_NE(engine::File::ReadAllBytes(file).value_or("").find("Hero"), std::string::npos);
+}
+
+// The program: a world file it cannot read stops its start with a word that
+// names the file, and the file stays as it was.
+TEST(StandInGameServerProgramTest, AWorldFileItCannotReadStopsItsStartAndIsNamed) {
+  testsupport::TempDir dir;
+  const std::string file = dir.File("world.json");
+  const std::string broken = "{\"nextPlayerId\": 1002, \"accounts\": [{\"loginId\": \"acc-1\", \"openedSl";
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, broken));
+  const std::string command =
+      "STANDIN_SESSION_SECRET=s '" STANDIN_GAME_SERVER "' --quiet --state '" + file + "' 2>&1 < /dev/null";
+  FILE* out = ::popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string text;
+  char buf[256];
+  while (size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
+  const int status = ::pclose(out);
+  ASSERT_TRUE(WIFEXITED(status)) << text;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+  EXPECT_NE(text.find("cannot be read"), std::string::npos) << text;
+  EXPECT_NE(text.find(file), std::string::npos) << text;
+  EXPECT_EQ(text.find("game server: 127.0.0.1"), std::string::npos) << text;
+  EXPECT_EQ(engine::File::ReadAllBytes(file).value_or(""), broken);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <filesystem>
 
 #include <boost/json.hpp>
 
@@ -96,12 +97,21 @@ PlayerDispData Summary(const WorldCharacter& c) {
 }  // namespace
 
 StandInWorld::StandInWorld(testsupport::StandInGameServer& server, WorldSettings settings)
-    : m_settings(std::move(settings)) {
-  if (!m_settings.stateFile.empty() && engine::File::Exists(m_settings.stateFile)) {
+    : m_settings(std::move(settings)), m_keys(m_settings.sessionSecret) {
+  std::error_code ec;
+  // Temporaries of saves that a kill cut short.
+  if (!m_settings.stateFile.empty()) {
+    const std::string folder = engine::File::ParentDirectory(m_settings.stateFile);
+    engine::File::RemoveStaleTemporaries(folder.empty() ? "." : folder, false,
+                                         std::filesystem::path(m_settings.stateFile).filename().string());
+  }
+  if (!m_settings.stateFile.empty() && std::filesystem::exists(m_settings.stateFile, ec)) {
     std::string error;
     if (!Load(&error)) {
+      // Starting empty would write the empty world over the file at the first change.
       m_loadError = m_settings.stateFile + ": " + error;
       m_accounts.clear();
+      return;
     }
   }
   Install(server);
@@ -110,6 +120,16 @@ StandInWorld::StandInWorld(testsupport::StandInGameServer& server, WorldSettings
 void StandInWorld::SetLog(std::function<void(const std::string&)> log) {
   std::lock_guard lock(m_mutex);
   m_log = std::move(log);
+}
+
+void StandInWorld::SetReport(std::function<void(const std::string&)> report) {
+  std::lock_guard lock(m_mutex);
+  m_report = std::move(report);
+}
+
+std::string StandInWorld::SaveError() const {
+  std::lock_guard lock(m_mutex);
+  return m_saveError;
 }
 
 void StandInWorld::Log(const std::string& line) const {
@@ -164,10 +184,11 @@ StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
 
 StandInWorld::Replies StandInWorld::OnLogin(Session& s, const ServerFrame& f) {
   auto login = protojson::Parse<NDLogin>(f.body);
-  if (!login || !login->Id || login->Id->empty() ||
-      (static_cast<OperationCode>(f.opCode) == OperationCode::LOGIN_AUTH &&
-       (!login->SessionKey || login->SessionKey->empty())))
+  if (!login || !login->Id || login->Id->empty())
     return {Refuse(OperationCode::LOGIN_RESULT, ErrorCode::InvalidAccountPlayer)};
+  if (static_cast<OperationCode>(f.opCode) == OperationCode::LOGIN_AUTH &&
+      !m_keys.Accepts(*login->Id, login->SessionKey.value_or("")))
+    return {Refuse(OperationCode::LOGIN_RESULT, ErrorCode::NotMatchToken)};
   s = Session{};
   s.loginId = *login->Id;
   auto [it, made] = m_accounts.try_emplace(s.loginId);
@@ -417,7 +438,13 @@ std::vector<WorldCharacter> StandInWorld::Characters(const std::string& loginId)
 
 void StandInWorld::Changed() {
   std::string error;
-  if (!SaveLocked(&error)) Log("state not saved: " + error);
+  if (SaveLocked(&error)) {
+    m_saveError.clear();
+    return;
+  }
+  m_saveError = error;
+  Log("state not saved: " + error);
+  if (m_report) m_report("state not saved: " + error);
 }
 
 bool StandInWorld::Save(std::string* error) const {
@@ -427,6 +454,10 @@ bool StandInWorld::Save(std::string* error) const {
 
 bool StandInWorld::SaveLocked(std::string* error) const {
   if (m_settings.stateFile.empty()) return true;
+  if (!m_loadError.empty()) {
+    if (error) *error = "the world did not start (" + m_loadError + "); its file is left as it is";
+    return false;
+  }
   boost::json::array accounts;
   for (const auto& [id, a] : m_accounts) {
     boost::json::array chars;

@@ -17,9 +17,15 @@
 // character's place kept, and echoed), TUTORIAL_LOG and GAME_EXIT. Pings are
 // the frame layer's.
 //
+// LOGIN_AUTH is answered only for a session key that the web login issued for
+// its login id (SessionKeys, under the settings' secret); another key, or none,
+// is refused with NotMatchToken.
+//
 // State lives in memory; with a state file it is read when the world is made
-// and written (atomically) after every change. Thread-safe: every connection's
-// reader thread calls in under one lock.
+// and written (atomically) after every change. A state file that exists but
+// cannot be read leaves the world unstarted (LoadError; it answers nothing and
+// never writes over the file); a save that fails goes to the report. Thread-
+// safe: every connection's reader thread calls in under one lock.
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "SessionKeys.h"
 #include "support/StandInGameServer.h"
 
 namespace standins {
@@ -62,6 +69,7 @@ struct WorldAccount {
 
 struct WorldSettings {
   std::string stateFile;        // "" keeps the state in memory only
+  std::string sessionSecret;    // the web login's (SessionKeys); "" accepts no LOGIN_AUTH
   int32_t startFieldId = 1;     // where new characters begin
   float startX = 0, startY = 0, startZ = 0;
   int32_t openedSlots = 3;      // slots of a new account
@@ -80,9 +88,15 @@ class StandInWorld {
   // called on the connection's reader thread.
   void SetLog(std::function<void(const std::string&)> log);
 
-  // The state file could not be read (false with the reason); the world then
-  // starts empty.
+  // Failures the world meets, whatever the log: a state file it cannot write.
+  // Called on the connection's reader thread.
+  void SetReport(std::function<void(const std::string&)> report);
+
+  // The state file exists and could not be read ("<file>: <reason>"): the world
+  // did not start and leaves the file as it is.
   const std::string& LoadError() const { return m_loadError; }
+  // The last save's failure ("" after a save that worked).
+  std::string SaveError() const;
 
   std::optional<WorldAccount> Account(const std::string& loginId) const;
   // The characters' names and places, for tests.
@@ -131,7 +145,10 @@ class StandInWorld {
   std::map<int, Session> m_sessions;  // by connection index
   uint32_t m_nextPlayerId = 1001;
   std::string m_loadError;
+  std::string m_saveError;
+  SessionKeys m_keys;
   std::function<void(const std::string&)> m_log;
+  std::function<void(const std::string&)> m_report;
 };
 
 }  // namespace standins

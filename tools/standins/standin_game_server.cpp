@@ -4,17 +4,23 @@
 // once it listens, then one line per request handled.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "SampleWorld.h"
+#include "SessionKeys.h"
 #include "ToolMain.h"
 #include "support/StandInGameServer.h"
 
 static const char* kUsage =
     "usage: standin_game_server [--state FILE] [--quiet]\n"
     "  --state FILE   keep the world's accounts and characters in FILE (read at start, written on\n"
-    "                 every change); without it the world lives in memory only\n"
-    "  --quiet        print nothing per request\n"
+    "                 every change); without it the world lives in memory only. A FILE that cannot\n"
+    "                 be read stops the start (the file is left as it is)\n"
+    "  --quiet        print nothing per request (failed saves are still reported)\n"
     "  --help\n"
+    "The environment variable STANDIN_SESSION_SECRET holds the secret of the web login's\n"
+    "session keys (the same for standin_weblogin_server); LOGIN_AUTH is answered only for\n"
+    "a key it issued for the login id.\n"
     "Listens on a free port of 127.0.0.1 and prints \"game server: 127.0.0.1 PORT\".\n"
     "Stops on SIGINT or SIGTERM.\n";
 
@@ -29,13 +35,23 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  const char* secret = std::getenv(standins::SessionKeys::kSecretVariable);
+  if (!secret || !*secret) {
+    std::fprintf(stderr, "standin_game_server: %s is not set\n%s", standins::SessionKeys::kSecretVariable, kUsage);
+    return 2;
+  }
   standins::BlockStopSignals();
   testsupport::StandInGameServer frames;
   standins::WorldSettings settings = standins::SampleWorldSettings();
   settings.stateFile = args.Get("--state");
+  settings.sessionSecret = secret;
   standins::StandInWorld world(frames, settings);
-  if (!world.LoadError().empty())
-    std::fprintf(stderr, "standin_game_server: state not read, starting empty: %s\n", world.LoadError().c_str());
+  if (!world.LoadError().empty()) {
+    std::fprintf(stderr, "standin_game_server: the world file cannot be read, not starting: %s (the file is left as it is)\n",
+                 world.LoadError().c_str());
+    return 1;
+  }
+  world.SetReport([](const std::string& line) { std::fprintf(stderr, "standin_game_server: %s\n", line.c_str()); });
   if (!args.Has("--quiet"))
     world.SetLog([](const std::string& line) {
       std::printf("game server: %s\n", line.c_str());
@@ -45,7 +61,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   standins::WaitForStopSignal();
   std::string saveError;
-  if (!world.Save(&saveError)) std::fprintf(stderr, "standin_game_server: %s\n", saveError.c_str());
+  const bool saved = world.Save(&saveError);
+  if (!saved) std::fprintf(stderr, "standin_game_server: state not saved: %s\n", saveError.c_str());
   std::printf("game server: stopped\n");
-  return 0;
+  return saved ? 0 : 1;
 }

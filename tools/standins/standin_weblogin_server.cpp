@@ -4,8 +4,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <random>
+#include <cstdlib>
 
+#include "SessionKeys.h"
 #include "ToolMain.h"
 #include "support/WebLoginServer.h"
 
@@ -17,6 +18,8 @@ static const char* kUsage =
     "  --first-login      answer that the account logs in for the first time\n"
     "  --no-tutorial      answer that the battle tutorial was not played yet\n"
     "  --help\n"
+    "Each login gets a session key for its login id, made with the secret in the environment\n"
+    "variable STANDIN_SESSION_SECRET (the game server checks keys with the same secret).\n"
     "Listens on a free port of 127.0.0.1 and prints \"web login: http://127.0.0.1:PORT<base path>\".\n"
     "Stops on SIGINT or SIGTERM.\n";
 
@@ -39,6 +42,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "standin_weblogin_server: --game-port needs a port number\n%s", kUsage);
     return 2;
   }
+  const char* secret = std::getenv(standins::SessionKeys::kSecretVariable);
+  if (!secret || !*secret) {
+    std::fprintf(stderr, "standin_weblogin_server: %s is not set\n%s", standins::SessionKeys::kSecretVariable, kUsage);
+    return 2;
+  }
+  const standins::SessionKeys keys(secret);
   standins::BlockStopSignals();
   testsupport::WebLoginServer server(args.Get("--base-path", "/api/auth"));
   testsupport::WebLoginServer::AuthResult r;
@@ -46,9 +55,9 @@ int main(int argc, char** argv) {
   r.Port = port;
   r.FirstLogin = args.Has("--first-login");
   if (!args.Has("--no-tutorial")) r.TutorialLog = {1000};
-  std::random_device random;
-  r.SessionKey = "standin-" + std::to_string(random()) + std::to_string(random());
-  server.SetDefault(testsupport::WebLoginServer::Reply(200, testsupport::WebLoginServer::AuthResultJson(r)));
+  server.SetDefault([&keys, r](const testsupport::WebLoginServer::Received& request) {
+    return standins::AnswerLogin(keys, r, request.body);
+  });
   std::printf("web login: %s\n", server.BaseUrl().c_str());
   std::fflush(stdout);
   standins::WaitForStopSignal();
