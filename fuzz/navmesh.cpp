@@ -1,5 +1,7 @@
 // Stored navigation-mesh data from a damaged bundle: parsed and checked, and a
-// mesh that restores answers the usual queries without failing.
+// mesh that restores answers the usual queries without failing, each within
+// a bounded number of steps (an input that hangs or crawls meets the run's
+// time-out).
 
 #include <fstream>
 #include <iterator>
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   engine::NavRaycastHit hit;
   query->Raycast(from, start, end, hit);
+  FUZZ_CHECK(hit.visited.size() <= static_cast<size_t>(mesh->polygonCount()), "a ray walked through more polygons than the mesh has");
   float height = 0;
   query->GetPolyHeight(from, start, height);
   engine::Vector3 closest, point;

@@ -1,12 +1,16 @@
 #include "engine/nav/NavMesh.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
+#include "engine/Console.h"
 #include "engine/Random.h"
 
 namespace engine {
@@ -27,7 +31,35 @@ struct Filter {
     native.setExcludeFlags(f.excludeFlags);
     for (size_t i = 0; i < f.areaCost.size() && i < DT_MAX_AREAS; ++i) native.setAreaCost(static_cast<int>(i), f.areaCost[i]);
   }
+  // A path search with a negative or non-finite cost never settles.
+  static bool Usable(const NavQueryFilter& f) {
+    for (float c : f.areaCost)
+      if (!std::isfinite(c) || c < 0) return false;
+    return true;
+  }
+  bool Passes(const dtPoly& poly) const {
+    return (poly.flags & native.getIncludeFlags()) != 0 && (poly.flags & native.getExcludeFlags()) == 0;
+  }
 };
+
+// Bound of the tile-grid cells one search box may cover: the library visits
+// each of them, empty or not (a few milliseconds at the bound).
+constexpr double kMaxSearchCells = 1 << 16;
+
+// The cells of the tile grid that the box center ± extents covers, as the
+// library walks them; infinity when a corner lies outside the grid's integer range.
+double SearchCells(const dtNavMesh& mesh, const float* center, const float* extents) {
+  const dtNavMeshParams& p = *mesh.getParams();
+  auto cell = [](double at, double origin, double size) { return std::floor((at - origin) / size); };
+  const double x0 = cell(double(center[0]) - extents[0], p.orig[0], p.tileWidth);
+  const double x1 = cell(double(center[0]) + extents[0], p.orig[0], p.tileWidth);
+  const double z0 = cell(double(center[2]) - extents[2], p.orig[2], p.tileHeight);
+  const double z1 = cell(double(center[2]) + extents[2], p.orig[2], p.tileHeight);
+  constexpr double kIntRange = 1 << 30;
+  for (double c : {x0, x1, z0, z1})
+    if (!(std::fabs(c) < kIntRange)) return INFINITY;
+  return (x1 - x0 + 1) * (z1 - z0 + 1);
+}
 
 // The library wants a random number in [0, 1).
 float Random01() { return std::min(Random::value(), 0.99999994f); }
@@ -55,6 +87,7 @@ std::shared_ptr<NavMesh> NavMesh::Load(std::shared_ptr<const NavMeshData> data, 
     return nullptr;
   };
   if (!data) return fail("no data");
+  if (std::string why; !data->ValidateTileGrid(&why)) return fail(why);
   // References are 32 bits: tile, polygon and salt bits must share them.
   if (Ilog2Ceil(static_cast<unsigned>(data->maxTiles)) + Ilog2Ceil(static_cast<unsigned>(data->maxPolysPerTile)) > 22)
     return fail("too many tiles or polygons per tile");
@@ -85,6 +118,9 @@ std::shared_ptr<NavMesh> NavMesh::Load(std::shared_ptr<const NavMeshData> data, 
       return fail("a tile could not be added (two tiles at one place?)");
     }
   }
+  const dtNavMesh* m = mesh->m_mesh;
+  for (int i = 0; i < m->getMaxTiles(); ++i)
+    if (const dtMeshTile* t = m->getTile(i); t && t->header) mesh->m_polygonCount += t->header->polyCount;
   return mesh;
 }
 
@@ -93,14 +129,6 @@ int NavMesh::tileCount() const {
   const dtNavMesh* m = m_mesh;
   for (int i = 0; i < m->getMaxTiles(); ++i)
     if (const dtMeshTile* t = m->getTile(i); t && t->header) ++n;
-  return n;
-}
-
-int NavMesh::polygonCount() const {
-  int n = 0;
-  const dtNavMesh* m = m_mesh;
-  for (int i = 0; i < m->getMaxTiles(); ++i)
-    if (const dtMeshTile* t = m->getTile(i); t && t->header) n += t->header->polyCount;
   return n;
 }
 
@@ -131,6 +159,13 @@ bool NavMeshQuery::FindNearestPoly(const Vector3& center, const Vector3& halfExt
   float out[3] = {center.x, center.y, center.z};
   const float c[3] = {center.x, center.y, center.z};
   const float e[3] = {std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
+  if (const double cells = SearchCells(*m_mesh->native(), c, e); cells > kMaxSearchCells) {
+    Console::Warning("navigation mesh: a nearest-polygon search over " +
+                     (std::isfinite(cells) ? std::to_string(static_cast<long long>(cells)) : std::string("too many")) +
+                     " tile cells is refused (at most " + std::to_string(static_cast<long long>(kMaxSearchCells)) +
+                     "); search a smaller box");
+    return false;
+  }
   if (dtStatusFailed(m_query->findNearestPoly(c, e, &f.native, &ref, out)) || ref == 0) return false;
   poly = ref;
   nearest = {out[0], out[1], out[2]};
@@ -141,7 +176,8 @@ bool NavMeshQuery::FindPath(NavPolyRef startPoly, NavPolyRef endPoly, const Vect
                             std::vector<NavPolyRef>& corridor, bool* partial, const NavQueryFilter& filter) const {
   corridor.clear();
   if (partial) *partial = false;
-  if (!IsValidPoly(startPoly) || !IsValidPoly(endPoly) || !Finite(start) || !Finite(end)) return false;
+  if (!IsValidPoly(startPoly) || !IsValidPoly(endPoly) || !Finite(start) || !Finite(end) || !Filter::Usable(filter))
+    return false;
   Filter f(filter);
   std::vector<dtPolyRef> path(kMaxPathPolys);
   int count = 0;
@@ -184,24 +220,81 @@ bool NavMeshQuery::Raycast(NavPolyRef startPoly, const Vector3& start, const Vec
                            const NavQueryFilter& filter) const {
   hit = NavRaycastHit{};
   if (!IsValidPoly(startPoly) || !Finite(start) || !Finite(end)) return false;
-  Filter f(filter);
-  std::vector<dtPolyRef> visited(kMaxPathPolys);
-  int count = 0;
-  float t = 0, normal[3] = {0, 0, 0};
+  const Filter f(filter);
+  const dtNavMesh& nav = *m_mesh->native();
   const float s[3] = {start.x, start.y, start.z}, e[3] = {end.x, end.y, end.z};
-  if (dtStatusFailed(m_query->raycast(static_cast<dtPolyRef>(startPoly), s, e, &f.native, &t, normal, visited.data(),
-                                      &count, kMaxPathPolys)))
-    return false;
-  hit.t = t;
-  hit.normal = {normal[0], normal[1], normal[2]};
-  hit.visited.assign(visited.begin(), visited.begin() + count);
-  return true;
+  // The library's walk from polygon to polygon along the ray, bounded: on a
+  // sound mesh the ray enters each polygon once, so a polygon met again (links
+  // that lead in a circle) or more steps than the mesh has polygons end the
+  // walk as a failure instead of walking for good. (The library's own walk
+  // has no such bound.)
+  const int maxSteps = m_mesh->polygonCount();
+  dtPolyRef cur = static_cast<dtPolyRef>(startPoly);
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* poly = nullptr;
+  nav.getTileAndPolyByRefUnsafe(cur, &tile, &poly);
+  for (int step = 0;; ++step) {
+    if (step >= maxSteps || std::find(hit.visited.begin(), hit.visited.end(), cur) != hit.visited.end()) {
+      Console::Warning("navigation mesh: a ray met a polygon twice; the mesh's links are damaged");
+      hit = NavRaycastHit{};
+      return false;
+    }
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    const int nv = poly->vertCount;
+    for (int i = 0; i < nv; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+    float tmin = 0, tmax = 0;
+    int segMin = -1, segMax = -1;
+    // The ray misses the polygon (it starts outside it): it stops where it is.
+    if (!dtIntersectSegmentPoly2D(s, e, verts, nv, tmin, tmax, segMin, segMax)) return true;
+    if (tmax > hit.t) hit.t = tmax;
+    if (hit.visited.size() < kMaxPathPolys) hit.visited.push_back(cur);
+    if (segMax == -1) {  // the end lies inside the polygon
+      hit.t = FLT_MAX;
+      return true;
+    }
+    // Through the link over the edge the ray leaves by; on a tile's border
+    // only where the link's part of the edge holds the crossing.
+    dtPolyRef next = 0;
+    const dtMeshTile* nextTile = nullptr;
+    const dtPoly* nextPoly = nullptr;
+    for (unsigned int i = poly->firstLink; i != DT_NULL_LINK && !next; i = tile->links[i].next) {
+      const dtLink& link = tile->links[i];
+      if (static_cast<int>(link.edge) != segMax) continue;
+      nav.getTileAndPolyByRefUnsafe(link.ref, &nextTile, &nextPoly);
+      if (nextPoly->getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !f.Passes(*nextPoly)) continue;
+      if (link.side == 0xff || (link.bmin == 0 && link.bmax == 255)) {
+        next = link.ref;
+        continue;
+      }
+      const float* left = &tile->verts[poly->verts[link.edge] * 3];
+      const float* right = &tile->verts[poly->verts[(link.edge + 1) % nv] * 3];
+      const int axis = (link.side == 0 || link.side == 4) ? 2 : (link.side == 2 || link.side == 6) ? 0 : -1;
+      if (axis < 0) continue;
+      float lmin = left[axis] + (right[axis] - left[axis]) * (link.bmin / 255.0f);
+      float lmax = left[axis] + (right[axis] - left[axis]) * (link.bmax / 255.0f);
+      if (lmin > lmax) std::swap(lmin, lmax);
+      const float at = s[axis] + (e[axis] - s[axis]) * tmax;
+      if (at >= lmin && at <= lmax) next = link.ref;
+    }
+    if (!next) {  // a wall: its normal on the ground plane
+      const float* va = &verts[segMax * 3];
+      const float* vb = &verts[(segMax + 1 < nv ? segMax + 1 : 0) * 3];
+      float n[3] = {vb[2] - va[2], 0, -(vb[0] - va[0])};
+      dtVnormalize(n);
+      hit.normal = {n[0], n[1], n[2]};
+      return true;
+    }
+    cur = next;
+    tile = nextTile;
+    poly = nextPoly;
+  }
 }
 
 bool NavMeshQuery::FindRandomPointAroundCircle(NavPolyRef startPoly, const Vector3& center, float radius,
                                                NavPolyRef& poly, Vector3& point, const NavQueryFilter& filter) const {
   poly = 0;
-  if (!IsValidPoly(startPoly) || !Finite(center) || !InRange(radius) || radius < 0) return false;
+  if (!IsValidPoly(startPoly) || !Finite(center) || !InRange(radius) || radius < 0 || !Filter::Usable(filter))
+    return false;
   Filter f(filter);
   const float c[3] = {center.x, center.y, center.z};
   // The library picks a polygon the circle touches and a point anywhere on it,

@@ -10,7 +10,9 @@
 // Points are world positions (x, y up, z). A search box is given by its
 // half-extents around the point. Polygons are named by references (0: none).
 // Queries answer false when the library fails or an input is not finite; they
-// never throw. Paths and positions are the library's, to float precision; the
+// never throw, and they end on any mesh that loads: a ray's walk is bounded by
+// the mesh's polygons, a nearest-polygon search by the tile cells its box
+// covers (a wider box is refused with a warning). Paths and positions are the library's, to float precision; the
 // mesh surface lies within one cell height (NavMeshSettings::cellHeight) and
 // the detail error of the triangles it was built from, and its walkable edges
 // keep the agent's radius (to a cell size) from walls.
@@ -75,13 +77,14 @@ class NavMesh {
 
   const NavMeshData& data() const { return *m_data; }
   int tileCount() const;
-  int polygonCount() const;
+  int polygonCount() const { return m_polygonCount; }
   dtNavMesh* native() const { return m_mesh; }
 
  private:
   NavMesh() = default;
   std::shared_ptr<const NavMeshData> m_data;
   dtNavMesh* m_mesh = nullptr;
+  int m_polygonCount = 0;
 };
 
 class NavMeshQuery {

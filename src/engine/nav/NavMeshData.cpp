@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -151,6 +152,25 @@ bool NavMeshData::ValidateTile(std::string_view tile, int maxPolysPerTile, std::
       }
     }
   }
+  // Links inside the tile come in pairs: an edge that names a neighbour is
+  // named back by an edge of that neighbour over the same two corners. A walk
+  // along the surface crosses from polygon to polygon by these links; links
+  // that disagree with the corners can send it round in a circle.
+  for (int i = 0; i < h->offMeshBase; ++i) {
+    const dtPoly& poly = polys[i];
+    for (int j = 0; j < poly.vertCount; ++j) {
+      const unsigned short nei = poly.neis[j];
+      if (nei == 0 || (nei & DT_EXT_LINK)) continue;
+      const int to = nei - 1;
+      const dtPoly& other = polys[to];
+      if (to == i || to >= h->offMeshBase) return Fail(error, "tile: a polygon's link names a wrong neighbour");
+      const unsigned short from = poly.verts[j], next = poly.verts[(j + 1) % poly.vertCount];
+      bool paired = false;
+      for (int k = 0; k < other.vertCount && !paired; ++k)
+        paired = other.neis[k] == i + 1 && other.verts[k] == next && other.verts[(k + 1) % other.vertCount] == from;
+      if (!paired) return Fail(error, "tile: a polygon's link is not paired with its neighbour's");
+    }
+  }
   for (int i = 0; i < h->detailMeshCount; ++i) {
     const dtPolyDetail& d = detailMeshes[i];
     if (size_t(d.vertBase) + d.vertCount > size_t(h->detailVertCount) ||
@@ -219,7 +239,30 @@ std::shared_ptr<NavMeshData> NavMeshData::Parse(std::string_view bytes, std::str
     d->tiles.push_back(std::move(tile));
   }
   if (!r.done()) return fail("bytes after the last tile");
+  std::string why;
+  if (!d->ValidateTileGrid(&why)) return fail(why.c_str());
   return d;
+}
+
+bool NavMeshData::ValidateTileGrid(std::string* error) const {
+  // A search walks every cell of the tile grid that its box covers: a tile
+  // size far below the extent of the tiles (a damaged size) would make a
+  // search over the mesh walk millions of empty cells.
+  double minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (tiles[i].size() < sizeof(dtMeshHeader)) return Fail(error, "tile shorter than its header");
+    dtMeshHeader h;
+    std::memcpy(&h, tiles[i].data(), sizeof h);
+    minX = i == 0 ? h.bmin[0] : std::min<double>(minX, h.bmin[0]);
+    maxX = i == 0 ? h.bmax[0] : std::max<double>(maxX, h.bmax[0]);
+    minZ = i == 0 ? h.bmin[2] : std::min<double>(minZ, h.bmin[2]);
+    maxZ = i == 0 ? h.bmax[2] : std::max<double>(maxZ, h.bmax[2]);
+  }
+  if (!(tileWidth > 0) || !(tileHeight > 0)) return Fail(error, "tile size is not positive");
+  const double across = std::max(1.0, std::ceil((maxX - minX) / tileWidth));
+  const double down = std::max(1.0, std::ceil((maxZ - minZ) / tileHeight));
+  if (across * down > kMaxGridCells) return Fail(error, "tile size is too small for the extent of the tiles");
+  return true;
 }
 
 std::string NavMeshData::Serialize() const {

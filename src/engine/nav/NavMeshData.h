@@ -15,8 +15,9 @@
 // (version 7) as built on this platform. `Parse` checks everything a query
 // could trip over (sizes, counts, indices, coordinates within
 // kMaxCoordinate, a surface of whole triangles under every polygon, the
-// library's tree and link rules), so that bad bytes give an error, never a
-// crash or a read outside the data.
+// library's tree rules, links paired across the edges they name, a tile size
+// in proportion to the tiles' extent), so that bad bytes give an error, never
+// a crash, a read outside the data or a query that walks without end.
 
 #include <memory>
 #include <string>
@@ -50,6 +51,9 @@ class NavMeshData {
   // Bound of every stored coordinate and of every point a query takes: far
   // enough for any field, near enough that squared distances stay finite.
   static constexpr float kMaxCoordinate = 1e6f;
+  // Bound of the cells of the tile grid over the tiles' extent (the builder's
+  // meshes stay far below it).
+  static constexpr double kMaxGridCells = 1 << 20;
 
   NavMeshSettings settings;
   Vector3 origin;
@@ -65,6 +69,8 @@ class NavMeshData {
 
   // Checks one tile of the library's format against the mesh's limits.
   static bool ValidateTile(std::string_view tile, int maxPolysPerTile, std::string* error);
+  // Checks the tile size against the extent of the tiles (kMaxGridCells).
+  bool ValidateTileGrid(std::string* error) const;
 };
 
 }  // namespace engine

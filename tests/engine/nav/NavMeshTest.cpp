@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,29 @@ TEST(NavMeshDataTest, BrokenDataIsRefusedWithAReason) {
   const size_t detailTris = detailMeshes + align4(sizeof(dtPolyDetail) * size_t(h.detailMeshCount)) +
                             12 * size_t(h.detailVertCount);
   const unsigned char firstCorner = static_cast<unsigned char>(good[detailTris]);
+  // A link to a neighbour inside a tile: polygon `from`, edge `edge` of the
+  // first tile that has one, and a polygon there that names `from` nowhere
+  // (a link to it is not paired).
+  size_t link = 0;
+  int from = -1, stranger = -1;
+  for (size_t tile = kFirstTile; tile + sizeof(dtMeshHeader) <= good.size() && stranger < 0;) {
+    dtMeshHeader th;
+    std::memcpy(&th, good.data() + tile, sizeof th);
+    const size_t at = tile + align4(sizeof(dtMeshHeader)) + 12 * size_t(th.vertCount);
+    std::vector<dtPoly> ps(static_cast<size_t>(th.polyCount));
+    std::memcpy(ps.data(), good.data() + at, sizeof(dtPoly) * ps.size());
+    for (int i = 0; i < th.offMeshBase && stranger < 0; ++i)
+      for (int j = 0; j < ps[i].vertCount && stranger < 0; ++j) {
+        if (ps[i].neis[j] == 0 || (ps[i].neis[j] & DT_EXT_LINK)) continue;
+        for (int k = 0; k < th.offMeshBase && stranger < 0; ++k)
+          if (k != i && std::none_of(ps[k].neis, ps[k].neis + ps[k].vertCount, [&](unsigned short n) { return n == i + 1; }))
+            from = i, stranger = k, link = at + sizeof(dtPoly) * size_t(i) + offsetof(dtPoly, neis) + 2 * size_t(j);
+      }
+    uint32_t size = 0;
+    std::memcpy(&size, good.data() + tile - 4, 4);
+    tile += size + 4;
+  }
+  ASSERT_GE(stranger, 0) << "no tile has a polygon linked inside it and one that is not";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "not a stored navigation mesh"},
       {"NAVX" + good.substr(4), "not a stored navigation mesh"},
@@ -216,6 +242,11 @@ TEST(NavMeshDataTest, BrokenDataIsRefusedWithAReason) {
       {with(detailMeshes + offsetof(dtPolyDetail, triCount), static_cast<unsigned char>(0)),
        "a polygon has no surface triangles"},
       {with(detailTris + 1, firstCorner), "a detail triangle repeats a corner"},
+      // Links that disagree with the corners can send a walk round in a circle.
+      {with(link, static_cast<unsigned short>(stranger + 1)), "a polygon's link is not paired with its neighbour's"},
+      {with(link, static_cast<unsigned short>(from + 1)), "a polygon's link names a wrong neighbour"},
+      // Tiles 4.8e-7 wide over a field 30 wide: searches would walk billions of cells.
+      {with(76, 4.8e-7f), "tile size is too small for the extent of the tiles"},
   };
   for (const auto& [bytes, why] : cases) {
     std::string error;
@@ -240,6 +271,102 @@ TEST(NavMeshDataTest, AFuzzedMeshWithoutPolygonSurfacesIsRefused) {
   (*bytes)[kLastTileFirstPolyType] = 0;
   EXPECT_EQ(NavMesh::Load(*bytes, &error), nullptr);
   EXPECT_NE(error.find("a polygon has no surface triangles"), std::string::npos) << error;
+}
+
+// Found by fuzzing, each of them the field's mesh damaged: with its tile width
+// set to 4.8e-7 (a nearest-polygon search took 16 s over the grid's empty
+// cells), with a polygon linked to itself, and with corners moved while every
+// link stays paired (in both, the library's ray walked from polygon to
+// polygon for good). The first two are refused; on the third the ray's walk
+// ends within the mesh's polygons, as a failure.
+TEST(NavMeshDataTest, TheFuzzedMeshesThatHungOrCrawledAreRefusedOrAnsweredAtOnce) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"slow-nearest-poly", "tile size is too small for the extent of the tiles"},
+      {"hang-in-raycast", "a polygon's link names a wrong neighbour"},
+  };
+  std::string error;
+  for (const auto& [name, why] : refused) {
+    auto bytes = File::ReadAllBytes(std::string(TEST_FIXTURES_DIR "/fuzz/navmesh/") + name);
+    ASSERT_TRUE(bytes.has_value()) << name;
+    EXPECT_EQ(NavMesh::Load(*bytes, &error), nullptr) << name;
+    EXPECT_NE(error.find(why), std::string::npos) << error;
+  }
+
+  auto paired = File::ReadAllBytes(TEST_FIXTURES_DIR "/fuzz/navmesh/hang-in-raycast-paired");
+  ASSERT_TRUE(paired.has_value());
+  auto mesh = NavMesh::Load(*paired, &error);
+  ASSERT_NE(mesh, nullptr) << error;
+  auto q = NavMeshQuery::Create(mesh, 256);
+  testsupport::ConsoleCapture console;
+  NavPolyRef from = 0, to = 0;
+  Vector3 start, end;
+  ASSERT_TRUE(q->FindNearestPoly({0, 0, 0}, {1000, 1000, 1000}, from, start));
+  ASSERT_TRUE(q->FindNearestPoly({30, 0, 2}, {1000, 1000, 1000}, to, end));
+  NavRaycastHit hit;
+  EXPECT_FALSE(q->Raycast(from, start, end, hit));
+  EXPECT_TRUE(console.Contains(LogLevel::Warning, "a ray met a polygon twice"));
+  EXPECT_TRUE(hit.visited.empty());
+  // Other rays over the same mesh answer as before.
+  for (const Vector3& at : {start, end}) {
+    NavRaycastHit h;
+    EXPECT_TRUE(q->Raycast(to, end, at, h));
+    EXPECT_LE(h.visited.size(), static_cast<size_t>(mesh->polygonCount()));
+  }
+}
+
+// The bounded walk is the library's own: over the sound field, rays from
+// many places in many directions meet the library's wall at its fraction with
+// its normal, through its polygons.
+TEST_F(NavMeshTest, ARayWalksAsTheLibrarysRayDoes) {
+  dtNavMeshQuery* library = dtAllocNavMeshQuery();
+  ASSERT_EQ(library->init(m_query->mesh()->native(), 2048), DT_SUCCESS);
+  const dtQueryFilter filter;
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> x(-4, 34), z(-4, 24);
+  int rays = 0, walls = 0;
+  for (int i = 0; i < 300; ++i) {
+    NavPolyRef poly = 0;
+    Vector3 start;
+    if (!m_query->FindNearestPoly({x(random), 0, z(random)}, kSearch, poly, start)) continue;
+    const Vector3 end{x(random), 0, z(random)};
+    NavRaycastHit ours;
+    ASSERT_TRUE(m_query->Raycast(poly, start, end, ours));
+    float t = 0, normal[3];
+    dtPolyRef path[2048];
+    int count = 0;
+    const float s[3] = {start.x, start.y, start.z}, e[3] = {end.x, end.y, end.z};
+    ASSERT_TRUE(dtStatusSucceed(library->raycast(static_cast<dtPolyRef>(poly), s, e, &filter, &t, normal, path, &count, 2048)));
+    SCOPED_TRACE(ToString(start) + " to " + ToString(end));
+    EXPECT_EQ(ours.t, t);
+    EXPECT_EQ(ours.normal, Vector3(normal[0], normal[1], normal[2]));
+    EXPECT_EQ(ours.visited, std::vector<NavPolyRef>(path, path + count));
+    ++rays;
+    walls += ours.hitWall();
+  }
+  dtFreeNavMeshQuery(library);
+  EXPECT_GT(rays, 100);
+  EXPECT_GT(walls, 20);
+  EXPECT_GT(rays - walls, 10);
+}
+
+TEST_F(NavMeshTest, ANearestPolygonSearchOverTooManyTileCellsIsRefusedWithAWarning) {
+  testsupport::ConsoleCapture console;
+  NavPolyRef p = 0;
+  Vector3 n;
+  // The field's tiles are 9.6 wide: ±1000 covers 209 × 209 cells, ±2000 too many.
+  EXPECT_TRUE(m_query->FindNearestPoly({4, 0, 4}, {1000, 1000, 1000}, p, n));
+  EXPECT_NE(p, 0u);
+  EXPECT_FALSE(console.Contains(LogLevel::Warning, "nearest-polygon search"));
+  EXPECT_FALSE(m_query->FindNearestPoly({4, 0, 4}, {2000, 1, 2000}, p, n));
+  EXPECT_EQ(p, 0u);
+  EXPECT_TRUE(console.Contains(LogLevel::Warning, "tile cells is refused"));
+  // A path search with a cost that never settles is refused too.
+  const NavPolyRef a = Poly({4, 0, 4}), b = Poly({16, 0, 4});
+  std::vector<NavPolyRef> corridor;
+  NavQueryFilter negative;
+  negative.areaCost = {-1.0f};
+  EXPECT_FALSE(m_query->FindPath(a, b, {4, 0, 4}, {16, 0, 4}, corridor, nullptr, negative));
+  EXPECT_TRUE(corridor.empty());
 }
 
 TEST(NavMeshDataTest, NoChangedByteMakesLoadingOrQueryingUnsafe) {
