@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # The builds that look for faults, with clang (CI runs this after scripts/test.sh):
-#   build-check  every test under AddressSanitizer + UndefinedBehaviorSanitizer,
-#                and the fuzz targets of fuzz/ (one build serves both); it has
-#                the developer tools on, so their code and tests are built and
-#                run somewhere (the normal build leaves them out, as shipped)
+#   build-check  every test under AddressSanitizer + UndefinedBehaviorSanitizer;
+#                it has the developer tools on, so their code and tests are
+#                built and run somewhere (the normal build leaves them out, as shipped)
 #   build-tsan   the network, engine and start-up tests under ThreadSanitizer
-# then each fuzz target for FUZZ_SECONDS (20) seconds (scripts/fuzz.sh).
-# Both are unoptimised, with engine and client as shared libraries
-# (scripts/configure-clang.sh), and build only what they run. Under CI the
+#   build-fuzz   the fuzz targets of fuzz/ at -O1 (several times the inputs per
+#                second), each run for FUZZ_SECONDS (60) seconds, FUZZ_JOBS (4)
+#                at a time (scripts/fuzz.sh): long enough for an input that
+#                hangs a target or crawls (libFuzzer's -timeout) to turn up
+# The first two are unoptimised; all have engine and client as shared libraries
+# (scripts/configure-clang.sh) and build only what they run. Under CI the
 # compiler cache is left out (these builds are cold there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --check
 
-FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
+FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 JOBS="${JOBS:-$(nproc)}"
 if [ "${CI:-}" = "true" ]; then export CCACHE_DISABLE=1; fi
 SYMBOLIZER=/usr/lib/llvm-14/bin/llvm-symbolizer
@@ -49,9 +51,9 @@ run_tests() {
   return "$status"
 }
 
-step "address + undefined-behaviour build of the tests and the fuzz targets"
-bash scripts/configure-clang.sh build-check -DCLIENT_FUZZ=ON -DCLIENT_DEVELOPER_TOOLS=ON
-cmake --build build-check -j "$JOBS" --target all_tests all_fuzz
+step "address + undefined-behaviour build of the tests"
+bash scripts/configure-clang.sh build-check -DCLIENT_SANITIZE=address,undefined -DCLIENT_FUZZ=OFF -DCLIENT_DEVELOPER_TOOLS=ON
+cmake --build build-check -j "$JOBS" --target all_tests
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 RUN_PREFIX=()
 run_tests build-check
@@ -69,6 +71,9 @@ step "tests under ThreadSanitizer"
 RUN_PREFIX=(setarch "$(uname -m)" -R)
 run_tests build-tsan -R "$THREADED"
 
-step "fuzz targets, ${FUZZ_SECONDS} s each"
-FUZZ_BUILD_DIR=build-check bash scripts/fuzz.sh "$FUZZ_SECONDS"
+step "fuzz build at -O1"
+CLANG_OPT=-O1 bash scripts/configure-clang.sh build-fuzz -DCLIENT_FUZZ=ON
+cmake --build build-fuzz -j "$JOBS" --target all_fuzz
+step "fuzz targets, ${FUZZ_SECONDS} s each, ${FUZZ_JOBS:-4} at a time"
+FUZZ_BUILD_DIR=build-fuzz JOBS="${FUZZ_JOBS:-4}" bash scripts/fuzz.sh "$FUZZ_SECONDS"
 step "done"

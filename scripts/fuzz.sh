@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of fuzz/ for SECONDS each (default 60), several at once:
 #   bash scripts/fuzz.sh [SECONDS] [NAME...]     NAME: frame_stream, manifest, ...
-# The targets come from $FUZZ_BUILD_DIR (default build-check, configured and
-# built here when missing). Each keeps its corpus in $FUZZ_BUILD_DIR/fuzz-corpus/NAME,
+# The targets come from $FUZZ_BUILD_DIR (default build-fuzz, configured at -O1
+# and built here when missing). Each keeps its corpus in $FUZZ_BUILD_DIR/fuzz-corpus/NAME,
 # seeded from tests/fixtures/fuzz/NAME/ and from the seeds the target makes
 # itself; an input that breaks a target is kept as
 # $FUZZ_BUILD_DIR/fuzz-artifacts/NAME-crash-*, and the run fails.
@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 shift || true
-BUILD="${FUZZ_BUILD_DIR:-build-check}"
+BUILD="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-$(nproc)}"
 SYMBOLIZER=/usr/lib/llvm-14/bin/llvm-symbolizer
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:external_symbolizer_path=$SYMBOLIZER}"
@@ -18,7 +18,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:external_symbolizer_pa
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   bash scripts/install-deps.sh --check
-  bash scripts/configure-clang.sh "$BUILD" -DCLIENT_FUZZ=ON
+  CLANG_OPT="${CLANG_OPT:--O1}" bash scripts/configure-clang.sh "$BUILD" -DCLIENT_FUZZ=ON
 fi
 cmake --build "$BUILD" -j "$JOBS" --target all_fuzz
 
