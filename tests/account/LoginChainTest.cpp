@@ -277,4 +277,33 @@ TEST_F(LoginChainTest, LogoutAndWithdrawalAnswers) {
   }
 }
 
+TEST_F(LoginChainTest, UserInfoWhileTheGameConnectionIsClosedLogsInThroughTheWebAgain) {
+  WebLoginLeadsToTheGameServer();
+  // The game connection exists (made by an earlier login) but is not open.
+  KavraEngine* engine = KavraEngine::Get();
+  ASSERT_NE(engine, nullptr);
+  ASSERT_FALSE(engine->IsConnected());
+  Exec(eDPClassType::UserInfo);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_web.RequestCount() > 0; }));
+  EXPECT_NE(WaitForGameLogin().find("\"100000000042\""), std::string::npos);
+  EXPECT_EQ(GConnectStatus::Current().LoginID, "100000000042");
+}
+
+TEST_F(LoginChainTest, ALogoutAnsweredWithAnAuthCrashStillLeavesTheGame) {
+  KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "session-1");
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+  // Refused: an alert, and the game goes on.
+  UsePluginWith("guest.json", {"error.logout=10010"});
+  Exec(eDPClassType::Logout);
+  Step(3);
+  EXPECT_EQ(TopAlert().rfind("메세지 / FAILED{", 0), 0u);
+  EXPECT_FALSE(GameServerGot(OperationCode::GAME_EXIT));
+  PressOK();
+  // An auth crash: the game server is told the game ends, as on success.
+  UsePluginWith("guest.json", {"error.logout=5001"});
+  Exec(eDPClassType::Logout);
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GameServerGot(OperationCode::GAME_EXIT); }));
+  EXPECT_EQ(TopAlert(), "");
+}
+
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "account/DLAds.h"
+#include "account/DPAccountSettings.h"
 #include "account/GDPCtrl.h"
+#include "engine/android/StaticPluginStandIn.h"
 #include "core/GLog.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_Prefs.h"
@@ -417,6 +420,27 @@ TEST_F(LoginHandlersTest, StaminaNoticesAndAnotherPlayersDetails) {
   // Currency audits only report; an empty one is still taken.
   EXPECT_TRUE(Deliver(OperationCode::CURRENCY_LOG, 0, R"({"Crystal": -5, "Gold": 100, "Route": 32})"));
   EXPECT_TRUE(Deliver(OperationCode::Test, 0, ""));
+}
+
+TEST_F(LoginHandlersTest, TheFirstCharactersMilestoneGoesOutOncePerDevice) {
+  // The ad-tracking plugin's stand-in and its bridge, as the launcher scene carries it.
+  constexpr const char* kAds = "test.handlers.Ads";
+  DPAccountSettings::Get()->adTrackingClassName = kAds;
+  auto ads = engine::StaticPluginStandIn::Register(kAds, engine::StaticPluginStandIn::kAdTrackingMethods);
+  engine::GameObject* bridge = engine::GameObject::Create("DLAds");
+  bridge->SetActive(false);
+  bridge->AddComponent<DorlaAds::DLAds>();
+  bridge->SetActive(true);
+  Connect();
+  const std::string created = R"({"PlayerId": 21, "Job": 3, "Name": "Cato", "Level": 1})";
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    User().ClearPlayerList();  // each time the account's first character
+    Open<GUIWndCreateCharacter>();
+    ASSERT_TRUE(Deliver(OperationCode::PLAYER_CREATE, 0, created));
+    EXPECT_EQ(ads->CallTexts("trackingEvent"), std::vector<std::string>{"trackingEvent(CHARACTERNAMECOMPLETE)"});
+  }
+  engine::StaticPluginStandIn::Unregister(kAds);
 }
 
 }  // namespace

@@ -369,4 +369,52 @@ TEST_F(GGameCameraManagerTest, TheWantedDistanceSnapsToTheUpperEndOfOneRange) {
   EXPECT_TRUE(idle.m_ListRangeInfo.empty());
 }
 
+TEST_F(GGameCameraManagerTest, AZoomShakeMovesAlongTheLineOfSightAwayFirstThenTowardTheTarget) {
+  Step(1, kDt);
+  const Vector3 rest = CameraPos();
+  const Vector3 sight = (target->transform()->position() - rest).normalized();
+  const float dt = 0.004f;
+  mgr->EventActionShake(0.15f, {0, 0, 0.15f / 0.65f}, 40, 0);  // 0.15 along the line of sight
+  for (int i = 0; i < 4; ++i) {
+    Step(1, dt);
+    const float k = 1.0f - dt * static_cast<float>(i + 1) / 0.15f;
+    const float toward = (i % 2 == 0 ? -1.0f : 1.0f) * 0.15f * k;
+    EXPECT_TRUE(At(CameraPos() - rest, sight * toward, 1e-4f)) << i;
+  }
+}
+
+TEST_F(GGameCameraManagerTest, AShakeWithoutVibratoHoldsStillForItsDurationAndEnds) {
+  Step(1, kDt);
+  const Vector3 rest = CameraPos();
+  mgr->EventActionShake(0.5f, {1, 1, 1}, 0, 0);
+  for (int i = 0; i < 3; ++i) {
+    Step(1, kDt);
+    EXPECT_TRUE(At(CameraPos(), rest)) << i;
+    EXPECT_EQ(mgr->m_Events.size(), 1u) << i;
+  }
+  Step(1, kDt);  // 0.5 s: over
+  EXPECT_TRUE(mgr->m_Events.empty());
+  EXPECT_TRUE(At(CameraPos(), rest));
+}
+
+TEST_F(GGameCameraManagerTest, AZoomPulseWithoutZoomInTimeIsAtItsFullOffsetOnItsFirstFrame) {
+  Step(1, kDt);
+  const Vector3 rest = CameraPos();
+  mgr->StartEventActionWeak(0.5f, 0);
+  auto* pulse = dynamic_cast<GGameCameraEvent_Weak*>(mgr->m_Events.back().get());
+  ASSERT_NE(pulse, nullptr);
+  Step(1, 0.0f);  // even a frame without time passing reaches it
+  EXPECT_EQ(pulse->m_CurrentState, GGameCameraEvent_Weak::State::ShowTime);
+  EXPECT_TRUE(At(CameraPos(), rest + pulse->m_MovePos));
+  Step(1, kDt);
+  EXPECT_EQ(pulse->m_CurrentState, GGameCameraEvent_Weak::State::ShowTime);
+  EXPECT_TRUE(At(CameraPos(), rest + pulse->m_MovePos));
+  EXPECT_TRUE(At(pulse->m_MovePos, (target->transform()->position() - rest) * 0.5f));
+  // Ended without fade time: back at once.
+  mgr->EndEventActionWeak(0);
+  Step(1, 0.0f);
+  EXPECT_TRUE(At(CameraPos(), rest));
+  EXPECT_TRUE(mgr->m_Events.empty());
+}
+
 }  // namespace

@@ -69,8 +69,12 @@ TEST_F(GSoundMgrMonsterTest, ModeEndsClearTheMonsterRecordsSoLaterSoundsPlay) {
   // kept, every later monster sound would be refused.
   for (int round = 0; round < 2; ++round) {
     std::vector<GMonster*> crowd;
+    std::vector<engine::Ref<engine::AudioSource>> roars;
     for (int32_t kind : {2011, 2011, 2011, 2012, 2012, 2012, 2013}) crowd.push_back(SpawnMonster(kind));
-    for (GMonster* m : crowd) ASSERT_NE(Roar(m, false), nullptr) << round;
+    for (GMonster* m : crowd) {
+      roars.emplace_back(Roar(m, false));
+      ASSERT_TRUE(roars.back()) << round;
+    }
     EXPECT_EQ(Roar(SpawnMonster(2014)), nullptr) << round;
     if (round == 0)
       mgr->Destroy();
@@ -78,7 +82,10 @@ TEST_F(GSoundMgrMonsterTest, ModeEndsClearTheMonsterRecordsSoLaterSoundsPlay) {
       mgr->StopAll();
     EXPECT_TRUE(mgr->m_MonsterPlayLimitList.empty()) << round;
     Step();
+    // The sounds that held the places are stopped (or gone), not left to play on.
+    for (auto& r : roars) EXPECT_FALSE(r && r->isPlaying()) << round;
     EXPECT_NE(Roar(SpawnMonster(2014)), nullptr) << round;
+    EXPECT_NE(Roar(crowd[0]), nullptr) << round;  // a monster of a full kind before, too
     mgr->StopAll();
   }
 }

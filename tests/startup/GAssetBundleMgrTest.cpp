@@ -360,4 +360,40 @@ TEST(GAssetBundleUrlTest, PlatformFoldersAndAddresses) {
   EXPECT_EQ(GAssetBundleUrl::GetPlatformForAssetBundles(P::LinuxPlayer), std::nullopt);
 }
 
+TEST_F(PatchServerTest, AFailedDownloadLeavesTheSavedListOfTheLastCompletePatch) {
+  ASSERT_TRUE(FetchServerFiles());
+  ASSERT_TRUE(Wait(Mgr()->Pacth("table.pack", 0, false)));
+  ASSERT_TRUE(PatchChanged());
+  ASSERT_TRUE(Mgr()->SaveLocalPatchInfoIfComplete());
+  const std::string saved = Mgr()->m_LocalAssetBundlePatch + "PatchInfo";
+  const auto before = engine::File::ReadAllBytes(saved);
+  ASSERT_TRUE(before);
+
+  // New content whose effects bundle arrives broken.
+  PutContent("Resources/Effects/Hit.prefab",
+             R"({"root": {"name": "Hit", "components": [{"type": "Marker", "fields": {"value": 6, "label": "new"}}]}})");
+  Pack();
+  auto bytes = engine::File::ReadAllBytes(SiteFile("effects.pack"));
+  ASSERT_TRUE(bytes);
+  (*bytes)[bytes->size() - 2] ^= 0x55;
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(SiteFile("effects.pack"), *bytes));
+
+  RestartEngine();
+  ASSERT_TRUE(FetchServerFiles());
+  ASSERT_TRUE(PatchChanged());
+  ASSERT_EQ(Mgr()->m_DownloadingErrors.count("effects.pack"), 1u);
+  EXPECT_FALSE(Mgr()->SaveLocalPatchInfoIfComplete());
+  const auto after = engine::File::ReadAllBytes(saved);
+  ASSERT_TRUE(after);
+  EXPECT_EQ(*after, *before);
+
+  // So the next start asks for the bundle again.
+  RestartEngine();
+  ASSERT_TRUE(FetchServerFiles());
+  int64_t size = 0;
+  bool effects = false;
+  for (const auto& c : Mgr()->GetChangedBundles(size)) effects |= c.name == "effects.pack";
+  EXPECT_TRUE(effects);
+}
+
 }  // namespace

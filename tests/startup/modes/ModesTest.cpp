@@ -28,6 +28,7 @@
 #include "startup/GSceneSettingMgr.h"
 #include "startup/StartupStandIns.h"
 #include "startup/modes/GModeCharacterSelect.h"
+#include "startup/modes/GModeLogin.h"
 #include "startup/modes/GModeOpenField.h"
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
@@ -38,6 +39,7 @@
 #include "ui/widgets/GNoticeAccountInfo.h"
 #include "ui/widgets/GNoticePlacement.h"
 #include "ui/widgets/GNoticePopupMgr.h"
+#include "world/objects/GObjectMgr.h"
 
 namespace {
 
@@ -399,6 +401,22 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
                             "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
   ASSERT_TRUE(GUIFxMgr::IsSafe());
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
+  // The own character stays registered for the next field.
+  EXPECT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
+}
+
+TEST_F(ModesTest, ALogoutLeavesNoCurrentFieldWhileTheFirstLoginKeepsIt) {
+  GModeLogin* login = Modes().GetStateCtrl().Find<GModeLogin>(eModeType::Login);
+  ASSERT_NE(login, nullptr);
+  for (bool logout : {false, true}) {
+    SCOPED_TRACE(logout);
+    SetField(9100);
+    ASSERT_EQ(GUserDataMgr::Get()->GetCurrentField(), 9100);
+    login->OnBegin(std::any(logout));
+    EXPECT_EQ(GUserDataMgr::Get()->GetCurrentField(), logout ? 0 : 9100);
+    for (int i = 0; i < 30; ++i) Step();  // the begin's task group ends before the next
+    SetField(0);
+  }
 }
 
 }  // namespace
