@@ -153,7 +153,11 @@ class ReplayWorld {
   std::unique_ptr<engine::Engine> m_engine;
 };
 
-void BM_SpellReplay_PooledRecords(benchmark::State& state) {
+// Rounds of the replay: `play(unit, its messages)` replays one unit's spell,
+// then a frame passes, the missiles land and `landed()` runs. Every damage must
+// have been shown and no record may be left on a unit.
+template <class Play, class Landed>
+void Rounds(benchmark::State& state, Play&& play, Landed&& landed) {
   ReplayWorld world;
   if (!world.ready) {
     state.SkipWithError("world not built");
@@ -163,21 +167,28 @@ void BM_SpellReplay_PooledRecords(benchmark::State& state) {
   for (int i = 0; i < kUnits; ++i) messages.push_back(world.For(i));
   int64_t rounds = 0;
   for (auto _ : state) {
-    for (int i = 0; i < kUnits; ++i) {
-      GSpellCtrl& spells = *world.units[i]->GetSpellCtrl();
-      spells.RecvCast(messages[i].cast);
-      spells.RecvFire(messages[i].fire);
-      spells.OnSignalShot(0);
-      spells.AddDamageInfo(messages[i].damage);
-      spells.RecvSpellCancel(kSpell);
-    }
+    for (int i = 0; i < kUnits; ++i) play(*world.units[i]->GetSpellCtrl(), messages[i]);
     world.Step();
     world.seams->Land();
+    if (!landed()) state.SkipWithError("a missile did not land");
     ++rounds;
   }
   if (world.seams->shown != rounds * kUnits) state.SkipWithError("a damage was not shown");
   if (!world.NoRecordLeft()) state.SkipWithError("a spell record was left behind");
   state.SetItemsProcessed(state.iterations() * kUnits);
+}
+
+void BM_SpellReplay_PooledRecords(benchmark::State& state) {
+  Rounds(
+      state,
+      [](GSpellCtrl& spells, const ReplayWorld::Messages& m) {
+        spells.RecvCast(m.cast);
+        spells.RecvFire(m.fire);
+        spells.OnSignalShot(0);
+        spells.AddDamageInfo(m.damage);
+        spells.RecvSpellCancel(kSpell);
+      },
+      [] { return true; });
 }
 BENCHMARK(BM_SpellReplay_PooledRecords)->Unit(benchmark::kMicrosecond);
 
@@ -185,39 +196,27 @@ BENCHMARK(BM_SpellReplay_PooledRecords)->Unit(benchmark::kMicrosecond);
 // missile has landed, handed to the same phases by hand instead of taken from
 // the pool through the unit's record list.
 void BM_SpellReplay_RecordPerSpell(benchmark::State& state) {
-  ReplayWorld world;
-  if (!world.ready) {
-    state.SkipWithError("world not built");
-    return;
-  }
-  std::vector<ReplayWorld::Messages> messages;
-  for (int i = 0; i < kUnits; ++i) messages.push_back(world.For(i));
   std::vector<std::unique_ptr<GSpellData>> live;
-  int64_t rounds = 0;
-  for (auto _ : state) {
-    for (int i = 0; i < kUnits; ++i) {
-      GSpellCtrl& spells = *world.units[i]->GetSpellCtrl();
-      auto record = std::make_unique<GSpellData>();
-      record->Create(&spells, kSpell);
-      record->RecvCast(messages[i].cast);
-      spells.GetActionCtrl().CastStart(record.get());
-      record->RecvFire(messages[i].fire);
-      spells.GetActionCtrl().FireStart(record.get());
-      spells.OnSignalShot(0);
-      record->RecvDamageInfo(messages[i].damage);
-      spells.GetActionCtrl().SpellCancel(kSpell);
-      live.push_back(std::move(record));
-    }
-    world.Step();
-    world.seams->Land();
-    for (const auto& record : live)
-      if (!record->GetMissileList().empty()) state.SkipWithError("a missile did not land");
-    live.clear();
-    ++rounds;
-  }
-  if (world.seams->shown != rounds * kUnits) state.SkipWithError("a damage was not shown");
-  if (!world.NoRecordLeft()) state.SkipWithError("a spell record was left behind");
-  state.SetItemsProcessed(state.iterations() * kUnits);
+  Rounds(
+      state,
+      [&live](GSpellCtrl& spells, const ReplayWorld::Messages& m) {
+        auto record = std::make_unique<GSpellData>();
+        record->Create(&spells, kSpell);
+        record->RecvCast(m.cast);
+        spells.GetActionCtrl().CastStart(record.get());
+        record->RecvFire(m.fire);
+        spells.GetActionCtrl().FireStart(record.get());
+        spells.OnSignalShot(0);
+        record->RecvDamageInfo(m.damage);
+        spells.RecvSpellCancel(kSpell);
+        live.push_back(std::move(record));
+      },
+      [&live] {
+        bool landed = true;
+        for (const auto& record : live) landed = landed && record->GetMissileList().empty();
+        live.clear();
+        return landed;
+      });
 }
 BENCHMARK(BM_SpellReplay_RecordPerSpell)->Unit(benchmark::kMicrosecond);
 

@@ -23,28 +23,6 @@
 #include "masterdata/store/DBC_Lang_UIString_Kor.h"
 #include "masterdata/store/Sqlite.h"
 
-namespace {
-
-const char* Affinity(DBC_ColumnType t) {
-  switch (t) {
-    case DBC_ColumnType::Text: return "TEXT";
-    case DBC_ColumnType::Float: return "REAL";
-    default: return "INT";
-  }
-}
-
-std::string CreateTable(const DBC_Schema& s) {
-  std::string sql = "CREATE TABLE IF NOT EXISTS \"" + std::string(s.tableName) + "\" (";
-  for (size_t i = 0; i < s.columns.size(); ++i) {
-    const DBC_ColumnInfo& c = s.columns[i];
-    sql += (i ? ", \"" : "\"") + std::string(c.name) + "\" " + Affinity(c.type);
-    if (s.hasPrimaryKey && std::string(c.name) == "ID") sql += " PRIMARY KEY";
-  }
-  return sql + ");\n";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   std::string output;
   bool schema = true;
@@ -67,11 +45,11 @@ int main(int argc, char** argv) {
   }
   std::string sql = "BEGIN;\n";
   if (schema) {
-    for (const DBC_TableInfo& t : DBC_AllTypeTables()) sql += CreateTable(t.schema());
-    for (const DBC_TableInfo& t : DBC_AllDataTables()) sql += CreateTable(t.schema());
+    for (const DBC_TableInfo& t : DBC_AllTypeTables()) sql += DBC_CreateTableSql(t.schema());
+    for (const DBC_TableInfo& t : DBC_AllDataTables()) sql += DBC_CreateTableSql(t.schema());
     for (const DBC_Schema* s : {&DBC_Lang_ContentString_Kor::Schema(), &DBC_Lang_ContentString_Eng::Schema(),
                                 &DBC_Lang_UIString_Kor::Schema(), &DBC_Lang_UIString_Eng::Schema()})
-      sql += CreateTable(*s);
+      sql += DBC_CreateTableSql(*s);
   }
   std::string error;
   const std::string partial = output + ".partial";

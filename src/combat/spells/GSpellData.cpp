@@ -15,6 +15,21 @@
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
 
+namespace {
+// Keeps a message that names the record's spell; another spell's message is
+// refused with a warning.
+template <class Message>
+bool KeepMessage(const DBC_Spell* row, const Message& message, std::optional<Message>& slot) {
+  const int32_t id = row ? row->ID : 0;
+  if (message.SpellId != id) {
+    GLog::LogWarning("spell id is not equal. {0}-{1}", id, message.SpellId);
+    return false;
+  }
+  slot = message;
+  return true;
+}
+}  // namespace
+
 GSpellData::GSpellData() = default;
 
 bool GSpellData::Create(GSpellCtrl* owner, int32_t spellId) {
@@ -46,25 +61,9 @@ void GSpellData::Destroy() {
   m_FireInfo.reset();
 }
 
-bool GSpellData::RecvCast(const NDSpellCast& dataCast) {
-  const int32_t id = m_DbSpell ? m_DbSpell->ID : 0;
-  if (dataCast.SpellId != id) {
-    GLog::LogWarning("spell id is not equal. {0}-{1}", id, dataCast.SpellId);
-    return false;
-  }
-  m_CastInfo = dataCast;
-  return true;
-}
+bool GSpellData::RecvCast(const NDSpellCast& dataCast) { return KeepMessage(m_DbSpell, dataCast, m_CastInfo); }
 
-bool GSpellData::RecvFire(const NDSpellFire& dataFire) {
-  const int32_t id = m_DbSpell ? m_DbSpell->ID : 0;
-  if (dataFire.SpellId != id) {
-    GLog::LogWarning("spell id is not equal. {0}-{1}", id, dataFire.SpellId);
-    return false;
-  }
-  m_FireInfo = dataFire;
-  return true;
-}
+bool GSpellData::RecvFire(const NDSpellFire& dataFire) { return KeepMessage(m_DbSpell, dataFire, m_FireInfo); }
 
 void GSpellData::RecvDamageInfo(const NDDamage& data) { m_DamageCtrl.AddDamage(data); }
 

@@ -87,3 +87,20 @@ void DBC_RegisterTableReset(void (*reset)()) { TableResets().push_back(reset); }
 void DBC_ResetAllTables() {
   for (auto reset : TableResets()) reset();
 }
+
+std::string DBC_CreateTableSql(const DBC_Schema& schema) {
+  auto affinity = [](DBC_ColumnType t) {
+    switch (t) {
+      case DBC_ColumnType::Text: return "TEXT";
+      case DBC_ColumnType::Float: return "REAL";
+      default: return "INT";
+    }
+  };
+  std::string sql = "CREATE TABLE IF NOT EXISTS \"" + std::string(schema.tableName) + "\" (";
+  for (size_t i = 0; i < schema.columns.size(); ++i) {
+    const DBC_ColumnInfo& c = schema.columns[i];
+    sql += (i ? ", \"" : "\"") + std::string(c.name) + "\" " + affinity(c.type);
+    if (schema.hasPrimaryKey && std::string_view(c.name) == "ID") sql += " PRIMARY KEY";
+  }
+  return sql + ");\n";
+}

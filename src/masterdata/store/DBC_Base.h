@@ -113,6 +113,12 @@ struct DBC_Schema {
 // for a text column or an unknown name.
 std::optional<float> DBC_NumberByName(const DBC_Schema& schema, const void* row, std::string_view name);
 
+// The table of a row class as the master-data build creates it: "CREATE TABLE
+// IF NOT EXISTS" with the columns in declaration order (numbers and truth
+// values INT, texts TEXT, floats REAL) and ID the primary key where the class
+// has one.
+std::string DBC_CreateTableSql(const DBC_Schema& schema);
+
 // Any property: a numeric column as a float, a text column as its text, and the
 // computed text of a localised column by its name without "_Lang".
 struct DBC_PropertyValue {

@@ -34,23 +34,6 @@ namespace spelltest {
 
 namespace {
 
-const char* Affinity(DBC_ColumnType t) {
-  switch (t) {
-    case DBC_ColumnType::Text: return "TEXT";
-    case DBC_ColumnType::Float: return "REAL";
-    default: return "INT";
-  }
-}
-
-// The table of a row class, as the master-data build makes it.
-std::string CreateTable(const DBC_Schema& s) {
-  std::string sql = "CREATE TABLE IF NOT EXISTS \"" + std::string(s.tableName) + "\" (";
-  for (size_t i = 0; i < s.columns.size(); ++i)
-    sql += (i ? ", \"" : "\"") + std::string(s.columns[i].name) + "\" " + Affinity(s.columns[i].type) +
-           (std::string(s.columns[i].name) == "ID" && s.hasPrimaryKey ? " PRIMARY KEY" : "");
-  return sql + ");\n";
-}
-
 const char* const kSpellRows = R"SQL(
 INSERT INTO "Spell" ("ID", "CastingAniStart", "CastingAniLoop", "CastingAniEnd", "FireAniStart", "FireAniLoop",
     "FireAniEnd", "CastingSound", "CastingEffect", "CastingEffectpos", "FireEffect", "FireEffectpos", "FireSound",
@@ -86,6 +69,18 @@ INSERT INTO "Spell_Minion" ("ID", "ObjectPrefab") VALUES (3001, 'Minion_Fire');
 INSERT INTO "Item_HolyStone" ("ID", "HolyStoneGroupID", "Level", "AreaWidth", "AreaHeight") VALUES (5901, 11, 1, 1.5, 2);
 )SQL";
 
+// A unit's record at a place, alive.
+template <class Data>
+std::shared_ptr<Data> Placed(uint64_t objectId, const engine::Vector3& pos) {
+  auto data = std::make_shared<Data>();
+  data->ObjectId = objectId;
+  data->Hp = 100;
+  data->X = pos.x;
+  data->Y = pos.y;
+  data->Z = pos.z;
+  return data;
+}
+
 }  // namespace
 
 void SpellTest::SetUp() {
@@ -98,7 +93,7 @@ void SpellTest::SetUp() {
   std::string sql;
   for (const DBC_Schema* s : {&DBC_Spell::Schema(), &DBC_Spell_Aura::Schema(), &DBC_Card::Schema(),
                               &DBC_Spell_Minion::Schema()})
-    sql += CreateTable(*s);
+    sql += DBC_CreateTableSql(*s);
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql",
                      "masterdata/content_units.sql", "masterdata/guild_mission_holystone.sql"},
                     sql + kSpellRows);
@@ -131,25 +126,14 @@ void SpellTest::PutSound(const std::string& name) {
 }
 
 GMonster* SpellTest::MakeMonster(uint32_t serial, const engine::Vector3& pos, int32_t tableId) {
-  const uint64_t id = ObjectGuid::GetMonsterId(serial, tableId).Full;
-  auto data = std::make_shared<GMonsterData>();
-  data->ObjectId = id;
-  data->Hp = 100;
-  data->X = pos.x;
-  data->Y = pos.y;
-  data->Z = pos.z;
-  GMonster* monster = GObjectMgr::Get()->CreateMonster(id, data);
+  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, pos);
+  GMonster* monster = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
   WaitForModel(monster);
   return monster;
 }
 
 ProbeMonster* SpellTest::MakeProbe(uint32_t serial, const engine::Vector3& pos) {
-  auto data = std::make_shared<GMonsterData>();
-  data->ObjectId = ObjectGuid::GetMonsterId(serial, 2002).Full;
-  data->Hp = 100;
-  data->X = pos.x;
-  data->Y = pos.y;
-  data->Z = pos.z;
+  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, pos);
   auto* probe = GPrefabTool::CreateInstance<ProbeMonster>(nullptr, "");
   if (!probe->Create(data)) return nullptr;
   probe->OnAllocItem();
@@ -208,13 +192,8 @@ void SpellTest::WriteGoblin() {
 }
 
 GOtherPlayer* SpellTest::MakePlayer(uint64_t objectId, int32_t job, const engine::Vector3& pos) {
-  auto data = std::make_shared<GPlayerData>();
-  data->ObjectId = objectId;
+  auto data = Placed<GPlayerData>(objectId, pos);
   data->Job = job;
-  data->Hp = 100;
-  data->X = pos.x;
-  data->Y = pos.y;
-  data->Z = pos.z;
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
   WaitForModel(player);
   return player;
