@@ -22,13 +22,19 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 
 namespace engine {
 
 class RenderTexture;
 
-enum class DepthTextureMode : int { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+#define ENGINE_DEPTH_TEXTURE_MODE_VALUES(X) \
+  X(None, 0)                                \
+  X(Depth, 1)                               \
+  X(DepthNormals, 2)                        \
+  X(MotionVectors, 4)
+ENGINE_ENUM(DepthTextureMode, int, ENGINE_DEPTH_TEXTURE_MODE_VALUES)
 inline DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
   return static_cast<DepthTextureMode>(static_cast<int>(a) | static_cast<int>(b));
 }

@@ -1,7 +1,6 @@
 #include "engine/EngineComponentTypes.h"
 
 #include "engine/Camera.h"
-#include "engine/EngineEnumDescriptions.h"
 #include "engine/TemplateFields.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"

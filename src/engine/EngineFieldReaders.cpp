@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "engine/EngineEnumDescriptions.h"
 #include "engine/Engine.h"
 #include "engine/TemplateFields.h"
 #include "engine/anim/AnimationClip.h"

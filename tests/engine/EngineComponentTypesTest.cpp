@@ -17,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Ease.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -25,6 +26,13 @@ namespace {
 struct CurveHolder : Behaviour {
   std::vector<AnimationCurve> curves;
 };
+// Enumerations with gaps in their values and a long one.
+struct EnumHolder : Behaviour {
+  DepthTextureMode depth = DepthTextureMode::None;
+  WrapMode wrap = WrapMode::Default;
+  Ease ease = Ease::Unset;
+  BOOST_DESCRIBE_CLASS(EnumHolder, (), (depth, wrap, ease), (), ())
+};
 }  // namespace
 
 class EngineComponentTypesTest : public testsupport::EngineTest {
@@ -32,6 +40,7 @@ class EngineComponentTypesTest : public testsupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     RegisterComponent<CurveHolder>("CurveHolder").Field("curves", &CurveHolder::curves);
+    RegisterComponent<EnumHolder>("EnumHolder");
   }
   void WriteResource(const std::string& path, const std::string& text) {
     ASSERT_TRUE(File::WriteAllBytesAtomic(File::Combine(Application::dataPath(), "Resources/" + path), text));
@@ -142,4 +151,38 @@ TEST_F(EngineComponentTypesTest, BadValuesNameTheFieldAndTheReason) {
   ASSERT_NE(go, nullptr);
   EXPECT_TRUE(go->GetComponent<MeshRenderer>()->sharedMaterials().empty());
   EXPECT_TRUE(m_console->Contains(LogLevel::Warning, "Materials/Broken: not JSON"));
+}
+
+TEST_F(EngineComponentTypesTest, AnEnumerationsValueListGivesItsNamesAndNumbers) {
+  struct Case {
+    std::string fields;
+    DepthTextureMode depth;
+    WrapMode wrap;
+    Ease ease;
+  };
+  const std::vector<Case> cases = {
+      {R"({"depth": "MotionVectors", "wrap": "ClampForever", "ease": "INTERNAL_Custom"})", DepthTextureMode::MotionVectors,
+       WrapMode::ClampForever, Ease::INTERNAL_Custom},
+      {R"({"depth": "None", "wrap": "PingPong", "ease": "InOutFlash"})", DepthTextureMode::None, WrapMode::PingPong,
+       Ease::InOutFlash},
+      {R"({"depth": 4, "wrap": 8, "ease": 35})", DepthTextureMode::MotionVectors, WrapMode::ClampForever,
+       Ease::InOutFlash},
+  };
+  for (const auto& c : cases) {
+    auto t = Parse(R"({"root": {"name": "E", "components": [{"type": "EnumHolder", "fields": )" + c.fields + "}]}}");
+    ASSERT_NE(t, nullptr) << c.fields;
+    auto* holder = t->Instantiate()->GetComponent<EnumHolder>();
+    EXPECT_EQ(holder->depth, c.depth) << c.fields;
+    EXPECT_EQ(holder->wrap, c.wrap) << c.fields;
+    EXPECT_EQ(holder->ease, c.ease) << c.fields;
+  }
+  // The numbers are the list's, gaps included.
+  EXPECT_EQ(static_cast<int>(DepthTextureMode::MotionVectors), 4);
+  EXPECT_EQ(static_cast<int>(WrapMode::ClampForever), 8);
+  EXPECT_EQ(static_cast<int>(Ease::INTERNAL_Custom), 37);
+  std::string error;
+  EXPECT_EQ(ObjectTemplate::Parse(R"({"root": {"components": [{"type": "EnumHolder", "fields": {"wrap": "Clamp"}}]}})",
+                                  "bad", &error),
+            nullptr);
+  EXPECT_NE(error.find("unknown enumerator 'Clamp'"), std::string::npos) << error;
 }

@@ -26,13 +26,17 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/anim/AnimationState.h"
 
 namespace engine {
 
 enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 enum class QueueMode { CompleteOthers = 0, PlayNow = 2 };
-enum class AnimationCullingType { AlwaysAnimate = 0, BasedOnRenderers = 1 };
+#define ENGINE_ANIMATION_CULLING_TYPE_VALUES(X) \
+  X(AlwaysAnimate, 0)                           \
+  X(BasedOnRenderers, 1)
+ENGINE_ENUM(AnimationCullingType, int, ENGINE_ANIMATION_CULLING_TYPE_VALUES)
 
 class Animation : public Behaviour {
  public:

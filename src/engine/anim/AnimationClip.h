@@ -6,16 +6,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineEnum.h"
+
 namespace engine {
 
 // How time runs past the end of a clip (or a curve).
-enum class WrapMode : int {
-  Default = 0,  // the holder's choice (a clip: the component's, then Once)
-  Once = 1,     // stop at the end (Clamp is the same)
-  Loop = 2,
-  PingPong = 4,
-  ClampForever = 8,  // hold the last frame and keep playing
-};
+#define ENGINE_WRAP_MODE_VALUES(X)                                                  \
+  X(Default, 0)      /* the holder's choice (a clip: the component's, then Once) */ \
+  X(Once, 1)         /* stop at the end (Clamp is the same) */                      \
+  X(Loop, 2)                                                                        \
+  X(PingPong, 4)                                                                    \
+  X(ClampForever, 8) /* hold the last frame and keep playing */
+ENGINE_ENUM(WrapMode, int, ENGINE_WRAP_MODE_VALUES)
 
 class AnimationClip {
  public:

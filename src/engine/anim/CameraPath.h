@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 
 namespace engine {
 
-enum class PathInterpolation { Linear = 0, CatmullRom = 1 };
+#define ENGINE_PATH_INTERPOLATION_VALUES(X) \
+  X(Linear, 0)                              \
+  X(CatmullRom, 1)
+ENGINE_ENUM(PathInterpolation, int, ENGINE_PATH_INTERPOLATION_VALUES)
 
 class CameraPath : public Behaviour {
  public:

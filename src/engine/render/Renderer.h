@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 #include "engine/render/LightmapSettings.h"
 
@@ -22,7 +23,12 @@ namespace engine {
 
 class Material;
 
-enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
+#define ENGINE_SHADOW_CASTING_MODE_VALUES(X) \
+  X(Off, 0)                                  \
+  X(On, 1)                                   \
+  X(TwoSided, 2)                             \
+  X(ShadowsOnly, 3)
+ENGINE_ENUM(ShadowCastingMode, int, ENGINE_SHADOW_CASTING_MODE_VALUES)
 
 class Renderer : public Behaviour {
  public:

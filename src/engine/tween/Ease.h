@@ -12,48 +12,50 @@
 
 #include <functional>
 
+#include "engine/EngineEnum.h"
+
 namespace engine {
 
-enum class Ease : int {
-  Unset = 0,
-  Linear = 1,
-  InSine = 2,
-  OutSine = 3,
-  InOutSine = 4,
-  InQuad = 5,
-  OutQuad = 6,
-  InOutQuad = 7,
-  InCubic = 8,
-  OutCubic = 9,
-  InOutCubic = 10,
-  InQuart = 11,
-  OutQuart = 12,
-  InOutQuart = 13,
-  InQuint = 14,
-  OutQuint = 15,
-  InOutQuint = 16,
-  InExpo = 17,
-  OutExpo = 18,
-  InOutExpo = 19,
-  InCirc = 20,
-  OutCirc = 21,
-  InOutCirc = 22,
-  InElastic = 23,
-  OutElastic = 24,
-  InOutElastic = 25,
-  InBack = 26,
-  OutBack = 27,
-  InOutBack = 28,
-  InBounce = 29,
-  OutBounce = 30,
-  InOutBounce = 31,
-  Flash = 32,
-  InFlash = 33,
-  OutFlash = 34,
-  InOutFlash = 35,
-  INTERNAL_Zero = 36,    // always 1
-  INTERNAL_Custom = 37,  // the custom function given to Evaluate
-};
+#define ENGINE_EASE_VALUES(X)           \
+  X(Unset, 0)                           \
+  X(Linear, 1)                          \
+  X(InSine, 2)                          \
+  X(OutSine, 3)                         \
+  X(InOutSine, 4)                       \
+  X(InQuad, 5)                          \
+  X(OutQuad, 6)                         \
+  X(InOutQuad, 7)                       \
+  X(InCubic, 8)                         \
+  X(OutCubic, 9)                        \
+  X(InOutCubic, 10)                     \
+  X(InQuart, 11)                        \
+  X(OutQuart, 12)                       \
+  X(InOutQuart, 13)                     \
+  X(InQuint, 14)                        \
+  X(OutQuint, 15)                       \
+  X(InOutQuint, 16)                     \
+  X(InExpo, 17)                         \
+  X(OutExpo, 18)                        \
+  X(InOutExpo, 19)                      \
+  X(InCirc, 20)                         \
+  X(OutCirc, 21)                        \
+  X(InOutCirc, 22)                      \
+  X(InElastic, 23)                      \
+  X(OutElastic, 24)                     \
+  X(InOutElastic, 25)                   \
+  X(InBack, 26)                         \
+  X(OutBack, 27)                        \
+  X(InOutBack, 28)                      \
+  X(InBounce, 29)                       \
+  X(OutBounce, 30)                      \
+  X(InOutBounce, 31)                    \
+  X(Flash, 32)                          \
+  X(InFlash, 33)                        \
+  X(OutFlash, 34)                       \
+  X(InOutFlash, 35)                     \
+  X(INTERNAL_Zero, 36)   /* always 1 */ \
+  X(INTERNAL_Custom, 37) /* the custom function given to Evaluate */
+ENGINE_ENUM(Ease, int, ENGINE_EASE_VALUES)
 
 // A custom ease: (time, duration, overshootOrAmplitude, period) -> fraction.
 using EaseFunction = std::function<float(float time, float duration, float overshootOrAmplitude, float period)>;

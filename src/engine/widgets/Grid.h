@@ -13,12 +13,23 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
 
-enum class GridArrangement { Horizontal, Vertical, CellSnap };
-enum class GridSorting { None, Alphabetic, Horizontal, Vertical, Custom };
+#define ENGINE_GRID_ARRANGEMENT_VALUES(X) \
+  X(Horizontal, 0)                        \
+  X(Vertical, 1)                          \
+  X(CellSnap, 2)
+ENGINE_ENUM(GridArrangement, int, ENGINE_GRID_ARRANGEMENT_VALUES)
+#define ENGINE_GRID_SORTING_VALUES(X) \
+  X(None, 0)                          \
+  X(Alphabetic, 1)                    \
+  X(Horizontal, 2)                    \
+  X(Vertical, 3)                      \
+  X(Custom, 4)
+ENGINE_ENUM(GridSorting, int, ENGINE_GRID_SORTING_VALUES)
 
 class Grid : public Behaviour {
  public:

@@ -11,13 +11,17 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 
 namespace engine {
 
 class Transform;
 
-enum class RootScaling { Flexible, Constrained };
+#define ENGINE_ROOT_SCALING_VALUES(X) \
+  X(Flexible, 0)                      \
+  X(Constrained, 1)
+ENGINE_ENUM(RootScaling, int, ENGINE_ROOT_SCALING_VALUES)
 
 class InterfaceRoot : public Behaviour {
  public:

@@ -14,13 +14,23 @@
 
 #include <string>
 
+#include "engine/EngineEnum.h"
 #include "engine/widgets/TextMeasure.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
 
-enum class LabelOverflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
-enum class TextAlignment { Left, Center, Right };
+#define ENGINE_LABEL_OVERFLOW_VALUES(X) \
+  X(ShrinkContent, 0)                   \
+  X(ClampContent, 1)                    \
+  X(ResizeFreely, 2)                    \
+  X(ResizeHeight, 3)
+ENGINE_ENUM(LabelOverflow, int, ENGINE_LABEL_OVERFLOW_VALUES)
+#define ENGINE_TEXT_ALIGNMENT_VALUES(X) \
+  X(Left, 0)                            \
+  X(Center, 1)                          \
+  X(Right, 2)
+ENGINE_ENUM(TextAlignment, int, ENGINE_TEXT_ALIGNMENT_VALUES)
 
 class Label : public Widget {
  public:

@@ -42,14 +42,24 @@
 
 #include "engine/Component.h"
 #include "engine/Delegate.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 
 namespace engine {
 
 class Widget;
 
-enum class RenderQueue { Automatic = 0, StartAt = 1, Explicit = 2, Tulvo_FX = 3 };
-enum class PanelClipping { None = 0, SoftClip = 1, ConstrainButDontClip = 2 };
+#define ENGINE_RENDER_QUEUE_VALUES(X) \
+  X(Automatic, 0)                     \
+  X(StartAt, 1)                       \
+  X(Explicit, 2)                      \
+  X(Tulvo_FX, 3)
+ENGINE_ENUM(RenderQueue, int, ENGINE_RENDER_QUEUE_VALUES)
+#define ENGINE_PANEL_CLIPPING_VALUES(X) \
+  X(None, 0)                            \
+  X(SoftClip, 1)                        \
+  X(ConstrainButDontClip, 2)
+ENGINE_ENUM(PanelClipping, int, ENGINE_PANEL_CLIPPING_VALUES)
 
 struct DrawCall {
   int renderQueue = 0;

@@ -18,6 +18,7 @@
 
 #include "engine/Component.h"
 #include "engine/Delegate.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 #include "engine/widgets/Widget.h"
 
@@ -25,8 +26,17 @@ namespace engine {
 
 class Panel;
 
-enum class ScrollMovement { Horizontal, Vertical, Unrestricted, Custom };
-enum class DragEffect { None, Momentum, MomentumAndSpring };
+#define ENGINE_SCROLL_MOVEMENT_VALUES(X) \
+  X(Horizontal, 0)                       \
+  X(Vertical, 1)                         \
+  X(Unrestricted, 2)                     \
+  X(Custom, 3)
+ENGINE_ENUM(ScrollMovement, int, ENGINE_SCROLL_MOVEMENT_VALUES)
+#define ENGINE_DRAG_EFFECT_VALUES(X) \
+  X(None, 0)                         \
+  X(Momentum, 1)                     \
+  X(MomentumAndSpring, 2)
+ENGINE_ENUM(DragEffect, int, ENGINE_DRAG_EFFECT_VALUES)
 
 class ScrollView : public Behaviour {
  public:

@@ -11,13 +11,17 @@
 
 #include <string>
 
+#include "engine/EngineEnum.h"
 #include "engine/Object.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
 
-enum class SpriteType { Simple, Sliced };
+#define ENGINE_SPRITE_TYPE_VALUES(X) \
+  X(Simple, 0)                       \
+  X(Sliced, 1)
+ENGINE_ENUM(SpriteType, int, ENGINE_SPRITE_TYPE_VALUES)
 
 class Sprite : public Widget {
  public:

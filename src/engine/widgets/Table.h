@@ -11,12 +11,16 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
 
-enum class TableDirection { Down, Up };
+#define ENGINE_TABLE_DIRECTION_VALUES(X) \
+  X(Down, 0)                             \
+  X(Up, 1)
+ENGINE_ENUM(TableDirection, int, ENGINE_TABLE_DIRECTION_VALUES)
 
 class Table : public Behaviour {
  public:

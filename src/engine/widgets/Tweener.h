@@ -20,13 +20,18 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/EventDelegate.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
 
-enum class TweenStyle { Once, Loop, PingPong };
+#define ENGINE_TWEEN_STYLE_VALUES(X) \
+  X(Once, 0)                         \
+  X(Loop, 1)                         \
+  X(PingPong, 2)
+ENGINE_ENUM(TweenStyle, int, ENGINE_TWEEN_STYLE_VALUES)
 
 class Tweener : public Behaviour {
  public:

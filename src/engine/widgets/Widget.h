@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EngineEnum.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -40,7 +41,17 @@ class Panel;
 class Texture;
 class Transform;
 
-enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+#define ENGINE_PIVOT_VALUES(X) \
+  X(TopLeft, 0)                \
+  X(Top, 1)                    \
+  X(TopRight, 2)               \
+  X(Left, 3)                   \
+  X(Center, 4)                 \
+  X(Right, 5)                  \
+  X(BottomLeft, 6)             \
+  X(Bottom, 7)                 \
+  X(BottomRight, 8)
+ENGINE_ENUM(Pivot, int, ENGINE_PIVOT_VALUES)
 
 // What a widget hands to the renderer: quads of four vertices each (in the
 // widget's local space), with their texture coordinates and colours.
@@ -65,7 +76,10 @@ struct WidgetAnchor {
 };
 BOOST_DESCRIBE_STRUCT(WidgetAnchor, (), (target, relative, absolute))
 
-enum class AnchorUpdate { OnStart, OnUpdate };
+#define ENGINE_ANCHOR_UPDATE_VALUES(X) \
+  X(OnStart, 0)                        \
+  X(OnUpdate, 1)
+ENGINE_ENUM(AnchorUpdate, int, ENGINE_ANCHOR_UPDATE_VALUES)
 
 class Widget : public Behaviour {
  public:

@@ -1,7 +1,6 @@
 #include "engine/widgets/WidgetComponentTypes.h"
 
 #include "engine/TemplateFields.h"
-#include "engine/widgets/WidgetEnumDescriptions.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/DragScrollView.h"

@@ -1,5 +1,6 @@
 #pragma once
-// Field camera; the numbers equal the game camera's modes.
+// Field camera; also the game camera's modes (eGameCameraMode names the same
+// enumeration).
 
 #include <cstdint>
 

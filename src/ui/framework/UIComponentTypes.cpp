@@ -3,7 +3,6 @@
 #include "engine/TemplateFields.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/TextureWidget.h"
-#include "engine/widgets/WidgetEnumDescriptions.h"
 #include "ui/framework/GEaseMoveMgr.h"
 #include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIEffectFront.h"
