@@ -9,7 +9,7 @@
 //   float, double            a JSON number
 //   std::string              a JSON string
 //   enumerations             an integer, or the enumerator's name when the enum is
-//                            described (BOOST_DESCRIBE_ENUM)
+//                            described (ENGINE_ENUM, BOOST_DESCRIBE_ENUM)
 //   Vector2/3/4, Color       an array of 2/3/4 (Color: 3 or 4) numbers
 //   Quaternion               an array of 3 Euler angles in degrees, or of x, y, z, w
 //   std::vector<T>           an array of T
@@ -428,7 +428,9 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentType& type) : m_type(type) {}
 
-  // A member of T (or of a base class of T) that a template may set.
+  // A member of T (or of a base class of T) that a template sets under `name`.
+  // The described members are fields already; in the client this is only for a
+  // key that cannot be the member's name (docs/cpp-rules.md).
   template <class M, class B>
   ComponentTypeBuilder& Field(std::string name, M B::*member) {
     static_assert(std::is_base_of_v<B, T>, "the member must belong to the type or a base of it");
