@@ -25,8 +25,15 @@ inline constexpr int Windows = -500;
 // GEffectMgr: frees the effects whose clocks ran out, after every effect (at 0)
 // has stepped its clock in this frame.
 inline constexpr int EffectExpiry = 500;
+// GUIFxMgr: places the interface effects on their widgets in LateUpdate, after
+// every other late update has placed the widgets and after the effect clocks,
+// before the game camera.
+inline constexpr int InterfaceEffects = 900;
 // GGameCameraManager: places the camera in LateUpdate after every other
 // LateUpdate, on the frame's final positions.
 inline constexpr int GameCamera = 1000;
+// GUI3dRenderCamera: a window picture's camera, placed after the game camera
+// (its mirror mode copies a scene camera).
+inline constexpr int WindowPictureCamera = 1100;
 
 }  // namespace GExecutionOrder

@@ -33,7 +33,7 @@ class RenderTexture;
 
 class GUI3dRenderCamera : public engine::Behaviour {
  public:
-  static constexpr int kExecutionOrder = GExecutionOrder::GameCamera + 100;
+  static constexpr int kExecutionOrder = GExecutionOrder::WindowPictureCamera;
 
   void SetRenderTexture(const std::shared_ptr<engine::RenderTexture>& renderTexture, GUI3dUITexture* uiTexture);
   // Follows the model's sockets (ignored for none); the model keeps animating

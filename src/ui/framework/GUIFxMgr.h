@@ -36,9 +36,7 @@ class Panel;
 class GUIFxMgr : public GSingletoneByComponent<GUIFxMgr> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default, "", true)
  public:
-  // After every other late update has placed the widgets (the effect clocks at
-  // GExecutionOrder::EffectExpiry), before the game camera.
-  static constexpr int kExecutionOrder = GExecutionOrder::EffectExpiry + 400;
+  static constexpr int kExecutionOrder = GExecutionOrder::InterfaceEffects;
   using eZLayer = GUIWindowBase::eZLayer;
   static constexpr int nInitBufferCount = 5;
 
