@@ -1,5 +1,6 @@
 #include "core/GSeams.h"
 
+#include "core/GUtil_MessageBox.h"
 #include "engine/Math.h"
 #include "masterdata/types/Type_League.h"
 #include "net/protocol/ModelEnums.h"
@@ -8,7 +9,11 @@
 #include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/records/SocialMessages.h"
 #include "net/protocol/GQuestData.h"
+#include "net/KavraEngine.h"
+#include "startup/GLauncherGameMgr.h"
+#include "startup/GLoadingPageFactory.h"
 #include "startup/eModeType.h"
+#include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GUIMgr.h"
 
 // ---------------------------------------------------------------- neutral defaults
@@ -291,9 +296,17 @@ G_SEAM_LEDGER(G_SEAM_DEFINE)
 #undef G_SEAM_DEFINE
 
 void GSeams::Reset() {
-  // Swapped out first: a destructor that reaches a seam finds the defaults.
-  Slots old;
-  std::swap(old, AllSlots());
+  {
+    // Swapped out first: a destructor that reaches a seam finds the defaults.
+    Slots old;
+    std::swap(old, AllSlots());
+  }
+  // The process-wide hooks that are not seams.
+  GCommandHandlers::Clear();
+  GUtil_MessageBox::SetPresenter(nullptr);
+  KavraEngine::HandlerSource = nullptr;
+  GLoadingPageFactory::s_ShowWindow = nullptr;
+  GLauncherGameMgr::s_OnPanelShown = nullptr;
 }
 
 std::vector<GSeams::Entry> GSeams::Entries() {

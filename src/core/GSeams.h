@@ -10,6 +10,10 @@
 // (startup/GClientStartup.cpp) and by tests, and dropped by `GSeams::Reset()`,
 // which the test fixture's teardown calls, both on the main thread. Reading a
 // seam writes nothing, so other threads may read one while no binding changes.
+// The same Reset drops the process-wide hooks that are not seams (the command
+// registry, the message-box presenter, the network engine's handler source and
+// the testing callbacks of the loading pages and the launcher), so that a test
+// starts from none of them; a new hook of that kind is dropped there too.
 //
 // Adding a seam:
 //   1. declare its interface below: virtual methods named as in the target
@@ -629,7 +633,8 @@ class GSeams {
     return std::shared_ptr<I>(std::shared_ptr<I>(), &implementation);
   }
 
-  // Drops every binding and every default made so far (their state goes too).
+  // Drops every binding and every default made so far (their state goes too),
+  // then the process-wide hooks.
   static void Reset();
 
   struct Entry {

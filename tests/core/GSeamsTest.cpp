@@ -3,12 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
+#include "engine/GameObject.h"
+#include "net/KavraEngine.h"
+#include "startup/GLauncherGameMgr.h"
+#include "startup/GLoadingPageFactory.h"
 #include "support/EngineTest.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
+#include "ui/framework/GCommandHandlers.h"
 
 namespace {
 
 class GSeamsTest : public testsupport::EngineTest {};
+
+// An owner of one shortcut command.
+class Owner : public engine::Behaviour {
+ public:
+  static const GCommandHandlerSystem::GCommandTable<Owner>& CommandTable() {
+    static const GCommandHandlerSystem::GCommandTable<Owner> table = {
+        GCommandHandlerSystem::Verb("Ping", "no arguments", &Owner::Ping)};
+    return table;
+  }
+  void Ping() {}
+};
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
   struct NewPlayer : GTutorialSeam {
@@ -30,6 +50,34 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
 
   GSeams::Reset();
   EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
+}
+
+TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {
+  struct Hook {
+    const char* name;
+    std::function<void()> set;
+    std::function<bool()> isSet;
+  };
+  const Hook hooks[] = {
+      {"command registry",
+       [] { GCommandHandlers::RegisterCommandHandlers(engine::GameObject::Create("Owner")->AddComponent<Owner>()); },
+       [] { return !GCommandHandlers::Handlers().empty(); }},
+      {"message-box presenter", [] { GUtil_MessageBox::SetPresenter(std::make_shared<GHeadlessMessageBoxPresenter>()); },
+       [] { return GUtil_MessageBox::GetPresenter() != nullptr; }},
+      {"handler source", [] { KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; }; },
+       [] { return static_cast<bool>(KavraEngine::HandlerSource); }},
+      {"loading pages",
+       [] { GLoadingPageFactory::s_ShowWindow = [](const std::string&, auto) -> IUILoadingPage* { return nullptr; }; },
+       [] { return static_cast<bool>(GLoadingPageFactory::s_ShowWindow); }},
+      {"launcher panels", [] { GLauncherGameMgr::s_OnPanelShown = [](engine::GameObject*, bool) {}; },
+       [] { return static_cast<bool>(GLauncherGameMgr::s_OnPanelShown); }},
+  };
+  for (const Hook& hook : hooks) {
+    hook.set();
+    EXPECT_TRUE(hook.isSet()) << hook.name;
+  }
+  GSeams::Reset();
+  for (const Hook& hook : hooks) EXPECT_FALSE(hook.isSet()) << hook.name;
 }
 
 }  // namespace

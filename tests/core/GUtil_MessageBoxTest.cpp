@@ -27,10 +27,6 @@ class GUtil_MessageBoxTest : public testsupport::MasterDataTest {
     presenter = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(presenter);
   }
-  void TearDown() override {
-    GUtil_MessageBox::SetPresenter(nullptr);
-    MasterDataTest::TearDown();
-  }
   GUtil_MessageBox& Box() { return *GUtil_MessageBox::Get(); }
   const GMessageBoxContent& Open() {
     auto* w = presenter->GetOpenBox();

@@ -469,11 +469,6 @@ class GTCPSenderTest : public nettest::NetTest {
     NetTest::SetUp();
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
   }
-  void TearDown() override {
-    KavraEngine::HandlerSource = nullptr;
-    NetTest::TearDown();
-  }
-
   // The engine connected to `server` after a web login, its opening LOGIN_AUTH
   // received; no pings on the way.
   KavraEngine* Connect(StandInGameServer& server) {

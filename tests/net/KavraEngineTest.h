@@ -63,7 +63,6 @@ class KavraEngineTest : public NetTest {
     GConnectStatus::Current().LoginID = "login-7";
   }
   void TearDown() override {
-    KavraEngine::HandlerSource = nullptr;
     HandledLog().clear();
     NetTest::TearDown();
   }

@@ -85,7 +85,6 @@ class NetTest : public testsupport::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    GUtil_MessageBox::SetPresenter(nullptr);
     ResetSessionState();
   }
 

@@ -62,11 +62,6 @@ class PlayerTest : public testsupport::MasterDataTest,
     }
   }
 
-  void TearDown() override {
-    MasterDataTest::TearDown();
-    KavraEngine::HandlerSource = nullptr;
-  }
-
   // SQL a test file adds after the fixtures.
   virtual std::string ExtraSql() const { return ""; }
 

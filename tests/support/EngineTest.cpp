@@ -7,9 +7,6 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
-#include "startup/GLauncherGameMgr.h"
-#include "startup/GLoadingPageFactory.h"
 #include "core/GSingletoneMgr.h"
 #include "startup/GClientStartup.h"
 #include "ui/framework/GCommandHandlers.h"
@@ -76,13 +73,9 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
   GSingletoneMgr::Get()->Clear();
   m_engine.reset();
-  // After the engine: its teardown may still reach a seam.
+  // After the engine: its teardown may still reach a seam. The process-wide
+  // hooks go with the seams.
   GSeams::Reset();
-  // The command registry lives for the process: each test starts empty.
-  GCommandHandlers::Clear();
-  GUtil_MessageBox::SetPresenter(nullptr);
-  GLoadingPageFactory::s_ShowWindow = nullptr;
-  GLauncherGameMgr::s_OnPanelShown = nullptr;
   m_console.reset();
   m_dir.reset();
   engine::Console::SetStandardErrorEnabled(true);

@@ -35,10 +35,6 @@ class EquipSetTest : public testsupport::MasterDataTest, public GVirtualServerSe
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();
   }
-  void TearDown() override {
-    MasterDataTest::TearDown();
-    KavraEngine::HandlerSource = nullptr;
-  }
   bool IsServerOn() override { return true; }
   void ClientToServer(OperationCode op, const std::string& json) override {
     requests.push_back(ToString(op) + " " + json);

@@ -83,7 +83,6 @@ class CharacterWindowsTest : public testsupport::UITest {
     user->Crystal = 1000;
   }
   void TearDown() override {
-    GUtil_MessageBox::SetPresenter(nullptr);
     engine::DeviceClock::Reset();
     UITest::TearDown();
   }

@@ -85,10 +85,6 @@ class MonsterBookTest : public testsupport::UITest {
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
     user = GUserDataMgr::Get();
   }
-  void TearDown() override {
-    GUtil_MessageBox::SetPresenter(nullptr);
-    UITest::TearDown();
-  }
   GInfoMonsterBookWindow* Open() {
     GInfoMonsterBookWindow* wnd = mgr->ShowUI<GInfoMonsterBookWindow>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));

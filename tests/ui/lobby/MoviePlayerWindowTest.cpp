@@ -29,10 +29,6 @@ class MoviePlayerWindowTest : public testsupport::UITest {
     Put("AVI/Prologue.avi.bytes", "VIDEO/1 3\nprologue\n");
     Put("Video/Opening.avi.bytes", "VIDEO/1 5\nopening\n");
   }
-  void TearDown() override {
-    GUtil_MessageBox::SetPresenter(nullptr);
-    UITest::TearDown();
-  }
   // Shows the window with a movie and a callback that counts its runs.
   GUIAVIPlayerWindow* Open(ObjectArray params) {
     GUIAVIPlayerWindow* wnd = mgr->ShowUI<GUIAVIPlayerWindow>(params);

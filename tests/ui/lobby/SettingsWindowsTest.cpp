@@ -65,7 +65,6 @@ class SettingsWindowsTest : public testsupport::UITest {
     GDPCtrl::Get()->Init();
   }
   void TearDown() override {
-    GUtil_MessageBox::SetPresenter(nullptr);
     engine::AccountPluginStandIn::Unregister(kAccountPlugin);
     UITest::TearDown();
   }
