@@ -14,7 +14,6 @@
 #include "startup/GLoadingPageFactory.h"
 #include "startup/eModeType.h"
 #include "ui/framework/GCommandHandlers.h"
-#include "ui/framework/GUIMgr.h"
 
 // ---------------------------------------------------------------- neutral defaults
 
@@ -181,21 +180,6 @@ int32_t GArenaSeam::GetTargetScore() { return 0; }
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
-void GWindowSeam::FadeUI(std::string_view window, const ObjectArray& params) {
-  // The fade is the window manager's; only the window behind it waits for its
-  // subsystem, and is shown through the binding in force when the screen is black.
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-  if (!ui) {
-    ShowWindow(window, params);
-    return;
-  }
-  ui->FadeUIShow(
-      [name = std::string(window)](const ObjectArray& p) -> GUIWindowBase* {
-        GSeams::Windows().ShowWindow(name, p);
-        return nullptr;
-      },
-      params);
-}
 
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
 void GTutorialSeam::Event_WindowOpen(GUIWndBase*) {}

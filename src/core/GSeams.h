@@ -264,10 +264,8 @@ class GWindowSeam {
   // Closes without destroying: the window is recycled.
   virtual void CloseWindow(std::string_view window);
   virtual bool IsWindowVisible(std::string_view window);  // default: false
-  // Shows the window behind the window manager's fade window (GUIMgr::FadeUI):
-  // by default the fade runs and ShowWindow opens the window when the screen
-  // is black; at once when the fade window is not loaded, not ready or busy.
-  virtual void FadeUI(std::string_view window, const ObjectArray& params);
+  // Behind the window manager's fade, such a window opens through
+  // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
 };
 
 // The tutorial manager and the tutorial's step-graph frames.

@@ -28,6 +28,7 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "support/GameCamera.h"
 #include "support/LocalAvatar.h"
+#include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -181,9 +182,13 @@ struct HUD : GHUDSeam {
 
 struct Windows : GWindowSeam {
   explicit Windows(Log* l) : log(l) {}
-  void ShowWindow(std::string_view w, const ObjectArray&) override { log->push_back("Windows.Show " + std::string(w)); }
+  // A window that opens while the window manager's fade covers the screen is
+  // noted as faded.
+  void ShowWindow(std::string_view w, const ObjectArray&) override {
+    const bool faded = GUIMgr::IsSafe() && GUIMgr::Get()->IsFade();
+    log->push_back((faded ? "Windows.Faded " : "Windows.Show ") + std::string(w));
+  }
   void CloseWindow(std::string_view w) override { log->push_back("Windows.Close " + std::string(w)); }
-  void FadeUI(std::string_view w, const ObjectArray&) override { log->push_back("Windows.FadeUI " + std::string(w)); }
   Log* log;
 };
 

@@ -25,6 +25,7 @@
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 #include "startup/modes/GTask_OpenFieldStart.h"
 #include "ui/framework/GUIFxMgr.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
@@ -84,8 +85,8 @@ void GModeOpenField::OpenContentUI() {
   switch (modes->GetOldMode()) {
     case eModeType::RaidField: GSeams::Stage().OpenRaidMenu(); break;
     case eModeType::TrainField: GSeams::Windows().ShowWindow("GUIWindowTrainMode", {}); break;
-    case eModeType::WeekdayField: GSeams::Windows().FadeUI("GUIWindowDailyDungeon", {}); break;
-    case eModeType::ArenaField: GSeams::Windows().FadeUI("GUIWindowArena", {}); break;
+    case eModeType::WeekdayField: GUIMgr::FadeUIOf("GUIWindowDailyDungeon", {}); break;
+    case eModeType::ArenaField: GUIMgr::FadeUIOf("GUIWindowArena", {}); break;
     default: break;
   }
 }

@@ -10,6 +10,7 @@
 #include "player/GUserDataMgr.h"
 #include "player/social/GShopMgr.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIMenuWindow.h"
 
 namespace {
@@ -20,7 +21,7 @@ using eIndex = GUIMenuWindow::eIndex;
 // window is built it is reached by class name, and the verb says so.
 void FadeOpen(const char* window, ObjectArray params = {}) {
   GLog::LogWarning("{0} does not exist yet", window);
-  GSeams::Windows().FadeUI(window, params);
+  GUIMgr::FadeUIOf(window, std::move(params));
 }
 
 void Show(const char* window, ObjectArray params = {}) {

@@ -2,6 +2,7 @@
 // recycled templates, tooltips, conversions and the content size.
 
 #include "core/GLog.h"
+#include "core/GSeams.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIFadeWindow.h"
@@ -47,6 +48,20 @@ void GUIMgr::FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, 
   ShowUI(fade, ShowFunc{}, ObjectArray{kUIShowBlack, FADE_IN, FADE_STAY, FADE_OUT});
   fade->AddShowEvent(std::move(show));
   fade->AddParams(Params);
+}
+
+void GUIMgr::FadeUIOf(std::string_view window, ObjectArray Params) {
+  GUIMgr* ui = IsSafe() ? Get() : nullptr;
+  if (!ui) {
+    GSeams::Windows().ShowWindow(window, Params);
+    return;
+  }
+  ui->FadeUIShow(
+      [name = std::string(window)](const ObjectArray& p) -> GUIWindowBase* {
+        GSeams::Windows().ShowWindow(name, p);
+        return nullptr;
+      },
+      std::move(Params));
 }
 
 void GUIMgr::FadeUICustomShow(std::function<GUIWindowBase*(const ObjectArray&)> show, int32_t type, float intime,

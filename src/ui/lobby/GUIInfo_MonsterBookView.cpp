@@ -17,6 +17,7 @@
 #include "player/GUserDataMgr.h"
 #include "ui/framework/GUI3dNpc.h"
 #include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIInfo_LevelScoreTap.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
@@ -158,7 +159,7 @@ void GUIInfo_MonsterBookView::SearchAndEntry() {
 void GUIInfo_MonsterBookView::On_Battle() {
   GUIMenuTap_Manager* tabs = m_MenuTap.Get();
   const auto difficulty = static_cast<Type_DifficultyBattle>((tabs ? tabs->CurIndex() : 0) + 1);
-  GSeams::Windows().FadeUI(kEntryWindow, {m_Data, false, 0.0f, difficulty, true});
+  GUIMgr::FadeUIOf(kEntryWindow, {m_Data, false, 0.0f, difficulty, true});
 }
 
 void GUIInfo_MonsterBookView::OnAcceptFailed() {

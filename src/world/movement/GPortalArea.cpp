@@ -3,6 +3,7 @@
 #include "core/GSeams.h"
 #include "masterdata/tables/DBC_Npc_Portal.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
+#include "ui/framework/GUIMgr.h"
 
 void GPortalArea::CreateCollisionMesh() {
   engine::BoxCollider* box = gameObject()->AddComponent<engine::BoxCollider>();
@@ -13,6 +14,6 @@ void GPortalArea::CreateCollisionMesh() {
 const DBC_Npc_Portal* GPortalArea::GetMDB() const { return DBC_Npc_Portal::GetById(MDBIndex); }
 
 void GPortalArea::OnArrivedEvent() {
-  GSeams::Windows().FadeUI(kEntryWindow, ObjectArray{GetMDB(), GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWait,
-                                                     Type_DifficultyBattle::Normal});
+  GUIMgr::FadeUIOf(kEntryWindow, ObjectArray{GetMDB(), GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWait,
+                                             Type_DifficultyBattle::Normal});
 }

@@ -10,6 +10,7 @@
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
+#include "ui/framework/GUIMgr.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/effects/GEmoticonEffectCtrl.h"
@@ -146,9 +147,9 @@ void GNpc::OnArrivedEvent() {
   switch (GetNpcType()) {
     case Type_NPC::NPC_Quest: GSeams::Stage().SetQuestDialog(this); return;
     case Type_NPC::NPC_OpenFieldMonster:
-      GSeams::Windows().FadeUI("GUIEntryCommonWindow",
-                               ObjectArray{m_tableInfo, GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWaitTime,
-                                           static_cast<int32_t>(Type_DifficultyBattle::Normal)});
+      GUIMgr::FadeUIOf("GUIEntryCommonWindow",
+                       ObjectArray{m_tableInfo, GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWaitTime,
+                                   static_cast<int32_t>(Type_DifficultyBattle::Normal)});
       return;
     case Type_NPC::NPC_RelictBox:
     case Type_NPC::NPC_SecretShop:

@@ -63,7 +63,6 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
       if (const auto* left = p.size() > 2 ? std::any_cast<int32_t>(&p[2]) : nullptr) s.left = *left;
       shown.push_back(std::move(s));
     }
-    void FadeUI(std::string_view window, const ObjectArray& p) override { ShowWindow(window, p); }
     bool IsWindowVisible(std::string_view window) override { return visible && window == "GUIShopWindow"; }
   };
   void SetUp() override {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "support/UITest.h"
+#include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
@@ -300,19 +301,22 @@ TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {
   const Case cases[] = {
       {eModeType::RaidField, {"Stage.OpenRaidMenu"}},
       {eModeType::TrainField, {"Windows.Show GUIWindowTrainMode"}},
-      {eModeType::WeekdayField, {"Windows.FadeUI GUIWindowDailyDungeon"}},
-      {eModeType::ArenaField, {"Windows.FadeUI GUIWindowArena"}},
+      {eModeType::WeekdayField, {"Windows.Faded GUIWindowDailyDungeon"}},
+      {eModeType::ArenaField, {"Windows.Faded GUIWindowArena"}},
       {eModeType::PVPField, {}},
       {eModeType::BattleField, {}},
       {eModeType::CharacterSelect, {}},
   };
   SetField(9100);
+  testsupport::InstallInterfaceTemplates();  // the fade window's
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.from));
     ASSERT_TRUE(testsupport::EnterInstantMode(c.from));
     stand.log.clear();
     TakeNotices();
+    ASSERT_TRUE(GUIMgr::Get()->LoadUI<GUIFadeWindow>()->IsSafe());
     Enter(eModeType::OpenField);
+    m_engine->StepSeconds(0.7f, 0.05f);  // a fade to its end
     EXPECT_EQ(stand.Only({"Stage.OpenRaidMenu", "Windows."}), c.shown);
     // The notices after a login come only from character selection.
     EXPECT_EQ(TakeNotices().empty(), c.from != eModeType::CharacterSelect);

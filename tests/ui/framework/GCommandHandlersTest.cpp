@@ -9,6 +9,8 @@
 #include "support/UITest.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GUICommand.h"
+#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/GUIMgr.h"
 
 using GCommandHandlerSystem::GCommandTable;
 using GCommandHandlerSystem::Verb;
@@ -35,15 +37,19 @@ class Owner : public engine::Behaviour {
   std::vector<std::string> calls;
 };
 
-// The windows the verbs reach by class name.
+// The windows the verbs reach by class name: those that opened behind the
+// window manager's fade (with their page), and those shown at once.
 struct Windows : GWindowSeam {
   std::vector<std::string> faded, shown, closed;
-  void FadeUI(std::string_view w, const ObjectArray& p) override {
+  void ShowWindow(std::string_view w, const ObjectArray& p) override {
+    if (!GUIMgr::Get()->IsFade()) {
+      shown.emplace_back(w);
+      return;
+    }
     std::string entry(w);
     if (!p.empty()) entry.append(" ").append(std::to_string(std::any_cast<int32_t>(p[0])));
     faded.push_back(std::move(entry));
   }
-  void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
   void CloseWindow(std::string_view w) override { closed.emplace_back(w); }
 };
 
@@ -144,6 +150,13 @@ class GUICommandTest : public testsupport::UITest {
   void SetUp() override {
     UITest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
+    ASSERT_TRUE(mgr->LoadUI<GUIFadeWindow>()->IsSafe());
+  }
+  // Runs a verb and the fade it may start to its end.
+  bool Invoke(const char* text) {
+    const bool done = GCommandHandlers::Invoke(text);
+    m_engine->StepSeconds(0.7f, 0.05f);
+    return done;
   }
   Windows windows;
 };
@@ -167,21 +180,21 @@ TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
   };
   for (const auto& [verb, window] : fades) {
     windows.faded.clear();
-    EXPECT_TRUE(GCommandHandlers::Invoke(verb));
+    EXPECT_TRUE(Invoke(verb));
     EXPECT_EQ(windows.faded, std::vector<std::string>{window}) << verb;
   }
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GUIWindowMailWindow does not exist yet"));
 
   windows.faded.clear();
-  EXPECT_FALSE(GCommandHandlers::Invoke("Show_AdventureWindow 1"));  // too few arguments
+  EXPECT_FALSE(Invoke("Show_AdventureWindow 1"));  // too few arguments
   EXPECT_TRUE(windows.faded.empty());
-  EXPECT_TRUE(GCommandHandlers::Invoke("Show_AdventureWindow 1 KO_KR text 2.5"));
+  EXPECT_TRUE(Invoke("Show_AdventureWindow 1 KO_KR text 2.5"));
   EXPECT_EQ(windows.faded, std::vector<std::string>{"GUIWindowAdventure"});
-  EXPECT_TRUE(GCommandHandlers::Invoke("Close_Test"));
-  EXPECT_TRUE(GCommandHandlers::Invoke("Chatting"));
+  EXPECT_TRUE(Invoke("Close_Test"));
+  EXPECT_TRUE(Invoke("Chatting"));
   EXPECT_EQ(windows.closed, std::vector<std::string>{"GUIWindowAdventure"});
   EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIWindowChatWindow"});
-  EXPECT_FALSE(GCommandHandlers::Invoke("Ranking_Fame"));  // a window id no verb bears
+  EXPECT_FALSE(Invoke("Ranking_Fame"));  // a window id no verb bears
 }
 
 }  // namespace

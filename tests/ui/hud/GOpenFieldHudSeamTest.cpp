@@ -10,6 +10,7 @@
 #include "core/GSeams.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/hud/GOpenFieldHudSeam.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
 
@@ -39,7 +40,7 @@ class GOpenFieldHudSeamTest : public testsupport::UITest {
 
 TEST_F(GOpenFieldHudSeamTest, ShowingTheDisplayLoadsTheFadeWindowAndAFieldRequestFadesThroughIt) {
   // Before the display: no fade window, the window opens at once.
-  GSeams::Windows().FadeUI("GUIEntryCommonWindow", ObjectArray{1});
+  GUIMgr::FadeUIOf("GUIEntryCommonWindow", ObjectArray{1});
   EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIEntryCommonWindow 1"});
   EXPECT_EQ(mgr->GetUI<GUIFadeWindow>(), nullptr);
   windows.shown.clear();
@@ -54,7 +55,7 @@ TEST_F(GOpenFieldHudSeamTest, ShowingTheDisplayLoadsTheFadeWindowAndAFieldReques
   EXPECT_FALSE(mgr->IsFade());  // loaded, not shown
 
   // A portal's entry window: black first, the window when the screen is black.
-  GSeams::Windows().FadeUI("GUIEntryCommonWindow", ObjectArray{2});
+  GUIMgr::FadeUIOf("GUIEntryCommonWindow", ObjectArray{2});
   Run(0.1f);
   EXPECT_TRUE(mgr->IsFade());
   EXPECT_EQ(fade->State(), State::FadeIn);

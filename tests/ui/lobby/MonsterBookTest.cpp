@@ -23,6 +23,8 @@
 #include "ui/framework/GUI3dNpc.h"
 #include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/framework/GUI3dUITexture.h"
+#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GInfoMonsterBookWindow.h"
 #include "ui/lobby/GInfo_MonsterBookData.h"
 #include "ui/lobby/GUIInfo_LevelScoreTap.h"
@@ -59,8 +61,9 @@ struct StageCalls : GStageSeam, GStageWindowSeam, GWindowSeam {
     log.push_back(std::string("pending ") + (on ? "on " : "off ") + std::to_string(npcId) + (cb ? " entry" : ""));
   }
   void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
-  void FadeUI(std::string_view w, const ObjectArray& p) override {
-    log.push_back("fade " + std::string(w) + " " + std::to_string(p.size()) + " difficulty " +
+  // "fade" when the window opens behind the window manager's fade.
+  void ShowWindow(std::string_view w, const ObjectArray& p) override {
+    log.push_back((GUIMgr::Get()->IsFade() ? "fade " : "show ") + std::string(w) + " " + std::to_string(p.size()) + " difficulty " +
                   std::to_string(static_cast<int>(std::any_cast<Type_DifficultyBattle>(p[3]))));
   }
 };
@@ -237,7 +240,9 @@ TEST_F(MonsterBookTest, WalkAndEntryChecksTheLevelReservesTheDifficultyAndOnlyRu
   view->ShowUpdate(60011);  // a star: nothing to do
   view->OnAcceptFailed();
   EXPECT_TRUE(calls.log.empty());
+  ASSERT_TRUE(mgr->LoadUI<GUIFadeWindow>()->IsSafe());
   view->On_Battle();
+  m_engine->StepSeconds(0.7f, 0.05f);  // the fade to its end
   EXPECT_EQ(calls.log, (std::vector<std::string>{"fade GUIEntryCommonWindow 5 difficulty 1"}));
 }
 

@@ -32,7 +32,7 @@ namespace {
 // The content windows the shortcut verbs open, by class name.
 struct Windows : GWindowSeam {
   std::vector<std::string> run;
-  void FadeUI(std::string_view window, const ObjectArray&) override { run.emplace_back(window); }
+  void ShowWindow(std::string_view window, const ObjectArray&) override { run.emplace_back(window); }
 };
 
 class GNpcButtonTest : public testsupport::UITest {

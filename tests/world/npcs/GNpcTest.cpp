@@ -16,8 +16,11 @@
 #include "net/protocol/GNpcData.h"
 #include "startup/GPathUtil.h"
 #include "support/StateTable.h"
+#include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GGameConst.h"
+#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/GUIMgr.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcFindEffectCtrl.h"
 #include "world/npcs/GNpcTriggerMenu.h"
@@ -33,12 +36,10 @@ struct Recorder : GStageSeam, GWindowSeam, GHUDSeam {
   std::vector<std::string> calls;
   ObjectArray lastParams;
   void SetQuestDialog(GNpc* npc) override { calls.push_back("SetQuestDialog " + std::to_string(npc->GetTableIndex())); }
-  void FadeUI(std::string_view window, const ObjectArray& params) override {
-    calls.push_back("FadeUI " + std::string(window));
-    lastParams = params;
-  }
+  // "FadeUI" when the window opens behind the window manager's fade.
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    calls.push_back("ShowWindow " + std::string(window));
+    const bool faded = GUIMgr::IsSafe() && GUIMgr::Get()->IsFade();
+    calls.push_back((faded ? "FadeUI " : "ShowWindow ") + std::string(window));
     lastParams = params;
   }
   void RemoveNpcSpawnInfo(GNpc* npc) override { calls.push_back("Remove " + std::to_string(npc->GetTableIndex())); }
@@ -88,17 +89,23 @@ TEST_F(GNpcTest, ReachingAnNpcDoesWhatItsKindDoes) {
       {50002, {}},  // a trigger-menu NPC without its button shown does nothing
       {60005, {"ShowWindow GUIHUD_OpenDialogWindow"}},
   };
+  testsupport::InstallInterfaceTemplates();  // the fade window's
+  ASSERT_TRUE(GUIMgr::Get()->LoadUI<GUIFadeWindow>()->IsSafe());
+  const auto arrive = [&](GNpc* npc) {
+    npc->OnArrivedEvent();
+    m_engine->StepSeconds(0.7f, 0.05f);  // a fade to its end
+  };
   for (const Case& c : cases) {
     GNpc* npc = MakeNpc(c.tableId);
     ASSERT_NE(npc, nullptr) << c.tableId;
     m_rec->calls.clear();
-    npc->OnArrivedEvent();
+    arrive(npc);
     EXPECT_EQ(m_rec->calls, c.calls) << c.tableId;
   }
 
   // The stage entry: the row, no automatic play, the five-second wait, Normal.
   GNpc* gate = MakeNpc(60002, 4);
-  gate->OnArrivedEvent();
+  arrive(gate);
   ASSERT_EQ(m_rec->lastParams.size(), 4u);
   EXPECT_EQ(std::any_cast<const DBC_Npc*>(m_rec->lastParams[0]), gate->GetNpcTable());
   EXPECT_FALSE(std::any_cast<bool>(m_rec->lastParams[1]));
