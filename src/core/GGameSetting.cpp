@@ -6,7 +6,6 @@
 #include "account/DPCountry.h"
 #include "account/DPLocale.h"
 #include "account/GDPCtrl.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Engine.h"
 #include "engine/Application.h"

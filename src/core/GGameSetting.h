@@ -11,8 +11,8 @@
 // Setters share one shape, SetX(value, force); `force` matters only to
 // SetShadow and SetBloom (reapply an unchanged value). Main thread only.
 //
-// The music, sound, world-object and camera services are reached through the
-// seam ledger (core/GSeams.h), where an unbound seam does nothing; the locale
+// The music and sound managers, the object registry (shadows) and the game
+// camera (depth of field) are called directly, when they exist; the locale
 // and the country go to the publisher SDK through GDPCtrl (its locale and
 // country, and the GetCountryFromServer command, which stores the answer under
 // "GGameSetting_Country" when it arrives).

@@ -5,10 +5,10 @@
 // ids. Main thread only.
 //
 // Names and chat texts go through the word filter (player/social/GWordFilter),
-// the shop shortcuts through the shop manager (player/social/GShopMgr). What
-// these read of subsystems built later (the local avatar, shortcut commands)
-// goes through the seam ledger (core/GSeams.h); unbound, there is no local
-// player and no shortcut command.
+// the shop shortcuts through the shop manager (player/social/GShopMgr) and a
+// window's shortcut command through the command registry
+// (ui/framework/GCommandHandlers). The local player is the avatar's
+// (world/avatar/GAvatar): without one, its level and sums count as 0.
 
 #include <cstdint>
 #include <string>

@@ -16,8 +16,8 @@
 // are. Main thread only.
 //
 // What the senders call in subsystems built later (the arena's stored opponent,
-// the item manager's record of an opened box) goes through the seam ledger
-// (core/GSeams.h).
+// the tutorials already done) goes through the seam ledger (core/GSeams.h);
+// the record of an opened box is the item manager's (player/items/GItemMgr).
 
 #include <cstdint>
 #include <string>
