@@ -1,7 +1,5 @@
 #include "masterdata/store/DBC_Base.h"
 
-#include <sqlite3.h>
-
 #include <cstring>
 
 #include "masterdata/store/GLocalizeMgr.h"
@@ -52,22 +50,6 @@ std::optional<DBC_PropertyValue> DBC_PropertyByName(const DBC_Schema& schema, co
     return DBC_PropertyValue{true, 0, DBC_FindByContent(static_cast<int32_t>(column->get(row).integer))};
   return std::nullopt;
 }
-
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int32_t& out) { out = sqlite3_column_int(stmt, col); }
-
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, std::string& out) {
-  const unsigned char* text = sqlite3_column_text(stmt, col);
-  if (!text) {
-    out.clear();
-    return;
-  }
-  out.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
-}
-
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, bool& out) { out = sqlite3_column_int(stmt, col) != 0; }
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, uint8_t& out) { out = static_cast<uint8_t>(sqlite3_column_int(stmt, col)); }
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int16_t& out) { out = static_cast<int16_t>(sqlite3_column_int(stmt, col)); }
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, float& out) { out = static_cast<float>(sqlite3_column_double(stmt, col)); }
 
 std::string DBC_FindByContent(int32_t key) {
   if (key == 0) return {};

@@ -58,8 +58,6 @@
 
 #include "core/GFormat.h"
 
-struct sqlite3_stmt;
-
 enum class DBC_ColumnType : uint8_t { Int32, Text, Bool, UInt8, Int16, Float };
 
 const char* ToString(DBC_ColumnType type);
@@ -85,8 +83,10 @@ struct DBC_Value {
 struct DBC_ColumnInfo {
   const char* name;
   DBC_ColumnType type;
-  // Stores result column `col` of the current row of `stmt` into the row's member.
-  void (*read)(void* row, sqlite3_stmt* stmt, int col);
+  // Where the row's member lies (bytes from the start of the row): the loader
+  // stores the result column there as the member's type (NULL gives 0, false
+  // or "").
+  size_t offset;
   DBC_Value (*get)(const void* row);
   // A content-text key declared by LANG: the row has the computed text of the
   // name without "_Lang".
@@ -143,13 +143,13 @@ struct DBC_TableInfo {
         [](int32_t id) -> const void* { return Class::GetById(id); }          \
   }
 
-// Reading one SQLite result column into a member (NULL gives 0, false or "").
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int32_t& out);
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, std::string& out);
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, bool& out);
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, uint8_t& out);
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, int16_t& out);
-void DBC_ReadColumn(sqlite3_stmt* stmt, int col, float& out);
+// Where a member lies in its row class (for DBC_ColumnInfo::offset), measured
+// on one row of the class made for that.
+template <class Row, class M>
+size_t DBC_MemberOffset(M Row::*member) {
+  static const Row probe{};
+  return static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*member)) - reinterpret_cast<const char*>(&probe));
+}
 
 inline DBC_Value DBC_MakeValue(int32_t v) { return {DBC_ColumnType::Int32, v, 0, {}}; }
 inline DBC_Value DBC_MakeValue(const std::string& v) { return {DBC_ColumnType::Text, 0, 0, v}; }

@@ -73,8 +73,7 @@ const T* DBC_Row<T>::GetByKey(std::optional<int32_t> key) {
 }
 
 #define DBC_COLUMN_INFO_WITH_(type, name, localised)                                                  \
-  DBC_ColumnInfo{#name, DBC_ColumnTraits<type>::kType,                                               \
-                 [](void* r, sqlite3_stmt* st, int c) { DBC_ReadColumn(st, c, static_cast<Row*>(r)->name); }, \
+  DBC_ColumnInfo{#name, DBC_ColumnTraits<type>::kType, DBC_MemberOffset(&Row::name),                \
                  [](const void* r) { return DBC_MakeValue(static_cast<const Row*>(r)->name); }, localised},
 #define DBC_COLUMN_INFO_(type, name) DBC_COLUMN_INFO_WITH_(type, name, false)
 #define DBC_LANG_COLUMN_INFO_(name) DBC_COLUMN_INFO_WITH_(int32_t, name##_Lang, true)

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -115,19 +116,46 @@ bool DesignTableLoader::PrepareQuery(const DBC_Schema& schema, std::string sql, 
   // Result columns go to the row's members of exactly the same name; columns
   // the row does not declare are skipped.
   const int n = query.statement.ColumnCount();
-  query.columns.assign(static_cast<size_t>(n), nullptr);
+  query.reads.clear();
   for (int i = 0; i < n; ++i) {
     const char* name = query.statement.ColumnName(i);
-    if (name) query.columns[static_cast<size_t>(i)] = schema.FindColumn(name);
+    if (const DBC_ColumnInfo* column = name ? schema.FindColumn(name) : nullptr)
+      query.reads.push_back({i, column->type, column->offset});
   }
+  // In the order of the types (that of DBC_ColumnType), as FillRow reads
+  // them; the order of the reads changes nothing else.
+  std::stable_sort(query.reads.begin(), query.reads.end(),
+                   [](const ColumnRead& a, const ColumnRead& b) { return a.type < b.type; });
   return true;
 }
 
 void DesignTableLoader::FillRow(const Query& query, void* row) {
   sqlite3_stmt* stmt = query.statement.handle();
-  const int n = static_cast<int>(query.columns.size());
-  for (int i = 0; i < n; ++i)
-    if (const DBC_ColumnInfo* column = query.columns[static_cast<size_t>(i)]) column->read(row, stmt, i);
+  char* const base = static_cast<char*>(row);
+  // Each read stores the result column straight into the member of its type
+  // at its offset (every row class declares its members through its column
+  // list). The reads come in the order of the types (PrepareQuery): one plain
+  // loop per type, so a row's reads take no branch they cannot foresee.
+  const ColumnRead* read = query.reads.data();
+  const ColumnRead* const end = read + query.reads.size();
+  auto each = [&](DBC_ColumnType type, auto store) {
+    for (; read != end && read->type == type; ++read) store(base + read->offset, read->result);
+  };
+  each(DBC_ColumnType::Int32, [&](char* at, int i) { *reinterpret_cast<int32_t*>(at) = sqlite3_column_int(stmt, i); });
+  each(DBC_ColumnType::Text, [&](char* at, int i) {
+    auto& out = *reinterpret_cast<std::string*>(at);
+    if (const unsigned char* text = sqlite3_column_text(stmt, i))
+      out.assign(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
+    else
+      out.clear();
+  });
+  each(DBC_ColumnType::Bool, [&](char* at, int i) { *reinterpret_cast<bool*>(at) = sqlite3_column_int(stmt, i) != 0; });
+  each(DBC_ColumnType::UInt8,
+       [&](char* at, int i) { *reinterpret_cast<uint8_t*>(at) = static_cast<uint8_t>(sqlite3_column_int(stmt, i)); });
+  each(DBC_ColumnType::Int16,
+       [&](char* at, int i) { *reinterpret_cast<int16_t*>(at) = static_cast<int16_t>(sqlite3_column_int(stmt, i)); });
+  each(DBC_ColumnType::Float,
+       [&](char* at, int i) { *reinterpret_cast<float*>(at) = static_cast<float>(sqlite3_column_double(stmt, i)); });
 }
 
 DBCReadResult DesignTableLoader::ReadAll(const DBC_Schema& schema, DBCRowFactory make, void* ctx) {

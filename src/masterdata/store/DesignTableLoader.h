@@ -131,10 +131,16 @@ class DesignTableLoader : public GSingletoneByClass<DesignTableLoader> {
     return &static_cast<std::vector<T>*>(ctx)->emplace_back();
   }
 
-  // Result column i of a statement goes to columns[i] (null: no such column).
+  // Each result column that a declared column takes: where it goes in the
+  // row and as what (the others are skipped).
+  struct ColumnRead {
+    int result;
+    DBC_ColumnType type;
+    size_t offset;
+  };
   struct Query {
     SqliteStatement statement;
-    std::vector<const DBC_ColumnInfo*> columns;
+    std::vector<ColumnRead> reads;
   };
   bool PrepareQuery(const DBC_Schema& schema, std::string sql, Query& query);
   static void FillRow(const Query& query, void* row);

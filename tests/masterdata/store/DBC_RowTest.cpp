@@ -58,6 +58,39 @@ TEST_F(DBC_RowTest, EveryColumnTypeIsReadByNameAndNullsReadAsDefaults) {
   EXPECT_EQ(DBC_Test_Sample::Schema().FindColumn("Title")->get(r).text, "thirty");
 }
 
+TEST_F(DBC_RowTest, ColumnsAreMatchedByNameInAnyOrderAndOnesTheRowDoesNotDeclareAreSkipped) {
+  // The same table with its columns shuffled and two more of every type that
+  // the row does not declare, between them.
+  InstallMasterData({"masterdata/lang.sql"}, R"SQL(
+      CREATE TABLE "Test_Sample" ("Rate" REAL, "MoreText" TEXT, "Small" INT, "MoreNumber" INT, "Title" TEXT,
+        "ID" INT PRIMARY KEY, "MoreRate" REAL, "Flag" INT, "Name_Lang" INT, "Grade" INT);
+      INSERT INTO "Test_Sample" VALUES (2.5, 'x', -7, 99, 'seven', 7, 9.5, 1, 5007, 70),
+        (NULL, NULL, NULL, NULL, NULL, 8, NULL, NULL, NULL, NULL);
+    )SQL");
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole ? "loaded whole" : "read alone");
+    if (whole) {
+      ASSERT_TRUE(DBC_Test_Sample::CheckCache());
+    }
+    const DBC_Test_Sample* r = DBC_Test_Sample::GetById(7);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Title, "seven");
+    EXPECT_EQ(r->Name_Lang, 5007);
+    EXPECT_TRUE(r->Flag);
+    EXPECT_EQ(r->Grade, 70);
+    EXPECT_EQ(r->Small, -7);
+    EXPECT_FLOAT_EQ(r->Rate, 2.5f);
+    const DBC_Test_Sample* nulls = DBC_Test_Sample::GetById(8);
+    ASSERT_NE(nulls, nullptr);
+    EXPECT_EQ(nulls->Title, "");
+    EXPECT_EQ(nulls->Name_Lang, 0);
+    EXPECT_FALSE(nulls->Flag);
+    EXPECT_EQ(nulls->Grade, 0);
+    EXPECT_EQ(nulls->Small, 0);
+    EXPECT_EQ(nulls->Rate, 0.0f);
+  }
+}
+
 TEST_F(DBC_RowTest, ASingleFetchDoesNotLoadTheTableAndAFullLoadRebuildsTheIndex) {
   const DBC_Test_Sample* single = DBC_Test_Sample::GetById(10);
   ASSERT_NE(single, nullptr);
