@@ -57,7 +57,9 @@ TEST(FileTest, AWriterKilledAtRandomMomentsLeavesWholeFilesAndTemporariesThatThe
 
   std::mt19937 random(7);
   int killedMidWrite = 0;
-  for (int round = 0; round < 12; ++round) {
+  // Where a kill lands is up to the scheduler: go on past the first dozen
+  // rounds until one has landed inside a write (it nearly always has by then).
+  for (int round = 0; round < 12 || (killedMidWrite == 0 && round < 400); ++round) {
     int report[2];
     ASSERT_EQ(::pipe(report), 0);
     const pid_t child = ::fork();
@@ -78,6 +80,7 @@ TEST(FileTest, AWriterKilledAtRandomMomentsLeavesWholeFilesAndTemporariesThatThe
     const int writes = std::uniform_int_distribution<int>(1, 5)(random);
     char done = 0;
     for (int n = 0; n < writes; ++n) ASSERT_EQ(::read(report[0], &done, 1), 1);
+    ::usleep(std::uniform_int_distribution<unsigned>(0, 400)(random));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
