@@ -1,6 +1,7 @@
 #include "account/GTapjoyIndicatorEntry.h"
 
 #include "account/GTapjoyIndicator.h"
+#include "cards/collection/GCardDeckMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
@@ -11,6 +12,7 @@
 #include "masterdata/types/Type_EntryMemberStatus.h"
 #include "masterdata/types/Type_EquipSlot.h"
 #include "masterdata/types/Type_Field.h"
+#include "masterdata/types/Type_SpellUsage.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GStageEntryMember.h"
@@ -109,14 +111,25 @@ void GTapjoyIndicatorEntry::Indicate(uint32_t instanceId, const DBC_Field& field
 
   // 4. and 5. The default deck, half in each (a parameter text keeps 16 fields,
   // so the last card of each half is not told).
-  GCardSeam::DefaultDeck deck;
-  const bool hasDeck = GSeams::Cards().GetDefaultDeck(deck);
+  GCardDeckMgr* cards = GCardDeckMgr::Get();
+  const GCardDeckData* deck = cards ? cards->Deck_GetDefault() : nullptr;
+  std::vector<int32_t> deckCards;  // table ids by position; 0 for a card not owned
+  if (deck)
+    for (uint32_t index : deck->Cards) {
+      const GCardData* card = cards->Card_Find(index);
+      deckCards.push_back(card ? static_cast<int32_t>(card->EntryID) : 0);
+    }
   TI::Items deck1 = {battle, "입장배틀덱1"};
-  DeckCards(deck1, deck.cardTableIds, 0);
+  DeckCards(deck1, deckCards, 0);
   TI::Items deckNumbers;
-  if (hasDeck) deckNumbers = {deck.index + 1, deck.score, deck.attackCards, deck.defenceCards, deck.specialCards};
+  if (deck) {
+    using U = Type_SpellUsage;
+    auto count = [&](U usage) { return cards->Deck_GetDefaultCountByType(static_cast<int32_t>(usage)); };
+    deckNumbers = {cards->Deck_GetDefaultIndex() + 1, cards->Deck_GetDefaultScore(), count(U::Attack),
+                   count(U::Defence), count(U::Special)};
+  }
   TI::TrackEvent("Battle", *mode, level, TI::Param_Str(deck1), TI::Param_Num(deckNumbers), 0);
   TI::Items deck2 = {battle, "입장배틀덱2"};
-  DeckCards(deck2, deck.cardTableIds, 15);
+  DeckCards(deck2, deckCards, 15);
   TI::TrackEvent("Battle", *mode, level, TI::Param_Str(deck2), TI::Param_Num({}), 0);
 }

@@ -17,8 +17,6 @@
 
 // ---------------------------------------------------------------- neutral defaults
 
-bool GCardSeam::GetDefaultDeck(DefaultDeck&) { return false; }
-bool GCardSeam::Card_IsSpaceEnough(int32_t) { return false; }
 void GCardSeam::OnRevive() {}
 void GCardSeam::OnSpawn() {}
 void GCardSeam::OnChangeHp(int32_t) {}
@@ -241,6 +239,7 @@ engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine:
 }
 bool GCardWindowSeam::SetCardFace(engine::GameObject*, int32_t) { return false; }
 void GCardWindowSeam::ClearCardFace(engine::GameObject*) {}
+std::optional<int32_t> GCardWindowSeam::GetCardMenuShowIndex() { return std::nullopt; }
 
 // ---------------------------------------------------------------- the ledger
 

@@ -92,26 +92,10 @@ struct Color;
 struct Vector3;
 }  // namespace engine
 
-// The card collection and the decks.
+// The battle card hand (GUICardMgr).
 class GCardSeam {
  public:
-  // What the analytics events tell of the default deck.
-  struct DefaultDeck {
-    int32_t index = 0;  // the deck's number, from 0
-    int32_t score = 0;
-    int32_t attackCards = 0;
-    int32_t defenceCards = 0;
-    int32_t specialCards = 0;
-    // The card table id of each position, in deck order (the deck's card ids
-    // looked up in the collection; 0 for a card the collection lacks).
-    std::vector<int32_t> cardTableIds;
-  };
-
   virtual ~GCardSeam() = default;
-  // False when the player has no default deck (the default).
-  virtual bool GetDefaultDeck(DefaultDeck& out);
-  // Whether the collection has room for `count` more cards (default: no room).
-  virtual bool Card_IsSpaceEnough(int32_t count);
   // The in-battle card hand after the local player's revival (GUICardMgr.OnRevive).
   virtual void OnRevive();
   // The rest of the card hand's calls from the avatar (GUICardMgr, when it
@@ -552,6 +536,10 @@ class GCardWindowSeam {
   virtual bool SetCardFace(engine::GameObject* obj, int32_t cardId);
   // Clears the card face of the object, when it has one.
   virtual void ClearCardFace(engine::GameObject* obj);
+  // The shown tab (ShowIndex) of the loaded card menu (GUICardDeck_MainWindow):
+  // 0 deck edit, 1 enchant, 2 awaken, 3 synthesis, 4 holy-stone extraction,
+  // 5 dark-stone extraction, 6 sell; none while it is not loaded (the default).
+  virtual std::optional<int32_t> GetCardMenuShowIndex();
 };
 
 // The windows of box and card-pack opening: the opening windows, the one effect
@@ -595,8 +583,8 @@ class GBoxWindowSeam {
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
-  X(GCardSeam, Cards, GCardSeam, "GCardMgr (collection and decks)", "cards and decks, src/cards/")              \
-  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICard_Base", "card windows, src/ui/cards/")               \
+  X(GCardSeam, Cards, GCardSeam, "GUICardMgr (battle hand)", "battle hand, src/cards/hand/")                    \
+  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICard_Base, GUICardDeck_MainWindow", "card windows, src/ui/cards/") \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr, "              \

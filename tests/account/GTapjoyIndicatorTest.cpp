@@ -11,14 +11,17 @@
 #include "account/GTapjoyIndicatorQuest.h"
 #include "account/GTapjoyIndicatorStartOpen.h"
 #include "account/GTapjoyIndicatorStore.h"
+#include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_EquipSlot.h"
+#include "net/protocol/CardGuid.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GStageEntryMember.h"
+#include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
@@ -34,13 +37,6 @@ using TI = GTapjoyIndicator;
 
 // The game state the builders read, as the subsystems that own it would give
 // it; the avatar is the real one (player id 7001).
-struct Cards : GCardSeam {
-  std::optional<DefaultDeck> deck;
-  bool GetDefaultDeck(DefaultDeck& out) override {
-    if (deck) out = *deck;
-    return deck.has_value();
-  }
-};
 struct StageEntry : GStageEntrySeam {
   std::vector<GStageEntryMember> members;
   uint32_t target = 0;
@@ -97,13 +93,11 @@ class GTapjoyIndicatorTest : public accounttest::CommandTest {
     user->Crystal = 50;
     user->Dena = 7;
     user->Medal = 3;
-    GSeams::Bind(std::static_pointer_cast<GCardSeam>(cards));
     GSeams::Bind(std::static_pointer_cast<GStageEntrySeam>(entry));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     ASSERT_TRUE(avatar.Make());
   }
   testsupport::LocalAvatar avatar{7001};
-  std::shared_ptr<Cards> cards = std::make_shared<Cards>();
   std::shared_ptr<StageEntry> entry = std::make_shared<StageEntry>();
   std::shared_ptr<Battle> battle = std::make_shared<Battle>();
   static constexpr const char* kAvatarNumbers = "1500;30;1000;50;7;3;0;";
@@ -217,14 +211,19 @@ TEST_F(GTapjoyIndicatorTest, EnteringABattleSendsFiveEventsWithTheDeckInTwoHalve
   auto helmet = std::make_shared<GItem>();
   ASSERT_TRUE(helmet->Create(helmetData));
   GItemMgr::Get()->GetEquip()[Type_EquipSlot::Helmet] = helmet;
-  GCardSeam::DefaultDeck deck;
-  deck.index = 0;
-  deck.score = 880;
-  deck.attackCards = 20;
-  deck.defenceCards = 6;
-  deck.specialCards = 4;
-  for (int i = 0; i < 30; ++i) deck.cardTableIds.push_back(i == 14 || i == 29 ? 1002009 : 1001003);
-  cards->deck = deck;
+  // The second deck is the default: 30 owned cards, Frost Arrows (defence) at
+  // positions 14 and 29, Fireballs (attack) elsewhere; its score counts the
+  // cards up to the fourth Fireball, which breaks the group rule.
+  NDCardDeckList list;
+  list.InvenCount = 40;
+  GCardDeck second{"B", {}, 1};
+  for (uint32_t i = 0; i < 30; ++i) {
+    list.Cards.push_back(CardGuid(100 + i, i == 14 || i == 29 ? 1002009 : 1001003));
+    second.Cards.push_back(100 + i);
+  }
+  list.Decks = {GCardDeck{"A", {}, 0}, second};
+  list.DefaultDeck = "B";
+  ASSERT_TRUE(GCardDeckMgr::Get()->InitRecvData(&list, 0));
   entry->members = {{2, 501, 0, 0, "gm", 1}, {3, 8001, 0, 2, "p1", 2}, {4, 8002, 0, 1, "waiting", 3},
                     {2, 502, 0, 0, "gm", 1}, {4, 8003, 0, 2, "p2", 3}};
   GTapjoyIndicatorEntry::Indicate(4242, *stage);
@@ -246,7 +245,7 @@ TEST_F(GTapjoyIndicatorTest, EnteringABattleSendsFiveEventsWithTheDeckInTwoHalve
   // Cards 0 to 13, then 15 to 28: the 15th card of each half has no field left.
   std::string half;
   for (int i = 0; i < 14; ++i) half += "화염구_3_3;";
-  EXPECT_EQ(m_offers->events()[3].parameter2, "Battle_4242;입장배틀덱1;" + half + "1;880;20;6;4;");
+  EXPECT_EQ(m_offers->events()[3].parameter2, "Battle_4242;입장배틀덱1;" + half + "2;90;28;2;0;");
   EXPECT_EQ(m_offers->events()[4].parameter2, "Battle_4242;입장배틀덱2;" + half);
 
   // An arena names the opponent and no party; a field of the world sends nothing.

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "account/GTapjoyIndicatorStore.h"
+#include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
@@ -275,8 +276,10 @@ GShopMgr::eError GShopMgr::CheckSlot(Type_ProvideRoute route, int32_t itemId) co
     case Type_ProvideRoute::AccessoryInventory: return bag(Type_ItemInven::Accessory);
     case Type_ProvideRoute::AvatarInventory: return bag(Type_ItemInven::Avatar);
     case Type_ProvideRoute::RawMaterialInventory: return bag(Type_ItemInven::Consumable);
-    case Type_ProvideRoute::CardInventory:
-      return GSeams::Cards().Card_IsSpaceEnough(count) ? eError::Success : eError::CardSlotNotEnough;
+    case Type_ProvideRoute::CardInventory: {
+      const GCardDeckMgr* cards = GCardDeckMgr::Get();
+      return cards && cards->Card_IsSpaceEnough(count) ? eError::Success : eError::CardSlotNotEnough;
+    }
     default: return eError::Success;
   }
 }

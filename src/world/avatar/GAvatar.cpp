@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/GTapjoyIndicator.h"
+#include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/EnumFlags.h"
 #include "combat/spells/GSpellCtrl.h"
@@ -362,8 +363,8 @@ void GAvatar::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue
 void GAvatar::OnModeChange() {
   m_ObjectRes->OnModeChange();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsCombatField()) {
-    GCardSeam::DefaultDeck deck;
-    if (GSeams::Cards().GetDefaultDeck(deck)) GSpellCtrl::PreLoad(&deck.cardTableIds, this);
+    if (GCardDeckMgr* cards = GCardDeckMgr::Get())
+      if (auto deck = cards->Deck_GetDefaultMDBList()) GSpellCtrl::PreLoad(&*deck, this);
     for (int32_t job : GSeams::StageEntry().GetCurMembersJob()) GSpellCtrl::PreLoadJob(static_cast<Type_Job>(job), nullptr);
     GSeams::StageEntry().DataClear();
   }
