@@ -1,9 +1,9 @@
 #pragma once
 // Fixture of the card collection tests: the card master data of the shared
-// fixtures plus the cards below, the local character (a Warrior of level 7,
-// whose decks hold 6 cards), the requests recorded as the simulated server
-// takes them ("OP body"), the card menu's shown tab as the card windows would
-// tell it, and the analytics events read back from the log.
+// fixtures plus the rows below, the local character (a Warrior of level 7),
+// the requests recorded as the simulated server takes them ("OP body"), the
+// card menu's shown tab as the card windows would tell it, and the analytics
+// events read back from the log.
 //
 // Cards added here (id: group, job, rarity, illustration, level, usage, MP, score):
 //   2001001 Slash+1   2001, Warrior, Rare, 1, 1, attack,  3, 10
@@ -15,10 +15,12 @@
 //   2005001 Bolt      2005, Magician, Immortal, 1, 1, attack, 4, 99
 //   2006001 Cut       2006, Warrior, Rare, 1, 1, attack, 1, 10
 //   2006002 Cut II    2006, Warrior, Rare, 1, 2, attack, 1, 10
-// Spell 2001001 has Dmg01 100; holy stones 6001 and 6002 (group 2001, levels 1
-// and 2) add Dmg01 5 and 7; the making, awakening and synthesis rows below
-// make 2001001 and awaken into 2003009; the items 10010 to 10012 (the enchant
-// materials of Rare level 1) and 10040 (the making material) have names.
+// All have faction 1. Decks hold 6 cards at level 7 (the first row of the
+// level; by job a Magician's is 12) and 4 at level 3. Spells 2001001 and
+// 2001002 have Dmg01 100 and 120; holy stones 6001 and 6002 (group 2001,
+// levels 1 and 2) add Dmg01 5 and 7 and Radius 0.25 and 0.5. Making yields
+// 2001001, awakening 2003009; the items 10010 to 10012 (the enchant materials
+// of Rare level 1) and 10040 (the making material) have names.
 
 #include <gtest/gtest.h>
 
@@ -55,8 +57,9 @@ inline constexpr const char* kCardsSql = R"SQL(
     (2005001, 'Bolt_1', 2005, 2, 4, 1, 1, 1, 1, 4, 99),
     (2006001, 'Cut_1', 2006, 1, 1, 1, 1, 1, 1, 1, 10),
     (2006002, 'Cut_2', 2006, 1, 1, 1, 2, 1, 1, 1, 10);
-  INSERT INTO "Player_LevelAbility" ("ID", "Job", "Level", "CardCount") VALUES (70, 1, 7, 6), (71, 2, 7, 12);
-  INSERT INTO "Spell" ("ID", "SpellDevName", "Dmg01") VALUES (2001001, 'Slash_1', 100);
+  INSERT INTO "Player_LevelAbility" ("ID", "Job", "Level", "CardCount") VALUES (70, 1, 7, 6), (71, 2, 7, 12),
+    (72, 1, 3, 4);
+  INSERT INTO "Spell" ("ID", "SpellDevName", "Dmg01") VALUES (2001001, 'Slash_1', 100), (2001002, 'Slash_2', 120);
   INSERT INTO "Item_HolyStone" ("ID", "HolyStonename", "HolyStoneGroupID", "Level", "Dmg01", "Radius") VALUES
     (6001, 'slash_1', 2001, 1, 5, 0.25), (6002, 'slash_2', 2001, 2, 7, 0.5);
   INSERT INTO "Card_Making" VALUES (20, 1, 1, 2001001, 10040, 10, 1000);
@@ -153,7 +156,14 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam,
 
   testsupport::LocalAvatar me;
   std::vector<std::string> requests;
-  // Whether the warning was logged since `mark` (a count of console lines).
+  // Whether a line with the fragment was logged since `mark` (a count of
+  // console lines): any line, or a warning.
+  bool LoggedSince(size_t mark, const std::string& fragment) const {
+    const auto& lines = m_console->lines();
+    for (size_t i = mark; i < lines.size(); ++i)
+      if (lines[i].text.find(fragment) != std::string::npos) return true;
+    return false;
+  }
   bool WarnedSince(size_t mark, const std::string& fragment) const {
     const auto& lines = m_console->lines();
     for (size_t i = mark; i < lines.size(); ++i)
