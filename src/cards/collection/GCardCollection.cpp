@@ -341,6 +341,17 @@ int32_t GCardCollection::GetPickedDBC(int32_t idx) const {
 
 // --- Answers and pushes --------------------------------------------------------------
 
+void GCardCollection::RemovePicked(const char* eventType) {
+  for (uint32_t index : PickedListData) {
+    const GCardData* card = Find(index);
+    if (!card) continue;
+    const uint32_t entry = card->EntryID;
+    PickedListDBC.push_back(static_cast<int32_t>(entry));
+    GTapjoyIndicatorCard::Indicate(eventType, CardText(entry));
+    RemoveCard(index);
+  }
+}
+
 bool GCardCollection::Recv_Add(const NDCardAdd* data, int32_t) {
   if (!data) return false;
   for (int64_t raw : data->Cards) GTapjoyIndicatorCard::Indicate("카드획득", CardText(AddNewCard(raw)));
@@ -374,14 +385,7 @@ bool GCardCollection::Recv_Sell(int32_t code) {
     RecvFailed(code);
     return false;
   }
-  for (uint32_t index : PickedListData) {
-    const GCardData* card = Find(index);
-    if (!card) continue;
-    const uint32_t entry = card->EntryID;
-    PickedListDBC.push_back(static_cast<int32_t>(entry));
-    GTapjoyIndicatorCard::Indicate("카드판매", CardText(entry));
-    RemoveCard(index);
-  }
+  RemovePicked("카드판매");
   RecvSuccess({});
   return true;
 }
@@ -407,14 +411,7 @@ bool GCardCollection::Recv_ExtractDark(const NDCardExtractDarkStone* data, int32
     RecvFailed(code);
     return false;
   }
-  for (uint32_t index : PickedListData) {
-    const GCardData* card = Find(index);
-    if (!card) continue;
-    const uint32_t entry = card->EntryID;
-    PickedListDBC.push_back(static_cast<int32_t>(entry));
-    GTapjoyIndicatorCard::Indicate("마석추출", CardText(entry));
-    RemoveCard(index);
-  }
+  RemovePicked("마석추출");
   RecvAction(*data);
   return true;
 }

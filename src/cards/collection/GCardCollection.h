@@ -145,7 +145,7 @@ class GCardCollection {
   // A card request was sent and its answer has not come yet.
   bool IsAwaitingAnswer() const;
   // Its answer came and was held for the result window.
-  bool IsHeld() const { return m_Held; }
+  bool IsHeld() const { return m_Held && m_OpCode != OperationCode{}; }
   // The pending table id at `idx`; -1 with "idx is not corrected" outside the list.
   int32_t GetPickedDBC(int32_t idx) const;
 
@@ -211,6 +211,9 @@ class GCardCollection {
   // Builds a card from a raw card id and adds it as new; its table id (0 when
   // the id has no card).
   uint32_t AddNewCard(int64_t rawId);
+  // Removes the owned cards of the pending list (the others are passed over),
+  // gathering their table ids and reporting each with the analytics event.
+  void RemovePicked(const char* eventType);
 
   bool m_Held = false;
 };

@@ -16,6 +16,11 @@ using Op = OperationCode;
 
 bool GCardDeckCollection::Recv_Initialize(const std::vector<GCardDeck>* decks, const std::string& defaultId) {
   ClearAll();
+  // A new list comes after a log-in: the answers to requests of an earlier
+  // connection will not come, and left outstanding they would each take the
+  // answer of a later request of their kind (and apply their stale cards).
+  m_Requests.clear();
+  m_OpCode = Op::None;
   if (!decks) return false;
   std::vector<const GCardDeck*> ordered;
   for (const GCardDeck& deck : *decks) ordered.push_back(&deck);

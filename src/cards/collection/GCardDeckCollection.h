@@ -15,7 +15,8 @@
 // callbacks, card list and in-place flag, until an answer of its op code
 // completes it: each answer completes the oldest outstanding request of its op
 // code. The marker goes back to None once nothing is outstanding (or at once by
-// ResetPacketState, which leaves the outstanding requests to their answers).
+// ResetPacketState, which leaves the outstanding requests to their answers; a
+// new deck list drops them).
 
 #include <any>
 #include <cstdint>
@@ -48,9 +49,10 @@ class GCardDeckCollection {
     FailCallback Failed;
   };
 
-  // From CARD_DECK_LIST, after the cards: rebuilds the decks in ascending
-  // `Index` (ties keep the message order) and finds the default deck; false
-  // for an absent list.
+  // From CARD_DECK_LIST, after the cards: drops the outstanding deck requests
+  // (their callbacks are not run), rebuilds the decks in ascending `Index`
+  // (ties keep the message order) and finds the default deck; false for an
+  // absent list.
   bool Recv_Initialize(const std::vector<GCardDeck>* decks, const std::string& defaultId);
   // The first deck with the id; none with "Can't Find DeckID : [{0}]".
   GCardDeckData* FindDeck(const std::string& id) const { return FindDeckPtr(id).get(); }

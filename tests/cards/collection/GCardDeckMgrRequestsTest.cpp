@@ -303,6 +303,23 @@ TEST_F(GCardDeckMgrRequestsTest, TheMenuOpeningResetsBothMarkersAndLateAnswersSt
   EXPECT_EQ(o.log, (std::vector<std::string>{"update ok", "protect ok"}));
 }
 
+TEST_F(GCardDeckMgrRequestsTest, ANewDeckListDropsTheDeckRequestsOfTheEarlierConnection) {
+  ASSERT_TRUE(LoadTwoDecks());
+  Outcomes o;
+  Mgr().Deck_SendUpdate(GCardDeckData({1, 3}, "D1"), o.Ok("lost"), o.Fail("lost"), false);
+  Mgr().Deck_SendSetDefault("D2", o.Ok("lost default"), o.Fail("lost default"));
+  // The connection drops before the answers; the log-in brings a new list.
+  ASSERT_TRUE(LoadTwoDecks());
+  EXPECT_EQ(Decks().m_OpCode, Op::None);
+  EXPECT_TRUE(Decks().GetRequests().empty());
+  EXPECT_TRUE(Mgr().Deck_SendClearCard(1, o.Ok("clear"), o.Fail("clear")));
+  EXPECT_TRUE(Mgr().Deck_RecvClearCardInDeck(0));
+  Mgr().Deck_SendUpdate(GCardDeckData({2, 4}, "D1"), o.Ok("update"), o.Fail("update"), false);
+  EXPECT_TRUE(Mgr().Deck_RecvUpdate(0));
+  EXPECT_EQ(DefaultCards(), (std::vector<uint32_t>{2, 4}));
+  EXPECT_EQ(o.log, (std::vector<std::string>{"clear ok", "update ok"}));
+}
+
 TEST_F(GCardDeckMgrRequestsTest, RequestsReachTheGameServerAsFramesOfTheirOpCodes) {
   testsupport::StandInGameServer server;
   simulatedServer = false;
