@@ -91,15 +91,6 @@ void GShopWindowSeam::SetCompareCardPackAlpha(float) {}
 
 void GItemWindowsSeam::ShowCompareNewItem(const std::shared_ptr<GItem>&, int32_t) {}
 void GItemWindowsSeam::SetCompareNewItemAlpha(float) {}
-void GItemWindowsSeam::SetSlotState(engine::GameObject*, int32_t) {}
-void GItemWindowsSeam::SetSlotIconType(engine::GameObject*, int32_t) {}
-bool GItemWindowsSeam::SetSlotInfobyTableId(engine::GameObject*, int32_t, int32_t) { return false; }
-void GItemWindowsSeam::SetSlotSimplePopup(engine::GameObject*) {}
-void GItemWindowsSeam::SetSlotInfo(engine::GameObject*, const std::shared_ptr<GItem>&) {}
-std::shared_ptr<GItem> GItemWindowsSeam::GetSlotItem(engine::GameObject*) { return nullptr; }
-void GItemWindowsSeam::SetSlotCheckAction(engine::GameObject*, std::function<bool()>) {}
-void GItemWindowsSeam::AddSlotAction(engine::GameObject*, std::function<void(const std::shared_ptr<GItem>&)>) {}
-void GItemWindowsSeam::SetSlotClickAction(engine::GameObject*, std::function<void()>) {}
 void GItemWindowsSeam::OpenItemPopup(int32_t, const engine::Vector3&) {}
 engine::Component* GItemWindowsSeam::ShowItemInPopup(int32_t, const std::shared_ptr<GItem>&) { return nullptr; }
 bool GItemWindowsSeam::IsItemPopupVisible(int32_t) { return false; }

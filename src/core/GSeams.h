@@ -399,9 +399,8 @@ class GShopWindowSeam {
   virtual void SetCompareCardPackAlpha(float alpha);
 };
 
-// The item and equipment windows: the item slot on the pooled slot templates
-// (GUIItemSlot, reached through the slot's scene object), the new-item compare
-// window and the left and right item information windows.
+// The item and equipment windows: the new-item compare window and the left
+// and right item information windows.
 class GItemWindowsSeam {
  public:
   virtual ~GItemWindowsSeam() = default;
@@ -409,20 +408,6 @@ class GItemWindowsSeam {
   virtual void ShowCompareNewItem(const std::shared_ptr<GItem>& item, int32_t offset);
   // Its window alpha, when the window exists.
   virtual void SetCompareNewItemAlpha(float alpha);
-
-  // GUIItemSlot of `slot`: SetState (a Type_ItemSlotState), SetIconType (a
-  // GItemSlotType), SetInfobyTableId (false when the row is missing, and by
-  // default), SetSimplePopup, SetInfo (null clears), ItemInfo (default none).
-  virtual void SetSlotState(engine::GameObject* slot, int32_t state);
-  virtual void SetSlotIconType(engine::GameObject* slot, int32_t type);
-  virtual bool SetSlotInfobyTableId(engine::GameObject* slot, int32_t id, int32_t count);
-  virtual void SetSlotSimplePopup(engine::GameObject* slot);
-  virtual void SetSlotInfo(engine::GameObject* slot, const std::shared_ptr<GItem>& item);
-  virtual std::shared_ptr<GItem> GetSlotItem(engine::GameObject* slot);
-  // SetCheckAction, AddSlotAction and SetClickAction of the slot.
-  virtual void SetSlotCheckAction(engine::GameObject* slot, std::function<bool()> action);
-  virtual void AddSlotAction(engine::GameObject* slot, std::function<void(const std::shared_ptr<GItem>&)> action);
-  virtual void SetSlotClickAction(engine::GameObject* slot, std::function<void()> action);
 
   // GUIWndItemLeftPopup (side 0) and GUIWndItemRightPopup (side 1):
   // ShowUI with the part's position, then PopupDoAction; Show(item) answers the
@@ -574,7 +559,7 @@ class GBoxWindowSeam {
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
-    "GUIItemSlot, GUIWndCompareNewItemPopup, GUIWndItemLeftPopup, GUIWndItemRightPopup",                       \
+    "GUIWndCompareNewItemPopup, GUIWndItemLeftPopup, GUIWndItemRightPopup",                                    \
     "item windows, src/ui/items/")                                                                               \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \

@@ -22,6 +22,7 @@
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/hud/GOpenFieldHudSeam.h"
 #include "ui/hud/HudComponentTypes.h"
+#include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
 #include "world/GFieldLayers.h"
@@ -45,6 +46,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterUIComponentTypes();
   RegisterLobbyComponentTypes();
   RegisterHudComponentTypes();
+  RegisterItemComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();

@@ -1,7 +1,28 @@
 #pragma once
-// The item slot of the forge and reward windows; it also shows the item's
-// name in its grade colour and the carving marks (the forge windows' part).
+// The item slot of the forge, reward and bag lists: an item slot that also
+// shows the item's name in its grade colour and, for weapons, protection and
+// accessories, its three carving sockets (open ones, and the stones set in
+// them). Every fill first hides these parts and unlocks the slot.
+
+#include <vector>
 
 #include "ui/items/GUIItemSlot.h"
 
-class GUIContentSlot : public GUIItemSlot {};
+class GUIContentSlot : public GUIItemSlot {
+ public:
+  engine::Ref<GUIKavraFont> ItemName;
+  engine::Ref<engine::GameObject> CarvingGroup;
+  std::vector<engine::Ref<engine::GameObject>> CarvingOpen;   // per socket: the socket is open
+  std::vector<engine::Ref<engine::GameObject>> CarvingStone;  // per socket: a stone is set
+  engine::Ref<engine::GameObject> BonusGroup;
+  BOOST_DESCRIBE_CLASS(GUIContentSlot, (GUIItemSlot), (ItemName, CarvingGroup, CarvingOpen, CarvingStone, BonusGroup),
+                       (), ())
+
+  void SetInfo(const std::shared_ptr<GItem>& itemInfo) override;
+  void SetInfoMdb(const DBC_Item* item, int32_t count) override;
+  void SetEmpty() override;
+
+ private:
+  void HideOwnParts();
+  void ShowName(const DBC_Item& row);
+};

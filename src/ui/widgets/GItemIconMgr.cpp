@@ -1,9 +1,9 @@
 #include "ui/widgets/GItemIconMgr.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/widgets/Grid.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/Type_ItemSlotState.h"
 
 namespace {
@@ -25,19 +25,18 @@ int GItemIconMgr::AllocKey() {
   return m_KeyVal;
 }
 
-engine::GameObject* GItemIconMgr::MakeIcon(int itemId, GItemSlotType type, engine::GameObject* parent, int count) {
-  engine::GameObject* slot = AllocItemIcon(type, parent, nullptr);
+GUIItemSlot* GItemIconMgr::MakeIcon(int itemId, GItemSlotType type, engine::GameObject* parent, int count) {
+  GUIItemSlot* slot = AllocItemIcon(type, parent, nullptr);
   if (!slot) return nullptr;
-  GItemWindowsSeam& items = GSeams::ItemWindows();
-  items.SetSlotInfobyTableId(slot, itemId, count);
-  items.SetSlotSimplePopup(slot);
+  slot->SetInfobyTableId(itemId, count);
+  slot->SetSimplePopup();
   return slot;
 }
 
 int GItemIconMgr::AllocIcon(int itemId, GItemSlotType type, engine::GameObject* parent, int count) {
   if (parent && parent->transform()->childCount() > 0) GLog::LogWarning("Must have 0 count???????????");
   const int key = AllocKey();
-  if (engine::GameObject* slot = MakeIcon(itemId, type, parent, count)) m_AllocItems[key].emplace_back(slot);
+  if (GUIItemSlot* slot = MakeIcon(itemId, type, parent, count)) m_AllocItems[key].emplace_back(slot);
   return key;
 }
 
@@ -47,7 +46,7 @@ int GItemIconMgr::AllocIcons(const std::vector<int>& itemIds, GItemSlotType type
   if (parent && parent->transform()->childCount() > 0) GLog::LogWarning("Must have 0 count???????????");
   for (size_t i = 0; i < itemIds.size(); ++i) {
     const int count = itemcounts && i < itemcounts->size() ? (*itemcounts)[i] : 1;
-    if (engine::GameObject* slot = MakeIcon(itemIds[i], type, parent, count)) m_AllocItems[key].emplace_back(slot);
+    if (GUIItemSlot* slot = MakeIcon(itemIds[i], type, parent, count)) m_AllocItems[key].emplace_back(slot);
   }
   if (engine::Grid* grid = parent ? parent->GetComponent<engine::Grid>() : nullptr) {
     grid->gameObject()->SetActive(true);
@@ -63,7 +62,7 @@ void GItemIconMgr::UpdateIcon(int itemID, int guid, int count) {
     GLog::LogWarning("Target count is not same insert data");
     return;
   }
-  if (engine::GameObject* slot = it->second.front().Get()) GSeams::ItemWindows().SetSlotInfobyTableId(slot, itemID, count);
+  if (GUIItemSlot* slot = it->second.front().Get()) slot->SetInfobyTableId(itemID, count);
 }
 
 void GItemIconMgr::UpdateIcon(const std::vector<int>& itemIDs, int guid) {
@@ -74,40 +73,45 @@ void GItemIconMgr::UpdateIcon(const std::vector<int>& itemIDs, int guid) {
     return;
   }
   for (size_t i = 0; i < itemIDs.size(); ++i)
-    if (engine::GameObject* slot = it->second[i].Get()) GSeams::ItemWindows().SetSlotInfobyTableId(slot, itemIDs[i], 1);
+    if (GUIItemSlot* slot = it->second[i].Get()) slot->SetInfobyTableId(itemIDs[i], 1);
 }
 
 bool GItemIconMgr::FreeIcon(int key) {
   auto it = m_AllocItems.find(key);
   if (it == m_AllocItems.end()) return false;
-  std::vector<engine::Ref<engine::GameObject>> slots = std::move(it->second);
+  std::vector<engine::Ref<GUIItemSlot>> slots = std::move(it->second);
   m_AllocItems.erase(it);
   for (const auto& slot : slots)
-    if (engine::GameObject* go = slot.Get()) FreeItemIcon(go);
+    if (GUIItemSlot* s = slot.Get()) FreeItemIcon(s);
   return true;
 }
 
-engine::GameObject* GItemIconMgr::AllocItemIcon(GItemSlotType type, engine::GameObject* parent,
-                                                engine::GameObject* dummyPosition) {
+GUIItemSlot* GItemIconMgr::AllocItemIcon(GItemSlotType type, engine::GameObject* parent,
+                                         engine::GameObject* dummyPosition) {
   const char* name = TemplateOf(type);
   GUIMgr* mgr = name ? GUIMgr::Get() : nullptr;
-  engine::GameObject* slot = mgr ? mgr->AllocRecycleUI(name, parent) : nullptr;
-  if (!slot) return nullptr;
-  GItemWindowsSeam& items = GSeams::ItemWindows();
-  items.SetSlotState(slot, static_cast<int32_t>(Type_ItemSlotState::None));
-  slot->transform()->SetLocalPosition(dummyPosition ? dummyPosition->transform()->localPosition()
-                                                    : engine::Vector3::zero());
-  items.SetSlotIconType(slot, static_cast<int32_t>(type));
-  if (type == GItemSlotType::Small) items.SetSlotSimplePopup(slot);
+  engine::GameObject* go = mgr ? mgr->AllocRecycleUI(name, parent) : nullptr;
+  if (!go) return nullptr;
+  GUIItemSlot* slot = go->GetComponent<GUIItemSlot>();
+  if (!slot) {
+    GLog::LogWarning("{0} has no GUIItemSlot", name);
+    mgr->FreeRecycleUI(go);
+    return nullptr;
+  }
+  slot->SetState(Type_ItemSlotState::None);
+  go->transform()->SetLocalPosition(dummyPosition ? dummyPosition->transform()->localPosition()
+                                                  : engine::Vector3::zero());
+  slot->SetIconType(type);
+  if (type == GItemSlotType::Small) slot->SetSimplePopup();
   return slot;
 }
 
-void GItemIconMgr::FreeItemIcon(engine::GameObject* slot) {
+void GItemIconMgr::FreeItemIcon(GUIItemSlot* slot) {
   if (!slot) return;
-  if (GUIMgr* mgr = GUIMgr::Get()) mgr->FreeRecycleUI(slot);
+  if (GUIMgr* mgr = GUIMgr::Get()) mgr->FreeRecycleUI(slot->gameObject());
 }
 
-const std::vector<engine::Ref<engine::GameObject>>* GItemIconMgr::Group(int key) const {
+const std::vector<engine::Ref<GUIItemSlot>>* GItemIconMgr::Group(int key) const {
   auto it = m_AllocItems.find(key);
   return it != m_AllocItems.end() ? &it->second : nullptr;
 }

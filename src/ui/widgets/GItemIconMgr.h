@@ -9,9 +9,8 @@
 //   of keys held; the icons open the simple item popup when clicked.
 // - FreeIcon(key) gives every icon of the group back to the pool; false for a
 //   key that holds no group. Windows keep DEFAULT_KEY while they hold none.
-// - Slots are the slot templates' scene objects; their item slot component is
-//   reached through the item windows (GSeams::ItemWindows). Icons a window
-//   never frees stay handed out until the pool is cleared.
+// - Slots are the item slots (GUIItemSlot) of the four slot templates. Icons a
+//   window never frees stay handed out until the pool is cleared.
 // Main thread only.
 
 #include <cstdint>
@@ -21,6 +20,8 @@
 #include "core/GSingletoneByClass.h"
 #include "engine/GameObject.h"
 #include "ui/widgets/GItemSlotType.h"
+
+class GUIItemSlot;
 
 class GItemIconMgr : public GSingletoneByClass<GItemIconMgr> {
  public:
@@ -37,19 +38,19 @@ class GItemIconMgr : public GSingletoneByClass<GItemIconMgr> {
   // One empty slot of the size under `parent` (at `dummyPosition`'s local
   // position when given); null for an invalid size. Small slots open the
   // simple item popup when clicked.
-  static engine::GameObject* AllocItemIcon(GItemSlotType type, engine::GameObject* parent,
-                                           engine::GameObject* dummyPosition);
-  static void FreeItemIcon(engine::GameObject* slot);
+  static GUIItemSlot* AllocItemIcon(GItemSlotType type, engine::GameObject* parent,
+                                    engine::GameObject* dummyPosition);
+  static void FreeItemIcon(GUIItemSlot* slot);
 
   // For inspection: the slots of a key, or null.
-  const std::vector<engine::Ref<engine::GameObject>>* Group(int key) const;
+  const std::vector<engine::Ref<GUIItemSlot>>* Group(int key) const;
 
-  std::map<int, std::vector<engine::Ref<engine::GameObject>>> m_AllocItems;
+  std::map<int, std::vector<engine::Ref<GUIItemSlot>>> m_AllocItems;
   int m_KeyVal = 0;
 
  private:
   friend class GSingletoneByClass<GItemIconMgr>;
   GItemIconMgr() = default;
   int AllocKey();
-  engine::GameObject* MakeIcon(int itemId, GItemSlotType type, engine::GameObject* parent, int count);
+  GUIItemSlot* MakeIcon(int itemId, GItemSlotType type, engine::GameObject* parent, int count);
 };

@@ -1,17 +1,22 @@
 #include "ui/widgets/GItemSlotMgr.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "player/items/GItem.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIItemSlot.h"
+
+namespace {
+GUIItemSlot* SlotOf(engine::GameObject* go) { return go ? go->GetComponent<GUIItemSlot>() : nullptr; }
+}  // namespace
 
 void GItemSlotMgr::AddItemInventory(engine::GameObject* item, ItemAction action, std::function<void()> ClickAction,
                                     std::function<bool()> CheckAction) {
   if (!item) return;
-  GItemWindowsSeam& items = GSeams::ItemWindows();
-  items.SetSlotCheckAction(item, std::move(CheckAction));
-  items.AddSlotAction(item, std::move(action));
-  items.SetSlotClickAction(item, std::move(ClickAction));
+  if (GUIItemSlot* slot = SlotOf(item)) {
+    slot->SetCheckAction(std::move(CheckAction));
+    slot->AddSlotAction(std::move(action));
+    slot->SetClickAction(std::move(ClickAction));
+  }
   m_ItemSlot.emplace_back(item);
 }
 
@@ -21,23 +26,22 @@ engine::GameObject* GItemSlotMgr::GetItemInventory(int index) const {
 }
 
 void GItemSlotMgr::ChangeState(Type_ItemSlotState type) {
-  for (const auto& slot : m_ItemSlot)
-    if (engine::GameObject* go = slot.Get()) GSeams::ItemWindows().SetSlotState(go, static_cast<int32_t>(type));
+  for (const auto& go : m_ItemSlot)
+    if (GUIItemSlot* slot = SlotOf(go.Get())) slot->SetState(type);
 }
 
 void GItemSlotMgr::UpdateInventory(const std::shared_ptr<GItem>& item) {
   if (!item) return;
-  GItemWindowsSeam& items = GSeams::ItemWindows();
-  for (const auto& slot : m_ItemSlot) {
-    engine::GameObject* go = slot.Get();
-    if (!go) continue;
-    std::shared_ptr<GItem> shown = items.GetSlotItem(go);
+  for (const auto& go : m_ItemSlot) {
+    GUIItemSlot* slot = SlotOf(go.Get());
+    if (!slot) continue;
+    const std::shared_ptr<GItem>& shown = slot->ItemInfo();
     if (!shown) {
-      items.SetSlotInfo(go, nullptr);
+      slot->SetInfo(nullptr);
       return;
     }
     if (shown->GetObjectId() == item->GetObjectId()) {
-      items.SetSlotInfo(go, item);
+      slot->SetInfo(item);
       return;
     }
   }

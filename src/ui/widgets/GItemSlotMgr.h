@@ -1,8 +1,8 @@
 #pragma once
 // The item slots of an inventory view, in order: each added with its actions,
 // refreshed by the item it shows, and given back to the pool together. Slots
-// are the slot templates' scene objects; their item slot component is reached
-// through the item windows (GSeams::ItemWindows). Owned by its window.
+// are the slot templates' scene objects, each carrying an item slot
+// (GUIItemSlot). Owned by its window.
 
 #include <functional>
 #include <memory>

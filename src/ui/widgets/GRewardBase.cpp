@@ -17,6 +17,7 @@
 #include "player/GUserDataMgr.h"
 #include "player/badges/GRewardNotifyMgr.h"
 #include "ui/framework/GSystemMessageBox.h"
+#include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
@@ -62,7 +63,7 @@ void GRewardBase::onClose() {
   Unregister();
   rewards.Clear();
   m_Gauge.ClearGauge(this);
-  if (engine::GameObject* icon = ItemIcon.Get()) {
+  if (GUIItemSlot* icon = ItemIcon.Get()) {
     GItemIconMgr::FreeItemIcon(icon);
     ItemIcon.Reset();
   }
@@ -170,7 +171,7 @@ void GRewardBase::SetButtonState(bool canConfirm) {
 void GRewardBase::InitItemIcon() {
   if (ItemIcon) return;
   ItemIcon.Reset(GItemIconMgr::AllocItemIcon(GItemSlotType::Small, ItemIconPos.Get(), nullptr));
-  if (engine::GameObject* icon = ItemIcon.Get()) GSeams::ItemWindows().SetSlotSimplePopup(icon);
+  if (GUIItemSlot* icon = ItemIcon.Get()) icon->SetSimplePopup();
 }
 
 void GRewardBase::InitializeInfo() {
@@ -181,8 +182,7 @@ void GRewardBase::InitializeInfo() {
     GLog::LogWarning("DBC_Item does not exit Id : {0}", rewards.ItemID);
     return;
   }
-  if (engine::GameObject* icon = ItemIcon.Get())
-    GSeams::ItemWindows().SetSlotInfobyTableId(icon, rewards.ItemID, rewards.ItemCount);
+  if (GUIItemSlot* icon = ItemIcon.Get()) icon->SetInfobyTableId(rewards.ItemID, rewards.ItemCount);
   if (AllClearBG) AllClearBG->SetActive(rewards.RewardFinish);
   if (currentCount > rewards.RequireCount) currentCount = rewards.RequireCount;
   if (engine::Widget* gauge = GaugeSprite.Get()) {

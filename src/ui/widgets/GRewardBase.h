@@ -18,6 +18,7 @@
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIGauge.h"
 
+class GUIItemSlot;
 class GUIKavraFont;
 namespace engine {
 class Widget;
@@ -46,7 +47,7 @@ class GRewardBase : public GUIWndBase {
   std::string questString;
   Type_UIGameString gaugeString = Type_UIGameString::None;
   engine::Ref<engine::GameObject> ItemIconPos;
-  engine::Ref<engine::GameObject> ItemIcon;
+  engine::Ref<GUIItemSlot> ItemIcon;
   engine::Ref<GUIKavraFont> QuestLabel;
   std::string m_QuestStringValue;
   engine::Ref<engine::GameObject> ActiveConfirmButton;

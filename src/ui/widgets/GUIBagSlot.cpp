@@ -1,18 +1,10 @@
 #include "ui/widgets/GUIBagSlot.h"
 
 #include "player/items/GItem.h"
-#include "player/items/GItemMessage.h"
-#include "player/items/GItemMgr.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/widgets/GItemPopupMgr.h"
 
-void GUIBagSlot::SelectItem() {
-  if (GItemMessage::HasError(m_ItemInfo, IsSelected(), false) || !m_ItemInfo) return;
-  GItemMgr* items = GItemMgr::Get();
-  if (!items) return;
-  items->SetInventorySelect(m_ItemInfo->GetSlot());
-  SetSelected(!IsSelected());
-}
+void GUIBagSlot::SelectItem() { ToggleInventorySelect(); }
 
 void GUIBagSlot::ShowPopup() {
   GItemPopupMgr* popups = GItemPopupMgr::Get();

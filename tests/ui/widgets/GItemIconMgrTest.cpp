@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "core/GSeams.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "net/protocol/GItemData.h"
+#include "masterdata/tables/DBC_Item.h"
 #include "player/items/GItem.h"
+#include "support/MasterData.h"
+#include "ui/items/GUIItemSlot.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "support/UITest.h"
 #include "ui/widgets/GItemSlotMgr.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
@@ -22,39 +25,27 @@ using engine::GameObject;
 
 namespace {
 
-// The item slot as the item windows would keep it, per slot object.
-struct SlotState {
-  int state = -1, iconType = -1, tableId = 0, count = 0;
-  bool simplePopup = false;
-  std::shared_ptr<GItem> item;
-  int infoCalls = 0;
-};
-
-class GItemIconMgrTest : public testsupport::UITest, public GItemWindowsSeam {
+class GItemIconMgrTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GItemWindowsSeam>(*this));
+    // Rows for every id the tests show; stackable, so that counts above 1 show.
+    std::string rows;
+    for (int id : {2, 3, 7, 8, 9, 10, 11, 12, 101, 102, 103, 201, 202, 300})
+      rows += (rows.empty() ? "" : ", ") + std::string("(") + std::to_string(id) + ", 1, 1)";
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql"},
+                                   "INSERT INTO \"Item\" (\"ID\", \"Rare\", \"Stackable\") VALUES " + rows + ";");
     icons = GItemIconMgr::Get();
     parent = GameObject::Create("Rewards");
   }
-  void SetSlotState(GameObject* s, int32_t v) override { slots[s].state = v; }
-  void SetSlotIconType(GameObject* s, int32_t v) override { slots[s].iconType = v; }
-  bool SetSlotInfobyTableId(GameObject* s, int32_t id, int32_t count) override {
-    slots[s].tableId = id;
-    slots[s].count = count;
-    return true;
+  GUIItemSlot* SlotOf(int key, size_t i) const { return icons->Group(key)->at(i).Get(); }
+  static int TableIdOf(const GUIItemSlot* slot) { return slot->ItemInfoByMdb() ? slot->ItemInfoByMdb()->ID : 0; }
+  // The count a slot shows; 1 when it shows none.
+  static int CountOf(const GUIItemSlot* slot) {
+    return slot->ItemNumber->activeSelf() ? std::stoi(slot->ItemNumberText->GetText()) : 1;
   }
-  void SetSlotSimplePopup(GameObject* s) override { slots[s].simplePopup = true; }
-  void SetSlotInfo(GameObject* s, const std::shared_ptr<GItem>& item) override {
-    slots[s].item = item;
-    ++slots[s].infoCalls;
-  }
-  std::shared_ptr<GItem> GetSlotItem(GameObject* s) override { return slots[s].item; }
+  static bool OpensSimplePopup(const GUIItemSlot* slot) { return static_cast<bool>(slot->m_ClickAction); }
 
-  GameObject* SlotOf(int key, size_t i) const { return icons->Group(key)->at(i).Get(); }
-
-  std::map<GameObject*, SlotState> slots;
   GItemIconMgr* icons = nullptr;
   GameObject* parent = nullptr;
 };
@@ -79,14 +70,14 @@ TEST_F(GItemIconMgrTest, AGroupOfIconsIsFilledLaidOutAndGivenBackTogether) {
   ASSERT_EQ(icons->Group(key)->size(), 3u);
   EXPECT_TRUE(parent->activeSelf());
   for (size_t i = 0; i < 3; ++i) {
-    GameObject* slot = SlotOf(key, i);
+    GUIItemSlot* slot = SlotOf(key, i);
     EXPECT_EQ(slot->transform()->parent(), parent->transform());
     EXPECT_EQ(slot->transform()->localPosition().x, 90.0f * static_cast<float>(i));
-    EXPECT_EQ(slots[slot].tableId, 101 + static_cast<int>(i));
-    EXPECT_EQ(slots[slot].count, 1);
-    EXPECT_EQ(slots[slot].iconType, static_cast<int>(GItemSlotType::Medium));
-    EXPECT_EQ(slots[slot].state, 0);
-    EXPECT_TRUE(slots[slot].simplePopup);
+    EXPECT_EQ(TableIdOf(slot), 101 + static_cast<int>(i));
+    EXPECT_EQ(CountOf(slot), 1);
+    EXPECT_EQ(slot->GetIconType(), GItemSlotType::Medium);
+    EXPECT_EQ(slot->GetState(), Type_ItemSlotState::None);
+    EXPECT_TRUE(OpensSimplePopup(slot));
   }
   const auto* entry = GUIPoolMgr::Get()->FindPoolInfo("UI/Char_ItemMediumSlot");
   EXPECT_EQ(entry->setInstanceID.size(), 3u);
@@ -95,7 +86,7 @@ TEST_F(GItemIconMgrTest, AGroupOfIconsIsFilledLaidOutAndGivenBackTogether) {
   const std::vector<int> counts{5, 7};
   const int second = icons->AllocIcons({201, 202}, GItemSlotType::Medium, parent, &counts);
   EXPECT_TRUE(m_console->Contains("Must have 0 count???????????"));
-  EXPECT_EQ(slots[SlotOf(second, 1)].count, 7);
+  EXPECT_EQ(CountOf(SlotOf(second, 1)), 7);
 
   EXPECT_TRUE(icons->FreeIcon(key));
   EXPECT_EQ(entry->setInstanceID.size(), 2u);
@@ -105,33 +96,33 @@ TEST_F(GItemIconMgrTest, AGroupOfIconsIsFilledLaidOutAndGivenBackTogether) {
 TEST_F(GItemIconMgrTest, OnlySmallSlotsOpenThePopupByThemselves) {
   GameObject* dummy = GameObject::Create("Dummy");
   dummy->transform()->SetLocalPosition({3, 4, 0});
-  GameObject* small = GItemIconMgr::AllocItemIcon(GItemSlotType::Small, parent, dummy);
-  GameObject* big = GItemIconMgr::AllocItemIcon(GItemSlotType::Big, parent, nullptr);
+  GUIItemSlot* small = GItemIconMgr::AllocItemIcon(GItemSlotType::Small, parent, dummy);
+  GUIItemSlot* big = GItemIconMgr::AllocItemIcon(GItemSlotType::Big, parent, nullptr);
   ASSERT_NE(small, nullptr);
   ASSERT_NE(big, nullptr);
-  EXPECT_TRUE(slots[small].simplePopup);
-  EXPECT_FALSE(slots[big].simplePopup);
+  EXPECT_TRUE(OpensSimplePopup(small));
+  EXPECT_FALSE(OpensSimplePopup(big));
   EXPECT_EQ(small->transform()->localPosition(), engine::Vector3(3, 4, 0));
   EXPECT_EQ(GItemIconMgr::AllocItemIcon(GItemSlotType::None, parent, nullptr), nullptr);
   const int key = icons->AllocIcon(300, GItemSlotType::Big, GameObject::Create("Other"), 2);
-  EXPECT_TRUE(slots[SlotOf(key, 0)].simplePopup);
-  EXPECT_EQ(slots[SlotOf(key, 0)].count, 2);
+  EXPECT_TRUE(OpensSimplePopup(SlotOf(key, 0)));
+  EXPECT_EQ(CountOf(SlotOf(key, 0)), 2);
 }
 
 TEST_F(GItemIconMgrTest, UpdatesMustMatchTheGroupsSize) {
   const int one = icons->AllocIcon(1, GItemSlotType::Small, GameObject::Create("One"), 1);
   const int three = icons->AllocIcons({1, 2, 3}, GItemSlotType::Small, GameObject::Create("Three"), nullptr);
   icons->UpdateIcon(9, one, 4);
-  EXPECT_EQ(slots[SlotOf(one, 0)].tableId, 9);
-  EXPECT_EQ(slots[SlotOf(one, 0)].count, 4);
+  EXPECT_EQ(TableIdOf(SlotOf(one, 0)), 9);
+  EXPECT_EQ(CountOf(SlotOf(one, 0)), 4);
   icons->UpdateIcon(9, three, 4);
   EXPECT_TRUE(m_console->Contains("Target count is not same insert data"));
-  EXPECT_EQ(slots[SlotOf(three, 0)].tableId, 1);
+  EXPECT_EQ(TableIdOf(SlotOf(three, 0)), 1);
   m_console->Clear();
   icons->UpdateIcon({7, 8}, three);
   EXPECT_TRUE(m_console->Contains("Target count is not same insert data"));
   icons->UpdateIcon({7, 8, 9}, three);
-  EXPECT_EQ(slots[SlotOf(three, 2)].tableId, 9);
+  EXPECT_EQ(TableIdOf(SlotOf(three, 2)), 9);
   icons->UpdateIcon(1, 12345, 1);  // no such group: nothing
 }
 
@@ -143,27 +134,28 @@ TEST_F(GItemIconMgrTest, AnInventoryListRefreshesTheSlotOfAnItemAndGivesItsSlots
     return i;
   };
   GItemSlotMgr list;
-  std::vector<GameObject*> made;
+  std::vector<GUIItemSlot*> made;
   for (int i = 0; i < 3; ++i) {
     made.push_back(GItemIconMgr::AllocItemIcon(GItemSlotType::Big, parent, nullptr));
-    list.AddItemInventory(made.back(), nullptr, nullptr, nullptr);
+    list.AddItemInventory(made.back()->gameObject(), nullptr, nullptr, nullptr);
   }
-  slots[made[0]].item = item(10);
-  slots[made[1]].item = item(11);
+  made[0]->SetInfo(item(10));
+  made[1]->SetInfo(item(11));
+  made[2]->SetInfobyTableId(12, 3);
   auto changed = item(11);
   list.UpdateInventory(changed);
-  EXPECT_EQ(slots[made[1]].item, changed);
-  EXPECT_EQ(slots[made[2]].infoCalls, 0);
+  EXPECT_EQ(made[1]->ItemInfo(), changed);
+  EXPECT_EQ(TableIdOf(made[2]), 12);
   list.UpdateInventory(item(99));  // no slot shows it: the first empty slot is cleared
-  EXPECT_EQ(slots[made[2]].infoCalls, 1);
-  EXPECT_EQ(slots[made[2]].item, nullptr);
+  EXPECT_EQ(made[2]->ItemInfo(), nullptr);
+  EXPECT_EQ(made[2]->ItemInfoByMdb(), nullptr);
 
   list.ChangeState(Type_ItemSlotState::StoreSelectMode);
-  for (GameObject* s : made) EXPECT_EQ(slots[s].state, 3);
-  EXPECT_EQ(list.GetItemInventory(2), made[2]);
+  for (GUIItemSlot* s : made) EXPECT_EQ(s->GetState(), Type_ItemSlotState::StoreSelectMode);
+  EXPECT_EQ(list.GetItemInventory(2), made[2]->gameObject());
   EXPECT_EQ(list.GetItemInventory(3), nullptr);
   list.SetActive(1, false);
-  EXPECT_FALSE(made[1]->activeSelf());
+  EXPECT_FALSE(made[1]->gameObject()->activeSelf());
   list.ResetItemInventory();
   EXPECT_TRUE(list.m_ItemSlot.empty());
   EXPECT_EQ(GUIPoolMgr::Get()->FindPoolInfo("UI/Char_ItemBigSlot")->setInstanceID.size(), 0u);
