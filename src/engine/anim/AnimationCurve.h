@@ -33,6 +33,8 @@ class AnimationCurve {
   std::vector<Keyframe> keys() const { return m_keys; }
   void SetKeys(std::vector<Keyframe> keys);
   int length() const { return static_cast<int>(m_keys.size()); }
+  // The key at `index` (0 <= index < length()), without copying the keys.
+  const Keyframe& operator[](int index) const { return m_keys[static_cast<size_t>(index)]; }
   // Adds a key, kept in time order; -1 when a key already has that time.
   int AddKey(const Keyframe& key);
   int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }

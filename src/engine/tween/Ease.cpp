@@ -8,8 +8,9 @@ namespace {
 constexpr float kPiOver2 = 1.5707964f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPi = 3.14159265f;
+}  // namespace
 
-float WeightedFlash(float o, float p, int n, float /*d*/, float dir, float r) {
+float EaseCurve::WeightedFlash(float o, float p, int n, float /*d*/, float dir, float r) {
   const int whole = static_cast<int>(o);
   if (dir > 0 && whole % 2 == 0) ++n;
   else if (dir < 0 && whole % 2 == 1) ++n;
@@ -29,6 +30,8 @@ float WeightedFlash(float o, float p, int n, float /*d*/, float dir, float r) {
   float result = r + (a - r) * p + b;
   return result > 1 ? 1 : result;
 }
+
+namespace {
 
 float FlashEase(Ease ease, float time, float duration, float o, float p) {
   const int n = static_cast<int>(std::ceil(time / duration * o));
@@ -55,7 +58,7 @@ float FlashEase(Ease ease, float time, float duration, float o, float p) {
       break;
     }
   }
-  return WeightedFlash(o, p, n, d, dir, r);
+  return EaseCurve::WeightedFlash(o, p, n, d, dir, r);
 }
 
 // The phase shift of an elastic swing; an amplitude below 1 becomes 1.

@@ -68,6 +68,9 @@ class EaseCurve {
   // The eased fraction of a fraction with the defaults.
   static float Evaluate(Ease ease, float fraction) { return Evaluate(ease, fraction, 1.0f); }
   static float BounceOut(float time, float duration);
+  // The last step of a flash ease: the swing value r of step n (of duration d,
+  // direction dir) weighted by the period p over o blinks, at most 1.
+  static float WeightedFlash(float o, float p, int n, float d, float dir, float r);
   static bool IsFlash(Ease ease) { return ease >= Ease::Flash && ease <= Ease::InOutFlash; }
 };
 
