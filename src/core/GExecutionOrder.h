@@ -22,6 +22,11 @@ inline constexpr int AssetLoading = -700;
 inline constexpr int GameMode = -600;
 // GUIMgr: the shown windows' per-frame hooks, before the world and combat (0).
 inline constexpr int Windows = -500;
+// GTweenerMgr, then GProjectileMgr: the projectiles' flights move after the
+// world's objects (0) have moved, and the projectiles read the flights' ends
+// in the same frame.
+inline constexpr int Flights = 400;
+inline constexpr int Projectiles = 410;
 // GEffectMgr: frees the effects whose clocks ran out, after every effect (at 0)
 // has stepped its clock in this frame.
 inline constexpr int EffectExpiry = 500;

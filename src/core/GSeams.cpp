@@ -40,13 +40,7 @@ bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
 bool GBattleSeam::IsFieldAutoPlay() { return false; }
 float GBattleSeam::MonsterSeemsUpdateTime() { return 3.0f; }
 int32_t GBattleSeam::MonsterSeemsRangeCount() { return 4; }
-void GBattleSeam::RemoveAllTweeners() {}
-void GBattleSeam::RemoveAllProjectiles() {}
 void GBattleSeam::EndTarget() {}
-std::shared_ptr<GContent_Movementer> GBattleSeam::NewMovementer(CFx) { return nullptr; }
-void GBattleSeam::FrostDaggerUpdate(GContent_Movementer&, int32_t) {}
-bool GBattleSeam::FrostDaggerShot(GContent_Movementer&, const engine::Vector3&, float) { return false; }
-void GBattleSeam::FrostDaggerClear(GContent_Movementer&) {}
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}

@@ -46,7 +46,6 @@ enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
 enum class Type_Price : int32_t;
 enum class GChatBattleType : int32_t;
-enum class CFx : int32_t;
 enum class Type_QuestStep : int32_t;
 enum class Type_League : int32_t;
 enum class UIUnitType : int32_t;
@@ -69,7 +68,6 @@ class GSEvent_Base;
 class GUnit;
 struct GQuestData;
 class GProgressPrint;
-class GContent_Movementer;
 class GProjectile;
 struct GMissileShot;
 struct GStageEntryMember;
@@ -173,8 +171,8 @@ class GCrowdCtrlSeam {
   virtual void RefreshReaction();
 };
 
-// Combat: the automatic play and spell AI, object tweens, projectiles, the
-// target highlight and the battle field's pre-load.
+// Combat: the automatic play and spell AI, the target highlight and the battle
+// field's pre-load.
 class GBattleSeam {
  public:
   virtual ~GBattleSeam() = default;
@@ -186,23 +184,13 @@ class GBattleSeam {
   // default: the constants' own defaults, 3 s between checks and 4 ranges).
   virtual float MonsterSeemsUpdateTime();
   virtual int32_t MonsterSeemsRangeCount();
-  virtual void RemoveAllTweeners();     // every running object tween
-  virtual void RemoveAllProjectiles();  // every projectile and its pools
-  virtual void EndTarget();             // the target highlight, its ring and decals
-  // A new movementer of a flight kind (GMovementer_LootingFx for Looting,
-  // GMovementer_FrostDagger for FrostBlade); none by default.
-  virtual std::shared_ptr<GContent_Movementer> NewMovementer(CFx kind);
+  virtual void EndTarget();  // the target highlight, its ring and decals
   // A spell missile taken from the projectile manager and started as the shot
   // describes (GProjectileMgr.Allocate, GMovementExtension, OnShoted); none by
   // default, as for a template that cannot be loaded. Where a missile's
   // resource object is (the world point of its arrival; default: the origin).
   virtual GProjectile* ShotMissile(const GMissileShot& shot);
   virtual engine::Vector3 MissilePosition(GProjectile* missile);
-  // A frost-dagger movementer's own operations (GMovementer_FrostDagger.Update,
-  // Shot, Clear); the defaults do nothing (Shot answers false).
-  virtual void FrostDaggerUpdate(GContent_Movementer& frost, int32_t count);
-  virtual bool FrostDaggerShot(GContent_Movementer& frost, const engine::Vector3& target, float speed);
-  virtual void FrostDaggerClear(GContent_Movementer& frost);
   virtual void AutoSpellAiOnModeEnd();
   // Creates the monsters registered for pre-loading, with icons and spells.
   virtual void BattleFieldPreLoad();
@@ -572,8 +560,7 @@ class GBoxWindowSeam {
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICard_Base, GUICardDeck_MainWindow", "card windows, src/ui/cards/") \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
-    "GAutoPlayMgr, GAutoSpellAiMgr, GTweenerMgr, GProjectileMgr, GTargetManager, GBattleFieldMgr, "              \
-    "GMovementer_LootingFx, GMovementer_FrostDagger",                                                            \
+    "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr",                                             \
     "combat, src/combat/")                                                                                        \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \

@@ -1,5 +1,7 @@
 #include "startup/GMainModeMgr.h"
 
+#include "combat/flight/GTweenerMgr.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
@@ -186,8 +188,8 @@ void GMainModeMgr::CleanupRes() {
   if (objects && GAvatar::IsCreated()) objects->Remove(GAvatar::Get()->GetObjectID());
   GSeams::Tutorial().SkipCurrentTutorial();
   if (objects) objects->Clear(false);
-  GSeams::Battle().RemoveAllTweeners();
-  GSeams::Battle().RemoveAllProjectiles();
+  if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
+  if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
   if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
   GSeams::Battle().EndTarget();

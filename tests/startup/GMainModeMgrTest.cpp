@@ -4,7 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "combat/flight/GTweenerMgr.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "core/GTaskMgr.h"
+#include "engine/Application.h"
+#include "engine/File.h"
+#include "startup/GAssetBundleMgr.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -273,10 +280,22 @@ TEST_F(GMainModeMgrTest, TheLoadingPageFollowsTheFieldBeingEntered) {
 }
 
 TEST_F(GMainModeMgrTest, CleanupFreesTheWorldInOrder) {
+  // A missile in flight.
+  const std::string effects = engine::Application::dataPath() + "/Resources/Effects";
+  std::filesystem::create_directories(effects);
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(effects + "/EF_Bolt.prefab", R"({"root": {"name": "EF_Bolt"}})"));
+  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+  GProjectileMgr* projectiles = GProjectileMgr::Get();
+  ASSERT_NE(projectiles->Shot(std::string("Effects/EF_Bolt"), engine::Vector3::one(), engine::Vector3::zero(),
+                              engine::Vector3(100, 0, 0), 1, eEaseType::Linear, GProjectile::eType::Common, nullptr, {}),
+            nullptr);
+  Step();
+  ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
   Modes().CleanupRes();
-  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
-                            "Battle.EndTarget", "Stage.ClearPhaseFrames", "Tutorial.ClearFrames",
-                            "Stage.DestroyCommonStageEntry"}));
+  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Battle.EndTarget", "Stage.ClearPhaseFrames",
+                            "Tutorial.ClearFrames", "Stage.DestroyCommonStageEntry"}));
+  EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);
+  EXPECT_TRUE(projectiles->GetDatas().empty());
 }
 
 }  // namespace

@@ -130,8 +130,6 @@ struct Tutorial : GTutorialSeam {
 
 struct Battle : GBattleSeam {
   explicit Battle(Log* l) : log(l) {}
-  void RemoveAllTweeners() override { log->push_back("Battle.RemoveAllTweeners"); }
-  void RemoveAllProjectiles() override { log->push_back("Battle.RemoveAllProjectiles"); }
   void EndTarget() override { log->push_back("Battle.EndTarget"); }
   void AutoSpellAiOnModeEnd() override { log->push_back("Battle.AutoSpellAiOnModeEnd"); }
   void BattleFieldPreLoad() override { log->push_back("Battle.BattleFieldPreLoad"); }

@@ -1,5 +1,6 @@
 #include "presentation/devtools/GTestScene.h"
 
+#include "combat/projectiles/GMovementer_FrostDagger.h"
 #include "combat/spells/DamageInfo.h"
 #include "core/GLog.h"
 #include "combat/spells/GSpellCtrl.h"
@@ -131,23 +132,23 @@ void GTestScene::FrostDagger_Create() {
   GAvatar* avatar = Avatar();
   GContentsEffectMgr* effects = GContentsEffectMgr::Get();
   if (!effects) return;
-  m_Frost = effects->Play<GContent_Movementer>(CFx::FrostBlade, EffectPath(kFrostPath), Vector3::zero(), nullptr,
-                                               Vector3::one(), nullptr, avatar ? avatar->gameObject() : nullptr, 0,
-                                               engine::Vector4());
+  m_Frost = effects->Play<GMovementer_FrostDagger>(CFx::FrostBlade, EffectPath(kFrostPath), Vector3::zero(), nullptr,
+                                                   Vector3::one(), nullptr, avatar ? avatar->gameObject() : nullptr,
+                                                   0, engine::Vector4());
 }
 
 void GTestScene::FrostDagger_Update() {
-  if (m_Frost) GSeams::Battle().FrostDaggerUpdate(*m_Frost, 4);
+  if (m_Frost) m_Frost->Update(4);
 }
 
 void GTestScene::FrostDagger_Shot() {
   GMonster* target = FirstMonster();
-  if (m_Frost && target) GSeams::Battle().FrostDaggerShot(*m_Frost, target->GetPos(), 10);
+  if (m_Frost && target) m_Frost->Shot(target->GetPos(), 10, nullptr, std::any());
 }
 
 void GTestScene::FrostDagger_Clear() {
   if (!m_Frost) return;
-  GSeams::Battle().FrostDaggerClear(*m_Frost);
+  m_Frost->Clear();
   m_Frost.reset();
 }
 

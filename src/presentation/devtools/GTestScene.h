@@ -28,7 +28,7 @@
 #include "engine/Routine.h"
 #include "masterdata/types/Type_Job.h"
 
-class GContent_Movementer;
+class GMovementer_FrostDagger;
 class GMonster;
 
 class GTestScene : public engine::Behaviour {
@@ -49,8 +49,8 @@ class GTestScene : public engine::Behaviour {
                         m_MonsterList, m_KnockDownDistance, m_KnockDownSpeed), (), ())
 
   std::shared_ptr<GTimeScaleInfo> m_TimeScaleInfo;
-  // The frost-blade flight of the test (combat's GMovementer_FrostDagger), or none.
-  std::shared_ptr<GContent_Movementer> m_Frost;
+  // The frost-blade flight of the test, or none.
+  std::shared_ptr<GMovementer_FrostDagger> m_Frost;
 
   void Start() override;
   void Update() override;

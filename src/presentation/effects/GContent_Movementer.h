@@ -1,14 +1,19 @@
 #pragma once
 // A small flight of several pieces (a loot soul, frost daggers): the kinds,
-// made by combat, launch their pieces as projectiles and count them home; the
-// completion callback runs when the last one arrives.
+// combat's GMovementer_LootingFx and GMovementer_FrostDagger, launch their
+// pieces as projectiles and count them home; the completion callback runs
+// when the last one arrives. Movementers are held by shared pointers (the
+// pieces' callbacks reach their movementer through a weak one).
 
+#include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Math.h"
 
+class GProjectile;
 namespace engine {
 class GameObject;
 }
@@ -20,7 +25,7 @@ enum class CFx : int32_t {
   FrostBlade = 2,
 };
 
-class GContent_Movementer {
+class GContent_Movementer : public std::enable_shared_from_this<GContent_Movementer> {
  public:
   virtual ~GContent_Movementer() = default;
 
@@ -35,8 +40,13 @@ class GContent_Movementer {
                      const engine::Vector4& customdata, std::function<void()> oncomplete);
   virtual bool Shot() { return false; }
   virtual void Preload(const std::string& /*resPath*/) {}
-  // One piece has arrived (its projectile and data, opaque here): the
+  // One piece has arrived (its projectile and the flight's custom data): the
   // callback runs when it was the last one, or beyond.
-  virtual void CompleteFunc(void* proj, const void* data);
+  virtual void CompleteFunc(GProjectile* proj, const std::any& data);
   int32_t GetRemainCnt() const { return m_RemainCnt; }
+
+ protected:
+  // CompleteFunc of this movementer as a piece's arrival callback; nothing
+  // once the movementer is gone.
+  std::function<void(GProjectile*, const std::any&)> CompleteCallback();
 };

@@ -1,7 +1,9 @@
 #include "presentation/effects/GContentsEffectMgr.h"
 
+#include "combat/projectiles/GMovementer_FrostDagger.h"
+#include "combat/projectiles/GMovementer_LootingFx.h"
+#include "combat/projectiles/GProjectileFactory.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "startup/GPathUtil.h"
 
 void GContentsEffectMgr::OnCreateInstance() {
@@ -19,7 +21,8 @@ void GContentsEffectMgr::OnDestroyInstance() {
 GContentsEffectMgr::Item GContentsEffectMgr::CreateItem(const Item&, const std::any& customData) {
   const CFx* kind = std::any_cast<CFx>(&customData);
   if (!kind || *kind == CFx::None) return nullptr;
-  if (*kind == CFx::Looting || *kind == CFx::FrostBlade) return GSeams::Battle().NewMovementer(*kind);
+  if (*kind == CFx::Looting) return std::make_shared<GMovementer_LootingFx>();
+  if (*kind == CFx::FrostBlade) return std::make_shared<GMovementer_FrostDagger>();
   GLog::LogWarning("DEfault not Correct");
   return nullptr;
 }
@@ -41,4 +44,9 @@ GContentsEffectMgr::Item GContentsEffectMgr::Begin(CFx type, const std::string& 
 
 void GContentsEffectMgr::PreLoad() {
   if (Item movement = m_Pool.AllocItem(std::any(CFx::Looting))) movement->Preload(m_LootFX);
+}
+
+std::shared_ptr<GProjectile> GContentsEffectMgr::Create(GProjectile::eType type) {
+  GProjectileFactory* factory = GProjectileFactory::Get();
+  return factory ? factory->Create(type) : nullptr;
 }

@@ -5,13 +5,15 @@
 // free one (a free movementer serves whatever kind is asked) or makes one of
 // the asked kind, begins it and answers it when it is of the type asked.
 // Movementers go back only through Destroy and the manager's destruction. The
-// kinds themselves are combat's (made through its seam until it lands).
+// kinds themselves are combat's (combat/projectiles/), as are the projectiles
+// that Create makes for the projectile pool.
 // Made on first use. Main thread only.
 
 #include <any>
 #include <memory>
 #include <string>
 
+#include "combat/projectiles/GProjectile.h"
 #include "core/GObjectPool.h"
 #include "core/GObjectPoolEvent.h"
 #include "core/GSingletoneByClass.h"
@@ -40,6 +42,8 @@ class GContentsEffectMgr : public GSingletoneByClass<GContentsEffectMgr>,
   bool Destroy(const Item& movement) { return m_Pool.FreeItem(movement); }
   // Prepares the loot flight (its movementer stays allocated).
   void PreLoad();
+  // A new projectile of the kind (GProjectileFactory), none for an unknown kind.
+  std::shared_ptr<GProjectile> Create(GProjectile::eType type);
 
   // -- the pool's hooks
   Item CreateItem(const Item& sourceObject, const std::any& customData) override;

@@ -3,6 +3,8 @@
 #include "account/GDPCtrl.h"
 #include "account/GTapjoyIndicatorStartOpen.h"
 #include "account/GTapjoyMgr.h"
+#include "combat/flight/GTweenerMgr.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
@@ -147,8 +149,8 @@ void GModeOpenField::OnEnd() {
   GSeams::Stage().ClearDialogNpc();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
-  GSeams::Battle().RemoveAllTweeners();
-  GSeams::Battle().RemoveAllProjectiles();
+  if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
+  if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   GSeams::Battle().AutoPlayForceClosePopupDiactive();
   if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->ClearFx();
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();

@@ -13,6 +13,9 @@
 #include <filesystem>
 
 #include "account/DPAccountSettings.h"
+#include "combat/flight/GTweenerMgr.h"
+#include "combat/projectiles/GProjectileMgr.h"
+#include "combat/projectiles/GProjectilePool.h"
 #include "core/GTaskMgr.h"
 #include "engine/Application.h"
 #include "engine/File.h"
@@ -396,15 +399,26 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   ASSERT_NE(effects->AddFx(engine::GameObject::Create("Widget"), engine::GameObject::Create("Fx"), false, false,
                            GUIWindowBase::eZLayer::eTop),
             nullptr);
+  // A missile in flight.
+  std::filesystem::create_directories(engine::Application::dataPath() + "/Resources/Effects");
+  Resource("Effects/EF_Bolt.prefab", R"({"root": {"name": "EF_Bolt"}})");
+  GProjectileMgr* projectiles = GProjectileMgr::Get();
+  ASSERT_NE(projectiles->Shot(std::string("Effects/EF_Bolt"), engine::Vector3::one(), engine::Vector3::zero(),
+                              engine::Vector3(100, 0, 0), 1, eEaseType::Linear, GProjectile::eType::Common, nullptr, {}),
+            nullptr);
+  Step();
+  ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   // The own character came with the field: its end runs too.
   EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Battle.AutoSpellAiOnModeEnd",
                             "Tutorial.ModeOut GModeOpenField", "Stage.ClearDialogNpc",
-                            "Battle.RemoveAllTweeners", "Battle.RemoveAllProjectiles",
                             "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
   ASSERT_TRUE(GUIFxMgr::IsSafe());
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
+  EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);
+  EXPECT_TRUE(projectiles->GetDatas().empty());
+  EXPECT_EQ(projectiles->GetProjPoolMgr()->m_pool.GetPoolCount(), 0u);
   // The own character stays registered for the next field.
   EXPECT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
 }
