@@ -158,4 +158,31 @@ TEST_F(GProjectileTest, AReusedProjectileLeftUnconfiguredIsNotShotAndGoes) {
   EXPECT_EQ(flights->Count(), 0u);
 }
 
+TEST_F(GProjectileTest, TheLibraryDriverFliesAStraightSegmentOverItsDurationAndRefusesPaths) {
+  GProjectile* p = Bolt();
+  int arrivals = 0;
+  E::SetBaseData(p, eEaseType::Linear, 10, {0, 0, 0}, {0, 0, 5}, {}, [&](GProjectile*, const std::any&) { ++arrivals; },
+                 true);
+  GProjectileCtrl* ctrl = p->CurCtrl;
+  ctrl->EndPos = {0, 0, 5};
+  ctrl->Duration = 0.5f;
+  mgr->StartCoroutine(ctrl->PreintervalDo(0));
+  Frames(4);
+  EXPECT_GT(PosOf(p).z, 0.0f);
+  EXPECT_LT(PosOf(p).z, 5.0f);
+  Frames(4);
+  EXPECT_EQ(PosOf(p), Vector3(0, 0, 5));
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_TRUE(ctrl->Datas.IsEnded);
+  EXPECT_FALSE(ctrl->Datas.IsPlaying);
+  EXPECT_EQ(flights->Count(), 0u);
+
+  GProjectile* arc = Bolt();
+  E::SetFixedPath(arc, 0, 0.5f, 2, 0.5f, ePathType::CatmullRom, 10, true);
+  E::SetBaseData(arc, eEaseType::Linear, 10, {}, {0, 0, 5}, {}, nullptr, true);
+  mgr->StartCoroutine(arc->CurCtrl->PreintervalDo(0));
+  Frames(1);
+  EXPECT_FALSE(arc->CurCtrl->IsSucessed);
+}
+
 }  // namespace
