@@ -1,6 +1,7 @@
 // 200 units replaying the server's spells each round: a cast, its fire at a
-// neighbour, the shoot signal (one missile, landed at the end of the round),
-// a damage of the spell and the cancel that ends its phases, with the records
+// neighbour, the shoot signal (one missile of the projectile manager, landed
+// at the end of the round), a damage of the spell and the cancel that ends
+// its phases, with the records
 // taken from and given back to the spell-record pool, against the same replay
 // with a record made and freed for each spell. Both check that every damage
 // reached its target and that no record was left behind.
@@ -8,11 +9,15 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "combat/spells/GMissileShot.h"
+#include "combat/projectiles/GMovementData.h"
+#include "combat/projectiles/GProjectile.h"
+#include "combat/projectiles/GProjectileCtrl.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellDataPool.h"
@@ -35,36 +40,29 @@ namespace {
 constexpr int kUnits = 200;
 constexpr int32_t kSpell = 104;
 
-// The projectile manager of the replay: missiles are taken and land when the
-// round ends. Floating texts are counted: one per damage shown.
-class ReplaySeams : public GBattleSeam, public GHudWindowSeam {
+// Floating texts are counted: one per damage shown.
+class ReplaySeams : public GHudWindowSeam {
  public:
-  struct Flying {
-    GProjectile* missile;
-    GMissileShot shot;
-  };
-  GProjectile* ShotMissile(const GMissileShot& shot) override {
-    auto* missile = reinterpret_cast<GProjectile*>(&m_tokens[m_next++ % m_tokens.size()]);
-    if (shot.onTaken) shot.onTaken(missile);
-    if (shot.onCompleted) flying.push_back({missile, shot});
-    return missile;
-  }
   engine::GameObject* ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) override {
     ++shown;
     return nullptr;
   }
-  void Land() {
-    std::vector<Flying> landing;
-    landing.swap(flying);
-    for (Flying& f : landing) f.shot.onCompleted(f.missile, f.shot.customData);
-  }
-  std::vector<Flying> flying;
   int64_t shown = 0;
-
- private:
-  std::vector<int> m_tokens = std::vector<int>(4 * kUnits);
-  size_t m_next = 0;
 };
+
+// The missiles of the round land as the flight engine ends their flights
+// (callback, flight over) and go back to their pools.
+void LandMissiles() {
+  GProjectileMgr* missiles = GProjectileMgr::Get();
+  std::vector<GProjectile*> landing;
+  for (const auto& live : missiles->GetDatas()) landing.push_back(live.projectile.get());
+  for (GProjectile* missile : landing) {
+    GMovementData& data = missile->CurCtrl->Datas;
+    if (data.OnCompleted) data.OnCompleted(missile, data.CustomData);
+    data.SetEnd(true);
+    missiles->Remove(missile);
+  }
+}
 
 const char* const kSpellSql = R"SQL(
 CREATE TABLE IF NOT EXISTS "Spell" ("ID" INT PRIMARY KEY, "FireAniStart" TEXT, "CastingAniStart" TEXT,
@@ -82,7 +80,8 @@ class ReplayWorld {
     engine::ApplicationSettings s;
     s.dataPath = m_root + "/data";
     s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath + "/Resources");
+    std::filesystem::create_directories(s.dataPath + "/Resources/Effects");
+    std::ofstream(s.dataPath + "/Resources/Effects/EF_Arrow.prefab") << R"({"root": {"name": "EF_Arrow"}})";
     for (const char* folder : {"Monster", "Manager"})
       std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
                             std::filesystem::copy_options::recursive);
@@ -93,7 +92,6 @@ class ReplayWorld {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, kSpellSql);
     DesignTableLoader::Get();
     seams = std::make_shared<ReplaySeams>();
-    GSeams::Bind(std::static_pointer_cast<GBattleSeam>(seams));
     GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(seams));
     for (int i = 0; i < kUnits; ++i) {
       auto data = GMonster::IndexToMonsterData(2002);
@@ -169,7 +167,7 @@ void Rounds(benchmark::State& state, Play&& play, Landed&& landed) {
   for (auto _ : state) {
     for (int i = 0; i < kUnits; ++i) play(*world.units[i]->GetSpellCtrl(), messages[i]);
     world.Step();
-    world.seams->Land();
+    LandMissiles();
     if (!landed()) state.SkipWithError("a missile did not land");
     ++rounds;
   }

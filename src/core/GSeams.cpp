@@ -53,8 +53,6 @@ void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
 void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
 void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
 void GBattleSeam::DisposeTarget(GUnit*) {}
-GProjectile* GBattleSeam::ShotMissile(const GMissileShot&) { return nullptr; }
-engine::Vector3 GBattleSeam::MissilePosition(GProjectile*) { return engine::Vector3::zero(); }
 
 
 void GAuraCtrlSeam::Create(GUnit*) {}

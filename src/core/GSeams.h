@@ -68,8 +68,6 @@ class GSEvent_Base;
 class GUnit;
 struct GQuestData;
 class GProgressPrint;
-class GProjectile;
-struct GMissileShot;
 struct GStageEntryMember;
 struct NDChatReponse;
 class DBC_Card;
@@ -185,12 +183,6 @@ class GBattleSeam {
   virtual float MonsterSeemsUpdateTime();
   virtual int32_t MonsterSeemsRangeCount();
   virtual void EndTarget();  // the target highlight, its ring and decals
-  // A spell missile taken from the projectile manager and started as the shot
-  // describes (GProjectileMgr.Allocate, GMovementExtension, OnShoted); none by
-  // default, as for a template that cannot be loaded. Where a missile's
-  // resource object is (the world point of its arrival; default: the origin).
-  virtual GProjectile* ShotMissile(const GMissileShot& shot);
-  virtual engine::Vector3 MissilePosition(GProjectile* missile);
   virtual void AutoSpellAiOnModeEnd();
   // Creates the monsters registered for pre-loading, with icons and spells.
   virtual void BattleFieldPreLoad();

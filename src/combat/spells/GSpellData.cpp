@@ -1,10 +1,10 @@
 #include "combat/spells/GSpellData.h"
 
+#include "combat/projectiles/GProjectile.h"
 #include "combat/spells/GProjectileUserData.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellExtention.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUniqueKey.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Monster.h"
@@ -158,7 +158,7 @@ void GSpellData::OnMissileEnd(GProjectile* proj, const std::any& /*customData*/)
   GUnit* unit = GetUnit();
   engine::Vector3 endPos = engine::Vector3::zero();
   if (proj) {
-    endPos = GSeams::Battle().MissilePosition(proj);
+    if (engine::GameObject* go = proj->ResourceGo.Get()) endPos = go->transform()->position();
     std::erase(m_MissileList, proj);
   } else if (unit) {
     endPos = unit->GetSocketWorldPos(Type_Socket::ShootPosition);

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "combat/GBattleConst.h"
-#include "combat/spells/GMissileShot.h"
+#include "combat/projectiles/GMovementExtension.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "combat/spells/GSpellData.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Spell.h"
 #include "masterdata/types/Type_LineEffect.h"
@@ -114,40 +114,46 @@ void GSpellShotCtrl::ShotProjectile(const std::string& resPath, const engine::Ve
                                     const std::optional<GProjectileUserData>& userData) {
   const DBC_Spell* row = GetTable();
   if (!row) return;
-  GMissileShot shot;
-  shot.resPath = resPath;
-  shot.scale = engine::Vector3::one() * row->MissileScale;
-  shot.speed = static_cast<float>(row->MissileSpeed);
-  shot.startPos = startPos;
-  shot.targetPos = targetPos;
+  using E = GMovementExtension;
   GSpellData* spell = userData ? userData->SpellData : nullptr;
+  GProjectileMgr* projectiles = GProjectileMgr::Get();
+  GProjectile* missile = projectiles ? projectiles->Allocate<GProjectile>(resPath, engine::Vector3::one() * row->MissileScale,
+                                                                          GProjectile::eType::Common)
+                                     : nullptr;
+  if (!missile) {
+    if (spell) spell->OnMissileEnd(nullptr, *userData);
+    GLog::LogWarning("Missing Missile PrefabName. SpellId : {0}", row->ID);
+    return;
+  }
+  E::SetBaseData(missile, eEaseType::Linear, static_cast<float>(row->MissileSpeed), startPos, targetPos, {}, nullptr,
+                 true);
   if (static_cast<Type_MissileShootPosition>(row->ShootPos) != Type_MissileShootPosition::SkyShootPosition) {
     GUnit* caster = GetUnit();
-    shot.owner = caster ? caster->GetGameObj() : nullptr;
-    if (!shot.owner) {
-      // No missile leaves without its caster: the spell counts it as ended.
+    engine::GameObject* owner = caster ? caster->GetGameObj() : nullptr;
+    if (!owner) {
+      // No missile leaves without its caster: it goes back unstarted and the
+      // spell counts it as ended.
       GLog::LogWarning("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! SpellShot");
+      projectiles->Remove(missile);
       if (spell) spell->OnMissileEnd(nullptr, *userData);
       return;
     }
+    E::SetOwner(missile, owner, engine::Vector3::zero(), true);
+  }
+  if (spell) {
+    spell->AddMissile(missile);
+    E::SetCompletedFunc(
+        missile, [spell](GProjectile* proj, const std::any& data) { spell->OnMissileEnd(proj, data); }, *userData, true);
   }
   switch (static_cast<Type_MissileStyle>(row->MissileStyle)) {
     case Type_MissileStyle::Linear: break;
     case Type_MissileStyle::CatmullRom:
-      shot.isCurve = true;
-      shot.curveHeight = GBattleConst::Get()->MissileCatmullRomPosY;
+      E::SetFixedPath(missile, 0, 0.5f, GBattleConst::Get()->MissileCatmullRomPosY, 0.5f, ePathType::CatmullRom, 10,
+                      true);
       break;
     default: GLog::LogWarning("Type_MissileStyle not support. {0}", row->MissileStyle); break;
   }
-  if (spell) {
-    shot.customData = *userData;
-    shot.onCompleted = [spell](GProjectile* missile, const std::any& data) { spell->OnMissileEnd(missile, data); };
-    shot.onTaken = [spell](GProjectile* missile) { spell->AddMissile(missile); };
-  }
-  if (!GSeams::Battle().ShotMissile(shot)) {
-    if (spell) spell->OnMissileEnd(nullptr, *userData);
-    GLog::LogWarning("Missing Missile PrefabName. SpellId : {0}", row->ID);
-  }
+  E::OnShoted(missile);
 }
 
 void GSpellShotCtrl::FakeMissileShot(const std::string& resPath, const engine::Vector3& startPos,

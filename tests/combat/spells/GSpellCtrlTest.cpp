@@ -10,9 +10,10 @@
 #include <map>
 
 #include "SpellFixture.h"
+#include "combat/projectiles/GMovementData.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellDataPool.h"
-#include "core/GSeams.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GEffectPool.h"
 #include "presentation/sound/GSoundMgr.h"
@@ -30,7 +31,6 @@ class GSpellCtrlTest : public spelltest::SpellTest {
  protected:
   void SetUp() override {
     SpellTest::SetUp();
-    BindMissiles();
     m_caster = MakeProbe(1, {0, 0, 0});
     m_target = MakeMonster(2, {0, 0, 5});
     ASSERT_TRUE(m_caster && m_target);
@@ -79,13 +79,18 @@ class GSpellCtrlTest : public spelltest::SpellTest {
     } else if (verb == "shotEnd") {
       m_caster->OnSignalEvent(eEventType::ShotEnd, nullptr);
     } else if (verb == "arrive") {
-      ASSERT_FALSE(m_missiles->flying.empty());
-      auto [missile, shot] = std::move(m_missiles->flying.front());
-      m_missiles->flying.erase(m_missiles->flying.begin());
-      shot.onCompleted(missile, shot.customData);
+      GProjectile* missile = InFlight();
+      ASSERT_NE(missile, nullptr);
+      Land(missile);
     } else {
       FAIL() << "unknown event " << event;
     }
+  }
+  // The oldest missile of a spell still in flight.
+  static GProjectile* InFlight() {
+    for (GProjectile* missile : Missiles())
+      if (FlightOf(missile).OnCompleted && !FlightOf(missile).IsEnded) return missile;
+    return nullptr;
   }
   // The spell ids of the caster's live records, oldest first.
   std::vector<int32_t> Records() {
@@ -192,7 +197,7 @@ TEST_F(GSpellCtrlTest, TheLifeOfSpellsFromMessagesAndSignals) {
     Spells().OnFreeItem();
     m_caster->ended.clear();
     m_caster->stands = 0;
-    m_missiles->flying.clear();
+    GProjectileMgr::Get()->RemoveAll();
     std::vector<std::string> states;
     std::string last = "None";
     for (const std::string& e : c.events) {
@@ -219,7 +224,7 @@ TEST_F(GSpellCtrlTest, TheSixthLiveRecordWarnsAndIsKept) {
   EXPECT_EQ(m_console->Count(engine::LogLevel::Warning) > 0, true);
   // Five were not over the limit.
   EXPECT_FALSE(m_console->Contains("SpellData Count is over count! 5"));
-  while (!m_missiles->flying.empty()) Do("arrive");
+  while (InFlight()) Do("arrive");
   EXPECT_THAT(Records(), ElementsAre(kMissile));  // the current one still plays
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "SpellFixture.h"
+#include "combat/projectiles/GProjectile.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellDataExtention.h"
 #include "combat/spells/GSpellExtention.h"
@@ -15,6 +17,7 @@
 #include "player/items/GItemMgr.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
@@ -47,6 +50,13 @@ class GSpellDataTest : public spelltest::SpellTest {
     armour->SocketLv02 = 1;
     GItemMgr::Get()->CreateItem(armour);
     GItemMgr::Get()->SetTotalAbilityByEquipedHolystone();
+  }
+  // An arrow of the projectile manager standing at a point, not started.
+  static GProjectile* Arrow(const engine::Vector3& at) {
+    GProjectile* arrow = GProjectileMgr::Get()->Allocate<GProjectile>("Effects/EF_Arrow", engine::Vector3::one(),
+                                                                      GProjectile::eType::Common);
+    if (arrow) arrow->ResourceGo->transform()->SetPosition(at);
+    return arrow;
   }
   std::vector<std::unique_ptr<GSpellCtrl>> m_ctrls;
 };
@@ -151,9 +161,10 @@ TEST_F(GSpellDataTest, TheLastMissilesEndReleasesASpellWhoseActionHasEnded) {
   ASSERT_NE(goblin, nullptr);
   GSpellData* spell = Record(goblin, 104);
   GSpellDataList& list = m_ctrls.back()->GetSpellDataList();
-  int first = 0, second = 0;  // two missiles in flight, by identity
-  auto* a = reinterpret_cast<GProjectile*>(&first);
-  auto* b = reinterpret_cast<GProjectile*>(&second);
+  // Two missiles in flight: the end effect plays where the first one is.
+  GProjectile* a = Arrow({1, 0, 2});
+  GProjectile* b = Arrow({3, 0, 4});
+  ASSERT_TRUE(a && b);
   spell->AddMissile(a);
   spell->AddMissile(b);
   spell->SetActionEnd();
@@ -162,7 +173,8 @@ TEST_F(GSpellDataTest, TheLastMissilesEndReleasesASpellWhoseActionHasEnded) {
   spell->OnMissileEnd(a, {});
   EXPECT_THAT(spell->GetMissileList(), ElementsAre(b));
   EXPECT_EQ(list.GetSpellInfos().size(), 1u);
-  EXPECT_THAT(PlayingEffects(), ElementsAre("EF_ArrowEnd"));
+  ASSERT_THAT(PlayingEffects(), ElementsAre("EF_ArrowEnd"));
+  EXPECT_EQ(GEffectMgr::Get()->m_Datas.front()->transform()->position(), (engine::Vector3{1, 0, 2}));
 
   spell->OnMissileEnd(b, {});
   EXPECT_THAT(list.GetSpellInfos(), IsEmpty());
@@ -176,8 +188,7 @@ TEST_F(GSpellDataTest, TheLastMissilesEndReleasesASpellWhoseActionHasEnded) {
 TEST_F(GSpellDataTest, AMissileThatWasNeverMadeEndsAtTheCastersShootSocketAndRemovesNothing) {
   GMonster* goblin = MakeMonster(1, {4, 0, 0});
   GSpellData* spell = Record(goblin, 104);
-  int flying = 0;
-  auto* missile = reinterpret_cast<GProjectile*>(&flying);
+  GProjectile* missile = Arrow({1, 0, 2});
   spell->AddMissile(missile);
   spell->OnMissileEnd(nullptr, {});
   EXPECT_THAT(spell->GetMissileList(), ElementsAre(missile));

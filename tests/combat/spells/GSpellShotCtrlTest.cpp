@@ -10,6 +10,9 @@
 
 #include "SpellFixture.h"
 #include "combat/GBattleConst.h"
+#include "combat/projectiles/GMovementData.h"
+#include "combat/projectiles/GProjectile.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "engine/File.h"
@@ -17,19 +20,17 @@
 #include "engine/Resources.h"
 #include "engine/fx/LightningBoltPath.h"
 #include "presentation/effects/GLineFxMgr.h"
+#include "startup/GPrefabPool.h"
 #include "world/monsters/GMonster.h"
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
 
 class GSpellShotCtrlTest : public spelltest::SpellTest {
  protected:
-  void SetUp() override {
-    SpellTest::SetUp();
-    BindMissiles();
-  }
   // A fire of the spell at the targets (the record, now current).
   GSpellData* Fire(GUnit* caster, std::vector<uint64_t> targets, int32_t spellId = 104) {
     NDSpellFire fire;
@@ -40,10 +41,10 @@ class GSpellShotCtrlTest : public spelltest::SpellTest {
     caster->GetSpellCtrl()->RecvFire(fire);
     return caster->GetSpellCtrl()->GetActionCtrl().GetSpellData();
   }
-  // The yaw (degrees) of a shot's flight seen from its start.
-  static float Yaw(const GMissileShot& s) {
-    const engine::Vector3 d = s.targetPos - s.startPos;
-    return std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+  // The yaw (degrees) of a missile's flight seen from its start.
+  static float Yaw(const GMovementData& d) {
+    const engine::Vector3 v = d.EndPos - d.StartPos;
+    return std::atan2(v.x, v.z) * 180.0f / 3.14159265f;
   }
 };
 
@@ -57,18 +58,19 @@ TEST_F(GSpellShotCtrlTest, DecoysFanOutAroundTheLastMissileAndNeverFlyAlongIt) {
   } cases[] = {{1, {-1}}, {2, {-1, 1}}, {3, {-2, -1, 1}}, {4, {-2, -1, 1, 2}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.decoys);
-    m_missiles->shots.clear();
+    GProjectileMgr::Get()->RemoveAll();
     // Spells 110 to 113: MissileCount 1 and 1 to 4 decoys; with one hit unit n = the decoys.
     GSpellData* spell = Fire(caster, {target->GetObjectID()}, 109 + c.decoys);
     spell->Shot(0);
-    ASSERT_EQ(m_missiles->shots.size(), c.angles.size() + 1);
-    const GMissileShot& real = m_missiles->shots[0];
-    EXPECT_TRUE(real.onCompleted != nullptr);
+    const std::vector<GProjectile*> missiles = Missiles();
+    ASSERT_EQ(missiles.size(), c.angles.size() + 1);
+    const GMovementData& real = FlightOf(missiles[0]);
+    EXPECT_TRUE(real.OnCompleted != nullptr);
     for (size_t i = 0; i < c.angles.size(); ++i) {
-      const GMissileShot& decoy = m_missiles->shots[i + 1];
-      EXPECT_FALSE(decoy.onCompleted) << "decoys report to nobody";
+      const GMovementData& decoy = FlightOf(missiles[i + 1]);
+      EXPECT_FALSE(decoy.OnCompleted) << "decoys report to nobody";
       EXPECT_NEAR(Yaw(decoy) - Yaw(real), c.angles[i] * a, 1e-3) << i;
-      EXPECT_NEAR((decoy.targetPos - decoy.startPos).magnitude(), 5, 1e-4);  // AttackRange
+      EXPECT_NEAR((decoy.EndPos - decoy.StartPos).magnitude(), 5, 1e-4);  // AttackRange
     }
   }
 }
@@ -80,19 +82,23 @@ TEST_F(GSpellShotCtrlTest, MissilesGoToEachUnitFoundAndAMissingOneIsSkipped) {
   // Spell 116: MissileCount 2, no decoys; n = 2 + 0 - 2 hit ids = 0.
   GSpellData* spell = Fire(caster, {a->GetObjectID(), gone}, 116);
   spell->Shot(0);
-  ASSERT_EQ(m_missiles->shots.size(), 1u);
-  const GMissileShot& shot = m_missiles->shots[0];
-  EXPECT_EQ(shot.startPos, caster->GetSocketWorldPos(Type_Socket::ShootPosition));
-  EXPECT_EQ(shot.resPath, "Effects/EF_Arrow");
-  EXPECT_EQ(shot.speed, 20);
-  EXPECT_EQ(shot.owner, caster->GetGameObj());
-  EXPECT_FALSE(shot.isCurve);
-  EXPECT_EQ(std::any_cast<GProjectileUserData>(shot.customData).TargetId, a->GetObjectID());
+  ASSERT_EQ(Missiles().size(), 1u);
+  GProjectile* missile = Missiles()[0];
+  const GMovementData& flight = FlightOf(missile);
+  EXPECT_TRUE(missile->IsStart);
+  EXPECT_EQ(flight.StartPos, caster->GetSocketWorldPos(Type_Socket::ShootPosition));
+  EXPECT_EQ(flight.EndPos, a->GetCollisionPoint(flight.StartPos));
+  EXPECT_THAT(missile->ResourceGo->GetName(), HasSubstr("EF_Arrow"));
+  EXPECT_EQ(flight.Speed, 20);
+  EXPECT_EQ(flight.EaseType, eEaseType::Linear);
+  EXPECT_EQ(flight.Owner.Get(), caster->GetGameObj());
+  EXPECT_FALSE(flight.HasFlags(eMovementFlag::Path));
+  EXPECT_EQ(std::any_cast<GProjectileUserData>(flight.CustomData).TargetId, a->GetObjectID());
   EXPECT_TRUE(m_console->Contains("spell Target not find. ID[" + std::to_string(gone) + "]"));
-  EXPECT_THAT(spell->GetMissileList(), ElementsAre(m_missiles->flying[0].missile));
+  EXPECT_THAT(spell->GetMissileList(), ElementsAre(missile));
   // A second shoot signal shoots the whole shot again.
   spell->Shot(1);
-  EXPECT_EQ(m_missiles->shots.size(), 2u);
+  EXPECT_EQ(Missiles().size(), 2u);
 }
 
 TEST_F(GSpellShotCtrlTest, SkyMissilesFallOntoThePointWithoutOwnerAndArcsRiseToTheirHeight) {
@@ -100,32 +106,57 @@ TEST_F(GSpellShotCtrlTest, SkyMissilesFallOntoThePointWithoutOwnerAndArcsRiseToT
   // Spell 114: one missile to the target point, from the sky, on an arc.
   GSpellData* spell = Fire(caster, {}, 114);
   spell->Shot(0);
-  ASSERT_EQ(m_missiles->shots.size(), 1u);
-  const GMissileShot& shot = m_missiles->shots[0];
-  EXPECT_EQ(shot.startPos, (engine::Vector3{0, 10, 8}));
-  EXPECT_EQ(shot.targetPos, (engine::Vector3{0, 0, 8}));
-  EXPECT_EQ(shot.owner, nullptr);
-  EXPECT_TRUE(shot.isCurve);
-  EXPECT_EQ(shot.curveHeight, 3);
-  EXPECT_EQ(std::any_cast<GProjectileUserData>(shot.customData).TargetId, 0u);
+  ASSERT_EQ(Missiles().size(), 1u);
+  const GMovementData& flight = FlightOf(Missiles()[0]);
+  EXPECT_EQ(flight.StartPos, (engine::Vector3{0, 10, 8}));
+  EXPECT_EQ(flight.EndPos, (engine::Vector3{0, 0, 8}));
+  EXPECT_EQ(flight.Owner.Get(), nullptr);
+  EXPECT_TRUE(flight.HasFlags(eMovementFlag::Path));
+  EXPECT_EQ(flight.PathOffset, (engine::Vector3{0.5f, 3, 0.5f}));
+  EXPECT_EQ(std::any_cast<GProjectileUserData>(flight.CustomData).TargetId, 0u);
 
   // An unknown style flies straight after its warning.
-  m_missiles->shots.clear();
+  GProjectileMgr::Get()->RemoveAll();
   Fire(caster, {}, 115)->Shot(0);
-  ASSERT_EQ(m_missiles->shots.size(), 1u);
-  EXPECT_FALSE(m_missiles->shots[0].isCurve);
+  ASSERT_EQ(Missiles().size(), 1u);
+  EXPECT_FALSE(FlightOf(Missiles()[0]).HasFlags(eMovementFlag::Path));
   EXPECT_TRUE(m_console->Contains("Type_MissileStyle not support. 3"));
+}
+
+TEST_F(GSpellShotCtrlTest, AnOwnerlessMissileFliesReportsItsArrivalAndGoesBackToItsPool) {
+  GMonster* caster = MakeMonster(1, {0, 0, 0});
+  GSpellData* spell = Fire(caster, {}, 114);  // from the sky, no owner
+  spell->Shot(0);
+  spell->ShotEnd();
+  ASSERT_EQ(Missiles().size(), 1u);
+  GProjectile* missile = Missiles()[0];
+  engine::GameObject* arrow = missile->ResourceGo.Get();
+  EXPECT_THAT(spell->GetMissileList(), ElementsAre(missile));
+  // 10 units at speed 20 on an arc: it lands within its half-second time limit.
+  ASSERT_TRUE(StepUntil([&] { return spell->GetMissileList().empty(); }, 40));
+  EXPECT_TRUE(PlayingEffects().empty());  // spell 114 has no end effect
+  EXPECT_LT((arrow->transform()->position() - engine::Vector3{0, 0, 8}).magnitude(), 1.5f);
+  ASSERT_TRUE(StepUntil([&] { return Missiles().empty(); }, 3));
+  EXPECT_FALSE(arrow->activeSelf());
+  EXPECT_EQ(arrow->transform()->parent(), GProjectileMgr::Get()->GetResPoolMgr()->transform());
+  // The next missile flies the same objects.
+  Fire(caster, {}, 114)->Shot(0);
+  ASSERT_EQ(Missiles().size(), 1u);
+  EXPECT_EQ(Missiles()[0], missile);
+  EXPECT_EQ(Missiles()[0]->ResourceGo.Get(), arrow);
 }
 
 TEST_F(GSpellShotCtrlTest, AMissileThatCannotBeMadeEndsAtOnceSoTheSpellDoesNotWaitForIt) {
   GMonster* caster = MakeMonster(1, {0, 0, 0});
   GMonster* target = MakeMonster(2, {0, 0, 6});
-  m_missiles->refuse = true;
+  ASSERT_TRUE(engine::File::Delete(engine::Resources::RootFolder() + "/Effects/EF_Arrow.prefab"));
   GSpellData* spell = Fire(caster, {target->GetObjectID()});
   spell->Shot(0);
   EXPECT_THAT(spell->GetMissileList(), IsEmpty());
-  EXPECT_EQ(m_missiles->shots.size(), 3u);  // asked for, the decoys too
-  EXPECT_TRUE(m_console->Contains("Missing Missile PrefabName. SpellId : 104"));
+  EXPECT_THAT(Missiles(), IsEmpty());
+  int missing = 0;  // the decoys too
+  for (const auto& line : m_console->lines()) missing += line.text.find("Missing Missile PrefabName. SpellId : 104") != std::string::npos;
+  EXPECT_EQ(missing, 3);
   EXPECT_THAT(PlayingEffects(), ElementsAre("EF_ArrowEnd"));
 }
 
@@ -137,7 +168,7 @@ TEST_F(GSpellShotCtrlTest, ALineRunsThroughEveryHitUnitFoundAndMissilesAreNotSho
                                                 R"({"root": {"name": "EF_Line", "components": [{"type": "LightningBoltPath"}]}})"));
   GSpellData* spell = Fire(caster, {a->GetObjectID(), b->GetObjectID()}, 106);
   spell->Shot(0);
-  EXPECT_THAT(m_missiles->shots, IsEmpty());
+  EXPECT_THAT(Missiles(), IsEmpty());
   auto bolts = GLineFxMgr::Get()->gameObject()->GetComponentsInChildren<engine::LightningBoltPath>();
   ASSERT_EQ(bolts.size(), 1u);
   ASSERT_EQ(bolts[0]->pathList.size(), 2u);

@@ -1,5 +1,8 @@
 #include "SpellFixture.h"
 
+#include "combat/projectiles/GProjectile.h"
+#include "combat/projectiles/GProjectileCtrl.h"
+#include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
@@ -150,25 +153,20 @@ testsupport::RecordingRes* SpellTest::ModelOf(GObject* unit) {
   return unit ? unit->gameObject()->GetComponentInChildren<testsupport::RecordingRes>(true) : nullptr;
 }
 
-void SpellTest::BindMissiles() {
-  m_missiles = std::make_shared<Missiles>();
-  GSeams::Bind(std::static_pointer_cast<GBattleSeam>(m_missiles));
+std::vector<GProjectile*> SpellTest::Missiles() {
+  std::vector<GProjectile*> missiles;
+  for (const auto& live : GProjectileMgr::Get()->GetDatas()) missiles.push_back(live.projectile.get());
+  return missiles;
 }
 
-GProjectile* Missiles::ShotMissile(const GMissileShot& shot) {
-  shots.push_back(shot);
-  if (refuse) return nullptr;
-  m_tokens.push_back(std::make_unique<int>(0));
-  auto* missile = reinterpret_cast<GProjectile*>(m_tokens.back().get());
-  if (shot.onTaken) shot.onTaken(missile);
-  if (shot.onCompleted) flying.push_back({missile, shot});
-  return missile;
-}
+const GMovementData& SpellTest::FlightOf(const GProjectile* missile) { return missile->CurCtrl->Datas; }
 
-engine::Vector3 Missiles::MissilePosition(GProjectile* missile) {
-  for (const Flying& f : flying)
-    if (f.missile == missile) return f.shot.targetPos;
-  return engine::Vector3::zero();
+void SpellTest::Land(GProjectile* missile) {
+  GMovementData& data = missile->CurCtrl->Datas;
+  missile->ResourceGo->transform()->SetPosition(data.EndPos);
+  if (data.OnCompleted) data.OnCompleted(missile, data.CustomData);
+  data.SetEnd(true);
+  if (data.HasFlags(eMovementFlag::CompleteRemove)) data.IsPlaying = false;
 }
 
 void SpellTest::WriteGoblin() {

@@ -17,6 +17,7 @@
 //   110 to 113  spell 104 with 1 to 4 decoys; 116 with two missiles, no decoys
 //   114  one missile to the target point from the sky, on an arc; 115 the
 //        same with a style that does not exist
+// Missiles are the projectile manager's own, flown by the flight engine.
 // The goblin model (monster 2002) carries the sockets RightHand (0.5, 1, 0),
 // Chest (0, 1.2, 0), ShootPosition (0, 1.5, 0.5) and ShootPosition2 (0, 2, 0)
 // over its position, and a body collider 1 x 2 x 1 around (0, 1, 0) that hits
@@ -26,8 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/spells/GMissileShot.h"
-#include "core/GSeams.h"
 #include "engine/Math.h"
 #include "support/WorldFixture.h"
 #include "world/monsters/GMonster.h"
@@ -35,7 +34,9 @@
 class GAvatar;
 class GMonster;
 class GNpc;
+class GMovementData;
 class GOtherPlayer;
+class GProjectile;
 class GUnit;
 
 namespace spelltest {
@@ -56,24 +57,6 @@ class ProbeMonster : public GMonster {
   }
 };
 
-// The projectile manager as the shots see it: every missile asked for is
-// recorded; those of a spell are "in flight" until the test lands them.
-class Missiles : public GBattleSeam {
- public:
-  struct Flying {
-    GProjectile* missile;
-    GMissileShot shot;
-  };
-  std::vector<GMissileShot> shots;
-  std::vector<Flying> flying;
-  bool refuse = false;  // as for a template that cannot be loaded
-  GProjectile* ShotMissile(const GMissileShot& shot) override;
-  engine::Vector3 MissilePosition(GProjectile* missile) override;
-
- private:
-  std::vector<std::unique_ptr<int>> m_tokens;  // one distinct address per missile
-};
-
 class SpellTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override;
@@ -85,8 +68,13 @@ class SpellTest : public testsupport::MasterDataTest {
   static testsupport::RecordingRes* ModelOf(GObject* unit);
   // Steps until the unit's model has loaded (asynchronously, a frame or two).
   void WaitForModel(GObject* unit);
-  void BindMissiles();
-  std::shared_ptr<Missiles> m_missiles;
+  // The live missiles of the projectile manager, oldest first.
+  static std::vector<GProjectile*> Missiles();
+  // The flight data of a missile's segment.
+  static const GMovementData& FlightOf(const GProjectile* missile);
+  // The missile arrives as the flight engine ends a flight: at its end point,
+  // its arrival callback called, its flight over.
+  static void Land(GProjectile* missile);
   GOtherPlayer* MakePlayer(uint64_t objectId, int32_t job, const engine::Vector3& pos = {});
   GAvatar* MakeAvatar(int32_t job = 1);
   GNpc* MakeNpc();
