@@ -100,6 +100,18 @@ std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleAuraLine(int32_t, 
 void GSocialWindowsSeam::ChatBalloonModeStart() {}
 std::shared_ptr<GChatBalloonSeam> GSocialWindowsSeam::ShowChatBalloon() { return nullptr; }
 void GSocialWindowsSeam::EndBalloon(const std::shared_ptr<GChatBalloonSeam>&) {}
+void GSocialWindowsSeam::SocialDuelSetData(const std::vector<NDPvpSuggestUser>&) {}
+void GSocialWindowsSeam::SocialDuelWaitForEnemy() {}
+void GSocialWindowsSeam::SocialDuelStopWaitTimer() {}
+void GSocialWindowsSeam::SocialDuelDeclineEnemy() {}
+
+void GForgeWindowSeam::RecvReinforce(int32_t) {}
+void GForgeWindowSeam::RecvPromotion(int32_t) {}
+void GForgeWindowSeam::RecvCarvingAddStone(int32_t) {}
+void GForgeWindowSeam::RecvCarvingSwapStone(int32_t) {}
+void GForgeWindowSeam::RecvCarvingUpgradeStone(int32_t) {}
+void GForgeWindowSeam::ExtractBonusStartEffect(const std::vector<int32_t>&, const std::vector<int32_t>&,
+                                               const std::vector<bool>&) {}
 
 void GChatBalloonSeam::onShow(const std::string&, GPlayer*, bool) {}
 void GChatBalloonSeam::SetPos() {}
@@ -193,6 +205,14 @@ bool GStageSeam::FindSpawnLocation(int32_t, engine::Vector3&) { return false; }
 std::vector<engine::Vector3> GStageSeam::GetSpawnLocationList() { return {}; }
 void GStageSeam::OnMonsterBookGroupMove(int32_t, bool) {}
 void GStageSeam::SetReservedLv(int32_t) {}
+bool GStageSeam::QuestRecv_Initialize(const NDQuestList*, int32_t) { return false; }
+bool GStageSeam::QuestRecv_Accept(const NDQuestAccept*, int32_t) { return false; }
+bool GStageSeam::QuestRecv_Reward(const NDQuestReward*, int32_t) { return false; }
+bool GStageSeam::QuestRecv_Update(const NDQuestUpdate*, int32_t) { return false; }
+bool GStageSeam::QuestRecv_Remove(const NDQuestRemove*, int32_t) { return false; }
+bool GStageSeam::MissionRecv_FullList(const NDMissionList*, int32_t) { return false; }
+bool GStageSeam::MissionRecv_Completed(const NDMissionRewardUpdate*, int32_t) { return false; }
+bool GStageSeam::MissionRecv_Update(const NDMissionUpdate*, int32_t) { return false; }
 bool GStageSeam::GetAutoStateExec() { return false; }
 void GStageSeam::SetAutoStateExec(bool) {}
 void GStageSeam::SetQuestData(const GQuestData&) {}
@@ -208,6 +228,10 @@ void GStageWindowSeam::ShowEntryCommonPopUp() {}
 bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
 void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}
 void GStageWindowSeam::TrainRoomStepOn(engine::GameObject*) {}
+void GStageWindowSeam::PvpModeWaitForEnemy() {}
+void GStageWindowSeam::PvpModeStopWaitTimer() {}
+void GStageWindowSeam::PvpModeDeclineEnemy() {}
+void GStageWindowSeam::ShowPvpEntrance(const NDPvpUserInfo&) {}
 
 void GHudWindowSeam::LoadHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}

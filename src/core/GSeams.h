@@ -70,6 +70,16 @@ struct GQuestData;
 class GProgressPrint;
 struct GStageEntryMember;
 struct NDChatReponse;
+struct NDQuestList;
+struct NDQuestAccept;
+struct NDQuestReward;
+struct NDQuestUpdate;
+struct NDQuestRemove;
+struct NDMissionList;
+struct NDMissionRewardUpdate;
+struct NDMissionUpdate;
+struct NDPvpUserInfo;
+struct NDPvpSuggestUser;
 class DBC_Card;
 class GItem;
 struct GRewardInfo;
@@ -315,6 +325,17 @@ class GStageSeam {
   // The difficulty the stage entry preselects (GEntryCommonStageMgr.ReservedLv,
   // a Type_DifficultyBattle value).
   virtual void SetReservedLv(int32_t difficulty);
+  // The quest and mission replies with their return codes (GQuestMgr.Recv_*,
+  // GMissionMgr.Recv_*; the record may be missing): whether the manager
+  // applied them (default: not applied).
+  virtual bool QuestRecv_Initialize(const NDQuestList* data, int32_t code);
+  virtual bool QuestRecv_Accept(const NDQuestAccept* data, int32_t code);
+  virtual bool QuestRecv_Reward(const NDQuestReward* data, int32_t code);
+  virtual bool QuestRecv_Update(const NDQuestUpdate* data, int32_t code);
+  virtual bool QuestRecv_Remove(const NDQuestRemove* data, int32_t code);
+  virtual bool MissionRecv_FullList(const NDMissionList* data, int32_t code);
+  virtual bool MissionRecv_Completed(const NDMissionRewardUpdate* data, int32_t code);
+  virtual bool MissionRecv_Update(const NDMissionUpdate* data, int32_t code);
 };
 
 // The stage windows: the monster-book move and the boss-name title.
@@ -337,6 +358,13 @@ class GStageWindowSeam {
   virtual bool TrainRoomInitalize(engine::GameObject* set, int32_t index);
   virtual void TrainRoomMoveBackword(engine::GameObject* set);
   virtual void TrainRoomStepOn(engine::GameObject* set);
+  // The duel mode window's part (GUIPvpMode): waiting for the opponent's
+  // answer, the wait's end, the refusal shown; and the duel entrance window
+  // (GUIWindowPvpEntrance) shown, its part begun against the accepted opponent.
+  virtual void PvpModeWaitForEnemy();
+  virtual void PvpModeStopWaitTimer();
+  virtual void PvpModeDeclineEnemy();
+  virtual void ShowPvpEntrance(const NDPvpUserInfo& target);
 };
 
 // The head-up windows the window manager opens itself.
@@ -433,6 +461,27 @@ class GSocialWindowsSeam {
   // (EndBalloon).
   virtual std::shared_ptr<GChatBalloonSeam> ShowChatBalloon();
   virtual void EndBalloon(const std::shared_ptr<GChatBalloonSeam>& balloon);
+  // GUIWindowSocialDuel: the opponent list, waiting for an answer, the wait's
+  // end, the refusal shown.
+  virtual void SocialDuelSetData(const std::vector<NDPvpSuggestUser>& users);
+  virtual void SocialDuelWaitForEnemy();
+  virtual void SocialDuelStopWaitTimer();
+  virtual void SocialDuelDeclineEnemy();
+};
+
+// The forge windows' answers to the item replies (GUIForge.Recv*, with the
+// reply's return code) and the extraction bonus part (GUIExtractBonus) of the
+// shown GUIWindowExtractBonus starting its effect.
+class GForgeWindowSeam {
+ public:
+  virtual ~GForgeWindowSeam() = default;
+  virtual void RecvReinforce(int32_t code);
+  virtual void RecvPromotion(int32_t code);
+  virtual void RecvCarvingAddStone(int32_t code);
+  virtual void RecvCarvingSwapStone(int32_t code);
+  virtual void RecvCarvingUpgradeStone(int32_t code);
+  virtual void ExtractBonusStartEffect(const std::vector<int32_t>& counts, const std::vector<int32_t>& bonusCounts,
+                                       const std::vector<bool>& lucky);
 };
 
 // A head-up element over a character (GUIHeadupBase): name plate and bars.
@@ -538,6 +587,8 @@ class GBoxWindowSeam {
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
+  X(GForgeWindowSeam, ForgeWindows, GForgeWindowSeam, "GUIForge answers, GUIExtractBonus",                    \
+    "forge windows, src/ui/forge/")                                                                              \
   X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
     "GUIWndCompareNewItemPopup, GUIWndItemLeftPopup, GUIWndItemRightPopup",                                    \
     "item windows, src/ui/items/")                                                                               \

@@ -1,5 +1,6 @@
 #include "net/KavraHandlerCatalog.h"
 
+#include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
@@ -31,7 +32,13 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_FallDown>();
   add.operator()<Handler_UnitRevival>();
   add.operator()<Handler_PlayerDetail>();
+  add.operator()<Handler_ItemUseConsume>();
+  add.operator()<Handler_ItemUseBuff>();
   add.operator()<Handler_PlayerVp>();
+  add.operator()<Handler_StoreInfo>();
+  add.operator()<Handler_StoreItemSwap>();
+  add.operator()<Handler_StoreItemSwapAmount>();
+  add.operator()<Handler_StoreAddSlot>();
   add.operator()<Handler_MoveTo>();
   add.operator()<Handler_MoveStrafe>();
   add.operator()<Handler_MoveStop>();
@@ -44,6 +51,26 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_RemoveObject>();
   add.operator()<Handler_DestroyObject>();
   add.operator()<Handler_BattleFieldMonster>();
+  add.operator()<Handler_ItemInvenSwap>();
+  add.operator()<Handler_EquipItem>();
+  add.operator()<Handler_ItemUnEquip>();
+  add.operator()<Handler_ItemUnEquipAll>();
+  add.operator()<Handler_ItemEquipSet>();
+  add.operator()<Handler_ItemUpgradeLevel1>();
+  add.operator()<Handler_UpgradeItemLevel2>();
+  add.operator()<Handler_ItemAddSocket>();
+  add.operator()<Handler_ItemExtract>();
+  add.operator()<Handler_ItemProtect>();
+  add.operator()<Handler_ItemChangeSchool>();
+  add.operator()<Handler_ItemAddStone>();
+  add.operator()<Handler_ItemStoneSwap>();
+  add.operator()<Handler_ItemRemoveStone>();
+  add.operator()<Handler_ItemUpgradeStone>();
+  add.operator()<Handler_ItemSell>();
+  add.operator()<Handler_ItemRandomBox>();
+  add.operator()<Handler_CardRandomBox>();
+  add.operator()<Handler_InvenInfo>();
+  add.operator()<Handler_InvenAddSlot>();
   add.operator()<Handler_SwitchServerReady>();
   add.operator()<Handler_SystemNotice>();
   return handlers;

@@ -1,0 +1,50 @@
+#include "handlers/HandlerSupport.h"
+
+#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/GPropertyBag.h"
+#include "player/GUserDataMgr.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "startup/GPathUtil.h"
+#include "ui/framework/GSystemMessageBox.h"
+#include "world/avatar/GAvatar.h"
+
+namespace handlers {
+
+void ShowOkBox(const std::string& title, const std::string& text) {
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get()) box->Show(MessageBoxType::Only_OK, title, text);
+}
+
+std::string UIText(Type_UIGameString id) { return GLocalizeMgr::Get()->FormatByUIString(id); }
+
+void Notice(const std::string& text, float seconds) { GSystemMessageBox::Get()->Show(text, seconds); }
+
+void PlayUISound(const std::string& name) {
+  GSoundMgr::Get()->Play(GPathUtil::Get()->BuildSoundUI(name), false, -1.0f);
+}
+
+void SetAvatarValue(std::string_view property, int64_t value) {
+  if (!GAvatar::IsCreated()) return;
+  GAvatar::Get()->NotifyChangeProperty(GPropertyBag{{std::string(property), GBagValue(value)}});
+}
+
+void SetGold(int64_t gold) {
+  if (GAvatar::IsCreated())
+    SetAvatarValue("Gold", gold);
+  else
+    GUserDataMgr::Get()->UpdateGold(static_cast<int32_t>(gold));
+}
+
+int64_t AvatarGold() {
+  if (const GPlayerData* player = GAvatar::FindPlayerData()) return player->Gold;
+  return GUserDataMgr::Get()->Gold;
+}
+
+void TrackEvent(const std::string& category, const std::string& name, const GTapjoyIndicator::Items& texts,
+                int32_t number) {
+  GTapjoyIndicator::TrackEvent(category, name, GTapjoyIndicator::Level(), GTapjoyIndicator::Param_Str(texts),
+                               GTapjoyIndicator::GetAvatarNUM(number), 0);
+}
+
+}  // namespace handlers

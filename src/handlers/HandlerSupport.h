@@ -1,0 +1,35 @@
+#pragma once
+// What the item, social and shop handlers share: the common message boxes and
+// short notices they show, the interface sounds they play, the local player's
+// values they write and the one shape of their analytics events.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "account/GTapjoyIndicator.h"
+#include "masterdata/types/Type_UIGameString.h"
+
+namespace handlers {
+
+// An OK box with a literal title and text.
+void ShowOkBox(const std::string& title, const std::string& text);
+// The text of an interface string.
+std::string UIText(Type_UIGameString id);
+// A short system notice of the text for `seconds`.
+void Notice(const std::string& text, float seconds = 2.0f);
+// The interface sound of that name, once, at the template's own volume.
+void PlayUISound(const std::string& name);
+// A value of the avatar's player data, set as a server update would set it
+// (its change subscribers run); nothing while there is no avatar.
+void SetAvatarValue(std::string_view property, int64_t value);
+// The avatar's gold, and the gold set on the avatar (the account store's
+// while there is no avatar).
+int64_t AvatarGold();
+void SetGold(int64_t gold);
+// An analytics event: the local player's level, the text parameters joined,
+// the avatar's numbers with `number` (-1 for none), value 0.
+void TrackEvent(const std::string& category, const std::string& name, const GTapjoyIndicator::Items& texts,
+                int32_t number = -1);
+
+}  // namespace handlers

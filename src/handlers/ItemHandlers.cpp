@@ -1,0 +1,309 @@
+#include "handlers/ItemHandlers.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
+#include "core/GUtil_Text.h"
+#include "handlers/HandlerSupport.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/records/ItemMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "player/GUserDataMgr.h"
+#include "player/items/GEquipSetMgr.h"
+#include "player/items/GItemMgr.h"
+#include "player/items/GStoreInfo.h"
+#include "ui/framework/GUIEffect.h"
+#include "ui/framework/GUIEffectFront.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/GUIWindowGUIEffect.h"
+#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+
+namespace {
+
+constexpr const char* kEquipSound = "SO_Ui_Btn_Item_Equip_01";
+constexpr const char* kUnequipSound = "SO_Ui_Btn_Item_Unequip_01";
+constexpr const char* kExtractBonusWindow = "GUIWindowExtractBonus";
+constexpr const char* kCardPackResultWindow = "GUIWndRandomCardStep3";
+
+GItemMgr& Items() { return *GItemMgr::Get(); }
+
+void CloseEffectWindow() {
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWindowGUIEffect>(false);
+}
+
+// The notice and the analytics event of a used item; false without its row.
+bool ItemUsed(const KavraResponse& response, const char* place) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDItemUse>();
+  if (!data) return false;
+  const DBC_Item* item = DBC_Item::GetById(data->ItemId);
+  if (!item) return false;
+  handlers::TrackEvent("Item", "Use", {"NULL", GTapjoyIndicator::GetPlayerIdClass(), place, data->ItemId},
+                       data->Amount);
+  handlers::Notice(GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Item_Info_PopUp_UseNotice, item->ItemName()),
+                   3.0f);
+  return true;
+}
+
+// A move between the bag and the warehouse: the bag slots that moved are
+// recorded; the selections and the item popup go whatever the record says.
+bool StoreMoved(const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDStoreItemSwap>();
+  if (data && data->InvenMoveSlots)
+    for (int32_t slot : *data->InvenMoveSlots) Items().AddStoreMoveItemSlot(slot);
+  Items().ClearStoreSelects();
+  Items().ClearInventorySelects();
+  GItemPopupMgr::Get()->HideItemPopup();
+  return data.has_value();
+}
+
+// A forge reply: the forge window gets every code.
+bool ToForge(const KavraResponse& response, void (GForgeWindowSeam::*recv)(int32_t)) {
+  (GSeams::ForgeWindows().*recv)(response.ReturnCode);
+  return true;
+}
+
+// A box or pack opened again, or bought in a shop, goes straight to the result.
+template <class Record>
+bool ToResultStep(const Record& data) {
+  return !data.IsFirst || data.ShopId != 0;
+}
+
+}  // namespace
+
+bool Handler_ItemUseConsume::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ItemUsed(response, "인벤토리_사용가능소모품");
+}
+
+bool Handler_ItemUseBuff::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ItemUsed(response, "인벤토리_버프아이템");
+}
+
+bool Handler_StoreInfo::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDSotreInfo>();
+  if (!data) return false;
+  GStoreInfo::Get()->SetStoreMaxSlot(data->SlotCount);
+  Items().RefreshUI();
+  return true;
+}
+
+bool Handler_StoreItemSwap::OnHandle(KavraClient*, const KavraResponse& response) { return StoreMoved(response); }
+
+bool Handler_StoreItemSwapAmount::OnHandle(KavraClient*, const KavraResponse& response) {
+  return StoreMoved(response);
+}
+
+bool Handler_StoreAddSlot::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDStoreAddSlot>();
+  if (!data) return false;
+  GUserDataMgr::Get()->Vip = data->Vip;
+  return true;
+}
+
+bool Handler_ItemInvenSwap::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode == 0) handlers::PlayUISound(kEquipSound);
+  return true;
+}
+
+bool Handler_EquipItem::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  // An auto-equip run sounds once, on its last reply.
+  if (Items().IsAutoEquipMode()) Items().DecAutoEquipCount();
+  if (!Items().IsAutoEquipMode()) handlers::PlayUISound(kEquipSound);
+  auto data = response.Parsing<NDItemEquip>();
+  if (!data) return false;
+  if (auto item = Items().GetInventoryItem(data->InvenSlot)) GNoticePopupMgr::Get()->RemoveCompareItem(item);
+  return true;
+}
+
+bool Handler_ItemUnEquip::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode == 0 && !Items().IsAutoEquipMode()) handlers::PlayUISound(kUnequipSound);
+  return true;
+}
+
+bool Handler_ItemUnEquipAll::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_ItemEquipSet::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDItemChangeEquipSet>();
+  if (!data) return false;
+  GEquipSetMgr::Get()->SetEquipSetUI(data->EquipSetId, true);
+  return true;
+}
+
+bool Handler_ItemUpgradeLevel1::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ToForge(response, &GForgeWindowSeam::RecvReinforce);
+}
+
+bool Handler_UpgradeItemLevel2::OnHandle(KavraClient*, const KavraResponse& response) {
+  GSeams::ForgeWindows().RecvPromotion(response.ReturnCode);
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDItemUpgradeLevel2>();
+  if (!data) return false;
+  for (const MaterialInfo& material : data->MaterialList)
+    if (material.ItemId > 0)
+      handlers::TrackEvent("Item", "Use",
+                           {"NULL", GTapjoyIndicator::GetPlayerIdClass(), "장비아이템 승급재료1", material.ItemId},
+                           material.ItemCount);
+  return true;
+}
+
+bool Handler_ItemAddSocket::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_ItemProtect::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_ItemChangeSchool::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_ItemAddStone::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ToForge(response, &GForgeWindowSeam::RecvCarvingAddStone);
+}
+
+bool Handler_ItemStoneSwap::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ToForge(response, &GForgeWindowSeam::RecvCarvingSwapStone);
+}
+
+bool Handler_ItemRemoveStone::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode == 0) Items().RefreshUI();
+  return true;
+}
+
+bool Handler_ItemUpgradeStone::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ToForge(response, &GForgeWindowSeam::RecvCarvingUpgradeStone);
+}
+
+bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDItemExtract>();
+  if (!data) return false;
+  m_RewardItemCount = data->RewardItemCount.value_or(std::vector<int32_t>{});
+  m_RewardItemBonusCount = data->RewardItemBonusCount.value_or(std::vector<int32_t>{});
+  m_IsLuck.clear();
+  if (data->IsLuck) m_IsLuck.assign(data->IsLuck->begin(), data->IsLuck->end());
+  const bool lucky = std::find(m_IsLuck.begin(), m_IsLuck.end(), true) != m_IsLuck.end();
+
+  for (const GItemTapJoyExtract& item : Items().GetExtractItemSave())
+    handlers::TrackEvent("Equipment", "Management",
+                         {"장비분해", GTapjoyIndicator::GetPlayerIdClass(),
+                          std::to_string(item.ItemId) + "_" + std::to_string(item.ItemRare) + "_" +
+                              std::to_string(item.ItemLevel)});
+
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (lucky && ui) {
+    ui->ShowUI<GUIWindowGUIEffect>(
+        [this, alive = std::weak_ptr<int>(m_Alive)](GUIWindowBase* wnd, const ObjectArray&) {
+          GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
+          if (!effect) return;
+          effect->SetComplete([this, alive] {
+            if (!alive.expired()) OnEffectComplete();
+          });
+          effect->EffectStart();
+        },
+        ObjectArray{});
+  } else if (lucky) {
+    OnEffectComplete();
+  } else {
+    GSeams::Windows().ShowWindow(kExtractBonusWindow,
+                                 ObjectArray{m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck});
+  }
+  handlers::SetGold(data->TotalGold);
+  return true;
+}
+
+void Handler_ItemExtract::OnEffectComplete() {
+  GSeams::Windows().ShowWindow(kExtractBonusWindow, ObjectArray{});
+  GSeams::ForgeWindows().ExtractBonusStartEffect(m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck);
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+    ui->ShowUI<GUIWindowGUIEffectTopMost>(
+        ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});
+}
+
+bool Handler_ItemSell::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDItemSell>();
+  if (!data) return false;
+  const int64_t before = handlers::AvatarGold();
+  handlers::SetGold(data->TotalGold);
+  Items().ClearInventorySelects();
+  GItemPopupMgr::Get()->HideItemPopup();
+  const int64_t gained = static_cast<int64_t>(data->TotalGold) - before;
+  handlers::ShowOkBox("확인", GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::CharMenu_EquipmentPopUp_SellGold,
+                                                                      GUtil::ConvertIntAddToComma(static_cast<int>(gained))));
+  return true;
+}
+
+bool Handler_ItemRandomBox::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) {
+    CloseEffectWindow();
+    handlers::ShowOkBox("경고", "ItemRandomOpenRecv Error");
+    return true;
+  }
+  auto data = response.Parsing<NDRandomBoxItem>();
+  if (!data) return false;
+  if (!data->List) {
+    GLog::LogPellan("data is null");
+    return false;
+  }
+  if (data->List->empty()) GLog::LogPellan("data is count 0");
+  CloseEffectWindow();
+  if (ToResultStep(*data))
+    Items().OpenRandomItemStep3(std::move(*data->List), data->Slot, data->Count, data->ShopId);
+  else
+    Items().OpenRandomItem(std::move(*data->List), data->Slot, data->Count);
+  return true;
+}
+
+bool Handler_CardRandomBox::OnHandle(KavraClient*, const KavraResponse& response) {
+  const int32_t code = response.ReturnCode;
+  if (code != 0) {
+    GSeams::Windows().CloseWindow(kCardPackResultWindow);
+    CloseEffectWindow();
+    const char* text = code == static_cast<int32_t>(ErrorCode::NotEnoughMaterial)
+                           ? "[카드팩에러]카드팩이 존재하지않습니다."
+                       : code == static_cast<int32_t>(ErrorCode::NotEnoughInventorySlot)
+                           ? "[카드팩에러]카드팩 공간이 부족합니다."
+                           : "[카드팩에러]Unknown Error";
+    handlers::ShowOkBox("경고", text);
+    return true;
+  }
+  auto data = response.Parsing<NDRandomBoxCard>();
+  if (!data) return false;
+  if (!data->List) {
+    GLog::LogUIWarnning("Why??");
+    return false;
+  }
+  std::vector<const DBC_Card*> cards;
+  cards.reserve(data->List->size());
+  for (int32_t id : *data->List) cards.push_back(DBC_Card::GetById(id));
+  CloseEffectWindow();
+  if (ToResultStep(*data))
+    Items().OpenCardPackStep3(std::move(cards), data->Slot, data->ShopId);
+  else
+    Items().OpenCardPack(std::move(cards), data->Slot);
+  return true;
+}
+
+bool Handler_InvenInfo::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) return true;
+  auto data = response.Parsing<NDInvenInfo>();
+  if (!data) return false;
+  Items().SetInventorySlot(data->Count, data->CountMax);
+  return true;
+}
+
+bool Handler_InvenAddSlot::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode == 0) Items().RefreshUI();
+  return true;
+}

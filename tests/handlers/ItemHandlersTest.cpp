@@ -1,0 +1,257 @@
+// The item handlers through the client's dispatcher: item use notices, the
+// warehouse moves, the equip sound of an auto-equip run, the forge answers,
+// extraction, sales, boxes and card packs.
+
+#include <gmock/gmock.h>
+
+#include "core/GLog.h"
+#include "handlers/HandlerTest.h"
+#include "handlers/ItemHandlers.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "net/protocol/GRewardInfo.h"
+#include "player/GUserDataMgr.h"
+#include "player/items/GItemMgr.h"
+#include "player/items/GStoreInfo.h"
+#include "ui/framework/GSystemMessageBox.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using handlertest::HandlerTest;
+using Op = OperationCode;
+
+class ItemHandlersTest : public HandlerTest, public GForgeWindowSeam, public GBoxWindowSeam {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    GSeams::Bind(GSeams::Borrow<GForgeWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
+    Connect();
+  }
+  std::string ExtraSql() const override {
+    return "INSERT INTO \"Type_UIGameString\" VALUES (8060, 'Item_Info_PopUp_UseNotice', '', 92001, '', 'FFFFFF', 0),"
+           " (40332, 'CharMenu_EquipmentPopUp_SellGold', '', 92002, '', 'FFFFFF', 0);"
+           "INSERT INTO \"Lang_UIString_Kor\" VALUES (92001, '{0} 사용'), (92002, '{0} 골드 획득');";
+  }
+
+  void RecvReinforce(int32_t code) override { record.push_back("Reinforce " + std::to_string(code)); }
+  void RecvPromotion(int32_t code) override { record.push_back("Promotion " + std::to_string(code)); }
+  void RecvCarvingAddStone(int32_t code) override { record.push_back("AddStone " + std::to_string(code)); }
+  void RecvCarvingSwapStone(int32_t code) override { record.push_back("SwapStone " + std::to_string(code)); }
+  void RecvCarvingUpgradeStone(int32_t code) override { record.push_back("UpgradeStone " + std::to_string(code)); }
+  void ExtractBonusStartEffect(const std::vector<int32_t>& counts, const std::vector<int32_t>&,
+                               const std::vector<bool>&) override {
+    record.push_back("BonusEffect " + std::to_string(counts.size()));
+  }
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    record.push_back("ShowWindow " + std::string(window) + " " + std::to_string(params.size()));
+  }
+  void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
+  void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
+    record.push_back("ItemOpen " + std::to_string(rewards.size()) + " slot " + std::to_string(slot) + " x" +
+                     std::to_string(count));
+  }
+  void ShowRandomBoxEffect(std::function<void()> onComplete) override {
+    record.push_back("BoxEffect");
+    if (onComplete) onComplete();
+  }
+  void ShowRandomItemResult(const std::vector<GRewardInfo>& rewards, int32_t, int32_t, int32_t shopId) override {
+    record.push_back("ItemResult " + std::to_string(rewards.size()) + " shop " + std::to_string(shopId));
+  }
+  void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot) override {
+    record.push_back("CardStep1 " + std::to_string(cards.size()) + " slot " + std::to_string(slot));
+  }
+  void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t, int32_t shopId) override {
+    record.push_back("CardStep3 " + std::to_string(cards.size()) + " shop " + std::to_string(shopId));
+  }
+
+  // Sounds whose template the test content lacks: each play is a warning.
+  size_t SoundsPlayed() const {
+    size_t n = 0;
+    for (const auto& line : m_console->lines()) n += line.text.find("soundPath AllocItem fail") != std::string::npos;
+    return n;
+  }
+  std::vector<std::string> Events(const std::string& fragment) const {
+    std::vector<std::string> out;
+    for (const auto& line : m_console->lines())
+      if (line.text.find("[TAPJOYLOG]") != std::string::npos && line.text.find(fragment) != std::string::npos)
+        out.push_back(line.text);
+    return out;
+  }
+};
+
+TEST_F(ItemHandlersTest, AnAutoEquipRunSoundsOnceOnItsLastReplyAndUnequipsStaySilentDuringIt) {
+  GItemMgr::Get()->AutoEquipStart(3);
+  // step: message, sounds heard in total afterwards
+  const std::pair<Op, size_t> steps[] = {
+      {Op::ITEM_EQUIP, 0}, {Op::ITEM_UNEQUIP, 0}, {Op::ITEM_EQUIP, 0}, {Op::ITEM_EQUIP, 1},
+      {Op::ITEM_EQUIP, 2},    // no run: every equip sounds
+      {Op::ITEM_UNEQUIP, 3},  // and so does an unequip
+      {Op::ITEM_SWAP_INV, 4}};
+  for (const auto& [op, heard] : steps) {
+    SCOPED_TRACE(ToString(op));
+    Dispatch(op, 0, R"({"EquipSlot": 1, "InvenSlot": 4})");
+    EXPECT_EQ(SoundsPlayed(), heard);
+  }
+  EXPECT_FALSE(GItemMgr::Get()->IsAutoEquipMode());
+  // A refused equip plays nothing and leaves a run's count alone.
+  GItemMgr::Get()->AutoEquipStart(1);
+  EXPECT_TRUE(Dispatch(Op::ITEM_EQUIP, 921, ""));
+  EXPECT_TRUE(GItemMgr::Get()->IsAutoEquipMode());
+  EXPECT_EQ(SoundsPlayed(), 4u);
+}
+
+TEST_F(ItemHandlersTest, ASaleShowsTheGoldGainedWithThousandsSeparated) {
+  const std::tuple<int32_t, uint32_t, const char*> sales[] = {{1000, 3500, "2,500 골드 획득"},
+                                                              {3500, 3500, "0 골드 획득"}};
+  for (const auto& [before, after, text] : sales) {
+    SCOPED_TRACE(text);
+    GUserDataMgr::Get()->UpdateGold(before);
+    const nettest::ShownMark mark = Mark();
+    ASSERT_TRUE(Deliver(Op::ITEM_SELL, 0, "{\"TotalGold\": " + std::to_string(after) + "}"));
+    EXPECT_EQ(GUserDataMgr::Get()->Gold, static_cast<int32_t>(after));
+    EXPECT_THAT(Shown(mark), ElementsAre(std::string("box ") + text));
+  }
+  // A refused sale, and one without its record, show nothing.
+  const nettest::ShownMark mark = Mark();
+  EXPECT_TRUE(Dispatch(Op::ITEM_SELL, 500, ""));
+  EXPECT_FALSE(Dispatch(Op::ITEM_SELL, 0, ""));
+  EXPECT_THAT(Shown(mark), IsEmpty());
+  EXPECT_EQ(GUserDataMgr::Get()->Gold, 3500);
+}
+
+TEST_F(ItemHandlersTest, ACardPackFailureClosesBothWindowsAndNamesTheFailureByCode) {
+  const std::pair<int32_t, const char*> codes[] = {{1005, "box [카드팩에러]카드팩이 존재하지않습니다."},
+                                                   {1010, "box [카드팩에러]카드팩 공간이 부족합니다."},
+                                                   {1012, "box [카드팩에러]Unknown Error"}};
+  for (const auto& [code, text] : codes) {
+    SCOPED_TRACE(code);
+    record.clear();
+    const nettest::ShownMark mark = Mark();
+    EXPECT_TRUE(Dispatch(Op::CARD_RANDOMBOX, code, ""));
+    EXPECT_THAT(record, ElementsAre("CloseWindow GUIWndRandomCardStep3"));
+    EXPECT_THAT(Shown(mark), ElementsAre(text));
+  }
+  const nettest::ShownMark mark = Mark();
+  EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 77, ""));
+  EXPECT_THAT(Shown(mark), ElementsAre("box ItemRandomOpenRecv Error"));
+}
+
+TEST_F(ItemHandlersTest, BoxesAndPacksOpenedFirstFromTheBagShowTheOpeningOthersGoStraightToTheResult) {
+  const std::string rewards = R"("List": [{"ItemId": 3001, "Count": 1}, {"ItemId": 3002, "Count": 2}])";
+  const std::pair<std::string, const char*> boxes[] = {
+      {R"({"Count": 2, "Slot": 9, "IsFirst": true, "ShopId": 0, )" + rewards + "}", "ItemOpen 2 slot 9 x2"},
+      {R"({"Count": 2, "Slot": 9, "IsFirst": true, "ShopId": 7, )" + rewards + "}", "ItemResult 2 shop 7"},
+      {R"({"Count": 2, "Slot": 9, "IsFirst": false, "ShopId": 0, )" + rewards + "}", "ItemResult 2 shop 0"}};
+  for (const auto& [body, shown] : boxes) {
+    SCOPED_TRACE(shown);
+    record.clear();
+    EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 0, body));
+    EXPECT_EQ(record.back(), shown);
+  }
+  // Without a list nothing opens; an empty list is logged and still opens.
+  GLog::Get()->AddType(eGLog::Pellan);
+  record.clear();
+  EXPECT_FALSE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true})"));
+  EXPECT_TRUE(Logged("data is null"));
+  EXPECT_THAT(record, IsEmpty());
+  EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true, "List": []})"));
+  EXPECT_TRUE(Logged("data is count 0"));
+  EXPECT_THAT(record, ElementsAre("ItemOpen 0 slot 2 x1"));
+
+  // Card ids become rows in order; an id without a row keeps its place.
+  const std::pair<std::string, const char*> packs[] = {
+      {R"({"Slot": 4, "IsFirst": true, "ShopId": 0, "List": [1, 999999]})", "CardStep1 2 slot 4"},
+      {R"({"Slot": 4, "IsFirst": true, "ShopId": 3, "List": [1]})", "CardStep3 1 shop 3"}};
+  for (const auto& [body, shown] : packs) {
+    SCOPED_TRACE(shown);
+    record.clear();
+    EXPECT_TRUE(Dispatch(Op::CARD_RANDOMBOX, 0, body));
+    EXPECT_EQ(record.back(), shown);
+  }
+  EXPECT_FALSE(Dispatch(Op::CARD_RANDOMBOX, 0, R"({"Slot": 4, "IsFirst": true})"));
+}
+
+TEST_F(ItemHandlersTest, TheForgeWindowHearsEveryCodeAndAPromotionTracksEachRealMaterial) {
+  const std::pair<Op, const char*> forge[] = {{Op::ITEM_UPGRADE_LEVEL_1, "Reinforce"},
+                                              {Op::ITEM_ADD_STONE, "AddStone"},
+                                              {Op::ITEM_STONE_SWAP, "SwapStone"},
+                                              {Op::ITEM_UPGRADE_STONE, "UpgradeStone"},
+                                              {Op::ITEM_UPGRADE_LEVEL_2, "Promotion"}};
+  for (const auto& [op, name] : forge) {
+    SCOPED_TRACE(name);
+    record.clear();
+    Dispatch(op, 0, "");
+    Dispatch(op, 1102, "");
+    EXPECT_THAT(record, ElementsAre(std::string(name) + " 0", std::string(name) + " 1102"));
+  }
+  EXPECT_TRUE(Dispatch(Op::ITEM_UPGRADE_LEVEL_2, 0,
+                       R"({"MaterialList": [{"ItemId": 0, "ItemCount": 3}, {"ItemId": 12, "ItemCount": 5}]})"));
+  const auto events = Events("장비아이템 승급재료1");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_NE(events[0].find(";12;"), std::string::npos) << events[0];
+  EXPECT_NE(events[0].find(";5;"), std::string::npos) << events[0];
+}
+
+TEST_F(ItemHandlersTest, AnUsedItemIsAnnouncedForThreeSecondsAndTracked) {
+  const std::string name = DBC_Item::GetById(3001)->ItemName();
+  ASSERT_TRUE(Deliver(Op::USE_ITEM_CONSUME, 0, R"({"ItemSlot": 1, "ItemId": 3001, "Amount": 2})"));
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), name + " 사용");
+  EXPECT_EQ(Events("인벤토리_사용가능소모품").size(), 1u);
+  ASSERT_TRUE(Deliver(Op::USE_ITEM_BUFF, 0, R"({"ItemSlot": 1, "ItemId": 3001, "Amount": 1})"));
+  EXPECT_EQ(Events("인벤토리_버프아이템").size(), 1u);
+  // No row for the item: nothing is shown or sent.
+  GSystemMessageBox::Get()->Show("", 1.0f);
+  EXPECT_FALSE(Dispatch(Op::USE_ITEM_CONSUME, 0, R"({"ItemId": 424242, "Amount": 1})"));
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "");
+  EXPECT_EQ(Events("_C:Item _E:Use").size(), 2u);
+}
+
+TEST_F(ItemHandlersTest, AWarehouseMoveRecordsEachSlotOnceAndAlwaysClearsTheSelections) {
+  GiveItem(ItemId(1));
+  GItemMgr::Get()->SetInventorySelect(1);
+  EXPECT_TRUE(Dispatch(Op::STORE_ITEM_SWAP, 0, R"({"InvenSlots": [], "StoreSlots": [], "InvenMoveSlots": [3, 3, 5]})"));
+  EXPECT_TRUE(Dispatch(Op::STORE_ITEM_SWAP_AMOUNT, 0, R"({"InvenSlots": [], "StoreSlots": [], "InvenMoveSlots": [5]})"));
+  EXPECT_TRUE(GItemMgr::Get()->CheckStoreSlotID(3));
+  GItemMgr::Get()->RemoveStoreMoveItemSlot(3);
+  EXPECT_FALSE(GItemMgr::Get()->CheckStoreSlotID(3));  // recorded once
+  EXPECT_TRUE(GItemMgr::Get()->CheckStoreSlotID(5));
+  GItemMgr::Get()->RemoveStoreMoveItemSlot(5);
+  EXPECT_FALSE(GItemMgr::Get()->CheckStoreSlotID(5));
+  // Without a record the selections still go.
+  GItemMgr::Get()->SetInventorySelect(1);
+  EXPECT_FALSE(Dispatch(Op::STORE_ITEM_SWAP, 0, ""));
+  EXPECT_TRUE(GItemMgr::Get()->GetInventorySelects().empty());
+
+  ASSERT_TRUE(Dispatch(Op::STORE_INFO, 0, R"({"SlotCount": 40})"));
+  EXPECT_EQ(GStoreInfo::Get()->StoreSlotMaxCount, 40);
+  ASSERT_TRUE(Dispatch(Op::STORE_ADD_SLOT, 0, R"({"Vip": 9})"));
+  EXPECT_EQ(GUserDataMgr::Get()->Vip, 9);
+}
+
+TEST_F(ItemHandlersTest, AnExtractionWithoutLuckOpensTheBonusWindowWithItsThreeArraysAndSetsTheGold) {
+  EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
+                       R"({"RewardItemCount": [2, 1], "RewardItemBonusCount": [0, 0], "IsLuck": [false, false],
+                           "TotalGold": 880})"));
+  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowExtractBonus 3"));
+  EXPECT_EQ(GUserDataMgr::Get()->Gold, 880);
+  auto* extract = dynamic_cast<Handler_ItemExtract*>(
+      dynamic_cast<handlertest::RecordedHandler*>(KavraEngine::Get()->HandlerDispatcher->Find(Op::ITEM_EXTRACT))->Inner());
+  ASSERT_NE(extract, nullptr);
+  EXPECT_THAT(extract->RewardItemCount(), ElementsAre(2, 1));
+  EXPECT_THAT(extract->IsLuck(), ElementsAre(false, false));
+  // A lucky one plays the effect first: the bonus window then starts its own.
+  record.clear();
+  EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
+                       R"({"RewardItemCount": [4], "RewardItemBonusCount": [2], "IsLuck": [true], "TotalGold": 900})"));
+  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowExtractBonus 0", "BonusEffect 1"));
+  // A refused extraction changes nothing.
+  record.clear();
+  EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 1103, ""));
+  EXPECT_THAT(record, IsEmpty());
+  EXPECT_EQ(GUserDataMgr::Get()->Gold, 900);
+}
+
+}  // namespace
