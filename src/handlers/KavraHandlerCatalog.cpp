@@ -1,5 +1,6 @@
 #include "net/KavraHandlerCatalog.h"
 
+#include "handlers/GroupHandlers.h"
 #include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/UnitActionHandlers.h"
@@ -51,6 +52,16 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_RemoveObject>();
   add.operator()<Handler_DestroyObject>();
   add.operator()<Handler_BattleFieldMonster>();
+  add.operator()<Handler_GroupInvite>();
+  add.operator()<Handler_GroupInviteAccept>();
+  add.operator()<Handler_GroupInviteDecline>();
+  add.operator()<Handler_GroupInviteCancel>();
+  add.operator()<Handler_GroupUpdate>();
+  add.operator()<Handler_GroupDestroy>();
+  add.operator()<Handler_GroupKick>();
+  add.operator()<Handler_GroupMemberStat>();
+  add.operator()<Handler_GroupMemberFullStats>();
+  add.operator()<Handler_GroupMemberInfo>();
   add.operator()<Handler_ItemInvenSwap>();
   add.operator()<Handler_EquipItem>();
   add.operator()<Handler_ItemUnEquip>();
