@@ -1,5 +1,6 @@
 #include "net/KavraHandlerCatalog.h"
 
+#include "handlers/ChatQuestHandlers.h"
 #include "handlers/GroupHandlers.h"
 #include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
@@ -62,6 +63,13 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_GroupMemberStat>();
   add.operator()<Handler_GroupMemberFullStats>();
   add.operator()<Handler_GroupMemberInfo>();
+  add.operator()<Handler_Chat>();
+  add.operator()<Handler_ChatContent>();
+  add.operator()<Handler_QuestListRecv>();
+  add.operator()<Handler_QuestAccept>();
+  add.operator()<Handler_QuestReward>();
+  add.operator()<Handler_QuestUpdate>();
+  add.operator()<Handler_QuestRemove>();
   add.operator()<Handler_ItemInvenSwap>();
   add.operator()<Handler_EquipItem>();
   add.operator()<Handler_ItemUnEquip>();
@@ -82,6 +90,9 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_CardRandomBox>();
   add.operator()<Handler_InvenInfo>();
   add.operator()<Handler_InvenAddSlot>();
+  add.operator()<Handler_MissionList>();
+  add.operator()<Handler_MissionReward>();
+  add.operator()<Handler_MissionUpdate>();
   add.operator()<Handler_SwitchServerReady>();
   add.operator()<Handler_SystemNotice>();
   return handlers;
