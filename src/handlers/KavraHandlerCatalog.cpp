@@ -4,6 +4,7 @@
 #include "handlers/GroupHandlers.h"
 #include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
+#include "handlers/MailFriendHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 
@@ -90,6 +91,25 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_CardRandomBox>();
   add.operator()<Handler_InvenInfo>();
   add.operator()<Handler_InvenAddSlot>();
+  add.operator()<Handler_Mail>();
+  add.operator()<Handler_MailDelete>();
+  add.operator()<Handler_MailTakeItem>();
+  add.operator()<Handler_MailMarkRead>();
+  add.operator()<Handler_MailSend>();
+  add.operator()<Handler_MailSendGuildMember>();
+  add.operator()<Handler_MailExistPlayer>();
+  add.operator()<Handler_Msn>();
+  add.operator()<Handler_MsnDeleteFriend>();
+  add.operator()<Handler_MsnFind>();
+  add.operator()<Handler_MsnReadyToAccept>();
+  add.operator()<Handler_MsnReadyToRequest>();
+  add.operator()<Handler_MsnSuggest>();
+  add.operator()<Handler_MsnSendMedal>();
+  add.operator()<Handler_MsnRecvMedal>();
+  add.operator()<Handler_MsnRequestFriend>();
+  add.operator()<Handler_MsnAcceptAddFriend>();
+  add.operator()<Handler_MsnRejectAddFriend>();
+  add.operator()<Handler_MsnCancelRequestFriend>();
   add.operator()<Handler_MissionList>();
   add.operator()<Handler_MissionReward>();
   add.operator()<Handler_MissionUpdate>();
