@@ -5,6 +5,7 @@
 #include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MailFriendHandlers.h"
+#include "handlers/RewardRankHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 
@@ -110,9 +111,27 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_MsnAcceptAddFriend>();
   add.operator()<Handler_MsnRejectAddFriend>();
   add.operator()<Handler_MsnCancelRequestFriend>();
+  add.operator()<Handler_OpenfieldReward>();
+  add.operator()<Handler_OpenfieldRewardUpdate>();
+  add.operator()<Handler_RewardTakeItem>();
+  add.operator()<Handler_RewardArena>();
+  add.operator()<Handler_RewardArenaRise>();
+  add.operator()<Handler_RewardBP>();
+  add.operator()<Handler_RewardBPRise>();
+  add.operator()<Handler_RewardTrain>();
+  add.operator()<Handler_RewardTrainRise>();
+  add.operator()<Handler_RewardFame>();
+  add.operator()<Handler_RewardFameRise>();
+  add.operator()<Handler_RewardRaid>();
+  add.operator()<Handler_RewardRaidRise>();
   add.operator()<Handler_MissionList>();
   add.operator()<Handler_MissionReward>();
   add.operator()<Handler_MissionUpdate>();
+  add.operator()<Handler_RankArena>();
+  add.operator()<Handler_RankBP>();
+  add.operator()<Handler_RankTrain>();
+  add.operator()<Handler_RankRaid>();
+  add.operator()<Handler_RankFame>();
   add.operator()<Handler_SwitchServerReady>();
   add.operator()<Handler_SystemNotice>();
   return handlers;
