@@ -5,6 +5,7 @@
 #include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MailFriendHandlers.h"
+#include "handlers/PvpHandlers.h"
 #include "handlers/RewardRankHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
@@ -124,6 +125,12 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_RewardFameRise>();
   add.operator()<Handler_RewardRaid>();
   add.operator()<Handler_RewardRaidRise>();
+  add.operator()<Handler_PvpRequest>();
+  add.operator()<Handler_PvpRequestAccept>();
+  add.operator()<Handler_PvpRequestDecline>();
+  add.operator()<Handler_PvpSocialSuggest>();
+  add.operator()<Handler_PvpSocialFriend>();
+  add.operator()<Handler_PvpSocialSearch>();
   add.operator()<Handler_MissionList>();
   add.operator()<Handler_MissionReward>();
   add.operator()<Handler_MissionUpdate>();

@@ -1,0 +1,101 @@
+#include "handlers/PvpHandlers.h"
+
+#include <memory>
+
+#include "core/GSeams.h"
+#include "handlers/HandlerSupport.h"
+#include "net/GTCPSender.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/records/GuildMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "player/social/GPvpMgr.h"
+
+namespace {
+
+constexpr const char* kPvpModeWindow = "GUIWindowPvpMode";
+constexpr const char* kSocialDuelWindow = "GUIWindowSocialDuel";
+
+bool PvpModeShown() { return GSeams::Windows().IsWindowVisible(kPvpModeWindow); }
+bool SocialDuelShown() { return GSeams::Windows().IsWindowVisible(kSocialDuelWindow); }
+
+// The opponent has left or cannot duel.
+void ShowDuelFailed() { handlers::ShowOkBox("확인", handlers::UIText(Type_UIGameString::Mode_Duel_PopUp_LogOut)); }
+
+bool ShowOpponents(const std::optional<NDPvpSuggest>& data) {
+  if (!data || !SocialDuelShown()) return false;
+  GSeams::SocialWindows().SocialDuelSetData(data->Users);
+  return true;
+}
+
+}  // namespace
+
+bool Handler_PvpRequest::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (auto proposal = response.Parsing<NDPvp>()) {
+    if (GSeams::Tutorial().IsPlaying())
+      GTCPSender::Pvp_RequestDecline(proposal->SenderId);
+    else
+      GSeams::Windows().ShowWindow("GUIWindowPvpModePopup", ObjectArray{*proposal});
+    return true;
+  }
+  if (response.ReturnCode != 0) {
+    ShowDuelFailed();
+  } else if (PvpModeShown()) {
+    GSeams::StageWindows().PvpModeWaitForEnemy();
+  } else if (SocialDuelShown()) {
+    GSeams::SocialWindows().SocialDuelWaitForEnemy();
+  }
+  return true;
+}
+
+bool Handler_PvpRequestAccept::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) {
+    ShowDuelFailed();
+    return true;
+  }
+  auto data = response.Parsing<NDPvpUserInfo>();
+  if (!data) return false;
+  auto target = std::make_shared<NDPlayerDetail>();
+  target->Job = data->Job;
+  target->Level = data->Level;
+  target->Name = data->Name;
+  target->AvatarArmor = data->AvatarArmor;
+  target->AvatarWeapon = data->AvatarWeapon;
+  target->AvatarBooster = data->AvatarBooster;
+  target->PlayerId = data->PlayerId;
+  GPvpMgr::Get()->SetTarget(std::move(target));
+  if (PvpModeShown())
+    GSeams::StageWindows().PvpModeStopWaitTimer();
+  else if (SocialDuelShown())
+    GSeams::SocialWindows().SocialDuelStopWaitTimer();
+  GSeams::StageWindows().ShowPvpEntrance(*data);
+  return true;
+}
+
+bool Handler_PvpRequestDecline::OnHandle(KavraClient*, const KavraResponse&) {
+  if (PvpModeShown())
+    GSeams::StageWindows().PvpModeDeclineEnemy();
+  else if (SocialDuelShown())
+    GSeams::SocialWindows().SocialDuelDeclineEnemy();
+  return true;
+}
+
+bool Handler_PvpSocialSuggest::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ShowOpponents(response.Parsing<NDPvpSuggest>());
+}
+
+bool Handler_PvpSocialFriend::OnHandle(KavraClient*, const KavraResponse& response) {
+  return ShowOpponents(response.Parsing<NDPvpSuggest>());
+}
+
+bool Handler_PvpSocialSearch::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode == static_cast<int32_t>(ErrorCode::Msn_IsMyAccountChar)) {
+    handlers::Notice(handlers::UIText(Type_UIGameString::Party_Social_NoSearch_PopUp));
+    return false;
+  }
+  auto data = response.Parsing<NDPvpSuggest>();
+  if (!data) {
+    handlers::Notice(handlers::UIText(Type_UIGameString::Party_Social_NoUser_PopUp));
+    return false;
+  }
+  return ShowOpponents(data);
+}

@@ -1,0 +1,138 @@
+// The duel handlers through the client's dispatcher against the stand-in game
+// server: both directions of a proposal, a proposal refused during a guide
+// tutorial, the accepted opponent, the refusal, and the opponent lists for
+// the social duel window.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "handlers/HandlerTest.h"
+#include "handlers/PvpHandlers.h"
+#include "net/protocol/records/GuildMessages.h"
+#include "player/social/GPvpMgr.h"
+#include "ui/framework/GSystemMessageBox.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using handlertest::HandlerTest;
+using Op = OperationCode;
+
+constexpr const char* kPvpMode = "GUIWindowPvpMode";
+constexpr const char* kSocialDuel = "GUIWindowSocialDuel";
+
+class PvpHandlersTest : public HandlerTest, public GStageWindowSeam, public GSocialWindowsSeam {
+ protected:
+  void SetUp() override {
+    HandlerTest::SetUp();
+    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GSocialWindowsSeam>(*this));
+    Connect();
+  }
+  std::string ExtraSql() const override {
+    return "INSERT INTO \"Type_UIGameString\" VALUES (202040, 'Mode_Duel_PopUp_LogOut', '', 95001, '', 'FFFFFF', 0),"
+           " (100229, 'Party_Social_NoUser_PopUp', '', 95002, '', 'FFFFFF', 0),"
+           " (100230, 'Party_Social_NoSearch_PopUp', '', 95003, '', 'FFFFFF', 0);"
+           "INSERT INTO \"Lang_UIString_Kor\" VALUES (95001, '상대가 없습니다'), (95002, '없는 유저'), (95003, '내 캐릭터');";
+  }
+  bool IsWindowVisible(std::string_view window) override { return visible.contains(std::string(window)); }
+  bool IsPlaying() override { return tutorial; }
+  void PvpModeWaitForEnemy() override { record.push_back("PvpMode.WaitForEnemy"); }
+  void PvpModeStopWaitTimer() override { record.push_back("PvpMode.StopWaitTimer"); }
+  void PvpModeDeclineEnemy() override { record.push_back("PvpMode.DeclineEnemy"); }
+  void ShowPvpEntrance(const NDPvpUserInfo& target) override { record.push_back("Entrance " + target.Name); }
+  void SocialDuelSetData(const std::vector<NDPvpSuggestUser>& users) override {
+    record.push_back("SocialDuel.SetData " + std::to_string(users.size()));
+  }
+  void SocialDuelWaitForEnemy() override { record.push_back("SocialDuel.WaitForEnemy"); }
+  void SocialDuelStopWaitTimer() override { record.push_back("SocialDuel.StopWaitTimer"); }
+  void SocialDuelDeclineEnemy() override { record.push_back("SocialDuel.DeclineEnemy"); }
+
+  std::set<std::string> visible;
+  bool tutorial = false;
+};
+
+TEST_F(PvpHandlersTest, AnIncomingProposalOpensItsPopupOrIsRefusedAtOnceDuringAGuideTutorial) {
+  const std::string proposal = R"({"Sender": "Bren", "SenderId": 4242, "TargetId": 77, "Level": 9})";
+  ASSERT_TRUE(Deliver(Op::PVP_REQUEST, 0, proposal));
+  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowPvpModePopup"));
+  EXPECT_THAT(Sent(), IsEmpty());
+
+  tutorial = true;
+  record.clear();
+  ASSERT_TRUE(Deliver(Op::PVP_REQUEST, 0, proposal));
+  EXPECT_THAT(record, IsEmpty());
+  ASSERT_TRUE(StepUntil([&] { return !Sent().empty(); }));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(Sent()[0].rfind("PVP_REQUEST_DECLINE ", 0), 0u);
+  EXPECT_NE(Sent()[0].find("\"TargetId\":4242"), std::string::npos) << Sent()[0];
+}
+
+TEST_F(PvpHandlersTest, TheHandshakeReachesTheShownWindowTheDuelModeWindowFirst) {
+  // windows shown, message, code: what the windows hear
+  struct Case {
+    std::set<std::string> shown;
+    Op op;
+    int32_t code;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {{}, Op::PVP_REQUEST, 0, {}},
+      {{kSocialDuel}, Op::PVP_REQUEST, 0, {"SocialDuel.WaitForEnemy"}},
+      {{kPvpMode, kSocialDuel}, Op::PVP_REQUEST, 0, {"PvpMode.WaitForEnemy"}},
+      {{kPvpMode, kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"PvpMode.StopWaitTimer", "Entrance Bren"}},
+      {{kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"SocialDuel.StopWaitTimer", "Entrance Bren"}},
+      {{kPvpMode}, Op::PVP_REQUEST_DECLINE, 0, {"PvpMode.DeclineEnemy"}},
+      {{kSocialDuel}, Op::PVP_REQUEST_DECLINE, 500, {"SocialDuel.DeclineEnemy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.op) + " " + std::to_string(c.shown.size()));
+    visible = c.shown;
+    record.clear();
+    const std::string body = c.op == Op::PVP_REQUEST_ACCEPT
+                                 ? R"({"Name": "Bren", "Level": 9, "Job": 2, "AvatarWeapon": 3001, "PlayerId": 4242,
+                                      "CombatScore": 800})"
+                                 : "";
+    EXPECT_TRUE(Dispatch(c.op, c.code, body));
+    EXPECT_EQ(record, c.heard);
+  }
+  // The accepted opponent is kept as the duel target, without its score.
+  const auto& target = GPvpMgr::Get()->GetTarget();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->Name, "Bren");
+  EXPECT_EQ(target->PlayerId, 4242u);
+  EXPECT_EQ(target->AvatarWeapon, 3001);
+  EXPECT_EQ(target->CombatScore, 0);
+
+  // A refused proposal or acceptance shows the box and leaves the window waiting.
+  for (Op op : {Op::PVP_REQUEST, Op::PVP_REQUEST_ACCEPT}) {
+    SCOPED_TRACE(ToString(op));
+    record.clear();
+    const nettest::ShownMark mark = Mark();
+    EXPECT_TRUE(Dispatch(op, 1008, ""));
+    EXPECT_THAT(Shown(mark), ElementsAre("box 상대가 없습니다"));
+    EXPECT_THAT(record, IsEmpty());
+  }
+}
+
+TEST_F(PvpHandlersTest, OpponentListsReachOnlyAShownSocialDuelWindowAndASearchNamesItsMisses) {
+  const std::string users = R"({"Users": [{"PlayerId": 5, "Name": "Aria"}, {"PlayerId": 6, "Name": "Bren"}]})";
+  EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_FRIEND, 0, users));  // the window was closed
+  visible = {kSocialDuel};
+  EXPECT_TRUE(Dispatch(Op::PVP_SOCIAL_SUGGEST, 0, users));
+  EXPECT_TRUE(Dispatch(Op::PVP_SOCIAL_FRIEND, 0, users));
+  EXPECT_TRUE(Dispatch(Op::PVP_SOCIAL_SEARCH, 0, users));
+  EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_SUGGEST, 0, ""));
+  EXPECT_THAT(record, ElementsAre("SocialDuel.SetData 2", "SocialDuel.SetData 2", "SocialDuel.SetData 2"));
+
+  record.clear();
+  EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_SEARCH, 1307, users));
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "내 캐릭터");
+  EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_SEARCH, 0, ""));
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "없는 유저");
+  EXPECT_THAT(record, IsEmpty());
+}
+
+}  // namespace
