@@ -2,6 +2,7 @@
 
 #include "handlers/ChatQuestHandlers.h"
 #include "handlers/GroupHandlers.h"
+#include "handlers/GuildHandlers.h"
 #include "handlers/ItemHandlers.h"
 #include "handlers/LoginHandlers.h"
 #include "handlers/MailFriendHandlers.h"
@@ -131,6 +132,24 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_PvpSocialSuggest>();
   add.operator()<Handler_PvpSocialFriend>();
   add.operator()<Handler_PvpSocialSearch>();
+  add.operator()<Handler_Guild>();
+  add.operator()<Handler_GuildQuery::Handler_GuildModInfo>();
+  add.operator()<Handler_GuildFind>();
+  add.operator()<Handler_GuildQuery>();
+  add.operator()<Handler_GuildDisband>();
+  add.operator()<Handler_GuildQuery::Handler_GuildJoinAccept>();
+  add.operator()<Handler_GuildQuery::Handler_GuildJoinReject>();
+  add.operator()<Handler_GuildQuery::Handler_GuildJoin>();
+  add.operator()<Handler_GuildQuery::Handler_GuildJoinList>();
+  add.operator()<Handler_GuildQuery::Handler_GuildLeave>();
+  add.operator()<Handler_GuildQuery::Handler_GuildRemove>();
+  add.operator()<Handler_GuildQuery::Handler_GuildLeaderChange>();
+  add.operator()<Handler_GuildQuery::Handler_GuildLevelUp>();
+  add.operator()<Handler_GuildQuery::Handler_GuildAssignManager>();
+  add.operator()<Handler_GuildQuery::Handler_GuildReleaseManager>();
+  add.operator()<Handler_GuildQuery::Handler_GuildAttendanceReward>();
+  add.operator()<Handler_GuildQuery::Handler_GuildAttendance>();
+  add.operator()<Handler_GuildQuery::Handler_GuildSkillUp>();
   add.operator()<Handler_MissionList>();
   add.operator()<Handler_MissionReward>();
   add.operator()<Handler_MissionUpdate>();
