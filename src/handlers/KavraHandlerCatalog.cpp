@@ -8,6 +8,7 @@
 #include "handlers/MailFriendHandlers.h"
 #include "handlers/PvpHandlers.h"
 #include "handlers/RewardRankHandlers.h"
+#include "handlers/ShopHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 
@@ -158,6 +159,12 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_RankTrain>();
   add.operator()<Handler_RankRaid>();
   add.operator()<Handler_RankFame>();
+  add.operator()<Handler_NpcShopInfo>();
+  add.operator()<Handler_NpcShopBuy>();
+  add.operator()<Handler_ShopBuy>();
+  add.operator()<Handler_MemberShip>();
+  add.operator()<Handler_AttendanceInfo>();
+  add.operator()<Handler_MilitaryRank>();
   add.operator()<Handler_SwitchServerReady>();
   add.operator()<Handler_SystemNotice>();
   return handlers;

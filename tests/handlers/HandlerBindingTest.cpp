@@ -199,6 +199,12 @@ const Row kBuiltRows[] = {
     {"Handler_RankTrain", Op::RANK_TRAIN},
     {"Handler_RankRaid", Op::RANK_RAID},
     {"Handler_RankFame", Op::RANK_FAME},
+    {"Handler_NpcShopInfo", Op::NPC_SHOP_INFO},
+    {"Handler_NpcShopBuy", Op::NPC_SHOP_BUY},
+    {"Handler_ShopBuy", Op::SHOP_BUY},
+    {"Handler_MemberShip", Op::MEMBERSHIP_BENEFIT},
+    {"Handler_AttendanceInfo", Op::ATTEND_INFO},
+    {"Handler_MilitaryRank", Op::MILITARY_GROW},
     {"Handler_SwitchServerReady", Op::SWITCH_SERVER_READY},
     {"Handler_SystemNotice", Op::SYSTEM_NOTICE},
 };
