@@ -13,6 +13,7 @@
 #include "combat/projectiles/GMovementData.h"
 #include "combat/projectiles/GProjectile.h"
 #include "combat/projectiles/GProjectileMgr.h"
+#include "combat/projectiles/GProjectilePool.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "engine/File.h"
@@ -158,6 +159,20 @@ TEST_F(GSpellShotCtrlTest, AMissileThatCannotBeMadeEndsAtOnceSoTheSpellDoesNotWa
   for (const auto& line : m_console->lines()) missing += line.text.find("Missing Missile PrefabName. SpellId : 104") != std::string::npos;
   EXPECT_EQ(missing, 3);
   EXPECT_THAT(PlayingEffects(), ElementsAre("EF_ArrowEnd"));
+}
+
+TEST_F(GSpellShotCtrlTest, AMissileWhoseCasterIsGoneGoesBackUnstartedAndCountsAsEnded) {
+  GSpellCtrl spells;  // of a unit that is no more
+  spells.Create(nullptr);
+  GSpellData* spell = spells.GetSpellDataList().CreateSpellData(104);
+  ASSERT_NE(spell, nullptr);
+  spell->SetActionEnd();
+  spell->GetShotCtrl()->ShotProjectile("Effects/EF_Arrow", {0, 1, 0}, {0, 1, 5}, GProjectileUserData{spell, 7});
+  EXPECT_TRUE(m_console->Contains("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!! SpellShot"));
+  EXPECT_THAT(Missiles(), IsEmpty());
+  EXPECT_TRUE(spell->IsDestroy()) << "the spell waited for no missile";
+  EXPECT_THAT(PlayingEffects(), ElementsAre("EF_ArrowEnd"));
+  EXPECT_EQ(GProjectileMgr::Get()->GetProjPoolMgr()->m_pool.GetPool(GProjectile::eType::Common)->GetUseItemCount(), 0);
 }
 
 TEST_F(GSpellShotCtrlTest, ALineRunsThroughEveryHitUnitFoundAndMissilesAreNotShot) {
