@@ -244,9 +244,8 @@ void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {
   return nullptr;
 }
-bool GCardWindowSeam::SetCardFace(engine::GameObject*, int32_t) { return false; }
-void GCardWindowSeam::ClearCardFace(engine::GameObject*) {}
 std::optional<int32_t> GCardWindowSeam::GetCardMenuShowIndex() { return std::nullopt; }
+void GCardWindowSeam::ShowReady(int32_t) {}
 
 // ---------------------------------------------------------------- the ledger
 

@@ -540,20 +540,18 @@ class GHUDSeam {
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
 };
 
-// The card windows: the card face part of the card templates (GUICard_Base).
+// The card windows not built yet: the card menu (GUICardDeck_MainWindow) and
+// the card-making window (GUICardDeck_GenerateNpcWindow).
 class GCardWindowSeam {
  public:
   virtual ~GCardWindowSeam() = default;
-  // Fills the card face of the object from the card row without the extra
-  // marks (SetUIFromDBC(row, false)); false when the object has no card face
-  // or the card no row (the default).
-  virtual bool SetCardFace(engine::GameObject* obj, int32_t cardId);
-  // Clears the card face of the object, when it has one.
-  virtual void ClearCardFace(engine::GameObject* obj);
-  // The shown tab (ShowIndex) of the loaded card menu (GUICardDeck_MainWindow):
+  // The shown tab (ShowIndex) of the loaded card menu:
   // 0 deck edit, 1 enchant, 2 awaken, 3 synthesis, 4 holy-stone extraction,
   // 5 dark-stone extraction, 6 sell; none while it is not loaded (the default).
   virtual std::optional<int32_t> GetCardMenuShowIndex();
+  // The open card-making window's ShowReady(tableId); nothing while it is not
+  // open (the default).
+  virtual void ShowReady(int32_t tableId);
 };
 
 // The windows of box and card-pack opening: the opening windows, the one effect
@@ -600,7 +598,7 @@ class GBoxWindowSeam {
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
   X(GCardSeam, Cards, GCardSeam, "GUICardMgr (battle hand)", "battle hand, src/cards/hand/")                    \
-  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICard_Base, GUICardDeck_MainWindow", "card windows, src/ui/cards/") \
+  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_MainWindow, GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr",                                             \

@@ -19,6 +19,7 @@
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "startup/GLauncherGameMgr.h"
+#include "ui/cards/CardWindowComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/hud/GOpenFieldHudSeam.h"
 #include "ui/hud/HudComponentTypes.h"
@@ -51,6 +52,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();
   RegisterCombatComponentTypes();
+  RegisterCardWindowComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();
 #endif

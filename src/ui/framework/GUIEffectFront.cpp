@@ -3,9 +3,10 @@
 #include <any>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "ui/cards/GUICard_Base.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIParam.h"
@@ -53,7 +54,7 @@ void GUIEffectFront::onClose() {
   if (engine::Widget* widget = m_Widget.Get()) widget->transform()->SetLocalPosition(engine::Vector3::zero());
   RemoveFx();
   if (engine::GameObject* card = m_Something.Get()) {
-    GSeams::CardWindows().ClearCardFace(card);
+    if (GUICard_Base* face = card->GetComponent<GUICard_Base>()) face->Clear();
     if (GUIMgr* ui = GUIMgr::Get()) ui->FreeRecycleUI(card);
   }
   m_Something.Reset();
@@ -79,7 +80,8 @@ void GUIEffectFront::CardGenerateObj(int32_t cardid) {
     return;
   }
   m_Something.Reset(card);
-  if (!GSeams::CardWindows().SetCardFace(card, cardid)) {
+  GUICard_Base* face = card->GetComponent<GUICard_Base>();
+  if (!face || !face->SetUIFromDBC(DBC_Card::GetById(cardid), false)) {
     GLog::LogWarning("Base Create Failed");
     return;
   }

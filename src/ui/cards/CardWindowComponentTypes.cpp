@@ -1,0 +1,28 @@
+#include "ui/cards/CardWindowComponentTypes.h"
+
+#include "engine/TemplateFields.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
+#include "ui/cards/GUICardDeck_CommonCard.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/cards/GUICard_CreateCtrl.h"
+#include "ui/cards/GUICard_EditCtrl.h"
+#include "ui/cards/GUICard_SlotCtrl.h"
+#include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+void RegisterCardWindowComponentTypes() {
+  // Card faces and their touch controls.
+  engine::RegisterComponent<GUICard_Base>("GUICard_Base").Method("OnFree", &GUICard_Base::OnFree);
+  engine::RegisterComponent<GUICardDeck_CommonCard>("GUICardDeck_CommonCard")
+      .Base("GUICard_Base")
+      .Method("OnShowDetail", &GUICardDeck_CommonCard::OnShowDetail)
+      .Method("InitScroll", &GUICardDeck_CommonCard::InitScroll)
+      .Method("ShowFx", &GUICardDeck_CommonCard::ShowFx)
+      .Method("HideFx", &GUICardDeck_CommonCard::HideFx);
+  engine::RegisterComponent<GUICard_SlotCtrl>("GUICard_SlotCtrl").Base("GUICtrl_Base");
+  engine::RegisterComponent<GUICard_EditCtrl>("GUICard_EditCtrl").Base("GUICard_SlotCtrl");
+  engine::RegisterComponent<GUICard_CreateCtrl>("GUICard_CreateCtrl").Base("GUICard_SlotCtrl");
+}

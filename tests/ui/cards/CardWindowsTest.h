@@ -1,0 +1,135 @@
+#pragma once
+// Fixture of the card window tests: the window framework with the card
+// templates, the card master data of the collection tests plus the faces'
+// texts below, a Warrior of level 7, the requests recorded as the simulated
+// server takes them, the message boxes, and the windows that other card
+// windows open by name (which are visible, what was shown) and the card
+// menu's shown tab.
+//
+// Cards added here (id: rarity, level, usage, school, MP, icon):
+//   3001001 "불꽃 카드"  Myth 5, 3, none 0, Fire 2, 7, "Card_Fire"
+//   3002001 "물 카드"    rarity 9 (no row), 1, defence 2, school 9 (no row), 2, "Card_Water"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/collection/CardsTest.h"
+#include "core/GSeams.h"
+#include "core/GUtil_MessageBox.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
+#include "support/LocalAvatar.h"
+#include "support/MasterData.h"
+#include "support/UITest.h"
+#include "support/WorldFixture.h"
+
+namespace cardwindowstest {
+
+inline constexpr const char* kFaceSql = R"SQL(
+  INSERT INTO "Card" ("ID", "CardDevName", "CardName_Lang", "GroupId", "Job", "CardRare", "CardIllust", "CardLevel",
+    "UsageType", "CardFaction", "CardSchool", "ConsumeMP", "CardScore", "IconName", "CardDefinition_Lang") VALUES
+    (3001001, 'Fire_1', 12991001, 3001, 1, 5, 1, 3, 0, 1, 2, 7, 10, 'Card_Fire', 12991002),
+    (3002001, 'Water_1', 12991003, 3002, 1, 9, 1, 1, 2, 1, 9, 2, 10, 'Card_Water', 12991004);
+  INSERT INTO "Lang_ContentString_Kor" VALUES (12991001, '불꽃 카드'), (12991002, '불꽃의 정의'),
+    (12991003, '물 카드'), (12991004, '물의 정의');
+  INSERT INTO "Type_SpellUsage" VALUES (0, 'None', 8800000, 'None', '', 'FFFFFF');
+  INSERT INTO "Type_UIGameString" VALUES (15, 'Confirm', '', 12995000, '', 'FFFFFF', 0),
+    (20, 'Warning', '', 12995001, '', 'FFFFFF', 0), (470, 'Title_Notice', '', 12995002, '', 'FFFFFF', 0),
+    (9017, 'Card_CardInfo_CurrentPlusLevel', '', 12995003, '', 'FFFFFF', 0),
+    (10913, 'Card_Common_Combat', '', 12995004, '', 'FFFFFF', 0),
+    (10914, 'Card_Common_Defense', '', 12995005, '', 'FFFFFF', 0),
+    (10915, 'Card_Common_Special', '', 12995006, '', 'FFFFFF', 0),
+    (10911, 'Card_Common_SlotFull_PopUp', '', 12995007, '', 'FFFFFF', 0),
+    (10909, 'Card_Common_CardProtect_PopUp', '', 12995008, '', 'FFFFFF', 0),
+    (9000147, 'Card_ExtractHoly_Equip_PopUp', '', 12995009, '', 'FFFFFF', 0),
+    (1000244, 'Error_ServerError', '', 12995010, '', 'FFFFFF', 0),
+    (10730, 'Card_Enchant_Enchant_UnablePopUp', '', 12995011, '', 'FFFFFF', 0),
+    (10311, 'Card_Awaken_Awaken_UnablePopUp', '', 12995012, '', 'FFFFFF', 0),
+    (10208, 'Card_Multiply_Multiply_UnablePopUp', '', 12995013, '', 'FFFFFF', 0);
+  INSERT INTO "Lang_UIString_Kor" VALUES (12995000, '확인'), (12995001, '경고'), (12995002, '알림'), (12995003, '+{0}'),
+    (12995004, '전투 {0}'), (12995005, '수비 {0}'), (12995006, '특수 {0}'), (12995007, '슬롯이 가득 찼습니다'),
+    (12995008, '보호를 해제할까요'), (12995009, '덱에서 뺄까요'), (12995010, '서버 오류'), (12995011, '강화할 수 없습니다'),
+    (12995012, '각성할 수 없습니다'), (12995013, '합성할 수 없습니다');
+)SQL";
+
+class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, public GWindowSeam,
+                        public GCardWindowSeam {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::SetUpWorldContent();
+    testsupport::InstallMasterData(
+        {"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
+         "masterdata/content_items.sql", "masterdata/content_units.sql", "masterdata/guild_mission_holystone.sql",
+         "masterdata/quest_spell_reward_store.sql"},
+        std::string(cardstest::kCardsSql) + kFaceSql);
+    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GSeams::Bind(GSeams::Borrow<GCardWindowSeam>(*this));
+    KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
+    KavraEngine::Get();
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
+    me.data.Job = 1;
+    me.data.Level = 7;
+    ASSERT_TRUE(me.Make());
+    GLog::Get()->AddType(eGLog::Counter0);
+  }
+  void TearDown() override {
+    UITest::TearDown();
+    KavraEngine::HandlerSource = nullptr;
+  }
+
+  // The simulated server.
+  bool IsServerOn() override { return true; }
+  void ClientToServer(OperationCode op, const std::string& json) override {
+    requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
+  }
+  // Windows by name.
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    shown.emplace_back(std::string(window), params);
+  }
+  bool IsWindowVisible(std::string_view window) override { return visible.count(std::string(window)) > 0; }
+  // The card menu and card making.
+  std::optional<int32_t> GetCardMenuShowIndex() override { return menuTab; }
+  void ShowReady(int32_t tableId) override { readyShown.push_back(tableId); }
+
+  static GCardDeckMgr& Mgr() { return *GCardDeckMgr::Get(); }
+  static bool Load(const std::vector<std::pair<uint32_t, uint32_t>>& cards, std::vector<GCardDeck> decks = {},
+                   const std::string& defaultId = "") {
+    NDCardDeckList list;
+    for (const auto& [index, entry] : cards) list.Cards.push_back(CardGuid(index, entry));
+    list.Decks = std::move(decks);
+    list.DefaultDeck = defaultId;
+    list.InvenCount = 50;
+    return Mgr().InitRecvData(&list, 0);
+  }
+  std::vector<std::string> Sent() { return std::exchange(requests, {}); }
+  // The message of the open box; empty without one.
+  std::string OpenBox() const {
+    const auto* box = boxes->GetOpenBox();
+    return box ? box->Box().message : std::string();
+  }
+  size_t Mark() const { return m_console->lines().size(); }
+  bool WarnedSince(size_t mark, const std::string& fragment) const {
+    const auto& lines = m_console->lines();
+    for (size_t i = mark; i < lines.size(); ++i)
+      if (lines[i].text.find(fragment) != std::string::npos) return true;
+    return false;
+  }
+
+  testsupport::LocalAvatar me;
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  std::vector<std::string> requests;
+  std::vector<std::pair<std::string, ObjectArray>> shown;
+  std::set<std::string> visible;
+  std::optional<int32_t> menuTab;
+  std::vector<int32_t> readyShown;
+};
+
+}  // namespace cardwindowstest
