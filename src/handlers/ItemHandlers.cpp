@@ -6,7 +6,6 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Text.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -22,7 +21,6 @@
 #include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
 #include "ui/widgets/GItemPopupMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "ui/widgets/GUIWindowGUIEffect.h"

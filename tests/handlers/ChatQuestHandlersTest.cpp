@@ -19,23 +19,13 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-// Counts the changes of one badge kind.
-struct BadgeCount : INewMarkNotify {
-  void OnUpdateData(GNewMarkInfo*) override { ++told; }
-  int told = 0;
-};
-
 class ChatQuestHandlersTest : public HandlerTest, public GStageSeam {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GStageSeam>(*this));
-    GNewMarkMgr::Get()->RegObserver(NewMarkType::Chat, &chatBadge);
+    chatBadge.Watch(NewMarkType::Chat);
     Connect();
-  }
-  void TearDown() override {
-    GNewMarkMgr::Get()->UnregObserver(NewMarkType::Chat, &chatBadge);
-    HandlerTest::TearDown();
   }
   template <class Record>
   bool Recv(const char* name, const Record* data, int32_t code) {
@@ -56,7 +46,7 @@ class ChatQuestHandlersTest : public HandlerTest, public GStageSeam {
   // The chat log as it stands (the chat tips add lines as frames pass: the
   // messages here are dispatched without a frame).
   std::vector<NDChatReponse> Lines() const { return GChatMgr::Get()->GetMessage(); }
-  BadgeCount chatBadge;
+  handlertest::BadgeWatch chatBadge;
   bool answer = true;
 };
 

@@ -21,12 +21,6 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-// Counts the changes of the guild badge.
-struct BadgeCount : INewMarkNotify {
-  void OnUpdateData(GNewMarkInfo*) override { ++told; }
-  int told = 0;
-};
-
 class GuildHandlersTest : public HandlerTest, public GSocialWindowsSeam {
  protected:
   void SetUp() override {
@@ -37,11 +31,10 @@ class GuildHandlersTest : public HandlerTest, public GSocialWindowsSeam {
     me.data.GuildId = 31;
     ASSERT_TRUE(me.Make());
     GGuildMgr::Get()->AddRefreshAction([this] { record.push_back("Guild.RefreshUI"); });
-    GNewMarkMgr::Get()->RegObserver(NewMarkType::Guild, &badge);
+    badge.Watch(NewMarkType::Guild);
     Connect();
   }
   void TearDown() override {
-    GNewMarkMgr::Get()->UnregObserver(NewMarkType::Guild, &badge);
     me.Remove();
     HandlerTest::TearDown();
   }
@@ -56,7 +49,7 @@ class GuildHandlersTest : public HandlerTest, public GSocialWindowsSeam {
   void StoreGuild() { GGuildMgr::Get()->SetMyGuild(std::make_shared<GGuildData>(GGuildData{.GuildId = 31})); }
 
   testsupport::LocalAvatar me;
-  BadgeCount badge;
+  handlertest::BadgeWatch badge;
 };
 
 TEST_F(GuildHandlersTest, TheOwnGuildIsForgottenBeforeAFailureIsLookedAtAndStoredOnSuccess) {

@@ -15,6 +15,7 @@
 #include "net/KavraHandlerCatalog.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
@@ -49,6 +50,20 @@ class RecordedHandler : public KavraHandler {
 };
 
 inline int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+
+// Counts the changes of one badge kind from Watch on; unregisters itself.
+struct BadgeWatch : INewMarkNotify {
+  void Watch(NewMarkType kind) {
+    type = kind;
+    GNewMarkMgr::Get()->RegObserver(kind, this);
+  }
+  ~BadgeWatch() override {
+    if (GNewMarkMgr* marks = GNewMarkMgr::IfExists()) marks->UnregObserver(type, this);
+  }
+  void OnUpdateData(GNewMarkInfo*) override { ++told; }
+  NewMarkType type{};
+  int told = 0;
+};
 
 class HandlerTest : public nettest::KavraEngineTest,
                     public GWindowSeam,
@@ -115,6 +130,14 @@ class HandlerTest : public nettest::KavraEngineTest,
     return out;
   }
   bool Logged(const std::string& fragment) const { return m_console->Contains(fragment); }
+  // The analytics events logged so far whose line holds the fragment.
+  std::vector<std::string> TrackedEvents(const std::string& fragment) const {
+    std::vector<std::string> out;
+    for (const auto& line : m_console->lines())
+      if (line.text.find("[TAPJOYLOG]") != std::string::npos && line.text.find(fragment) != std::string::npos)
+        out.push_back(line.text);
+    return out;
+  }
 
   static uint64_t ItemId(uint32_t serial) { return ObjectGuid(serial, HighId::Item); }
   // An item of the bag, as a CREATE_OBJECT would have made it (table 3001, a

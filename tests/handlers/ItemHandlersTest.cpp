@@ -73,13 +73,6 @@ class ItemHandlersTest : public HandlerTest, public GForgeWindowSeam, public GBo
     for (const auto& line : m_console->lines()) n += line.text.find("soundPath AllocItem fail") != std::string::npos;
     return n;
   }
-  std::vector<std::string> Events(const std::string& fragment) const {
-    std::vector<std::string> out;
-    for (const auto& line : m_console->lines())
-      if (line.text.find("[TAPJOYLOG]") != std::string::npos && line.text.find(fragment) != std::string::npos)
-        out.push_back(line.text);
-    return out;
-  }
 };
 
 TEST_F(ItemHandlersTest, AnAutoEquipRunSoundsOnceOnItsLastReplyAndUnequipsStaySilentDuringIt) {
@@ -189,7 +182,7 @@ TEST_F(ItemHandlersTest, TheForgeWindowHearsEveryCodeAndAPromotionTracksEachReal
   }
   EXPECT_TRUE(Dispatch(Op::ITEM_UPGRADE_LEVEL_2, 0,
                        R"({"MaterialList": [{"ItemId": 0, "ItemCount": 3}, {"ItemId": 12, "ItemCount": 5}]})"));
-  const auto events = Events("장비아이템 승급재료1");
+  const auto events = TrackedEvents("장비아이템 승급재료1");
   ASSERT_EQ(events.size(), 1u);
   EXPECT_NE(events[0].find(";12;"), std::string::npos) << events[0];
   EXPECT_NE(events[0].find(";5;"), std::string::npos) << events[0];
@@ -199,14 +192,14 @@ TEST_F(ItemHandlersTest, AnUsedItemIsAnnouncedForThreeSecondsAndTracked) {
   const std::string name = DBC_Item::GetById(3001)->ItemName();
   ASSERT_TRUE(Deliver(Op::USE_ITEM_CONSUME, 0, R"({"ItemSlot": 1, "ItemId": 3001, "Amount": 2})"));
   EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), name + " 사용");
-  EXPECT_EQ(Events("인벤토리_사용가능소모품").size(), 1u);
+  EXPECT_EQ(TrackedEvents("인벤토리_사용가능소모품").size(), 1u);
   ASSERT_TRUE(Deliver(Op::USE_ITEM_BUFF, 0, R"({"ItemSlot": 1, "ItemId": 3001, "Amount": 1})"));
-  EXPECT_EQ(Events("인벤토리_버프아이템").size(), 1u);
+  EXPECT_EQ(TrackedEvents("인벤토리_버프아이템").size(), 1u);
   // No row for the item: nothing is shown or sent.
   GSystemMessageBox::Get()->Show("", 1.0f);
   EXPECT_FALSE(Dispatch(Op::USE_ITEM_CONSUME, 0, R"({"ItemId": 424242, "Amount": 1})"));
   EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "");
-  EXPECT_EQ(Events("_C:Item _E:Use").size(), 2u);
+  EXPECT_EQ(TrackedEvents("_C:Item _E:Use").size(), 2u);
 }
 
 TEST_F(ItemHandlersTest, AWarehouseMoveRecordsEachSlotOnceAndAlwaysClearsTheSelections) {

@@ -22,22 +22,16 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-struct BadgeCount : INewMarkNotify {
-  void OnUpdateData(GNewMarkInfo*) override { ++told; }
-  int told = 0;
-};
-
 class ShopHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
     me.data.Job = 1;
-    GNewMarkMgr::Get()->RegObserver(NewMarkType::Membership, &badge);
+    badge.Watch(NewMarkType::Membership);
     Connect();
   }
   void TearDown() override {
-    GNewMarkMgr::Get()->UnregObserver(NewMarkType::Membership, &badge);
     me.Remove();
     HandlerTest::TearDown();
   }
@@ -47,14 +41,9 @@ class ShopHandlersTest : public HandlerTest {
            " \"Icon\" TEXT);"
            "INSERT INTO \"MilitaryRank\" VALUES (4, 40, 4, 5, 400, 0, 0, 'R4'), (5, 50, 5, 5, 500, 0, 0, 'R5');";
   }
-  std::vector<std::string> RankEvents() const {
-    std::vector<std::string> out;
-    for (const auto& line : m_console->lines())
-      if (line.text.find("_C:Play _E:RankPoint") != std::string::npos) out.push_back(line.text);
-    return out;
-  }
+  std::vector<std::string> RankEvents() const { return TrackedEvents("_C:Play _E:RankPoint"); }
   testsupport::LocalAvatar me;
-  BadgeCount badge;
+  handlertest::BadgeWatch badge;
 };
 
 TEST_F(ShopHandlersTest, ABenefitJoinsThePlayersSetOnlyWhenNoneOfItsBitsIsHeld) {
