@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/GLog.h"
@@ -123,6 +124,15 @@ void GUIScrollView::onInitialize() {
   GUIWndBase::onInitialize();
 }
 
+// A fill asked for before the start is made at the first update after it, once
+// the wrap content below has started too.
+void GUIScrollView::onUpdate() {
+  GUIWndBase::onUpdate();
+  if (!m_bInit) return;
+  if (std::optional<PendingFill> fill = std::exchange(m_PendingFill, std::nullopt))
+    SetScrollItem(fill->count, nullptr, fill->reset, fill->index);
+}
+
 void GUIScrollView::onClose() {
   GUIWndBase::onClose();
   if (m_ScrollViewItem.IsValid() && m_Grid) {
@@ -200,6 +210,10 @@ void GUIScrollView::SetScrollItem(int ItemCount, UpdateItems AddChangeElement, T
   }
   engine::WrapContent* wrap = m_Wrap.Get();
   engine::Grid* grid = m_Grid.Get();
+  if (wrap && !grid && !m_bInit && isActiveAndEnabled()) {
+    m_PendingFill = PendingFill{ItemCount, scrollReset, nIndex};
+    return;
+  }
   if (!wrap || !grid || !ScrollPanel()) {
     GLog::LogWarning("GUIScrollView [ {0} ] is not initialised", gameObject()->GetName());
     return;

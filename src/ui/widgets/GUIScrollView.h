@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/Object.h"
 #include "startup/GPrefabPath.h"
@@ -63,6 +64,13 @@ class GUIScrollView : public GUIWndBase {
 
   UpdateItems m_UpdateItem;
   bool m_bFirstUpdate = true;
+  // The last fill asked for before the start: count, reset kind, index.
+  struct PendingFill {
+    int count;
+    TypeScollReset reset;
+    int index;
+  };
+  std::optional<PendingFill> m_PendingFill;
   int m_nItemWidth = 0;
   int m_nItemHeight = 0;
 
@@ -82,6 +90,7 @@ class GUIScrollView : public GUIWndBase {
 
   void onCreate() override;
   void onInitialize() override;
+  void onUpdate() override;
   void onClose() override;
   bool onClick(engine::GameObject* go) override;
 

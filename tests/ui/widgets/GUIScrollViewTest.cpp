@@ -58,12 +58,13 @@ class GUIScrollViewTest : public testsupport::UITest {
   // The list on a clip region of w x h, items of 100 x 100; `listFields` are
   // extra fields of the list part.
   void MakeList(float w, float h, const std::string& listFields = "", const std::string& movement = "Vertical",
-                const std::string& itemPath = "UI/Test_ListItem") {
+                const std::string& itemPath = "UI/Test_ListItem", bool startsInactive = false) {
     vertical = movement == "Vertical";
     Put("UI/Test_ListItem.prefab", R"({"root": {"name": "Item", "components": [
         {"type": "TestListItem"}, {"type": "Sprite", "fields": {"width": 100, "height": 100}},
         {"type": "WidgetCollider", "fields": {"size": [100, 100, 0]}}]}})");
-    Put("UI/Test_List.prefab", R"({"root": {"name": "List", "components": [
+    Put("UI/Test_List.prefab", std::string(R"({"root": {"name": "List", )") + (startsInactive ? R"("active": false, )" : "") +
+                                   R"("components": [
         {"type": "Panel", "fields": {"clipping": "SoftClip", "baseClipRegion": [0, 0, )" +
                                    std::to_string(w) + ", " + std::to_string(h) + R"(]}},
         {"type": "ScrollView", "fields": {"movement": ")" + movement + R"(", "dragEffect": "None"}},
@@ -231,6 +232,17 @@ TEST_F(GUIScrollViewTest, StayKeepsTheSameRowsInViewWithoutScrollingPastTheEnd) 
   EXPECT_EQ(panel->clipOffset(), before);
   EXPECT_EQ(Visible().front().index, 7);
   EXPECT_FLOAT_EQ(Visible().front().y + 50, ClipTop());
+}
+
+TEST_F(GUIScrollViewTest, AListFilledOnTheFrameItIsFirstShownFillsOnceItHasStarted) {
+  MakeList(100, 550, "", "Vertical", "UI/Test_ListItem", true);
+  Open();
+  list->gameObject()->SetActive(true);  // a popup opened and filled at once
+  Fill(3, TypeScollReset::Top);
+  Step(2);
+  std::vector<int> order;
+  for (const Shown& s : Visible()) order.push_back(s.index);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(GUIScrollViewTest, EmptyOneItemAndReversedLists) {
