@@ -91,7 +91,6 @@ void GItemWindowsSeam::UpdateItemPopup(int32_t) {}
 
 void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
 void GSocialWindowsSeam::UpdatePartyWindow() {}
-void GSocialWindowsSeam::ResetGuildWindow() {}
 std::string GSocialWindowsSeam::SeasonRemainTime(engine::TimeSpan) { return ""; }
 std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleType, const std::any&) {
   return std::nullopt;

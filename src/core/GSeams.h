@@ -445,9 +445,8 @@ class GSocialWindowsSeam {
   virtual ~GSocialWindowsSeam() = default;
   // GUIRankButtonCtrl.ChangeEnabled of a ranking button component.
   virtual void ChangeRankButton(engine::Component* button, bool enabled, const std::string& spriteName);
-  // GUISocialPartyWindow.UpdateData, GUIWindowGGuild.ResetWindow.
+  // GUISocialPartyWindow.UpdateData.
   virtual void UpdatePartyWindow();
-  virtual void ResetGuildWindow();
   // GUtilForRank.SeasonRemainTime: days and hours, hours and minutes, or minutes
   // (default: the empty text).
   virtual std::string SeasonRemainTime(engine::TimeSpan remain);

@@ -25,6 +25,7 @@
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
+#include "ui/social/SocialComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
 #include "world/GFieldLayers.h"
 #include "world/WorldComponentTypes.h"
@@ -46,6 +47,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterNetComponentTypes();
   RegisterUIComponentTypes();
   RegisterLobbyComponentTypes();
+  RegisterSocialComponentTypes();
   RegisterHudComponentTypes();
   RegisterItemComponentTypes();
   RegisterPlayerComponentTypes();

@@ -1,10 +1,11 @@
 #include "player/social/GGuildMgr.h"
 
-#include "core/GSeams.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GGuildMarkInfo.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/social/GUIWindowGGuild.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -54,6 +55,10 @@ int32_t GGuildMgr::GetRemainMemberCount() const {
 }
 
 void GGuildMgr::ResetGuildUI() {
-  GSeams::Windows().ShowWindow("GUIWindowGGuild", {});
-  GSeams::SocialWindows().ResetGuildWindow();
+  GUIMgr* mgr = GUIMgr::Get();
+  if (!mgr) return;
+  // The window's own show picks the start page first; the reset then shows the
+  // page it is on once more, once the window is ready.
+  if (GUIWindowGGuild* wnd = mgr->ShowUI<GUIWindowGGuild>())
+    wnd->DoAction([wnd](GUIWindowBase*, const ObjectArray&) { wnd->ResetWindow(); }, {});
 }

@@ -11,6 +11,7 @@
 #include "player/social/GShopMgr.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/social/GUIWindowGGuild.h"
 #include "ui/widgets/GUIMenuWindow.h"
 
 namespace {
@@ -178,7 +179,7 @@ void GUICommand::Guild() {
   // The content gate always refuses: the verb only shows its notice.
   if (!GCUtil::InvalidContentMessage()) return;
   if (!GUtil::CheckEnterLevel(Type_UIWindow::Guild)) return;
-  Show("GUIWindowGGuild");
+  if (GUIMgr* mgr = GUIMgr::Get()) mgr->ShowUI<GUIWindowGGuild>();
 }
 
 void GUICommand::Item_Reinforcement() { Forge(Type_UIWindow::Item_Reinforcement, 0); }

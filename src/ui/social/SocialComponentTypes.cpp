@@ -1,0 +1,147 @@
+#include "ui/social/SocialComponentTypes.h"
+
+#include "engine/TemplateFields.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
+#include "ui/widgets/GUIButtonSwap.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUINewMark.h"
+#include "ui/widgets/GUIScrollView.h"
+#include "ui/social/GUIGGUildCreate.h"
+#include "ui/social/GUIGGuild.h"
+#include "ui/social/GUIGGuildInfo.h"
+#include "ui/social/GUIGGuildInfoKavra.h"
+#include "ui/social/GUIGGuildJoinList.h"
+#include "ui/social/GUIGGuildManagement.h"
+#include "ui/social/GUIGGuildMemberListSlot.h"
+#include "ui/social/GUIGGuildMenuButton.h"
+#include "ui/social/GUIGGuildMenuController.h"
+#include "ui/social/GUIGGuildOtherInfo.h"
+#include "ui/social/GUIGGuildPopup_EmblemChange.h"
+#include "ui/social/GUIGGuildPopup_MemberList.h"
+#include "ui/social/GUIGuildInfoBase.h"
+#include "ui/social/GUIGuildMarkIconBase.h"
+#include "ui/social/GUIGuildMemberSlotBase.h"
+#include "ui/social/GUIGuildPopup_RewardList.h"
+#include "ui/social/GUIGuildPopup_SkillList.h"
+#include "ui/social/GUIGuildRadioBtn.h"
+#include "ui/social/GUIGuildRewardSlot.h"
+#include "ui/social/GUIGuildScrollViewBase.h"
+#include "ui/social/GUIGuildSkillSlot.h"
+#include "ui/social/GUIGuildSlotBase.h"
+#include "ui/social/GUIGuildSub_Base.h"
+#include "ui/social/GUIMailSlotBase.h"
+#include "ui/social/GUIMsnUserIcon.h"
+#include "ui/social/GUIPlayerIconSlot.h"
+
+namespace {
+
+void RegisterGuildTypes() {
+  // The window's part, its page menu and the pages' base.
+  engine::RegisterComponent<GUIGGuild>("GUIGGuild").Base("GUIWndBase");
+  using Menu = GUIGGuildMenuController;
+  engine::RegisterComponent<Menu>("GUIGGuildMenuController")
+      .Base("GUIWndBase")
+      .Method("OnClick_NoGuildFind", &Menu::OnClick_NoGuildFind)
+      .Method("OnClick_NoGuildCreate", &Menu::OnClick_NoGuildCreate)
+      .Method("OnClick_GuildInfo", &Menu::OnClick_GuildInfo)
+      .Method("OnClick_GuildKavra", &Menu::OnClick_GuildKavra)
+      .Method("OnClick_GuildFind", &Menu::OnClick_GuildFind);
+  engine::RegisterComponent<GUIGGuildMenuButton>("GUIGGuildMenuButton").Base("GUIWndBase");
+  engine::RegisterComponent<GUIGuildSub_Base>("GUIGuildSub_Base");
+  engine::RegisterComponent<GUIGGuildInfoKavra>("GUIGGuildInfoKavra").Base("GUIGuildSub_Base");
+  engine::RegisterComponent<GUIGuildMarkIconBase>("GUIGuildMarkIconBase")
+      .Base("GUIWndBase")
+      .Method("SlotAction", &GUIGuildMarkIconBase::SlotAction);
+  engine::RegisterComponent<GUIGuildRadioBtn>("GUIGuildRadioBtn")
+      .Method("OnTrue", &GUIGuildRadioBtn::OnTrue)
+      .Method("OnFalse", &GUIGuildRadioBtn::OnFalse);
+  engine::RegisterComponent<GUIGuildScrollViewBase>("GUIGuildScrollViewBase").Base("GUIWndBase");
+
+  // Creation and the emblem change.
+  using Create = GUIGGUildCreate;
+  engine::RegisterComponent<Create>("GUIGGUildCreate")
+      .Base("GUIGuildSub_Base")
+      .Method("OnCheckGuildName", &Create::OnCheckGuildName)
+      .Method("OnCheckGuildComment", &Create::OnCheckGuildComment)
+      .Method("OnCreateGuild", &Create::OnCreateGuild);
+  using Emblem = GUIGGuildPopup_EmblemChange;
+  engine::RegisterComponent<Emblem>("GUIGGuildPopup_EmblemChange")
+      .Base("GUIGuildSub_Base")
+      .Method("OnChangeEmblem", &Emblem::OnChangeEmblem)
+      .Method("Close", &Emblem::Close);
+
+  // Information, the find list and other guilds.
+  engine::RegisterComponent<GUIGuildInfoBase>("GUIGuildInfoBase")
+      .Base("GUIGuildSub_Base")
+      .Method("On_ShowGuildKavra", &GUIGuildInfoBase::On_ShowGuildKavra);
+  using Info = GUIGGuildInfo;
+  engine::RegisterComponent<Info>("GUIGGuildInfo")
+      .Base("GUIGuildInfoBase")
+      .Method("On_Attendance", &Info::On_Attendance)
+      .Method("On_TakeAttenceReward", &Info::On_TakeAttenceReward)
+      .Method("On_ShowAttendanceReward", &Info::On_ShowAttendanceReward)
+      .Method("On_ShowGuildSkill", &Info::On_ShowGuildSkill)
+      .Method("On_ExitGuild", &Info::On_ExitGuild)
+      .Method("On_GuildManagement", &Info::On_GuildManagement)
+      .Method("On_ModifyComment", &Info::On_ModifyComment);
+  engine::RegisterComponent<GUIGGuildOtherInfo>("GUIGGuildOtherInfo")
+      .Base("GUIGuildInfoBase")
+      .Method("On_JoinGuild", &GUIGGuildOtherInfo::On_JoinGuild)
+      .Method("Close", &GUIGGuildOtherInfo::Close);
+  engine::RegisterComponent<GUIGGuildJoinList>("GUIGGuildJoinList")
+      .Base("GUIGuildSub_Base")
+      .Method("OnRefreshList", &GUIGGuildJoinList::OnRefreshList)
+      .Method("OnFindGuild", &GUIGGuildJoinList::OnFindGuild);
+  engine::RegisterComponent<GUIGuildSlotBase>("GUIGuildSlotBase")
+      .Base("GUIScrollViewItemBase")
+      .Method("SlotAction", &GUIGuildSlotBase::SlotAction);
+  engine::RegisterComponent<GUIGuildMemberSlotBase>("GUIGuildMemberSlotBase").Base("GUIScrollViewItemBase");
+
+  // Management.
+  using Management = GUIGGuildManagement;
+  engine::RegisterComponent<Management>("GUIGGuildManagement")
+      .Base("GUIWndBase")
+      .Method("OnToggleFreeJoin", &Management::OnToggleFreeJoin)
+      .Method("On_ManageJoinList", &Management::On_ManageJoinList)
+      .Method("On_ManageMemberList", &Management::On_ManageMemberList)
+      .Method("On_ChangeEmblem", &Management::On_ChangeEmblem)
+      .Method("On_SubMasterCommission", &Management::On_SubMasterCommission)
+      .Method("On_ChangeMasterCommission", &Management::On_ChangeMasterCommission)
+      .Method("On_GuildDisband", &Management::On_GuildDisband)
+      .Method("On_GuildLevelUp", &Management::On_GuildLevelUp)
+      .Method("On_CloseSubWindow", &Management::On_CloseSubWindow);
+  engine::RegisterComponent<GUIGGuildPopup_MemberList>("GUIGGuildPopup_MemberList").Base("GUIGuildSub_Base");
+  using Row = GUIGGuildMemberListSlot;
+  engine::RegisterComponent<Row>("GUIGGuildMemberListSlot")
+      .Base("GUIScrollViewItemBase")
+      .Method("OnRequestParty", &Row::OnRequestParty)
+      .Method("OnAccept", &Row::OnAccept)
+      .Method("OnReject", &Row::OnReject)
+      .Method("OnRemove", &Row::OnRemove)
+      .Method("OnLeaderChange", &Row::OnLeaderChange)
+      .Method("OnAssignManager", &Row::OnAssignManager)
+      .Method("OnReleaseManager", &Row::OnReleaseManager);
+
+  // Attendance rewards and skills.
+  engine::RegisterComponent<GUIGuildPopup_RewardList>("GUIGuildPopup_RewardList")
+      .Base("GUIGuildSub_Base")
+      .Method("OnExit", &GUIGuildPopup_RewardList::OnExit);
+  engine::RegisterComponent<GUIGuildPopup_SkillList>("GUIGuildPopup_SkillList")
+      .Base("GUIGuildSub_Base")
+      .Method("OnExit", &GUIGuildPopup_SkillList::OnExit);
+  engine::RegisterComponent<GUIGuildRewardSlot>("GUIGuildRewardSlot").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIGuildSkillSlot>("GUIGuildSkillSlot")
+      .Base("GUIScrollViewItemBase")
+      .Method("OnReinforce", &GUIGuildSkillSlot::OnReinforce);
+}
+
+}  // namespace
+
+void RegisterSocialComponentTypes() {
+  RegisterGuildTypes();
+  engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
+  engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
+  engine::RegisterComponent<GUIMailSlotBase>("GUIMailSlotBase").Base("GUIScrollViewItemBase");
+}
