@@ -45,7 +45,6 @@ class GuildHandlersTest : public HandlerTest, public GSocialWindowsSeam {
            "INSERT INTO \"Lang_UIString_Kor\" VALUES (96001, '가입 신청 완료'), (96002, '출석 보상 수령');";
   }
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
-  void ResetGuildWindow() override { record.push_back("ResetGuildWindow"); }
   void StoreGuild() { GGuildMgr::Get()->SetMyGuild(std::make_shared<GGuildData>(GGuildData{.GuildId = 31})); }
 
   testsupport::LocalAvatar me;
@@ -114,7 +113,8 @@ TEST_F(GuildHandlersTest, TheAttendanceRewardTellsTheBadgeOnlyOnSuccess) {
   EXPECT_THAT(record, IsEmpty());
   ASSERT_TRUE(Dispatch(Op::GUILD_REWARD, 0, ""));
   EXPECT_GT(badge.told, told);
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowGGuild", "ResetGuildWindow"));
+  // The guild window's reset is the window manager's, and there is none here.
+  EXPECT_THAT(record, IsEmpty());
   EXPECT_THAT(Shown(mark), ElementsAre("box [T]이미 출석보상을 수령받으셨습니다", "box 출석 보상 수령"));
 }
 
@@ -132,10 +132,10 @@ TEST_F(GuildHandlersTest, SubCommandsReloadTheGuildWindowsWhateverTheCode) {
   }
   record.clear();
   EXPECT_TRUE(Dispatch(Op::GUILD_ATTENDANCE, 1403, ""));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowGGuild", "ResetGuildWindow"));
+  EXPECT_THAT(record, IsEmpty());  // the reset goes to the window manager
   record.clear();
   EXPECT_FALSE(Dispatch(Op::GUILD_JOIN_LIST, 1403, ""));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowGGuild", "ResetGuildWindow"));
+  EXPECT_THAT(record, IsEmpty());  // the reset goes to the window manager
   record.clear();
   EXPECT_TRUE(Dispatch(Op::GUILD_JOIN_LIST, 0, R"({"JoinList": [{"PlayerId": 5}]})"));
   EXPECT_EQ(GGuildMgr::Get()->GetMemberList().size(), 1u);

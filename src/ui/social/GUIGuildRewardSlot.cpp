@@ -1,8 +1,8 @@
 #include "ui/social/GUIGuildRewardSlot.h"
 
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Guild_AttendanceReward.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/items/GUIItemSlot.h"
 #include "ui/social/GUISocialUtil.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GItemSlotType.h"
@@ -15,9 +15,9 @@ void GUIGuildRewardSlot::SetInfo(const DBC_Guild_AttendanceReward* data) {
   SetText(Contents, "");
   if (!data) return;
   if (!ItemIcon) ItemIcon.Reset(GItemIconMgr::AllocItemIcon(GItemSlotType::Medium, ItemIconPos.Get(), nullptr));
-  if (engine::GameObject* icon = ItemIcon.Get()) {
-    GSeams::ItemWindows().SetSlotInfo(icon, nullptr);
-    GSeams::ItemWindows().SetSlotInfobyTableId(icon, data->RewardItem01, data->Count01);
+  if (GUIItemSlot* icon = ItemIcon.Get()) {
+    icon->SetEmpty();
+    icon->SetInfobyTableId(data->RewardItem01, data->Count01);
   }
   SetText(Title, UIText(Type_UIGameString::Guild_AttendanceRewardInfoPopUp_AttendanceCondition, data->AttendanceCount));
   SetText(Contents, UIText(Type_UIGameString::Guild_AttendanceRewardInfoPopUp_AttendanceReward,

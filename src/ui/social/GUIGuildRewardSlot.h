@@ -9,6 +9,7 @@
 #include "ui/widgets/GUIScrollViewItemBase.h"
 
 class DBC_Guild_AttendanceReward;
+class GUIItemSlot;
 class GUIKavraFont;
 
 class GUIGuildRewardSlot : public GUIScrollViewItemBase {
@@ -18,7 +19,7 @@ class GUIGuildRewardSlot : public GUIScrollViewItemBase {
   engine::Ref<GUIKavraFont> Contents;
   BOOST_DESCRIBE_CLASS(GUIGuildRewardSlot, (), (ItemIconPos, Title, Contents), (), ())
 
-  engine::Ref<engine::GameObject> ItemIcon;
+  engine::Ref<GUIItemSlot> ItemIcon;
 
   void SetValue(const ObjectArray&) override {}
   void OnFree() override;
