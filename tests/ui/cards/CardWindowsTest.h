@@ -50,11 +50,15 @@ inline constexpr const char* kFaceSql = R"SQL(
     (1000244, 'Error_ServerError', '', 12995010, '', 'FFFFFF', 0),
     (10730, 'Card_Enchant_Enchant_UnablePopUp', '', 12995011, '', 'FFFFFF', 0),
     (10311, 'Card_Awaken_Awaken_UnablePopUp', '', 12995012, '', 'FFFFFF', 0),
-    (10208, 'Card_Multiply_Multiply_UnablePopUp', '', 12995013, '', 'FFFFFF', 0);
+    (10208, 'Card_Multiply_Multiply_UnablePopUp', '', 12995013, '', 'FFFFFF', 0),
+    (220002, 'Sort_BTN_SortGradeHigh', '', 12995014, '', 'FFFFFF', 0),
+    (220003, 'Sort_BTN_SortGradeLow', '', 12995015, '', 'FFFFFF', 0),
+    (220011, 'Sort_BTN_SortElement', '', 12995016, '', 'FFFFFF', 0);
   INSERT INTO "Lang_UIString_Kor" VALUES (12995000, '확인'), (12995001, '경고'), (12995002, '알림'), (12995003, '+{0}'),
     (12995004, '전투 {0}'), (12995005, '수비 {0}'), (12995006, '특수 {0}'), (12995007, '슬롯이 가득 찼습니다'),
     (12995008, '보호를 해제할까요'), (12995009, '덱에서 뺄까요'), (12995010, '서버 오류'), (12995011, '강화할 수 없습니다'),
-    (12995012, '각성할 수 없습니다'), (12995013, '합성할 수 없습니다');
+    (12995012, '각성할 수 없습니다'), (12995013, '합성할 수 없습니다'), (12995014, '높은 등급'), (12995015, '낮은 등급'),
+    (12995016, '속성');
 )SQL";
 
 class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, public GWindowSeam,
@@ -67,7 +71,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
         {"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
          "masterdata/content_items.sql", "masterdata/content_units.sql", "masterdata/guild_mission_holystone.sql",
          "masterdata/quest_spell_reward_store.sql"},
-        std::string(cardstest::kCardsSql) + kFaceSql);
+        std::string(cardstest::kCardsSql) + kFaceSql + ExtraSql());
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCardWindowSeam>(*this));
@@ -84,6 +88,9 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
     UITest::TearDown();
     KavraEngine::HandlerSource = nullptr;
   }
+
+  // Rows a test suite adds to the master data.
+  virtual std::string ExtraSql() const { return ""; }
 
   // The simulated server.
   bool IsServerOn() override { return true; }
@@ -106,7 +113,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
     for (const auto& [index, entry] : cards) list.Cards.push_back(CardGuid(index, entry));
     list.Decks = std::move(decks);
     list.DefaultDeck = defaultId;
-    list.InvenCount = 50;
+    list.InvenCount = 200;
     return Mgr().InitRecvData(&list, 0);
   }
   std::vector<std::string> Sent() { return std::exchange(requests, {}); }
