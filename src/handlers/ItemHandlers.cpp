@@ -249,8 +249,7 @@ bool Handler_ItemRandomBox::OnHandle(KavraClient*, const KavraResponse& response
     return true;
   }
   auto data = response.Parsing<NDRandomBoxItem>();
-  if (!data) return false;
-  if (!data->List) {
+  if (!data || !data->List) {
     GLog::LogPellan("data is null");
     return false;
   }
@@ -277,8 +276,7 @@ bool Handler_CardRandomBox::OnHandle(KavraClient*, const KavraResponse& response
     return true;
   }
   auto data = response.Parsing<NDRandomBoxCard>();
-  if (!data) return false;
-  if (!data->List) {
+  if (!data || !data->List) {
     GLog::LogUIWarnning("Why??");
     return false;
   }

@@ -144,11 +144,12 @@ TEST_F(ItemHandlersTest, BoxesAndPacksOpenedFirstFromTheBagShowTheOpeningOthersG
     EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 0, body));
     EXPECT_EQ(record.back(), shown);
   }
-  // Without a list nothing opens; an empty list is logged and still opens.
+  // Without a list, or without a body, nothing opens; an empty list is logged and still opens.
   GLog::Get()->AddType(eGLog::Pellan);
   record.clear();
-  EXPECT_FALSE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true})"));
+  EXPECT_FALSE(Dispatch(Op::ITEM_RANDOMBOX, 0, ""));
   EXPECT_TRUE(Logged("data is null"));
+  EXPECT_FALSE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true})"));
   EXPECT_THAT(record, IsEmpty());
   EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true, "List": []})"));
   EXPECT_TRUE(Logged("data is count 0"));
