@@ -1,5 +1,6 @@
 #include "core/GSeams.h"
 
+#include "cards/hand/GCardState.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Math.h"
 #include "masterdata/types/Type_League.h"
@@ -53,6 +54,7 @@ void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
 void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
 void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
 void GBattleSeam::DisposeTarget(GUnit*) {}
+void GBattleSeam::ServerCardUse(int32_t) {}
 
 
 void GAuraCtrlSeam::Create(GUnit*) {}
@@ -141,6 +143,9 @@ bool GHUDSeam::SetHeadupOffsetPos(engine::GameObject*, int32_t, const engine::Ve
 engine::Transform* GHUDSeam::GetHeadupOffsetPos(engine::GameObject*, int32_t) { return nullptr; }
 void GHUDSeam::RemoveNpcSpawnInfo(GNpc*) {}
 void GHUDSeam::AddNpcSpawnInfo(GNpc*, const engine::Vector3&, Type_QuestStep) {}
+GUICardNode* GHUDSeam::GetShuffleNode(engine::GameObject*, int32_t) { return nullptr; }
+void GHUDSeam::OnCreateSuffleEffect(engine::GameObject*) {}
+void GHUDSeam::ShowCombo(engine::GameObject*, int32_t) {}
 
 engine::GameObject* GHeadupSeam::GetGameObject() { return nullptr; }
 void GHeadupSeam::SetPos() {}
@@ -186,6 +191,7 @@ void GTutorialSeam::ClearFrames() {}
 void GTutorialSeam::PreLoadFrame(const std::string&) {}
 void GTutorialSeam::PreLoadCinema() {}
 std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
+std::unique_ptr<GCardState> GTutorialSeam::NewCardState(int32_t) { return nullptr; }
 
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}

@@ -81,6 +81,8 @@ struct NDMissionUpdate;
 struct NDPvpUserInfo;
 struct NDPvpSuggestUser;
 class DBC_Card;
+class GCardState;
+class GUICardNode;
 class GItem;
 struct GRewardInfo;
 struct NDStageModeArenaPrepare;
@@ -212,6 +214,9 @@ class GBattleSeam {
   virtual void GuideEnd(uint64_t objectId, int32_t spellId);
   // The unit stops being a target (GTargetManager.DisposeTarget).
   virtual void DisposeTarget(GUnit* unit);
+  // A played card's spell starts its targeting (GBattleControl.ServerCardUse
+  // with the spell row; default: nothing).
+  virtual void ServerCardUse(int32_t spellId);
 };
 
 // The arena's stage-entry manager.
@@ -267,6 +272,9 @@ class GTutorialSeam {
   virtual void PreLoadFrame(const std::string& fsmName);
   virtual void PreLoadCinema();
   virtual std::vector<std::string> GetPreLoadScene();
+  // The tutorial's own battle-hand state for an id of 13 to 15
+  // (TutorialShuffle, TutorialInitDeck, TutorialUsed); none by default.
+  virtual std::unique_ptr<GCardState> NewCardState(int32_t state);
 };
 
 // The battle tutorial's simulated server. While it is on, requests go to it
@@ -537,6 +545,13 @@ class GHUDSeam {
   // The world map's NPC list (GUIWorldMapWindow).
   virtual void RemoveNpcSpawnInfo(GNpc* npc);
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
+  // The battle-start shuffle widget on an object (GUIShuffle): its paths
+  // (0 the left fan, 1 the right fan, 2 into the pile; none by default) and
+  // its completion effect.
+  virtual GUICardNode* GetShuffleNode(engine::GameObject* shuffle, int32_t path);
+  virtual void OnCreateSuffleEffect(engine::GameObject* shuffle);
+  // The combo banner on an object (GUICombo.ShowCombo) shows the count.
+  virtual void ShowCombo(engine::GameObject* combo, int32_t count);
 };
 
 // The card windows not built yet: the card menu (GUICardDeck_MainWindow) and

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/AccountComponentTypes.h"
+#include "cards/hand/CardHandComponentTypes.h"
 #include "combat/CombatComponentTypes.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
@@ -55,6 +56,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterPresentationComponentTypes();
   RegisterCombatComponentTypes();
   RegisterCardWindowComponentTypes();
+  RegisterCardHandComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();
 #endif

@@ -1,0 +1,62 @@
+#include "cards/hand/CardHandComponentTypes.h"
+
+#include "cards/hand/GUI3DCard.h"
+#include "cards/hand/GUICard.h"
+#include "cards/hand/GUICardBaseList.h"
+#include "cards/hand/GUICardChase.h"
+#include "cards/hand/GUICardCoroutine.h"
+#include "cards/hand/GUICardDeck.h"
+#include "cards/hand/GUICardDeckBG.h"
+#include "cards/hand/GUICardFullHandsExchange.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardHandsShuffle.h"
+#include "cards/hand/GUICardHandsShuffleButton.h"
+#include "cards/hand/GUICardLeftName.h"
+#include "cards/hand/GUICardName.h"
+#include "cards/hand/GUICardNode.h"
+#include "cards/hand/GUICardOutList.h"
+#include "cards/hand/GUICardPreview.h"
+#include "cards/hand/GUICardRecall.h"
+#include "cards/hand/GUICardRemain.h"
+#include "cards/hand/GUICardTitle.h"
+#include "cards/hand/GUICardUsed.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/TemplateFields.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUILongTapUseGuide.h"
+
+void RegisterCardHandComponentTypes() {
+  engine::RegisterComponent<GUI3DCard>("GUI3DCard").Base("GUIWndBase");
+  engine::RegisterComponent<GUICard>("GUICard")
+      .Method("OnCardPress", &GUICard::OnCardPress)
+      .Method("OnCardRelease", &GUICard::OnCardRelease)
+      .Method("OnCardDragOver", &GUICard::OnCardDragOver)
+      .Method("OnCardDragOut", &GUICard::OnCardDragOut)
+      .Method("OnCardTouch", &GUICard::OnCardTouch);
+  engine::RegisterComponent<GUICardNode>("GUICardNode");
+  engine::RegisterComponent<GUICardName>("GUICardName");
+  engine::RegisterComponent<GUICardBaseList>("GUICardBaseList");
+  engine::RegisterComponent<GUICardDeck>("GUICardDeck");
+  engine::RegisterComponent<GUICardDeckBG>("GUICardDeckBG");
+  engine::RegisterComponent<GUICardHandsShuffleButton>("GUICardHandsShuffleButton")
+      .Method("OnShuffle", &GUICardHandsShuffleButton::OnShuffle);
+  engine::RegisterComponent<GUICardRemain>("GUICardRemain");
+  engine::RegisterComponent<GUICardTitle>("GUICardTitle");
+  engine::RegisterComponent<GUICardChase>("GUICardChase");
+  engine::RegisterComponent<GUICardCoroutine>("GUICardCoroutine");
+  engine::RegisterComponent<GUICardHands>("GUICardHands");
+  engine::RegisterComponent<GUICardUsed>("GUICardUsed");
+  engine::RegisterComponent<GUICardOutList>("GUICardOutList");
+  engine::RegisterComponent<GUICardFullHandsExchange>("GUICardFullHandsExchange");
+  engine::RegisterComponent<GUICardHandsShuffle>("GUICardHandsShuffle");
+  engine::RegisterComponent<GUICardPreview>("GUICardPreview");
+  engine::RegisterComponent<GUICardLeftName>("GUICardLeftName");
+  engine::RegisterComponent<GUICardRecall>("GUICardRecall");
+}

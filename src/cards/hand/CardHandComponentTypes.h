@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the battle hand's component types for object templates.
+void RegisterCardHandComponentTypes();

@@ -1,0 +1,145 @@
+#include "cards/hand/GUI3DCard.h"
+
+#include "cards/hand/GUICardBaseList.h"
+#include "cards/hand/GUICardChase.h"
+#include "cards/hand/GUICardDeck.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardLeftName.h"
+#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GUICardOutList.h"
+#include "cards/hand/GUICardPreview.h"
+#include "cards/hand/GUICardRecall.h"
+#include "cards/hand/GUICardFullHandsExchange.h"
+#include "cards/hand/GUICardHandsShuffle.h"
+#include "cards/hand/GUICardUsed.h"
+#include "cards/hand/states/GCardStateAutoChase.h"
+#include "cards/hand/states/GCardStateFullHand.h"
+#include "cards/hand/states/GCardStateFullHandsExchange.h"
+#include "cards/hand/states/GCardStateHands.h"
+#include "cards/hand/states/GCardStateHandsSuffle.h"
+#include "cards/hand/states/GCardStateIgnoreMp.h"
+#include "cards/hand/states/GCardStateInitDeck.h"
+#include "cards/hand/states/GCardStateNone.h"
+#include "cards/hand/states/GCardStateQuickReturn.h"
+#include "cards/hand/states/GCardStateRecall.h"
+#include "cards/hand/states/GCardStateShuffle.h"
+#include "cards/hand/states/GCardStateUsed.h"
+#include "core/GSeams.h"
+#include "engine/Transform.h"
+#include "startup/GMainModeMgr.h"
+
+void GUI3DCard::Init() {
+  Unregister();
+  m_CurrentState = nullptr;
+  m_PreviousState = nullptr;
+  AddState<GCardStateNone>(eCardState::None);
+  AddState<GCardStateQuickReturn>(eCardState::QuickReturn);
+  AddState<GCardStateChase>(eCardState::Chase);
+  AddState<GCardStateAutoChase>(eCardState::AutoChase);
+  AddState<GCardStateInitDeck>(eCardState::InitDeck);
+  AddState<GCardStateFullHand>(eCardState::FullHand);
+  AddState<GCardStateFullHandsExchange>(eCardState::FullHandsExchange);
+  AddState<GCardStateIgnoreMp>(eCardState::IgnoreMp);
+  AddState<GCardStateShuffle>(eCardState::Shuffle);
+  AddState<GCardStateHands>(eCardState::Hands);
+  AddState<GCardStateHandsSuffle>(eCardState::HandsShuffle);
+  AddState<GCardStateUsed>(eCardState::Used);
+  AddState<GCardStateRecall>(eCardState::RecallCard);
+  // The tutorial's own variants come from the tutorial, when it has them.
+  for (eCardState s : {eCardState::TutorialInitDeck, eCardState::TutorialShuffle, eCardState::TutorialUsed})
+    AddState(s, GSeams::Tutorial().NewCardState(static_cast<int32_t>(s)));
+  Change(eCardState::None, nullptr, std::any());
+
+  if (m_CardBaseList) m_CardBaseList->Init();
+  if (m_CardDeck) m_CardDeck->Init();
+  if (m_CardHands) m_CardHands->Init();
+  if (m_CardUsed) m_CardUsed->Init();
+  if (m_CardChase) m_CardChase->Init();
+  if (m_CardOutList) m_CardOutList->Init();
+  if (m_CardFullHandsExchange) m_CardFullHandsExchange->Init();
+  if (m_CardHandsSuffle) m_CardHandsSuffle->Init();
+  if (m_LongTabPreview) m_LongTabPreview->Init();
+  if (m_CardName) m_CardName->Init();
+  if (m_CardRecall) m_CardRecall->Init();
+}
+
+void GUI3DCard::AddState(eCardState state, std::unique_ptr<GCardState> created) {
+  if (!created || m_StateList.count(state)) return;
+  m_StateList.emplace(state, std::move(created));
+}
+
+GCardState* GUI3DCard::GetState(eCardState state) const {
+  auto it = m_StateList.find(state);
+  return it == m_StateList.end() ? nullptr : it->second.get();
+}
+
+void GUI3DCard::Change(eCardState NewState, engine::Component* owner, const std::any& arg) {
+  GCardState* next = GetState(NewState);
+  if (!next) return;
+  m_PreviousStateType = m_CurrentStateType;
+  m_PreviousState = m_CurrentState;
+  if (m_CurrentState) m_CurrentState->OnEnd();
+  m_CurrentStateType = NewState;
+  m_CurrentState = next;
+  next->OnBegin(owner, arg);
+}
+
+void GUI3DCard::RecvState(const std::any& data) {
+  if (m_CurrentState) m_CurrentState->RecvState(data);
+}
+
+void GUI3DCard::RecvCardAdd(const NDCardAddToHands& recv) {
+  switch (m_CurrentStateType) {
+    case eCardState::HandsShuffle:
+      if (m_CurrentState) m_CurrentState->RecvState(recv);
+      return;
+    case eCardState::RecallCard:
+      if (m_CardRecall) m_CardRecall->Pullout(recv);
+      return;
+    case eCardState::Chase:
+    case eCardState::AutoChase:
+      if (m_CurrentState) m_CurrentState->RecvSelectOne(recv.Cards.size() == 1 ? recv.Cards[0] : 0);
+      return;
+    default:
+      break;
+  }
+  if (recv.IsCreated) {
+    GUICardMgr* mgr = GUICardMgr::Get();
+    mgr->Change(eCardState::QuickReturn, m_CardOutList.Get());
+    mgr->RecvState(recv);
+  } else if (m_CardDeck) {
+    m_CardDeck->Pullout(recv);
+  }
+}
+
+void GUI3DCard::RecvGameStart() {
+  if (GMainModeMgr::IsSafe()) GMainModeMgr::Get()->OnBattleFieldPlay();
+}
+
+void GUI3DCard::AddDeckCard(GUICard* card) {
+  if (m_CardDeck) m_CardDeck->SetParent(card);
+}
+
+bool GUI3DCard::GetEnable() const { return !m_CoverTouchArea || !m_CoverTouchArea->activeSelf(); }
+
+void GUI3DCard::SetEnable(bool value) {
+  if (m_CoverTouchArea) m_CoverTouchArea->SetActive(!value);
+}
+
+float GUI3DCard::GetCardOffset() const {
+  if (!m_CardOffset01 || !m_CardOffset02) return 0.0f;
+  return m_CardOffset02->position().x - m_CardOffset01->position().x;
+}
+
+float GUI3DCard::GetCardLocalOffset() const {
+  if (!m_CardOffset01 || !m_CardOffset02) return 0.0f;
+  return m_CardOffset02->localPosition().x - m_CardOffset01->localPosition().x;
+}
+
+void GUI3DCard::OnDestory() {
+  for (auto& [id, state] : m_StateList) state->Destory();
+}
+
+void GUI3DCard::Update() {
+  if (m_CurrentState) m_CurrentState->Update();
+}
