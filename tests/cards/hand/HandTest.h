@@ -36,6 +36,7 @@
 #include "cards/hand/GUICardNode.h"
 #include "core/GSeams.h"
 #include "engine/Transform.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/OperationCode.h"
 #include "support/LocalAvatar.h"
@@ -118,6 +119,15 @@ class HandTest : public testsupport::UITest,
   }
   // Steps frames of 0.05 s for `seconds`.
   void Run(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
+  // Seconds (in frames of kDt) until `done` holds; -1 when it does not within `limit`.
+  template <class F>
+  float TimeUntil(F done, float limit = 10.0f) {
+    for (float t = 0; t <= limit; t += kDt) {
+      if (done()) return t;
+      Step(1, kDt);
+    }
+    return -1.0f;
+  }
   // A card made from the template, holding the card id, not yet anywhere.
   GUICard* MakeCard(uint32_t id) {
     GUICard* card = Mgr().NewCard(Mgr().GetCardBaseList()->gameObject());

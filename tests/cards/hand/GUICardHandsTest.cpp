@@ -1,0 +1,228 @@
+// The hand layout and its touches, the card widget's cost, block and combo
+// rules, and the manager's flag sets.
+
+#include "cards/hand/HandTest.h"
+#include "cards/hand/GUICardPreview.h"
+
+namespace handtest {
+namespace {
+
+class GUICardHandsTest : public HandTest {
+ protected:
+  std::vector<float> Xs() {
+    std::vector<float> out;
+    for (const auto& c : Hands().GetHands()) out.push_back(c->TargetPosition().x);
+    return out;
+  }
+};
+
+TEST_F(GUICardHandsTest, TheRowIsCentredAndFromEightCardsKeepsTheWidthOfSeven) {
+  OpenHand();
+  struct Case {
+    int n;
+    float first, spacing;
+  };
+  const float h = 100.0f;
+  for (const Case& c : {Case{3, -h, h}, Case{4, -1.5f * h, h}, Case{7, -3 * h, h}, Case{8, -3 * h, 6 * h / 7},
+                        Case{10, -3 * h, 6 * h / 9}}) {
+    SCOPED_TRACE(c.n);
+    Mgr().DestroyHandsCard();
+    Deal(std::vector<uint32_t>(static_cast<size_t>(c.n), 3004));
+    const std::vector<float> xs = Xs();
+    ASSERT_EQ(xs.size(), static_cast<size_t>(c.n));
+    for (int i = 0; i < c.n; ++i) EXPECT_NEAR(xs[static_cast<size_t>(i)], c.first + i * c.spacing, 1e-3) << i;
+    EXPECT_NEAR(xs.back() - xs.front(), c.n > 7 ? 6 * h : (c.n - 1) * h, 1e-3);
+  }
+}
+
+TEST_F(GUICardHandsTest, ThePosesFollowTheSituationTheSelectionAndTheCost) {
+  OpenHand();
+  Mgr().CurrentMP = 3;
+  std::vector<GUICard*> hand = Deal({3001, 3002, 3004});  // 3002 costs 5: unaffordable
+  GUICard& cheap = *hand[0];
+  GUICard& dear = *hand[1];
+  auto tilt = [](const GUICard& c) { return c.TargetAngles().x; };
+  EXPECT_FLOAT_EQ(cheap.TargetPosition().y, -250.0f);
+  EXPECT_NEAR(tilt(cheap), 45.0f, 0.01);
+  EXPECT_FLOAT_EQ(dear.TargetPosition().y, -300.0f);
+  EXPECT_TRUE(dear.IsGray());
+
+  cheap.OnCardPress();  // pressed: only it turns to 60 degrees
+  EXPECT_NEAR(tilt(cheap), 60.0f, 0.01);
+  EXPECT_NEAR(tilt(*hand[2]), 45.0f, 0.01);
+  cheap.OnCardRelease();  // a tap plays it
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Used);
+  Mgr().ChangeHands();
+
+  // A blocked but affordable card is lowered while nothing is selected, and back in the row while one is.
+  NDCardBlock block;
+  block.Blocks = {CardBlockModifier{CardBlockType::School, 4, 1}};
+  Mgr().RecvCardBlockMod(block);
+  EXPECT_FLOAT_EQ(hand[2]->TargetPosition().y, -250.0f);  // no layout yet
+  Hands().OnCardSorting();
+  EXPECT_FLOAT_EQ(hand[2]->TargetPosition().y, -300.0f);
+  EXPECT_TRUE(hand[2]->m_Lock->activeSelf());
+  Mgr().SelectCard.Reset(hand[2]);
+  Hands().OnCardSorting();
+  EXPECT_FLOAT_EQ(hand[2]->TargetPosition().y, -250.0f);
+  Mgr().SelectCard.Reset();
+
+  Mgr().OnVisible(false);
+  for (const auto& c : Hands().GetHands()) {
+    EXPECT_FLOAT_EQ(c->TargetPosition().y, -500.0f);
+    EXPECT_TRUE(c->IsGray());
+  }
+  Mgr().OnVisible(true);
+  EXPECT_FLOAT_EQ(hand[2]->TargetPosition().y, -300.0f);
+}
+
+TEST_F(GUICardHandsTest, TouchesSelectDragAndPlayByTheHandsRules) {
+  OpenHand();
+  Mgr().CurrentMP = 3;
+  std::vector<GUICard*> hand = Deal({3001, 3002});
+  GUICard& cheap = *hand[0];
+  GUICard& dear = *hand[1];
+
+  dear.OnCardPress();  // too little MP: nothing selected, the release plays nothing
+  EXPECT_FALSE(Mgr().SelectCard);
+  dear.OnCardRelease();
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
+
+  cheap.OnCardPress();
+  cheap.OnCardDragOver();
+  EXPECT_TRUE(Mgr().IsDragCard);
+  EXPECT_FLOAT_EQ(cheap.TargetPosition().y, -150.0f);  // upright at the long-tap height and scale
+  EXPECT_FLOAT_EQ(cheap.TargetScale().x, 1.3f);
+  EXPECT_TRUE(cheap.IsFadedOut());
+  EXPECT_FALSE(Mgr().GetCardPreview()->m_bFadeOut);
+  dear.OnCardPress();
+  dear.OnCardDragOver();  // a second drag cannot start
+  EXPECT_EQ(Mgr().SelectCard.Get(), &cheap);
+  dear.OnCardRelease();
+  // Released away from the hand area (no touch has landed yet: the origin): the card is played.
+  cheap.OnCardRelease();
+  EXPECT_FALSE(Mgr().IsDragCard);
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Used);
+
+  // Released over the hand area: back to the row, nothing played.
+  Mgr().CurrentMP = 10;
+  GUICard& other = *Deal({3001})[0];
+  other.OnCardPress();
+  other.OnCardDragOver();
+  ASSERT_TRUE(Mgr().IsDragCard);
+  Tap({400, -250});  // the finger's last point lies in the hand area
+  other.OnCardRelease();
+  EXPECT_FALSE(Mgr().IsDragCard);
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
+  EXPECT_FLOAT_EQ(other.TargetPosition().y, -250.0f);
+
+  // While the auto spell AI runs no drag starts.
+  autoSpell = true;
+  other.OnCardPress();
+  other.OnCardDragOver();
+  EXPECT_FALSE(Mgr().IsDragCard);
+  other.OnCardRelease();
+}
+
+TEST_F(GUICardHandsTest, TheCostFollowsTheModifiersAndTheBlocksTestTheTableCost) {
+  OpenHand();
+  GUICard& fire = *MakeCard(3001);  // cost 3, school 2, faction 1, attack
+  struct Case {
+    std::vector<MpModifier> mods;
+    int32_t useMp;
+  };
+  const Case cases[] = {
+      {{{MpModifierType::All, 0, -1, 0}, {MpModifierType::School, 2, -1, 0}, {MpModifierType::Target, 3002, -5, 0}},
+       1},
+      {{{MpModifierType::All, 0, -9, 0}}, 0},
+      {{{MpModifierType::Usage, 1, 2, 0}}, 5},
+      {{{MpModifierType::Faction, 2, 4, 0}, {MpModifierType::OneTime, 0, 1, 0}}, 4},
+      {{}, 3},
+  };
+  for (const Case& c : cases) {
+    fire.CalcMp(c.mods);
+    EXPECT_EQ(fire.UseMp, c.useMp);
+  }
+  fire.UpdateVaildCard(3, 0);
+  EXPECT_EQ(fire.GetConsume(), GUICard::ConsumeType::None);
+  fire.UpdateVaildCard(2, 0);
+  EXPECT_EQ(fire.GetConsume(), GUICard::ConsumeType::Mp);
+
+  struct Block {
+    CardBlockType type;
+    int32_t value;
+    bool blocked;
+  };
+  fire.CalcMp({{MpModifierType::All, 0, -2, 0}});  // the blocks read the table cost, not this
+  for (const Block& b : {Block{CardBlockType::OverMp, 3, true}, Block{CardBlockType::UnderMp, 3, true},
+                         Block{CardBlockType::OverMp, 4, false}, Block{CardBlockType::Usage, 1, true},
+                         Block{CardBlockType::Faction, 2, false}}) {
+    EXPECT_EQ(fire.IsBlock({CardBlockModifier{b.type, b.value, 0}}), b.blocked);
+  }
+  EXPECT_FALSE(fire.IsBlock({}));
+  EXPECT_FALSE(fire.m_Lock->activeSelf());
+}
+
+TEST_F(GUICardHandsTest, AMovementStartedWhileAnotherRunsDropsTheFirstOnesCallback) {
+  OpenHand();
+  GUICard& card = *MakeCard(3001);
+  int first = 0, second = 0;
+  card.MovePosition({100, 0, 0}, {}, {1, 1, 1}, 0.5f, 0, [&](GUICard*) { ++first; });
+  card.MovePosition({200, 0, 0}, {}, {1, 1, 1}, 0.2f, 0, [&](GUICard*) { ++second; });
+  Run(0.6f);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_NEAR(card.transform()->position().x, 200.0f, 1e-3);
+  card.MovePosition({0, 0, 0}, {}, {1, 1, 1}, 0.5f, 0, [&](GUICard*) { ++first; });
+  card.KillTween(true);  // brought to its end: the callback runs
+  EXPECT_EQ(first, 1);
+}
+
+TEST_F(GUICardHandsTest, TheHandSetLowersTheHandUntilEveryReasonHasGone) {
+  OpenHand();
+  Deal({3004});
+  EXPECT_FALSE(Mgr().IsDisableCards());
+  Mgr().OnDead();
+  EXPECT_TRUE(Mgr().bHandsOut);
+  EXPECT_TRUE(Mgr().IsDisableCards());
+  Mgr().OnCutSceneStart();
+  Mgr().OnSpawn();
+  EXPECT_TRUE(Mgr().bHandsOut);  // the cut scene still holds it
+  Mgr().OnCutSceneEnd();
+  EXPECT_FALSE(Mgr().bHandsOut);
+  EXPECT_FALSE(Mgr().IsDisableCards());
+
+  Mgr().OnCastingStart();
+  Mgr().OnCastingStart();
+  Mgr().OnCastingEnd();
+  EXPECT_FALSE(Mgr().bHandsOut);
+  EXPECT_FALSE(Mgr().IsDisableCards());
+  Mgr().OnPhaseEnd();
+  EXPECT_TRUE(Mgr().IsDisableCards());
+  Mgr().OnPhaseStart();
+  EXPECT_TRUE(Mgr().AutoFlag().IsFlag());
+
+  // A battle that ended mid-cast leaves no reason behind for the next one.
+  Mgr().OnCastingStart();
+  Mgr().Destroy();
+  EXPECT_EQ(Mgr().AutoFlag().Bits(), 0);
+  OpenHand();
+  Deal({3004});
+  EXPECT_FALSE(Mgr().IsDisableCards());
+}
+
+TEST_F(GUICardHandsTest, InitTakesTheShuffleCountsOfTheAvatarsLevelAndRestartsTheReferenceIds) {
+  OpenHand();
+  EXPECT_EQ(Mgr().HandsShuffleCount, 3);
+  EXPECT_EQ(Mgr().HandsShuffleMaxCount, 3);
+  EXPECT_EQ(Mgr().CardRefIndex, 1);
+  EXPECT_EQ(MakeCard(3001)->RefID, 1);
+  EXPECT_EQ(MakeCard(3001)->RefID, 2);
+  me.data.Level = 9;  // no row of the level
+  Mgr().Init();
+  EXPECT_EQ(Mgr().HandsShuffleCount, 0);
+  EXPECT_EQ(Mgr().CardRefIndex, 1);
+}
+
+}  // namespace
+}  // namespace handtest
