@@ -48,34 +48,11 @@ void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
-std::unique_ptr<GAuraCtrlSeam> GBattleSeam::NewAuraCtrl() { return std::make_unique<GAuraCtrlSeam>(); }
-std::unique_ptr<GCrowdCtrlSeam> GBattleSeam::NewCrowdCtrl() { return std::make_unique<GCrowdCtrlSeam>(); }
 void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
 void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
 void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
 void GBattleSeam::DisposeTarget(GUnit*) {}
 void GBattleSeam::ServerCardUse(int32_t) {}
-
-
-void GAuraCtrlSeam::Create(GUnit*) {}
-void GAuraCtrlSeam::Destroy() {}
-void GAuraCtrlSeam::Clear() {}
-bool GAuraCtrlSeam::CanMove() { return true; }
-void GAuraCtrlSeam::OnChangeVisible(bool) {}
-std::vector<int32_t> GAuraCtrlSeam::GetAuraList() { return {}; }
-void GAuraCtrlSeam::RecvFire(const NDSpellFire&) {}
-
-bool GCrowdCtrlSeam::Create(GCharacter*) { return true; }
-void GCrowdCtrlSeam::Destroy() {}
-void GCrowdCtrlSeam::ClearInfo() {}
-bool GCrowdCtrlSeam::CanMove() { return true; }
-bool GCrowdCtrlSeam::CanStand() { return true; }
-bool GCrowdCtrlSeam::CanHit() { return true; }
-bool GCrowdCtrlSeam::IsStunned() { return false; }
-UnitFlags GCrowdCtrlSeam::GetUnitFlags() { return UnitFlags::None; }
-void GCrowdCtrlSeam::UpdateData(UnitFlags) {}
-void GCrowdCtrlSeam::RefreshReaction() {}
-
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}

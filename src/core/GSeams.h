@@ -49,7 +49,6 @@ enum class GChatBattleType : int32_t;
 enum class Type_QuestStep : int32_t;
 enum class Type_League : int32_t;
 enum class UIUnitType : int32_t;
-enum class UnitFlags : int32_t;
 struct GUnitData;
 struct NDSpellCast;
 struct NDKnockBack;
@@ -144,43 +143,6 @@ class GStageEntrySeam {
   virtual void DataClear();
 };
 
-// The combat controllers of auras and crowd control every unit holds, made by
-// the combat seam below (the defaults answer neutrally: no aura, no crowd control).
-// A unit's auras (GAuraCtrl).
-class GAuraCtrlSeam {
- public:
-  virtual ~GAuraCtrlSeam() = default;
-  virtual void Create(GUnit* owner);
-  virtual void Destroy();
-  // Ends and drops every aura.
-  virtual void Clear();
-  virtual bool CanMove();  // default: true
-  virtual void OnChangeVisible(bool isVisible);
-  // The ids of the unit's auras, in the aura table's order (default: none).
-  virtual std::vector<int32_t> GetAuraList();
-  // A fire that is the periodic action of one of the unit's auras.
-  virtual void RecvFire(const NDSpellFire& data);
-};
-
-// A character's crowd control (GCrowdCtrl): the server's unit flags and the
-// reactions they start on the character.
-class GCrowdCtrlSeam {
- public:
-  virtual ~GCrowdCtrlSeam() = default;
-  virtual bool Create(GCharacter* owner);  // default: true
-  virtual void Destroy();
-  // The flags go back to None.
-  virtual void ClearInfo();
-  virtual bool CanMove();    // default: true
-  virtual bool CanStand();   // default: true
-  virtual bool CanHit();     // default: true
-  virtual bool IsStunned();  // default: false
-  virtual UnitFlags GetUnitFlags();  // default: None
-  // The server's full flag set of the character.
-  virtual void UpdateData(UnitFlags flags);
-  virtual void RefreshReaction();
-};
-
 // Combat: the automatic play and spell AI, the target highlight and the battle
 // field's pre-load.
 class GBattleSeam {
@@ -204,9 +166,6 @@ class GBattleSeam {
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();
   virtual void AutoPlayForceClosePopupDiactive();
-  // A new unit's auras, a new character's crowd control.
-  virtual std::unique_ptr<GAuraCtrlSeam> NewAuraCtrl();
-  virtual std::unique_ptr<GCrowdCtrlSeam> NewCrowdCtrl();
   // The battle guide's cast telegraphs of a caster (GBattleGuide.CastBegin,
   // ChannelBegin, End).
   virtual void GuideCastBegin(const NDSpellCast& cast, GUnit* caster);

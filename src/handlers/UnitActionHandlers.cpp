@@ -2,6 +2,7 @@
 
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellDamageCtrl.h"
+#include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "player/GUserDataMgr.h"
@@ -78,7 +79,7 @@ bool Handler_Teleport::OnHandle(KavraClient*, const KavraResponse& response) {
 bool Handler_UnitFlags::OnHandle(KavraClient*, const KavraResponse& response) {
   return WithUnit<NDUnitFlags, GCharacter>(response, &NDUnitFlags::ObjectId,
                                            [](GCharacter& character, const NDUnitFlags& f) {
-                                             if (GCrowdCtrlSeam* crowd = character.GetCrowdCtrl()) crowd->UpdateData(f.Flags);
+                                             if (GCrowdCtrl* crowd = character.GetCrowdCtrl()) crowd->UpdateData(f.Flags);
                                            });
 }
 

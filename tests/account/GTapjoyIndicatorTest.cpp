@@ -12,6 +12,7 @@
 #include "account/GTapjoyIndicatorStartOpen.h"
 #include "account/GTapjoyIndicatorStore.h"
 #include "cards/collection/GCardDeckMgr.h"
+#include "combat/auras/GAuraCtrl.h"
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -30,6 +31,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
@@ -44,17 +46,9 @@ struct StageEntry : GStageEntrySeam {
   uint32_t GetTargetPlayerId() override { return target; }
 };
 struct Battle : GBattleSeam {
-  // The units' aura controls answer `auras`.
-  struct Auras : GAuraCtrlSeam {
-    explicit Auras(const std::vector<int32_t>* ids) : ids(ids) {}
-    std::vector<int32_t> GetAuraList() override { return *ids; }
-    const std::vector<int32_t>* ids;
-  };
   bool autoRevive = false, ai = false;
-  std::vector<int32_t> auras;
   bool IsAutoRevive() override { return autoRevive; }
   bool IsAutoSpellAIRunning() override { return ai; }
-  std::unique_ptr<GAuraCtrlSeam> NewAuraCtrl() override { return std::make_unique<Auras>(&auras); }
 };
 
 std::string DBC_Item_Name(int32_t id) {
@@ -322,7 +316,8 @@ TEST_F(GTapjoyIndicatorTest, MissionTextsByCategory) {
 }
 
 TEST_F(GTapjoyIndicatorTest, TheOpenFieldStartIsToldOncePerRunWithTheBuffAuras) {
-  battle->auras = {9003, 9001, 42, 9002};
+  // The avatar's auras as the server gave them; 42 has no row and is not held.
+  for (int32_t id : {9003, 9001, 42, 9002}) GAvatar::Get()->GetAuraCtrl()->Add(NDAura{id, 1, 1000, 1});
   GTapjoyIndicatorStartOpen::Indicate();
   GTapjoyIndicatorStartOpen::Indicate();
   EXPECT_EQ(TrackedEvents(),

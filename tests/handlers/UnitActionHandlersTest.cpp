@@ -1,11 +1,12 @@
 // The unit action and movement handlers against the stand-in game server:
 // each message reaches the unit it names, its spell control (knocks, pulls and
-// rushes move their unit), its crowd control (recorded here until it is built),
+// rushes move their unit), its crowd control,
 // or the movement of the unit itself; a unit that is not there, or is of the
 // wrong kind, drops the message.
 
 #include <gmock/gmock.h>
 
+#include "combat/auras/GCrowdCtrl.h"
 #include "core/GFormat.h"
 #include "handlers/HandlerTest.h"
 #include "net/protocol/ModelEnums.h"
@@ -36,20 +37,11 @@ constexpr uint64_t kMe = 77, kOther = 90;
 std::string Id(uint64_t id) { return std::to_string(id); }
 std::string Pos(float x, float z) { return GFormat::Format(R"({{"X": {0}, "Y": 0, "Z": {1}, "Heading": 90}})", x, z); }
 
-class UnitActionHandlersTest : public HandlerTest, public GBattleSeam {
+class UnitActionHandlersTest : public HandlerTest {
  protected:
-  // The crowd control of every character made from now on writes what it is given.
-  struct Crowd : GCrowdCtrlSeam {
-    explicit Crowd(std::vector<std::string>* log) : log(log) {}
-    void UpdateData(UnitFlags flags) override { log->push_back("Crowd.UpdateData " + std::to_string(static_cast<int>(flags))); }
-    std::vector<std::string>* log;
-  };
-  std::unique_ptr<GCrowdCtrlSeam> NewCrowdCtrl() override { return std::make_unique<Crowd>(&record); }
-
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     GUserDataMgr::Get()->SetPlayerId(kMe);
     Connect();
     ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
@@ -101,7 +93,9 @@ TEST_F(UnitActionHandlersTest, TheFlagsGoToACharactersCrowdControlOnly) {
   EXPECT_FALSE(Deliver(OperationCode::UNIT_FLAGS, 0, "{\"ObjectId\": " + Id(kFire) + R"(, "Flags": 1})"));
   EXPECT_TRUE(Logged("object casting fail."));
   EXPECT_FALSE(Deliver(OperationCode::UNIT_FLAGS, 0, "{\"ObjectId\": " + Id(kMissing) + R"(, "Flags": 1})"));
-  EXPECT_THAT(record, ElementsAre("Crowd.UpdateData 3", "Crowd.UpdateData 2048"));
+  auto flagsOf = [this](uint64_t id) { return static_cast<GCharacter*>(Find(id))->GetCrowdCtrl()->GetUnitFlags(); };
+  EXPECT_EQ(flagsOf(kGoblin), UnitFlags::Stunned | UnitFlags::KnockDown);
+  EXPECT_EQ(flagsOf(kOther), UnitFlags::PvP);
 }
 
 TEST_F(UnitActionHandlersTest, MovesStopsAndTeleportsReachTheUnitsMovement) {

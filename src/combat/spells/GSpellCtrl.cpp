@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "combat/auras/GAuraCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellDamageCtrl.h"
 #include "core/GLog.h"

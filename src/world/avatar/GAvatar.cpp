@@ -7,6 +7,8 @@
 #include "core/GLog.h"
 #include "core/EnumFlags.h"
 #include "combat/spells/GSpellCtrl.h"
+#include "combat/auras/GAuraCtrl.h"
+#include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -178,8 +180,8 @@ uint32_t GAvatar::FindPlayerId() { return IsCreated() ? Get()->GetPlayerId() : 0
 
 std::vector<int32_t> GAvatar::FindAuraIds() {
   if (!IsCreated()) return {};
-  GAuraCtrlSeam* auras = Get()->GetAuraCtrl();
-  return auras ? auras->GetAuraList() : std::vector<int32_t>{};
+  GAuraCtrl* auras = Get()->GetAuraCtrl();
+  return auras ? auras->GetAuraIds() : std::vector<int32_t>{};
 }
 
 bool GAvatar::IsMe(const engine::GameObject* sceneObject) const {

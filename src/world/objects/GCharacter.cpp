@@ -2,6 +2,7 @@
 
 #include "combat/spells/GSpellCtrl.h"
 #include "core/GLog.h"
+#include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "presentation/effects/Type_FontAnimation.h"
@@ -11,7 +12,7 @@
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 
-GCharacter::GCharacter() : m_CrowdCtrl(GSeams::Battle().NewCrowdCtrl()) {}
+GCharacter::GCharacter() : m_CrowdCtrl(std::make_unique<GCrowdCtrl>()) {}
 
 GCharacter::~GCharacter() = default;
 

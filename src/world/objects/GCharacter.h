@@ -13,7 +13,7 @@
 
 #include "world/objects/GUnit.h"
 
-class GCrowdCtrlSeam;
+class GCrowdCtrl;
 class GHeadupSeam;
 
 class GCharacter : public GUnit {
@@ -60,12 +60,12 @@ class GCharacter : public GUnit {
   virtual void PvpChatPopup(bool /*isShow*/) {}
 
   // --- plain operations ---
-  GCrowdCtrlSeam* GetCrowdCtrl() const { return m_CrowdCtrl.get(); }
+  GCrowdCtrl* GetCrowdCtrl() const { return m_CrowdCtrl.get(); }
   const std::shared_ptr<GHeadupSeam>& GetHeadup() const { return m_CharHeadup; }
   // Hands the head-up element back, when there is one.
   void RemoveHeadUpUI();
 
  protected:
   std::shared_ptr<GHeadupSeam> m_CharHeadup;
-  std::unique_ptr<GCrowdCtrlSeam> m_CrowdCtrl;
+  std::unique_ptr<GCrowdCtrl> m_CrowdCtrl;
 };

@@ -2,6 +2,7 @@
 
 #include "combat/GBattleConst.h"
 #include "combat/spells/GSpellCtrl.h"
+#include "combat/auras/GAuraCtrl.h"
 #include "core/GSeams.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/Type_FontAnimation.h"
@@ -15,7 +16,7 @@
 #include "presentation/effects/GFontAnimationMgr.h"
 
 GUnit::GUnit()
-    : m_SpellCtrl(std::make_unique<GSpellCtrl>()), m_AuraCtrl(GSeams::Battle().NewAuraCtrl()) {}
+    : m_SpellCtrl(std::make_unique<GSpellCtrl>()), m_AuraCtrl(std::make_unique<GAuraCtrl>()) {}
 
 GUnit::~GUnit() = default;
 
@@ -121,7 +122,7 @@ void GUnit::OnChangeSchool(const GBagValue& /*oldValue*/, const GBagValue& newVa
   GSeams::HUD().OnChangeSchool(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 
-void GUnit::OnAuraUpdate() { GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraList()); }
+void GUnit::OnAuraUpdate() { GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraIds()); }
 
 bool GUnit::CanStand() const { return m_SpellCtrl->CanStand(); }
 bool GUnit::CanHit() const { return m_SpellCtrl->CanHit(); }

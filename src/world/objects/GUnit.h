@@ -21,7 +21,7 @@
 #include "world/objects/GObject.h"
 
 class GSpellCtrl;
-class GAuraCtrlSeam;
+class GAuraCtrl;
 
 class GUnit : public GObject {
  public:
@@ -89,7 +89,7 @@ class GUnit : public GObject {
   int32_t GetHp() const;
   int32_t GetMp() const;
   GSpellCtrl* GetSpellCtrl() const { return m_SpellCtrl.get(); }
-  GAuraCtrlSeam* GetAuraCtrl() const { return m_AuraCtrl.get(); }
+  GAuraCtrl* GetAuraCtrl() const { return m_AuraCtrl.get(); }
   GMoveSpeedCtrl* GetMoveSpeedCtrl() { return &m_MoveSpeedCtrl; }
   void SetReserveDead(bool isReserve) { m_IsReserve = isReserve; }
   bool IsReserveDead() const { return m_IsReserve; }
@@ -98,6 +98,6 @@ class GUnit : public GObject {
  protected:
   GMoveSpeedCtrl m_MoveSpeedCtrl;
   std::unique_ptr<GSpellCtrl> m_SpellCtrl;
-  std::unique_ptr<GAuraCtrlSeam> m_AuraCtrl;
+  std::unique_ptr<GAuraCtrl> m_AuraCtrl;
   bool m_IsReserve = false;
 };

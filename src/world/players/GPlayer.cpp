@@ -2,6 +2,8 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
+#include "combat/auras/GAuraCtrl.h"
+#include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -356,7 +358,7 @@ void GPlayer::EndBalloon() {
 
 void GPlayer::ChangeAuraUI() {
   if (GMainModeMgr::Get()->IsOpenFieldMode() && !IsAvatar()) return;
-  GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraList());
+  GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraIds());
 }
 
 void GPlayer::ChangeBotName() { GSeams::HUD().Command(kHudChangeOppositeData, GSeams::Arena().GetTargetName()); }

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "combat/GBattleConst.h"
+#include "combat/auras/GAuraCtrl.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Random.h"
 #include "world/objects/GObjectResProxy.h"
