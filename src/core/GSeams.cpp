@@ -30,6 +30,9 @@ void GCardSeam::OnCastingStart() {}
 void GCardSeam::OnCastingEnd() {}
 
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
+std::vector<GStageEntryMember> GStageEntrySeam::GetMembers() { return {}; }
+bool GStageEntrySeam::IsMember(uint32_t) { return false; }
+void GStageEntrySeam::RemoveMember(uint32_t) {}
 uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
 void GStageEntrySeam::ForcbliyUpdate() {}
 void GStageEntrySeam::SetUpdateAct(std::function<void()>) {}

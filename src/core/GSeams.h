@@ -141,6 +141,12 @@ class GStageEntrySeam {
   // (GStageEntryMgr.DataClear).
   virtual std::vector<int32_t> GetCurMembersJob();
   virtual void DataClear();
+  // The party candidates of the common entry (GEntryCommonStageMgr.GetMembers,
+  // default none), whether a member is in the entry (IsMember, default false)
+  // and taking one out of it (RemoveMember).
+  virtual std::vector<GStageEntryMember> GetMembers();
+  virtual bool IsMember(uint32_t memberId);
+  virtual void RemoveMember(uint32_t memberId);
 };
 
 // Combat: the automatic play and spell AI, the target highlight and the battle

@@ -4,18 +4,25 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/cards/GUICard_CreateCtrl.h"
 #include "ui/cards/GUICard_EditCtrl.h"
 #include "ui/cards/GUICard_SlotCtrl.h"
+#include "ui/cards/GUICard_Supplier.h"
+#include "ui/cards/GUISimpleSlotExtend.h"
 #include "ui/cards/GUISlotCardSorter.h"
+#include "ui/cards/GUISlotMemberSelecter.h"
 #include "ui/cards/GUISlotForSlider.h"
 #include "ui/cards/GUISlotSelecter_Popup.h"
 #include "ui/cards/GUISlot_Slider.h"
 #include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIPageChanger.h"
 
 void RegisterCardWindowComponentTypes() {
   // Card faces and their touch controls.
@@ -30,12 +37,25 @@ void RegisterCardWindowComponentTypes() {
   engine::RegisterComponent<GUICard_EditCtrl>("GUICard_EditCtrl").Base("GUICard_SlotCtrl");
   engine::RegisterComponent<GUICard_CreateCtrl>("GUICard_CreateCtrl").Base("GUICard_SlotCtrl");
 
+  // The card suppliers of the fixed slots.
+  engine::RegisterComponent<GUICard_Supplier>("GUICard_Supplier");
+  engine::RegisterComponent<GUICard_SupplierbyOnePage>("GUICard_SupplierbyOnePage").Base("GUICard_Supplier");
+  engine::RegisterComponent<GUICard_SupplierbyPage>("GUICard_SupplierbyPage")
+      .Base("GUICard_Supplier")
+      .Method("MoveRight", &GUICard_SupplierbyPage::MoveRight)
+      .Method("MoveLeft", &GUICard_SupplierbyPage::MoveLeft);
+  engine::RegisterComponent<GUICard_SupplierbyTableShow>("GUICard_SupplierbyTableShow").Base("GUICard_Supplier");
+  // The simple slot with the boss lock.
+  engine::RegisterComponent<GUISimpleSlotExtend>("GUISimpleSlotExtend").Base("GUIISimpleSlot");
+
   // The slot slider, its buttons and its choice popup.
   engine::RegisterComponent<GUISlot_Slider>("GUISlot_Slider");
   engine::RegisterComponent<GUISlotSelecter>("GUISlotSelecter").Base("GUISlot_Slider");
   engine::RegisterComponent<GUISlotCardSorter>("GUISlotCardSorter").Base("GUISlot_Slider");
+  engine::RegisterComponent<GUISlotMemberSelecter>("GUISlotMemberSelecter").Base("GUISlot_Slider");
   engine::RegisterComponent<GUISlotForSlider>("GUISlotForSlider").Method("On_Click", &GUISlotForSlider::On_Click);
   engine::RegisterComponent<GUISlotForSimple>("GUISlotForSimple").Base("GUISlotForSlider");
+  engine::RegisterComponent<GUISlotForEntryMember>("GUISlotForEntryMember").Base("GUISlotForSlider");
   engine::RegisterComponent<GUISlotSelecter_Popup>("GUISlotSelecter_Popup").Base("GUIWndBase");
   engine::RegisterComponent<GUISlotSelecter_PopupWindow>("GUISlotSelecter_PopupWindow").Base("GUIWndBase");
 }

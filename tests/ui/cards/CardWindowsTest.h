@@ -53,12 +53,14 @@ inline constexpr const char* kFaceSql = R"SQL(
     (10208, 'Card_Multiply_Multiply_UnablePopUp', '', 12995013, '', 'FFFFFF', 0),
     (220002, 'Sort_BTN_SortGradeHigh', '', 12995014, '', 'FFFFFF', 0),
     (220003, 'Sort_BTN_SortGradeLow', '', 12995015, '', 'FFFFFF', 0),
-    (220011, 'Sort_BTN_SortElement', '', 12995016, '', 'FFFFFF', 0);
+    (220011, 'Sort_BTN_SortElement', '', 12995016, '', 'FFFFFF', 0),
+    (90121, 'EntryStage_Entry_BattleMemberDelete', '', 12995017, '', 'FFFFFF', 0),
+    (90122, 'EntryStage_Entry_BattleMemberAdd', '', 12995018, '', 'FFFFFF', 0);
   INSERT INTO "Lang_UIString_Kor" VALUES (12995000, '확인'), (12995001, '경고'), (12995002, '알림'), (12995003, '+{0}'),
     (12995004, '전투 {0}'), (12995005, '수비 {0}'), (12995006, '특수 {0}'), (12995007, '슬롯이 가득 찼습니다'),
     (12995008, '보호를 해제할까요'), (12995009, '덱에서 뺄까요'), (12995010, '서버 오류'), (12995011, '강화할 수 없습니다'),
     (12995012, '각성할 수 없습니다'), (12995013, '합성할 수 없습니다'), (12995014, '높은 등급'), (12995015, '낮은 등급'),
-    (12995016, '속성');
+    (12995016, '속성'), (12995017, '빼기'), (12995018, '추가');
 )SQL";
 
 class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, public GWindowSeam,
@@ -102,6 +104,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
     shown.emplace_back(std::string(window), params);
   }
   bool IsWindowVisible(std::string_view window) override { return visible.count(std::string(window)) > 0; }
+  void CloseWindow(std::string_view window) override { closed.emplace_back(window); }
   // The card menu and card making.
   std::optional<int32_t> GetCardMenuShowIndex() override { return menuTab; }
   void ShowReady(int32_t tableId) override { readyShown.push_back(tableId); }
@@ -135,6 +138,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
   std::vector<std::string> requests;
   std::vector<std::pair<std::string, ObjectArray>> shown;
   std::set<std::string> visible;
+  std::vector<std::string> closed;
   std::optional<int32_t> menuTab;
   std::vector<int32_t> readyShown;
 };

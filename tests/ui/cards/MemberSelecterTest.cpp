@@ -1,0 +1,131 @@
+// The entry member picker: the candidates not in the stage entry and the
+// empty choice last, its own buttons shown and hidden, applying a member or
+// the empty choice (the slot's previous member leaves the entry), the member
+// window closed by a second touch or any press, and more choices than buttons.
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "net/protocol/GStageEntryMember.h"
+#include "ui/cards/CardWindowsTest.h"
+#include "ui/cards/GUISlotMemberSelecter.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+namespace {
+
+using cardwindowstest::CardWindowsTest;
+using ::testing::ElementsAre;
+using State = GUISlot_Slider::State;
+
+class MemberSelecterTest : public CardWindowsTest, public GStageEntrySeam {
+ protected:
+  void SetUp() override {
+    CardWindowsTest::SetUp();
+    GSeams::Bind(GSeams::Borrow<GStageEntrySeam>(*this));
+    Put("UI/Test_MemberButton.prefab", R"({"root": {"name": "Test_MemberButton", "components": [
+        {"type": "Widget", "id": 1, "fields": {"width": 200, "height": 60}},
+        {"type": "GUISlotForEntryMember", "fields": {"m_GFonts": [{"$ref": 2}, {"$ref": 3}],
+          "m_MainBtnWidget": {"$ref": 1}, "m_Arrow": {"$ref": 4}}}],
+      "children": [
+        {"name": "Name", "components": [{"type": "Label"}, {"type": "GUIKavraFont", "id": 2}]},
+        {"name": "Kind", "components": [{"type": "Label"}, {"type": "GUIKavraFont", "id": 3}]},
+        {"name": "Arrow", "id": 4}]}})");
+    engine::GameObject* go = engine::GameObject::Create("Selecter", mgr->RootVisible()->transform());
+    selecter = go->AddComponent<GUISlotMemberSelecter>();
+    selecter->m_BGHide.Reset(engine::GameObject::Create("BG", go->transform()));
+    for (int i = 0; i <= 3; ++i) {
+      auto* button = mgr->AllocRecycleUI("Test_MemberButton", go)->GetComponent<GUISlotForEntryMember>();
+      button->Parent.Reset(selecter);
+      if (i == 0)
+        selecter->m_MainBtn.Reset(button);
+      else
+        selecter->m_ButtonsUI.emplace_back(button);
+    }
+    members = {Member(11, "가람"), Member(12, "나래"), Member(13, "다온")};
+  }
+  static GStageEntryMember Member(uint32_t id, const char* name) {
+    GStageEntryMember m;
+    m.MemberId = id;
+    m.MemberName = name;
+    return m;
+  }
+  // The stage entry.
+  std::vector<GStageEntryMember> GetMembers() override { return members; }
+  bool IsMember(uint32_t id) override { return entry.count(id) > 0; }
+  void RemoveMember(uint32_t id) override {
+    entry.erase(id);
+    removed.push_back(id);
+  }
+  // The names the shown buttons carry.
+  std::vector<std::string> ShownButtons() const {
+    std::vector<std::string> out;
+    for (const auto& b : selecter->m_ButtonsUI)
+      if (b->gameObject()->activeSelf()) out.push_back(b->m_GFonts[0]->GetText());
+    return out;
+  }
+
+  GUISlotMemberSelecter* selecter = nullptr;
+  std::vector<GStageEntryMember> members;
+  std::set<uint32_t> entry;
+  std::vector<uint32_t> removed;
+  int completions = 0;
+};
+
+TEST_F(MemberSelecterTest, OnlyCandidatesOutsideTheEntryAreOfferedAndTheEmptyChoiceComesLast) {
+  entry = {12};
+  selecter->Initialize(-1, [this] { ++completions; }, true);
+  EXPECT_EQ(selecter->m_MainBtn->m_GFonts[0]->GetText(), "추가");
+  EXPECT_TRUE(ShownButtons().empty());
+  selecter->ShowBtns();
+  EXPECT_EQ(selecter->CurState, State::FoldIn);
+  EXPECT_THAT(ShownButtons(), ElementsAre("가람", "다온", "빼기"));
+  EXPECT_TRUE(selecter->m_BGHide->activeSelf());
+  EXPECT_EQ(selecter->m_ButtonsUI[1]->transform()->localPosition().y, 120.0f);  // two slots of 60 up
+
+  // Choosing a member: the main button shows it; the host's completion runs.
+  selecter->m_ButtonsUI[0]->On_Click();
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(selecter->CurState, State::FoldOut);
+  EXPECT_TRUE(ShownButtons().empty());
+  EXPECT_EQ(selecter->m_MainBtn->m_GFonts[0]->GetText(), "가람");
+  EXPECT_TRUE(removed.empty());
+
+  // The empty choice takes the slot's member out of the entry and hands none on.
+  entry.insert(11);
+  selecter->ShowBtns();
+  EXPECT_THAT(ShownButtons(), ElementsAre("다온", "빼기"));
+  selecter->m_ButtonsUI[1]->On_Click();
+  EXPECT_THAT(removed, ElementsAre(11u));
+  EXPECT_EQ(selecter->m_MainBtn->Data, nullptr);
+  EXPECT_EQ(selecter->m_MainBtn->m_GFonts[0]->GetText(), "추가");
+}
+
+TEST_F(MemberSelecterTest, ASecondTouchOrAnyPressClosesTheMemberWindow) {
+  selecter->Initialize(-1, {}, true);
+  selecter->ShowBtns();
+  selecter->ShowBtns();
+  EXPECT_EQ(selecter->CurState, State::FoldOut);
+  EXPECT_TRUE(ShownButtons().empty());
+  EXPECT_THAT(closed, ElementsAre("GUIEntryMemberSelWindow"));
+  selecter->OnPress(false);  // a release closes it too
+  EXPECT_EQ(closed.size(), 2u);
+}
+
+TEST_F(MemberSelecterTest, WithNoCandidatesOrMoreThanTheButtonsTheEmptyChoiceStays) {
+  entry = {11, 12, 13};
+  selecter->Initialize(-1, {}, true);
+  selecter->ShowBtns();
+  EXPECT_THAT(ShownButtons(), ElementsAre("빼기"));
+  selecter->HideBtns();
+
+  entry.clear();
+  members.push_back(Member(14, "라온"));
+  const size_t mark = Mark();
+  selecter->ShowBtns();
+  EXPECT_THAT(ShownButtons(), ElementsAre("가람", "나래", "빼기"));
+  EXPECT_TRUE(WarnedSince(mark, "다온"));
+  EXPECT_TRUE(WarnedSince(mark, "라온"));
+}
+
+}  // namespace
