@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "core/GLog.h"
+#include "engine/File.h"
+#include "engine/Resources.h"
 #include "handlers/HandlerTest.h"
 #include "handlers/ItemHandlers.h"
 #include "masterdata/tables/DBC_Card.h"
@@ -13,6 +15,10 @@
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIWindowGUIEffect.h"
+#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
 #include "ui/framework/GSystemMessageBox.h"
 
 namespace {
@@ -246,6 +252,24 @@ TEST_F(ItemHandlersTest, AnExtractionWithoutLuckOpensTheBonusWindowWithItsThreeA
   EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 1103, ""));
   EXPECT_THAT(record, IsEmpty());
   EXPECT_EQ(GUserDataMgr::Get()->Gold, 900);
+}
+
+TEST_F(ItemHandlersTest, ALuckyExtractionPlaysTheEffectWindowFirstAndTheBonusStartsWhenItCompletes) {
+  testsupport::InstallInterfaceTemplates();
+  // The effect window's part, which the sample content leaves to the forge windows.
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
+      engine::File::Combine(engine::Resources::RootFolder(), "UI/Com_UIEffect.prefab"),
+      R"({"version": 1, "root": {"name": "Com_UIEffect", "components": [{"type": "Panel"}, {"type": "GUIEffect"}],
+                                 "children": []}})"));
+  GUIMgr* ui = GUIMgr::Get();
+  ASSERT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
+                       R"({"RewardItemCount": [4, 1], "RewardItemBonusCount": [2, 0], "IsLuck": [false, true],
+                           "TotalGold": 900})"));
+  EXPECT_THAT(record, IsEmpty());
+  ASSERT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowGUIEffect>(); }));
+  ASSERT_TRUE(StepUntil([&] { return !record.empty(); }));
+  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowExtractBonus 0", "BonusEffect 2"));
+  EXPECT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowGUIEffectTopMost>(); }));
 }
 
 }  // namespace
