@@ -12,6 +12,7 @@
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIWindowGGuild.h"
+#include "ui/social/GUIWindowMailWindow.h"
 #include "ui/widgets/GUIMenuWindow.h"
 
 namespace {
@@ -191,6 +192,8 @@ void GUICommand::Equip() { CharacterFlag("Char_Equipment", 14); }
 void GUICommand::MilitaryLank() { CharacterFlag("Char_MilitaryRank", 229); }
 void GUICommand::Storage() { CharacterFlag("Char_StoreHouse", 21); }
 
-void GUICommand::Mail() { FadeOpen("GUIWindowMailWindow"); }
+void GUICommand::Mail() {
+  if (GUIMgr* mgr = GUIMgr::Get()) mgr->FadeUI<GUIWindowMailWindow>({});
+}
 
 void GUICommand::Chatting() { Show("GUIWindowChatWindow"); }

@@ -4,7 +4,10 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Table.h"
 #include "ui/widgets/GUIButtonSwap.h"
+#include "ui/widgets/GUIGiftMailSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUINewMark.h"
 #include "ui/widgets/GUIScrollView.h"
@@ -31,7 +34,17 @@
 #include "ui/social/GUIGuildSkillSlot.h"
 #include "ui/social/GUIGuildSlotBase.h"
 #include "ui/social/GUIGuildSub_Base.h"
+#include "ui/social/GUIMailItemBase.h"
+#include "ui/social/GUIMailRecvGuide.h"
+#include "ui/social/GUIMailScrollViewControl.h"
+#include "ui/social/GUIMailSenderList.h"
 #include "ui/social/GUIMailSlotBase.h"
+#include "ui/social/GUIMailSlotMgr.h"
+#include "ui/social/GUIMailWindow.h"
+#include "ui/social/GUIRecvMail.h"
+#include "ui/social/GUISendMail.h"
+#include "ui/social/GUISendMailLeftMenu.h"
+#include "ui/social/GUISenderListSlot.h"
 #include "ui/social/GUIMsnUserIcon.h"
 #include "ui/social/GUIPlayerIconSlot.h"
 
@@ -137,11 +150,68 @@ void RegisterGuildTypes() {
       .Method("OnReinforce", &GUIGuildSkillSlot::OnReinforce);
 }
 
+
+void RegisterMailTypes() {
+  engine::RegisterComponent<GUIMailItemBase>("GUIMailItemBase")
+      .Base("GUIWndBase")
+      .Method("OnSimplePopup", &GUIMailItemBase::OnSimplePopup);
+  engine::RegisterComponent<GUIMailSlotBase>("GUIMailSlotBase")
+      .Base("GUIScrollViewItemBase")
+      .Method("ClickAction", &GUIMailSlotBase::ClickAction);
+  engine::RegisterComponent<GUIGiftMailSlot>("GUIGiftMailSlot").Base("GUIMailSlotBase");
+  using List = GUIMailScrollViewControl;
+  engine::RegisterComponent<List>("GUIMailScrollViewControl")
+      .Base("GUIWndBase")
+      .Method("OnAllRecvMailItem", &List::OnAllRecvMailItem);
+  engine::RegisterComponent<GUIMailMenu_Gift>("GUIMailMenu_Gift").Base("GUIMailScrollViewControl");
+  engine::RegisterComponent<GUIMailMenu_Account>("GUIMailMenu_Account").Base("GUIMailScrollViewControl");
+  engine::RegisterComponent<GUIMailMenu_Friend>("GUIMailMenu_Friend").Base("GUIMailScrollViewControl");
+  engine::RegisterComponent<GUIMailRecvButtonController>("GUIMailRecvButtonController");
+  engine::RegisterComponent<GUIRecvMail>("GUIRecvMail")
+      .Base("GUIWndBase")
+      .Method("OnDelete", &GUIRecvMail::OnDelete)
+      .Method("OnReply", &GUIRecvMail::OnReply)
+      .Method("OnAttach", &GUIRecvMail::OnAttach);
+  engine::RegisterComponent<GUIMailButtonController>("GUIMailButtonController");
+  engine::RegisterComponent<GUIMailWindow>("GUIMailWindow")
+      .Base("GUIWndBase")
+      .Method("OnGiftMail", &GUIMailWindow::OnGiftMail)
+      .Method("OnAccountMail", &GUIMailWindow::OnAccountMail)
+      .Method("OnFriendMail", &GUIMailWindow::OnFriendMail)
+      .Method("OnSendMail", &GUIMailWindow::OnSendMail);
+  engine::RegisterComponent<GUIMailRecvGuide>("GUIMailRecvGuide")
+      .Base("GUIWndBase")
+      .Method("OnClose", &GUIMailRecvGuide::OnClose)
+      .Method("OnGoEquip", &GUIMailRecvGuide::OnGoEquip);
+  engine::RegisterComponent<GUISendMail>("GUISendMail")
+      .Base("GUIWndBase")
+      .Method("OnSend", &GUISendMail::OnSend)
+      .Method("OnCancel", &GUISendMail::OnCancel)
+      .Method("OnInputEnter", &GUISendMail::OnInputEnter)
+      .Method("OnRefreshInputCount", &GUISendMail::OnRefreshInputCount);
+  using Left = GUISendMailLeftMenu;
+  engine::RegisterComponent<Left>("GUISendMailLeftMenu")
+      .Method("OnSubmitRecipient", &Left::OnSubmitRecipient)
+      .Method("OnRecipientEdited", &Left::OnRecipientEdited)
+      .Method("OnFriendList", &Left::OnFriendList)
+      .Method("OnGuildMemberList", &Left::OnGuildMemberList)
+      .Method("OnGuildReject", &Left::OnGuildReject);
+  engine::RegisterComponent<GUIMailSenderList>("GUIMailSenderList")
+      .Base("GUIWndBase")
+      .Method("OnClose", &GUIMailSenderList::OnClose)
+      .Method("OnSendAllGuildMemeber", &GUIMailSenderList::OnSendAllGuildMemeber);
+  engine::RegisterComponent<GUIWndMailBase>("GUIWndMailBase");
+  engine::RegisterComponent<GUIMailWindowController>("GUIMailWindowController");
+  engine::RegisterComponent<GUISenderListSlot>("GUISenderListSlot")
+      .Base("GUIScrollViewItemBase")
+      .Method("OnSlotAction", &GUISenderListSlot::OnSlotAction);
+}
+
 }  // namespace
 
 void RegisterSocialComponentTypes() {
   RegisterGuildTypes();
+  RegisterMailTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
-  engine::RegisterComponent<GUIMailSlotBase>("GUIMailSlotBase").Base("GUIScrollViewItemBase");
 }

@@ -6,11 +6,13 @@
 #include "core/GFormat.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GUICommand.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/social/GUIWindowMailWindow.h"
 
 using GCommandHandlerSystem::GCommandTable;
 using GCommandHandlerSystem::Verb;
@@ -176,14 +178,18 @@ TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
       {"Card_Sell", "GUICardDeck_MainWindow 6"},     {"card_awakening", "GUICardDeck_MainWindow 2"},
       {"Mission_Event", "GUIMissionMenuWindow 4"},  {"Community_PvP", "GUISocialMainWindow 2"},
       {"MonsterBook", "GUIInfoBookWindow 0"},       {"Train", "GUIWindowTrainMode"},
-      {"Mail", "GUIWindowMailWindow"},
   };
   for (const auto& [verb, window] : fades) {
     windows.faded.clear();
     EXPECT_TRUE(Invoke(verb));
     EXPECT_EQ(windows.faded, std::vector<std::string>{window}) << verb;
   }
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GUIWindowMailWindow does not exist yet"));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GUIWindowTrainMode does not exist yet"));
+  // The mailbox exists: the verb fades to it, not to a name.
+  windows.faded.clear();
+  EXPECT_TRUE(Invoke("Mail"));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowMailWindow>(); }));
+  EXPECT_TRUE(windows.faded.empty());
 
   windows.faded.clear();
   EXPECT_FALSE(Invoke("Show_AdventureWindow 1"));  // too few arguments
