@@ -211,7 +211,9 @@ void GUIScrollView::SetScrollItem(int ItemCount, UpdateItems AddChangeElement, T
   engine::WrapContent* wrap = m_Wrap.Get();
   engine::Grid* grid = m_Grid.Get();
   if (wrap && !grid && !m_bInit && isActiveAndEnabled()) {
-    m_PendingFill = PendingFill{ItemCount, scrollReset, nIndex};
+    // Staying where a list never shown stands keeps the placement asked for first.
+    if (scrollReset == TypeScollReset::Stay && m_PendingFill) m_PendingFill->count = ItemCount;
+    else m_PendingFill = PendingFill{ItemCount, scrollReset, nIndex};
     return;
   }
   if (!wrap || !grid || !ScrollPanel()) {

@@ -812,4 +812,30 @@ TEST_F(GuildWindowsTest, AMarkIconClearsForUnknownIdsAndReportsTouchesOnlyWithAC
   mgr->FreeRecycleUI(go);
 }
 
+TEST_F(GuildWindowsTest, AGuildCreatedThroughTheGameServerOpensOnItsInfoPage) {
+  const std::string guild =
+      R"({"Data":{"GuildId":5,"Name":"달빛","Emblem":2,"Level":1,"MemberCountCur":1,"MemberCountMax":25,)"
+      R"("Members":[{"PlayerId":77,"Name":"나","Grade":1}],"Spells":[101,201,301]}})";
+  // The creation is answered by an object update (the player's record; its
+  // guild id is set below as that update would set it).
+  m_game.Script(static_cast<int16_t>(OperationCode::GUILD_CREATE),
+                {{static_cast<int16_t>(OperationCode::UPDATE_OBJECT), 0, R"({"Objects": {}})"}});
+  m_game.Script(static_cast<int16_t>(OperationCode::GUILD_INFO),
+                {{static_cast<int16_t>(OperationCode::GUILD_INFO), 0, guild}});
+  GUIWindowGGuild* wnd = Open();
+  Controller(wnd)->OnClick_NoGuildCreate();
+  auto* create = PageOf<GUIGGUildCreate>(wnd, GUIGGuildMenuController::kCreatePage);
+  create->m_InputName->SetValue("달빛");
+  create->OnClickMark(2);
+  create->OnCreateGuild();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GSystemMessageBox::Get()->GetLastMessage() == "130103"; }));
+  // The player is a member now, and the server sends the guild.
+  me.data.GuildId = 5;
+  ASSERT_TRUE(m_game.Send(static_cast<int16_t>(OperationCode::GUILD_INFO), 0, guild));
+  auto* info = PageOf<GUIGGuildInfo>(wnd, GUIGGuildMenuController::kInfoPage);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return info->IsOpen() && Text(info->Name) == "131003 1 달빛"; }));
+  EXPECT_EQ(Controller(wnd)->CurrentWindow.Get(), info);
+  EXPECT_TRUE(Active(info->ManagementBtn));  // the founder is its master
+}
+
 }  // namespace

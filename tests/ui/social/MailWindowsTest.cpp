@@ -165,7 +165,7 @@ TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnre
   ASSERT_TRUE(mail->RecvMail->m_Data);
   EXPECT_EQ(mail->RecvMail->m_Data->EntityId, 1);
   EXPECT_EQ(Sent(Op::MAIL_MARK_READ, 1)[0], R"({"MailId":1})");
-  EXPECT_TRUE(GMailMgr::Get()->GetMailByMailId(1)->IsRead);
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(1)->IsRead; }));
   GUIMailButtonController* tabs = mail->ButtonController.Get();
   EXPECT_TRUE(Active(tabs->buttons[0]));
   EXPECT_FALSE(Active(tabs->newIcons[0]));  // every gift mail read now
@@ -226,7 +226,7 @@ TEST_F(MailWindowsTest, AMailWithAnUntakenAttachmentCannotBeDeletedAndADeletionS
   pane->OnDelete();
   ASSERT_EQ(Sent(Op::MAIL_DELETE, 1)[0], R"({"MailId":2})");
   // The answer removes it and shows the first remaining mail.
-  EXPECT_EQ(GMailMgr::Get()->GetMailByMailId(2), nullptr);
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(2) == nullptr; }));
   ASSERT_TRUE(pane->m_Data);
   EXPECT_EQ(pane->m_Data->EntityId, 1);
 }
@@ -286,8 +286,8 @@ TEST_F(MailWindowsTest, ASingleTakeChecksFitBeforeTakenAndAsksForAccountMail) {
   boxes->Press(GMessageBoxButton::OK);
   EXPECT_EQ(Sent(Op::MAIL_TAKE_ITEM, 1)[0], R"({"MailId":2})");
   // The answer shows the mail taken and offers to delete it.
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return BoxText() == "180028"; }));
   EXPECT_TRUE(pane->m_Data->IsTaken);
-  EXPECT_EQ(BoxText(), "180028");
   boxes->Press(GMessageBoxButton::OK);
   EXPECT_EQ(Sent(Op::MAIL_DELETE, 1)[0], R"({"MailId":2})");
 }
@@ -381,6 +381,7 @@ TEST_F(MailWindowsTest, TheWritingTabConfirmsOnlyTheNameItAskedAboutAndStartsOve
   left->OnSubmitRecipient();
   left->m_Input->SetValue("친구다");
   Sent(Op::MAIL_EXIST_PLAYER, 2);
+  testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);  // the answer arrives
   EXPECT_FALSE(left->IsConfirm);
   // Asked and answered for the name in the field: confirmed; an edit takes it back.
   left->m_Input->SetValue("친구");

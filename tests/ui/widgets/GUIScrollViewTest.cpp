@@ -239,6 +239,7 @@ TEST_F(GUIScrollViewTest, AListFilledOnTheFrameItIsFirstShownFillsOnceItHasStart
   Open();
   list->gameObject()->SetActive(true);  // a popup opened and filled at once
   Fill(3, TypeScollReset::Top);
+  Fill(3, TypeScollReset::Stay);  // and refreshed before it started: still from the top
   Step(2);
   std::vector<int> order;
   for (const Shown& s : Visible()) order.push_back(s.index);
