@@ -1,9 +1,14 @@
 #include "combat/CombatComponentTypes.h"
 
 #include "combat/GBattleConst.h"
+#include "combat/battle/GBattleGUide_EffectBase.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TemplateFields.h"
 
 void RegisterCombatComponentTypes() {
   engine::RegisterComponent<GBattleConst>("GBattleConst");
+  engine::RegisterComponent<GBattleGUide_EffectBase>("GBattleGUide_EffectBase");
+  engine::RegisterComponent<GBattleGuide_Effect>("GBattleGuide_Effect").Base("GBattleGUide_EffectBase");
+  engine::RegisterComponent<GBattleGuide_RushEffect>("GBattleGuide_RushEffect").Base("GBattleGUide_EffectBase");
 }

@@ -14,6 +14,7 @@
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GLoadingPageFactory.h"
 #include "startup/eModeType.h"
+#include "ui/hud/UIUnitType.h"
 #include "ui/framework/GCommandHandlers.h"
 
 // ---------------------------------------------------------------- neutral defaults
@@ -44,17 +45,12 @@ bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
 bool GBattleSeam::IsFieldAutoPlay() { return false; }
 float GBattleSeam::MonsterSeemsUpdateTime() { return 3.0f; }
 int32_t GBattleSeam::MonsterSeemsRangeCount() { return 4; }
-void GBattleSeam::EndTarget() {}
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
-void GBattleSeam::GuideCastBegin(const NDSpellCast&, GUnit*) {}
-void GBattleSeam::GuideChannelBegin(const NDSpellChannelStart&, GUnit*) {}
-void GBattleSeam::GuideEnd(uint64_t, int32_t) {}
-void GBattleSeam::DisposeTarget(GUnit*) {}
 void GBattleSeam::ServerCardUse(int32_t) {}
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
@@ -105,6 +101,7 @@ void GHUDSeam::Show() {}
 void GHUDSeam::PreLoadHeadupUI() {}
 void GHUDSeam::Command(int32_t, const std::string&) {}
 bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
+UIUnitType GHUDSeam::GetUITypeFromID(uint64_t) { return UIUnitType::None; }
 void GHUDSeam::UnRegisterUI(const std::shared_ptr<GUnitData>&) {}
 void GHUDSeam::OnChangeName(uint64_t, const std::string&) {}
 void GHUDSeam::OnChangeHp(uint64_t, int32_t, int32_t) {}

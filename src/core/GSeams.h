@@ -50,21 +50,18 @@ enum class Type_QuestStep : int32_t;
 enum class Type_League : int32_t;
 enum class UIUnitType : int32_t;
 struct GUnitData;
-struct NDSpellCast;
 struct NDKnockBack;
 struct NDKnockDown;
 struct NDRush;
 struct NDDamage;
 struct NDPull;
 struct NDSpellFire;
-struct NDSpellChannelStart;
 struct NDSpellChannelUpdate;
 class GCharacter;
 class GObject;
 class GNpc;
 class GPlayer;
 class GSEvent_Base;
-class GUnit;
 struct GQuestData;
 class GProgressPrint;
 struct GStageEntryMember;
@@ -162,7 +159,6 @@ class GBattleSeam {
   // default: the constants' own defaults, 3 s between checks and 4 ranges).
   virtual float MonsterSeemsUpdateTime();
   virtual int32_t MonsterSeemsRangeCount();
-  virtual void EndTarget();  // the target highlight, its ring and decals
   virtual void AutoSpellAiOnModeEnd();
   // Creates the monsters registered for pre-loading, with icons and spells.
   virtual void BattleFieldPreLoad();
@@ -172,13 +168,6 @@ class GBattleSeam {
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();
   virtual void AutoPlayForceClosePopupDiactive();
-  // The battle guide's cast telegraphs of a caster (GBattleGuide.CastBegin,
-  // ChannelBegin, End).
-  virtual void GuideCastBegin(const NDSpellCast& cast, GUnit* caster);
-  virtual void GuideChannelBegin(const NDSpellChannelStart& channel, GUnit* caster);
-  virtual void GuideEnd(uint64_t objectId, int32_t spellId);
-  // The unit stops being a target (GTargetManager.DisposeTarget).
-  virtual void DisposeTarget(GUnit* unit);
   // A played card's spell starts its targeting (GBattleControl.ServerCardUse
   // with the spell row; default: nothing).
   virtual void ServerCardUse(int32_t spellId);
@@ -487,6 +476,8 @@ class GHUDSeam {
   virtual bool RegisterUI(const std::shared_ptr<GUnitData>& unitData, UIUnitType type, bool isChange,
                           std::function<void()> registCallBack);
   virtual void UnRegisterUI(const std::shared_ptr<GUnitData>& unitData);
+  // The kind of frame shown for the object (default: None).
+  virtual UIUnitType GetUITypeFromID(uint64_t objID);
   virtual void OnChangeName(uint64_t objID, const std::string& newValue);
   virtual void OnChangeHp(uint64_t objID, int32_t newValue, int32_t max);
   virtual void OnChangeMp(uint64_t objID, int32_t newValue, int32_t max);

@@ -1,5 +1,6 @@
 #include "startup/GMainModeMgr.h"
 
+#include "combat/battle/GTargetManager.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
@@ -192,7 +193,7 @@ void GMainModeMgr::CleanupRes() {
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
   if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
-  GSeams::Battle().EndTarget();
+  if (GTargetManager::IsSafe()) GTargetManager::Get()->EndTarget();
   GSeams::Stage().ClearPhaseFrames();
   GSeams::Tutorial().ClearFrames();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);

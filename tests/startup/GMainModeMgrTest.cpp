@@ -292,7 +292,7 @@ TEST_F(GMainModeMgrTest, CleanupFreesTheWorldInOrder) {
   Step();
   ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
   Modes().CleanupRes();
-  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Battle.EndTarget", "Stage.ClearPhaseFrames",
+  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Stage.ClearPhaseFrames",
                             "Tutorial.ClearFrames", "Stage.DestroyCommonStageEntry"}));
   EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);
   EXPECT_TRUE(projectiles->GetDatas().empty());

@@ -130,7 +130,6 @@ struct Tutorial : GTutorialSeam {
 
 struct Battle : GBattleSeam {
   explicit Battle(Log* l) : log(l) {}
-  void EndTarget() override { log->push_back("Battle.EndTarget"); }
   void AutoSpellAiOnModeEnd() override { log->push_back("Battle.AutoSpellAiOnModeEnd"); }
   void BattleFieldPreLoad() override { log->push_back("Battle.BattleFieldPreLoad"); }
   void AutoPlayOnModeChange(eModeType m) override { log->push_back("Battle.AutoPlayOnModeChange " + ToString(m)); }

@@ -1,5 +1,6 @@
 #include "world/monsters/GMonster.h"
 
+#include "combat/battle/GBattleGuide.h"
 #include "core/GFormat.h"
 #include "core/GSeams.h"
 #include "core/GUniqueKey.h"
@@ -193,12 +194,12 @@ void GMonster::SpellCast(const NDSpellCast& dataCast) { GCharacter::SpellCast(da
 void GMonster::OnSpellCast(const NDSpellCast& dataCast) {
   GCharacter::OnSpellCast(dataCast);
   m_StateCtrl.Change(eMonsterState::Spell);
-  if (IsBattleGuideMonster()) GSeams::Battle().GuideCastBegin(dataCast, this);
+  if (IsBattleGuideMonster()) GBattleGuide::Get()->CastBegin(&dataCast, this);
 }
 
 void GMonster::SpellFire(const NDSpellFire& dataFire) {
   GCharacter::SpellFire(dataFire);
-  if (IsBattleGuideMonster()) GSeams::Battle().GuideEnd(GetObjectID(), dataFire.SpellId);
+  if (IsBattleGuideMonster() && GBattleGuide::IsSafe()) GBattleGuide::Get()->End(GetObjectID(), dataFire.SpellId);
 }
 
 void GMonster::OnSpellFire(const NDSpellFire& dataFire) {
@@ -208,17 +209,18 @@ void GMonster::OnSpellFire(const NDSpellFire& dataFire) {
 
 void GMonster::SpellChannelStart(const NDSpellChannelStart& data) {
   GCharacter::SpellChannelStart(data);
-  if (IsBattleGuideMonster()) GSeams::Battle().GuideChannelBegin(data, this);
+  if (IsBattleGuideMonster()) GBattleGuide::Get()->ChannelBegin(&data, this);
 }
 
 void GMonster::SpellChannelUpdate(const NDSpellChannelUpdate& data) {
   GCharacter::SpellChannelUpdate(data);
-  if (IsBattleGuideMonster() && data.Duration == 0) GSeams::Battle().GuideEnd(GetObjectID(), data.SpellId);
+  if (IsBattleGuideMonster() && data.Duration == 0 && GBattleGuide::IsSafe())
+    GBattleGuide::Get()->End(GetObjectID(), data.SpellId);
 }
 
 void GMonster::OnSpellEnd(int32_t spellID) {
   GCharacter::OnSpellEnd(spellID);
-  if (IsBattleGuideMonster()) GSeams::Battle().GuideEnd(GetObjectID(), spellID);
+  if (IsBattleGuideMonster() && GBattleGuide::IsSafe()) GBattleGuide::Get()->End(GetObjectID(), spellID);
 }
 
 void GMonster::SpellCancel(int32_t spellID) {
@@ -229,7 +231,7 @@ void GMonster::SpellCancel(int32_t spellID) {
 void GMonster::OnSpellCancel(int32_t spellID) {
   GCharacter::OnSpellCancel(spellID);
   Stand();
-  if (IsBattleGuideMonster()) GSeams::Battle().GuideEnd(GetObjectID(), spellID);
+  if (IsBattleGuideMonster() && GBattleGuide::IsSafe()) GBattleGuide::Get()->End(GetObjectID(), spellID);
 }
 
 void GMonster::Stand() {

@@ -3,6 +3,7 @@
 #include "combat/GBattleConst.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/auras/GAuraCtrl.h"
+#include "combat/battle/GTargetManager.h"
 #include "core/GSeams.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/Type_FontAnimation.h"
@@ -68,7 +69,7 @@ void GUnit::OnDespawn() {
   GObject::OnDespawn();
   if (GMainModeMgr::Get()->GetCurrentMode() == eModeType::OpenField) return;
   GSeams::HUD().UnRegisterUI(GetUnitData());
-  GSeams::Battle().DisposeTarget(this);
+  if (GTargetManager::IsSafe()) GTargetManager::Get()->DisposeTarget(this);
 }
 
 void GUnit::OnFreeItem() {
