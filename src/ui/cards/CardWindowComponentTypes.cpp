@@ -12,7 +12,10 @@
 #include "ui/cards/GUICard_CreateCtrl.h"
 #include "ui/cards/GUICard_EditCtrl.h"
 #include "ui/cards/GUICard_SlotCtrl.h"
+#include "ui/cards/GUICard_ScrollSlotBase.h"
+#include "ui/cards/GUICard_Scroller.h"
 #include "ui/cards/GUICard_Supplier.h"
+#include "ui/cards/GUICard_SupplierbyScroll.h"
 #include "ui/cards/GUISimpleSlotExtend.h"
 #include "ui/cards/GUISlotCardSorter.h"
 #include "ui/cards/GUISlotMemberSelecter.h"
@@ -23,6 +26,8 @@
 #include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIPageChanger.h"
+#include "ui/widgets/GUIScrollView.h"
+#include "startup/GPrefabPathCollector.h"
 
 void RegisterCardWindowComponentTypes() {
   // Card faces and their touch controls.
@@ -45,6 +50,15 @@ void RegisterCardWindowComponentTypes() {
       .Method("MoveRight", &GUICard_SupplierbyPage::MoveRight)
       .Method("MoveLeft", &GUICard_SupplierbyPage::MoveLeft);
   engine::RegisterComponent<GUICard_SupplierbyTableShow>("GUICard_SupplierbyTableShow").Base("GUICard_Supplier");
+  // The recycling card lists: their suppliers, the scroller and the card items.
+  engine::RegisterComponent<GUICard_SupplierbyScroll>("GUICard_SupplierbyScroll").Base("GUICard_Supplier");
+  engine::RegisterComponent<GUICard_SupplierbySelectedScroll>("GUICard_SupplierbySelectedScroll")
+      .Base("GUICard_SupplierbyScroll");
+  engine::RegisterComponent<GUICard_Scroller>("GUICard_Scroller");
+  engine::RegisterComponent<GUICard_ScrollSlotBase>("GUICard_ScrollSlotBase").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUICard_EditSlot>("GUICard_EditSlot")
+      .Base("GUICard_ScrollSlotBase")
+      .Method("OnClick", &GUICard_EditSlot::OnClick);
   // The simple slot with the boss lock.
   engine::RegisterComponent<GUISimpleSlotExtend>("GUISimpleSlotExtend").Base("GUIISimpleSlot");
 

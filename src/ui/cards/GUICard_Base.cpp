@@ -45,18 +45,10 @@ bool GUICard_Base::SetUIFromDBC(const DBC_Card* card, bool showAdd) {
   if (!card) return false;
   m_TableID = card->ID;
   m_ShowAddoption = showAdd;
-  if (DBC_Type_CardRare::GetById(card->CardRare)) {
-    if (GUIActiveMgr* grade = m_Grade.Get()) grade->UnderIdxOn(card->CardRare);
-    if (engine::Grid* grid = m_Grid.Get()) grid->Reposition();
-  } else {
-    GLog::LogWarning("Rare is Null : {0}", card->CardRare);
-  }
+  ShowRarity(m_Grade.Get(), m_Grid.Get(), card->CardRare);
   if (engine::Sprite* job = m_SprJob.Get()) GCUtil::SetJobIcon(job, card->Job);
   GUITextureUtil::SetCardIcon(m_SprMainIcon.Get(), card->IconName);
-  if (!DBC_Type_School::GetById(card->CardSchool))
-    GLog::LogWarning("School is Null : {0}", card->CardSchool);
-  else if (engine::Sprite* school = m_SprSchool.Get())
-    GCUtil::SetSchoolIcon(school, card->CardSchool);
+  ShowSchool(m_SprSchool.Get(), card->CardSchool);
   SetLabels(*card);
   return true;
 }
@@ -70,19 +62,41 @@ void GUICard_Base::SetLabels(const DBC_Card& card) {
     m_Definition->SetText(card.CardDefinition());
   else
     GLog::LogWarning("Prefab Setting PLZ");
-  const DBC_Type_SpellUsage* usage = DBC_Type_SpellUsage::GetById(card.UsageType);
-  if (!usage) {
-    GLog::LogWarning("DBC_Type_SpellUsage does not exist Id : {0}", card.UsageType);
+  if (const std::optional<std::string> usage = UsageText(card.UsageType)) SetLabel(m_UsageType, *usage);
+}
+
+void GUICard_Base::ShowRarity(GUIActiveMgr* grade, engine::Grid* grid, int32_t rare) {
+  if (!DBC_Type_CardRare::GetById(rare)) {
+    GLog::LogWarning("Rare is Null : {0}", rare);
     return;
   }
-  std::string text;
-  switch (card.UsageType) {
-    case 1: text = GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Card_Common_Combat, usage->Name()); break;
-    case 2: text = GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Card_Common_Defense, usage->Name()); break;
-    case 3: text = GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Card_Common_Special, usage->Name()); break;
-    default: break;
+  if (grade) grade->UnderIdxOn(rare);
+  if (grid) grid->Reposition();
+}
+
+bool GUICard_Base::ShowSchool(engine::Sprite* sprite, int32_t school) {
+  if (!DBC_Type_School::GetById(school)) {
+    GLog::LogWarning("School is Null : {0}", school);
+    return false;
   }
-  SetLabel(m_UsageType, text);
+  if (sprite) GCUtil::SetSchoolIcon(sprite, school);
+  return true;
+}
+
+std::optional<std::string> GUICard_Base::UsageText(int32_t usage) {
+  const DBC_Type_SpellUsage* row = DBC_Type_SpellUsage::GetById(usage);
+  if (!row) {
+    GLog::LogWarning("DBC_Type_SpellUsage does not exist Id : {0}", usage);
+    return std::nullopt;
+  }
+  Type_UIGameString id = Type_UIGameString::None;
+  switch (usage) {
+    case 1: id = Type_UIGameString::Card_Common_Combat; break;
+    case 2: id = Type_UIGameString::Card_Common_Defense; break;
+    case 3: id = Type_UIGameString::Card_Common_Special; break;
+    default: return std::string();
+  }
+  return GLocalizeMgr::Get()->FormatByUIString(id, row->Name());
 }
 
 void GUICard_Base::SetEnchantLv(const DBC_Card& card) {

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "cards/collection/GCardScriptTagRequest.h"
 #include "engine/Component.h"
@@ -71,6 +73,14 @@ class GUICard_Base : public engine::Behaviour {
   virtual void Clear();
   // The pool's free notification.
   void OnFree();
+
+  // Drawing shared with the card rows that draw a card themselves: the first
+  // `rare` marks ("Rare is Null" without the rarity's row), the school icon
+  // ("School is Null" without its row), and the usage line (none, logged,
+  // without the usage's row; empty for a usage without a text).
+  static void ShowRarity(GUIActiveMgr* grade, engine::Grid* grid, int32_t rare);
+  static bool ShowSchool(engine::Sprite* sprite, int32_t school);
+  static std::optional<std::string> UsageText(int32_t usage);
 
  protected:
   // The at-creation hook.
