@@ -59,13 +59,6 @@ void GShopWindowSeam::UpdateData(Type_ShopTab) {}
 void GShopWindowSeam::ShowCompareCardPack(const std::shared_ptr<GItem>&) {}
 void GShopWindowSeam::SetCompareCardPackAlpha(float) {}
 
-void GItemWindowsSeam::ShowCompareNewItem(const std::shared_ptr<GItem>&, int32_t) {}
-void GItemWindowsSeam::SetCompareNewItemAlpha(float) {}
-void GItemWindowsSeam::OpenItemPopup(int32_t, const engine::Vector3&) {}
-engine::Component* GItemWindowsSeam::ShowItemInPopup(int32_t, const std::shared_ptr<GItem>&) { return nullptr; }
-bool GItemWindowsSeam::IsItemPopupVisible(int32_t) { return false; }
-void GItemWindowsSeam::CloseItemPopup(int32_t) {}
-void GItemWindowsSeam::UpdateItemPopup(int32_t) {}
 
 void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
 void GSocialWindowsSeam::UpdatePartyWindow() {}
@@ -89,6 +82,10 @@ void GForgeWindowSeam::RecvCarvingSwapStone(int32_t) {}
 void GForgeWindowSeam::RecvCarvingUpgradeStone(int32_t) {}
 void GForgeWindowSeam::ExtractBonusStartEffect(const std::vector<int32_t>&, const std::vector<int32_t>&,
                                                const std::vector<bool>&) {}
+void GForgeWindowSeam::OnReinforce(const std::shared_ptr<GItem>&, bool) {}
+void GForgeWindowSeam::OnPromotion(const std::shared_ptr<GItem>&, bool) {}
+void GForgeWindowSeam::OnCarving(const std::shared_ptr<GItem>&, bool) {}
+void GForgeWindowSeam::Extract(const std::shared_ptr<GItem>&) {}
 
 void GChatBalloonSeam::onShow(const std::string&, GPlayer*, bool) {}
 void GChatBalloonSeam::SetPos() {}

@@ -369,27 +369,6 @@ class GShopWindowSeam {
   virtual void SetCompareCardPackAlpha(float alpha);
 };
 
-// The item and equipment windows: the new-item compare window and the left
-// and right item information windows.
-class GItemWindowsSeam {
- public:
-  virtual ~GItemWindowsSeam() = default;
-  // GUIWndCompareNewItemPopup.ShowPopup: one popup, stacked by `offset` (1, 2, ...).
-  virtual void ShowCompareNewItem(const std::shared_ptr<GItem>& item, int32_t offset);
-  // Its window alpha, when the window exists.
-  virtual void SetCompareNewItemAlpha(float alpha);
-
-  // GUIWndItemLeftPopup (side 0) and GUIWndItemRightPopup (side 1):
-  // ShowUI with the part's position, then PopupDoAction; Show(item) answers the
-  // popup's button control (default none); IsVisible; CloseUI without deletion;
-  // UpdatePopup.
-  virtual void OpenItemPopup(int32_t side, const engine::Vector3& initPos);
-  virtual engine::Component* ShowItemInPopup(int32_t side, const std::shared_ptr<GItem>& item);
-  virtual bool IsItemPopupVisible(int32_t side);  // default: false
-  virtual void CloseItemPopup(int32_t side);
-  virtual void UpdateItemPopup(int32_t side);
-};
-
 // The social and ranking windows and the battle-line composer.
 // A speech balloon over a player (GUIChatBalloon).
 class GChatBalloonSeam {
@@ -443,6 +422,13 @@ class GForgeWindowSeam {
   virtual void RecvCarvingUpgradeStone(int32_t code);
   virtual void ExtractBonusStartEffect(const std::vector<int32_t>& counts, const std::vector<int32_t>& bonusCounts,
                                        const std::vector<bool>& lucky);
+  // The forge window (GUIWindowForge) turned to a page of its GUIForgeContents,
+  // for the shortcuts of the item popups: the forge shows the item on that page
+  // (the extraction page starts without it).
+  virtual void OnReinforce(const std::shared_ptr<GItem>& item, bool isAdd);
+  virtual void OnPromotion(const std::shared_ptr<GItem>& item, bool isAdd);
+  virtual void OnCarving(const std::shared_ptr<GItem>& item, bool isAdd);
+  virtual void Extract(const std::shared_ptr<GItem>& item);
 };
 
 // A head-up element over a character (GUIHeadupBase): name plate and bars.
@@ -555,11 +541,8 @@ class GBoxWindowSeam {
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
-  X(GForgeWindowSeam, ForgeWindows, GForgeWindowSeam, "GUIForge answers, GUIExtractBonus",                    \
+  X(GForgeWindowSeam, ForgeWindows, GForgeWindowSeam, "GUIForge answers, GUIExtractBonus, GUIWindowForge pages", \
     "forge windows, src/ui/forge/")                                                                              \
-  X(GItemWindowsSeam, ItemWindows, GItemWindowsSeam,                                                           \
-    "GUIWndCompareNewItemPopup, GUIWndItemLeftPopup, GUIWndItemRightPopup",                                    \
-    "item windows, src/ui/items/")                                                                               \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \

@@ -34,7 +34,7 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
   struct NewPlayer : GTutorialSeam {
     bool IsPlayedBattleTutorial() override { return false; }
   };
-  EXPECT_FALSE(GSeams::ItemWindows().IsItemPopupVisible(0));
+  EXPECT_FALSE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
   EXPECT_TRUE(GSeams::Tutorial().IsPlayedBattleTutorial());
 
   GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(std::make_shared<NewPlayer>()));

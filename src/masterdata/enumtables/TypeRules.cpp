@@ -43,6 +43,10 @@ Type_ItemInven InvenTypeOfCategory(Type_ItemCategory category) {
   }
 }
 
+bool IsGearCategory(Type_ItemCategory category) {
+  return category != Type_ItemCategory::Holystone && IsEquippableCategory(category);
+}
+
 bool IsEquippableCategory(Type_ItemCategory category) {
   switch (category) {
     case Type_ItemCategory::Weapon:

@@ -40,6 +40,9 @@ Type_ItemInven InvenTypeOfCategory(Type_ItemCategory category);
 
 // Weapon, Protection, Accessory, Avatar and Holystone items can be equipped.
 bool IsEquippableCategory(Type_ItemCategory category);
+// Weapon, Protection, Accessory and Avatar items are worn gear: they belong to
+// equipment sets and have forge pages.
+bool IsGearCategory(Type_ItemCategory category);
 
 // The category whose pieces fill an equipment slot (for reinforcement and stat
 // totals): Weapon for 1 and 13, Protection for 2 to 7 and 14, Accessory for 8 to

@@ -10,6 +10,7 @@
 #include "player/items/GItemMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
+#include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "world/avatar/GAvatar.h"
 
 bool GCompareItemPopup::IsEligible(const GItem& item) {
@@ -71,9 +72,7 @@ void GCompareItemPopup::RemoveItem(const ItemPtr& item) {
 }
 
 void GCompareItemPopup::Present(std::vector<ItemPtr>& items) {
-  GSeams::Windows().ShowWindow(kWindow, {});
-  int32_t offset = 1;
-  for (const ItemPtr& item : items) GSeams::ItemWindows().ShowCompareNewItem(item, offset++);
+  GUIWndCompareNewItemPopup::ShowItems(items);
   items.clear();
 }
 
@@ -91,7 +90,7 @@ void GCompareItemPopup::ShowPopupByOldList() {
   if (GItemMgr* items = GItemMgr::Get()) items->ShowNewCardPackPopup();
 }
 
-void GCompareItemPopup::CloseWindow() { GSeams::Windows().CloseWindow(kWindow); }
+void GCompareItemPopup::CloseWindow() { GUIWndCompareNewItemPopup::Close(); }
 
 void GCompareItemPopup::DisposeInstance() {
   m_ShowItems.clear();

@@ -14,7 +14,6 @@ class GItem;
 class GCompareItemPopup {
  public:
   using ItemPtr = std::shared_ptr<GItem>;
-  static constexpr const char* kWindow = "GUIWndCompareNewItemPopup";
 
   // Offers an item: of the character's job (or none), of its level, once the
   // store is initialised, and better than the worn item of its slot (or for

@@ -1,7 +1,12 @@
 #include "ui/items/ItemComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Table.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
@@ -9,11 +14,23 @@
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIISimpleSlot.h"
 #include "ui/items/GUIInventorySlot.h"
+#include "ui/items/GUIItemDividePress.h"
 #include "ui/items/GUIInventoryWindow.h"
 #include "ui/items/GUIItemSimplePopup.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIMaterialInfo.h"
 #include "ui/items/GUIMaterialSlot.h"
+#include "ui/items/GUIOptionTexts.h"
+#include "ui/items/GUIPopupBase.h"
+#include "ui/items/GUIPopupButtonCtrl.h"
+#include "ui/items/GUIPopupEquip.h"
+#include "ui/items/GUIPopupItemBaseInfo.h"
+#include "ui/items/GUIPopupOptionText.h"
+#include "ui/items/GUIPopupForgeInfo.h"
+#include "ui/items/GUIPopupItemDivide.h"
+#include "ui/items/GUIPopupProtect.h"
+#include "ui/items/GUIWndCompareNewItemPopup.h"
+#include "ui/items/PopupOptionRows.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -35,6 +52,48 @@ void RegisterItemComponentTypes() {
   engine::RegisterComponent<GUIItemSimplePopup>("GUIItemSimplePopup")
       .Base("GUIWndBase")
       .Method("OnExit", &GUIItemSimplePopup::OnExit);
+  engine::RegisterComponent<GUIPopupItemDivide>("GUIPopupItemDivide")
+      .Base("GUIWndBase")
+      .Method("OnConfirm", &GUIPopupItemDivide::OnConfirm)
+      .Method("OnCancel", &GUIPopupItemDivide::OnCancel);
+  engine::RegisterComponent<GUIItemDividePress>("GUIItemDividePress").Base("GUIWndBase");
+  // The item information popup, its base block and its option column.
+  engine::RegisterComponent<GUIPopupBase>("GUIPopupBase")
+      .Base("GUIWndBase")
+      .Method("CloseButton", &GUIPopupBase::CloseButton);
+  engine::RegisterComponent<GUIPopupEquip>("GUIPopupEquip").Base("GUIPopupBase");
+  engine::RegisterComponent<GUIPopupItem>("GUIPopupItem").Base("GUIWndBase");
+  engine::RegisterComponent<GUIPopupItemBaseInfo>("GUIPopupItemBaseInfo");
+  engine::RegisterComponent<GUIPopupOptionText>("GUIPopupOptionText");
+  engine::RegisterComponent<PopupBaseInfo>("PopupBaseInfo");
+  engine::RegisterComponent<PopupItemSroty>("PopupItemSroty");
+  engine::RegisterComponent<PopupSetOption>("PopupSetOption");
+  engine::RegisterComponent<PopupSetSprite>("PopupSetSprite");
+  engine::RegisterComponent<PopupSpecialOption>("PopupSpecialOption");
+  engine::RegisterComponent<PopupExpireTime>("PopupExpireTime");
+  engine::RegisterComponent<PopupStakable>("PopupStakable");
+  engine::RegisterComponent<PopupAwaken>("PopupAwaken");
+
+  // The item popup's button bar and its panels.
+  engine::RegisterComponent<GUIPopupButtonCtrl>("GUIPopupButtonCtrl")
+      .Method("LeftButton", &GUIPopupButtonCtrl::LeftButton)
+      .Method("CenterButton", &GUIPopupButtonCtrl::CenterButton)
+      .Method("RightButton", &GUIPopupButtonCtrl::RightButton);
+  engine::RegisterComponent<GUIPopupForgeInfo>("GUIPopupForgeInfo")
+      .Method("Reinforce", &GUIPopupForgeInfo::Reinforce)
+      .Method("Promotion", &GUIPopupForgeInfo::Promotion)
+      .Method("Pierce", &GUIPopupForgeInfo::Pierce)
+      .Method("Carving", &GUIPopupForgeInfo::Carving)
+      .Method("Extract", &GUIPopupForgeInfo::Extract)
+      .Method("ChangeSchool", &GUIPopupForgeInfo::ChangeSchool);
+  engine::RegisterComponent<GUIPopupProtect>("GUIPopupProtect").Method("Protect", &GUIPopupProtect::Protect);
+  engine::RegisterComponent<GUIPopupEquipSet>("GUIPopupEquipSet");
+  engine::RegisterComponent<GUIPopupCarving>("GUIPopupCarving");
+
+  engine::RegisterComponent<GUINewItemComaparePopup>("GUINewItemComaparePopup")
+      .Base("GUIWndBase")
+      .Method("ConfirmButton", &GUINewItemComaparePopup::ConfirmButton)
+      .Method("CancelButton", &GUINewItemComaparePopup::CancelButton);
   engine::RegisterComponent<GUIMaterialInfo>("GUIMaterialInfo");
   engine::RegisterComponent<GUIMaterialSlot>("GUIMaterialSlot");
 }

@@ -2,6 +2,9 @@
 
 #include "core/GSeams.h"
 #include "player/items/GItemMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIPopupButtonCtrl.h"
+#include "ui/items/GUIWndItemPopup.h"
 
 namespace {
 constexpr int32_t kLeft = 0;
@@ -26,20 +29,37 @@ void GItemPopupMgr::Unregister() {
   if (GItemMgr::IsSafe()) GItemMgr::Get()->RemoveRefreshAction(m_Refresh);
 }
 
+namespace {
+
+template <class Shell>
+Shell* VisibleShell() {
+  GUIMgr* ui = GUIMgr::Get();
+  auto* shell = ui ? ui->GetUI<Shell>() : nullptr;
+  return shell && shell->IsVisible() ? shell : nullptr;
+}
+
+template <class Shell>
+engine::Component* OpenShell(bool& remembered, Type_ItemPopup side, const std::shared_ptr<GItem>& item,
+                             const engine::Vector3& initPos) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return nullptr;
+  if (remembered) ui->CloseUI<Shell>(false);
+  Shell* shell = ui->ShowUI<Shell>(ObjectArray{initPos});
+  remembered = true;
+  if (!shell) return nullptr;
+  shell->PopupDoAction(side);
+  return shell->Show(item);
+}
+
+}  // namespace
+
 engine::Component* GItemPopupMgr::ShowItemPopup(Type_ItemPopup type, const std::shared_ptr<GItem>& item,
                                                 const engine::Vector3& initPos) {
   if (!item) return nullptr;
   Register();
-  GItemWindowsSeam& windows = GSeams::ItemWindows();
-  auto open = [&](bool& remembered, int32_t side) {
-    if (remembered) windows.CloseItemPopup(side);
-    windows.OpenItemPopup(side, initPos);
-    remembered = true;
-    return windows.ShowItemInPopup(side, item);
-  };
   switch (type) {
-    case Type_ItemPopup::Right: return open(m_RightPopup, kRight);
-    case Type_ItemPopup::Left: return open(m_LeftPopup, kLeft);
+    case Type_ItemPopup::Right: return OpenShell<GUIWndItemRightPopup>(m_RightPopup, type, item, initPos);
+    case Type_ItemPopup::Left: return OpenShell<GUIWndItemLeftPopup>(m_LeftPopup, type, item, initPos);
     default: return nullptr;
   }
 }
@@ -63,16 +83,18 @@ engine::Component* GItemPopupMgr::ShowRandomPopup(Type_ItemPopup type, const std
 
 void GItemPopupMgr::HideItemPopup() {
   Unregister();
-  GItemWindowsSeam& windows = GSeams::ItemWindows();
   GBoxWindowSeam& boxes = GSeams::BoxWindows();
+  GUIMgr* ui = GUIMgr::Get();
   auto hide = [](bool& remembered, auto isVisible, auto close) {
     if (remembered && isVisible()) {
       remembered = false;
       close();
     }
   };
-  hide(m_LeftPopup, [&] { return windows.IsItemPopupVisible(kLeft); }, [&] { windows.CloseItemPopup(kLeft); });
-  hide(m_RightPopup, [&] { return windows.IsItemPopupVisible(kRight); }, [&] { windows.CloseItemPopup(kRight); });
+  hide(m_LeftPopup, [] { return VisibleShell<GUIWndItemLeftPopup>() != nullptr; },
+       [&] { ui->CloseUI<GUIWndItemLeftPopup>(false); });
+  hide(m_RightPopup, [] { return VisibleShell<GUIWndItemRightPopup>() != nullptr; },
+       [&] { ui->CloseUI<GUIWndItemRightPopup>(false); });
   hide(m_RandomBoxPopupRight, [&] { return boxes.IsRandomBoxPopupVisible(kRight); },
        [&] { boxes.CloseRandomBoxPopup(kRight); });
   hide(m_RandomBoxPopupLeft, [&] { return boxes.IsRandomBoxPopupVisible(kLeft); },
@@ -80,10 +102,11 @@ void GItemPopupMgr::HideItemPopup() {
 }
 
 void GItemPopupMgr::UpdateData() {
-  GItemWindowsSeam& windows = GSeams::ItemWindows();
   GBoxWindowSeam& boxes = GSeams::BoxWindows();
-  if (m_LeftPopup && windows.IsItemPopupVisible(kLeft)) windows.UpdateItemPopup(kLeft);
-  if (m_RightPopup && windows.IsItemPopupVisible(kRight)) windows.UpdateItemPopup(kRight);
+  if (m_LeftPopup)
+    if (auto* shell = VisibleShell<GUIWndItemLeftPopup>()) shell->UpdatePopup();
+  if (m_RightPopup)
+    if (auto* shell = VisibleShell<GUIWndItemRightPopup>()) shell->UpdatePopup();
   if (m_RandomBoxPopupRight && boxes.IsRandomBoxPopupVisible(kRight)) boxes.UpdateRandomBoxPopup(kRight);
   if (m_RandomBoxPopupLeft && boxes.IsRandomBoxPopupVisible(kLeft)) boxes.UpdateRandomBoxPopup(kLeft);
 }

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GCompareItemPopup.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "world/avatar/GAvatar.h"
-
-namespace {
-constexpr const char* kWindow = "GUIWndCompareNewItemPopup";
-}  // namespace
 
 bool GNoticePopup_CompareItem::IsOffered(const GItem& item) {
   const GPlayerData* avatar = GAvatar::FindPlayerData();
@@ -52,12 +48,10 @@ void GNoticePopup_CompareItem::Begin() {
     SetComplete(true);
     return;
   }
-  GSeams::Windows().ShowWindow(kWindow, {});
-  int32_t n = 1;
-  for (const ItemPtr& item : m_ShowItems) GSeams::ItemWindows().ShowCompareNewItem(item, n++);
+  GUIWndCompareNewItemPopup::ShowItems(m_ShowItems);
   m_ShowItems.clear();
 }
 
-void GNoticePopup_CompareItem::OnEnable() { GSeams::ItemWindows().SetCompareNewItemAlpha(1.0f); }
+void GNoticePopup_CompareItem::OnEnable() { GUIWndCompareNewItemPopup::SetAlpha(1.0f); }
 
-void GNoticePopup_CompareItem::OnDisable() { GSeams::ItemWindows().SetCompareNewItemAlpha(0.0f); }
+void GNoticePopup_CompareItem::OnDisable() { GUIWndCompareNewItemPopup::SetAlpha(0.0f); }

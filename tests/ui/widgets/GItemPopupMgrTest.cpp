@@ -8,6 +8,10 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "player/PlayerTest.h"
+#include "ui/items/GUIPopupItemBaseInfo.h"
+#include "ui/items/GUIWndItemPopup.h"
+#include "ui/items/ItemWindowsTest.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "player/items/GItem.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIPopupEquip.h"
@@ -15,71 +19,65 @@
 
 namespace {
 
-class GItemPopupMgrTest : public playertest::PlayerTest, public GItemWindowsSeam {
+class GItemPopupMgrTest : public itemtest::ItemWindowsTest {
  protected:
-  void SetUp() override {
-    PlayerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GItemWindowsSeam>(*this));
-  }
-  static const char* Side(int32_t side) { return side == 0 ? "left" : "right"; }
-  void OpenItemPopup(int32_t side, const engine::Vector3& pos) override {
-    calls.push_back(std::string("open ") + Side(side) + " " + std::to_string(int(pos.x)));
-    visible[side] = true;
-  }
-  engine::Component* ShowItemInPopup(int32_t side, const std::shared_ptr<GItem>& item) override {
-    shownItem[side] = item;
-    calls.push_back(std::string("show ") + Side(side) + " " + std::to_string(item->GetObjectId()));
-    return nullptr;
-  }
-  bool IsItemPopupVisible(int32_t side) override { return visible[side]; }
-  void CloseItemPopup(int32_t side) override {
-    calls.push_back(std::string("close ") + Side(side));
-    visible[side] = false;
-  }
-  void UpdateItemPopup(int32_t side) override {
-    calls.push_back(std::string("update ") + Side(side) + " stack " +
-                    std::to_string(shownItem[side]->GetStackCount()));
-  }
   static GItemPopupMgr& Popups() { return *GItemPopupMgr::Get(); }
-
-  std::vector<std::string> calls;
-  bool visible[2] = {false, false};
-  std::shared_ptr<GItem> shownItem[2];
+  template <class Shell>
+  Shell* Visible() {
+    Step(3);
+    auto* shell = mgr->GetUI<Shell>();
+    return shell && shell->IsVisible() ? shell : nullptr;
+  }
+  // The stack count the shell's popup shows.
+  static std::string StackShown(GUIWndItemPopupShell& shell) {
+    GUIPopupEquip* popup = shell.Holder().GetPopup();
+    return popup && popup->BaseInfo.Get() ? popup->BaseInfo->StackCount->GetText() : "";
+  }
 };
 
 TEST_F(GItemPopupMgrTest, EachSideReopensAndItemChangesRefreshTheVisiblePopupsOnce) {
-  auto sword = Add(1, 61001, 1);
-  auto potion = Add(2, 61009, 2, ItemFlags::None, 3);
+  auto sword = Add(1, 60001, 1);
+  auto stack = Add(2, 60061, 2, ItemFlags::None, 3);
   EXPECT_EQ(Popups().ShowItemPopup(Type_ItemPopup::Right, nullptr, {}), nullptr);
-  EXPECT_TRUE(calls.empty());
   Items().RefreshUI();  // nothing registered yet
-  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(mgr->GetUI<GUIWndItemRightPopup>(), nullptr);
 
-  Popups().ShowItemPopup(Type_ItemPopup::Right, sword, {10, 0, 0});
-  Popups().ShowItemPopup(Type_ItemPopup::Right, potion, {20, 0, 0});
-  EXPECT_EQ(calls, (std::vector<std::string>{"open right 10", "show right 1", "close right", "open right 20",
-                                             "show right 2"}));
+  // The right shell at a given position, then again at the default one.
+  auto* bar = dynamic_cast<GUIPopupButtonCtrl*>(Popups().ShowItemPopup(Type_ItemPopup::Right, sword, {100, 0, 0}));
+  auto* right = Visible<GUIWndItemRightPopup>();
+  ASSERT_NE(right, nullptr);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(right->Holder().GetPopup()->GetButtonCtrl(), bar);
+  EXPECT_EQ(right->Holder().GetPopup()->transform()->localPosition(), engine::Vector3(100, 0, 0));
+  Popups().ShowItemPopup(Type_ItemPopup::Right, stack, {0, 0, 0});
+  right = Visible<GUIWndItemRightPopup>();
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(right->Holder().GetPopup()->transform()->localPosition(), engine::Vector3(366, -36, 0));
+  EXPECT_EQ(right->Holder().GetPrevItem(), stack);
+  EXPECT_EQ(StackShown(*right), "3");
   EXPECT_EQ(Popups().ShowItemPopup(Type_ItemPopup::Both, sword, {}), nullptr);
   Popups().ShowItemPopup(Type_ItemPopup::Left, sword, {0, 0, 0});
-  calls.clear();
+  auto* left = Visible<GUIWndItemLeftPopup>();
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->Holder().GetPopup()->transform()->localPosition(), engine::Vector3(-229, -41, 0));
 
-  // The potion's stack changes: each visible popup refreshes once with its item.
-  potion->ItemData->StackCount = 5;
+  // The stack changes: the visible popup shows it again.
+  stack->ItemData->StackCount = 5;
   Items().RefreshUI();
-  EXPECT_EQ(calls, (std::vector<std::string>{"update left stack 1", "update right stack 5"}));
+  EXPECT_EQ(StackShown(*right), "5");
 
   // The left window closed by the back key: the hide closes only the right
   // one and keeps the left remembered; nothing refreshes any more.
-  visible[0] = false;
-  calls.clear();
+  EXPECT_TRUE(left->onBack());
+  Step(2);
   Popups().HideItemPopup();
-  EXPECT_EQ(calls, (std::vector<std::string>{"close right"}));
+  Step(2);
+  EXPECT_TRUE(mgr->IsClosed(right));
   EXPECT_TRUE(Popups().m_LeftPopup);
   EXPECT_FALSE(Popups().m_RightPopup);
-  visible[1] = true;
-  calls.clear();
+  stack->ItemData->StackCount = 7;
   Items().RefreshUI();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(StackShown(*right), "5");
 }
 
 // An information part that tells which items it was given and what it closed.

@@ -16,12 +16,11 @@
 
 namespace {
 
-class GNoticePopupMgrTest : public playertest::PlayerTest, public GWindowSeam, public GItemWindowsSeam {
+class GNoticePopupMgrTest : public playertest::PlayerTest, public GWindowSeam {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GItemWindowsSeam>(*this));
     Items().SetInit();
   }
   // Rare 5 weapons and rare 2 ring without reinforcement rows, so the scores
@@ -40,10 +39,6 @@ class GNoticePopupMgrTest : public playertest::PlayerTest, public GWindowSeam, p
     shown.push_back(std::string(window) + (params.empty() ? "" : " +"));
   }
   void CloseWindow(std::string_view window) override { shown.push_back("close " + std::string(window)); }
-  void ShowCompareNewItem(const std::shared_ptr<GItem>& item, int32_t offset) override {
-    shown.push_back("card " + std::to_string(item->GetObjectId()) + " at " + std::to_string(offset));
-  }
-  void SetCompareNewItemAlpha(float alpha) override { shown.push_back("alpha " + std::to_string(int(alpha))); }
 
   static std::string Kind(const GNoticePopupBase& p) {
     if (dynamic_cast<const GNoticePlacement*>(&p)) return "GNoticePlacement";
@@ -87,7 +82,8 @@ TEST_F(GNoticePopupMgrTest, EntriesShowOneAtATimeByPriorityAfterTheStartDelay) {
   EXPECT_EQ(Run(1), std::vector<std::string>{"GNoticePlacement"});
   EXPECT_EQ(Run(1), std::vector<std::string>{});
   EXPECT_EQ(Run(1), std::vector<std::string>{"GNoticePopup_CompareItem"});
-  EXPECT_EQ(shown, (std::vector<std::string>{"GUIWndCompareNewItemPopup", "card 2 at 1"}));
+  // Its cards are the compare window's (the item windows' tests show them).
+  EXPECT_TRUE(Queue().Find<GNoticePopup_CompareItem>()->m_ShowItems.empty());
 
   // A later entry of higher priority does not displace the one on show.
   Queue().AddAccountInfo();
@@ -120,7 +116,7 @@ TEST_F(GNoticePopupMgrTest, PausesAreCountedPerRequesterAndHideTheEntryOnShow) {
   Queue().SetPause("GUIShopWindow", true);
   Queue().SetPause("GFadeWindow", true);
   Queue().SetPause("GUIShopWindow", false);
-  EXPECT_EQ(shown, (std::vector<std::string>{"alpha 0"}));  // hidden once, still held
+  EXPECT_TRUE(Queue().IsPaused());  // still held
   Queue().OnCompleteItem();
   EXPECT_TRUE(Run(5).empty());
   EXPECT_NE(Queue().CurrentPopup(), nullptr);  // nothing ends while held
@@ -131,14 +127,14 @@ TEST_F(GNoticePopupMgrTest, PausesAreCountedPerRequesterAndHideTheEntryOnShow) {
   EXPECT_TRUE(Queue().IsPaused());
   Queue().SetPause("GFadeWindow", false);
   // The finished entry is not shown again; the attendance begins after it ends.
-  EXPECT_EQ(shown, (std::vector<std::string>{"alpha 0"}));
+  EXPECT_TRUE(shown.empty());
   EXPECT_EQ(Run(2), std::vector<std::string>{"GNoticePopupAttendance"});
   EXPECT_EQ(shown.back(), "GUIAttendance_GeneralWindow +");
 
   // Paused while the attendance window is up: it closes, and shows again on resume.
   Queue().SetPause<GNoticePopupMgrTest>(true);
   Queue().SetPause<GNoticePopupMgrTest>(false);
-  EXPECT_EQ(shown, (std::vector<std::string>{"alpha 0", "GUIAttendance_GeneralWindow +",
+  EXPECT_EQ(shown, (std::vector<std::string>{"GUIAttendance_GeneralWindow +",
                                              "close GUIAttendance_GeneralWindow", "GUIAttendance_GeneralWindow +"}));
 }
 
@@ -167,14 +163,10 @@ TEST_F(GNoticePopupMgrTest, OnlyBetterItemsTheCharacterCanUseReachTheComparison)
   Add(11, 61006, 11);  // rare 3: dropped
   EXPECT_EQ(ids(), (std::vector<uint64_t>{4, 8, 10}));
 
-  // Removed items leave; one put on before the window opens is not shown.
+  // Removed items leave (one put on before the window opens is not shown:
+  // the compare window's tests).
   Items().Remove(8);
-  auto ring = Items().FindItem(10);
-  ring->ItemData->Flags = ItemFlags::Equipped;
-  Warm();
-  Run(1);
-  EXPECT_EQ(shown, (std::vector<std::string>{"GUIWndCompareNewItemPopup", "card 4 at 1"}));
-  EXPECT_TRUE(compare->m_ShowItems.empty());
+  EXPECT_EQ(ids(), (std::vector<uint64_t>{4, 10}));
 }
 
 TEST_F(GNoticePopupMgrTest, CardPacksAreListedOncePerTableIdAndNothingBeforeTheFirstFieldLoad) {

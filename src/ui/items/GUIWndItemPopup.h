@@ -1,0 +1,54 @@
+#pragma once
+// The two shells of the item information popup, at the left and at the right
+// of the screen, both on the template "Popup_ItemDetail". The item-popup
+// manager opens them (closing the side's previous one), shows an item and
+// hands the popup's button bar to its caller; a change in the item store
+// shows the item again. The back key closes the shell (kept for reuse).
+
+#include <memory>
+
+#include "engine/Math.h"
+#include "ui/framework/GUIWindowBase.h"
+#include "ui/widgets/GItemPopup.h"
+#include "ui/widgets/GItemPopupMgr.h"
+
+class GItem;
+class GUIPopupButtonCtrl;
+
+class GUIWndItemPopupShell : public GUIWindow {
+ public:
+  void onCreate() override;
+  // Param[0]: the position (a Vector3); the zero vector keeps the default.
+  void onShow(const ObjectArray& Param) override;
+  void onClose() override;
+  void onDestory() override;
+  bool onBack() override;
+
+  // Activates the popup part once the window has finished initialising.
+  void PopupDoAction(Type_ItemPopup type);
+  GUIPopupButtonCtrl* Show(const std::shared_ptr<GItem>& item);
+  void UpdatePopup();
+  // With the popup part inactive: the back key's close, true.
+  bool Hide();
+  const engine::Vector3& Position() const { return m_Position; }
+  GItemPopup& Holder() { return m_ItemPopup; }
+
+ protected:
+  explicit GUIWndItemPopupShell(const engine::Vector3& defaultPos) : m_DefaultPosition(defaultPos) {}
+
+ private:
+  void BindPopups();
+  GItemPopup m_ItemPopup;
+  engine::Vector3 m_DefaultPosition;
+  engine::Vector3 m_Position;
+};
+
+class GUIWndItemLeftPopup : public GUIWndItemPopupShell {
+ public:
+  GUIWndItemLeftPopup() : GUIWndItemPopupShell(engine::Vector3(-229, -41, 0)) {}
+};
+
+class GUIWndItemRightPopup : public GUIWndItemPopupShell {
+ public:
+  GUIWndItemRightPopup() : GUIWndItemPopupShell(engine::Vector3(366, -36, 0)) {}
+};
