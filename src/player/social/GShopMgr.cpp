@@ -1,5 +1,9 @@
 #include "player/social/GShopMgr.h"
 
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/PrefabName.h"
+#include "ui/items/GUIWndCharacterFlag.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -200,8 +204,8 @@ void GShopMgr::MoveToInvenForExtension(Type_ProvideRoute type) {
     case Type_ProvideRoute::AccessoryInventory:
     case Type_ProvideRoute::AvatarInventory:
     case Type_ProvideRoute::RawMaterialInventory:
-      // The character window on its equipment page (the page's template, 14).
-      GSeams::Windows().ShowWindow("GUIWndCharacterFlag", {std::string("Char_Equipment"), int32_t{14}});
+      // The character window on its equipment page.
+      if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWndCharacterFlag>({PrefabName::Char_Equipment});
       break;
     case Type_ProvideRoute::CardInventory: GSeams::Windows().ShowWindow("GUICardDeck_MainWindow", {}); break;
     default: break;

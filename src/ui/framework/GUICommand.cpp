@@ -11,6 +11,8 @@
 #include "player/social/GShopMgr.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/PrefabName.h"
+#include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/social/GUIWindowGGuild.h"
 #include "ui/social/GUIWindowMailWindow.h"
 #include "ui/widgets/GUIMenuWindow.h"
@@ -43,9 +45,9 @@ void Forge(Type_UIWindow gate, int32_t forgeType) {
   FadeOpen("GUIWindowForge", {forgeType});
 }
 
-// The character window's page (PrefabName), as the shop's item routes open it.
-void CharacterFlag(const char* page, int32_t prefab) {
-  FadeOpen("GUIWndCharacterFlag", {std::string(page), prefab});
+// The character window on its content (PrefabName).
+void CharacterFlag(PrefabName content) {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIWndCharacterFlag>({content});
 }
 
 constexpr const char* kAdventure = "GUIWindowAdventure";
@@ -188,9 +190,9 @@ void GUICommand::Item_Advancement() { Forge(Type_UIWindow::Item_Advancement, 1);
 void GUICommand::Item_Piercing() { Forge(Type_UIWindow::Item_Piercing, 2); }
 void GUICommand::Item_Decomposition() { Forge(Type_UIWindow::Item_Decomposition, 3); }
 
-void GUICommand::Equip() { CharacterFlag("Char_Equipment", 14); }
-void GUICommand::MilitaryLank() { CharacterFlag("Char_MilitaryRank", 229); }
-void GUICommand::Storage() { CharacterFlag("Char_StoreHouse", 21); }
+void GUICommand::Equip() { CharacterFlag(PrefabName::Char_Equipment); }
+void GUICommand::MilitaryLank() { CharacterFlag(PrefabName::Char_MilitaryRank); }
+void GUICommand::Storage() { CharacterFlag(PrefabName::Char_StoreHouse); }
 
 void GUICommand::Mail() {
   if (GUIMgr* mgr = GUIMgr::Get()) mgr->FadeUI<GUIWindowMailWindow>({});

@@ -29,9 +29,13 @@
 #include "ui/items/GUIPopupForgeInfo.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIPopupProtect.h"
+#include "ui/items/GUIStoreHouse.h"
+#include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "ui/items/PopupOptionRows.h"
 #include "ui/widgets/GUIAmountDisplay.h"
+#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/GUISwitchGameObject.h"
 #include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
 
@@ -94,6 +98,34 @@ void RegisterItemComponentTypes() {
       .Base("GUIWndBase")
       .Method("ConfirmButton", &GUINewItemComaparePopup::ConfirmButton)
       .Method("CancelButton", &GUINewItemComaparePopup::CancelButton);
+  // The storage page and the character window's tab bar.
+  engine::RegisterComponent<GUIStoreHouse>("GUIStoreHouse")
+      .Base("GUIWndBase")
+      .Method("OnWeapon", &GUIStoreHouse::OnWeapon)
+      .Method("OnDefence", &GUIStoreHouse::OnDefence)
+      .Method("OnAccessory", &GUIStoreHouse::OnAccessory)
+      .Method("OnAvatar", &GUIStoreHouse::OnAvatar)
+      .Method("OnConsumable", &GUIStoreHouse::OnConsumable)
+      .Method("OnChangeSelectMode", &GUIStoreHouse::OnChangeSelectMode)
+      .Method("OnChangeDeselectMode", &GUIStoreHouse::OnChangeDeselectMode)
+      .Method("SendButton", &GUIStoreHouse::SendButton)
+      .Method("SwitchButton", &GUIStoreHouse::SwitchButton);
+  engine::RegisterComponent<GUIStoreHouseBag>("GUIStoreHouseBag")
+      .Method("OnAddSlot", &GUIStoreHouseBag::OnAddSlot)
+      .Method("SelectItemToStore", &GUIStoreHouseBag::SelectItemToStore)
+      .Method("Final", &GUIStoreHouseBag::Final);
+  engine::RegisterComponent<GUIStoreHouseStore>("GUIStoreHouseStore")
+      .Method("AddSlot", &GUIStoreHouseStore::AddSlot)
+      .Method("SelectItemToStore", &GUIStoreHouseStore::SelectItemToStore)
+      .Method("Final", &GUIStoreHouseStore::Final);
+  engine::RegisterComponent<GUICharacterFlag>("GUICharacterFlag")
+      .Base("GUIWndBase")
+      .Method("Equip", &GUICharacterFlag::Equip)
+      .Method("Rank", &GUICharacterFlag::Rank)
+      .Method("Store", &GUICharacterFlag::Store)
+      .Method("Title", &GUICharacterFlag::Title)
+      .Method("Back", &GUICharacterFlag::Back);
+
   engine::RegisterComponent<GUIMaterialInfo>("GUIMaterialInfo");
   engine::RegisterComponent<GUIMaterialSlot>("GUIMaterialSlot");
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The character window: one tab bar over three content windows, the equipment
+// page, the military rank window and the storage. It opens with one
+// parameter, the PrefabName of the content; showing it again with another
+// switches the content (the old one closes first). Content windows of other
+// subsystems not built yet are opened by class name.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+
+#include "ui/framework/GUIWindowBase.h"
+#include "ui/framework/PrefabName.h"
+
+class GUICharacterFlag : public GUIWndBase {
+ public:
+  enum class CharFlag : int32_t { Equipment = 0, MilitaryRank = 1, Store = 2 };
+
+  engine::Ref<engine::GameObject> EquipmentButton;
+  engine::Ref<engine::GameObject> EquipmentButton_A;
+  engine::Ref<engine::GameObject> RankButton;
+  engine::Ref<engine::GameObject> RankButton_A;
+  engine::Ref<engine::GameObject> StoreButton;
+  engine::Ref<engine::GameObject> StoreButton_A;
+  BOOST_DESCRIBE_CLASS(GUICharacterFlag, (),
+                       (EquipmentButton, EquipmentButton_A, RankButton, RankButton_A, StoreButton, StoreButton_A),
+                       (), ())
+
+  void onClose() override;
+  // Marks one tab selected; any other value leaves all three normal.
+  void ShowFlag(CharFlag flag);
+  // The tab controls.
+  void Equip();
+  void Rank();
+  void Store();
+  void Title() {}
+  void Back();
+};
+
+class GUIWndCharacterFlag : public GUIWindow {
+ public:
+  void onCreate() override;
+  void onInitialize() override;
+  // Param[0]: the PrefabName of the content.
+  void onShow(const ObjectArray& Param) override;
+  void onClose() override;
+  bool onBack() override;
+
+  GUICharacterFlag* Flag() const { return m_Flag.Get(); }
+  // The content shown: a window of this client, or the class name of one not built yet.
+  GUIWindowBase* PrevWnd() const { return m_PrevWnd.Get(); }
+  const std::string& PrevWndName() const { return m_PrevWndName; }
+
+ private:
+  void CloseContent();
+  void SetContent(PrefabName content);
+
+  engine::Ref<GUIWindowBase> m_PrevWnd;
+  std::string m_PrevWndName;
+  engine::Ref<GUICharacterFlag> m_Flag;
+};

@@ -1,0 +1,75 @@
+// The character window: the content by its PrefabName parameter, the tab
+// marks, switching and reshowing contents, and the back key.
+
+#include <gtest/gtest.h>
+
+#include "core/GSeams.h"
+#include "ui/items/GUIStoreHouse.h"
+#include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/items/ItemWindowsTest.h"
+
+namespace {
+
+class GUIWndCharacterFlagTest : public itemtest::ItemWindowsTest, public GWindowSeam {
+ protected:
+  void SetUp() override {
+    ItemWindowsTest::SetUp();
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+  }
+  void ShowWindow(std::string_view window, const ObjectArray&) override { calls.push_back(std::string(window)); }
+  void CloseWindow(std::string_view window) override { calls.push_back("close " + std::string(window)); }
+
+  GUIWndCharacterFlag* Open(PrefabName content) { return Show<GUIWndCharacterFlag>({content}); }
+  // The selected tab: "equipment", "rank", "store", or "" with none.
+  static std::string Marked(const GUICharacterFlag& f) {
+    std::string out;
+    if (Shown(f.EquipmentButton_A)) out += "equipment";
+    if (Shown(f.RankButton_A)) out += "rank";
+    if (Shown(f.StoreButton_A)) out += "store";
+    EXPECT_NE(Shown(f.EquipmentButton), Shown(f.EquipmentButton_A));
+    EXPECT_NE(Shown(f.StoreButton), Shown(f.StoreButton_A));
+    return out;
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
+  GUIWndCharacterFlag* wnd = Open(PrefabName::Char_StoreHouse);
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_NE(wnd->Flag(), nullptr);
+  Step(3);
+  EXPECT_EQ(Marked(*wnd->Flag()), "store");
+  auto* store = mgr->GetUI<GUIWndStore>();
+  ASSERT_NE(store, nullptr);
+  EXPECT_TRUE(store->IsVisible());
+  EXPECT_EQ(wnd->PrevWnd(), store);
+  EXPECT_TRUE(calls.empty());  // no equipment page
+
+  // The equipment tab: the storage closes first.
+  wnd->Flag()->Equip();
+  Step(3);
+  EXPECT_TRUE(mgr->IsClosed(store));
+  EXPECT_EQ(Marked(*wnd->Flag()), "equipment");
+  EXPECT_EQ(calls, std::vector<std::string>{"GUIWndEquipment"});
+  // The same tab again closes and shows that content again.
+  wnd->Flag()->Equip();
+  Step(3);
+  EXPECT_EQ(calls, (std::vector<std::string>{"GUIWndEquipment", "close GUIWndEquipment", "GUIWndEquipment"}));
+  // A content outside the table: none shown, the marks stay.
+  calls.clear();
+  mgr->ShowUI(wnd, {}, ObjectArray{PrefabName::Popup_ItemSimple});
+  Step(3);
+  EXPECT_EQ(calls, std::vector<std::string>{"close GUIWndEquipment"});
+  EXPECT_EQ(Marked(*wnd->Flag()), "equipment");
+  EXPECT_EQ(wnd->PrevWnd(), nullptr);
+
+  // The back key closes the window and what it shows.
+  wnd->Flag()->Store();
+  Step(3);
+  EXPECT_TRUE(wnd->onBack());
+  Step(3);
+  EXPECT_TRUE(mgr->IsClosed(wnd));
+  EXPECT_TRUE(mgr->IsClosed(store));
+}
+
+}  // namespace
