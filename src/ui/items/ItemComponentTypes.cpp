@@ -12,6 +12,7 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/items/GUICharSlot.h"
+#include "ui/items/GUIEquipmentStatDetail.h"
 #include "ui/items/GUIISimpleSlot.h"
 #include "ui/items/GUIInventorySlot.h"
 #include "ui/items/GUIItemDividePress.h"
@@ -125,6 +126,14 @@ void RegisterItemComponentTypes() {
       .Method("Store", &GUICharacterFlag::Store)
       .Method("Title", &GUICharacterFlag::Title)
       .Method("Back", &GUICharacterFlag::Back);
+
+  // The stat detail window.
+  engine::RegisterComponent<GUIEquipmentStatDetail>("GUIEquipmentStatDetail")
+      .Base("GUIWndBase")
+      .Method("SwitchMenuLeft", &GUIEquipmentStatDetail::SwitchMenuLeft)
+      .Method("SwitchMenuRight", &GUIEquipmentStatDetail::SwitchMenuRight)
+      .Method("End", &GUIEquipmentStatDetail::End);
+  engine::RegisterComponent<GUIUserOption>("GUIUserOption");
 
   engine::RegisterComponent<GUIMaterialInfo>("GUIMaterialInfo");
   engine::RegisterComponent<GUIMaterialSlot>("GUIMaterialSlot");
