@@ -19,16 +19,6 @@
 
 // ---------------------------------------------------------------- neutral defaults
 
-void GCardSeam::OnRevive() {}
-void GCardSeam::OnSpawn() {}
-void GCardSeam::OnChangeHp(int32_t) {}
-void GCardSeam::OnChangeMp(int32_t) {}
-void GCardSeam::OnUpdateRaction(bool) {}
-void GCardSeam::OnDead() {}
-void GCardSeam::OnSignalHandDown() {}
-void GCardSeam::OnSignalHandUp() {}
-void GCardSeam::OnCastingStart() {}
-void GCardSeam::OnCastingEnd() {}
 
 std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
 std::vector<GStageEntryMember> GStageEntrySeam::GetMembers() { return {}; }

@@ -96,29 +96,6 @@ struct Color;
 struct Vector3;
 }  // namespace engine
 
-// The battle card hand (GUICardMgr).
-class GCardSeam {
- public:
-  virtual ~GCardSeam() = default;
-  // The in-battle card hand after the local player's revival (GUICardMgr.OnRevive).
-  virtual void OnRevive();
-  // The rest of the card hand's calls from the avatar (GUICardMgr, when it
-  // exists): it spawned (the hand enabled again); its Hp and Mp; whether cards
-  // may be used (false while silenced); its death (hand reset and disabled);
-  // the hand-down and hand-up cues of its animations.
-  virtual void OnSpawn();
-  virtual void OnChangeHp(int32_t hp);
-  virtual void OnChangeMp(int32_t mp);
-  virtual void OnUpdateRaction(bool usable);
-  virtual void OnDead();
-  virtual void OnSignalHandDown();
-  virtual void OnSignalHandUp();
-  // The hand locked while the avatar casts, and free again (GUICardMgr.OnCastingStart,
-  // OnCastingEnd; either twice is harmless).
-  virtual void OnCastingStart();
-  virtual void OnCastingEnd();
-};
-
 // The stage entry: who enters the current stage with the player.
 class GStageEntrySeam {
  public:
@@ -550,7 +527,6 @@ class GBoxWindowSeam {
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
-  X(GCardSeam, Cards, GCardSeam, "GUICardMgr (battle hand)", "battle hand, src/cards/hand/")                    \
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_MainWindow, GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \

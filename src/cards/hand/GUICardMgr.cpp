@@ -35,9 +35,11 @@ using Active = GUICardActiveHandsFlag::eCardActiveHands;
 using Disable = GUICardAutoFlag::eDisableCards;
 }  // namespace
 
-void GUICardMgr::OnCreateInstance() {
-  GSingletoneByClass<GUICardMgr>::OnCreateInstance();
-  if (!GSoundMgr::IsSafe() || !GPathUtil::Get()) return;
+void GUICardMgr::OnCreateInstance() { GSingletoneByClass<GUICardMgr>::OnCreateInstance(); }
+
+void GUICardMgr::PreLoadSounds() {
+  if (m_SoundsLoaded || !GSoundMgr::IsSafe() || !GPathUtil::Get()) return;
+  m_SoundsLoaded = true;
   for (const char* sound : kSounds)
     if (auto prefab = GPrefabTool::Get()->GetPrefab(GPathUtil::Get()->BuildSoundUI(sound)))
       GSoundMgr::Get()->PreLoad(prefab, 1);
@@ -46,6 +48,7 @@ void GUICardMgr::OnCreateInstance() {
 // --- life cycle ---
 
 void GUICardMgr::Create() {
+  PreLoadSounds();
   m_CardWnd.Reset(GUIMgr::Get()->ShowUI<GUI3DCardWindow>());
   m_CardWndBase.Reset(m_CardWnd ? m_CardWnd->GetChildWnd<GUI3DCard>() : nullptr);
   if (m_CardWndBase) m_CardWndBase->Init();

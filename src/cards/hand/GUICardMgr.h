@@ -199,6 +199,10 @@ class GUICardMgr : public GSingletoneByClass<GUICardMgr> {
   void Disable(GUICardAutoFlag::eDisableCards flag) { m_CardAutoFlag.AddFlag(flag); }
   void Enable(GUICardAutoFlag::eDisableCards flag) { m_CardAutoFlag.RemoveFlag(flag); }
 
+  // The four interface sounds of the hand, pooled once, when the first battle
+  // opens the window (the avatar reaches the manager long before any battle).
+  void PreLoadSounds();
+  bool m_SoundsLoaded = false;
   bool m_CardDeckEmpty = false;
   CardList m_CardDeckList;
   CardList m_HandsTempList;

@@ -1,5 +1,6 @@
 #include "combat/spells/GSpellStateCtrl.h"
 
+#include "cards/hand/GUICardMgr.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/states/GSpellStateCastEnd.h"
@@ -107,7 +108,7 @@ void GSpellStateCtrl::OnSpellStateComplete() {
 
 void GSpellStateCtrl::ReleaseCastingLock() {
   GUnit* unit = GetUnit();
-  if (unit && unit->IsAvatar()) GSeams::Cards().OnCastingEnd();
+  if (GUICardMgr* hand = unit && unit->IsAvatar() ? GUICardMgr::Get() : nullptr) hand->OnCastingEnd();
 }
 
 void GSpellStateCtrl::AddRushInfo(const NDRush& data) {

@@ -1,5 +1,6 @@
 #include "world/avatar/GAvatar.h"
 
+#include "cards/hand/GUICardMgr.h"
 #include <algorithm>
 
 #include "account/GTapjoyIndicator.h"
@@ -219,25 +220,25 @@ void GAvatar::OnSpellFire(const NDSpellFire& dataFire) {
 
 void GAvatar::OnSpawn() {
   GPlayer::OnSpawn();
-  GSeams::Cards().OnSpawn();
+  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSpawn();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode())
     GSeams::HUD().RegisterUI(GetUnitData(), UIUnitType::Avatar, false, nullptr);
 }
 
 void GAvatar::OnUpdateHp(const GBagValue& oldValue, const GBagValue& newValue) {
   GPlayer::OnUpdateHp(oldValue, newValue);
-  GSeams::Cards().OnChangeHp(bagconvert::ToInt32(newValue));
+  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnChangeHp(bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnUpdateMp(const GBagValue& oldValue, const GBagValue& newValue) {
   GPlayer::OnUpdateMp(oldValue, newValue);
-  GSeams::Cards().OnChangeMp(bagconvert::ToInt32(newValue));
+  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnChangeMp(bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnUpdateSilenced() {
   GPlayer::OnUpdateSilenced();
   const bool silenced = gflags::HasAny(GetCrowdCtrl()->GetUnitFlags(), UnitFlags::Silenced);
-  GSeams::Cards().OnUpdateRaction(!silenced);
+  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnUpdateRaction(!silenced);
 }
 
 namespace {
@@ -317,8 +318,12 @@ void GAvatar::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
       if (auto* weak = dynamic_cast<const GSEvent_WeekCamera*>(data); weak && camera)
         camera->EndEventActionWeak(weak->Duration);
       return;
-    case eEventType::Hand_Down: GSeams::Cards().OnSignalHandDown(); return;
-    case eEventType::Hand_Up: GSeams::Cards().OnSignalHandUp(); return;
+    case eEventType::Hand_Down:
+      if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSignalHandDown();
+      return;
+    case eEventType::Hand_Up:
+      if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSignalHandUp();
+      return;
     case eEventType::Camera_Shake:
       if (auto* shake = dynamic_cast<const GSEvent_ShakeCamera*>(data); shake && camera)
         camera->EventActionShake(shake->Duration, shake->Strength, shake->Vibrato, shake->Randomness);
@@ -339,7 +344,7 @@ void GAvatar::GameResultAction(bool isWin) { GetStateCtrl().Change(ePlayerState:
 
 void GAvatar::OnDead() {
   GPlayer::OnDead();
-  GSeams::Cards().OnDead();
+  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnDead();
   GSeams::HUD().Command(kHudBattleHide);
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
     GSeams::Windows().ShowWindow("GUIWindowDeath", {});

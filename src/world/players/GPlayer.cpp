@@ -1,5 +1,6 @@
 #include "world/players/GPlayer.h"
 
+#include "cards/hand/GUICardMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "combat/auras/GAuraCtrl.h"
@@ -280,7 +281,7 @@ void GPlayer::Revive() {
   GCharacter::Revive();
   if (IsAvatar()) {
     GSeams::HUD().Command(kHudBattleShow);
-    GSeams::Cards().OnRevive();
+    if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnRevive();
   }
   m_StateCtrl.Change(ePlayerState::Revive);
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "AuraTest.h"
+#include "cards/hand/GUICardMgr.h"
 #include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
@@ -113,23 +114,21 @@ TEST_F(GCrowdCtrlTest, MoveStandAndHitByFlag) {
   }
 }
 
-// The battle hand, as far as the avatar's silence reaches it.
-struct Cards : GCardSeam {
-  std::vector<bool> usable;
-  void OnUpdateRaction(bool value) override { usable.push_back(value); }
-};
+// Whether the battle hand holds the silence as a reason against playing cards.
+bool HandSilenced() {
+  return GUICardMgr::Get()->AutoFlag().Bits() & static_cast<int32_t>(GUICardAutoFlag::eDisableCards::Reaction);
+}
 
 TEST_F(AuraTest, ASilencedAvatarTellsTheHandThatCardsMayNotBeUsed) {
-  Cards cards;
-  GSeams::Bind(GSeams::Borrow<GCardSeam>(cards));
   testsupport::LocalAvatar me;
   me.data.Job = 1;
   me.data.Hp = 100;
   GAvatar* avatar = me.Make();
   ASSERT_NE(avatar, nullptr);
   avatar->GetCrowdCtrl()->UpdateData(F::Silenced);
+  EXPECT_TRUE(HandSilenced());
   avatar->GetCrowdCtrl()->UpdateData(F::None);
-  EXPECT_EQ(cards.usable, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(HandSilenced());
   EXPECT_FALSE(avatar->IsReactionState());
   me.Remove();
 }

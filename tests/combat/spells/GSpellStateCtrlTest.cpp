@@ -1,6 +1,7 @@
 // The spell phases' presentation: the avatar's card-hand lock, the casting
 // loop's sound and effect, look-at turns and the casting texts of monsters.
 
+#include "cards/hand/GUICardMgr.h"
 #include "combat/spells/GSpellStateCtrl.h"
 
 #include <gmock/gmock.h>
@@ -18,12 +19,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-struct CardHand : GCardSeam {
-  std::vector<std::string> calls;
-  void OnCastingStart() override { calls.push_back("lock"); }
-  void OnCastingEnd() override { calls.push_back("free"); }
-};
-
 struct Texts : GHudWindowSeam {
   std::vector<std::string> shown;
   engine::GameObject* ShowFontAnimation(int32_t type, GObject*, engine::GameObject* socket,
@@ -38,8 +33,6 @@ class GSpellStateCtrlTest : public spelltest::SpellTest {
  protected:
   void SetUp() override {
     SpellTest::SetUp();
-    m_hand = std::make_shared<CardHand>();
-    GSeams::Bind(std::static_pointer_cast<GCardSeam>(m_hand));
   }
   static void Cast(GUnit* unit, int32_t spellId, const engine::Vector3& at = {}) {
     NDSpellCast cast;
@@ -61,40 +54,47 @@ class GSpellStateCtrlTest : public spelltest::SpellTest {
     ModelOf(unit)->EndClip(false);
     Step();
   }
-  std::shared_ptr<CardHand> m_hand;
+  // The battle hand's casting lock, as the avatar's cast left it.
+  static bool HandLocked() {
+    return GUICardMgr::Get()->AutoFlag().Bits() & static_cast<int32_t>(GUICardAutoFlag::eDisableCards::Casting);
+  }
 };
 
 TEST_F(GSpellStateCtrlTest, TheAvatarsHandIsLockedWhileItCasts) {
   GAvatar* me = MakeAvatar();
   ASSERT_NE(me, nullptr);
+  struct Move {
+    std::function<void()> play;
+    bool locked;  // the hand after the move
+  };
   struct Case {
     const char* name;
-    std::function<void()> play;
-    std::vector<std::string> calls;
+    std::vector<Move> moves;
   };
   const Case cases[] = {
       // No loop clip: the loop moves on to the cast's end at once, freeing the hand.
-      {"the casting loop's exit", [&] { Cast(me, 103); EndClip(me); Step(); }, {"lock", "free"}},
+      {"the casting loop's exit", {{[&] { Cast(me, 103); }, true}, {[&] { EndClip(me); Step(); }, false}}},
       // Freed before the fire begins and again when the loop is left.
-      {"a fire while casting", [&] { Cast(me, 100); EndClip(me); Fire(me, 100); }, {"lock", "free", "free"}},
-      {"a cancel", [&] { Cast(me, 100); me->SpellCancel(100); }, {"lock", "free"}},
+      {"a fire while casting", {{[&] { Cast(me, 100); EndClip(me); }, true}, {[&] { Fire(me, 100); }, false}}},
+      {"a cancel", {{[&] { Cast(me, 100); }, true}, {[&] { me->SpellCancel(100); }, false}}},
       // The new cast locks inside the loop's exit, which frees the hand after it.
-      {"a replacement in the loop", [&] { Cast(me, 100); EndClip(me); Cast(me, 103); }, {"lock", "lock", "free"}},
+      {"a replacement in the loop", {{[&] { Cast(me, 100); EndClip(me); }, true}, {[&] { Cast(me, 103); }, false}}},
       // A fire of another spell drops the pending cast: the hand is freed too.
-      {"a dropped cast", [&] { Cast(me, 100); EndClip(me); Fire(me, 101); }, {"lock", "free"}},
+      {"a dropped cast", {{[&] { Cast(me, 100); EndClip(me); }, true}, {[&] { Fire(me, 101); }, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     me->GetSpellCtrl()->OnFreeItem();
-    m_hand->calls.clear();
-    c.play();
-    EXPECT_EQ(m_hand->calls, c.calls);
+    GUICardMgr::Get()->OnCastingEnd();
+    for (const Move& move : c.moves) {
+      move.play();
+      EXPECT_EQ(HandLocked(), move.locked);
+    }
   }
   // Another unit's cast never touches the hand.
-  m_hand->calls.clear();
   GMonster* goblin = MakeMonster(1);
   Cast(goblin, 100);
-  EXPECT_THAT(m_hand->calls, IsEmpty());
+  EXPECT_FALSE(HandLocked());
 }
 
 TEST_F(GSpellStateCtrlTest, TheCastingLoopSoundsAndShowsUntilItIsLeft) {

@@ -3,6 +3,7 @@
 // account values reach the user data, a forced stop ends with a cast; the
 // lobby and field-move players.
 
+#include "cards/hand/GUICardMgr.h"
 #include "core/GSeams.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkInfo.h"
@@ -104,17 +105,11 @@ TEST_F(GAvatarTest, AccountValuesReachTheUserDataAndACastEndsAForcedStop) {
   EXPECT_FALSE(avatar->GetMoveCtrl()->GetForceMoveStop());
 }
 
-// The receivers of the avatar's hooks, writing down what reaches them.
-struct RecordingCards : GCardSeam {
-  std::vector<std::string> log;
-  void OnSpawn() override { log.push_back("spawn"); }
-  void OnChangeHp(int32_t hp) override { log.push_back("hp " + std::to_string(hp)); }
-  void OnChangeMp(int32_t mp) override { log.push_back("mp " + std::to_string(mp)); }
-  void OnUpdateRaction(bool usable) override { log.push_back(usable ? "usable" : "unusable"); }
-  void OnDead() override { log.push_back("dead"); }
-  void OnSignalHandDown() override { log.push_back("down"); }
-  void OnSignalHandUp() override { log.push_back("up"); }
-};
+// The battle hand's reasons against playing cards, as the avatar's hooks left them.
+int32_t HandReasons() { return GUICardMgr::Get()->AutoFlag().Bits(); }
+constexpr int32_t kHandDead = static_cast<int32_t>(GUICardAutoFlag::eDisableCards::Dead);
+constexpr int32_t kHandSignal = static_cast<int32_t>(GUICardAutoFlag::eDisableCards::Signal);
+// The receiver of the avatar's head-up hooks, writing down what reaches it.
 struct RecordingHud : GHUDSeam {
   std::vector<std::string> log;
   bool RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType type, bool isChange, std::function<void()>) override {
@@ -132,7 +127,6 @@ class GAvatarHooksTest : public GAvatarTest {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
       )SQL" + std::string(kAuraTable) + R"SQL(
       INSERT INTO "Spell_Aura" ("ID", "AuraType") VALUES (7001, 4), (7002, 2);)SQL");
-    GSeams::Bind(GSeams::Borrow<GCardSeam>(cards));
     GSeams::Bind(GSeams::Borrow<GHUDSeam>(hud));
   }
   static constexpr const char* kAuraTable = R"SQL(CREATE TABLE "Spell_Aura" ("ID" INT PRIMARY KEY, "AuraDevName" TEXT, "AuraName_Lang" INT,
@@ -142,7 +136,6 @@ class GAvatarHooksTest : public GAvatarTest {
   "LoopEffectChase" INT, "LoopEffectSound" TEXT, "EndEffect" TEXT, "EndEffectpos" INT, "EndEffectChase" INT,
   "EndEffectSound" TEXT, "HitEffect" TEXT, "HitEffectGround" TEXT, "HitSound" TEXT, "ShaderEffect" INT,
   "LineEffectUse" INT, "LineEffectType" INT, "LineEffect" TEXT, "LineEffectpos" INT, "EffectRenewal" INT);)SQL";
-  RecordingCards cards;
   RecordingHud hud;
 };
 
@@ -153,20 +146,23 @@ TEST_F(GAvatarHooksTest, TheAvatarsValuesReachTheCardHandAndTheHud) {
   data->Job = 1;
   GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);  // created and spawned
   ASSERT_NE(avatar, nullptr);
-  EXPECT_EQ(cards.log, (std::vector<std::string>{"spawn"}));
+  EXPECT_EQ(HandReasons(), 0);
   EXPECT_EQ(hud.log, (std::vector<std::string>{"register " + std::to_string(static_cast<int>(UIUnitType::Avatar))}));
-  cards.log.clear();
   hud.log.clear();
   avatar->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{50}}, {"Mp", int64_t{7}}, {"Exp", int64_t{120}},
                                             {"CombatPoint", int64_t{33}}});
-  EXPECT_EQ(cards.log, (std::vector<std::string>{"hp 50", "mp 7"}));
+  EXPECT_EQ(GUICardMgr::Get()->CurrentHP, 50);
+  EXPECT_EQ(GUICardMgr::Get()->CurrentMP, 7);
   EXPECT_EQ(hud.log, (std::vector<std::string>{"exp 120", "cp 33"}));
-  cards.log.clear();
-  avatar->OnUpdateSilenced();  // the crowd control silences nothing here
+  GUICardMgr::Get()->OnUpdateRaction(false);
+  avatar->OnUpdateSilenced();  // the crowd control silences nothing here: usable again
+  EXPECT_EQ(HandReasons(), 0);
   avatar->OnSignalEvent(eEventType::Hand_Down, nullptr);
+  EXPECT_EQ(HandReasons(), kHandSignal);
   avatar->OnSignalEvent(eEventType::Hand_Up, nullptr);
+  EXPECT_EQ(HandReasons(), 0);
   avatar->OnDead();
-  EXPECT_EQ(cards.log, (std::vector<std::string>{"usable", "down", "up", "dead"}));
+  EXPECT_EQ(HandReasons(), kHandDead);
   avatar->GameResultAction(true);
   EXPECT_TRUE(avatar->GetStateCtrl().IsEqualState(ePlayerState::GameResultStart));
 }
@@ -197,11 +193,11 @@ TEST_F(GAvatarHooksTest, TheAvatarsDeathTurnsThePictureGreyAndReachesTheCardHand
   data->Hp = 100;
   GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);
   ASSERT_NE(avatar, nullptr);
-  cards.log.clear();
+  EXPECT_EQ(HandReasons(), 0);
   avatar->Dead(nullptr, DamageMotionType::Hit);
   avatar->Dead(nullptr, DamageMotionType::Hit);  // told twice: one death
   EXPECT_TRUE(avatar->GetStateCtrl().IsEqualState(ePlayerState::Dead));
-  EXPECT_EQ(cards.log, (std::vector<std::string>{"dead"}));
+  EXPECT_EQ(HandReasons(), kHandDead);
   EXPECT_TRUE(post->useGrayScale());
   // Revived: the grey fades out over a second.
   ASSERT_TRUE(avatar->GetStateCtrl().Change(ePlayerState::Revive));

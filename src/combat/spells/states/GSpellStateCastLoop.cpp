@@ -1,5 +1,6 @@
 #include "combat/spells/states/GSpellStateCastLoop.h"
 
+#include "cards/hand/GUICardMgr.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellResHelper.h"
 #include "combat/spells/GSpellStateCtrl.h"
@@ -41,7 +42,7 @@ void GSpellStateCastLoop::OnEnd() {
   ReportEnd();
   StopCastingRes();
   GUnit* unit = GetUnit();
-  if (unit && unit->IsAvatar()) GSeams::Cards().OnCastingEnd();
+  if (GUICardMgr* hand = unit && unit->IsAvatar() ? GUICardMgr::Get() : nullptr) hand->OnCastingEnd();
 }
 
 void GSpellStateCastLoop::StopCastingRes() {
