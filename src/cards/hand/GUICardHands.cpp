@@ -96,27 +96,23 @@ void GUICardHands::KillTween(bool complate) {
 
 void GUICardHands::OnMpModifier() {
   const auto& mods = GUICardMgr::Get()->MpModifiers;
-  for (const auto& c : m_CardHands)
-    if (c) c->CalcMp(mods);
+  Each([&](GUICard& c) { c.CalcMp(mods); });
 }
 
 void GUICardHands::UpdateValidCard() {
   GUICardMgr* mgr = GUICardMgr::Get();
-  for (const auto& c : m_CardHands)
-    if (c) c->UpdateVaildCard(mgr->CurrentMP, mgr->CurrentHP);
+  Each([&](GUICard& c) { c.UpdateVaildCard(mgr->CurrentMP, mgr->CurrentHP); });
 }
 
 void GUICardHands::OnChangeMp(int32_t mp) {
   GUICardMgr::Get()->CurrentMP = mp;
-  for (const auto& c : m_CardHands)
-    if (c) c->OnChangeMp(mp);
+  Each([&](GUICard& c) { c.OnChangeMp(mp); });
   OnCardSorting();
 }
 
 void GUICardHands::OnChangeHp(int32_t hp) {
   GUICardMgr::Get()->CurrentHP = hp;
-  for (const auto& c : m_CardHands)
-    if (c) c->OnChangeHp(hp);
+  Each([&](GUICard& c) { c.OnChangeHp(hp); });
   OnCardSorting();
 }
 
@@ -125,9 +121,13 @@ float GUICardHands::NodeY(const engine::Ref<GUICardNode>& node, float fallback) 
   return first.empty() || !first[0].Trans ? fallback : first[0].Trans->position().y;
 }
 
-GUICardHands::Situation GUICardHands::Read() const {
+GUICardHands::Situation GUICardHands::Read() {
   GUICardMgr* mgr = GUICardMgr::Get();
+  std::erase_if(m_CardHands, [](const engine::Ref<GUICard>& c) { return !c; });
+  const int n = static_cast<int>(m_CardHands.size());
   Situation s{};
+  s.spacing = mgr->GetCardOffset();
+  if (n > kFullWidthCards) s.spacing = s.spacing * (kFullWidthCards - 1) / static_cast<float>(n - 1);
   const std::vector<CardNode> base = NodeOf(m_HandsBasePosNode, 0);
   if (!base.empty() && base[0].Trans) {
     s.base = base[0].Trans->position();
@@ -156,11 +156,9 @@ float GUICardHands::GetCardOffsetX(const engine::Vector3& pos, float horizontal)
 void GUICardHands::OnCardSorting(bool /*colliderCheck*/) {
   UpdateValidCard();
   GUICardMgr* mgr = GUICardMgr::Get();
-  std::erase_if(m_CardHands, [](const engine::Ref<GUICard>& c) { return !c; });
-  const int n = static_cast<int>(m_CardHands.size());
-  float h = mgr->GetCardOffset();
-  if (n > kFullWidthCards) h = h * (kFullWidthCards - 1) / static_cast<float>(n - 1);
   const Situation s = Read();
+  const int n = static_cast<int>(m_CardHands.size());
+  const float h = s.spacing;
   const float x0 = GetCardOffsetX(s.base, h);
   const float invalidY = NodeY(m_CardInvaildPosNode, s.base.y);
   const float hiddenY = NodeY(m_CardInvisiblePosNode, s.base.y);
@@ -203,11 +201,9 @@ void GUICardHands::OnCardSorting(bool /*colliderCheck*/) {
 void GUICardHands::OnCardSortingReset() {
   UpdateValidCard();
   GUICardMgr* mgr = GUICardMgr::Get();
-  std::erase_if(m_CardHands, [](const engine::Ref<GUICard>& c) { return !c; });
-  const int n = static_cast<int>(m_CardHands.size());
-  float h = mgr->GetCardOffset();
-  if (n > kFullWidthCards) h = h * (kFullWidthCards - 1) / static_cast<float>(n - 1);
   const Situation s = Read();
+  const int n = static_cast<int>(m_CardHands.size());
+  const float h = s.spacing;
   const float x0 = GetCardOffsetX(s.base, h);
   for (int i = 0; i < n; ++i) {
     GUICard& card = *m_CardHands[static_cast<size_t>(i)];
@@ -350,26 +346,22 @@ void GUICardHands::PhaseEnd() {
 
 void GUICardHands::OnVisible(bool visible) {
   GUICardMgr::Get()->bVisible = visible;
-  for (const auto& c : m_CardHands)
-    if (c) c->OnVisible(visible);
+  Each([&](GUICard& c) { c.OnVisible(visible); });
   OnCardSorting();
 }
 
 void GUICardHands::SetHandsBoxCollier(bool enable) {
-  for (const auto& c : m_CardHands)
-    if (c) c->SetBoxCollier(enable);
+  Each([&](GUICard& c) { c.SetBoxCollier(enable); });
 }
 
 void GUICardHands::UpdateFactionEffect() {
   const int32_t school = GUICardMgr::Get()->UseComplateSchoolID;
   if (school == 0) return;
-  for (const auto& c : m_CardHands)
-    if (c) c->SetPactionEffect(school);
+  Each([&](GUICard& c) { c.SetPactionEffect(school); });
 }
 
 void GUICardHands::SetTacicsEffectDisable() {
-  for (const auto& c : m_CardHands)
-    if (c) c->SetTacicsEffectDisable();
+  Each([&](GUICard& c) { c.SetTacicsEffectDisable(); });
 }
 
 void GUICardHands::UpdateCombo() {

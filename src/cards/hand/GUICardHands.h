@@ -83,11 +83,19 @@ class GUICardHands : public engine::Behaviour {
   OnCallBackFunc CallBackFunc;
 
  private:
+  // The hand's situation for a layout (the gone cards dropped first): hidden,
+  // lowered, the centre and scale of a card in play and the card spacing.
   struct Situation {
     bool hidden, lowered;
     engine::Vector3 base, scale;
+    float spacing;
   };
-  Situation Read() const;
+  Situation Read();
+  template <class F>
+  void Each(F f) const {
+    for (const auto& c : m_CardHands)
+      if (c) f(*c);
+  }
   bool InPlay() const;
   bool ReleasedInsideHand() const;
   static float NodeY(const engine::Ref<GUICardNode>& node, float fallback);
