@@ -28,6 +28,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/social/SocialTestTexts.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIGGUildCreate.h"
@@ -59,8 +60,7 @@ using ListType = GUIGGuildMemberListSlot::GType_GuildList;
 
 constexpr uint32_t kMe = 77;  // the local avatar's player id
 
-// Interface texts read "<id>" followed by their placeholders, so that a box
-// shows which text it took and with what.
+// The guild windows' texts (id -> arguments) and a third skill group.
 std::string TextRows() {
   const std::map<int, int> args = {
       {15, 0},      {9001209, 0}, {9001301, 0}, {131213, 0}, {131216, 0}, {131220, 0}, {131223, 0}, {131210, 1},
@@ -70,14 +70,7 @@ std::string TextRows() {
       {131325, 0},  {131332, 1},  {131335, 1},  {131328, 2}, {131307, 0}, {130601, 0}, {130602, 1}, {131308, 0},
       {130801, 0},  {131310, 0},  {130901, 0},  {131311, 0}, {130701, 0}, {130804, 1}, {130704, 0}, {130905, 1},
       {130918, 1},  {131602, 1},  {131610, 1},  {131613, 1}, {131606, 2}, {131502, 1}, {131503, 4}, {130404, 1}, {130405, 1}, {130406, 1}};
-  std::string sql;
-  for (const auto& [id, n] : args) {
-    const std::string key = std::to_string(id);
-    std::string text = key;
-    for (int i = 0; i < n; ++i) text += " {" + std::to_string(i) + "}";
-    sql += "INSERT INTO \"Type_UIGameString\" VALUES (" + key + ", 'T" + key + "', '', " + key + "0, '', 'FFFFFF', 0);\n";
-    sql += "INSERT INTO \"Lang_UIString_Kor\" VALUES (" + key + "0, '" + text + "');\n";
-  }
+  std::string sql = socialtest::UIStringRows(args);
   // A third skill group and its two levels.
   sql += R"SQL(
     INSERT INTO "Guild_Skill_Info" VALUES (4, 'speed', 3, 'Icon_GSkill_Spd');

@@ -25,6 +25,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/social/SocialTestTexts.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIMailRecvGuide.h"
@@ -49,14 +50,7 @@ std::string TextRows() {
                                    {180029, 0}, {180030, 0},  {180031, 0},  {180033, 0}, {180034, 0}, {180035, 0},
                                    {180036, 0}, {180037, 0},  {180040, 1},  {180042, 1}, {180043, 1}, {180044, 0},
                                    {180045, 0}, {180046, 0},  {180055, 2},  {100208, 2}};
-  std::string sql;
-  for (const auto& [id, n] : args) {
-    const std::string key = std::to_string(id);
-    std::string text = key;
-    for (int i = 0; i < n; ++i) text += " {" + std::to_string(i) + "}";
-    sql += "INSERT INTO \"Type_UIGameString\" VALUES (" + key + ", 'T" + key + "', '', " + key + "0, '', 'FFFFFF', 0);\n";
-    sql += "INSERT INTO \"Lang_UIString_Kor\" VALUES (" + key + "0, '" + text + "');\n";
-  }
+  std::string sql = socialtest::UIStringRows(args);
   // The mail forms of two kinds; 7 (an account-mail kind) has none.
   sql += R"SQL(
     DELETE FROM "System_MailForm";
