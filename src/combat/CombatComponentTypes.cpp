@@ -2,6 +2,7 @@
 
 #include "combat/GBattleConst.h"
 #include "combat/battle/GBattleGUide_EffectBase.h"
+#include "combat/battle/GGuideColorChanger.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TemplateFields.h"
@@ -11,4 +12,5 @@ void RegisterCombatComponentTypes() {
   engine::RegisterComponent<GBattleGUide_EffectBase>("GBattleGUide_EffectBase");
   engine::RegisterComponent<GBattleGuide_Effect>("GBattleGuide_Effect").Base("GBattleGUide_EffectBase");
   engine::RegisterComponent<GBattleGuide_RushEffect>("GBattleGuide_RushEffect").Base("GBattleGUide_EffectBase");
+  engine::RegisterComponent<GGuideColorChanger>("GGuideColorChanger");
 }
