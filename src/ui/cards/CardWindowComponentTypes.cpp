@@ -8,6 +8,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
+#include "ui/cards/GUICardDeck_ResultInfo.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/cards/GUICard_CreateCtrl.h"
 #include "ui/cards/GUICard_EditCtrl.h"
@@ -59,6 +60,9 @@ void RegisterCardWindowComponentTypes() {
   engine::RegisterComponent<GUICard_EditSlot>("GUICard_EditSlot")
       .Base("GUICard_ScrollSlotBase")
       .Method("OnClick", &GUICard_EditSlot::OnClick);
+  // The card-result panel of the result screens.
+  engine::RegisterComponent<GUICardDeck_ResultInfoSlot>("GUICardDeck_ResultInfoSlot");
+  engine::RegisterComponent<GUICardDeck_ResultInfo>("GUICardDeck_ResultInfo");
   // The simple slot with the boss lock.
   engine::RegisterComponent<GUISimpleSlotExtend>("GUISimpleSlotExtend").Base("GUIISimpleSlot");
 
