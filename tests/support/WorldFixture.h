@@ -71,6 +71,18 @@ class RecordingRes : public GCharacterRes {
 // built-in resources: for tests on the project's own models.
 void UseSampleResources(std::initializer_list<const char*> folders);
 
+// A unit's record as the server creates it: alive (Hp 100) at a place.
+template <class Data>
+std::shared_ptr<Data> PlacedUnit(uint64_t objectId, const engine::Vector3& pos) {
+  auto data = std::make_shared<Data>();
+  data->ObjectId = objectId;
+  data->Hp = 100;
+  data->X = pos.x;
+  data->Y = pos.y;
+  data->Z = pos.z;
+  return data;
+}
+
 // The world's part of WorldTest for fixtures of their own, once the engine
 // runs: the start-up and world component types, the models above and the
 // global pool template, models read from the built-in resources.

@@ -42,17 +42,6 @@ INSERT INTO "Monster" ("ID", "DevName", "PrefabFolder", "Prefab", "Scale", "Buff
   (2003, 'BigGoblin', 'Goblin', 'Goblin_01', 1.0, 2.0, 100);
 )SQL";
 
-template <class Data>
-std::shared_ptr<Data> Placed(uint64_t objectId, const engine::Vector3& pos) {
-  auto data = std::make_shared<Data>();
-  data->ObjectId = objectId;
-  data->Hp = 100;
-  data->X = pos.x;
-  data->Y = pos.y;
-  data->Z = pos.z;
-  return data;
-}
-
 }  // namespace
 
 void AuraTest::SetUp() {
@@ -81,7 +70,7 @@ void AuraTest::TearDown() {
 }
 
 ProbeMonster* AuraTest::MakeProbe(uint32_t serial, int32_t tableId) {
-  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, {});
+  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, {});
   auto* probe = GPrefabTool::CreateInstance<ProbeMonster>(nullptr, "");
   if (!probe->Create(data)) return nullptr;
   probe->OnAllocItem();
@@ -91,14 +80,14 @@ ProbeMonster* AuraTest::MakeProbe(uint32_t serial, int32_t tableId) {
 }
 
 GMonster* AuraTest::MakeMonster(uint32_t serial) {
-  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, {});
+  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, {});
   GMonster* monster = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
   WaitForModel(monster);
   return monster;
 }
 
 GOtherPlayer* AuraTest::MakePlayer(uint64_t objectId, int32_t job, const engine::Vector3& pos) {
-  auto data = Placed<GPlayerData>(objectId, pos);
+  auto data = testsupport::PlacedUnit<GPlayerData>(objectId, pos);
   data->Job = job;
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
   WaitForModel(player);

@@ -34,17 +34,6 @@ std::string Effect(const std::string& name, const std::string& components, const
          (children.empty() ? "" : R"(, "children": [)" + children + "]") + "}}";
 }
 
-template <class Data>
-std::shared_ptr<Data> Placed(uint64_t objectId, const engine::Vector3& pos) {
-  auto data = std::make_shared<Data>();
-  data->ObjectId = objectId;
-  data->Hp = 100;
-  data->X = pos.x;
-  data->Y = pos.y;
-  data->Z = pos.z;
-  return data;
-}
-
 }  // namespace
 
 void BattleTest::SetUp() {
@@ -79,14 +68,14 @@ void BattleTest::TearDown() {
 }
 
 GMonster* BattleTest::MakeMonster(uint32_t serial, int32_t tableId, const engine::Vector3& pos) {
-  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, pos);
+  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, pos);
   GMonster* monster = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
   for (int i = 0; monster && i < 10 && !monster->IsSafeRes(); ++i) Step();
   return monster;
 }
 
 GOtherPlayer* BattleTest::MakePlayer(uint64_t objectId, const engine::Vector3& pos) {
-  auto data = Placed<GPlayerData>(objectId, pos);
+  auto data = testsupport::PlacedUnit<GPlayerData>(objectId, pos);
   data->Job = 1;
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
   for (int i = 0; player && i < 10 && !player->IsSafeRes(); ++i) Step();

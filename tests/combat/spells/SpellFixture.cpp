@@ -72,18 +72,6 @@ INSERT INTO "Spell_Minion" ("ID", "ObjectPrefab") VALUES (3001, 'Minion_Fire');
 INSERT INTO "Item_HolyStone" ("ID", "HolyStoneGroupID", "Level", "AreaWidth", "AreaHeight") VALUES (5901, 11, 1, 1.5, 2);
 )SQL";
 
-// A unit's record at a place, alive.
-template <class Data>
-std::shared_ptr<Data> Placed(uint64_t objectId, const engine::Vector3& pos) {
-  auto data = std::make_shared<Data>();
-  data->ObjectId = objectId;
-  data->Hp = 100;
-  data->X = pos.x;
-  data->Y = pos.y;
-  data->Z = pos.z;
-  return data;
-}
-
 }  // namespace
 
 void SpellTest::SetUp() {
@@ -129,14 +117,14 @@ void SpellTest::PutSound(const std::string& name) {
 }
 
 GMonster* SpellTest::MakeMonster(uint32_t serial, const engine::Vector3& pos, int32_t tableId) {
-  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, pos);
+  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, pos);
   GMonster* monster = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
   WaitForModel(monster);
   return monster;
 }
 
 ProbeMonster* SpellTest::MakeProbe(uint32_t serial, const engine::Vector3& pos) {
-  auto data = Placed<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, pos);
+  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, pos);
   auto* probe = GPrefabTool::CreateInstance<ProbeMonster>(nullptr, "");
   if (!probe->Create(data)) return nullptr;
   probe->OnAllocItem();
@@ -190,7 +178,7 @@ void SpellTest::WriteGoblin() {
 }
 
 GOtherPlayer* SpellTest::MakePlayer(uint64_t objectId, int32_t job, const engine::Vector3& pos) {
-  auto data = Placed<GPlayerData>(objectId, pos);
+  auto data = testsupport::PlacedUnit<GPlayerData>(objectId, pos);
   data->Job = job;
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
   WaitForModel(player);
