@@ -18,7 +18,9 @@ GUIPopupItemDivide* GUIWindowPopupItemDivide::Divide() {
 
 GUIPopupItemDivide* GUIWindowPopupItemDivide::Ask(int32_t maxCount, std::function<void(int32_t)>& clickAction) {
   if (maxCount <= 1) {
-    if (clickAction) clickAction(1);
+    // Nothing to divide: one piece goes at once; an empty stack answers nothing.
+    if (maxCount < 1) GLog::LogUIWarnning("GUIWindowPopupItemDivide: nothing to count ({0})", maxCount);
+    else if (clickAction) clickAction(1);
     if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI(this, false);
     return nullptr;
   }

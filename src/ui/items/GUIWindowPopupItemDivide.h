@@ -2,7 +2,8 @@
 // The quantity popup's window: modal, top-most, its content the part
 // GUIPopupItemDivide of the template "Com_PopupItemDivide". The caller shows it
 // (GUIMgr::ShowUI<GUIWindowPopupItemDivide>()) and then asks with one or two
-// text lines; a maximum of 1 calls back with 1 at once and closes again.
+// text lines; a maximum of 1 calls back with 1 at once and closes again, a
+// maximum below 1 closes again without calling back.
 
 #include <cstdint>
 #include <functional>

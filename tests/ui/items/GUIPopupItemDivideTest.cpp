@@ -91,6 +91,12 @@ TEST_F(GUIPopupItemDivideTest, OneLineForAMoveAMaximumOfOneAnswersAtOnceAndCance
   EXPECT_EQ(chosen, std::vector<int32_t>{1});
   Step(2);
   EXPECT_TRUE(mgr->IsClosed(wnd));
+  // An empty stack: closed again, nothing chosen.
+  wnd = Show<GUIWindowPopupItemDivide>();
+  wnd->ShowPopupByStringOne(0, S::Item_Info_PopUp_StackableSend, [this](int32_t n) { chosen.push_back(n); });
+  Step(2);
+  EXPECT_TRUE(mgr->IsClosed(wnd));
+  EXPECT_EQ(chosen, std::vector<int32_t>{1});
 }
 
 TEST_F(GUIPopupItemDivideTest, AHeldButtonRepeatsFasterAndFasterAndItsReleaseAddsOne) {
