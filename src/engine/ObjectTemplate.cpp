@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/SerializationCallbacks.h"
 
 namespace engine {
 
@@ -330,6 +331,9 @@ struct Builder {
                            ">." + f.field->name + ": " + ctx.error());
       }
     }
+    // Every field is in place: components that keep a stored form convert it.
+    for (auto& [node, comp] : made)
+      if (auto* receiver = dynamic_cast<SerializationCallbackReceiver*>(comp)) receiver->OnAfterDeserialize();
   }
 };
 

@@ -21,6 +21,7 @@
 //   Ref<C> (a component)     null, or {"$ref": id} of a component of class C, or of
 //                            an object (its first component of class C)
 //   std::shared_ptr<A>       null, or {"$asset": "resource/path"} (A: an asset class)
+//   std::shared_ptr<R>       null, or the object of a described record R (a new record)
 //   EventDelegate            {"target": {"$ref": id}, "method": "Name"}
 //   Rect                     [x, y, width, height]
 //   Bounds                   {"center": [x, y, z], "extents": [x, y, z]} (half sizes)
@@ -330,6 +331,24 @@ struct FieldReader<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset,
     // A missing asset reads as none (with the loader's own warning), as a
     // broken link does in an editor; the rest of the template still applies.
     out = std::dynamic_pointer_cast<A>(ctx.LoadAsset(path, A::kKind));
+    return true;
+  }
+};
+
+// A described record held by a shared handle (a list of records whose
+// elements must keep their addresses while the list changes): null, or the
+// record's object, read into a new record.
+template <class T>
+struct FieldReader<std::shared_ptr<T>,
+                   std::enable_if_t<boost::describe::has_describe_members<T>::value && !std::is_base_of_v<Asset, T>>> {
+  static bool Read(std::shared_ptr<T>& out, const boost::json::value& v, TemplateReadContext& ctx) {
+    if (v.is_null()) {
+      out.reset();
+      return true;
+    }
+    auto made = std::make_shared<T>();
+    if (!FieldReader<T>::Read(*made, v, ctx)) return false;
+    out = std::move(made);
     return true;
   }
 };

@@ -13,6 +13,7 @@
 #include "engine/File.h"
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
+#include "stage/StageComponentTypes.h"
 #if CLIENT_DEVELOPER_TOOLS
 #include "presentation/devtools/DevToolComponentTypes.h"
 #endif
@@ -57,6 +58,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterCombatComponentTypes();
   RegisterCardWindowComponentTypes();
   RegisterCardHandComponentTypes();
+  RegisterStageComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();
 #endif

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the component types of the stage flow that object and scene
+// templates may name.
+
+void RegisterStageComponentTypes();
