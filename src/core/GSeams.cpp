@@ -3,7 +3,6 @@
 #include "cards/hand/GCardState.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Math.h"
-#include "masterdata/types/Type_League.h"
 #include "net/protocol/ModelEnums.h"
 #include "engine/GameObject.h"
 #include "startup/GAssetBundleError.h"
@@ -38,6 +37,13 @@ int32_t GBattleSeam::MonsterSeemsRangeCount() { return 4; }
 void GBattleSeam::AutoSpellAiOnModeEnd() {}
 void GBattleSeam::BattleFieldPreLoad() {}
 void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
+void GBattleSeam::AddPreLoadMonster(int32_t) {}
+void GBattleSeam::AddPreLoadNpc(int32_t) {}
+void GBattleSeam::AddOpenFieldNpcGroup(int32_t, const engine::Vector3&) {}
+void GBattleSeam::ClearOpenFieldNpcGroup() {}
+void GBattleSeam::BattleControlEnd() {}
+void GBattleSeam::SetControlPause() {}
+void GBattleSeam::SetControlRelease() {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
@@ -87,6 +93,9 @@ void GHUDSeam::EndMode(eModeType) {}
 void GHUDSeam::Show() {}
 void GHUDSeam::PreLoadHeadupUI() {}
 void GHUDSeam::Command(int32_t, const std::string&) {}
+void GHUDSeam::Command(int32_t, float) {}
+void GHUDSeam::Hide() {}
+void GHUDSeam::ClearNpcSpawnInfo() {}
 bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
 UIUnitType GHUDSeam::GetUITypeFromID(uint64_t) { return UIUnitType::None; }
 void GHUDSeam::UnRegisterUI(const std::shared_ptr<GUnitData>&) {}
@@ -130,16 +139,11 @@ bool GBoxWindowSeam::IsRandomBoxPopupVisible(int32_t) { return false; }
 void GBoxWindowSeam::CloseRandomBoxPopup(int32_t) {}
 void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
-void GArenaSeam::SetTargetData(const NDStageModeArenaPrepare*) {}
-std::string GArenaSeam::GetTargetName() { return ""; }
-Type_League GArenaSeam::GetMyLeague() { return Type_League::Bronze3; }
-int32_t GArenaSeam::GetMyLeagueScore() { return 0; }
-int32_t GArenaSeam::GetTargetLevel() { return 0; }
-int32_t GArenaSeam::GetTargetScore() { return 0; }
 
 
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
+void GWindowSeam::LoadWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
 
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
@@ -160,19 +164,10 @@ std::unique_ptr<GCardState> GTutorialSeam::NewCardState(int32_t) { return nullpt
 bool GVirtualServerSeam::IsServerOn() { return false; }
 void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
 
-void GStageSeam::ClearPhaseFrames() {}
-void GStageSeam::PreLoadNpc() {}
-void GStageSeam::PreLoadOpenFieldNpcGroup() {}
-void GStageSeam::PreLoadCinema() {}
-std::vector<std::string> GStageSeam::GetPreLoadScene() { return {}; }
-int32_t GStageSeam::GetBossIndex() { return 0; }
 void GStageSeam::DestroyCommonStageEntry() {}
 void GStageSeam::OpenRaidMenu() {}
 void GStageSeam::InitMissionNewMark() {}
 bool GStageSeam::GetActiveQuest(GQuestData&) { return false; }
-bool GStageSeam::FindSpawnLocation(int32_t, engine::Vector3&) { return false; }
-std::vector<engine::Vector3> GStageSeam::GetSpawnLocationList() { return {}; }
-void GStageSeam::OnMonsterBookGroupMove(int32_t, bool) {}
 void GStageSeam::SetReservedLv(int32_t) {}
 bool GStageSeam::QuestRecv_Initialize(const NDQuestList*, int32_t) { return false; }
 bool GStageSeam::QuestRecv_Accept(const NDQuestAccept*, int32_t) { return false; }
@@ -191,6 +186,8 @@ void GStageSeam::ClearDialogNpc() {}
 void GStageSeam::SetQuestDialog(GNpc*) {}
 
 void GStageWindowSeam::AutoMoveExec() {}
+void GStageWindowSeam::SetNpcGroup(const DBC_Npc*) {}
+void GStageWindowSeam::OnArrivalEvent_FindNpc() {}
 void GStageWindowSeam::SetAutoMove(bool, int32_t, bool) {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 void GStageWindowSeam::ShowEntryCommonPopUp() {}
@@ -203,6 +200,8 @@ void GStageWindowSeam::PvpModeDeclineEnemy() {}
 void GStageWindowSeam::ShowPvpEntrance(const NDPvpUserInfo&) {}
 
 void GHudWindowSeam::LoadHeadupWindow() {}
+void GHudWindowSeam::HeadupActive(bool) {}
+void GHudWindowSeam::ShowHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}
 bool GHudWindowSeam::TopBarAddSubWindow(GUIWindowBase*) { return false; }

@@ -47,7 +47,6 @@ enum class Type_ShopTab : int32_t;
 enum class Type_Price : int32_t;
 enum class GChatBattleType : int32_t;
 enum class Type_QuestStep : int32_t;
-enum class Type_League : int32_t;
 enum class UIUnitType : int32_t;
 struct GUnitData;
 struct NDKnockBack;
@@ -79,9 +78,9 @@ struct NDPvpSuggestUser;
 class DBC_Card;
 class GCardState;
 class GUICardNode;
+class DBC_Npc;
 class GItem;
 struct GRewardInfo;
-struct NDStageModeArenaPrepare;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
 class GUIWndBase;
@@ -141,6 +140,18 @@ class GBattleSeam {
   virtual void BattleFieldPreLoad();
   // Registers monster table ids for that pre-load (GBattleFieldMgr.AddPreLoadMonsterList).
   virtual void AddPreLoadMonsterList(const std::vector<int32_t>& monsterIds);
+  // One more use of a monster or an NPC in that pre-load (GBattleFieldMgr.AddPreLoadMonster, AddPreLoadNpc).
+  virtual void AddPreLoadMonster(int32_t monsterId);
+  virtual void AddPreLoadNpc(int32_t npcId);
+  // The auto play's open-field NPC groups (GAutoPlayMgr.AddOpenFieldNpcGroup,
+  // ClearOpenFieldNpcGroup).
+  virtual void AddOpenFieldNpcGroup(int32_t npcId, const engine::Vector3& place);
+  virtual void ClearOpenFieldNpcGroup();
+  // The card-targeting control, when it exists: targeting ended (GBattleControl.End),
+  // its guide's timer paused and resumed (SetControlPause, SetControlRelease).
+  virtual void BattleControlEnd();
+  virtual void SetControlPause();
+  virtual void SetControlRelease();
   // The auto play: the new mode, the reason it stopped, its window's open popup.
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();
@@ -150,22 +161,6 @@ class GBattleSeam {
   virtual void ServerCardUse(int32_t spellId);
 };
 
-// The arena's stage-entry manager.
-class GArenaSeam {
- public:
-  virtual ~GArenaSeam() = default;
-  // The arena opponent the arena windows show; null clears it.
-  virtual void SetTargetData(const NDStageModeArenaPrepare* target);
-  // The name in the arena opponent's preparation record (default: empty).
-  virtual std::string GetTargetName();
-  // The player's league (Bronze3 without arena data) and league score, and the
-  // prepared opponent's level and score (default: 0).
-  virtual Type_League GetMyLeague();
-  virtual int32_t GetMyLeagueScore();
-  virtual int32_t GetTargetLevel();
-  virtual int32_t GetTargetScore();
-};
-
 // Windows not built yet, shown and closed through the window manager by class name.
 class GWindowSeam {
  public:
@@ -173,6 +168,8 @@ class GWindowSeam {
   virtual void ShowWindow(std::string_view window, const ObjectArray& params);
   // Closes without destroying: the window is recycled.
   virtual void CloseWindow(std::string_view window);
+  // Makes the window, hidden, if it is not there yet (GUIMgr::LoadUI).
+  virtual void LoadWindow(std::string_view window);
   virtual bool IsWindowVisible(std::string_view window);  // default: false
   // Behind the window manager's fade, such a window opens through
   // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
@@ -220,20 +217,11 @@ class GVirtualServerSeam {
   virtual void ClientToServer(OperationCode opCode, const std::string& json);
 };
 
-// The stage flow of a field: its phase frames, the quest state and the quest
-// script, the missions and the stage entries.
+// The stage flow of a field: the quest state and the quest script, the
+// missions and the stage entries.
 class GStageSeam {
  public:
   virtual ~GStageSeam() = default;
-  // The phase frames: empty their lists; let the phase graph's steps pre-load
-  // their spawns, register their open-field NPC groups or collect their cinema
-  // scenes; the names collected; the first boss of the spawn list (default 0).
-  virtual void ClearPhaseFrames();
-  virtual void PreLoadNpc();
-  virtual void PreLoadOpenFieldNpcGroup();
-  virtual void PreLoadCinema();
-  virtual std::vector<std::string> GetPreLoadScene();
-  virtual int32_t GetBossIndex();
   // Clears the common stage entry; opens the raid menu after the server's answer.
   virtual void DestroyCommonStageEntry();
   virtual void OpenRaidMenu();
@@ -249,18 +237,9 @@ class GStageSeam {
   virtual void ProgressCurrentQuest();
   virtual void OnQuestStateExec();
   virtual void ClearDialogNpc();
-  // The position of the first entry for the NPC in the current field's spawn
-  // list (GPhaseFrameMgr.GetSpawnLocationList); false without one (the default).
-  virtual bool FindSpawnLocation(int32_t npcId, engine::Vector3& position);
-  // The positions of every entry of the current field's spawn list, in list
-  // order (GPhaseFrameMgr.GetSpawnLocationList); empty by default.
-  virtual std::vector<engine::Vector3> GetSpawnLocationList();
   // The quest dialogue of an NPC the avatar has reached (GQuestFrameMgr.SetDialog),
   // from the NPC's quest state.
   virtual void SetQuestDialog(GNpc* npc);
-  // The monster book's walk to an NPC of the current open field, opening its
-  // stage entry on arrival when asked (GPhaseFrameMgr.OnMonsterBookGroupMove).
-  virtual void OnMonsterBookGroupMove(int32_t npcId, bool hasCallBack);
   // The difficulty the stage entry preselects (GEntryCommonStageMgr.ReservedLv,
   // a Type_DifficultyBattle value).
   virtual void SetReservedLv(int32_t difficulty);
@@ -283,6 +262,10 @@ class GStageWindowSeam {
   virtual ~GStageWindowSeam() = default;
   // Starts a move a monster-book search asked for, then clears the request.
   virtual void AutoMoveExec();
+  // The NPC the monster book searches for (GUIInfoMgr.SetNpcGroup), and the
+  // avatar's arrival at its group (GUIInfoMgr.OnArrivalEvent_FindNpc).
+  virtual void SetNpcGroup(const DBC_Npc* npc);
+  virtual void OnArrivalEvent_FindNpc();
   // Stores the monster book's pending search for the next open-field start
   // (GUIInfoMgr.SetAutoMove).
   virtual void SetAutoMove(bool isAuto, int32_t npcID, bool hasCallBack);
@@ -312,6 +295,10 @@ class GHudWindowSeam {
   virtual ~GHudWindowSeam() = default;
   // Loads the head-up overlay window without showing it.
   virtual void LoadHeadupWindow();
+  // The loaded head-up overlay window's widgets shown or hidden together
+  // (GUIWndHeadup.HeadupActive); the window shown (GUIMgr.ShowUI).
+  virtual void HeadupActive(bool active);
+  virtual void ShowHeadupWindow();
   // Shows the open-field head-up window and the top bar again (after a language change).
   virtual void ShowOpenFieldWindow();
   virtual void ShowTopBarWindow();
@@ -433,6 +420,12 @@ class GHUDSeam {
   virtual void PreLoadHeadupUI();
   // A command with a text (ChangeOppositeData with the arena opponent's name).
   virtual void Command(int32_t command, const std::string& data);
+  // A command with a number (TimmerUpdate with the game's time limit, seconds).
+  virtual void Command(int32_t command, float data);
+  // Closes the current HUD window, which stays registered.
+  virtual void Hide();
+  // Empties the world map's NPC spawn markers (GUIWorldMapWindow.ClearNpcSpawnInfo).
+  virtual void ClearNpcSpawnInfo();
   // The unit frames of the current head-up display: registration (the
   // callback runs once registered; default: not registered) and the values
   // they show, by object id.
@@ -534,11 +527,10 @@ class GBoxWindowSeam {
     "combat, src/combat/")                                                                                        \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
-  X(GArenaSeam, Arena, GArenaSeam, "GArenaMgr", "stage flow, src/stage/")                                        \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
-    "GPhaseFrameMgr, GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",               \
+    "GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",                               \
     "stage flow, src/stage/")                                                                                    \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \

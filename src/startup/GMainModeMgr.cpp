@@ -10,16 +10,16 @@
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
-#include "startup/modes/GModeBase.h"
 #include "player/social/GChatMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
+#include "startup/modes/GModeBase.h"
+#include "ui/lobby/GUILoadingMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
-#include "presentation/camera/GGameCameraManager.h"
-#include "presentation/sound/GBgmMgr.h"
-#include "ui/lobby/GUILoadingMgr.h"
 
 GMainModeMgr::GMainModeMgr() = default;
 
@@ -194,7 +194,7 @@ void GMainModeMgr::CleanupRes() {
   if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
   if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
   if (GTargetManager::IsSafe()) GTargetManager::Get()->EndTarget();
-  GSeams::Stage().ClearPhaseFrames();
+  Phase::GPhaseFrameMgr::Get()->Clear();
   GSeams::Tutorial().ClearFrames();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
   GSeams::Stage().DestroyCommonStageEntry();

@@ -9,6 +9,7 @@
 #include "masterdata/types/Type_Field.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "player/GUserDataMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ const char* GStageName::Show(int32_t type) {
     case Type_Field::BattleField: line1 = field->StageTitle(); break;
     case Type_Field::RaidField: {
       line1 = ModeName(Type_Mode::Raid);
-      const DBC_Monster* boss = DBC_Monster::GetById(GSeams::Stage().GetBossIndex());
+      const DBC_Monster* boss = DBC_Monster::GetById(Phase::GPhaseFrameMgr::Get()->GetBossIndex());
       if (!boss) {
         GLog::LogUIWarnning("GStageName CannotFindBoss");
         return nullptr;

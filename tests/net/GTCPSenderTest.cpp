@@ -21,6 +21,7 @@
 #include "net/protocol/GItemData.h"
 #include "player/RankType.h"
 #include "player/items/GItemMgr.h"
+#include "stage/entry/GArenaMgr.h"
 
 using testsupport::ServerFrame;
 using testsupport::StandInGameServer;
@@ -563,18 +564,11 @@ TEST_F(GTCPSenderTest, TellsAHeaderOnlyRequestFromARecordWithoutMembers) {
 TEST_F(GTCPSenderTest, ClearsTheArenaOpponentBeforeAskingForANewOne) {
   TurnOnSimulatedServer();
   KavraEngine::Get();
-  struct Arena : GArenaSeam {
-    std::vector<std::string>* events;
-    explicit Arena(std::vector<std::string>* e) : events(e) {}
-    void SetTargetData(const NDStageModeArenaPrepare* target) override {
-      events->push_back(target ? "SetTargetData(record)" : "SetTargetData(none)");
-    }
-  };
-  GSeams::Bind(std::static_pointer_cast<GArenaSeam>(std::make_shared<Arena>(&m_events)));
+  GArenaMgr::Get()->SetTargetName("old");
   GTCPSender::PvePrepare(false);
-  ASSERT_EQ(m_events.size(), 2u);
-  EXPECT_EQ(m_events[0], "SetTargetData(none)");
-  EXPECT_EQ(m_events[1].rfind(R"(STAGE_MODE_ARENA_PREPARE {"UseCrystal":false,)", 0), 0u) << m_events[1];
+  EXPECT_FALSE(GArenaMgr::Get()->GetTarget().has_value());
+  ASSERT_EQ(m_events.size(), 1u);
+  EXPECT_EQ(m_events[0].rfind(R"(STAGE_MODE_ARENA_PREPARE {"UseCrystal":false,)", 0), 0u) << m_events[0];
 }
 
 TEST_F(GTCPSenderTest, RecordsTheOpenedBoxFirstAndSendsNothingForAnEmptySlot) {

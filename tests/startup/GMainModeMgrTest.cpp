@@ -18,6 +18,7 @@
 #include "startup/StartupStandIns.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 
 namespace {
 
@@ -291,9 +292,13 @@ TEST_F(GMainModeMgrTest, CleanupFreesTheWorldInOrder) {
             nullptr);
   Step();
   ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
+  Phase::GPhaseFrameMgr::Get()->AddBossIndex(2002);
+  Phase::GPhaseFrameMgr::Get()->AddPreLoadScene("Cinema_A");
   Modes().CleanupRes();
-  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Stage.ClearPhaseFrames",
-                            "Tutorial.ClearFrames", "Stage.DestroyCommonStageEntry"}));
+  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Tutorial.ClearFrames", "Stage.DestroyCommonStageEntry"}));
+  // The phase frames' lists go with the field.
+  EXPECT_EQ(Phase::GPhaseFrameMgr::Get()->GetBossIndex(), 0);
+  EXPECT_TRUE(Phase::GPhaseFrameMgr::Get()->GetPreLoadScene().empty());
   EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);
   EXPECT_TRUE(projectiles->GetDatas().empty());
 }

@@ -32,6 +32,7 @@
 #include "world/objects/GCharacterLightDirectionForUI.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 
 namespace {
 
@@ -178,11 +179,11 @@ TEST_F(StageNameTest, TitlesComposeTheirLinesForTheFieldTypeAndReplaceOneAnother
   // A raid whose first boss has no row shows nothing, and the title before it closes.
   windows.clear();
   GUserDataMgr::Get()->SetCurrentField(9401, 1);
-  stand.stage->bossIndex = 0;
+  Phase::GPhaseFrameMgr::Get()->ClearBossList();
   EXPECT_EQ(names.Show(3), nullptr);
   EXPECT_TRUE(m_console->Contains("GStageName CannotFindBoss"));
   EXPECT_THAT(windows, IsEmpty());
-  stand.stage->bossIndex = 2002;
+  Phase::GPhaseFrameMgr::Get()->AddBossIndex(2002);
   EXPECT_STREQ(names.Show(3), GStageName::kLine3);
   // A wrong type closes the shown title too, and keeps its name.
   windows.clear();

@@ -140,12 +140,6 @@ struct Battle : GBattleSeam {
 
 struct Stage : GStageSeam {
   explicit Stage(Log* l) : log(l) {}
-  void ClearPhaseFrames() override { log->push_back("Stage.ClearPhaseFrames"); }
-  void PreLoadNpc() override { log->push_back("Stage.PreLoadNpc"); }
-  void PreLoadOpenFieldNpcGroup() override { log->push_back("Stage.PreLoadOpenFieldNpcGroup"); }
-  void PreLoadCinema() override { log->push_back("Stage.PreLoadCinema"); }
-  std::vector<std::string> GetPreLoadScene() override { return cinemas; }
-  int32_t GetBossIndex() override { return bossIndex; }
   void DestroyCommonStageEntry() override { log->push_back("Stage.DestroyCommonStageEntry"); }
   void OpenRaidMenu() override { log->push_back("Stage.OpenRaidMenu"); }
   void InitMissionNewMark() override { log->push_back("Stage.InitMissionNewMark"); }
@@ -161,8 +155,6 @@ struct Stage : GStageSeam {
   void OnQuestStateExec() override { log->push_back("Stage.OnQuestStateExec"); }
   void ClearDialogNpc() override { log->push_back("Stage.ClearDialogNpc"); }
   Log* log;
-  std::vector<std::string> cinemas;
-  int32_t bossIndex = 0;
   bool hasQuest = false;
   GQuestData quest;
   bool autoStateExec = false;

@@ -6,7 +6,12 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+
+#include "engine/Math.h"
 #include "stage/phase/PhaseGraph.h"
+
+class GUICardMgr;
 
 namespace Phase {
 
@@ -22,6 +27,17 @@ class StateBehaviour : public NodeGraph::StateBehaviourBase<PhaseGraph> {
   bool _SimulationElse = false;
 
   BOOST_DESCRIBE_CLASS(StateBehaviour, (NodeGraph::StateBehaviourBase<PhaseGraph>), (_UseElse), (), ())
+
+ protected:
+  // The battle hand manager, made on first use; the same only while it exists
+  // (the calls a step makes "if present"). Null while the singletons are cleared.
+  static GUICardMgr* CardHand();
+  static GUICardMgr* PresentCardHand();
+  // Whether the step's machine belongs to the open field (false without one).
+  bool InOpenFieldGraph();
+  // The preload of one spawned monster: queued for the battle field's preload
+  // unless the graph is an open-field one, and recorded as a spawn location.
+  void PreLoadSpawnedMonster(int32_t monsterId, const engine::Vector3& position);
 };
 
 }  // namespace Phase

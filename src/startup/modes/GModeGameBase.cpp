@@ -5,6 +5,8 @@
 #include "engine/cinema/Cutscene.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
@@ -13,7 +15,6 @@
 #include "ui/widgets/GUIPoolMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/sectors/GSectorMgr.h"
-#include "presentation/camera/GGameCameraManager.h"
 
 namespace {
 
@@ -76,13 +77,13 @@ void GModeGameBase::PreLoadFSM() {
 }
 
 void GModeGameBase::PreLoadNpc() {
-  GSeams::Stage().PreLoadNpc();
+  Phase::GPhaseFrameMgr::Get()->PreLoadNpc();
   GSeams::Battle().BattleFieldPreLoad();
 }
 
-void GModeGameBase::PreLoadOpenFieldNpcGroup() { GSeams::Stage().PreLoadOpenFieldNpcGroup(); }
+void GModeGameBase::PreLoadOpenFieldNpcGroup() { Phase::GPhaseFrameMgr::Get()->PreLoadOpenFieldNpcGroup(); }
 
-void GModeGameBase::PreLoadCinema() { GSeams::Stage().PreLoadCinema(); }
+void GModeGameBase::PreLoadCinema() { Phase::GPhaseFrameMgr::Get()->PreLoadCinema(); }
 
 void GModeGameBase::PreLoadEnv() {
   GUserDataMgr* user = GUserDataMgr::Get();

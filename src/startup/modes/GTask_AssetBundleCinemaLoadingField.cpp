@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 
 engine::Routine GTask_AssetBundleCinemaLoadingField::LoadCinemaList(std::vector<std::string> sceneNames) {
@@ -16,5 +16,5 @@ engine::Routine GTask_AssetBundleCinemaLoadingField::LoadCinemaList(std::vector<
 }
 
 engine::Routine GTask_AssetBundleCinemaLoadingField::_DoTask() {
-  co_await LoadCinemaList(GSeams::Stage().GetPreLoadScene());
+  co_await LoadCinemaList(Phase::GPhaseFrameMgr::Get()->GetPreLoadScene());
 }

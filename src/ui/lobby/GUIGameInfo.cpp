@@ -2,7 +2,6 @@
 
 #include "account/GDPCtrl.h"
 #include "core/GFormat.h"
-#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Clipboard.h"
 #include "engine/widgets/TextureWidget.h"
@@ -11,6 +10,7 @@
 #include "net/GTCPSender.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GameVersions.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
@@ -151,6 +151,17 @@ engine::Vector3 GUIGameInfo::NearestSpawnLocation(const std::vector<engine::Vect
   return nearest;
 }
 
+namespace {
+
+// The places of the current field's spawn locations, in list order.
+std::vector<engine::Vector3> SpawnPositions() {
+  std::vector<engine::Vector3> positions;
+  for (const AreaMapNpcInfo& info : Phase::GPhaseFrameMgr::Get()->GetSpawnLocationList()) positions.push_back(info.pos);
+  return positions;
+}
+
+}  // namespace
+
 void GUIGameInfo::OnPositionRefresh() {
   GAvatar* avatar = GAvatar::IsSafe() ? GAvatar::Get() : nullptr;
   if (avatar) {
@@ -158,7 +169,7 @@ void GUIGameInfo::OnPositionRefresh() {
     GObjectMgr* objects = GObjectMgr::IsSafe() ? GObjectMgr::Get() : nullptr;
     GObject* npc = objects ? objects->FindNearestObject(ObjectTypeId::Npc, avatar) : nullptr;
     const engine::Vector3 target =
-        npc ? npc->GetPos() : NearestSpawnLocation(GSeams::Stage().GetSpawnLocationList(), from);
+        npc ? npc->GetPos() : NearestSpawnLocation(SpawnPositions(), from);
     GNavPathFinder* nav = GNavPathFinder::Get();
     if (target != engine::Vector3::zero() && nav && nav->FindEscape(from, target)) GTCPSender::MoveStop(target);
   }

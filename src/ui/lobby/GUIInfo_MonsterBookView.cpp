@@ -15,6 +15,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "player/GUserDataMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 #include "ui/framework/GUI3dNpc.h"
 #include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/framework/GUIMgr.h"
@@ -123,7 +124,7 @@ void GUIInfo_MonsterBookView::On_Search() {
   if (!m_Data) return;
   GSeams::Windows().CloseWindow(kBookWindow);
   if (StandsInNpcField()) {
-    GSeams::Stage().OnMonsterBookGroupMove(m_Data->ID, false);
+    Phase::GPhaseFrameMgr::Get()->OnMonsterBookGroupMove(m_Data->ID, false);
     return;
   }
   GSeams::StageWindows().SetAutoMove(true, m_Data->ID, false);
@@ -147,7 +148,7 @@ void GUIInfo_MonsterBookView::SearchAndEntry() {
   }
   GSeams::Stage().SetReservedLv(static_cast<int32_t>(m_PickedLv));
   if (StandsInNpcField()) {
-    GSeams::Stage().OnMonsterBookGroupMove(m_Data->ID, true);
+    Phase::GPhaseFrameMgr::Get()->OnMonsterBookGroupMove(m_Data->ID, true);
     m_PickedLv = Type_DifficultyBattle::None;
   } else {
     GSeams::StageWindows().SetAutoMove(true, m_Data->ID, true);

@@ -1,12 +1,12 @@
 #include "ui/lobby/GUILoadingPagePvPMode.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/enumtables/DBC_Type_League.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GPvpMgr.h"
+#include "stage/entry/GArenaMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 
@@ -38,7 +38,9 @@ void GUILoadingPagePvPMode::PreClose(std::function<void()> onEndFinished) {
 
 void GUILoadingPageArena::onShow(const ObjectArray& Param) {
   GUILoadingBase::onShow(Param);
-  GArenaSeam& arena = GSeams::Arena();
+  const GArenaMgr* arenaMgr = GArenaMgr::Get();
+  if (!arenaMgr) return;
+  const GArenaMgr& arena = *arenaMgr;
   const DBC_Type_League* league = DBC_Type_League::GetById(arena.GetMyLeague());
   if (!league) {
     GLog::LogWarning("DBC_Type_League Find fail.");

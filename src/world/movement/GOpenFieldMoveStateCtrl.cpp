@@ -1,8 +1,10 @@
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
 
-#include "core/GSeams.h"
+#include <algorithm>
+
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
@@ -18,9 +20,10 @@ bool GOpenFieldMoveStateCtrl::MoveToGoal(engine::Vector2& goal) {
 }
 
 void GOpenFieldMoveStateCtrl::MoveToNpc(int32_t npcId) {
-  engine::Vector3 spawn;
-  if (!GSeams::Stage().FindSpawnLocation(npcId, spawn)) return;
-  m_Goal = spawn;
+  const std::vector<AreaMapNpcInfo>& spawns = Phase::GPhaseFrameMgr::Get()->GetSpawnLocationList();
+  const auto spawn = std::find_if(spawns.begin(), spawns.end(), [npcId](const AreaMapNpcInfo& s) { return s.npc == npcId; });
+  if (spawn == spawns.end()) return;
+  m_Goal = spawn->pos;
   const std::vector<GNpc*> npcs = GObjectMgr::Get()->FindNpc(npcId);
   if (npcs.empty() || !npcs.front() || !GAvatar::IsCreated()) return;
   GNpc* target = npcs.front();

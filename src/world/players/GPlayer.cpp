@@ -9,12 +9,13 @@
 #include "engine/Transform.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Player.h"
-#include "player/GUserDataMgr.h"
-#include "presentation/effects/GEffectMgr.h"
-#include "startup/GPathUtil.h"
 #include "net/protocol/records/SocialMessages.h"
+#include "player/GUserDataMgr.h"
 #include "player/social/GChatMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "stage/entry/GArenaMgr.h"
 #include "startup/GMainModeMgr.h"
+#include "startup/GPathUtil.h"
 #include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/avatar/GAvatar.h"
@@ -362,7 +363,7 @@ void GPlayer::ChangeAuraUI() {
   GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraIds());
 }
 
-void GPlayer::ChangeBotName() { GSeams::HUD().Command(kHudChangeOppositeData, GSeams::Arena().GetTargetName()); }
+void GPlayer::ChangeBotName() { GSeams::HUD().Command(kHudChangeOppositeData, GArenaMgr::Get()->GetTargetName()); }
 
 void GPlayer::ChangeHeadupUIColor() {
   if (m_CharHeadup) m_CharHeadup->ChangePartyColor();

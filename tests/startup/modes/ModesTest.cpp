@@ -44,6 +44,7 @@
 #include "ui/widgets/GNoticePlacement.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/objects/GObjectMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(ModesTest, AFieldLoadsItsMapAloneThenItsModeSceneAndSetsUpTheCamera) {
 
 TEST_F(ModesTest, CinemaListsLoadEachNameOnceBesideTheField) {
   RunTask(std::make_shared<GTask_AssetBundleLoadingField>(9100, eModeType::OpenField));
-  stand.stage->cinemas = {"Cinema_A", "Cinema_B", "Cinema_A"};
+  for (const char* name : {"Cinema_A", "Cinema_B", "Cinema_A"}) Phase::GPhaseFrameMgr::Get()->AddPreLoadScene(name);
   RunTask(std::make_shared<GTask_AssetBundleCinemaLoadingField>());
   EXPECT_THAT(LoadedSceneNames(), ElementsAre("Field_Town", "OpenField", "Cinema_A", "Cinema_B"));
   EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Field_Town", "OpenField", "Cinema_A", "Cinema_B"));
@@ -178,7 +179,7 @@ TEST_F(ModesTest, CinemaListsLoadEachNameOnceBesideTheField) {
   GSceneSettingMgr::Get()->RemoveLoadedScene("Cinema_B");
   m_engine->scenes().UnloadScene("Cinema_B");
   RunTask(std::make_shared<GTask_QuestCinemaLoadingField>("Cinema_B"));
-  stand.stage->cinemas.clear();
+  Phase::GPhaseFrameMgr::Get()->ClearSceneList();
   RunTask(std::make_shared<GTask_AssetBundleCinemaLoadingField>());
   EXPECT_THAT(LoadedSceneNames(), ElementsAre("Field_Town", "OpenField", "Cinema_A", "Cinema_B"));
 }

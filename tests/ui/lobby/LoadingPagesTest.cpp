@@ -22,6 +22,7 @@
 #include "ui/lobby/GUIWndScenarioLoading.h"
 #include "ui/lobby/GUIWndTipLoading.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "stage/entry/GArenaMgr.h"
 
 namespace {
 
@@ -101,20 +102,20 @@ TEST_F(LoadingPagesTest, TheTipAndScenarioPagesShowTheirLoadingTexts) {
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Loading Find Failed : 3"));
 }
 
-// The arena's league and prepared opponent, as the arena manager answers.
-class TestArena : public GArenaSeam {
- public:
-  Type_League league = Type_League::Gold1;
-  Type_League GetMyLeague() override { return league; }
-  int32_t GetMyLeagueScore() override { return 1200; }
-  int32_t GetTargetLevel() override { return 31; }
-  int32_t GetTargetScore() override { return 950; }
-  std::string GetTargetName() override { return "Rival"; }
-};
+// The arena's league and prepared opponent, as the server last gave them.
+void FillArena(Type_League league) {
+  NDStageModeArena mine;
+  mine.League = static_cast<int32_t>(league);
+  mine.Score = 1200;
+  GArenaMgr::Get()->SetData(mine);
+  NDStageModeArenaPrepare rival;
+  rival.Level = 31;
+  rival.ArenaScore = 950;
+  rival.Name = "Rival";
+  GArenaMgr::Get()->SetTargetData(&rival);
+}
 
 TEST_F(LoadingPagesTest, TheArenaPageShowsTheLeagueAndTheOpponentAndClosesWithoutFighterModels) {
-  TestArena arena;
-  GSeams::Bind(GSeams::Borrow<GArenaSeam>(arena));
   struct Case {
     Type_League league;
     const char* mark;  // "" when the league has no row
@@ -123,7 +124,7 @@ TEST_F(LoadingPagesTest, TheArenaPageShowsTheLeagueAndTheOpponentAndClosesWithou
   const Case cases[] = {{Type_League::Gold1, "LeagueIcon_Gold1", "Gold1 이름"}, {Type_League::None, "", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mark);
-    arena.league = c.league;
+    FillArena(c.league);
     m_console->Clear();
     GLoadingPageFactory factory;
     factory.CreatePage(Type_Loading::ArenaLoading, {});

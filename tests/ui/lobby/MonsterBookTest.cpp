@@ -8,6 +8,7 @@
 
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GUtil_MessageBox.h"
+#include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/GPlayerData.h"
@@ -36,6 +37,9 @@
 #include "ui/widgets/GUIMenuTapChange_Manager.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/widgets/GUIMultiLabel.h"
+#include "stage/phase/Implement_SpawnNpcGroup.h"
+#include "stage/phase/PhaseFSM.h"
+#include "stage/phase/Seq_SpawnNpcGroup.h"
 
 namespace {
 
@@ -49,13 +53,13 @@ const char* const kBookSql = R"SQL(
     (60012, 'Npc_Lost', 0, 0, 10050, 'Npc_Gate', 1.0, 0, 0, 0, 1);
   UPDATE "Field" SET "ReqPowerPoint" = 500 WHERE "ID" = 10012;
   UPDATE "Npc" SET "MonsterBook" = 0 WHERE "ID" = 60005;
+  UPDATE "Npc" SET "PositionGroup" = 'Book_Gate' WHERE "ID" = 60002;
 )SQL";
 
 struct StageCalls : GStageSeam, GStageWindowSeam, GWindowSeam {
   std::vector<std::string> log;
-  void OnMonsterBookGroupMove(int32_t npcId, bool cb) override {
-    log.push_back("walk " + std::to_string(npcId) + (cb ? " entry" : ""));
-  }
+  // The walk to the NPC's group that ends at its stage entry.
+  void SetNpcGroup(const DBC_Npc* npc) override { log.push_back("walk " + std::to_string(npc ? npc->ID : 0) + " entry"); }
   void SetReservedLv(int32_t lv) override { log.push_back("reserve " + std::to_string(lv)); }
   void SetAutoMove(bool on, int32_t npcId, bool cb) override {
     log.push_back(std::string("pending ") + (on ? "on " : "off ") + std::to_string(npcId) + (cb ? " entry" : ""));
@@ -87,6 +91,14 @@ class MonsterBookTest : public testsupport::UITest {
     KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
     user = GUserDataMgr::Get();
+    // The open field's graph: one NPC group state whose group is 60002's.
+    auto* fsm = engine::GameObject::Create("Graph")->AddComponent<Phase::PhaseFSM>();
+    fsm->OpenField = true;
+    auto* step = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnNpcGroup>();
+    auto* group = engine::GameObject::Create("Group")->AddComponent<Phase::Implement_SpawnNpcGroup>();
+    group->m_GroupName = "Book_Gate";
+    group->transform()->SetPosition(engine::Vector3(40, 0, 2));
+    step->m_Implement.Reset(group);
   }
   GInfoMonsterBookWindow* Open() {
     GInfoMonsterBookWindow* wnd = mgr->ShowUI<GInfoMonsterBookWindow>();
@@ -209,7 +221,11 @@ TEST_F(MonsterBookTest, SearchWalksInTheFieldOrAsksTheServerToMoveFirst) {
   GInfoMonsterBookWindow* wnd = Open();
   GUIInfo_MonsterBookView* view = wnd->GetView();
   view->On_Search();  // 60002 stands in 1001
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow", "walk 60002"}));
+  // In the NPC's field the server is asked to walk the avatar to the group.
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow"}));
+  auto walks = Sent(OperationCode::MOVE_TO_LOCATION);
+  ASSERT_EQ(walks.size(), 1u);
+  EXPECT_NE(walks[0].find("40"), std::string::npos) << walks[0];
   calls.log.clear();
   view->ShowUpdate(60010);  // the underground's NPC
   view->On_Search();

@@ -4,33 +4,21 @@
 
 #include "FieldFixture.h"
 #include "player/GUserDataMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
 #include "support/InstantModes.h"
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
 #include "world/npcs/GNpc.h"
 
 namespace {
 
-// The current field's spawn list, as the stage flow would give it.
-struct SpawnList : GStageSeam {
-  std::map<int32_t, engine::Vector3> spawns;
-  bool FindSpawnLocation(int32_t npcId, engine::Vector3& position) override {
-    auto it = spawns.find(npcId);
-    if (it == spawns.end()) return false;
-    position = it->second;
-    return true;
-  }
-};
-
 class GOpenFieldMoveStateCtrlTest : public movetest::FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    GSeams::Bind(std::static_pointer_cast<GStageSeam>(m_spawns));
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
     ConnectEngine(m_game);
   }
   GOpenFieldMoveStateCtrl& Ctrl() { return *GOpenFieldMoveStateCtrl::Get(); }
-  std::shared_ptr<SpawnList> m_spawns = std::make_shared<SpawnList>();
 };
 
 TEST_F(GOpenFieldMoveStateCtrlTest, AFieldChangeIsAskedOnlyForAnotherField) {
@@ -47,7 +35,10 @@ TEST_F(GOpenFieldMoveStateCtrlTest, AWalkToAnNpcStartsFromItsSpawnEntryAndForget
   Ctrl().SetAutoMoveNpc(60002);
   Ctrl().AutoMoveToSomeOne();  // no spawn entry: nothing, still remembered
   EXPECT_EQ(Ctrl().GetAutoMoveNpc(), 60002);
-  m_spawns->spawns[60002] = engine::Vector3(8, 0, 34);
+  // The current field's spawn list, as the phase graph's preload fills it.
+  Phase::GPhaseFrameMgr::Get()->AddSpawnLocation(60001, engine::Vector3(1, 0, 1));
+  Phase::GPhaseFrameMgr::Get()->AddSpawnLocation(60002, engine::Vector3(8, 0, 34));
+  Phase::GPhaseFrameMgr::Get()->AddSpawnLocation(60002, engine::Vector3(9, 0, 9));
   Ctrl().AutoMoveToSomeOne();  // no NPC in the field yet
   EXPECT_EQ(Ctrl().GetAutoMoveNpc(), 60002);
   EXPECT_FALSE(avatar->GetArrivalCtrl().HasCallback());

@@ -1,0 +1,13 @@
+#include "stage/entry/GAdventureStageInfo.h"
+
+#include "engine/widgets/TextureWidget.h"
+#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GUITextureUtil.h"
+
+void GAdventureStageInfo::Awake() {
+  if (engine::TextureWidget* face = m_NPCFace.Get()) GCUtil::InitCheck(face, "GAdventureStageInfo");
+}
+
+void GAdventureStageInfo::OnFree() {
+  if (engine::TextureWidget* face = m_NPCFace.Get()) GUITextureUtil::FreeIcon(face);
+}

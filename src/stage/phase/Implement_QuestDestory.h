@@ -1,0 +1,16 @@
+#pragma once
+// A parameter object of the stage phase graph: where the monster of a destruction quest step
+// spawns.
+
+#include <boost/describe/class.hpp>
+
+#include "stage/phase/MonsterSpawnParameter.h"
+
+namespace Phase {
+
+class Implement_QuestDestory : public MonsterSpawnParameter {
+ public:
+  BOOST_DESCRIBE_CLASS(Implement_QuestDestory, (MonsterSpawnParameter), (), (), ())
+};
+
+}  // namespace Phase

@@ -1,0 +1,15 @@
+#pragma once
+// A parameter object of the stage phase graph: where the monster of a guard quest step spawns.
+
+#include <boost/describe/class.hpp>
+
+#include "stage/phase/MonsterSpawnParameter.h"
+
+namespace Phase {
+
+class Implement_QuestGuard : public MonsterSpawnParameter {
+ public:
+  BOOST_DESCRIBE_CLASS(Implement_QuestGuard, (MonsterSpawnParameter), (), (), ())
+};
+
+}  // namespace Phase

@@ -1,0 +1,57 @@
+#include "stage/phase/Seq_CinemaScene.h"
+
+#include "cards/hand/GUICardMgr.h"
+#include "core/GSeams.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/sound/GBgmMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/GUIMgr.h"
+
+namespace Phase {
+
+namespace {
+constexpr int kCameraOrder = 50;
+}  // namespace
+
+void Seq_CinemaScene::OnStateBegin() {
+  GUICardMgr* hand = CardHand();
+  if (hand) hand->OnResetCard();
+  if (hand) hand->SetTouchEnable(false);
+  if (hand) hand->OnVisible(false);
+  if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(true);
+  GSceneSettingMgr* scenes = GSceneSettingMgr::Get();
+  if (scenes) scenes->SetCutSceneEnvironment();
+  m_Cutscene.Reset(scenes ? scenes->GetCinemaCutScene(m_CutsceneID) : nullptr);
+  if (engine::Cutscene* cinema = m_Cutscene.Get()) {
+    if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(2.0f);
+    cinema->gameObject()->SetActive(true);
+    if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->SetEnableCamera(false, gameObject(), kCameraOrder);
+    cinema->Play();
+  }
+  if (GUICardMgr* present = PresentCardHand()) present->OnCutSceneStart();
+  GSeams::Battle().SetControlPause();
+}
+
+void Seq_CinemaScene::OnStateEnd() {
+  GUIMgr* ui = GUIMgr::Get();
+  if (ui) ui->FadeInForcibly(1.0f, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
+  if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(false);
+  if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
+  if (engine::Cutscene* cinema = m_Cutscene.Get()) {
+    cinema->gameObject()->SetActive(false);
+    cinema->Stop();
+    if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(gameObject());
+  }
+  m_Cutscene.Reset();
+  GUICardMgr* hand = CardHand();
+  if (GUICardMgr* present = PresentCardHand()) present->OnCutSceneEnd();
+  GSeams::Battle().SetControlRelease();
+  if (hand) hand->SetTouchEnable(true);
+  if (hand) hand->OnVisible(true);
+}
+
+void Seq_CinemaScene::PreLoadCinema() { GPhaseFrameMgr::Get()->AddPreLoadScene(m_SceneName); }
+
+}  // namespace Phase

@@ -1,0 +1,22 @@
+#include "stage/phase/Seq_QuestGuard.h"
+
+#include "core/GSeams.h"
+
+namespace Phase {
+
+namespace {
+constexpr int32_t kHudShowMissionPopUp = 14;  // GUIHUD_Command.ShowUI_MissionPopUp
+constexpr int32_t kHudHideMissionPopUp = 16;  // GUIHUD_Command.HideUI_MissionPopUp
+}  // namespace
+
+void Seq_QuestGuard::OnStateBegin() {
+  if (m_Implement) GSeams::HUD().Command(kHudShowMissionPopUp);
+}
+
+void Seq_QuestGuard::OnStateEnd() { GSeams::HUD().Command(kHudHideMissionPopUp); }
+
+void Seq_QuestGuard::PreLoad() {
+  if (Implement_QuestGuard* spawn = m_Implement.Get()) GSeams::Battle().AddPreLoadMonster(spawn->m_MonsterID);
+}
+
+}  // namespace Phase

@@ -1,0 +1,23 @@
+#pragma once
+// A stage phase step. The server waits; nothing runs in the client.
+
+#include <boost/describe/class.hpp>
+
+#include "stage/phase/AddBehaviourMenu.h"
+#include "stage/phase/StateBehaviour.h"
+
+namespace Phase {
+
+class Seq_Waiting : public StateBehaviour {
+ public:
+  static constexpr AddBehaviourMenu kAddBehaviourMenu{"Wait/Waiting"};
+
+  int32_t GetNextStateID() override { return m_NextSequence.stateID; }
+
+  StateLink m_Else;
+  StateLink m_NextSequence;
+
+  BOOST_DESCRIBE_CLASS(Seq_Waiting, (StateBehaviour), (m_Else, m_NextSequence), (), ())
+};
+
+}  // namespace Phase

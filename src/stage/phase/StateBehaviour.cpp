@@ -1,0 +1,24 @@
+#include "stage/phase/StateBehaviour.h"
+
+#include "cards/hand/GUICardMgr.h"
+#include "core/GSeams.h"
+#include "stage/phase/GPhaseFrameMgr.h"
+#include "stage/phase/PhaseFSMInternal.h"
+
+namespace Phase {
+
+GUICardMgr* StateBehaviour::CardHand() { return GUICardMgr::Get(); }
+
+GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr; }
+
+bool StateBehaviour::InOpenFieldGraph() {
+  PhaseFSMInternal* machine = stateMachine();
+  return machine && machine->OpenField;
+}
+
+void StateBehaviour::PreLoadSpawnedMonster(int32_t monsterId, const engine::Vector3& position) {
+  if (!InOpenFieldGraph()) GSeams::Battle().AddPreLoadMonster(monsterId);
+  GPhaseFrameMgr::Get()->AddSpawnLocation(monsterId, position);
+}
+
+}  // namespace Phase

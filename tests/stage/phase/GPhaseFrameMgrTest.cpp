@@ -1,0 +1,267 @@
+// The phase frame manager: the server's steps into the graph, the preload
+// passes over the main steps, its lists, and the monster book's walk to an
+// NPC group.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GLog.h"
+#include "engine/GameObject.h"
+#include "stage/phase/GPhaseFrameMgr.h"
+#include "stage/phase/Implement_QuestGuard.h"
+#include "stage/phase/Implement_SpawnBoss.h"
+#include "stage/phase/Implement_SpawnKavra.h"
+#include "stage/phase/Implement_SpawnMonsterGroup.h"
+#include "stage/phase/Implement_SpawnMonsterGroupObject.h"
+#include "stage/phase/Implement_SpawnNpcGroup.h"
+#include "stage/phase/Implement_SpawnNpcGroupObject.h"
+#include "stage/phase/PhaseFSM.h"
+#include "stage/phase/Seq_BossResetPos.h"
+#include "stage/phase/Seq_CinemaScene.h"
+#include "stage/phase/Seq_HideHUD.h"
+#include "stage/phase/Seq_Dialog.h"
+#include "stage/phase/Seq_PhaseName.h"
+#include "stage/phase/Seq_PhaseStart.h"
+#include "stage/phase/Seq_PlayerResetPos.h"
+#include "stage/phase/Seq_QuestGuard.h"
+#include "stage/phase/Seq_SpawnBoss.h"
+#include "stage/phase/Seq_SpawnKavra.h"
+#include "stage/phase/Seq_SpawnMonsterGroup.h"
+#include "stage/phase/Seq_SpawnNpcGroup.h"
+#include "stage/phase/Seq_Teleport.h"
+#include "stage/phase/Seq_WaitBossDeath.h"
+#include "support/EngineTest.h"
+#include "StageSeamLog.h"
+
+namespace {
+
+using Phase::GPhaseFrameMgr;
+using Phase::PhaseFSM;
+
+class PhaseFrameMgrTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    EnableLog();
+    stagetest::BindRecorders(m_seams);
+  }
+  PhaseFSM* MakeGraph(const char* name = "Stage") {
+    return engine::GameObject::Create(name)->AddComponent<PhaseFSM>();
+  }
+  // A parameter object under the graph's object, at `pos`.
+  template <class P>
+  static P* Param(PhaseFSM* fsm, const engine::Vector3& pos) {
+    engine::GameObject* go = engine::GameObject::Create("Param");
+    go->transform()->SetParent(fsm->transform());
+    go->transform()->SetPosition(pos);
+    return go->AddComponent<P>();
+  }
+  std::vector<std::string> Spawns() const {
+    std::vector<std::string> out;
+    for (const AreaMapNpcInfo& info : GPhaseFrameMgr::Get()->GetSpawnLocationList())
+      out.push_back(std::to_string(info.npc) + "@" + stagetest::Num(info.pos.x));
+    return out;
+  }
+  std::vector<std::string>& Log() { return m_seams.lines; }
+
+  stagetest::SeamLog m_seams;
+};
+
+// PHASE_START_SEQUENCE: the named state runs at once; its own id restarts it;
+// a resident state's id or one that names no state changes nothing.
+TEST_F(PhaseFrameMgrTest, TheServersStepsMoveTheGraphAtOnce) {
+  PhaseFSM* fsm = MakeGraph();
+  Phase::State* a = fsm->CreateState();
+  a->AddBehaviour<Phase::Seq_PhaseName>();  // begin: the raid-phase title shown, end: closed
+  Phase::State* b = fsm->CreateState();
+  b->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 4;
+  Phase::State* resident = fsm->CreateState(true);
+  resident->AddBehaviour<Phase::Seq_HideHUD>();
+  Step();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide", "HudWindows.HeadupActive(false)"}));
+  Log().clear();
+  GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+  struct Case {
+    int32_t id;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {a->stateID(), {"Windows.Show(GUIRaidPhaseWindow,0,0)"}},
+      {a->stateID(), {"Windows.Close(GUIRaidPhaseWindow)", "Windows.Show(GUIRaidPhaseWindow,0,0)"}},
+      {resident->stateID(), {}},
+      {987654321, {}},
+      {b->stateID(), {"Windows.Close(GUIRaidPhaseWindow)", "Windows.Show(GUIHUD_BattleDialogWindow,4)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    Log().clear();
+    mgr->SequenceTransition(c.id);
+    EXPECT_EQ(Log(), c.calls);
+  }
+  EXPECT_EQ(fsm->currentState(), b);
+  EXPECT_TRUE(fsm->frameSelected());
+  EXPECT_EQ(engine::GameObject::Find("GPhaseFrameMgr"), mgr->gameObject());
+}
+
+TEST_F(PhaseFrameMgrTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
+  PhaseFSM* old = MakeGraph("Old");
+  old->CreateState()->AddBehaviour<Phase::Seq_PhaseName>();
+  const int32_t id = old->states().front()->stateID();
+  Step();
+  GPhaseFrameMgr::Get()->SequenceTransition(id);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Windows.Show(GUIRaidPhaseWindow,0,0)"}));
+  engine::Object::Destroy(old->gameObject());
+  Step();
+  Log().clear();
+  GPhaseFrameMgr::Get()->SequenceTransition(id);  // no graph: nothing
+  EXPECT_TRUE(Log().empty());
+
+  PhaseFSM* next = MakeGraph("New");
+  Phase::State* s = next->CreateState();
+  s->AddBehaviour<Phase::Seq_HideHUD>();
+  s->_StateID = id;  // the new scene's graph uses the same id
+  Step();
+  GPhaseFrameMgr::Get()->SequenceTransition(id);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide", "HudWindows.HeadupActive(false)"}));
+
+  // The manager itself is made again after its object went.
+  engine::Ref<GPhaseFrameMgr> first(GPhaseFrameMgr::Get());
+  engine::Object::Destroy(first->gameObject());
+  Step();
+  EXPECT_FALSE(first);
+  EXPECT_NE(GPhaseFrameMgr::Get(), nullptr);
+}
+
+// A graph with a main step of each preloading kind, a state whose first
+// Sequence step is a condition (its later spawn step takes no part), a
+// command and a resident state.
+class PreLoadPassesTest : public PhaseFrameMgrTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  PhaseFSM* Build() {
+    PhaseFSM* fsm = MakeGraph();
+    fsm->OpenField = GetParam();
+    auto* boss = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnBoss>();
+    boss->m_Implement.Reset(Param<Phase::Implement_SpawnBoss>(fsm, {1, 0, 0}));
+    boss->m_Implement->m_MonsterID = 100;
+
+    Phase::State* waiting = fsm->CreateState();
+    waiting->AddBehaviour<Phase::Seq_WaitBossDeath>();
+    auto* hidden = fsm->gameObject()->AddComponent<Phase::Seq_SpawnBoss>();
+    hidden->m_Implement.Reset(Param<Phase::Implement_SpawnBoss>(fsm, {9, 0, 0}));
+    hidden->m_Implement->m_MonsterID = 999;
+    waiting->_Behaviours.emplace_back(hidden);
+
+    auto* group = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnMonsterGroup>();
+    group->m_Implement.Reset(Param<Phase::Implement_SpawnMonsterGroup>(fsm, {2, 0, 0}));
+    for (int i = 0; i < 2; ++i) {
+      auto* m = Param<Phase::Implement_SpawnMonsterGroupObject>(fsm, {3.0f + i, 0, 0});
+      m->m_MonsterID = 101 + i;
+      group->m_Implement->m_SpawnMonsterList.emplace_back(m);
+    }
+
+    auto* npcs = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnNpcGroup>();
+    npcs->m_Implement.Reset(Param<Phase::Implement_SpawnNpcGroup>(fsm, {5, 0, 0}));
+    for (int i = 0; i < 3; ++i) {
+      auto* n = Param<Phase::Implement_SpawnNpcGroupObject>(fsm, {6.0f + i, 0, 0});
+      n->m_NpcID = 201 + i;
+      npcs->m_Implement->m_SpawnNpcList.emplace_back(n);
+    }
+
+    auto* guard = fsm->CreateState()->AddBehaviour<Phase::Seq_QuestGuard>();
+    guard->m_Implement.Reset(Param<Phase::Implement_QuestGuard>(fsm, {10, 0, 0}));
+    guard->m_Implement->m_MonsterID = 300;
+
+    auto* cinema = fsm->CreateState()->AddBehaviour<Phase::Seq_CinemaScene>();
+    cinema->m_SceneName = "Cinema_Intro";
+
+    auto* kavra = fsm->CreateState(true)->AddBehaviour<Phase::Seq_SpawnKavra>();
+    kavra->m_Implement.Reset(Param<Phase::Implement_SpawnKavra>(fsm, {11, 0, 0}));
+    kavra->m_Implement->m_KavraID = 400;
+    return fsm;
+  }
+};
+
+TEST_P(PreLoadPassesTest, EachPassAsksTheMainStepOfEveryState) {
+  const bool openField = GetParam();
+  Build();
+  GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+  mgr->AddBossIndex(7);  // emptied by the battle-field pass
+  mgr->PreLoadNpc();
+  const std::vector<std::string> battle = {
+      "Battle.AddPreLoadMonster(100)", "Battle.AddPreLoadMonster(101)", "Battle.AddPreLoadMonster(102)",
+      "Battle.AddPreLoadNpc(201)",     "Battle.AddPreLoadNpc(202)",     "Battle.AddPreLoadNpc(203)",
+      "Battle.AddPreLoadMonster(300)", "Battle.AddPreLoadMonster(400)"};
+  const std::vector<std::string> open = {"Battle.AddPreLoadMonster(300)"};  // the quest guard's, open field or not
+  EXPECT_EQ(Log(), openField ? open : battle);
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11"}));
+  EXPECT_EQ(mgr->GetBossIndex(), 0);
+
+  Log().clear();
+  mgr->PreLoadOpenFieldNpcGroup();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Battle.ClearOpenFieldNpcGroup", "HUD.ClearNpcSpawnInfo",
+                                             "Battle.AddOpenFieldNpcGroup(201,5,0,0)"}));
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11", "201@6", "202@7", "203@8"}));
+
+  Log().clear();
+  mgr->PreLoadCinema();
+  mgr->PreLoadCinema();
+  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(mgr->GetPreLoadScene(), (std::vector<std::string>{"Cinema_Intro"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenFieldOrNot, PreLoadPassesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OpenField" : "BattleField";
+                         });
+
+TEST_F(PhaseFrameMgrTest, WithoutAGraphOrAStartStateThePassesOnlyClear) {
+  GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    mgr->AddBossIndex(1);
+    mgr->AddKavraIndex(2);
+    mgr->AddSpawnLocation(3, {1, 2, 3});
+    mgr->AddPreLoadScene("Cinema");
+    Log().clear();
+    mgr->PreLoadNpc();
+    mgr->PreLoadCinema();
+    mgr->PreLoadOpenFieldNpcGroup();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Battle.ClearOpenFieldNpcGroup", "HUD.ClearNpcSpawnInfo"}));
+    EXPECT_EQ(mgr->GetBossIndex(), 0);
+    EXPECT_EQ(mgr->GetKavraIndex(), 0);
+    EXPECT_TRUE(mgr->GetSpawnLocationList().empty());
+    EXPECT_TRUE(mgr->GetPreLoadScene().empty());
+    // Second round: a graph whose start state was taken away.
+    PhaseFSM* fsm = MakeGraph();
+    auto* boss = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnBoss>();
+    boss->m_Implement.Reset(Param<Phase::Implement_SpawnBoss>(fsm, {0, 0, 0}));
+    fsm->_StartStateID = 0;
+  }
+}
+
+TEST_F(PhaseFrameMgrTest, TheListsKeepTheirOrderAndTheCinemaListTakesPlainNamesOnce) {
+  GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+  mgr->AddBossIndex(5);
+  mgr->AddBossIndex(3);
+  mgr->AddBossIndex(5);
+  EXPECT_EQ(mgr->GetBossIndex(), 5);
+  mgr->ClearBossList();
+  EXPECT_EQ(mgr->GetBossIndex(), 0);
+
+  for (const char* name : {"Cinema_A", "Cinema_B", "Cinema_A", "cinema_a"}) mgr->AddPreLoadScene(name);
+  EXPECT_EQ(mgr->GetPreLoadScene(), (std::vector<std::string>{"Cinema_A", "Cinema_B", "cinema_a"}));
+
+  const std::vector<std::string> refused = {"", "Scenes/Cinema", "..\\Cinema", "..", "Cinema..Old",
+                                            std::string("Cine\0ma", 7), "C:\\Cinema"};
+  for (const std::string& name : refused) {
+    SCOPED_TRACE(name);
+    m_console->Clear();
+    mgr->AddPreLoadScene(name);
+    EXPECT_TRUE(m_console->Contains("cinema scene name is not a plain name"));
+  }
+  EXPECT_EQ(mgr->GetPreLoadScene().size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+// The neighbours of the phase steps that are not built yet, bound as one
+// recorder: each call the steps make through combat's, the HUD's and the
+// windows' seams is logged as "Seam.Method(args)".
+
+#include <string>
+#include <vector>
+
+#include "core/GSeams.h"
+#include "engine/Math.h"
+#include "masterdata/tables/DBC_Npc.h"
+
+namespace stagetest {
+
+inline std::string Num(float v) {
+  std::string s = std::to_string(v);
+  while (s.size() > 1 && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+struct SeamLog {
+  std::vector<std::string> lines;
+  void Add(std::string line) { lines.push_back(std::move(line)); }
+};
+
+struct BattleRecorder : GBattleSeam {
+  explicit BattleRecorder(SeamLog& l) : log(l) {}
+  SeamLog& log;
+  void AddPreLoadMonster(int32_t id) override { log.Add("Battle.AddPreLoadMonster(" + std::to_string(id) + ")"); }
+  void AddPreLoadNpc(int32_t id) override { log.Add("Battle.AddPreLoadNpc(" + std::to_string(id) + ")"); }
+  void AddOpenFieldNpcGroup(int32_t id, const engine::Vector3& p) override {
+    log.Add("Battle.AddOpenFieldNpcGroup(" + std::to_string(id) + "," + Num(p.x) + "," + Num(p.y) + "," + Num(p.z) + ")");
+  }
+  void ClearOpenFieldNpcGroup() override { log.Add("Battle.ClearOpenFieldNpcGroup"); }
+  void BattleControlEnd() override { log.Add("Battle.BattleControlEnd"); }
+  void SetControlPause() override { log.Add("Battle.SetControlPause"); }
+  void SetControlRelease() override { log.Add("Battle.SetControlRelease"); }
+};
+
+struct HudRecorder : GHUDSeam {
+  explicit HudRecorder(SeamLog& l) : log(l) {}
+  SeamLog& log;
+  void Command(int32_t c) override { log.Add("HUD.Command(" + std::to_string(c) + ")"); }
+  void Command(int32_t c, float v) override { log.Add("HUD.Command(" + std::to_string(c) + "," + Num(v) + ")"); }
+  void Show() override { log.Add("HUD.Show"); }
+  void Hide() override { log.Add("HUD.Hide"); }
+  void ClearNpcSpawnInfo() override { log.Add("HUD.ClearNpcSpawnInfo"); }
+};
+
+struct HudWindowsRecorder : GHudWindowSeam {
+  explicit HudWindowsRecorder(SeamLog& l) : log(l) {}
+  SeamLog& log;
+  void HeadupActive(bool on) override { log.Add(std::string("HudWindows.HeadupActive(") + (on ? "true" : "false") + ")"); }
+  void ShowHeadupWindow() override { log.Add("HudWindows.ShowHeadupWindow"); }
+};
+
+struct WindowsRecorder : GWindowSeam {
+  explicit WindowsRecorder(SeamLog& l) : log(l) {}
+  SeamLog& log;
+  void ShowWindow(std::string_view w, const ObjectArray& params) override {
+    std::string line = "Windows.Show(" + std::string(w);
+    for (const std::any& p : params)
+      if (const int32_t* i = std::any_cast<int32_t>(&p)) line += "," + std::to_string(*i);
+    log.Add(line + ")");
+  }
+  void CloseWindow(std::string_view w) override { log.Add("Windows.Close(" + std::string(w) + ")"); }
+  void LoadWindow(std::string_view w) override { log.Add("Windows.Load(" + std::string(w) + ")"); }
+};
+
+struct StageWindowsRecorder : GStageWindowSeam {
+  explicit StageWindowsRecorder(SeamLog& l) : log(l) {}
+  SeamLog& log;
+  void SetNpcGroup(const DBC_Npc* npc) override {
+    log.Add("StageWindows.SetNpcGroup(" + std::to_string(npc ? npc->ID : 0) + ")");
+  }
+  void OnArrivalEvent_FindNpc() override { log.Add("StageWindows.OnArrivalEvent_FindNpc"); }
+};
+
+// Binds every recorder above to `log` until the ledger's next reset.
+inline void BindRecorders(SeamLog& log) {
+  GSeams::Bind(std::static_pointer_cast<GBattleSeam>(std::make_shared<BattleRecorder>(log)));
+  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<HudRecorder>(log)));
+  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(std::make_shared<HudWindowsRecorder>(log)));
+  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
+  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<StageWindowsRecorder>(log)));
+}
+
+}  // namespace stagetest
