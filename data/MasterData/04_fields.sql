@@ -11,3 +11,6 @@ INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFie
 INSERT INTO "Map_Field" ("ID", "FieldDevName", "FieldName_Lang", "MinimapPrefab") VALUES
   (1001, 'StoneDesert', 11001, 'Minimap_StoneDesert'),
   (1002, 'Underground', 11002, 'Minimap_Underground');
+
+-- The stone desert's phase graph (Resources/PhaseFSM/StoneDesert.prefab): its NPC group and spawn points.
+UPDATE "Field" SET "SpawnData" = 'StoneDesert' WHERE "ID" = 1001;

@@ -11,3 +11,6 @@ INSERT INTO "Monster" ("ID", "DevName", "MonName_Lang", "MonsterType", "MonsterS
   "WalkSpeed", "RunSpeed", "AttackInterval") VALUES
   (3001, 'Goblin', 13001, 1, 1, 1.5, 0.5, 1, 60, 8, 2, 5, 10, 'Goblin', 'Goblin_01', 1.0, 1.5, 3.0, 1500),
   (3002, 'Rock_Golem', 13002, 2, 2, 2.5, 1.2, 2, 180, 14, 8, 15, 30, 'Golem', 'Golem_01', 1.3, 1.0, 2.0, 2200);
+
+-- The gate's NPCs stand together in the stone desert's graph (group "Gate_Guards").
+UPDATE "Npc" SET "PositionGroup" = 'Gate_Guards' WHERE "ID" IN (2001, 2002);

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/GLog.h"
 #include "engine/GameObject.h"
+#include "engine/ObjectTemplate.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "stage/phase/Implement_QuestGuard.h"
 #include "stage/phase/Implement_SpawnBoss.h"
@@ -33,6 +36,10 @@
 #include "stage/phase/Seq_Teleport.h"
 #include "stage/phase/Seq_WaitBossDeath.h"
 #include "support/EngineTest.h"
+#include "support/LocalAvatar.h"
+#include "support/MasterData.h"
+#include "support/WorldFixture.h"
+#include "world/avatar/GAvatar.h"
 #include "StageSeamLog.h"
 
 namespace {
@@ -262,6 +269,74 @@ TEST_F(PhaseFrameMgrTest, TheListsKeepTheirOrderAndTheCinemaListTakesPlainNamesO
     EXPECT_TRUE(m_console->Contains("cinema scene name is not a plain name"));
   }
   EXPECT_EQ(mgr->GetPreLoadScene().size(), 3u);
+}
+
+// The sample field's graph as the game mode makes it from its template: an
+// open-field graph whose passes register its NPC group, spawn points and cinema.
+TEST_F(PhaseFrameMgrTest, TheSampleFieldsGraphLoadsAndPreloadsAsAnOpenField) {
+  std::ifstream in(std::string(CLIENT_DATA_DIR) + "/Resources/PhaseFSM/StoneDesert.prefab");
+  ASSERT_TRUE(in) << "the sample graph";
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  auto t = engine::ObjectTemplate::Parse(text, "PhaseFSM/StoneDesert", &error);
+  ASSERT_TRUE(t) << error;
+  ASSERT_NE(t->Instantiate(), nullptr);
+  Step();
+  PhaseFSM* fsm = PhaseFSM::FindFSM("StoneDesert");
+  ASSERT_NE(fsm, nullptr);
+  EXPECT_TRUE(fsm->OpenField);
+  EXPECT_EQ(fsm->currentState(), nullptr);  // the server names the first state
+  GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+  mgr->PreLoadNpc();
+  EXPECT_TRUE(Log().empty());  // an open field preloads no battle units
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42"}));
+  mgr->PreLoadOpenFieldNpcGroup();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Battle.ClearOpenFieldNpcGroup", "HUD.ClearNpcSpawnInfo",
+                                             "Battle.AddOpenFieldNpcGroup(2001,12,0,30)"}));
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42", "2001@14", "2002@10"}));
+  mgr->PreLoadCinema();
+  EXPECT_EQ(mgr->GetPreLoadScene(), (std::vector<std::string>{"Cinema_StoneDesert"}));
+  mgr->SequenceTransition(102);
+  ASSERT_NE(fsm->currentState(), nullptr);
+  EXPECT_EQ(fsm->currentState()->name, "Goblin camp");
+}
+
+// The monster book's walk: every state whose main step is a group of the
+// NPC's position group runs it, in state order; an NPC without a row, none.
+class MonsterBookGroupMoveTest : public PhaseFrameMgrTest {
+ protected:
+  void SetUp() override {
+    PhaseFrameMgrTest::SetUp();
+    testsupport::SetUpWorldContent();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
+    me.data.Job = 1;
+    ASSERT_NE(me.Make(), nullptr);
+  }
+  Phase::Seq_SpawnNpcGroup* Group(PhaseFSM* fsm, const char* name, float x) {
+    auto* step = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnNpcGroup>();
+    step->m_Implement.Reset(Param<Phase::Implement_SpawnNpcGroup>(fsm, {x, 0, 50}));
+    step->m_Implement->m_GroupName = name;
+    return step;
+  }
+  testsupport::LocalAvatar me;
+};
+
+TEST_F(MonsterBookGroupMoveTest, EveryStateOfTheNpcsGroupRunsInStateOrder) {
+  PhaseFSM* fsm = MakeGraph();
+  Group(fsm, "Spawn_Gate", 40);  // NPC 60002's position group
+  Group(fsm, "Elsewhere", 60);
+  fsm->CreateState()->AddBehaviour<Phase::Seq_PhaseStart>();
+  Group(fsm, "Spawn_Gate", 80);
+  Step();
+  GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+  mgr->OnMonsterBookGroupMove(60002, true);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"StageWindows.SetNpcGroup(60002)", "StageWindows.SetNpcGroup(60002)"}));
+  // The last walk asked for is the one the avatar makes: the later state's group.
+  EXPECT_NEAR(GAvatar::Get()->GetArrivalCtrl().GetDestination().x, 80, 3.5);
+  Log().clear();
+  mgr->OnMonsterBookGroupMove(99999, true);
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(fsm->currentState() == nullptr);
 }
 
 }  // namespace

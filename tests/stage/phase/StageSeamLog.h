@@ -75,6 +75,9 @@ struct StageWindowsRecorder : GStageWindowSeam {
     log.Add("StageWindows.SetNpcGroup(" + std::to_string(npc ? npc->ID : 0) + ")");
   }
   void OnArrivalEvent_FindNpc() override { log.Add("StageWindows.OnArrivalEvent_FindNpc"); }
+  void ShowStageBossName(int32_t bossId, float duration) override {
+    log.Add("StageWindows.ShowStageBossName(" + std::to_string(bossId) + "," + Num(duration) + ")");
+  }
 };
 
 // Binds every recorder above to `log` until the ledger's next reset.
