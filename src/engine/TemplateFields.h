@@ -15,6 +15,8 @@
 //   std::vector<T>           an array of T
 //   std::optional<T>         null, or a T
 //   std::map<std::string,T>  an object of T
+//   std::map<E,T> (E an enumeration)  an object of T keyed by the enumerators'
+//                            names (described enumerations) or numbers
 //   described records        an object whose keys are the record's members
 //                            (BOOST_DESCRIBE_STRUCT / _CLASS); unknown keys fail
 //   Ref<GameObject>          null, or {"$ref": id} of an object of the template
@@ -281,6 +283,36 @@ struct FieldReader<std::map<std::string, T>> {
     }
     out = std::move(items);
     return true;
+  }
+};
+
+// A map keyed by an enumeration: an object whose keys are the enumerators'
+// names (a described enumeration) or their numbers in decimal.
+template <class E, class T>
+struct FieldReader<std::map<E, T>, std::enable_if_t<std::is_enum_v<E>>> {
+  static bool Read(std::map<E, T>& out, const boost::json::value& v, TemplateReadContext& ctx) {
+    if (!v.is_object()) return ctx.Fail("expected an object, got " + detail::Describe(v));
+    std::map<E, T> items;
+    for (const auto& kv : v.get_object()) {
+      const std::string key(kv.key());
+      E e{};
+      if (!FieldReader<E>::Read(e, ReadKey(key), ctx)) return false;
+      T item{};
+      if (!FieldReader<T>::Read(item, kv.value(), ctx)) return false;
+      items[e] = std::move(item);
+    }
+    out = std::move(items);
+    return true;
+  }
+
+ private:
+  // A key of digits (with an optional sign) reads as the number, any other as a name.
+  static boost::json::value ReadKey(const std::string& key) {
+    size_t i = (!key.empty() && (key[0] == '-' || key[0] == '+')) ? 1 : 0;
+    bool digits = i < key.size();
+    for (size_t j = i; j < key.size(); ++j) digits = digits && key[j] >= '0' && key[j] <= '9';
+    if (digits && key.size() < 19) return boost::json::value(std::stoll(key));
+    return boost::json::value(key);
   }
 };
 

@@ -32,6 +32,7 @@ class Holder : public engine::Behaviour {
   std::vector<Stats> list;
   std::optional<int> maybe;
   Mode mode = Mode::Idle;
+  std::map<Mode, int> byMode;
   engine::Color tint;
   engine::Vector3 offset;
   engine::Ref<engine::GameObject> other;
@@ -56,6 +57,7 @@ void RegisterTestTypes() {
       .Field("list", &Holder::list)
       .Field("maybe", &Holder::maybe)
       .Field("mode", &Holder::mode)
+      .Field("byMode", &Holder::byMode)
       .Field("tint", &Holder::tint)
       .Field("offset", &Holder::offset)
       .Field("other", &Holder::other)
@@ -71,7 +73,7 @@ const char* kPopup = R"({"version": 1, "root": {
     {"type": "Holder", "id": 2, "fields": {
        "stats": {"hp": 7, "speed": 1.5, "tags": ["a", "b"]},
        "list": [{"hp": 1}, {"hp": 2}],
-       "maybe": 4, "mode": "Run", "tint": [1, 0, 0], "offset": [0, 1.5, -2],
+       "maybe": 4, "mode": "Run", "byMode": {"Run": 2, "0": 5}, "tint": [1, 0, 0], "offset": [0, 1.5, -2],
        "other": {"$ref": 3}, "target": {"$ref": 4},
        "onClick": [{"target": {"$ref": 4}, "method": "OnClick"}],
        "text": {"$asset": "Texts/Hello"}}},
@@ -121,6 +123,7 @@ TEST_F(ObjectTemplateTest, InstanceCarriesTreePlacementComponentsAndFieldsSetBef
   EXPECT_EQ(h->list[1].hp, 2);
   EXPECT_EQ(h->maybe, 4);
   EXPECT_EQ(h->mode, Mode::Run);
+  EXPECT_EQ(h->byMode, (std::map<Mode, int>{{Mode::Idle, 5}, {Mode::Run, 2}}));  // by name and by number
   EXPECT_FLOAT_EQ(h->tint.r, 1.0f);
   EXPECT_FLOAT_EQ(h->tint.a, 1.0f);
   EXPECT_FLOAT_EQ(h->offset.z, -2.0f);
@@ -189,6 +192,7 @@ TEST_F(ObjectTemplateTest, TemplatesThatNameUnknownThingsOrMalformedValuesDoNotL
       {R"({"root": {"components": [{"type": "Plain", "fields": {"value": 3000000000}}]}})", "out of range"},
       {R"({"root": {"components": [{"type": "Holder", "fields": {"stats": {"hq": 1}}}]}})", "unknown member 'hq'"},
       {R"({"root": {"components": [{"type": "Holder", "fields": {"mode": "Fly"}}]}})", "unknown enumerator"},
+      {R"({"root": {"components": [{"type": "Holder", "fields": {"byMode": {"Fly": 1}}}]}})", "unknown enumerator"},
       {R"({"root": {"components": [{"type": "Holder", "fields": {"other": {"$ref": 9}}}]}})", "no object with id 9"},
       {R"({"root": {"id": 1, "children": [{"id": 1}]}})", "id 1 is used twice"},
       {R"({"root": {"id": 1, "components": [{"type": "ClickTarget", "id": 2},

@@ -1,7 +1,7 @@
 #pragma once
 // The state-machine animator, as far as effect templates use it: a controller
-// (known by name) and its boolean parameters. What the states do is not
-// modelled.
+// (known by name), its boolean parameters and its playback speed (1 plays the
+// clips as made). What the states do is not modelled.
 
 #include <boost/describe/class.hpp>
 
@@ -18,7 +18,8 @@ class Animator : public Behaviour {
   // The controller's name ("" for none) and the names of its bool parameters.
   std::string controller;
   std::vector<std::string> boolParameters;
-  BOOST_DESCRIBE_CLASS(Animator, (), (controller, boolParameters), (), ())
+  float speed = 1.0f;
+  BOOST_DESCRIBE_CLASS(Animator, (), (controller, boolParameters, speed), (), ())
 
   bool hasController() const { return !controller.empty(); }
   bool HasParameter(std::string_view name) const;
