@@ -48,6 +48,9 @@ void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
 void GBattleSeam::ServerCardUse(int32_t) {}
+void GBattleSeam::AutoSpellAiToggleButton() {}
+void GBattleSeam::SetAutoPlayEndType(int32_t) {}
+void GBattleSeam::StopAutoPlay() {}
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}
@@ -87,29 +90,15 @@ void GChatBalloonSeam::onShow(const std::string&, GPlayer*, bool) {}
 void GChatBalloonSeam::SetPos() {}
 bool GChatBalloonSeam::IsFinish() { return true; }
 
-void GHUDSeam::Command(int32_t) {}
-void GHUDSeam::LoadRes(eModeType) {}
-void GHUDSeam::EndMode(eModeType) {}
-void GHUDSeam::Show() {}
 void GHUDSeam::PreLoadHeadupUI() {}
+void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::Command(int32_t, const std::string&) {}
 void GHUDSeam::Command(int32_t, float) {}
+void GHUDSeam::Show() {}
 void GHUDSeam::Hide() {}
 void GHUDSeam::ClearNpcSpawnInfo() {}
 bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
 UIUnitType GHUDSeam::GetUITypeFromID(uint64_t) { return UIUnitType::None; }
-void GHUDSeam::UnRegisterUI(const std::shared_ptr<GUnitData>&) {}
-void GHUDSeam::OnChangeName(uint64_t, const std::string&) {}
-void GHUDSeam::OnChangeHp(uint64_t, int32_t, int32_t) {}
-void GHUDSeam::OnChangeMp(uint64_t, int32_t, int32_t) {}
-void GHUDSeam::OnChangeHpMax(uint64_t, int32_t, int32_t) {}
-void GHUDSeam::OnChangeMpMax(uint64_t, int32_t, int32_t) {}
-void GHUDSeam::OnChangeLv(uint64_t, int32_t, int32_t) {}
-void GHUDSeam::OnChangeSchool(uint64_t, int32_t) {}
-void GHUDSeam::OnChangeAuras(uint64_t, const std::vector<int32_t>&) {}
-void GHUDSeam::OnChangePortrait(uint64_t, int32_t, int32_t) {}
-void GHUDSeam::OnChangeExp(uint64_t, int32_t) {}
-void GHUDSeam::OnChangeCombatPoint(uint64_t, int32_t) {}
 std::shared_ptr<GHeadupSeam> GHUDSeam::ShowHeadup(int32_t, int32_t, GCharacter*) { return nullptr; }
 void GHUDSeam::HideHeadup(const std::shared_ptr<GHeadupSeam>&) {}
 bool GHUDSeam::SetHeadupOffsetPos(engine::GameObject*, int32_t, const engine::Vector3&) { return false; }
@@ -204,6 +193,7 @@ void GHudWindowSeam::HeadupActive(bool) {}
 void GHudWindowSeam::ShowHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}
+void GHudWindowSeam::LoadTopBarWindow() {}
 bool GHudWindowSeam::TopBarAddSubWindow(GUIWindowBase*) { return false; }
 bool GHudWindowSeam::TopBarClientGoodsUpdate(Type_Price, int64_t) { return false; }
 engine::GameObject* GHudWindowSeam::TopBarOptionWindow() { return nullptr; }

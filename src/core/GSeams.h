@@ -159,6 +159,12 @@ class GBattleSeam {
   // A played card's spell starts its targeting (GBattleControl.ServerCardUse
   // with the spell row; default: nothing).
   virtual void ServerCardUse(int32_t spellId);
+  // The auto spell AI's button (GAutoSpellAiMgr.ToggleButton: stops it when
+  // running, starts it otherwise); the auto play's end reason (a
+  // GAutoPlayMgr end type) and its stop.
+  virtual void AutoSpellAiToggleButton();
+  virtual void SetAutoPlayEndType(int32_t endType);
+  virtual void StopAutoPlay();
 };
 
 // Windows not built yet, shown and closed through the window manager by class name.
@@ -302,6 +308,8 @@ class GHudWindowSeam {
   // Shows the open-field head-up window and the top bar again (after a language change).
   virtual void ShowOpenFieldWindow();
   virtual void ShowTopBarWindow();
+  // Loads the top bar window without showing it.
+  virtual void LoadTopBarWindow();
   // The top bar window (GUITopBarWindow): adds a sub-window and updates a
   // currency's value, each false while the top bar is not loaded (the
   // default); its option window's object, none while that is not loaded.
@@ -408,43 +416,26 @@ class GHeadupSeam {
   virtual void ChangePartyColor();
 };
 
-// The head-up display (GHUDMgr: its command entry and the HUD of a mode) and
-// the head-up frames (GHeadupUIMgr).
+// The head-up frames over characters (GHeadupUIMgr) and the world map's NPC
+// list (GUIWorldMapWindow).
 class GHUDSeam {
  public:
   virtual ~GHUDSeam() = default;
-  virtual void Command(int32_t command);
-  virtual void LoadRes(eModeType mode);
-  virtual void EndMode(eModeType mode);
-  virtual void Show();
   virtual void PreLoadHeadupUI();
-  // A command with a text (ChangeOppositeData with the arena opponent's name).
+  // The stage steps' commands (by number, with none, a text or a number),
+  // showing and hiding the current HUD window (GHUDMgr).
+  virtual void Command(int32_t command);
   virtual void Command(int32_t command, const std::string& data);
-  // A command with a number (TimmerUpdate with the game's time limit, seconds).
   virtual void Command(int32_t command, float data);
-  // Closes the current HUD window, which stays registered.
+  virtual void Show();
   virtual void Hide();
   // Empties the world map's NPC spawn markers (GUIWorldMapWindow.ClearNpcSpawnInfo).
   virtual void ClearNpcSpawnInfo();
-  // The unit frames of the current head-up display: registration (the
-  // callback runs once registered; default: not registered) and the values
-  // they show, by object id.
+  // The unit frames for the targeting code (GHUDMgr.RegisterUI; default: not
+  // registered) and the kind of unit whose frame shows the object (default: None).
   virtual bool RegisterUI(const std::shared_ptr<GUnitData>& unitData, UIUnitType type, bool isChange,
                           std::function<void()> registCallBack);
-  virtual void UnRegisterUI(const std::shared_ptr<GUnitData>& unitData);
-  // The kind of frame shown for the object (default: None).
   virtual UIUnitType GetUITypeFromID(uint64_t objID);
-  virtual void OnChangeName(uint64_t objID, const std::string& newValue);
-  virtual void OnChangeHp(uint64_t objID, int32_t newValue, int32_t max);
-  virtual void OnChangeMp(uint64_t objID, int32_t newValue, int32_t max);
-  virtual void OnChangeHpMax(uint64_t objID, int32_t newValue, int32_t current);
-  virtual void OnChangeMpMax(uint64_t objID, int32_t newValue, int32_t current);
-  virtual void OnChangeLv(uint64_t objID, int32_t oldValue, int32_t newValue);
-  virtual void OnChangeSchool(uint64_t objID, int32_t newValue);
-  virtual void OnChangeAuras(uint64_t objID, const std::vector<int32_t>& auraIds);
-  virtual void OnChangePortrait(uint64_t objID, int32_t costumeID, int32_t job);
-  virtual void OnChangeExp(uint64_t objID, int32_t newValue);
-  virtual void OnChangeCombatPoint(uint64_t objID, int32_t newValue);
   // A head-up element of the kind (Player 0, Enemy 1, NPC 2) and sub-kind,
   // bound to its character (GHeadupUIMgr.Show, then Create); none by default.
   virtual std::shared_ptr<GHeadupSeam> ShowHeadup(int32_t type, int32_t subType, GCharacter* owner);
@@ -516,7 +507,7 @@ class GBoxWindowSeam {
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
-  X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GHeadupUIMgr", "head-up display, src/ui/hud/")                            \
+  X(GHUDSeam, HUD, GHUDSeam, "GHeadupUIMgr, GUIWorldMapWindow", "head-up display, src/ui/hud/")                  \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \

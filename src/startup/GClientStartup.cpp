@@ -23,7 +23,7 @@
 #include "startup/GLauncherGameMgr.h"
 #include "ui/cards/CardWindowComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
-#include "ui/hud/GOpenFieldHudSeam.h"
+#include "ui/hud/GHudSeamImpl.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
@@ -37,8 +37,8 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
-  // The open field's window is the head-up display's.
-  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GOpenFieldHudSeam>()));
+  // The targeting code and the card hand reach the head-up display.
+  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GHudSeamImpl>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }

@@ -15,6 +15,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
 #include "player/social/GGuildMgr.h"
+#include "support/RecordingHud.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMinion.h"
@@ -39,22 +40,26 @@ constexpr uint64_t kMe = 77, kMeAfterMove = 78, kOther = 90;
 
 std::string Key(uint64_t id) { return "\"" + std::to_string(id) + "\""; }
 
-class WorldObjectHandlersTest : public HandlerTest, public GBattleSeam, public GHUDSeam {
+class WorldObjectHandlersTest : public HandlerTest, public GBattleSeam {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
     GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GHUDSeam>(*this));
+    hud = testsupport::RecordingHud::Install();
     GItemMgr::Get()->AddRefreshAction([this] { record.push_back("Items.RefreshUI"); });
     GItemMgr::Get()->SetUpdateObjectRefreshAction([this] { record.push_back("Items.RefreshUpdateObjectUI"); });
     GGuildMgr::Get()->AddRefreshAction([this] { record.push_back("Guild.RefreshUI"); });
     GUserDataMgr::Get()->SetPlayerId(kMe);
     Connect();
   }
-  // The unit frames hear of the property changes.
-  void OnChangeHp(uint64_t id, int32_t value, int32_t max) override {
-    if (id == kGoblin) hp.push_back(std::to_string(value) + "/" + std::to_string(max));
+  // What the goblin's unit frame heard of its HP.
+  std::vector<std::string> GoblinHp() const {
+    std::vector<std::string> out;
+    const std::string prefix = "Hp " + std::to_string(kGoblin) + " ";
+    for (const std::string& line : hud->log)
+      if (line.starts_with(prefix)) out.push_back(line.substr(prefix.size()));
+    return out;
   }
   void AddPreLoadMonsterList(const std::vector<int32_t>& ids) override {
     for (int32_t id : ids) record.push_back("PreLoad " + std::to_string(id));
@@ -67,7 +72,7 @@ class WorldObjectHandlersTest : public HandlerTest, public GBattleSeam, public G
     return body + "}}";
   }
   GObjectMgr& Objects() { return *GObjectMgr::Get(); }
-  std::vector<std::string> hp;
+  testsupport::RecordingHud* hud = nullptr;
   int made = 0;  // avatars made
 };
 
@@ -141,7 +146,7 @@ TEST_F(WorldObjectHandlersTest, UpdatesApplyTheirBagsToItemsAndWorldObjectsAndSk
                       Objects({{kGoblin, R"({"Hp": 80, "HpMax": 100})"}, {kOther, R"({"Job": 2, "Level": 9})"}})));
   GMonster* goblin = Objects().Find<GMonster>(kGoblin);
   record.clear();
-  hp.clear();
+  hud->log.clear();
 
   ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0,
                       Objects({{ItemId(1), R"({"StackCount": 5})"},
@@ -153,7 +158,7 @@ TEST_F(WorldObjectHandlersTest, UpdatesApplyTheirBagsToItemsAndWorldObjectsAndSk
   // The store compared the new stack with the old one.
   EXPECT_EQ(GItemMgr::Get()->m_OldItemCount, 3);
   EXPECT_EQ(GItemMgr::Get()->GetData(ItemId(1))->StackCount, 5);
-  EXPECT_THAT(hp, ElementsAre("60/100"));
+  EXPECT_THAT(GoblinHp(), ElementsAre("60/100"));
   EXPECT_EQ(goblin->GetMonsterData()->Hp, 60);
   EXPECT_EQ(Objects().Find<GOtherPlayer>(kOther)->GetPlayerData()->Level, 10);
   EXPECT_THAT(record, ElementsAre("Guild.RefreshUI", "Items.RefreshUI", "Items.RefreshUpdateObjectUI"));

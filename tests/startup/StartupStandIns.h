@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the subsystems the game modes and the launcher reach
 // through the seam ledger: each call is written as one line ("Stage.ClearDialogNpc",
-// "HUD.EndMode OpenField") into one shared log, in call order, so that a test
+// "HUD.End") into one shared log, in call order, so that a test
 // reads the sequence of a mode change or of a start-up step. Bind() binds all
 // of them and makes the real game camera; what they answer (the avatar, the
 // active quest, the cinema lists) is set on their fields.
@@ -29,6 +29,8 @@
 #include "support/GameCamera.h"
 #include "support/LocalAvatar.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GUIHUD_Base.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -162,11 +164,29 @@ struct Stage : GStageSeam {
 
 struct HUD : GHUDSeam {
   explicit HUD(Log* l) : log(l) {}
-  void LoadRes(eModeType m) override { log->push_back("HUD.LoadRes " + ToString(m)); }
-  void EndMode(eModeType m) override { log->push_back("HUD.EndMode " + ToString(m)); }
-  void Show() override { log->push_back("HUD.Show"); }
   void PreLoadHeadupUI() override { log->push_back("HUD.PreLoadHeadupUI"); }
   Log* log;
+};
+
+// The open field's top bar, which the HUD shows with the field's window.
+struct HudWindows : GHudWindowSeam {
+  explicit HudWindows(Log* l) : log(l) {}
+  void ShowTopBarWindow() override { log->push_back("HUD.ShowTopBar"); }
+  Log* log;
+};
+
+// The current HUD part of GHUDMgr (Install): its end is logged.
+struct HudPart : GUIHUD_Base {
+  Log* log = nullptr;
+  void End() override {
+    log->push_back("HUD.End");
+    GUIHUD_Base::End();
+  }
+  static void Install(Log* l) {
+    auto* part = engine::GameObject::Create("HudPart")->AddComponent<HudPart>();
+    part->log = l;
+    GHUDMgr::Get()->CurHUD.Reset(part);
+  }
 };
 
 struct Windows : GWindowSeam {
@@ -205,6 +225,7 @@ struct StandIns {
   std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(&log);
   std::shared_ptr<HUD> hud = std::make_shared<HUD>(&log);
+  std::shared_ptr<HudWindows> hudWindows = std::make_shared<HudWindows>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
   std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
@@ -222,10 +243,13 @@ struct StandIns {
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     GSeams::Bind(std::static_pointer_cast<GStageSeam>(stage));
     GSeams::Bind(std::static_pointer_cast<GHUDSeam>(hud));
+    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(hudWindows));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
     GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(socialWindows));
   }
+  // A stand-in HUD part becomes GHUDMgr's current HUD: its end is logged.
+  void InstallHud() { HudPart::Install(&log); }
   // The lines of the log that start with one of the prefixes, in order.
   Log Only(std::initializer_list<std::string> prefixes) const {
     Log out;

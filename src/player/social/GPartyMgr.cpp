@@ -6,11 +6,11 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
 #include "player/social/GChatMgr.h"
+#include "ui/hud/GHUDMgr.h"
 
 namespace {
 
 // The HUD command that refreshes the party frames.
-constexpr int32_t kHudUnitUpdate = 9;
 
 std::string Text(Type_UIGameString id, const std::optional<std::string>& name) {
   GLocalizeMgr* texts = GLocalizeMgr::Get();
@@ -154,7 +154,7 @@ void GPartyMgr::Recv_InfoData(const NDGroupMemberInfoUpdate* info) {
 void GPartyMgr::UIChange(bool isDestroyed) {
   GWindowSeam& windows = GSeams::Windows();
   if (!isDestroyed) {
-    GSeams::HUD().Command(kHudUnitUpdate);
+    GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
     if (windows.IsWindowVisible("GUISocialPartyWindow")) GSeams::SocialWindows().UpdatePartyWindow();
   } else if (windows.IsWindowVisible("GUIEntryCommonPopUpWindow")) {
     windows.CloseWindow("GUIEntryCommonPopUpWindow");

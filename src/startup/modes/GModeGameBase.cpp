@@ -15,6 +15,7 @@
 #include "ui/widgets/GUIPoolMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/sectors/GSectorMgr.h"
+#include "ui/hud/GHUDMgr.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void GModeGameBase::OnBegin(const std::any&) {
 void GModeGameBase::OnEnd() {
   if (GSectorMgr::IsCreated()) GSectorMgr::Get()->Clear();
   // The mode being entered: it is already the current one.
-  GSeams::HUD().EndMode(CurrentMode());
+  GHUDMgr::Get()->EndMode(CurrentMode());
   if (GUIMgr::IsSafe()) {
     GUIMgr* windows = GUIMgr::Get();
     windows->CloseAllUI(GUIWindowBase::eZLayer::eTop);
@@ -62,7 +63,7 @@ void GModeGameBase::OnEnd() {
 void GModeGameBase::OnModeStart() { GSeams::Tutorial().Event_ModeIn(GetModeClassName()); }
 
 void GModeGameBase::PreLoadUI() {
-  GSeams::HUD().LoadRes(CurrentMode());
+  GHUDMgr::Get()->LoadRes(CurrentMode());
   GSeams::HUD().PreLoadHeadupUI();
 }
 

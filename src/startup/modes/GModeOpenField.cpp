@@ -36,6 +36,7 @@
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
+#include "ui/hud/GHUDMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -68,7 +69,7 @@ void GModeOpenField::PreLoadCinema() {
 void GModeOpenField::OnTaskComplete() {
   GTouchCtrl::Get()->Init(true);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
-  GSeams::HUD().Show();
+  GHUDMgr::Get()->Show();
   OpenContentUI();
   GUserDataMgr* user = GUserDataMgr::Get();
   if (GAvatar::IsCreated() && user)

@@ -1,8 +1,78 @@
 #include "ui/hud/HudComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "ui/hud/GUIBFOption.h"
+#include "ui/hud/GUIClock.h"
+#include "ui/hud/GUICombo.h"
+#include "ui/hud/GUIDeath.h"
+#include "ui/hud/GUIGiveup.h"
+#include "ui/hud/GUIHUD_BattleAura.h"
+#include "ui/hud/GUIHUD_BattleAvatarCommon.h"
+#include "ui/hud/GUIHUD_BattleFieldCommon.h"
+#include "ui/hud/GUIHUD_BattleFieldPvP.h"
+#include "ui/hud/GUIHUD_BattleFieldRaid.h"
+#include "ui/hud/GUIHUD_BattleMinion.h"
+#include "ui/hud/GUIHUD_BattleMissionPopUp.h"
+#include "ui/hud/GUIHUD_BattleMonsterCommon.h"
+#include "ui/hud/GUIHUD_BattleNPCCommon.h"
+#include "ui/hud/GUIHUD_Timmer.h"
+#include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/hud/GUIShuffle.h"
+#include "ui/hud/GUISlotEmptyOrFillMgr.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/GUIKavraFont.h"
 
 void RegisterHudComponentTypes() {
-  engine::RegisterComponent<GUIOpenFieldWnd>("GUIOpenFieldWnd").Base("GUIWndBase");
+  // The HUD parts.
+  engine::RegisterComponent<GUIHUD_Base>("GUIHUD_Base").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattleBase>("GUIHUD_BattleBase")
+      .Base("GUIHUD_Base")
+      .Method("On_Exit", &GUIHUD_BattleBase::On_Exit)
+      .Method("On_AutoSkill", &GUIHUD_BattleBase::On_AutoSkill)
+      .Method("On_RefreshCard", &GUIHUD_BattleBase::On_RefreshCard);
+  engine::RegisterComponent<GUIHUD_BattleFieldCommon>("GUIHUD_BattleFieldCommon").Base("GUIHUD_BattleBase");
+  engine::RegisterComponent<GUIHUD_BattleFieldPvP>("GUIHUD_BattleFieldPvP").Base("GUIHUD_BattleBase");
+  engine::RegisterComponent<GUIHUD_BattleFieldRaid>("GUIHUD_BattleFieldRaid").Base("GUIHUD_BattleFieldCommon");
+  engine::RegisterComponent<GUIOpenFieldWnd>("GUIOpenFieldWnd").Base("GUIHUD_Base");
+
+  // Unit frames and their registry.
+  engine::RegisterComponent<GUIHUD_UnitSerialize>("GUIHUD_UnitSerialize");
+  engine::RegisterComponent<GUIHUD_Unit>("GUIHUD_Unit").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattleUnit>("GUIHUD_BattleUnit").Base("GUIHUD_Unit");
+  engine::RegisterComponent<GUIHUD_BattlePartyCommon>("GUIHUD_BattlePartyCommon").Base("GUIHUD_BattleUnit");
+  engine::RegisterComponent<GUIHUD_BattleAvatarCommon>("GUIHUD_BattleAvatarCommon").Base("GUIHUD_BattlePartyCommon");
+  engine::RegisterComponent<GUIHUD_BattleMonsterCommon>("GUIHUD_BattleMonsterCommon").Base("GUIHUD_BattleUnit");
+  engine::RegisterComponent<GUIHUD_BattleNPCCommon>("GUIHUD_BattleNPCCommon").Base("GUIHUD_BattleUnit");
+  engine::RegisterComponent<GUIHUD_BattleMinion>("GUIHUD_BattleMinion").Base("GUIHUD_BattleUnit");
+  engine::RegisterComponent<GUIHUD_BattleAura>("GUIHUD_BattleAura");
+  engine::RegisterComponent<GUISlotEmptyOrFillBase>("GUISlotEmptyOrFillBase");
+  engine::RegisterComponent<GUISlotEmptyOrFillMgr>("GUISlotEmptyOrFillMgr");
+
+  // Battle widgets and windows.
+  engine::RegisterComponent<GUIClock>("GUIClock").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_Timmer>("GUIHUD_Timmer").Base("GUIClock");
+  engine::RegisterComponent<GUICombo>("GUICombo");
+  engine::RegisterComponent<GUIShuffle>("GUIShuffle");
+  engine::RegisterComponent<GUIHUD_BattleMissionPopUp>("GUIHUD_BattleMissionPopUp").Base("GUIWndBase");
+  engine::RegisterComponent<GUIDeath>("GUIDeath")
+      .Base("GUIWndBase")
+      .Method("Revive", &GUIDeath::Revive)
+      .Method("OnObserver", &GUIDeath::OnObserver)
+      .Method("GiveUp", &GUIDeath::GiveUp);
+  engine::RegisterComponent<GUIGiveup>("GUIGiveup")
+      .Base("GUIWndBase")
+      .Method("giveup_yes", &GUIGiveup::giveup_yes)
+      .Method("giveup_no", &GUIGiveup::giveup_no);
+  engine::RegisterComponent<GUIBFOption>("GUIBFOption")
+      .Base("GUIWndBase")
+      .Method("OnToggleBGM", &GUIBFOption::OnToggleBGM)
+      .Method("OnToggleEffect", &GUIBFOption::OnToggleEffect)
+      .Method("OnToggleVibrate", &GUIBFOption::OnToggleVibrate)
+      .Method("OnGiveUp", &GUIBFOption::OnGiveUp)
+      .Method("OnExit", &GUIBFOption::OnExit);
 }

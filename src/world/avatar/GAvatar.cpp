@@ -36,6 +36,7 @@
 #include "world/objects/GObjectResProxy.h"
 #include "world/players/states/GPlayerStateCtrl.h"
 #include "world/sectors/GSectorControl.h"
+#include "ui/hud/GHUDMgr.h"
 
 namespace {
 GUserDataMgr* UserData() { return GUserDataMgr::Get(); }
@@ -222,7 +223,7 @@ void GAvatar::OnSpawn() {
   GPlayer::OnSpawn();
   if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSpawn();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode())
-    GSeams::HUD().RegisterUI(GetUnitData(), UIUnitType::Avatar, false, nullptr);
+    GHUDMgr::Get()->RegisterUI(GetUnitData(), UIUnitType::Avatar, false, nullptr);
 }
 
 void GAvatar::OnUpdateHp(const GBagValue& oldValue, const GBagValue& newValue) {
@@ -345,7 +346,7 @@ void GAvatar::GameResultAction(bool isWin) { GetStateCtrl().Change(ePlayerState:
 void GAvatar::OnDead() {
   GPlayer::OnDead();
   if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnDead();
-  GSeams::HUD().Command(kHudBattleHide);
+  GHUDMgr::Get()->Command(GUIHUD_Command::Battle_Hide);
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
     GSeams::Windows().ShowWindow("GUIWindowDeath", {});
   SetForceMoveStop(false);
@@ -430,7 +431,7 @@ void GAvatar::RunLevelSubscriptions(int newLevel) {
 // --- account values ---
 
 void GAvatar::OnChangeRegen(const GBagValue&, const GBagValue& newValue) {
-  GSeams::HUD().Command(kHudMpRegen, std::to_string(bagconvert::ToInt32(newValue)));
+  GHUDMgr::Get()->Command(GUIHUD_Command::MpRegen, bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnChangeMileage(const GBagValue&, const GBagValue&) {
@@ -452,10 +453,10 @@ void GAvatar::OnChangeVP(const GBagValue&, const GBagValue&) {
   if (auto p = GetPlayerData()) UserData()->UpdateVP(p->Vp, UserData()->VPRegenTime);
 }
 void GAvatar::OnChangeExp(const GBagValue&, const GBagValue& newValue) {
-  GSeams::HUD().OnChangeExp(GetObjectID(), bagconvert::ToInt32(newValue));
+  GHUDMgr::Get()->OnChangeExp(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 void GAvatar::OnChangeCombatPoint(const GBagValue&, const GBagValue& newValue) {
-  GSeams::HUD().OnChangeCombatPoint(GetObjectID(), bagconvert::ToInt32(newValue));
+  GHUDMgr::Get()->OnChangeCombatPoint(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnChangeNewMarkFlags(const GBagValue&, const GBagValue&) {

@@ -163,8 +163,6 @@ class GAvatar : public GSingletoneByPlayer<GAvatar, GPlayer> {
   void OnChangeNewMarkFlags(const GBagValue& oldValue, const GBagValue& newValue);
 
   static constexpr float kVisibleSectorSize[3] = {25, 10, 25};
-  static constexpr int32_t kHudMpRegen = 18;
-  static constexpr int32_t kHudBattleHide = 1;
   // The aura type of the buffs the open-field buff badge shows.
   static constexpr int32_t kOpenFieldBuffAuraType = 4;
 

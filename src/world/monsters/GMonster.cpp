@@ -23,6 +23,7 @@
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/signals/GSEvent_AniCamera.h"
 #include "presentation/camera/GGameCameraManager.h"
+#include "ui/hud/GHUDMgr.h"
 
 namespace {
 // The head-up widget kinds of the head-up manager.
@@ -330,7 +331,7 @@ void GMonster::RegistHUD() {
       else if (!enemy) type = UIUnitType::Alliance_Minion;
       break;
   }
-  if (type != UIUnitType::None) GSeams::HUD().RegisterUI(GetUnitData(), type, true, nullptr);
+  if (type != UIUnitType::None) GHUDMgr::Get()->RegisterUI(GetUnitData(), type, true, nullptr);
 }
 
 void GMonster::PhaseDirectionStart(std::function<void()> onComplete) {

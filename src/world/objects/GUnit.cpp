@@ -15,6 +15,7 @@
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/effects/GFontAnimationMgr.h"
+#include "ui/hud/GHUDMgr.h"
 
 GUnit::GUnit()
     : m_SpellCtrl(std::make_unique<GSpellCtrl>()), m_AuraCtrl(std::make_unique<GAuraCtrl>()) {}
@@ -68,7 +69,7 @@ void GUnit::OnSpawn() {
 void GUnit::OnDespawn() {
   GObject::OnDespawn();
   if (GMainModeMgr::Get()->GetCurrentMode() == eModeType::OpenField) return;
-  GSeams::HUD().UnRegisterUI(GetUnitData());
+  GHUDMgr::Get()->UnRegisterUI(GetUnitData());
   if (GTargetManager::IsSafe()) GTargetManager::Get()->DisposeTarget(this);
 }
 
@@ -93,37 +94,40 @@ engine::Vector3 GUnit::GetActiveSpellScale() const { return m_SpellCtrl->GetActi
 
 void GUnit::OnUpdateName(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   // Names are the players' own text: shown as text, never as colour markup.
-  GSeams::HUD().OnChangeName(GetObjectID(), GChatMgr::EscapeMarkup(bagconvert::ToText(newValue)));
+  GHUDMgr::Get()->OnChangeName(GetObjectID(), GChatMgr::EscapeMarkup(bagconvert::ToText(newValue)));
 }
 
 void GUnit::OnUpdateHp(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   auto data = GetUnitData();
-  GSeams::HUD().OnChangeHp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->HpMax : 0);
+  GHUDMgr::Get()->OnChangeHp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->HpMax : 0);
   if (GetHp() < 1 && !m_IsReserve) Dead(nullptr, DamageMotionType::Hit);
 }
 
 void GUnit::OnUpdateMp(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   auto data = GetUnitData();
-  GSeams::HUD().OnChangeMp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->MpMax : 0);
+  GHUDMgr::Get()->OnChangeMp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->MpMax : 0);
 }
 
 void GUnit::OnUpdateHpMax(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
-  GSeams::HUD().OnChangeHpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetHp());
+  GHUDMgr::Get()->OnChangeHpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetHp());
 }
 
 void GUnit::OnUpdateMpMax(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
-  GSeams::HUD().OnChangeMpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetMp());
+  GHUDMgr::Get()->OnChangeMpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetMp());
 }
 
 void GUnit::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) {
-  GSeams::HUD().OnChangeLv(GetObjectID(), bagconvert::ToInt32(oldValue), bagconvert::ToInt32(newValue));
+  GHUDMgr::Get()->OnChangeLv(GetObjectID(), bagconvert::ToInt32(oldValue), bagconvert::ToInt32(newValue));
 }
 
 void GUnit::OnChangeSchool(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
-  GSeams::HUD().OnChangeSchool(GetObjectID(), bagconvert::ToInt32(newValue));
+  GHUDMgr::Get()->OnChangeSchool(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 
-void GUnit::OnAuraUpdate() { GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraIds()); }
+void GUnit::OnAuraUpdate() {
+  const std::vector<int32_t> auras = m_AuraCtrl->GetAuraIds();
+  GHUDMgr::Get()->OnChangeAuras(GetObjectID(), &auras);
+}
 
 bool GUnit::CanStand() const { return m_SpellCtrl->CanStand(); }
 bool GUnit::CanHit() const { return m_SpellCtrl->CanHit(); }

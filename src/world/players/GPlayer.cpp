@@ -24,12 +24,11 @@
 #include "world/objects/GObjectResProxy.h"
 #include "world/players/states/GPlayerStateEmotion.h"
 #include "world/players/states/GPlayerStateReactionStart.h"
+#include "ui/hud/GHUDMgr.h"
 
 namespace {
 // The head-up kinds and commands of the head-up display.
 constexpr int32_t kHeadupPlayer = 0;
-constexpr int32_t kHudBattleShow = 0;
-constexpr int32_t kHudChangeOppositeData = 23;
 
 const DBC_Player* JobRow(Type_Job job) {
   return DBC_Player::First([job](const DBC_Player& r) { return r.Job == static_cast<int32_t>(job); });
@@ -108,9 +107,12 @@ void GPlayer::OnSpawn() {
   if (!modes->IsGameMode() || IsAvatar() || !modes->IsCombatField()) return;
   const bool enemy = GAvatar::IsSafe() && IsEnemy(GAvatar::Get());
   std::function<void()> onRegist;
-  if (enemy && modes->GetCurrentMode() == eModeType::ArenaField) onRegist = [this] { ChangeBotName(); };
-  GSeams::HUD().RegisterUI(GetUnitData(), enemy ? UIUnitType::PlayerEnemy : UIUnitType::Party, false,
-                           std::move(onRegist));
+  if (enemy && modes->GetCurrentMode() == eModeType::ArenaField)
+    onRegist = [self = engine::Ref<GPlayer>(this)] {
+      if (self) self->ChangeBotName();
+    };
+  GHUDMgr::Get()->RegisterUI(GetUnitData(), enemy ? UIUnitType::PlayerEnemy : UIUnitType::Party, false,
+                             std::move(onRegist));
 }
 
 void GPlayer::Despawn() {
@@ -281,7 +283,7 @@ void GPlayer::CreateHeadUpUI() {
 void GPlayer::Revive() {
   GCharacter::Revive();
   if (IsAvatar()) {
-    GSeams::HUD().Command(kHudBattleShow);
+    GHUDMgr::Get()->Command(GUIHUD_Command::Battle_Show);
     if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnRevive();
   }
   m_StateCtrl.Change(ePlayerState::Revive);
@@ -360,10 +362,13 @@ void GPlayer::EndBalloon() {
 
 void GPlayer::ChangeAuraUI() {
   if (GMainModeMgr::Get()->IsOpenFieldMode() && !IsAvatar()) return;
-  GSeams::HUD().OnChangeAuras(GetObjectID(), m_AuraCtrl->GetAuraIds());
+  const std::vector<int32_t> auras = m_AuraCtrl->GetAuraIds();
+  GHUDMgr::Get()->OnChangeAuras(GetObjectID(), &auras);
 }
 
-void GPlayer::ChangeBotName() { GSeams::HUD().Command(kHudChangeOppositeData, GArenaMgr::Get()->GetTargetName()); }
+void GPlayer::ChangeBotName() {
+  GHUDMgr::Get()->Command(GUIHUD_Command::ChangeOppositeData, GArenaMgr::Get()->GetTargetName());
+}
 
 void GPlayer::ChangeHeadupUIColor() {
   if (m_CharHeadup) m_CharHeadup->ChangePartyColor();
@@ -374,7 +379,7 @@ void GPlayer::OnChangeItemAvatarBody(const GBagValue& /*oldValue*/, const GBagVa
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarBody, id, false);
   auto data = GetPlayerData();
   if (data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
-  GSeams::HUD().OnChangePortrait(GetObjectID(), id, static_cast<int32_t>(GetJob()));
+  GHUDMgr::Get()->OnChangePortrait(GetObjectID(), id, static_cast<int32_t>(GetJob()));
 }
 
 void GPlayer::OnChangeItemAvatarWeapon(const GBagValue& /*oldValue*/, const GBagValue& newValue) {

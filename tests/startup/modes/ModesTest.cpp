@@ -259,10 +259,11 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
     if (avatar) {
       ASSERT_NE(stand.avatar->Make(), nullptr);
     }
+    stand.InstallHud();
     stand.log.clear();
-    // The common end work; the HUD is told the mode being entered (the current one).
+    // The common end work: the current HUD ends first.
     lobby->GModeGameBase::OnEnd();
-    Log expected = {"HUD.EndMode OpenField"};
+    Log expected = {"HUD.End"};
     if (avatar) expected.push_back("Battle.AutoSpellAiOnModeEnd");
     expected.push_back("Tutorial.ModeOut GModeCharacterSelect");
     EXPECT_EQ(stand.log, expected);
@@ -409,10 +410,11 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
             nullptr);
   Step();
   ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
+  stand.InstallHud();
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   // The own character came with the field: its end runs too.
-  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.EndMode CharacterSelect", "Battle.AutoSpellAiOnModeEnd",
+  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.End", "Battle.AutoSpellAiOnModeEnd",
                             "Tutorial.ModeOut GModeOpenField", "Stage.ClearDialogNpc",
                             "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
   ASSERT_TRUE(GUIFxMgr::IsSafe());

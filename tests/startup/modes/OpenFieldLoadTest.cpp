@@ -154,16 +154,22 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Field_Town", "OpenField"));
   EXPECT_TRUE(AssetBundles::GAssetBundleMgr::Get()->IsLoadedAssetBundle("field_town.map"));
   EXPECT_TRUE(AssetBundles::GAssetBundleMgr::Get()->IsLoadedAssetBundle("preprocess.map"));
-  // LOAD_FIELD_OK named the field, the character came, the avatar took the mode.
+  // LOAD_FIELD_OK named the field, the character came, the avatar took the mode;
+  // the field's HUD asked for the shop information for the store badge.
+  ASSERT_TRUE(StepUntil([&] {
+    const auto& frames = m_game.Messages();
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const auto& f) { return f.opCode == Op(OperationCode::NPC_SHOP_INFO); });
+  }));
   std::vector<std::string> sent;
   for (const auto& f : m_game.Messages())
     if (f.opCode != Op(OperationCode::LOGIN_AUTH)) sent.push_back(ToString(static_cast<OperationCode>(f.opCode)) + " " + f.body);
-  EXPECT_THAT(sent, ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9100}"));
+  EXPECT_THAT(sent, ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9100}", "NPC_SHOP_INFO "));
   ASSERT_TRUE(GAvatar::IsCreated());
   EXPECT_FALSE(GAvatar::Get()->IsWaitCreatePacket());
   EXPECT_EQ(stand.camera->GetTargetObj(), GAvatar::Get());
-  EXPECT_THAT(stand.Only({"Loading.", "HUD.Show", "Tutorial.ModeIn"}),
-              ElementsAre("Loading.Start", "HUD.Show", "Loading.End", "Tutorial.ModeIn GModeOpenField"));
+  EXPECT_THAT(stand.Only({"Loading.", "HUD.ShowTopBar", "Tutorial.ModeIn"}),
+              ElementsAre("Loading.Start", "HUD.ShowTopBar", "Loading.End", "Tutorial.ModeIn GModeOpenField"));
   // The field's look-at limits on top of the camera's mode stack.
   const DBC_Field* row = DBC_Field::GetById(9100);
   ASSERT_NE(row, nullptr);

@@ -15,6 +15,7 @@
 #include "ui/hud/UIUnitType.h"
 #include "startup/GPrefabTool.h"
 #include "support/InstantModes.h"
+#include "support/RecordingHud.h"
 #include "world/avatar/GFieldMovePlayer.h"
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/movement/FieldFixture.h"
@@ -109,16 +110,6 @@ TEST_F(GAvatarTest, AccountValuesReachTheUserDataAndACastEndsAForcedStop) {
 int32_t HandReasons() { return GUICardMgr::Get()->AutoFlag().Bits(); }
 constexpr int32_t kHandDead = static_cast<int32_t>(GUICardAutoFlag::eDisableCards::Dead);
 constexpr int32_t kHandSignal = static_cast<int32_t>(GUICardAutoFlag::eDisableCards::Signal);
-// The receiver of the avatar's head-up hooks, writing down what reaches it.
-struct RecordingHud : GHUDSeam {
-  std::vector<std::string> log;
-  bool RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType type, bool isChange, std::function<void()>) override {
-    log.push_back("register " + std::to_string(static_cast<int>(type)) + (isChange ? " change" : ""));
-    return true;
-  }
-  void OnChangeExp(uint64_t, int32_t v) override { log.push_back("exp " + std::to_string(v)); }
-  void OnChangeCombatPoint(uint64_t, int32_t v) override { log.push_back("cp " + std::to_string(v)); }
-};
 
 class GAvatarHooksTest : public GAvatarTest {
  protected:
@@ -127,7 +118,6 @@ class GAvatarHooksTest : public GAvatarTest {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
       )SQL" + std::string(kAuraTable) + R"SQL(
       INSERT INTO "Spell_Aura" ("ID", "AuraType") VALUES (7001, 4), (7002, 2);)SQL");
-    GSeams::Bind(GSeams::Borrow<GHUDSeam>(hud));
   }
   static constexpr const char* kAuraTable = R"SQL(CREATE TABLE "Spell_Aura" ("ID" INT PRIMARY KEY, "AuraDevName" TEXT, "AuraName_Lang" INT,
   "OpenFieldAura" INT, "AuraType" INT, "AuraDetail" INT, "GroupID" INT, "AuraUniqueType" INT,
@@ -136,24 +126,26 @@ class GAvatarHooksTest : public GAvatarTest {
   "LoopEffectChase" INT, "LoopEffectSound" TEXT, "EndEffect" TEXT, "EndEffectpos" INT, "EndEffectChase" INT,
   "EndEffectSound" TEXT, "HitEffect" TEXT, "HitEffectGround" TEXT, "HitSound" TEXT, "ShaderEffect" INT,
   "LineEffectUse" INT, "LineEffectType" INT, "LineEffect" TEXT, "LineEffectpos" INT, "EffectRenewal" INT);)SQL";
-  RecordingHud hud;
 };
 
 TEST_F(GAvatarHooksTest, TheAvatarsValuesReachTheCardHandAndTheHud) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  testsupport::RecordingHud& hud = *testsupport::RecordingHud::Install();
   auto data = std::make_shared<GPlayerData>();
   data->ObjectId = OwnId();
   data->Job = 1;
   GAvatar* avatar = GObjectMgr::Get()->CreateAvatar(data->ObjectId, data);  // created and spawned
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(HandReasons(), 0);
-  EXPECT_EQ(hud.log, (std::vector<std::string>{"register " + std::to_string(static_cast<int>(UIUnitType::Avatar))}));
+  const std::string me = std::to_string(OwnId());
+  EXPECT_EQ(hud.log, (std::vector<std::string>{"Register Avatar " + me}));
   hud.log.clear();
   avatar->NotifyChangeProperty(GPropertyBag{{"Hp", int64_t{50}}, {"Mp", int64_t{7}}, {"Exp", int64_t{120}},
                                             {"CombatPoint", int64_t{33}}});
   EXPECT_EQ(GUICardMgr::Get()->CurrentHP, 50);
   EXPECT_EQ(GUICardMgr::Get()->CurrentMP, 7);
-  EXPECT_EQ(hud.log, (std::vector<std::string>{"exp 120", "cp 33"}));
+  EXPECT_EQ(hud.log, (std::vector<std::string>{"Hp " + me + " 50/0", "Mp " + me + " 7/0", "Exp " + me + " 120",
+                                               "CombatPoint " + me + " 33"}));
   GUICardMgr::Get()->OnUpdateRaction(false);
   avatar->OnUpdateSilenced();  // the crowd control silences nothing here: usable again
   EXPECT_EQ(HandReasons(), 0);
@@ -163,6 +155,7 @@ TEST_F(GAvatarHooksTest, TheAvatarsValuesReachTheCardHandAndTheHud) {
   EXPECT_EQ(HandReasons(), 0);
   avatar->OnDead();
   EXPECT_EQ(HandReasons(), kHandDead);
+  EXPECT_EQ(hud.log.back(), "Command Battle_Hide");  // the battle controls go with the avatar
   avatar->GameResultAction(true);
   EXPECT_TRUE(avatar->GetStateCtrl().IsEqualState(ePlayerState::GameResultStart));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GSeams.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/GPlayerData.h"
@@ -10,20 +12,13 @@
 #include "player/GUserDataMgr.h"
 #include "support/InstantModes.h"
 #include "support/LocalAvatar.h"
+#include "support/RecordingHud.h"
 #include "support/WorldFixture.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 
 namespace {
-
-struct Frames : GHUDSeam {
-  std::vector<UIUnitType> registered;
-  bool RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType type, bool, std::function<void()>) override {
-    registered.push_back(type);
-    return true;
-  }
-};
 
 class GMonsterHudTest : public testsupport::WorldTest {
  protected:
@@ -34,47 +29,51 @@ class GMonsterHudTest : public testsupport::WorldTest {
         (70001, 'Basic', 2, 1), (70002, 'Escort', 2, 2), (70003, 'Defence', 2, 3), (70004, 'None', 2, 0),
         (70005, 'Open', 1, 0);
     )SQL");
-    m_frames = std::make_shared<Frames>();
-    GSeams::Bind(std::static_pointer_cast<GHUDSeam>(m_frames));
+    m_hud = testsupport::RecordingHud::Install();
     auto me = std::make_shared<GPlayerData>();
     me->Job = 1;
     me->Hp = 100;
     me->Faction = 1;
     ASSERT_NE(testsupport::MakeAvatar(me, 77), nullptr);
   }
-  // The frame a new monster of that kind gets in that field; None for no frame.
-  std::vector<UIUnitType> FramesOf(int32_t field, int32_t entry, bool enemy) {
+  // The frames a new monster of that kind asks for in that field ("MonsterBoss"
+  // for a take-over registration of a boss frame), none for no frame.
+  std::vector<std::string> FramesOf(int32_t field, int32_t entry, bool enemy) {
     GUserDataMgr::Get()->SetCurrentField(field, 1);
-    m_frames->registered.clear();
+    m_hud->log.clear();
     const uint64_t id = ObjectGuid::GetMonsterId(++m_serial, entry).Full;
     auto data = std::make_shared<GMonsterData>();
     data->ObjectId = id;
     data->Hp = 100;
     data->Faction = enemy ? 2 : 1;
     GObjectMgr::Get()->CreateMonster(id, data);
-    return m_frames->registered;
+    std::vector<std::string> frames;
+    const std::string suffix = " " + std::to_string(id) + " change";
+    for (const std::string& line : m_hud->log)
+      if (line.starts_with("Register ") && line.ends_with(suffix))
+        frames.push_back(line.substr(9, line.size() - 9 - suffix.size()));
+    return frames;
   }
 
-  std::shared_ptr<Frames> m_frames;
+  testsupport::RecordingHud* m_hud = nullptr;
   uint32_t m_serial = 0;
 };
 
 TEST_F(GMonsterHudTest, FramesFollowTheStageMissionTable) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
-  using U = UIUnitType;
   constexpr int32_t kGoblin = 2002, kGolem = 2001;  // a normal monster and a raid boss
   struct Case {
     int32_t field;
     int32_t entry;
     bool enemy;
-    std::vector<U> frames;
+    std::vector<std::string> frames;
   };
   const std::vector<Case> cases = {
-      {70001, kGolem, true, {U::MonsterBoss}},    {70001, kGoblin, true, {}},  {70001, kGoblin, false, {}},
-      {70002, kGolem, true, {U::MonsterBoss}},    {70002, kGoblin, true, {}},  {70002, kGoblin, false, {U::Alliance_Npc}},
-      {70003, kGolem, true, {}},                  {70003, kGoblin, false, {U::Alliance_Minion}},
+      {70001, kGolem, true, {"MonsterBoss"}},    {70001, kGoblin, true, {}},  {70001, kGoblin, false, {}},
+      {70002, kGolem, true, {"MonsterBoss"}},    {70002, kGoblin, true, {}},  {70002, kGoblin, false, {"Alliance_Npc"}},
+      {70003, kGolem, true, {}},                  {70003, kGoblin, false, {"Alliance_Minion"}},
       {70004, kGolem, true, {}},                  {70004, kGoblin, false, {}},
-      {70005, kGolem, true, {U::MonsterBoss}},    {70005, kGoblin, true, {}},  {70005, kGoblin, false, {U::Alliance_Minion}},
+      {70005, kGolem, true, {"MonsterBoss"}},    {70005, kGoblin, true, {}},  {70005, kGoblin, false, {"Alliance_Minion"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FramesOf(c.field, c.entry, c.enemy), c.frames) << c.field << " " << c.entry << " " << c.enemy;
@@ -92,7 +91,8 @@ TEST_F(GMonsterHudTest, NoFrameOutsideAGameModeOrWithoutAField) {
   data->Hp = 100;
   data->Faction = 2;
   GObjectMgr::Get()->CreateMonster(id, data);
-  EXPECT_TRUE(m_frames->registered.empty());
+  EXPECT_TRUE(std::none_of(m_hud->log.begin(), m_hud->log.end(),
+                           [](const std::string& line) { return line.starts_with("Register"); }));
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Avatar Field is Empty"));
 }
 

@@ -12,6 +12,7 @@
 #include "net/protocol/records/SocialMessages.h"
 #include "player/social/GChatMgr.h"
 #include "presentation/effects/GEffectMgr.h"
+#include "support/RecordingHud.h"
 #include "support/InstantModes.h"
 #include "support/WorldFixture.h"
 #include "world/objects/GObjectMgr.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-struct Screen : GSocialWindowsSeam, GHUDSeam {
+struct Screen : GSocialWindowsSeam {
   struct Balloon : GChatBalloonSeam {
     Screen* screen = nullptr;
     void onShow(const std::string& text, GPlayer*, bool isDuel) override {
@@ -33,7 +34,6 @@ struct Screen : GSocialWindowsSeam, GHUDSeam {
     b->screen = this;
     return b;
   }
-  void OnChangeName(uint64_t, const std::string& newValue) override { shown.push_back("name " + newValue); }
 };
 
 class GOtherPlayerTest : public testsupport::WorldTest {
@@ -51,11 +51,12 @@ class GOtherPlayerTest : public testsupport::WorldTest {
 TEST_F(GOtherPlayerTest, NamesAndChatLinesOfOtherPlayersAreEscaped) {
   auto screen = std::make_shared<Screen>();
   GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(screen));
-  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(screen));
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  testsupport::RecordingHud& hud = *testsupport::RecordingHud::Install();
   GOtherPlayer* p = MakePlayer();
   ASSERT_NE(p, nullptr);
   screen->shown.clear();
+  hud.log.clear();
 
   p->NotifyChangeProperty(GPropertyBag{{"Name", std::string("[ff0000]Red")}});
   NDChatReponse line;
@@ -63,8 +64,8 @@ TEST_F(GOtherPlayerTest, NamesAndChatLinesOfOtherPlayersAreEscaped) {
   line.Message = "[b]hello[/b]";
   line.ChattterId = 100;
   p->CreateHeadUpChatBalloon(line);
-  EXPECT_EQ(screen->shown, (std::vector<std::string>{"name " + GChatMgr::EscapeMarkup("[ff0000]Red"),
-                                                     "chat " + GChatMgr::EscapeMarkup("[b]hello[/b]")}));
+  EXPECT_EQ(hud.log, (std::vector<std::string>{"Name 100 " + GChatMgr::EscapeMarkup("[ff0000]Red")}));
+  EXPECT_EQ(screen->shown, (std::vector<std::string>{"chat " + GChatMgr::EscapeMarkup("[b]hello[/b]")}));
   EXPECT_NE(GChatMgr::EscapeMarkup("[b]"), "[b]");
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The battle HUD window of the battle, training and weekday stages: the
+// bottom-layer window of the joystick, the battle HUD and the small chat
+// view. The duel and raid windows are the same window with their own HUD
+// template (HudTemplateName). The back key opens the battle options.
+//
+// The joystick is the child object "Joystick" (hidden while the window
+// shows); its drag steering and the chat view's anchoring belong to those
+// parts.
+
+#include "ui/framework/GUIWindowBase.h"
+
+class GUIHUD_BattleCommonWindow : public GUIWindow {
+ public:
+  static constexpr const char* kJoystickTemplate = "Com_GameJoystick";
+  static constexpr const char* kChatTemplate = "Chat_SmallWindow";
+  static constexpr const char* kJoystickName = "Joystick";
+
+  engine::Ref<engine::GameObject> m_JoyStick;
+
+  void onCreate() override;
+  void onInitialize() override;
+  void onShow(const ObjectArray& Param) override;
+  bool onBack() override;
+
+ protected:
+  virtual const char* HudTemplateName() const { return "BF_HUD_Common"; }
+};
