@@ -18,6 +18,7 @@
 #include "net/protocol/ProtoJson.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/QuestMessages.h"
 
 namespace standins {
 
@@ -142,7 +143,7 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
         OperationCode::PLAYER_DELETE, OperationCode::PLAYER_DELETE_CANCEL, OperationCode::PLAYER_ADD_SLOT,
         OperationCode::PLAYER_SELECT, OperationCode::LOAD_FIELD, OperationCode::LOAD_FIELD_OK,
         OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STOP, OperationCode::MOVE_STICK,
-        OperationCode::TUTORIAL_LOG, OperationCode::GAME_EXIT})
+        OperationCode::TUTORIAL_LOG, OperationCode::GAME_EXIT, OperationCode::NPC_SHOP_INFO})
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
 }
 
@@ -170,6 +171,8 @@ StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
       case OperationCode::MOVE_STICK: out = OnMove(s, f); break;
       case OperationCode::TUTORIAL_LOG: out = OnTutorialLog(s, f); break;
       case OperationCode::GAME_EXIT: out = OnGameExit(s); break;
+      // No secret shop on offer (the field's store badge asks when it shows).
+      case OperationCode::NPC_SHOP_INFO: out = {Reply(OperationCode::NPC_SHOP_INFO, NDShopInfo{})}; break;
       default: break;
     }
   }
