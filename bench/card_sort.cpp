@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
@@ -36,17 +37,9 @@ constexpr int kCards = 200;
 
 // An engine with 200 varied card rows, a Warrior as the local player and one
 // owned card of each, a tenth of them new and a tenth in a deck.
-class BenchCards {
+class BenchCards : BenchEngine {
  public:
-  BenchCards() {
-    engine::Console::SetStandardErrorEnabled(false);
-    m_root = (std::filesystem::temp_directory_path() / ("bench_card_sort_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_root);
-    engine::ApplicationSettings s;
-    s.dataPath = m_root + "/data";
-    s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath);
-    m_engine = std::make_unique<engine::Engine>(s);
+  BenchCards() : BenchEngine("bench_card_sort") {
     testsupport::SetUpWorldContent();
     std::string rows;
     for (int n = 0; n < kCards; ++n)
@@ -77,19 +70,11 @@ class BenchCards {
     sorter = engine::GameObject::Create("Sorter")->AddComponent<GUISlotCardSorter>();
     ready = hasWarrior && mgr->Card_GetCardCount() == kCards;
   }
-  ~BenchCards() {
-    GSingletoneMgr::Get()->Clear();
-    m_engine.reset();
-    GSeams::Reset();
-    std::filesystem::remove_all(m_root);
-  }
 
   GUISlotCardSorter* sorter = nullptr;
   bool ready = false;
 
  private:
-  std::string m_root;
-  std::unique_ptr<engine::Engine> m_engine;
   testsupport::LocalAvatar m_warrior;
 };
 

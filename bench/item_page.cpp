@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
@@ -39,17 +40,9 @@ using Bag = std::vector<std::shared_ptr<GItem>>;
 
 // An engine with the interface templates, a Warrior of level 30, a bag of
 // kItems varied items and a page of kItems medium slots.
-class BenchPage {
+class BenchPage : BenchEngine {
  public:
-  BenchPage() {
-    engine::Console::SetStandardErrorEnabled(false);
-    m_root = (std::filesystem::temp_directory_path() / ("bench_item_page_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_root);
-    engine::ApplicationSettings s;
-    s.dataPath = m_root + "/data";
-    s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath);
-    m_engine = std::make_unique<engine::Engine>(s);
+  BenchPage() : BenchEngine("bench_item_page") {
     GClientStartup::RegisterComponentTypes();
     testsupport::SetUpWorldContent();
     std::string rows;
@@ -91,10 +84,6 @@ class BenchPage {
   ~BenchPage() {
     bag.clear();
     slots.clear();
-    GSingletoneMgr::Get()->Clear();
-    m_engine.reset();
-    GSeams::Reset();
-    std::filesystem::remove_all(m_root);
   }
 
   Bag bag;
@@ -102,8 +91,6 @@ class BenchPage {
   bool ready = false;
 
  private:
-  std::string m_root;
-  std::unique_ptr<engine::Engine> m_engine;
   testsupport::LocalAvatar m_warrior;
 };
 

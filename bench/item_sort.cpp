@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
@@ -33,17 +34,9 @@ constexpr int kItems = 500;
 // An engine with an item table of kItems varied rows, a Warrior of level 30
 // as the local player and a bag holding one item of each, a tenth of them
 // worn and a tenth new.
-class BenchBag {
+class BenchBag : BenchEngine {
  public:
-  BenchBag() {
-    engine::Console::SetStandardErrorEnabled(false);
-    m_root = (std::filesystem::temp_directory_path() / ("bench_item_sort_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_root);
-    engine::ApplicationSettings s;
-    s.dataPath = m_root + "/data";
-    s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath);
-    m_engine = std::make_unique<engine::Engine>(s);
+  BenchBag() : BenchEngine("bench_item_sort") {
     testsupport::SetUpWorldContent();
 
     std::string rows;
@@ -81,18 +74,12 @@ class BenchBag {
   }
   ~BenchBag() {
     bag.clear();
-    GSingletoneMgr::Get()->Clear();
-    m_engine.reset();
-    GSeams::Reset();
-    std::filesystem::remove_all(m_root);
   }
 
   std::vector<std::shared_ptr<GItem>> bag;
   bool ready = false;
 
  private:
-  std::string m_root;
-  std::unique_ptr<engine::Engine> m_engine;
   testsupport::LocalAvatar m_warrior;
 };
 

@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BenchEngine.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -104,28 +105,15 @@ std::string CheckRows(const Rows& rows, Deref deref) {
 
 // One engine with the database installed as the resource "Table/Table" and
 // the loader open on it.
-class BenchStore {
+class BenchStore : BenchEngine {
  public:
-  BenchStore() {
-    engine::Console::SetStandardErrorEnabled(false);
-    m_root = (std::filesystem::temp_directory_path() / ("bench_masterdata_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_root);
-    engine::ApplicationSettings s;
-    s.dataPath = m_root + "/data";
-    s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath);
-    m_engine = std::make_unique<engine::Engine>(s);
+  BenchStore() : BenchEngine("bench_masterdata") {
     RegisterStartupComponentTypes();
     Build(engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes"));
     engine::File::WriteAllBytesAtomic(engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.prefab"),
                                       testsupport::kTableTemplateJson);
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     DesignTableLoader::Get();
-  }
-  ~BenchStore() {
-    GSingletoneMgr::Get()->Clear();
-    m_engine.reset();
-    std::filesystem::remove_all(m_root);
   }
   // Empty when the loader has the database open; else why not.
   std::string Problem() const {
@@ -183,9 +171,7 @@ class BenchStore {
     db.Execute("COMMIT;", &m_buildError);
   }
 
-  std::string m_root;
   std::string m_buildError;
-  std::unique_ptr<engine::Engine> m_engine;
 };
 
 // The timed work of each side, apart so that callgrind can count it alone:

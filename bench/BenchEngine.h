@@ -1,0 +1,43 @@
+// An engine of its own for a benchmark: data and persistent folders in a fresh
+// temporary folder named after the benchmark and the process, the console kept
+// off standard error. Its end clears the singletons, the engine and the seam
+// ledger, then removes the folder; a benchmark's own members go before it.
+
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "engine/Console.h"
+#include "engine/Engine.h"
+
+class BenchEngine {
+ public:
+  explicit BenchEngine(const std::string& name) {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_root = (std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))).string();
+    std::filesystem::remove_all(m_root);
+    engine::ApplicationSettings s;
+    s.dataPath = m_root + "/data";
+    s.persistentDataPath = m_root + "/persistent";
+    std::filesystem::create_directories(s.dataPath);
+    m_engine = std::make_unique<engine::Engine>(s);
+  }
+  ~BenchEngine() {
+    GSingletoneMgr::Get()->Clear();
+    m_engine.reset();
+    GSeams::Reset();
+    std::filesystem::remove_all(m_root);
+  }
+  BenchEngine(const BenchEngine&) = delete;
+  BenchEngine& operator=(const BenchEngine&) = delete;
+
+ private:
+  std::string m_root;
+  std::unique_ptr<engine::Engine> m_engine;
+};
