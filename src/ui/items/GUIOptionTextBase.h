@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 
 class GItem;
 class DBC_Item;
 namespace engine {
-class GameObject;
 class Transform;
 class Widget;
 }  // namespace engine
@@ -65,5 +65,5 @@ class GUIOptionTextBase {
 template <class T>
 T* GUIOptionTextBase::TakeRow(const char* templateName) {
   engine::GameObject* row = TakeRowObject(templateName);
-  return row ? row->template GetComponentInChildren<T>(true) : nullptr;
+  return row ? row->GetComponentInChildren<T>(true) : nullptr;
 }
