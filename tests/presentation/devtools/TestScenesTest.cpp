@@ -165,11 +165,16 @@ TEST_F(TestScenesTest, KeysDriveTheLooksTheCameraAndOnePauseAtATime) {
   EXPECT_EQ(time->GetRequestCount(), before);
   EXPECT_EQ(scene->m_TimeScaleInfo, nullptr);
 
-  // The frost blade needs combat's flight: without one nothing is kept.
+  // F1 makes one frost blade, F2 and F3 move and shoot it, F4 clears it.
   Press(KeyCode::F1);
-  EXPECT_EQ(scene->m_Frost, nullptr);
+  ASSERT_NE(scene->m_Frost, nullptr);
+  const auto frost = scene->m_Frost;
+  Press(KeyCode::F1);
+  EXPECT_EQ(scene->m_Frost, frost);
+  Press(KeyCode::F2);
   Press(KeyCode::F3);
   Press(KeyCode::F4);
+  EXPECT_EQ(scene->m_Frost, nullptr);
 }
 
 TEST_F(TestScenesTest, InAGameTheSandboxRemovesItselfBeforeMakingAnything) {

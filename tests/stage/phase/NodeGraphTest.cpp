@@ -379,9 +379,10 @@ TEST_F(NodeGraphAuthoringTest, IdsAreUniqueNonZeroAndSharedWithComments) {
   EXPECT_EQ(first->name, "New Sequence");
   EXPECT_EQ(m_machine->GetNodeFromID(first->stateID()), first);
   Phase::CommentNode* comment = m_machine->comments().back();
-  EXPECT_EQ(m_machine->GetNodeFromID(comment->commentID()), comment);
+  const int32_t commentId = comment->commentID();
+  EXPECT_EQ(m_machine->GetNodeFromID(commentId), comment);
   m_machine->DeleteNode(comment);
-  EXPECT_EQ(m_machine->GetCommentFromID(comment->commentID()), nullptr);
+  EXPECT_EQ(m_machine->GetCommentFromID(commentId), nullptr);
 }
 
 TEST_F(NodeGraphAuthoringTest, AStateKeepsOneMainStepAndAppendsCommands) {
