@@ -96,7 +96,16 @@ TEST(FileTest, AWriterKilledAtRandomMomentsLeavesWholeFilesAndTemporariesThatThe
     killedMidWrite += !Temporaries(dir.path()).empty();
     // The next round's writer leaves these be: they are another process's.
   }
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define FILE_TEST_UNDER_TSAN 1
+#endif
+#endif
+#ifndef FILE_TEST_UNDER_TSAN
+  // Under the thread sanitizer the forked writer spends its time in the
+  // sanitizer, between writes: there the kills check wholeness only.
   EXPECT_GT(killedMidWrite, 0) << "no kill landed during a write";
+#endif
 
   const auto left = Temporaries(dir.path());
   for (const auto& t : left) {
