@@ -51,6 +51,8 @@ void GBattleSeam::ServerCardUse(int32_t) {}
 void GBattleSeam::AutoSpellAiToggleButton() {}
 void GBattleSeam::SetAutoPlayEndType(int32_t) {}
 void GBattleSeam::StopAutoPlay() {}
+void GBattleSeam::SetBattleStatus(int32_t) {}
+void GBattleSeam::ChargingHoldOnStart() {}
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}

@@ -1,6 +1,8 @@
 #include "net/KavraHandlerCatalog.h"
 
+#include "handlers/BattleHandHandlers.h"
 #include "handlers/ChatQuestHandlers.h"
+#include "handlers/GameHandlers.h"
 #include "handlers/GroupHandlers.h"
 #include "handlers/GuildHandlers.h"
 #include "handlers/ItemHandlers.h"
@@ -58,6 +60,25 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_RemoveObject>();
   add.operator()<Handler_DestroyObject>();
   add.operator()<Handler_BattleFieldMonster>();
+  add.operator()<Handler_CardAddToHands>();
+  add.operator()<Handler_CardUse>();
+  add.operator()<Handler_CardUseControl>();
+  add.operator()<Handler_CardFullHand>();
+  add.operator()<Handler_CardChase>();
+  add.operator()<Handler_CardQuickReturn>();
+  add.operator()<Handler_CardIgnoreMp>();
+  add.operator()<Handler_CardReCall>();
+  add.operator()<Handler_CardMpMod>();
+  add.operator()<Handler_CardBlock>();
+  add.operator()<Handler_CardShuffle>();
+  add.operator()<Handler_GameStart>();
+  add.operator()<Handler_GameFail>();
+  add.operator()<Handler_GameResult>();
+  add.operator()<Handler_GameGiveUp>();
+  add.operator()<Handler_GameDeckShow>();
+  add.operator()<Handler_GameDeckChoice>();
+  add.operator()<Handler_GameCardList>();
+  add.operator()<Handler_GameSelectTarget>();
   add.operator()<Handler_GroupInvite>();
   add.operator()<Handler_GroupInviteAccept>();
   add.operator()<Handler_GroupInviteDecline>();

@@ -4,37 +4,17 @@
 #include "combat/spells/GSpellDamageCtrl.h"
 #include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
+#include "handlers/UnitLookup.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "player/GUserDataMgr.h"
-#include "world/avatar/GAvatar.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GCharacter.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
 #include "world/players/GPlayer.h"
 
-namespace {
-
-// The registered object of that id as a T; the registry logs a miss or a
-// mismatched kind.
-template <class T>
-T* FindAs(uint64_t objectId) {
-  GObjectMgr* objects = GObjectMgr::Get();
-  return objects ? objects->Find<T>(objectId) : nullptr;
-}
-
-// The record and the unit it names, or false.
-template <class Record, class Unit = GUnit>
-bool WithUnit(const KavraResponse& response, uint64_t Record::*id, auto&& apply) {
-  auto data = response.Parsing<Record>();
-  if (!data) return false;
-  Unit* unit = FindAs<Unit>((*data).*id);
-  if (!unit) return false;
-  apply(*unit, *data);
-  return true;
-}
-
-}  // namespace
+using handlers::FindAs;
+using handlers::WithUnit;
 
 namespace {
 

@@ -1,0 +1,49 @@
+#include "handlers/GameHandlers.h"
+
+#include <any>
+
+#include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GTargetManager.h"
+#include "core/GSeams.h"
+#include "net/protocol/records/StageMessages.h"
+#include "startup/GMainModeMgr.h"
+
+namespace {
+// The battle status of a battle waiting for the player's first move.
+constexpr int32_t kPlayerWait = 1;
+}  // namespace
+
+bool Handler_GameStart::OnHandle(KavraClient*, const KavraResponse&) {
+  GUICardMgr::Get()->RecvGameStart();
+  GSeams::Battle().SetBattleStatus(kPlayerWait);
+  return true;
+}
+
+bool Handler_GameFail::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_GameResult::OnHandle(KavraClient*, const KavraResponse& response) {
+  // A missing record still reaches the mode, which counts it a failed battle.
+  auto record = response.Parsing<NDGameResult>();
+  if (GMainModeMgr* modes = GMainModeMgr::Get()) modes->OnGameResult(record ? std::any(*record) : std::any());
+  return true;
+}
+
+bool Handler_GameGiveUp::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_GameDeckShow::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_GameDeckChoice::OnHandle(KavraClient*, const KavraResponse&) { return true; }
+
+bool Handler_GameCardList::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto record = response.Parsing<NDGameCardList>();
+  if (!record) return false;
+  GUICardMgr::Get()->RecvGameCardList(*record);
+  return true;
+}
+
+bool Handler_GameSelectTarget::OnHandle(KavraClient*, const KavraResponse& response) {
+  auto record = response.Parsing<NDGameSelectTarget>();
+  if (!record) return false;
+  if (GTargetManager* targets = GTargetManager::Get()) targets->SetTarget(record->ObjectId);
+  return true;
+}
