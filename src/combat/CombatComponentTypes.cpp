@@ -1,9 +1,13 @@
 #include "combat/CombatComponentTypes.h"
 
 #include "combat/GBattleConst.h"
+#include "combat/battle/GBattleControl.h"
+#include "combat/battle/GBattleControlHUD.h"
 #include "combat/battle/GBattleGUide_EffectBase.h"
 #include "combat/battle/GGuideColorChanger.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TemplateFields.h"
 
@@ -13,4 +17,6 @@ void RegisterCombatComponentTypes() {
   engine::RegisterComponent<GBattleGuide_Effect>("GBattleGuide_Effect").Base("GBattleGUide_EffectBase");
   engine::RegisterComponent<GBattleGuide_RushEffect>("GBattleGuide_RushEffect").Base("GBattleGUide_EffectBase");
   engine::RegisterComponent<GGuideColorChanger>("GGuideColorChanger");
+  engine::RegisterComponent<GBattleControl>("GBattleControl");
+  engine::RegisterComponent<GBattleControlHUD>("GBattleControlHUD").Base("GUIWndBase");
 }

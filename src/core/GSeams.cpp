@@ -41,13 +41,9 @@ void GBattleSeam::AddPreLoadMonster(int32_t) {}
 void GBattleSeam::AddPreLoadNpc(int32_t) {}
 void GBattleSeam::AddOpenFieldNpcGroup(int32_t, const engine::Vector3&) {}
 void GBattleSeam::ClearOpenFieldNpcGroup() {}
-void GBattleSeam::BattleControlEnd() {}
-void GBattleSeam::SetControlPause() {}
-void GBattleSeam::SetControlRelease() {}
 void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
 void GBattleSeam::AutoPlayShowEndType() {}
 void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
-void GBattleSeam::ServerCardUse(int32_t) {}
 void GBattleSeam::AutoSpellAiToggleButton() {}
 void GBattleSeam::SetAutoPlayEndType(int32_t) {}
 void GBattleSeam::StopAutoPlay() {}

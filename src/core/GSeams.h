@@ -147,18 +147,10 @@ class GBattleSeam {
   // ClearOpenFieldNpcGroup).
   virtual void AddOpenFieldNpcGroup(int32_t npcId, const engine::Vector3& place);
   virtual void ClearOpenFieldNpcGroup();
-  // The card-targeting control, when it exists: targeting ended (GBattleControl.End),
-  // its guide's timer paused and resumed (SetControlPause, SetControlRelease).
-  virtual void BattleControlEnd();
-  virtual void SetControlPause();
-  virtual void SetControlRelease();
   // The auto play: the new mode, the reason it stopped, its window's open popup.
   virtual void AutoPlayOnModeChange(eModeType mode);
   virtual void AutoPlayShowEndType();
   virtual void AutoPlayForceClosePopupDiactive();
-  // A played card's spell starts its targeting (GBattleControl.ServerCardUse
-  // with the spell row; default: nothing).
-  virtual void ServerCardUse(int32_t spellId);
   // The auto spell AI's button (GAutoSpellAiMgr.ToggleButton: stops it when
   // running, starts it otherwise); the auto play's end reason (a
   // GAutoPlayMgr end type) and its stop.

@@ -131,9 +131,8 @@ void GMainModeMgr::OnLoadingEndFinish() {
 eModeType GMainModeMgr::GetCurrentMode() const { return m_StateCtrl.GetCurrentStateType(); }
 
 bool GMainModeMgr::IsCombatField() const {
-  // The six combat fields and the tutorial field: none of their mode objects is
-  // registered yet, so no current mode is one.
-  return false;
+  const GModeBase* mode = m_StateCtrl.GetCurrentMode();
+  return mode && mode->IsCombatField();
 }
 
 bool GMainModeMgr::IsModePreprocess() const {

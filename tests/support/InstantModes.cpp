@@ -36,4 +36,11 @@ bool EnterInstantMode(eModeType mode, std::any customData) {
   return modes->IsModeChangeFinish() && modes->GetCurrentMode() == mode;
 }
 
+bool EnterInstantCombatField(eModeType mode) {
+  GMainModeMgr* modes = GMainModeMgr::Get();
+  if (!modes->GetStateCtrl().Find<InstantCombatField>(mode)) UseModeObject<InstantCombatField>(mode);
+  if (!modes->ChangeMode(mode)) return false;
+  return modes->IsModeChangeFinish() && modes->GetCurrentMode() == mode;
+}
+
 }  // namespace testsupport

@@ -31,6 +31,12 @@ class InstantMode : public GModeBase {
   std::function<void(const std::any&)> onBegin;
 };
 
+// An instant mode that counts as a combat field (cards aim, units fight).
+class InstantCombatField : public InstantMode {
+ public:
+  bool IsCombatField() const override { return true; }
+};
+
 // Replaces the mode object registered for `mode` by a new T (every mode stays
 // allowed to follow every other, a replaced current mode too) and returns it.
 template <class T>
@@ -39,6 +45,8 @@ InstantMode* UseInstantMode(eModeType mode);
 // Changes into the mode, making it an InstantMode first when it is not one;
 // true once the change has finished.
 bool EnterInstantMode(eModeType mode, std::any customData = {});
+// The same into an InstantCombatField (made for the mode when it has none).
+bool EnterInstantCombatField(eModeType mode);
 
 namespace detail {
 GMainModeCtrl& ModeCtrl();

@@ -1,7 +1,7 @@
 #include "stage/phase/Seq_CinemaScene.h"
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "combat/battle/GBattleControl.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
@@ -31,7 +31,7 @@ void Seq_CinemaScene::OnStateBegin() {
     cinema->Play();
   }
   if (GUICardMgr* present = PresentCardHand()) present->OnCutSceneStart();
-  GSeams::Battle().SetControlPause();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlPause();
 }
 
 void Seq_CinemaScene::OnStateEnd() {
@@ -47,7 +47,7 @@ void Seq_CinemaScene::OnStateEnd() {
   m_Cutscene.Reset();
   GUICardMgr* hand = CardHand();
   if (GUICardMgr* present = PresentCardHand()) present->OnCutSceneEnd();
-  GSeams::Battle().SetControlRelease();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
   if (hand) hand->SetTouchEnable(true);
   if (hand) hand->OnVisible(true);
 }

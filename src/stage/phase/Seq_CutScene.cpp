@@ -1,7 +1,7 @@
 #include "stage/phase/Seq_CutScene.h"
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "combat/battle/GBattleControl.h"
 
 namespace Phase {
 
@@ -9,14 +9,14 @@ void Seq_CutScene::OnStateBegin() {
   m_Cutscene.Reset(m_Implement ? m_Implement->GetCutscene() : nullptr);
   if (engine::Cutscene* cut = m_Cutscene.Get()) cut->Play();
   if (GUICardMgr* hand = PresentCardHand()) hand->OnCutSceneStart();
-  GSeams::Battle().SetControlPause();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlPause();
 }
 
 void Seq_CutScene::OnStateEnd() {
   if (engine::Cutscene* cut = m_Cutscene.Get()) cut->Stop();
   m_Cutscene.Reset();
   if (GUICardMgr* hand = PresentCardHand()) hand->OnCutSceneEnd();
-  GSeams::Battle().SetControlRelease();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
 }
 
 }  // namespace Phase

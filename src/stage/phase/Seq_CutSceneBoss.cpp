@@ -1,6 +1,7 @@
 #include "stage/phase/Seq_CutSceneBoss.h"
 
 #include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GBattleControl.h"
 #include <memory>
 
 #include "core/GLog.h"
@@ -51,12 +52,12 @@ void Seq_CutSceneBoss::OnStateBegin() {
     m_EndNameRoutine = StartCoroutine(EndName(m_BeginName + m_NameDuration));
   }
   if (m_FadeIn) StartCoroutine(FadeIn(m_WaitFade));
-  GSeams::Battle().BattleControlEnd();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->End();
   GUICardMgr* hand = CardHand();
   if (hand) hand->OnResetCard();
   if (hand) hand->SetTouchEnable(false);
   if (hand) hand->OnVisible(false);
-  GSeams::Battle().SetControlPause();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlPause();
 }
 
 void Seq_CutSceneBoss::OnStateEnd() {
@@ -65,7 +66,7 @@ void Seq_CutSceneBoss::OnStateEnd() {
   GSeams::Windows().CloseWindow(kBossNameWindow);
   if (GUICardMgr* hand = CardHand()) hand->SetTouchEnable(true);
   if (GUICardMgr* hand = CardHand()) hand->OnVisible(true);
-  GSeams::Battle().SetControlRelease();
+  if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
 }
 
 void Seq_CutSceneBoss::PreLoad() { GSeams::Windows().LoadWindow(kBossNameWindow); }

@@ -38,6 +38,8 @@ class GModeBase : public GStateBase<eModeType> {
   virtual void PreLoadEnv() {}
   virtual void InitCutScene() {}
   virtual void OnPreviewNotification() {}
+  // A combat field or the tutorial field (the modes where cards aim and units fight).
+  virtual bool IsCombatField() const { return false; }
 
   // The mode's class name ("GModeOpenField"): the tutorial's condition text.
   const std::string& GetModeClassName() const { return GetStateName(); }

@@ -5,8 +5,7 @@
 // recorded as the simulated server takes them ("OP body"), the shuffle widget
 // and combo banner of the head-up display as the HUD would answer (the
 // shuffle paths are the children named MixLeftNode, MixRightNode and
-// CardDeckNode of the shuffle object), and the spells handed to battle
-// control.
+// CardDeckNode of the shuffle object). Spell 3001 aims at the ground.
 //
 // Template paths (seconds of the last node): pile to hand 0.3, mix fans 0.3,
 // fans to pile 0.3, chase in 0.3, back 0.3, select 0.3, used 0.4, out list
@@ -54,7 +53,8 @@ inline constexpr const char* kHandSql = R"SQL(
     (3001, 'Fire_1', 3001, 1, 1, 1, 1, 1, 2, 0, 3, 3001), (3002, 'Fire_2', 3002, 1, 1, 1, 1, 1, 2, 0, 5, 0),
     (3003, 'Water_1', 3003, 1, 1, 1, 2, 2, 3, 0, 2, 3001), (3004, 'Tree_1', 3004, 1, 1, 1, 3, 1, 4, 0, 0, 0),
     (14001, 'Guard_1', 14001, 1, 1, 1, 2, 1, 3, 0, 1, 3001);
-  INSERT INTO "Spell" ("ID", "SpellDevName") VALUES (3001, 'Fire_1');
+  INSERT INTO "Spell" ("ID", "SpellDevName", "BattleControl", "BattleControlTime", "BattelContorolRange")
+    VALUES (3001, 'Fire_1', 4, 10000, 8);
   INSERT INTO "Player_LevelAbility" ("ID", "Job", "Level", "ShuffleMax") VALUES (70, 1, 7, 3), (71, 1, 12, 3);
 )SQL";
 
@@ -99,7 +99,6 @@ class HandTest : public testsupport::UITest,
   }
   void OnCreateSuffleEffect(engine::GameObject*) override { ++shuffleEffects; }
   void ShowCombo(engine::GameObject*, int32_t count) override { combos.push_back(count); }
-  void ServerCardUse(int32_t spellId) override { spells.push_back(spellId); }
   bool IsAutoSpellAIRunning() override { return autoSpell; }
 
   // --- helpers ---
@@ -165,7 +164,6 @@ class HandTest : public testsupport::UITest,
   testsupport::LocalAvatar me;
   std::vector<std::string> requests;
   std::vector<int32_t> combos;
-  std::vector<int32_t> spells;
   int shuffleEffects = 0;
   bool autoSpell = false;
 };

@@ -4,7 +4,9 @@
 
 #include "cards/hand/HandTest.h"
 #include "cards/hand/states/GCardStateUsed.h"
+#include "combat/battle/GBattleControl.h"
 #include "net/protocol/records/CardMessages.h"
+#include "support/InstantModes.h"
 
 namespace handtest {
 namespace {
@@ -23,10 +25,19 @@ class HandUseTest : public HandTest {
     answer.IsSucc = succeed;
     Mgr().RecvState(answer);
   }
+  // A battle field with battle control: whether a card's spell began its guide.
+  GBattleControl* EnterBattle() {
+    EXPECT_TRUE(testsupport::EnterInstantCombatField(eModeType::BattleField));
+    engine::GameObject::Create("BattleControl")->AddComponent<GBattleControl>();
+    GBattleControl* control = GBattleControl::Get();
+    control->End();  // idle
+    return control;
+  }
 };
 
 TEST_F(HandUseTest, ATapPlaysTheCardWhichIsSentAtTheEndOfItsFlightAndRefusedComesBackAsANewCard) {
   OpenHand();
+  GBattleControl* control = EnterBattle();
   std::vector<GUICard*> hand = Deal({3001, 3003});
   const int32_t refBefore = hand[0]->RefID;
   engine::Ref<GUICard> played(hand[0]);
@@ -48,17 +59,19 @@ TEST_F(HandUseTest, ATapPlaysTheCardWhichIsSentAtTheEndOfItsFlightAndRefusedCome
   EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
   EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3003, 3001}));
   EXPECT_GT(Hands().GetHands()[1]->RefID, refBefore);
-  EXPECT_TRUE(spells.empty());
+  EXPECT_FALSE(control->IsStart());
   EXPECT_EQ(Mgr().CurrentMP, 7);  // the booking is not undone
 }
 
 TEST_F(HandUseTest, AnAcceptedUseHandsTheSpellToBattleControlAndAnUnknownCardIsIgnored) {
   OpenHand();
+  GBattleControl* control = EnterBattle();
   Play(3001);
-  EXPECT_EQ(spells, (std::vector<int32_t>{3001}));
+  EXPECT_EQ(control->m_ActiveGuide, &control->m_Ground);
   EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
+  control->End();
   Play(3004);  // no spell row: back to rest without battle control
-  EXPECT_EQ(spells.size(), 1u);
+  EXPECT_FALSE(control->IsStart());
   Mgr().Change(eCardState::Used, Mgr().GetCardUsed(), std::any(MakeCard(3001)));
   Run(1.0f);
   NDCardUse unknown;

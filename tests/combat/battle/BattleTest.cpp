@@ -46,7 +46,7 @@ void BattleTest::SetUp() {
   std::string sql;
   for (const DBC_Schema* s : {&DBC_Spell::Schema(), &DBC_Field::Schema()}) sql += DBC_CreateTableSql(*s);
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
-                    sql + kRows);
+                    sql + kRows + ExtraRows());
   const std::string root = engine::Resources::RootFolder() + "/Effects/";
   const std::string cast = R"({"name": "Cast", "id": 2, "scale": [0.2, 0.2, 0.2]})";
   for (const char* name : {"EF_Battle_Guide_Circle", "EF_Battle_Guide_Semicircle", "EF_Battle_Guide_Square"})

@@ -12,6 +12,7 @@
 // their child "Cast"; the ring carries a scale tween.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Math.h"
 #include "support/WorldFixture.h"
@@ -25,6 +26,8 @@ class BattleTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // More master-data rows of a fixture of its own, run after the ones above.
+  virtual std::string ExtraRows() const { return {}; }
 
   GMonster* MakeMonster(uint32_t serial, int32_t tableId = 2904, const engine::Vector3& pos = {});
   GOtherPlayer* MakePlayer(uint64_t objectId, const engine::Vector3& pos = {});

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle/GBattleControl.h"
 #include "core/GTime.h"
 #include "engine/GameObject.h"
 #include "engine/cinema/Cutscene.h"
@@ -90,18 +91,26 @@ TEST_F(PresentationStepsTest, TheCinemaStepsTheHandAsideAndPlaysItsTimelineOnlyW
   timeline->gameObject()->SetActive(false);
   GGameCameraManager* camera = GGameCameraManager::Get();
   ASSERT_NE(camera, nullptr);
+  // A running guide's clock stands still while the cinema plays.
+  engine::GameObject::Create("BattleControl")->AddComponent<GBattleControl>();
+  GBattleControl* control = GBattleControl::Get();
+  control->m_ActiveGuide = &control->m_Ground;
+  GTimer& clock = control->m_Ground.GetTimer();
+  clock.Start(100.0f);
   for (int32_t id : {5, 6}) {
     SCOPED_TRACE(id);
     const bool found = id == 5;
     auto* cinema = Add<Phase::Seq_CinemaScene>();
     cinema->m_CutsceneID = id;
     Begin(cinema);
-    EXPECT_EQ(Log(), (Lines{"Battle.SetControlPause"}));
+    EXPECT_EQ(Log(), Lines{});
+    EXPECT_TRUE(clock.IsPause());
     EXPECT_EQ(timeline->IsPlaying(), found);
     EXPECT_EQ(timeline->gameObject()->activeSelf(), found);
     EXPECT_EQ(camera->IsEanbleCamera(), !found);
     End();
-    EXPECT_EQ(Log(), (Lines{"Battle.SetControlRelease"}));
+    EXPECT_EQ(Log(), Lines{});
+    EXPECT_FALSE(clock.IsPause());
     EXPECT_FALSE(timeline->IsPlaying());
     EXPECT_FALSE(timeline->gameObject()->activeSelf());
     EXPECT_TRUE(camera->IsEanbleCamera());
@@ -116,9 +125,12 @@ TEST_F(PresentationStepsTest, TheBossEntranceShowsTheNameForItsDurationAndFadesI
   GUserDataMgr::Get()->SetCurrentField(10012, 1);
   GPhaseFrameMgr::Get()->AddBossIndex(2002);
   auto* boss = Add<Phase::Seq_CutSceneBoss>();  // name at 0 for 1.5 s, fade-in after 0.5 s over 0.2 s
+  engine::GameObject::Create("BattleControl")->AddComponent<GBattleControl>();
+  GBattleControl* control = GBattleControl::Get();
   Cover();
   Begin(boss);
-  EXPECT_EQ(Log(), (Lines{"Battle.BattleControlEnd", "Battle.SetControlPause"}));
+  EXPECT_EQ(Log(), Lines{});
+  EXPECT_FALSE(control->IsStart());  // the boss ends any choice of a target
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "보스를 찾을수 없습니다"));
   Log().clear();
   Run(0.3f);
@@ -130,7 +142,7 @@ TEST_F(PresentationStepsTest, TheBossEntranceShowsTheNameForItsDurationAndFadesI
   Run(1.0f);
   EXPECT_EQ(Log(), (Lines{"Windows.Close(GUIWindowStageBossName)"}));
   End();
-  EXPECT_EQ(Log(), (Lines{"Windows.Close(GUIWindowStageBossName)", "Battle.SetControlRelease"}));
+  EXPECT_EQ(Log(), (Lines{"Windows.Close(GUIWindowStageBossName)"}));
 
   // Left before the name's end: the title closes at once and not again.
   Begin(boss);
@@ -145,7 +157,7 @@ TEST_F(PresentationStepsTest, TheBossEntranceShowsTheNameForItsDurationAndFadesI
   Begin(boss);
   EXPECT_EQ(Log(), Lines{});
   End();
-  EXPECT_EQ(Log(), (Lines{"Windows.Close(GUIWindowStageBossName)", "Battle.SetControlRelease"}));
+  EXPECT_EQ(Log(), (Lines{"Windows.Close(GUIWindowStageBossName)"}));
 }
 
 // Covering always takes m_FadeInDuration and uncovering m_FadeOutDuration.

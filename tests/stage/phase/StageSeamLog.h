@@ -33,9 +33,6 @@ struct BattleRecorder : GBattleSeam {
     log.Add("Battle.AddOpenFieldNpcGroup(" + std::to_string(id) + "," + Num(p.x) + "," + Num(p.y) + "," + Num(p.z) + ")");
   }
   void ClearOpenFieldNpcGroup() override { log.Add("Battle.ClearOpenFieldNpcGroup"); }
-  void BattleControlEnd() override { log.Add("Battle.BattleControlEnd"); }
-  void SetControlPause() override { log.Add("Battle.SetControlPause"); }
-  void SetControlRelease() override { log.Add("Battle.SetControlRelease"); }
 };
 
 struct HudRecorder : GHUDSeam {

@@ -6,7 +6,7 @@
 #include "cards/hand/GUICardLeftName.h"
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardUsed.h"
-#include "core/GSeams.h"
+#include "combat/battle/GBattleControl.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "masterdata/tables/DBC_Card.h"
@@ -102,7 +102,7 @@ void GCardStateUsed::RecvState(const std::any& data) {
   GUICardHands* hands = mgr->GetCardHands();
   if (answer->IsSucc) {
     if (const DBC_Spell* spell = DBC_Spell::GetById(row->SpellID)) {
-      GSeams::Battle().ServerCardUse(spell->ID);
+      if (GBattleControl* control = GBattleControl::Get()) control->ServerCardUse(spell);
       GTapjoyIndicatorCard::Use(*row);
     }
   } else {
