@@ -48,7 +48,6 @@ void GBattleSeam::AutoSpellAiToggleButton() {}
 void GBattleSeam::SetAutoPlayEndType(int32_t) {}
 void GBattleSeam::StopAutoPlay() {}
 void GBattleSeam::SetBattleStatus(int32_t) {}
-void GBattleSeam::ChargingHoldOnStart() {}
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}

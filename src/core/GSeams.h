@@ -160,9 +160,6 @@ class GBattleSeam {
   // The battle status (GBattleStatusManager.SetStatus with an eBattleStatus:
   // None 0, PlayerWait 1, Move 2, Battle 3, BossAni 4, Result 5).
   virtual void SetBattleStatus(int32_t status);
-  // A channelled spell started: the charging-hold guide is marked as started
-  // (GGuide_ChargingHold.OnStart).
-  virtual void ChargingHoldOnStart();
 };
 
 // Windows not built yet, shown and closed through the window manager by class name.
@@ -512,7 +509,7 @@ class GBoxWindowSeam {
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_MainWindow, GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
-    "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager, GGuide_ChargingHold", \
+    "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager",                      \
     "combat, src/combat/")                                                                                        \
   X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
