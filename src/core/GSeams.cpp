@@ -199,7 +199,6 @@ void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {
   return nullptr;
 }
-std::optional<int32_t> GCardWindowSeam::GetCardMenuShowIndex() { return std::nullopt; }
 void GCardWindowSeam::ShowReady(int32_t) {}
 
 // ---------------------------------------------------------------- the ledger

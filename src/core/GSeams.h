@@ -452,15 +452,10 @@ class GHUDSeam {
   virtual void ShowCombo(engine::GameObject* combo, int32_t count);
 };
 
-// The card windows not built yet: the card menu (GUICardDeck_MainWindow) and
-// the card-making window (GUICardDeck_GenerateNpcWindow).
+// The card window not built yet: the card-making window (GUICardDeck_GenerateNpcWindow).
 class GCardWindowSeam {
  public:
   virtual ~GCardWindowSeam() = default;
-  // The shown tab (ShowIndex) of the loaded card menu:
-  // 0 deck edit, 1 enchant, 2 awaken, 3 synthesis, 4 holy-stone extraction,
-  // 5 dark-stone extraction, 6 sell; none while it is not loaded (the default).
-  virtual std::optional<int32_t> GetCardMenuShowIndex();
   // The open card-making window's ShowReady(tableId); nothing while it is not
   // open (the default).
   virtual void ShowReady(int32_t tableId);
@@ -506,7 +501,7 @@ class GBoxWindowSeam {
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
-  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_MainWindow, GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
+  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
   X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager",                      \

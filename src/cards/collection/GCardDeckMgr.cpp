@@ -8,6 +8,8 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/records/CardMessages.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -229,13 +231,15 @@ void GCardDeckMgr::UI_SearchUsedCards() {
   for (const DeckPtr& deck : m_DeckCollector.Decks)
     for (uint32_t index : deck->Cards)
       if (GCardData* card = m_CardCollector.Find(index)) card->SetFlag(ItemSlotFlag::Used);
-  const std::optional<int32_t> tab = GSeams::CardWindows().GetCardMenuShowIndex();
-  if (!tab) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  const GUICardDeck_MainWindow* menu = ui ? ui->GetUI<GUICardDeck_MainWindow>() : nullptr;
+  if (!menu) {
     GLog::LogWarning("Where is Main?");
     return;
   }
+  const auto tab = static_cast<int32_t>(menu->ShowIndex());
   auto cannotTake = [&](const DBC_Card& row) {
-    switch (static_cast<eCardMenuTab>(*tab)) {
+    switch (static_cast<eCardMenuTab>(tab)) {
       case eCardMenuTab::Enchant: return row.CardLevel == kMaxEnchantLevel;
       case eCardMenuTab::Awaken: return row.CardIllust == static_cast<int32_t>(Type_CardIllust::IllustCard);
       case eCardMenuTab::Synthesis:

@@ -2,6 +2,8 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/framework/GUIMgr.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
@@ -47,7 +49,8 @@ void GPartyMgr::ShowInvitUI(const std::string& name) {
 
 bool GPartyMgr::CanShowInvite() const {
   GWindowSeam& windows = GSeams::Windows();
-  for (const char* window : {"GUICardDeck_MainWindow", "GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; ui && ui->IsVisible<GUICardDeck_MainWindow>()) return false;
+  for (const char* window : {"GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
     if (windows.IsWindowVisible(window)) return false;
   if (GSeams::Battle().IsFieldAutoPlay()) return false;
   if (GSeams::Tutorial().IsPlaying()) return false;

@@ -11,6 +11,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Server.h"
@@ -207,7 +208,9 @@ void GShopMgr::MoveToInvenForExtension(Type_ProvideRoute type) {
       // The character window on its equipment page.
       if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWndCharacterFlag>({PrefabName::Char_Equipment});
       break;
-    case Type_ProvideRoute::CardInventory: GSeams::Windows().ShowWindow("GUICardDeck_MainWindow", {}); break;
+    case Type_ProvideRoute::CardInventory:
+      if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_MainWindow>();
+      break;
     default: break;
   }
 }

@@ -7,7 +7,14 @@
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
+#include "ui/cards/GUICardDeck_BaseWindow.h"
+#include "ui/cards/GUICardDeck_CardsListPage.h"
+#include "ui/cards/GUICardDeck_CardsListScroll.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
+#include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/cards/GUICardDeck_Zoom.h"
+#include "ui/cards/GUICard_Inventory.h"
 #include "ui/cards/GUICardDeck_ResultInfo.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/cards/GUICard_CreateCtrl.h"
@@ -24,6 +31,11 @@
 #include "ui/cards/GUISlotSelecter_Popup.h"
 #include "ui/cards/GUISlot_Slider.h"
 #include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/GUIPrefab_Ctrl.h"
+#include "engine/widgets/Grid.h"
 #include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIPageChanger.h"
@@ -60,6 +72,62 @@ void RegisterCardWindowComponentTypes() {
   engine::RegisterComponent<GUICard_EditSlot>("GUICard_EditSlot")
       .Base("GUICard_ScrollSlotBase")
       .Method("OnClick", &GUICard_EditSlot::OnClick);
+  engine::RegisterComponent<GUICardDeck_CardCreateScrollItem>("GUICardDeck_CardCreateScrollItem")
+      .Base("GUICard_ScrollSlotBase")
+      .Method("ClickAction", &GUICardDeck_CardCreateScrollItem::ClickAction);
+  engine::RegisterComponent<GUICard_ScrollerbyTable>("GUICard_ScrollerbyTable").Base("GUICard_Scroller");
+  // The card lists, the deck panel and the paged list.
+  engine::RegisterComponent<GUICardDeck_CardsListScroll>("GUICardDeck_CardsListScroll")
+      .Base("GUIWndBase")
+      .Method("On_Option", &GUICardDeck_CardsListScroll::On_Option);
+  engine::RegisterComponent<GUICardDeck_CardsEditScroll>("GUICardDeck_CardsEditScroll")
+      .Base("GUICardDeck_CardsListScroll")
+      .Method("OnAwaken", &GUICardDeck_CardsEditScroll::OnAwaken)
+      .Method("OnSynthesis", &GUICardDeck_CardsEditScroll::OnSynthesis)
+      .Method("OnAutoEquip", &GUICardDeck_CardsEditScroll::OnAutoEquip)
+      .Method("OnAddSlot", &GUICardDeck_CardsEditScroll::OnAddSlot);
+  engine::RegisterComponent<GUICard_Inventory>("GUICard_Inventory")
+      .Base("GUICardDeck_CardsListScroll")
+      .Method("OnClick_One", &GUICard_Inventory::OnClick_One)
+      .Method("OnClick_Two", &GUICard_Inventory::OnClick_Two)
+      .Method("OnClick_Three", &GUICard_Inventory::OnClick_Three)
+      .Method("OnClick_Four", &GUICard_Inventory::OnClick_Four)
+      .Method("OnSortClick", &GUICard_Inventory::OnSortClick)
+      .Method("OnCloseHelp", &GUICard_Inventory::OnCloseHelp);
+  engine::RegisterComponent<GUICardDeck_CardsListPage>("GUICardDeck_CardsListPage")
+      .Base("GUIWndBase")
+      .Method("On_MoveRight", &GUICardDeck_CardsListPage::On_MoveRight)
+      .Method("On_MoveLeft", &GUICardDeck_CardsListPage::On_MoveLeft)
+      .Method("On_Option", &GUICardDeck_CardsListPage::On_Option);
+  // The card menu's tab bar, the growth tabs' pages and the zoom parts.
+  engine::RegisterComponent<GUICardDeck_Menu>("GUICardDeck_Menu").Base("GUIMenuWndBase");
+  engine::RegisterComponent<GUICardDeck_Make>("GUICardDeck_Make");
+  engine::RegisterComponent<GUICardDeck_SelectedCardsList>("GUICardDeck_SelectedCardsList").Base("GUIWndBase");
+  engine::RegisterComponent<GUICardDeck_Zoom>("GUICardDeck_Zoom")
+      .Base("GUIWndBase")
+      .Method("OnClick", &GUICardDeck_Zoom::OnClick)
+      .Method("ZoomInCard", &GUICardDeck_Zoom::ZoomInCard)
+      .Method("close", &GUICardDeck_Zoom::close);
+  engine::RegisterComponent<GUICardDeck_ZoomMenu>("GUICardDeck_ZoomMenu")
+      .Base("GUICardDeck_Zoom")
+      .Method("OnEnchant", &GUICardDeck_ZoomMenu::OnEnchant)
+      .Method("OnAwaken", &GUICardDeck_ZoomMenu::OnAwaken)
+      .Method("OnSynthesis", &GUICardDeck_ZoomMenu::OnSynthesis)
+      .Method("OnExtractHolyStone", &GUICardDeck_ZoomMenu::OnExtractHolyStone)
+      .Method("OnExtractDarkStone", &GUICardDeck_ZoomMenu::OnExtractDarkStone)
+      .Method("OnSell", &GUICardDeck_ZoomMenu::OnSell);
+  engine::RegisterComponent<GUICardDeck_ZoomInventory>("GUICardDeck_ZoomInventory")
+      .Base("GUICardDeck_ZoomMenu")
+      .Method("OnEquip", &GUICardDeck_ZoomInventory::OnEquip)
+      .Method("OnEquipClear", &GUICardDeck_ZoomInventory::OnEquipClear)
+      .Method("OnProtect", &GUICardDeck_ZoomInventory::OnProtect)
+      .Method("OnSelect", &GUICardDeck_ZoomInventory::OnSelect);
+  // The deck selector and the confirm control.
+  engine::RegisterComponent<GUICardDeck_DeckRadioCtrl>("GUICardDeck_DeckRadioCtrl").Base("GUIRadioCtrl");
+  engine::RegisterComponent<GUICardDeck_RadioDeck>("GUICardDeck_RadioDeck").Base("GUIRadioItem");
+  engine::RegisterComponent<GUICardDeck_ConfirmCtrl>("GUICardDeck_ConfirmCtrl")
+      .Method("OnAccept", &GUICardDeck_ConfirmCtrl::OnAccept)
+      .Method("OnDecline", &GUICardDeck_ConfirmCtrl::OnDecline);
   // The card-result panel of the result screens.
   engine::RegisterComponent<GUICardDeck_ResultInfoSlot>("GUICardDeck_ResultInfoSlot");
   engine::RegisterComponent<GUICardDeck_ResultInfo>("GUICardDeck_ResultInfo");

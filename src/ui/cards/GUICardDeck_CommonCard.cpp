@@ -4,7 +4,8 @@
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "ui/cards/GUICardDeck_EditWindow.h"
+#include "ui/framework/GUIMgr.h"
 #include "core/GUtil_Scene.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/DragScrollView.h"
@@ -119,7 +120,8 @@ void GUICardDeck_CommonCard::SetStateIcons(uint32_t cardGUID) {
   }
   Show(m_Selected, GUICtrl_Base::HasFlags(ctrl->SlotType(), UISlotFlag::SelectShow) &&
                        GCardDeckMgr::Get()->Card_FindInSelected(cardGUID));
-  if (card->HasFlag(ItemSlotFlag::NAEquip) && GSeams::Windows().IsWindowVisible("GUICardDeck_EditWindow")) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (card->HasFlag(ItemSlotFlag::NAEquip) && ui && ui->IsVisible<GUICardDeck_EditWindow>()) {
     Show(m_Equip_NA, true);
     Show(m_Extract_NA, false);
     Show(m_Equip, false);

@@ -14,10 +14,13 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
+#include "ui/cards/GUICardDeck_Zoom.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIParam.h"
 #include "ui/widgets/GUITextureUtil.h"
@@ -156,6 +159,62 @@ void GUICard_EditSlot::OnFree() {
 }
 
 void GUICard_EditSlot::OnClick() {
-  GSeams::Windows().ShowWindow("GUICardDeck_CardZoomInventoryWindow",
-                               ObjectArray{static_cast<int32_t>(GUICard_SlotCtrl::eZoomPos::Left), m_TableID, m_ID});
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+    ui->ShowUI<GUICardDeck_CardZoomInventoryWindow>(
+        ObjectArray{static_cast<int32_t>(GUICard_SlotCtrl::eZoomPos::Left), m_TableID, m_ID});
 }
+
+void GUICardDeck_CardCreateScrollItem::OnAlloc() {
+  GUIScrollViewItemBase::OnAlloc();
+  if (m_IsAlloc) return;
+  m_IsAlloc = true;
+  if (const GUICardDeck_CommonCard* face = m_Instance.Get()) {
+    const engine::Transform* parent = face->transform()->parent();
+    GLog::LogWarning("?????????????? why instance??????? Parent : {0}", parent ? parent->gameObject()->GetName() : "");
+    return;
+  }
+  GUIMgr* ui = GUIMgr::Get();
+  engine::GameObject* under = m_Dummy.Get() ? m_Dummy.Get() : gameObject();
+  engine::GameObject* go = ui ? ui->AllocRecycleUI("Card_CardEdit", under) : nullptr;
+  GUICardDeck_CommonCard* face = go ? go->GetComponent<GUICardDeck_CommonCard>() : nullptr;
+  if (!face) {
+    GLog::LogWarning("Card_CardEdit");
+    return;
+  }
+  m_Instance.Reset(face);
+  face->Initialize(m_Type, nullptr, nullptr, {}, {}, engine::Vector3::zero(), false);
+}
+
+void GUICardDeck_CardCreateScrollItem::SetValue(const ObjectArray& Param) {
+  if (!m_Instance.Get() && m_IsAlloc) return;
+  OnAlloc();
+  const DBC_Card* card = nullptr;
+  if (!Param.empty())
+    if (const auto* row = std::any_cast<const DBC_Card*>(&Param[0])) card = *row;
+  GUICardDeck_CommonCard* face = m_Instance.Get();
+  if (!face) return;
+  face->SetUIFromDBC(card, false);
+  face->gameObject()->SetActive(true);
+  if (card) m_CardID = card->ID;
+}
+
+void GUICardDeck_CardCreateScrollItem::UpdateData(int32_t maxCount, int32_t valueCount, const std::string& name,
+                                                  int32_t matId) {
+  SetLabel(m_MaterialName, name);
+  if (GUIGageBase* gage = m_Gage.Get()) gage->UpdateData(valueCount, true, maxCount);
+  SetLabel(m_Count, std::to_string(valueCount) + "/" + std::to_string(maxCount));
+  if (m_SlotsIndex == kNoIcon && m_RewardDummy.Get())
+    m_SlotsIndex = GItemIconMgr::Get()->AllocIcon(matId, GItemSlotType::Medium, m_RewardDummy.Get(), 1);
+}
+
+void GUICardDeck_CardCreateScrollItem::OnFree() {
+  GUICard_ScrollSlotBase::OnFree();
+  if (!m_Instance.Get() && m_RewardDummy.Get()) CloseItem();
+}
+
+void GUICardDeck_CardCreateScrollItem::CloseItem() {
+  GItemIconMgr::Get()->FreeIcon(m_SlotsIndex);
+  m_SlotsIndex = kNoIcon;
+}
+
+void GUICardDeck_CardCreateScrollItem::ClickAction() { GSeams::CardWindows().ShowReady(m_CardID); }

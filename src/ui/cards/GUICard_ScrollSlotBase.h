@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/cards/GUICard_SlotCtrl.h"
 #include "ui/widgets/GUIScrollViewItemBase.h"
@@ -20,6 +21,7 @@ class DBC_Card;
 class GUIActiveMgr;
 class GUICardDeck_CommonCard;
 class GUIFx;
+class GUIGageBase;
 class GUIKavraFont;
 class GUIWndBase;
 namespace engine {
@@ -90,4 +92,35 @@ class GUICard_EditSlot : public GUICard_ScrollSlotBase {
   std::shared_ptr<GUIFx> m_Fx;
   uint32_t m_ID = 0;
   int32_t m_TableID = 0;
+};
+
+// A row of the card-making list: the card that can be made, its material's
+// name and icon, the owned and required material counts and a gauge.
+class GUICardDeck_CardCreateScrollItem : public GUICard_ScrollSlotBase {
+ public:
+  engine::Ref<GUIKavraFont> m_MaterialName;
+  engine::Ref<GUIKavraFont> m_Count;
+  engine::Ref<GUIGageBase> m_Gage;
+  engine::Ref<engine::GameObject> m_Dummy;
+  engine::Ref<engine::GameObject> m_RewardDummy;
+  BOOST_DESCRIBE_CLASS(GUICardDeck_CardCreateScrollItem, (GUICard_ScrollSlotBase),
+                       (m_MaterialName, m_Count, m_Gage, m_Dummy, m_RewardDummy), (), ())
+
+  static constexpr int32_t kNoIcon = -1;
+
+  // Param[0]: the DBC_Card row to show.
+  void SetValue(const ObjectArray& Param) override;
+  void OnAlloc() override;
+  void OnFree() override;
+  void UpdateData(int32_t maxCount, int32_t valueCount, const std::string& name, int32_t matId);
+  void CloseItem();
+  // The card-making window gets ready to make this row's card.
+  void ClickAction();
+
+  int32_t CardID() const { return m_CardID; }
+  int32_t SlotsIndex() const { return m_SlotsIndex; }
+
+ private:
+  int32_t m_CardID = 0;
+  int32_t m_SlotsIndex = kNoIcon;
 };

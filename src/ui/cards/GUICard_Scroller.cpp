@@ -6,6 +6,11 @@
 #include "engine/widgets/WrapContent.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
 #include "ui/cards/GUICard_ScrollSlotBase.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "masterdata/tables/DBC_Card_Making.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
 #include "ui/framework/GUIWndBase.h"
 
 void GUICard_Scroller::Init(const std::vector<uint32_t>* datas) {
@@ -89,4 +94,36 @@ engine::GameObject* GUICard_Scroller::GetCardFxByID(uint32_t id, bool /*childSlo
     }
   }
   return nullptr;
+}
+
+void GUICard_ScrollerbyTable::ChangeScroll(engine::GameObject* obj, int /*wrapIndex*/, int realIndex) {
+  const std::vector<uint32_t>* datas = Datas();
+  if (!obj || !datas || realIndex < 0 || realIndex >= static_cast<int>(datas->size())) return;
+  const auto id = static_cast<int32_t>((*datas)[realIndex]);
+  const DBC_Card_Making* making = DBC_Card_Making::GetById(id);
+  if (!making) {
+    GLog::LogWarning("Table Id : <{0}> does not exit in DBC_Card_Making", id);
+    return;
+  }
+  const DBC_Card* card = DBC_Card::GetById(making->ResultCardID);
+  if (!card) {
+    GLog::LogWarning("Table Id : <{0}> does not exit in DBC_Card", making->ResultCardID);
+    return;
+  }
+  const DBC_Item* material = DBC_Item::GetById(making->MaterialID);
+  if (!material) {
+    GLog::LogWarning("Table Id : <{0}> does not exit in DBC_Item", making->MaterialID);
+    return;
+  }
+  int32_t owned = 0;
+  if (GItemMgr::IsSafe())
+    if (const auto item = GItemMgr::Get()->GetInvenItemByTableId(making->MaterialID))
+      owned = item->ItemData ? item->ItemData->StackCount : 0;
+  auto* row = obj->GetComponentInChildren<GUICardDeck_CardCreateScrollItem>(true);
+  if (!row) {
+    GLog::LogWarning("{0}", obj->GetName());
+    return;
+  }
+  row->SetValue(ObjectArray{card, true});
+  row->UpdateData(making->Count, owned, material->ItemName(), making->MaterialID);
 }

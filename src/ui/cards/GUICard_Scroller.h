@@ -36,6 +36,9 @@ class GUICard_Scroller : public engine::Behaviour {
   engine::GameObject* GetScrollitem(int index, bool childSlot);
   bool IsInit() const { return m_IsInit; }
 
+ protected:
+  const std::vector<uint32_t>* Datas() const { return m_Datas; }
+
  private:
   GUICard_ScrollSlotBase* SlotOf(engine::GameObject* obj);
   engine::GameObject* Cell(int row, int column) const;
@@ -49,4 +52,11 @@ class GUICard_Scroller : public engine::Behaviour {
   };
   std::unordered_map<const engine::GameObject*, Cached> m_Slots;
   bool m_IsInit = false;
+};
+
+// The scroller of the card-making list, whose ids are DBC_Card_Making ids:
+// each row shows the card made, its material and the material the bag holds.
+class GUICard_ScrollerbyTable : public GUICard_Scroller {
+ public:
+  void ChangeScroll(engine::GameObject* obj, int wrapIndex, int realIndex) override;
 };

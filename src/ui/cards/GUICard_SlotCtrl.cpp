@@ -3,6 +3,10 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "ui/cards/GUICardDeck_BaseWindow.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/cards/GUICardDeck_Zoom.h"
+#include "ui/framework/GUIMgr.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
@@ -85,7 +89,8 @@ void GUICard_SlotCtrl::On_Click() {
   if (!card) return;
   if (HasFlags(m_Type, UISlotFlag::BaseMovement)) Base_OnClick();
   if (!HasFlags(m_Type, UISlotFlag::ClickHitable)) return;
-  if (GSeams::Windows().IsWindowVisible("GUICardDeck_SellWindow") ||
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if ((ui && ui->IsVisible<GUICardDeck_SellWindow>()) ||
       GSeams::Windows().IsWindowVisible("GUICardDeck_ExtractDarkStoneWindow"))
     JustSelect(*card);
   else
@@ -95,8 +100,8 @@ void GUICard_SlotCtrl::On_Click() {
 void GUICard_SlotCtrl::OnShowDetail() {
   const eZoomPos pos = ZoomPosOf(m_CurType);
   if (pos == eZoomPos::None) return;
-  GSeams::Windows().ShowWindow("GUICardDeck_CardZoomInventoryWindow",
-                               ObjectArray{static_cast<int32_t>(pos), m_Owner.Get()});
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+    ui->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{static_cast<int32_t>(pos), m_Owner.Get()});
 }
 
 void GUICard_SlotCtrl::JustSelect(GCardData& card) {
@@ -157,13 +162,14 @@ void GUICard_SlotCtrl::ClickAction() {
 }
 
 void GUICard_SlotCtrl::ShowNotAvailable() {
-  const std::optional<int32_t> tab = GSeams::CardWindows().GetCardMenuShowIndex();
-  if (!tab) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  const GUICardDeck_MainWindow* menu = ui ? ui->GetUI<GUICardDeck_MainWindow>() : nullptr;
+  if (!menu) {
     GLog::LogWarning("Where is Main?");
     return;
   }
   Type_UIGameString text = Type_UIGameString::None;
-  switch (*tab) {
+  switch (static_cast<int32_t>(menu->ShowIndex())) {
     case 1: text = Type_UIGameString::Card_Enchant_Enchant_UnablePopUp; break;
     case 2: text = Type_UIGameString::Card_Awaken_Awaken_UnablePopUp; break;
     case 3: text = Type_UIGameString::Card_Multiply_Multiply_UnablePopUp; break;

@@ -9,6 +9,7 @@
 #include "masterdata/types/Type_UIWindow.h"
 #include "player/GUserDataMgr.h"
 #include "player/social/GShopMgr.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabName.h"
@@ -34,6 +35,10 @@ void Show(const char* window, ObjectArray params = {}) {
 }
 
 void Menu(const char* window, eIndex index) { FadeOpen(window, {static_cast<int32_t>(index)}); }
+
+void CardMenu(eIndex index) {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUICardDeck_MainWindow>({static_cast<int32_t>(index)});
+}
 
 void ShowNpcShop(Type_NPC type) {
   if (GShopMgr* shop = GShopMgr::Get()) shop->ShowNpcShop(type);
@@ -132,13 +137,13 @@ void GUICommand::Venture() {
 
 void GUICommand::Challenge() { FadeOpen("GUIChallengeWindow"); }
 
-void GUICommand::CardSet() { Menu("GUICardDeck_MainWindow", eIndex::First); }
-void GUICommand::Card_Reinforcement() { Menu("GUICardDeck_MainWindow", eIndex::Second); }
-void GUICommand::Card_HolyStoneExtraction() { Menu("GUICardDeck_MainWindow", eIndex::Fifth); }
-void GUICommand::Card_DarkStoneExtraction() { Menu("GUICardDeck_MainWindow", eIndex::Sixth); }
-void GUICommand::Card_Sell() { Menu("GUICardDeck_MainWindow", eIndex::Seventh); }
-void GUICommand::Card_Synthesis() { Menu("GUICardDeck_MainWindow", eIndex::Fourth); }
-void GUICommand::Card_Awakening() { Menu("GUICardDeck_MainWindow", eIndex::Third); }
+void GUICommand::CardSet() { CardMenu(eIndex::First); }
+void GUICommand::Card_Reinforcement() { CardMenu(eIndex::Second); }
+void GUICommand::Card_HolyStoneExtraction() { CardMenu(eIndex::Fifth); }
+void GUICommand::Card_DarkStoneExtraction() { CardMenu(eIndex::Sixth); }
+void GUICommand::Card_Sell() { CardMenu(eIndex::Seventh); }
+void GUICommand::Card_Synthesis() { CardMenu(eIndex::Fourth); }
+void GUICommand::Card_Awakening() { CardMenu(eIndex::Third); }
 void GUICommand::Card_Making() { FadeOpen("GUICardDeck_GenerateNpcWindow"); }
 
 void GUICommand::Mission_Period() { Menu("GUIMissionMenuWindow", eIndex::First); }

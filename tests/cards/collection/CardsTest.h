@@ -86,7 +86,7 @@ struct Outcomes {
   }
 };
 
-class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam, public GCardWindowSeam {
+class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -96,7 +96,6 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam,
                        "masterdata/guild_mission_holystone.sql", "masterdata/quest_spell_reward_store.sql"},
                       kCardsSql);
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GCardWindowSeam>(*this));
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();  // requests go to the recorder below
     me.data.Job = 1;
@@ -114,7 +113,6 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam,
   void ClientToServer(OperationCode op, const std::string& json) override {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
-  std::optional<int32_t> GetCardMenuShowIndex() override { return menuTab; }
 
   static GCardDeckMgr& Mgr() { return *GCardDeckMgr::Get(); }
   // Drops the manager: the next use makes a new one, without requests.
@@ -172,7 +170,6 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam,
   }
   size_t Mark() const { return m_console->lines().size(); }
 
-  std::optional<int32_t> menuTab;
   bool simulatedServer = true;  // false: requests go to the connection
   size_t m_eventsRead = 0;
 };

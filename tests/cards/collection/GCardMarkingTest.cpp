@@ -29,32 +29,15 @@ class GCardMarkingTest : public CardsTest {
   using Ids = std::vector<uint32_t>;
 };
 
-TEST_F(GCardMarkingTest, TheGrowthTabsMarkTheCardsTheyCannotTakeAndAClosedMenuMarksOnlyTheDecks) {
-  struct Case {
-    std::optional<int32_t> tab;
-    Ids notAvailable;
-  };
-  const Case cases[] = {
-      {std::nullopt, {}},             // menu closed
-      {0, {}},                        // deck edit
-      {1, {1, 2}},                    // enchant: level 9
-      {2, {2}},                       // awaken: the illustrated card
-      {3, {2, 3, 4, 5, 6, 7, 8}},     // synthesis: the Myth and every card below level 9
-      {6, {}},                        // sell
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.tab ? std::to_string(*c.tab) : "closed");
-    // Marks of an earlier list go; the server's lock stays.
-    Mgr().Card_Find(6)->SetFlag(ItemSlotFlag::NAEquip | ItemSlotFlag::NotAvaliable | ItemSlotFlag::Protected);
-    menuTab = c.tab;
-    const size_t mark = Mark();
-    Mgr().UI_SearchUsedCards();
-    EXPECT_EQ(WarnedSince(mark, "Where is Main?"), !c.tab.has_value());
-    EXPECT_EQ(With(ItemSlotFlag::Used), (Ids{1, 3, 4, 5, 7}));
-    EXPECT_EQ(With(ItemSlotFlag::NotAvaliable), c.notAvailable);
-    EXPECT_TRUE(With(ItemSlotFlag::NAEquip).empty());
-    EXPECT_EQ(With(ItemSlotFlag::Protected), Ids{6});
-  }
+TEST_F(GCardMarkingTest, WithoutTheCardMenuTheGrowthMarkingMarksOnlyTheDecks) {
+  // The marks by the menu's tab are tested with the menu, among the card windows.
+  Mgr().Card_Find(6)->SetFlag(ItemSlotFlag::NAEquip | ItemSlotFlag::NotAvaliable | ItemSlotFlag::Protected);
+  Mgr().UI_SearchUsedCards();
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Where is Main?"));
+  EXPECT_EQ(With(ItemSlotFlag::Used), (Ids{1, 3, 4, 5, 7}));
+  EXPECT_TRUE(With(ItemSlotFlag::NotAvaliable).empty());
+  EXPECT_TRUE(With(ItemSlotFlag::NAEquip).empty());
+  EXPECT_EQ(With(ItemSlotFlag::Protected), Ids{6});
 }
 
 TEST_F(GCardMarkingTest, TheDeckEditorMarksTheDefaultDecksCardsAndWhatCannotJoinIt) {

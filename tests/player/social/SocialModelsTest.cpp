@@ -341,8 +341,8 @@ TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
     bool tutorialPlaying;
     bool shown;
   };
-  for (const Case& c : {Case{"", false, false, true}, Case{"GUICardDeck_MainWindow", false, false, false},
-                        Case{"GUIEntryCommonWindow", false, false, false}, Case{"GUIRaidEntryWindow", false, false, false},
+  // The card menu's case is tested with the card windows.
+  for (const Case& c : {Case{"", false, false, true}, Case{"GUIEntryCommonWindow", false, false, false}, Case{"GUIRaidEntryWindow", false, false, false},
                         Case{"GUIWindowTrainMode", false, false, false}, Case{"GUIShopWindow", false, false, true},
                         Case{"", true, false, false}, Case{"", false, true, false}}) {
     SCOPED_TRACE(std::string(c.visibleWindow) + (c.autoPlaying ? " auto play" : "") +

@@ -179,12 +179,12 @@ TEST_F(CardFaceTest, TheStateMarksFollowTheSlotTypeTheFlagsAndTheDeckEditor) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     card->Clear();
+    SetEditorShown(c.editorVisible);
     Mgr().Card_ClearSelected();
     if (c.selected) Mgr().Card_AddSelected(1);
     GCardData* data = Mgr().Card_Find(1);
     data->ClearFlag(static_cast<ItemSlotFlag>(31));
     data->SetFlag(c.flags);
-    visible = c.editorVisible ? std::set<std::string>{"GUICardDeck_EditWindow"} : std::set<std::string>{};
     card->Initialize(c.type, nullptr, nullptr, {}, {}, {1, 1, 1}, true);
     card->SetStateIcons(1);
     std::string marks;

@@ -40,8 +40,8 @@ class CardSlotCtrlTest : public CardWindowsTest {
   static void Tap(GUICardDeck_CommonCard* card) { card->Controller()->OnClick(); }
   std::vector<uint32_t> Selected() { return Mgr().Card_GetSelectedCards(); }
   void InSellTab() {
-    visible = {"GUICardDeck_SellWindow"};
-    menuTab = 6;
+    visible = {"GUICardDeck_ExtractDarkStoneWindow"};
+    SetMenuTab(5);
   }
   bool Press(GMessageBoxButton button) { return boxes->Press(button); }
 
@@ -121,7 +121,7 @@ TEST_F(CardSlotCtrlTest, ATapInTheSellTabAnswersTheFirstStateThatApplies) {
     Mgr().Card_ClearSelected();
     Mgr().Card_SetSelectMax(6);
     if (auto* box = boxes->GetOpenBox()) box->CloseWindow();
-    menuTab = c.tab;
+    SetMenuTab(c.tab);
     GUICardDeck_CommonCard* card = Card(c.type, 1);
     GCardData* data = Mgr().Card_Find(1);
     data->ClearFlag(static_cast<ItemSlotFlag>(31));
@@ -194,30 +194,29 @@ TEST_F(CardSlotCtrlTest, ATapElsewhereOpensTheZoomOnTheTypesSide) {
   for (const Case& c : {Case{eType::Common, 1}, Case{eType::Edit, 1}, Case{eType::Inventory, 0},
                         Case{eType::SelectedOnly, 0}, Case{eType::CommonSwap, 1}, Case{eType::OnlyShow, -1}}) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    shown.clear();
+    CloseZoom();
     GUICardDeck_CommonCard* card = Card(c.type, 1);
     Tap(card);
+    GUICardDeck_ZoomInventory* zoom = ShownZoom();
     if (c.side < 0) {
-      EXPECT_TRUE(shown.empty());
+      EXPECT_EQ(zoom, nullptr);
       continue;
     }
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].first, "GUICardDeck_CardZoomInventoryWindow");
-    ASSERT_EQ(shown[0].second.size(), 2u);
-    EXPECT_EQ(std::any_cast<int32_t>(shown[0].second[0]), c.side);
-    EXPECT_EQ(std::any_cast<GUICardDeck_CommonCard*>(shown[0].second[1]), card);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(static_cast<int32_t>(zoom->PosType()), c.side);
+    EXPECT_EQ(zoom->ID(), 1u);
     EXPECT_EQ(Mgr().Card_GetLastSelected(), 1u);
   }
-  // In the sell tab the deck editor's cards still open the zoom; a card no longer owned does nothing.
+  // In the dark-stone tab the deck editor's cards still open the zoom; a card no longer owned does nothing.
   InSellTab();
-  shown.clear();
+  CloseZoom();
   Tap(Card(eType::Inventory, 1));
-  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_NE(ShownZoom(), nullptr);
   GUICardDeck_CommonCard* gone = Card(eType::Edit, 2);
   Mgr().Card_Remove(2u);
-  shown.clear();
+  CloseZoom();
   Tap(gone);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(ShownZoom(), nullptr);
 }
 
 TEST_F(CardSlotCtrlTest, ACardMakingCardOpensTheMakingPageWithoutTheClickCallback) {

@@ -3,8 +3,8 @@
 // templates, the card master data of the collection tests plus the faces'
 // texts below, a Warrior of level 7, the requests recorded as the simulated
 // server takes them, the message boxes, and the windows that other card
-// windows open by name (which are visible, what was shown) and the card
-// menu's shown tab.
+// windows open by name (which are visible, what was shown), and the card
+// menu loaded on a tab.
 //
 // Cards added here (id: rarity, level, usage, school, MP, icon):
 //   3001001 "불꽃 카드"  Myth 5, 3, none 0, Fire 2, 7, "Card_Fire"
@@ -26,6 +26,12 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
+#include "support/StepUntil.h"
+#include "ui/cards/GUICardDeck_CardsListScroll.h"
+#include "ui/cards/GUICardDeck_EditWindow.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/cards/GUICardDeck_Zoom.h"
+#include "ui/framework/GUIMgr.h"
 #include "support/WorldFixture.h"
 
 namespace cardwindowstest {
@@ -77,7 +83,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
     GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCardWindowSeam>(*this));
-    KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
+    KavraEngine::HandlerSource = [this] { return Handlers(); };
     KavraEngine::Get();
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
@@ -93,9 +99,11 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
 
   // Rows a test suite adds to the master data.
   virtual std::string ExtraSql() const { return ""; }
+  // The server message handlers the client runs (none: answers are handed over by the test).
+  virtual KavraEngine::HandlerSet Handlers() const { return {}; }
 
   // The simulated server.
-  bool IsServerOn() override { return true; }
+  bool IsServerOn() override { return simulatedServer; }
   void ClientToServer(OperationCode op, const std::string& json) override {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
@@ -105,18 +113,46 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
   }
   bool IsWindowVisible(std::string_view window) override { return visible.count(std::string(window)) > 0; }
   void CloseWindow(std::string_view window) override { closed.emplace_back(window); }
-  // The card menu and card making.
-  std::optional<int32_t> GetCardMenuShowIndex() override { return menuTab; }
+  // Card making.
   void ShowReady(int32_t tableId) override { readyShown.push_back(tableId); }
+
+  // The card menu loaded on a tab (not shown), or not loaded at all.
+  void SetMenuTab(std::optional<int32_t> tab) {
+    if (!tab) {
+      mgr->CloseUI<GUICardDeck_MainWindow>(true);
+      return;
+    }
+    mgr->LoadUI<GUICardDeck_MainWindow>()->SetShowIndex(static_cast<GUIMenuWindow::eIndex>(*tab));
+  }
+
+  // The deck editor shown (with its collection list) or closed.
+  void SetEditorShown(bool shown) {
+    if (!shown) {
+      mgr->CloseUI<GUICardDeck_EditWindow>(false);
+      return;
+    }
+    GUICardDeck_EditWindow* editor = mgr->ShowUI<GUICardDeck_EditWindow>();
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] {
+      auto* list = mgr->GetUI<GUICardDeck_CardsEditScrollWindow>();
+      return editor->IsVisible() && list && list->IsVisible();
+    }));
+  }
+  // The card zoom once it is shown; none when it does not open.
+  GUICardDeck_ZoomInventory* ShownZoom() {
+    auto* zoom = mgr->GetUI<GUICardDeck_CardZoomInventoryWindow>();
+    if (!zoom || !testsupport::StepUntil(*m_engine, [&] { return zoom->IsVisible(); }, 0.5)) return nullptr;
+    return zoom->GetChildWnd<GUICardDeck_ZoomInventory>();
+  }
+  void CloseZoom() { mgr->CloseUI<GUICardDeck_CardZoomInventoryWindow>(false); }
 
   static GCardDeckMgr& Mgr() { return *GCardDeckMgr::Get(); }
   static bool Load(const std::vector<std::pair<uint32_t, uint32_t>>& cards, std::vector<GCardDeck> decks = {},
-                   const std::string& defaultId = "") {
+                   const std::string& defaultId = "", int32_t invenCount = 200) {
     NDCardDeckList list;
     for (const auto& [index, entry] : cards) list.Cards.push_back(CardGuid(index, entry));
     list.Decks = std::move(decks);
     list.DefaultDeck = defaultId;
-    list.InvenCount = 200;
+    list.InvenCount = invenCount;
     return Mgr().InitRecvData(&list, 0);
   }
   std::vector<std::string> Sent() { return std::exchange(requests, {}); }
@@ -135,11 +171,11 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
 
   testsupport::LocalAvatar me;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  bool simulatedServer = true;
   std::vector<std::string> requests;
   std::vector<std::pair<std::string, ObjectArray>> shown;
   std::set<std::string> visible;
   std::vector<std::string> closed;
-  std::optional<int32_t> menuTab;
   std::vector<int32_t> readyShown;
 };
 

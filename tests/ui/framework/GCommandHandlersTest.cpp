@@ -9,6 +9,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "ui/framework/GCommandHandlers.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/framework/GUICommand.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
@@ -175,7 +176,6 @@ TEST_F(GUICommandTest, TheWindowManagerRegistersTheFortyFiveVerbsInOrder) {
 
 TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
   const std::pair<const char*, const char*> fades[] = {
-      {"Card_Sell", "GUICardDeck_MainWindow 6"},     {"card_awakening", "GUICardDeck_MainWindow 2"},
       {"Mission_Event", "GUIMissionMenuWindow 4"},  {"Community_PvP", "GUISocialMainWindow 2"},
       {"MonsterBook", "GUIInfoBookWindow 0"},       {"Train", "GUIWindowTrainMode"},
   };
@@ -185,6 +185,12 @@ TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
     EXPECT_EQ(windows.faded, std::vector<std::string>{window}) << verb;
   }
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GUIWindowTrainMode does not exist yet"));
+  // The card menu exists: the card verbs fade to it on their tabs.
+  windows.faded.clear();
+  EXPECT_TRUE(Invoke("card_awakening"));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_MainWindow>(); }));
+  EXPECT_EQ(mgr->GetUI<GUICardDeck_MainWindow>()->ShowIndex(), GUIMenuWindow::eIndex::Third);
+  EXPECT_TRUE(windows.faded.empty());
   // The mailbox exists: the verb fades to it, not to a name.
   windows.faded.clear();
   EXPECT_TRUE(Invoke("Mail"));

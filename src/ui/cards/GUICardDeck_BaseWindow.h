@@ -1,0 +1,154 @@
+#pragma once
+// The frame of the card menu's growth tabs. A tab window (GUICardDeck_BaseWindow)
+// holds a selection page (a GUICardDeck_SelectedCardsList) and opens the card
+// list window GUICardDeck_CardsListScrollWindow beside itself as a sub-window:
+// the player picks cards in the list, the picks live in the card manager's
+// selection, and the page shows them. Every show starts with an empty
+// selection, but for the one card a card detail window carried over.
+//
+//   tab        template          list refresh  except selected  row   filters    slot type   sort
+//   enchant    "Card_Enchant"    Top           yes              4th   none       Enchant     Card_Reinforce
+//   awaken     "Card_Awaken"     Top           yes              8th   awaken     CommonSwap  Card_Common
+//   synthesis  "Card_Synthesis"  Top           yes              8th   synthesis  CommonSwap  Card_Common
+//   sell       "Card_Sell"       Stay          no               1st   none       Common      Card_Common
+//
+// The sell tab does not re-sort its list on a refresh. The result-window
+// shells swallow the back key until their result part allows it.
+
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/cards/GUICardDeck_CardsListScroll.h"
+#include "ui/framework/GUIWindowBase.h"
+#include "ui/framework/GUIWndBase.h"
+
+class GUICard_Supplier;
+class GUIKavraFont;
+class GUIResult_Window;
+namespace engine {
+class Sprite;
+class TextureWidget;
+}  // namespace engine
+
+// The selection page base: the row of selected-card slots.
+class GUICardDeck_SelectedCardsList : public GUIWndBase {
+ public:
+  engine::Ref<GUICard_Supplier> m_Supplier;
+  std::vector<engine::Ref<GUIKavraFont>> m_Labels;
+  std::vector<engine::Ref<engine::Sprite>> m_Sprites;
+  std::vector<engine::Ref<engine::TextureWidget>> m_Textures;
+  int32_t m_Amount = 6;
+  float m_CardScale = 1.0f;
+  BOOST_DESCRIBE_CLASS(GUICardDeck_SelectedCardsList, (), (m_Supplier, m_Labels, m_Sprites, m_Textures, m_Amount,
+                                                           m_CardScale),
+                       (), ())
+
+  void onShow(const ObjectArray& Param) override;
+  void onClose() override;
+  void UpdateData() override;
+};
+
+class GUICardDeck_BaseWindow : public GUIWindow {
+ public:
+  void onCreate() override;
+  void onInitialize() override;
+  void onShow(const ObjectArray& Param) override;
+  void UpdateData() override;
+  bool onBack() override;
+
+  void PreShow();
+  void ResetData();
+  bool GetAwakeSort();
+  bool GetSynthesisSort();
+
+  GUICardDeck_CardsListScrollWindow* ListScroll() const { return m_ListScroll.Get(); }
+  // The page: the first child part that is a selection page.
+  GUICardDeck_SelectedCardsList* Page() const { return m_Script.Get(); }
+
+ protected:
+  // How a tab configures its list.
+  struct TabSetup {
+    const char* prefab;
+    bool autoSort;
+    TypeScollReset refresh;
+    bool exceptSelected;
+    int32_t cardType;  // GPrefabPathCollector::eOrder
+    GUICardDeck_CardsEditScroll::eType wndType;
+    GUICard_SlotCtrl::eType slotType;
+    GUISlotCardSorter::eType sortType;
+  };
+  explicit GUICardDeck_BaseWindow(const TabSetup& setup) : m_Setup(setup) {}
+  // The list configured, the selection limit set, the window shown, the list opened.
+  void ShowTab(const ObjectArray& Param);
+
+  std::string m_PrefabName;
+  engine::Ref<GUICardDeck_CardsListScrollWindow> m_ListScroll;
+  int32_t m_CardType = 0;
+  GUICardDeck_CardsEditScroll::eType m_WndType = GUICardDeck_CardsEditScroll::eType::None;
+  bool m_AutoSort = true;
+  engine::Ref<GUICardDeck_SelectedCardsList> m_Script;
+
+ private:
+  TabSetup m_Setup;
+};
+
+class GUICardDeck_CardEnchantWindow : public GUICardDeck_BaseWindow {
+ public:
+  GUICardDeck_CardEnchantWindow();
+  void onShow(const ObjectArray& Param) override { ShowTab(Param); }
+  engine::GameObject* GetScrollitem(int index);
+};
+
+class GUICardDeck_AwakenWindow : public GUICardDeck_BaseWindow {
+ public:
+  GUICardDeck_AwakenWindow();
+  void onShow(const ObjectArray& Param) override { ShowTab(Param); }
+};
+
+class GUICardDeck_MultiplyWindow : public GUICardDeck_BaseWindow {
+ public:
+  GUICardDeck_MultiplyWindow();
+  void onShow(const ObjectArray& Param) override { ShowTab(Param); }
+};
+
+class GUICardDeck_SellWindow : public GUICardDeck_BaseWindow {
+ public:
+  GUICardDeck_SellWindow();
+  void onShow(const ObjectArray& Param) override { ShowTab(Param); }
+};
+
+// The result windows of enchant, awaken and synthesis (top layer, modal).
+class GUICardDeck_ResultShell : public GUIWindow {
+ public:
+  void onCreate() override;
+  void onInitialize() override;
+  // Swallowed (true) while the result part does not allow it yet.
+  bool onBack() override;
+
+ protected:
+  GUICardDeck_ResultShell(const char* prefab, bool blackPanel) : m_Prefab(prefab), m_BlackPanel(blackPanel) {}
+
+  engine::Ref<GUIResult_Window> m_Script;
+
+ private:
+  const char* m_Prefab;
+  bool m_BlackPanel;
+};
+
+class GUICardDeck_CardEnchantResWindow : public GUICardDeck_ResultShell {
+ public:
+  GUICardDeck_CardEnchantResWindow() : GUICardDeck_ResultShell("Card_EnchantRes", true) {}
+};
+
+class GUICardDeck_CardAwakeResWindow : public GUICardDeck_ResultShell {
+ public:
+  GUICardDeck_CardAwakeResWindow() : GUICardDeck_ResultShell("Card_AwakenRes", false) {}
+};
+
+class GUICardDeck_CardSynthesisResWindow : public GUICardDeck_ResultShell {
+ public:
+  GUICardDeck_CardSynthesisResWindow() : GUICardDeck_ResultShell("Card_SynthesisRes", true) {}
+};
