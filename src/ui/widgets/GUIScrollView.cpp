@@ -93,6 +93,11 @@ void GUIScrollView::onInitialize() {
     engine::Grid* grid = wrap->GetComponent<engine::Grid>();
     m_Grid.Reset(grid ? grid : wrap->gameObject()->AddComponent<engine::Grid>());
   }
+  // The list lays its rows out itself: the grid's own start, coming a frame or
+  // more after a first fill, would put the rows back at the origin under a
+  // panel placed for them, and the next refill in place would bind them one
+  // row off.
+  m_Grid->SetEnabled(false);
   wrap->hideInactive = true;
   wrap->cullContent = false;
   // One data row must stay at index 0: equal bounds are a limit here.

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "core/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
@@ -92,7 +95,8 @@ class MailWindowsTest : public testsupport::UITest {
     GItemMgr::Get()->SetInventorySlot({}, {0, 50, 50, 50, 50, 50});
     // Reads and deletes are answered as the server does: the id comes back.
     for (Op op : {Op::MAIL_MARK_READ, Op::MAIL_DELETE})
-      m_game.Script(static_cast<int16_t>(op), [op](const testsupport::ServerFrame& f) {
+      m_game.Script(static_cast<int16_t>(op), [this, op](const testsupport::ServerFrame& f) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_answerDelayMs.load()));
         return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(op), 0, f.body}};
       });
     KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
@@ -141,6 +145,8 @@ class MailWindowsTest : public testsupport::UITest {
     return nullptr;
   }
 
+  // How long the server takes over reads and deletes (its own thread sleeps).
+  std::atomic<int> m_answerDelayMs{0};
   testsupport::StandInGameServer m_game;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   testsupport::LocalAvatar me;
@@ -150,6 +156,9 @@ TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnre
   // Kinds 12 and 6 are gift mail, 1 and 7 account mail, 11 friend mail.
   ServeMailbox({MailJson(1, 12, 3001, 1, 0), MailJson(2, 6, 0, 0, 0, false, true), MailJson(3, 1, 0, 0, 50, false, true),
                 MailJson(4, 11, 0, 0, 0, false, true, ",\"SenderName\":\"친구\",\"Body\":\"[b]안녕\"")});
+  // The read answer comes frames after the list was first filled, as from a
+  // real server: its refill in place keeps every row on its mail.
+  m_answerDelayMs = 100;
   GUIMailWindow* mail = Open();
   EXPECT_EQ(Sent(Op::MAIL_LIST, 1).size(), 1u);
   EXPECT_EQ(mail->m_Category, 1);
