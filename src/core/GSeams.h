@@ -162,7 +162,9 @@ class GBattleSeam {
   virtual void SetBattleStatus(int32_t status);
 };
 
-// Windows not built yet, shown and closed through the window manager by class name.
+// Windows by class name, for callers that cannot name the window class (a
+// window of a subsystem above them or not built yet). Start-up binds the window
+// manager; the default does nothing (tests bind recorders).
 class GWindowSeam {
  public:
   virtual ~GWindowSeam() = default;
@@ -506,7 +508,6 @@ class GBoxWindowSeam {
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager",                      \
     "combat, src/combat/")                                                                                        \
-  X(GWindowSeam, Windows, GWindowSeam, "windows not built yet, by class name", "their window subsystems")       \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
@@ -517,7 +518,9 @@ class GBoxWindowSeam {
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \
-    "the patch-error dialog", "start-up binds the native alert")
+    "the patch-error dialog", "start-up binds the native alert")                                                  \
+  X(GWindowSeam, Windows, GWindowSeam, "windows by class name",                                                  \
+    "start-up binds the window manager (ui/framework/GUIWindowSeamImpl)")
 
 class GSeams {
  public:

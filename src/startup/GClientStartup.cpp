@@ -23,6 +23,7 @@
 #include "startup/GLauncherGameMgr.h"
 #include "ui/cards/CardWindowComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
+#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/hud/GHudSeamImpl.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
@@ -39,6 +40,8 @@ void GClientStartup::BindSeams() {
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
   // The targeting code and the card hand reach the head-up display.
   GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GHudSeamImpl>()));
+  // Windows opened by class name are the window manager's.
+  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }

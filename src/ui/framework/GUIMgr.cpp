@@ -82,6 +82,7 @@ GUIWindowBase* GUIMgr::CreateWindow(
   engine::GameObject* hidden = m_RootInVisible.Get();
   // Adding the component runs the window's creation (its parts are loaded).
   GUIWindowBase* wnd = make(hidden ? hidden->transform() : nullptr, className);
+  if (!wnd) return nullptr;  // its own Awake destroyed it
   engine::GameObject* go = wnd->gameObject();
   go->SetActive(true);
   PlaceUnder(go, hidden);

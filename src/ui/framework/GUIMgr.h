@@ -107,6 +107,17 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   // True while a show of the window is pending.
   bool IsShowPending(const GUIWindowBase* wnd) const;
 
+  // -- windows by class name, for callers that cannot name the class (windows
+  // of other subsystems, command and template bindings). The name is the
+  // window's registered component type and shares its registration with
+  // LoadUI<T>; a name that is not a window class loads and shows nothing (a
+  // warning), closes nothing and is never visible.
+  GUIWindowBase* LoadUIByName(std::string_view className);
+  GUIWindowBase* ShowUIByName(std::string_view className, ObjectArray Param);
+  // Closes the registered window, or every shown common window, of the class.
+  bool CloseUIByName(std::string_view className, bool bDestory);
+  bool IsVisibleByName(std::string_view className) const;
+
   // -- closing
   template <class T>
   bool CloseUI(bool bDestory) {

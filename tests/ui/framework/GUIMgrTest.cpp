@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "TestWindows.h"
@@ -418,3 +419,48 @@ TEST_F(GUIMgrTest, ALayerBeyondSixtyFourWindowsKeepsTheFormulaAndWarnsInDebugBui
 }
 
 }  // namespace
+
+namespace {
+class NamedBox : public GUICommonWindow {};
+class NotAWindow : public engine::Behaviour {};
+}  // namespace
+
+TEST_F(GUIMgrTest, WindowsByClassNameShareTheRegistrationOfTheirClassAndOtherNamesDoNothing) {
+  EnableLog();
+  engine::RegisterComponent<Win<7>>("Win7");
+  engine::RegisterComponent<NamedBox>("NamedBox");
+  engine::RegisterComponent<NotAWindow>("NotAWindow");
+
+  // A registered window: the same object as the typed load, shown with the parameters, closed and kept.
+  GUIWindowBase* byName = mgr->ShowUIByName("Win7", ObjectArray{7});
+  ASSERT_NE(byName, nullptr);
+  EXPECT_EQ(byName, mgr->LoadUI<Win<7>>());
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisibleByName("Win7"));
+  EXPECT_NE(std::find(g_log.begin(), g_log.end(), "Win7.onShow(7)"), g_log.end());
+  EXPECT_TRUE(mgr->CloseUIByName("Win7", false));
+  EXPECT_FALSE(mgr->IsVisibleByName("Win7"));
+  EXPECT_EQ(mgr->GetUI<Win<7>>(), byName);
+  EXPECT_TRUE(mgr->CloseUIByName("Win7", true));
+  EXPECT_EQ(mgr->GetUI<Win<7>>(), nullptr);
+
+  // A common window is made anew for every show; closing by name closes every shown one.
+  GUIWindowBase* a = mgr->ShowUIByName("NamedBox", {});
+  GUIWindowBase* b = mgr->ShowUIByName("NamedBox", {});
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(a, b);
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisibleByName("NamedBox"));
+  EXPECT_TRUE(mgr->CloseUIByName("NamedBox", false));
+  EXPECT_FALSE(mgr->IsVisibleByName("NamedBox"));
+  EXPECT_TRUE(mgr->LayerWindows(eZLayer::eBottom).empty());
+
+  // Names that are no window class.
+  m_console->Clear();
+  EXPECT_EQ(mgr->ShowUIByName("GUINotBuiltYet", {}), nullptr);
+  EXPECT_TRUE(m_console->Contains("there is no window class GUINotBuiltYet"));
+  EXPECT_EQ(mgr->LoadUIByName("NotAWindow"), nullptr);
+  EXPECT_TRUE(m_console->Contains("NotAWindow is not a window class"));
+  EXPECT_FALSE(mgr->CloseUIByName("GUINotBuiltYet", false));
+  EXPECT_FALSE(mgr->IsVisibleByName("NotAWindow"));
+}

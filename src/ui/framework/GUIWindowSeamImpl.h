@@ -1,0 +1,15 @@
+#pragma once
+// Windows opened by class name (GSeams::Windows()) go to the window manager:
+// a window class that exists is loaded, shown and closed like any other, one
+// that does not is a warning. Bound at start-up; without a window manager
+// (before it is made, after it is gone) the calls do nothing.
+
+#include "core/GSeams.h"
+
+class GUIWindowSeamImpl : public GWindowSeam {
+ public:
+  void ShowWindow(std::string_view window, const ObjectArray& params) override;
+  void CloseWindow(std::string_view window) override;
+  void LoadWindow(std::string_view window) override;
+  bool IsWindowVisible(std::string_view window) override;
+};
