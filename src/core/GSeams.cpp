@@ -28,6 +28,13 @@ void GStageEntrySeam::ForcbliyUpdate() {}
 void GStageEntrySeam::SetUpdateAct(std::function<void()>) {}
 std::vector<int32_t> GStageEntrySeam::GetCurMembersJob() { return {}; }
 void GStageEntrySeam::DataClear() {}
+bool GStageEntrySeam::Recv_Ready(int32_t) { return false; }
+bool GStageEntrySeam::Recv_Update(const NDStageEntryUpdate*, int32_t) { return false; }
+bool GStageEntrySeam::Recv_Start(const NDStageEntryStart*, int32_t) { return false; }
+bool GStageEntrySeam::Recv_Cancel(int32_t) { return false; }
+bool GStageEntrySeam::Recv_JoinRequest(const NDStageJoinRequest*, int32_t) { return false; }
+bool GStageEntrySeam::Recv_JoinAccept(int32_t) { return false; }
+bool GStageEntrySeam::Recv_JoinCancel(int32_t) { return false; }
 
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
@@ -163,6 +170,7 @@ bool GStageSeam::QuestRecv_Remove(const NDQuestRemove*, int32_t) { return false;
 bool GStageSeam::MissionRecv_FullList(const NDMissionList*, int32_t) { return false; }
 bool GStageSeam::MissionRecv_Completed(const NDMissionRewardUpdate*, int32_t) { return false; }
 bool GStageSeam::MissionRecv_Update(const NDMissionUpdate*, int32_t) { return false; }
+bool GStageSeam::RaidRecv_ClearInfo(const NDStageModeRaid*, int32_t) { return false; }
 bool GStageSeam::GetAutoStateExec() { return false; }
 void GStageSeam::SetAutoStateExec(bool) {}
 void GStageSeam::SetQuestData(const GQuestData&) {}

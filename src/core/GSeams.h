@@ -73,6 +73,10 @@ struct NDQuestRemove;
 struct NDMissionList;
 struct NDMissionRewardUpdate;
 struct NDMissionUpdate;
+struct NDStageEntryUpdate;
+struct NDStageEntryStart;
+struct NDStageJoinRequest;
+struct NDStageModeRaid;
 struct NDPvpUserInfo;
 struct NDPvpSuggestUser;
 class DBC_Card;
@@ -120,6 +124,16 @@ class GStageEntrySeam {
   virtual std::vector<GStageEntryMember> GetMembers();
   virtual bool IsMember(uint32_t memberId);
   virtual void RemoveMember(uint32_t memberId);
+  // The lobby's replies with their return codes (GEntryCommonStageMgr.Recv_*;
+  // the record may be missing): whether the lobby applied them (default: not
+  // applied).
+  virtual bool Recv_Ready(int32_t code);
+  virtual bool Recv_Update(const NDStageEntryUpdate* data, int32_t code);
+  virtual bool Recv_Start(const NDStageEntryStart* data, int32_t code);
+  virtual bool Recv_Cancel(int32_t code);
+  virtual bool Recv_JoinRequest(const NDStageJoinRequest* data, int32_t code);
+  virtual bool Recv_JoinAccept(int32_t code);
+  virtual bool Recv_JoinCancel(int32_t code);
 };
 
 // Combat: the automatic play and spell AI, the target highlight and the battle
@@ -257,6 +271,9 @@ class GStageSeam {
   virtual bool MissionRecv_FullList(const NDMissionList* data, int32_t code);
   virtual bool MissionRecv_Completed(const NDMissionRewardUpdate* data, int32_t code);
   virtual bool MissionRecv_Update(const NDMissionUpdate* data, int32_t code);
+  // The raid information's reply (GEntryRaidMgr.Recv_ClearInfo; the record may
+  // be missing): whether it was stored (default: not stored).
+  virtual bool RaidRecv_ClearInfo(const NDStageModeRaid* data, int32_t code);
 };
 
 // The stage windows: the monster-book move and the boss-name title.

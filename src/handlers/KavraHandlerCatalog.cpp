@@ -1,6 +1,7 @@
 #include "net/KavraHandlerCatalog.h"
 
 #include "handlers/BattleHandHandlers.h"
+#include "handlers/CardCollectionHandlers.h"
 #include "handlers/ChatQuestHandlers.h"
 #include "handlers/GameHandlers.h"
 #include "handlers/GroupHandlers.h"
@@ -11,6 +12,7 @@
 #include "handlers/PvpHandlers.h"
 #include "handlers/RewardRankHandlers.h"
 #include "handlers/ShopHandlers.h"
+#include "handlers/StageHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 
@@ -71,6 +73,45 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_CardMpMod>();
   add.operator()<Handler_CardBlock>();
   add.operator()<Handler_CardShuffle>();
+  add.operator()<Handler_CardDeckList>();
+  add.operator()<Handler_CardDeckUpdate>();
+  add.operator()<Handler_CardChangeDefault>();
+  add.operator()<Handler_CardClearInDecks>();
+  add.operator()<Handler_CardUpgrade>();
+  add.operator()<Handler_CardProtect>();
+  add.operator()<Handler_CardExtractHolyStone>();
+  add.operator()<Handler_CardExtractDarkStone>();
+  add.operator()<Handler_CardSell>();
+  add.operator()<Handler_CardAdd>();
+  add.operator()<Handler_CardDestroy>();
+  add.operator()<Handler_CardAwake>();
+  add.operator()<Handler_CardSynthesis>();
+  add.operator()<Handler_CardInvenExtension>();
+  add.operator()<Handler_CardGenerate>();
+  add.operator()<Handler_PhaseStart>();
+  add.operator()<Handler_PhaseNext>();
+  add.operator()<Handler_PhaseEnd>();
+  add.operator()<Handler_PhaseCamera>();
+  add.operator()<Handler_PhaseStartSequence>();
+  add.operator()<Handler_CommonEntryReady>();
+  add.operator()<Handler_CommonEntryUpdate>();
+  add.operator()<Handler_CommonEntryStart>();
+  add.operator()<Handler_CommonEntryCancel>();
+  add.operator()<Handler_CommonEntryJoinRequest>();
+  add.operator()<Handler_CommonEntryJoinAccept>();
+  add.operator()<Handler_CommonEntryJoinCancel>();
+  add.operator()<Handler_StageLog>();
+  add.operator()<Handler_StageLogUpdate>();
+  add.operator()<Handler_ModeTrainStart>();
+  add.operator()<Handler_ModePveInfo>();
+  add.operator()<Handler_ModePvePrepare>();
+  add.operator()<Handler_ModeTrainResult>();
+  add.operator()<Handler_ModeRaidResult>();
+  add.operator()<Handler_ModePVPResult>();
+  add.operator()<Handler_ModePveResult>();
+  add.operator()<Handler_ModeWeekDay>();
+  add.operator()<Handler_ModeWeekDayResult>();
+  add.operator()<Handler_RaidInfo>();
   add.operator()<Handler_GameStart>();
   add.operator()<Handler_GameFail>();
   add.operator()<Handler_GameResult>();
