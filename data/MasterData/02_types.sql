@@ -24,3 +24,11 @@ INSERT INTO "Type_OpenField" ("ID", "DevName", "Name_Ref") VALUES (1, 'Scenario'
 INSERT INTO "Type_ScenarioField" ("ID", "DevName", "Name_Ref", "OpenFieldID") VALUES
   (1, 'StoneDesert', 'StoneDesert', 1001),
   (2, 'Underground', 'Underground', 1002);
+
+-- The targeting kinds of card spells: the guide's voice (none yet) and the
+-- tint of its range circle.
+INSERT INTO "Type_BattleControl" ("ID", "DevName", "Name_Ref", "EffectSound", "Ref_Color") VALUES
+  (1, 'AllyTab', 'AllyTab', '', '33CC66'), (2, 'EnemyTab', 'EnemyTab', '', 'FF4433'),
+  (3, 'SummonTab', 'SummonTab', '', '44CCFF'), (4, 'GroundTab', 'GroundTab', '', 'FFCC33'),
+  (5, 'GroundFlick', 'GroundFlick', '', 'FFAA22'), (6, 'ChargingHold', 'ChargingHold', '', 'CC66FF'),
+  (7, 'MultipleEnemyTab', 'MultipleEnemyTab', '', 'FF2266'), (8, 'SelfCast', 'SelfCast', '', 'FFFFFF');
