@@ -56,6 +56,8 @@ void GUICardDeck_CardsListPage::LabelUpdate() {
 void GUICardDeck_CardsListPage::UpdateData() {
   GUIWndBase::UpdateData();
   if (GUICard_SupplierbyPage* supplier = m_Supplier.Get()) supplier->UpdateData();
+  // The counters follow every refresh (the option button and page turns change the selection).
+  LabelUpdate();
 }
 
 void GUICardDeck_CardsListPage::ResetData() {
