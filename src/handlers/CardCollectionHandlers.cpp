@@ -1,17 +1,16 @@
 #include "handlers/CardCollectionHandlers.h"
 
 #include "cards/collection/GCardDeckMgr.h"
+#include "handlers/HandlerSupport.h"
 #include "net/protocol/records/CardMessages.h"
 
 namespace {
 
 GCardDeckMgr& Cards() { return *GCardDeckMgr::Get(); }
 
-// The record, or none, and the code handed to the manager; its answer is the handler's.
 template <class Record>
 bool WithRecord(const KavraResponse& response, bool (GCardDeckMgr::*recv)(const Record*, int32_t)) {
-  auto data = response.Parsing<Record>();
-  return (Cards().*recv)(data ? &*data : nullptr, response.ReturnCode);
+  return handlers::PassOn(response, Cards(), recv);
 }
 
 // A reply without a body: the code alone.

@@ -1,7 +1,8 @@
 #pragma once
 // What the item, social and shop handlers share: the common message boxes and
 // short notices they show, the interface sounds they play, the local player's
-// values they write and the one shape of their analytics events.
+// values they write, the one shape of their analytics events, and the handing
+// of a record with its return code to a manager.
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "account/GTapjoyIndicator.h"
 #include "masterdata/types/Type_UIGameString.h"
+#include "net/KavraResponse.h"
 
 namespace handlers {
 
@@ -31,5 +33,13 @@ void SetGold(int64_t gold);
 // the avatar's numbers with `number` (-1 for none), value 0.
 void TrackEvent(const std::string& category, const std::string& name, const GTapjoyIndicator::Items& texts,
                 int32_t number = -1);
+
+// The message's record (none when its body is empty) and its return code
+// handed to a manager's receive operation; the manager's answer is the handler's.
+template <class Record, class Manager>
+bool PassOn(const KavraResponse& response, Manager& manager, bool (Manager::*recv)(const Record*, int32_t)) {
+  auto data = response.Parsing<Record>();
+  return (manager.*recv)(data ? &*data : nullptr, response.ReturnCode);
+}
 
 }  // namespace handlers

@@ -25,11 +25,9 @@ constexpr const char* kDailyDungeonWindow = "GUIWindowDailyDungeon";
 constexpr int32_t kStatusMove = 2;
 constexpr int32_t kStatusBattle = 3;
 
-// The record, or none, and the code handed to the lobby; its answer is the handler's.
 template <class Record>
 bool ToEntry(const KavraResponse& response, bool (GStageEntrySeam::*recv)(const Record*, int32_t)) {
-  auto data = response.Parsing<Record>();
-  return (GSeams::StageEntry().*recv)(data ? &*data : nullptr, response.ReturnCode);
+  return handlers::PassOn(response, GSeams::StageEntry(), recv);
 }
 
 // A stage's result for the current mode: the record, or nothing when the body
@@ -180,6 +178,5 @@ bool Handler_ModeWeekDayResult::OnHandle(KavraClient*, const KavraResponse& resp
 }
 
 bool Handler_RaidInfo::OnHandle(KavraClient*, const KavraResponse& response) {
-  auto data = response.Parsing<NDStageModeRaid>();
-  return GSeams::Stage().RaidRecv_ClearInfo(data ? &*data : nullptr, response.ReturnCode);
+  return handlers::PassOn(response, GSeams::Stage(), &GStageSeam::RaidRecv_ClearInfo);
 }
