@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "net/protocol/OperationCode.h"
 #include "support/InstantModes.h"
+#include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
 #include "world/players/GOtherPlayer.h"
 #include "world/touch/GTouchCtrl.h"
@@ -85,12 +86,17 @@ TEST_F(GBattleControlTest, SelfCastAndNoControlShowNothingAndAnUnknownTypeEndsAt
 
 TEST_F(GBattleControlTest, TheCircleGrowsFromTheLastGuidesSizeAndTakesTheTypeColour) {
   engine::Transform* circle = control->Effect->transform();
+  std::vector<std::string> effectEvents;
+  control->CallBackFunc.Add([&](const std::string& event, const ObjectArray& param) {
+    if (param.size() == 1 && std::any_cast<GBattleControl*>(param[0]) == control) effectEvents.push_back(event);
+  });
   Use(704);  // range 8, ally green "00FF00"
   Step(20);
   EXPECT_EQ(circle->localScale(), (engine::Vector3{16, 16, 16}));
   ASSERT_EQ(control->m_ColorChanger->m_Materials.size(), 1u);
   const auto& tinted = control->m_ColorChanger->m_Materials.begin()->first;
   EXPECT_EQ(tinted->GetColor("_TintColor"), (engine::Color{0, 1, 0, 1}));
+  EXPECT_THAT(effectEvents, ElementsAre("OnBeginEffectComplete"));
   control->End();
   // Enemy's "ABC" is no colour: the tint stays.
   Use(700);
@@ -169,6 +175,33 @@ TEST_F(GBattleControlTest, WithoutAnAvatarAGuideWaitsButTheHoldStillTimesOut) {
   Step(70);
   EXPECT_FALSE(control->IsStart());
   EXPECT_TRUE(server.WaitForMessages(static_cast<int16_t>(OperationCode::CARD_USE_CONTROL_UP), 1));
+}
+
+TEST_F(GBattleControlTest, TheControlFollowsTheAvatarWhileAGuideRuns) {
+  Use(710);
+  GAvatar::Get()->SetPos({3, 0, 4});
+  Step();
+  EXPECT_EQ(control->GetPos(), (engine::Vector3{3, 0, 4}));
+  control->End();
+  GAvatar::Get()->SetPos({-1, 0, 0});
+  Step();
+  EXPECT_EQ(control->GetPos(), (engine::Vector3{3, 0, 4}));  // idle: it stays
+}
+
+TEST_F(GBattleControlTest, TheTitleReadsItsShowParameters) {
+  Use(710);
+  Step(2);
+  GBattleControlHUD* hud = control->HUD.Get();
+  ASSERT_NE(hud, nullptr);
+  hud->onShow({});  // nothing to show: the title stays
+  EXPECT_EQ(Title(), "Ground");
+  hud->onShow({int32_t{9}, int32_t{1}, std::string("Pick a spot")});
+  EXPECT_EQ(Title(), "Pick a spot");
+  hud->onShow({int32_t{42}, int32_t{1}});  // a type without a title
+  EXPECT_EQ(Title(), "Pick a spot");
+  hud->onShow({int32_t{2}, int32_t{2}, std::string("ignored"), int32_t{0}});  // a custom text only as the third of three
+  EXPECT_EQ(Title(), "Enemies 2");
+  control->End();
 }
 
 }  // namespace
