@@ -12,6 +12,7 @@
 #include "handlers/PvpHandlers.h"
 #include "handlers/RewardRankHandlers.h"
 #include "handlers/ShopHandlers.h"
+#include "handlers/SpellAuraHandlers.h"
 #include "handlers/StageHandlers.h"
 #include "handlers/UnitActionHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
@@ -50,6 +51,13 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_StoreItemSwap>();
   add.operator()<Handler_StoreItemSwapAmount>();
   add.operator()<Handler_StoreAddSlot>();
+  add.operator()<Handler_SpellCast>();
+  add.operator()<Handler_SpellFire>();
+  add.operator()<Handler_SpellCancle>();
+  add.operator()<Handler_Damage>();
+  add.operator()<Handler_Heal>();
+  add.operator()<Handler_SpellChannelStart>();
+  add.operator()<Handler_SpellChannelUpdate>();
   add.operator()<Handler_MoveTo>();
   add.operator()<Handler_MoveStrafe>();
   add.operator()<Handler_MoveStop>();
@@ -62,6 +70,11 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_RemoveObject>();
   add.operator()<Handler_DestroyObject>();
   add.operator()<Handler_BattleFieldMonster>();
+  add.operator()<Handler_AuraAdd>();
+  add.operator()<Handler_AuraRemove>();
+  add.operator()<Handler_AuraAll>();
+  add.operator()<Handler_AuraLink>();
+  add.operator()<Handler_AuraLinkEnd>();
   add.operator()<Handler_CardAddToHands>();
   add.operator()<Handler_CardUse>();
   add.operator()<Handler_CardUseControl>();

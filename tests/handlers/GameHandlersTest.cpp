@@ -21,9 +21,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Op = OperationCode;
 using handlertest::HandlerTest;
-
-const uint64_t kGoblin = ObjectGuid::GetMonsterId(1, 2002).Full;
-const uint64_t kMissing = ObjectGuid::GetMonsterId(9, 2002).Full;
+using handlertest::kGoblin;
+using handlertest::kMissingUnit;
 
 class GameHandlersTest : public HandlerTest, public GBattleSeam {
  protected:
@@ -33,8 +32,7 @@ class GameHandlersTest : public HandlerTest, public GBattleSeam {
     GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     GUserDataMgr::Get()->SetPlayerId(77);
     Connect();
-    ASSERT_TRUE(Deliver(Op::CREATE_OBJECT, 0,
-                        "{\"Objects\": {\"" + std::to_string(kGoblin) + R"(": {"Hp": 100, "HpMax": 100}}})"));
+    ASSERT_TRUE(Deliver(Op::CREATE_OBJECT, 0, handlertest::CreateObjects({{kGoblin, R"("Hp": 100, "HpMax": 100)"}})));
     record.clear();
   }
   void SetBattleStatus(int32_t status) override { statuses.push_back(status); }
@@ -67,7 +65,7 @@ TEST_F(GameHandlersTest, TheServersTargetIsMarkedAndAnIdOfNothingClearsIt) {
   ASSERT_NE(targets->GetCurrentTarget(), nullptr);
   EXPECT_EQ(targets->GetCurrentTarget()->GetObjectID(), kGoblin);
 
-  EXPECT_TRUE(Dispatch(Op::GAME_SELECT_TARGET, 0, "{\"ObjectId\": " + std::to_string(kMissing) + "}"));
+  EXPECT_TRUE(Dispatch(Op::GAME_SELECT_TARGET, 0, "{\"ObjectId\": " + std::to_string(kMissingUnit) + "}"));
   EXPECT_EQ(targets->GetCurrentTarget(), nullptr);
   EXPECT_TRUE(Logged("서버에서 존재하지않는 타겟ID를 전송했습니다."));
 

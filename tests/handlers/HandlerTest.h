@@ -51,6 +51,20 @@ class RecordedHandler : public KavraHandler {
 
 inline int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 
+// Units of the world fixture's content (SetUpWorldContent): a goblin (monster
+// 2002) and a fire minion (3001) once a CREATE_OBJECT has made them, and a
+// goblin's id that names nothing.
+inline const uint64_t kGoblin = ObjectGuid::GetMonsterId(1, 2002).Full;
+inline const uint64_t kFire = ObjectGuid::GetMinionObjectId(3001).Full;
+inline const uint64_t kMissingUnit = ObjectGuid::GetMonsterId(9, 2002).Full;
+inline std::string Id(uint64_t id) { return std::to_string(id); }
+// A CREATE_OBJECT body making each object of an id from its record's fields.
+inline std::string CreateObjects(std::initializer_list<std::pair<uint64_t, std::string>> objects) {
+  std::string list;
+  for (const auto& [id, fields] : objects) list += (list.empty() ? "\"" : ", \"") + Id(id) + "\": {" + fields + "}";
+  return "{\"Objects\": {" + list + "}}";
+}
+
 // Counts the changes of one badge kind from Watch on; unregisters itself.
 struct BadgeWatch : INewMarkNotify {
   void Watch(NewMarkType kind) {

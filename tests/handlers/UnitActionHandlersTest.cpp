@@ -29,12 +29,13 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 
-const uint64_t kGoblin = ObjectGuid::GetMonsterId(1, 2002).Full;
-const uint64_t kFire = ObjectGuid::GetMinionObjectId(3001).Full;
-const uint64_t kMissing = ObjectGuid::GetMonsterId(9, 2002).Full;
+using handlertest::Id;
+using handlertest::kFire;
+using handlertest::kGoblin;
+
+const uint64_t kMissing = handlertest::kMissingUnit;
 constexpr uint64_t kMe = 77, kOther = 90;
 
-std::string Id(uint64_t id) { return std::to_string(id); }
 std::string Pos(float x, float z) { return GFormat::Format(R"({{"X": {0}, "Y": 0, "Z": {1}, "Heading": 90}})", x, z); }
 
 class UnitActionHandlersTest : public HandlerTest {
@@ -45,9 +46,10 @@ class UnitActionHandlersTest : public HandlerTest {
     GUserDataMgr::Get()->SetPlayerId(kMe);
     Connect();
     ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
-                        "{\"Objects\": {\"" + Id(kGoblin) + R"(": {"Hp": 100, "HpMax": 100}, ")" + Id(kFire) +
-                            R"(": {"Hp": 10}, ")" + Id(kOther) + R"(": {"Job": 1, "Hp": 100}, ")" + Id(kMe) +
-                            R"(": {"Job": 1, "Hp": 100}}})"));
+                        handlertest::CreateObjects({{kGoblin, R"("Hp": 100, "HpMax": 100)"},
+                                                    {kFire, R"("Hp": 10)"},
+                                                    {kOther, R"("Job": 1, "Hp": 100)"},
+                                                    {kMe, R"("Job": 1, "Hp": 100)"}})));
     record.clear();
   }
   GObject* Find(uint64_t id) { return GObjectMgr::Get()->Find(id); }
