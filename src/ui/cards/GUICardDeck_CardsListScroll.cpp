@@ -336,28 +336,41 @@ void GUICardDeck_CardsEditScroll::SortUpdate() {
 
 // -- the shells
 
-namespace {
-
-void CreateInventoryShell(GUIWindow& wnd, std::vector<std::string>& paths) {
-  wnd.SetZLayer(GUIWindowBase::eZLayer::eMiddle);
-  paths.push_back(GPathUtil::Get()->BuildUIPath("Card_Inventory"));
-}
-
-}  // namespace
-
-bool GUICardDeck_CardsEditScrollWindow::Bind() {
+bool GUICardDeck_CardsScrollShell::Bind() {
   if (!m_Script.Get()) m_Script.Reset(GetChildWnd<GUICardDeck_CardsEditScroll>());
   return m_Script.Get() != nullptr;
 }
 
-void GUICardDeck_CardsEditScrollWindow::onCreate() {
-  CreateInventoryShell(*this, m_listPrefabPath);
+void GUICardDeck_CardsScrollShell::onCreate() {
+  m_eZLayer = eZLayer::eMiddle;
+  m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Card_Inventory"));
   GUIWindow::onCreate();
 }
 
-void GUICardDeck_CardsEditScrollWindow::onInitialize() {
+void GUICardDeck_CardsScrollShell::onInitialize() {
   GUIWindow::onInitialize();
   Bind();
+}
+
+bool GUICardDeck_CardsScrollShell::onBack() {
+  GUIWindow::onBack();
+  return false;
+}
+
+void GUICardDeck_CardsScrollShell::ShowAddableUI(GUICardDeck_CardsEditScroll::eType type) {
+  if (Bind()) m_Script->ShowAddableUI(type);
+}
+
+void GUICardDeck_CardsScrollShell::ResetData() {
+  if (Bind()) m_Script->ResetData();
+}
+
+engine::GameObject* GUICardDeck_CardsScrollShell::GetScrollitem(int index) {
+  return Bind() ? m_Script->GetScrollitem(index) : nullptr;
+}
+
+void GUICardDeck_CardsEditScrollWindow::onInitialize() {
+  GUICardDeck_CardsScrollShell::onInitialize();
   m_IsClose = true;
 }
 
@@ -376,65 +389,8 @@ void GUICardDeck_CardsEditScrollWindow::onClose() {
   GUIWindow::onClose();
 }
 
-bool GUICardDeck_CardsEditScrollWindow::onBack() {
-  GUIWindow::onBack();
-  return false;
-}
-
-void GUICardDeck_CardsEditScrollWindow::ShowAddableUI(GUICardDeck_CardsEditScroll::eType type) {
-  if (Bind()) m_Script->ShowAddableUI(type);
-}
-
-void GUICardDeck_CardsEditScrollWindow::ResetData() {
-  if (Bind()) m_Script->ResetData();
-}
-
-engine::GameObject* GUICardDeck_CardsEditScrollWindow::GetScrollitem(int index) {
-  return Bind() ? m_Script->GetScrollitem(index) : nullptr;
-}
-
 void GUICardDeck_CardsEditScrollWindow::UpdateRemove(uint32_t cardId) {
   if (Bind()) m_Script->GetScrollbyId(cardId);
-}
-
-GUICardDeck_CardsEditScroll* GUICardDeck_CardsEditScrollWindow::GetScript() {
-  return Bind() ? m_Script.Get() : nullptr;
-}
-
-bool GUICardDeck_CardsListScrollWindow::Bind() {
-  if (!m_Script.Get()) m_Script.Reset(GetChildWnd<GUICardDeck_CardsEditScroll>());
-  return m_Script.Get() != nullptr;
-}
-
-void GUICardDeck_CardsListScrollWindow::onCreate() {
-  CreateInventoryShell(*this, m_listPrefabPath);
-  GUIWindow::onCreate();
-}
-
-void GUICardDeck_CardsListScrollWindow::onInitialize() {
-  GUIWindow::onInitialize();
-  Bind();
-}
-
-void GUICardDeck_CardsListScrollWindow::onShow(const ObjectArray& Param) { GUIWindow::onShow(Param); }
-
-void GUICardDeck_CardsListScrollWindow::onClose() { GUIWindow::onClose(); }
-
-bool GUICardDeck_CardsListScrollWindow::onBack() {
-  GUIWindow::onBack();
-  return false;
-}
-
-void GUICardDeck_CardsListScrollWindow::ShowAddableUI(GUICardDeck_CardsEditScroll::eType type) {
-  if (Bind()) m_Script->ShowAddableUI(type);
-}
-
-void GUICardDeck_CardsListScrollWindow::ResetData() {
-  if (Bind()) m_Script->ResetData();
-}
-
-engine::GameObject* GUICardDeck_CardsListScrollWindow::GetScrollitem(int index) {
-  return Bind() ? m_Script->GetScrollitem(index) : nullptr;
 }
 
 void GUICardDeck_CardsListScrollWindow::SetStateUpdateType(bool isEdit) {

@@ -139,41 +139,43 @@ class GUICardDeck_CardsEditScroll : public GUICardDeck_CardsListScroll {
   bool isActiveSynthesis = false;
 };
 
-// The deck editor's collection list.
-class GUICardDeck_CardsEditScrollWindow : public GUIWindow {
+// What both shells of an edit scroll share: the template "Card_Inventory" on
+// the middle layer, the back key left to the window below, and the child edit
+// scroll bound on first use (every call does nothing without one).
+class GUICardDeck_CardsScrollShell : public GUIWindow {
  public:
   void onCreate() override;
   void onInitialize() override;
-  void onShow(const ObjectArray& Param) override;
-  void onClose() override;
   bool onBack() override;
 
   void ShowAddableUI(GUICardDeck_CardsEditScroll::eType type);
   void ResetData();
   engine::GameObject* GetScrollitem(int index);
-  // The card's visible slot plays the equip effect.
-  void UpdateRemove(uint32_t cardId);
-  GUICardDeck_CardsEditScroll* GetScript();
+  GUICardDeck_CardsEditScroll* GetScript() { return Bind() ? m_Script.Get() : nullptr; }
 
- private:
+ protected:
+  // True when the child edit scroll is bound.
   bool Bind();
 
   engine::Ref<GUICardDeck_CardsEditScroll> m_Script;
+};
+
+// The deck editor's collection list: only the first show of an opening goes through.
+class GUICardDeck_CardsEditScrollWindow : public GUICardDeck_CardsScrollShell {
+ public:
+  void onInitialize() override;
+  void onShow(const ObjectArray& Param) override;
+  void onClose() override;
+  // The card's visible slot plays the equip effect.
+  void UpdateRemove(uint32_t cardId);
+
+ private:
   bool m_IsClose = true;
 };
 
 // The card list of the growth tabs.
-class GUICardDeck_CardsListScrollWindow : public GUIWindow {
+class GUICardDeck_CardsListScrollWindow : public GUICardDeck_CardsScrollShell {
  public:
-  void onCreate() override;
-  void onInitialize() override;
-  void onShow(const ObjectArray& Param) override;
-  void onClose() override;
-  bool onBack() override;
-
-  void ShowAddableUI(GUICardDeck_CardsEditScroll::eType type);
-  void ResetData();
-  engine::GameObject* GetScrollitem(int index);
   void SetStateUpdateType(bool isEdit);
   bool GetAwakeSort();
   bool GetSynthesisSort();
@@ -184,11 +186,4 @@ class GUICardDeck_CardsListScrollWindow : public GUIWindow {
   void OverrideScrollItemType(int32_t order);
   void IsExceptSelected(bool flag);
   void SortUpdate();
-  GUICardDeck_CardsEditScroll* GetScript() { return Bind() ? m_Script.Get() : nullptr; }
-
- private:
-  // True when the child edit scroll is bound.
-  bool Bind();
-
-  engine::Ref<GUICardDeck_CardsEditScroll> m_Script;
 };

@@ -44,7 +44,11 @@ GUICardDeck_CommonCard* GUICard_ScrollSlotBase::Instance() const { return m_Inst
 
 void GUICard_ScrollSlotBase::OnAlloc() {
   GUIScrollViewItemBase::OnAlloc();
-  if (m_IsAlloc || m_Type == GUICard_SlotCtrl::eType::Inventory) return;
+  if (m_Type != GUICard_SlotCtrl::eType::Inventory) AllocFace(gameObject());
+}
+
+void GUICard_ScrollSlotBase::AllocFace(engine::GameObject* parent) {
+  if (m_IsAlloc) return;
   m_IsAlloc = true;
   if (const GUICardDeck_CommonCard* face = m_Instance.Get()) {
     const engine::Transform* parent = face->transform()->parent();
@@ -52,7 +56,7 @@ void GUICard_ScrollSlotBase::OnAlloc() {
     return;
   }
   GUIMgr* ui = GUIMgr::Get();
-  engine::GameObject* go = ui ? ui->AllocRecycleUI("Card_CardEdit", gameObject()) : nullptr;
+  engine::GameObject* go = ui ? ui->AllocRecycleUI("Card_CardEdit", parent) : nullptr;
   GUICardDeck_CommonCard* face = go ? go->GetComponent<GUICardDeck_CommonCard>() : nullptr;
   if (!face) {
     GLog::LogWarning("Card_CardEdit");
@@ -166,23 +170,7 @@ void GUICard_EditSlot::OnClick() {
 
 void GUICardDeck_CardCreateScrollItem::OnAlloc() {
   GUIScrollViewItemBase::OnAlloc();
-  if (m_IsAlloc) return;
-  m_IsAlloc = true;
-  if (const GUICardDeck_CommonCard* face = m_Instance.Get()) {
-    const engine::Transform* parent = face->transform()->parent();
-    GLog::LogWarning("?????????????? why instance??????? Parent : {0}", parent ? parent->gameObject()->GetName() : "");
-    return;
-  }
-  GUIMgr* ui = GUIMgr::Get();
-  engine::GameObject* under = m_Dummy.Get() ? m_Dummy.Get() : gameObject();
-  engine::GameObject* go = ui ? ui->AllocRecycleUI("Card_CardEdit", under) : nullptr;
-  GUICardDeck_CommonCard* face = go ? go->GetComponent<GUICardDeck_CommonCard>() : nullptr;
-  if (!face) {
-    GLog::LogWarning("Card_CardEdit");
-    return;
-  }
-  m_Instance.Reset(face);
-  face->Initialize(m_Type, nullptr, nullptr, {}, {}, engine::Vector3::zero(), false);
+  AllocFace(m_Dummy.Get() ? m_Dummy.Get() : gameObject());
 }
 
 void GUICardDeck_CardCreateScrollItem::SetValue(const ObjectArray& Param) {

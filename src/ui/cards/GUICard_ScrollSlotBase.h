@@ -46,6 +46,9 @@ class GUICard_ScrollSlotBase : public GUIScrollViewItemBase {
   GUICardDeck_CommonCard* Instance() const;
 
  protected:
+  // Takes a list card from the pool under `parent`, once per allocation.
+  void AllocFace(engine::GameObject* parent);
+
   engine::Ref<GUICardDeck_CommonCard> m_Instance;
   bool m_IsAlloc = false;
 };
