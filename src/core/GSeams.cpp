@@ -13,6 +13,7 @@
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GLoadingPageFactory.h"
 #include "startup/eModeType.h"
+#include "tutorial/simulation/GVirtualServer.h"
 #include "ui/hud/UIUnitType.h"
 #include "ui/framework/GCommandHandlers.h"
 
@@ -154,8 +155,6 @@ void GTutorialSeam::PreLoadCinema() {}
 std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
 std::unique_ptr<GCardState> GTutorialSeam::NewCardState(int32_t) { return nullptr; }
 
-bool GVirtualServerSeam::IsServerOn() { return false; }
-void GVirtualServerSeam::ClientToServer(OperationCode, const std::string&) {}
 
 void GStageSeam::DestroyCommonStageEntry() {}
 void GStageSeam::OpenRaidMenu() {}
@@ -258,6 +257,7 @@ void GSeams::Reset() {
   KavraEngine::HandlerSource = nullptr;
   GLoadingPageFactory::s_ShowWindow = nullptr;
   GLauncherGameMgr::s_OnPanelShown = nullptr;
+  GVirtualServer::GetKnobs() = {};
 }
 
 std::vector<GSeams::Entry> GSeams::Entries() {

@@ -11,8 +11,9 @@
 // which the test fixture's teardown calls, both on the main thread. Reading a
 // seam writes nothing, so other threads may read one while no binding changes.
 // The same Reset drops the process-wide hooks that are not seams (the command
-// registry, the message-box presenter, the network engine's handler source and
-// the testing callbacks of the loading pages and the launcher), so that a test
+// registry, the message-box presenter, the network engine's handler source,
+// the simulated server's request capture and the testing callbacks of the
+// loading pages and the launcher), so that a test
 // starts from none of them; a new hook of that kind is dropped there too.
 //
 // Adding a seam:
@@ -220,18 +221,6 @@ class GTutorialSeam {
   // The tutorial's own battle-hand state for an id of 13 to 15
   // (TutorialShuffle, TutorialInitDeck, TutorialUsed); none by default.
   virtual std::unique_ptr<GCardState> NewCardState(int32_t state);
-};
-
-// The battle tutorial's simulated server. While it is on, requests go to it
-// instead of the socket, and its replies enter the network engine's receive
-// path directly.
-class GVirtualServerSeam {
- public:
-  virtual ~GVirtualServerSeam() = default;
-  // True while an instance exists, is not being destroyed and is enabled (default: off).
-  virtual bool IsServerOn();
-  // Queues a request (op code and JSON text, empty without record).
-  virtual void ClientToServer(OperationCode opCode, const std::string& json);
 };
 
 // The stage flow of a field: the quest state and the quest script, the
@@ -527,7 +516,6 @@ class GBoxWindowSeam {
     "combat, src/combat/")                                                                                        \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
-  X(GVirtualServerSeam, VirtualServer, GVirtualServerSeam, "GVirtualServer", "tutorial, src/tutorial/")          \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",                               \
     "stage flow, src/stage/")                                                                                    \

@@ -15,7 +15,7 @@
 
 #include "core/Debug.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "tutorial/simulation/GVirtualServer.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
@@ -163,8 +163,8 @@ bool KavraClient::IsConnected() const { return m_Socket >= 0 && m_SocketConnecte
 void KavraClient::SendData(OperationCode opCode, int /*returnCode*/) { SendText(opCode, {}); }
 
 void KavraClient::SendText(OperationCode opCode, std::string_view jsonText) {
-  if (GVirtualServerSeam& server = GSeams::VirtualServer(); server.IsServerOn()) {
-    server.ClientToServer(opCode, std::string(jsonText));
+  if (GVirtualServer::IsServerOn()) {
+    GVirtualServer::Get()->ClientToServer(opCode, std::string(jsonText));
     return;
   }
   WriteFrame(SystemOperationCode::CustomOperation, 0, static_cast<int16_t>(opCode),

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "tutorial/simulation/GVirtualServer.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -79,7 +79,7 @@ void KavraEngine::ServerChange(const std::string& ipaddress, int port, const std
 bool KavraEngine::IsConnected() const { return Peer && Peer->IsConnected(); }
 
 bool KavraEngine::BeforeSend(OperationCode opCode) {
-  if (!GSeams::VirtualServer().IsServerOn() && !PacketRelation.Push(opCode)) return false;
+  if (!GVirtualServer::IsServerOn() && !PacketRelation.Push(opCode)) return false;
   if (const auto* recv = HandlerDispatcher->GetRecvOpCodes(opCode)) {
     if (GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get()) wait->Show(opCode, *recv);
     GLog::LogNetwork("WaitProtocol Send Op:{0}", opCode);
@@ -106,7 +106,7 @@ void KavraEngine::SendSwitchServer() {
 }
 
 void KavraEngine::OnReceived(const KavraResponse& response) {
-  if (!GSeams::VirtualServer().IsServerOn()) PacketRelation.Release(response.Opcode);
+  if (!GVirtualServer::IsServerOn()) PacketRelation.Release(response.Opcode);
   m_EndedWait = OperationCode::None;
   GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get();
   if (wait && HandlerDispatcher->IsWaitProtocol(wait->GetSendOpCode(), response.Opcode)) {

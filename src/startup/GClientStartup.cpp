@@ -14,6 +14,7 @@
 #include "player/PlayerComponentTypes.h"
 #include "presentation/PresentationComponentTypes.h"
 #include "stage/StageComponentTypes.h"
+#include "tutorial/TutorialComponentTypes.h"
 #if CLIENT_DEVELOPER_TOOLS
 #include "presentation/devtools/DevToolComponentTypes.h"
 #endif
@@ -62,6 +63,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterCardWindowComponentTypes();
   RegisterCardHandComponentTypes();
   RegisterStageComponentTypes();
+  RegisterTutorialComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();
 #endif

@@ -22,6 +22,7 @@
 #include "player/RankType.h"
 #include "player/items/GItemMgr.h"
 #include "stage/entry/GArenaMgr.h"
+#include "support/SimulatedServerCapture.h"
 
 using testsupport::ServerFrame;
 using testsupport::StandInGameServer;
@@ -495,10 +496,9 @@ class GTCPSenderTest : public nettest::NetTest {
 
   // Requests handed to the simulated server while it is on, in order.
   void TurnOnSimulatedServer() {
-    auto server = std::make_shared<nettest::SimulatedServer>();
-    server->onRequest = [this](OperationCode op, const std::string& text) { m_events.push_back(ToString(op) + " " + text); };
-    GSeams::Bind(std::static_pointer_cast<GVirtualServerSeam>(server));
+    m_capture.emplace([this](OperationCode op, const std::string& text) { m_events.push_back(ToString(op) + " " + text); });
   }
+  std::optional<testsupport::SimulatedServerCapture> m_capture;
 
   std::vector<std::string> m_events;
   size_t m_markers = 0;

@@ -52,17 +52,6 @@ struct RecordingListener : IKavraClientListener {
   std::function<void(const KavraResponse&)> onReceived;
 };
 
-// The battle tutorial's simulated server, on from the start: what the client
-// hands it goes to `onRequest`.
-struct SimulatedServer : GVirtualServerSeam {
-  bool on = true;
-  std::function<void(OperationCode, const std::string&)> onRequest;
-  bool IsServerOn() override { return on; }
-  void ClientToServer(OperationCode op, const std::string& json) override {
-    if (onRequest) onRequest(op, json);
-  }
-};
-
 // A status no connection reports: what GConnectStatus::Current().CurStatus holds until
 // the next status arrives, once a test forgot the last one.
 inline constexpr StatusCode kNoStatus = static_cast<StatusCode>(-1);

@@ -3,6 +3,7 @@
 #include "net/PacketRelationMgr.h"
 
 #include "KavraEngineTest.h"
+#include "support/SimulatedServerCapture.h"
 
 using namespace std::chrono_literals;
 using testsupport::ServerFrame;
@@ -91,17 +92,15 @@ TEST_F(PacketRelationMgrTest, IsSkippedWhileTheSimulatedServerIsOn) {
   Flush(server);
 
   std::vector<std::pair<OperationCode, std::string>> toSimulated;
-  auto simulated = std::make_shared<nettest::SimulatedServer>();
-  simulated->onRequest = [&](OperationCode op, const std::string& text) { toSimulated.emplace_back(op, text); };
-  GSeams::Bind(std::static_pointer_cast<GVirtualServerSeam>(simulated));
-  bool& on = simulated->on;
+  testsupport::SimulatedServerCapture simulated(
+      [&](OperationCode op, const std::string& text) { toSimulated.emplace_back(op, text); });
   e->SendData(OperationCode::PLAYER_SELECT);
   e->SendJson(OperationCode::PLAYER_SELECT, R"({"Slot":1})");
   EXPECT_EQ(toSimulated, (std::vector<std::pair<OperationCode, std::string>>{
                              {OperationCode::PLAYER_SELECT, ""}, {OperationCode::PLAYER_SELECT, R"({"Slot":1})"}}));
   // The simulated server's reply does not release the real one.
   e->OnReceived(KavraResponse(OperationCode::PLAYER_SELECT, "", 0));
-  on = false;
+  simulated.SetOn(false);
   e->SendData(OperationCode::PLAYER_SELECT);
   Flush(server);
   EXPECT_EQ(SentWith(server, OperationCode::PLAYER_SELECT), 1u);

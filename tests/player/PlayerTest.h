@@ -30,13 +30,15 @@
 #include "player/items/GItemMgr.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include <optional>
+
+#include "support/SimulatedServerCapture.h"
 #include "support/WorldFixture.h"
 
 namespace playertest {
 
 class PlayerTest : public testsupport::MasterDataTest,
-                   public GBoxWindowSeam,
-                   public GVirtualServerSeam {
+                   public GBoxWindowSeam {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -50,7 +52,7 @@ class PlayerTest : public testsupport::MasterDataTest,
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();  // requests go to the recorder below
     player.Job = 1;  // Warrior
@@ -116,8 +118,7 @@ class PlayerTest : public testsupport::MasterDataTest,
   }
 
   // The simulated server: every request the client sends, as "OP body".
-  bool IsServerOn() override { return simulatedServer; }
-  void ClientToServer(OperationCode op, const std::string& json) override {
+  void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + " " + json);
   }
 
@@ -155,7 +156,10 @@ class PlayerTest : public testsupport::MasterDataTest,
   std::function<void()> effectDone;
   testsupport::LocalAvatar me;
   GPlayerData& player = me.data;
-  bool simulatedServer = true;  // false: requests go to the connection
+  // Off: requests go to the connection.
+  void SetSimulatedServer(bool on) { capture->SetOn(on); }
+  // The simulated server in capture mode: requests go to ClientToServer.
+  std::optional<testsupport::SimulatedServerCapture> capture;
 };
 
 }  // namespace playertest

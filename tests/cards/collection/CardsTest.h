@@ -42,6 +42,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
+#include "support/SimulatedServerCapture.h"
 
 namespace cardstest {
 
@@ -86,7 +87,7 @@ struct Outcomes {
   }
 };
 
-class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam {
+class CardsTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -95,7 +96,7 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam 
                        "masterdata/content_items.sql", "masterdata/content_units.sql",
                        "masterdata/guild_mission_holystone.sql", "masterdata/quest_spell_reward_store.sql"},
                       kCardsSql);
-    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();  // requests go to the recorder below
     me.data.Job = 1;
@@ -109,8 +110,7 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam 
     KavraEngine::HandlerSource = nullptr;
   }
 
-  bool IsServerOn() override { return simulatedServer; }
-  void ClientToServer(OperationCode op, const std::string& json) override {
+  void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
 
@@ -170,7 +170,10 @@ class CardsTest : public testsupport::MasterDataTest, public GVirtualServerSeam 
   }
   size_t Mark() const { return m_console->lines().size(); }
 
-  bool simulatedServer = true;  // false: requests go to the connection
+  // Off: requests go to the connection.
+  void SetSimulatedServer(bool on) { capture->SetOn(on); }
+  // The simulated server in capture mode: requests go to ClientToServer.
+  std::optional<testsupport::SimulatedServerCapture> capture;
   size_t m_eventsRead = 0;
 };
 

@@ -322,7 +322,7 @@ TEST_F(GCardDeckMgrRequestsTest, ANewDeckListDropsTheDeckRequestsOfTheEarlierCon
 
 TEST_F(GCardDeckMgrRequestsTest, RequestsReachTheGameServerAsFramesOfTheirOpCodes) {
   testsupport::StandInGameServer server;
-  simulatedServer = false;
+  SetSimulatedServer(false);
   ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   ASSERT_TRUE(LoadTwoDecks());
   Mgr().Card_SendSell({3, 4}, nullptr, nullptr);

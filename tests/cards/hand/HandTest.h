@@ -44,6 +44,8 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
+#include "support/SimulatedServerCapture.h"
+#include <optional>
 
 namespace handtest {
 
@@ -59,7 +61,6 @@ inline constexpr const char* kHandSql = R"SQL(
 )SQL";
 
 class HandTest : public testsupport::UITest,
-                 public GVirtualServerSeam,
                  public GHUDSeam,
                  public GBattleSeam {
  protected:
@@ -70,7 +71,7 @@ class HandTest : public testsupport::UITest,
                                     "masterdata/content_cards.sql", "masterdata/content_items.sql", "masterdata/content_units.sql",
                                     "masterdata/quest_spell_reward_store.sql"},
                                    kHandSql);
-    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     GSeams::Bind(GSeams::Borrow<GHUDSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
@@ -87,8 +88,7 @@ class HandTest : public testsupport::UITest,
   }
 
   // --- the seams ---
-  bool IsServerOn() override { return true; }
-  void ClientToServer(OperationCode op, const std::string& json) override {
+  void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
   GUICardNode* GetShuffleNode(engine::GameObject* shuffle, int32_t path) override {
@@ -163,6 +163,8 @@ class HandTest : public testsupport::UITest,
   static constexpr float kDt = 0.05f;
   testsupport::LocalAvatar me;
   std::vector<std::string> requests;
+  // The simulated server in capture mode: requests go to ClientToServer.
+  std::optional<testsupport::SimulatedServerCapture> capture;
   std::vector<int32_t> combos;
   int shuffleEffects = 0;
   bool autoSpell = false;

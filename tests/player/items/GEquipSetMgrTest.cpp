@@ -16,12 +16,14 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "support/SimulatedServerCapture.h"
+#include <optional>
 
 namespace {
 
 // The simulated server is a recorder here; the local character, the window
 // side and its scene objects are real.
-class EquipSetTest : public testsupport::MasterDataTest, public GVirtualServerSeam {
+class EquipSetTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -29,14 +31,13 @@ class EquipSetTest : public testsupport::MasterDataTest, public GVirtualServerSe
     InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"(
       INSERT INTO "Type_UIGameString" VALUES (40113, 'CharMenu_Equipment_PreSetNotice', '', 16100002, '', 'FFFFFF', 0);
       INSERT INTO "Lang_UIString_Kor" VALUES (16100002, '{0}번 장비 세트');)");
-    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     player.Job = 1;
     ASSERT_TRUE(me.Make());
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();
   }
-  bool IsServerOn() override { return true; }
-  void ClientToServer(OperationCode op, const std::string& json) override {
+  void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + " " + json);
   }
 
@@ -69,6 +70,8 @@ class EquipSetTest : public testsupport::MasterDataTest, public GVirtualServerSe
   testsupport::LocalAvatar me;
   GPlayerData& player = me.data;
   std::vector<std::string> requests;
+  // The simulated server in capture mode: requests go to ClientToServer.
+  std::optional<testsupport::SimulatedServerCapture> capture;
 };
 
 TEST_F(EquipSetTest, ViewsShowTheCurrentSetAndTheReplyLightsTheLabel) {

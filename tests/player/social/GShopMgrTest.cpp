@@ -69,7 +69,7 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GShopWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
-    simulatedServer = false;
+    SetSimulatedServer(false);
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
   void TearDown() override {

@@ -33,6 +33,7 @@
 #include "ui/cards/GUICardDeck_Zoom.h"
 #include "ui/framework/GUIMgr.h"
 #include "support/WorldFixture.h"
+#include "support/SimulatedServerCapture.h"
 
 namespace cardwindowstest {
 
@@ -69,7 +70,7 @@ inline constexpr const char* kFaceSql = R"SQL(
     (12995016, '속성'), (12995017, '빼기'), (12995018, '추가');
 )SQL";
 
-class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, public GWindowSeam,
+class CardWindowsTest : public testsupport::UITest, public GWindowSeam,
                         public GCardWindowSeam {
  protected:
   void SetUp() override {
@@ -80,7 +81,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
          "masterdata/content_items.sql", "masterdata/content_units.sql", "masterdata/guild_mission_holystone.sql",
          "masterdata/quest_spell_reward_store.sql"},
         std::string(cardstest::kCardsSql) + kFaceSql + ExtraSql());
-    GSeams::Bind(GSeams::Borrow<GVirtualServerSeam>(*this));
+    capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GCardWindowSeam>(*this));
     KavraEngine::HandlerSource = [this] { return Handlers(); };
@@ -103,8 +104,7 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
   virtual KavraEngine::HandlerSet Handlers() const { return {}; }
 
   // The simulated server.
-  bool IsServerOn() override { return simulatedServer; }
-  void ClientToServer(OperationCode op, const std::string& json) override {
+  void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
   // Windows by name.
@@ -171,8 +171,11 @@ class CardWindowsTest : public testsupport::UITest, public GVirtualServerSeam, p
 
   testsupport::LocalAvatar me;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  bool simulatedServer = true;
   std::vector<std::string> requests;
+  // The simulated server in capture mode: requests go to ClientToServer;
+  // off, they go to the connection.
+  std::optional<testsupport::SimulatedServerCapture> capture;
+  void SetSimulatedServer(bool on) { capture->SetOn(on); }
   std::vector<std::pair<std::string, ObjectArray>> shown;
   std::set<std::string> visible;
   std::vector<std::string> closed;

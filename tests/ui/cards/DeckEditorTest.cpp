@@ -302,7 +302,7 @@ class DeckEditorServerTest : public DeckEditorTest {
   }
   void SetUp() override {
     DeckEditorTest::SetUp();
-    simulatedServer = false;
+    SetSimulatedServer(false);
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
   void TearDown() override {

@@ -27,7 +27,7 @@ class ItemRequestsOnTheWireTest : public itemtest::ItemWindowsTest {
  protected:
   void SetUp() override {
     ItemWindowsTest::SetUp();
-    simulatedServer = false;
+    SetSimulatedServer(false);
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
   void TearDown() override {

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the component types of the tutorial that object and scene
+// templates may name.
+
+void RegisterTutorialComponentTypes();
