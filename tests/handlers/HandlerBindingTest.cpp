@@ -1,8 +1,8 @@
 // The client's handler table checked against the protocol's op codes: every
 // handler class is bound to a named op code, one handler per op code (the one
 // op code that two classes declare keeps the update handler), each class ends
-// the wait of the request the protocol pairs it with, and the handler families
-// built so far have each of their messages bound to their class.
+// the wait of the request the protocol pairs it with, every message is bound
+// to its class, and the table's totals are the protocol's.
 
 #include <cxxabi.h>
 
@@ -57,8 +57,8 @@ struct Row {
   Op op;
 };
 
-// The messages of the families built so far and the class bound to each.
-const Row kBuiltRows[] = {
+// Every handled message and the class bound to it.
+const Row kRows[] = {
     {"Handler_Test", Op::Test},
     {"Handler_CurrencyLog", Op::CURRENCY_LOG},
     {"Handler_GameExit", Op::GAME_EXIT},
@@ -324,7 +324,7 @@ TEST_F(HandlerBindingTest, EveryClassIsBoundToANamedOpCodeAndEndsTheWaitItsProto
   for (Op op : kUnhandled) EXPECT_FALSE(byOp.contains(static_cast<int32_t>(op))) << ToString(op);
 }
 
-TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageOfTheBuiltFamiliesToItsClass) {
+TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageToItsClass) {
   KavraEngine::HandlerSource = nullptr;
   KavraEngine* engine = KavraEngine::Get();
   const KavraHandlerList& table = *engine->HandlerDispatcher;
@@ -335,7 +335,7 @@ TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageOfTheBuiltFamiliesToIt
     repeated += line.text.find("Already Protocol:UPDATE_OBJECT was registered.") != std::string::npos;
   EXPECT_EQ(repeated, 1u);
   EXPECT_TRUE(table.IsWaitProtocol(Op::GUILD_CREATE, Op::UPDATE_OBJECT));
-  for (const Row& row : kBuiltRows) {
+  for (const Row& row : kRows) {
     SCOPED_TRACE(row.className);
     KavraHandler* bound = table.Find(row.op);
     ASSERT_NE(bound, nullptr);
@@ -349,6 +349,28 @@ TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageOfTheBuiltFamiliesToIt
   EXPECT_EQ(table.GetRecvOpCodes(Op::LOGIN_AUTH), nullptr);
   EXPECT_TRUE(table.IsWaitProtocol(Op::PLAYER_SELECT, Op::PLAYER_SELECT));
   EXPECT_EQ(table.GetRecvOpCodes(Op::LOAD_FIELD), nullptr);
+}
+
+// The whole protocol's table: 219 classes on 218 op codes (the update's op
+// code is declared twice), 116 classes ending a wait, 115 requests waited on,
+// and the stage entry's ready request the only one that either of two replies
+// ends.
+TEST_F(HandlerBindingTest, TheTableHoldsEveryClassOfTheProtocolAndItsWaitRules) {
+  KavraEngine::HandlerSource = nullptr;
+  const KavraHandlerList& table = *KavraEngine::Get()->HandlerDispatcher;
+  EXPECT_EQ(table.HandlerCount(), 219u);
+  EXPECT_EQ(table.Handlers.size(), 218u);
+  size_t waiting = 0;
+  for (const auto& h : CreateKavraHandlers()) waiting += h->GetTCPCommandAttribute().IsWait;
+  EXPECT_EQ(waiting, 116u);
+  EXPECT_EQ(table.WaitProtocol.size(), 115u);
+  for (const auto& [request, replies] : table.WaitProtocol) {
+    SCOPED_TRACE(ToString(static_cast<Op>(request)));
+    if (request == static_cast<int32_t>(Op::STAGE_ENTRY_READY))
+      EXPECT_THAT(replies, ::testing::UnorderedElementsAre(Op::STAGE_ENTRY_READY, Op::STAGE_ENTRY_UPDATE));
+    else
+      EXPECT_EQ(replies.size(), 1u);
+  }
 }
 
 }  // namespace
