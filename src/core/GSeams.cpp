@@ -72,8 +72,10 @@ std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleTy
 }
 std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleAuraLine(int32_t, int32_t) { return std::nullopt; }
 void GSocialWindowsSeam::ChatBalloonModeStart() {}
-std::shared_ptr<GChatBalloonSeam> GSocialWindowsSeam::ShowChatBalloon() { return nullptr; }
-void GSocialWindowsSeam::EndBalloon(const std::shared_ptr<GChatBalloonSeam>&) {}
+GUIChatBalloon* GSocialWindowsSeam::ShowChatBalloon() { return nullptr; }
+void GSocialWindowsSeam::EndBalloon(GUIChatBalloon*) {}
+int32_t GSocialWindowsSeam::SetBalloonMessage(engine::GameObject*, const std::string&, int32_t, bool) { return 0; }
+void GSocialWindowsSeam::DisposeBalloonMessage(engine::GameObject*) {}
 void GSocialWindowsSeam::SocialDuelSetData(const std::vector<NDPvpSuggestUser>&) {}
 void GSocialWindowsSeam::SocialDuelWaitForEnemy() {}
 void GSocialWindowsSeam::SocialDuelStopWaitTimer() {}
@@ -91,11 +93,6 @@ void GForgeWindowSeam::OnPromotion(const std::shared_ptr<GItem>&, bool) {}
 void GForgeWindowSeam::OnCarving(const std::shared_ptr<GItem>&, bool) {}
 void GForgeWindowSeam::Extract(const std::shared_ptr<GItem>&) {}
 
-void GChatBalloonSeam::onShow(const std::string&, GPlayer*, bool) {}
-void GChatBalloonSeam::SetPos() {}
-bool GChatBalloonSeam::IsFinish() { return true; }
-
-void GHUDSeam::PreLoadHeadupUI() {}
 void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::Command(int32_t, const std::string&) {}
 void GHUDSeam::Command(int32_t, float) {}
@@ -104,22 +101,11 @@ void GHUDSeam::Hide() {}
 void GHUDSeam::ClearNpcSpawnInfo() {}
 bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
 UIUnitType GHUDSeam::GetUITypeFromID(uint64_t) { return UIUnitType::None; }
-std::shared_ptr<GHeadupSeam> GHUDSeam::ShowHeadup(int32_t, int32_t, GCharacter*) { return nullptr; }
-void GHUDSeam::HideHeadup(const std::shared_ptr<GHeadupSeam>&) {}
-bool GHUDSeam::SetHeadupOffsetPos(engine::GameObject*, int32_t, const engine::Vector3&) { return false; }
-engine::Transform* GHUDSeam::GetHeadupOffsetPos(engine::GameObject*, int32_t) { return nullptr; }
 void GHUDSeam::RemoveNpcSpawnInfo(GNpc*) {}
 void GHUDSeam::AddNpcSpawnInfo(GNpc*, const engine::Vector3&, Type_QuestStep) {}
 GUICardNode* GHUDSeam::GetShuffleNode(engine::GameObject*, int32_t) { return nullptr; }
 void GHUDSeam::OnCreateSuffleEffect(engine::GameObject*) {}
 void GHUDSeam::ShowCombo(engine::GameObject*, int32_t) {}
-
-engine::GameObject* GHeadupSeam::GetGameObject() { return nullptr; }
-void GHeadupSeam::SetPos() {}
-void GHeadupSeam::UpdateData() {}
-void GHeadupSeam::RideBooster(bool) {}
-void GHeadupSeam::ChangePartyColor() {}
-
 
 
 void GBoxWindowSeam::ShowRandomItemOpen(const std::vector<GRewardInfo>&, int32_t, int32_t) {}
@@ -192,9 +178,6 @@ void GStageWindowSeam::PvpModeStopWaitTimer() {}
 void GStageWindowSeam::PvpModeDeclineEnemy() {}
 void GStageWindowSeam::ShowPvpEntrance(const NDPvpUserInfo&) {}
 
-void GHudWindowSeam::LoadHeadupWindow() {}
-void GHudWindowSeam::HeadupActive(bool) {}
-void GHudWindowSeam::ShowHeadupWindow() {}
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}
 void GHudWindowSeam::LoadTopBarWindow() {}

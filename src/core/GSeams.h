@@ -83,6 +83,7 @@ struct NDPvpSuggestUser;
 class DBC_Card;
 class GCardState;
 class GUICardNode;
+class GUIChatBalloon;
 class DBC_Npc;
 class GItem;
 struct GRewardInfo;
@@ -302,12 +303,6 @@ class GStageWindowSeam {
 class GHudWindowSeam {
  public:
   virtual ~GHudWindowSeam() = default;
-  // Loads the head-up overlay window without showing it.
-  virtual void LoadHeadupWindow();
-  // The loaded head-up overlay window's widgets shown or hidden together
-  // (GUIWndHeadup.HeadupActive); the window shown (GUIMgr.ShowUI).
-  virtual void HeadupActive(bool active);
-  virtual void ShowHeadupWindow();
   // Shows the open-field head-up window and the top bar again (after a language change).
   virtual void ShowOpenFieldWindow();
   virtual void ShowTopBarWindow();
@@ -345,17 +340,6 @@ class GShopWindowSeam {
 };
 
 // The social and ranking windows and the battle-line composer.
-// A speech balloon over a player (GUIChatBalloon).
-class GChatBalloonSeam {
- public:
-  virtual ~GChatBalloonSeam() = default;
-  // The text over the target, for the duel display time or the chat one.
-  virtual void onShow(const std::string& text, GPlayer* target, bool isDuel);
-  // Follows the target; called after every per-frame update.
-  virtual void SetPos();
-  virtual bool IsFinish();  // default: true
-};
-
 class GSocialWindowsSeam {
  public:
   virtual ~GSocialWindowsSeam() = default;
@@ -374,8 +358,14 @@ class GSocialWindowsSeam {
   virtual void ChatBalloonModeStart();
   // A new speech balloon (GChatBalloonMgr.Show; none by default) and its end
   // (EndBalloon).
-  virtual std::shared_ptr<GChatBalloonSeam> ShowChatBalloon();
-  virtual void EndBalloon(const std::shared_ptr<GChatBalloonSeam>& balloon);
+  virtual GUIChatBalloon* ShowChatBalloon();
+  virtual void EndBalloon(GUIChatBalloon* balloon);
+  // The chat's message builder on a balloon's object (GChatBlock_MessageBuilder):
+  // lays the text (or an emoticon) out and answers its width in pixels (0, nothing
+  // laid out, by default); Dispose gives what it laid out back to the pool.
+  virtual int32_t SetBalloonMessage(engine::GameObject* builder, const std::string& message, int32_t maxLength,
+                                    bool is3DUI);
+  virtual void DisposeBalloonMessage(engine::GameObject* builder);
   // GUIWindowSocialDuel: the opponent list, waiting for an answer, the wait's
   // end, the refusal shown.
   virtual void SocialDuelSetData(const std::vector<NDPvpSuggestUser>& users);
@@ -406,25 +396,11 @@ class GForgeWindowSeam {
   virtual void Extract(const std::shared_ptr<GItem>& item);
 };
 
-// A head-up element over a character (GUIHeadupBase): name plate and bars.
-class GHeadupSeam {
- public:
-  virtual ~GHeadupSeam() = default;
-  virtual engine::GameObject* GetGameObject();  // default: none
-  // Places it over its character; called after every per-frame update.
-  virtual void SetPos();
-  // The unit's data changed.
-  virtual void UpdateData();
-  virtual void RideBooster(bool bRide);
-  virtual void ChangePartyColor();
-};
-
-// The head-up frames over characters (GHeadupUIMgr) and the world map's NPC
-// list (GUIWorldMapWindow).
+// The current HUD window (GHUDMgr) for callers that do not reach it yet, and
+// the world map's NPC list (GUIWorldMapWindow).
 class GHUDSeam {
  public:
   virtual ~GHUDSeam() = default;
-  virtual void PreLoadHeadupUI();
   // The stage steps' commands (by number, with none, a text or a number),
   // showing and hiding the current HUD window (GHUDMgr).
   virtual void Command(int32_t command);
@@ -439,15 +415,6 @@ class GHUDSeam {
   virtual bool RegisterUI(const std::shared_ptr<GUnitData>& unitData, UIUnitType type, bool isChange,
                           std::function<void()> registCallBack);
   virtual UIUnitType GetUITypeFromID(uint64_t objID);
-  // A head-up element of the kind (Player 0, Enemy 1, NPC 2) and sub-kind,
-  // bound to its character (GHeadupUIMgr.Show, then Create); none by default.
-  virtual std::shared_ptr<GHeadupSeam> ShowHeadup(int32_t type, int32_t subType, GCharacter* owner);
-  // Hands an element back (GHeadupUIMgr.Hide).
-  virtual void HideHeadup(const std::shared_ptr<GHeadupSeam>& headup);
-  // The layer stack on a head-mark socket (GHeadupOffsetCtrl): false, none
-  // when the socket has none (the default).
-  virtual bool SetHeadupOffsetPos(engine::GameObject* socketObj, int32_t layer, const engine::Vector3& offset);
-  virtual engine::Transform* GetHeadupOffsetPos(engine::GameObject* socketObj, int32_t layer);
   // The world map's NPC list (GUIWorldMapWindow).
   virtual void RemoveNpcSpawnInfo(GNpc* npc);
   virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
@@ -505,7 +472,7 @@ class GBoxWindowSeam {
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
-  X(GHUDSeam, HUD, GHUDSeam, "GHeadupUIMgr, GUIWorldMapWindow", "head-up display, src/ui/hud/")                  \
+  X(GHUDSeam, HUD, GHUDSeam, "GUIWorldMapWindow", "head-up display, src/ui/hud/")                               \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
@@ -514,7 +481,7 @@ class GBoxWindowSeam {
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager",                      \
     "combat, src/combat/")                                                                                        \
-  X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndHeadup, GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/") \
+  X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GStageSeam, Stage, GStageSeam,                                                                               \
     "GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",                               \

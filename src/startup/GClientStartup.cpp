@@ -43,6 +43,8 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GHudSeamImpl>()));
   // Windows opened by class name are the window manager's.
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+  // The floating-text manager reaches its window.
+  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(std::make_shared<GHudWindowSeamImpl>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }

@@ -162,12 +162,6 @@ struct Stage : GStageSeam {
   bool autoStateExec = false;
 };
 
-struct HUD : GHUDSeam {
-  explicit HUD(Log* l) : log(l) {}
-  void PreLoadHeadupUI() override { log->push_back("HUD.PreLoadHeadupUI"); }
-  Log* log;
-};
-
 // The open field's top bar, which the HUD shows with the field's window.
 struct HudWindows : GHudWindowSeam {
   explicit HudWindows(Log* l) : log(l) {}
@@ -224,7 +218,6 @@ struct StandIns {
   std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
   std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
   std::shared_ptr<Stage> stage = std::make_shared<Stage>(&log);
-  std::shared_ptr<HUD> hud = std::make_shared<HUD>(&log);
   std::shared_ptr<HudWindows> hudWindows = std::make_shared<HudWindows>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
@@ -242,7 +235,6 @@ struct StandIns {
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     GSeams::Bind(std::static_pointer_cast<GStageSeam>(stage));
-    GSeams::Bind(std::static_pointer_cast<GHUDSeam>(hud));
     GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(hudWindows));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));

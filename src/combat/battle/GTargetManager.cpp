@@ -15,6 +15,7 @@
 #include "startup/GPrefabTool.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/animation/GAnimCurveMgr.h"
+#include "ui/hud/GHeadupOffsetCtrl.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
@@ -66,9 +67,12 @@ void GTargetManager::SetTarget(uint64_t TargetId) {
     GHighlighter::End(GetCurrentTarget());
     m_Target = unit;
     m_TargetDead = false;
-    // The head marker, or the unit itself without one.
+    // Above the head-up on the head marker's stack, on the bare head marker,
+    // or on the unit itself without one.
     engine::GameObject* marker = unit->GetSocketObj(Type_Socket::HeadMarkPosition);
-    m_TargetTrans = marker ? marker->transform() : unit->transform();
+    const GHeadupOffsetCtrl* stack = marker ? marker->GetComponent<GHeadupOffsetCtrl>() : nullptr;
+    engine::Transform* above = stack ? stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupEffect) : nullptr;
+    m_TargetTrans = above ? above : marker ? marker->transform() : unit->transform();
     GHighlighter::Begin(unit, m_TargetColor);
     OnDrawRingEffect();
   }

@@ -1,6 +1,7 @@
 #include "presentation/effects/GEmoticonEffectCtrl.h"
 
 #include "core/GSeams.h"
+#include "ui/hud/GHeadupOffsetCtrl.h"
 #include "engine/Transform.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
@@ -25,7 +26,8 @@ engine::GameObject* GEmoticonEffectCtrl::AttachPoint(GObject* owner) const {
   engine::GameObject* socket = owner->GetSocketObj(Type_Socket::HeadMarkPosition);
   if (!socket) return owner->gameObject();
   // A socket without a head-up anchor for the effect layer carries the mark itself.
-  engine::Transform* anchor = GSeams::HUD().GetHeadupOffsetPos(socket, kHeadupEffectLayer);
+  const auto* stack = socket->GetComponent<GHeadupOffsetCtrl>();
+  engine::Transform* anchor = stack ? stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupEffect) : nullptr;
   return anchor ? anchor->gameObject() : socket;
 }
 

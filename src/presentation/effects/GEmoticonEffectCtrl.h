@@ -17,7 +17,6 @@ class GEmoticonEffectCtrl {
   static constexpr const char* kProgressMark = "Effects/EF_UI_World_Quest_Standby";
   static constexpr const char* kEndMark = "Effects/EF_UI_World_Quest_End";
   // The head-up layer the mark sits on (Layer_HeadupEffect).
-  static constexpr int32_t kHeadupEffectLayer = 3;
 
   engine::Ref<GObject> m_Owner;
   engine::Ref<GEffect> m_Effect;

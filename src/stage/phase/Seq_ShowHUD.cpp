@@ -2,12 +2,14 @@
 
 #include "cards/hand/GUICardMgr.h"
 #include "core/GSeams.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIWndHeadup.h"
 
 namespace Phase {
 
 void Seq_ShowHUD::OnStateBegin() {
   GSeams::HUD().Show();
-  GSeams::HudWindows().ShowHeadupWindow();
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIWndHeadup>();
   if (GUICardMgr* hand = CardHand()) hand->Show();
 }
 

@@ -16,6 +16,7 @@
 #include "world/avatar/GAvatar.h"
 #include "world/sectors/GSectorMgr.h"
 #include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GHeadupUIMgr.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void GModeGameBase::OnModeStart() { GSeams::Tutorial().Event_ModeIn(GetModeClass
 
 void GModeGameBase::PreLoadUI() {
   GHUDMgr::Get()->LoadRes(CurrentMode());
-  GSeams::HUD().PreLoadHeadupUI();
+  GHeadupUIMgr::Get()->PreLoadUI();
 }
 
 void GModeGameBase::PreLoadFSM() {

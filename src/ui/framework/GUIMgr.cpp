@@ -1,4 +1,5 @@
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIWndHeadup.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ void GUIMgr::OnCreateInstance() {
   for (auto& layer : m_listLayerWindows) layer.clear();
   m_sndBackBtn.Reset(GetComponent<engine::AudioSource>());
   if (GLocalizeMgr* loc = GLocalizeMgr::Get()) loc->m_OnChangeLanguageWindows += engine::Action::Bind(this, &GUIMgr::OnChangeLanguage);
-  GSeams::HudWindows().LoadHeadupWindow();
+  LoadUI<GUIWndHeadup>();
 }
 
 void GUIMgr::OnDestroyInstance() {

@@ -5,6 +5,8 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUICombo.h"
 #include "ui/hud/GUIShuffle.h"
+#include "ui/hud/GUIWndFontAnimation.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/hud/UIUnitType.h"
 
 void GHudSeamImpl::Command(int32_t command) { GHUDMgr::Get()->Command(static_cast<GUIHUD_Command>(command)); }
@@ -55,4 +57,18 @@ void GHudSeamImpl::OnCreateSuffleEffect(engine::GameObject* shuffle) {
 
 void GHudSeamImpl::ShowCombo(engine::GameObject* combo, int32_t count) {
   if (GUICombo* banner = combo ? combo->GetComponent<GUICombo>() : nullptr) banner->ShowCombo(count);
+}
+
+void GHudWindowSeamImpl::LoadFontAnimationWindow() {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->LoadUI<GUIWndFontAnimation>();
+}
+
+void GHudWindowSeamImpl::ShowFontAnimationWindow() {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIWndFontAnimation>();
+}
+
+engine::GameObject* GHudWindowSeamImpl::ShowFontAnimation(int32_t type, GObject* targetUnit,
+                                                          engine::GameObject* targetSocket, const std::string& value) {
+  GUIWndFontAnimation* window = GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWndFontAnimation>() : nullptr;
+  return window ? window->Show(static_cast<Type_FontAnimation>(type), targetUnit, targetSocket, value) : nullptr;
 }

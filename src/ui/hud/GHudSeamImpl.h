@@ -2,8 +2,9 @@
 // The head-up display's answer to callers that still reach it through the
 // seam ledger: the stage steps' commands, show and hide, the targeting
 // code's frame registration and frame kind (GHUDMgr), and the card hand's shuffle widget and combo banner (GUIShuffle,
-// GUICombo on the hand's objects). Bound at start-up; the head-ups and the
-// world map's NPC list keep the ledger's defaults.
+// GUICombo on the hand's objects); and the floating-text window for the
+// floating-text manager (GUIWndFontAnimation). Bound at start-up; the world
+// map's NPC list and the open field's windows keep the ledger's defaults.
 
 #include "core/GSeams.h"
 
@@ -21,4 +22,12 @@ class GHudSeamImpl : public GHUDSeam {
   GUICardNode* GetShuffleNode(engine::GameObject* shuffle, int32_t path) override;
   void OnCreateSuffleEffect(engine::GameObject* shuffle) override;
   void ShowCombo(engine::GameObject* combo, int32_t count) override;
+};
+
+class GHudWindowSeamImpl : public GHudWindowSeam {
+ public:
+  void LoadFontAnimationWindow() override;
+  void ShowFontAnimationWindow() override;
+  engine::GameObject* ShowFontAnimation(int32_t type, GObject* targetUnit, engine::GameObject* targetSocket,
+                                        const std::string& value) override;
 };

@@ -4,7 +4,11 @@
 #include "ui/hud/GUIBFOption.h"
 #include "ui/hud/GUIClock.h"
 #include "ui/hud/GUICombo.h"
+#include "ui/hud/GUIChatBalloon.h"
 #include "ui/hud/GUIDeath.h"
+#include "ui/hud/GUIEnemyHeadup.h"
+#include "ui/hud/GUINPCHeadup.h"
+#include "ui/hud/GUIUserHeadup.h"
 #include "ui/hud/GUIGiveup.h"
 #include "ui/hud/GUIHUD_BattleAura.h"
 #include "ui/hud/GUIHUD_BattleAvatarCommon.h"
@@ -19,6 +23,8 @@
 #include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
 #include "ui/hud/GUIShuffle.h"
+#include "ui/hud/GUITargetDecal.h"
+#include "ui/hud/GUITargetDecalAnimation.h"
 #include "ui/hud/GUISlotEmptyOrFillMgr.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -52,6 +58,15 @@ void RegisterHudComponentTypes() {
   engine::RegisterComponent<GUIHUD_BattleAura>("GUIHUD_BattleAura");
   engine::RegisterComponent<GUISlotEmptyOrFillBase>("GUISlotEmptyOrFillBase");
   engine::RegisterComponent<GUISlotEmptyOrFillMgr>("GUISlotEmptyOrFillMgr");
+
+  // The head-ups over characters.
+  engine::RegisterComponent<GUIHeadupBase>("GUIHeadupBase").Base("GUIWndBase");
+  engine::RegisterComponent<GUIUserHeadup>("GUIUserHeadup").Base("GUIHeadupBase");
+  engine::RegisterComponent<GUIEnemyHeadup>("GUIEnemyHeadup").Base("GUIHeadupBase");
+  engine::RegisterComponent<GUINPCHeadup>("GUINPCHeadup").Base("GUIHeadupBase");
+  engine::RegisterComponent<GUITargetDecal>("GUITargetDecal");
+  engine::RegisterComponent<GUITargetDecalAnimation>("GUITargetDecalAnimation");
+  engine::RegisterComponent<GUIChatBalloon>("GUIChatBalloon").Base("GUIWndBase");
 
   // Battle widgets and windows.
   engine::RegisterComponent<GUIClock>("GUIClock").Base("GUIWndBase");

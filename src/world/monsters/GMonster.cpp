@@ -24,10 +24,10 @@
 #include "presentation/signals/GSEvent_AniCamera.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GHeadupUIMgr.h"
 
 namespace {
 // The head-up widget kinds of the head-up manager.
-constexpr int32_t kHeadupEnemy = 1;
 }  // namespace
 
 std::shared_ptr<GMonsterData> GMonster::IndexToMonsterData(int32_t tableId) {
@@ -256,7 +256,7 @@ bool GMonster::IsUseHeadUpUI() const { return m_tableInfo && !m_tableInfo->Prefa
 
 void GMonster::CreateHeadUpUI() {
   if (!GMainModeMgr::Get()->IsGameMode() || m_CharHeadup || !IsSafeRes() || !m_tableInfo) return;
-  m_CharHeadup = GSeams::HUD().ShowHeadup(kHeadupEnemy, m_tableInfo->MonsterType, this);
+  ShowHeadUpUI(Type_HeadupUI::Enemy, m_tableInfo->MonsterType);
 }
 
 void GMonster::ReactionStart(UnitFlags unitFlags) {

@@ -10,6 +10,7 @@
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
+#include "ui/hud/GHeadupUIMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
@@ -17,7 +18,6 @@
 
 namespace {
 // The head-up kinds of the head-up manager.
-constexpr int32_t kHeadupNpc = 2;
 }  // namespace
 
 GNpc::GNpc() : m_EmoticonCtrl(std::make_unique<GEmoticonEffectCtrl>()) {}
@@ -118,7 +118,7 @@ void GNpc::OnCreateResource() {
 
 void GNpc::CreateHeadUpUI() {
   if (!GMainModeMgr::Get()->IsGameMode() || m_CharHeadup || !IsSafeRes() || !m_tableInfo) return;
-  m_CharHeadup = GSeams::HUD().ShowHeadup(kHeadupNpc, m_tableInfo->NPCType, this);
+  ShowHeadUpUI(Type_HeadupUI::NPC, m_tableInfo->NPCType);
 }
 
 Type_NPC GNpc::GetNpcType() const {

@@ -2,6 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "ui/hud/GHeadupOffsetCtrl.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
@@ -16,7 +17,6 @@
 
 namespace {
 // The head-up offset layer of NPC popups.
-constexpr int32_t kLayerHeadupNpcPopup = 4;
 }  // namespace
 
 void GNpcPopupButtonEvent::SetInfo(GNpc* npc, const DBC_Npc_Button* data) {
@@ -35,9 +35,10 @@ void GNpcPopupButtonEvent::SetTranform() {
   const engine::Vector3 offset(0, h / scaleY * t->lossyScale().y, 0);
   GNpc* npc = m_Target.Get();
   engine::GameObject* socket = npc && npc->IsSafeRes() ? npc->GetSocketObj(Type_Socket::HeadMarkPosition) : nullptr;
-  if (socket) GSeams::HUD().SetHeadupOffsetPos(socket, kLayerHeadupNpcPopup, offset);
+  GHeadupOffsetCtrl* stack = GHeadupOffsetCtrl::Of(socket);
+  if (stack) stack->SetOffsetPos(eHeadupOffsetLayer::Layer_HeadupNpcPopup, offset);
   if (!npc) return;
-  engine::Transform* anchor = socket ? GSeams::HUD().GetHeadupOffsetPos(socket, kLayerHeadupNpcPopup) : npc->transform();
+  engine::Transform* anchor = stack ? stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupNpcPopup) : npc->transform();
   if (anchor) t->SetPosition(anchor->position());
 }
 

@@ -10,6 +10,8 @@
 #include "presentation/signals/GSEvent_Shoot.h"
 #include "core/GFormat.h"
 #include "world/objects/GObjectResProxy.h"
+#include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/GUIHeadupBase.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 
 GCharacter::GCharacter() : m_CrowdCtrl(std::make_unique<GCrowdCtrl>()) {}
@@ -123,18 +125,24 @@ void GCharacter::Stand() {
 
 void GCharacter::OnEnable() {
   GUnit::OnEnable();
-  if (m_CharHeadup)
-    if (engine::GameObject* go = m_CharHeadup->GetGameObject()) go->SetActive(true);
+  if (GUIHeadupBase* headup = m_CharHeadup.Get()) headup->gameObject()->SetActive(true);
 }
 
 void GCharacter::OnDisable() {
   GUnit::OnDisable();
-  if (m_CharHeadup)
-    if (engine::GameObject* go = m_CharHeadup->GetGameObject()) go->SetActive(false);
+  if (GUIHeadupBase* headup = m_CharHeadup.Get()) headup->gameObject()->SetActive(false);
 }
 
 void GCharacter::RemoveHeadUpUI() {
-  if (!m_CharHeadup) return;
-  GSeams::HUD().HideHeadup(m_CharHeadup);
-  m_CharHeadup.reset();
+  GUIHeadupBase* headup = m_CharHeadup.Get();
+  m_CharHeadup.Reset();
+  if (headup && GHeadupUIMgr::IsSafe()) GHeadupUIMgr::Get()->Hide(headup->gameObject());
+}
+
+void GCharacter::ShowHeadUpUI(Type_HeadupUI type, int32_t subType) {
+  engine::GameObject* obj = GHeadupUIMgr::Get()->Show(type, subType);
+  GUIHeadupBase* headup = obj ? obj->GetComponent<GUIHeadupBase>() : nullptr;
+  if (!headup) return;
+  m_CharHeadup.Reset(headup);
+  headup->Create(this);
 }

@@ -14,7 +14,8 @@
 #include "world/objects/GUnit.h"
 
 class GCrowdCtrl;
-class GHeadupSeam;
+class GUIHeadupBase;
+enum class Type_HeadupUI : int32_t;
 
 class GCharacter : public GUnit {
  public:
@@ -61,11 +62,14 @@ class GCharacter : public GUnit {
 
   // --- plain operations ---
   GCrowdCtrl* GetCrowdCtrl() const { return m_CrowdCtrl.get(); }
-  const std::shared_ptr<GHeadupSeam>& GetHeadup() const { return m_CharHeadup; }
-  // Hands the head-up element back, when there is one.
+  GUIHeadupBase* GetHeadup() const { return m_CharHeadup.Get(); }
+  // Hands the head-up back, when there is one.
   void RemoveHeadUpUI();
 
  protected:
-  std::shared_ptr<GHeadupSeam> m_CharHeadup;
+  // Takes a head-up of the kind from the overlay and binds it to this character.
+  void ShowHeadUpUI(Type_HeadupUI type, int32_t subType);
+
+  engine::Ref<GUIHeadupBase> m_CharHeadup;
   std::unique_ptr<GCrowdCtrl> m_CrowdCtrl;
 };

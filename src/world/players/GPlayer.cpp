@@ -25,10 +25,12 @@
 #include "world/players/states/GPlayerStateEmotion.h"
 #include "world/players/states/GPlayerStateReactionStart.h"
 #include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GUIChatBalloon.h"
+#include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/GUIHeadupBase.h"
 
 namespace {
 // The head-up kinds and commands of the head-up display.
-constexpr int32_t kHeadupPlayer = 0;
 
 const DBC_Player* JobRow(Type_Job job) {
   return DBC_Player::First([job](const DBC_Player& r) { return r.Job == static_cast<int32_t>(job); });
@@ -59,9 +61,10 @@ void GPlayer::Update() {
 
 void GPlayer::LateUpdate() {
   GCharacter::LateUpdate();
-  if (!m_ChatBalloon) return;
-  m_ChatBalloon->SetPos();
-  if (m_ChatBalloon->IsFinish()) EndBalloon();
+  GUIChatBalloon* balloon = m_ChatBalloon.Get();
+  if (!balloon) return;
+  balloon->SetPos();
+  if (balloon->IsFinish()) EndBalloon();
 }
 
 bool GPlayer::Create(const std::shared_ptr<GObjectData>& objectData) {
@@ -276,7 +279,7 @@ void GPlayer::OnAuraReplace(int32_t auraId, int32_t spellId) {
 void GPlayer::CreateHeadUpUI() {
   GMainModeMgr* modes = GMainModeMgr::Get();
   if (!modes->IsGameMode() || modes->IsTutorialFieldMode() || m_CharHeadup) return;
-  m_CharHeadup = GSeams::HUD().ShowHeadup(kHeadupPlayer, 0, this);
+  ShowHeadUpUI(Type_HeadupUI::Player, 0);
   if (m_CharHeadup) m_CharHeadup->RideBooster(IsBoosterMode());
 }
 
@@ -349,15 +352,14 @@ void GPlayer::CreateHeadUpChatBalloon(const NDChatReponse& data) {
 }
 
 void GPlayer::ShowBalloon(const std::string& text, bool isDuel) {
-  if (!m_ChatBalloon) m_ChatBalloon = GSeams::SocialWindows().ShowChatBalloon();
-  if (m_ChatBalloon) m_ChatBalloon->onShow(text, this, isDuel);
+  if (!m_ChatBalloon) m_ChatBalloon.Reset(GSeams::SocialWindows().ShowChatBalloon());
+  if (GUIChatBalloon* balloon = m_ChatBalloon.Get()) balloon->onShow(ObjectArray{text, static_cast<GUnit*>(this), isDuel});
 }
 
 void GPlayer::EndBalloon() {
-  if (!m_ChatBalloon) return;
-  std::shared_ptr<GChatBalloonSeam> balloon = std::move(m_ChatBalloon);
-  m_ChatBalloon.reset();
-  GSeams::SocialWindows().EndBalloon(balloon);
+  GUIChatBalloon* balloon = m_ChatBalloon.Get();
+  m_ChatBalloon.Reset();
+  if (balloon) GSeams::SocialWindows().EndBalloon(balloon);
 }
 
 void GPlayer::ChangeAuraUI() {

@@ -18,7 +18,7 @@
 
 class DBC_Player;
 class GAvatarItemBooster;
-class GChatBalloonSeam;
+class GUIChatBalloon;
 struct NDChatReponse;
 
 class GPlayer : public GCharacter {
@@ -103,7 +103,7 @@ class GPlayer : public GCharacter {
   void ChangeAuraUI();
   void ChangeBotName();
   void ChangeHeadupUIColor();
-  const std::shared_ptr<GChatBalloonSeam>& GetChatBalloon() const { return m_ChatBalloon; }
+  GUIChatBalloon* GetChatBalloon() const { return m_ChatBalloon.Get(); }
   void OnChangeItemAvatarBody(const GBagValue& oldValue, const GBagValue& newValue);
   void OnChangeItemAvatarWeapon(const GBagValue& oldValue, const GBagValue& newValue);
   void OnChangeItemAvatarBooster(const GBagValue& oldValue, const GBagValue& newValue);
@@ -116,5 +116,5 @@ class GPlayer : public GCharacter {
   mutable GPlayerStateCtrl m_StateCtrl;
   mutable GAvatarItemCtrl m_AvatarItemCtrl;
   const DBC_Player* m_tableInfo = nullptr;
-  std::shared_ptr<GChatBalloonSeam> m_ChatBalloon;
+  engine::Ref<GUIChatBalloon> m_ChatBalloon;
 };

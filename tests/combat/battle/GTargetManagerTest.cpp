@@ -11,6 +11,9 @@
 #include "engine/Transform.h"
 #include "net/protocol/GUnitData.h"
 #include "player/GUserDataMgr.h"
+#include "engine/File.h"
+#include "engine/Resources.h"
+#include "ui/hud/GHeadupOffsetCtrl.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/monsters/GMonster.h"
 #include "world/players/GOtherPlayer.h"
@@ -122,6 +125,31 @@ TEST_F(GTargetManagerTest, CardDecalsFollowTheirUnitsAndHideTheTargetDecal) {
   Step();
   EXPECT_TRUE(targets->SpellDecalList.empty());
   EXPECT_TRUE(targets->DecalEffect->activeSelf());
+}
+
+TEST_F(GTargetManagerTest, TheDecalSitsAboveTheHeadupOnTheHeadMarksStackOrOnTheBareHeadMark) {
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Resources::RootFolder() + "/Monster/Goblin/Goblin_01.prefab",
+      R"({"version": 1, "root": {"name": "Goblin_01", "id": 1,
+          "components": [{"type": "RecordingRes", "id": 2, "fields": {"m_SocketCtrl": {"$ref": 3}}},
+                         {"type": "GSocketCtrl", "id": 3, "fields": {"m_SocketInfos": [
+                           {"m_SocketType": 7, "m_TargetBone": {"$ref": 11}, "m_Offset": [0, 0, 0]}]}}],
+          "children": [{"name": "HeadMark", "id": 11, "position": [0, 2, 0]}]}})"));
+  GMonster* bare = MakeMonster(1, 2002, {1, 0, 0});
+  GMonster* stacked = MakeMonster(2, 2002, {4, 0, 0});
+  ASSERT_TRUE(bare && stacked);
+  engine::GameObject* mark = stacked->GetSocketObj(Type_Socket::HeadMarkPosition);
+  ASSERT_NE(mark, nullptr);
+  GHeadupOffsetCtrl* stack = GHeadupOffsetCtrl::Of(mark);
+  stack->SetOffsetPos(eHeadupOffsetLayer::Layer_HeadupUI, {0, 0.4f, 0});  // a plate 0.4 high
+
+  targets->SetTarget(bare->GetObjectID());
+  Step();
+  EXPECT_EQ(targets->DecalEffect->transform()->position(), bare->GetSocketWorldPos(Type_Socket::HeadMarkPosition));
+  targets->SetTarget(stacked->GetObjectID());
+  Step();
+  EXPECT_EQ(targets->DecalEffect->transform()->position(),
+            stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupEffect)->position());
+  EXPECT_NEAR(targets->DecalEffect->transform()->position().y, mark->transform()->position().y + 0.4f, 1e-5f);
 }
 
 TEST_F(GTargetManagerTest, UnitFramesOnlyForPlainMonstersWhereTheFieldAllows) {

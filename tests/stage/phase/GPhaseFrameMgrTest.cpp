@@ -87,7 +87,7 @@ TEST_F(PhaseFrameMgrTest, TheServersStepsMoveTheGraphAtOnce) {
   Phase::State* resident = fsm->CreateState(true);
   resident->AddBehaviour<Phase::Seq_HideHUD>();
   Step();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide", "HudWindows.HeadupActive(false)"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide"}));
   Log().clear();
   GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
   struct Case {
@@ -131,7 +131,7 @@ TEST_F(PhaseFrameMgrTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
   s->_StateID = id;  // the new scene's graph uses the same id
   Step();
   GPhaseFrameMgr::Get()->SequenceTransition(id);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide", "HudWindows.HeadupActive(false)"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide"}));
 
   // The manager itself is made again after its object went.
   engine::Ref<GPhaseFrameMgr> first(GPhaseFrameMgr::Get());

@@ -45,13 +45,6 @@ struct HudRecorder : GHUDSeam {
   void ClearNpcSpawnInfo() override { log.Add("HUD.ClearNpcSpawnInfo"); }
 };
 
-struct HudWindowsRecorder : GHudWindowSeam {
-  explicit HudWindowsRecorder(SeamLog& l) : log(l) {}
-  SeamLog& log;
-  void HeadupActive(bool on) override { log.Add(std::string("HudWindows.HeadupActive(") + (on ? "true" : "false") + ")"); }
-  void ShowHeadupWindow() override { log.Add("HudWindows.ShowHeadupWindow"); }
-};
-
 struct WindowsRecorder : GWindowSeam {
   explicit WindowsRecorder(SeamLog& l) : log(l) {}
   SeamLog& log;
@@ -81,7 +74,6 @@ struct StageWindowsRecorder : GStageWindowSeam {
 inline void BindRecorders(SeamLog& log) {
   GSeams::Bind(std::static_pointer_cast<GBattleSeam>(std::make_shared<BattleRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<HudRecorder>(log)));
-  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(std::make_shared<HudWindowsRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<StageWindowsRecorder>(log)));
 }

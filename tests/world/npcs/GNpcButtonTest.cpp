@@ -13,6 +13,7 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/hud/GHeadupOffsetCtrl.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "world/WorldComponentTypes.h"
@@ -83,31 +84,8 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   EXPECT_EQ(m_commands->run.size(), 1u);
 }
 
-// The head-up anchors of NPC popups: one object per socket, and what was asked.
-struct Anchors : GHUDSeam {
-  struct Offset {
-    engine::GameObject* socket;
-    int32_t layer;
-    engine::Vector3 offset;
-  };
-  std::vector<Offset> set;
-  engine::GameObject* anchor = nullptr;
-  bool SetHeadupOffsetPos(engine::GameObject* socket, int32_t layer, const engine::Vector3& offset) override {
-    set.push_back({socket, layer, offset});
-    return true;
-  }
-  engine::Transform* GetHeadupOffsetPos(engine::GameObject*, int32_t) override {
-    return anchor ? anchor->transform() : nullptr;
-  }
-};
-
-TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksAnchorOrElseOnTheNpc) {
-  auto anchors = std::make_shared<Anchors>();
-  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(anchors));
-  anchors->anchor = engine::GameObject::Create("Anchor");
-  anchors->anchor->transform()->SetPosition({10, 20, 30});
-
-  // Without a model (no head mark): on the NPC itself, no offset asked.
+TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksStackOrElseOnTheNpc) {
+  // Without a model (no head mark): on the NPC itself.
   GNpc* bare = MakeNpc(50002);
   ASSERT_NE(bare, nullptr);
   bare->transform()->SetPosition({3, 0, 7});
@@ -115,7 +93,6 @@ TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksAnchorOrElseOnTheNpc) {
   GNpcPopupButtonEvent* button = GNpcTriggerMgr::Get()->GetPopup(50002);
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->transform()->position(), engine::Vector3(3, 0, 7));
-  EXPECT_TRUE(anchors->set.empty());
   button->transform()->parent()->SetLocalScale({0.5f, 0.5f, 0.5f});  // the buttons' parent, shrunk
   bare->OnEventNpcTriggerExit();
 
@@ -134,16 +111,20 @@ TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksAnchorOrElseOnTheNpc) {
   relic->OnEventNpcTriggerEnter();
   button = GNpcTriggerMgr::Get()->GetPopup(50002);
   ASSERT_NE(button, nullptr);
-  ASSERT_EQ(anchors->set.size(), 1u);
-  EXPECT_EQ(anchors->set[0].socket, relic->GetSocketObj(Type_Socket::HeadMarkPosition));
-  EXPECT_EQ(anchors->set[0].socket->GetName(), "HeadMark");
-  EXPECT_EQ(anchors->set[0].layer, 4);
+  engine::GameObject* socket = relic->GetSocketObj(Type_Socket::HeadMarkPosition);
+  ASSERT_NE(socket, nullptr);
+  EXPECT_EQ(socket->GetName(), "HeadMark");
+  const GHeadupOffsetCtrl* stack = socket->GetComponent<GHeadupOffsetCtrl>();
+  ASSERT_NE(stack, nullptr);
   const engine::Transform* t = button->transform();
-  EXPECT_FLOAT_EQ(anchors->set[0].offset.x, 0);
+  const engine::Vector3 raise = stack->m_listTrans[4]->localPosition();
+  EXPECT_FLOAT_EQ(raise.x, 0);
   ASSERT_NE(t->lossyScale().y, t->localScale().y);
-  EXPECT_FLOAT_EQ(anchors->set[0].offset.y, 88 / t->localScale().y * t->lossyScale().y);
-  EXPECT_FLOAT_EQ(anchors->set[0].offset.z, 0);
-  EXPECT_EQ(t->position(), engine::Vector3(10, 20, 30));
+  EXPECT_FLOAT_EQ(raise.y, 88 / t->localScale().y * t->lossyScale().y);
+  EXPECT_FLOAT_EQ(raise.z, 0);
+  // The popup layer's content sits under its own raise: on the head mark here.
+  EXPECT_EQ(t->position(), stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupNpcPopup)->position());
+  EXPECT_EQ(t->position(), socket->transform()->position());
 }
 
 TEST_F(GNpcButtonTest, AShortcutWithoutWindowOnlyWarns) {

@@ -13,6 +13,7 @@
 #include "player/social/GChatMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "support/RecordingHud.h"
+#include "ui/hud/GUIChatBalloon.h"
 #include "support/InstantModes.h"
 #include "support/WorldFixture.h"
 #include "world/objects/GObjectMgr.h"
@@ -20,19 +21,16 @@
 
 namespace {
 
+// The balloon manager and the chat's message builder: balloons on objects of
+// their own, the texts laid out recorded.
 struct Screen : GSocialWindowsSeam {
-  struct Balloon : GChatBalloonSeam {
-    Screen* screen = nullptr;
-    void onShow(const std::string& text, GPlayer*, bool isDuel) override {
-      screen->shown.push_back((isDuel ? "duel " : "chat ") + text);
-    }
-    bool IsFinish() override { return false; }
-  };
   std::vector<std::string> shown;
-  std::shared_ptr<GChatBalloonSeam> ShowChatBalloon() override {
-    auto b = std::make_shared<Balloon>();
-    b->screen = this;
-    return b;
+  GUIChatBalloon* ShowChatBalloon() override {
+    return engine::GameObject::Create("Balloon")->AddComponent<GUIChatBalloon>();
+  }
+  int32_t SetBalloonMessage(engine::GameObject*, const std::string& text, int32_t, bool) override {
+    shown.push_back("chat " + text);
+    return 0;
   }
 };
 

@@ -1,0 +1,54 @@
+#include "ui/hud/GUIChatBalloon.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/GLog.h"
+#include "core/GSeams.h"
+#include "engine/Transform.h"
+#include "engine/widgets/Sprite.h"
+#include "masterdata/types/Type_Socket.h"
+#include "presentation/camera/GCameraUtil.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GUnit.h"
+
+void GUIChatBalloon::onShow(const ObjectArray& Param) {
+  GUIWndBase::onShow(Param);
+  const std::string* text = Param.empty() ? nullptr : std::any_cast<std::string>(&Param[0]);
+  if (!text) {
+    GLog::LogUIWarnning("[ChatBalloon]ChatData is null");
+    return;
+  }
+  const int32_t w = GSeams::SocialWindows().SetBalloonMessage(Label.Get(), *text, 10, true);
+  if (engine::Sprite* bg = m_BG.Get()) bg->SetWidth(w + 2 * FontOffset);
+  if (engine::GameObject* label = Label.Get()) label->transform()->SetLocalPosition(engine::Vector3(-(w / 2), 0, 0));
+  GUnit* const* speaker = Param.size() > 1 ? std::any_cast<GUnit*>(&Param[1]) : nullptr;
+  m_Target.Reset(speaker ? *speaker : nullptr);
+  const bool* duel = Param.size() > 2 ? std::any_cast<bool>(&Param[2]) : nullptr;
+  m_Timer.Start(duel && *duel ? m_DestroyTimePvp : m_DestroyTime, 0.0f);
+  m_arrWidget.clear();
+  for (engine::Widget* widget : gameObject()->GetComponentsInChildren<engine::Widget>(true))
+    m_arrWidget.emplace_back(widget);
+}
+
+void GUIChatBalloon::SetPos() {
+  GUnit* target = m_Target.Get();
+  if (!target) {
+    GLog::LogUIWarnning("[ChatBalloon]m_Target is Null");
+    return;
+  }
+  const engine::Vector3 at = target->GetSocketWorldPos(Type_Socket::BalloonPosition);
+  // Without the own avatar nobody is near: hidden.
+  const bool near =
+      GAvatar::IsCreated() && engine::Vector3::Distance(GAvatar::Get()->transform()->position(), at) < kVisibleDistance;
+  engine::GameObject* self = gameObject();
+  if (self->activeSelf() != near) self->SetActive(near);
+  if (!near) return;
+  const engine::Vector3 h = GCameraUtil::GameWorldToHudWorld_DoNotInitZValue(at, engine::Vector3::zero());
+  const int depth = -static_cast<int>(std::trunc(h.z * 100.0f));
+  for (const auto& widget : m_arrWidget)
+    if (engine::Widget* w = widget.Get()) w->SetDepth(depth);
+  transform()->SetPosition(at);
+}
+
+void GUIChatBalloon::Dispose() { GSeams::SocialWindows().DisposeBalloonMessage(Label.Get()); }
