@@ -37,6 +37,7 @@
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
 #include "ui/hud/GHUDMgr.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHeadupUIMgr.h"
 #include "ui/hud/GUIEnemyHeadup.h"
 #include "ui/hud/GUIHeadupBase.h"
@@ -112,10 +113,11 @@ class HeadupField {
     s.persistentDataPath = m_root + "/persistent";
     std::filesystem::create_directories(s.persistentDataPath);
     m_engine = std::make_unique<engine::Engine>(s);
+    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // the content as built-in resources
     GClientStartup::Run();
-    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     if (!DesignTableLoader::Get()->IsOpen()) return "no master data";
     if (!m_engine->scenes().LoadScene("Field_Sample", engine::LoadSceneMode::Additive)) return "no field";
+    if (!GUIMgr::Get()) return "no window manager";  // the head-up overlay comes with it
     if (!testsupport::EnterInstantMode(eModeType::BattleField)) return "no battle mode";
     if (withHud) {
       GHUDMgr::Get()->LoadRes(eModeType::BattleField);

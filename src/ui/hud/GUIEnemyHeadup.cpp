@@ -34,6 +34,8 @@ void GUIEnemyHeadup::Create(GCharacter* Owner) {
     return;
   }
   GUIHeadupBase::Create(Owner);
+  // The full width is the template's, read once from a fresh object.
+  if (engine::Widget* bar = m_HealthBarWidget.Get(); bar && m_HPMaxWidth <= 0) m_HPMaxWidth = static_cast<float>(bar->width());
   UpdateHP(100, 100);
   const std::shared_ptr<GUnitData> data = monster->GetUnitData();
   UpdateSchool(data ? data->School : 0);

@@ -1,5 +1,6 @@
 #include "ui/hud/GUITargetDecalAnimation.h"
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 

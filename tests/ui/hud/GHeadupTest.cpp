@@ -103,28 +103,6 @@ TEST_F(GHeadupTest, DepthsAndFadeFollowTheOwnersScreenDepth) {
   }
 }
 
-TEST_F(GHeadupTest, AHeadupHidesTenUnitsOrMoreFromTheAvatar) {
-  testsupport::LocalAvatar me;
-  ASSERT_NE(me.Make(), nullptr);
-  engine::GameObject* node = engine::GameObject::Create("Node");
-  auto* plate = engine::GameObject::Create("Plate")->AddComponent<GUIHeadupBase>();
-  plate->m_UIOutputObject.Reset(node->transform());
-  struct Case {
-    float x;
-    bool shown;
-  };
-  for (const Case& c : std::vector<Case>{{9.99f, true}, {10.0f, false}, {3, true}, {25, false}}) {
-    node->transform()->SetPosition(GAvatar::Get()->transform()->position() + engine::Vector3(c.x, 0, 0));
-    plate->SetPos();
-    EXPECT_EQ(plate->gameObject()->activeSelf(), c.shown) << c.x;
-    if (c.shown) EXPECT_EQ(plate->transform()->position(), node->transform()->position());
-  }
-  EnableLog();
-  plate->m_UIOutputObject.Reset();
-  plate->SetPos();
-  EXPECT_TRUE(m_console->Contains("UIOutputObject is Null"));
-}
-
 TEST_F(GHeadupTest, TemplatesByKindAndSubKind) {
   struct Case {
     Type_HeadupUI type;
@@ -194,6 +172,27 @@ class HeadupPlatesTest : public testsupport::UITest {
   testsupport::LocalAvatar me;
 };
 
+TEST_F(HeadupPlatesTest, AHeadupHidesTenUnitsOrMoreFromTheAvatar) {
+  Enter(eModeType::BattleField);
+  engine::GameObject* node = engine::GameObject::Create("Node");
+  auto* plate = engine::GameObject::Create("Plate")->AddComponent<GUIHeadupBase>();
+  plate->m_UIOutputObject.Reset(node->transform());
+  struct Case {
+    float x;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{9.99f, true}, {10.0f, false}, {3, true}, {25, false}}) {
+    node->transform()->SetPosition(GAvatar::Get()->transform()->position() + engine::Vector3(c.x, 0, 0));
+    plate->SetPos();
+    EXPECT_EQ(plate->gameObject()->activeSelf(), c.shown) << c.x;
+    if (c.shown) EXPECT_EQ(plate->transform()->position(), node->transform()->position());
+  }
+  EnableLog();
+  plate->m_UIOutputObject.Reset();
+  plate->SetPos();
+  EXPECT_TRUE(m_console->Contains("UIOutputObject is Null"));
+}
+
 TEST_F(HeadupPlatesTest, EveryPlayersPlateShowsThatPlayersOwnSchoolBesideTheName) {
   Enter(eModeType::BattleField);
   struct Case {
@@ -258,8 +257,11 @@ TEST_F(HeadupPlatesTest, ABoosterRaisesThePlateAndEverythingAboveItButNotThePlat
 
 TEST_F(HeadupPlatesTest, TheOverlaySwitchesEveryHeadupAndHandsOutNothingForAnUnknownKind) {
   Enter(eModeType::BattleField);
+  GHeadupUIMgr::Get()->PreLoadUI();  // as a mode does when it preloads its interface
   GUIWndHeadup* overlay = mgr->GetUI<GUIWndHeadup>();
   ASSERT_NE(overlay, nullptr);
+  for (int i = 0; i < 5 && mgr->IsShowPending(overlay); ++i) Step();
+  ASSERT_TRUE(mgr->IsVisible<GUIWndHeadup>());
   EXPECT_EQ(GHeadupUIMgr::Get()->Show(Type_HeadupUI::Max, 0), nullptr);
   overlay->HeadupActive(false);
   GUIUserHeadup* plate = PlateOf(Player(506, "Fay", Type_School::Fire, {1, 0, 1}));
@@ -371,6 +373,7 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
 TEST_F(HeadupPlatesTest, FloatingTextsTakeTheTemplateOfTheirKindAndSide) {
   Enter(eModeType::BattleField);
   auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(2, 2002).Full, {2, 0, 0});
+  data->Faction = 1;  // the other side
   GMonster* goblin = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
   GOtherPlayer* ally = Player(602, "Hal", Type_School::Fire, {1, 0, 1});
   ASSERT_TRUE(goblin && ally);

@@ -14,6 +14,7 @@
 #include "support/MainThreadConnection.h"
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "ui/hud/GUIDeath.h"
 #include "ui/hud/GUIWindowDeath.h"
@@ -101,7 +102,7 @@ TEST_F(GUIWindowDeathTest, TheCountDownShowsFiveToOneAndThenGivesTheStageUpOnce)
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"5초 후 포기", "4초 후 포기", "3초 후 포기", "2초 후 포기", "1초 후 포기"}));
   EXPECT_FALSE(mgr->IsVisible<GUIWindowDeath>());
-  ASSERT_TRUE(testsupport::StepUntil([&] { return Sent(kGiveUp) >= 1; }));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Sent(kGiveUp) >= 1; }));
   Step(10);
   EXPECT_EQ(Sent(kGiveUp), 1);
   EXPECT_EQ(Sent(kRestart), 0);
@@ -112,14 +113,14 @@ TEST_F(GUIWindowDeathTest, NoRevivalLeftGivesUpAtOnceAndARevivalAsksTheServer) {
   Show();
   Step(2);
   EXPECT_FALSE(mgr->IsVisible<GUIWindowDeath>());
-  ASSERT_TRUE(testsupport::StepUntil([&] { return Sent(kGiveUp) == 1; }));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Sent(kGiveUp) == 1; }));
 
   GUserDataMgr::Get()->ReviveOrderValue = 0;
   GUserDataMgr::Get()->Crystal = 10;
   GUIDeath* death = Show();
   ASSERT_NE(death, nullptr);
   death->Revive();
-  ASSERT_TRUE(testsupport::StepUntil([&] { return Sent(kRestart) == 1; }));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Sent(kRestart) == 1; }));
   EXPECT_FALSE(mgr->IsVisible<GUIWindowDeath>());
   EXPECT_EQ(Sent(kGiveUp), 1);
 }
