@@ -26,18 +26,7 @@ void GVirtualMonster::InitObjectData() {
     CombatReach = Template->BattleReach;
     SetDmgSchool(static_cast<Type_School>(Template->School));
     if (const auto* row = DBC_Monster_FormulaConstant::GetById(Template->MonsterType)) {
-      const DBC_FormulaConstants c = DBC_FormulaConstants::Of(row);
-      AggroConstant = c.AggroConstant;
-      AccuracyMin = c.AccuracyMin;
-      AccuracyMax = c.AccuracyMax;
-      AccuracyBasic = c.AccuracyBasic;
-      AvoMin = c.AvoMin;
-      AccuracyConstant = c.AccuracyConstant;
-      CriticalMax = c.CriticalMax;
-      CriticalDamageMax = c.CriticalDamageMax;
-      SoulDamageMax = c.SoulDamageMax;
-      ProtectConstant = c.ProtectConstant;
-      DamageConstant = c.DamageConstant;
+      SetFormulaConstants(DBC_FormulaConstants::Of(row));
     }
   }
   SetBaseStat(Type_Ability::HPMax, static_cast<float>(m_ObjectData ? m_ObjectData->HpMax : 0), true);

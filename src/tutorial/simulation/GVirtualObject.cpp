@@ -5,6 +5,7 @@
 
 #include "combat/spells/GSpellCtrl.h"
 #include "core/GLog.h"
+#include "masterdata/tables/DBC_Monster_FormulaConstant.h"
 #include "masterdata/tables/DBC_Spell.h"
 #include "tutorial/simulation/BoundingOBBBox.h"
 #include "tutorial/simulation/GVirtualServer.h"
@@ -162,6 +163,20 @@ bool GVirtualObject::CollectUpdateData() {
   }
   m_mapUpdateDatas.clear();
   return true;
+}
+
+void GVirtualObject::SetFormulaConstants(const DBC_FormulaConstants& c) {
+  AggroConstant = c.AggroConstant;
+  AccuracyMin = c.AccuracyMin;
+  AccuracyMax = c.AccuracyMax;
+  AccuracyBasic = c.AccuracyBasic;
+  AvoMin = c.AvoMin;
+  AccuracyConstant = c.AccuracyConstant;
+  CriticalMax = c.CriticalMax;
+  CriticalDamageMax = c.CriticalDamageMax;
+  SoulDamageMax = c.SoulDamageMax;
+  ProtectConstant = c.ProtectConstant;
+  DamageConstant = c.DamageConstant;
 }
 
 // --- stats ---

@@ -34,6 +34,7 @@
 #include "tutorial/simulation/SpellAuraCtrl.h"
 
 class DBC_Spell;
+struct DBC_FormulaConstants;
 class GObject;
 class Minion;
 namespace Tutorial::Spells {
@@ -122,6 +123,9 @@ class GVirtualObject : public std::enable_shared_from_this<GVirtualObject> {
   float Vitality() const { return GetAbility(Type_Ability::Vitality); }
   float Wisdom() const { return GetAbility(Type_Ability::Wisdom); }
   float Concentration() const { return GetAbility(Type_Ability::Concentration); }
+
+  // The eleven formula constants of the unit's table row.
+  void SetFormulaConstants(const DBC_FormulaConstants& c);
 
   // --- stats ---
   float GetAbility(Type_Ability stat) const;

@@ -18,20 +18,9 @@ bool GVirtualPlayer::Create(std::shared_ptr<GUnitData> record) {
 void GVirtualPlayer::InitObjectData() {
   SetDmgSchool(Type_School::Nothing);
   if (const DBC_Player* row = DBC_Player::OfJob(Job())) {
-    const DBC_FormulaConstants c = DBC_FormulaConstants::Of(row);
     CombatReach = row->BattleReach;
     BodyRadius = row->BodyRadius;
-    AggroConstant = c.AggroConstant;
-    AccuracyMin = c.AccuracyMin;
-    AccuracyMax = c.AccuracyMax;
-    AccuracyBasic = c.AccuracyBasic;
-    AvoMin = c.AvoMin;
-    AccuracyConstant = c.AccuracyConstant;
-    CriticalMax = c.CriticalMax;
-    CriticalDamageMax = c.CriticalDamageMax;
-    SoulDamageMax = c.SoulDamageMax;
-    ProtectConstant = c.ProtectConstant;
-    DamageConstant = c.DamageConstant;
+    SetFormulaConstants(DBC_FormulaConstants::Of(row));
   }
   SetBaseStat(Type_Ability::HPMax, static_cast<float>(m_ObjectData ? m_ObjectData->HpMax : 0), true);
 }

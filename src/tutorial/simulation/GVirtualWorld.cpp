@@ -127,7 +127,7 @@ std::shared_ptr<Minion> GVirtualWorld::CreateMinion(int32_t entry, GVirtualObjec
   auto minion = std::make_shared<Minion>();
   m_Objects.push_back(minion);
   minion->Init(entry, pos, scaleX, scaleY, scaleZ);
-  minion->Master = owner;
+  minion->SetMaster(owner);
   if (owner && owner->ObjectData()) minion->ObjectData()->Faction = owner->Faction();
   if (owner) owner->m_listMinion.push_back(minion);
   SendCreation(*minion);

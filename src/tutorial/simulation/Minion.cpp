@@ -66,11 +66,13 @@ void Minion::OnDelete() {
   m_Deleted = true;
   if (m_CallTimer) m_CallTimer->Stop();
   if (GVirtualWorld::IsSafe()) GVirtualWorld::Get()->RemoveVirtualObject(this);
-  if (Master) std::erase_if(Master->m_listMinion, [this](const std::shared_ptr<Minion>& m) { return m.get() == this; });
+  if (GVirtualObject* master = Master())
+    std::erase_if(master->m_listMinion, [this](const std::shared_ptr<Minion>& m) { return m.get() == this; });
 }
 
 int32_t Minion::SpellDamage(GVirtualObject* victim, int32_t spellId, float dmg1, float dmg2, Type_School school,
                             float schoolValue, bool physical, int32_t aggro, HitFlags flags) {
-  if (!Master) return 0;
-  return Master->SpellDamage(victim, spellId, dmg1, dmg2, school, schoolValue, physical, aggro, flags);
+  GVirtualObject* master = Master();
+  if (!master) return 0;
+  return master->SpellDamage(victim, spellId, dmg1, dmg2, school, schoolValue, physical, aggro, flags);
 }

@@ -30,12 +30,15 @@ class Minion : public GVirtualObject {
                       float schoolValue, bool physical, int32_t aggro, HitFlags flags) override;
   using GVirtualObject::SpellDamage;
 
-  GVirtualObject* Master = nullptr;
+  // The owner while it is in the world (a weak handle: the owner may leave first).
+  GVirtualObject* Master() const { return m_Master.lock().get(); }
+  void SetMaster(GVirtualObject* owner) { m_Master = Handle(owner); }
   engine::Vector3 Position;
   float VectorX = 0, VectorY = 0, VectorZ = 0;
   std::function<void(Minion*)> UpdateHandler;
 
  private:
+  std::weak_ptr<GVirtualObject> m_Master;
   std::unique_ptr<TickTimer> m_CallTimer;
   std::unique_ptr<TickTimer> m_DestroyTimer;
   int32_t m_Duration = 0;

@@ -21,7 +21,7 @@ bool SpellAura::Init(GVirtualObject* owner, GVirtualObject* caster, Spell* spell
   }
   m_DurationTime = durationTime;
   m_Owner = owner;
-  m_Caster = caster;
+  m_Caster = GVirtualObject::Handle(caster);
   m_SpellId = spell ? spell->SpellId : 0;
   m_Timer.Start(durationTime);
   SendToClient(static_cast<int32_t>(durationTime * 1000.0f), true);

@@ -39,14 +39,14 @@ class SpellAura {
   void Update(int32_t elapsedMs);
 
   GVirtualObject* Owner() const { return m_Owner; }
-  GVirtualObject* Caster() const { return m_Caster; }
+  GVirtualObject* Caster() const { return m_Caster.lock().get(); }
   float DurationTime() const { return m_DurationTime; }
 
  protected:
   void SendToClient(int32_t durationMs, bool add) const;
 
   GVirtualObject* m_Owner = nullptr;
-  GVirtualObject* m_Caster = nullptr;
+  std::weak_ptr<GVirtualObject> m_Caster;  // the caster may leave the world first
   int32_t m_SpellId = 0;
   float m_DurationTime = 0;
   std::vector<std::shared_ptr<Kavra::Core::Object::AuraEffectHandler>> m_Handlers;

@@ -265,7 +265,7 @@ class Spell_Warrior_SharkBlade : public Spell {
       auto spell = self.lock();
       for (GVirtualObject* unit : blade->GetHostileUnitInRadius(rowPtr->Radius)) {
         blade->SpellDamage(unit, rowPtr, 1, HitFlags::Normal);
-        GiveAura<Aura_Faint>(unit, blade->Master, spell.get(), rowPtr->AuraChance01, rowPtr->AuraTime01);
+        GiveAura<Aura_Faint>(unit, blade->Master(), spell.get(), rowPtr->AuraChance01, rowPtr->AuraTime01);
       }
     };
     const int32_t r = CalcDuration(std::trunc(row.MoveSpeed), std::trunc(row.MoveDistance));

@@ -12,6 +12,7 @@
 
 #include "handlers/HandlerTest.h"
 #include "masterdata/tables/DBC_Monster.h"
+#include "masterdata/tables/DBC_Spell.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/GPlayerData.h"
 #include "support/RecordingHud.h"
@@ -20,6 +21,8 @@
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "tutorial/simulation/GVirtualWorld.h"
+#include "tutorial/simulation/Spell.h"
+#include "tutorial/simulation/SpellFactory.h"
 #include "tutorial/simulation/TutorialUtility.h"
 
 namespace simtest {
@@ -144,6 +147,18 @@ class SimulationTest : public handlertest::HandlerTest, public GBattleSeam {
                                                  : world->CreateMonster(record, row, 10, 10);
     for (int32_t id : spells) unit->AddSpell(id, 2);
     return unit.get();
+  }
+  // A spell of `caster` aimed at `target`, prepared (null when the factory refuses it).
+  static std::shared_ptr<Tutorial::Spells::Spell> Cast(GVirtualObject* caster, int32_t spellId,
+                                                       GVirtualObject* target) {
+    const DBC_Spell* row = DBC_Spell::GetById(spellId);
+    std::shared_ptr<Tutorial::Spells::Spell> spell =
+        row ? SpellFactory::Get()->CreateSpell(caster, spellId, row->ScriptID) : nullptr;
+    if (!spell) return nullptr;
+    auto record = std::make_shared<Tutorial::Spells::SpellTarget>();
+    record->SetUnitTarget(target);
+    spell->Prepare(record);
+    return spell;
   }
   // Frames of 100 ms; each runs one server step.
   void Frames(int n) { Step(n, kStep); }

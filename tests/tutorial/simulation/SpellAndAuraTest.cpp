@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "tutorial/simulation/AuraEffectHandler.h"
 #include "tutorial/simulation/Minion.h"
 #include "tutorial/simulation/SimulationTest.h"
@@ -25,16 +27,6 @@ class SpellAndAuraTest : public SimulationTest {
     SimulationTest::SetUp();
     player = SpawnPlayer({0, 0, 0}, 1000);
     goblin = SpawnGoblin({0, 0, 2}, 1000);
-  }
-  // A spell of `caster` aimed at `target`, prepared.
-  std::shared_ptr<Spell> Cast(GVirtualObject* caster, int32_t spellId, GVirtualObject* target) {
-    std::shared_ptr<Spell> spell =
-        SpellFactory::Get()->CreateSpell(caster, spellId, DBC_Spell::GetById(spellId)->ScriptID);
-    if (!spell) return nullptr;
-    auto record = std::make_shared<SpellTarget>();
-    record->SetUnitTarget(target);
-    spell->Prepare(record);
-    return spell;
   }
   // Runs the spell's clock by `ms` in one update.
   static void Run(const std::shared_ptr<Spell>& spell, int32_t ms) { spell->Update(ms); }
@@ -73,6 +65,19 @@ TEST_F(SpellAndAuraTest, MissingSignalsHitAfterOneMillisecondAndFinishAfterHalfA
   Run(spell, 1);
   EXPECT_TRUE(spell->IsFinished());
   EXPECT_EQ(goblin->CurrSpell, nullptr);
+}
+
+TEST_F(SpellAndAuraTest, AScriptFaultEndsItsSpellAndTheStepGoesOn) {
+  auto spell = Cast(goblin, 9202, player);  // four hits, the first at 100 ms
+  spell->AddAction(50, [] { throw std::runtime_error("a broken script"); });
+  EXPECT_NO_THROW(spell->Update(100));
+  EXPECT_TRUE(spell->IsFinished());
+  EXPECT_TRUE(Logged("Exception raised when spell updating: a broken script"));
+  spell->Update(400);
+  EXPECT_EQ(player->Hp(), 990);  // the first quarter only
+  world->SetPlayState(GVirtualWorld::eWorldPlayState::Idle);
+  Frames(3);
+  EXPECT_NE(goblin->CurrSpell, spell);  // the fight went on without it
 }
 
 TEST_F(SpellAndAuraTest, TheFactoryRefusesUnknownScriptsAndSpellsWithoutTheirRow) {
@@ -129,7 +134,7 @@ TEST_F(SpellAndAuraTest, ASummonedMinionStrikesOnceASecondInItsOwnersNameUntilIt
   std::vector<Minion*> minions;
   ASSERT_TRUE(world->FindObjects(minions));
   Minion* minion = minions[0];
-  EXPECT_EQ(minion->Master, goblin);
+  EXPECT_EQ(minion->Master(), goblin);
   EXPECT_EQ(minion->Faction(), goblin->Faction());
   EXPECT_TRUE(minion->IsDead());  // a minion has no HP of its own
   const float aggroBefore = player->GetAggroCtrl()->AggroList()[0].AggroValue;
