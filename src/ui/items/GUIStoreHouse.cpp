@@ -17,13 +17,13 @@
 #include "net/protocol/GItemData.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItem.h"
-#include "player/items/GItemListSort.h"
 #include "player/items/GItemMessage.h"
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUICharSlot.h"
+#include "ui/items/GUIItemSort.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
 #include "ui/widgets/GItemPopupMgr.h"
@@ -46,10 +46,13 @@ std::string UIText(Type_UIGameString id) {
   return loc ? loc->FindByUIString(id) : std::string();
 }
 
-void SortByStoredChoice(std::vector<ItemPtr>& items, GLocalSortType position) {
-  GLocalSortMgr* sorts = GLocalSortMgr::Get();
-  if (!sorts) return;
-  GItemListSort().ItemSort(sorts->GetTypeInfo(position), items);
+// The half's sort menu takes the list of its kind and sorts it by the choice
+// kept for its position; a choice made in the menu sorts and redraws the half.
+void SortWithMenu(GUIItemSort* sorter, std::vector<ItemPtr>& items, ContentsType kind, GLocalSortType position,
+                  std::function<void()> redraw) {
+  if (!sorter) return;
+  sorter->Initialize(&items, kind, position, std::move(redraw));
+  sorter->UpdateSort(&items);
 }
 
 // Every item slot under the list gets the half's state and callbacks.
@@ -172,7 +175,7 @@ void GUIStoreHouseBag::RefreshUI() {
   GItemMgr* items = GItemMgr::Get();
   if (!items) return;
   m_Item = items->GetTypeItems(m_ContentType, false);
-  SortByStoredChoice(m_Item, SortPosition(m_ContentType));
+  SortWithMenu(Sorter.Get(), m_Item, m_ContentType, SortPosition(m_ContentType), [this] { RefreshUI(); });
   GUIScrollView* shown = ShownList();
   for (GUIScrollView* list : {m_ScrollView.Get(), m_ScrollView_Consumable.Get()})
     if (list) list->gameObject()->SetActive(list == shown);
@@ -286,7 +289,7 @@ void GUIStoreHouseStore::RefreshUI() {
   GStoreInfo* store = GStoreInfo::Get();
   if (!items || !store) return;
   m_Item = items->GetTypeItems(ContentsType::Store, false);
-  SortByStoredChoice(m_Item, GLocalSortType::Store);
+  SortWithMenu(Sorter.Get(), m_Item, ContentsType::Store, GLocalSortType::Store, [this] { RefreshUI(); });
   if (GUIScrollView* list = m_ScrollView.Get()) {
     // One row per storage slot; the rows past the items are empty.
     list->SetScrollItem(store->StoreSlotMaxCount,

@@ -7,8 +7,8 @@
 //
 // The page checks what it can before a request is sent; the item handlers
 // update the item store, whose refresh callbacks (the halves' own, dropped
-// again when the page closes) redraw the halves. Each list is sorted by the
-// choice stored for its sort position.
+// again when the page closes) redraw the halves. Each half has its sort menu;
+// its list opens sorted by the choice stored for its sort position.
 
 #include <boost/describe/class.hpp>
 
@@ -27,6 +27,7 @@ namespace engine {
 class WidgetCollider;
 }
 class GItem;
+class GUIItemSort;
 class GUIKavraFont;
 class GUIScrollView;
 class GUISwitchGameObject;
@@ -37,9 +38,10 @@ class GUIStoreHouseBag : public engine::Behaviour {
   engine::Ref<GUIScrollView> m_ScrollView_Consumable;
   engine::Ref<GUIKavraFont> CategoryTitle;
   engine::Ref<GUIKavraFont> SelectCount;
+  engine::Ref<GUIItemSort> Sorter;
   std::vector<engine::Ref<engine::GameObject>> ItemTypeTab;
   BOOST_DESCRIBE_CLASS(GUIStoreHouseBag, (), (m_ScrollView, m_ScrollView_Consumable, CategoryTitle, SelectCount,
-                                              ItemTypeTab),
+                                              Sorter, ItemTypeTab),
                        (), ())
 
   GUIStoreHouseBag();
@@ -80,7 +82,8 @@ class GUIStoreHouseStore : public engine::Behaviour {
   engine::Ref<GUIScrollView> m_ScrollView;
   engine::Ref<GUIKavraFont> ItemCount;
   engine::Ref<GUIKavraFont> SelectCount;
-  BOOST_DESCRIBE_CLASS(GUIStoreHouseStore, (), (m_ScrollView, ItemCount, SelectCount), (), ())
+  engine::Ref<GUIItemSort> Sorter;
+  BOOST_DESCRIBE_CLASS(GUIStoreHouseStore, (), (m_ScrollView, ItemCount, SelectCount, Sorter), (), ())
 
   GUIStoreHouseStore();
 

@@ -30,6 +30,7 @@
 #include "ui/items/GUIPopupForgeInfo.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIPopupProtect.h"
+#include "ui/items/GUIItemSort.h"
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/items/GUIWndCompareNewItemPopup.h"
@@ -100,6 +101,7 @@ void RegisterItemComponentTypes() {
       .Method("ConfirmButton", &GUINewItemComaparePopup::ConfirmButton)
       .Method("CancelButton", &GUINewItemComaparePopup::CancelButton);
   // The storage page and the character window's tab bar.
+  engine::RegisterComponent<GUIItemSort>("GUIItemSort").Base("GUISlot_Slider");
   engine::RegisterComponent<GUIStoreHouse>("GUIStoreHouse")
       .Base("GUIWndBase")
       .Method("OnWeapon", &GUIStoreHouse::OnWeapon)
