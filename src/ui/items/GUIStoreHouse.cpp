@@ -22,6 +22,7 @@
 #include "player/items/GStoreInfo.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIBagList.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIItemSort.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
@@ -44,39 +45,6 @@ void Notice(Type_UIGameString title, Type_UIGameString text, std::function<void(
 std::string UIText(Type_UIGameString id) {
   GLocalizeMgr* loc = GLocalizeMgr::Get();
   return loc ? loc->FindByUIString(id) : std::string();
-}
-
-// The half's sort menu takes the list of its kind and sorts it by the choice
-// kept for its position; a choice made in the menu sorts and redraws the half.
-void SortWithMenu(GUIItemSort* sorter, std::vector<ItemPtr>& items, ContentsType kind, GLocalSortType position,
-                  std::function<void()> redraw) {
-  if (!sorter) return;
-  sorter->Initialize(&items, kind, position, std::move(redraw));
-  sorter->UpdateSort(&items);
-}
-
-// Every item slot under the list gets the half's state and callbacks.
-template <class Slot, class Half>
-void BindSlots(GUIScrollView* list, Half* half) {
-  if (!list) return;
-  for (Slot* slot : list->gameObject()->template GetComponentsInChildren<Slot>(true)) {
-    slot->SetState(half->m_CurState);
-    slot->AddSlotAction([half](const ItemPtr& item) { half->SlotSelect(item); });
-    slot->SetClickAction([half] { half->ChangeSelectCount(); });
-  }
-}
-
-template <class Slot>
-void FillRow(engine::GameObject* row, int wrapIndex, int realIndex, const std::vector<ItemPtr>& items) {
-  Slot* slot = row ? row->GetComponentInChildren<Slot>(true) : nullptr;
-  if (!slot) {
-    GLog::LogError("m_SlotInfo is Null Index : {0}", wrapIndex);
-    return;
-  }
-  if (realIndex >= 0 && realIndex < static_cast<int>(items.size()))
-    slot->SetInfo(items[static_cast<size_t>(realIndex)]);
-  else
-    slot->SetEmpty();
 }
 
 void SelectCountText(GUIKavraFont* label, size_t selected) {
@@ -108,6 +76,17 @@ void AskAmount(const ItemPtr& item, std::function<void(int32_t)> confirm) {
                                  std::move(confirm));
 }
 
+// Every item slot under the list gets the half's state and callbacks.
+template <class Slot, class Half>
+void BindSlots(GUIScrollView* list, Half* half) {
+  GUIBagList::BindSlots<Slot>(
+      list, half->m_CurState, [half](const ItemPtr& item) { half->SlotSelect(item); },
+      [half] { half->ChangeSelectCount(); });
+}
+
+using GUIBagList::FillRow;
+using GUIBagList::SortWithMenu;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -115,27 +94,9 @@ void AskAmount(const ItemPtr& item, std::function<void(int32_t)> confirm) {
 
 GUIStoreHouseBag::GUIStoreHouseBag() : m_Refresh(engine::Action::Bind(this, &GUIStoreHouseBag::RefreshUI)) {}
 
-Type_ItemInven GUIStoreHouseBag::BagCategory(ContentsType type) {
-  switch (type) {
-    case ContentsType::WeaponMenu: return Type_ItemInven::Weapon;
-    case ContentsType::DefenceMenu: return Type_ItemInven::Protection;
-    case ContentsType::AccessoryMenu: return Type_ItemInven::Accessory;
-    case ContentsType::Avatar: return Type_ItemInven::Avatar;
-    case ContentsType::Consumeable: return Type_ItemInven::Consumable;
-    default: return Type_ItemInven::None;
-  }
-}
+Type_ItemInven GUIStoreHouseBag::BagCategory(ContentsType type) { return GItemMgr::GetItemInvenByContentsType(type); }
 
-GLocalSortType GUIStoreHouseBag::SortPosition(ContentsType type) {
-  switch (type) {
-    case ContentsType::Avatar: return GLocalSortType::Equip_Avatar;
-    case ContentsType::WeaponMenu: return GLocalSortType::Equip_Weapon;
-    case ContentsType::DefenceMenu: return GLocalSortType::Equip_Armor;
-    case ContentsType::AccessoryMenu: return GLocalSortType::Equip_Acce;
-    case ContentsType::Consumeable: return GLocalSortType::Equip_Consume;
-    default: return GLocalSortType::None;
-  }
-}
+GLocalSortType GUIStoreHouseBag::SortPosition(ContentsType type) { return GUIBagList::SortPosition(type); }
 
 void GUIStoreHouseBag::Init(std::function<void()> refresh) {
   GItemMgr* items = GItemMgr::Get();
@@ -154,8 +115,8 @@ void GUIStoreHouseBag::Close() {
 }
 
 void GUIStoreHouseBag::SelectTab(int index) {
-  if (index < 0 || index >= static_cast<int>(std::size(kTabs))) return;
-  m_ContentType = kTabs[index];
+  if (index < 0 || index >= GUIBagList::kTabCount) return;
+  m_ContentType = GUIBagList::kTabs[index];
   for (size_t i = 0; i < ItemTypeTab.size(); ++i)
     if (engine::GameObject* tab = ItemTypeTab[i].Get()) tab->SetActive(static_cast<int>(i) == index);
   RefreshUI();

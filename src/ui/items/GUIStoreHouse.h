@@ -52,10 +52,6 @@ class GUIStoreHouseBag : public engine::Behaviour {
   std::function<void()> m_RefreshAction;
   std::shared_ptr<GItem> selectItem;
 
-  // The tabs in order: weapon, defence, accessory, avatar, consumable.
-  static constexpr ContentsType kTabs[] = {ContentsType::WeaponMenu, ContentsType::DefenceMenu,
-                                           ContentsType::AccessoryMenu, ContentsType::Avatar,
-                                           ContentsType::Consumeable};
   static GLocalSortType SortPosition(ContentsType type);
   static Type_ItemInven BagCategory(ContentsType type);
 

@@ -10,12 +10,12 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/widgets/GItemPopupMgr.h"
 
 namespace {
 
-constexpr const char* kEquipment = "GUIWndEquipment";
 constexpr const char* kMilitaryRank = "GUIWindowMilitaryRank";
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
@@ -71,7 +71,10 @@ void GUIWndCharacterFlag::onCreate() {
 
 void GUIWndCharacterFlag::onInitialize() {
   GUIWindow::onInitialize();
-  if (GUIMgr* ui = GUIMgr::Get()) ui->LoadUI<GUIWndStore>();
+  if (GUIMgr* ui = GUIMgr::Get()) {
+    ui->LoadUI<GUIWndEquipment>();
+    ui->LoadUI<GUIWndStore>();
+  }
 }
 
 void GUIWndCharacterFlag::onShow(const ObjectArray& Param) {
@@ -105,8 +108,7 @@ void GUIWndCharacterFlag::SetContent(PrefabName content) {
   HidePopups();
   switch (content) {
     case PrefabName::Char_Equipment:
-      m_PrevWndName = kEquipment;
-      GSeams::Windows().ShowWindow(kEquipment, {});
+      if (GUIMgr* ui = GUIMgr::Get()) m_PrevWnd.Reset(ui->ShowUI<GUIWndEquipment>());
       flag->ShowFlag(GUICharacterFlag::CharFlag::Equipment);
       break;
     case PrefabName::Char_MilitaryRank:

@@ -11,7 +11,9 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/forge/GUIContentSlot.h"
+#include "ui/framework/GUI3dUITexture.h"
 #include "ui/items/GUICharSlot.h"
+#include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIEquipmentStatDetail.h"
 #include "ui/items/GUIISimpleSlot.h"
 #include "ui/items/GUIInventorySlot.h"
@@ -121,6 +123,29 @@ void RegisterItemComponentTypes() {
       .Method("AddSlot", &GUIStoreHouseStore::AddSlot)
       .Method("SelectItemToStore", &GUIStoreHouseStore::SelectItemToStore)
       .Method("Final", &GUIStoreHouseStore::Final);
+  // The equipment page.
+  engine::RegisterComponent<GUIEquipment>("GUIEquipment")
+      .Base("GUIWndBase")
+      .Method("Weapon", &GUIEquipment::Weapon)
+      .Method("Defnece", &GUIEquipment::Defnece)
+      .Method("Accessory", &GUIEquipment::Accessory)
+      .Method("Avatar", &GUIEquipment::Avatar)
+      .Method("Consumable", &GUIEquipment::Consumable)
+      .Method("VIPShop", &GUIEquipment::VIPShop)
+      .Method("EquipSet1", &GUIEquipment::EquipSet1)
+      .Method("EquipSet2", &GUIEquipment::EquipSet2)
+      .Method("EquipSet3", &GUIEquipment::EquipSet3)
+      .Method("EquipSet4", &GUIEquipment::EquipSet4)
+      .Method("OnAutoEquip", &GUIEquipment::OnAutoEquip)
+      .Method("Sell", &GUIEquipment::Sell)
+      .Method("SellNow", &GUIEquipment::SellNow)
+      .Method("SellCancel", &GUIEquipment::SellCancel)
+      .Method("OnAddSlot", &GUIEquipment::OnAddSlot)
+      .Method("OnShowDetailBox", &GUIEquipment::OnShowDetailBox);
+  // By name for the windows that cannot name the class (tutorial conditions).
+  engine::RegisterComponent<GUIWndEquipment>("GUIWndEquipment").Base("GUIWndBase");
+  engine::RegisterComponent<GUIEquipInfo>("GUIEquipInfo");
+  engine::RegisterComponent<GUIEquipSetCtrl>("GUIEquipSetCtrl");
   engine::RegisterComponent<GUICharacterFlag>("GUICharacterFlag")
       .Base("GUIWndBase")
       .Method("Equip", &GUICharacterFlag::Equip)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GSeams.h"
+#include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/items/ItemWindowsTest.h"
@@ -50,18 +51,23 @@ TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
   Step(3);
   EXPECT_TRUE(mgr->IsClosed(store));
   EXPECT_EQ(Marked(*wnd->Flag()), "equipment");
-  EXPECT_EQ(calls, std::vector<std::string>{"GUIWndEquipment"});
-  // The same tab again closes and shows that content again.
+  auto* equipment = mgr->GetUI<GUIWndEquipment>();
+  ASSERT_NE(equipment, nullptr);
+  EXPECT_TRUE(equipment->IsVisible());
+  EXPECT_EQ(wnd->PrevWnd(), equipment);
+  // The same tab again closes and shows that content again, on its weapon tab.
+  equipment->m_Equipment->Avatar();
   wnd->Flag()->Equip();
   Step(3);
-  EXPECT_EQ(calls, (std::vector<std::string>{"GUIWndEquipment", "close GUIWndEquipment", "GUIWndEquipment"}));
+  EXPECT_TRUE(equipment->IsVisible());
+  EXPECT_EQ(equipment->m_Equipment->m_ContentType, ContentsType::WeaponMenu);
   // A content outside the table: none shown, the marks stay.
-  calls.clear();
   mgr->ShowUI(wnd, {}, ObjectArray{PrefabName::Popup_ItemSimple});
   Step(3);
-  EXPECT_EQ(calls, std::vector<std::string>{"close GUIWndEquipment"});
+  EXPECT_TRUE(mgr->IsClosed(equipment));
   EXPECT_EQ(Marked(*wnd->Flag()), "equipment");
   EXPECT_EQ(wnd->PrevWnd(), nullptr);
+  EXPECT_TRUE(calls.empty());  // the military rank page was never asked for
 
   // The back key closes the window and what it shows.
   wnd->Flag()->Store();

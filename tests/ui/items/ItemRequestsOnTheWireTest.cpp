@@ -1,7 +1,8 @@
 // The item windows' requests as the game server receives them over a real
 // loopback connection: equip, swap and unequip from the popup's centre button,
-// a sale of part of a stack through the quantity popup, storage moves and the
-// bag and storage slot purchases.
+// a sale of part of a stack through the quantity popup, storage moves, the
+// bag and storage slot purchases and the equipment page's set change and bag
+// slot purchase.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
+#include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIStoreHouse.h"
@@ -114,6 +116,26 @@ TEST_F(ItemRequestsOnTheWireTest, StorageMovesAndSlotPurchasesReachTheServer) {
   page->Bag->OnAddSlot();  // the weapon tab
   if (boxes->GetOpenBox()) boxes->GetOpenBox()->Press(GMessageBoxButton::OK);
   EXPECT_EQ(Received(Op::INVEN_ADD_SLOT), R"({"Category":1})");
+}
+
+TEST_F(ItemRequestsOnTheWireTest, TheEquipmentPageChangesSetsOnlyWhenDifferentAndBuysBagSlots) {
+  SetTabMaxima({0, 30, 40, 50, 60, 70});
+  GUserDataMgr::Get()->Crystal = 300;
+  auto* wnd = Show<GUIWndEquipment>();
+  ASSERT_NE(wnd, nullptr);
+  GUIEquipment* page = wnd->m_Equipment.Get();
+  ASSERT_NE(page, nullptr);
+
+  page->EquipSet1();  // the current set
+  page->EquipSet3();
+  EXPECT_EQ(Received(Op::ITEM_CHANGE_EQUIP_SET), R"({"EquipSetId":2})");
+  EXPECT_EQ(Count(Op::ITEM_CHANGE_EQUIP_SET), 1u);
+
+  page->Defnece();
+  page->OnAddSlot();
+  ASSERT_NE(boxes->GetOpenBox(), nullptr);
+  boxes->GetOpenBox()->Press(GMessageBoxButton::OK);
+  EXPECT_EQ(Received(Op::INVEN_ADD_SLOT), R"({"Category":2})");
 }
 
 }  // namespace
