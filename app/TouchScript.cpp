@@ -17,6 +17,8 @@
 namespace {
 
 constexpr double kDefaultWait = 30.0;
+// The share of a wait's limit that must also pass on the wall clock.
+constexpr double kRealShare = 0.25;
 
 bool ToNumber(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -295,13 +297,17 @@ void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
   if (m_state != State::Running || !m_started) return;
   const Step& step = m_steps[m_index];
   if (step.verb != "wait") return;
-  if (m_stepGameStart < 0) m_stepGameStart = gameTime;
+  if (m_stepGameStart < 0) {
+    m_stepGameStart = gameTime;
+    m_stepRealStart = std::chrono::steady_clock::now();
+  }
   if (WaitDone(report, step, gameTime)) {
     Next();
     return;
   }
   const double limit = WaitSeconds(step);
-  if (step.args[0] != "seconds" && gameTime - m_stepGameStart >= limit) {
+  const double realElapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_stepRealStart).count();
+  if (step.args[0] != "seconds" && gameTime - m_stepGameStart >= limit && realElapsed >= limit * kRealShare) {
     std::string where = "pre-game " + (report.PreProcess().empty() ? "none" : report.PreProcess()) + ", mode " +
                         report.Mode() + ", windows " + report.WindowList();
     if (!report.Alert().empty()) where += ", alert \"" + report.Alert() + "\"";

@@ -21,9 +21,13 @@
 //   press ok | cancel              answers the native alert
 //   when window NAME: STEP         runs STEP only while the window NAME shows
 //
-// A wait fails once its time (default 30 s of game time) has passed. A step
-// that fails stops the script with the reason.
+// A wait fails once its time (default 30 s of game time) has passed, and at
+// least a quarter of it in real time: the game clock of a fast run goes far
+// ahead of the wall clock, and a download or a server answer takes real time,
+// more of it on a loaded machine. A step that fails stops the script with the
+// reason.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +77,7 @@ class TouchScript {
   std::string m_failure;
   bool m_started = false;
   double m_stepGameStart = -1;
+  std::chrono::steady_clock::time_point m_stepRealStart;
   bool m_lift = false;          // a finger is down: lift it in the next frame
   engine::Vector2 m_liftAt{};
 };
