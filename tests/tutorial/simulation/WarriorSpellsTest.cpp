@@ -35,6 +35,19 @@ class WarriorSpellsTest : public SimulationTest {
   GVirtualPlayer* player = nullptr;
 };
 
+TEST_F(WarriorSpellsTest, AComboStepStrikesItsTargetOncePerHitAndOnlyWhatStandsInFront) {
+  GVirtualMonster* target = SpawnGoblin({0, 0, 2}, 1000);
+  GVirtualMonster* beside = SpawnGoblin({1, 0, 3}, 1000);
+  GVirtualMonster* behind = SpawnGoblin({0, 0, -2}, 1000);
+  auto spell = Cast(9102, target);  // two hits of half the factors: 15 each
+  spell->Update(200);
+  EXPECT_EQ(target->Hp(), 985);
+  spell->Update(200);
+  EXPECT_EQ(target->Hp(), 970);
+  EXPECT_EQ(beside->Hp(), 970);
+  EXPECT_EQ(behind->Hp(), 1000);
+}
+
 TEST_F(WarriorSpellsTest, TheJudgementStrikesTheBoxAheadWithTheWholeRowDamageAndSilences) {
   GVirtualMonster* ahead = SpawnGoblin({0, 0, 2}, 1000);
   GVirtualMonster* aside = SpawnGoblin({3, 0, 2}, 1000);
