@@ -1,7 +1,8 @@
 // The equipment page: selling a selection across tabs (its total and warning),
 // an empty sale, the worn slots shown by the tab's group, the bag slot touch
-// by item kind, bag-slot purchase, the rows for the tutorial's pointers, and
-// the page leaving other windows' item refresh in place.
+// by item kind, bag-slot purchase, the stat detail button, the rows for the
+// tutorial's pointers, and the page leaving other windows' item refresh in
+// place.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIEquipment.h"
+#include "ui/items/GUIEquipmentStatDetail.h"
 #include "ui/items/GUIPopupEquip.h"
 #include "ui/items/GUIPopupItemBaseInfo.h"
 #include "ui/items/GUIWndCharacterFlag.h"
@@ -168,6 +170,26 @@ TEST_F(GUIEquipmentTest, BagSlotsAreBoughtForTheCurrentTab) {
   ASSERT_NE(boxes->GetOpenBox(), nullptr);
   boxes->GetOpenBox()->Press(GMessageBoxButton::OnlyOK);
   EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(GUIEquipmentTest, TheDetailButtonOpensTheStatDetailBesideThePageAndClosesIt) {
+  GUIEquipment* page = Open();
+  ASSERT_NE(page, nullptr);
+  page->OnShowDetailBox();
+  Step(3);
+  auto* detail = mgr->GetUI<GUIWindowStatDetail>();
+  ASSERT_NE(detail, nullptr);
+  ASSERT_TRUE(detail->IsVisible());
+  EXPECT_EQ(detail->Detail()->transform()->localPosition(), page->StatDetailPos->transform()->localPosition());
+  page->OnShowDetailBox();
+  Step(2);
+  EXPECT_TRUE(mgr->IsClosed(detail));
+  // Showing the page again closes a stat detail left open.
+  page->OnShowDetailBox();
+  Step(3);
+  ASSERT_TRUE(detail->IsVisible());
+  Open();
+  EXPECT_TRUE(mgr->IsClosed(detail));
 }
 
 TEST_F(GUIEquipmentTest, TheTutorialFindsRowsByIndexUpToTheLastRow) {
