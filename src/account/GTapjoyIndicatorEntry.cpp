@@ -4,7 +4,6 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/enumtables/DBC_Type_DifficultyBattle.h"
 #include "masterdata/enumtables/DBC_Type_ScenarioField.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -19,6 +18,9 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
+#include "stage/entry/GArenaMgr.h"
+#include "player/social/GPvpMgr.h"
 
 using TI = GTapjoyIndicator;
 
@@ -44,6 +46,12 @@ std::string GTapjoyIndicatorEntry::DifficultyName(const DBC_Field& field) {
 }
 
 namespace {
+
+// The opponent of a duel (the duel's target) or of the arena (its prepared opponent).
+uint32_t OpponentId(Type_Field type) {
+  if (type == Type_Field::PVPField) return GPvpMgr::IsSafe() ? GPvpMgr::Get()->GetTargetPlayerId() : 0;
+  return GArenaMgr::IsSafe() ? GArenaMgr::Get()->GetTargetPlayerId() : 0;
+}
 
 // An equipped item as "name_rarity_level"; "NULL" for an empty slot.
 std::string Equipped(Type_EquipSlot slot) {
@@ -75,7 +83,9 @@ void GTapjoyIndicatorEntry::Indicate(uint32_t instanceId, const DBC_Field& field
   std::string gm1 = EMPTY, gm2 = EMPTY, party1 = EMPTY, party2 = EMPTY;
   if (type == Type_Field::BattleField || type == Type_Field::RaidField) {
     bool firstGm = true, firstParty = true;
-    for (const GStageEntryMember& m : GSeams::StageEntry().GetEntryMembers()) {
+    GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get();
+    const std::vector<GStageEntryMember> none;
+    for (const GStageEntryMember& m : entry ? entry->GetCurMembers() : none) {
       const auto kind = static_cast<Type_EntryMember>(m.MemberType);
       if (kind == Type_EntryMember::GM) {
         (firstGm ? gm1 : gm2) = GFormat::Format("GM_{0}", m.MemberId);
@@ -89,7 +99,7 @@ void GTapjoyIndicatorEntry::Indicate(uint32_t instanceId, const DBC_Field& field
   }
   std::string target = EMPTY;
   if (type == Type_Field::PVPField || type == Type_Field::ArenaField)
-    target = std::to_string(GSeams::StageEntry().GetTargetPlayerId());
+    target = std::to_string(OpponentId(type));
   TI::TrackEvent("Battle", *mode, level,
                  TI::Param_Str({battle, "입장", field.StageName, DifficultyName(field), phrase, gm1, gm2, party1, party2,
                                 target}),

@@ -6,9 +6,7 @@
 #include "net/protocol/ModelEnums.h"
 #include "engine/GameObject.h"
 #include "startup/GAssetBundleError.h"
-#include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/records/SocialMessages.h"
-#include "net/protocol/GQuestData.h"
 #include "net/KavraEngine.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GLoadingPageFactory.h"
@@ -20,22 +18,6 @@
 // ---------------------------------------------------------------- neutral defaults
 
 
-std::vector<GStageEntryMember> GStageEntrySeam::GetEntryMembers() { return {}; }
-std::vector<GStageEntryMember> GStageEntrySeam::GetMembers() { return {}; }
-bool GStageEntrySeam::IsMember(uint32_t) { return false; }
-void GStageEntrySeam::RemoveMember(uint32_t) {}
-uint32_t GStageEntrySeam::GetTargetPlayerId() { return 0; }
-void GStageEntrySeam::ForcbliyUpdate() {}
-void GStageEntrySeam::SetUpdateAct(std::function<void()>) {}
-std::vector<int32_t> GStageEntrySeam::GetCurMembersJob() { return {}; }
-void GStageEntrySeam::DataClear() {}
-bool GStageEntrySeam::Recv_Ready(int32_t) { return false; }
-bool GStageEntrySeam::Recv_Update(const NDStageEntryUpdate*, int32_t) { return false; }
-bool GStageEntrySeam::Recv_Start(const NDStageEntryStart*, int32_t) { return false; }
-bool GStageEntrySeam::Recv_Cancel(int32_t) { return false; }
-bool GStageEntrySeam::Recv_JoinRequest(const NDStageJoinRequest*, int32_t) { return false; }
-bool GStageEntrySeam::Recv_JoinAccept(int32_t) { return false; }
-bool GStageEntrySeam::Recv_JoinCancel(int32_t) { return false; }
 
 bool GBattleSeam::IsAutoRevive() { return false; }
 bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
@@ -125,6 +107,7 @@ void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
 void GWindowSeam::LoadWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
+void GWindowSeam::RefreshWindow(std::string_view) {}
 
 void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
 void GTutorialSeam::Event_WindowOpen(GUIWndBase*) {}
@@ -134,6 +117,8 @@ bool GTutorialSeam::IsPlayedBattleTutorial() { return true; }
 void GTutorialSeam::SetSkipEnable(bool) {}
 void GTutorialSeam::SkipCurrentTutorial() {}
 void GTutorialSeam::Event_ModeIn(const std::string&) {}
+void GTutorialSeam::Event_QuestAccept(int32_t) {}
+void GTutorialSeam::Event_QuestAchive(int32_t) {}
 void GTutorialSeam::Event_ModeOut(const std::string&) {}
 void GTutorialSeam::ClearFrames() {}
 void GTutorialSeam::PreLoadFrame(const std::string&) {}
@@ -142,27 +127,6 @@ std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
 std::unique_ptr<GCardState> GTutorialSeam::NewCardState(int32_t) { return nullptr; }
 
 
-void GStageSeam::DestroyCommonStageEntry() {}
-void GStageSeam::OpenRaidMenu() {}
-void GStageSeam::InitMissionNewMark() {}
-bool GStageSeam::GetActiveQuest(GQuestData&) { return false; }
-void GStageSeam::SetReservedLv(int32_t) {}
-bool GStageSeam::QuestRecv_Initialize(const NDQuestList*, int32_t) { return false; }
-bool GStageSeam::QuestRecv_Accept(const NDQuestAccept*, int32_t) { return false; }
-bool GStageSeam::QuestRecv_Reward(const NDQuestReward*, int32_t) { return false; }
-bool GStageSeam::QuestRecv_Update(const NDQuestUpdate*, int32_t) { return false; }
-bool GStageSeam::QuestRecv_Remove(const NDQuestRemove*, int32_t) { return false; }
-bool GStageSeam::MissionRecv_FullList(const NDMissionList*, int32_t) { return false; }
-bool GStageSeam::MissionRecv_Completed(const NDMissionRewardUpdate*, int32_t) { return false; }
-bool GStageSeam::MissionRecv_Update(const NDMissionUpdate*, int32_t) { return false; }
-bool GStageSeam::RaidRecv_ClearInfo(const NDStageModeRaid*, int32_t) { return false; }
-bool GStageSeam::GetAutoStateExec() { return false; }
-void GStageSeam::SetAutoStateExec(bool) {}
-void GStageSeam::SetQuestData(const GQuestData&) {}
-void GStageSeam::ProgressCurrentQuest() {}
-void GStageSeam::OnQuestStateExec() {}
-void GStageSeam::ClearDialogNpc() {}
-void GStageSeam::SetQuestDialog(GNpc*) {}
 
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::SetNpcGroup(const DBC_Npc*) {}
@@ -170,6 +134,7 @@ void GStageWindowSeam::OnArrivalEvent_FindNpc() {}
 void GStageWindowSeam::SetAutoMove(bool, int32_t, bool) {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 void GStageWindowSeam::ShowEntryCommonPopUp() {}
+void GStageWindowSeam::MemberChangedbyGroup(std::string_view) {}
 bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
 void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}
 void GStageWindowSeam::TrainRoomStepOn(engine::GameObject*) {}

@@ -62,22 +62,8 @@ class GObject;
 class GNpc;
 class GPlayer;
 class GSEvent_Base;
-struct GQuestData;
 class GProgressPrint;
-struct GStageEntryMember;
 struct NDChatReponse;
-struct NDQuestList;
-struct NDQuestAccept;
-struct NDQuestReward;
-struct NDQuestUpdate;
-struct NDQuestRemove;
-struct NDMissionList;
-struct NDMissionRewardUpdate;
-struct NDMissionUpdate;
-struct NDStageEntryUpdate;
-struct NDStageEntryStart;
-struct NDStageJoinRequest;
-struct NDStageModeRaid;
 struct NDPvpUserInfo;
 struct NDPvpSuggestUser;
 class DBC_Card;
@@ -100,43 +86,6 @@ class Behaviour;
 struct Color;
 struct Vector3;
 }  // namespace engine
-
-// The stage entry: who enters the current stage with the player.
-class GStageEntrySeam {
- public:
-  virtual ~GStageEntrySeam() = default;
-  // The current stage-entry members in order (default: none).
-  virtual std::vector<GStageEntryMember> GetEntryMembers();
-  // The player id of the PvP or arena opponent; 0 when there is none.
-  virtual uint32_t GetTargetPlayerId();
-  // Refreshes the member lists of an open stage-entry or raid-entry window
-  // (GEntryCommonStageMgr.ForcbliyUpdate).
-  virtual void ForcbliyUpdate();
-  // Runs `act` once at the next stage-entry update from the server
-  // (GStageEntryMgr.UpdateAct); the default drops it.
-  virtual void SetUpdateAct(std::function<void()> act);
-  // The jobs of the current entry's members (GEntryCommonStageMgr.GetCurMembersJob;
-  // default: none) and the end of the entry's data once a combat field runs
-  // (GStageEntryMgr.DataClear).
-  virtual std::vector<int32_t> GetCurMembersJob();
-  virtual void DataClear();
-  // The party candidates of the common entry (GEntryCommonStageMgr.GetMembers,
-  // default none), whether a member is in the entry (IsMember, default false)
-  // and taking one out of it (RemoveMember).
-  virtual std::vector<GStageEntryMember> GetMembers();
-  virtual bool IsMember(uint32_t memberId);
-  virtual void RemoveMember(uint32_t memberId);
-  // The lobby's replies with their return codes (GEntryCommonStageMgr.Recv_*;
-  // the record may be missing): whether the lobby applied them (default: not
-  // applied).
-  virtual bool Recv_Ready(int32_t code);
-  virtual bool Recv_Update(const NDStageEntryUpdate* data, int32_t code);
-  virtual bool Recv_Start(const NDStageEntryStart* data, int32_t code);
-  virtual bool Recv_Cancel(int32_t code);
-  virtual bool Recv_JoinRequest(const NDStageJoinRequest* data, int32_t code);
-  virtual bool Recv_JoinAccept(int32_t code);
-  virtual bool Recv_JoinCancel(int32_t code);
-};
 
 // Combat: the automatic play and spell AI, the target highlight and the battle
 // field's pre-load.
@@ -190,6 +139,8 @@ class GWindowSeam {
   // Makes the window, hidden, if it is not there yet (GUIMgr::LoadUI).
   virtual void LoadWindow(std::string_view window);
   virtual bool IsWindowVisible(std::string_view window);  // default: false
+  // The window rebuilds itself from its manager when it exists (UpdateData).
+  virtual void RefreshWindow(std::string_view window);
   // Behind the window manager's fade, such a window opens through
   // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
 };
@@ -212,6 +163,10 @@ class GTutorialSeam {
   virtual void SkipCurrentTutorial();
   // The tutorial events PhaseEnter and PhaseClose with a mode's class name.
   virtual void Event_ModeIn(const std::string& modeClassName);
+  // The tutorial events QuestAccept and QuestAchive of a quest's accept and
+  // reward answers.
+  virtual void Event_QuestAccept(int32_t questId);
+  virtual void Event_QuestAchive(int32_t questId);
   virtual void Event_ModeOut(const std::string& modeClassName);
   // The frame manager: empties its lists; creates a named step graph; lets the
   // graph's steps collect their cinema scenes; the names collected (default: none).
@@ -222,48 +177,6 @@ class GTutorialSeam {
   // The tutorial's own battle-hand state for an id of 13 to 15
   // (TutorialShuffle, TutorialInitDeck, TutorialUsed); none by default.
   virtual std::unique_ptr<GCardState> NewCardState(int32_t state);
-};
-
-// The stage flow of a field: the quest state and the quest script, the
-// missions and the stage entries.
-class GStageSeam {
- public:
-  virtual ~GStageSeam() = default;
-  // Clears the common stage entry; opens the raid menu after the server's answer.
-  virtual void DestroyCommonStageEntry();
-  virtual void OpenRaidMenu();
-  virtual void InitMissionNewMark();
-  // The active quest (false: none, the default) and its request to run its
-  // step at the next open-field start.
-  virtual bool GetActiveQuest(GQuestData& out);
-  virtual bool GetAutoStateExec();
-  virtual void SetAutoStateExec(bool exec);
-  // The quest script: takes the quest, moves its graph to the current step,
-  // runs that step's action, despawns the dialogue NPC.
-  virtual void SetQuestData(const GQuestData& data);
-  virtual void ProgressCurrentQuest();
-  virtual void OnQuestStateExec();
-  virtual void ClearDialogNpc();
-  // The quest dialogue of an NPC the avatar has reached (GQuestFrameMgr.SetDialog),
-  // from the NPC's quest state.
-  virtual void SetQuestDialog(GNpc* npc);
-  // The difficulty the stage entry preselects (GEntryCommonStageMgr.ReservedLv,
-  // a Type_DifficultyBattle value).
-  virtual void SetReservedLv(int32_t difficulty);
-  // The quest and mission replies with their return codes (GQuestMgr.Recv_*,
-  // GMissionMgr.Recv_*; the record may be missing): whether the manager
-  // applied them (default: not applied).
-  virtual bool QuestRecv_Initialize(const NDQuestList* data, int32_t code);
-  virtual bool QuestRecv_Accept(const NDQuestAccept* data, int32_t code);
-  virtual bool QuestRecv_Reward(const NDQuestReward* data, int32_t code);
-  virtual bool QuestRecv_Update(const NDQuestUpdate* data, int32_t code);
-  virtual bool QuestRecv_Remove(const NDQuestRemove* data, int32_t code);
-  virtual bool MissionRecv_FullList(const NDMissionList* data, int32_t code);
-  virtual bool MissionRecv_Completed(const NDMissionRewardUpdate* data, int32_t code);
-  virtual bool MissionRecv_Update(const NDMissionUpdate* data, int32_t code);
-  // The raid information's reply (GEntryRaidMgr.Recv_ClearInfo; the record may
-  // be missing): whether it was stored (default: not stored).
-  virtual bool RaidRecv_ClearInfo(const NDStageModeRaid* data, int32_t code);
 };
 
 // The stage windows: the monster-book move and the boss-name title.
@@ -283,6 +196,9 @@ class GStageWindowSeam {
   virtual void ShowStageBossName(int32_t bossId, float duration);
   // Opens the stage-entry popup window (GUIEntryCommonPopUpWindow).
   virtual void ShowEntryCommonPopUp();
+  // The stage-entry or raid-entry window (by name) refreshes its members
+  // after a party change (MemberChangedbyGroup).
+  virtual void MemberChangedbyGroup(std::string_view window);
   // The training room's 3D view (GTrainModeRenderInfo) among the children of
   // `set`: Initalize(index) on it, false when it has none (the default);
   // MoveBackword (one room back, never below 0) and one room on (its index
@@ -477,15 +393,11 @@ class GBoxWindowSeam {
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
-  X(GStageEntrySeam, StageEntry, GStageEntrySeam, "GStageEntryMgr", "stage flow, src/stage/")                   \
   X(GBattleSeam, Battle, GBattleSeam,                                                                            \
     "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager",                      \
     "combat, src/combat/")                                                                                        \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
-  X(GStageSeam, Stage, GStageSeam,                                                                               \
-    "GQuestMgr, GQuestFrameMgr, GMissionMgr, GEntryCommonStageMgr, GEntryRaidMgr",                               \
-    "stage flow, src/stage/")                                                                                    \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \

@@ -1,7 +1,7 @@
 #include "handlers/ChatQuestHandlers.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "handlers/HandlerSupport.h"
 #include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "masterdata/types/Type_Chat.h"
 #include "net/protocol/ErrorCode.h"
@@ -9,17 +9,8 @@
 #include "net/protocol/records/SocialMessages.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GChatMgr.h"
-
-namespace {
-
-// The record, or none, and the code handed to a manager; its answer is the handler's.
-template <class Record>
-bool ToManager(const KavraResponse& response, bool (GStageSeam::*recv)(const Record*, int32_t)) {
-  auto data = response.Parsing<Record>();
-  return (GSeams::Stage().*recv)(data ? &*data : nullptr, response.ReturnCode);
-}
-
-}  // namespace
+#include "stage/missions/GMissionMgr.h"
+#include "stage/missions/GQuestMgr.h"
 
 bool Handler_Chat::OnHandle(KavraClient*, const KavraResponse& response) {
   const int32_t code = response.ReturnCode;
@@ -46,33 +37,33 @@ bool Handler_Chat::OnHandle(KavraClient*, const KavraResponse& response) {
 bool Handler_ChatContent::OnHandle(KavraClient*, const KavraResponse&) { return true; }
 
 bool Handler_QuestListRecv::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDQuestList>(response, &GStageSeam::QuestRecv_Initialize);
+  return handlers::PassOnTo<NDQuestList>(response, &GQuestMgr::Recv_Initialize);
 }
 
 bool Handler_QuestAccept::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDQuestAccept>(response, &GStageSeam::QuestRecv_Accept);
+  return handlers::PassOnTo<NDQuestAccept>(response, &GQuestMgr::Recv_Accept);
 }
 
 bool Handler_QuestReward::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDQuestReward>(response, &GStageSeam::QuestRecv_Reward);
+  return handlers::PassOnTo<NDQuestReward>(response, &GQuestMgr::Recv_Reward);
 }
 
 bool Handler_QuestUpdate::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDQuestUpdate>(response, &GStageSeam::QuestRecv_Update);
+  return handlers::PassOnTo<NDQuestUpdate>(response, &GQuestMgr::Recv_Update);
 }
 
 bool Handler_QuestRemove::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDQuestRemove>(response, &GStageSeam::QuestRecv_Remove);
+  return handlers::PassOnTo<NDQuestRemove>(response, &GQuestMgr::Recv_Remove);
 }
 
 bool Handler_MissionList::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDMissionList>(response, &GStageSeam::MissionRecv_FullList);
+  return handlers::PassOnTo<NDMissionList>(response, &GMissionMgr::Recv_FullList);
 }
 
 bool Handler_MissionReward::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDMissionRewardUpdate>(response, &GStageSeam::MissionRecv_Completed);
+  return handlers::PassOnTo<NDMissionRewardUpdate>(response, &GMissionMgr::Recv_Completed);
 }
 
 bool Handler_MissionUpdate::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToManager<NDMissionUpdate>(response, &GStageSeam::MissionRecv_Update);
+  return handlers::PassOnTo<NDMissionUpdate>(response, &GMissionMgr::Recv_Update);
 }

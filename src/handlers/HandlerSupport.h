@@ -42,4 +42,12 @@ bool PassOn(const KavraResponse& response, Manager& manager, bool (Manager::*rec
   return (manager.*recv)(data ? &*data : nullptr, response.ReturnCode);
 }
 
+// The same for a singleton manager reached at the call; not handled while
+// there is none (the singletons being cleared).
+template <class Record, class Manager>
+bool PassOnTo(const KavraResponse& response, bool (Manager::*recv)(const Record*, int32_t)) {
+  Manager* manager = Manager::Get();
+  return manager && PassOn(response, *manager, recv);
+}
+
 }  // namespace handlers

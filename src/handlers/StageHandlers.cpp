@@ -13,6 +13,8 @@
 #include "player/GUserDataMgr.h"
 #include "stage/entry/GArenaMgr.h"
 #include "stage/entry/GDailyDungeonMgr.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
+#include "stage/entry/GEntryRaidMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 
@@ -25,9 +27,10 @@ constexpr const char* kDailyDungeonWindow = "GUIWindowDailyDungeon";
 constexpr int32_t kStatusMove = 2;
 constexpr int32_t kStatusBattle = 3;
 
-template <class Record>
-bool ToEntry(const KavraResponse& response, bool (GStageEntrySeam::*recv)(const Record*, int32_t)) {
-  return handlers::PassOn(response, GSeams::StageEntry(), recv);
+// The lobby's answers without a record; not handled while there is no lobby.
+bool ToEntry(bool (GEntryCommonStageMgr::*recv)(int32_t), int32_t code) {
+  GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get();
+  return entry && (entry->*recv)(code);
 }
 
 // A stage's result for the current mode: the record, or nothing when the body
@@ -66,33 +69,33 @@ bool Handler_PhaseStartSequence::OnHandle(KavraClient*, const KavraResponse& res
 }
 
 bool Handler_CommonEntryReady::OnHandle(KavraClient*, const KavraResponse& response) {
-  return GSeams::StageEntry().Recv_Ready(response.ReturnCode);
+  return ToEntry(&GEntryCommonStageMgr::Recv_Ready, response.ReturnCode);
 }
 
 bool Handler_CommonEntryUpdate::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToEntry<NDStageEntryUpdate>(response, &GStageEntrySeam::Recv_Update);
+  return handlers::PassOnTo<NDStageEntryUpdate>(response, &GEntryCommonStageMgr::Recv_Update);
 }
 
 bool Handler_CommonEntryStart::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToEntry<NDStageEntryStart>(response, &GStageEntrySeam::Recv_Start);
+  return handlers::PassOnTo<NDStageEntryStart>(response, &GEntryCommonStageMgr::Recv_Start);
 }
 
 bool Handler_CommonEntryCancel::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode != 0) return false;
-  return GSeams::StageEntry().Recv_Cancel(0);
+  return ToEntry(&GEntryCommonStageMgr::Recv_Cancel, 0);
 }
 
 bool Handler_CommonEntryJoinRequest::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToEntry<NDStageJoinRequest>(response, &GStageEntrySeam::Recv_JoinRequest);
+  return handlers::PassOnTo<NDStageJoinRequest>(response, &GEntryCommonStageMgr::Recv_JoinRequest);
 }
 
 bool Handler_CommonEntryJoinAccept::OnHandle(KavraClient*, const KavraResponse& response) {
-  return GSeams::StageEntry().Recv_JoinAccept(response.ReturnCode);
+  return ToEntry(&GEntryCommonStageMgr::Recv_JoinAccept, response.ReturnCode);
 }
 
 bool Handler_CommonEntryJoinCancel::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode != 0) return false;
-  return GSeams::StageEntry().Recv_JoinCancel(0);
+  return ToEntry(&GEntryCommonStageMgr::Recv_JoinCancel, 0);
 }
 
 bool Handler_StageLog::OnHandle(KavraClient*, const KavraResponse& response) {
@@ -178,5 +181,5 @@ bool Handler_ModeWeekDayResult::OnHandle(KavraClient*, const KavraResponse& resp
 }
 
 bool Handler_RaidInfo::OnHandle(KavraClient*, const KavraResponse& response) {
-  return handlers::PassOn(response, GSeams::Stage(), &GStageSeam::RaidRecv_ClearInfo);
+  return handlers::PassOnTo<NDStageModeRaid>(response, &GEntryRaidMgr::Recv_ClearInfo);
 }

@@ -92,9 +92,44 @@
 #include "stage/phase/Implement_SpawnPvpPosition.h"
 #include "stage/phase/Implement_Teleport.h"
 #include "account/DPLocale.h"
+#include "stage/missions/GQuestMgr.h"
+#include "stage/quest/GQuestFrameMgr.h"
+#include "stage/quest/QuestFSM.h"
+#include "stage/quest/QuestSteps.h"
 #if CLIENT_DEVELOPER_TOOLS
 #include "stage/phase/devtools/GPhasePlayer.h"
+#include "stage/quest/devtools/GQuestPlayer.h"
 #endif
+
+namespace {
+
+void RegisterQuestComponentTypes() {
+  using namespace Quest;
+  engine::RegisterComponent<QuestFSMInternal>("QuestFSMInternal");
+  engine::RegisterComponent<QuestFSM>("QuestFSM").Base("QuestFSMInternal");
+  NodeGraph::RegisterBehaviour<QuestGraph, StateBehaviour>("Quest.StateBehaviour");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_StartDialog>("Quest_StartDialog");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_Dialog>("Quest_Dialog");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_DialogComplete>("Quest_DialogComplete");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_ProgressMiniScriptUI>("Quest_ProgressMiniScriptUI");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_CompleteMiniScriptUI>("Quest_CompleteMiniScriptUI");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_MoveToRandomPos>("Quest_MoveToRandomPos");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_CutScene>("Quest_CutScene");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_CinemaScene>("Quest_CinemaScene");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_FadeUI>("Quest_FadeUI");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_HideHUD>("Quest_HideHUD");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_ShowHUD>("Quest_ShowHUD");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_ShowUI>("Quest_ShowUI");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_Waiting>("Quest_Waiting");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_QuestStartUI>("Quest_QuestStartUI");
+  NodeGraph::RegisterBehaviour<QuestGraph, Quest_Compensate>("Quest_Compensate");
+  engine::RegisterComponent<Implement_SpawnNpc>("Implement_SpawnNpc");
+  engine::RegisterComponent<Quest::Implement_MoveToRandomPos>("Quest.Implement_MoveToRandomPos");
+  engine::RegisterComponent<Quest::Implement_CutScene>("Quest.Implement_CutScene").Base("Phase.Implement_CutScene");
+  engine::RegisterComponent<GQuestFrameMgr>("GQuestFrameMgr");
+}
+
+}  // namespace
 
 void RegisterStageComponentTypes() {
   using namespace Phase;
@@ -187,9 +222,11 @@ void RegisterStageComponentTypes() {
   engine::RegisterComponent<GPhaseFrameMgr>("GPhaseFrameMgr");
   engine::RegisterComponent<GAdventureStageInfo>("GAdventureStageInfo").Method("OnFree", &GAdventureStageInfo::OnFree);
   engine::RegisterComponent<GDailydungeonCutsceneCtrl>("GDailydungeonCutsceneCtrl");
+  RegisterQuestComponentTypes();
   // The enumerations that the interface's commands take as arguments.
   Seq_HideUI::RegisterArgumentEnum<DPLocale>();
 #if CLIENT_DEVELOPER_TOOLS
   engine::RegisterComponent<GPhasePlayer>("GPhasePlayer");
+  engine::RegisterComponent<Quest::GQuestPlayer>("GQuestPlayer").Base("GPhasePlayer");
 #endif
 }

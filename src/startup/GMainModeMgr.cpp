@@ -20,6 +20,7 @@
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 GMainModeMgr::GMainModeMgr() = default;
 
@@ -196,6 +197,6 @@ void GMainModeMgr::CleanupRes() {
   Phase::GPhaseFrameMgr::Get()->Clear();
   GSeams::Tutorial().ClearFrames();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
-  GSeams::Stage().DestroyCommonStageEntry();
+  if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->Destroy();
   if (GItemMgr::IsSafe()) GItemMgr::Get()->DestroyInstance();
 }

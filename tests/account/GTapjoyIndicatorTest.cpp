@@ -21,6 +21,7 @@
 #include "net/protocol/CardGuid.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
+#include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -28,6 +29,9 @@
 #include "player/GUserDataMgr.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "stage/entry/GArenaMgr.h"
+#include "stage/entry/GDungeonFunnel.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
@@ -39,12 +43,6 @@ using TI = GTapjoyIndicator;
 
 // The game state the builders read, as the subsystems that own it would give
 // it; the avatar is the real one (player id 7001).
-struct StageEntry : GStageEntrySeam {
-  std::vector<GStageEntryMember> members;
-  uint32_t target = 0;
-  std::vector<GStageEntryMember> GetEntryMembers() override { return members; }
-  uint32_t GetTargetPlayerId() override { return target; }
-};
 struct Battle : GBattleSeam {
   bool autoRevive = false, ai = false;
   bool IsAutoRevive() override { return autoRevive; }
@@ -87,12 +85,10 @@ class GTapjoyIndicatorTest : public accounttest::CommandTest {
     user->Crystal = 50;
     user->Dena = 7;
     user->Medal = 3;
-    GSeams::Bind(std::static_pointer_cast<GStageEntrySeam>(entry));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     ASSERT_TRUE(avatar.Make());
   }
   testsupport::LocalAvatar avatar{7001};
-  std::shared_ptr<StageEntry> entry = std::make_shared<StageEntry>();
   std::shared_ptr<Battle> battle = std::make_shared<Battle>();
   static constexpr const char* kAvatarNumbers = "1500;30;1000;50;7;3;0;";
 };
@@ -218,7 +214,8 @@ TEST_F(GTapjoyIndicatorTest, EnteringABattleSendsFiveEventsWithTheDeckInTwoHalve
   list.Decks = {GCardDeck{"A", {}, 0}, second};
   list.DefaultDeck = "B";
   ASSERT_TRUE(GCardDeckMgr::Get()->InitRecvData(&list, 0));
-  entry->members = {{2, 501, 0, 0, "gm", 1}, {3, 8001, 0, 2, "p1", 2}, {4, 8002, 0, 1, "waiting", 3},
+  // The lobby's members as the server's last update listed them.
+  GEntryCommonStageMgr::Get()->UpdateStageInfo.emplace().Members = {{2, 501, 0, 0, "gm", 1}, {3, 8001, 0, 2, "p1", 2}, {4, 8002, 0, 1, "waiting", 3},
                     {2, 502, 0, 0, "gm", 1}, {4, 8003, 0, 2, "p2", 3}};
   GTapjoyIndicatorEntry::Indicate(4242, *stage);
 
@@ -244,7 +241,9 @@ TEST_F(GTapjoyIndicatorTest, EnteringABattleSendsFiveEventsWithTheDeckInTwoHalve
 
   // An arena names the opponent and no party; a field of the world sends nothing.
   m_offers->ClearEvents();
-  entry->target = 9100;
+  NDStageModeArenaPrepare opponent;
+  opponent.PlayerId = 9100;
+  GArenaMgr::Get()->SetTargetData(&opponent);
   GTapjoyIndicatorEntry::Indicate(1, *DBC_Field::GetById(80001));
   ASSERT_EQ(m_offers->events().size(), 5u);
   EXPECT_EQ(m_offers->events()[0].name, "도전(아레나)");
@@ -252,6 +251,36 @@ TEST_F(GTapjoyIndicatorTest, EnteringABattleSendsFiveEventsWithTheDeckInTwoHalve
   m_offers->ClearEvents();
   GTapjoyIndicatorEntry::Indicate(1, *DBC_Field::GetById(1001));
   EXPECT_TRUE(m_offers->events().empty());
+}
+
+TEST_F(GTapjoyIndicatorTest, AFirstClearOfAFunnelStageSendsTheFunnelEventAndItsMilestone) {
+  struct Case {
+    int32_t field;  // funnel number 12, 51 or 0
+    int32_t clears;
+    const char* funnel;  // "" for none
+  };
+  const Case cases[] = {{10011, 1, "20_Dungeon12"}, {10011, 2, ""}, {10013, 1, ""}, {10012, 1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.field) + " cleared " + std::to_string(c.clears));
+    GUserDataMgr::Get()->SetCurrentField(c.field, 1);
+    auto clear = std::make_shared<GStageClearInfo>();
+    clear->FieldId = c.field;
+    clear->ClearCount = c.clears;
+    GUserDataMgr::Get()->UpdateStageClearInfo(clear);
+    m_offers->ClearEvents();
+    const size_t ads = AdEvents().size();
+    GDungeonFunnel::OnStageWin();
+    if (*c.funnel) {
+      ASSERT_EQ(m_offers->events().size(), 1u);
+      EXPECT_EQ(m_offers->events()[0].category, "DungeonFunnel");
+      EXPECT_EQ(m_offers->events()[0].name, c.funnel);
+      ASSERT_EQ(AdEvents().size(), ads + 1);
+      EXPECT_EQ(AdEvents().back(), "trackingEvent(DUNGEON20)");
+    } else {
+      EXPECT_TRUE(m_offers->events().empty());
+      EXPECT_EQ(AdEvents().size(), ads);
+    }
+  }
 }
 
 TEST_F(GTapjoyIndicatorTest, ACardPlayedInBattleTellsTheFieldAndTheAutomaticPlay) {

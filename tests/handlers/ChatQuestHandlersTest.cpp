@@ -11,6 +11,8 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GChatMgr.h"
+#include "stage/missions/GMissionMgr.h"
+#include "stage/missions/GQuestMgr.h"
 
 namespace {
 
@@ -19,35 +21,17 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class ChatQuestHandlersTest : public HandlerTest, public GStageSeam {
+class ChatQuestHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GStageSeam>(*this));
     chatBadge.Watch(NewMarkType::Chat);
     Connect();
   }
-  template <class Record>
-  bool Recv(const char* name, const Record* data, int32_t code) {
-    record.push_back(std::string(name) + (data ? " record " : " none ") + std::to_string(code));
-    return answer;
-  }
-  bool QuestRecv_Initialize(const NDQuestList* d, int32_t c) override { return Recv("Quest.Initialize", d, c); }
-  bool QuestRecv_Accept(const NDQuestAccept* d, int32_t c) override { return Recv("Quest.Accept", d, c); }
-  bool QuestRecv_Reward(const NDQuestReward* d, int32_t c) override { return Recv("Quest.Reward", d, c); }
-  bool QuestRecv_Update(const NDQuestUpdate* d, int32_t c) override { return Recv("Quest.Update", d, c); }
-  bool QuestRecv_Remove(const NDQuestRemove* d, int32_t c) override { return Recv("Quest.Remove", d, c); }
-  bool MissionRecv_FullList(const NDMissionList* d, int32_t c) override { return Recv("Mission.FullList", d, c); }
-  bool MissionRecv_Completed(const NDMissionRewardUpdate* d, int32_t c) override {
-    return Recv("Mission.Completed", d, c);
-  }
-  bool MissionRecv_Update(const NDMissionUpdate* d, int32_t c) override { return Recv("Mission.Update", d, c); }
-
   // The chat log as it stands (the chat tips add lines as frames pass: the
   // messages here are dispatched without a frame).
   std::vector<NDChatReponse> Lines() const { return GChatMgr::Get()->GetMessage(); }
   handlertest::BadgeWatch chatBadge;
-  bool answer = true;
 };
 
 TEST_F(ChatQuestHandlersTest, AChatLineIsShownAndLightsTheBadgeAWhisperToAMissingPlayerBecomesASystemLine) {
@@ -89,21 +73,35 @@ TEST_F(ChatQuestHandlersTest, AChatLineIsShownAndLightsTheBadgeAWhisperToAMissin
   EXPECT_TRUE(Dispatch(Op::CHAT_MESSAGE_CONTENT, 0, R"({"Type": 1})"));
 }
 
-TEST_F(ChatQuestHandlersTest, QuestAndMissionMessagesReachTheirManagersWithTheirCodes) {
-  const std::pair<Op, const char*> rows[] = {
-      {Op::QUEST_LIST, "Quest.Initialize"},   {Op::QUEST_ACCEPT, "Quest.Accept"},
-      {Op::QUEST_REWARD, "Quest.Reward"},     {Op::QUEST_UPDATE, "Quest.Update"},
-      {Op::QUEST_REMOVE, "Quest.Remove"},     {Op::MISSION_LIST, "Mission.FullList"},
-      {Op::MISSION_REWARD, "Mission.Completed"}, {Op::MISSION_UPDATE, "Mission.Update"}};
-  for (const auto& [op, name] : rows) {
-    SCOPED_TRACE(name);
-    record.clear();
-    answer = true;
-    EXPECT_TRUE(Dispatch(op, 0, "{}"));
-    answer = false;
-    EXPECT_FALSE(Dispatch(op, 1451, ""));
-    EXPECT_THAT(record, ElementsAre(std::string(name) + " record 0", std::string(name) + " none 1451"));
-  }
+TEST_F(ChatQuestHandlersTest, QuestMessagesReachTheQuestManagerWithTheirCodes) {
+  GQuestMgr* quests = GQuestMgr::Get();
+  ASSERT_TRUE(Dispatch(Op::QUEST_LIST, 0, R"({"QuestActiveLists": [{"QuestId": 12, "CompleteStatus": 1}]})"));
+  EXPECT_TRUE(quests->IsActive(12));
+  EXPECT_FALSE(Dispatch(Op::QUEST_LIST, 1451, ""));
+  EXPECT_TRUE(quests->IsActive(12));
+  // The pending callbacks hear an accept's and a removal's codes.
+  std::vector<std::string> heard;
+  auto ok = [&](const std::any&) { heard.push_back("ok"); };
+  auto failed = [&](int32_t code) { heard.push_back("failed " + std::to_string(code)); };
+  quests->Send_Remove(12, ok, failed);
+  EXPECT_TRUE(Dispatch(Op::QUEST_REMOVE, 0, R"({"QuestId": 12})"));
+  quests->Send_Accept(12, ok, failed);
+  EXPECT_FALSE(Dispatch(Op::QUEST_ACCEPT, 1451, R"({"QuestId": 12})"));
+  EXPECT_THAT(heard, ElementsAre("ok", "failed 1451"));
+  EXPECT_TRUE(Dispatch(Op::QUEST_UPDATE, 0, R"({"QuestData": {"QuestId": 12, "CompleteStatus": 2}})"));
+  EXPECT_EQ(quests->GetActiveData()->CompleteStatus, 2);
+  EXPECT_FALSE(Dispatch(Op::QUEST_UPDATE, 0, "{}"));
+}
+
+TEST_F(ChatQuestHandlersTest, MissionMessagesReachTheMissionManagerWithTheirCodes) {
+  EXPECT_TRUE(Dispatch(Op::MISSION_LIST, 0, "{}"));
+  EXPECT_FALSE(Dispatch(Op::MISSION_LIST, 1451, ""));
+  EXPECT_TRUE(Dispatch(Op::MISSION_UPDATE, 0, "{}"));
+  EXPECT_FALSE(Dispatch(Op::MISSION_UPDATE, 1300, ""));
+  std::vector<int32_t> failures;
+  GMissionMgr::Get()->Send_Completed(1, 1, nullptr, [&](int32_t code) { failures.push_back(code); });
+  EXPECT_FALSE(Dispatch(Op::MISSION_REWARD, 1300, ""));
+  EXPECT_THAT(failures, ElementsAre(1300));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "player/GUserDataMgr.h"
 #include "stage/entry/GArenaMgr.h"
 #include "stage/entry/GDailyDungeonMgr.h"
+#include "stage/entry/GEntryRaidMgr.h"
 #include "stage/phase/PhaseFSM.h"
 #include "support/InstantModes.h"
 
@@ -30,12 +31,10 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class StageHandlersTest : public HandlerTest, public GStageEntrySeam, public GStageSeam, public GBattleSeam {
+class StageHandlersTest : public HandlerTest, public GBattleSeam {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GStageEntrySeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GStageSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     Connect();
   }
@@ -45,24 +44,7 @@ class StageHandlersTest : public HandlerTest, public GStageEntrySeam, public GSt
     HandlerTest::TearDown();
   }
 
-  // --- seams: each call recorded as "<name> <record or none> <code>"
-  template <class Record>
-  bool Recv(const char* name, const Record* data, int32_t code) {
-    record.push_back(std::string(name) + (data ? " record " : " none ") + std::to_string(code));
-    return answer;
-  }
-  bool Recv(const char* name, int32_t code) {
-    record.push_back(std::string(name) + " " + std::to_string(code));
-    return answer;
-  }
-  bool Recv_Ready(int32_t c) override { return Recv("Ready", c); }
-  bool Recv_Update(const NDStageEntryUpdate* d, int32_t c) override { return Recv("Update", d, c); }
-  bool Recv_Start(const NDStageEntryStart* d, int32_t c) override { return Recv("Start", d, c); }
-  bool Recv_Cancel(int32_t c) override { return Recv("Cancel", c); }
-  bool Recv_JoinRequest(const NDStageJoinRequest* d, int32_t c) override { return Recv("JoinRequest", d, c); }
-  bool Recv_JoinAccept(int32_t c) override { return Recv("JoinAccept", c); }
-  bool Recv_JoinCancel(int32_t c) override { return Recv("JoinCancel", c); }
-  bool RaidRecv_ClearInfo(const NDStageModeRaid* d, int32_t c) override { return Recv("Raid", d, c); }
+  // --- seams
   void SetBattleStatus(int32_t status) override { record.push_back("Status " + std::to_string(status)); }
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
   // The result window: its field type and whether a duel's record came with it.
@@ -82,7 +64,6 @@ class StageHandlersTest : public HandlerTest, public GStageEntrySeam, public GSt
     return out;
   }
 
-  bool answer = true;
 };
 
 TEST_F(StageHandlersTest, APhaseStartsTheBattleItsEndMovesOnAndTheOtherPhaseMessagesChangeNothing) {
@@ -122,38 +103,36 @@ TEST_F(StageHandlersTest, TheLobbysRepliesReachTheStageEntryWithTheirCodesAndThe
     Op op;
     int32_t code;
     std::string body;
-    std::vector<std::string> calls;
+    bool handled;
   };
   const std::string update = R"({"Leader": 77, "LeaderName": "Aria", "FieldId": 2001, "Members": []})";
   const Case cases[] = {
-      {Op::STAGE_ENTRY_READY, 0, "", {"Ready 0"}},
-      {Op::STAGE_ENTRY_READY, 1601, "", {"Ready 1601"}},
-      {Op::STAGE_ENTRY_UPDATE, 0, update, {"Update record 0"}},
-      {Op::STAGE_ENTRY_UPDATE, 0, "", {"Update none 0"}},
-      {Op::STAGE_ENTRY_UPDATE, 1601, "", {"Update none 1601"}},
-      {Op::STAGE_ENTRY_START, 0, "{}", {"Start record 0"}},
-      {Op::STAGE_ENTRY_START, 1602, "", {"Start none 1602"}},
-      {Op::STAGE_ENTRY_CANCEL, 0, "", {"Cancel 0"}},
-      {Op::STAGE_ENTRY_CANCEL, 1603, "", {}},
-      {Op::STAGE_JOIN_REQUEST, 0, R"({"FieldId": 2001, "Name": "Aria", "Leader": 77})", {"JoinRequest record 0"}},
-      {Op::STAGE_JOIN_REQUEST, 1604, "", {"JoinRequest none 1604"}},
-      {Op::STAGE_JOIN_ACCEPT, 0, "", {"JoinAccept 0"}},
-      {Op::STAGE_JOIN_ACCEPT, 1605, "", {"JoinAccept 1605"}},
-      {Op::STAGE_JOIN_CANCEL, 0, "", {"JoinCancel 0"}},
-      {Op::STAGE_JOIN_CANCEL, 1606, "", {}},
-      {Op::STAGE_RAID_INFO, 0, R"({"ClearCount": 2, "Raids": []})", {"Raid record 0"}},
-      {Op::STAGE_RAID_INFO, 1607, "", {"Raid none 1607"}},
+      {Op::STAGE_ENTRY_READY, 0, "", true},
+      {Op::STAGE_ENTRY_READY, 1601, "", false},
+      {Op::STAGE_ENTRY_UPDATE, 0, update, true},
+      {Op::STAGE_ENTRY_UPDATE, 0, "", false},
+      {Op::STAGE_ENTRY_UPDATE, 1601, "", false},
+      {Op::STAGE_ENTRY_START, 0, "{}", true},
+      {Op::STAGE_ENTRY_START, 1602, "", false},
+      {Op::STAGE_ENTRY_CANCEL, 0, "", true},
+      {Op::STAGE_ENTRY_CANCEL, 1603, "", false},
+      {Op::STAGE_JOIN_REQUEST, 0, R"({"FieldId": 2001, "Name": "Aria", "Leader": 77})", true},
+      {Op::STAGE_JOIN_REQUEST, 1604, "", false},
+      {Op::STAGE_JOIN_ACCEPT, 0, "", true},
+      {Op::STAGE_JOIN_ACCEPT, 1605, "", false},
+      {Op::STAGE_JOIN_CANCEL, 0, "", true},
+      {Op::STAGE_JOIN_CANCEL, 1606, "", false},
+      {Op::STAGE_RAID_INFO, 0, R"({"ClearCount": 2, "Raids": []})", true},
+      {Op::STAGE_RAID_INFO, 1607, "", false},
   };
   for (const Case& c : cases) {
-    for (bool applied : {true, false}) {
-      SCOPED_TRACE(ToString(c.op) + " " + std::to_string(c.code) + (applied ? " applied" : " refused"));
-      record.clear();
-      answer = applied;
-      // The handler answers what the entry answers; a cancel it ends itself is false.
-      EXPECT_EQ(Dispatch(c.op, c.code, c.body), applied && !c.calls.empty());
-      EXPECT_EQ(record, c.calls);
-    }
+    SCOPED_TRACE(ToString(c.op) + " " + std::to_string(c.code));
+    EXPECT_EQ(Dispatch(c.op, c.code, c.body), c.handled);
   }
+  // What the lobby and the raid record took: the invitation shown, the record kept.
+  EXPECT_THAT(record, ::testing::Contains("ShowWindow GUISocialPartyBattlePopUp"));
+  ASSERT_NE(GEntryRaidMgr::Get()->GetInfo(), nullptr);
+  EXPECT_EQ(GEntryRaidMgr::Get()->GetInfo()->ClearCount, 2);
 }
 
 TEST_F(StageHandlersTest, AReadyRequestWaitsUntilEitherTheReadyReplyOrAnEntryUpdateArrives) {

@@ -18,6 +18,7 @@
 #include "startup/StartupStandIns.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 
 namespace {
@@ -294,8 +295,10 @@ TEST_F(GMainModeMgrTest, CleanupFreesTheWorldInOrder) {
   ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
   Phase::GPhaseFrameMgr::Get()->AddBossIndex(2002);
   Phase::GPhaseFrameMgr::Get()->AddPreLoadScene("Cinema_A");
+  GEntryCommonStageMgr::Get()->UpdateStageInfo.emplace();
   Modes().CleanupRes();
-  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Tutorial.ClearFrames", "Stage.DestroyCommonStageEntry"}));
+  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Tutorial.ClearFrames"}));
+  EXPECT_EQ(GEntryCommonStageMgr::Get()->GetUpdateInfo(), nullptr);  // the stage entry goes too
   // The phase frames' lists go with the field.
   EXPECT_EQ(Phase::GPhaseFrameMgr::Get()->GetBossIndex(), 0);
   EXPECT_TRUE(Phase::GPhaseFrameMgr::Get()->GetPreLoadScene().empty());

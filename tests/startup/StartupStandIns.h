@@ -1,10 +1,10 @@
 #pragma once
 // Recording stand-ins for the subsystems the game modes and the launcher reach
-// through the seam ledger: each call is written as one line ("Stage.ClearDialogNpc",
+// through the seam ledger: each call is written as one line ("Windows.Show GUIWindowTrainMode",
 // "HUD.End") into one shared log, in call order, so that a test
 // reads the sequence of a mode change or of a start-up step. Bind() binds all
-// of them and makes the real game camera; what they answer (the avatar, the
-// active quest, the cinema lists) is set on their fields.
+// of them and makes the real game camera; what they answer (the avatar,
+// the cinema lists) is set on their fields.
 //
 // The loading page opens and closes by hand unless `autoOpen` is set: a test
 // sees the change wait for it, then calls OpenPage()/ClosePage().
@@ -140,28 +140,6 @@ struct Battle : GBattleSeam {
   Log* log;
 };
 
-struct Stage : GStageSeam {
-  explicit Stage(Log* l) : log(l) {}
-  void DestroyCommonStageEntry() override { log->push_back("Stage.DestroyCommonStageEntry"); }
-  void OpenRaidMenu() override { log->push_back("Stage.OpenRaidMenu"); }
-  void InitMissionNewMark() override { log->push_back("Stage.InitMissionNewMark"); }
-  bool GetActiveQuest(GQuestData& out) override {
-    if (!hasQuest) return false;
-    out = quest;
-    return true;
-  }
-  bool GetAutoStateExec() override { return autoStateExec; }
-  void SetAutoStateExec(bool v) override { autoStateExec = v; }
-  void SetQuestData(const GQuestData& q) override { log->push_back("Stage.SetQuestData " + std::to_string(q.QuestId)); }
-  void ProgressCurrentQuest() override { log->push_back("Stage.ProgressCurrentQuest"); }
-  void OnQuestStateExec() override { log->push_back("Stage.OnQuestStateExec"); }
-  void ClearDialogNpc() override { log->push_back("Stage.ClearDialogNpc"); }
-  Log* log;
-  bool hasQuest = false;
-  GQuestData quest;
-  bool autoStateExec = false;
-};
-
 // The open field's top bar, which the HUD shows with the field's window.
 struct HudWindows : GHudWindowSeam {
   explicit HudWindows(Log* l) : log(l) {}
@@ -217,7 +195,6 @@ struct StandIns {
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
   std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
   std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
-  std::shared_ptr<Stage> stage = std::make_shared<Stage>(&log);
   std::shared_ptr<HudWindows> hudWindows = std::make_shared<HudWindows>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
@@ -234,7 +211,6 @@ struct StandIns {
     avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
     GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
-    GSeams::Bind(std::static_pointer_cast<GStageSeam>(stage));
     GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(hudWindows));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
+#include "masterdata/tables/DBC_Mission_Event.h"
 #include "masterdata/tables/DBC_Mission_General.h"
 #include "masterdata/tables/DBC_Mission_MonthlySequential.h"
 #include "masterdata/tables/DBC_Mission_Period.h"
@@ -34,10 +35,18 @@ Type_MissionDetail GNewMarkInfo_Mission::FindDetail(Type_MissionCategory categor
     case Type_MissionCategory::MonthlySequentialMission:
       return DetailOf<DBC_Mission_MonthlySequential>(
           id, "Type_MissionCategory.MonthlySequentialMission: is not Corrct. id : {0}");
+    case Type_MissionCategory::EventMission:
+      return DetailOf<DBC_Mission_Event>(id, "Type_MissionCategory.EventMission: is not Corrct. id : {0}");
     default:
       GLog::LogWarning("Must Have Some Category Mission");
       return Type_MissionDetail::None;
   }
+}
+
+int32_t GNewMarkInfo_Mission::GetIdCount() const {
+  size_t count = 0;
+  for (const auto& [detail, ids] : m_Data) count += ids.size();
+  return static_cast<int32_t>(count);
 }
 
 void GNewMarkInfo_Mission::Clear() {

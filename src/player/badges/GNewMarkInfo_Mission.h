@@ -42,6 +42,8 @@ class GNewMarkInfo_Mission : public GNewMarkInfo {
   static Type_MissionDetail FindDetail(Type_MissionCategory category, int32_t id);
   // How many details hold claimable missions.
   int32_t GetDataCnt() const { return static_cast<int32_t>(m_Data.size()); }
+  // How many mission ids it holds, over all details.
+  int32_t GetIdCount() const;
 
  private:
   bool HoldsAny(int32_t fromDetail, int32_t toDetail) const;

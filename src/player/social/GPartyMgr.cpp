@@ -9,6 +9,7 @@
 #include "net/GTCPSender.h"
 #include "player/social/GChatMgr.h"
 #include "ui/hud/GHUDMgr.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 namespace {
 
@@ -162,5 +163,5 @@ void GPartyMgr::UIChange(bool isDestroyed) {
   } else if (windows.IsWindowVisible("GUIEntryCommonPopUpWindow")) {
     windows.CloseWindow("GUIEntryCommonPopUpWindow");
   }
-  GSeams::StageEntry().ForcbliyUpdate();
+  if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->ForcbliyUpdate();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/GameObject.h"
+#include "stage/phase/SequenceParameter.h"
 #include "stage/phase/Seq_BossResetPos.h"
 #include "stage/phase/Seq_CutScene.h"
 #include "stage/phase/Seq_MoveToPosition.h"
@@ -31,28 +32,10 @@ std::vector<PhaseFSM*> Named(std::vector<PhaseFSM*> all, std::string_view name) 
   std::erase_if(all, [name](const PhaseFSM* fsm) { return fsm->fsmName != name; });
   return all;
 }
-// The parameter object of kind P in `field` of the main step (of class S):
-// moved when there is one, else made under the graph's object.
 template <class S, class P>
 engine::Component* Parameter(PhaseFSM& fsm, StateBehaviour* main, engine::Ref<P> S::*field, std::string name,
                              bool numbered, const engine::Vector3& at) {
-  auto* step = dynamic_cast<S*>(main);
-  if (!step) return nullptr;
-  if (P* existing = (step->*field).Get()) {
-    existing->transform()->SetPosition(at);
-    return existing;
-  }
-  if (numbered) {
-    std::vector<engine::Component*> all;
-    for (P* p : engine::GameObject::FindObjectsOfType<P>(true)) all.push_back(p);
-    name += PhaseFSM::GetObjectNumber(all);
-  }
-  engine::GameObject* go = engine::GameObject::Create(std::move(name));
-  P* made = go->AddComponent<P>();
-  go->transform()->SetPosition(at);
-  (step->*field).Reset(made);
-  go->transform()->SetParent(fsm.transform(), true);
-  return made;
+  return NodeGraph::MakeSequenceParameter(fsm, main, field, std::move(name), numbered, at, &PhaseFSM::GetObjectNumber);
 }
 
 }  // namespace

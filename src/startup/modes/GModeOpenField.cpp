@@ -21,6 +21,8 @@
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "presentation/sound/GSoundMgr.h"
+#include "stage/missions/GQuestMgr.h"
+#include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
@@ -37,6 +39,8 @@
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
 #include "ui/hud/GHUDMgr.h"
+#include "stage/entry/GEntryRaidMgr.h"
+#include "stage/missions/GMissionMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -86,7 +90,9 @@ void GModeOpenField::OpenContentUI() {
   GMainModeMgr* modes = GMainModeMgr::Get();
   if (!modes) return;
   switch (modes->GetOldMode()) {
-    case eModeType::RaidField: GSeams::Stage().OpenRaidMenu(); break;
+    case eModeType::RaidField:
+      if (GEntryRaidMgr* raids = GEntryRaidMgr::Get()) raids->OpenMenuUI();
+      break;
     case eModeType::TrainField: GSeams::Windows().ShowWindow("GUIWindowTrainMode", {}); break;
     case eModeType::WeekdayField: GUIMgr::FadeUIOf("GUIWindowDailyDungeon", {}); break;
     case eModeType::ArenaField: GUIMgr::FadeUIOf("GUIWindowArena", {}); break;
@@ -101,7 +107,7 @@ void GModeOpenField::OnModeStart() {
   GSeams::StageWindows().AutoMoveExec();
   GOpenFieldMoveStateCtrl::Get()->AutoMoveToSomeOne();
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Membership);
-  GSeams::Stage().InitMissionNewMark();
+  if (GMissionMgr* missions = GMissionMgr::Get()) missions->InitNewMark();
   GSeams::Battle().AutoPlayShowEndType();
 }
 
@@ -115,29 +121,30 @@ void GModeOpenField::OnPreviewNotification() {
 }
 
 void GModeOpenField::ContinueQuest() {
-  GStageSeam& stage = GSeams::Stage();
-  GQuestData quest;
-  const bool active = stage.GetActiveQuest(quest);
-  if (active && quest.CompleteStatus == 0) {
-    stage.SetAutoStateExec(false);
+  GQuestMgr* quests = GQuestMgr::Get();
+  Quest::GQuestFrameMgr* frames = Quest::GQuestFrameMgr::Get();
+  if (!quests) return;
+  const GQuestData* quest = quests->GetActiveData();
+  if (quest && quest->CompleteStatus == 0) {
+    quests->SetAutoStateExec(false);
     return;
   }
-  if (active) {
-    stage.SetQuestData(quest);
-    const DBC_Quest* row = DBC_Quest::GetById(quest.QuestId);
+  if (quest) {
+    frames->SetQuestData(*quest);
+    const DBC_Quest* row = DBC_Quest::GetById(quest->QuestId);
     if (!row) {
       GLog::LogWarning("Wrong Quest contain now");
       return;
     }
     GUserDataMgr* user = GUserDataMgr::Get();
     if (!user || row->OpenFieldID != user->GetCurrentField()) {
-      stage.SetAutoStateExec(false);
+      quests->SetAutoStateExec(false);
       return;
     }
   }
-  stage.ProgressCurrentQuest();
-  if (stage.GetAutoStateExec()) stage.OnQuestStateExec();
-  stage.SetAutoStateExec(false);
+  frames->ProgressCurrentQuest();
+  if (quests->AutoStateExec()) frames->OnStateExec();
+  quests->SetAutoStateExec(false);
 }
 
 void GModeOpenField::OnEnd() {
@@ -147,7 +154,7 @@ void GModeOpenField::OnEnd() {
     avatar->MoveStop(avatar->GetPos(), true);
     avatar->SetPhaseStart(false);
   }
-  GSeams::Stage().ClearDialogNpc();
+  Quest::GQuestFrameMgr::Get()->ClearDialogNpc();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();

@@ -7,6 +7,7 @@
 #include "ui/framework/GCUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 namespace {
 
@@ -28,8 +29,10 @@ constexpr const char* kMemberWindow = "GUIEntryMemberSelWindow";
 
 void GUISlotMemberSelecter::MyInitData() {
   std::vector<GStageEntryMember> candidates;
-  for (const GStageEntryMember& member : GSeams::StageEntry().GetMembers())
-    if (!GSeams::StageEntry().IsMember(member.MemberId)) candidates.push_back(member);
+  GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get();
+  if (entry)
+    for (const GStageEntryMember& member : entry->GetMembers())
+      if (!entry->IsMember(member.MemberId)) candidates.push_back(member);
   // One button is the empty choice's; candidates beyond the others are not offered.
   const size_t room = m_ButtonsUI.empty() ? candidates.size() : m_ButtonsUI.size() - 1;
   for (size_t i = 0; i < candidates.size(); ++i) {
@@ -107,7 +110,8 @@ void GUISlotMemberSelecter::OnPress(bool isDown) {
 void GUISlotMemberSelecter::BGActkve(bool active) { Show(m_BGHide.Get(), active); }
 
 bool GUISlotForEntryMember::CopyFromAnother(const GSliderChoice& rhs) {
-  if (const GStageEntryMember* member = MemberOf(Data)) GSeams::StageEntry().RemoveMember(member->MemberId);
+  if (const GStageEntryMember* member = MemberOf(Data))
+    if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->RemoveMember(member->MemberId);
   Data = rhs;
   CustomUpdate();
   return true;

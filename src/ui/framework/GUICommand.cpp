@@ -17,6 +17,7 @@
 #include "ui/social/GUIWindowGGuild.h"
 #include "ui/social/GUIWindowMailWindow.h"
 #include "ui/widgets/GUIMenuWindow.h"
+#include "stage/entry/GEntryRaidMgr.h"
 
 namespace {
 
@@ -169,7 +170,9 @@ void GUICommand::Adamantium() { ShowNpcShop(Type_NPC::NPC_Adamantium); }
 
 void GUICommand::Train() { FadeOpen("GUIWindowTrainMode"); }
 
-void GUICommand::Raid() { GSeams::Stage().OpenRaidMenu(); }
+void GUICommand::Raid() {
+  if (GEntryRaidMgr* raids = GEntryRaidMgr::Get()) raids->OpenMenuUI();
+}
 
 void GUICommand::Arena() {
   if (!GUtil::CheckEnterLevel(Type_UIWindow::Arena)) return;

@@ -25,6 +25,7 @@
 #include "ui/widgets/GUIMultiLabel.h"
 #include "world/avatar/GAvatar.h"
 #include "world/npcs/GNpc.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 namespace {
 int StarScore(int32_t fieldId) {
@@ -146,7 +147,7 @@ void GUIInfo_MonsterBookView::SearchAndEntry() {
     GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, Type_UIGameString::Confirm, text);
     return;
   }
-  GSeams::Stage().SetReservedLv(static_cast<int32_t>(m_PickedLv));
+  if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->SetReservedLv(m_PickedLv);
   if (StandsInNpcField()) {
     Phase::GPhaseFrameMgr::Get()->OnMonsterBookGroupMove(m_Data->ID, true);
     m_PickedLv = Type_DifficultyBattle::None;

@@ -10,6 +10,7 @@
 #include "net/GTCPSender.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/widgets/GUIParam.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 void GUIBattleInvite::onShow(const ObjectArray& Param) {
   if (Param.size() != 3) {
@@ -70,7 +71,7 @@ void GUIBattleInvite::OnAccept() {
   NDStageJoinAccept data;
   data.Leader = m_MyLeader;
   GTCPSender::CommonEntryJoinAccept(data);
-  GSeams::StageEntry().SetUpdateAct([] { Recv_JoinAccept(); });
+  if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->UpdateAct = [] { Recv_JoinAccept(); };
   CloseWindow(false);
 }
 

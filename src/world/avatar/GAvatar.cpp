@@ -37,6 +37,7 @@
 #include "world/players/states/GPlayerStateCtrl.h"
 #include "world/sectors/GSectorControl.h"
 #include "ui/hud/GHUDMgr.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 namespace {
 GUserDataMgr* UserData() { return GUserDataMgr::Get(); }
@@ -373,8 +374,10 @@ void GAvatar::OnModeChange() {
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsCombatField()) {
     if (GCardDeckMgr* cards = GCardDeckMgr::Get())
       if (auto deck = cards->Deck_GetDefaultMDBList()) GSpellCtrl::PreLoad(&*deck, this);
-    for (int32_t job : GSeams::StageEntry().GetCurMembersJob()) GSpellCtrl::PreLoadJob(static_cast<Type_Job>(job), nullptr);
-    GSeams::StageEntry().DataClear();
+    if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) {
+      for (Type_Job job : entry->GetCurMembersJob()) GSpellCtrl::PreLoadJob(job, nullptr);
+      entry->DataClear();
+    }
   }
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->ChangeTarget(this, 0.15f);
 }

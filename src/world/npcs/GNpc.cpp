@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
+#include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
 #include "ui/hud/GHeadupUIMgr.h"
@@ -145,7 +146,7 @@ void GNpc::EventAction() {
 
 void GNpc::OnArrivedEvent() {
   switch (GetNpcType()) {
-    case Type_NPC::NPC_Quest: GSeams::Stage().SetQuestDialog(this); return;
+    case Type_NPC::NPC_Quest: Quest::GQuestFrameMgr::Get()->SetDialog(this); return;
     case Type_NPC::NPC_OpenFieldMonster:
       GUIMgr::FadeUIOf("GUIEntryCommonWindow",
                        ObjectArray{m_tableInfo, GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWaitTime,

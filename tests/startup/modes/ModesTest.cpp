@@ -45,6 +45,9 @@
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/objects/GObjectMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
+#include "stage/entry/GEntryRaidMgr.h"
+#include "stage/missions/GQuestMgr.h"
+#include "stage/quest/GQuestFrameMgr.h"
 
 namespace {
 
@@ -304,7 +307,7 @@ TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {
     Log shown;
   };
   const Case cases[] = {
-      {eModeType::RaidField, {"Stage.OpenRaidMenu"}},
+      {eModeType::RaidField, {"Windows.Faded GUIRaidMenuWindow"}},  // once the raid record has come
       {eModeType::TrainField, {"Windows.Show GUIWindowTrainMode"}},
       {eModeType::WeekdayField, {"Windows.Faded GUIWindowDailyDungeon"}},
       {eModeType::ArenaField, {"Windows.Faded GUIWindowArena"}},
@@ -321,8 +324,10 @@ TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {
     TakeNotices();
     ASSERT_TRUE(GUIMgr::Get()->LoadUI<GUIFadeWindow>()->IsSafe());
     Enter(eModeType::OpenField);
+    NDStageModeRaid raid;
+    GEntryRaidMgr::Get()->Recv_ClearInfo(&raid, 0);
     m_engine->StepSeconds(0.7f, 0.05f);  // a fade to its end
-    EXPECT_EQ(stand.Only({"Stage.OpenRaidMenu", "Windows."}), c.shown);
+    EXPECT_EQ(stand.Only({"Windows."}), c.shown);
     // The notices after a login come only from character selection.
     EXPECT_EQ(TakeNotices().empty(), c.from != eModeType::CharacterSelect);
   }
@@ -362,32 +367,31 @@ TEST_F(ModesTest, TheActiveQuestResumesOnlyInItsOwnField) {
     std::string name;
     bool hasQuest;
     int32_t questId, status;
-    bool exec;        // the request before the start
-    Log calls;
+    bool exec;            // the request before the start
+    int32_t givenQuest;   // the quest handed to the quest graph
     bool execAfter;
     bool warned;
   };
   const std::vector<Case> cases = {
-      {"no quest", false, 0, 0, true, {"Stage.ProgressCurrentQuest", "Stage.OnQuestStateExec"}, false, false},
-      {"quest of this field", true, 501, 1, false, {"Stage.SetQuestData 501", "Stage.ProgressCurrentQuest"}, false, false},
-      {"quest of this field, asked to run", true, 501, 1, true,
-       {"Stage.SetQuestData 501", "Stage.ProgressCurrentQuest", "Stage.OnQuestStateExec"}, false, false},
-      {"quest not started", true, 501, 0, true, {}, false, false},
-      {"quest of another field", true, 502, 1, true, {"Stage.SetQuestData 502"}, false, false},
-      {"quest without a row", true, 999, 1, true, {"Stage.SetQuestData 999"}, true, true},
+      {"no quest", false, 0, 0, true, 0, false, false},
+      {"quest of this field", true, 501, 1, false, 501, false, false},
+      {"quest of this field, asked to run", true, 501, 1, true, 501, false, false},
+      {"quest not started", true, 501, 0, true, 0, false, false},
+      {"quest of another field", true, 502, 1, true, 502, false, false},
+      {"quest without a row", true, 999, 1, true, 999, true, true},
   };
   SetField(9100);
+  GQuestMgr* quests = GQuestMgr::Get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    stand.stage->hasQuest = c.hasQuest;
-    stand.stage->quest.QuestId = c.questId;
-    stand.stage->quest.CompleteStatus = c.status;
-    stand.stage->autoStateExec = c.exec;
-    stand.log.clear();
+    for (const GQuestData& q : std::vector<GQuestData>(quests->GetActiveList())) quests->RemoveActiveData(q.QuestId);
+    if (c.hasQuest) quests->AddActiveData(GQuestData{c.questId, c.status, 0, 0});
+    quests->SetAutoStateExec(c.exec);
+    Quest::GQuestFrameMgr::Get()->SetQuestData(nullptr);
     m_console->Clear();
     GModeOpenField().ContinueQuest();
-    EXPECT_EQ(stand.log, c.calls);
-    EXPECT_EQ(stand.stage->autoStateExec, c.execAfter);
+    EXPECT_EQ(Quest::GQuestFrameMgr::Get()->CurQuestID(), c.givenQuest);
+    EXPECT_EQ(quests->AutoStateExec(), c.execAfter);
     EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "Wrong Quest contain now"), c.warned);
   }
 }
@@ -415,8 +419,7 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   // The own character came with the field: its end runs too.
   EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.End", "Battle.AutoSpellAiOnModeEnd",
-                            "Tutorial.ModeOut GModeOpenField", "Stage.ClearDialogNpc",
-                            "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
+                            "Tutorial.ModeOut GModeOpenField", "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
   ASSERT_TRUE(GUIFxMgr::IsSafe());
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
   EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);

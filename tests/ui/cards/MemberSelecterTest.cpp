@@ -8,6 +8,7 @@
 #include <set>
 
 #include "net/protocol/GStageEntryMember.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 #include "ui/cards/CardWindowsTest.h"
 #include "ui/cards/GUISlotMemberSelecter.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -18,11 +19,10 @@ using cardwindowstest::CardWindowsTest;
 using ::testing::ElementsAre;
 using State = GUISlot_Slider::State;
 
-class MemberSelecterTest : public CardWindowsTest, public GStageEntrySeam {
+class MemberSelecterTest : public CardWindowsTest {
  protected:
   void SetUp() override {
     CardWindowsTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GStageEntrySeam>(*this));
     Put("UI/Test_MemberButton.prefab", R"({"root": {"name": "Test_MemberButton", "components": [
         {"type": "Widget", "id": 1, "fields": {"width": 200, "height": 60}},
         {"type": "GUISlotForEntryMember", "fields": {"m_GFonts": [{"$ref": 2}, {"$ref": 3}],
@@ -42,7 +42,7 @@ class MemberSelecterTest : public CardWindowsTest, public GStageEntrySeam {
       else
         selecter->m_ButtonsUI.emplace_back(button);
     }
-    members = {Member(11, "가람"), Member(12, "나래"), Member(13, "다온")};
+    Candidates({Member(11, "가람"), Member(12, "나래"), Member(13, "다온")});
   }
   static GStageEntryMember Member(uint32_t id, const char* name) {
     GStageEntryMember m;
@@ -50,12 +50,12 @@ class MemberSelecterTest : public CardWindowsTest, public GStageEntrySeam {
     m.MemberName = name;
     return m;
   }
-  // The stage entry.
-  std::vector<GStageEntryMember> GetMembers() override { return members; }
-  bool IsMember(uint32_t id) override { return entry.count(id) > 0; }
-  void RemoveMember(uint32_t id) override {
-    entry.erase(id);
-    removed.push_back(id);
+  // The stage entry's candidates and the members of its request.
+  static GEntryCommonForLeader& Leader() { return GEntryCommonStageMgr::Get()->Leader(); }
+  static void Candidates(std::vector<GStageEntryMember> list) { Leader().m_OwnerSelectableMembers = std::move(list); }
+  static void Entry(std::initializer_list<uint32_t> ids) {
+    Leader().m_OwnerStageInfo.Members.clear();
+    for (uint32_t id : ids) Leader().m_OwnerStageInfo.Members.push_back(Member(id, ""));
   }
   // The names the shown buttons carry.
   std::vector<std::string> ShownButtons() const {
@@ -66,14 +66,11 @@ class MemberSelecterTest : public CardWindowsTest, public GStageEntrySeam {
   }
 
   GUISlotMemberSelecter* selecter = nullptr;
-  std::vector<GStageEntryMember> members;
-  std::set<uint32_t> entry;
-  std::vector<uint32_t> removed;
   int completions = 0;
 };
 
 TEST_F(MemberSelecterTest, OnlyCandidatesOutsideTheEntryAreOfferedAndTheEmptyChoiceComesLast) {
-  entry = {12};
+  Entry({12});
   selecter->Initialize(-1, [this] { ++completions; }, true);
   EXPECT_EQ(selecter->m_MainBtn->m_GFonts[0]->GetText(), "추가");
   EXPECT_TRUE(ShownButtons().empty());
@@ -89,14 +86,15 @@ TEST_F(MemberSelecterTest, OnlyCandidatesOutsideTheEntryAreOfferedAndTheEmptyCho
   EXPECT_EQ(selecter->CurState, State::FoldOut);
   EXPECT_TRUE(ShownButtons().empty());
   EXPECT_EQ(selecter->m_MainBtn->m_GFonts[0]->GetText(), "가람");
-  EXPECT_TRUE(removed.empty());
+  EXPECT_EQ(GEntryCommonStageMgr::Get()->GetMemberCount(), 1);
 
   // The empty choice takes the slot's member out of the entry and hands none on.
-  entry.insert(11);
+  Entry({12, 11});
   selecter->ShowBtns();
   EXPECT_THAT(ShownButtons(), ElementsAre("다온", "빼기"));
   selecter->m_ButtonsUI[1]->On_Click();
-  EXPECT_THAT(removed, ElementsAre(11u));
+  EXPECT_FALSE(GEntryCommonStageMgr::Get()->IsMember(11));
+  EXPECT_TRUE(GEntryCommonStageMgr::Get()->IsMember(12));
   EXPECT_EQ(selecter->m_MainBtn->Data, nullptr);
   EXPECT_EQ(selecter->m_MainBtn->m_GFonts[0]->GetText(), "추가");
 }
@@ -113,14 +111,14 @@ TEST_F(MemberSelecterTest, ASecondTouchOrAnyPressClosesTheMemberWindow) {
 }
 
 TEST_F(MemberSelecterTest, WithNoCandidatesOrMoreThanTheButtonsTheEmptyChoiceStays) {
-  entry = {11, 12, 13};
+  Entry({11, 12, 13});
   selecter->Initialize(-1, {}, true);
   selecter->ShowBtns();
   EXPECT_THAT(ShownButtons(), ElementsAre("빼기"));
   selecter->HideBtns();
 
-  entry.clear();
-  members.push_back(Member(14, "라온"));
+  Entry({});
+  Leader().m_OwnerSelectableMembers.push_back(Member(14, "라온"));
   const size_t mark = Mark();
   selecter->ShowBtns();
   EXPECT_THAT(ShownButtons(), ElementsAre("가람", "나래", "빼기"));

@@ -40,6 +40,7 @@
 #include "stage/phase/Implement_SpawnNpcGroup.h"
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 namespace {
 
@@ -56,11 +57,10 @@ const char* const kBookSql = R"SQL(
   UPDATE "Npc" SET "PositionGroup" = 'Book_Gate' WHERE "ID" = 60002;
 )SQL";
 
-struct StageCalls : GStageSeam, GStageWindowSeam, GWindowSeam {
+struct StageCalls : GStageWindowSeam, GWindowSeam {
   std::vector<std::string> log;
   // The walk to the NPC's group that ends at its stage entry.
   void SetNpcGroup(const DBC_Npc* npc) override { log.push_back("walk " + std::to_string(npc ? npc->ID : 0) + " entry"); }
-  void SetReservedLv(int32_t lv) override { log.push_back("reserve " + std::to_string(lv)); }
   void SetAutoMove(bool on, int32_t npcId, bool cb) override {
     log.push_back(std::string("pending ") + (on ? "on " : "off ") + std::to_string(npcId) + (cb ? " entry" : ""));
   }
@@ -82,7 +82,6 @@ class MonsterBookTest : public testsupport::UITest {
         {"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kBookSql);
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GStageSeam>(calls));
     GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(calls));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(calls));
     me.data.Job = 1;
@@ -249,7 +248,8 @@ TEST_F(MonsterBookTest, WalkAndEntryChecksTheLevelReservesTheDifficultyAndOnlyRu
   me.data.Level = 12;
   view->ShowUpdate(60002);  // Normal score 0: the refused start walks and opens the entry
   view->OnAcceptFailed();
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"reserve 1", "walk 60002 entry", "close GUIInfoBookWindow"}));
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"walk 60002 entry", "close GUIInfoBookWindow"}));
+  EXPECT_EQ(GEntryCommonStageMgr::Get()->ReservedLv(), Type_DifficultyBattle::Normal);
   EXPECT_EQ(view->m_PickedLv, Type_DifficultyBattle::None);
   calls.log.clear();
   Record(10011, 1);

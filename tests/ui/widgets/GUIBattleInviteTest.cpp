@@ -14,6 +14,7 @@
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
 #include "support/UITest.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
 
 using engine::GameObject;
 using testsupport::StandInGameServer;
@@ -54,7 +55,7 @@ class InvitePopup : public GUIWindow {
   }
 };
 
-class GUIBattleInviteTest : public testsupport::UITest, public GStageEntrySeam, public GStageWindowSeam {
+class GUIBattleInviteTest : public testsupport::UITest, public GStageWindowSeam {
  protected:
   void SetUp() override {
     UITest::SetUp();
@@ -63,7 +64,6 @@ class GUIBattleInviteTest : public testsupport::UITest, public GStageEntrySeam, 
       INSERT INTO "Lang_UIString_Kor" VALUES (9911, '{0}님이 {1} ({2}, {3}레벨)에 초대했습니다'), (9912, '{0}초');
       INSERT INTO "Type_UIGameString" VALUES (100122, 'Party_Social_JoinRequest_PopUp_Message', '', 9911, '', 'FFFFFF', 0),
         (100115, 'Party_Social_PlayerWaiting_PopUp_WaitTime', '', 9912, '', 'FFFFFF', 0);)");
-    GSeams::Bind(GSeams::Borrow<GStageEntrySeam>(*this));
     GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(*this));
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
@@ -71,7 +71,6 @@ class GUIBattleInviteTest : public testsupport::UITest, public GStageEntrySeam, 
     UITest::TearDown();
     testsupport::EndMainThreadReads();
   }
-  void SetUpdateAct(std::function<void()> act) override { updateAct = std::move(act); }
   void ShowEntryCommonPopUp() override { ++entryPopups; }
 
   InvitePopup* Show(ObjectArray p) {
@@ -86,7 +85,6 @@ class GUIBattleInviteTest : public testsupport::UITest, public GStageEntrySeam, 
   }
 
   StandInGameServer server;
-  std::function<void()> updateAct;
   int entryPopups = 0;
 };
 
@@ -125,8 +123,10 @@ TEST_F(GUIBattleInviteTest, AcceptingSendsOneAcceptAndOpensTheEntryPopupAtTheNex
   ASSERT_TRUE(server.WaitForMessages(kAccept, 1));
   EXPECT_TRUE(mgr->IsClosed(popup));
   EXPECT_EQ(entryPopups, 0);
-  ASSERT_TRUE(updateAct);
-  updateAct();
+  // The lobby's first update from that leader runs the action the popup left.
+  NDStageEntryUpdate update;
+  update.Leader = 7;
+  EXPECT_TRUE(GEntryCommonStageMgr::Get()->Recv_Update(&update, 0));
   EXPECT_EQ(entryPopups, 1);
   Step(120, 0.1f);  // closed: no countdown, no cancel
   EXPECT_EQ(Received(kCancel), 0u);

@@ -32,10 +32,9 @@ namespace {
 
 using testsupport::RecordingRes;
 
-struct Recorder : GStageSeam, GWindowSeam, GHUDSeam {
+struct Recorder : GWindowSeam, GHUDSeam {
   std::vector<std::string> calls;
   ObjectArray lastParams;
-  void SetQuestDialog(GNpc* npc) override { calls.push_back("SetQuestDialog " + std::to_string(npc->GetTableIndex())); }
   // "FadeUI" when the window opens behind the window manager's fade.
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
     const bool faded = GUIMgr::IsSafe() && GUIMgr::Get()->IsFade();
@@ -60,7 +59,6 @@ class GNpcTest : public testsupport::WorldTest {
       UPDATE "Npc" SET "AnimationName" = 'NPC_Gate' WHERE "ID" = 60002;
     )SQL");
     m_rec = std::make_shared<Recorder>();
-    GSeams::Bind(std::static_pointer_cast<GStageSeam>(m_rec));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_rec));
     GSeams::Bind(std::static_pointer_cast<GHUDSeam>(m_rec));
   }
@@ -84,7 +82,7 @@ TEST_F(GNpcTest, ReachingAnNpcDoesWhatItsKindDoes) {
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {60010, {"SetQuestDialog 60010"}},
+      {60010, {}},  // a quest NPC no quest step placed: the quest graph's warning
       {60002, {"FadeUI GUIEntryCommonWindow"}},
       {50002, {}},  // a trigger-menu NPC without its button shown does nothing
       {60005, {"ShowWindow GUIHUD_OpenDialogWindow"}},
@@ -99,8 +97,10 @@ TEST_F(GNpcTest, ReachingAnNpcDoesWhatItsKindDoes) {
     GNpc* npc = MakeNpc(c.tableId);
     ASSERT_NE(npc, nullptr) << c.tableId;
     m_rec->calls.clear();
+    m_console->Clear();
     arrive(npc);
     EXPECT_EQ(m_rec->calls, c.calls) << c.tableId;
+    EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "SetQuest Seq Error"), c.tableId == 60010) << c.tableId;
   }
 
   // The stage entry: the row, no automatic play, the five-second wait, Normal.

@@ -25,7 +25,7 @@ void GPhasePlayer::Start() {
     return;
   }
   m_isStart = true;
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup("GPhasePlayer", nullptr);
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(TaskGroupName(), nullptr);
   if (!group || !group->Begin()) return;
   group->AddTaskAtLast(std::make_shared<GTask_DatabaseLoader>());
   engine::Ref<GPhasePlayer> self(this);

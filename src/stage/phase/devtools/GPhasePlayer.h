@@ -25,6 +25,10 @@ class GPhasePlayer : public engine::Behaviour {
 
   BOOST_DESCRIBE_CLASS(GPhasePlayer, (), (m_CameraPos, m_CameraFov, m_FollowCamera), (), ())
 
+ protected:
+  // The name of its loading task group.
+  virtual const char* TaskGroupName() const { return "GPhasePlayer"; }
+
  private:
   void OnLoaded();
 

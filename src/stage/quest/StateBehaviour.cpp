@@ -1,0 +1,16 @@
+#include "stage/quest/StateBehaviour.h"
+
+#include "cards/hand/GUICardMgr.h"
+#include "stage/quest/QuestFSMInternal.h"
+
+namespace Quest {
+
+engine::Routine StateBehaviour::Next(float duration) {
+  co_await engine::WaitForSeconds{duration};
+  Transition(GetNextStateID(), true);
+  co_await engine::NextFrame{};
+}
+
+GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr; }
+
+}  // namespace Quest
