@@ -117,6 +117,8 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   // Closes the registered window, or every shown common window, of the class.
   bool CloseUIByName(std::string_view className, bool bDestory);
   bool IsVisibleByName(std::string_view className) const;
+  // The registered window of the class, or null (also for a common window).
+  GUIWindow* GetUIByName(std::string_view className) const;
 
   // -- closing
   template <class T>

@@ -71,3 +71,8 @@ bool GUIMgr::IsVisibleByName(std::string_view className) const {
       if (GUIWindowBase* wnd = ref.Get(); IsOfType(wnd, type->type) && wnd->IsVisible()) return true;
   return false;
 }
+
+GUIWindow* GUIMgr::GetUIByName(std::string_view className) const {
+  const engine::ComponentType* type = ConcreteType(className);
+  return type ? GetUI(type->type) : nullptr;
+}

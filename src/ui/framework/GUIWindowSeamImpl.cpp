@@ -1,5 +1,6 @@
 #include "ui/framework/GUIWindowSeamImpl.h"
 
+#include "engine/ComponentRegistry.h"
 #include "ui/framework/GUIMgr.h"
 
 namespace {
@@ -21,4 +22,10 @@ void GUIWindowSeamImpl::LoadWindow(std::string_view window) {
 bool GUIWindowSeamImpl::IsWindowVisible(std::string_view window) {
   GUIMgr* ui = Manager();
   return ui && ui->IsVisibleByName(window);
+}
+
+void GUIWindowSeamImpl::RefreshWindow(std::string_view window) {
+  GUIMgr* ui = Manager();
+  if (GUIWindow* wnd = ui ? ui->GetUIByName(window) : nullptr)
+    engine::ComponentRegistry::Instance().Call(*wnd, "UpdateData");
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Windows opened by class name (GSeams::Windows()) go to the window manager:
 // a window class that exists is loaded, shown and closed like any other, one
-// that does not is a warning. Bound at start-up; without a window manager
-// (before it is made, after it is gone) the calls do nothing.
+// that does not is a warning; a refresh asks a window that exists to rebuild
+// itself from its manager (its "UpdateData" method). Bound at start-up;
+// without a window manager (before it is made, after it is gone) the calls do
+// nothing.
 
 #include "core/GSeams.h"
 
@@ -12,4 +14,5 @@ class GUIWindowSeamImpl : public GWindowSeam {
   void CloseWindow(std::string_view window) override;
   void LoadWindow(std::string_view window) override;
   bool IsWindowVisible(std::string_view window) override;
+  void RefreshWindow(std::string_view window) override;
 };

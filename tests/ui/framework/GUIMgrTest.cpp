@@ -10,6 +10,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
+#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/lobby/GUIGameOptionWindow.h"
 
 using engine::GameObject;
@@ -463,4 +464,33 @@ TEST_F(GUIMgrTest, WindowsByClassNameShareTheRegistrationOfTheirClassAndOtherNam
   EXPECT_TRUE(m_console->Contains("NotAWindow is not a window class"));
   EXPECT_FALSE(mgr->CloseUIByName("GUINotBuiltYet", false));
   EXPECT_FALSE(mgr->IsVisibleByName("NotAWindow"));
+}
+
+namespace {
+class RefreshingWindow : public GUIWindow {
+ public:
+  int refreshes = 0;
+  void UpdateData() { ++refreshes; }
+};
+}  // namespace
+
+TEST_F(GUIMgrTest, TheByNameWindowCallsReachTheManagerAndARefreshRebuildsOnlyAWindowThatExists) {
+  engine::RegisterComponent<RefreshingWindow>("RefreshingWindow").Method("UpdateData", &RefreshingWindow::UpdateData);
+  engine::RegisterComponent<Win<7>>("Win7");
+  GUIWindowSeamImpl windows;
+  windows.RefreshWindow("RefreshingWindow");  // not made yet: nothing is made for it
+  EXPECT_EQ(mgr->GetUIByName("RefreshingWindow"), nullptr);
+  windows.ShowWindow("RefreshingWindow", {});
+  Step(3);
+  EXPECT_TRUE(windows.IsWindowVisible("RefreshingWindow"));
+  auto* wnd = static_cast<RefreshingWindow*>(mgr->GetUIByName("RefreshingWindow"));
+  ASSERT_NE(wnd, nullptr);
+  windows.RefreshWindow("RefreshingWindow");
+  EXPECT_EQ(wnd->refreshes, 1);
+  windows.CloseWindow("RefreshingWindow");
+  EXPECT_FALSE(windows.IsWindowVisible("RefreshingWindow"));
+  windows.LoadWindow("Win7");
+  windows.RefreshWindow("Win7");  // a window without a rebuild of its own
+  windows.RefreshWindow("GUINotBuiltYet");
+  EXPECT_NE(mgr->GetUIByName("Win7"), nullptr);
 }
