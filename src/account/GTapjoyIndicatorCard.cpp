@@ -2,10 +2,11 @@
 
 #include "account/GTapjoyIndicator.h"
 #include "account/GTapjoyIndicatorEntry.h"
-#include "core/GSeams.h"
-#include "player/GUserDataMgr.h"
+#include "combat/auto/GAutoPlayMgr.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Field.h"
+#include "player/GUserDataMgr.h"
 
 using TI = GTapjoyIndicator;
 
@@ -25,10 +26,9 @@ void GTapjoyIndicatorCard::Use(const DBC_Card& cardMDB) {
   if (!field) return;
   std::optional<std::string> mode = GTapjoyIndicatorEntry::ModeText(*field);
   if (!mode) return;
-  GBattleSeam& battle = GSeams::Battle();
   TI::TrackEvent("Card", "Use", TI::Level(),
                  TI::Param_Str({"Battle_" + std::to_string(user->CurFieldInstanceId()),
                                 TI::PlayerPhrase(), *mode, field->StageName,
                                 GTapjoyIndicatorEntry::DifficultyName(*field), TI::CardStr(cardMDB.ID)}),
-                 TI::Param_Num({battle.IsAutoRevive() ? 1 : 0, battle.IsAutoSpellAIRunning() ? 1 : 0}), 0);
+                 TI::Param_Num({GAutoPlayMgr::AutoRevives() ? 1 : 0, GAutoSpellAiMgr::IsRunning() ? 1 : 0}), 0);
 }

@@ -19,25 +19,6 @@
 
 
 
-bool GBattleSeam::IsAutoRevive() { return false; }
-bool GBattleSeam::IsAutoSpellAIRunning() { return false; }
-bool GBattleSeam::IsFieldAutoPlay() { return false; }
-float GBattleSeam::MonsterSeemsUpdateTime() { return 3.0f; }
-int32_t GBattleSeam::MonsterSeemsRangeCount() { return 4; }
-void GBattleSeam::AutoSpellAiOnModeEnd() {}
-void GBattleSeam::BattleFieldPreLoad() {}
-void GBattleSeam::AddPreLoadMonsterList(const std::vector<int32_t>&) {}
-void GBattleSeam::AddPreLoadMonster(int32_t) {}
-void GBattleSeam::AddPreLoadNpc(int32_t) {}
-void GBattleSeam::AddOpenFieldNpcGroup(int32_t, const engine::Vector3&) {}
-void GBattleSeam::ClearOpenFieldNpcGroup() {}
-void GBattleSeam::AutoPlayOnModeChange(eModeType) {}
-void GBattleSeam::AutoPlayShowEndType() {}
-void GBattleSeam::AutoPlayForceClosePopupDiactive() {}
-void GBattleSeam::AutoSpellAiToggleButton() {}
-void GBattleSeam::SetAutoPlayEndType(int32_t) {}
-void GBattleSeam::StopAutoPlay() {}
-void GBattleSeam::SetBattleStatus(int32_t) {}
 
 bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
 void GShopWindowSeam::UpdateSlot(int32_t) {}
@@ -142,6 +123,13 @@ void GStageWindowSeam::PvpModeWaitForEnemy() {}
 void GStageWindowSeam::PvpModeStopWaitTimer() {}
 void GStageWindowSeam::PvpModeDeclineEnemy() {}
 void GStageWindowSeam::ShowPvpEntrance(const NDPvpUserInfo&) {}
+bool GStageWindowSeam::AutoPlayBegin(int32_t, int32_t, bool) { return false; }
+void GStageWindowSeam::AutoPlaySetStartReadyTimer(float) {}
+void GStageWindowSeam::AutoPlayForceClosePopupDiactive() {}
+bool GStageWindowSeam::AutoPlayStop() { return false; }
+void GStageWindowSeam::AutoEntryStop() {}
+bool GStageWindowSeam::TrainModeAutoStart() { return false; }
+const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
 
 void GHudWindowSeam::ShowOpenFieldWindow() {}
 void GHudWindowSeam::ShowTopBarWindow() {}

@@ -71,6 +71,7 @@ class GCardState;
 class GUICardNode;
 class GUIChatBalloon;
 class DBC_Npc;
+class DBC_Field;
 class GItem;
 struct GRewardInfo;
 class GAssetBundleErrorPresenter;
@@ -89,43 +90,6 @@ struct Vector3;
 
 // Combat: the automatic play and spell AI, the target highlight and the battle
 // field's pre-load.
-class GBattleSeam {
- public:
-  virtual ~GBattleSeam() = default;
-  virtual bool IsAutoRevive();       // default: off
-  virtual bool IsAutoSpellAIRunning();  // default: off
-  // The field's automatic play (GAutoPlayMgr.IsStart; default: off).
-  virtual bool IsFieldAutoPlay();
-  // The battle constants the camera's monster framing reads (GBattleConst;
-  // default: the constants' own defaults, 3 s between checks and 4 ranges).
-  virtual float MonsterSeemsUpdateTime();
-  virtual int32_t MonsterSeemsRangeCount();
-  virtual void AutoSpellAiOnModeEnd();
-  // Creates the monsters registered for pre-loading, with icons and spells.
-  virtual void BattleFieldPreLoad();
-  // Registers monster table ids for that pre-load (GBattleFieldMgr.AddPreLoadMonsterList).
-  virtual void AddPreLoadMonsterList(const std::vector<int32_t>& monsterIds);
-  // One more use of a monster or an NPC in that pre-load (GBattleFieldMgr.AddPreLoadMonster, AddPreLoadNpc).
-  virtual void AddPreLoadMonster(int32_t monsterId);
-  virtual void AddPreLoadNpc(int32_t npcId);
-  // The auto play's open-field NPC groups (GAutoPlayMgr.AddOpenFieldNpcGroup,
-  // ClearOpenFieldNpcGroup).
-  virtual void AddOpenFieldNpcGroup(int32_t npcId, const engine::Vector3& place);
-  virtual void ClearOpenFieldNpcGroup();
-  // The auto play: the new mode, the reason it stopped, its window's open popup.
-  virtual void AutoPlayOnModeChange(eModeType mode);
-  virtual void AutoPlayShowEndType();
-  virtual void AutoPlayForceClosePopupDiactive();
-  // The auto spell AI's button (GAutoSpellAiMgr.ToggleButton: stops it when
-  // running, starts it otherwise); the auto play's end reason (a
-  // GAutoPlayMgr end type) and its stop.
-  virtual void AutoSpellAiToggleButton();
-  virtual void SetAutoPlayEndType(int32_t endType);
-  virtual void StopAutoPlay();
-  // The battle status (GBattleStatusManager.SetStatus with an eBattleStatus:
-  // None 0, PlayerWait 1, Move 2, Battle 3, BossAni 4, Result 5).
-  virtual void SetBattleStatus(int32_t status);
-};
 
 // Windows by class name, for callers that cannot name the window class (a
 // window of a subsystem above them or not built yet). Start-up binds the window
@@ -213,6 +177,22 @@ class GStageWindowSeam {
   virtual void PvpModeStopWaitTimer();
   virtual void PvpModeDeclineEnemy();
   virtual void ShowPvpEntrance(const NDPvpUserInfo& target);
+  // The auto-play window's control (GUIAutoPlay of GUIWindowAutoPlay): Begin
+  // with a GAutoPlayDisplayType and a GAutoPlayMode and the window's touch
+  // blocker on or off, false when the control is missing (the default); its
+  // ready countdown; forgetting its open message popup while the window is
+  // visible; its stop, false when the window does not exist (the default).
+  virtual bool AutoPlayBegin(int32_t displayType, int32_t mode, bool activeCollider);
+  virtual void AutoPlaySetStartReadyTimer(float time);
+  virtual void AutoPlayForceClosePopupDiactive();
+  virtual bool AutoPlayStop();
+  // The stage-entry window stops its automatic entry (GUIEntryCommonWindow.AutoEntryStop).
+  virtual void AutoEntryStop();
+  // The training window (GUIWindowTrainMode): starts its selected training
+  // battle, false without the window (the default); the selected training
+  // field's row (default: none).
+  virtual bool TrainModeAutoStart();
+  virtual const DBC_Field* GetCurrentTrainDB();
 };
 
 // The head-up windows the window manager opens itself.
@@ -393,9 +373,6 @@ class GBoxWindowSeam {
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
-  X(GBattleSeam, Battle, GBattleSeam,                                                                            \
-    "GAutoPlayMgr, GAutoSpellAiMgr, GTargetManager, GBattleFieldMgr, GBattleStatusManager",                      \
-    "combat, src/combat/")                                                                                        \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow, GTrainModeRenderInfo", \

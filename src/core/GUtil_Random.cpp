@@ -1,5 +1,6 @@
 #include "core/GUtil_Random.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/GLog.h"
@@ -16,12 +17,22 @@ std::mt19937& m_random() {
   return gen;
 }
 
+RandomKnobs& GetRandomKnobs() {
+  static RandomKnobs knobs;
+  return knobs;
+}
+
 int Random(int min, int max) {
   if (min > max) {
     GLog::LogWarning("Random range is empty. min {0} > max {1}", min, max);
     return min;
   }
   if (min == max) return min;
+  if (std::deque<int>& scripted = GetRandomKnobs().scripted; !scripted.empty()) {
+    const int value = scripted.front();
+    scripted.pop_front();
+    return std::clamp(value, min, max - 1);
+  }
   return std::uniform_int_distribution<int>(min, max - 1)(m_random());
 }
 

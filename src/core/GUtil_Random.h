@@ -3,6 +3,7 @@
 // from the clock when first used.
 
 #include <cstdint>
+#include <deque>
 #include <random>
 #include <span>
 #include <utility>
@@ -12,6 +13,14 @@ namespace GUtil {
 
 // The shared generator.
 std::mt19937& m_random();
+// Testing knob: integers queued in `scripted` are handed out by the int Random
+// (and so by the float one, in thousandths), first in first out, each clamped
+// into the range asked for, before the generator is asked again. Tests that
+// queue values clear the queue when they end.
+struct RandomKnobs {
+  std::deque<int> scripted;
+};
+RandomKnobs& GetRandomKnobs();
 // The resolution of the float Random: 1000 steps per unit.
 inline constexpr float randomRange = 1000.0f;
 

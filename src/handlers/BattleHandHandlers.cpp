@@ -7,7 +7,7 @@
 #include "cards/hand/GUICardFullHandsExchange.h"
 #include "cards/hand/GUICardHandsShuffle.h"
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "net/protocol/records/CardMessages.h"
 
 namespace {
@@ -54,7 +54,7 @@ bool Handler_CardFullHand::OnHandle(KavraClient*, const KavraResponse& response)
 bool Handler_CardChase::OnHandle(KavraClient*, const KavraResponse& response) {
   auto record = response.Parsing<NDCardChaseShow>();
   GUICardMgr* mgr = GUICardMgr::Get();
-  mgr->Change(GSeams::Battle().IsAutoSpellAIRunning() ? eCardState::AutoChase : eCardState::Chase,
+  mgr->Change(GAutoSpellAiMgr::IsRunning() ? eCardState::AutoChase : eCardState::Chase,
               mgr->GetCardChase());
   mgr->RecvState(AsState(record));
   return true;

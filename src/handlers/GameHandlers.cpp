@@ -3,19 +3,14 @@
 #include <any>
 
 #include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GBattleStatusManager.h"
 #include "combat/battle/GTargetManager.h"
-#include "core/GSeams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "startup/GMainModeMgr.h"
 
-namespace {
-// The battle status of a battle waiting for the player's first move.
-constexpr int32_t kPlayerWait = 1;
-}  // namespace
-
 bool Handler_GameStart::OnHandle(KavraClient*, const KavraResponse&) {
   GUICardMgr::Get()->RecvGameStart();
-  GSeams::Battle().SetBattleStatus(kPlayerWait);
+  GBattleStatusManager::Get()->SetStatus(eBattleStatus::PlayerWait);
   return true;
 }
 

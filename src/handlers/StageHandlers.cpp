@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "combat/battle/GBattleStatusManager.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "handlers/HandlerSupport.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr const char* kBattleResultWindow = "GUIWindowBattleResultMain";
 constexpr const char* kDailyDungeonWindow = "GUIWindowDailyDungeon";
-
-// The battle status between the phases of a stage.
-constexpr int32_t kStatusMove = 2;
-constexpr int32_t kStatusBattle = 3;
 
 // The lobby's answers without a record; not handled while there is no lobby.
 bool ToEntry(bool (GEntryCommonStageMgr::*recv)(int32_t), int32_t code) {
@@ -48,14 +45,14 @@ void ShowCodeBox(int32_t code) { handlers::ShowOkBox("확인", GUtil::FindErrorM
 }  // namespace
 
 bool Handler_PhaseStart::OnHandle(KavraClient*, const KavraResponse&) {
-  GSeams::Battle().SetBattleStatus(kStatusBattle);
+  GBattleStatusManager::Get()->SetStatus(eBattleStatus::Battle);
   return true;
 }
 
 bool Handler_PhaseNext::OnHandle(KavraClient*, const KavraResponse&) { return true; }
 
 bool Handler_PhaseEnd::OnHandle(KavraClient*, const KavraResponse&) {
-  GSeams::Battle().SetBattleStatus(kStatusMove);
+  GBattleStatusManager::Get()->SetStatus(eBattleStatus::Move);
   return true;
 }
 

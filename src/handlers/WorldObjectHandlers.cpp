@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GContentErrorMessage.h"
 #include "net/KavraEngine.h"
@@ -230,6 +230,6 @@ bool Handler_DestroyObject::OnHandle(KavraClient*, const KavraResponse& response
 bool Handler_BattleFieldMonster::OnHandle(KavraClient*, const KavraResponse& response) {
   auto data = response.Parsing<NDBattleMonsterInfo>();
   if (!data) return false;
-  GSeams::Battle().AddPreLoadMonsterList(data->MonsterIds);
+  GBattleFieldMgr::Get()->AddPreLoadMonsterList(data->MonsterIds);
   return true;
 }

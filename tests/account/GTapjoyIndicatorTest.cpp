@@ -13,6 +13,7 @@
 #include "account/GTapjoyIndicatorStore.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "combat/auras/GAuraCtrl.h"
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -41,13 +42,7 @@ namespace {
 
 using TI = GTapjoyIndicator;
 
-// The game state the builders read, as the subsystems that own it would give
-// it; the avatar is the real one (player id 7001).
-struct Battle : GBattleSeam {
-  bool autoRevive = false, ai = false;
-  bool IsAutoRevive() override { return autoRevive; }
-  bool IsAutoSpellAIRunning() override { return ai; }
-};
+// The avatar is the real one (player id 7001).
 
 std::string DBC_Item_Name(int32_t id) {
   const DBC_Item* item = DBC_Item::GetById(id);
@@ -85,11 +80,9 @@ class GTapjoyIndicatorTest : public accounttest::CommandTest {
     user->Crystal = 50;
     user->Dena = 7;
     user->Medal = 3;
-    GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     ASSERT_TRUE(avatar.Make());
   }
   testsupport::LocalAvatar avatar{7001};
-  std::shared_ptr<Battle> battle = std::make_shared<Battle>();
   static constexpr const char* kAvatarNumbers = "1500;30;1000;50;7;3;0;";
 };
 
@@ -285,7 +278,7 @@ TEST_F(GTapjoyIndicatorTest, AFirstClearOfAFunnelStageSendsTheFunnelEventAndItsM
 
 TEST_F(GTapjoyIndicatorTest, ACardPlayedInBattleTellsTheFieldAndTheAutomaticPlay) {
   ASSERT_TRUE(GUserDataMgr::Get()->SetCurrentField(10012, 31));
-  battle->autoRevive = true;
+  GAutoPlayMgr::Get()->IsAutoRevive = true;
   GTapjoyIndicatorCard::Use(*DBC_Card::GetById(1001003));
   ASSERT_TRUE(GUserDataMgr::Get()->SetCurrentField(1001, 32));  // the world: no event
   GTapjoyIndicatorCard::Use(*DBC_Card::GetById(1001003));

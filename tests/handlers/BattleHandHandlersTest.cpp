@@ -11,6 +11,7 @@
 #include "cards/hand/GUICardBaseList.h"
 #include "cards/hand/GUICardHands.h"
 #include "cards/hand/GUICardMgr.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "engine/Resources.h"
 #include "handlers/HandlerTest.h"
 #include "presentation/PresentationComponentTypes.h"
@@ -29,7 +30,7 @@ namespace {
 using Op = OperationCode;
 using handlertest::HandlerTest;
 
-class BattleHandHandlersTest : public HandlerTest, public GBattleSeam {
+class BattleHandHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
@@ -43,7 +44,6 @@ class BattleHandHandlersTest : public HandlerTest, public GBattleSeam {
         (3001, 'Fire_1', 3001, 1, 1, 1, 1, 1, 2, 0, 3, 0), (3002, 'Fire_2', 3002, 1, 1, 1, 1, 1, 2, 0, 5, 0);
       INSERT INTO "Player_LevelAbility" ("ID", "Job", "Level", "ShuffleMax") VALUES (70, 1, 7, 3);
     )SQL");
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     Connect();
   }
   // The card window of a battle, with the local character's hand at rest.
@@ -71,10 +71,8 @@ class BattleHandHandlersTest : public HandlerTest, public GBattleSeam {
     card->SetCardInfo(id, Mgr().MpModifiers);
     return card;
   }
-  bool IsAutoSpellAIRunning() override { return autoSpell; }
 
   testsupport::LocalAvatar me;
-  bool autoSpell = false;
 };
 
 TEST_F(BattleHandHandlersTest, WithoutACardWindowOnlyTheBlockModifiersAndTheShuffleCountAreKept) {
@@ -161,7 +159,10 @@ TEST_F(BattleHandHandlersTest, TheStateOfEachMessage) {
     SCOPED_TRACE(ToString(c.op) + " " + c.body);
     Mgr().ChangeHands();
     Mgr().HandsShuffleCount = 3;
-    autoSpell = c.autoSpell;
+    if (c.autoSpell)
+      GAutoSpellAiMgr::Get()->AutoStart();
+    else
+      GAutoSpellAiMgr::Get()->AutoEnd();
     EXPECT_EQ(Dispatch(c.op, c.code, c.body), c.code == 0);
     EXPECT_EQ(Mgr().GetStateType(), c.state);
   }

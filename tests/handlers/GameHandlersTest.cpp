@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GBattleStatusManager.h"
 #include "combat/battle/GTargetManager.h"
 #include "handlers/HandlerTest.h"
 #include "player/GUserDataMgr.h"
@@ -24,28 +25,28 @@ using handlertest::HandlerTest;
 using handlertest::kGoblin;
 using handlertest::kMissingUnit;
 
-class GameHandlersTest : public HandlerTest, public GBattleSeam {
+class GameHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     GUserDataMgr::Get()->SetPlayerId(77);
     Connect();
     ASSERT_TRUE(Deliver(Op::CREATE_OBJECT, 0, handlertest::CreateObjects({{kGoblin, R"("Hp": 100, "HpMax": 100)"}})));
     record.clear();
   }
-  void SetBattleStatus(int32_t status) override { statuses.push_back(status); }
-
-  std::vector<int32_t> statuses;
 };
 
 TEST_F(GameHandlersTest, TheStartSetsThePlayerWaitWithoutACardWindow) {
   ASSERT_EQ(GUICardMgr::Get()->GetHost(), nullptr);
+  GBattleStatusManager* status = GBattleStatusManager::Get();
+  EXPECT_EQ(status->GetCurrentStatus(), eBattleStatus::None);
   EXPECT_TRUE(Dispatch(Op::GAME_START, 0, ""));
+  EXPECT_EQ(status->GetCurrentStatus(), eBattleStatus::PlayerWait);
   // The return code is not read.
+  status->SetStatus(eBattleStatus::Battle);
   EXPECT_TRUE(Dispatch(Op::GAME_START, 5, ""));
-  EXPECT_THAT(statuses, ElementsAre(1, 1));
+  EXPECT_EQ(status->GetCurrentStatus(), eBattleStatus::PlayerWait);
 }
 
 TEST_F(GameHandlersTest, TheStartingCardsAreStoredAndAMissingListIsDropped) {
@@ -98,7 +99,7 @@ TEST_F(GameHandlersTest, TheConsumedRepliesChangeNothingWhateverTheirCode) {
     }
   }
   EXPECT_THAT(record, IsEmpty());
-  EXPECT_THAT(statuses, IsEmpty());
+  EXPECT_EQ(GBattleStatusManager::Get()->GetCurrentStatus(), eBattleStatus::None);
   EXPECT_THAT(Sent(), IsEmpty());
 }
 

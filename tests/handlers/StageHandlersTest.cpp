@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle/GBattleStatusManager.h"
 #include "handlers/HandlerTest.h"
 #include "handlers/StageHandlers.h"
 #include "masterdata/types/Type_Field.h"
@@ -31,11 +32,10 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class StageHandlersTest : public HandlerTest, public GBattleSeam {
+class StageHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     Connect();
   }
   void TearDown() override {
@@ -44,8 +44,6 @@ class StageHandlersTest : public HandlerTest, public GBattleSeam {
     HandlerTest::TearDown();
   }
 
-  // --- seams
-  void SetBattleStatus(int32_t status) override { record.push_back("Status " + std::to_string(status)); }
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
   // The result window: its field type and whether a duel's record came with it.
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
@@ -67,17 +65,19 @@ class StageHandlersTest : public HandlerTest, public GBattleSeam {
 };
 
 TEST_F(StageHandlersTest, APhaseStartsTheBattleItsEndMovesOnAndTheOtherPhaseMessagesChangeNothing) {
-  const std::pair<Op, std::vector<std::string>> rows[] = {
-      {Op::PHASE_START, {"Status 3"}},
-      {Op::PHASE_END, {"Status 2"}},
-      {Op::PHASE_NEXT, {}},
-      {Op::PHASE_CAMERA, {}},
+  const std::pair<Op, eBattleStatus> rows[] = {
+      {Op::PHASE_START, eBattleStatus::Battle},
+      {Op::PHASE_END, eBattleStatus::Move},
+      {Op::PHASE_NEXT, eBattleStatus::Move},
+      {Op::PHASE_CAMERA, eBattleStatus::Move},
+      {Op::PHASE_START, eBattleStatus::Battle},
   };
-  for (const auto& [op, calls] : rows) {
+  for (const auto& [op, status] : rows) {
     SCOPED_TRACE(ToString(op));
     record.clear();
     EXPECT_TRUE(Dispatch(op, 0, ""));
-    EXPECT_EQ(record, calls);
+    EXPECT_TRUE(record.empty());
+    EXPECT_EQ(GBattleStatusManager::Get()->GetCurrentStatus(), status);
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GLog.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GPacketWaitUiMgr.h"
@@ -40,12 +43,11 @@ constexpr uint64_t kMe = 77, kMeAfterMove = 78, kOther = 90;
 
 std::string Key(uint64_t id) { return "\"" + std::to_string(id) + "\""; }
 
-class WorldObjectHandlersTest : public HandlerTest, public GBattleSeam {
+class WorldObjectHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     hud = testsupport::RecordingHud::Install();
     GItemMgr::Get()->AddRefreshAction([this] { record.push_back("Items.RefreshUI"); });
     GItemMgr::Get()->SetUpdateObjectRefreshAction([this] { record.push_back("Items.RefreshUpdateObjectUI"); });
@@ -60,9 +62,6 @@ class WorldObjectHandlersTest : public HandlerTest, public GBattleSeam {
     for (const std::string& line : hud->log)
       if (line.starts_with(prefix)) out.push_back(line.substr(prefix.size()));
     return out;
-  }
-  void AddPreLoadMonsterList(const std::vector<int32_t>& ids) override {
-    for (int32_t id : ids) record.push_back("PreLoad " + std::to_string(id));
   }
 
   static std::string Objects(const std::vector<std::pair<uint64_t, std::string>>& entries) {
@@ -199,7 +198,7 @@ TEST_F(WorldObjectHandlersTest, RemoveAndDestroyTakeObjectsOutAtOnce) {
 
 TEST_F(WorldObjectHandlersTest, TheBattleFieldsMonstersJoinItsPreloadList) {
   ASSERT_TRUE(Deliver(OperationCode::BATTLE_FIELD_MONSTER, 0, R"({"FieldId": 10012, "MonsterIds": [2002, 2003]})"));
-  EXPECT_THAT(record, ElementsAre("PreLoad 2002", "PreLoad 2003"));
+  EXPECT_EQ(GBattleFieldMgr::Get()->m_PreLoadMonsterList, (std::map<int32_t, int32_t>{{2002, 1}, {2003, 1}}));
 }
 
 TEST_F(WorldObjectHandlersTest, AGuildCreationWaitsForTheUpdateThatCarriesItsResult) {

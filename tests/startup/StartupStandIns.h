@@ -130,16 +130,6 @@ struct Tutorial : GTutorialSeam {
   std::vector<std::string> cinemas;
 };
 
-struct Battle : GBattleSeam {
-  explicit Battle(Log* l) : log(l) {}
-  void AutoSpellAiOnModeEnd() override { log->push_back("Battle.AutoSpellAiOnModeEnd"); }
-  void BattleFieldPreLoad() override { log->push_back("Battle.BattleFieldPreLoad"); }
-  void AutoPlayOnModeChange(eModeType m) override { log->push_back("Battle.AutoPlayOnModeChange " + ToString(m)); }
-  void AutoPlayShowEndType() override { log->push_back("Battle.AutoPlayShowEndType"); }
-  void AutoPlayForceClosePopupDiactive() override { log->push_back("Battle.AutoPlayForceClosePopupDiactive"); }
-  Log* log;
-};
-
 // The open field's top bar, which the HUD shows with the field's window.
 struct HudWindows : GHudWindowSeam {
   explicit HudWindows(Log* l) : log(l) {}
@@ -194,7 +184,6 @@ struct StandIns {
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
   std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
-  std::shared_ptr<Battle> battle = std::make_shared<Battle>(&log);
   std::shared_ptr<HudWindows> hudWindows = std::make_shared<HudWindows>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
@@ -210,7 +199,6 @@ struct StandIns {
     camera = testsupport::MakeGameCamera();
     avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
-    GSeams::Bind(std::static_pointer_cast<GBattleSeam>(battle));
     GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(hudWindows));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));

@@ -4,8 +4,8 @@
 
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardName.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -168,7 +168,7 @@ bool GUICard::IsBlock(const std::vector<CardBlockModifier>& blockModifiers) {
 
 bool GUICard::IsAutoVaildCard() const {
   GUICardMgr* mgr = GUICardMgr::Get();
-  if (mgr && GSeams::Battle().IsAutoSpellAIRunning() && mgr->IsDragCard && mgr->SelectCard &&
+  if (mgr && GAutoSpellAiMgr::IsRunning() && mgr->IsDragCard && mgr->SelectCard &&
       mgr->SelectCard->RefID == RefID)
     return false;
   return m_ConsumeType == ConsumeType::None;

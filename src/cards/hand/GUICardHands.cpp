@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "account/GDlAdsMgr.h"
+#include "account/GTapjoyIndicator.h"
 #include "cards/hand/GUICard.h"
 #include "cards/hand/GUICardLeftName.h"
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardPreview.h"
 #include "cards/hand/GUICardUsed.h"
-#include "account/GDlAdsMgr.h"
-#include "account/GTapjoyIndicator.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/GameObject.h"
@@ -246,7 +247,7 @@ void GUICardHands::OnCardSelectUp(GUICard* card) {
 
 void GUICardHands::OnCardDragStart(GUICard* card) {
   GUICardMgr* mgr = GUICardMgr::Get();
-  if (!card || GSeams::Battle().IsAutoSpellAIRunning() || mgr->IsDragCard || !InPlay() || Unaffordable(*card))
+  if (!card || GAutoSpellAiMgr::IsRunning() || mgr->IsDragCard || !InPlay() || Unaffordable(*card))
     return;
   m_bUpdatePreivewPos = true;
   if (GUICardPreview* preview = mgr->GetCardPreview()) {

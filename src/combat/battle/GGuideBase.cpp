@@ -1,8 +1,8 @@
 #include "combat/battle/GGuideBase.h"
 
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "combat/battle/GTargetManager.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "masterdata/tables/DBC_Spell.h"
@@ -26,7 +26,7 @@ void GGuideBase::SetControlRelease() {
 }
 
 void GGuideBase::StartClock(const DBC_Spell& spell) {
-  const bool autoSpell = GSeams::Battle().IsAutoSpellAIRunning();
+  const bool autoSpell = GAutoSpellAiMgr::IsRunning();
   m_Timer.Start(autoSpell ? 0.0f : GGameConst::ConvertTime(spell.BattleControlTime));
 }
 

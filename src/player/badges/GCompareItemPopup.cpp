@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
@@ -25,7 +26,7 @@ bool GCompareItemPopup::IsEligible(const GItem& item) {
 
 bool GCompareItemPopup::CanShow() {
   if (GSeams::Tutorial().IsPlaying()) return false;
-  if (GSeams::Battle().IsFieldAutoPlay()) return false;
+  if (GAutoPlayMgr::IsRunning()) return false;
   GMainModeMgr* modes = GMainModeMgr::Get();
   return modes && modes->GetCurrentMode() == eModeType::OpenField;
 }

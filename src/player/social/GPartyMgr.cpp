@@ -1,5 +1,6 @@
 #include "player/social/GPartyMgr.h"
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
@@ -53,7 +54,7 @@ bool GPartyMgr::CanShowInvite() const {
   if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; ui && ui->IsVisible<GUICardDeck_MainWindow>()) return false;
   for (const char* window : {"GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
     if (windows.IsWindowVisible(window)) return false;
-  if (GSeams::Battle().IsFieldAutoPlay()) return false;
+  if (GAutoPlayMgr::IsRunning()) return false;
   if (GSeams::Tutorial().IsPlaying()) return false;
   return true;
 }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/GBattleConst.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Camera.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "world/objects/GObject.h"
 
 bool GCameraMonsterSeemsCtrl::Create() {
-  m_Timer.Start(GSeams::Battle().MonsterSeemsUpdateTime());
+  m_Timer.Start(GBattleConst::Get()->m_MonsterSeemsUpdateTime);
   ReStartDelayTime();
   return true;
 }
@@ -21,7 +21,7 @@ void GCameraMonsterSeemsCtrl::SetInfo(const engine::Vector3& min, const engine::
   m_Max = max;
   m_LastRangeInfo.reset();
   if (min == max) return;
-  const int count = GSeams::Battle().MonsterSeemsRangeCount();
+  const int count = static_cast<int>(GBattleConst::Get()->m_MonsterSeemsRangeCount);
   if (count <= 0) return;
   const engine::Vector3 step = (max - min) * (1.0f / static_cast<float>(count));
   m_ListRangeInfo.push_back({engine::Vector3::zero(), min});

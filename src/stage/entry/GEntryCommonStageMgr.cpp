@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
@@ -200,5 +201,5 @@ bool GEntryCommonStageMgr::Recv_JoinCancel(int32_t resCode) { return resCode == 
 bool GEntryCommonStageMgr::AutoRequestCancel() const {
   for (const char* window : {kDeckWindow, kEntryWindow, kRaidEntryWindow, kTrainWindow})
     if (Visible(window)) return false;
-  return !GSeams::Battle().IsFieldAutoPlay() && !GSeams::Tutorial().IsPlaying();
+  return !GAutoPlayMgr::IsRunning() && !GSeams::Tutorial().IsPlaying();
 }

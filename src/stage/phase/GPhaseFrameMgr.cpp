@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
@@ -59,7 +60,7 @@ void GPhaseFrameMgr::PreLoadNpc() {
 }
 
 void GPhaseFrameMgr::PreLoadOpenFieldNpcGroup() {
-  GSeams::Battle().ClearOpenFieldNpcGroup();
+  GAutoPlayMgr::Get()->ClearOpenFieldNpcGroup();
   GSeams::HUD().ClearNpcSpawnInfo();
   PhaseFSMInternal* fsm = ResolveFSM();
   if (!fsm || fsm->startStateID() == 0) return;

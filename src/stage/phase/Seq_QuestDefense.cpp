@@ -1,5 +1,6 @@
 #include "stage/phase/Seq_QuestDefense.h"
 
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GSeams.h"
 
 namespace Phase {
@@ -16,7 +17,7 @@ void Seq_QuestDefense::OnStateBegin() {
 void Seq_QuestDefense::OnStateEnd() { GSeams::HUD().Command(kHudHideMissionPopUp); }
 
 void Seq_QuestDefense::PreLoad() {
-  if (Implement_QuestDefense* spawn = m_Implement.Get()) GSeams::Battle().AddPreLoadMonster(spawn->m_MonsterID);
+  if (Implement_QuestDefense* spawn = m_Implement.Get()) GBattleFieldMgr::Get()->AddPreLoadMonster(spawn->m_MonsterID);
 }
 
 }  // namespace Phase

@@ -1,5 +1,6 @@
 #include "stage/phase/Seq_QuestGuard.h"
 
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GSeams.h"
 
 namespace Phase {
@@ -16,7 +17,7 @@ void Seq_QuestGuard::OnStateBegin() {
 void Seq_QuestGuard::OnStateEnd() { GSeams::HUD().Command(kHudHideMissionPopUp); }
 
 void Seq_QuestGuard::PreLoad() {
-  if (Implement_QuestGuard* spawn = m_Implement.Get()) GSeams::Battle().AddPreLoadMonster(spawn->m_MonsterID);
+  if (Implement_QuestGuard* spawn = m_Implement.Get()) GBattleFieldMgr::Get()->AddPreLoadMonster(spawn->m_MonsterID);
 }
 
 }  // namespace Phase

@@ -1,5 +1,7 @@
 #include "stage/phase/Seq_SpawnNpcGroup.h"
 
+#include "combat/auto/GAutoPlayMgr.h"
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GSeams.h"
 #include "net/GTCPSender.h"
 #include "stage/phase/GPhaseFrameMgr.h"
@@ -11,14 +13,14 @@ void Seq_SpawnNpcGroup::PreLoad() {
   Implement_SpawnNpcGroup* group = m_Implement.Get();
   if (!group || InOpenFieldGraph()) return;
   for (const engine::Ref<Implement_SpawnNpcGroupObject>& ref : group->m_SpawnNpcList)
-    if (Implement_SpawnNpcGroupObject* npc = ref.Get()) GSeams::Battle().AddPreLoadNpc(npc->m_NpcID);
+    if (Implement_SpawnNpcGroupObject* npc = ref.Get()) GBattleFieldMgr::Get()->AddPreLoadNpc(npc->m_NpcID);
 }
 
 void Seq_SpawnNpcGroup::PreLoadOpenFieldNpcGroup() {
   Implement_SpawnNpcGroup* group = m_Implement.Get();
   if (!group || group->m_SpawnNpcList.empty()) return;
   Implement_SpawnNpcGroupObject* first = group->m_SpawnNpcList.front().Get();
-  if (first) GSeams::Battle().AddOpenFieldNpcGroup(first->m_NpcID, group->transform()->position());
+  if (first) GAutoPlayMgr::Get()->AddOpenFieldNpcGroup(first->m_NpcID, group->transform()->position());
   for (const engine::Ref<Implement_SpawnNpcGroupObject>& ref : group->m_SpawnNpcList)
     if (Implement_SpawnNpcGroupObject* npc = ref.Get())
       GPhaseFrameMgr::Get()->AddSpawnLocation(npc->m_NpcID, npc->transform()->position());

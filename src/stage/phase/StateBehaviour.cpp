@@ -1,7 +1,7 @@
 #include "stage/phase/StateBehaviour.h"
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "combat/battle/GBattleFieldMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "stage/phase/PhaseFSMInternal.h"
 
@@ -17,7 +17,7 @@ bool StateBehaviour::InOpenFieldGraph() {
 }
 
 void StateBehaviour::PreLoadSpawnedMonster(int32_t monsterId, const engine::Vector3& position) {
-  if (!InOpenFieldGraph()) GSeams::Battle().AddPreLoadMonster(monsterId);
+  if (!InOpenFieldGraph()) GBattleFieldMgr::Get()->AddPreLoadMonster(monsterId);
   GPhaseFrameMgr::Get()->AddSpawnLocation(monsterId, position);
 }
 

@@ -1,5 +1,7 @@
 #include "startup/modes/GModeGameBase.h"
 
+#include "combat/auto/GAutoSpellAiMgr.h"
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GSeams.h"
 #include "core/GTask_ExecuteFunc.h"
 #include "engine/cinema/Cutscene.h"
@@ -12,11 +14,11 @@
 #include "startup/GPrefabTool.h"
 #include "startup/GSceneSettingMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GHeadupUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/sectors/GSectorMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GHeadupUIMgr.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ void GModeGameBase::OnEnd() {
   }
   if (GUIPoolMgr::IsSafe()) GUIPoolMgr::Get()->DestoryAll(false);
   if (GAvatar::IsCreated()) {
-    GSeams::Battle().AutoSpellAiOnModeEnd();
+    GAutoSpellAiMgr::Get()->OnModeEnd();
     GAvatar::Get()->OnModeEnd();
   }
   GSeams::Tutorial().Event_ModeOut(GetModeClassName());
@@ -80,7 +82,7 @@ void GModeGameBase::PreLoadFSM() {
 
 void GModeGameBase::PreLoadNpc() {
   Phase::GPhaseFrameMgr::Get()->PreLoadNpc();
-  GSeams::Battle().BattleFieldPreLoad();
+  GBattleFieldMgr::Get()->PreLoad();
 }
 
 void GModeGameBase::PreLoadOpenFieldNpcGroup() { Phase::GPhaseFrameMgr::Get()->PreLoadOpenFieldNpcGroup(); }

@@ -3,6 +3,7 @@
 #include "account/GDPCtrl.h"
 #include "account/GTapjoyIndicatorStartOpen.h"
 #include "account/GTapjoyMgr.h"
+#include "combat/auto/GAutoPlayMgr.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
@@ -21,6 +22,8 @@
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "presentation/sound/GSoundMgr.h"
+#include "stage/entry/GEntryRaidMgr.h"
+#include "stage/missions/GMissionMgr.h"
 #include "stage/missions/GQuestMgr.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -30,6 +33,7 @@
 #include "startup/modes/GTask_OpenFieldStart.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHUDMgr.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
@@ -38,9 +42,6 @@
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
-#include "ui/hud/GHUDMgr.h"
-#include "stage/entry/GEntryRaidMgr.h"
-#include "stage/missions/GMissionMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -80,7 +81,7 @@ void GModeOpenField::OnTaskComplete() {
     if (std::shared_ptr<GPlayerData> avatar = GAvatar::Get()->GetPlayerData())
       user->SetCurrentLevExp(avatar->Level, avatar->Exp);
   if (GItemMgr* items = GItemMgr::Get()) items->SetInit();
-  GSeams::Battle().AutoPlayOnModeChange(eModeType::OpenField);
+  GAutoPlayMgr::Get()->OnModeChange(eModeType::OpenField);
   if (user) user->ShowAttendance();
   GTapjoyIndicatorStartOpen::Indicate();
   ReportBegin();
@@ -108,7 +109,7 @@ void GModeOpenField::OnModeStart() {
   GOpenFieldMoveStateCtrl::Get()->AutoMoveToSomeOne();
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Membership);
   if (GMissionMgr* missions = GMissionMgr::Get()) missions->InitNewMark();
-  GSeams::Battle().AutoPlayShowEndType();
+  GAutoPlayMgr::Get()->ShowEndType();
 }
 
 void GModeOpenField::OnPreviewNotification() {
@@ -159,7 +160,7 @@ void GModeOpenField::OnEnd() {
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
-  GSeams::Battle().AutoPlayForceClosePopupDiactive();
+  GAutoPlayMgr::Get()->ForceClosePopupDiactive();
   if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->ClearFx();
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
   if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();

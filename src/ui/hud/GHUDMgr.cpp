@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "engine/Time.h"
@@ -84,7 +85,7 @@ void GHUDMgr::ShowHud(bool isDelete) {
 }
 
 void GHUDMgr::Show() {
-  if (GSeams::Battle().IsFieldAutoPlay()) GSeams::Windows().ShowWindow("GUIWindowAutoPlay", {});
+  if (GAutoPlayMgr::IsRunning()) GSeams::Windows().ShowWindow("GUIWindowAutoPlay", {});
   // Loaded once, hidden, so that later fades find it ready.
   if (GUIMgr::IsSafe()) GUIMgr::Get()->LoadUI<GUIFadeWindow>();
   const eModeType mode = CurrentMode();

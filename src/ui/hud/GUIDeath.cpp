@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/GLog.h"
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "combat/auto/GAutoPlayMgr.h"
+#include "core/GLog.h"
 #include "engine/Time.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -26,8 +26,13 @@ struct Currency {
   int32_t iconItem = 0;
   int32_t shown = 0;     // the avatar's amount
   int32_t compared = 0;  // the account's amount
-  int32_t shortReason = 0;
+  GAutoPlayEndType shortReason = GAutoPlayEndType::None;
 };
+
+// Field auto play runs, and revives the avatar by itself.
+bool AutoPlaying() { return GAutoPlayMgr::IsRunning(); }
+bool AutoRevives() { return GAutoPlayMgr::AutoRevives(); }
+void SetAutoPlayEnd(GAutoPlayEndType type) { GAutoPlayMgr::Get()->SetEndType(type); }
 
 std::optional<Currency> CurrencyOf(Type_Price type) {
   const GPlayerData* avatar = GAvatar::FindPlayerData();
@@ -35,10 +40,10 @@ std::optional<Currency> CurrencyOf(Type_Price type) {
   switch (type) {
     case Type_Price::Crystal:
       return Currency{Item_ConstId::Crystal, avatar ? avatar->Crystal : 0, user ? user->Crystal : 0,
-                      GUIDeath::kEndNotEnoughCrystal};
+                      GAutoPlayEndType::NotEnoughCrystal};
     case Type_Price::Dena:
       return Currency{Item_ConstId::Dena, avatar ? avatar->Dena : 0, user ? user->Dena : 0,
-                      GUIDeath::kEndNotEnoughDena};
+                      GAutoPlayEndType::NotEnoughDena};
     default: return std::nullopt;
   }
 }
@@ -65,15 +70,14 @@ void GUIDeath::onShow(const ObjectArray& Param) {
 }
 
 void GUIDeath::CheckRevive() {
-  GBattleSeam& battle = GSeams::Battle();
   GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
   if (!user || !user->IsCanRevive()) {
-    if (battle.IsFieldAutoPlay()) battle.SetAutoPlayEndType(kEndFailStage);
+    if (AutoPlaying()) SetAutoPlayEnd(GAutoPlayEndType::FailStage);
     GiveUp();
     return;
   }
-  if (battle.IsFieldAutoPlay() && !battle.IsAutoRevive()) {
-    battle.SetAutoPlayEndType(kEndFailStage);
+  if (AutoPlaying() && !AutoRevives()) {
+    SetAutoPlayEnd(GAutoPlayEndType::FailStage);
     GiveUp();
     return;
   }
@@ -92,14 +96,14 @@ void GUIDeath::CheckRevive() {
   if (GUIKavraFont* text = ReviveText.Get())
     text->SetText(GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Battle_Death_ReviveValue, price->Count));
   if (currency->compared >= price->Count) {
-    if (battle.IsAutoRevive()) {
+    if (AutoRevives()) {
       FreeCoroutine();
       AutoCoroutine = StartCoroutine(AutoRevive());
     }
     return;
   }
   if (engine::GameObject* block = ReviveBlock.Get()) block->SetActive(true);
-  if (battle.IsFieldAutoPlay() && battle.IsAutoRevive()) battle.SetAutoPlayEndType(currency->shortReason);
+  if (AutoPlaying() && AutoRevives()) SetAutoPlayEnd(currency->shortReason);
 }
 
 engine::Routine GUIDeath::AutoRevive() {
@@ -137,8 +141,7 @@ void GUIDeath::CloseMe() {
 }
 
 void GUIDeath::Revive() {
-  GBattleSeam& battle = GSeams::Battle();
-  if (!battle.IsAutoRevive()) battle.StopAutoPlay();
+  if (!AutoRevives() && GAutoPlayMgr::IsSafe()) GAutoPlayMgr::Get()->StopAutoPlay();
   GTCPSender::GameRestart();
   if (GUICardMgr::IsSafe()) GUICardMgr::Get()->OnSignalIn();
   if (GUIMgr::IsSafe()) GUIMgr::Get()->BlockTouchEventBySecond(kTouchBlockSeconds);

@@ -20,10 +20,6 @@ class GUIKavraFont;
 
 class GUIDeath : public GUIWndBase {
  public:
-  // The auto-play end reasons death gives.
-  static constexpr int32_t kEndNotEnoughCrystal = 3;
-  static constexpr int32_t kEndNotEnoughDena = 4;
-  static constexpr int32_t kEndFailStage = 5;
   static constexpr float kAutoReviveDelay = 1.0f;
   static constexpr float kTouchBlockSeconds = 2.0f;
   static inline int32_t WaitTime = 5;

@@ -1,7 +1,7 @@
 #include "ui/hud/GUIHUD_BattleBase.h"
 
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
@@ -92,7 +92,7 @@ void GUIHUD_BattleBase::On_Exit() {
 }
 
 void GUIHUD_BattleBase::On_AutoSkill() {
-  GSeams::Battle().AutoSpellAiToggleButton();
+  GAutoSpellAiMgr::Get()->ToggleButton();
   AutoActive();
 }
 
@@ -115,7 +115,7 @@ void GUIHUD_BattleBase::RemoveAutoFx() {
   m_AutoFx.reset();
 }
 
-void GUIHUD_BattleBase::AutoActive() { SetAutoLook(GSeams::Battle().IsAutoSpellAIRunning()); }
+void GUIHUD_BattleBase::AutoActive() { SetAutoLook(GAutoSpellAiMgr::IsRunning()); }
 
 void GUIHUD_BattleBase::SetBattleActive(bool active) {
   SetAutoLook(active);

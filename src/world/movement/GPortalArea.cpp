@@ -1,6 +1,6 @@
 #include "world/movement/GPortalArea.h"
 
-#include "core/GSeams.h"
+#include "combat/auto/GAutoPlayMgr.h"
 #include "masterdata/tables/DBC_Npc_Portal.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "ui/framework/GUIMgr.h"
@@ -14,6 +14,6 @@ void GPortalArea::CreateCollisionMesh() {
 const DBC_Npc_Portal* GPortalArea::GetMDB() const { return DBC_Npc_Portal::GetById(MDBIndex); }
 
 void GPortalArea::OnArrivedEvent() {
-  GUIMgr::FadeUIOf(kEntryWindow, ObjectArray{GetMDB(), GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWait,
+  GUIMgr::FadeUIOf(kEntryWindow, ObjectArray{GetMDB(), GAutoPlayMgr::IsRunning(), kAutoEntryWait,
                                              Type_DifficultyBattle::Normal});
 }

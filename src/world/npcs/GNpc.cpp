@@ -1,5 +1,6 @@
 #include "world/npcs/GNpc.h"
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
@@ -8,14 +9,14 @@
 #include "engine/Random.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
+#include "presentation/effects/GEmoticonEffectCtrl.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
-#include "ui/hud/GHeadupUIMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHeadupUIMgr.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
-#include "presentation/effects/GEmoticonEffectCtrl.h"
 
 namespace {
 // The head-up kinds of the head-up manager.
@@ -149,7 +150,7 @@ void GNpc::OnArrivedEvent() {
     case Type_NPC::NPC_Quest: Quest::GQuestFrameMgr::Get()->SetDialog(this); return;
     case Type_NPC::NPC_OpenFieldMonster:
       GUIMgr::FadeUIOf("GUIEntryCommonWindow",
-                       ObjectArray{m_tableInfo, GSeams::Battle().IsFieldAutoPlay(), kAutoEntryWaitTime,
+                       ObjectArray{m_tableInfo, GAutoPlayMgr::IsRunning(), kAutoEntryWaitTime,
                                    static_cast<int32_t>(Type_DifficultyBattle::Normal)});
       return;
     case Type_NPC::NPC_RelictBox:

@@ -117,7 +117,7 @@ TEST_F(GUICardHandsTest, TouchesSelectDragAndPlayByTheHandsRules) {
   EXPECT_FLOAT_EQ(other.TargetPosition().y, -250.0f);
 
   // While the auto spell AI runs no drag starts.
-  autoSpell = true;
+  GAutoSpellAiMgr::Get()->AutoStart();
   other.OnCardPress();
   other.OnCardDragOver();
   EXPECT_FALSE(Mgr().IsDragCard);

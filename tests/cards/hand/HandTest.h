@@ -33,6 +33,7 @@
 #include "cards/hand/GUICardHands.h"
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardNode.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "engine/widgets/WidgetCollider.h"
@@ -61,8 +62,7 @@ inline constexpr const char* kHandSql = R"SQL(
 )SQL";
 
 class HandTest : public testsupport::UITest,
-                 public GHUDSeam,
-                 public GBattleSeam {
+                 public GHUDSeam {
  protected:
   void SetUp() override {
     UITest::SetUp();
@@ -70,10 +70,9 @@ class HandTest : public testsupport::UITest,
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
                                     "masterdata/content_cards.sql", "masterdata/content_items.sql", "masterdata/content_units.sql",
                                     "masterdata/quest_spell_reward_store.sql"},
-                                   kHandSql);
+                                   std::string(kHandSql) + ExtraSql());
     capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     GSeams::Bind(GSeams::Borrow<GHUDSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();
     me.data.Job = 1;
@@ -87,6 +86,9 @@ class HandTest : public testsupport::UITest,
     KavraEngine::HandlerSource = nullptr;
   }
 
+  // Rows a derived fixture adds to the hand's own.
+  virtual std::string ExtraSql() const { return ""; }
+
   // --- the seams ---
   void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
@@ -99,7 +101,6 @@ class HandTest : public testsupport::UITest,
   }
   void OnCreateSuffleEffect(engine::GameObject*) override { ++shuffleEffects; }
   void ShowCombo(engine::GameObject*, int32_t count) override { combos.push_back(count); }
-  bool IsAutoSpellAIRunning() override { return autoSpell; }
 
   // --- helpers ---
   static GUICardMgr& Mgr() { return *GUICardMgr::Get(); }
@@ -167,7 +168,6 @@ class HandTest : public testsupport::UITest,
   std::optional<testsupport::SimulatedServerCapture> capture;
   std::vector<int32_t> combos;
   int shuffleEffects = 0;
-  bool autoSpell = false;
 };
 
 }  // namespace handtest

@@ -141,7 +141,7 @@ TEST_F(HandTimingTest, TheAutomaticChasePicksOneSecondAfterTheLastCardUnlessTheP
     SCOPED_TRACE(c.tapFirst);
     OpenHand();
     requests.clear();
-    autoSpell = true;
+    GAutoSpellAiMgr::Get()->AutoStart();
     FillPile(3);
     Mgr().Change(eCardState::AutoChase, Mgr().GetCardChase());
     NDCardChaseShow show;

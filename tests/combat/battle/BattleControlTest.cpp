@@ -83,7 +83,6 @@ void BattleControlTest::SetUp() {
   AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
   testsupport::InstallInterfaceTemplates();
   ASSERT_NE(GUIMgr::Get(), nullptr);
-  GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
   ASSERT_TRUE(EnterMode(eModeType::BattleField));
   me.data.Faction = 1;
   me.data.Job = 1;

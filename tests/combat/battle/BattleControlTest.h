@@ -45,13 +45,11 @@ struct Answer {
   std::optional<engine::Vector4> Pos;  // X, Y, Z, Heading
 };
 
-class BattleControlTest : public BattleTest, public GBattleSeam {
+class BattleControlTest : public BattleTest {
  protected:
   void SetUp() override;
   void TearDown() override;
   std::string ExtraRows() const override;
-
-  bool IsAutoSpellAIRunning() override { return autoSpell; }
 
   // Changes into the mode (an instant combat field or plain instant mode) and
   // waits for the change to finish.
@@ -72,7 +70,6 @@ class BattleControlTest : public BattleTest, public GBattleSeam {
   testsupport::LocalAvatar me{77};
   testsupport::StandInGameServer server;
   GBattleControl* control = nullptr;
-  bool autoSpell = false;
   size_t m_taken = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "BattleControlTest.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "combat/battle/GBattleControlHUD.h"
 #include "combat/battle/GTargetManager.h"
@@ -264,7 +265,7 @@ TEST_F(GGuidesTest, TheEnemyGuidesPickInTheirModesOnly) {
 TEST_F(GGuidesTest, WithTheAutoSpellAIAGuideGivesItsDefaultOnTheFirstFrame) {
   GMonster* goblin = MakeMonster(1, 2002, {3, 0, 0});
   ASSERT_NE(goblin, nullptr);
-  autoSpell = true;
+  GAutoSpellAiMgr::Get()->AutoStart();
   Use(700);  // CurrentTarget without a target: id 0
   Step();
   EXPECT_FALSE(control->IsStart());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "combat/spells/DamageInfo.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GDateTime.h"
@@ -31,7 +32,7 @@ RankInfo RankWithScore(int32_t score) {
 
 constexpr uint32_t kMe = 7;
 
-class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, public GBattleSeam {
+class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
  protected:
   std::string ExtraSql() const override {
     return R"(
@@ -54,7 +55,6 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, publ
   void SetUp() override {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     player.Name = "나";
     GPartyMgr::Get()->GetPartyCtrl().Initialize(kMe, "나");
   }
@@ -63,7 +63,14 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, publ
   }
   void CloseWindow(std::string_view window) override { windows.push_back("close " + std::string(window)); }
   bool IsWindowVisible(std::string_view window) override { return visible == window; }
-  bool IsFieldAutoPlay() override { return autoPlay; }
+  // Field auto play running (in its reserved wait, which shows nothing) or not.
+  static void SetAutoPlay(bool on) {
+    GGAutoPlayStateCtrl& ctrl = GAutoPlayMgr::Get()->m_StateCtrl;
+    if (!on)
+      ctrl.Reset();
+    else if (!ctrl.IsEqualState(eGAutoPlayState::PopUpWait))
+      ctrl.Change(eGAutoPlayState::PopUpWait);
+  }
 
   static NDGroupMemberInfo Member(uint32_t id, const std::string& name) {
     NDGroupMemberInfo m;
@@ -88,7 +95,6 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam, publ
   static GPartyMgr& Party() { return *GPartyMgr::Get(); }
 
   std::string visible;
-  bool autoPlay = false;
   size_t m_boxesSeen = 0;
 };
 
@@ -228,7 +234,7 @@ TEST_F(SocialModelsTest, AnInvitationThatCannotBeShownIsDeclinedAtOnce) {
   Party().Recv_GroupInvite(invite);
   EXPECT_EQ(windows.back(), "show GUISocialPartyPopUp 3");
   EXPECT_TRUE(requests.empty());
-  autoPlay = true;
+  SetAutoPlay(true);
   windows.clear();
   Party().Recv_GroupInvite(invite);
   EXPECT_TRUE(windows.empty());
@@ -348,7 +354,7 @@ TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
     SCOPED_TRACE(std::string(c.visibleWindow) + (c.autoPlaying ? " auto play" : "") +
                  (c.tutorialPlaying ? " tutorial" : ""));
     visible = c.visibleWindow;
-    autoPlay = c.autoPlaying;
+    SetAutoPlay(c.autoPlaying);
     tutorial->playing = c.tutorialPlaying;
     windows.clear();
     requests.clear();

@@ -5,9 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "combat/auto/GAutoPlayMgr.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
 #include "core/GTimeScheduler.h"
+#include "core/GUtil_MessageBox.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/types/Type_EntryMember.h"
 #include "masterdata/types/Type_EntryMemberStatus.h"
@@ -43,7 +44,7 @@ GStageEntryMember M(uint32_t id, Member type, Status status, int32_t job = 1) {
   return m;
 }
 
-class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public GTutorialSeam, public GBattleSeam {
+class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public GTutorialSeam {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -61,7 +62,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     me.data.Job = 1;
     me.data.Level = 10;
     ASSERT_NE(me.Make(), nullptr);
@@ -106,7 +106,14 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
   void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible == w; }
   bool IsPlaying() override { return tutorialPlaying; }
-  bool IsFieldAutoPlay() override { return autoPlay; }
+  // Field auto play running (in its reserved wait, which shows nothing) or not.
+  static void SetAutoPlay(bool on) {
+    GGAutoPlayStateCtrl& ctrl = GAutoPlayMgr::Get()->m_StateCtrl;
+    if (!on)
+      ctrl.Reset();
+    else if (!ctrl.IsEqualState(eGAutoPlayState::PopUpWait))
+      ctrl.Change(eGAutoPlayState::PopUpWait);
+  }
 
   testsupport::StandInGameServer game;
   size_t seen = 0;
@@ -115,7 +122,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
   std::vector<std::string> windows;
   std::string visible;
   bool tutorialPlaying = false;
-  bool autoPlay = false;
 };
 
 TEST_F(StageEntryTest, GmCharactersJoinInTheEveningOnTheLostCastleOrByTheEventSwitch) {
@@ -278,7 +284,7 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
   for (const Case& c : busy) {
     SCOPED_TRACE(c.name);
     visible = c.visible;
-    autoPlay = c.autoPlay;
+    SetAutoPlay(c.autoPlay);
     tutorialPlaying = c.tutorial;
     windows.clear();
     EXPECT_FALSE(Lobby()->Recv_JoinRequest(&invite, 0));
@@ -286,7 +292,8 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
     EXPECT_THAT(windows, IsEmpty());
   }
   visible.clear();
-  autoPlay = tutorialPlaying = false;
+  SetAutoPlay(false);
+  tutorialPlaying = false;
   EXPECT_TRUE(Lobby()->Recv_JoinRequest(&invite, 0));
   EXPECT_THAT(windows, ElementsAre("Show GUISocialPartyBattlePopUp"));
   EXPECT_EQ(game.Bodies(static_cast<int16_t>(Op::STAGE_JOIN_CANCEL)).front(), R"({"Leader":9000})");

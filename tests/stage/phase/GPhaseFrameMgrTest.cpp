@@ -6,9 +6,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "StageSeamLog.h"
+#include "combat/auto/GAutoPlayMgr.h"
+#include "combat/battle/GBattleFieldMgr.h"
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
@@ -23,8 +27,8 @@
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_BossResetPos.h"
 #include "stage/phase/Seq_CinemaScene.h"
-#include "stage/phase/Seq_HideHUD.h"
 #include "stage/phase/Seq_Dialog.h"
+#include "stage/phase/Seq_HideHUD.h"
 #include "stage/phase/Seq_PhaseName.h"
 #include "stage/phase/Seq_PhaseStart.h"
 #include "stage/phase/Seq_PlayerResetPos.h"
@@ -40,7 +44,6 @@
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
-#include "StageSeamLog.h"
 
 namespace {
 
@@ -72,6 +75,19 @@ class PhaseFrameMgrTest : public testsupport::EngineTest {
     return out;
   }
   std::vector<std::string>& Log() { return m_seams.lines; }
+  // The auto play's open-field NPC groups ("id,x,y,z").
+  static std::vector<std::string> Groups() {
+    std::vector<std::string> out;
+    for (const auto& g : GAutoPlayMgr::Get()->m_OpenFieldNpcGroupList)
+      out.push_back(std::to_string(g->m_NpcID) + "," + stagetest::Num(g->m_Position.x) + "," +
+                    stagetest::Num(g->m_Position.y) + "," + stagetest::Num(g->m_Position.z));
+    return out;
+  }
+  // NPC rows listed in the monster book, so that auto play takes their groups.
+  static void InstallMonsterBookNpcs(const std::string& ids) {
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"},
+                                   "INSERT INTO \"Npc\" (\"ID\", \"MonsterBook\") VALUES " + ids + ";");
+  }
 
   stagetest::SeamLog m_seams;
 };
@@ -192,23 +208,27 @@ class PreLoadPassesTest : public PhaseFrameMgrTest, public ::testing::WithParamI
 
 TEST_P(PreLoadPassesTest, EachPassAsksTheMainStepOfEveryState) {
   const bool openField = GetParam();
+  InstallMonsterBookNpcs("(201, 1)");
   Build();
   GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
   mgr->AddBossIndex(7);  // emptied by the battle-field pass
   mgr->PreLoadNpc();
-  const std::vector<std::string> battle = {
-      "Battle.AddPreLoadMonster(100)", "Battle.AddPreLoadMonster(101)", "Battle.AddPreLoadMonster(102)",
-      "Battle.AddPreLoadNpc(201)",     "Battle.AddPreLoadNpc(202)",     "Battle.AddPreLoadNpc(203)",
-      "Battle.AddPreLoadMonster(300)", "Battle.AddPreLoadMonster(400)"};
-  const std::vector<std::string> open = {"Battle.AddPreLoadMonster(300)"};  // the quest guard's, open field or not
-  EXPECT_EQ(Log(), openField ? open : battle);
+  using Counts = std::map<int32_t, int32_t>;
+  const GBattleFieldMgr& field = *GBattleFieldMgr::Get();
+  // The quest guard's monster is announced, open field or not.
+  const Counts monsters = openField ? Counts{{300, 1}} : Counts{{100, 1}, {101, 1}, {102, 1}, {300, 1}, {400, 1}};
+  const Counts npcs = openField ? Counts{} : Counts{{201, 1}, {202, 1}, {203, 1}};
+  EXPECT_EQ(field.m_PreLoadMonsterList, monsters);
+  EXPECT_EQ(field.m_PreLoadNpcList, npcs);
+  EXPECT_TRUE(Log().empty());
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11"}));
   EXPECT_EQ(mgr->GetBossIndex(), 0);
 
   Log().clear();
+  GAutoPlayMgr::Get()->AddOpenFieldNpcGroup(201, {});  // emptied by the pass
   mgr->PreLoadOpenFieldNpcGroup();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Battle.ClearOpenFieldNpcGroup", "HUD.ClearNpcSpawnInfo",
-                                             "Battle.AddOpenFieldNpcGroup(201,5,0,0)"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.ClearNpcSpawnInfo"}));
+  EXPECT_EQ(Groups(), (std::vector<std::string>{"201,5,0,0"}));
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11", "201@6", "202@7", "203@8"}));
 
   Log().clear();
@@ -234,8 +254,10 @@ TEST_F(PhaseFrameMgrTest, WithoutAGraphOrAStartStateThePassesOnlyClear) {
     Log().clear();
     mgr->PreLoadNpc();
     mgr->PreLoadCinema();
+    GAutoPlayMgr::Get()->m_OpenFieldNpcGroupList.push_back(std::make_shared<GAutoPlayMgr::GOpenFieldNpcGroup>());
     mgr->PreLoadOpenFieldNpcGroup();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"Battle.ClearOpenFieldNpcGroup", "HUD.ClearNpcSpawnInfo"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.ClearNpcSpawnInfo"}));
+    EXPECT_TRUE(Groups().empty());
     EXPECT_EQ(mgr->GetBossIndex(), 0);
     EXPECT_EQ(mgr->GetKavraIndex(), 0);
     EXPECT_TRUE(mgr->GetSpawnLocationList().empty());
@@ -274,6 +296,7 @@ TEST_F(PhaseFrameMgrTest, TheListsKeepTheirOrderAndTheCinemaListTakesPlainNamesO
 // The sample field's graph as the game mode makes it from its template: an
 // open-field graph whose passes register its NPC group, spawn points and cinema.
 TEST_F(PhaseFrameMgrTest, TheSampleFieldsGraphLoadsAndPreloadsAsAnOpenField) {
+  InstallMonsterBookNpcs("(2001, 1)");
   std::ifstream in(std::string(CLIENT_DATA_DIR) + "/Resources/PhaseFSM/StoneDesert.prefab");
   ASSERT_TRUE(in) << "the sample graph";
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -291,8 +314,8 @@ TEST_F(PhaseFrameMgrTest, TheSampleFieldsGraphLoadsAndPreloadsAsAnOpenField) {
   EXPECT_TRUE(Log().empty());  // an open field preloads no battle units
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42"}));
   mgr->PreLoadOpenFieldNpcGroup();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"Battle.ClearOpenFieldNpcGroup", "HUD.ClearNpcSpawnInfo",
-                                             "Battle.AddOpenFieldNpcGroup(2001,12,0,30)"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.ClearNpcSpawnInfo"}));
+  EXPECT_EQ(Groups(), (std::vector<std::string>{"2001,12,0,30"}));
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42", "2001@14", "2002@10"}));
   mgr->PreLoadCinema();
   EXPECT_EQ(mgr->GetPreLoadScene(), (std::vector<std::string>{"Cinema_StoneDesert"}));

@@ -24,17 +24,6 @@ struct SeamLog {
   void Add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-struct BattleRecorder : GBattleSeam {
-  explicit BattleRecorder(SeamLog& l) : log(l) {}
-  SeamLog& log;
-  void AddPreLoadMonster(int32_t id) override { log.Add("Battle.AddPreLoadMonster(" + std::to_string(id) + ")"); }
-  void AddPreLoadNpc(int32_t id) override { log.Add("Battle.AddPreLoadNpc(" + std::to_string(id) + ")"); }
-  void AddOpenFieldNpcGroup(int32_t id, const engine::Vector3& p) override {
-    log.Add("Battle.AddOpenFieldNpcGroup(" + std::to_string(id) + "," + Num(p.x) + "," + Num(p.y) + "," + Num(p.z) + ")");
-  }
-  void ClearOpenFieldNpcGroup() override { log.Add("Battle.ClearOpenFieldNpcGroup"); }
-};
-
 struct HudRecorder : GHUDSeam {
   explicit HudRecorder(SeamLog& l) : log(l) {}
   SeamLog& log;
@@ -72,7 +61,6 @@ struct StageWindowsRecorder : GStageWindowSeam {
 
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
-  GSeams::Bind(std::static_pointer_cast<GBattleSeam>(std::make_shared<BattleRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<HudRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<StageWindowsRecorder>(log)));

@@ -267,7 +267,6 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
     // The common end work: the current HUD ends first.
     lobby->GModeGameBase::OnEnd();
     Log expected = {"HUD.End"};
-    if (avatar) expected.push_back("Battle.AutoSpellAiOnModeEnd");
     expected.push_back("Tutorial.ModeOut GModeCharacterSelect");
     EXPECT_EQ(stand.log, expected);
   }
@@ -418,8 +417,7 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   // The own character came with the field: its end runs too.
-  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.End", "Battle.AutoSpellAiOnModeEnd",
-                            "Tutorial.ModeOut GModeOpenField", "Battle.AutoPlayForceClosePopupDiactive", "Loading.End"}));
+  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.End", "Tutorial.ModeOut GModeOpenField", "Loading.End"}));
   ASSERT_TRUE(GUIFxMgr::IsSafe());
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
   EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);

@@ -74,12 +74,11 @@ inline const std::vector<OperationCode>& SimulationOpCodes() {
 constexpr int32_t kGoblin = 2002;
 constexpr float kStep = 0.1f;  // 100 ms frames
 
-class SimulationTest : public handlertest::HandlerTest, public GBattleSeam {
+class SimulationTest : public handlertest::HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
-    GSeams::Bind(GSeams::Borrow<GBattleSeam>(*this));
     hud = testsupport::RecordingHud::Install();
     Connect();
     Tutorial::Utility::holdrand = 1;
@@ -179,8 +178,6 @@ class SimulationTest : public handlertest::HandlerTest, public GBattleSeam {
     for (size_t i = from; i < handled.size(); ++i) n += handled[i].op == op;
     return n;
   }
-
-  void AddPreLoadMonsterList(const std::vector<int32_t>&) override {}
 
   GVirtualServer* server = nullptr;
   GVirtualWorld* world = nullptr;

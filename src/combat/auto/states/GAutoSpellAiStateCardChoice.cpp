@@ -1,0 +1,34 @@
+#include "combat/auto/states/GAutoSpellAiStateCardChoice.h"
+
+#include "cards/hand/GUICard.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
+#include "masterdata/tables/DBC_Card.h"
+
+void GAutoSpellAiStateCardChoice::OnBegin(const std::any& customData) {
+  m_TargetCard = CardOf(customData);
+  const float wait = Mgr()->DefaultWaitTime;
+  m_Timer.Start(wait, wait);
+  ReportBegin();
+}
+
+void GAutoSpellAiStateCardChoice::Update() {
+  GAutoSpellAiStateBase::Update();
+  if (!m_Timer.IsFinish()) return;
+  GAutoSpellAiMgr* mgr = Mgr();
+  m_Timer.Start(mgr->DefaultWaitTime);
+  GUICard* card = m_TargetCard.Get();
+  if (!card || !mgr->IsSafeCard(card)) {
+    ChangeTo(eAutoSpellAiState::Start);
+    return;
+  }
+  const CardConditionResult result = mgr->CardConditionCheck(card, 0);
+  if (result == CardConditionResult::Success) {
+    ChangeTo(eAutoSpellAiState::CardUse, m_TargetCard);
+    return;
+  }
+  // Short by 1 to 3 mana: wait for it (a mana failure implies the card's row).
+  if (result == CardConditionResult::Fail_Mana &&
+      mgr->GetCurrentMana() - card->CardMDB->ConsumeMP >= mgr->CardChoice_ManaLimit)
+    return;
+  ChangeTo(eAutoSpellAiState::Start);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// A chosen card, checked every second from 2 s on: played when it may be,
+// waited for while only 1 to 3 mana are missing, dropped otherwise.
+
+#include "combat/auto/states/GAutoSpellAiStateBase.h"
+#include "core/GTimer.h"
+
+class GAutoSpellAiStateCardChoice : public GAutoSpellAiStateBase {
+ public:
+  void OnBegin(const std::any& customData) override;
+  void Update() override;
+
+  engine::Ref<GUICard> m_TargetCard;
+  GTimer m_Timer;
+};

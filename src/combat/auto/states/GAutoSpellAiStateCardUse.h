@@ -1,0 +1,13 @@
+#pragma once
+// Plays the card through the hand (when it may be used automatically) and
+// moves on to End at its first step.
+
+#include "combat/auto/states/GAutoSpellAiStateBase.h"
+
+class GAutoSpellAiStateCardUse : public GAutoSpellAiStateBase {
+ public:
+  void OnBegin(const std::any& customData) override;
+  void Update() override;
+
+  engine::Ref<GUICard> m_TargetCard;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Reserved: nothing changes into it.
+
+#include "combat/auto/states/GGAutoPlayStateBase.h"
+
+class GGAutoPlayStatePopupWait : public GGAutoPlayStateBase {};
