@@ -82,8 +82,12 @@ void GPrefabPool::DropDestroyedSpares(const Template& sourceObject) {
   // A caller may destroy its instance and still give it back; such a spare
   // would come out of the pool dead, or die at the end of the frame it was
   // handed out in.
-  if (auto* pool = m_pool.GetPool(sourceObject))
-    std::erase_if(pool->GetUnuseItems(), [](const Item& spare) { return engine::IsNullOrDestroying(spare.Get()); });
+  // Spares are handed out from the front, so only the front needs looking at:
+  // a dead spare further back is dropped when it gets there.
+  if (auto* pool = m_pool.GetPool(sourceObject)) {
+    auto& spares = pool->GetUnuseItems();
+    while (!spares.empty() && engine::IsNullOrDestroying(spares.front().Get())) spares.pop_front();
+  }
 }
 
 engine::GameObject* GPrefabPool::AllocItem(const Template& sourceObject, engine::Transform* parentObj,

@@ -233,4 +233,25 @@ TEST_F(GEffectMgrTest, ContinuePlayRestartsAHeldInstanceInPlace) {
   EXPECT_FALSE(mgr->ContinuePlay(nullptr, Vector3::zero(), Quaternion::identity(), Vector3::one(), false));
 }
 
+TEST_F(GEffectMgrTest, AnInstanceDestroyedElsewhereLeavesTheListAndItsPlaceIsNeverFoundAgain) {
+  GEffect* gone = PlayAt("Effects/Loop", true);
+  GEffect* kept = PlayAt("Effects/Loop", true);
+  ASSERT_NE(gone, kept);
+  engine::Object::Destroy(gone->gameObject());
+  Step(2, kDt);
+  ASSERT_EQ(mgr->m_Datas.size(), 1u);
+  EXPECT_TRUE(Listed(kept));
+
+  // New instances are listed once, found, and removed; the dead entry left no trace.
+  GEffect* fresh = PlayAt("Effects/Loop", true);
+  EXPECT_TRUE(mgr->ContinuePlay(fresh, Vector3::zero(), Quaternion::identity(), Vector3::one(), true));
+  EXPECT_EQ(mgr->m_Datas.size(), 2u);
+  EXPECT_TRUE(Listed(fresh));
+  mgr->Remove(fresh);
+  mgr->Remove(kept);
+  EXPECT_TRUE(mgr->m_Datas.empty());
+  EXPECT_FALSE(Listed(fresh));
+  EXPECT_FALSE(Listed(kept));
+}
+
 }  // namespace

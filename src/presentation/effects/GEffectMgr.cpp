@@ -42,7 +42,7 @@ GEffect* GEffectMgr::Start(const Source& source, std::string_view missing, engin
     return nullptr;
   }
   effect->SetData(where..., NonZeroScale(scale), isLoop);
-  m_Datas.emplace_back(effect);
+  List(effect);
   return effect;
 }
 
@@ -86,7 +86,7 @@ bool GEffectMgr::ContinuePlay(GEffect* effect, const engine::Vector3& pos, const
   if (go->activeSelf()) go->SetActive(false);
   go->SetActive(true);  // restarts its particle systems
   effect->SetData(pos, rot, NonZeroScale(scale), isLoop);
-  if (!Listed(go)) m_Datas.emplace_back(effect);
+  List(effect);
   return true;
 }
 
@@ -119,11 +119,11 @@ void GEffectMgr::Update() {
     auto next = std::next(it);
     GEffect* effect = it->Get();
     if (!effect) {
-      m_Datas.erase(it);  // its instance went with the pool
+      Unlist(it);  // its instance went with the pool
     } else if (!effect->IsLoop() &&
                (effect->m_CurTime > effect->m_Data->m_Duration || effect->m_CurTime > m_ExpiredTime)) {
       ReturnToPool(effect);
-      m_Datas.erase(it);
+      Unlist(it);
     }
     it = next;
   }
@@ -131,15 +131,31 @@ void GEffectMgr::Update() {
 
 // -- removal
 
-GEffect* GEffectMgr::Listed(engine::GameObject* effectObj, std::list<engine::Ref<GEffect>>::iterator* where) {
-  for (auto it = m_Datas.begin(); it != m_Datas.end(); ++it) {
-    GEffect* e = it->Get();
-    if (e && e->gameObject() == effectObj) {
-      if (where) *where = it;
-      return e;
-    }
+GEffect* GEffectMgr::Listed(engine::GameObject* effectObj, Entry* where) {
+  if (!effectObj) return nullptr;
+  auto found = m_Index.find(effectObj->GetInstanceID());
+  if (found == m_Index.end()) return nullptr;
+  GEffect* e = found->second->Get();
+  if (!e || e->gameObject() != effectObj) return nullptr;
+  if (where) *where = found->second;
+  return e;
+}
+
+void GEffectMgr::List(GEffect* effect) {
+  const int32_t id = effect->gameObject()->GetInstanceID();
+  if (m_Index.count(id)) return;  // listed once however often it is played
+  m_Datas.emplace_back(effect);
+  m_Index.emplace(id, std::prev(m_Datas.end()));
+}
+
+GEffectMgr::Entry GEffectMgr::Unlist(Entry entry) {
+  if (GEffect* e = entry->Get()) {
+    m_Index.erase(e->gameObject()->GetInstanceID());
+  } else {
+    // Its instance is gone, and with it the id: find the index entry by place.
+    std::erase_if(m_Index, [&](const auto& indexed) { return indexed.second == entry; });
   }
-  return nullptr;
+  return m_Datas.erase(entry);
 }
 
 void GEffectMgr::ReturnToPool(GEffect* effect) {
@@ -150,8 +166,8 @@ void GEffectMgr::ReturnToPool(GEffect* effect) {
 
 void GEffectMgr::Free(GEffect* effect) {
   ReturnToPool(effect);
-  std::list<engine::Ref<GEffect>>::iterator it;
-  if (Listed(effect->gameObject(), &it)) m_Datas.erase(it);
+  Entry it;
+  if (Listed(effect->gameObject(), &it)) Unlist(it);
 }
 
 void GEffectMgr::StopDelayedRemoval(int32_t instanceId) {
@@ -248,7 +264,7 @@ void GEffectMgr::RemoveAll() {
       e->End();
       Remove(e);
     } else {
-      m_Datas.erase(it);
+      Unlist(it);
     }
     it = next;
   }
@@ -263,5 +279,6 @@ void GEffectMgr::Clear() {
   }
   RemoveAll();
   m_Datas.clear();
+  m_Index.clear();
   if (GEffectPool* pool = m_PoolMgr.Get()) pool->Destroy();
 }

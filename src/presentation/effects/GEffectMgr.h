@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
@@ -95,11 +96,19 @@ class GEffectMgr : public GSingletoneByComponent<GEffectMgr> {
   template <class Source, class... Where>
   GEffect* Start(const Source& source, std::string_view missing, engine::Vector3 scale, bool isLoop,
                  const Where&... where);
-  GEffect* Listed(engine::GameObject* effectObj, std::list<engine::Ref<GEffect>>::iterator* where = nullptr);
+  using Entry = std::list<engine::Ref<GEffect>>::iterator;
+  // The listed effect of the instance (by the index, not a walk of the list).
+  GEffect* Listed(engine::GameObject* effectObj, Entry* where = nullptr);
+  void List(GEffect* effect);
+  Entry Unlist(Entry entry);
   // Back to the pool (a pending delayed removal of it is stopped); Free also
   // takes it off the list.
   void ReturnToPool(GEffect* effect);
   void Free(GEffect* effect);
   void StopDelayedRemoval(int32_t instanceId);
   engine::Routine DelayedRemove(engine::Ref<GEffect> effect, int32_t instanceId, float delayTime);
+
+  // m_Datas's entries by their instance's id, so that finding, removing and
+  // expiring an effect does not walk every live effect.
+  std::unordered_map<int32_t, Entry> m_Index;
 };
