@@ -30,6 +30,7 @@
 #include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/social/SocialComponentTypes.h"
+#include "ui/stage/StageWindowComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
 #include "world/GFieldLayers.h"
 #include "world/WorldComponentTypes.h"
@@ -65,6 +66,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterCardWindowComponentTypes();
   RegisterCardHandComponentTypes();
   RegisterStageComponentTypes();
+  RegisterStageWindowComponentTypes();
   RegisterTutorialComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();

@@ -1,0 +1,104 @@
+#pragma once
+// The spine of a battle result: the background, the exit button, the task
+// chain that shows the mode's result frames one after another, the result
+// music and the overall time budget (170 s for a win, 60 s for a loss), the
+// result's analytics, and the end, which closes every result window and asks
+// the server to leave the battle field (LEAVE_BATTLE_FIELD).
+//
+// The window shows it with { Type_Field, record }: the record by value
+// (NDGameResult, NDRaidResult, NDTrainResult, NDPvpResult, NDArenaResult or
+// NDWeekDayResult), or an empty value. A result without its record (or with a
+// record of another class than its mode's) is a lost result with no frames:
+// loss music, the 60 s budget, the exit button, and the end on the exit button
+// or the time-out. The budget ends the result wherever the chain is; the
+// chain's group then runs on until the mode change clears every group.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include <boost/describe/class.hpp>
+
+#include "core/GTimer.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Sprite.h"
+#include "masterdata/types/Type_Field.h"
+#include "ui/framework/GUIWndBase.h"
+#include "ui/stage/GResultRewardInfo.h"
+
+class GTaskGroup;
+
+class GUIBattleResultMainFrame : public GUIWndBase {
+ public:
+  static constexpr float ServerAutoShutDownTime = 180.0f;
+  static constexpr float ShutDownOffset = 10.0f;
+  static constexpr float kWinBudget = ServerAutoShutDownTime - ShutDownOffset;  // 170 s
+  static constexpr float kLossBudget = 60.0f;
+  static constexpr const char* kTaskGroup = "Task_GameResult";
+  static constexpr const char* kTaskGroupSecond = "Task_GameResult2";
+  static constexpr const char* kWinMusic = "SO_Bgm_Result_01";
+  static constexpr const char* kLossMusic = "SO_Bgm_Result_02";
+
+  // The result's analytics record; every value but the first two is a text,
+  // "NULL" where the mode has no such value.
+  struct GameResultTapJoyData {
+    bool StageWin = false;
+    Type_Field FieldType = Type_Field::None;
+    std::string StarCount = "NULL";
+    std::string ClearTime = "NULL";
+    std::string AddTimeScore = "NULL";
+    std::string OverHeatScore = "NULL";
+    std::string KeepWin = "NULL";
+    std::string FieldInstanceID = "NULL";
+    std::string AutoPlayClear = "0";
+    std::string AutoSkillUse = "0";
+    std::string ReviveCount = "0";
+  };
+
+  engine::Ref<engine::GameObject> Exit;
+  engine::Ref<engine::Sprite> Background;
+  engine::Ref<engine::GameObject> NormalPanel;
+  engine::Ref<engine::GameObject> RewardPanel;
+  BOOST_DESCRIBE_CLASS(GUIBattleResultMainFrame, (), (Exit, Background, NormalPanel, RewardPanel), (), ())
+
+  Type_Field m_FieldType = Type_Field::None;
+  std::any m_Data;
+  GTimer m_Timer;
+
+  void onShow(const ObjectArray& Param) override;
+  void onUpdate() override;
+
+  void Begin(Type_Field fieldType, std::any data);
+  void ShowResultFrame();
+  float CalcStepTime(Type_Field fieldType, const std::any& resultData) const;
+  static GResultRewardInfo SetRewardInfo(Type_RewardFlag flag, const std::vector<RewardItemInfo>& rewardList,
+                                         Type_Field fieldType);
+  void SetCamera(bool isWin);
+  void SetBackGroundSize(float ratio);
+  void SetButtonParent(engine::GameObject* parentPanel);
+  void SetButtonReward();
+  void ShowExitButton();
+  // Ends the result: every result window closed, LEAVE_BATTLE_FIELD sent. Also
+  // the exit button's tap.
+  void OnEnd();
+  // The back key: the end, only while the exit button is shown.
+  void OnForceOnEnd();
+  static void OnForceEndMainFrame();
+
+  // The group the last result plays in (null once it finished); the last
+  // analytics record sent.
+  GTaskGroup* CurrentGroup() const;
+  const GameResultTapJoyData& LastTapJoyData() const { return m_LastTapJoy; }
+  bool IsEnded() const { return m_Ended; }
+
+ private:
+  void InitData();
+  GTaskGroup* MakeGroup();
+  bool AddTasks(GTaskGroup& group, GameResultTapJoyData& tapjoy);
+  static void SendFunnel();
+  static void SendTapJoy(const GameResultTapJoyData& data);
+
+  engine::Ref<GTaskGroup> m_Group;
+  GameResultTapJoyData m_LastTapJoy;
+  bool m_Ended = false;
+};

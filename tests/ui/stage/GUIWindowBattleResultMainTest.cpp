@@ -1,0 +1,260 @@
+// The battle result's spine: the frames each mode's result shows, in order
+// and with their step times; the budget of a win and of a loss; a result
+// without its record, left by the exit button and by the time-out; the back
+// key; a second result while the first one's group still runs; the result's
+// analytics and the leave request to the game server.
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "core/GTaskGroup.h"
+#include "core/GTaskMgr.h"
+#include "core/GTask_WaitTime.h"
+#include "engine/widgets/Button.h"
+#include "masterdata/types/Type_Field.h"
+#include "net/protocol/OperationCode.h"
+#include "support/MainThreadConnection.h"
+#include "support/MasterData.h"
+#include "support/StandInGameServer.h"
+#include "support/UITest.h"
+#include "ui/stage/GUIBattleResultMainFrame.h"
+#include "ui/stage/GUIBattleResult_Normal.h"
+#include "ui/stage/GUIBattleResult_Pve.h"
+#include "ui/stage/GUIBattleResult_Raid.h"
+#include "ui/stage/GUIBattleResult_Reward.h"
+#include "ui/stage/GUIWindowBattleResultFrames.h"
+#include "ui/stage/GUIWindowBattleResultMain.h"
+
+namespace {
+
+constexpr int16_t kLeave = static_cast<int16_t>(OperationCode::LEAVE_BATTLE_FIELD);
+
+class BattleResultTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql"}, "");
+    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  }
+  void TearDown() override {
+    UITest::TearDown();
+    testsupport::EndMainThreadReads();
+  }
+  GUIBattleResultMainFrame* Show(Type_Field type, std::any record) {
+    auto* w = mgr->ShowUI<GUIWindowBattleResultMain>(ObjectArray{type, std::move(record)});
+    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    return w ? w->GetCtrl() : nullptr;
+  }
+  // The names of the chain's steps, in order.
+  static std::vector<std::string> Steps(GUIBattleResultMainFrame& frame) {
+    std::vector<std::string> names;
+    GTaskGroup* g = frame.CurrentGroup();
+    if (!g) return names;
+    for (const auto& t : g->FinishTaskList) names.push_back(t->DebugString());
+    for (const auto& t : g->AddTaskList) names.push_back(t->DebugString());
+    return names;
+  }
+  bool ExitShown(GUIBattleResultMainFrame& frame) {
+    return frame.Exit.Get() && frame.Exit.Get()->activeInHierarchy();
+  }
+  int Leaves() {
+    int n = 0;
+    for (const auto& f : server.Messages()) n += f.opCode == kLeave;
+    return n;
+  }
+  bool WaitForLeaves(int n) {
+    Step();
+    return server.WaitForMessages(kLeave, static_cast<size_t>(n)) && Leaves() == n;
+  }
+  testsupport::StandInGameServer server;
+};
+
+NDGameResult Stage(bool success, bool levelUp) {
+  NDGameResult r;
+  r.Success = success;
+  r.LevelUp = levelUp;
+  r.StarCount = 2;
+  r.PlayTime = 125;
+  r.Score = 40;
+  r.OverHitScore = 30;
+  r.Exp = 100;
+  r.Gold = 50;
+  r.FieldInstanceID = 9001;
+  r.RewardFlags = Type_RewardFlag::Group | Type_RewardFlag::HotTime;
+  r.RewardLists = {{BattleRewardItemType::Item, 5001, 2}};
+  return r;
+}
+
+TEST_F(BattleResultTest, EachModeShowsItsFramesInOrderWithItsShareOfTheTime) {
+  NDRaidResult raidWin;
+  raidWin.Success = true;
+  NDTrainResult trainLevel;
+  trainLevel.Success = trainLevel.LevelUp = true;
+  NDArenaResult arenaChange;
+  arenaChange.OldLeague = 1;
+  arenaChange.NewLeague = 2;
+  NDWeekDayResult weekdayLoss;
+  struct Case {
+    Type_Field type;
+    std::any record;
+    std::vector<std::string> steps;
+    float stepTime;
+    bool win;
+  };
+  const std::vector<Case> cases = {
+      {Type_Field::BattleField, Stage(true, true),
+       {"GTask_BattleResult_Normal", "GTask_BattleResult_LevelUp", "GTask_BattleResult_Reward"}, 170.0f / 3, true},
+      {Type_Field::BattleField, Stage(true, false), {"GTask_BattleResult_Normal", "GTask_BattleResult_Reward"}, 85,
+       true},
+      {Type_Field::BattleField, Stage(false, true), {"GTask_BattleResult_Normal"}, 170.0f / 3, false},
+      {Type_Field::RaidField, raidWin, {"GTask_BattleResult_Raid", "GTask_BattleResult_Reward"}, 85, true},
+      {Type_Field::TrainField, trainLevel,
+       {"GTask_BattleResult_Train", "GTask_BattleResult_LevelUp", "GTask_BattleResult_Reward"}, 170.0f / 3, true},
+      {Type_Field::PVPField, NDPvpResult{}, {"GTask_BattleResult_PvP"}, 170, false},
+      {Type_Field::ArenaField, arenaChange, {"GTask_BattleResult_Arena", "GTask_BattleResult_Arena_LeagueChange"}, 85,
+       false},
+      {Type_Field::ArenaField, NDArenaResult{}, {"GTask_BattleResult_Arena"}, 170, false},
+      {Type_Field::WeekdayField, weekdayLoss, {"GTask_BattleResult_WeekDay"}, 170, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(ToString(c.type)) + " " + std::to_string(c.steps.size()));
+    GUIBattleResultMainFrame* frame = Show(c.type, c.record);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Steps(*frame), c.steps);
+    EXPECT_FLOAT_EQ(frame->CalcStepTime(c.type, c.record), c.stepTime);
+    EXPECT_EQ(frame->LastTapJoyData().StageWin, c.win);
+    EXPECT_EQ(frame->LastTapJoyData().FieldType, c.type);
+    EXPECT_FLOAT_EQ(frame->m_Timer.GetCheckTime(), c.win ? 170.0f : 60.0f);
+    frame->OnEnd();
+    GTaskMgr::Get()->Clear();
+    Step(2);
+  }
+}
+
+TEST_F(BattleResultTest, AWonStageRunsNormalThenRewardAndLeavesByTheExitButton) {
+  GUIBattleResultMainFrame* main = Show(Type_Field::BattleField, Stage(true, false));
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  auto* normalWnd = mgr->GetUI<GUIWindowBattleResultNormal>();
+  ASSERT_NE(normalWnd, nullptr);
+  EXPECT_TRUE(normalWnd->IsVisible());
+  auto* normal = normalWnd->GetChildWnd<GUIBattleResult_Normal>();
+  ASSERT_NE(normal, nullptr);
+  EXPECT_FLOAT_EQ(normal->m_StepTime, 85.0f);
+  EXPECT_FALSE(ExitShown(*main));
+
+  normal->OnEnd();  // confirm
+  Step(4);
+  EXPECT_FALSE(normalWnd->IsVisible());  // a won frame is closed by its step
+  auto* rewardWnd = mgr->GetUI<GUIWindowBattleResultReward>();
+  ASSERT_NE(rewardWnd, nullptr);
+  auto* reward = rewardWnd->GetChildWnd<GUIBattleResult_Reward>();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->m_Data.FieldType, Type_Field::BattleField);
+  EXPECT_EQ(reward->m_Data.RewardLists.size(), 1u);
+  EXPECT_EQ(reward->m_Data.RewardFlag, Type_RewardFlag::Group | Type_RewardFlag::HotTime);
+  EXPECT_EQ(main->Exit.Get()->transform()->parent(), main->RewardPanel.Get()->transform());
+
+  // The back key before the exit button does nothing.
+  EXPECT_TRUE(mgr->GetUI<GUIWindowBattleResultMain>()->onBack());
+  EXPECT_EQ(Leaves(), 0);
+  reward->SetEndFlagSet();
+  Step(4);
+  EXPECT_TRUE(ExitShown(*main));
+  EXPECT_EQ(main->CurrentGroup(), nullptr);
+
+  main->Exit.Get()->GetComponent<engine::Button>()->OnClick();
+  EXPECT_TRUE(WaitForLeaves(1));
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultReward>());
+}
+
+TEST_F(BattleResultTest, AResultWithoutItsRecordIsALossThatTheExitButtonOrTheTimeOutEnds) {
+  EnableLog();
+  NDGameResult wrongClass;
+  for (const std::any& record : {std::any(), std::any(wrongClass)}) {
+    SCOPED_TRACE(record.has_value());
+    // An arena result carrying a stage record has no record of its own class.
+    const Type_Field type = record.has_value() ? Type_Field::ArenaField : Type_Field::BattleField;
+    m_console->Clear();
+    GUIBattleResultMainFrame* main = Show(type, record);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(m_console->Contains("[BattleResult] Initialize Error!"));
+    EXPECT_TRUE(Steps(*main).empty());
+    EXPECT_FLOAT_EQ(main->m_Timer.GetCheckTime(), 60.0f);
+    Step(3);
+    EXPECT_TRUE(ExitShown(*main));
+  }
+  // By the exit button (the back key does the same once it shows).
+  const int before = Leaves();
+  EXPECT_TRUE(mgr->GetUI<GUIWindowBattleResultMain>()->onBack());
+  EXPECT_TRUE(WaitForLeaves(before + 1));
+
+  // By the time-out: 60 s after the show, once.
+  GUIBattleResultMainFrame* main = Show(Type_Field::BattleField, std::any());
+  Step(58 * 30);
+  EXPECT_EQ(Leaves(), before + 1);
+  Step(3 * 30);
+  EXPECT_TRUE(WaitForLeaves(before + 2));
+  EXPECT_TRUE(main->IsEnded());
+  Step(90);
+  EXPECT_EQ(Leaves(), before + 2);
+}
+
+TEST_F(BattleResultTest, TheBudgetOfAWinEndsTheResultWhereverTheChainIs) {
+  GUIBattleResultMainFrame* main = Show(Type_Field::RaidField, [] {
+    NDRaidResult r;
+    r.Success = true;
+    return r;
+  }());
+  ASSERT_NE(main, nullptr);
+  Step(169 * 10, 0.1f);
+  EXPECT_EQ(Leaves(), 0);
+  // The raid frame had its 85 s; the reward frame still runs.
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultRaid>());
+  EXPECT_TRUE(mgr->IsVisible<GUIWindowBattleResultReward>());
+  EXPECT_FALSE(ExitShown(*main));
+  Step(20, 0.1f);
+  EXPECT_TRUE(WaitForLeaves(1));
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultReward>());
+}
+
+TEST_F(BattleResultTest, ASecondResultWhileTheFirstGroupRunsTakesTheSecondNameOrEndsTheOlderChain) {
+  GTaskGroup* first = GTaskMgr::Get()->MakeTaskGroup("Task_GameResult", nullptr);
+  ASSERT_NE(first, nullptr);
+  first->Begin();
+  first->AddTaskAtLast(std::make_shared<GTask_WaitTime>(1000.0f));
+  first->Play(nullptr);
+  GUIBattleResultMainFrame* main = Show(Type_Field::PVPField, NDPvpResult{});
+  ASSERT_NE(main->CurrentGroup(), nullptr);
+  EXPECT_EQ(main->CurrentGroup()->Name, "Task_GameResult2");
+
+  // Both names in use: the older chain ends and its name serves the new one.
+  GUIBattleResultMainFrame* again = Show(Type_Field::PVPField, NDPvpResult{});
+  ASSERT_NE(again->CurrentGroup(), nullptr);
+  EXPECT_EQ(again->CurrentGroup()->Name, "Task_GameResult");
+  EXPECT_EQ(again->CurrentGroup()->AddTaskList.size(), 1u);
+  EXPECT_FLOAT_EQ(again->m_Timer.GetCheckTime(), 60.0f);
+}
+
+TEST_F(BattleResultTest, TheResultAnalyticsEventCarriesTheModesNumbers) {
+  EnableLog();
+  Show(Type_Field::BattleField, Stage(false, false));
+  EXPECT_TRUE(m_console->Contains("_P2:9001;종료;패배;"));
+  // Stars, time, auto play, auto spells, revivals, time score, over-hit, no streak.
+  EXPECT_TRUE(m_console->Contains("2;125;0;0;0;40;30;NULL;"));
+  NDArenaResult arena;
+  arena.IsWin = true;
+  arena.KeepWin = 4;
+  arena.PlayTime = 77;
+  arena.FieldInstanceID = 12;
+  m_console->Clear();
+  Show(Type_Field::ArenaField, arena);
+  EXPECT_TRUE(m_console->Contains("_P2:12;종료;승리;"));
+  EXPECT_TRUE(m_console->Contains("NULL;77;0;0;0;NULL;NULL;4;"));
+}
+
+}  // namespace
