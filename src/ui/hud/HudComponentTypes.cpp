@@ -34,6 +34,7 @@
 #include "ui/widgets/GUIKavraFont.h"
 
 void RegisterHudComponentTypes() {
+  RegisterHudPanelComponentTypes();
   // The HUD parts.
   engine::RegisterComponent<GUIHUD_Base>("GUIHUD_Base").Base("GUIWndBase");
   engine::RegisterComponent<GUIHUD_BattleBase>("GUIHUD_BattleBase")
