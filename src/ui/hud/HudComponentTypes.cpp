@@ -91,4 +91,6 @@ void RegisterHudComponentTypes() {
       .Method("OnToggleVibrate", &GUIBFOption::OnToggleVibrate)
       .Method("OnGiveUp", &GUIBFOption::OnGiveUp)
       .Method("OnExit", &GUIBFOption::OnExit);
+
+  RegisterOpenFieldComponentTypes();
 }

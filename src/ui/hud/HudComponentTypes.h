@@ -4,3 +4,6 @@
 void RegisterHudComponentTypes();
 // The dialogue panels, the maps and the NPC list (called by the one above).
 void RegisterHudPanelComponentTypes();
+// The open field's share of them (its HUD, top bar, joystick, hot-time and
+// blessing windows, the talking-NPC panel); called by the one above.
+void RegisterOpenFieldComponentTypes();

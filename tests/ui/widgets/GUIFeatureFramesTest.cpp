@@ -101,8 +101,8 @@ TEST_F(GUIFeatureFramesTest, TheAttributeNpcLoadsNpcOnesStatesAndAnswersOnlyInTh
   auto* npc = Make<GUIAttributeChangeNpc>("AttributeNpc");
   npc->onInitialize();
   ASSERT_EQ(npc->MainData().size(), 2u);
-  EXPECT_EQ(npc->MainData().at(Type_NpcState::State05).AnimName, "Talk");  // the first row of a state
-  EXPECT_EQ(npc->MainData().at(Type_NpcState::State04).EffectSound, "voice");
+  EXPECT_EQ(npc->MainData().find(Type_NpcState::State05)->second.AnimName, "Talk");  // the first row of a state
+  EXPECT_EQ(npc->MainData().find(Type_NpcState::State04)->second.EffectSound, "voice");
 
   for (auto [state, shows] : std::vector<std::pair<Type_NpcState, bool>>{{Type_NpcState::State04, false},
                                                                         {Type_NpcState::State05, true},
