@@ -44,18 +44,6 @@ void GSocialWindowsSeam::SocialDuelWaitForEnemy() {}
 void GSocialWindowsSeam::SocialDuelStopWaitTimer() {}
 void GSocialWindowsSeam::SocialDuelDeclineEnemy() {}
 
-void GForgeWindowSeam::RecvReinforce(int32_t) {}
-void GForgeWindowSeam::RecvPromotion(int32_t) {}
-void GForgeWindowSeam::RecvCarvingAddStone(int32_t) {}
-void GForgeWindowSeam::RecvCarvingSwapStone(int32_t) {}
-void GForgeWindowSeam::RecvCarvingUpgradeStone(int32_t) {}
-void GForgeWindowSeam::ExtractBonusStartEffect(const std::vector<int32_t>&, const std::vector<int32_t>&,
-                                               const std::vector<bool>&) {}
-void GForgeWindowSeam::OnReinforce(const std::shared_ptr<GItem>&, bool) {}
-void GForgeWindowSeam::OnPromotion(const std::shared_ptr<GItem>&, bool) {}
-void GForgeWindowSeam::OnCarving(const std::shared_ptr<GItem>&, bool) {}
-void GForgeWindowSeam::Extract(const std::shared_ptr<GItem>&) {}
-
 void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::Command(int32_t, const std::string&) {}
 void GHUDSeam::Command(int32_t, float) {}

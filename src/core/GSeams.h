@@ -270,28 +270,6 @@ class GSocialWindowsSeam {
   virtual void SocialDuelDeclineEnemy();
 };
 
-// The forge windows' answers to the item replies (GUIForge.Recv*, with the
-// reply's return code) and the extraction bonus part (GUIExtractBonus) of the
-// shown GUIWindowExtractBonus starting its effect.
-class GForgeWindowSeam {
- public:
-  virtual ~GForgeWindowSeam() = default;
-  virtual void RecvReinforce(int32_t code);
-  virtual void RecvPromotion(int32_t code);
-  virtual void RecvCarvingAddStone(int32_t code);
-  virtual void RecvCarvingSwapStone(int32_t code);
-  virtual void RecvCarvingUpgradeStone(int32_t code);
-  virtual void ExtractBonusStartEffect(const std::vector<int32_t>& counts, const std::vector<int32_t>& bonusCounts,
-                                       const std::vector<bool>& lucky);
-  // The forge window (GUIWindowForge) turned to a page of its GUIForgeContents,
-  // for the shortcuts of the item popups: the forge shows the item on that page
-  // (the extraction page starts without it).
-  virtual void OnReinforce(const std::shared_ptr<GItem>& item, bool isAdd);
-  virtual void OnPromotion(const std::shared_ptr<GItem>& item, bool isAdd);
-  virtual void OnCarving(const std::shared_ptr<GItem>& item, bool isAdd);
-  virtual void Extract(const std::shared_ptr<GItem>& item);
-};
-
 // The current HUD window (GHUDMgr) for callers that do not reach it yet, and
 // the world map's NPC list (GUIWorldMapWindow).
 class GHUDSeam {
@@ -363,8 +341,6 @@ class GBoxWindowSeam {
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
     "shop windows, src/ui/forge/")                                                                               \
-  X(GForgeWindowSeam, ForgeWindows, GForgeWindowSeam, "GUIForge answers, GUIExtractBonus, GUIWindowForge pages", \
-    "forge windows, src/ui/forge/")                                                                              \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \

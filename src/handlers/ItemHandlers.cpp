@@ -11,6 +11,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Item.h"
+#include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/ItemMessages.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -18,6 +19,8 @@
 #include "player/items/GEquipSetMgr.h"
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
+#include "ui/forge/GUIExtract.h"
+#include "ui/forge/GUIForge.h"
 #include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
@@ -30,7 +33,6 @@ namespace {
 
 constexpr const char* kEquipSound = "SO_Ui_Btn_Item_Equip_01";
 constexpr const char* kUnequipSound = "SO_Ui_Btn_Item_Unequip_01";
-constexpr const char* kExtractBonusWindow = "GUIWindowExtractBonus";
 constexpr const char* kCardPackResultWindow = "GUIWndRandomCardStep3";
 
 GItemMgr& Items() { return *GItemMgr::Get(); }
@@ -67,8 +69,8 @@ bool StoreMoved(const KavraResponse& response) {
 }
 
 // A forge reply: the forge window gets every code.
-bool ToForge(const KavraResponse& response, void (GForgeWindowSeam::*recv)(int32_t)) {
-  (GSeams::ForgeWindows().*recv)(response.ReturnCode);
+bool ToForge(const KavraResponse& response, void (*recv)(int32_t)) {
+  recv(response.ReturnCode);
   return true;
 }
 
@@ -143,11 +145,11 @@ bool Handler_ItemEquipSet::OnHandle(KavraClient*, const KavraResponse& response)
 }
 
 bool Handler_ItemUpgradeLevel1::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GForgeWindowSeam::RecvReinforce);
+  return ToForge(response, &GUIForge::RecvReinforce);
 }
 
 bool Handler_UpgradeItemLevel2::OnHandle(KavraClient*, const KavraResponse& response) {
-  GSeams::ForgeWindows().RecvPromotion(response.ReturnCode);
+  GUIForge::RecvPromotion(response.ReturnCode);
   if (response.ReturnCode != 0) return true;
   auto data = response.Parsing<NDItemUpgradeLevel2>();
   if (!data) return false;
@@ -166,24 +168,29 @@ bool Handler_ItemProtect::OnHandle(KavraClient*, const KavraResponse&) { return 
 bool Handler_ItemChangeSchool::OnHandle(KavraClient*, const KavraResponse&) { return true; }
 
 bool Handler_ItemAddStone::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GForgeWindowSeam::RecvCarvingAddStone);
+  return ToForge(response, &GUIForge::RecvCarvingAddStone);
 }
 
 bool Handler_ItemStoneSwap::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GForgeWindowSeam::RecvCarvingSwapStone);
+  return ToForge(response, &GUIForge::RecvCarvingSwapStone);
 }
 
 bool Handler_ItemRemoveStone::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode == 0) Items().RefreshUI();
+  else GUIForge::RecvCarvingReleaseStone(response.ReturnCode);
   return true;
 }
 
 bool Handler_ItemUpgradeStone::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GForgeWindowSeam::RecvCarvingUpgradeStone);
+  return ToForge(response, &GUIForge::RecvCarvingUpgradeStone);
 }
 
 bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) {
-  if (response.ReturnCode != 0) return true;
+  if (response.ReturnCode != 0) {
+    // The selection went with the request: the refusal is said.
+    handlers::ShowOkBox("경고", GUtil::FindErrorMsg(response.ReturnCode));
+    return true;
+  }
   auto data = response.Parsing<NDItemExtract>();
   if (!data) return false;
   m_RewardItemCount = data->RewardItemCount.value_or(std::vector<int32_t>{});
@@ -200,6 +207,7 @@ bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) 
 
   GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
   if (lucky && ui) {
+    ui->LoadUI<GUIWindowExtractBonus>();
     ui->ShowUI<GUIWindowGUIEffect>(
         [this, alive = std::weak_ptr<int>(m_Alive)](GUIWindowBase* wnd, const ObjectArray&) {
           GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
@@ -212,20 +220,20 @@ bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) 
         ObjectArray{});
   } else if (lucky) {
     OnEffectComplete();
-  } else {
-    GSeams::Windows().ShowWindow(kExtractBonusWindow,
-                                 ObjectArray{m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck});
+  } else if (ui) {
+    ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck});
   }
   handlers::SetGold(data->TotalGold);
   return true;
 }
 
 void Handler_ItemExtract::OnEffectComplete() {
-  GSeams::Windows().ShowWindow(kExtractBonusWindow, ObjectArray{});
-  GSeams::ForgeWindows().ExtractBonusStartEffect(m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck);
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
-    ui->ShowUI<GUIWindowGUIEffectTopMost>(
-        ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return;
+  auto* bonus = ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{});
+  if (GUIExtractBonus* part = bonus ? bonus->Part() : nullptr)
+    part->OnStartEffect(m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck);
+  ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});
 }
 
 bool Handler_ItemSell::OnHandle(KavraClient*, const KavraResponse& response) {

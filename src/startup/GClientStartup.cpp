@@ -27,6 +27,7 @@
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/hud/GHudSeamImpl.h"
 #include "ui/hud/HudComponentTypes.h"
+#include "ui/forge/ForgeWindowComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/social/SocialComponentTypes.h"
@@ -59,6 +60,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterSocialComponentTypes();
   RegisterHudComponentTypes();
   RegisterItemComponentTypes();
+  RegisterForgeWindowComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();

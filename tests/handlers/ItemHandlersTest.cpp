@@ -5,21 +5,25 @@
 #include <gmock/gmock.h>
 
 #include "core/GLog.h"
+#include "core/GUtil_MessageBox.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "handlers/HandlerTest.h"
 #include "handlers/ItemHandlers.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Item.h"
+#include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "net/protocol/GRewardInfo.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/UITest.h"
+#include "ui/forge/GUIExtract.h"
+#include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIWindowGUIEffect.h"
 #include "ui/widgets/GUIWindowGUIEffectTopMost.h"
-#include "ui/framework/GSystemMessageBox.h"
 
 namespace {
 
@@ -28,11 +32,10 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class ItemHandlersTest : public HandlerTest, public GForgeWindowSeam, public GBoxWindowSeam {
+class ItemHandlersTest : public HandlerTest, public GBoxWindowSeam {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GForgeWindowSeam>(*this));
     GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
     Connect();
   }
@@ -42,15 +45,6 @@ class ItemHandlersTest : public HandlerTest, public GForgeWindowSeam, public GBo
            "INSERT INTO \"Lang_UIString_Kor\" VALUES (92001, '{0} 사용'), (92002, '{0} 골드 획득');";
   }
 
-  void RecvReinforce(int32_t code) override { record.push_back("Reinforce " + std::to_string(code)); }
-  void RecvPromotion(int32_t code) override { record.push_back("Promotion " + std::to_string(code)); }
-  void RecvCarvingAddStone(int32_t code) override { record.push_back("AddStone " + std::to_string(code)); }
-  void RecvCarvingSwapStone(int32_t code) override { record.push_back("SwapStone " + std::to_string(code)); }
-  void RecvCarvingUpgradeStone(int32_t code) override { record.push_back("UpgradeStone " + std::to_string(code)); }
-  void ExtractBonusStartEffect(const std::vector<int32_t>& counts, const std::vector<int32_t>&,
-                               const std::vector<bool>&) override {
-    record.push_back("BonusEffect " + std::to_string(counts.size()));
-  }
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
     record.push_back("ShowWindow " + std::string(window) + " " + std::to_string(params.size()));
   }
@@ -174,18 +168,13 @@ TEST_F(ItemHandlersTest, BoxesAndPacksOpenedFirstFromTheBagShowTheOpeningOthersG
   EXPECT_FALSE(Dispatch(Op::CARD_RANDOMBOX, 0, R"({"Slot": 4, "IsFirst": true})"));
 }
 
-TEST_F(ItemHandlersTest, TheForgeWindowHearsEveryCodeAndAPromotionTracksEachRealMaterial) {
-  const std::pair<Op, const char*> forge[] = {{Op::ITEM_UPGRADE_LEVEL_1, "Reinforce"},
-                                              {Op::ITEM_ADD_STONE, "AddStone"},
-                                              {Op::ITEM_STONE_SWAP, "SwapStone"},
-                                              {Op::ITEM_UPGRADE_STONE, "UpgradeStone"},
-                                              {Op::ITEM_UPGRADE_LEVEL_2, "Promotion"}};
-  for (const auto& [op, name] : forge) {
-    SCOPED_TRACE(name);
-    record.clear();
-    Dispatch(op, 0, "");
-    Dispatch(op, 1102, "");
-    EXPECT_THAT(record, ElementsAre(std::string(name) + " 0", std::string(name) + " 1102"));
+// The pages that answer them are the forge windows' (their tests show the
+// answers there); with no forge page open every code is taken quietly.
+TEST_F(ItemHandlersTest, ForgeAnswersWithoutAPageAreTakenAndAPromotionTracksEachRealMaterial) {
+  for (Op op : {Op::ITEM_UPGRADE_LEVEL_1, Op::ITEM_ADD_STONE, Op::ITEM_STONE_SWAP, Op::ITEM_UPGRADE_STONE,
+                Op::ITEM_REMOVE_STONE, Op::ITEM_UPGRADE_LEVEL_2}) {
+    SCOPED_TRACE(ToString(op));
+    EXPECT_TRUE(Dispatch(op, 1102, ""));
   }
   EXPECT_TRUE(Dispatch(Op::ITEM_UPGRADE_LEVEL_2, 0,
                        R"({"MaterialList": [{"ItemId": 0, "ItemCount": 3}, {"ItemId": 12, "ItemCount": 5}]})"));
@@ -232,26 +221,34 @@ TEST_F(ItemHandlersTest, AWarehouseMoveRecordsEachSlotOnceAndAlwaysClearsTheSele
 }
 
 TEST_F(ItemHandlersTest, AnExtractionWithoutLuckOpensTheBonusWindowWithItsThreeArraysAndSetsTheGold) {
+  testsupport::InstallInterfaceTemplates();
+  GUIMgr* ui = GUIMgr::Get();
   EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
                        R"({"RewardItemCount": [2, 1], "RewardItemBonusCount": [0, 0], "IsLuck": [false, false],
                            "TotalGold": 880})"));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowExtractBonus 3"));
   EXPECT_EQ(GUserDataMgr::Get()->Gold, 880);
+  ASSERT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowExtractBonus>(); }));
+  GUIExtractBonus* bonus = ui->GetUI<GUIWindowExtractBonus>()->Part();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_TRUE(bonus->IsEnd);  // opened with its arrays: it may close at once
+  EXPECT_THAT(bonus->m_IsLuck, ElementsAre(false, false));
   auto* extract = dynamic_cast<Handler_ItemExtract*>(
       dynamic_cast<handlertest::RecordedHandler*>(KavraEngine::Get()->HandlerDispatcher->Find(Op::ITEM_EXTRACT))->Inner());
   ASSERT_NE(extract, nullptr);
   EXPECT_THAT(extract->RewardItemCount(), ElementsAre(2, 1));
   EXPECT_THAT(extract->IsLuck(), ElementsAre(false, false));
-  // A lucky one plays the effect first: the bonus window then starts its own.
-  record.clear();
-  EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
-                       R"({"RewardItemCount": [4], "RewardItemBonusCount": [2], "IsLuck": [true], "TotalGold": 900})"));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowExtractBonus 0", "BonusEffect 1"));
-  // A refused extraction changes nothing.
-  record.clear();
+  bonus->Confirm();
+  EXPECT_FALSE(ui->IsVisible<GUIWindowExtractBonus>());
+
+  // A refused extraction says why and changes nothing else.
+  auto boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+  GUtil_MessageBox::SetPresenter(boxes);
   EXPECT_TRUE(Dispatch(Op::ITEM_EXTRACT, 1103, ""));
-  EXPECT_THAT(record, IsEmpty());
-  EXPECT_EQ(GUserDataMgr::Get()->Gold, 900);
+  ASSERT_NE(boxes->GetOpenBox(), nullptr);
+  EXPECT_EQ(boxes->GetOpenBox()->Box().message, GUtil::FindErrorMsg(1103));
+  EXPECT_EQ(GUserDataMgr::Get()->Gold, 880);
+  Step(3);
+  EXPECT_FALSE(ui->IsVisible<GUIWindowExtractBonus>());
 }
 
 TEST_F(ItemHandlersTest, ALuckyExtractionPlaysTheEffectWindowFirstAndTheBonusStartsWhenItCompletes) {
@@ -265,11 +262,14 @@ TEST_F(ItemHandlersTest, ALuckyExtractionPlaysTheEffectWindowFirstAndTheBonusSta
   ASSERT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
                        R"({"RewardItemCount": [4, 1], "RewardItemBonusCount": [2, 0], "IsLuck": [false, true],
                            "TotalGold": 900})"));
-  EXPECT_THAT(record, IsEmpty());
+  EXPECT_FALSE(ui->IsVisible<GUIWindowExtractBonus>());
   ASSERT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowGUIEffect>(); }));
-  ASSERT_TRUE(StepUntil([&] { return !record.empty(); }));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowExtractBonus 0", "BonusEffect 2"));
+  ASSERT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowExtractBonus>(); }));
+  GUIExtractBonus* bonus = ui->GetUI<GUIWindowExtractBonus>()->Part();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_THAT(bonus->m_IsLuck, ElementsAre(false, true));
   EXPECT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowGUIEffectTopMost>(); }));
+  EXPECT_TRUE(StepUntil([&] { return bonus->IsEnd; }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/forge/GUIContentSlot.h"
 
 #include "engine/GameObject.h"
+#include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/enumtables/DBC_Type_ItemRare.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GItemData.h"
@@ -45,12 +46,23 @@ void GUIContentSlot::SetInfoMdb(const DBC_Item* item, int32_t count) {
   if (item) ShowName(*item);
 }
 
-void GUIContentSlot::ShowName(const DBC_Item& row) {
-  if (GUIKavraFont* name = ItemName.Get()) {
-    name->gameObject()->SetActive(true);
-    name->SetText(DBC_Type_ItemRare::ToColorString(row.Rare, row.ItemName()));
+void GUIContentSlot::ShowName(const DBC_Item& row) { SetName(row.ItemName(), row.Rare, 0); }
+
+void GUIContentSlot::SetName(const std::string& name, int32_t rare, int32_t count) {
+  GUIKavraFont* label = ItemName.Get();
+  if (!label) return;
+  label->gameObject()->SetActive(true);
+  std::string text = DBC_Type_ItemRare::ToColorString(rare, name);
+  if (count > 1) {
+    GLocalizeMgr* loc = GLocalizeMgr::IsSafe() ? GLocalizeMgr::Get() : nullptr;
+    if (loc) text += "\n" + loc->FormatByUIString(Type_UIGameString::Pieces, count);
   }
+  label->SetText(text);
 }
+
+void GUIContentSlot::SetInfo(const DBC_Item&) { SetLock(false, ""); }
+
+void GUIContentSlot::ShowBonusLabel() { Show(BonusGroup, true); }
 
 void GUIContentSlot::SetEmpty() {
   HideOwnParts();

@@ -4,6 +4,7 @@
 // accessories, its three carving sockets (open ones, and the stones set in
 // them). Every fill first hides these parts and unlocks the slot.
 
+#include <string>
 #include <vector>
 
 #include "ui/items/GUIItemSlot.h"
@@ -21,6 +22,13 @@ class GUIContentSlot : public GUIItemSlot {
   void SetInfo(const std::shared_ptr<GItem>& itemInfo) override;
   void SetInfoMdb(const DBC_Item* item, int32_t count) override;
   void SetEmpty() override;
+  // Only unlocks the slot; it shows nothing.
+  void SetInfo(const DBC_Item& item);
+  // The name in the grade's colour; a count above 1 adds a line with the
+  // pieces text.
+  void SetName(const std::string& name, int32_t rare, int32_t count);
+  // The bonus mark (reward cards of a battle result), when the slot has one.
+  void ShowBonusLabel();
 
  private:
   void HideOwnParts();

@@ -10,6 +10,7 @@
 #include "player/GUserDataMgr.h"
 #include "player/social/GShopMgr.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/forge/GUIWindowForge.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabName.h"
@@ -48,7 +49,7 @@ void ShowNpcShop(Type_NPC type) {
 // The forge's tab (GForgeType): Reinforce 0, Promotion 1, Carving 2, Extract 3.
 void Forge(Type_UIWindow gate, int32_t forgeType) {
   if (!GUtil::CheckEnterLevel(gate)) return;
-  FadeOpen("GUIWindowForge", {forgeType});
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIWindowForge>({forgeType});
 }
 
 // The character window on its content (PrefabName).

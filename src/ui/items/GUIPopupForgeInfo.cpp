@@ -1,6 +1,5 @@
 #include "ui/items/GUIPopupForgeInfo.h"
 
-#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -11,6 +10,8 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMessage.h"
 #include "player/items/GItemMgr.h"
+#include "ui/forge/GUIWindowForge.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GItemPopupMgr.h"
 
 void GUIPopupForgeInfo::Set(const std::shared_ptr<GItem>& item) {
@@ -71,6 +72,26 @@ void GUIPopupForgeInfo::CheckEnableContents() {
   if (engine::Grid* grid = ActiveGroup.Get()) grid->Reposition();
 }
 
+namespace {
+
+// Shows the forge with (item[, true]); once shown, its tab switcher turns to
+// the page with the item.
+void OpenForge(const std::shared_ptr<GItem>& item, bool withFlag,
+               void (*turn)(GUIForgeContents&, const std::shared_ptr<GItem>&)) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return;
+  ObjectArray params{item};
+  if (withFlag) params.emplace_back(true);
+  ui->ShowUI<GUIWindowForge>(
+      [item, turn](GUIWindowBase* wnd, const ObjectArray&) {
+        auto* forge = dynamic_cast<GUIWindowForge*>(wnd);
+        if (GUIForgeContents* tabs = forge ? forge->Contents() : nullptr) turn(*tabs, item);
+      },
+      std::move(params));
+}
+
+}  // namespace
+
 void GUIPopupForgeInfo::Close() { gameObject()->SetActive(false); }
 
 void GUIPopupForgeInfo::ResetUI() {
@@ -81,26 +102,26 @@ void GUIPopupForgeInfo::Reinforce() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item) return;
   ResetUI();
-  GSeams::ForgeWindows().OnReinforce(item, true);
+  OpenForge(item, true, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.OnReinforce(i, true); });
 }
 
 void GUIPopupForgeInfo::Promotion() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item || GItemMessage::HasError(item, item->IsSelect, false)) return;
   ResetUI();
-  GSeams::ForgeWindows().OnPromotion(item, true);
+  OpenForge(item, true, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.OnPromotion(i, true); });
 }
 
 void GUIPopupForgeInfo::Carving() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item) return;
   ResetUI();
-  GSeams::ForgeWindows().OnCarving(item, true);
+  OpenForge(item, true, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.OnCarving(i, true); });
 }
 
 void GUIPopupForgeInfo::Extract() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item || GItemMessage::HasError(item, false, false)) return;
   ResetUI();
-  GSeams::ForgeWindows().Extract(item);
+  OpenForge(item, false, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.Extract(i); });
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Grid.h"
@@ -17,6 +16,11 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIPopupEquip.h"
+#include "ui/forge/GUICarving.h"
+#include "ui/forge/GUIExtract.h"
+#include "ui/forge/GUIPromotion.h"
+#include "ui/forge/GUIReinforce.h"
+#include "ui/forge/GUIWindowForge.h"
 #include "ui/items/GUIPopupForgeInfo.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIPopupProtect.h"
@@ -29,11 +33,10 @@ namespace {
 using engine::GameObject;
 using Bar = GUIPopupButtonCtrl::Type_PopupButton;
 
-class GUIPopupButtonCtrlTest : public itemtest::ItemWindowsTest, public GForgeWindowSeam {
+class GUIPopupButtonCtrlTest : public itemtest::ItemWindowsTest {
  protected:
   void SetUp() override {
     ItemWindowsTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GForgeWindowSeam>(*this));
     GameObject* popup = GameObject::Create("Popup");
     popup->AddComponent<GUIPopupEquip>();
     GameObject* barObject = GameObject::Create("Buttons", popup->transform());
@@ -61,13 +64,17 @@ class GUIPopupButtonCtrlTest : public itemtest::ItemWindowsTest, public GForgeWi
     bar->Smith.Reset(smith);
   }
 
-  // GForgeWindowSeam: the forge pages asked for.
-  void OnReinforce(const std::shared_ptr<GItem>& item, bool isAdd) override { Forge("reinforce", item, isAdd); }
-  void OnPromotion(const std::shared_ptr<GItem>& item, bool isAdd) override { Forge("promotion", item, isAdd); }
-  void OnCarving(const std::shared_ptr<GItem>& item, bool isAdd) override { Forge("carving", item, isAdd); }
-  void Extract(const std::shared_ptr<GItem>& item) override { Forge("extract", item, false); }
-  void Forge(const std::string& page, const std::shared_ptr<GItem>& item, bool isAdd) {
-    forge.push_back(page + " " + std::to_string(item ? item->GetTableId() : 0) + (isAdd ? " added" : ""));
+  // The forge page shown after a forge button, with its main item's table id.
+  std::string ForgePage() {
+    Step(5);
+    auto* forge = mgr->GetUI<GUIWindowForge>();
+    if (!forge || !forge->IsVisible()) return "no forge";
+    auto main = [](const std::shared_ptr<GItem>& item) { return std::to_string(item ? item->GetTableId() : 0); };
+    if (auto* w = mgr->GetUI<GUIWindowReinforce>(); w && w->IsVisible()) return "reinforce " + main(w->Part()->GetMainItem());
+    if (auto* w = mgr->GetUI<GUIWindowPromotion>(); w && w->IsVisible()) return "promotion " + main(w->Part()->GetMainItem());
+    if (auto* w = mgr->GetUI<GUIWindowCarving>(); w && w->IsVisible()) return "carving " + main(w->Part()->GetMainItem());
+    if (auto* w = mgr->GetUI<GUIWindowExtract>(); w && w->IsVisible()) return "extract";
+    return "no page";
   }
 
   // The shown buttons with their labels, left to right, and the forge panel.
@@ -103,7 +110,6 @@ class GUIPopupButtonCtrlTest : public itemtest::ItemWindowsTest, public GForgeWi
 
   GUIPopupButtonCtrl* bar = nullptr;
   GUIPopupForgeInfo* smith = nullptr;
-  std::vector<std::string> forge;
 };
 
 TEST_F(GUIPopupButtonCtrlTest, TheDefaultBarOffersWhatTheItemKindAllows) {
@@ -236,17 +242,24 @@ TEST_F(GUIPopupButtonCtrlTest, TheForgePanelOffersThePagesTheItemCanGo) {
     EXPECT_EQ(ForgeButtons(), c.offered) << c.what;
     EXPECT_EQ(Items().GetPopupItem(), item) << c.what;
   }
-  // The buttons turn to the forge's pages.
+  // The buttons open the forge on their page with the item.
   auto weapon = AddLevel(++id, 60001, 40, 10);
   smith->Set(weapon);
   smith->Reinforce();
+  EXPECT_EQ(ForgePage(), "reinforce 60001");
+  smith->Set(weapon);
   smith->Extract();
+  EXPECT_EQ(ForgePage(), "extract");
+  smith->Set(weapon);
   smith->Carving();
+  EXPECT_EQ(ForgePage(), "carving 60001");
+  mgr->CloseUI<GUIWindowForge>(false);
+  Step(2);
   auto worn = AddLevel(++id, 60011, 41, 30, ItemFlags::Equipped);
   smith->Set(worn);
   smith->Promotion();  // worn: the unequip question first
   EXPECT_EQ(OpenBoxText(), "장착을 풉니다");
-  EXPECT_EQ(forge, (std::vector<std::string>{"reinforce 60001 added", "extract 60001", "carving 60001 added"}));
+  EXPECT_EQ(ForgePage(), "no forge");
 }
 
 TEST_F(GUIPopupButtonCtrlTest, TheProtectToggleAndTheSetMarkersFollowTheFlags) {

@@ -1,0 +1,78 @@
+#pragma once
+// The result presentation every successful forge operation ends on: a
+// top-most window that pauses the music, lights a flash behind the result
+// (0.4 s after the show), then reveals the operation's result screen with a
+// front flash and a sound, and takes the confirm (button or back key) only
+// once the show has run for 4 s (or the template ends it early). The big item
+// icon is shared by the three result screens; it goes back to the pool when
+// the window closes, however it closes.
+
+#include <boost/describe/class.hpp>
+
+#include <functional>
+#include <memory>
+
+#include "core/GTimer.h"
+#include "ui/framework/GUIWindowBase.h"
+
+namespace engine {
+class AudioSource;
+}
+class GItem;
+class GUIContentSlot;
+class GUIReinforceResult;
+class GUIPromotionResult;
+class GUICarvingResult;
+struct GDummyDataInfo;
+
+class GUIForgeResultManager : public GUIWndBase {
+ public:
+  float EffectLength = 0;
+  engine::Ref<GUIReinforceResult> Reinforce;
+  engine::Ref<GUIPromotionResult> Promotion;
+  engine::Ref<GUICarvingResult> Carving;
+  BOOST_DESCRIBE_CLASS(GUIForgeResultManager, (), (EffectLength, Reinforce, Promotion, Carving), (), ())
+
+  void onShow(const ObjectArray& param) override;
+  void onClose() override;
+  void onUpdate() override;
+
+  void SetItemIcon();
+  void SetAction(std::function<void()> nextStepEvt) { confirmEvent = std::move(nextStepEvt); }
+  void ShowReinforceResult(const GDummyDataInfo& oldItem, const std::shared_ptr<GItem>& newItem);
+  void ShowPromotionResult(const GDummyDataInfo& oldItem, const std::shared_ptr<GItem>& newItem);
+  void ShowCarvingAddResult(const std::shared_ptr<GItem>& item, const std::shared_ptr<GItem>& stones);
+  void ShowCarvingUpgradeResult(const std::shared_ptr<GItem>& upgradeItem, int32_t selectSocketIndex);
+
+  void OnReinforceResult();
+  void OnPromotionResult();
+  void OnCarvingAddStoneResult();
+  void OnCarvingUpgradeStoneresult();
+  void StartFx(std::function<void()> complete);
+  void StartFrontFx();
+  void EventEnd() { IsEnd = true; }
+  void OnConfirm();
+  void SetItemIconEmpty();
+
+  bool IsEnd = false;
+  GUIContentSlot* ItemIcon() const { return m_ItemIcon.Get(); }
+
+ private:
+  std::function<void()> confirmEvent;
+  engine::AudioSource* effSound = nullptr;
+  engine::Ref<GUIContentSlot> m_ItemIcon;
+  GTimer m_Timer;
+};
+
+class GUIWindowForgeResultManager : public GUIWindow {
+ public:
+  void onCreate() override;
+  void onInitialize() override;
+  // The back key confirms (when the show has ended) and never reaches the
+  // windows below.
+  bool onBack() override;
+  GUIForgeResultManager* Part() const { return wnd.Get(); }
+
+ private:
+  engine::Ref<GUIForgeResultManager> wnd;
+};
