@@ -30,6 +30,7 @@
 #include "ui/forge/ForgeWindowComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
+#include "ui/quest/QuestWindowComponentTypes.h"
 #include "ui/social/SocialComponentTypes.h"
 #include "ui/stage/StageWindowComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
@@ -58,6 +59,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterUIComponentTypes();
   RegisterLobbyComponentTypes();
   RegisterSocialComponentTypes();
+  RegisterQuestWindowComponentTypes();
   RegisterHudComponentTypes();
   RegisterItemComponentTypes();
   RegisterForgeWindowComponentTypes();

@@ -1,0 +1,24 @@
+#include "ui/quest/QuestWindowComponentTypes.h"
+
+#include "engine/TemplateFields.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/TextureWidget.h"
+#include "ui/quest/GUIAttendanceEvent.h"
+#include "ui/quest/GUIAttendance_CommonSlot.h"
+#include "ui/quest/GUIAttendance_General.h"
+#include "ui/quest/GUIAttendance_GeneralWindow.h"
+#include "ui/quest/GUIAttendance_Special.h"
+#include "ui/quest/GUIAttendance_SpecialWindow.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+void RegisterQuestWindowComponentTypes() {
+  engine::RegisterComponent<GUIAttendance_GeneralWindow>("GUIAttendance_GeneralWindow");
+  engine::RegisterComponent<GUIAttendance_SpecialWindow>("GUIAttendance_SpecialWindow");
+  engine::RegisterComponent<GUIAttendance_BaseFrame>("GUIAttendance_BaseFrame")
+      .Base("GUIWndBase")
+      .Method("OnClick", &GUIAttendance_BaseFrame::OnClick);
+  engine::RegisterComponent<GUIAttendance_General>("GUIAttendance_General").Base("GUIAttendance_BaseFrame");
+  engine::RegisterComponent<GUIAttendance_Special>("GUIAttendance_Special").Base("GUIAttendance_BaseFrame");
+  engine::RegisterComponent<GUIAttendance_CommonSlot>("GUIAttendance_CommonSlot");
+  engine::RegisterComponent<GUIAttendanceEvent>("GUIAttendanceEvent");
+}
