@@ -1,10 +1,16 @@
 #include "startup/GMainModeCtrl.h"
 
 #include "startup/GMainModeMgr.h"
+#include "startup/modes/GModeArenaField.h"
+#include "startup/modes/GModeBattleField.h"
 #include "startup/modes/GModeCharacterSelect.h"
 #include "startup/modes/GModeIntroMovie.h"
 #include "startup/modes/GModeLogin.h"
 #include "startup/modes/GModeOpenField.h"
+#include "startup/modes/GModePvPField.h"
+#include "startup/modes/GModeRaidField.h"
+#include "startup/modes/GModeTrainField.h"
+#include "startup/modes/GModeWeekdayField.h"
 
 bool GMainModeCtrl::Init(GStateOwner owner) {
   GStateCtrl::Init(owner);
@@ -12,6 +18,12 @@ bool GMainModeCtrl::Init(GStateOwner owner) {
   AddState<GModeIntroMovie>(eModeType::IntroMovie);
   AddState<GModeCharacterSelect>(eModeType::CharacterSelect);
   AddState<GModeOpenField>(eModeType::OpenField);
+  AddState<GModeBattleField>(eModeType::BattleField);
+  AddState<GModeRaidField>(eModeType::RaidField);
+  AddState<GModeTrainField>(eModeType::TrainField);
+  AddState<GModePvPField>(eModeType::PVPField);
+  AddState<GModeWeekdayField>(eModeType::WeekdayField);
+  AddState<GModeArenaField>(eModeType::ArenaField);
   AddAllow_AllToAll();
   return true;
 }
@@ -33,10 +45,13 @@ void GMainModeCtrl::OnModeStart() {
   if (GModeBase* mode = GetCurrentMode()) mode->OnModeStart();
 }
 
+GModeCombatField* GMainModeCtrl::GetCombatField() const { return GetCurrentState<GModeCombatField>(); }
+
 bool GMainModeCtrl::CanMove() const {
-  // Only a battle field in a state other than Play stops movement; no battle
-  // field mode object is registered yet.
-  return true;
+  // Only a battle field in a state other than Play stops movement.
+  if (GetCurrentStateType() != eModeType::BattleField) return true;
+  const GModeCombatField* field = GetCombatField();
+  return !field || field->CanMove();
 }
 
 void GMainModeCtrl::OnStartCameraAnimation() {

@@ -4,14 +4,15 @@
 // report first tells the manager (the loading bar's end share), then begins the
 // new mode.
 //
-// Registered here: Login, IntroMovie, CharacterSelect and OpenField. The combat
-// fields and the tutorial field register their mode classes in Init when they
-// are built; until then a change into them is refused as a mode without object.
+// Registered here, in this order: Login, IntroMovie, CharacterSelect,
+// OpenField and the six combat fields (BattleField, RaidField, TrainField,
+// PVPField, WeekdayField, ArenaField). None and Max have no mode object.
 
 #include "core/GStateCtrl.h"
 #include "startup/eModeType.h"
 
 class GModeBase;
+class GModeCombatField;
 
 class GMainModeCtrl : public GStateCtrl<eModeType> {
  public:
@@ -22,6 +23,8 @@ class GMainModeCtrl : public GStateCtrl<eModeType> {
   void OnModeStart();
   // True unless the current mode is a battle field whose field state is not Play.
   bool CanMove() const;
+  // The current mode as a combat field, none when it is another mode.
+  GModeCombatField* GetCombatField() const;
   void OnStartCameraAnimation();
   void OnEndCameraAnimation();
 

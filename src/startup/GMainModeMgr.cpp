@@ -15,6 +15,7 @@
 #include "presentation/sound/GBgmMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/modes/GModeBase.h"
+#include "startup/modes/GModeCombatField.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
@@ -155,7 +156,7 @@ bool GMainModeMgr::CanMove() const { return m_StateCtrl.CanMove(); }
 
 bool GMainModeMgr::IsCombatFieldPlay() const {
   if (!IsBattleFieldMode()) return false;
-  // A battle field without a combat-field mode object.
+  if (const GModeCombatField* field = m_StateCtrl.GetCombatField()) return field->IsPlayState();
   GLog::LogWarning("current mode is not combatField. {0}", GetCurrentMode());
   return false;
 }
@@ -169,10 +170,18 @@ Type_Loading GMainModeMgr::GetLoadingType() const {
 
 void GMainModeMgr::OnBattleFieldPlay() {
   if (!IsBattleFieldMode()) return;
+  if (GModeCombatField* field = m_StateCtrl.GetCombatField()) {
+    field->OnBattleFieldPlay();
+    return;
+  }
   GLog::LogWarning("current mode is not battlefield. {0}", GetCurrentMode());
 }
 
-void GMainModeMgr::OnGameResult(const std::any&) {
+void GMainModeMgr::OnGameResult(const std::any& data) {
+  if (GModeCombatField* field = m_StateCtrl.GetCombatField()) {
+    field->OnGameResult(data);
+    return;
+  }
   GLog::LogWarning("current mode is not combatfield. {0}", GetCurrentMode());
 }
 

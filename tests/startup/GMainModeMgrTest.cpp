@@ -162,6 +162,7 @@ TEST_F(GMainModeMgrTest, AChangeAskedForDuringAnotherIsRefusedAndTouchesNothing)
 
 TEST_F(GMainModeMgrTest, AChangeToAModeWithoutObjectIsRefusedBeforeAnyPage) {
   StartInLogin();
+  Modes().GetStateCtrl().RemoveState(eModeType::BattleField);  // a mode whose object is gone
   for (eModeType mode : {eModeType::None, eModeType::Max, eModeType::BattleField, static_cast<eModeType>(99)}) {
     SCOPED_TRACE(ToString(mode));
     m_console->Clear();
@@ -179,6 +180,7 @@ TEST_F(GMainModeMgrTest, TheServersChangeDuringAChangeRunsWhenThatOneEnds) {
   StartInLogin();
   stand.loading->autoOpen = false;
   ASSERT_TRUE(Modes().ChangeMode(eModeType::OpenField));
+  Modes().GetStateCtrl().RemoveState(eModeType::ArenaField);
   EXPECT_FALSE(Modes().RequestModeByServer(eModeType::ArenaField));  // no mode object
   EXPECT_TRUE(Modes().RequestModeByServer(eModeType::Login));
   EXPECT_TRUE(Modes().RequestModeByServer(eModeType::OpenField));  // the later request replaces the kept one

@@ -49,7 +49,8 @@ void GUICardMgr::PreLoadSounds() {
 
 void GUICardMgr::Create() {
   PreLoadSounds();
-  m_CardWnd.Reset(GUIMgr::Get()->ShowUI<GUI3DCardWindow>());
+  GUIMgr* windows = GUIMgr::Get();  // none when its template cannot be made
+  m_CardWnd.Reset(windows ? windows->ShowUI<GUI3DCardWindow>() : nullptr);
   m_CardWndBase.Reset(m_CardWnd ? m_CardWnd->GetChildWnd<GUI3DCard>() : nullptr);
   if (m_CardWndBase) m_CardWndBase->Init();
 }

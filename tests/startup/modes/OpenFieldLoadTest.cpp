@@ -1,17 +1,21 @@
-// The server's field load into the open field, end to end on loopback: the
-// stand-in game server names the field (LOAD_FIELD), the client changes mode
-// behind the loading page, loads the map scene from its bundle and the mode
-// scene from "preprocess.map", answers LOAD_FIELD_OK and waits for the server's
-// CREATE_OBJECT of its own character, then the open field starts. The LOAD_FIELD
-// and CREATE_OBJECT handlers are small stand-ins of the handler subsystem's; the
-// avatar is the recording stand-in of the start-up tests.
+// The server's field load into the open field and into a battle field, end to
+// end on loopback: the stand-in game server names the field (LOAD_FIELD), the
+// client changes mode behind the loading page, loads the map scene from its
+// bundle and the mode scene from "preprocess.map", answers LOAD_FIELD_OK and
+// waits for the server's CREATE_OBJECT of its own character, then the field
+// starts; a battle field then chooses its deck (GAME_DECK_CHOICE). The
+// LOAD_FIELD handler is a small stand-in of the handler subsystem's; the avatar
+// is the recording stand-in of the start-up tests.
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "PatchPacker.h"
+#include "cards/collection/GCardDeckMgr.h"
+#include "handlers/GameHandlers.h"
 #include "core/GSeams.h"
+#include "core/GTaskMgr.h"
 #include "engine/File.h"
 #include "engine/Scene.h"
 #include "handlers/WorldObjectHandlers.h"
@@ -29,6 +33,7 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/StartupStandIns.h"
+#include "startup/modes/GModeCombatField.h"
 #include "startup/modes/GTask_FieldStart.h"
 #include "support/FolderHttpServer.h"
 #include "support/InstantModes.h"
@@ -42,6 +47,7 @@ using nettest::Handler_Test;
 using testsupport::ServerReply;
 
 constexpr int32_t kTown = 9100;
+constexpr int32_t kCave = 9200;
 constexpr uint32_t kPlayerSerial = 77;
 
 int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
@@ -57,11 +63,14 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     testsupport::PutMasterDataContent(
         m_content->path(), {"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql"},
         "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\", \"MapPrefab\", \"CameraType\") VALUES (" +
-            std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1);");
+            std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1), (" + std::to_string(kCave) +
+            ", 'Cave', 2, 'Cave_Deep', 1);");
     Put("Scenes/Field_Town.scene", R"({"roots": [{"name": "TownTerrain"}]})");
     Put("Scenes/OpenField.scene", R"({"roots": [{"name": "OpenFieldRoot"}]})");
     Put("Scenes/CharacterSelect.scene", R"({"roots": [{"name": "Lobby"}]})");
-    Put("SceneBundles.json", R"({"preprocess.map": ["CharacterSelect", "OpenField"]})");
+    Put("Scenes/Cave_Deep.scene", R"({"roots": [{"name": "CaveRocks"}]})");
+    Put("Scenes/BattleField.scene", R"({"roots": [{"name": "BattleFieldRoot"}]})");
+    Put("SceneBundles.json", R"({"preprocess.map": ["CharacterSelect", "OpenField", "BattleField"]})");
     patchpack::Options o;
     o.contentDir = m_content->path();
     o.outputDir = m_site->File("resource/live");
@@ -116,8 +125,10 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
         GMainModeMgr::Get()->RequestModeByServer(*mode);
     };
     set.push_back(std::move(loadField));
-    // CREATE_OBJECT: the game's own handler makes the own character.
+    // CREATE_OBJECT: the game's own handler makes the own character; GAME_RESULT
+    // reaches the mode through the game's own handler.
     set.push_back(std::make_unique<Handler_CreateObject>());
+    set.push_back(std::make_unique<Handler_GameResult>());
     return set;
   }
   // The server creates the own character once the client says the field is loaded.
@@ -132,6 +143,15 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     return names;
   }
   GMainModeMgr& Modes() { return *GMainModeMgr::Get(); }
+  // What the client sent after its login from the message `from` on, as "OPCODE body".
+  std::vector<std::string> Sent(size_t from) const {
+    std::vector<std::string> sent;
+    const auto frames = m_game.Messages();
+    for (size_t i = from; i < frames.size(); ++i)
+      if (const auto& f = frames[i]; f.opCode != Op(OperationCode::LOGIN_AUTH))
+        sent.push_back(ToString(static_cast<OperationCode>(f.opCode)) + " " + f.body);
+    return sent;
+  }
 
   std::unique_ptr<testsupport::TempDir> m_content, m_site;
   std::unique_ptr<testsupport::FolderHttpServer> m_patch;
@@ -184,6 +204,46 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   ASSERT_GT(stand.loading->progress.size(), 3u);
   EXPECT_FLOAT_EQ(*std::max_element(stand.loading->progress.begin(), stand.loading->progress.end()), 1.0f);
   EXPECT_FLOAT_EQ(stand.loading->progress.back(), 0.0f);
+}
+
+TEST_F(OpenFieldLoadTest, ABattleFieldLoadsAnswersAndChoosesTheSelectedOrTheDefaultDeck) {
+  ServerCreatesTheCharacter();
+  ConnectEngine(m_game);
+  GCardDeckMgr::Get()->Deck_SetDefault(std::make_shared<GCardDeckData>(std::vector<uint32_t>{}, "DefaultDeck"));
+  size_t entries = 0;
+  for (const char* selected : {"ChosenDeck", ""}) {
+    SCOPED_TRACE(selected);
+    ++entries;
+    // Back in the town between the battles.
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    ASSERT_TRUE(GUserDataMgr::Get()->SetCurrentField(kTown, 1));
+    if (*selected) GCardDeckMgr::Get()->Deck_SetSelected(selected);
+    const size_t from = m_game.Messages().size();
+    ASSERT_TRUE(m_game.Send(Op(OperationCode::LOAD_FIELD), 0, R"({"FieldId": 9200, "InstanceId": 4})"));
+    ASSERT_TRUE(StepUntil([&] { return Modes().GetCurrentMode() == eModeType::BattleField; }));
+    // The ten tasks of the begin, the field start second.
+    GTaskGroup* group = GTaskMgr::Get()->FindGroup(GModeCombatField::kGroupName);
+    ASSERT_NE(group, nullptr);
+    std::vector<std::string> tasks;
+    for (const auto& task : group->AddTaskList) tasks.push_back(task->DebugString());
+    const std::string hook = "GTask_ExecuteFunc(), count=1";
+    EXPECT_THAT(tasks, ElementsAre("GTask_LoadingField(), LevelName=9200", "GTask_CombatFieldStart()", hook, hook, hook,
+                                   hook, hook, "GTask_CinemaLoadingField()", hook, hook));
+    EXPECT_FALSE(Modes().CanMove());
+    ASSERT_TRUE(StepUntil([&] { return Modes().IsModeChangeFinish(); }, std::chrono::milliseconds(8000)));
+    EXPECT_THAT(LoadedSceneNames(), ElementsAre("Cave_Deep", "BattleField"));
+    EXPECT_TRUE(AssetBundles::GAssetBundleMgr::Get()->IsLoadedAssetBundle("cave_deep.map"));
+    ASSERT_TRUE(m_game.WaitForMessages(Op(OperationCode::GAME_DECK_CHOICE), entries));
+    const std::string deck = *selected ? selected : "DefaultDeck";
+    EXPECT_THAT(Sent(from), ElementsAre("LOAD_FIELD_OK {\"ZoneId\":9200}", "GAME_DECK_CHOICE {\"DeckId\":\"" + deck + "\"}"));
+    EXPECT_TRUE(GCardDeckMgr::Get()->Deck_GetSelected().empty());
+    EXPECT_TRUE(Modes().CanMove());
+    // The server's result ends play.
+    ASSERT_TRUE(m_game.Send(Op(OperationCode::GAME_RESULT), 0, R"({"Success": true, "Gold": 40})"));
+    ASSERT_TRUE(StepUntil([&] { return !Modes().CanMove(); }));
+    EXPECT_EQ(Modes().GetStateCtrl().Find<GModeCombatField>(eModeType::BattleField)->GetFieldState(),
+              GModeCombatField::eFieldState::Finish);
+  }
 }
 
 TEST_F(OpenFieldLoadTest, AFieldLoadDuringTheLobbyChangeWaitsForItsEnd) {

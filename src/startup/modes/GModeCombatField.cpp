@@ -1,0 +1,146 @@
+#include "startup/modes/GModeCombatField.h"
+
+#include "cards/hand/GUICardMgr.h"
+#include "combat/auto/GAutoPlayMgr.h"
+#include "combat/battle/GBattleControl.h"
+#include "combat/battle/GTargetManager.h"
+#include "combat/flight/GTweenerMgr.h"
+#include "combat/projectiles/GProjectileMgr.h"
+#include "core/GSeams.h"
+#include "core/GTaskMgr.h"
+#include "engine/tween/Tweens.h"
+#include "masterdata/types/Type_Field.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/GUserDataMgr.h"
+#include "player/social/GChatMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/effects/GContentsEffectMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/effects/GFontAnimationMgr.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "stage/phase/GPhaseFrameMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
+#include "startup/modes/GTask_AssetBundleLoadingField.h"
+#include "startup/modes/GTask_CombatFieldStart.h"
+#include "ui/framework/GSystemMessageBox.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIWndFade.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GUIHUD_Command.h"
+#include "ui/hud/GUIWndHeadup.h"
+#include "ui/hud/UIUnitType.h"
+#include "ui/lobby/GUILoadingMgr.h"
+#include "world/avatar/GAvatar.h"
+#include "world/monsters/GMonsterPool.h"
+#include "world/npcs/GNpcPool.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/touch/GTouchCtrl.h"
+
+void GModeCombatField::OnBegin(const std::any& customData) {
+  GModeGameBase::OnBegin(customData);
+  if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Create();
+  if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(true);
+  GUserDataMgr* user = GUserDataMgr::Get();
+  if (user) user->InitReviveOrderValue();
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
+  if (!group) return;
+  group->Begin();
+  // The mode being begun is already the current state.
+  group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(user ? user->GetCurrentField() : 0, GetTypeID()));
+  group->AddTaskAtLast(std::make_shared<GTask_CombatFieldStart>());
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadEnv(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadUI(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadFSM(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadNpc(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadCinema(); }));
+  group->AddTaskAtLast(std::make_shared<GTask_AssetBundleCinemaLoadingField>());
+  group->AddTaskAtLast(FunctionTask([this] { InitCutScene(); }));
+  group->AddTaskAtLast(FunctionTask([this] { BeforeGameStart(); }));
+  group->Play([this] { OnTaskComplete(); });
+}
+
+void GModeCombatField::PreLoadUI() {
+  GModeGameBase::PreLoadUI();
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->LoadUI<GUIWndFade>();
+}
+
+void GModeCombatField::BeforeGameStart() {
+  GHUDMgr::Get()->Command(GUIHUD_Command::UnitDataReset, UIUnitType::MonsterBoss);
+  GTouchCtrl::Get()->Init(false);
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Init();
+  if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
+  GUserDataMgr* user = GUserDataMgr::Get();
+  if (GAvatar::IsCreated() && user)
+    if (std::shared_ptr<GPlayerData> avatar = GAvatar::Get()->GetPlayerData())
+      user->SetCurrentLevExp(avatar->Level, avatar->Exp);
+}
+
+void GModeCombatField::OnTaskComplete() {
+  GAutoPlayMgr::Get()->OnModeChange(GetTypeID());
+  if (GAvatar::IsCreated()) GAvatar::Get()->SetPhaseStart(false);
+  ReportBegin();
+  if (GContentsEffectMgr* loot = GContentsEffectMgr::Get()) loot->PreLoad();
+}
+
+std::string GModeCombatField::WaitingText(eModeType mode, bool inParty) {
+  if (mode == eModeType::ArenaField || mode == eModeType::PVPField) return kOpponentWaitText;
+  if (inParty) return kPartyWaitText;
+  return {};
+}
+
+void GModeCombatField::OnModeStart() {
+  GModeGameBase::OnModeStart();
+  const bool inParty = GAvatar::IsCreated() && GAvatar::Get()->HasParty();
+  const std::string waiting = WaitingText(GetTypeID(), inParty);
+  if (!waiting.empty())
+    if (GSystemMessageBox* box = GSystemMessageBox::Get()) box->Show(waiting, kWaitTextSeconds);
+  m_CurrentState = eFieldState::Play;
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->DeckChoose();
+  if (GBattleControl* battle = GBattleControl::Get()) battle->Initialize();
+}
+
+void GModeCombatField::OnStartCameraAnimation() { GTouchCtrl::Get()->SetActive(false); }
+
+void GModeCombatField::OnEndCameraAnimation() { GTouchCtrl::Get()->SetActive(true); }
+
+void GModeCombatField::OnGameResult(const std::any&) {
+  m_CurrentState = eFieldState::Finish;
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GUIWndHeadup>(false);
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Hide();
+}
+
+void GModeCombatField::ShowResultWindow(Type_Field type, const std::any& record) {
+  GSeams::Windows().ShowWindow(kResultWindow, ObjectArray{type, record});
+}
+
+void GModeCombatField::AutoPlayResult(bool success, eGAutoPlayState state) {
+  if (!success || !GAutoPlayMgr::IsRunning()) return;
+  GAutoPlayMgr::Get()->OnModeChangeType(state);
+}
+
+void GModeCombatField::OnEnd() {
+  GModeGameBase::OnEnd();
+  if (GAvatar::IsCreated()) {
+    GAvatar* avatar = GAvatar::Get();
+    avatar->SetPhaseStart(true);
+    avatar->MoveStop(avatar->GetPos(), true);
+  }
+  engine::Tweens::KillAll();
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Destroy();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
+  if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
+  if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
+  if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
+  GAutoPlayMgr::Get()->ForceClosePopupDiactive();
+  if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
+  if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
+  if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
+  if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
+  if (GTargetManager::IsSafe()) GTargetManager::Get()->EndTarget();
+  Phase::GPhaseFrameMgr::Get()->Clear();
+  GSeams::Tutorial().ClearFrames();
+  if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
+  ReportEnd();
+}

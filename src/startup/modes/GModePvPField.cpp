@@ -1,0 +1,3 @@
+#include "startup/modes/GModePvPField.h"
+
+void GModePvPField::OnGameResult(const std::any& packetGameResult) { GModeCombatField::OnGameResult(packetGameResult); }

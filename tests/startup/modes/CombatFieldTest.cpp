@@ -1,0 +1,293 @@
+// The card-battle field modes on built-in scenes and a master-data database:
+// their mode objects and loading group, the waiting text of the start, the
+// field state that gates movement, the results by kind and the end.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "cards/hand/GUICardMgr.h"
+#include "combat/auto/GAutoPlayMgr.h"
+#include "core/GSingletoneMgr.h"
+#include "core/GTaskMgr.h"
+#include "engine/Application.h"
+#include "engine/File.h"
+#include "masterdata/types/Type_Chat.h"
+#include "masterdata/types/Type_Field.h"
+#include "net/protocol/records/SocialMessages.h"
+#include "net/protocol/records/StageMessages.h"
+#include "player/GUserDataMgr.h"
+#include "player/social/GChatMgr.h"
+#include "startup/GClientStartup.h"
+#include "startup/GMainModeMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/StartupStandIns.h"
+#include "startup/modes/GModeCombatField.h"
+#include "support/InstantModes.h"
+#include "support/MasterData.h"
+#include "ui/framework/GSystemMessageBox.h"
+#include "world/objects/GObjectMgr.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using Field = GModeCombatField::eFieldState;
+
+constexpr int32_t kCave = 9200;
+const char* const kFields = R"(
+INSERT INTO "Field" ("ID", "StageName", "FieldType", "MapPrefab", "CameraType") VALUES
+  (9100, 'Town', 1, 'Field_Town', 1),
+  (9200, 'Cave', 2, 'Cave_Deep', 1);
+)";
+
+const std::pair<eModeType, const char*> kKinds[] = {
+    {eModeType::BattleField, "GModeBattleField"}, {eModeType::RaidField, "GModeRaidField"},
+    {eModeType::TrainField, "GModeTrainField"},   {eModeType::PVPField, "GModePvPField"},
+    {eModeType::WeekdayField, "GModeWeekdayField"}, {eModeType::ArenaField, "GModeArenaField"},
+};
+
+// The result window's shows: "field type, record kind" ("none" for no record).
+struct ResultWindows : GWindowSeam {
+  void ShowWindow(std::string_view window, const ObjectArray& params) override {
+    std::string line(window);
+    if (params.size() == 2 && std::any_cast<Type_Field>(&params[0]))
+      line += " " + ToString(std::any_cast<Type_Field>(params[0])) + " " + RecordKind(params[1]);
+    shown.push_back(line);
+  }
+  static std::string RecordKind(const std::any& r) {
+    if (!r.has_value()) return "none";
+    if (std::any_cast<NDGameResult>(&r)) return "NDGameResult";
+    if (std::any_cast<NDTrainResult>(&r)) return "NDTrainResult";
+    if (std::any_cast<NDRaidResult>(&r)) return "NDRaidResult";
+    if (std::any_cast<NDWeekDayResult>(&r)) return "NDWeekDayResult";
+    if (std::any_cast<NDArenaResult>(&r)) return "NDArenaResult";
+    return "other";
+  }
+  std::vector<std::string> shown;
+};
+
+class CombatFieldTest : public testsupport::MasterDataTest {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    EnableLog();
+    GClientStartup::RegisterComponentTypes();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql"}, kFields);
+    stand.Bind();
+    stand.avatar->arriveAtOnce = true;
+    GSeams::Bind(GSeams::Borrow<GWindowSeam>(results));
+    std::filesystem::create_directories(engine::Application::dataPath() + "/Scenes");
+    for (const char* scene : {"Field_Town", "Cave_Deep", "OpenField", "BattleField", "RaidField", "TrainField",
+                              "PVPField", "WeekdayField", "ArenaField"})
+      Scene(scene);
+    GUserDataMgr::Get()->SetCurrentField(kCave, 1);
+  }
+  void Scene(const std::string& name) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Application::dataPath() + "/Scenes/" + name + ".scene",
+                                                  R"({"roots": [{"name": ")" + name + R"(Root"}]})"));
+  }
+  GMainModeMgr& Modes() { return *GMainModeMgr::Get(); }
+  GModeCombatField* Mode(eModeType mode) { return Modes().GetStateCtrl().Find<GModeCombatField>(mode); }
+  // Steps until the running change has finished.
+  bool Finish() {
+    for (int i = 0; i < 90 && !Modes().IsModeChangeFinish(); ++i) Step();
+    return Modes().IsModeChangeFinish();
+  }
+  bool Enter(eModeType mode) { return Modes().ChangeMode(mode) && Finish(); }
+
+  startuptest::StandIns stand;
+  ResultWindows results;
+};
+
+TEST_F(CombatFieldTest, EachKindBeginsWithTheTenTasksAndCountsAsACombatField) {
+  for (const auto& [mode, className] : kKinds) {
+    SCOPED_TRACE(className);
+    ASSERT_NE(Mode(mode), nullptr);
+    EXPECT_EQ(Mode(mode)->GetModeClassName(), className);
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    EXPECT_FALSE(Modes().IsCombatField());
+    ASSERT_TRUE(Modes().ChangeMode(mode));
+    GTaskGroup* group = GTaskMgr::Get()->FindGroup(GModeCombatField::kGroupName);
+    ASSERT_NE(group, nullptr);
+    std::vector<std::string> tasks;
+    for (const auto& task : group->AddTaskList) tasks.push_back(task->DebugString());
+    const std::string hook = "GTask_ExecuteFunc(), count=1";
+    EXPECT_THAT(tasks, ElementsAre("GTask_LoadingField(), LevelName=9200", "GTask_CombatFieldStart()", hook, hook, hook,
+                                   hook, hook, "GTask_CinemaLoadingField()", hook, hook));
+    EXPECT_EQ(group->TotalAmount, 10000);
+    ASSERT_TRUE(Finish());
+    // The mode's own scene beside the field's map.
+    EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Cave_Deep", ToString(mode)));
+    EXPECT_TRUE(Modes().IsCombatField());
+    EXPECT_TRUE(Modes().CanTouchMove());
+  }
+}
+
+TEST_F(CombatFieldTest, TheWaitingTextTellsWhoIsAwaited) {
+  struct Case {
+    eModeType mode;
+    bool party;
+    const char* text;
+  };
+  const char* opponent = "상대방의 접속을 기다리는 중입니다.";
+  const char* members = "파티원의 접속을 기다리는 중입니다.";
+  const Case cases[] = {
+      {eModeType::PVPField, false, opponent},     {eModeType::PVPField, true, opponent},
+      {eModeType::ArenaField, false, opponent},   {eModeType::ArenaField, true, opponent},
+      {eModeType::BattleField, true, members},    {eModeType::RaidField, true, members},
+      {eModeType::TrainField, true, members},     {eModeType::WeekdayField, true, members},
+      {eModeType::BattleField, false, ""},        {eModeType::RaidField, false, ""},
+      {eModeType::TrainField, false, ""},         {eModeType::WeekdayField, false, ""},
+  };
+  GAvatar* avatar = stand.avatar->Make();
+  ASSERT_NE(avatar, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.mode) + (c.party ? " in a party" : " alone"));
+    if (c.party) avatar->PartyEnter(std::make_shared<NDGroupUpdate>());
+    else avatar->PartyClear();
+    GSingletoneMgr::Get()->Remove(GSystemMessageBox::Get());  // forgets the last text
+    Mode(c.mode)->OnModeStart();
+    EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), c.text);
+  }
+}
+
+TEST_F(CombatFieldTest, MovementIsAllowedOnlyWhileTheBattleIsPlayed) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  GModeCombatField* battle = Mode(eModeType::BattleField);
+  EXPECT_EQ(battle->GetFieldState(), Field::None);
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    // The field has loaded; the page still covers it, so the start has not run.
+    stand.loading->autoOpen = false;
+    ASSERT_TRUE(Modes().ChangeMode(eModeType::BattleField));
+    ASSERT_TRUE(stand.loading->OpenPage());
+    for (int i = 0; i < 90 && !stand.loading->pendingClose; ++i) Step();
+    ASSERT_TRUE(stand.loading->pendingClose);
+    EXPECT_EQ(battle->GetFieldState(), visit == 0 ? Field::None : Field::Finish);
+    EXPECT_FALSE(Modes().CanMove());
+    EXPECT_FALSE(Modes().IsCombatFieldPlay());
+    ASSERT_TRUE(stand.loading->ClosePage());
+    EXPECT_EQ(battle->GetFieldState(), Field::Play);
+    EXPECT_TRUE(Modes().CanMove());
+    EXPECT_TRUE(Modes().IsCombatFieldPlay());
+    // The result ends play; the hand's game start would bring it back.
+    Modes().OnGameResult(std::any(NDGameResult{}));
+    EXPECT_EQ(battle->GetFieldState(), Field::Finish);
+    EXPECT_FALSE(Modes().CanMove());
+    EXPECT_FALSE(Modes().IsCombatFieldPlay());
+    if (visit == 0) {
+      Modes().OnBattleFieldPlay();
+      EXPECT_TRUE(Modes().CanMove());
+      Modes().OnGameResult(std::any(NDGameResult{}));
+    }
+    stand.loading->autoOpen = true;
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    EXPECT_TRUE(Modes().CanMove());
+  }
+  // Another kind after its result: only a battle field stops movement.
+  ASSERT_TRUE(Enter(eModeType::RaidField));
+  Modes().OnGameResult(std::any(NDRaidResult{}));
+  EXPECT_EQ(Mode(eModeType::RaidField)->GetFieldState(), Field::Finish);
+  EXPECT_TRUE(Modes().CanMove());
+  m_console->Clear();
+  Modes().OnBattleFieldPlay();  // not a battle field: nothing
+  EXPECT_EQ(Mode(eModeType::RaidField)->GetFieldState(), Field::Finish);
+}
+
+TEST_F(CombatFieldTest, EachKindShowsItsResultWithItsOwnRecordOnly) {
+  struct Case {
+    eModeType mode;
+    std::any record;
+    std::vector<std::string> shown;
+  };
+  const std::string window = "GUIWindowBattleResultMain ";
+  const Case cases[] = {
+      {eModeType::BattleField, NDGameResult{}, {window + "BattleField NDGameResult"}},
+      {eModeType::BattleField, std::any(), {window + "BattleField none"}},
+      {eModeType::RaidField, NDRaidResult{}, {window + "RaidField NDRaidResult"}},
+      {eModeType::TrainField, NDTrainResult{}, {window + "TrainField NDTrainResult"}},
+      {eModeType::PVPField, NDPvpResult{}, {}},
+      {eModeType::WeekdayField, NDWeekDayResult{}, {window + "WeekdayField NDWeekDayResult"}},
+      {eModeType::WeekdayField, NDGameResult{}, {window + "WeekdayField none"}},
+      {eModeType::ArenaField, NDArenaResult{}, {window + "ArenaField NDArenaResult"}},
+      {eModeType::ArenaField, NDGameResult{}, {window + "ArenaField none"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.mode) + " " + ResultWindows::RecordKind(c.record));
+    ASSERT_TRUE(Enter(c.mode));
+    results.shown.clear();
+    Modes().OnGameResult(c.record);
+    EXPECT_EQ(results.shown, c.shown);
+    EXPECT_EQ(Mode(c.mode)->GetFieldState(), Field::Finish);
+  }
+  // Outside a combat field a result changes nothing.
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  results.shown.clear();
+  Modes().OnGameResult(std::any(NDGameResult{}));
+  EXPECT_THAT(results.shown, IsEmpty());
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "current mode is not combatfield. OpenField"));
+}
+
+TEST_F(CombatFieldTest, AWinDuringAutoPlayMovesItToItsResultStateAndALossLeavesIt) {
+  struct Case {
+    eModeType mode;
+    std::any record;
+    eGAutoPlayState after;
+  };
+  auto won = [](auto record) {
+    record.Success = true;
+    return std::any(record);
+  };
+  using S = eGAutoPlayState;
+  // The training window that starts the selected training for auto play.
+  struct TrainWindow : startuptest::StageWindows {
+    using StageWindows::StageWindows;
+    bool TrainModeAutoStart() override { return true; }
+  };
+  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<TrainWindow>(&stand.log)));
+  const Case cases[] = {
+      {eModeType::BattleField, won(NDGameResult{}), S::StageResult},
+      {eModeType::BattleField, NDGameResult{}, S::StagePlay},
+      {eModeType::BattleField, std::any(), S::StagePlay},  // no record: a failure
+      {eModeType::TrainField, won(NDTrainResult{}), S::TrainResult},
+      {eModeType::TrainField, NDTrainResult{}, S::TrainPlay},
+      {eModeType::TrainField, std::any(), S::TrainPlay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.mode) + " " + ResultWindows::RecordKind(c.record));
+    // A new auto play each time: its machine leaves a stage only through the open field.
+    if (GAutoPlayMgr::IsSafe()) GSingletoneMgr::Get()->Remove(GAutoPlayMgr::Get());
+    Step();
+    GAutoPlayMgr* play = GAutoPlayMgr::Get();
+    // Auto play chose the stage in the open field; the field's begin moves it to play.
+    const bool train = c.mode == eModeType::TrainField;
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    play->OnModeChangeType(train ? S::TrainSelect : S::StageSelect);
+    ASSERT_TRUE(Enter(c.mode));
+    ASSERT_EQ(play->GetCurrentState(), train ? S::TrainPlay : S::StagePlay);
+    Mode(c.mode)->OnGameResult(c.record);
+    EXPECT_EQ(play->GetCurrentState(), c.after);
+    play->StopAutoPlay();
+  }
+  // Without auto play a win moves nothing.
+  ASSERT_TRUE(Enter(eModeType::BattleField));
+  Mode(eModeType::BattleField)->OnGameResult(won(NDGameResult{}));
+  EXPECT_FALSE(GAutoPlayMgr::Get()->IsStart());
+}
+
+TEST_F(CombatFieldTest, LeavingACombatFieldRestoresTheChatChannelAndKeepsTheAvatar) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  GChatMgr::Get()->SetChatShowType(Type_Chat::Guild);
+  ASSERT_TRUE(Enter(eModeType::BattleField));
+  EXPECT_EQ(GChatMgr::Get()->GetChatShowType(), Type_Chat::Battle);
+  ASSERT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
+  stand.log.clear();
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+  EXPECT_EQ(GChatMgr::Get()->GetChatShowType(), Type_Chat::Guild);
+  EXPECT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
+  EXPECT_THAT(stand.Only({"Tutorial."}), ElementsAre("Tutorial.ModeOut GModeBattleField", "Tutorial.ClearFrames"));
+}
+
+}  // namespace
