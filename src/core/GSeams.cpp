@@ -93,6 +93,11 @@ void GTutorialSeam::ClearFrames() {}
 void GTutorialSeam::PreLoadFrame(const std::string&) {}
 void GTutorialSeam::PreLoadCinema() {}
 std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
+void GTutorialSeam::CompleteBattleTutorial() {}
+void GTutorialSeam::PreLoadSteps() {}
+void GTutorialSeam::PreLoadBattleField() {}
+void GTutorialSeam::PreLoadCard() {}
+void GTutorialSeam::DestroyFrames() {}
 std::unique_ptr<GCardState> GTutorialSeam::NewCardState(int32_t) { return nullptr; }
 
 

@@ -138,6 +138,15 @@ class GTutorialSeam {
   virtual void PreLoadFrame(const std::string& fsmName);
   virtual void PreLoadCinema();
   virtual std::vector<std::string> GetPreLoadScene();
+  // The battle tutorial's field: tutorial 1000 logged to the server
+  // (GTutorialMgr.CompleteBattleTutorial); the frame manager's pre-load of its
+  // steps (PreLoad with no name), of the battle field and of the cards; its end
+  // (Destory, then its removal from the singleton registry).
+  virtual void CompleteBattleTutorial();
+  virtual void PreLoadSteps();
+  virtual void PreLoadBattleField();
+  virtual void PreLoadCard();
+  virtual void DestroyFrames();
   // The tutorial's own battle-hand state for an id of 13 to 15
   // (TutorialShuffle, TutorialInitDeck, TutorialUsed); none by default.
   virtual std::unique_ptr<GCardState> NewCardState(int32_t state);

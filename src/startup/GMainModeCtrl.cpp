@@ -10,12 +10,14 @@
 #include "startup/modes/GModePvPField.h"
 #include "startup/modes/GModeRaidField.h"
 #include "startup/modes/GModeTrainField.h"
+#include "startup/modes/GModeTutorialField.h"
 #include "startup/modes/GModeWeekdayField.h"
 
 bool GMainModeCtrl::Init(GStateOwner owner) {
   GStateCtrl::Init(owner);
   AddState<GModeLogin>(eModeType::Login);
   AddState<GModeIntroMovie>(eModeType::IntroMovie);
+  AddState<GModeTutorialField>(eModeType::TutorialField);
   AddState<GModeCharacterSelect>(eModeType::CharacterSelect);
   AddState<GModeOpenField>(eModeType::OpenField);
   AddState<GModeBattleField>(eModeType::BattleField);

@@ -4,8 +4,8 @@
 // report first tells the manager (the loading bar's end share), then begins the
 // new mode.
 //
-// Registered here, in this order: Login, IntroMovie, CharacterSelect,
-// OpenField and the six combat fields (BattleField, RaidField, TrainField,
+// Registered here, in this order: Login, IntroMovie, TutorialField,
+// CharacterSelect, OpenField and the six combat fields (BattleField, RaidField, TrainField,
 // PVPField, WeekdayField, ArenaField). None and Max have no mode object.
 
 #include "core/GStateCtrl.h"

@@ -118,15 +118,16 @@ TEST_F(StartupPartsTest, TheLauncherShowsOnePanelAtATimeAndOnlyThePatchPanelCoun
 }
 
 TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialField) {
-  // The tutorial field has no mode object in this build: its change is refused.
+  // The tutorial field stands in for itself here: only the change into it counts.
+  testsupport::InstantMode* tutorialField = testsupport::UseInstantMode(eModeType::TutorialField);
   for (bool played : {true, false}) {
     SCOPED_TRACE(played);
     stand.tutorial->played = played;
     stand.log.clear();
-    m_console->Clear();
     GModeStartMgr::Get()->StartTutorial();
     EXPECT_THAT(stand.Only({"Tutorial.SkipEnable"}), ElementsAre(played ? "Tutorial.SkipEnable on" : "Tutorial.SkipEnable off"));
-    EXPECT_EQ(m_console->Contains(engine::LogLevel::Warning, "State Find Fail. TutorialField"), !played);
+    EXPECT_EQ(tutorialField->begins, played ? 0 : 1);
+    EXPECT_EQ(GMainModeMgr::Get()->IsTutorialFieldMode(), !played);
   }
   // The game start's pre-loads; the tutorial's end with and without a reconnection waiting.
   stand.log.clear();

@@ -125,8 +125,18 @@ struct Tutorial : GTutorialSeam {
   void PreLoadFrame(const std::string& name) override { log->push_back("Tutorial.PreLoadFrame " + name); }
   void PreLoadCinema() override { log->push_back("Tutorial.PreLoadCinema"); }
   std::vector<std::string> GetPreLoadScene() override { return cinemas; }
+  void CompleteBattleTutorial() override {
+    log->push_back("Tutorial.CompleteBattleTutorial");
+    if (onComplete) onComplete();
+  }
+  void PreLoadSteps() override { log->push_back("Tutorial.PreLoadSteps"); }
+  void PreLoadBattleField() override { log->push_back("Tutorial.PreLoadBattleField"); }
+  void PreLoadCard() override { log->push_back("Tutorial.PreLoadCard"); }
+  void DestroyFrames() override { log->push_back("Tutorial.DestroyFrames"); }
   Log* log;
   bool played = true;
+  // What the battle tutorial's completion does besides its line (the log to the server).
+  std::function<void()> onComplete;
   std::vector<std::string> cinemas;
 };
 

@@ -3,7 +3,6 @@
 #include "cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/battle/GBattleControl.h"
-#include "combat/battle/GTargetManager.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GSeams.h"
@@ -15,10 +14,7 @@
 #include "player/social/GChatMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/effects/GContentsEffectMgr.h"
-#include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
-#include "presentation/sound/GSoundMgr.h"
-#include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
@@ -32,8 +28,6 @@
 #include "ui/hud/UIUnitType.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "world/avatar/GAvatar.h"
-#include "world/monsters/GMonsterPool.h"
-#include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
 
@@ -134,12 +128,7 @@ void GModeCombatField::OnEnd() {
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   GAutoPlayMgr::Get()->ForceClosePopupDiactive();
-  if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
-  if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
-  if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
-  if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
-  if (GTargetManager::IsSafe()) GTargetManager::Get()->EndTarget();
-  Phase::GPhaseFrameMgr::Get()->Clear();
+  ReleaseBattleFieldPools();
   GSeams::Tutorial().ClearFrames();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
   ReportEnd();

@@ -2,11 +2,14 @@
 
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/battle/GBattleFieldMgr.h"
+#include "combat/battle/GTargetManager.h"
 #include "core/GSeams.h"
 #include "core/GTask_ExecuteFunc.h"
 #include "engine/cinema/Cutscene.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "presentation/sound/GSoundMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -18,6 +21,8 @@
 #include "ui/hud/GHeadupUIMgr.h"
 #include "ui/widgets/GUIPoolMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "world/monsters/GMonsterPool.h"
+#include "world/npcs/GNpcPool.h"
 #include "world/sectors/GSectorMgr.h"
 
 namespace {
@@ -36,6 +41,15 @@ void Instantiate(const std::string& path) {
 
 std::shared_ptr<GTask_Base> GModeGameBase::FunctionTask(std::function<void()> f) {
   return std::make_shared<GTask_ExecuteFunc>(std::vector<std::function<void()>>{std::move(f)});
+}
+
+void GModeGameBase::ReleaseBattleFieldPools() {
+  if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
+  if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
+  if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();
+  if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
+  if (GTargetManager::IsSafe()) GTargetManager::Get()->EndTarget();
+  Phase::GPhaseFrameMgr::Get()->Clear();
 }
 
 void GModeGameBase::OnBegin(const std::any&) {

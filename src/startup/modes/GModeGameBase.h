@@ -28,4 +28,7 @@ class GModeGameBase : public GModeBase {
  protected:
   // A task of the mode's loading group that calls `f` and ends a frame later.
   static std::shared_ptr<GTask_Base> FunctionTask(std::function<void()> f);
+  // The battle fields' end: the sound manager's object pool, the effects, the
+  // NPC and monster pools, the target selection and the stage phase frames.
+  static void ReleaseBattleFieldPools();
 };

@@ -31,7 +31,6 @@
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Field = GModeCombatField::eFieldState;
 
@@ -191,7 +190,6 @@ TEST_F(CombatFieldTest, MovementIsAllowedOnlyWhileTheBattleIsPlayed) {
   Modes().OnGameResult(std::any(NDRaidResult{}));
   EXPECT_EQ(Mode(eModeType::RaidField)->GetFieldState(), Field::Finish);
   EXPECT_TRUE(Modes().CanMove());
-  m_console->Clear();
   Modes().OnBattleFieldPlay();  // not a battle field: nothing
   EXPECT_EQ(Mode(eModeType::RaidField)->GetFieldState(), Field::Finish);
 }

@@ -12,16 +12,21 @@
 #include <algorithm>
 
 #include "PatchPacker.h"
+#include "account/DLAds.h"
+#include "account/DPAccountSettings.h"
 #include "cards/collection/GCardDeckMgr.h"
-#include "handlers/GameHandlers.h"
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "engine/File.h"
 #include "engine/Scene.h"
+#include "engine/android/OfferWallPluginStandIn.h"
+#include "engine/android/StaticPluginStandIn.h"
+#include "handlers/GameHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "masterdata/tables/DBC_Field.h"
+#include "net/GTCPSender.h"
 #include "net/KavraEngineTest.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/CombatMessages.h"
@@ -38,7 +43,9 @@
 #include "support/FolderHttpServer.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "tutorial/simulation/GVirtualServer.h"
 #include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
 
 namespace {
 
@@ -48,6 +55,9 @@ using testsupport::ServerReply;
 
 constexpr int32_t kTown = 9100;
 constexpr int32_t kCave = 9200;
+constexpr int32_t kTutorialField = 120001;
+constexpr const char* kOfferWallClass = "com.offers.FieldOfferWall";
+constexpr const char* kAdsClass = "com.publisher.ads.FieldAdTracking";
 constexpr uint32_t kPlayerSerial = 77;
 
 int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
@@ -64,13 +74,17 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
         m_content->path(), {"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql"},
         "INSERT INTO \"Field\" (\"ID\", \"StageName\", \"FieldType\", \"MapPrefab\", \"CameraType\") VALUES (" +
             std::to_string(kTown) + ", 'Town', 1, 'Field_Town', 1), (" + std::to_string(kCave) +
-            ", 'Cave', 2, 'Cave_Deep', 1);");
+            ", 'Cave', 2, 'Cave_Deep', 1), (" + std::to_string(kTutorialField) +
+            ", 'Tutorial', 10, 'Tutorial_Map', 1);");
     Put("Scenes/Field_Town.scene", R"({"roots": [{"name": "TownTerrain"}]})");
     Put("Scenes/OpenField.scene", R"({"roots": [{"name": "OpenFieldRoot"}]})");
     Put("Scenes/CharacterSelect.scene", R"({"roots": [{"name": "Lobby"}]})");
     Put("Scenes/Cave_Deep.scene", R"({"roots": [{"name": "CaveRocks"}]})");
     Put("Scenes/BattleField.scene", R"({"roots": [{"name": "BattleFieldRoot"}]})");
-    Put("SceneBundles.json", R"({"preprocess.map": ["CharacterSelect", "OpenField", "BattleField"]})");
+    Put("Scenes/Tutorial_Map.scene", R"({"roots": [{"name": "TutorialRocks"}]})");
+    Put("Scenes/TutorialField.scene", R"({"roots": [{"name": "TutorialFieldRoot"}]})");
+    Put("SceneBundles.json",
+        R"({"preprocess.map": ["CharacterSelect", "OpenField", "BattleField", "TutorialField"]})");
     patchpack::Options o;
     o.contentDir = m_content->path();
     o.outputDir = m_site->File("resource/live");
@@ -95,6 +109,8 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
     ASSERT_TRUE(DesignTableLoader::Get()->IsOpen());
   }
   void TearDown() override {
+    engine::StaticPluginStandIn::Unregister(kAdsClass);
+    engine::OfferWallPluginStandIn::Unregister(kOfferWallClass);
     GAssetBundleUrl::SetRootUrl(GAssetBundleUrl::kDefaultRoot);
     KavraEngineTest::TearDown();
   }
@@ -244,6 +260,56 @@ TEST_F(OpenFieldLoadTest, ABattleFieldLoadsAnswersAndChoosesTheSelectedOrTheDefa
     EXPECT_EQ(Modes().GetStateCtrl().Find<GModeCombatField>(eModeType::BattleField)->GetFieldState(),
               GModeCombatField::eFieldState::Finish);
   }
+}
+
+TEST_F(OpenFieldLoadTest, TheTutorialFieldLogsTheTutorialBeforeAnySceneAndLeavesNothingBehind) {
+  // The milestones' SDKs, as the launcher scene carries them.
+  DPAccountSettings::Get()->offerWallClassName = kOfferWallClass;
+  DPAccountSettings::Get()->adTrackingClassName = kAdsClass;
+  auto offers = engine::OfferWallPluginStandIn::Register(kOfferWallClass, {});
+  auto ads = engine::StaticPluginStandIn::Register(kAdsClass, engine::StaticPluginStandIn::kAdTrackingMethods);
+  engine::GameObject::Create("DLAds")->AddComponent<DorlaAds::DLAds>();
+  ConnectEngine(m_game);
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::Login));
+  // The tutorial manager's completion logs tutorial 1000 to the server.
+  std::vector<std::string> scenesAtLog;
+  bool simulatedAtLog = true;
+  stand.tutorial->onComplete = [&] {
+    scenesAtLog = LoadedSceneNames();
+    simulatedAtLog = GVirtualServer::IsServerOn();
+    GTCPSender::TutorialLog(1000);
+  };
+  stand.log.clear();
+  const std::vector<std::string> scenesBefore = LoadedSceneNames();
+  ASSERT_TRUE(Modes().ChangeMode(eModeType::TutorialField));
+  ASSERT_TRUE(StepUntil([&] { return Modes().IsModeChangeFinish(); }, std::chrono::milliseconds(8000)));
+  EXPECT_EQ(GUserDataMgr::Get()->GetCurrentField(), kTutorialField);
+  EXPECT_THAT(LoadedSceneNames(), ElementsAre("Tutorial_Map", "TutorialField"));
+  EXPECT_EQ(scenesAtLog, scenesBefore);  // nothing of the field yet
+  EXPECT_FALSE(simulatedAtLog);
+  EXPECT_TRUE(GVirtualServer::IsServerOn());
+  EXPECT_TRUE(Modes().IsCombatField());
+  // Only the log went on the real connection: no LOAD_FIELD_OK.
+  ASSERT_TRUE(m_game.WaitForMessages(Op(OperationCode::TUTORIAL_LOG), 1));
+  Step(5);
+  EXPECT_THAT(Sent(0), ElementsAre("TUTORIAL_LOG {\"Index\":1000}"));
+  EXPECT_THAT(stand.Only({"Tutorial."}),
+              ElementsAre("Tutorial.CompleteBattleTutorial", "Tutorial.PreLoadFrame BattleTutorial",
+                          "Tutorial.PreLoadSteps", "Tutorial.PreLoadBattleField", "Tutorial.PreLoadCard",
+                          "Tutorial.PreLoadCinema", "Tutorial.ModeIn GModeTutorialField"));
+
+  // Leaving: the avatar, the simulated server and the step graph go; the milestones go out.
+  if (!GAvatar::IsCreated()) ASSERT_NE(stand.avatar->Make(), nullptr);
+  const uint64_t avatarId = GAvatar::Get()->GetObjectID();
+  stand.log.clear();
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
+  EXPECT_EQ(GObjectMgr::Get()->Find(avatarId), nullptr);
+  EXPECT_FALSE(GVirtualServer::IsSafe());
+  EXPECT_THAT(stand.Only({"Tutorial."}), ElementsAre("Tutorial.ModeOut GModeTutorialField", "Tutorial.DestroyFrames"));
+  std::vector<std::string> tracked;
+  for (const auto& e : offers->events()) tracked.push_back(e.category + "/" + e.name);
+  EXPECT_THAT(tracked, ElementsAre("NewUserFunnel/07_TutorialComplete"));
+  EXPECT_THAT(ads->CallTexts("trackingEvent"), ElementsAre("trackingEvent(TUTORIALCOMPLETE)"));
 }
 
 TEST_F(OpenFieldLoadTest, AFieldLoadDuringTheLobbyChangeWaitsForItsEnd) {

@@ -1,0 +1,115 @@
+#include "startup/modes/GModeTutorialField.h"
+
+#include "account/GDlAdsMgr.h"
+#include "account/GTapjoyIndicator.h"
+#include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GBattleFieldMgr.h"
+#include "combat/flight/GTweenerMgr.h"
+#include "combat/projectiles/GProjectileMgr.h"
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "core/GTaskMgr.h"
+#include "engine/tween/Tweens.h"
+#include "player/GUserDataMgr.h"
+#include "player/social/GChatMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "presentation/effects/GFontAnimationMgr.h"
+#include "startup/GSceneSettingMgr.h"
+#include "startup/modes/GTask_AssetBundleLoadingField.h"
+#include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
+#include "tutorial/simulation/GVirtualServer.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GUIHUD_Command.h"
+#include "ui/hud/GUIWndFontAnimation.h"
+#include "ui/hud/GUIWndHeadup.h"
+#include "ui/lobby/GUILoadingMgr.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/touch/GTouchCtrl.h"
+
+void GModeTutorialField::OnBegin(const std::any& customData) {
+  GModeGameBase::OnBegin(customData);
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
+  if (!group) return;
+  group->Begin();
+  // The field is set again when it already is the tutorial field: the user
+  // data warns and the mode goes on.
+  if (GUserDataMgr* user = GUserDataMgr::Get()) user->SetCurrentField(m_TutorialFieldId, 0);
+  // Logged on the real connection: from here on the battle tutorial counts as
+  // played, whether or not the player finishes it.
+  GSeams::Tutorial().CompleteBattleTutorial();
+  if (GVirtualServer* server = GVirtualServer::Get()) server->SetEnable(true);
+  group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(m_TutorialFieldId, eModeType::TutorialField));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadFSM(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadUI(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadNpc(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadCard(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadCinema(); }));
+  group->AddTaskAtLast(FunctionTask([this] { PreLoadEnv(); }));
+  group->AddTaskAtLast(std::make_shared<GTask_AssetBundleTutorialCinemaLoadingField>());
+  group->AddTaskAtLast(FunctionTask([this] { InitCutScene(); }));
+  group->Play([this] { OnTaskComplete(); });
+}
+
+void GModeTutorialField::PreLoadFSM() { GSeams::Tutorial().PreLoadFrame(kFrameName); }
+
+void GModeTutorialField::PreLoadUI() {
+  GModeGameBase::PreLoadUI();
+  GSeams::Windows().LoadWindow(kGuideWindow);
+  GSeams::Windows().LoadWindow(kDialogWindow);
+  if (GUIMgr::IsSafe()) {
+    GUIMgr::Get()->LoadUI<GUIWndHeadup>();
+    GUIMgr::Get()->LoadUI<GUIWndFontAnimation>();
+  }
+}
+
+void GModeTutorialField::PreLoadNpc() {
+  GSeams::Tutorial().PreLoadSteps();
+  GSeams::Tutorial().PreLoadBattleField();
+  GBattleFieldMgr::Get()->PreLoad();
+}
+
+void GModeTutorialField::PreLoadCard() { GSeams::Tutorial().PreLoadCard(); }
+
+// The phase frames collect nothing in this mode: only the tutorial's steps.
+void GModeTutorialField::PreLoadCinema() { GSeams::Tutorial().PreLoadCinema(); }
+
+void GModeTutorialField::OnStartCameraAnimation() { GTouchCtrl::Get()->SetActive(false); }
+
+void GModeTutorialField::OnEndCameraAnimation() { GTouchCtrl::Get()->SetActive(true); }
+
+void GModeTutorialField::OnTaskComplete() {
+  if (GAvatar::IsCreated()) GAvatar::Get()->SetPhaseStart(true);
+  if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
+  if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Create();
+  GTouchCtrl::Get()->Init(false);
+  ReportBegin();
+}
+
+void GModeTutorialField::OnEnd() {
+  GModeGameBase::OnEnd();
+  if (GAvatar::IsCreated()) GAvatar::Get()->SetPhaseStart(false);
+  // The tutorial's end step has normally removed the server already; asking
+  // for it would only make one to destroy.
+  if (GVirtualServer::IsSafe()) {
+    GVirtualServer* server = GVirtualServer::Get();
+    server->Destroy();
+    GSingletoneMgr::Get()->Remove(server);
+  }
+  GHUDMgr::Get()->Command(GUIHUD_Command::AutoSpell_Show);
+  engine::Tweens::KillAll();
+  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Destroy();
+  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
+  if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(true);
+  if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
+  if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
+  ReleaseBattleFieldPools();
+  GSeams::Tutorial().DestroyFrames();
+  if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
+  GSeams::Windows().CloseWindow(kGuideWindow);
+  GTapjoyIndicator::TrackEvent("NewUserFunnel", "07_TutorialComplete", 0);
+  GDlAdsMgr::Get()->SendTUTORIALCOMPLETE();
+  ReportEnd();
+}
