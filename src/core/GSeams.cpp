@@ -107,7 +107,6 @@ void GStageWindowSeam::SetNpcGroup(const DBC_Npc*) {}
 void GStageWindowSeam::OnArrivalEvent_FindNpc() {}
 void GStageWindowSeam::SetAutoMove(bool, int32_t, bool) {}
 void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
-void GStageWindowSeam::ShowEntryCommonPopUp() {}
 void GStageWindowSeam::MemberChangedbyGroup(std::string_view) {}
 bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
 void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}

@@ -167,8 +167,6 @@ class GStageWindowSeam {
   virtual void SetAutoMove(bool isAuto, int32_t npcID, bool hasCallBack);
   // Shows the boss-name window and plays the name for the duration.
   virtual void ShowStageBossName(int32_t bossId, float duration);
-  // Opens the stage-entry popup window (GUIEntryCommonPopUpWindow).
-  virtual void ShowEntryCommonPopUp();
   // The stage-entry or raid-entry window (by name) refreshes its members
   // after a party change (MemberChangedbyGroup).
   virtual void MemberChangedbyGroup(std::string_view window);
@@ -360,7 +358,7 @@ class GBoxWindowSeam {
   X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
-  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GUIEntryCommonPopUpWindow, GTrainModeRenderInfo", \
+  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \

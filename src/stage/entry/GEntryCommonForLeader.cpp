@@ -46,32 +46,47 @@ int32_t FieldOf(const Row& row, Type_DifficultyBattle difficulty) {
   }
 }
 
+// The rows of a stage entry: a raid needs its Normal field, any other mode the
+// area of the row's open field and the field of every difficulty it offers.
+template <class Row>
+bool StageRowsExist(const Row& row, int32_t openField, eModeType entryMode) {
+  if (entryMode == eModeType::RaidField) {
+    if (DBC_Field::GetById(row.FieldNormal)) return true;
+    GLog::LogWarning(kNoField, row.FieldNormal);
+    return false;
+  }
+  const DBC_Map_Area* area = DBC_Map_Area::FirstOfField(openField);
+  if (!area) {
+    GLog::LogWarning("DBC_Map_Area does not exist Id : {0}", openField);
+    return false;
+  }
+  for (Type_DifficultyBattle d : area->AllowedDifficulties())
+    if (!DBC_Field::GetById(FieldOf(row, d))) {
+      GLog::LogWarning(kNoField, FieldOf(row, d));
+      return false;
+    }
+  return true;
+}
+
 }  // namespace
 
 void GEntryCommonForLeader::InitLeader(const DBC_Npc* npc, eModeType entryMode) {
-  if (!npc) return;
-  if (entryMode == eModeType::RaidField) {
-    if (!DBC_Field::GetById(npc->FieldNormal)) {
-      GLog::LogWarning(kNoField, npc->FieldNormal);
-      return;
-    }
-  } else {
-    const DBC_Map_Area* area = DBC_Map_Area::FirstOfField(npc->OpenFiedID);
-    if (!area) {
-      GLog::LogWarning("DBC_Map_Area does not exist Id : {0}", npc->OpenFiedID);
-      return;
-    }
-    for (Type_DifficultyBattle d : area->AllowedDifficulties())
-      if (!DBC_Field::GetById(FieldOf(*npc, d))) {
-        GLog::LogWarning(kNoField, FieldOf(*npc, d));
-        return;
-      }
-  }
+  if (!npc || !StageRowsExist(*npc, npc->OpenFiedID, entryMode)) return;
   DataClear();
   Npc = npc;
   m_OwnerStageInfo.Leader = GAvatar::IsCreated() ? GAvatar::Get()->GetObjectID() : 0;
   EntryMode = entryMode;
   CurField = DBC_Field::GetById(npc->FieldNormal);
+  GetInvitableMembers();
+}
+
+void GEntryCommonForLeader::InitLeader(const DBC_Npc_Portal* portal, eModeType entryMode) {
+  if (!portal || !StageRowsExist(*portal, portal->OpenFieldID, entryMode)) return;
+  DataClear();
+  Potal = portal;
+  m_OwnerStageInfo.Leader = GAvatar::IsCreated() ? GAvatar::Get()->GetObjectID() : 0;
+  EntryMode = entryMode;
+  CurField = DBC_Field::GetById(portal->FieldNormal);
   GetInvitableMembers();
 }
 

@@ -30,6 +30,8 @@ class GEntryCommonForLeader {
   // logged and leaves the state as it was), the request cleared and led by
   // the avatar, the candidates built.
   void InitLeader(const DBC_Npc* npc, eModeType entryMode);
+  // The same for a portal's stage, from the portal's own row.
+  void InitLeader(const DBC_Npc_Portal* portal, eModeType entryMode);
   // The difficulty and the NPC's (or portal's) field of it.
   void SetDifficulty(Type_DifficultyBattle difficulty);
   // The candidates afresh: the party members but the avatar; for a battle

@@ -42,8 +42,7 @@ class GEntryCommonStageMgr : public GSingletoneByClass<GEntryCommonStageMgr> {
   static constexpr const char* kTrainWindow = "GUIWindowTrainMode";
 
   void InitLeader(const DBC_Npc* npc, eModeType entryMode) { m_Leader.InitLeader(npc, entryMode); }
-  // The portal's entry data stays with the window.
-  void InitLeader(const DBC_Npc_Portal* /*potal*/, eModeType /*entryMode*/) {}
+  void InitLeader(const DBC_Npc_Portal* potal, eModeType entryMode) { m_Leader.InitLeader(potal, entryMode); }
   void SetDifficulty(Type_DifficultyBattle difficulty) { m_Leader.SetDifficulty(difficulty); }
   void SetFieldID(int32_t fieldId) { m_Leader.m_OwnerStageInfo.FieldId = fieldId; }
   int32_t GetCurFieldID() const { return m_Leader.m_OwnerStageInfo.FieldId; }

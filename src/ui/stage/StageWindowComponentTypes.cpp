@@ -1,6 +1,10 @@
 #include "ui/stage/StageWindowComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
+#include "ui/items/GUIItemSlot.h"
+#include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/stage/GUIBattleResultCountUp.h"
 #include "ui/stage/GUIBattleResultMainFrame.h"
 #include "ui/stage/GUIBattleResultText.h"
@@ -15,6 +19,19 @@
 #include "ui/stage/GUIBattleResult_WeekDay.h"
 #include "ui/stage/GUIWindowBattleResultFrames.h"
 #include "ui/stage/GUIWindowBattleResultMain.h"
+#include "ui/stage/GUIDeckSelect.h"
+#include "ui/stage/GUIDeckSelectCard.h"
+#include "ui/stage/GUIEntranceWaitText.h"
+#include "ui/stage/GUIEntryCommonPopUpWindow.h"
+#include "ui/stage/GUIEntryCommonWindow.h"
+#include "ui/stage/GUIEntryCounter.h"
+#include "ui/stage/GUIEntryMember.h"
+#include "ui/stage/GUIEntryWaitWindow.h"
+#include "ui/stage/GUIEntry_Wait.h"
+#include "ui/stage/GUISelectLevel.h"
+#include "ui/stage/GUISelectLvLeft.h"
+#include "ui/stage/GUISelectLvPopup.h"
+#include "ui/stage/GUISelectLvRight.h"
 
 void RegisterStageWindowComponentTypes() {
   // The result windows, opened by class name.
@@ -54,4 +71,32 @@ void RegisterStageWindowComponentTypes() {
   engine::RegisterComponent<GUIBattleResult_Pve_LeagueChange>("GUIBattleResult_Pve_LeagueChange")
       .Base("GUIWndBase")
       .Method("OnExit", &GUIBattleResult_Pve_LeagueChange::OnExit);
+
+  // The stage entry road.
+  engine::RegisterComponent<GUIEntryCommonWindow>("GUIEntryCommonWindow");
+  engine::RegisterComponent<GUIEntryCommonPopUpWindow>("GUIEntryCommonPopUpWindow");
+  engine::RegisterComponent<GUIEntryWaitWindow>("GUIEntryWaitWindow");
+  engine::RegisterComponent<GUISelectLevel>("GUISelectLevel")
+      .Base("GUIWndBase")
+      .Method("On_Back", &GUISelectLevel::On_Back)
+      .Method("On_DataChange", &GUISelectLevel::On_DataChange);
+  engine::RegisterComponent<GUISelectLvLeft>("GUISelectLvLeft")
+      .Method("On_SelectFirstMember", &GUISelectLvLeft::On_SelectFirstMember)
+      .Method("On_SelectSecondMember", &GUISelectLvLeft::On_SelectSecondMember);
+  engine::RegisterComponent<GUISelectLvRight>("GUISelectLvRight")
+      .Method("Accept", &GUISelectLvRight::Accept)
+      .Method("OnAcceptFailed", &GUISelectLvRight::OnAcceptFailed)
+      .Method("On_Stronger", &GUISelectLvRight::On_Stronger);
+  engine::RegisterComponent<GUISelectLvPopup>("GUISelectLvPopup")
+      .Base("GUIWndBase")
+      .Method("On_Back", &GUISelectLvPopup::On_Back);
+  engine::RegisterComponent<GUIEntry_Wait>("GUIEntry_Wait").Base("GUIWndBase");
+  engine::RegisterComponent<GUIEntryMember>("GUIEntryMember");
+  engine::RegisterComponent<GUIEntryCounter>("GUIEntryCounter");
+  engine::RegisterComponent<GUIEntranceWaitText>("GUIEntranceWaitText");
+  engine::RegisterComponent<GUIDeckSelect>("GUIDeckSelect")
+      .Method("OnOk", &GUIDeckSelect::OnOk)
+      .Method("OnPageLeft", &GUIDeckSelect::OnPageLeft)
+      .Method("OnPageRight", &GUIDeckSelect::OnPageRight);
+  engine::RegisterComponent<GUIDeckSelectCard>("GUIDeckSelectCard").Method("OnSelect", &GUIDeckSelectCard::OnSelect);
 }

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Time.h"
 #include "masterdata/enumtables/DBC_Type_DifficultyBattle.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/StageMessages.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/GUIEntryCommonPopUpWindow.h"
 #include "ui/widgets/GUIParam.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 
@@ -75,7 +76,9 @@ void GUIBattleInvite::OnAccept() {
   CloseWindow(false);
 }
 
-void GUIBattleInvite::Recv_JoinAccept() { GSeams::StageWindows().ShowEntryCommonPopUp(); }
+void GUIBattleInvite::Recv_JoinAccept() {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIEntryCommonPopUpWindow>();
+}
 
 void GUIBattleInvite::onClose() {
   GUIWndBase::onClose();

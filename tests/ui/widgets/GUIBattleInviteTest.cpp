@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GSeams.h"
+#include "ui/stage/GUIEntryCommonPopUpWindow.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -55,7 +56,7 @@ class InvitePopup : public GUIWindow {
   }
 };
 
-class GUIBattleInviteTest : public testsupport::UITest, public GStageWindowSeam {
+class GUIBattleInviteTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
@@ -64,15 +65,12 @@ class GUIBattleInviteTest : public testsupport::UITest, public GStageWindowSeam 
       INSERT INTO "Lang_UIString_Kor" VALUES (9911, '{0}님이 {1} ({2}, {3}레벨)에 초대했습니다'), (9912, '{0}초');
       INSERT INTO "Type_UIGameString" VALUES (100122, 'Party_Social_JoinRequest_PopUp_Message', '', 9911, '', 'FFFFFF', 0),
         (100115, 'Party_Social_PlayerWaiting_PopUp_WaitTime', '', 9912, '', 'FFFFFF', 0);)");
-    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(*this));
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }
   void TearDown() override {
     UITest::TearDown();
     testsupport::EndMainThreadReads();
   }
-  void ShowEntryCommonPopUp() override { ++entryPopups; }
-
   InvitePopup* Show(ObjectArray p) {
     auto* w = mgr->ShowUI<InvitePopup>(std::move(p));
     for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
@@ -85,7 +83,6 @@ class GUIBattleInviteTest : public testsupport::UITest, public GStageWindowSeam 
   }
 
   StandInGameServer server;
-  int entryPopups = 0;
 };
 
 TEST_F(GUIBattleInviteTest, WithoutAnAnswerOneCancelGoesToTheLeaderAfterTenSecondsOfRealTime) {
@@ -122,12 +119,14 @@ TEST_F(GUIBattleInviteTest, AcceptingSendsOneAcceptAndOpensTheEntryPopupAtTheNex
   popup->invite->OnAccept();
   ASSERT_TRUE(server.WaitForMessages(kAccept, 1));
   EXPECT_TRUE(mgr->IsClosed(popup));
-  EXPECT_EQ(entryPopups, 0);
+  Step(2, 0.1f);
+  EXPECT_FALSE(mgr->IsVisible<GUIEntryCommonPopUpWindow>());
   // The lobby's first update from that leader runs the action the popup left.
   NDStageEntryUpdate update;
   update.Leader = 7;
   EXPECT_TRUE(GEntryCommonStageMgr::Get()->Recv_Update(&update, 0));
-  EXPECT_EQ(entryPopups, 1);
+  Step(3, 0.1f);
+  EXPECT_TRUE(mgr->IsVisible<GUIEntryCommonPopUpWindow>());
   Step(120, 0.1f);  // closed: no countdown, no cancel
   EXPECT_EQ(Received(kCancel), 0u);
   EXPECT_EQ(Received(kAccept), 1u);

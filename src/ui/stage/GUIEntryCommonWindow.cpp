@@ -1,0 +1,53 @@
+#include "ui/stage/GUIEntryCommonWindow.h"
+
+#include "core/GLog.h"
+#include "masterdata/tables/DBC_Npc.h"
+#include "startup/GPathUtil.h"
+#include "ui/framework/GCUtil.h"
+#include "ui/stage/GUISelectLevel.h"
+
+void GUIEntryCommonWindow::onCreate() {
+  m_eZLayer = eZLayer::eMiddle;
+  m_bModal = true;
+  m_bCoverLowerWindows = true;
+  m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(kTemplate)};
+  GUIWindow::onCreate();
+}
+
+void GUIEntryCommonWindow::onInitialize() {
+  GUIWindow::onInitialize();
+  Entry();
+}
+
+void GUIEntryCommonWindow::onShow(const ObjectArray& Param) {
+  GUIWindow::onShow(Param);
+  GCUtil::TopBarCtrl(this);
+}
+
+GUISelectLevel* GUIEntryCommonWindow::Entry() {
+  if (!m_Entry.Get()) m_Entry.Reset(GetChildWnd<GUISelectLevel>());
+  return m_Entry.Get();
+}
+
+bool GUIEntryCommonWindow::onBack() {
+  CloseWindow(false);
+  return true;
+}
+
+void GUIEntryCommonWindow::AutoEntryStop() {
+  if (GUISelectLevel* entry = Entry()) entry->AutoEntryStop();
+  else GLog::LogWarning("Entry is Null");
+}
+
+void GUIEntryCommonWindow::ChangeMemberData(const GStageEntryMember* data, int idx) {
+  if (GUISelectLevel* entry = Entry()) entry->ChangeMemberData(data, idx);
+}
+
+void GUIEntryCommonWindow::MemberChangedbyGroup() {
+  if (GUISelectLevel* entry = Entry()) entry->MemberChangedbyGroup();
+}
+
+bool GUIEntryCommonWindow::isEntryNPC(int npcId) {
+  GUISelectLevel* entry = Entry();
+  return entry && entry->Npc && entry->Npc->ID == npcId;
+}
