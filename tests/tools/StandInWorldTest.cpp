@@ -295,6 +295,19 @@ TEST_F(StandInWorldTest, RequestsOutOfOrderAreRefusedWithTheirCodes) {
   EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0})->op, OperationCode::PLAYER_SELECT);
 }
 
+TEST_F(StandInWorldTest, ForgeRequestsFindNoItem) {
+  Make();
+  auto c = LoggedIn("acc-1");
+  for (OperationCode op : {OperationCode::ITEM_UPGRADE_LEVEL_1, OperationCode::ITEM_UPGRADE_LEVEL_2,
+                           OperationCode::ITEM_EXTRACT, OperationCode::ITEM_ADD_STONE, OperationCode::ITEM_STONE_SWAP,
+                           OperationCode::ITEM_REMOVE_STONE, OperationCode::ITEM_UPGRADE_STONE}) {
+    auto r = c->AskEmpty(op);
+    ASSERT_TRUE(r) << ToString(op);
+    EXPECT_EQ(r->op, op);
+    EXPECT_EQ(r->code, static_cast<int16_t>(ErrorCode::ItemNotFound)) << ToString(op);
+  }
+}
+
 TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestarts) {
   testsupport::TempDir dir;
   const std::string file = dir.File("world.json");

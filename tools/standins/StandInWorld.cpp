@@ -143,7 +143,10 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
         OperationCode::PLAYER_DELETE, OperationCode::PLAYER_DELETE_CANCEL, OperationCode::PLAYER_ADD_SLOT,
         OperationCode::PLAYER_SELECT, OperationCode::LOAD_FIELD, OperationCode::LOAD_FIELD_OK,
         OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STOP, OperationCode::MOVE_STICK,
-        OperationCode::TUTORIAL_LOG, OperationCode::GAME_EXIT, OperationCode::NPC_SHOP_INFO})
+        OperationCode::TUTORIAL_LOG, OperationCode::GAME_EXIT, OperationCode::NPC_SHOP_INFO,
+        OperationCode::ITEM_UPGRADE_LEVEL_1, OperationCode::ITEM_UPGRADE_LEVEL_2, OperationCode::ITEM_EXTRACT,
+        OperationCode::ITEM_ADD_STONE, OperationCode::ITEM_STONE_SWAP, OperationCode::ITEM_REMOVE_STONE,
+        OperationCode::ITEM_UPGRADE_STONE})
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
 }
 
@@ -173,6 +176,14 @@ StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
       case OperationCode::GAME_EXIT: out = OnGameExit(s); break;
       // No secret shop on offer (the field's store badge asks when it shows).
       case OperationCode::NPC_SHOP_INFO: out = {Reply(OperationCode::NPC_SHOP_INFO, NDShopInfo{})}; break;
+      // The forge works on items, and the world's characters hold none.
+      case OperationCode::ITEM_UPGRADE_LEVEL_1:
+      case OperationCode::ITEM_UPGRADE_LEVEL_2:
+      case OperationCode::ITEM_EXTRACT:
+      case OperationCode::ITEM_ADD_STONE:
+      case OperationCode::ITEM_STONE_SWAP:
+      case OperationCode::ITEM_REMOVE_STONE:
+      case OperationCode::ITEM_UPGRADE_STONE: out = {Refuse(op, ErrorCode::ItemNotFound)}; break;
       default: break;
     }
   }

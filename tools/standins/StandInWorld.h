@@ -14,8 +14,9 @@
 // PLAYER_ADD_SLOT, PLAYER_SELECT (answered, then LOAD_FIELD of the
 // character's field), LOAD_FIELD_OK (CREATE_OBJECT of the own character, then
 // of the field's NPCs and monsters), the movement requests (accepted, the
-// character's place kept, and echoed), TUTORIAL_LOG and GAME_EXIT. Pings are
-// the frame layer's.
+// character's place kept, and echoed), TUTORIAL_LOG and GAME_EXIT; the forge
+// requests are refused with ItemNotFound (the characters hold no items). Pings
+// are the frame layer's.
 //
 // LOGIN_AUTH is answered only for a session key that the web login issued for
 // its login id (SessionKeys, under the settings' secret); another key, or none,

@@ -98,6 +98,7 @@ void GUIExtract::Initialize() {
   }
   AddValue();
   m_MaterialCount.assign(3, 0);
+  if (GUIKavraFont* gold = RequireGoldText.Get()) gold->SetText("0");
   for (size_t i = 0; i < m_MaterialKavraFont.size(); ++i)
     if (GUIKavraFont* label = m_MaterialKavraFont[i].Get()) label->SetText("0");
   for (int i = 0; i < 3 && i < static_cast<int>(m_UiGauge.m_GaugeInfo.size()); ++i) {
