@@ -27,6 +27,7 @@
 #include "support/MasterData.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "world/objects/GObjectMgr.h"
+#include "world/touch/GTouchCtrl.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ constexpr int32_t kCave = 9200;
 const char* const kFields = R"(
 INSERT INTO "Field" ("ID", "StageName", "FieldType", "MapPrefab", "CameraType") VALUES
   (9100, 'Town', 1, 'Field_Town', 1),
-  (9200, 'Cave', 2, 'Cave_Deep', 1);
+  (9200, 'Cave', 2, 'Cave_Deep', 1),
+  (120001, 'Tutorial', 10, 'Tutorial_Map', 1);
 )";
 
 const std::pair<eModeType, const char*> kKinds[] = {
@@ -79,7 +81,7 @@ class CombatFieldTest : public testsupport::MasterDataTest {
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(results));
     std::filesystem::create_directories(engine::Application::dataPath() + "/Scenes");
     for (const char* scene : {"Field_Town", "Cave_Deep", "OpenField", "BattleField", "RaidField", "TrainField",
-                              "PVPField", "WeekdayField", "ArenaField"})
+                              "PVPField", "WeekdayField", "ArenaField", "Tutorial_Map", "TutorialField"})
       Scene(scene);
     GUserDataMgr::Get()->SetCurrentField(kCave, 1);
   }
@@ -286,6 +288,20 @@ TEST_F(CombatFieldTest, LeavingACombatFieldRestoresTheChatChannelAndKeepsTheAvat
   EXPECT_EQ(GChatMgr::Get()->GetChatShowType(), Type_Chat::Guild);
   EXPECT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
   EXPECT_THAT(stand.Only({"Tutorial."}), ElementsAre("Tutorial.ModeOut GModeBattleField", "Tutorial.ClearFrames"));
+}
+
+TEST_F(CombatFieldTest, ACameraAnimationTakesTheTouchesForItsLength) {
+  for (eModeType mode : {eModeType::BattleField, eModeType::TutorialField}) {
+    SCOPED_TRACE(ToString(mode));
+    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    ASSERT_TRUE(Enter(mode));
+    EXPECT_TRUE(Modes().IsCombatField());
+    ASSERT_TRUE(GTouchCtrl::Get()->GetActive());
+    Modes().OnStartCameraAnimation();
+    EXPECT_FALSE(GTouchCtrl::Get()->GetActive());
+    Modes().OnEndCameraAnimation();
+    EXPECT_TRUE(GTouchCtrl::Get()->GetActive());
+  }
 }
 
 }  // namespace
