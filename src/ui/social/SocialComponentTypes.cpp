@@ -6,10 +6,12 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Table.h"
+#include "engine/widgets/Widget.h"
 #include "ui/widgets/GUIButtonSwap.h"
 #include "ui/widgets/GUIGiftMailSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUINewMark.h"
+#include "ui/widgets/GUIPolygons.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/social/GUIGGUildCreate.h"
 #include "ui/social/GUIGGuild.h"
@@ -41,6 +43,12 @@
 #include "ui/social/GUIMailSlotBase.h"
 #include "ui/social/GUIMailSlotMgr.h"
 #include "ui/social/GUIMailWindow.h"
+#include "ui/social/GUIMilitaryRank.h"
+#include "ui/social/GUIMilitaryRankSlot.h"
+#include "ui/social/GUIMilitaryRank_GrowRank.h"
+#include "ui/social/GUIWindowMilitaryRank.h"
+#include "ui/social/GUIWindowMilitaryRank_Explain.h"
+#include "ui/social/GUIWindowMilitaryRank_GrowRank.h"
 #include "ui/social/GUIRecvMail.h"
 #include "ui/social/GUISendMail.h"
 #include "ui/social/GUISendMailLeftMenu.h"
@@ -207,11 +215,35 @@ void RegisterMailTypes() {
       .Method("OnSlotAction", &GUISenderListSlot::OnSlotAction);
 }
 
+void RegisterMilitaryRankTypes() {
+  engine::RegisterComponent<GUIWindowMilitaryRank>("GUIWindowMilitaryRank");
+  engine::RegisterComponent<GUIWindowMilitaryRank_GrowRank>("GUIWindowMilitaryRank_GrowRank");
+  engine::RegisterComponent<GUIWindowMilitaryRank_Explain>("GUIWindowMilitaryRank_Explain");
+  using Page = GUIMilitaryRank;
+  engine::RegisterComponent<Page>("GUIMilitaryRank")
+      .Base("GUIWndBase")
+      .Method("OnGrow_Str", &Page::OnGrow_Str)
+      .Method("OnGrow_Int", &Page::OnGrow_Int)
+      .Method("OnGrow_Vit", &Page::OnGrow_Vit)
+      .Method("OnGrow_Wis", &Page::OnGrow_Wis)
+      .Method("OnGrow_Con", &Page::OnGrow_Con)
+      .Method("ExplainRank", &Page::ExplainRank);
+  engine::RegisterComponent<GUIMilitaryRankSlot>("GUIMilitaryRankSlot").Base("GUIWndBase");
+  engine::RegisterComponent<GUIMilitaryRank_GrowRank>("GUIMilitaryRank_GrowRank")
+      .Base("GUIWndBase")
+      .Method("OnExit", &GUIMilitaryRank_GrowRank::OnExit);
+  engine::RegisterComponent<GUIMilitaryRank_GrowRankSlot>("GUIMilitaryRank_GrowRankSlot").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIMilitaryRank_Explain>("GUIMilitaryRank_Explain")
+      .Base("GUIWndBase")
+      .Method("OnExit", &GUIMilitaryRank_Explain::OnExit);
+}
+
 }  // namespace
 
 void RegisterSocialComponentTypes() {
   RegisterGuildTypes();
   RegisterMailTypes();
+  RegisterMilitaryRankTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
 }
