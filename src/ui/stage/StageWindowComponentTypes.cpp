@@ -29,6 +29,11 @@
 #include "ui/stage/GUIEntryWaitWindow.h"
 #include "ui/stage/GUIEntry_Wait.h"
 #include "ui/stage/GUISelectLevel.h"
+#include "ui/stage/GUISelectLevelRaid.h"
+#include "ui/stage/GResultCategoryEvent.h"
+#include "ui/stage/GResultPosPreset.h"
+#include "ui/stage/GUIItem.h"
+#include "ui/forge/GUIContentSlot.h"
 #include "ui/stage/GUISelectLvLeft.h"
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
@@ -66,6 +71,9 @@ void RegisterStageWindowComponentTypes() {
       .Base("GUIWndBase")
       .Method("OnConfirm", &GUIBattleResult_LevelUp::OnConfirm);
   engine::RegisterComponent<GUIBattleResult_Reward>("GUIBattleResult_Reward").Base("GUIWndBase");
+  engine::RegisterComponent<GResultCategoryEvent>("GResultCategoryEvent").Base("GUIWndBase");
+  engine::RegisterComponent<GResultPosPreset>("GResultPosPreset");
+  engine::RegisterComponent<GUIItem>("GUIItem").Base("GUIWndBase");
   engine::RegisterComponent<GUIBattleResult_PvP>("GUIBattleResult_PvP").Base("GUIWndBase");
   engine::RegisterComponent<GUIBattleResult_Pve>("GUIBattleResult_Pve").Base("GUIWndBase");
   engine::RegisterComponent<GUIBattleResult_Pve_LeagueChange>("GUIBattleResult_Pve_LeagueChange")
@@ -91,6 +99,10 @@ void RegisterStageWindowComponentTypes() {
       .Base("GUIWndBase")
       .Method("On_Back", &GUISelectLvPopup::On_Back);
   engine::RegisterComponent<GUIEntry_Wait>("GUIEntry_Wait").Base("GUIWndBase");
+  engine::RegisterComponent<GUISelectLevelRaid>("GUISelectLevelRaid")
+      .Base("GUIWndBase")
+      .Method("Accept", &GUISelectLevelRaid::Accept)
+      .Method("On_Back", &GUISelectLevelRaid::On_Back);
   engine::RegisterComponent<GUIEntryMember>("GUIEntryMember");
   engine::RegisterComponent<GUIEntryCounter>("GUIEntryCounter");
   engine::RegisterComponent<GUIEntranceWaitText>("GUIEntranceWaitText");

@@ -204,22 +204,20 @@ TEST_F(BattleResultTest, AResultWithoutItsRecordIsALossThatTheExitButtonOrTheTim
   EXPECT_EQ(Leaves(), before + 2);
 }
 
-TEST_F(BattleResultTest, TheBudgetOfAWinEndsTheResultWhereverTheChainIs) {
-  GUIBattleResultMainFrame* main = Show(Type_Field::RaidField, [] {
-    NDRaidResult r;
-    r.Success = true;
-    return r;
-  }());
+TEST_F(BattleResultTest, TheBudgetOfAWinEndsAResultLeftWaitingAtItsExitButton) {
+  GUIBattleResultMainFrame* main = Show(Type_Field::BattleField, Stage(true, false));
   ASSERT_NE(main, nullptr);
-  Step(169 * 10, 0.1f);
-  EXPECT_EQ(Leaves(), 0);
-  // The raid frame had its 85 s; the reward frame still runs.
-  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultRaid>());
-  EXPECT_TRUE(mgr->IsVisible<GUIWindowBattleResultReward>());
+  // Nobody confirms: the normal frame ends with its 85 s, the reward frame soon after.
+  Step(80 * 10, 0.1f);
+  EXPECT_TRUE(mgr->IsVisible<GUIWindowBattleResultNormal>());
   EXPECT_FALSE(ExitShown(*main));
+  Step(89 * 10, 0.1f);  // 169 s
+  EXPECT_TRUE(ExitShown(*main));
+  EXPECT_EQ(Leaves(), 0);
   Step(20, 0.1f);
   EXPECT_TRUE(WaitForLeaves(1));
   EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultReward>());
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
 }
 
 TEST_F(BattleResultTest, ASecondResultWhileTheFirstGroupRunsTakesTheSecondNameOrEndsTheOlderChain) {
