@@ -56,6 +56,9 @@ void TrackEquipment(const std::string& word, const std::vector<std::string>& par
 
 #include "masterdata/tables/DBC_Item_HolyStone.h"
 #include "player/items/GHolystoneScriptTag.h"
+#include "engine/Transform.h"
+#include "engine/widgets/Grid.h"
+#include "ui/forge/GUIContentSlot.h"
 #include "ui/lobby/GScriptTagFormat.h"
 
 namespace forge {
@@ -73,6 +76,26 @@ const DBC_Item* StoneItem(int32_t group) {
 std::string StoneScript(const DBC_Item_HolyStone& row, GHolystoneScriptTag& tag) {
   tag.UpdateId(row.ID);
   return GScriptTagFormat::Format(row.Script(), {GScriptTagFormat::Arg(static_cast<IScriptTagRequest*>(&tag))});
+}
+
+void PlaceMainIcon(GUIItemSlot* slot, engine::GameObject* grid, std::function<void(const std::shared_ptr<GItem>&)> onTouch) {
+  if (!slot) return;
+  slot->gameObject()->SetActive(false);
+  slot->AddSlotAction(std::move(onTouch));
+  slot->SetState(Type_ItemSlotState::Custom);
+  if (grid) slot->transform()->SetParent(grid->transform(), false);
+  slot->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
+  slot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+  slot->gameObject()->SetActive(true);
+}
+
+void PlaceResultIcon(GUIContentSlot* slot, engine::Grid* grid) {
+  if (!slot) return;
+  if (grid) {
+    slot->transform()->SetParent(grid->transform(), false);
+    grid->Reposition();
+  }
+  slot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 }
 
 }  // namespace forge

@@ -43,6 +43,11 @@ void TrackEquipment(const std::string& word, const std::vector<std::string>& par
 
 class DBC_Item_HolyStone;
 class GHolystoneScriptTag;
+class GUIContentSlot;
+class GUIItemSlot;
+namespace engine {
+class Grid;
+}
 
 namespace forge {
 
@@ -51,5 +56,11 @@ namespace forge {
 const DBC_Item_HolyStone* StoneRow(int32_t group, int32_t level);
 const DBC_Item* StoneItem(int32_t group);
 std::string StoneScript(const DBC_Item_HolyStone& row, GHolystoneScriptTag& tag);
+
+// A page's main-item icon: hidden while it moves under the grid (at its zero
+// point, scale one), a touch runs `onTouch` with its item, then shown.
+void PlaceMainIcon(GUIItemSlot* slot, engine::GameObject* grid, std::function<void(const std::shared_ptr<GItem>&)> onTouch);
+// A result screen takes the presentation's big icon under its grid, scale one.
+void PlaceResultIcon(GUIContentSlot* slot, engine::Grid* grid);
 
 }  // namespace forge

@@ -35,6 +35,7 @@ class GItem;
 class GUICarving;
 class GUIContentSlot;
 class GUIForgeCategory;
+class GUIForgeResultManager;
 class GUIItemSlot;
 class GUIItemSort;
 class GUIKavraFont;
@@ -196,6 +197,9 @@ class GUICarvingInfo : public engine::Behaviour {
   void OnReleaseHolystoneStep1();
   std::shared_ptr<GItem> FirstSelectedStone() const;
   GUICarvingSlot* SocketSlot(int32_t socket) const;  // 1 to 3
+  // The result presentation with the parameters; once shown, its confirm
+  // returns here and `show` fills it.
+  void ShowResult(ObjectArray params, std::function<void(GUIForgeResultManager&, const ObjectArray&)> show);
 
   engine::Action m_RefreshData;
   engine::Action m_RecvRelease;

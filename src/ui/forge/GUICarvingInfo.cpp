@@ -383,17 +383,10 @@ void GUICarvingInfo::Close() {
 
 void GUICarvingInfo::SetItemIcon(GUIContentSlot* slot) {
   ItemIcon.Reset(slot);
-  if (!slot) return;
-  slot->gameObject()->SetActive(false);
   engine::Ref<GUICarving> panel = CarvingPanel;
-  slot->AddSlotAction([panel](const ItemPtr& item) {
+  forge::PlaceMainIcon(slot, ItemIconGrid.Get(), [panel](const ItemPtr& item) {
     if (panel.Get()) panel->RemoveMainItem(item);
   });
-  slot->SetState(Type_ItemSlotState::Custom);
-  if (engine::GameObject* grid = ItemIconGrid.Get()) slot->transform()->SetParent(grid->transform(), false);
-  slot->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-  slot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-  slot->gameObject()->SetActive(true);
 }
 
 void GUICarvingInfo::SetItemIconEmpty() {
@@ -646,45 +639,43 @@ void GUICarvingInfo::RecvReleaseRefused() {
 
 // -- answers
 
+void GUICarvingInfo::ShowResult(ObjectArray params,
+                                std::function<void(GUIForgeResultManager&, const ObjectArray&)> show) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return;
+  engine::Ref<GUICarvingInfo> self(this);
+  ui->ShowUI<GUIWindowForgeResultManager>(
+      [self, show = std::move(show)](GUIWindowBase* window, const ObjectArray& param) {
+        auto* wnd = dynamic_cast<GUIWindowForgeResultManager*>(window);
+        GUIForgeResultManager* result = wnd ? wnd->Part() : nullptr;
+        if (!result || param.size() < 2) return;
+        result->SetAction([self] {
+          if (self.Get()) self->ConfirmNextStep();
+        });
+        show(*result, param);
+      },
+      std::move(params));
+}
+
 void GUICarvingInfo::RecvAddStoneProcess() {
   GItemMgr* items = Items();
   if (!items || items->GetInventorySelects().empty()) return;
   ItemPtr stone = FirstSelectedStone();
   items->ClearInventorySelects();
   items->ClearPopupItem();
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-  if (!ui) return;
-  engine::Ref<GUICarvingInfo> self(this);
-  ui->ShowUI<GUIWindowForgeResultManager>(
-      [self](GUIWindowBase* window, const ObjectArray& param) {
-        auto* result = dynamic_cast<GUIWindowForgeResultManager*>(window);
-        if (!result || !result->Part() || param.size() < 2) return;
-        result->Part()->SetAction([self] {
-          if (self.Get()) self->ConfirmNextStep();
-        });
-        const auto* item = std::any_cast<ItemPtr>(&param[0]);
-        const auto* added = std::any_cast<ItemPtr>(&param[1]);
-        if (item && added) result->Part()->ShowCarvingAddResult(*item, *added);
-      },
-      ObjectArray{m_SelectItem, stone});
+  ShowResult(ObjectArray{m_SelectItem, stone}, [](GUIForgeResultManager& result, const ObjectArray& param) {
+    const auto* item = std::any_cast<ItemPtr>(&param[0]);
+    const auto* added = std::any_cast<ItemPtr>(&param[1]);
+    if (item && added) result.ShowCarvingAddResult(*item, *added);
+  });
 }
 
 void GUICarvingInfo::RecvUpgradeStoneProcess() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-  if (!ui) return;
-  engine::Ref<GUICarvingInfo> self(this);
-  ui->ShowUI<GUIWindowForgeResultManager>(
-      [self](GUIWindowBase* window, const ObjectArray& param) {
-        auto* result = dynamic_cast<GUIWindowForgeResultManager*>(window);
-        if (!result || !result->Part() || param.size() < 2) return;
-        result->Part()->SetAction([self] {
-          if (self.Get()) self->ConfirmNextStep();
-        });
-        const auto* item = std::any_cast<ItemPtr>(&param[0]);
-        const auto* socket = std::any_cast<int32_t>(&param[1]);
-        if (item && socket) result->Part()->ShowCarvingUpgradeResult(*item, *socket);
-      },
-      ObjectArray{m_SelectItem, m_SelectSocketIndex});
+  ShowResult(ObjectArray{m_SelectItem, m_SelectSocketIndex}, [](GUIForgeResultManager& result, const ObjectArray& param) {
+    const auto* item = std::any_cast<ItemPtr>(&param[0]);
+    const auto* socket = std::any_cast<int32_t>(&param[1]);
+    if (item && socket) result.ShowCarvingUpgradeResult(*item, *socket);
+  });
 }
 
 void GUICarvingInfo::ConfirmNextStep() {

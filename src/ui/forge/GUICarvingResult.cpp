@@ -92,12 +92,7 @@ void GUIWindowCarvingUpgradePopup::SetInfo(int32_t holystoneGroupId, int32_t cur
 
 void GUICarvingResult::PlaceIcon(GUIContentSlot* instanceSlot, engine::Grid* grid) {
   ItemIcon.Reset(instanceSlot);
-  if (!instanceSlot) return;
-  if (grid) {
-    instanceSlot->transform()->SetParent(grid->transform(), false);
-    grid->Reposition();
-  }
-  instanceSlot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+  forge::PlaceResultIcon(instanceSlot, grid);
 }
 
 void GUICarvingResult::TakeStoneSlot(engine::GameObject* position) {

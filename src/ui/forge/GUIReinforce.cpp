@@ -82,17 +82,10 @@ void GUIReinforceInfo::ResetData() {
 
 void GUIReinforceInfo::SetItemIcon(GUIItemSlot* slot) {
   ItemIcon.Reset(slot);
-  if (!slot) return;
-  slot->gameObject()->SetActive(false);
   engine::Ref<GUIReinforce> panel = ReinforcePanel;
-  slot->AddSlotAction([panel](const ItemPtr& item) {
+  forge::PlaceMainIcon(slot, ItemIconGrid.Get(), [panel](const ItemPtr& item) {
     if (panel.Get()) panel->RemoveMainItem(item);
   });
-  slot->SetState(Type_ItemSlotState::Custom);
-  if (engine::GameObject* grid = ItemIconGrid.Get()) slot->transform()->SetParent(grid->transform(), false);
-  slot->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
-  slot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-  slot->gameObject()->SetActive(true);
 }
 
 void GUIReinforceInfo::SetItemIconEmpty() {
@@ -572,13 +565,7 @@ GLocalSortType GUIReinforce::GetConvertType(ContentsType type) {
 void GUIReinforceResult::SetInfo(const GDummyDataInfo& oldItem, const ItemPtr& newItem, GUIContentSlot* instanceSlot) {
   m_NewItem.reset();
   ItemIcon.Reset(instanceSlot);
-  if (instanceSlot) {
-    if (engine::Grid* grid = ItemIconGrid.Get()) {
-      instanceSlot->transform()->SetParent(grid->transform(), false);
-      grid->Reposition();
-    }
-    instanceSlot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-  }
+  forge::PlaceResultIcon(instanceSlot, ItemIconGrid.Get());
   m_OldItem = oldItem;
   m_NewItem = newItem;
 }
