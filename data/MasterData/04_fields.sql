@@ -12,5 +12,9 @@ INSERT INTO "Map_Field" ("ID", "FieldDevName", "FieldName_Lang", "MinimapPrefab"
   (1001, 'StoneDesert', 11001, 'Minimap_StoneDesert'),
   (1002, 'Underground', 11002, 'Minimap_Underground');
 
+-- Their map pictures (UI/Textures/Map/), drawn over the square of the scene's "Minimap".
+UPDATE "Field" SET "Map2D" = 'Map_StoneDesert', "WorldMapIcon" = 'WorldMap_Area_StoneDesert' WHERE "ID" = 1001;
+UPDATE "Field" SET "Map2D" = 'Map_Underground', "WorldMapIcon" = 'WorldMap_Area_Underground' WHERE "ID" = 1002;
+
 -- The stone desert's phase graph (Resources/PhaseFSM/StoneDesert.prefab): its NPC group and spawn points.
 UPDATE "Field" SET "SpawnData" = 'StoneDesert' WHERE "ID" = 1001;

@@ -49,11 +49,8 @@ void GHUDSeam::Command(int32_t, const std::string&) {}
 void GHUDSeam::Command(int32_t, float) {}
 void GHUDSeam::Show() {}
 void GHUDSeam::Hide() {}
-void GHUDSeam::ClearNpcSpawnInfo() {}
 bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
 UIUnitType GHUDSeam::GetUITypeFromID(uint64_t) { return UIUnitType::None; }
-void GHUDSeam::RemoveNpcSpawnInfo(GNpc*) {}
-void GHUDSeam::AddNpcSpawnInfo(GNpc*, const engine::Vector3&, Type_QuestStep) {}
 GUICardNode* GHUDSeam::GetShuffleNode(engine::GameObject*, int32_t) { return nullptr; }
 void GHUDSeam::OnCreateSuffleEffect(engine::GameObject*) {}
 void GHUDSeam::ShowCombo(engine::GameObject*, int32_t) {}

@@ -277,8 +277,7 @@ class GSocialWindowsSeam {
   virtual void SocialDuelDeclineEnemy();
 };
 
-// The current HUD window (GHUDMgr) for callers that do not reach it yet, and
-// the world map's NPC list (GUIWorldMapWindow).
+// The current HUD window (GHUDMgr) for callers that do not reach it yet.
 class GHUDSeam {
  public:
   virtual ~GHUDSeam() = default;
@@ -289,16 +288,11 @@ class GHUDSeam {
   virtual void Command(int32_t command, float data);
   virtual void Show();
   virtual void Hide();
-  // Empties the world map's NPC spawn markers (GUIWorldMapWindow.ClearNpcSpawnInfo).
-  virtual void ClearNpcSpawnInfo();
   // The unit frames for the targeting code (GHUDMgr.RegisterUI; default: not
   // registered) and the kind of unit whose frame shows the object (default: None).
   virtual bool RegisterUI(const std::shared_ptr<GUnitData>& unitData, UIUnitType type, bool isChange,
                           std::function<void()> registCallBack);
   virtual UIUnitType GetUITypeFromID(uint64_t objID);
-  // The world map's NPC list (GUIWorldMapWindow).
-  virtual void RemoveNpcSpawnInfo(GNpc* npc);
-  virtual void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state);
   // The battle-start shuffle widget on an object (GUIShuffle): its paths
   // (0 the left fan, 1 the right fan, 2 into the pile; none by default) and
   // its completion effect.
@@ -351,7 +345,7 @@ class GBoxWindowSeam {
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
-  X(GHUDSeam, HUD, GHUDSeam, "GUIWorldMapWindow", "head-up display, src/ui/hud/")                               \
+  X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \

@@ -1,6 +1,7 @@
 #include "world/FieldComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "presentation/rendering/GMinimapArea.h"
 #include "world/animation/GAnimCurveMgr.h"
 #include "world/animation/GAnimationMappingHelper.h"
 #include "world/movement/GNavMeshBuilder.h"
@@ -25,4 +26,6 @@ void RegisterFieldComponentTypes() {
   engine::RegisterComponent<GSector>("GSector");
   engine::RegisterComponent<GSectorMgr>("GSectorMgr");
   engine::RegisterComponent<GSectorControl>("GSectorControl");
+  // Every field scene marks the square its map covers.
+  engine::RegisterComponent<GMinimapArea>("GMinimapArea");
 }

@@ -59,6 +59,13 @@ void Button::SetState(ButtonState state) {
   if (auto* s = dynamic_cast<Sprite*>(w); s && !sprite->empty()) s->SetSpriteName(*sprite);
 }
 
+void Button::CacheDefaultColor() {
+  if (Widget* w = target()) {
+    m_defaultColor = w->color();
+    m_colorCaptured = true;
+  }
+}
+
 void Button::Awake() {
   if (Widget* w = target()) {
     m_defaultColor = w->color();

@@ -39,6 +39,8 @@ class Button : public Behaviour, public InterfaceEventHandler {
   void SetState(ButtonState state);
   Widget* target() const;
   const Color& defaultColor() const { return m_defaultColor; }
+  // Takes the target's present colour as the normal state's colour.
+  void CacheDefaultColor();
 
   void Awake() override;
   void OnEnable() override;

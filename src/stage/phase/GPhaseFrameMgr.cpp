@@ -4,12 +4,12 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
+#include "ui/hud/GUIWorldMapWindow.h"
 
 namespace Phase {
 
@@ -61,7 +61,7 @@ void GPhaseFrameMgr::PreLoadNpc() {
 
 void GPhaseFrameMgr::PreLoadOpenFieldNpcGroup() {
   GAutoPlayMgr::Get()->ClearOpenFieldNpcGroup();
-  GSeams::HUD().ClearNpcSpawnInfo();
+  GUIWorldMapWindow::ClearNpcSpawnInfo();
   PhaseFSMInternal* fsm = ResolveFSM();
   if (!fsm || fsm->startStateID() == 0) return;
   for (State* state : fsm->states())

@@ -4,7 +4,6 @@
 
 #include "core/EnumNames.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GQuestData.h"
@@ -12,6 +11,7 @@
 #include "stage/quest/QuestSteps.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
+#include "ui/hud/GUIWorldMapWindow.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcPool.h"
 
@@ -140,7 +140,7 @@ void GQuestFrameMgr::CreateDialogNpc(int32_t npcId, const engine::Vector3& posit
 
 void GQuestFrameMgr::ClearDialogNpc() {
   if (GNpc* npc = m_DialogNpc.Get()) {
-    GSeams::HUD().RemoveNpcSpawnInfo(npc);
+    GUIWorldMapWindow::RemoveNpcSpawnInfo(npc->GetTableIndex());
     npc->Despawn();
   }
   m_DialogNpc.Reset();

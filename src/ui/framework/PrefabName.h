@@ -24,7 +24,10 @@
   X(MapPortalIconSample, 95)             \
   X(MapNPCList, 97)                      \
   X(MapWorld, 98)                        \
+  X(MapFlag, 99)                         \
   X(LocalMap, 101)                       \
+  X(Minimap, 102)                        \
+  X(WorldMapCloseup, 103)                \
   X(Forge_Carving, 144)                  \
   X(Forge_CarvingUpgradePopup, 145)      \
   X(Forge_Extract, 146)                  \

@@ -15,6 +15,7 @@
 #include "startup/GPrefabTool.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/GUIWorldMapWindow.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
 
@@ -129,8 +130,8 @@ Type_NPC GNpc::GetNpcType() const {
 
 void GNpc::ChangeQuestState(Type_QuestStep state, bool isShow) {
   m_EmoticonCtrl->SetQuesState(isShow ? state : Type_QuestStep::None);
-  GSeams::HUD().RemoveNpcSpawnInfo(this);
-  if (isShow) GSeams::HUD().AddNpcSpawnInfo(this, GetPos(), state);
+  GUIWorldMapWindow::RemoveNpcSpawnInfo(GetTableIndex());
+  if (isShow) GUIWorldMapWindow::AddNpcSpawnInfo(GetTableIndex(), GetPos(), state);
 }
 
 void GNpc::OnEventNpcTriggerEnter() {

@@ -43,6 +43,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
+#include "ui/hud/GUIWorldMapWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -226,8 +227,10 @@ TEST_P(PreLoadPassesTest, EachPassAsksTheMainStepOfEveryState) {
 
   Log().clear();
   GAutoPlayMgr::Get()->AddOpenFieldNpcGroup(201, {});  // emptied by the pass
+  GUIWorldMapWindow::s_listSpawnInfo.emplace_back();
   mgr->PreLoadOpenFieldNpcGroup();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.ClearNpcSpawnInfo"}));
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());  // the field map's marks go
   EXPECT_EQ(Groups(), (std::vector<std::string>{"201,5,0,0"}));
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11", "201@6", "202@7", "203@8"}));
 
@@ -255,8 +258,10 @@ TEST_F(PhaseFrameMgrTest, WithoutAGraphOrAStartStateThePassesOnlyClear) {
     mgr->PreLoadNpc();
     mgr->PreLoadCinema();
     GAutoPlayMgr::Get()->m_OpenFieldNpcGroupList.push_back(std::make_shared<GAutoPlayMgr::GOpenFieldNpcGroup>());
+    GUIWorldMapWindow::s_listSpawnInfo.emplace_back();
     mgr->PreLoadOpenFieldNpcGroup();
-    EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.ClearNpcSpawnInfo"}));
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());  // the field map's marks go
     EXPECT_TRUE(Groups().empty());
     EXPECT_EQ(mgr->GetBossIndex(), 0);
     EXPECT_EQ(mgr->GetKavraIndex(), 0);
@@ -313,8 +318,10 @@ TEST_F(PhaseFrameMgrTest, TheSampleFieldsGraphLoadsAndPreloadsAsAnOpenField) {
   mgr->PreLoadNpc();
   EXPECT_TRUE(Log().empty());  // an open field preloads no battle units
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42"}));
+  GUIWorldMapWindow::s_listSpawnInfo.emplace_back();
   mgr->PreLoadOpenFieldNpcGroup();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.ClearNpcSpawnInfo"}));
+  EXPECT_TRUE(Log().empty());
+  EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());  // the field map's marks go
   EXPECT_EQ(Groups(), (std::vector<std::string>{"2001,12,0,30"}));
   EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42", "2001@14", "2002@10"}));
   mgr->PreLoadCinema();

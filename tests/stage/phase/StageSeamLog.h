@@ -31,7 +31,6 @@ struct HudRecorder : GHUDSeam {
   void Command(int32_t c, float v) override { log.Add("HUD.Command(" + std::to_string(c) + "," + Num(v) + ")"); }
   void Show() override { log.Add("HUD.Show"); }
   void Hide() override { log.Add("HUD.Hide"); }
-  void ClearNpcSpawnInfo() override { log.Add("HUD.ClearNpcSpawnInfo"); }
 };
 
 struct WindowsRecorder : GWindowSeam {

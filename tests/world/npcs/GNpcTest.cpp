@@ -27,6 +27,7 @@
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/players/GSimplePlayerCreator.h"
+#include "ui/hud/GUIWorldMapWindow.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ struct Recorder : GWindowSeam, GHUDSeam {
     const bool faded = GUIMgr::IsSafe() && GUIMgr::Get()->IsFade();
     calls.push_back((faded ? "FadeUI " : "ShowWindow ") + std::string(window));
     lastParams = params;
-  }
-  void RemoveNpcSpawnInfo(GNpc* npc) override { calls.push_back("Remove " + std::to_string(npc->GetTableIndex())); }
-  void AddNpcSpawnInfo(GNpc* npc, const engine::Vector3& pos, Type_QuestStep state) override {
-    calls.push_back("Add " + std::to_string(npc->GetTableIndex()) + " at " + std::to_string(static_cast<int>(pos.x)) +
-                    " " + ToString(state));
   }
 };
 
@@ -185,10 +181,19 @@ TEST_F(GNpcTest, TheNpcSpawnsStandsWalksAndItsQuestMarkListsItOnTheMap) {
   gate->OnMoveStop(gate->GetPos());
   EXPECT_FALSE(gate->IsMove());
 
-  m_rec->calls.clear();
+  // A quest mark lists a quest NPC on the field map (a field monster never).
+  GUIWorldMapWindow::ClearNpcSpawnInfo();
   gate->ChangeQuestState(Type_QuestStep::Progress, true);
-  gate->ChangeQuestState(Type_QuestStep::Progress, false);
-  EXPECT_EQ(m_rec->calls, (std::vector<std::string>{"Remove 60002", "Add 60002 at 3 Progress", "Remove 60002"}));
+  EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());
+  GNpc* elder = MakeNpc(60010, 3);
+  elder->ChangeQuestState(Type_QuestStep::Progress, true);
+  elder->ChangeQuestState(Type_QuestStep::StandbyComplete, true);
+  ASSERT_EQ(GUIWorldMapWindow::s_listSpawnInfo.size(), 1u);
+  EXPECT_EQ(GUIWorldMapWindow::s_listSpawnInfo[0].m_tblNPC->ID, 60010);
+  EXPECT_EQ(GUIWorldMapWindow::s_listSpawnInfo[0].m_vPos.x, 3);
+  EXPECT_EQ(GUIWorldMapWindow::s_listSpawnInfo[0].m_QuestStep, Type_QuestStep::StandbyComplete);
+  elder->ChangeQuestState(Type_QuestStep::Progress, false);
+  EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());
 
   // The despawn fades the NPC out and gives it back to its pool after 2 s.
   gate->Despawn();
