@@ -131,7 +131,6 @@ void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {
   return nullptr;
 }
-void GCardWindowSeam::ShowReady(int32_t) {}
 
 // ---------------------------------------------------------------- the ledger
 

@@ -302,15 +302,6 @@ class GHUDSeam {
   virtual void ShowCombo(engine::GameObject* combo, int32_t count);
 };
 
-// The card window not built yet: the card-making window (GUICardDeck_GenerateNpcWindow).
-class GCardWindowSeam {
- public:
-  virtual ~GCardWindowSeam() = default;
-  // The open card-making window's ShowReady(tableId); nothing while it is not
-  // open (the default).
-  virtual void ShowReady(int32_t tableId);
-};
-
 // The windows of box and card-pack opening: the opening windows, the one effect
 // window and the result windows.
 class GBoxWindowSeam {
@@ -349,7 +340,6 @@ class GBoxWindowSeam {
   X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
-  X(GCardWindowSeam, CardWindows, GCardWindowSeam, "GUICardDeck_GenerateNpcWindow", "card windows, src/ui/cards/") \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
   X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \

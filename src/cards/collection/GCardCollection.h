@@ -146,6 +146,8 @@ class GCardCollection {
   bool IsAwaitingAnswer() const;
   // Its answer came and was held for the result window.
   bool IsHeld() const { return m_Held && m_OpCode != OperationCode{}; }
+  // A card request is pending or held: other card requests are refused.
+  bool IsPending() const { return m_OpCode != OperationCode{}; }
   // The pending table id at `idx`; -1 with "idx is not corrected" outside the list.
   int32_t GetPickedDBC(int32_t idx) const;
 

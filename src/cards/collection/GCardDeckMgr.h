@@ -80,6 +80,8 @@ class GCardDeckMgr : public GSingletoneByClass<GCardDeckMgr> {
   // --- The pending requests -----------------------------------------------------------
   // Clears the whole pending card request without invoking anything.
   void Card_PacketClear() { m_CardCollector.PacketClear(); }
+  // The one card request slot is taken (sent and unanswered, or held by a result screen).
+  bool Card_IsPacketPending() const { return m_CardCollector.IsPending(); }
   // Both markers to None (the card menu opening); nothing else changes.
   void ResetPacketState();
   EnchantRes Card_GetEnchantRes() const { return m_CardCollector.EnchantResult; }

@@ -30,6 +30,7 @@
 #include "ui/cards/GUISlotForSlider.h"
 #include "ui/cards/GUISlotSelecter_Popup.h"
 #include "ui/cards/GUISlot_Slider.h"
+#include "ui/cards/growth/GrowthComponentTypes.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIGageBase.h"
@@ -144,4 +145,6 @@ void RegisterCardWindowComponentTypes() {
   engine::RegisterComponent<GUISlotForEntryMember>("GUISlotForEntryMember").Base("GUISlotForSlider");
   engine::RegisterComponent<GUISlotSelecter_Popup>("GUISlotSelecter_Popup").Base("GUIWndBase");
   engine::RegisterComponent<GUISlotSelecter_PopupWindow>("GUISlotSelecter_PopupWindow").Base("GUIWndBase");
+
+  RegisterGrowthComponentTypes();
 }

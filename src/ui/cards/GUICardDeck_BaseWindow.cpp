@@ -3,6 +3,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabPathCollector.h"
+#include "ui/framework/GCUtil.h"
 #include "ui/cards/GUICard_Supplier.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIResult_Window.h"
@@ -86,8 +87,9 @@ void GUICardDeck_BaseWindow::ShowTab(const ObjectArray& Param) {
   GUICardDeck_BaseWindow::onShow(Param);
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  AddSubWindow(ui->ShowUI<GUICardDeck_CardsListScrollWindow>(
-      ObjectArray{m_Setup.slotType, static_cast<GUIWndBase*>(this), static_cast<int32_t>(m_Setup.sortType)}));
+  ObjectArray listParams{m_Setup.slotType, static_cast<GUIWndBase*>(this)};
+  if (m_Setup.withSortType) listParams.emplace_back(static_cast<int32_t>(m_Setup.sortType));
+  AddSubWindow(ui->ShowUI<GUICardDeck_CardsListScrollWindow>(std::move(listParams)));
 }
 
 void GUICardDeck_BaseWindow::PreShow() {
@@ -168,10 +170,23 @@ void GUICardDeck_ResultShell::onCreate() {
 void GUICardDeck_ResultShell::onInitialize() {
   GUIWindow::onInitialize();
   if (!m_Script.Get()) m_Script.Reset(FirstChildOf<GUIResult_Window>(*this));
+  if (!m_Script.Get()) m_Script.Reset(FirstChildOf<GUICardDeck_ResultPart>(*this));
+}
+
+void GUICardDeck_ResultShell::onShow(const ObjectArray& Param) {
+  GUIWindow::onShow(Param);
+  if (m_TopBar) GCUtil::TopBarCtrl(this);
+}
+
+bool GUICardDeck_ResultShell::PartAllowsBack() const {
+  const GUIWndBase* part = m_Script.Get();
+  if (const auto* common = dynamic_cast<const GUIResult_Window*>(part)) return common->CanBack();
+  if (const auto* timed = dynamic_cast<const GUICardDeck_ResultPart*>(part)) return timed->CanBack();
+  return true;
 }
 
 bool GUICardDeck_ResultShell::onBack() {
-  if (const GUIResult_Window* result = m_Script.Get(); result && !result->CanBack()) return true;
+  if (!PartAllowsBack()) return true;
   const bool answer = GUIWindow::onBack();
   if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI(this, false);
   return answer;

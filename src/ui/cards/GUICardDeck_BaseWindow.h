@@ -79,6 +79,7 @@ class GUICardDeck_BaseWindow : public GUIWindow {
     GUICardDeck_CardsEditScroll::eType wndType;
     GUICard_SlotCtrl::eType slotType;
     GUISlotCardSorter::eType sortType;
+    bool withSortType = true;  // the list is shown with the sort type
   };
   explicit GUICardDeck_BaseWindow(const TabSetup& setup) : m_Setup(setup) {}
   // The list configured, the selection limit set, the window shown, the list opened.
@@ -120,22 +121,44 @@ class GUICardDeck_SellWindow : public GUICardDeck_BaseWindow {
   void onShow(const ObjectArray& Param) override { ShowTab(Param); }
 };
 
-// The result windows of enchant, awaken and synthesis (top layer, modal).
+// A timed result part that is not a common result window: it says itself
+// when the back key may close its screen.
+class GUICardDeck_ResultPart : public GUIWndBase {
+ public:
+  bool CanBack() const { return m_CanBack; }
+  // The screen's close button: closes it once back is allowed.
+  void OnCloseButton() {
+    if (m_CanBack) CloseWindow(false);
+  }
+
+ protected:
+  bool m_CanBack = false;
+};
+
+// The result windows of the growth tabs and of card making (top layer, modal).
+// Their part is a common result window or a GUICardDeck_ResultPart.
 class GUICardDeck_ResultShell : public GUIWindow {
  public:
   void onCreate() override;
   void onInitialize() override;
+  void onShow(const ObjectArray& Param) override;
   // Swallowed (true) while the result part does not allow it yet.
   bool onBack() override;
 
- protected:
-  GUICardDeck_ResultShell(const char* prefab, bool blackPanel) : m_Prefab(prefab), m_BlackPanel(blackPanel) {}
+  GUIWndBase* Part() const { return m_Script.Get(); }
+  // True when the part allows the back key (also without a part).
+  bool PartAllowsBack() const;
 
-  engine::Ref<GUIResult_Window> m_Script;
+ protected:
+  GUICardDeck_ResultShell(const char* prefab, bool blackPanel, bool topBar = false)
+      : m_Prefab(prefab), m_BlackPanel(blackPanel), m_TopBar(topBar) {}
+
+  engine::Ref<GUIWndBase> m_Script;
 
  private:
   const char* m_Prefab;
   bool m_BlackPanel;
+  bool m_TopBar;  // the top bar takes the window on show
 };
 
 class GUICardDeck_CardEnchantResWindow : public GUICardDeck_ResultShell {

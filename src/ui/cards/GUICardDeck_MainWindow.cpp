@@ -2,7 +2,6 @@
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GMessageBoxPresenter.h"
-#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/types/Type_UIGameString.h"
@@ -10,6 +9,8 @@
 #include "startup/GPathUtil.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/cards/GUICardDeck_EditWindow.h"
+#include "ui/cards/growth/GUICardDeck_ExtractDark.h"
+#include "ui/cards/growth/GUICardDeck_ExtractHoly.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 
@@ -42,23 +43,14 @@ void GUICardDeck_MainWindow::onClose() {
   GCardDeckMgr::Get()->Card_EndNewNotice();
 }
 
-void GUICardDeck_MainWindow::SwapByName(const char* window, bool isSaved) {
-  if (GUIWindowBase* cur = m_CurWindow.Get()) {
-    RemoveSubWindow(cur);
-    if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI(cur, false);
-  }
-  m_CurWindow.Reset();
-  GSeams::Windows().ShowWindow(window, ObjectArray{isSaved});
-}
-
 void GUICardDeck_MainWindow::ShowTab(eIndex index, bool isSaved) {
   switch (index) {
     case eIndex::First: GUIMenuWindow::MenuSwap<GUICardDeck_EditWindow>(isSaved); break;
     case eIndex::Second: GUIMenuWindow::MenuSwap<GUICardDeck_CardEnchantWindow>(isSaved); break;
     case eIndex::Third: GUIMenuWindow::MenuSwap<GUICardDeck_AwakenWindow>(isSaved); break;
     case eIndex::Fourth: GUIMenuWindow::MenuSwap<GUICardDeck_MultiplyWindow>(isSaved); break;
-    case eIndex::Fifth: SwapByName("GUICardDeck_ExtractHolyStoneWindow", isSaved); break;
-    case eIndex::Sixth: SwapByName("GUICardDeck_ExtractDarkStoneWindow", isSaved); break;
+    case eIndex::Fifth: GUIMenuWindow::MenuSwap<GUICardDeck_ExtractHolyStoneWindow>(isSaved); break;
+    case eIndex::Sixth: GUIMenuWindow::MenuSwap<GUICardDeck_ExtractDarkStoneWindow>(isSaved); break;
     case eIndex::Seventh: GUIMenuWindow::MenuSwap<GUICardDeck_SellWindow>(isSaved); break;
     default: break;
   }

@@ -58,8 +58,6 @@ class GUICardDeck_MainWindow : public GUIMenuWindow {
  private:
   // The tab window of an index shown with [isSaved]; nothing above the last tab.
   void ShowTab(eIndex index, bool isSaved);
-  // The extraction tabs' windows are reached by class name until they exist.
-  void SwapByName(const char* window, bool isSaved);
 
   engine::Ref<GUICardDeck_Menu> m_Menu;
   eIndex m_ReservationIdx = eIndex::First;

@@ -1,7 +1,7 @@
 #include "ui/cards/GUICard_CreateCtrl.h"
 
-#include "core/GSeams.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
+#include "ui/cards/growth/GUICardDeck_Generate.h"
 
 void GUICard_CreateCtrl::On_Click() {
   if (HasFlags(m_Type, UISlotFlag::BaseMovement)) Base_OnClick();
@@ -11,5 +11,5 @@ void GUICard_CreateCtrl::On_Click() {
 }
 
 void GUICard_CreateCtrl::ClickAction() {
-  if (const GUICardDeck_CommonCard* owner = m_Owner.Get()) GSeams::CardWindows().ShowReady(owner->GetTableID());
+  if (const GUICardDeck_CommonCard* owner = m_Owner.Get()) GUICardDeck_GenerateNpcWindow::ShowReadyOfOpenWindow(owner->GetTableID());
 }

@@ -4,7 +4,6 @@
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Sprite.h"
@@ -16,6 +15,7 @@
 #include "ui/cards/GUICardDeck_CommonCard.h"
 #include "ui/cards/GUICardDeck_Zoom.h"
 #include "ui/cards/GUICard_Base.h"
+#include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
@@ -205,4 +205,4 @@ void GUICardDeck_CardCreateScrollItem::CloseItem() {
   m_SlotsIndex = kNoIcon;
 }
 
-void GUICardDeck_CardCreateScrollItem::ClickAction() { GSeams::CardWindows().ShowReady(m_CardID); }
+void GUICardDeck_CardCreateScrollItem::ClickAction() { GUICardDeck_GenerateNpcWindow::ShowReadyOfOpenWindow(m_CardID); }

@@ -10,6 +10,7 @@
 #include "player/GUserDataMgr.h"
 #include "player/social/GShopMgr.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/forge/GUIWindowForge.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
@@ -146,7 +147,9 @@ void GUICommand::Card_DarkStoneExtraction() { CardMenu(eIndex::Sixth); }
 void GUICommand::Card_Sell() { CardMenu(eIndex::Seventh); }
 void GUICommand::Card_Synthesis() { CardMenu(eIndex::Fourth); }
 void GUICommand::Card_Awakening() { CardMenu(eIndex::Third); }
-void GUICommand::Card_Making() { FadeOpen("GUICardDeck_GenerateNpcWindow"); }
+void GUICommand::Card_Making() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUICardDeck_GenerateNpcWindow>({});
+}
 
 void GUICommand::Mission_Period() { Menu("GUIMissionMenuWindow", eIndex::First); }
 void GUICommand::Mission_General() { Menu("GUIMissionMenuWindow", eIndex::Second); }

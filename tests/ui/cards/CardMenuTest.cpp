@@ -8,6 +8,8 @@
 #include "support/StepUntil.h"
 #include "ui/cards/CardWindowsTest.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
+#include "ui/cards/growth/GUICardDeck_ExtractDark.h"
+#include "ui/cards/growth/GUICardDeck_ExtractHoly.h"
 #include "ui/cards/GUICardDeck_EditWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "net/protocol/records/SocialMessages.h"
@@ -106,13 +108,14 @@ TEST_F(CardMenuTest, ItOpensOnTheDeckEditorOrOnTheShortcutsTabAndShowsOneTabWind
   EXPECT_FALSE(mgr->IsVisible<GUICardDeck_SellWindow>());
   EXPECT_EQ(Buttons(menu), "0001000");
 
-  // The extraction tabs are not built yet: they are asked for by name and no tab window stays.
+  // The two extraction tabs take their turn the same way.
   menu->MenuSwap(eIndex::Fifth);
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back().first, "GUICardDeck_ExtractHolyStoneWindow");
-  EXPECT_EQ(menu->m_CurWindow.Get(), nullptr);
-  Step(2);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_ExtractHolyStoneWindow>(); }));
   EXPECT_FALSE(mgr->IsVisible<GUICardDeck_MultiplyWindow>());
+  menu->MenuSwap(eIndex::Sixth);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_ExtractDarkStoneWindow>(); }));
+  EXPECT_FALSE(mgr->IsVisible<GUICardDeck_ExtractHolyStoneWindow>());
+  EXPECT_EQ(Buttons(menu), "0000010");
 }
 
 TEST_F(CardMenuTest, ClosingWithAnEmptyDefaultDeckAsksUntilThePlayerConfirms) {

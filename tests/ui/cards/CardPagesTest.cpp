@@ -212,7 +212,10 @@ TEST_F(CardPagesTest, ACardMakingRowShowsTheCardItsMaterialAndTheOwnedAgainstThe
   EXPECT_NE(row->SlotsIndex(), GUICardDeck_CardCreateScrollItem::kNoIcon);
   // A tap asks the card-making window to get ready for the row's card.
   row->ClickAction();
-  EXPECT_THAT(readyShown, ElementsAre(2001001));
+  EXPECT_EQ(ReadyCard(), 0);  // no card maker open
+  OpenCardMaker();
+  row->ClickAction();
+  EXPECT_EQ(ReadyCard(), 2001001);
 }
 
 class DeckSelectorTest : public CardPagesTest {

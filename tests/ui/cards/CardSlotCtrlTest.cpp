@@ -225,7 +225,10 @@ TEST_F(CardSlotCtrlTest, ACardMakingCardOpensTheMakingPageWithoutTheClickCallbac
   card->Initialize(eType::OnlyShowbyMDB, nullptr, nullptr, [this] { ++clicks; }, {}, {1, 1, 1}, true);
   card->SetUIFromDBC(DBC_Card::GetById(2001001), false);
   Tap(card);
-  EXPECT_THAT(readyShown, ElementsAre(2001001));
+  EXPECT_EQ(ReadyCard(), 0);  // no card maker open
+  OpenCardMaker();
+  Tap(card);
+  EXPECT_EQ(ReadyCard(), 2001001);
   EXPECT_EQ(clicks, 0);
 }
 

@@ -31,6 +31,8 @@
 #include "ui/cards/GUICardDeck_EditWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/cards/GUICardDeck_Zoom.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/framework/GUIMgr.h"
 #include "support/WorldFixture.h"
 #include "support/SimulatedServerCapture.h"
@@ -70,8 +72,7 @@ inline constexpr const char* kFaceSql = R"SQL(
     (12995016, '속성'), (12995017, '빼기'), (12995018, '추가');
 )SQL";
 
-class CardWindowsTest : public testsupport::UITest, public GWindowSeam,
-                        public GCardWindowSeam {
+class CardWindowsTest : public testsupport::UITest, public GWindowSeam {
  protected:
   void SetUp() override {
     UITest::SetUp();
@@ -83,7 +84,6 @@ class CardWindowsTest : public testsupport::UITest, public GWindowSeam,
         std::string(cardstest::kCardsSql) + kFaceSql + ExtraSql());
     capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GCardWindowSeam>(*this));
     KavraEngine::HandlerSource = [this] { return Handlers(); };
     KavraEngine::Get();
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
@@ -113,8 +113,21 @@ class CardWindowsTest : public testsupport::UITest, public GWindowSeam,
   }
   bool IsWindowVisible(std::string_view window) override { return visible.count(std::string(window)) > 0; }
   void CloseWindow(std::string_view window) override { closed.emplace_back(window); }
-  // Card making.
-  void ShowReady(int32_t tableId) override { readyShown.push_back(tableId); }
+  // The card-making window shown, with its recipe list up.
+  GUICardDeck_GenerateNpcWindow* OpenCardMaker(ObjectArray params = {}) {
+    auto* maker = mgr->ShowUI<GUICardDeck_GenerateNpcWindow>(std::move(params));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] {
+      return maker->IsVisible() && mgr->IsVisible<GUICardDeck_GenerateListWindow>();
+    }));
+    return maker;
+  }
+  // The card the card maker's ready page shows; 0 while the page is not up.
+  int32_t ReadyCard() {
+    auto* ready = mgr->GetUI<GUICardDeck_GenerateReadyWindow>();
+    if (!ready || !testsupport::StepUntil(*m_engine, [&] { return ready->IsVisible(); }, 0.5)) return 0;
+    const auto* page = ready->GetChildWnd<GUICardDeck_GenerateReady>();
+    return page && page->Face() ? page->Face()->GetTableID() : 0;
+  }
 
   // The card menu loaded on a tab (not shown), or not loaded at all.
   void SetMenuTab(std::optional<int32_t> tab) {
@@ -179,7 +192,6 @@ class CardWindowsTest : public testsupport::UITest, public GWindowSeam,
   std::vector<std::pair<std::string, ObjectArray>> shown;
   std::set<std::string> visible;
   std::vector<std::string> closed;
-  std::vector<int32_t> readyShown;
 };
 
 }  // namespace cardwindowstest

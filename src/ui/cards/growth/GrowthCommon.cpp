@@ -1,0 +1,52 @@
+#include "ui/cards/growth/GrowthCommon.h"
+
+#include "core/GUtil_MessageBox.h"
+#include "core/GFormat.h"
+#include "masterdata/types/Type_ItemInven.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/items/GItemMgr.h"
+#include "presentation/sound/GSoundMgr.h"
+#include "startup/GPathUtil.h"
+#include "world/avatar/GAvatar.h"
+
+namespace growth {
+
+int64_t AvatarGold() {
+  const GPlayerData* player = GAvatar::FindPlayerData();
+  return player ? player->Gold : 0;
+}
+
+int32_t OwnedCount(int32_t itemId) { return GItemMgr::Get()->GetItemCountByTableId(itemId); }
+
+bool HasStoneRoom(int32_t stoneItemId) {
+  const GItemMgr* items = GItemMgr::Get();
+  return items->GetInventoryFreeSlot(Type_ItemInven::Consumable) > 0 || items->GetInvenItemByTableId(stoneItemId);
+}
+
+void Notice(Type_UIGameString title, Type_UIGameString text) {
+  GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, title, text);
+}
+
+void Notice(Type_UIGameString title, const std::string& text) {
+  GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, title, text);
+}
+
+void Ask(Type_UIGameString text, std::function<void()> ok) {
+  GUtil_MessageBox::Get()->Show(MessageBoxType::OK_Cancel, Type_UIGameString::Warning, text, std::move(ok));
+}
+
+std::string PacketErrorText(int32_t code) {
+  return GFormat::Format("[ TempUIStr System ]서버 패킷이 올바르지 않습니다. {0}", ToString(static_cast<ErrorCode>(code)));
+}
+
+void ShowPacketError(int32_t code) { Notice(Type_UIGameString::Warning, PacketErrorText(code)); }
+
+void ShowServerError() { Notice(Type_UIGameString::Warning, Type_UIGameString::Error_ServerError); }
+
+void PlayUISound(const std::string& name) {
+  if (GSoundMgr* sound = GSoundMgr::Get())
+    sound->Play(GPathUtil::Get()->BuildSoundUI(name), false, -1);
+}
+
+}  // namespace growth

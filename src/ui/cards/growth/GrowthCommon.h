@@ -1,0 +1,59 @@
+#pragma once
+// What the growth pages and their result screens share: the player's gold and
+// material counts, the room a stone needs in the bag, the boxes of the pages,
+// the text of a refused request, interface sounds, and request callbacks that
+// reach a page only while it is alive.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "cards/collection/GCardDeckMgr.h"
+#include "core/GMessageBoxPresenter.h"
+#include "engine/Object.h"
+#include "masterdata/types/Type_UIGameString.h"
+
+namespace growth {
+
+// The avatar's gold; 0 without an avatar.
+int64_t AvatarGold();
+// Every bag stack of the item outside the warehouse, summed.
+int32_t OwnedCount(int32_t itemId);
+// A stone fits: the consumable tab has a free slot, or the bag holds the stone already.
+bool HasStoneRoom(int32_t stoneItemId);
+
+// A box titled Warning (OK only, or OK and Cancel when `ok` is given as a question).
+void Notice(Type_UIGameString title, Type_UIGameString text);
+void Notice(Type_UIGameString title, const std::string& text);
+void Ask(Type_UIGameString text, std::function<void()> ok);
+// "[ TempUIStr System ]서버 패킷이 올바르지 않습니다. {0}" with the code's name (its number without one).
+std::string PacketErrorText(int32_t code);
+void ShowPacketError(int32_t code);
+// The server refused: 1000244 without the code.
+void ShowServerError();
+
+// Plays an interface sound once at the default volume.
+void PlayUISound(const std::string& name);
+
+// Request callbacks bound to a window part: they do nothing once it is gone.
+template <class T>
+GCardDeckMgr::SuccessCallback OkOf(T* self, void (T::*fn)(const std::any&)) {
+  return [ref = engine::Ref<T>(self), fn](const std::any& answer) {
+    if (T* part = ref.Get()) (part->*fn)(answer);
+  };
+}
+template <class T>
+GCardDeckMgr::FailCallback FailOf(T* self, void (T::*fn)(int32_t)) {
+  return [ref = engine::Ref<T>(self), fn](int32_t code) {
+    if (T* part = ref.Get()) (part->*fn)(code);
+  };
+}
+template <class T>
+std::function<void()> ActOf(T* self, void (T::*fn)()) {
+  return [ref = engine::Ref<T>(self), fn] {
+    if (T* part = ref.Get()) (part->*fn)();
+  };
+}
+
+}  // namespace growth
