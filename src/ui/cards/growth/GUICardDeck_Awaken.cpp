@@ -260,8 +260,9 @@ void GUICardDeck_AwakenRes::onShow(const ObjectArray& params) {
 }
 
 void GUICardDeck_AwakenRes::AddFx(size_t widget, const char* name) {
-  if (widget >= m_FxWidgets.size() || !GUIFxMgr::IsSafe()) return;
-  if (auto fx = GUIFxMgr::Get()->AddFx(m_FxWidgets[widget].Get(), name, true, false, GUIWindowBase::eZLayer::eMax))
+  GUIFxMgr* mgr = widget < m_FxWidgets.size() ? GUIFxMgr::Get() : nullptr;
+  if (!mgr) return;
+  if (auto fx = mgr->AddFx(m_FxWidgets[widget].Get(), name, true, false, GUIWindowBase::eZLayer::eMax))
     m_Fxs.push_back(std::move(fx));
 }
 

@@ -67,8 +67,8 @@ engine::Routine GUICardDeck_GenerateNpc::BtnCtrl() {
 
 void GUICardDeck_GenerateNpc::FxShow() {
   FxHide();
-  if (!GUIFxMgr::IsSafe()) return;
   GUIFxMgr* fx = GUIFxMgr::Get();
+  if (!fx) return;
   m_FxL = fx->AddFx(m_FxBGL.Get(), "EF_UI_CardMaking_Special_Button", false, false, kBesideWidget);
   m_FxR = fx->AddFx(m_FxBGR.Get(), "EF_UI_CardMaking_Normal_Button", false, false, kBesideWidget);
 }
@@ -525,8 +525,7 @@ engine::Routine GUICardDeck_GenerateRes::Phase3() {
   SetHolder(true);
   SetShown(m_BG.Get(), true);
   SetShown(m_Button.Get(), true);
-  if (GUIFxMgr::IsSafe()) {
-    GUIFxMgr* fx = GUIFxMgr::Get();
+  if (GUIFxMgr* fx = GUIFxMgr::Get()) {
     for (auto [widget, name] : {std::pair<size_t, const char*>{2, "EF_UI_CardMaking_BG"}, {1, "EF_UI_CardMaking_CardGlow"}})
       if (widget < m_FxWidgets.size())
         if (auto made = fx->AddFx(m_FxWidgets[widget].Get(), name, true, false, kBesideWidget))

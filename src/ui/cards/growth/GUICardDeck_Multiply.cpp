@@ -216,8 +216,9 @@ void GUICardDeck_SynthesisRes::onShow(const ObjectArray& params) {
 }
 
 void GUICardDeck_SynthesisRes::AddFx(const char* name) {
-  if (m_FxWidgets.empty() || !GUIFxMgr::IsSafe()) return;
-  if (auto fx = GUIFxMgr::Get()->AddFx(m_FxWidgets[0].Get(), name, false, false, GUIWindowBase::eZLayer::eMax))
+  GUIFxMgr* mgr = m_FxWidgets.empty() ? nullptr : GUIFxMgr::Get();
+  if (!mgr) return;
+  if (auto fx = mgr->AddFx(m_FxWidgets[0].Get(), name, false, false, GUIWindowBase::eZLayer::eMax))
     m_Fxs.push_back(std::move(fx));
 }
 

@@ -8,7 +8,7 @@
 //   2102009 Wave_9 3,9,0     2103009 Rock_9 4,9,0     2104009 Bolt_Awake 4,9,0
 //   2105008 Wind_8 3,8,50    2106001 Made_S 2,1,0     2107001 Made_G 2,1,0
 // Reinforcement: rarity 3 level 1 takes 10010 x3, 10011 x2, 10012 x1 and 500
-// gold; level 2 takes 10113 x1, 10011 x1, 10012 x1 and 700 gold.
+// gold; level 2 takes 10113 x1, 10011 x1, 10012 x1 and 700 gold; level 8 one of each and 800.
 // Awakening: 2101009 -> 2104009 for 10130 x4 and 3000 gold; 2105008 -> 2104009.
 // Synthesis: rarity 3 costs 4000 gold (rarity 4 has no row).
 // Holy stones: group 2101 gives 20101 for 600 gold.
@@ -27,6 +27,9 @@
 #include "ui/cards/CardWindowsTest.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/cards/growth/GUICardDeck_ExtractDark.h"
+#include "ui/cards/growth/GUICardDeck_ExtractHoly.h"
+#include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace growthtest {
@@ -42,7 +45,7 @@ inline constexpr const char* kGrowthSql = R"SQL(
     (2105008, 'Wind_8', 12996005, 2105, 1, 3, 1, 8, 50), (2106001, 'Made_S', 12996006, 2106, 1, 2, 1, 1, 0),
     (2107001, 'Made_G', 12996007, 2107, 1, 2, 1, 1, 0);
   INSERT INTO "Card_Reinforcement" VALUES (1, 3, 1, 1, 10010, 3, 10011, 2, 10012, 1, 500, 100, 0),
-    (2, 3, 1, 2, 10113, 1, 10011, 1, 10012, 1, 700, 100, 0);
+    (2, 3, 1, 2, 10113, 1, 10011, 1, 10012, 1, 700, 100, 0), (3, 3, 1, 8, 10010, 1, 10011, 1, 10012, 1, 800, 100, 0);
   INSERT INTO "Card_Awakening" VALUES (1, 2101009, 10130, 4, 3000, 2104009), (2, 2105008, 10130, 1, 10, 2104009);
   INSERT INTO "Card_Synthesis" VALUES (1, 3, 4000);
   INSERT INTO "Card_HolyStoneExtraction" VALUES (1, 2101, 20101, 600);
@@ -133,6 +136,18 @@ class GrowthTest : public cardwindowstest::CardWindowsTest {
     const auto all = items->GetItemList();
     for (const auto& item : all) items->Remove(item->GetObjectId());
   }
+  // The card menu, the card maker and every result screen closed.
+  void CloseAll() {
+    mgr->CloseUI<GUICardDeck_CardEnchantResWindow>(false);
+    mgr->CloseUI<GUICardDeck_CardAwakeResWindow>(false);
+    mgr->CloseUI<GUICardDeck_CardSynthesisResWindow>(false);
+    mgr->CloseUI<GUICardDeck_CardExtractHolyResWindow>(false);
+    mgr->CloseUI<GUICardDeck_CardExtractDarkResWindow>(false);
+    mgr->CloseUI<GUICardDeck_CardGenerateResWindow>(false);
+    mgr->CloseUI<GUICardDeck_MainWindow>(false);
+    mgr->CloseUI<GUICardDeck_GenerateNpcWindow>(false);
+    Step(2);
+  }
   // The card menu shown on a tab; the tab window once it is up.
   template <class Tab>
   Tab* OpenTab(GUIMenuWindow::eIndex index) {
@@ -154,8 +169,12 @@ class GrowthTest : public cardwindowstest::CardWindowsTest {
   }
   // The open box's text, then OK or Cancel pressed.
   std::string Answer(GMessageBoxButton button) {
-    const std::string text = OpenBox();
-    if (!text.empty()) boxes->Press(button);
+    const auto* box = boxes->GetOpenBox();
+    if (!box) return "";
+    const std::string text = box->Box().message;
+    // A box with one button takes OK as its only button.
+    const bool single = box->Box().type == MessageBoxType::Only_OK;
+    boxes->Press(single && button == GMessageBoxButton::OK ? GMessageBoxButton::OnlyOK : button);
     return text;
   }
   static std::string Text(const engine::Ref<GUIKavraFont>& label) { return label.Get() ? label->GetText() : "?"; }
