@@ -152,6 +152,19 @@ GUICardDeck_MultiplyWindow::GUICardDeck_MultiplyWindow()
                               static_cast<int32_t>(eOrder::Eighth), eWnd::Synthesis, eSlot::CommonSwap,
                               eSort::Card_Common}) {}
 
+void GUICardDeck_MultiplyWindow::UpdateData() {
+  eSort type = eSort::Card_Common;
+  if (GetSynthesisSort()) {
+    const int32_t picked = GCardDeckMgr::Get()->Card_GetSelectedCnt();
+    type = picked == 1 || picked == 2 ? eSort::Card_SynthesisSE : eSort::Card_Synthesis;
+  }
+  if (GUICardDeck_CardsListScrollWindow* list = m_ListScroll.Get()) {
+    list->ChangeSortType(static_cast<int32_t>(type));
+    list->ResetData();
+  }
+  GUICardDeck_BaseWindow::UpdateData();
+}
+
 GUICardDeck_SellWindow::GUICardDeck_SellWindow()
     : GUICardDeck_BaseWindow({"Card_Sell", false, TypeScollReset::Stay, false, static_cast<int32_t>(eOrder::First),
                               eWnd::None, eSlot::Common, eSort::Card_Common}) {}

@@ -113,6 +113,9 @@ class GUICardDeck_MultiplyWindow : public GUICardDeck_BaseWindow {
  public:
   GUICardDeck_MultiplyWindow();
   void onShow(const ObjectArray& Param) override { ShowTab(Param); }
+  // With the list's synthesis toggle on, one or two picked cards list only the
+  // first card's rarity; otherwise every synthesis candidate (toggle off: every card).
+  void UpdateData() override;
 };
 
 class GUICardDeck_SellWindow : public GUICardDeck_BaseWindow {

@@ -27,10 +27,6 @@ namespace {
 
 constexpr int32_t kAwakenLevel = 9;
 
-GUIKavraFont* Label(const std::vector<engine::Ref<GUIKavraFont>>& labels, size_t i) {
-  return i < labels.size() ? labels[i].Get() : nullptr;
-}
-
 }  // namespace
 
 // -- the page
@@ -96,9 +92,9 @@ void GUICardDeck_Awaken::SetMainContext() {
   GUICard_SupplierbyTableShow* view = m_TableSupplier.Get();
   GUIAmountDisplay* amount = m_AmountUI.Get();
   if (m_SelectedCards->empty()) {
-    if (GUIKavraFont* name = Label(m_Labels, 2)) name->SetText(m_ReqMaterial->ItemName());
-    if (GUIKavraFont* gold = Label(m_Labels, 0)) gold->SetText("");
-    if (GUIKavraFont* guide = Label(m_Labels, 1)) guide->gameObject()->SetActive(true);
+    if (GUIKavraFont* name = growth::LabelAt(m_Labels, 2)) name->SetText(m_ReqMaterial->ItemName());
+    if (GUIKavraFont* gold = growth::LabelAt(m_Labels, 0)) gold->SetText("");
+    if (GUIKavraFont* guide = growth::LabelAt(m_Labels, 1)) guide->gameObject()->SetActive(true);
     if (amount) amount->SetCount(0, 0, false);
     if (view) {
       view->ResetTable();
@@ -141,7 +137,7 @@ void GUICardDeck_Awaken::SetMainContext() {
   }
   // The material shown is the selected card's own, as are the counts.
   const DBC_Item* material = DBC_Item::GetById(recipe->MaterialID);
-  if (GUIKavraFont* name = Label(m_Labels, 2)) name->SetText(material ? material->ItemName() : std::string());
+  if (GUIKavraFont* name = growth::LabelAt(m_Labels, 2)) name->SetText(material ? material->ItemName() : std::string());
   if (material && material->ID != m_ShownMaterial) ShowItem(material->ID);
   const int32_t owned = growth::OwnedCount(recipe->MaterialID);
   if (view) {
@@ -153,8 +149,8 @@ void GUICardDeck_Awaken::SetMainContext() {
     view->UpdateData();
   }
   if (amount) amount->SetCount(owned, recipe->Count, true);
-  if (GUIKavraFont* gold = Label(m_Labels, 0)) gold->SetText(GGameConst::TostringByGold(recipe->RequireGold));
-  if (GUIKavraFont* guide = Label(m_Labels, 1)) guide->gameObject()->SetActive(false);
+  if (GUIKavraFont* gold = growth::LabelAt(m_Labels, 0)) gold->SetText(GGameConst::TostringByGold(recipe->RequireGold));
+  if (GUIKavraFont* guide = growth::LabelAt(m_Labels, 1)) guide->gameObject()->SetActive(false);
   if (confirm) confirm->ActiveCtrl(owned >= recipe->Count, true);
 }
 
@@ -305,7 +301,7 @@ void GUICardDeck_AwakenRes::onClose() {
   m_Routine = engine::Coroutine();
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Pause(false);
   if (GUICardDeck_ResultInfo* info = m_Info.Get()) info->Close();
-  while (!m_Fxs.empty()) RemoveLastFx();
+  growth::RemoveFxs(m_Fxs);
   m_Fx3D.End();
   if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
 }

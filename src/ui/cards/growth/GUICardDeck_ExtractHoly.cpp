@@ -19,10 +19,6 @@
 
 namespace {
 
-GUIKavraFont* Label(const std::vector<engine::Ref<GUIKavraFont>>& labels, size_t i) {
-  return i < labels.size() ? labels[i].Get() : nullptr;
-}
-
 // The card, its row and its extraction row, each logged when missing.
 const DBC_Card_HolyStoneExtraction* ExtractionOf(uint32_t index) {
   const GCardData* card = GCardDeckMgr::Get()->Card_Find(index);
@@ -73,8 +69,8 @@ void GUICardDeck_ExtractHolyWindow::SetMainContext() {
   const uint32_t picked = any ? m_SelectedCards->front() : 0;
   if (picked == 0) {
     for (size_t i : {0u, 1u})
-      if (GUIKavraFont* label = Label(m_Labels, i)) label->SetText("");
-    if (GUIKavraFont* guide = Label(m_Labels, 2)) guide->gameObject()->SetActive(true);
+      if (GUIKavraFont* label = growth::LabelAt(m_Labels, i)) label->SetText("");
+    if (GUIKavraFont* guide = growth::LabelAt(m_Labels, 2)) guide->gameObject()->SetActive(true);
     CloseItem();
     return;
   }
@@ -90,9 +86,9 @@ void GUICardDeck_ExtractHolyWindow::SetMainContext() {
     GLog::LogWarning("CardCollection does not exit this ID : {0}", stone->HolystoneGroupID);
     return;
   }
-  if (GUIKavraFont* gold = Label(m_Labels, 0)) gold->SetText(GGameConst::TostringByGold(extraction->RequireGold));
-  if (GUIKavraFont* name = Label(m_Labels, 1)) name->SetText(stone->ItemName());
-  if (GUIKavraFont* guide = Label(m_Labels, 2)) guide->gameObject()->SetActive(false);
+  if (GUIKavraFont* gold = growth::LabelAt(m_Labels, 0)) gold->SetText(GGameConst::TostringByGold(extraction->RequireGold));
+  if (GUIKavraFont* name = growth::LabelAt(m_Labels, 1)) name->SetText(stone->ItemName());
+  if (GUIKavraFont* guide = growth::LabelAt(m_Labels, 2)) guide->gameObject()->SetActive(false);
   GItemIconMgr* icons = GItemIconMgr::Get();
   if (m_SlotsIndex == GItemIconMgr::DEFAULT_KEY)
     m_SlotsIndex = icons->AllocIcon(icon->ID, GItemSlotType::Medium, m_IconDummy.Get(), 1);

@@ -89,14 +89,6 @@ void GUICardDeck_GenerateNpc::onClose() {
   SetCurState(Type_NpcState::State01);
 }
 
-void GUICardDeck_GenerateNpc::ChangeState(Type_NpcState type, float /*waitTime*/) {
-  if (MainData().empty()) {
-    GLog::LogWarning("State Cnt is 0. Table Check");
-    return;
-  }
-  if (type != Type_NpcState::Max) SetCurState(type);
-}
-
 void GUICardDeck_GenerateNpc::On_Special() {
   if (GUIMgr* ui = Ui(); ui && ui->IsVisible<GUICardDeck_GenerateReadyWindow>())
     ui->CloseUI<GUICardDeck_GenerateReadyWindow>(false);
@@ -552,17 +544,8 @@ void GUICardDeck_GenerateRes::onClose() {
   m_Coroutine = engine::Coroutine();
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Pause(false);
   m_Fx3D.EndScene();
-  GUIMgr* ui = Ui();
-  for (const auto& ref : m_UICards) {
-    GUICard_Base* face = ref.Get();
-    if (!face) continue;
-    if (ui) ui->FreeRecycleUI(face->gameObject());
-    face->Clear();
-  }
-  m_UICards.clear();
-  for (const auto& fx : m_Fxs)
-    if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(fx);
-  m_Fxs.clear();
+  growth::FreeFaces(m_UICards);
+  growth::RemoveFxs(m_Fxs);
   // A screen closed before its last step also takes the front effect away.
-  if (ui) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
+  if (GUIMgr* ui = Ui()) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
 }

@@ -58,7 +58,7 @@ class GUICardDeck_GenerateNpc : public GUIStateMessenger {
   engine::Ref<engine::GameObject> m_Btns;
   engine::Ref<engine::Widget> m_FxBGL;
   engine::Ref<engine::Widget> m_FxBGR;
-  BOOST_DESCRIBE_CLASS(GUICardDeck_GenerateNpc, (), (m_NPC_CardGenerate, m_Btns, m_FxBGL, m_FxBGR), (), ())
+  BOOST_DESCRIBE_CLASS(GUICardDeck_GenerateNpc, (GUIStateMessenger), (m_NPC_CardGenerate, m_Btns, m_FxBGL, m_FxBGR), (), ())
 
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;
@@ -66,8 +66,6 @@ class GUICardDeck_GenerateNpc : public GUIStateMessenger {
   void On_Click() override;
   void On_Special();
   void On_General();
-  // Plays a state of the NPC; none without the NPC's states.
-  void ChangeState(Type_NpcState type, float waitTime);
   void FxShow();
   void FxHide();
 

@@ -24,10 +24,6 @@ namespace {
 
 constexpr int32_t kSynthesisLevel = 9;
 
-GUIKavraFont* Label(const std::vector<engine::Ref<GUIKavraFont>>& labels, size_t i) {
-  return i < labels.size() ? labels[i].Get() : nullptr;
-}
-
 }  // namespace
 
 // -- the page
@@ -57,8 +53,8 @@ void GUICardDeck_Multiply::UpdateData() {
 void GUICardDeck_Multiply::SetMainContext() {
   GUICardDeck_ConfirmCtrl* confirm = m_ConfirmCtrl.Get();
   if (!m_SelectedCards || m_SelectedCards->empty()) {
-    if (GUIKavraFont* gold = Label(m_Labels, 0)) gold->SetText("");
-    if (GUIKavraFont* guide = Label(m_Labels, 1)) guide->gameObject()->SetActive(true);
+    if (GUIKavraFont* gold = growth::LabelAt(m_Labels, 0)) gold->SetText("");
+    if (GUIKavraFont* guide = growth::LabelAt(m_Labels, 1)) guide->gameObject()->SetActive(true);
     if (confirm) confirm->ActiveCtrl(false);
     return;
   }
@@ -93,7 +89,7 @@ void GUICardDeck_Multiply::SetMainContext() {
         OnDecline();
         return;
       }
-      if (GUIKavraFont* gold = Label(m_Labels, 0)) gold->SetText(GGameConst::TostringByGold(cost->RequireGold));
+      if (GUIKavraFont* gold = growth::LabelAt(m_Labels, 0)) gold->SetText(GGameConst::TostringByGold(cost->RequireGold));
     } else if (row->CardRare != firstRare) {
       GLog::LogWarning("This Card's rare not wrong. OrigRare: {0}, SeconRare: {1}", firstRare, row->CardRare);
       OnDecline();
@@ -101,7 +97,7 @@ void GUICardDeck_Multiply::SetMainContext() {
     }
   }
   const bool pair = picked.size() == 2;
-  if (GUIKavraFont* guide = Label(m_Labels, 1)) guide->gameObject()->SetActive(!pair);
+  if (GUIKavraFont* guide = growth::LabelAt(m_Labels, 1)) guide->gameObject()->SetActive(!pair);
   if (confirm) confirm->ActiveCtrl(pair, true);
 }
 
@@ -265,16 +261,7 @@ void GUICardDeck_SynthesisRes::onClose() {
     *routine = engine::Coroutine();
   }
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Pause(false);
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-  for (const auto& ref : m_UICards) {
-    GUICard_Base* face = ref.Get();
-    if (!face) continue;
-    if (ui) ui->FreeRecycleUI(face->gameObject());
-    face->Clear();
-  }
-  m_UICards.clear();
-  for (const auto& fx : m_Fxs)
-    if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(fx);
-  m_Fxs.clear();
-  if (ui) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
+  growth::FreeFaces(m_UICards);
+  growth::RemoveFxs(m_Fxs);
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
 }

@@ -8,6 +8,9 @@
 #include "player/items/GItemMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPathUtil.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/framework/GUIFxMgr.h"
+#include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace growth {
@@ -47,6 +50,27 @@ void ShowServerError() { Notice(Type_UIGameString::Warning, Type_UIGameString::E
 void PlayUISound(const std::string& name) {
   if (GSoundMgr* sound = GSoundMgr::Get())
     sound->Play(GPathUtil::Get()->BuildSoundUI(name), false, -1);
+}
+
+GUIKavraFont* LabelAt(const std::vector<engine::Ref<GUIKavraFont>>& labels, size_t i) {
+  return i < labels.size() ? labels[i].Get() : nullptr;
+}
+
+void FreeFaces(std::vector<engine::Ref<GUICard_Base>>& faces) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  for (const auto& ref : faces) {
+    GUICard_Base* face = ref.Get();
+    if (!face) continue;
+    if (ui) ui->FreeRecycleUI(face->gameObject());
+    face->Clear();
+  }
+  faces.clear();
+}
+
+void RemoveFxs(std::vector<std::shared_ptr<GUIFx>>& fxs) {
+  if (GUIFxMgr::IsSafe())
+    for (const auto& fx : fxs) GUIFxMgr::Get()->Remove(fx);
+  fxs.clear();
 }
 
 }  // namespace growth

@@ -7,12 +7,18 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GMessageBoxPresenter.h"
 #include "engine/Object.h"
 #include "masterdata/types/Type_UIGameString.h"
+
+class GUICard_Base;
+class GUIFx;
+class GUIKavraFont;
 
 namespace growth {
 
@@ -35,6 +41,13 @@ void ShowServerError();
 
 // Plays an interface sound once at the default volume.
 void PlayUISound(const std::string& name);
+
+// A page's label by its template index; none outside the list.
+GUIKavraFont* LabelAt(const std::vector<engine::Ref<GUIKavraFont>>& labels, size_t i);
+// Each card face back to the template pool and cleared; the list emptied.
+void FreeFaces(std::vector<engine::Ref<GUICard_Base>>& faces);
+// Each effect removed; the list emptied.
+void RemoveFxs(std::vector<std::shared_ptr<GUIFx>>& fxs);
 
 // Request callbacks bound to a window part: they do nothing once it is gone.
 template <class T>

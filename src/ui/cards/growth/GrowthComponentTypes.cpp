@@ -8,6 +8,7 @@
 #include "ui/cards/GUICardDeck_ResultInfo.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/cards/GUICard_Supplier.h"
+#include "ui/framework/GUI3dUITexture.h"
 #include "ui/items/GUIMaterialInfo.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIAmountDisplay.h"
@@ -49,7 +50,7 @@ void RegisterGrowthComponentTypes() {
 
   // The card maker: the talk panel, the recipe list, the ready page and the reveal.
   engine::RegisterComponent<GUICardDeck_GenerateNpc>("GUICardDeck_GenerateNpc")
-      .Base("GUIWndBase")
+      .Base("GUIStateMessenger")
       .Method("On_Special", &GUICardDeck_GenerateNpc::On_Special)
       .Method("On_General", &GUICardDeck_GenerateNpc::On_General)
       .Method("On_Click", &GUICardDeck_GenerateNpc::On_Click);

@@ -143,6 +143,33 @@ TEST_F(GrowthPagesTest, SynthesisTakesTwoLevelNineCardsOfOneRarityWithARow) {
   }
 }
 
+TEST_F(GrowthPagesTest, TheSynthesisListFollowsItsToggleAndTheNumberOfPickedCards) {
+  ASSERT_TRUE(Load({{1, 2101009}, {2, 2102009}}));
+  auto* tab = OpenTab<GUICardDeck_MultiplyWindow>(eIndex::Fourth);
+  GUICardDeck_CardsEditScroll* list = tab->ListScroll()->GetScript();
+  ASSERT_NE(list, nullptr);
+  using Sort = GUISlotCardSorter::eType;
+  struct Case {
+    bool toggle;
+    std::vector<uint32_t> picks;
+    Sort sort;
+  };
+  const Case cases[] = {
+      {false, {1}, Sort::Card_Common},
+      {true, {}, Sort::Card_Synthesis},
+      {true, {1}, Sort::Card_SynthesisSE},
+      {true, {1, 2}, Sort::Card_SynthesisSE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picks.size());
+    if (list->ActiveSynthesis() != c.toggle) list->OnSynthesis();
+    Mgr().Card_ClearSelected();
+    for (uint32_t id : c.picks) Mgr().Card_AddSelected(id);
+    tab->UpdateData();
+    EXPECT_EQ(list->m_Sorttype, static_cast<int32_t>(c.sort));
+  }
+}
+
 TEST_F(GrowthPagesTest, TheSalePageShowsTheEarningsAndReportsTheTotalOfTheSoldCards) {
   ASSERT_TRUE(Load({{1, 2101001}, {2, 2101002}, {3, 2101009}, {4, 2105008}}));
   auto* tab = OpenTab<GUICardDeck_SellWindow>(eIndex::Seventh);
