@@ -518,7 +518,8 @@ engine::Routine GUICardDeck_GenerateRes::Phase3() {
   SetShown(m_BG.Get(), true);
   SetShown(m_Button.Get(), true);
   if (GUIFxMgr* fx = GUIFxMgr::Get()) {
-    for (auto [widget, name] : {std::pair<size_t, const char*>{2, "EF_UI_CardMaking_BG"}, {1, "EF_UI_CardMaking_CardGlow"}})
+    using Anchored = std::pair<size_t, const char*>;  // widget index, effect
+    for (auto [widget, name] : {Anchored{2, "EF_UI_CardMaking_BG"}, Anchored{1, "EF_UI_CardMaking_CardGlow"}})
       if (widget < m_FxWidgets.size())
         if (auto made = fx->AddFx(m_FxWidgets[widget].Get(), name, true, false, kBesideWidget))
           m_Fxs.push_back(std::move(made));
