@@ -9,6 +9,11 @@
 #include "ui/quest/GUIAttendance_GeneralWindow.h"
 #include "ui/quest/GUIAttendance_Special.h"
 #include "ui/quest/GUIAttendance_SpecialWindow.h"
+#include "ui/quest/GUIMission_CommonSlot.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 void RegisterQuestWindowComponentTypes() {
@@ -21,4 +26,9 @@ void RegisterQuestWindowComponentTypes() {
   engine::RegisterComponent<GUIAttendance_Special>("GUIAttendance_Special").Base("GUIAttendance_BaseFrame");
   engine::RegisterComponent<GUIAttendance_CommonSlot>("GUIAttendance_CommonSlot");
   engine::RegisterComponent<GUIAttendanceEvent>("GUIAttendanceEvent");
+  engine::RegisterComponent<GUIMission_CommonSlot>("GUIMission_CommonSlot")
+      .Method("OnForClear", &GUIMission_CommonSlot::OnForClear)
+      .Method("OnGetReward", &GUIMission_CommonSlot::OnGetReward);
+  engine::RegisterComponent<GUIMission_FixedSlot>("GUIMission_FixedSlot").Base("GUIMission_CommonSlot");
+  engine::RegisterComponent<GUIMission_ScrollSlot>("GUIMission_ScrollSlot").Base("GUIMission_CommonSlot");
 }

@@ -1,0 +1,386 @@
+// The mission slots: what each category's control shows from a server record
+// (texts, percent, gauge, the counts lowered in the record), the previews of a
+// sequence, the reward texts and items of each job, the claim against the
+// stand-in game server (answered 0, 1451 and a refusal) and the "Go" shortcut
+// with its level gate.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/GUtil_MessageBox.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/Widget.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "masterdata/tables/DBC_Mission_Sequential.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/records/QuestMessages.h"
+#include "stage/missions/GMissionMgr.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
+#include "support/LocalAvatar.h"
+#include "support/MasterData.h"
+#include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "ui/framework/GCommandHandlers.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIItemSlot.h"
+#include "ui/quest/GUIMission_CommonSlot.h"
+#include "ui/quest/GUIMission_Ctrl.h"
+#include "ui/social/SocialTestTexts.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+namespace {
+
+using Op = OperationCode;
+
+// One mission row per shape; every table uses the text "{0} 달성" and the
+// reward texts and items of the three jobs.
+std::string Rows() {
+  std::string sql = socialtest::UIStringRows(
+      {{15, 0}, {470, 0}, {8058, 0}, {270008, 1}, {1000244, 0}, {60226, 1}});
+  const std::string rewards = "91001, 1, 91002, 1, 91003, 1, 7390011, 7390012, 7390013";
+  const auto row = [&](const std::string& table, const std::string& extraCols, const std::string& extraVals,
+                       int id, int detail, int order, int condition, int value, int shortcut) {
+    return "INSERT INTO \"" + table + "\" (\"ID\", \"Category\", \"MissionDetail\", \"MissionOrder\"" + extraCols +
+           ", \"MissionIcon\", \"MissionDevName\", \"MissionName_Lang\", \"MissionScript_Lang\", "
+           "\"MissionCondition\", \"MissionValue\", \"RewardItem_Warrior\", \"RewardCount_Warrior\", "
+           "\"RewardItem_Magician\", \"RewardCount_Magician\", \"RewardItem_Assassin\", \"RewardCount_Assassin\", "
+           "\"RewardContext_Warrior_Lang\", \"RewardContext_Magician_Lang\", \"RewardContext_Assassin_Lang\", "
+           "\"Shortcut\") VALUES (" +
+           std::to_string(id) + ", 0, " + std::to_string(detail) + ", " + std::to_string(order) + extraVals +
+           ", 'Icon_" + std::to_string(id) + "', 'm" + std::to_string(id) + "', 7390002, 7390001, " +
+           std::to_string(condition) + ", " + std::to_string(value) + ", " + rewards + ", " +
+           std::to_string(shortcut) + ");\n";
+  };
+  sql += R"SQL(
+    DELETE FROM "Mission_Period"; DELETE FROM "Mission_General"; DELETE FROM "Mission_Sequential";
+    DELETE FROM "Mission_MonthlySequential"; DELETE FROM "Mission_Event";
+    INSERT INTO "Lang_ContentString_Kor" VALUES (7390001, '{0} 달성'), (7390002, '미션 이름'),
+      (7390011, '전사 보상'), (7390012, '마법사 보상'), (7390013, '암살자 보상');
+    INSERT INTO "Item" ("ID", "ItemDevName", "Category", "ItemType", "Stackable") VALUES
+      (91001, 'RewardW', 14, 33, 1), (91002, 'RewardM', 14, 33, 1), (91003, 'RewardA', 14, 33, 1);
+    DELETE FROM "Field" WHERE "ID" = 9101;
+    INSERT INTO "Field" ("ID", "TrainNumber") VALUES (9101, 3);
+  )SQL";
+  const std::string weekday = ", \"Weekday\"", zero = ", 0";
+  sql += row("Mission_Period", weekday, zero, 1001, 1, 0, 2, 4, 1);   // the daily all-clear
+  sql += row("Mission_Period", weekday, zero, 1002, 1, 0, 2, 3, 1);
+  sql += row("Mission_Period", weekday, zero, 1003, 1, 1, 2, 5, 1);
+  sql += row("Mission_Period", weekday, zero, 1004, 1, 1, 2, 0, 1);   // no target
+  sql += row("Mission_Period", weekday, zero, 1005, 1, 2, 40, 9101, 3);  // a training room
+  sql += row("Mission_Period", weekday, zero, 1006, 1, 2, 2, 5, 250);    // a window that does not exist
+  const std::string group = ", \"GroupID\", \"Grade\", \"UIValue\"";
+  sql += row("Mission_General", group, ", 1, 1, 10", 2001, 4, 1, 2, 20, 1);
+  sql += row("Mission_General", group, ", 2, 1, 0", 2002, 4, 1, 2, 20, 1);
+  sql += row("Mission_Sequential", "", "", 3001, 8, 1, 2, 10, 1);
+  sql += row("Mission_Sequential", "", "", 3002, 8, 7, 40, 9101, 1);
+  sql += row("Mission_MonthlySequential", ", \"UIValue\"", ", 2", 4001, 23, 1, 2, 5, 1);
+  sql += row("Mission_Event", ", \"GroupID\", \"Grade\"", ", 1, 1", 5001, 35, 1, 2, 3, 1);
+  sql += row("Mission_Event", ", \"GroupID\", \"Grade\"", ", 1, 2", 5002, 35, 2, 40, 9101, 1);
+  return sql;
+}
+
+class Recorder : public engine::Behaviour {
+ public:
+  static const GCommandHandlerSystem::GCommandTable<Recorder>& CommandTable() {
+    static const GCommandHandlerSystem::GCommandTable<Recorder> table = {
+        GCommandHandlerSystem::Verb("Party", "", &Recorder::Party),
+        GCommandHandlerSystem::Verb("Store_Equip", "", &Recorder::Store)};
+    return table;
+  }
+  void Party() { ++party; }
+  void Store() { ++store; }
+  int party = 0;
+  int store = 0;
+};
+
+class MissionSlotsTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                                    "masterdata/content_items.sql", "masterdata/content_fields.sql",
+                                    "masterdata/guild_mission_holystone.sql"},
+                                   Rows());
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
+    testsupport::SetUpWorldContent();
+    me.data.Job = 1;
+    me.data.Level = 2;
+    ASSERT_TRUE(me.Make());
+  }
+  void TearDown() override {
+    GCommandHandlers::Clear();
+    UITest::TearDown();
+  }
+  template <class S = GUIMission_ScrollSlot>
+  S* MakeSlot(int category, const char* prefab = "Mission_SlotScroll") {
+    engine::GameObject* go = mgr->AllocRecycleUI(prefab, nullptr);
+    S* slot = go ? go->GetComponent<S>() : nullptr;
+    EXPECT_NE(slot, nullptr);
+    if (slot) slot->Initialize(category, nullptr);
+    return slot;
+  }
+  static std::string Text(const GUIMission_CommonSlot* slot, size_t i) {
+    const GUIKavraFont* label = slot->Label(i);
+    return label ? label->GetText() : "<none>";
+  }
+  // The gauge's fill in pixels of 200; 0 while the fill is hidden.
+  static int GaugeWidth(const GUIMission_CommonSlot* slot) {
+    const GUIGageBase* gauge = slot->m_Gage.Get();
+    return gauge->m_SprGage->gameObject()->activeSelf() ? gauge->m_WidgetGage->width() : 0;
+  }
+  static bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
+  static int RewardItem(const GUIMission_CommonSlot* slot) {
+    const GUIItemSlot* icon = slot->m_Ctrl ? slot->m_Ctrl->m_RewardSlot.Get() : nullptr;
+    return icon && icon->ItemInfoByMdb() ? icon->ItemInfoByMdb()->ID : 0;
+  }
+  std::string BoxText() const {
+    auto* box = boxes->GetOpenBox();
+    return box ? box->Box().message : "";
+  }
+
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  testsupport::LocalAvatar me;
+};
+
+TEST_F(MissionSlotsTest, EachControlShowsItsTextsPercentGaugeAndLowersTheCountWhereItShould) {
+  struct Case {
+    int category, id, count;
+    bool percentForm;
+    std::string script, current, target;
+    bool lookActive;
+    int gauge;        // of 200
+    int recordCount;  // the record's count afterwards
+  };
+  const Case cases[] = {
+      // The all-clear mission: formatted with "100", always in percent; its look needs exactly the target.
+      {1, 1001, 3, true, "100 달성", "75%", "?", false, 150, 3},
+      {1, 1001, 4, true, "100 달성", "100%", "?", true, 200, 4},
+      {1, 1001, 5, true, "100 달성", "100%", "?", false, 200, 4},
+      {1, 1002, 1, false, "100 달성", "33%", "?", false, 66, 1},
+      {1, 1003, 7, false, "5 달성", "5", "5", true, 200, 5},
+      {1, 1003, 2, true, "5 달성", "40%", "?", false, 80, 2},
+      {1, 1004, 2, true, "0 달성", "0%", "?", true, 0, 0},
+      // A training room counts as done only at the room's field id.
+      {1, 1005, 9101, false, "3 달성", "1", "1", true, 200, 9101},
+      {1, 1005, 5, false, "3 달성", "0", "1", false, 0, 5},
+      // General: UIValue caps what shows and leaves the record; without it the record is lowered.
+      {2, 2001, 25, false, "10 달성", "10", "10", true, 200, 25},
+      {2, 2001, 4, false, "10 달성", "4", "10", false, 80, 4},
+      {2, 2002, 25, false, "20 달성", "20", "20", true, 200, 20},
+      {3, 3001, 12, false, "10 달성", "10", "10", true, 200, 10},
+      {3, 3001, 3, false, "10 달성", "3", "10", false, 60, 3},
+      {4, 4001, 9, false, "5 달성", "5", "5", true, 200, 5},
+      // Event: the raw count, and a training room is an ordinary target.
+      {5, 5001, 7, false, "3 달성", "7", "3", true, 200, 7},
+      {5, 5002, 1, false, "9101 달성", "1", "9101", false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.id) + " count " + std::to_string(c.count));
+    GUIMission_ScrollSlot* slot = MakeSlot(c.category);
+    ASSERT_TRUE(slot && slot->m_Ctrl);
+    GMission record{c.id, false, c.category, c.count};
+    ObjectArray data{&record};
+    if (c.percentForm) data.emplace_back(true);
+    slot->SetLabel(3, "?");  // the percent forms leave the target label alone
+    slot->UpdateData(data);
+    EXPECT_EQ(Text(slot, 0), c.script);
+    EXPECT_EQ(Text(slot, 2), c.current);
+    EXPECT_EQ(Text(slot, 3), c.target);
+    EXPECT_EQ(slot->m_BtnCtrl->Active(), c.lookActive);
+    EXPECT_EQ(GaugeWidth(slot), c.gauge);
+    EXPECT_EQ(record.Count, c.recordCount);
+    EXPECT_EQ(slot->m_Ctrl->m_TableId, c.id);
+    EXPECT_EQ(Text(slot, 1), "전사 보상");
+    EXPECT_EQ(RewardItem(slot), 91001);
+    // The sequences leave the name and icon to their page.
+    if (c.category != 3 && c.category != 4) {
+      EXPECT_EQ(Text(slot, 4), "미션 이름");
+      EXPECT_EQ(slot->m_Sprites[0]->spriteName(), "Icon_" + std::to_string(c.id));
+    }
+    EXPECT_FALSE(slot->IsCompleted());
+    EXPECT_TRUE(Shown(slot->m_BtnCtrl->gameObject()));
+    slot->Clear();
+    mgr->FreeRecycleUI(slot->gameObject());
+  }
+}
+
+TEST_F(MissionSlotsTest, ARewardedRecordShowsTheClearedMarkAndHidesTheRewardButton) {
+  GUIMission_ScrollSlot* slot = MakeSlot(1);
+  GMission record{1003, true, 1, 5};
+  slot->UpdateData({&record});
+  EXPECT_TRUE(slot->IsCompleted());
+  EXPECT_FALSE(Shown(slot->m_BtnCtrl->gameObject()));
+  // Neither the reward button nor "Go" reacts.
+  slot->OnGetReward();
+  EXPECT_FALSE(slot->OnForClear());
+  EXPECT_EQ(BoxText(), "");
+}
+
+TEST_F(MissionSlotsTest, BadDataLeavesTheSlotAsItWas) {
+  GUIMission_ScrollSlot* slot = MakeSlot(1);
+  GMission unknown{999, false, 1, 1};
+  slot->UpdateData({});
+  slot->UpdateData({std::string("not a mission")});
+  slot->UpdateData({&unknown});
+  EXPECT_EQ(slot->m_Ctrl->m_TableId, -1);
+  EXPECT_EQ(Text(slot, 0), "");
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Cast Failed"));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "999"));
+  // A category out of range makes no control; such a slot ignores everything.
+  GUIMission_ScrollSlot* none = MakeSlot(9);
+  EXPECT_EQ(none->m_Ctrl, nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Type is Not Corrected"));
+  none->UpdateData({&unknown});
+  EXPECT_FALSE(none->OnForClear());
+}
+
+TEST_F(MissionSlotsTest, ASequenceShowsFinishedMissionsAndTheLastMissionsPreviewFromTheirRows) {
+  auto* slot = MakeSlot<GUIMission_FixedSlot>(3, "Mission_SlotFixed");
+  ASSERT_TRUE(slot && slot->m_Ctrl);
+  const DBC_Mission_Sequential* finished = DBC_Mission_Sequential::GetById(3001);
+  const DBC_Mission_Sequential* last = DBC_Mission_Sequential::GetById(3002);
+  slot->UpdateData({finished});
+  EXPECT_EQ(Text(slot, 0), "10 달성");
+  EXPECT_EQ(Text(slot, 2), "0");
+  EXPECT_EQ(Text(slot, 3), "10");
+  EXPECT_EQ(GaugeWidth(slot), 0);
+  EXPECT_TRUE(slot->IsCompleted());
+  EXPECT_TRUE(Shown(slot->m_BtnCtrl->gameObject()));
+  EXPECT_TRUE(slot->m_BtnCtrl->Active());
+  EXPECT_FALSE(slot->m_LastBtn->Active());
+  // The last mission, a training room: 0 of 1, its own look, no mark, no button.
+  slot->UpdateData({last, true});
+  EXPECT_EQ(slot->m_Ctrl->m_TableId, 3002);
+  EXPECT_EQ(Text(slot, 0), "3 달성");
+  EXPECT_EQ(Text(slot, 2), "0");
+  EXPECT_EQ(Text(slot, 3), "1");
+  EXPECT_TRUE(slot->m_LastBtn->Active());
+  EXPECT_FALSE(slot->IsCompleted());
+  EXPECT_FALSE(Shown(slot->m_BtnCtrl->gameObject()));
+  // The current mission as a record turns the preview look off again.
+  GMission current{3001, false, 3, 4};
+  slot->UpdateData({&current});
+  EXPECT_FALSE(slot->m_LastBtn->Active());
+  EXPECT_EQ(Text(slot, 2), "4");
+}
+
+TEST_F(MissionSlotsTest, TheRewardTextAndItemFollowTheAvatarsJob) {
+  const std::pair<int, std::pair<std::string, int>> jobs[] = {
+      {1, {"전사 보상", 91001}}, {2, {"마법사 보상", 91002}}, {3, {"암살자 보상", 91003}}, {0, {"", 0}}};
+  for (const auto& [job, expected] : jobs) {
+    SCOPED_TRACE(job);
+    me.data.Job = job;
+    GUIMission_ScrollSlot* slot = MakeSlot(2);
+    GMission record{2002, false, 2, 1};
+    slot->UpdateData({&record});
+    EXPECT_EQ(Text(slot, 1), expected.first);
+    EXPECT_EQ(RewardItem(slot), expected.second);
+    slot->Clear();
+    mgr->FreeRecycleUI(slot->gameObject());
+  }
+}
+
+TEST_F(MissionSlotsTest, GoRunsTheShortcutOnlyFromTheWindowsMinimumLevel) {
+  // The window manager's own verbs make way for the recorder's.
+  GCommandHandlers::Clear();
+  auto* recorder = engine::GameObject::Create("Commands")->AddComponent<Recorder>();
+  GCommandHandlers::RegisterCommandHandlers(recorder);
+  GUIMission_ScrollSlot* slot = MakeSlot(1);
+  GMission party{1003, false, 1, 0};  // shortcut 1 "Party", level 1
+  slot->UpdateData({&party});
+  EXPECT_TRUE(slot->OnForClear());
+  EXPECT_EQ(recorder->party, 1);
+
+  GMission store{1005, false, 1, 0};  // shortcut 3 "Store_Equip", level 3; the avatar is 2
+  slot->UpdateData({&store});
+  EXPECT_FALSE(slot->OnForClear());
+  EXPECT_EQ(recorder->store, 0);
+  EXPECT_EQ(BoxText(), "60226 3");
+  boxes->Press(GMessageBoxButton::OnlyOK);
+  me.data.Level = 3;
+  EXPECT_TRUE(slot->OnForClear());
+  EXPECT_EQ(recorder->store, 1);
+
+  GMission nowhere{1006, false, 1, 0};
+  slot->UpdateData({&nowhere});
+  EXPECT_FALSE(slot->OnForClear());
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not exist id : 250"));
+}
+
+class MissionClaimTest : public MissionSlotsTest {
+ protected:
+  void SetUp() override {
+    MissionSlotsTest::SetUp();
+    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    NDMissionList list;
+    list.Missions = {GMission{1003, false, 1, 5}, GMission{5001, false, 5, 3}};
+    ASSERT_TRUE(GMissionMgr::Get()->Recv_FullList(&list, 0));
+  }
+  // Claims the slot's reward with the server answering `code`; the request's body.
+  std::string Claim(GUIMission_CommonSlot* slot, int code) {
+    const size_t before = m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size();
+    m_game.Script(static_cast<int16_t>(Op::MISSION_REWARD),
+                  {{static_cast<int16_t>(Op::MISSION_REWARD), static_cast<int16_t>(code),
+                    code == 0 || code == 1451 ? R"({"PrevMissionId":1003,"PrevMissionCategory":1})" : "{}"}});
+    slot->OnGetReward();
+    EXPECT_TRUE(testsupport::StepUntil(
+        *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size() > before; }));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+    const auto bodies = m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD));
+    return bodies.empty() ? "" : bodies.back();
+  }
+
+  testsupport::StandInGameServer m_game;
+};
+
+TEST_F(MissionClaimTest, AClaimAnsweredZeroOrMailOrRefusedShowsItsNotice) {
+  struct Case {
+    int code;
+    std::string title, text;
+  };
+  const Case cases[] = {{0, "470", "270008 전사 보상"}, {1451, "470", "8058"}, {7, "470", "1000244"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    GUIMission_ScrollSlot* slot = MakeSlot(1);
+    GMission record{1003, false, 1, 5};
+    slot->UpdateData({&record});
+    const std::string body = Claim(slot, c.code);
+    EXPECT_NE(body.find("\"MissionId\":1003"), std::string::npos) << body;
+    EXPECT_NE(body.find("\"MissionCategory\":1"), std::string::npos) << body;
+    ASSERT_NE(boxes->GetOpenBox(), nullptr);
+    EXPECT_EQ(boxes->GetOpenBox()->Box().title, c.title);
+    EXPECT_EQ(BoxText(), c.text);
+    boxes->Press(GMessageBoxButton::OnlyOK);
+    slot->Clear();
+    mgr->FreeRecycleUI(slot->gameObject());
+    NDMissionList list;
+    list.Missions = {GMission{1003, false, 1, 5}, GMission{5001, false, 5, 3}};
+    GMissionMgr::Get()->Recv_FullList(&list, 0);
+  }
+}
+
+TEST_F(MissionClaimTest, AnAnswerAfterTheSlotWasClearedReachesNoControl) {
+  GUIMission_ScrollSlot* slot = MakeSlot(1);
+  GMission record{1003, false, 1, 5};
+  slot->UpdateData({&record});
+  m_game.Script(static_cast<int16_t>(Op::MISSION_REWARD), {{static_cast<int16_t>(Op::MISSION_REWARD), 7, "{}"}});
+  slot->OnGetReward();
+  slot->Clear();
+  EXPECT_TRUE(testsupport::StepUntil(
+      *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size() == 1; }));
+  testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
+  EXPECT_EQ(boxes->GetOpenBox(), nullptr);
+}
+
+}  // namespace
