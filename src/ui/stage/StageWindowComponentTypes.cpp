@@ -26,6 +26,9 @@
 #include "ui/stage/GUIEntryCommonWindow.h"
 #include "ui/stage/GUIEntryCounter.h"
 #include "ui/stage/GUIEntryMember.h"
+#include "ui/stage/GUIEntryMemberPopUp.h"
+#include "ui/stage/GUIEntryMemberSelWindow.h"
+#include "ui/cards/GUISlotMemberSelecter.h"
 #include "ui/stage/GUIEntryWaitWindow.h"
 #include "ui/stage/GUIEntry_Wait.h"
 #include "ui/stage/GUISelectLevel.h"
@@ -104,6 +107,8 @@ void RegisterStageWindowComponentTypes() {
       .Method("Accept", &GUISelectLevelRaid::Accept)
       .Method("On_Back", &GUISelectLevelRaid::On_Back);
   engine::RegisterComponent<GUIEntryMember>("GUIEntryMember");
+  engine::RegisterComponent<GUIEntryMemberSelWindow>("GUIEntryMemberSelWindow");
+  engine::RegisterComponent<GUIEntryMemberPopUp>("GUIEntryMemberPopUp").Base("GUIWndBase");
   engine::RegisterComponent<GUIEntryCounter>("GUIEntryCounter");
   engine::RegisterComponent<GUIEntranceWaitText>("GUIEntranceWaitText");
   engine::RegisterComponent<GUIDeckSelect>("GUIDeckSelect")

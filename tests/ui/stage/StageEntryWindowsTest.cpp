@@ -40,6 +40,9 @@
 #include "ui/stage/GUIEntryCommonWindow.h"
 #include "ui/stage/GUIEntryCounter.h"
 #include "ui/stage/GUIEntryMember.h"
+#include "ui/stage/GUIEntryMemberPopUp.h"
+#include "ui/stage/GUIEntryMemberSelWindow.h"
+#include "ui/cards/GUISlotMemberSelecter.h"
 #include "ui/stage/GUIEntryWaitWindow.h"
 #include "ui/stage/GUIEntry_Wait.h"
 #include "ui/stage/GUISelectLevel.h"
@@ -386,6 +389,32 @@ TEST_F(StageEntryWindowsTest, TheEntranceTextCountsOnGameTimeAndChangesItsTextOn
   Step(30 * 3);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(StageEntryWindowsTest, TheCompanionPickerOffersTheCandidatesOutsideTheEntryAndFillsTheSlot) {
+  GUISelectLevel* entry = OpenEntry({Npc(61001)});
+  ASSERT_NE(entry, nullptr);
+  GEntryCommonStageMgr::Get()->Leader().m_OwnerSelectableMembers = {[] {
+    GStageEntryMember m;
+    m.MemberId = 701;
+    m.MemberName = "Alt";
+    m.MemberType = static_cast<int32_t>(Type_EntryMember::Account);
+    return m;
+  }()};
+  entry->m_Left.Get()->On_SelectSecondMember();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIEntryMemberSelWindow>(); }));
+  Step(2);
+  GUIEntryMemberPopUp* picker = mgr->GetUI<GUIEntryMemberSelWindow>()->PopUp();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->m_ClickIdx, 1);
+  GUISlotMemberSelecter* slider = picker->m_Member.Get();
+  ASSERT_EQ(slider->GetObjectList().size(), 2u);  // the candidate, then the empty choice
+  slider->m_ButtonsUI[0].Get()->On_Click();
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUIEntryMemberSelWindow>());
+  ASSERT_TRUE(entry->m_Left.Get()->m_MemberDatas[1].has_value());
+  EXPECT_EQ(entry->m_Left.Get()->m_MemberDatas[1]->MemberId, 701u);
+  EXPECT_TRUE(GEntryCommonStageMgr::Get()->IsMember(701));
 }
 
 }  // namespace
