@@ -1,6 +1,5 @@
 #include "core/GSeams.h"
 
-#include "cards/hand/GCardState.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/Math.h"
 #include "net/protocol/ModelEnums.h"
@@ -75,30 +74,10 @@ void GWindowSeam::LoadWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
 void GWindowSeam::RefreshWindow(std::string_view) {}
 
-void GTutorialSeam::InitTutorialData(const std::vector<int32_t>&) {}
-void GTutorialSeam::Event_WindowOpen(GUIWndBase*) {}
-void GTutorialSeam::Event_WindowClose(GUIWndBase*) {}
-bool GTutorialSeam::IsPlaying() { return false; }
-bool GTutorialSeam::IsPlayedBattleTutorial() { return true; }
-void GTutorialSeam::SetSkipEnable(bool) {}
-void GTutorialSeam::SkipCurrentTutorial() {}
-void GTutorialSeam::Event_ModeIn(const std::string&) {}
-void GTutorialSeam::Event_QuestAccept(int32_t) {}
-void GTutorialSeam::Event_QuestAchive(int32_t) {}
-void GTutorialSeam::Event_ModeOut(const std::string&) {}
-void GTutorialSeam::ClearFrames() {}
-void GTutorialSeam::PreLoadFrame(const std::string&) {}
-void GTutorialSeam::PreLoadCinema() {}
-std::vector<std::string> GTutorialSeam::GetPreLoadScene() { return {}; }
-void GTutorialSeam::CompleteBattleTutorial() {}
-void GTutorialSeam::PreLoadSteps() {}
-void GTutorialSeam::PreLoadBattleField() {}
-void GTutorialSeam::PreLoadCard() {}
-void GTutorialSeam::DestroyFrames() {}
-std::unique_ptr<GCardState> GTutorialSeam::NewCardState(int32_t) { return nullptr; }
 
 
 
+bool GStageWindowSeam::IsEntryNPC(int32_t) { return false; }
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::SetNpcGroup(const DBC_Npc*) {}
 void GStageWindowSeam::OnArrivalEvent_FindNpc() {}

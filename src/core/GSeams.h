@@ -67,7 +67,6 @@ struct NDChatReponse;
 struct NDPvpUserInfo;
 struct NDPvpSuggestUser;
 class DBC_Card;
-class GCardState;
 class GUICardNode;
 class GUIChatBalloon;
 class DBC_Npc;
@@ -76,7 +75,6 @@ class GItem;
 struct GRewardInfo;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
-class GUIWndBase;
 class GUIWindowBase;
 class GObject;
 namespace engine {
@@ -109,53 +107,13 @@ class GWindowSeam {
   // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
 };
 
-// The tutorial manager and the tutorial's step-graph frames.
-class GTutorialSeam {
- public:
-  virtual ~GTutorialSeam() = default;
-  // The tutorials already done, from the web-login reply.
-  virtual void InitTutorialData(const std::vector<int32_t>& tutorialLog);
-  // The guide tutorial's window events (UIOpen, UIClose) with the part's class name.
-  virtual void Event_WindowOpen(GUIWndBase* wnd);
-  virtual void Event_WindowClose(GUIWndBase* wnd);
-  // A guide tutorial is playing (default: none).
-  virtual bool IsPlaying();
-  // Tutorial 1000 is complete (default: true, there is no battle tutorial to play).
-  virtual bool IsPlayedBattleTutorial();
-  virtual void SetSkipEnable(bool enable);
-  // Moves a running tutorial's step graph to its last state.
-  virtual void SkipCurrentTutorial();
-  // The tutorial events PhaseEnter and PhaseClose with a mode's class name.
-  virtual void Event_ModeIn(const std::string& modeClassName);
-  // The tutorial events QuestAccept and QuestAchive of a quest's accept and
-  // reward answers.
-  virtual void Event_QuestAccept(int32_t questId);
-  virtual void Event_QuestAchive(int32_t questId);
-  virtual void Event_ModeOut(const std::string& modeClassName);
-  // The frame manager: empties its lists; creates a named step graph; lets the
-  // graph's steps collect their cinema scenes; the names collected (default: none).
-  virtual void ClearFrames();
-  virtual void PreLoadFrame(const std::string& fsmName);
-  virtual void PreLoadCinema();
-  virtual std::vector<std::string> GetPreLoadScene();
-  // The battle tutorial's field: tutorial 1000 logged to the server
-  // (GTutorialMgr.CompleteBattleTutorial); the frame manager's pre-load of its
-  // steps (PreLoad with no name), of the battle field and of the cards; its end
-  // (Destory, then its removal from the singleton registry).
-  virtual void CompleteBattleTutorial();
-  virtual void PreLoadSteps();
-  virtual void PreLoadBattleField();
-  virtual void PreLoadCard();
-  virtual void DestroyFrames();
-  // The tutorial's own battle-hand state for an id of 13 to 15
-  // (TutorialShuffle, TutorialInitDeck, TutorialUsed); none by default.
-  virtual std::unique_ptr<GCardState> NewCardState(int32_t state);
-};
-
 // The stage windows: the monster-book move and the boss-name title.
 class GStageWindowSeam {
  public:
   virtual ~GStageWindowSeam() = default;
+  // GUIEntryCommonWindow can be loaded and its current entry is for the NPC
+  // (isEntryNPC); default: false.
+  virtual bool IsEntryNPC(int32_t npcId);
   // Starts a move a monster-book search asked for, then clears the request.
   virtual void AutoMoveExec();
   // The NPC the monster book searches for (GUIInfoMgr.SetNpcGroup), and the
@@ -341,7 +299,6 @@ class GBoxWindowSeam {
     "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
     "draw windows, src/ui/forge/")                                                                               \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
-  X(GTutorialSeam, Tutorial, GTutorialSeam, "GTutorialMgr, GTutorialFrameMgr", "tutorial, src/tutorial/")        \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \

@@ -39,6 +39,7 @@
 #include "startup/GMainModeMgr.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ bool Handler_LoginResult::OnHandle(KavraClient*, const KavraResponse& response) 
   user->JoinDate = data->JoinDate;
   GTimeScheduler::Get()->Initialize(data->ServerTime.ToDateTime());
   if (IsReconnecting()) {
-    GSeams::Tutorial().SetSkipEnable(true);
+    GTutorialMgr::Get()->SetSkipEnable(true);
     GTCPSender::PlayerList();
   } else {
     GDPCtrl::Get()->OnExec(eDPClassType::Notice);

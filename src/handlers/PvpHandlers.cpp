@@ -9,6 +9,7 @@
 #include "net/protocol/records/GuildMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/social/GPvpMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool ShowOpponents(const std::optional<NDPvpSuggest>& data) {
 
 bool Handler_PvpRequest::OnHandle(KavraClient*, const KavraResponse& response) {
   if (auto proposal = response.Parsing<NDPvp>()) {
-    if (GSeams::Tutorial().IsPlaying())
+    if (GTutorialMgr::IsPlayingNow())
       GTCPSender::Pvp_RequestDecline(proposal->SenderId);
     else
       GSeams::Windows().ShowWindow("GUIWindowPvpModePopup", ObjectArray{*proposal});

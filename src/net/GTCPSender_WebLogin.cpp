@@ -1,6 +1,5 @@
 // The web login: the request, its reply and its failure.
 
-#include "core/GSeams.h"
 #include "core/GUtil_Server.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "net/GConnectStatus.h"
@@ -11,6 +10,7 @@
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/AuthMessages.h"
 #include "player/GUserDataMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 constexpr const char* kTitle = "메세지";
@@ -45,7 +45,7 @@ void GTCPSender::RecvWebLogin(const NDAuthResult& data) {
     return;
   }
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->FirstLogin = data.FirstLogin;
-  GSeams::Tutorial().InitTutorialData(data.TutorialLog);
+  GTutorialMgr::Get()->InitTutorialData(data.TutorialLog);
   if (KavraEngine* e = KavraEngine::Get()) e->Connect(data.Ip, data.Port, data.SessionKey);
 }
 

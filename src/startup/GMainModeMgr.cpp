@@ -4,7 +4,6 @@
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -22,6 +21,8 @@
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 GMainModeMgr::GMainModeMgr() = default;
 
@@ -196,7 +197,7 @@ void GMainModeMgr::OpenNotificationWindow() {
 void GMainModeMgr::CleanupRes() {
   GObjectMgr* objects = GObjectMgr::Get();
   if (objects && GAvatar::IsCreated()) objects->Remove(GAvatar::Get()->GetObjectID());
-  GSeams::Tutorial().SkipCurrentTutorial();
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->SkipCurrentTutorial();
   if (objects) objects->Clear(false);
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
@@ -204,7 +205,7 @@ void GMainModeMgr::CleanupRes() {
   if (GMonsterPool* monsters = GMonsterPool::Get()) monsters->Destroy();
   if (GTargetManager::IsSafe()) GTargetManager::Get()->EndTarget();
   Phase::GPhaseFrameMgr::Get()->Clear();
-  GSeams::Tutorial().ClearFrames();
+  if (auto* frames = Tutorial::GTutorialFrameMgr::Existing()) frames->Clear();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
   if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->Destroy();
   if (GItemMgr::IsSafe()) GItemMgr::Get()->DestroyInstance();

@@ -1,6 +1,5 @@
 #include "startup/GModeStartMgr.h"
 
-#include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "net/GAutoReconnectMgr.h"
@@ -9,6 +8,7 @@
 #include "startup/GGlobalPool.h"
 #include "startup/GMainModeMgr.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
+#include "tutorial/GTutorialMgr.h"
 
 void GModeStartMgr::Init() {
   if (!gameObject()->GetComponent<engine::AudioListener>()) gameObject()->AddComponent<engine::AudioListener>();
@@ -21,13 +21,13 @@ void GModeStartMgr::LoginModeStart() {
 }
 
 void GModeStartMgr::StartTutorial() {
-  GTutorialSeam& tutorial = GSeams::Tutorial();
-  if (tutorial.IsPlayedBattleTutorial()) {
-    tutorial.SetSkipEnable(true);
+  GTutorialMgr* tutorial = GTutorialMgr::Get();
+  if (tutorial->IsPlayedBattleTutorial()) {
+    tutorial->SetSkipEnable(true);
     GTCPSender::PlayerList();
     return;
   }
-  tutorial.SetSkipEnable(false);
+  tutorial->SetSkipEnable(false);
   GMainModeMgr::Get()->ChangeMode(eModeType::TutorialField);
 }
 
@@ -37,7 +37,7 @@ void GModeStartMgr::EndTutorial() {
     reconnect->AutoRejoin();
     return;
   }
-  GSeams::Tutorial().SetSkipEnable(true);
+  GTutorialMgr::Get()->SetSkipEnable(true);
   GTCPSender::PlayerList();
 }
 

@@ -32,7 +32,7 @@ inline constexpr const char* kCrashClass = "com.crashes.TestCrashReporter";
 inline constexpr const char* kOfferWallClass = "com.offers.TestOfferWall";
 inline constexpr const char* kOfferWallKey = "test-offer-key";
 
-class CommandTest : public AccountTest, public GTutorialSeam {
+class CommandTest : public AccountTest {
  protected:
   void SetUp() override {
     AccountTest::SetUp();
@@ -59,7 +59,6 @@ class CommandTest : public AccountTest, public GTutorialSeam {
     AccountTest::TearDown();
   }
   void BindSeams() {
-    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
     // The launcher as the pre-game chain leaves it, its start-up already run
     // (an inactive object: it starts nothing).
     engine::GameObject* launcherObject = engine::GameObject::Create(GLauncherGameMgr::kSceneName);
@@ -138,13 +137,6 @@ class CommandTest : public AccountTest, public GTutorialSeam {
 
   // The launcher's login page.
   GUILogin& LoginPage() { return *m_loginPage.Get(); }
-
-  // ---- the seams
-  // The game start asks whether the battle tutorial was played.
-  bool IsPlayedBattleTutorial() override {
-    record.push_back("StartTutorial");
-    return true;
-  }
 
   std::vector<std::string> record;
   engine::Ref<GUILogin> m_loginPage;

@@ -16,6 +16,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/WebLoginServer.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class LoginChainTest : public CommandTest {
     r.SessionKey = "session-1";
     r.Ip = m_game.address();
     r.Port = m_game.port();
+    r.TutorialLog = {GTutorialMgr::BattleTutorialID};
     m_web.Script({Web::Reply(200, Web::AuthResultJson(r))});
   }
   // Frames until the game server has the login of a web-login session
@@ -104,10 +106,10 @@ TEST_F(LoginChainTest, AGuestEntersThePlatformAndLogsInToTheGameServerWithItsSer
   Exec(eDPClassType::Notice);
   EXPECT_EQ(ArgsOf("showNotice"), std::vector<std::string>{"useCloseListener"});
   Step();
-  // The game start pre-loaded the sound pool and asked for the tutorial.
+  // The game start pre-loaded the sound pool; the battle tutorial was played,
+  // so the guide tutorials may be skipped and it asks for the character list.
   EXPECT_TRUE(GSoundMgr::IsSafe());
-  EXPECT_EQ(record, std::vector<std::string>{"StartTutorial"});
-  // The tutorial was played: the game start asks for the character list.
+  EXPECT_TRUE(GTutorialMgr::Get()->GetSkipEnable());
   EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GameServerGot(OperationCode::PLAYER_LIST); }));
   record.clear();
   EnterMode(eModeType::OpenField);

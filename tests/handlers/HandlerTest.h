@@ -3,7 +3,7 @@
 // wrapped so that a test sees which messages were handled and what each
 // handler answered), the master data of the shared fixtures, a connection to
 // the stand-in game server, instant game modes and recorders for the windows
-// and the tutorial reached through the seam ledger.
+// reached through the seam ledger.
 
 #include <any>
 #include <memory>
@@ -79,9 +79,7 @@ struct BadgeWatch : INewMarkNotify {
   int told = 0;
 };
 
-class HandlerTest : public nettest::KavraEngineTest,
-                    public GWindowSeam,
-                    public GTutorialSeam {
+class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
  protected:
   void SetUp() override {
     KavraEngineTest::SetUp();
@@ -91,7 +89,6 @@ class HandlerTest : public nettest::KavraEngineTest,
                                     "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"},
                                    ExtraSql());
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
     for (eModeType mode : {eModeType::Login, eModeType::CharacterSelect, eModeType::OpenField,
                            eModeType::BattleField, eModeType::RaidField, eModeType::TrainField,
                            eModeType::ArenaField, eModeType::WeekdayField}) {
@@ -171,7 +168,6 @@ class HandlerTest : public nettest::KavraEngineTest,
     const std::string* text = params.empty() ? nullptr : std::any_cast<std::string>(&params.front());
     record.push_back("ShowWindow " + std::string(window) + (text ? " " + *text : ""));
   }
-  void SetSkipEnable(bool enable) override { record.push_back(std::string("SkipEnable ") + (enable ? "on" : "off")); }
 
   testsupport::StandInGameServer game;
   std::vector<Handled> handled;

@@ -32,6 +32,7 @@
 #include "ui/lobby/GUIPreProcess.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(LoginHandlersTest, DuringAReconnectionTheLoginRetriesOrAsksForTheListAtOn
   Connect();
   const eDPClassType before = GDPCtrl::Get()->GetStateType();
   ASSERT_TRUE(Deliver(OperationCode::LOGIN_RESULT, 0, R"({"Id": "acc-91"})"));
-  EXPECT_THAT(record, ElementsAre("SkipEnable on"));
+  EXPECT_TRUE(GTutorialMgr::Get()->GetSkipEnable());
   EXPECT_EQ(GDPCtrl::Get()->GetStateType(), before);
   ASSERT_TRUE(game.WaitForMessages(handlertest::Op(OperationCode::PLAYER_LIST), 1));
 }

@@ -12,6 +12,7 @@
 #include "net/protocol/records/GuildMessages.h"
 #include "player/social/GPvpMgr.h"
 #include "ui/framework/GSystemMessageBox.h"
+#include "support/PlayingTutorial.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ class PvpHandlersTest : public HandlerTest, public GStageWindowSeam, public GSoc
            "INSERT INTO \"Lang_UIString_Kor\" VALUES (95001, '상대가 없습니다'), (95002, '없는 유저'), (95003, '내 캐릭터');";
   }
   bool IsWindowVisible(std::string_view window) override { return visible.contains(std::string(window)); }
-  bool IsPlaying() override { return tutorial; }
   void PvpModeWaitForEnemy() override { record.push_back("PvpMode.WaitForEnemy"); }
   void PvpModeStopWaitTimer() override { record.push_back("PvpMode.StopWaitTimer"); }
   void PvpModeDeclineEnemy() override { record.push_back("PvpMode.DeclineEnemy"); }
@@ -51,7 +51,6 @@ class PvpHandlersTest : public HandlerTest, public GStageWindowSeam, public GSoc
   void SocialDuelDeclineEnemy() override { record.push_back("SocialDuel.DeclineEnemy"); }
 
   std::set<std::string> visible;
-  bool tutorial = false;
 };
 
 TEST_F(PvpHandlersTest, AnIncomingProposalOpensItsPopupOrIsRefusedAtOnceDuringAGuideTutorial) {
@@ -60,14 +59,19 @@ TEST_F(PvpHandlersTest, AnIncomingProposalOpensItsPopupOrIsRefusedAtOnceDuringAG
   EXPECT_THAT(record, ElementsAre("ShowWindow GUIWindowPvpModePopup"));
   EXPECT_THAT(Sent(), IsEmpty());
 
-  tutorial = true;
+  testsupport::PlayGuideTutorial();
   record.clear();
   ASSERT_TRUE(Deliver(Op::PVP_REQUEST, 0, proposal));
   EXPECT_THAT(record, IsEmpty());
-  ASSERT_TRUE(StepUntil([&] { return !Sent().empty(); }));
-  ASSERT_EQ(Sent().size(), 1u);
-  EXPECT_EQ(Sent()[0].rfind("PVP_REQUEST_DECLINE ", 0), 0u);
-  EXPECT_NE(Sent()[0].find("\"TargetId\":4242"), std::string::npos) << Sent()[0];
+  auto declines = [&] {
+    std::vector<std::string> out;
+    for (const std::string& s : Sent())
+      if (s.rfind("PVP_REQUEST_DECLINE ", 0) == 0) out.push_back(s);
+    return out;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !declines().empty(); }));
+  ASSERT_EQ(declines().size(), 1u);
+  EXPECT_NE(declines()[0].find("\"TargetId\":4242"), std::string::npos) << declines()[0];
 }
 
 TEST_F(PvpHandlersTest, TheHandshakeReachesTheShownWindowTheDuelModeWindowFirst) {

@@ -11,6 +11,7 @@
 #include "ui/lobby/GUILogin.h"
 #include "net/protocol/ErrorCode.h"
 #include "startup/GLauncherGameMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
 #include "support/InstantModes.h"
 
 using nettest::Handler_Test;
@@ -37,9 +38,18 @@ class AutoReconnectTest : public nettest::WebLoginTestBase, public GWindowSeam {
   void SetMode(eModeType m) {
     ASSERT_TRUE(testsupport::EnterInstantMode(m));
     record.clear();
+    WatchCleanup();
   }
-  // The world is freed: the mode manager's CleanupRes first skips a running tutorial.
-  void SkipCurrentTutorial() override { record.push_back("CleanupRes"); }
+  // The world is freed: the mode manager's CleanupRes empties the tutorial
+  // frames' lists, so a boss id standing there is gone; seen at the next look.
+  void WatchCleanup() {
+    Tutorial::GTutorialFrameMgr* frames = Tutorial::GTutorialFrameMgr::Get();
+    if (armed && frames->GetBossIndex() == 0) record.push_back("CleanupRes");
+    if (frames->GetBossIndex() == 0) frames->AddBossIndex(kCleanupMark);
+    armed = true;
+  }
+  static constexpr int32_t kCleanupMark = 424242;
+  bool armed = false;
 
   KavraEngine::HandlerSet MakeHandlers() override {
     KavraEngine::HandlerSet set;
@@ -91,7 +101,10 @@ class AutoReconnectTest : public nettest::WebLoginTestBase, public GWindowSeam {
   // Steps frames of game time (1/30 s each), `seconds` in all.
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 30.0f + 0.5f)); }
 
-  size_t Count(const std::string& what) const { return std::count(record.begin(), record.end(), what); }
+  size_t Count(const std::string& what) {
+    WatchCleanup();
+    return std::count(record.begin(), record.end(), what);
+  }
 
   std::vector<std::string> record;
 };
@@ -260,6 +273,7 @@ TEST_F(AutoReconnectTest, InTheLoginModeTheLoginPageTakesTheLoginBack) {
   EXPECT_FALSE(r->IsWindowShown());
   // The page waits for the login it sent again over HTTP.
   EXPECT_FALSE(login->IsPlayTouch());
+  WatchCleanup();
   EXPECT_EQ(record, (std::vector<std::string>{"CleanupRes"}));
   EXPECT_EQ(web->RequestCount(), 1u);
 }

@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "support/FolderHttpServer.h"
+#include "tutorial/GTutorialMgr.h"
 
 using testsupport::StandInGameServer;
 using testsupport::UnusedLoopbackPort;
@@ -53,7 +54,10 @@ TEST_F(WebLoginTest, PostsTheLoginIdAsIndentedJsonAndConnectsToTheReturnedServer
   EXPECT_EQ(GConnectStatus::Current().LoginID, "user-1");
   EXPECT_NE(first.body.find(R"("Id":"user-1")"), std::string::npos) << first.body;
   EXPECT_TRUE(GUserDataMgr::Get()->FirstLogin);
-  EXPECT_EQ(session, (std::vector<std::string>{"Tutorials 1000 2"}));
+  GTutorialMgr* tutorials = GTutorialMgr::Get();
+  EXPECT_TRUE(tutorials->IsPlayedBattleTutorial());
+  EXPECT_TRUE(tutorials->IsComplete(2));
+  EXPECT_FALSE(tutorials->IsComplete(3));
   EXPECT_TRUE(Shown().empty());
 
   // The reply is logged, its session key never.

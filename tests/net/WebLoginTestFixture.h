@@ -15,7 +15,7 @@
 
 namespace nettest {
 
-class WebLoginTestBase : public KavraEngineTest, public GTutorialSeam {
+class WebLoginTestBase : public KavraEngineTest {
  protected:
   using Web = testsupport::WebLoginServer;
 
@@ -24,12 +24,6 @@ class WebLoginTestBase : public KavraEngineTest, public GTutorialSeam {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/session_texts.sql"});
     web = std::make_unique<Web>();
     GNetConnetUrl::QueryUrl = web->BaseUrl();
-    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
-  }
-  void InitTutorialData(const std::vector<int32_t>& log) override {
-    std::string s = "Tutorials";
-    for (int32_t id : log) s += GFormat::Format(" {0}", id);
-    session.push_back(s);
   }
   void TearDown() override {
     web.reset();
@@ -62,7 +56,6 @@ class WebLoginTestBase : public KavraEngineTest, public GTutorialSeam {
   }
 
   std::unique_ptr<Web> web;
-  std::vector<std::string> session;
 };
 
 }  // namespace nettest

@@ -20,6 +20,7 @@
 #include "support/MasterData.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
 
 namespace {
 
@@ -297,9 +298,11 @@ TEST_F(GMainModeMgrTest, CleanupFreesTheWorldInOrder) {
   ASSERT_EQ(GTweenerMgr::Get()->Count(), 1u);
   Phase::GPhaseFrameMgr::Get()->AddBossIndex(2002);
   Phase::GPhaseFrameMgr::Get()->AddPreLoadScene("Cinema_A");
+  Tutorial::GTutorialFrameMgr::Get()->AddBossIndex(2002);
   GEntryCommonStageMgr::Get()->UpdateStageInfo.emplace();
   Modes().CleanupRes();
-  EXPECT_EQ(stand.log, (Log{"Tutorial.SkipCurrentTutorial", "Tutorial.ClearFrames"}));
+  EXPECT_TRUE(stand.log.empty());
+  EXPECT_EQ(Tutorial::GTutorialFrameMgr::Get()->GetBossIndex(), 0);  // the tutorial frames' lists go too
   EXPECT_EQ(GEntryCommonStageMgr::Get()->GetUpdateInfo(), nullptr);  // the stage entry goes too
   // The phase frames' lists go with the field.
   EXPECT_EQ(Phase::GPhaseFrameMgr::Get()->GetBossIndex(), 0);

@@ -33,6 +33,7 @@
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
 #include "stage/phase/GPhaseFrameMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -122,10 +123,12 @@ TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialF
   testsupport::InstantMode* tutorialField = testsupport::UseInstantMode(eModeType::TutorialField);
   for (bool played : {true, false}) {
     SCOPED_TRACE(played);
-    stand.tutorial->played = played;
+    GTutorialMgr::Get()->InitTutorialData(played ? std::vector<int32_t>{GTutorialMgr::BattleTutorialID}
+                                                 : std::vector<int32_t>{});
+    GTutorialMgr::Get()->SetSkipEnable(!played);
     stand.log.clear();
     GModeStartMgr::Get()->StartTutorial();
-    EXPECT_THAT(stand.Only({"Tutorial.SkipEnable"}), ElementsAre(played ? "Tutorial.SkipEnable on" : "Tutorial.SkipEnable off"));
+    EXPECT_EQ(GTutorialMgr::Get()->GetSkipEnable(), played);
     EXPECT_EQ(tutorialField->begins, played ? 0 : 1);
     EXPECT_EQ(GMainModeMgr::Get()->IsTutorialFieldMode(), !played);
   }
@@ -135,14 +138,16 @@ TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialF
   EXPECT_TRUE(GCharacterLightDirectionForUI::IsSafe());
   EXPECT_TRUE(GSoundMgr::IsSafe());
   stand.log.clear();
+  GTutorialMgr::Get()->SetSkipEnable(false);
   GModeStartMgr::Get()->EndTutorial();
-  EXPECT_THAT(stand.log, ElementsAre("Tutorial.SkipEnable on"));
+  EXPECT_TRUE(GTutorialMgr::Get()->GetSkipEnable());
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::TutorialField));
   GAutoReconnectMgr::Get()->Reconnect();  // in the tutorial: it waits for the tutorial's end
   ASSERT_TRUE(GAutoReconnectMgr::Get()->IsAutoStart());
   stand.log.clear();
+  GTutorialMgr::Get()->SetSkipEnable(false);
   GModeStartMgr::Get()->EndTutorial();
-  EXPECT_THAT(stand.Only({"Tutorial.SkipEnable"}), IsEmpty());
+  EXPECT_FALSE(GTutorialMgr::Get()->GetSkipEnable());
   EXPECT_TRUE(GAutoReconnectMgr::Get()->IsWaiting());
   // Its object hears the game, and the quit destroys every singleton.
   GModeStartMgr::Get()->Init();

@@ -114,32 +114,6 @@ struct Avatar {
   }();
 };
 
-struct Tutorial : GTutorialSeam {
-  explicit Tutorial(Log* l) : log(l) {}
-  bool IsPlayedBattleTutorial() override { return played; }
-  void SetSkipEnable(bool on) override { log->push_back(std::string("Tutorial.SkipEnable ") + (on ? "on" : "off")); }
-  void SkipCurrentTutorial() override { log->push_back("Tutorial.SkipCurrentTutorial"); }
-  void Event_ModeIn(const std::string& mode) override { log->push_back("Tutorial.ModeIn " + mode); }
-  void Event_ModeOut(const std::string& mode) override { log->push_back("Tutorial.ModeOut " + mode); }
-  void ClearFrames() override { log->push_back("Tutorial.ClearFrames"); }
-  void PreLoadFrame(const std::string& name) override { log->push_back("Tutorial.PreLoadFrame " + name); }
-  void PreLoadCinema() override { log->push_back("Tutorial.PreLoadCinema"); }
-  std::vector<std::string> GetPreLoadScene() override { return cinemas; }
-  void CompleteBattleTutorial() override {
-    log->push_back("Tutorial.CompleteBattleTutorial");
-    if (onComplete) onComplete();
-  }
-  void PreLoadSteps() override { log->push_back("Tutorial.PreLoadSteps"); }
-  void PreLoadBattleField() override { log->push_back("Tutorial.PreLoadBattleField"); }
-  void PreLoadCard() override { log->push_back("Tutorial.PreLoadCard"); }
-  void DestroyFrames() override { log->push_back("Tutorial.DestroyFrames"); }
-  Log* log;
-  bool played = true;
-  // What the battle tutorial's completion does besides its line (the log to the server).
-  std::function<void()> onComplete;
-  std::vector<std::string> cinemas;
-};
-
 // The open field's top bar, which the HUD shows with the field's window.
 struct HudWindows : GHudWindowSeam {
   explicit HudWindows(Log* l) : log(l) {}
@@ -193,7 +167,6 @@ struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
-  std::shared_ptr<Tutorial> tutorial = std::make_shared<Tutorial>(&log);
   std::shared_ptr<HudWindows> hudWindows = std::make_shared<HudWindows>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
@@ -208,7 +181,6 @@ struct StandIns {
     };
     camera = testsupport::MakeGameCamera();
     avatar->Serve();
-    GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
     GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(hudWindows));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));

@@ -24,9 +24,9 @@
 #include "cards/hand/states/GCardStateRecall.h"
 #include "cards/hand/states/GCardStateShuffle.h"
 #include "cards/hand/states/GCardStateUsed.h"
-#include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "startup/GMainModeMgr.h"
+#include "tutorial/GTutorialCardStates.h"
 
 void GUI3DCard::Init() {
   Unregister();
@@ -47,7 +47,7 @@ void GUI3DCard::Init() {
   AddState<GCardStateRecall>(eCardState::RecallCard);
   // The tutorial's own variants come from the tutorial, when it has them.
   for (eCardState s : {eCardState::TutorialInitDeck, eCardState::TutorialShuffle, eCardState::TutorialUsed})
-    AddState(s, GSeams::Tutorial().NewCardState(static_cast<int32_t>(s)));
+    AddState(s, NewTutorialCardState(static_cast<int32_t>(s)));
   Change(eCardState::None, nullptr, std::any());
 
   if (m_CardBaseList) m_CardBaseList->Init();

@@ -289,8 +289,7 @@ void GUICardHands::OnUseCard(GUICard* card) {
   card->SetBoxCollier(false);
   GUICardMgr* mgr = GUICardMgr::Get();
   mgr->Change(eCardState::Used, mgr->GetCardUsed(), std::any(card));
-  if (!CallBackFunc) return;
-  CallBackFunc("OnUseCard", ObjectArray{card});
+  CallBackFunc.Invoke("OnUseCard", ObjectArray{card});
   if (!IsTutorialField()) return;
   // The first uses of the tutorial, once per device.
   if (GUtil_Prefs::GetInt("Punnel_UseCard", 0) == 0) {

@@ -16,6 +16,7 @@
 #include "cards/hand/GUICardNode.h"
 #include "core/ObjectArray.h"
 #include "engine/Behaviour.h"
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 
 class GUICard;
@@ -27,7 +28,8 @@ class WidgetCollider;
 
 class GUICardHands : public engine::Behaviour {
  public:
-  using OnCallBackFunc = std::function<void(const std::string& CallBackEvent, const ObjectArray& Param)>;
+  // Events "ReadyPulloutComplate" and "OnUseCard" (the card); steps add and remove their handlers.
+  using OnCallBackFunc = engine::MulticastDelegate<void(const std::string& CallBackEvent, const ObjectArray& Param)>;
 
   engine::Ref<GUICardNode> m_HandsBasePosNode;
   engine::Ref<GUICardNode> m_LongTapPosNode;

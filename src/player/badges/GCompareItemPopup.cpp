@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/auto/GAutoPlayMgr.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "net/protocol/GPlayerData.h"
@@ -13,6 +12,7 @@
 #include "startup/eModeType.h"
 #include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "world/avatar/GAvatar.h"
+#include "tutorial/GTutorialMgr.h"
 
 bool GCompareItemPopup::IsEligible(const GItem& item) {
   const GPlayerData* player = GAvatar::FindPlayerData();
@@ -25,7 +25,7 @@ bool GCompareItemPopup::IsEligible(const GItem& item) {
 }
 
 bool GCompareItemPopup::CanShow() {
-  if (GSeams::Tutorial().IsPlaying()) return false;
+  if (GTutorialMgr::IsPlayingNow()) return false;
   if (GAutoPlayMgr::IsRunning()) return false;
   GMainModeMgr* modes = GMainModeMgr::Get();
   return modes && modes->GetCurrentMode() == eModeType::OpenField;

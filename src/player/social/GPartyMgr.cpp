@@ -11,6 +11,7 @@
 #include "player/social/GChatMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool GPartyMgr::CanShowInvite() const {
   for (const char* window : {"GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
     if (windows.IsWindowVisible(window)) return false;
   if (GAutoPlayMgr::IsRunning()) return false;
-  if (GSeams::Tutorial().IsPlaying()) return false;
+  if (GTutorialMgr::IsPlayingNow()) return false;
   return true;
 }
 

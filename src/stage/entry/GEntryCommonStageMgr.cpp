@@ -12,6 +12,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/GTCPSender.h"
 #include "world/avatar/GAvatar.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -201,5 +202,5 @@ bool GEntryCommonStageMgr::Recv_JoinCancel(int32_t resCode) { return resCode == 
 bool GEntryCommonStageMgr::AutoRequestCancel() const {
   for (const char* window : {kDeckWindow, kEntryWindow, kRaidEntryWindow, kTrainWindow})
     if (Visible(window)) return false;
-  return !GAutoPlayMgr::IsRunning() && !GSeams::Tutorial().IsPlaying();
+  return !GAutoPlayMgr::IsRunning() && !GTutorialMgr::IsPlayingNow();
 }

@@ -4,7 +4,6 @@
 
 #include "account/GTapjoyIndicatorQuest.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/tables/DBC_Npc_Portal.h"
 #include "masterdata/tables/DBC_Quest.h"
@@ -15,6 +14,7 @@
 #include "stage/quest/GQuestFrameMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "world/objects/GObjectMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ bool GQuestMgr::Recv_Accept(const NDQuestAccept* packet, int32_t resCode) {
   if (!packet) return false;
   GTapjoyIndicatorQuest::Indicate(packet->QuestId, "수락", resCode);
   const bool done = RecvCommon(packet, resCode);
-  GSeams::Tutorial().Event_QuestAccept(packet->QuestId);
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_QuestAccept(packet->QuestId);
   return done;
 }
 
@@ -158,7 +158,7 @@ bool GQuestMgr::Recv_Reward(const NDQuestReward* packet, int32_t resCode) {
   }
   GTapjoyIndicatorQuest::Indicate(packet->QuestId, "완료", 0);
   const bool done = RecvCommon(packet, 0);
-  GSeams::Tutorial().Event_QuestAchive(packet->QuestId);
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_QuestAchive(packet->QuestId);
   return done;
 }
 

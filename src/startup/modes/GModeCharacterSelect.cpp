@@ -2,7 +2,6 @@
 
 #include "account/GTapjoyIndicatorLogin.h"
 #include "account/GTapjoyMgr.h"
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "engine/render/QualitySettings.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -17,6 +16,7 @@
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/lobby/GUILoadingMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
 
 namespace {
 engine::GameObject* ModeManagerObject() {
@@ -44,7 +44,7 @@ void GModeCharacterSelect::ClearData() {
   if (GMainModeMgr* mgr = GMainModeMgr::Get()) mgr->CleanupRes();
 }
 
-void GModeCharacterSelect::PreInGameTutorial() { GSeams::Tutorial().PreLoadFrame(kInGameTutorial); }
+void GModeCharacterSelect::PreInGameTutorial() { Tutorial::GTutorialFrameMgr::Get()->PreLoad(kInGameTutorial); }
 
 void GModeCharacterSelect::OnTaskComplete() {
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();

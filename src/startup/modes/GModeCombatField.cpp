@@ -30,6 +30,7 @@
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
+#include "tutorial/GTutorialFrameMgr.h"
 
 void GModeCombatField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -129,7 +130,7 @@ void GModeCombatField::OnEnd() {
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   GAutoPlayMgr::Get()->ForceClosePopupDiactive();
   ReleaseBattleFieldPools();
-  GSeams::Tutorial().ClearFrames();
+  if (Tutorial::GTutorialFrameMgr* frames = Tutorial::GTutorialFrameMgr::Existing()) frames->Clear();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
   ReportEnd();
 }

@@ -24,6 +24,7 @@
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
 #include "world/sectors/GSectorMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 
@@ -74,10 +75,12 @@ void GModeGameBase::OnEnd() {
     GAutoSpellAiMgr::Get()->OnModeEnd();
     GAvatar::Get()->OnModeEnd();
   }
-  GSeams::Tutorial().Event_ModeOut(GetModeClassName());
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_ModeOut(GetModeClassName());
 }
 
-void GModeGameBase::OnModeStart() { GSeams::Tutorial().Event_ModeIn(GetModeClassName()); }
+void GModeGameBase::OnModeStart() {
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_ModeIn(GetModeClassName());
+}
 
 void GModeGameBase::PreLoadUI() {
   GHUDMgr::Get()->LoadRes(CurrentMode());

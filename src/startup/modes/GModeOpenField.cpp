@@ -42,6 +42,7 @@
 #include "world/npcs/GNpcPool.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
+#include "tutorial/GTutorialFrameMgr.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -68,7 +69,7 @@ void GModeOpenField::Update() { GNoticePopupMgr::Get()->Update(); }
 
 void GModeOpenField::PreLoadCinema() {
   GModeGameBase::PreLoadCinema();
-  GSeams::Tutorial().PreLoadCinema();
+  if (auto* frames = Tutorial::GTutorialFrameMgr::Existing()) frames->PreLoadCinema();
 }
 
 void GModeOpenField::OnTaskComplete() {

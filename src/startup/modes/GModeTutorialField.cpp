@@ -17,6 +17,8 @@
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
+#include "tutorial/GTutorialFrameMgr.h"
+#include "tutorial/GTutorialMgr.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
@@ -38,7 +40,7 @@ void GModeTutorialField::OnBegin(const std::any& customData) {
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->SetCurrentField(m_TutorialFieldId, 0);
   // Logged on the real connection: from here on the battle tutorial counts as
   // played, whether or not the player finishes it.
-  GSeams::Tutorial().CompleteBattleTutorial();
+  GTutorialMgr::Get()->CompleteBattleTutorial();
   if (GVirtualServer* server = GVirtualServer::Get()) server->SetEnable(true);
   group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(m_TutorialFieldId, eModeType::TutorialField));
   group->AddTaskAtLast(FunctionTask([this] { PreLoadFSM(); }));
@@ -52,7 +54,7 @@ void GModeTutorialField::OnBegin(const std::any& customData) {
   group->Play([this] { OnTaskComplete(); });
 }
 
-void GModeTutorialField::PreLoadFSM() { GSeams::Tutorial().PreLoadFrame(kFrameName); }
+void GModeTutorialField::PreLoadFSM() { Tutorial::GTutorialFrameMgr::Get()->PreLoad(kFrameName); }
 
 void GModeTutorialField::PreLoadUI() {
   GModeGameBase::PreLoadUI();
@@ -65,15 +67,15 @@ void GModeTutorialField::PreLoadUI() {
 }
 
 void GModeTutorialField::PreLoadNpc() {
-  GSeams::Tutorial().PreLoadSteps();
-  GSeams::Tutorial().PreLoadBattleField();
+  Tutorial::GTutorialFrameMgr::Get()->PreLoad();
+  Tutorial::GTutorialFrameMgr::Get()->PreLoadBattleField();
   GBattleFieldMgr::Get()->PreLoad();
 }
 
-void GModeTutorialField::PreLoadCard() { GSeams::Tutorial().PreLoadCard(); }
+void GModeTutorialField::PreLoadCard() { Tutorial::GTutorialFrameMgr::Get()->PreLoadCard(); }
 
 // The phase frames collect nothing in this mode: only the tutorial's steps.
-void GModeTutorialField::PreLoadCinema() { GSeams::Tutorial().PreLoadCinema(); }
+void GModeTutorialField::PreLoadCinema() { Tutorial::GTutorialFrameMgr::Get()->PreLoadCinema(); }
 
 void GModeTutorialField::OnStartCameraAnimation() { GTouchCtrl::Get()->SetActive(false); }
 
@@ -106,7 +108,11 @@ void GModeTutorialField::OnEnd() {
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   ReleaseBattleFieldPools();
-  GSeams::Tutorial().DestroyFrames();
+  // The graph goes with the field; the next use makes a fresh frame manager.
+  if (Tutorial::GTutorialFrameMgr* frames = Tutorial::GTutorialFrameMgr::Existing()) {
+    frames->Destory();
+    GSingletoneMgr::Get()->Remove(frames);
+  }
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
   GSeams::Windows().CloseWindow(kGuideWindow);
   GTapjoyIndicator::TrackEvent("NewUserFunnel", "07_TutorialComplete", 0);

@@ -1,8 +1,8 @@
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 
-#include "core/GSeams.h"
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
+#include "tutorial/GTutorialFrameMgr.h"
 
 engine::Routine GTask_AssetBundleTutorialCinemaLoadingField::_DoTask() {
-  co_await GTask_AssetBundleCinemaLoadingField::LoadCinemaList(GSeams::Tutorial().GetPreLoadScene());
+  co_await GTask_AssetBundleCinemaLoadingField::LoadCinemaList(Tutorial::GTutorialFrameMgr::Get()->GetPreLoadScene());
 }

@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "core/ExtensionsClass.h"
-#include "core/GSeams.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "startup/GResourceLinker.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUITabItem.h"
+#include "tutorial/GTutorialMgr.h"
 
 // -- life cycle
 
@@ -40,12 +40,12 @@ void ForEachChild(GUIWndBase* self, F&& f) {
 
 void GUIWndBase::onShow(const ObjectArray& Param) {
   ForEachChild(this, [&](GUIWndBase* c) { c->onShow(Param); });
-  GSeams::Tutorial().Event_WindowOpen(this);
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_WindowOpen(this);
 }
 
 void GUIWndBase::onClose() {
   ForEachChild(this, [](GUIWndBase* c) { c->onClose(); });
-  GSeams::Tutorial().Event_WindowClose(this);
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_WindowClose(this);
 }
 
 void GUIWndBase::onDestory() {

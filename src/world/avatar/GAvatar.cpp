@@ -38,6 +38,7 @@
 #include "world/sectors/GSectorControl.h"
 #include "ui/hud/GHUDMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
+#include "tutorial/GTutorialMgr.h"
 
 namespace {
 GUserDataMgr* UserData() { return GUserDataMgr::Get(); }
@@ -361,7 +362,7 @@ void GAvatar::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsOpenFieldMode()) {
     // A real level-up: the level changed and both are known.
     const bool real = oldLv != newLv && oldLv != 0 && newLv != 0;
-    if (!real || GSeams::Tutorial().IsPlaying()) return;
+    if (!real || GTutorialMgr::IsPlayingNow()) return;
     GSeams::Windows().ShowWindow("GUIWindowBattleResultLevelUp", {});
   }
   RunLevelSubscriptions(newLv);

@@ -39,11 +39,8 @@ TEST_F(GUI3DCardTest, BeforeInitThereIsNoStateAndAfterItTheNoneState) {
   EXPECT_NE(Host().GetState(), nullptr);
   EXPECT_EQ(Host().GetState(), Host().GetState(eCardState::None));
   EXPECT_EQ(Host().GetStateType(), eCardState::None);
-  for (int s = 0; s < 13; ++s) EXPECT_NE(Host().GetState(static_cast<eCardState>(s)), nullptr) << s;
-  // The tutorial has no states of its own here: nothing is registered for them.
-  EXPECT_EQ(Host().GetState(eCardState::TutorialUsed), nullptr);
-  Host().Change(eCardState::TutorialUsed, nullptr, {});
-  EXPECT_EQ(Host().GetStateType(), eCardState::None);
+  // The tutorial's three states (13 to 15) are registered with the others.
+  for (int s = 0; s < 16; ++s) EXPECT_NE(Host().GetState(static_cast<eCardState>(s)), nullptr) << s;
 }
 
 TEST_F(GUI3DCardTest, TheCoverTakesTouchesWhileTheHostIsDisabled) {

@@ -37,7 +37,7 @@ TEST_F(HandTimingTest, TheShuffleMakesTwoCardsAStepUntilTheDeckIsBuiltThenGather
     SCOPED_TRACE(c.deck);
     OpenHand();
     int readyCalls = 0;
-    Hands().CallBackFunc = [&](const std::string& e, const ObjectArray&) { readyCalls += e == "ReadyPulloutComplate"; };
+    Hands().CallBackFunc += [&](const std::string& e, const ObjectArray&) { readyCalls += e == "ReadyPulloutComplate"; };
     Start(c.deck, {3001, 3002, 3003});
     ASSERT_EQ(Mgr().GetStateType(), eCardState::Shuffle);
     EXPECT_EQ(Shuffle().m_CardList.size(), c.madeBySteps[0]);  // the first step runs at once

@@ -21,6 +21,7 @@
 #include "player/social/GMsnSort.h"
 #include "player/social/GPartyMgr.h"
 #include "player/social/GRankMgr.h"
+#include "support/PlayingTutorial.h"
 
 namespace {
 
@@ -331,12 +332,6 @@ TEST_F(SocialModelsTest, InvitingSomeoneAlreadyInMyPartyIsRefusedWithItsOwnMessa
 }
 
 TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
-  struct Tutorial : GTutorialSeam {
-    bool playing = false;
-    bool IsPlaying() override { return playing; }
-  };
-  auto tutorial = std::make_shared<Tutorial>();
-  GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
   NDGroupInvite invite;
   invite.Leader = 2;
   invite.Target = kMe;
@@ -355,7 +350,7 @@ TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
                  (c.tutorialPlaying ? " tutorial" : ""));
     visible = c.visibleWindow;
     SetAutoPlay(c.autoPlaying);
-    tutorial->playing = c.tutorialPlaying;
+    testsupport::SetGuideTutorialPlaying(c.tutorialPlaying);
     windows.clear();
     requests.clear();
     Party().Recv_GroupInvite(invite);

@@ -26,6 +26,7 @@
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
 #include "support/WorldFixture.h"
+#include "support/PlayingTutorial.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ GStageEntryMember M(uint32_t id, Member type, Status status, int32_t job = 1) {
   return m;
 }
 
-class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public GTutorialSeam {
+class StageEntryTest : public testsupport::WorldTest, public GWindowSeam {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -61,7 +62,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GTutorialSeam>(*this));
     me.data.Job = 1;
     me.data.Level = 10;
     ASSERT_NE(me.Make(), nullptr);
@@ -105,7 +105,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
   void ShowWindow(std::string_view w, const ObjectArray&) override { windows.push_back("Show " + std::string(w)); }
   void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible == w; }
-  bool IsPlaying() override { return tutorialPlaying; }
   // Field auto play running (in its reserved wait, which shows nothing) or not.
   static void SetAutoPlay(bool on) {
     GGAutoPlayStateCtrl& ctrl = GAutoPlayMgr::Get()->m_StateCtrl;
@@ -121,7 +120,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
   testsupport::LocalAvatar me;
   std::vector<std::string> windows;
   std::string visible;
-  bool tutorialPlaying = false;
 };
 
 TEST_F(StageEntryTest, GmCharactersJoinInTheEveningOnTheLostCastleOrByTheEventSwitch) {
@@ -285,7 +283,8 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
     SCOPED_TRACE(c.name);
     visible = c.visible;
     SetAutoPlay(c.autoPlay);
-    tutorialPlaying = c.tutorial;
+    testsupport::SetGuideTutorialPlaying(c.tutorial);
+    if (c.tutorial) EXPECT_EQ(SentAfter(1), std::vector<std::string>{"TUTORIAL_LOG"});
     windows.clear();
     EXPECT_FALSE(Lobby()->Recv_JoinRequest(&invite, 0));
     EXPECT_EQ(SentAfter(1), std::vector<std::string>{"STAGE_JOIN_CANCEL"});
@@ -293,7 +292,7 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
   }
   visible.clear();
   SetAutoPlay(false);
-  tutorialPlaying = false;
+  testsupport::SetGuideTutorialPlaying(false);
   EXPECT_TRUE(Lobby()->Recv_JoinRequest(&invite, 0));
   EXPECT_THAT(windows, ElementsAre("Show GUISocialPartyBattlePopUp"));
   EXPECT_EQ(game.Bodies(static_cast<int16_t>(Op::STAGE_JOIN_CANCEL)).front(), R"({"Leader":9000})");

@@ -27,6 +27,7 @@
 #include "support/MasterData.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "world/objects/GObjectMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
 #include "world/touch/GTouchCtrl.h"
 
 namespace {
@@ -283,11 +284,12 @@ TEST_F(CombatFieldTest, LeavingACombatFieldRestoresTheChatChannelAndKeepsTheAvat
   ASSERT_TRUE(Enter(eModeType::BattleField));
   EXPECT_EQ(GChatMgr::Get()->GetChatShowType(), Type_Chat::Battle);
   ASSERT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
+  Tutorial::GTutorialFrameMgr::Get()->AddBossIndex(3003);
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   EXPECT_EQ(GChatMgr::Get()->GetChatShowType(), Type_Chat::Guild);
   EXPECT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
-  EXPECT_THAT(stand.Only({"Tutorial."}), ElementsAre("Tutorial.ModeOut GModeBattleField", "Tutorial.ClearFrames"));
+  EXPECT_EQ(Tutorial::GTutorialFrameMgr::Get()->GetBossIndex(), 0);  // the tutorial frames' lists are cleared
 }
 
 TEST_F(CombatFieldTest, ACameraAnimationTakesTheTouchesForItsLength) {

@@ -48,6 +48,7 @@
 #include "stage/entry/GEntryRaidMgr.h"
 #include "stage/missions/GQuestMgr.h"
 #include "stage/quest/GQuestFrameMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
 
 namespace {
 
@@ -266,9 +267,7 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
     stand.log.clear();
     // The common end work: the current HUD ends first.
     lobby->GModeGameBase::OnEnd();
-    Log expected = {"HUD.End"};
-    expected.push_back("Tutorial.ModeOut GModeCharacterSelect");
-    EXPECT_EQ(stand.log, expected);
+    EXPECT_EQ(stand.log, (Log{"HUD.End"}));
   }
 }
 
@@ -281,7 +280,8 @@ TEST_F(ModesTest, TheLobbyShowsTheSelectWindowOnlyForAnAccountWithCharacters) {
   EXPECT_THAT(LoadedSceneNames(), ElementsAre("CharacterSelect"));
   EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("CharacterSelect"));
   EXPECT_FLOAT_EQ(engine::QualitySettings::lodBias(), 10.0f);
-  EXPECT_THAT(stand.Only({"Windows.", "Tutorial.PreLoadFrame"}), ElementsAre("Tutorial.PreLoadFrame InGameTutorial"));
+  EXPECT_THAT(stand.Only({"Windows."}), IsEmpty());
+  ASSERT_TRUE(Tutorial::GTutorialFrameMgr::IsSafe());  // asked for the guide tutorials' graph
   EXPECT_FALSE(stand.camera->IsEanbleCamera());  // the mode manager's request, order 0
   EXPECT_TRUE(shown(GUIMgr::Get()->GetUI<GUIWndCreateCharacter>()));
   EXPECT_EQ(GUIMgr::Get()->GetUI<GUIWndPreprocess>(), nullptr);
@@ -417,7 +417,7 @@ TEST_F(ModesTest, LeavingTheOpenFieldTearsTheFieldDown) {
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
   // The own character came with the field: its end runs too.
-  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.End", "Tutorial.ModeOut GModeOpenField", "Loading.End"}));
+  EXPECT_EQ(stand.log, (Log{"Loading.Start", "HUD.End", "Loading.End"}));
   ASSERT_TRUE(GUIFxMgr::IsSafe());
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
   EXPECT_EQ(GTweenerMgr::Get()->Count(), 0u);

@@ -16,6 +16,7 @@
 #include "startup/GPrefabTool.h"
 #include "support/InstantModes.h"
 #include "support/RecordingHud.h"
+#include "support/PlayingTutorial.h"
 #include "world/avatar/GFieldMovePlayer.h"
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/movement/FieldFixture.h"
@@ -59,21 +60,15 @@ TEST_F(GAvatarTest, LevelSubscriptionsRunOnceWhenTheirLevelIsReached) {
   EXPECT_EQ(ran, (std::vector<int>{5, 7, 10}));
 }
 
-// The windows the avatar opens, by name, and a tutorial that may be playing.
+// The windows the avatar opens, by name.
 struct ShownWindows : GWindowSeam {
   std::vector<std::string> shown;
   void ShowWindow(std::string_view window, const ObjectArray&) override { shown.emplace_back(window); }
 };
-struct Tutorial : GTutorialSeam {
-  bool playing = false;
-  bool IsPlaying() override { return playing; }
-};
 
 TEST_F(GAvatarTest, OnlyARealLevelUpInTheOpenFieldOpensTheLevelUpWindow) {
   auto windows = std::make_shared<ShownWindows>();
-  auto tutorial = std::make_shared<Tutorial>();
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
-  GSeams::Bind(std::static_pointer_cast<GTutorialSeam>(tutorial));
   GAvatar* avatar = MakeAvatar(engine::Vector3(5, 0, 5));
   struct Case {
     eModeType mode;
@@ -86,7 +81,7 @@ TEST_F(GAvatarTest, OnlyARealLevelUpInTheOpenFieldOpensTheLevelUpWindow) {
                         Case{eModeType::OpenField, 10, 11, true, false},
                         Case{eModeType::BattleField, 11, 12, false, false}}) {
     ASSERT_TRUE(testsupport::EnterInstantMode(c.mode));
-    tutorial->playing = c.tutorial;
+    testsupport::SetGuideTutorialPlaying(c.tutorial);
     windows->shown.clear();
     avatar->OnChangeLevel(GBagValue{c.from}, GBagValue{c.to});
     EXPECT_EQ(windows->shown, c.opens ? std::vector<std::string>{"GUIWindowBattleResultLevelUp"}

@@ -58,7 +58,7 @@ void GCardStateInitDeck::ReadyPulloutComplate(GUICard* card) {
   GUICardHands* hands = mgr->GetCardHands();
   if (hands) {
     hands->AddCard(card);
-    if (hands->CallBackFunc) hands->CallBackFunc("ReadyPulloutComplate", {});
+    hands->CallBackFunc.Invoke("ReadyPulloutComplate", {});
   }
   if (GUICardDeck* deck = mgr->GetCardDeck()) {
     deck->RefreshInfo();

@@ -1,0 +1,75 @@
+-- The tutorials: the battle tutorial (1000, started when the tutorial field
+-- begins) with the lines, monsters, spells and signals of its fight, and the
+-- first guide tutorial of the game (1100, the first visit to the store).
+-- Rows may already stand in a larger set of master data: they are replaced.
+
+INSERT OR REPLACE INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (1300001, '{0}, 정신이 드셨군요! 몬스터가 몰려옵니다.'),
+  (1300002, '몬스터에게 맞았습니다. 카드로 반격하세요!'),
+  (1300003, '잘하셨습니다. 남은 몬스터를 모두 물리치세요.'),
+  (1300004, '거대한 보스가 나타났습니다!'),
+  (1300005, '해냈습니다! 이제 진짜 모험을 시작하세요.'),
+  (1300101, '상점에서는 물약과 장비를 살 수 있습니다.'),
+  (13101, '훈련용 고블린'), (13199, '고블린 대장');
+INSERT OR REPLACE INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (1300001, '{0}, you are awake! Monsters are coming.'),
+  (1300002, 'A monster hit you. Strike back with your cards!'),
+  (1300003, 'Well done. Defeat the monsters that are left.'),
+  (1300004, 'A huge boss appears!'),
+  (1300005, 'You made it! Now your real adventure begins.'),
+  (1300101, 'The store sells potions and equipment.'),
+  (13101, 'Training Goblin'), (13199, 'Goblin Chief');
+
+INSERT OR REPLACE INTO "Type_TutorialCondition" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+  (1003, 'GModeTutorialField', 0, 'GModeTutorialField', 'F25808'),
+  (3003, 'GUIWndStore', 0, 'GUIWndStore', '3357B8');
+
+INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "LevelCondition", "QuestCondition",
+    "QuestProgressCondition", "EventType", "EventCondition") VALUES
+  (1000, 'BattleTutorial', 0, 1, 0, 0, 1, 1003),
+  (1100, 'Store', 1000, 1, 0, 0, 11, 3003);
+
+-- Speaker 0: the player's own character; ScriptType 1: {0} is the character's name.
+INSERT OR REPLACE INTO "TutorialScript" ("ID", "TutorialID", "Script_Lang", "Speaker", "Buttontype", "ScriptType",
+    "Animation") VALUES
+  (100001, 1000, 1300001, 0, 1, 1, 'Idle'),
+  (100002, 1000, 1300002, 0, 1, 0, 'Idle'),
+  (100003, 1000, 1300003, 0, 1, 0, 'Idle'),
+  (100004, 1000, 1300004, 0, 1, 0, 'Idle'),
+  (100005, 1000, 1300005, 0, 1, 0, 'Idle'),
+  (110001, 1100, 1300101, 0, 0, 0, '');
+
+-- The tutorial field, on the sample field's map.
+INSERT OR REPLACE INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFieldType",
+    "ScenarioField", "MapPrefab", "MinLevel", "MaxLevel", "CameraType", "LookAtAngleXMin", "LookAtAngleXMax",
+    "LookAtDistanceMin", "LookAtDistanceMax", "LookAtFov", "BossBGM") VALUES
+  (120001, 'TutorialField', 0, 10, 0, 0, 'Field_Sample', 1, 1, 1, 30, 50, 8, 14, 40, 'BGM_Boss');
+
+-- The fight's monsters: training goblins and their chief (a boss, type 3).
+INSERT OR REPLACE INTO "Monster" ("ID", "DevName", "MonName_Lang", "MonsterType", "MonsterSize", "BattleReach",
+    "BodyRadius", "MonsterLevel", "HPMax", "PhysicAp", "PhysicDp", "DropGold", "DropEXP", "PrefabFolder", "Prefab",
+    "Scale", "WalkSpeed", "RunSpeed", "AttackInterval") VALUES
+  (3101, 'Tutorial_Goblin', 13101, 1, 1, 1.5, 0.5, 1, 60, 6, 2, 0, 0, 'Goblin', 'Goblin_01', 1.0, 1.5, 3.0, 1500),
+  (3199, 'Tutorial_GoblinChief', 13199, 3, 2, 2.0, 0.8, 3, 400, 12, 6, 0, 0, 'Goblin', 'Goblin_01', 1.5, 1.5, 3.0,
+   2000);
+
+-- The Warrior's three attacks of the tutorial and the monsters' spells; 451601
+-- is the chief's smash that the boss fight waits for.
+INSERT OR REPLACE INTO "Spell" ("ID", "SpellDevName", "GroupID", "Level", "NormalAttack", "BattleControl",
+    "CardUseStop", "IsPhysicDamage", "Melee", "AreaDamage", "CastingTime", "Dmg01", "Dmg02", "Radius",
+    "AttackRange", "AggroValue", "ScriptID", "School", "FireAniStart") VALUES
+  (10101, 'tutorial_w_hit1', 10101, 1, 1, 0, 0, 1, 1, 0, 0, 20, 10, 1, 1.5, 10, 'Warrior_Hit1', 1, 'Atk1'),
+  (10601, 'tutorial_w_hit2', 10601, 1, 1, 0, 0, 1, 1, 0, 0, 24, 10, 1, 1.5, 10, 'Warrior_Hit2', 1, 'Atk2'),
+  (10801, 'tutorial_w_hit3', 10801, 1, 1, 0, 0, 1, 1, 0, 0, 30, 10, 1, 1.5, 10, 'Warrior_Hit3', 1, 'Atk3'),
+  (451001, 'tutorial_goblin_hit', 451001, 1, 1, 0, 0, 1, 1, 0, 0, 6, 0, 0, 1.5, 8, 'Mob_Hit1', 1, 'Atk1'),
+  (451002, 'tutorial_goblin_hit4', 451002, 1, 1, 0, 0, 1, 1, 0, 0, 10, 0, 0, 1.5, 10, 'Mob_Hit4', 1, 'Atk4'),
+  (451601, 'tutorial_chief_smash', 451601, 1, 0, 0, 0, 1, 1, 1, 0, 20, 0, 3, 2.0, 0, 'Mob_HalfCircle_Hit3', 1,
+   'Half');
+
+INSERT OR REPLACE INTO "TutorialSignal" ("ID", "Name", "AnimationName", "AniLength", "SignalType") VALUES
+  (91001, 'hit', 'CH_Warrior_Atk1', 300, 2), (91002, 'shot_end', 'CH_Warrior_Atk1', 600, 29),
+  (91003, 'hit', 'CH_Warrior_Atk2', 300, 2), (91004, 'shot_end', 'CH_Warrior_Atk2', 700, 29),
+  (91005, 'hit', 'CH_Warrior_Atk3', 300, 2), (91006, 'shot_end', 'CH_Warrior_Atk3', 800, 29),
+  (91101, 'hit', 'Goblin_Atk1', 300, 2), (91102, 'end', 'Goblin_Atk1', 900, 1),
+  (91103, 'hit', 'Goblin_Atk4', 100, 2), (91104, 'end', 'Goblin_Atk4', 600, 1),
+  (91105, 'hit', 'Goblin_Half', 400, 2), (91106, 'end', 'Goblin_Half', 1000, 1);

@@ -1,0 +1,211 @@
+#include "tutorial/TutorialCardSteps.h"
+
+#include "cards/hand/GUICard.h"
+#include "cards/hand/GUICardDeck.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GBattleControl.h"
+#include "combat/spells/GSpellCtrl.h"
+#include "core/GLog.h"
+#include "engine/tween/Tweens.h"
+#include "masterdata/tables/DBC_TutorialScript.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/records/StageMessages.h"
+#include "tutorial/GUITutorialGuideWindow.h"
+#include "tutorial/TutorialSupport.h"
+#include "ui/framework/GUIMgr.h"
+#include "tutorial/simulation/CardDeckCollection.h"
+#include "tutorial/simulation/GVirtualPlayer.h"
+#include "tutorial/simulation/GVirtualServer.h"
+#include "world/avatar/GAvatar.h"
+
+namespace {
+
+using Handler = engine::Delegate<void(const std::string&, const ObjectArray&)>;
+
+GUICardHands* Hands() {
+  GUICardMgr* hand = Tutorial::CardHand();
+  return hand ? hand->GetCardHands() : nullptr;
+}
+
+GVirtualServerContent* ServerContent() { return GVirtualServer::IsSafe() ? GVirtualServer::Get()->GetContent() : nullptr; }
+
+void SetCardTouch(bool enable) {
+  if (GUICardMgr* hand = Tutorial::CardHand()) hand->SetTouchEnable(enable);
+}
+
+void EndFreeze(GTime::Request& request) {
+  if (!request) return;
+  GTime::Get()->EndTimeScale(request);
+  request.reset();
+}
+
+}  // namespace
+
+// ---- the opening shuffle
+
+std::vector<uint32_t> Tutorial_CardShuffle::CardList() const {
+  return {m_CardID_01, m_CardID_02, m_CardID_03, m_CardID_04, m_CardID_05, m_CardID_06, m_CardID_07, m_CardID_08};
+}
+
+void Tutorial_CardShuffle::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  GVirtualPlayer* player = Tutorial::AvatarPlayer();
+  if (player) player->SetMp(player->MpMax());
+  Tutorial::CardDeckCollection* deck = player ? player->Cards() : nullptr;
+  if (deck) {
+    NDGameCardList list;
+    list.CardCount = 8;
+    list.Cards = deck->Init(CardList(), 5);
+    list.NextCardId = deck->NextCardId();
+    GVirtualServer::Send(OperationCode::GAME_CARD_LIST, list);
+  }
+  if (GUICardMgr* hand = Tutorial::CardHand()) {
+    hand->DestroyHandsCard();
+    hand->DestroyDeckCard();
+    hand->OnShuffleBegin();
+  }
+  if (deck) deck->Start();
+  if (GUICardHands* hands = Hands()) hands->CallBackFunc += Handler::Bind(this, &Tutorial_CardShuffle::OnHandsEvent);
+}
+
+void Tutorial_CardShuffle::OnHandsEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name == "ReadyPulloutComplate") MoveOn();
+}
+
+void Tutorial_CardShuffle::OnStateEnd() {
+  if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardShuffle::OnHandsEvent);
+}
+
+void Tutorial_CardShuffle::PreLoadCard() {
+  std::vector<int32_t> cards;
+  for (uint32_t id : CardList()) cards.push_back(static_cast<int32_t>(id));
+  GSpellCtrl::PreLoad(&cards, GAvatar::IsCreated() ? GAvatar::Get() : nullptr);
+}
+
+void Tutorial_CardPullout::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  GUICardMgr* hand = Tutorial::CardHand();
+  GUICardDeck* deck = hand ? hand->GetCardDeck() : nullptr;
+  if (deck) GUICardMgr::RunRoutine(deck->Pullout(std::vector<uint32_t>{m_CardID}, m_NextCardID, false));
+}
+
+// ---- waiting for a card use
+
+void Tutorial_CardUseWaiting::OnStateBegin() {
+  Tutorial_GuideUIOpen::OnStateBegin();
+  if (GUICardHands* hands = Hands()) hands->CallBackFunc += Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
+  SetCardTouch(true);
+}
+
+void Tutorial_CardUseWaiting::ShowGuideWindow() {
+  int position = -1;
+  if (GUICardHands* hands = Hands(); hands && m_nCardID >= 0) {
+    const auto& cards = hands->GetHands();
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (GUICard* card = cards[i].Get(); card && card->CardID == static_cast<uint32_t>(m_nCardID)) {
+        position = static_cast<int>(i);
+        break;
+      }
+  }
+  if (position < 0) {
+    GLog::LogWarning("Spell [ID :{0}] Not Found", m_nCardID);
+    return;
+  }
+  m_strUIName = "##skillcard " + std::to_string(position);
+  const DBC_TutorialScript* row = DBC_TutorialScript::GetById(m_GuideStringID);
+  if (!row) {
+    GLog::LogUIWarnning("Script Not Found TutorialScriptTable:Index({0})", m_GuideStringID);
+    MoveOn();
+    return;
+  }
+  OpenGuide(row->Script(), false);
+}
+
+void Tutorial_CardUseWaiting::Update() {
+  GUICardMgr* hand = Tutorial::CardHand();
+  if (!hand || hand->bHandsOut || !hand->bVisible || TimeScaleInfo || PauseCoroutine) return;
+  PauseCoroutine = StartCoroutine(Pause(0.1f));
+}
+
+engine::Routine Tutorial_CardUseWaiting::Pause(float fDelay) {
+  co_await engine::WaitForSeconds{fDelay};
+  engine::Tweens::PauseAll();
+  TimeScaleInfo = GTime::Get()->StartTimeScale(0.0f);
+  PauseCoroutine = {};
+}
+
+void Tutorial_CardUseWaiting::OnHandsEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name != "OnUseCard") return;
+  MoveOn();
+  if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
+  SetCardTouch(false);
+}
+
+void Tutorial_CardUseWaiting::OnStateEnd() {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GUITutorialGuideWindow>(false);
+  if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
+  SetCardTouch(false);
+  if (PauseCoroutine) StopCoroutine(PauseCoroutine);
+  PauseCoroutine = {};
+  SetEnabled(false);
+  if (TimeScaleInfo) {
+    EndFreeze(TimeScaleInfo);
+    engine::Tweens::PlayAll();
+  }
+}
+
+// ---- waiting for the targeting answer
+
+void Tutorial_CardGuideTouchPosition::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  BlockTouch(false);
+  if (GVirtualServerContent* content = ServerContent())
+    content->CallBackFunc += Handler::Bind(this, &Tutorial_CardGuideTouchPosition::OnServerEvent);
+  if (GBattleControl::IsSafe())
+    GBattleControl::Get()->CallBackFunc += Handler::Bind(this, &Tutorial_CardGuideTouchPosition::OnControlEvent);
+}
+
+void Tutorial_CardGuideTouchPosition::OnControlEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name != "OnBeginEffectComplete") return;
+  TimeScaleInfo = GTime::Get()->StartTimeScale(0.0f);
+  if (GBattleControl::IsSafe())
+    GBattleControl::Get()->CallBackFunc -= Handler::Bind(this, &Tutorial_CardGuideTouchPosition::OnControlEvent);
+}
+
+void Tutorial_CardGuideTouchPosition::OnServerEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name != "OnCardUseControl") return;
+  if (GVirtualServerContent* content = ServerContent())
+    content->CallBackFunc -= Handler::Bind(this, &Tutorial_CardGuideTouchPosition::OnServerEvent);
+  MoveOn();
+}
+
+void Tutorial_CardGuideTouchPosition::OnStateEnd() {
+  BlockTouch(true);
+  if (GVirtualServerContent* content = ServerContent())
+    content->CallBackFunc -= Handler::Bind(this, &Tutorial_CardGuideTouchPosition::OnServerEvent);
+  if (GBattleControl::IsSafe())
+    GBattleControl::Get()->CallBackFunc -= Handler::Bind(this, &Tutorial_CardGuideTouchPosition::OnControlEvent);
+  EndFreeze(TimeScaleInfo);
+}
+
+// ---- waiting for a shuffle
+
+void Tutorial_CardGuideHandsShuffleFocus::OnStateBegin() {
+  SetCardTouch(true);
+  Tutorial_GuideUIOpen::OnStateBegin();
+  if (GVirtualServerContent* content = ServerContent())
+    content->CallBackFunc += Handler::Bind(this, &Tutorial_CardGuideHandsShuffleFocus::OnServerEvent);
+}
+
+void Tutorial_CardGuideHandsShuffleFocus::OnServerEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name != "OnCardSuffle") return;
+  if (GVirtualServerContent* content = ServerContent())
+    content->CallBackFunc -= Handler::Bind(this, &Tutorial_CardGuideHandsShuffleFocus::OnServerEvent);
+  SetCardTouch(false);
+  StartNext(_Duration);
+}
+
+void Tutorial_CardGuideHandsShuffleFocus::OnStateEnd() {
+  SetCardTouch(false);
+}

@@ -1,0 +1,134 @@
+#include "tutorial/TutorialMoveSteps.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "presentation/effects/GEffect.h"
+#include "presentation/effects/GEffectMgr.h"
+#include "tutorial/GTutorialFrameMgr.h"
+#include "tutorial/TutorialMoveWindows.h"
+#include "tutorial/TutorialSupport.h"
+#include "tutorial/simulation/GVirtualPlayer.h"
+#include "ui/framework/GUIMgr.h"
+#include "world/avatar/GAvatar.h"
+#include "world/movement/GTriggerEventHandler.h"
+
+namespace {
+
+using Handler = Tutorial::GUITutorialMoveWindow::OnCallBackFunc::Handler;
+
+template <class W>
+W* OpenWindow(Handler handler) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  W* wnd = ui ? ui->ShowUI<W>() : nullptr;
+  if (wnd) wnd->CallBackFunc += std::move(handler);
+  return wnd;
+}
+
+template <class W>
+void CloseWindow(const Handler& handler) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  W* wnd = ui ? ui->GetUI<W>() : nullptr;
+  if (!wnd) return;
+  wnd->CallBackFunc -= handler;
+  ui->CloseUI(wnd, false);
+}
+
+engine::Vector3 AvatarPosition() {
+  return GAvatar::IsCreated() ? GAvatar::Get()->transform()->position() : engine::Vector3{};
+}
+
+}  // namespace
+
+void Tutorial_ClickMove::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  BlockTouch(false);
+  OpenWindow<Tutorial::GUITutorialWindow_ClickMove>(Handler::Bind(this, &Tutorial_ClickMove::OnWindowEvent));
+}
+
+void Tutorial_ClickMove::OnWindowEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name != "OnClick") return;
+  m_vActorPos = AvatarPosition();
+  m_bClick = true;
+}
+
+void Tutorial_ClickMove::Update() {
+  if (!m_bClick || engine::Vector3::Distance(m_vActorPos, AvatarPosition()) < 0.1f) return;
+  CloseWindow<Tutorial::GUITutorialWindow_ClickMove>(Handler::Bind(this, &Tutorial_ClickMove::OnWindowEvent));
+  MoveOn();
+  m_bClick = false;
+}
+
+void Tutorial_UseJoystick::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  BlockTouch(false);
+  OpenWindow<Tutorial::GUITutorialWindow_Joystick>(Handler::Bind(this, &Tutorial_UseJoystick::OnWindowEvent));
+}
+
+void Tutorial_UseJoystick::OnWindowEvent(const std::string& name, const ObjectArray& /*params*/) {
+  if (name == "OnDragStart") {
+    m_fStartTime = engine::Time::unscaledTime();
+  } else if (name == "OnDragEnd" && engine::Time::unscaledTime() - m_fStartTime >= _Duration) {
+    CloseWindow<Tutorial::GUITutorialWindow_Joystick>(Handler::Bind(this, &Tutorial_UseJoystick::OnWindowEvent));
+    MoveOn();
+  }
+}
+
+void Tutorial_MoveToPosition::Init() { _ClassType = Quest::Quest_Class_Type::MoveToLocation; }
+
+void Tutorial_MoveToPosition::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  Phase::Implement_MoveToPosition* implement = m_Implement.Get();
+  if (!implement) return;
+  if (!implement->m_MoveToPosList.empty())
+    if (Phase::Implement_MoveToPositionObject* marker = implement->m_MoveToPosList.front().Get()) {
+      m_vDest = marker->transform()->position();
+      if (GVirtualPlayer* player = Tutorial::AvatarPlayer()) player->SetTargetPos(m_vDest, true);
+    }
+  m_bUpdate = true;
+}
+
+void Tutorial_MoveToPosition::Update() {
+  if (!m_bUpdate) return;
+  GVirtualPlayer* player = Tutorial::AvatarPlayer();
+  if (!player) return;
+  if (engine::Vector3::Distance(player->GetPos(), player->GetTargetPos()) < 0.5f) {
+    m_bUpdate = false;
+    MoveOn();
+  } else if (GAvatar::IsCreated() && !GAvatar::Get()->IsMove()) {
+    player->SetTargetPos(m_vDest, true);
+  }
+}
+
+void Tutorial_MoveGuideEffect::Init() { _ClassType = Quest::Quest_Class_Type::MoveToPositionEffect; }
+
+void Tutorial_MoveGuideEffect::OnStateBegin() {
+  Tutorial_StateBase::OnStateBegin();
+  BlockTouch(false);
+  GEffectMgr* effects = GEffectMgr::IsSafe() ? GEffectMgr::Get() : nullptr;
+  engine::GameObject* at = m_Implement ? m_Implement->gameObject() : nullptr;
+  GEffect* effect = effects && at ? effects->Play(m_GuideEffect, at, engine::Vector3{}, engine::Vector3::one(), true)
+                                  : nullptr;
+  m_Effect.Reset(effect);
+  if (effect) {
+    auto* trigger = effect->gameObject()->GetComponent<GTriggerEventHandler>();
+    if (!trigger) trigger = effect->gameObject()->AddComponent<GTriggerEventHandler>();
+    engine::Ref<Tutorial_MoveGuideEffect> self(this);
+    trigger->onTriggerEnter = [self](engine::GameObject* source, engine::Collider* other) {
+      if (Tutorial_MoveGuideEffect* step = self.Get()) step->onTriggerEnter(source, other);
+    };
+  }
+  if (_Duration > 0) StartNext(_Duration);
+}
+
+void Tutorial_MoveGuideEffect::onTriggerEnter(engine::GameObject* source, engine::Collider* /*other*/) {
+  GEffect* effect = m_Effect.Get();
+  if (!effect || source != effect->gameObject()) return;
+  Tutorial::GTutorialFrameMgr::Get()->SequenceTransition(GetNextStateID());
+}
+
+void Tutorial_MoveGuideEffect::OnStateEnd() {
+  BlockTouch(true);
+  if (GEffect* effect = m_Effect.Get())
+    if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Remove(effect);
+  m_Effect.Reset();
+}

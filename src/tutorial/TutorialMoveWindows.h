@@ -1,0 +1,45 @@
+#pragma once
+// The two windows of the movement lessons: each sits in the tutorial layer
+// over the field (modal: a full-screen box takes every touch), tells its step
+// about each touch and passes the touch on to the window manager's touch
+// handler, so that the touch still moves the avatar. The back key asks
+// whether to skip the tutorial (see GUITutorialDialog).
+
+#include <string>
+
+#include "core/ObjectArray.h"
+#include "engine/Delegate.h"
+#include "ui/framework/GUIWindowBase.h"
+
+namespace Tutorial {
+
+// Shared set-up of the two windows.
+class GUITutorialMoveWindow : public GUIWindow {
+ public:
+  using OnCallBackFunc = engine::MulticastDelegate<void(const std::string&, const ObjectArray&)>;
+
+  void onCreate() override;
+  void onInitialize() override;
+  bool onBack() override;
+
+  OnCallBackFunc CallBackFunc;
+
+ protected:
+  void Raise(const char* name) { CallBackFunc.Invoke(name, ObjectArray{}); }
+};
+
+// Clicks: "OnClick", then the click goes on to the field.
+class GUITutorialWindow_ClickMove : public GUITutorialMoveWindow {
+ public:
+  bool onClick(engine::GameObject* go) override;
+};
+
+// Drags: "OnDragStart", "OnDrag", "OnDragEnd", each passed on.
+class GUITutorialWindow_Joystick : public GUITutorialMoveWindow {
+ public:
+  bool onDragStart(engine::GameObject* go) override;
+  bool onDrag(engine::GameObject* go, engine::Vector2 delta) override;
+  bool onDragEnd(engine::GameObject* go) override;
+};
+
+}  // namespace Tutorial
