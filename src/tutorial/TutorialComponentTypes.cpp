@@ -7,6 +7,7 @@
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
 #include "tutorial/GUIFocusing.h"
+#include "tutorial/GUITutorialDialog.h"
 #include "tutorial/GUITutorialGuideWindow.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialCardSteps.h"
@@ -14,6 +15,7 @@
 #include "tutorial/TutorialMoveSteps.h"
 #include "tutorial/TutorialMoveWindows.h"
 #include "tutorial/TutorialSteps.h"
+#include "tutorial/TutorialTempWindows.h"
 #include "tutorial/simulation/GVirtualServerLauncher.h"
 
 namespace {
@@ -95,6 +97,11 @@ void RegisterTutorialComponentTypes() {
   engine::RegisterComponent<GUITutorialGuideWindow::GUIBlackBackgoundWindow>(
       "GUITutorialGuideWindow.GUIBlackBackgoundWindow")
       .Base("GUIWndBase");
+  engine::RegisterComponent<GUITutorialDialog>("GUITutorialDialog").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowTutorialTemp>("GUIWindowTutorialTemp").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndTutorialTemp>("GUIWndTutorialTemp").Base("GUIWndBase").Method(
+      "OnBtnClose", &GUIWndTutorialTemp::OnBtnClose);
+  engine::RegisterComponent<GUISimpleTalkBox>("GUISimpleTalkBox");
   engine::RegisterComponent<Tutorial::GUITutorialWindow_ClickMove>("Tutorial.GUITutorialWindow_ClickMove")
       .Base("GUIWndBase");
   engine::RegisterComponent<Tutorial::GUITutorialWindow_Joystick>("Tutorial.GUITutorialWindow_Joystick")

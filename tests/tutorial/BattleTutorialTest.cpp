@@ -14,6 +14,7 @@
 #include "player/GUserDataMgr.h"
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
+#include "tutorial/GUITutorialDialog.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialTest.h"
 #include "tutorial/simulation/GVirtualServer.h"
@@ -78,16 +79,24 @@ TEST_F(BattleTutorialTest, TheWholeBattleTutorialRunsHeadlessToItsEndAndHandsOve
   EXPECT_EQ(tutorials->CurrentTutorial()->ID, GTutorialMgr::BattleTutorialID);
 
   // The driver: frames of 100 ms until the end (at most three minutes of game
-  // time), noting each state entered.
+  // time), noting each state entered and pressing Next on each line shown.
   std::vector<std::string> visited{StateName()};
+  int lines = 0;
   for (int frame = 0; frame < 1800 && StateName() != "End"; ++frame) {
     Frames(1);
     if (visited.back() != StateName()) visited.push_back(StateName());
+    auto* dialog = GUIMgr::Get()->GetUI<GUITutorialDialog>();
+    Quest::State* state = FrameMgr()->GetTutorialFSM()->currentState();
+    if (dialog && dialog->Script() && state && dynamic_cast<Tutorial_Dialog*>(state->GetMainBehaviour())) {
+      dialog->On_Next();
+      ++lines;
+    }
   }
   ASSERT_EQ(StateName(), "End") << ::testing::PrintToString(visited);
-  // (A dialogue without its window moves on within the frame it began.)
-  EXPECT_THAT(visited, IsSupersetOf({"Player", "Goblins", "First hit", "Fight", "Chief", "Entrance", "Smash",
-                                     "Finish", "Fade", "End"}));
+  EXPECT_THAT(visited, IsSupersetOf({"Player", "Wake up", "Goblins", "First hit", "Strike back", "Fight",
+                                     "Well done", "Chief", "Entrance", "Boss line", "Smash", "Finish", "Goodbye",
+                                     "Fade", "End"}));
+  EXPECT_EQ(lines, 5);
 
   // The hand-over: the tutorial is over, the simulated server is off and
   // removed, and the character list goes on the real connection.

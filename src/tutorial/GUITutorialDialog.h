@@ -1,0 +1,37 @@
+#pragma once
+// One line of a tutorial's script in the common dialogue window, spoken by an
+// NPC or by the player's own character, with Next and, when the step allows
+// it, Skip. Shown by Tutorial_Dialog with exactly three parameters: the
+// DBC_TutorialScript row, the step's result callback (taking a bool) and the
+// skip flag. Next calls the callback with true (the step closes the window).
+// A confirmed back key and Skip skip the running tutorial to its final
+// states. Top-most layer, order -1.
+
+#include <cstdint>
+#include <functional>
+
+#include "ui/hud/GUIDialogBaseWindow.h"
+
+class DBC_TutorialScript;
+
+class GUITutorialDialog : public GUIDialogBaseWindow {
+ public:
+  void onCreate() override;
+  void onShow(const ObjectArray& Param) override;
+  void onClose() override;
+  bool onBack() override;
+  void InitShowBtns() override;
+  using GUIDialogBaseWindow::UpdateData;
+  bool UpdateData(const ObjectArray& Param) override;
+  void On_Next() override;
+  void On_Skip() override;
+  void SetActiveCollider(bool active);
+
+  const DBC_TutorialScript* Script() const { return m_script; }
+  bool EnableSkip() const { return m_bEnableSkip; }
+
+ private:
+  const DBC_TutorialScript* m_script = nullptr;
+  std::function<void(bool)> m_TutorialStateCallback;
+  bool m_bEnableSkip = true;
+};

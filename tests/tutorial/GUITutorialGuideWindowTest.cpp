@@ -1,0 +1,99 @@
+// The tutorial guide window over the battle hand: targets by selector, the
+// skip when a target is missing, the close without a touch box, and the press
+// of a click target reporting "NextSequence" once.
+
+#include <gmock/gmock.h>
+
+#include "cards/hand/GUI3DCard.h"
+#include "cards/hand/GUICard.h"
+#include "cards/hand/GUICardBaseList.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardMgr.h"
+#include "engine/widgets/EventListener.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "masterdata/tables/DBC_Tutorial.h"
+#include "support/StepUntil.h"
+#include "tutorial/GUITutorialGuideWindow.h"
+#include "tutorial/TutorialBattleSteps.h"
+#include "tutorial/TutorialTest.h"
+
+namespace tutorialtest {
+namespace {
+
+class GUITutorialGuideWindowTest : public TutorialTest {
+ protected:
+  std::string ExtraSql() const override {
+    return SimulationTest::ExtraSql() + R"SQL(
+      INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "LevelCondition",
+          "QuestCondition", "QuestProgressCondition", "EventType", "EventCondition") VALUES
+        (2004, 'store', 0, 1, 0, 0, 11, 3003);
+    )SQL";
+  }
+  void SetUp() override {
+    TutorialTest::SetUp();
+    // A guide tutorial running on a graph whose final state completes it.
+    Quest::QuestFSM* fsm = MakeGraph();
+    Link(AddStep<GateStep>(fsm, 2004), AddMark(fsm, "lesson"));
+    AddStep<Tutorial_Complete>(fsm);
+    Step();
+    Tutorials()->InitTutorialData(std::vector<int32_t>{});
+    Tutorials()->StartTutorial(DBC_Tutorial::GetById(2004));
+    ASSERT_TRUE(Tutorials()->IsPlaying());
+  }
+  // The battle hand with five cards of the simulation's deck.
+  void DealFive() {
+    GUICardMgr* mgr = GUICardMgr::Get();
+    mgr->Create();
+    ASSERT_NE(mgr->GetHost(), nullptr);
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->GetHost()->m_bInit; }, 2.0));
+    mgr->Init();
+    for (int i = 0; i < 5; ++i) {
+      GUICard* card = mgr->NewCard(mgr->GetCardBaseList()->gameObject());
+      card->SetCardInfo(kCards[i], mgr->MpModifiers);
+      mgr->GetCardHands()->AddCard(card);
+    }
+    ASSERT_EQ(mgr->GetCardHands()->GetHands().size(), 5u);
+  }
+  GUITutorialGuideWindow* Show(const std::string& target, bool click) {
+    auto* wnd = GUIMgr::Get()->ShowUI<GUITutorialGuideWindow>(ObjectArray{std::string("Look here"), target, click});
+    wnd->CallBackFunc += [this](const std::string& name, const ObjectArray&) { reports.push_back(name); };
+    Step();
+    return wnd;
+  }
+  static constexpr uint32_t kCards[] = {9101, 9101, 9101, 9101, 9101};
+  std::vector<std::string> reports;
+};
+
+TEST_F(GUITutorialGuideWindowTest, AHandCardPastTheLastSkipsTheRunningTutorial) {
+  DealFive();
+  Show("##skillcard 5", false);
+  EXPECT_TRUE(Logged("object[##skillcard 5] not found !!"));
+  EXPECT_FALSE(Tutorials()->IsPlaying());  // the skip reached Tutorial_Complete
+  EXPECT_EQ(GUIMgr::Get()->GetUI<GUITutorialGuideWindow>(), nullptr);
+}
+
+TEST_F(GUITutorialGuideWindowTest, AClickTargetWithoutATouchBoxClosesTheWindowWithoutSkipping) {
+  DealFive();
+  GUICard* first = GUICardMgr::Get()->GetCardHands()->GetHands()[0].Get();
+  for (auto* box : first->gameObject()->GetComponentsInChildren<engine::WidgetCollider>(true))
+    engine::Object::DestroyImmediate(box);
+  Show("##skillcard 0", true);
+  EXPECT_TRUE(Tutorials()->IsPlaying());
+  EXPECT_EQ(GUIMgr::Get()->GetUI<GUITutorialGuideWindow>(), nullptr);
+}
+
+TEST_F(GUITutorialGuideWindowTest, PressingTheClickTargetClosesTheWindowAndReportsOnce) {
+  DealFive();
+  GUITutorialGuideWindow* wnd = Show("##skillcard 1", true);
+  ASSERT_NE(wnd->TargetObj(), nullptr);
+  EXPECT_TRUE(wnd->IsTypeClick());
+  engine::GameObject* target = wnd->TargetObj();
+  engine::EventListener::Get(target)->onClick(target);
+  Step();
+  EXPECT_EQ(reports, std::vector<std::string>{"NextSequence"});
+  EXPECT_TRUE(Tutorials()->IsPlaying());
+  EXPECT_FALSE(wnd->HasHighlight());
+}
+
+}  // namespace
+}  // namespace tutorialtest
