@@ -77,7 +77,6 @@ void GWindowSeam::RefreshWindow(std::string_view) {}
 
 
 
-bool GStageWindowSeam::IsEntryNPC(int32_t) { return false; }
 void GStageWindowSeam::AutoMoveExec() {}
 void GStageWindowSeam::SetNpcGroup(const DBC_Npc*) {}
 void GStageWindowSeam::OnArrivalEvent_FindNpc() {}

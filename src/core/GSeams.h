@@ -111,9 +111,6 @@ class GWindowSeam {
 class GStageWindowSeam {
  public:
   virtual ~GStageWindowSeam() = default;
-  // GUIEntryCommonWindow can be loaded and its current entry is for the NPC
-  // (isEntryNPC); default: false.
-  virtual bool IsEntryNPC(int32_t npcId);
   // Starts a move a monster-book search asked for, then clears the request.
   virtual void AutoMoveExec();
   // The NPC the monster book searches for (GUIInfoMgr.SetNpcGroup), and the

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/stage/GUIEntryCommonWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -45,7 +45,10 @@ bool Tutorial_Step_ConditionCardPack::IsStartable() {
   });
 }
 
-bool Tutorial_Step_ConditionEntryWindow::IsStartable() { return GSeams::StageWindows().IsEntryNPC(m_NPC_ID); }
+bool Tutorial_Step_ConditionEntryWindow::IsStartable() {
+  GUIEntryCommonWindow* entry = GUIMgr::IsSafe() ? GUIMgr::Get()->LoadUI<GUIEntryCommonWindow>() : nullptr;
+  return entry && entry->isEntryNPC(m_NPC_ID);
+}
 
 bool Tutorial_Step_ConditionForge::IsStartable() {
   if (!GItemMgr::IsSafe()) return false;

@@ -31,25 +31,24 @@ class Owner : public engine::Behaviour {
 };
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct EntryForNpc : GStageWindowSeam {
-    bool IsEntryNPC(int32_t npcId) override { return npcId == 60002; }
+  struct LeftPopupShown : GBoxWindowSeam {
+    bool IsRandomBoxPopupVisible(int32_t side) override { return side == 0; }
   };
   EXPECT_FALSE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
-  EXPECT_FALSE(GSeams::StageWindows().IsEntryNPC(60002));
 
-  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<EntryForNpc>()));
-  EXPECT_TRUE(GSeams::StageWindows().IsEntryNPC(60002));
+  GSeams::Bind(std::static_pointer_cast<GBoxWindowSeam>(std::make_shared<LeftPopupShown>()));
+  EXPECT_TRUE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {
     EXPECT_NE(std::string(e.target), "");
     EXPECT_NE(std::string(e.owner), "");
-    if (std::string(e.interfaceName) == "GStageWindowSeam") listed = e.bound;
+    if (std::string(e.interfaceName) == "GBoxWindowSeam") listed = e.bound;
     else EXPECT_FALSE(e.bound) << e.interfaceName;
   }
   EXPECT_TRUE(listed);
 
   GSeams::Reset();
-  EXPECT_FALSE(GSeams::StageWindows().IsEntryNPC(60002));
+  EXPECT_FALSE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {
