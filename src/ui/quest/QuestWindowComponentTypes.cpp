@@ -10,6 +10,8 @@
 #include "ui/quest/GUIAttendance_Special.h"
 #include "ui/quest/GUIAttendance_SpecialWindow.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
+#include "ui/quest/GUIMission_Page.h"
+#include "ui/quest/GUIMission_SequentialWindow.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
@@ -31,4 +33,9 @@ void RegisterQuestWindowComponentTypes() {
       .Method("OnGetReward", &GUIMission_CommonSlot::OnGetReward);
   engine::RegisterComponent<GUIMission_FixedSlot>("GUIMission_FixedSlot").Base("GUIMission_CommonSlot");
   engine::RegisterComponent<GUIMission_ScrollSlot>("GUIMission_ScrollSlot").Base("GUIMission_CommonSlot");
+  engine::RegisterComponent<GUIMission_Page>("GUIMission_Page").Base("GUIWndBase");
+  engine::RegisterComponent<GUIMission_SequentialWindow>("GUIMission_SequentialWindow")
+      .Method("UpdateData", &GUIMission_SequentialWindow::UpdateData);
+  engine::RegisterComponent<GUIMission_MonthlySequentialWindow>("GUIMission_MonthlySequentialWindow")
+      .Method("UpdateData", &GUIMission_MonthlySequentialWindow::UpdateData);
 }

@@ -2,7 +2,8 @@
 // (texts, percent, gauge, the counts lowered in the record), the previews of a
 // sequence, the reward texts and items of each job, the claim against the
 // stand-in game server (answered 0, 1451 and a refusal) and the "Go" shortcut
-// with its level gate.
+// with its level gate; the sequence windows' page built from the mission
+// model and rebuilt on its refresh.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Sprite.h"
@@ -29,9 +31,12 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/quest/GUIMission_Ctrl.h"
+#include "ui/quest/GUIMission_Page.h"
+#include "ui/quest/GUIMission_SequentialWindow.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIGageBase.h"
@@ -82,6 +87,8 @@ std::string Rows() {
   sql += row("Mission_General", group, ", 2, 1, 0", 2002, 4, 1, 2, 20, 1);
   sql += row("Mission_Sequential", "", "", 3001, 8, 1, 2, 10, 1);
   sql += row("Mission_Sequential", "", "", 3002, 8, 7, 40, 9101, 1);
+  sql += row("Mission_Sequential", "", "", 3003, 8, 2, 2, 30, 1);
+  sql += "INSERT OR REPLACE INTO \"Lang_ContentString_Kor\" VALUES (6200008, '1장');\n";
   sql += row("Mission_MonthlySequential", ", \"UIValue\"", ", 2", 4001, 23, 1, 2, 5, 1);
   sql += row("Mission_Event", ", \"GroupID\", \"Grade\"", ", 1, 1", 5001, 35, 1, 2, 3, 1);
   sql += row("Mission_Event", ", \"GroupID\", \"Grade\"", ", 1, 2", 5002, 35, 2, 40, 9101, 1);
@@ -381,6 +388,68 @@ TEST_F(MissionClaimTest, AnAnswerAfterTheSlotWasClearedReachesNoControl) {
       *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size() == 1; }));
   testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
   EXPECT_EQ(boxes->GetOpenBox(), nullptr);
+}
+
+class MissionSequenceWindowTest : public MissionSlotsTest {
+ protected:
+  void SetUp() override {
+    MissionSlotsTest::SetUp();
+    // The mission model refreshes its windows by name, as at start-up.
+    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+  }
+  void Serve(std::vector<GMission> missions) {
+    NDMissionList list;
+    for (const GMission& m : missions) list.Missions.emplace_back(m);
+    ASSERT_TRUE(GMissionMgr::Get()->Recv_FullList(&list, 0));
+  }
+  template <class W>
+  GUIMission_Page* Open() {
+    W* wnd = mgr->ShowUI<W>(ObjectArray{false});
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    Step(2);
+    return wnd->m_Page.Get();
+  }
+  // Each slot of the page as "id+" (cleared) or "id-", then "| last id" when a preview shows.
+  static std::string Slots(const GUIMission_Page* page) {
+    std::string out;
+    for (const auto& ref : page->m_Slots)
+      if (const GUIMission_FixedSlot* s = ref.Get()) out += std::to_string(s->m_Ctrl->m_TableId) + (s->IsCompleted() ? "+ " : "- ");
+    if (const GUIMission_FixedSlot* last = page->m_LastSlot.Get()) out += "| " + std::to_string(last->m_Ctrl->m_TableId);
+    return out;
+  }
+};
+
+TEST_F(MissionSequenceWindowTest, ThePageShowsTheFinishedMissionsTheCurrentOneAndTheLastOnesPreview) {
+  Serve({GMission{3003, false, 3, 12}});
+  GUIMission_Page* page = Open<GUIMission_SequentialWindow>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Slots(page), "3001+ 3003- | 3002");
+  EXPECT_EQ(page->m_Title->GetText(), "1장");
+  const GUIMission_FixedSlot* current = page->m_Slots.back().Get();
+  EXPECT_EQ(Text(current, 2), "12");
+  EXPECT_EQ(Text(current, 3), "30");
+  EXPECT_TRUE(page->m_LastSlot->m_LastBtn->Active());
+  EXPECT_EQ(page->m_LastSlot->transform()->parent(), page->m_LastTrans->transform());
+
+  // The model moves on to the last mission: the window rebuilds without a preview.
+  Serve({GMission{3002, false, 3, 0}});
+  Step(2);
+  EXPECT_EQ(Slots(page), "3001+ 3003+ 3002- ");
+}
+
+TEST_F(MissionSequenceWindowTest, AMonthWithoutALastMissionShowsNoPreviewAndNoDataShowsNothing) {
+  Serve({GMission{4001, false, 4, 2}});
+  GUIMission_Page* page = Open<GUIMission_MonthlySequentialWindow>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Slots(page), "4001- ");
+  mgr->CloseUI<GUIMission_MonthlySequentialWindow>(false);
+  Step(2);
+  EXPECT_EQ(Slots(page), "");
+
+  GUIMission_Page* empty = Open<GUIMission_SequentialWindow>();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(Slots(empty), "");
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Must Have Some Data"));
 }
 
 }  // namespace
