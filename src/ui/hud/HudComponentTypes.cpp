@@ -29,12 +29,15 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "ui/hud/GUIWindowDeath.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 void RegisterHudComponentTypes() {
   RegisterHudPanelComponentTypes();
+  // Opened by class name when the avatar falls.
+  engine::RegisterComponent<GUIWindowDeath>("GUIWindowDeath");
   // The HUD parts.
   engine::RegisterComponent<GUIHUD_Base>("GUIHUD_Base").Base("GUIWndBase");
   engine::RegisterComponent<GUIHUD_BattleBase>("GUIHUD_BattleBase")

@@ -47,8 +47,9 @@ class GUIWindowDeathTest : public testsupport::UITest {
     UITest::TearDown();
     testsupport::EndMainThreadReads();
   }
+  // By class name, as the avatar's death opens it.
   GUIDeath* Show() {
-    auto* w = mgr->ShowUI<GUIWindowDeath>();
+    GUIWindowBase* w = mgr->ShowUIByName("GUIWindowDeath", {});
     for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
     return w ? w->GetComponentInChildren<GUIDeath>() : nullptr;
   }
