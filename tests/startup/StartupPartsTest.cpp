@@ -9,6 +9,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTaskMgr.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
@@ -275,6 +276,17 @@ TEST_F(StartupPartsTest, TheMatchClockCountsRealSecondsOutsideTheOpenField) {
   clock.Reset();
   Step(1);
   EXPECT_GT(clock.GetMilliSecTime(), 2234);
+}
+
+TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName) {
+  // Windows reached by their class name from below the interface (the avatar,
+  // handlers, managers) or across window families.
+  for (const char* name : {"GUIWindowDeath", "GUIWindowGGuild", "GUIWndCharacterFlag", "GUICardDeck_MainWindow",
+                           "GUICardDeck_ExtractDarkStoneWindow", "GUIWindowMilitaryRank", "GUIAttendance_GeneralWindow",
+                           "GUIAttendance_SpecialWindow", "GUIWindowBattleResultMain"}) {
+    const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
+    EXPECT_TRUE(type && type->create) << name;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,8 @@
 void RegisterCardWindowComponentTypes() {
   // Card faces and their touch controls.
   engine::RegisterComponent<GUICard_Base>("GUICard_Base").Method("OnFree", &GUICard_Base::OnFree);
+  // Asked for by class name by the stage entry (no automatic entry while it is open).
+  engine::RegisterComponent<GUICardDeck_MainWindow>("GUICardDeck_MainWindow");
   engine::RegisterComponent<GUICardDeck_CommonCard>("GUICardDeck_CommonCard")
       .Base("GUICard_Base")
       .Method("OnShowDetail", &GUICardDeck_CommonCard::OnShowDetail)

@@ -146,6 +146,8 @@ void RegisterItemComponentTypes() {
   engine::RegisterComponent<GUIWndEquipment>("GUIWndEquipment").Base("GUIWndBase");
   engine::RegisterComponent<GUIEquipInfo>("GUIEquipInfo");
   engine::RegisterComponent<GUIEquipSetCtrl>("GUIEquipSetCtrl");
+  // Opened by class name (the level select's "stronger" shortcut).
+  engine::RegisterComponent<GUIWndCharacterFlag>("GUIWndCharacterFlag");
   engine::RegisterComponent<GUICharacterFlag>("GUICharacterFlag")
       .Base("GUIWndBase")
       .Method("Equip", &GUICharacterFlag::Equip)

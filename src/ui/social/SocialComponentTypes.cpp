@@ -55,11 +55,14 @@
 #include "ui/social/GUISenderListSlot.h"
 #include "ui/social/GUIMsnUserIcon.h"
 #include "ui/social/GUIPlayerIconSlot.h"
+#include "ui/social/GUIWindowGGuild.h"
 
 namespace {
 
 void RegisterGuildTypes() {
   // The window's part, its page menu and the pages' base.
+  // Opened, refreshed and closed by class name by the guild handlers.
+  engine::RegisterComponent<GUIWindowGGuild>("GUIWindowGGuild");
   engine::RegisterComponent<GUIGGuild>("GUIGGuild").Base("GUIWndBase");
   using Menu = GUIGGuildMenuController;
   engine::RegisterComponent<Menu>("GUIGGuildMenuController")

@@ -34,6 +34,8 @@ void RegisterGrowthComponentTypes() {
       .Base("GUICardDeck_SelectedCardsList");
   engine::RegisterComponent<GUICardDeck_ExtractHolyWindow>("GUICardDeck_ExtractHolyWindow")
       .Base("GUICardDeck_SelectedCardsList");
+  // Asked for by class name: a card tapped while it is open is picked, not shown.
+  engine::RegisterComponent<GUICardDeck_ExtractDarkStoneWindow>("GUICardDeck_ExtractDarkStoneWindow");
   engine::RegisterComponent<GUICardDeck_ExtractDarkWindow>("GUICardDeck_ExtractDarkWindow")
       .Base("GUICardDeck_SelectedCardsList");
 
