@@ -55,16 +55,6 @@ void GHUDSeam::OnCreateSuffleEffect(engine::GameObject*) {}
 void GHUDSeam::ShowCombo(engine::GameObject*, int32_t) {}
 
 
-void GBoxWindowSeam::ShowRandomItemOpen(const std::vector<GRewardInfo>&, int32_t, int32_t) {}
-void GBoxWindowSeam::ShowRandomBoxEffect(std::function<void()>) {}
-void GBoxWindowSeam::ShowRandomItemResult(const std::vector<GRewardInfo>&, int32_t, int32_t, int32_t) {}
-void GBoxWindowSeam::ShowRandomCardStep1(const std::vector<const DBC_Card*>&, int32_t) {}
-void GBoxWindowSeam::ShowRandomCardStep3(const std::vector<const DBC_Card*>&, int32_t, int32_t) {}
-void GBoxWindowSeam::OpenRandomBoxPopup(int32_t) {}
-engine::Component* GBoxWindowSeam::ShowItemInRandomBoxPopup(int32_t, const std::shared_ptr<GItem>&) { return nullptr; }
-bool GBoxWindowSeam::IsRandomBoxPopupVisible(int32_t) { return false; }
-void GBoxWindowSeam::CloseRandomBoxPopup(int32_t) {}
-void GBoxWindowSeam::UpdateRandomBoxPopup(int32_t) {}
 
 
 

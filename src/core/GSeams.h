@@ -257,33 +257,6 @@ class GHUDSeam {
   virtual void ShowCombo(engine::GameObject* combo, int32_t count);
 };
 
-// The windows of box and card-pack opening: the opening windows, the one effect
-// window and the result windows.
-class GBoxWindowSeam {
- public:
-  virtual ~GBoxWindowSeam() = default;
-  // GUIWndRandomItemOpen with the rewards, the box slot and the count.
-  virtual void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count);
-  // GUIWindowGUIEffect: once shown, its effect part gets `onComplete` as its
-  // completion callback and plays the random-box effect.
-  virtual void ShowRandomBoxEffect(std::function<void()> onComplete);
-  // GUIWndRandomItemResult filled by its SetInfo, a sub-window of the effect
-  // window once that is loaded.
-  virtual void ShowRandomItemResult(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count,
-                                    int32_t shopId);
-  // GUIWndRandomCardStep1 and GUIWndRandomCardStep3 filled by their SetInfo.
-  virtual void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot);
-  virtual void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t slot, int32_t shopId);
-  // GUIWndRandomBoxLeft (side 0) and GUIWndRandomBoxRight (side 1): ShowUI;
-  // Show(item) answers the random-box part (default none); IsVisible; CloseUI
-  // without deletion; UpdatePopup.
-  virtual void OpenRandomBoxPopup(int32_t side);
-  virtual engine::Component* ShowItemInRandomBoxPopup(int32_t side, const std::shared_ptr<GItem>& item);
-  virtual bool IsRandomBoxPopupVisible(int32_t side);  // default: false
-  virtual void CloseRandomBoxPopup(int32_t side);
-  virtual void UpdateRandomBoxPopup(int32_t side);
-};
-
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
@@ -292,9 +265,6 @@ class GBoxWindowSeam {
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
-  X(GBoxWindowSeam, BoxWindows, GBoxWindowSeam,                                                               \
-    "GUIWndRandomItemOpen, GUIWndRandomBoxLeft, GUIWndRandomBoxRight and the draw windows",                     \
-    "draw windows, src/ui/forge/")                                                                               \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \

@@ -21,6 +21,7 @@
 #include "player/items/GStoreInfo.h"
 #include "ui/forge/GUIExtract.h"
 #include "ui/forge/GUIForge.h"
+#include "ui/forge/GUIRandomCardStep3.h"
 #include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr const char* kEquipSound = "SO_Ui_Btn_Item_Equip_01";
 constexpr const char* kUnequipSound = "SO_Ui_Btn_Item_Unequip_01";
-constexpr const char* kCardPackResultWindow = "GUIWndRandomCardStep3";
 
 GItemMgr& Items() { return *GItemMgr::Get(); }
 
@@ -273,7 +273,7 @@ bool Handler_ItemRandomBox::OnHandle(KavraClient*, const KavraResponse& response
 bool Handler_CardRandomBox::OnHandle(KavraClient*, const KavraResponse& response) {
   const int32_t code = response.ReturnCode;
   if (code != 0) {
-    GSeams::Windows().CloseWindow(kCardPackResultWindow);
+    if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWndRandomCardStep3>(false);
     CloseEffectWindow();
     const char* text = code == static_cast<int32_t>(ErrorCode::NotEnoughMaterial)
                            ? "[카드팩에러]카드팩이 존재하지않습니다."

@@ -28,6 +28,7 @@
 #include "ui/hud/GHudSeamImpl.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/forge/ForgeWindowComponentTypes.h"
+#include "ui/forge/DrawShopComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
 #include "ui/lobby/LobbyComponentTypes.h"
 #include "ui/quest/QuestWindowComponentTypes.h"
@@ -63,6 +64,7 @@ void GClientStartup::RegisterComponentTypes() {
   RegisterHudComponentTypes();
   RegisterItemComponentTypes();
   RegisterForgeWindowComponentTypes();
+  RegisterDrawShopComponentTypes();
   RegisterPlayerComponentTypes();
   RegisterWorldComponentTypes();
   RegisterPresentationComponentTypes();

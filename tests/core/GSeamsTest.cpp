@@ -31,24 +31,24 @@ class Owner : public engine::Behaviour {
 };
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct LeftPopupShown : GBoxWindowSeam {
-    bool IsRandomBoxPopupVisible(int32_t side) override { return side == 0; }
+  struct TopBarLoaded : GHudWindowSeam {
+    bool TopBarAddSubWindow(GUIWindowBase*) override { return true; }
   };
-  EXPECT_FALSE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
+  EXPECT_FALSE(GSeams::HudWindows().TopBarAddSubWindow(nullptr));
 
-  GSeams::Bind(std::static_pointer_cast<GBoxWindowSeam>(std::make_shared<LeftPopupShown>()));
-  EXPECT_TRUE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
+  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(std::make_shared<TopBarLoaded>()));
+  EXPECT_TRUE(GSeams::HudWindows().TopBarAddSubWindow(nullptr));
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {
     EXPECT_NE(std::string(e.target), "");
     EXPECT_NE(std::string(e.owner), "");
-    if (std::string(e.interfaceName) == "GBoxWindowSeam") listed = e.bound;
+    if (std::string(e.interfaceName) == "GHudWindowSeam") listed = e.bound;
     else EXPECT_FALSE(e.bound) << e.interfaceName;
   }
   EXPECT_TRUE(listed);
 
   GSeams::Reset();
-  EXPECT_FALSE(GSeams::BoxWindows().IsRandomBoxPopupVisible(0));
+  EXPECT_FALSE(GSeams::HudWindows().TopBarAddSubWindow(nullptr));
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {

@@ -24,6 +24,10 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIWindowGUIEffect.h"
 #include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/forge/GUIRandomCardStep1.h"
+#include "ui/forge/GUIRandomCardStep3.h"
+#include "ui/forge/GUIRandomItemOpen.h"
+#include "ui/framework/GSystemMessageBox.h"
 
 namespace {
 
@@ -32,11 +36,10 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class ItemHandlersTest : public HandlerTest, public GBoxWindowSeam {
+class ItemHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
     Connect();
   }
   std::string ExtraSql() const override {
@@ -49,24 +52,20 @@ class ItemHandlersTest : public HandlerTest, public GBoxWindowSeam {
     record.push_back("ShowWindow " + std::string(window) + " " + std::to_string(params.size()));
   }
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
-  void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
-    record.push_back("ItemOpen " + std::to_string(rewards.size()) + " slot " + std::to_string(slot) + " x" +
-                     std::to_string(count));
+  // The draw window a reply asked for (shown or about to be), each then closed again.
+  std::string AskedWindow() {
+    GUIMgr* ui = GUIMgr::Get();
+    std::string asked;
+    auto check = [&](auto* wnd, const char* name) {
+      if (!wnd || (!wnd->IsVisible() && !ui->IsShowPending(wnd))) return;
+      asked += (asked.empty() ? "" : " ") + std::string(name);
+      ui->CloseUI(wnd, false);
+    };
+    check(ui->GetUI<GUIWndRandomItemOpen>(), "roulette");
+    check(ui->GetUI<GUIWndRandomCardStep1>(), "pack");
+    check(ui->GetUI<GUIWindowGUIEffect>(), "flash");
+    return asked;
   }
-  void ShowRandomBoxEffect(std::function<void()> onComplete) override {
-    record.push_back("BoxEffect");
-    if (onComplete) onComplete();
-  }
-  void ShowRandomItemResult(const std::vector<GRewardInfo>& rewards, int32_t, int32_t, int32_t shopId) override {
-    record.push_back("ItemResult " + std::to_string(rewards.size()) + " shop " + std::to_string(shopId));
-  }
-  void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot) override {
-    record.push_back("CardStep1 " + std::to_string(cards.size()) + " slot " + std::to_string(slot));
-  }
-  void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t, int32_t shopId) override {
-    record.push_back("CardStep3 " + std::to_string(cards.size()) + " shop " + std::to_string(shopId));
-  }
-
   // Sounds whose template the test content lacks: each play is a warning.
   size_t SoundsPlayed() const {
     size_t n = 0;
@@ -119,12 +118,19 @@ TEST_F(ItemHandlersTest, ACardPackFailureClosesBothWindowsAndNamesTheFailureByCo
   const std::pair<int32_t, const char*> codes[] = {{1005, "box [카드팩에러]카드팩이 존재하지않습니다."},
                                                    {1010, "box [카드팩에러]카드팩 공간이 부족합니다."},
                                                    {1012, "box [카드팩에러]Unknown Error"}};
+  testsupport::InstallInterfaceTemplates();
+  GUIMgr* ui = GUIMgr::Get();
   for (const auto& [code, text] : codes) {
     SCOPED_TRACE(code);
-    record.clear();
+    // The flash, and the result above it.
+    ui->ShowUI<GUIWindowGUIEffect>();
+    ASSERT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWindowGUIEffect>(); }));
+    ui->ShowUI<GUIWndRandomCardStep3>();
+    ASSERT_TRUE(StepUntil([&] { return ui->IsVisible<GUIWndRandomCardStep3>(); }));
     const nettest::ShownMark mark = Mark();
     EXPECT_TRUE(Dispatch(Op::CARD_RANDOMBOX, code, ""));
-    EXPECT_THAT(record, ElementsAre("CloseWindow GUIWndRandomCardStep3"));
+    EXPECT_FALSE(ui->IsVisible<GUIWndRandomCardStep3>());
+    EXPECT_FALSE(ui->IsVisible<GUIWindowGUIEffect>());
     EXPECT_THAT(Shown(mark), ElementsAre(text));
   }
   const nettest::ShownMark mark = Mark();
@@ -133,37 +139,34 @@ TEST_F(ItemHandlersTest, ACardPackFailureClosesBothWindowsAndNamesTheFailureByCo
 }
 
 TEST_F(ItemHandlersTest, BoxesAndPacksOpenedFirstFromTheBagShowTheOpeningOthersGoStraightToTheResult) {
+  testsupport::InstallInterfaceTemplates();
   const std::string rewards = R"("List": [{"ItemId": 3001, "Count": 1}, {"ItemId": 3002, "Count": 2}])";
   const std::pair<std::string, const char*> boxes[] = {
-      {R"({"Count": 2, "Slot": 9, "IsFirst": true, "ShopId": 0, )" + rewards + "}", "ItemOpen 2 slot 9 x2"},
-      {R"({"Count": 2, "Slot": 9, "IsFirst": true, "ShopId": 7, )" + rewards + "}", "ItemResult 2 shop 7"},
-      {R"({"Count": 2, "Slot": 9, "IsFirst": false, "ShopId": 0, )" + rewards + "}", "ItemResult 2 shop 0"}};
+      {R"({"Count": 2, "Slot": 9, "IsFirst": true, "ShopId": 0, )" + rewards + "}", "roulette"},
+      {R"({"Count": 2, "Slot": 9, "IsFirst": true, "ShopId": 7, )" + rewards + "}", "flash"},
+      {R"({"Count": 2, "Slot": 9, "IsFirst": false, "ShopId": 0, )" + rewards + "}", "flash"}};
   for (const auto& [body, shown] : boxes) {
-    SCOPED_TRACE(shown);
-    record.clear();
+    SCOPED_TRACE(body);
     EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 0, body));
-    EXPECT_EQ(record.back(), shown);
+    EXPECT_EQ(AskedWindow(), shown);
   }
   // Without a list, or without a body, nothing opens; an empty list is logged and still opens.
   GLog::Get()->AddType(eGLog::Pellan);
-  record.clear();
   EXPECT_FALSE(Dispatch(Op::ITEM_RANDOMBOX, 0, ""));
   EXPECT_TRUE(Logged("data is null"));
   EXPECT_FALSE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true})"));
-  EXPECT_THAT(record, IsEmpty());
+  EXPECT_EQ(AskedWindow(), "");
   EXPECT_TRUE(Dispatch(Op::ITEM_RANDOMBOX, 0, R"({"Count": 1, "Slot": 2, "IsFirst": true, "List": []})"));
   EXPECT_TRUE(Logged("data is count 0"));
-  EXPECT_THAT(record, ElementsAre("ItemOpen 0 slot 2 x1"));
+  EXPECT_EQ(AskedWindow(), "roulette");
 
-  // Card ids become rows in order; an id without a row keeps its place.
   const std::pair<std::string, const char*> packs[] = {
-      {R"({"Slot": 4, "IsFirst": true, "ShopId": 0, "List": [1, 999999]})", "CardStep1 2 slot 4"},
-      {R"({"Slot": 4, "IsFirst": true, "ShopId": 3, "List": [1]})", "CardStep3 1 shop 3"}};
+      {R"({"Slot": 4, "IsFirst": true, "ShopId": 0, "List": [1, 999999]})", "pack"},
+      {R"({"Slot": 4, "IsFirst": true, "ShopId": 3, "List": [1]})", "flash"}};
   for (const auto& [body, shown] : packs) {
-    SCOPED_TRACE(shown);
-    record.clear();
+    SCOPED_TRACE(body);
     EXPECT_TRUE(Dispatch(Op::CARD_RANDOMBOX, 0, body));
-    EXPECT_EQ(record.back(), shown);
+    EXPECT_EQ(AskedWindow(), shown);
   }
   EXPECT_FALSE(Dispatch(Op::CARD_RANDOMBOX, 0, R"({"Slot": 4, "IsFirst": true})"));
 }
@@ -253,11 +256,6 @@ TEST_F(ItemHandlersTest, AnExtractionWithoutLuckOpensTheBonusWindowWithItsThreeA
 
 TEST_F(ItemHandlersTest, ALuckyExtractionPlaysTheEffectWindowFirstAndTheBonusStartsWhenItCompletes) {
   testsupport::InstallInterfaceTemplates();
-  // The effect window's part, which the sample content leaves to the forge windows.
-  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
-      engine::File::Combine(engine::Resources::RootFolder(), "UI/Com_UIEffect.prefab"),
-      R"({"version": 1, "root": {"name": "Com_UIEffect", "components": [{"type": "Panel"}, {"type": "GUIEffect"}],
-                                 "children": []}})"));
   GUIMgr* ui = GUIMgr::Get();
   ASSERT_TRUE(Dispatch(Op::ITEM_EXTRACT, 0,
                        R"({"RewardItemCount": [4, 1], "RewardItemBonusCount": [2, 0], "IsLuck": [false, true],

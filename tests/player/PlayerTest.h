@@ -2,9 +2,8 @@
 // Fixture of the player-data tests: the master data of tests/fixtures/player
 // on top of the shared fixtures, a headless message box, the badge registry
 // watched by a recorder of every kind's changes, the local character (a
-// Warrior of level 10, made as the server makes it) and the seams of the
-// subsystems not built yet (box windows, the simulated server that takes the
-// requests) bound to recorders.
+// Warrior of level 10, made as the server makes it) and the simulated server
+// that takes the requests, bound to a recorder.
 
 #include <any>
 #include <memory>
@@ -37,8 +36,7 @@
 
 namespace playertest {
 
-class PlayerTest : public testsupport::MasterDataTest,
-                   public GBoxWindowSeam {
+class PlayerTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
     MasterDataTest::SetUp();
@@ -51,7 +49,6 @@ class PlayerTest : public testsupport::MasterDataTest,
                       ExtraSql());
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GBoxWindowSeam>(*this));
     capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();  // requests go to the recorder below
@@ -96,27 +93,6 @@ class PlayerTest : public testsupport::MasterDataTest,
     return out;
   }
   static void ClearNotices() { GNoticePopupMgr::Get()->m_Popups.clear(); }
-  void ShowRandomItemOpen(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count) override {
-    windows.push_back("open " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
-                      std::to_string(count));
-  }
-  void ShowRandomBoxEffect(std::function<void()> onComplete) override {
-    windows.push_back("effect");
-    effectDone = std::move(onComplete);
-  }
-  void ShowRandomItemResult(const std::vector<GRewardInfo>& rewards, int32_t slot, int32_t count,
-                            int32_t shopId) override {
-    windows.push_back("result " + std::to_string(rewards.size()) + " " + std::to_string(slot) + " " +
-                      std::to_string(count) + " " + std::to_string(shopId));
-  }
-  void ShowRandomCardStep1(const std::vector<const DBC_Card*>& cards, int32_t slot) override {
-    windows.push_back("cards1 " + std::to_string(cards.size()) + " " + std::to_string(slot));
-  }
-  void ShowRandomCardStep3(const std::vector<const DBC_Card*>& cards, int32_t slot, int32_t shopId) override {
-    windows.push_back("cards3 " + std::to_string(cards.size()) + " " + std::to_string(slot) + " " +
-                      std::to_string(shopId));
-  }
-
   // The simulated server: every request the client sends, as "OP body".
   void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + " " + json);
@@ -153,7 +129,6 @@ class PlayerTest : public testsupport::MasterDataTest,
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   std::vector<std::string> marks, windows, requests;
   std::vector<std::unique_ptr<BadgeWatcher>> badgeWatchers;
-  std::function<void()> effectDone;
   testsupport::LocalAvatar me;
   GPlayerData& player = me.data;
   // Off: requests go to the connection.

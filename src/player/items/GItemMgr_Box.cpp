@@ -3,12 +3,36 @@
 #include <utility>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
+#include "ui/forge/GUIRandomCardStep1.h"
+#include "ui/forge/GUIRandomCardStep3.h"
+#include "ui/forge/GUIRandomItemOpen.h"
+#include "ui/forge/GUIRandomItemResult.h"
+#include "ui/framework/GUIEffect.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIWindowGUIEffect.h"
+
+namespace {
+
+// The effect window's random-box flash; `onComplete` runs when it ends.
+void ShowRandomBoxEffect(std::function<void()> onComplete) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWindowGUIEffect>(
+      [complete = std::move(onComplete)](GUIWindowBase* wnd, const ObjectArray&) {
+        GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
+        if (!effect) return;
+        effect->SetComplete(complete);
+        effect->RandomBoxEffectStart();
+      },
+      ObjectArray{});
+}
+
+}  // namespace
 
 bool GItemMgr::SavePreBoxData(int32_t slot, int32_t count) {
   UseBoxSlotId = slot;
@@ -55,7 +79,8 @@ void GItemMgr::OpenRandomItem(std::vector<GRewardInfo> data, int32_t itemSlot, i
   m_RandomItemData = std::move(data);
   m_RandomItemSlot = itemSlot;
   m_RandomItemCount = count;
-  GSeams::BoxWindows().ShowRandomItemOpen(m_RandomItemData, m_RandomItemSlot, m_RandomItemCount);
+  if (GUIMgr* ui = GUIMgr::Get())
+    ui->ShowUI<GUIWndRandomItemOpen>(ObjectArray{m_RandomItemData, m_RandomItemSlot, m_RandomItemCount});
 }
 
 void GItemMgr::OpenRandomItemStep3(std::vector<GRewardInfo> data, int32_t /*itemSlot*/, int32_t /*count*/,
@@ -63,30 +88,55 @@ void GItemMgr::OpenRandomItemStep3(std::vector<GRewardInfo> data, int32_t /*item
   // Slot and count keep the values of the opening step.
   m_RandomItemData = std::move(data);
   m_ShopId = shopId;
-  GSeams::BoxWindows().ShowRandomBoxEffect([] {
+  ShowRandomBoxEffect([] {
     if (GItemMgr::IsSafe()) GItemMgr::Get()->OpenRandomItemStep3_1();
   });
 }
 
 void GItemMgr::OpenRandomItemStep3_1() {
-  GSeams::BoxWindows().ShowRandomItemResult(m_RandomItemData, m_RandomItemSlot, m_RandomItemCount, m_ShopId);
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWndRandomItemResult>(
+      [data = m_RandomItemData, slot = m_RandomItemSlot, count = m_RandomItemCount, shopId = m_ShopId](
+          GUIWindowBase* wnd, const ObjectArray&) {
+        auto* result = dynamic_cast<GUIWndRandomItemResult*>(wnd);
+        if (!result) return;
+        result->SetInfo(data, slot, count, shopId);
+        // Closing the effect window closes the result with it.
+        if (GUIMgr* mgr = GUIMgr::Get())
+          if (auto* effect = mgr->GetUI<GUIWindowGUIEffect>()) effect->AddSubWindow(result);
+      },
+      ObjectArray{});
 }
 
 void GItemMgr::OpenCardPack(std::vector<const DBC_Card*> data, int32_t itemSlot) {
-  GSeams::BoxWindows().ShowRandomCardStep1(data, itemSlot);
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWndRandomCardStep1>(
+      [data = std::move(data), itemSlot](GUIWindowBase* wnd, const ObjectArray&) {
+        if (auto* s = dynamic_cast<GUIWndRandomCardStep1*>(wnd)) s->SetInfo(data, itemSlot);
+      },
+      ObjectArray{});
 }
 
 void GItemMgr::OpenCardPackStep3(std::vector<const DBC_Card*> data, int32_t itemSlot, int32_t shopId) {
   m_RandomCardData = std::move(data);
   m_RandomCardItemSlot = itemSlot;
   m_ShopId = shopId;
-  GSeams::BoxWindows().ShowRandomBoxEffect([] {
+  ShowRandomBoxEffect([] {
     if (GItemMgr::IsSafe()) GItemMgr::Get()->OpenCardPackStep3_1();
   });
 }
 
 void GItemMgr::OpenCardPackStep3_1() {
-  GSeams::BoxWindows().ShowRandomCardStep3(m_RandomCardData, m_RandomCardItemSlot, m_ShopId);
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWndRandomCardStep3>(
+      [data = m_RandomCardData, slot = m_RandomCardItemSlot, shopId = m_ShopId](GUIWindowBase* wnd,
+                                                                                 const ObjectArray&) {
+        if (auto* result = dynamic_cast<GUIWndRandomCardStep3*>(wnd)) result->SetInfo(data, slot, shopId);
+      },
+      ObjectArray{});
 }
 
 void GItemMgr::TempExtractItemSave() {

@@ -21,6 +21,7 @@
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
 #include "startup/GPathUtil.h"
+#include "ui/forge/GUIPopupRandomBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIBagList.h"
 #include "ui/items/GUICharSlot.h"
@@ -167,8 +168,13 @@ void GUIStoreHouseBag::SlotSelect(const ItemPtr& item) {
   GItemPopupMgr* popups = GItemPopupMgr::Get();
   const engine::Ref<GUIStoreHouseBag> self(this);
   if (GItemMgr::InvenTab(item->ItemTable) == Type_ItemInven::Consumable) {
-    // The box popup's centre button sends it (the draw windows' part).
-    popups->ShowRandomPopup(Type_ItemPopup::Right, item);
+    // The box popup's centre button sends it to the warehouse, also after a refresh.
+    auto* part = dynamic_cast<GUIPopupRandomBox*>(popups->ShowRandomPopup(Type_ItemPopup::Right, item));
+    if (auto* shell = part ? dynamic_cast<GUIWndRandomBoxShell*>(part->owner()) : nullptr)
+      shell->SetCenterButtonCustom(GLocalizeMgr::Get()->FindByUIString(Type_UIGameString::Send),
+                                   [self](const ItemPtr& i) {
+                                     if (self) self->BagToStore(i);
+                                   });
     return;
   }
   auto* bar = dynamic_cast<GUIPopupButtonCtrl*>(popups->ShowItemPopup(Type_ItemPopup::Right, item, {}));

@@ -1,15 +1,10 @@
 #include "ui/widgets/GItemPopupMgr.h"
 
-#include "core/GSeams.h"
 #include "player/items/GItemMgr.h"
+#include "ui/forge/GUIPopupRandomBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIWndItemPopup.h"
-
-namespace {
-constexpr int32_t kLeft = 0;
-constexpr int32_t kRight = 1;
-}  // namespace
 
 GItemPopupMgr::GItemPopupMgr() : m_Refresh(engine::Action::Bind(this, &GItemPopupMgr::UpdateData)) {}
 
@@ -51,6 +46,16 @@ engine::Component* OpenShell(bool& remembered, Type_ItemPopup side, const std::s
   return shell->Show(item);
 }
 
+template <class Shell>
+engine::Component* OpenBoxShell(bool& remembered, const std::shared_ptr<GItem>& item) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return nullptr;
+  if (remembered) ui->CloseUI<Shell>(false);
+  Shell* shell = ui->ShowUI<Shell>();
+  remembered = true;
+  return shell ? shell->Show(item) : nullptr;
+}
+
 }  // namespace
 
 engine::Component* GItemPopupMgr::ShowItemPopup(Type_ItemPopup type, const std::shared_ptr<GItem>& item,
@@ -67,23 +72,15 @@ engine::Component* GItemPopupMgr::ShowItemPopup(Type_ItemPopup type, const std::
 engine::Component* GItemPopupMgr::ShowRandomPopup(Type_ItemPopup type, const std::shared_ptr<GItem>& item) {
   if (!item) return nullptr;
   Register();
-  GBoxWindowSeam& boxes = GSeams::BoxWindows();
-  auto open = [&](bool& remembered, int32_t side) {
-    if (remembered) boxes.CloseRandomBoxPopup(side);
-    boxes.OpenRandomBoxPopup(side);
-    remembered = true;
-    return boxes.ShowItemInRandomBoxPopup(side, item);
-  };
   switch (type) {
-    case Type_ItemPopup::Right: return open(m_RandomBoxPopupRight, kRight);
-    case Type_ItemPopup::Left: return open(m_RandomBoxPopupLeft, kLeft);
+    case Type_ItemPopup::Right: return OpenBoxShell<GUIWndRandomBoxRight>(m_RandomBoxPopupRight, item);
+    case Type_ItemPopup::Left: return OpenBoxShell<GUIWndRandomBoxLeft>(m_RandomBoxPopupLeft, item);
     default: return nullptr;
   }
 }
 
 void GItemPopupMgr::HideItemPopup() {
   Unregister();
-  GBoxWindowSeam& boxes = GSeams::BoxWindows();
   GUIMgr* ui = GUIMgr::Get();
   auto hide = [](bool& remembered, auto isVisible, auto close) {
     if (remembered && isVisible()) {
@@ -95,18 +92,19 @@ void GItemPopupMgr::HideItemPopup() {
        [&] { ui->CloseUI<GUIWndItemLeftPopup>(false); });
   hide(m_RightPopup, [] { return VisibleShell<GUIWndItemRightPopup>() != nullptr; },
        [&] { ui->CloseUI<GUIWndItemRightPopup>(false); });
-  hide(m_RandomBoxPopupRight, [&] { return boxes.IsRandomBoxPopupVisible(kRight); },
-       [&] { boxes.CloseRandomBoxPopup(kRight); });
-  hide(m_RandomBoxPopupLeft, [&] { return boxes.IsRandomBoxPopupVisible(kLeft); },
-       [&] { boxes.CloseRandomBoxPopup(kLeft); });
+  hide(m_RandomBoxPopupRight, [] { return VisibleShell<GUIWndRandomBoxRight>() != nullptr; },
+       [&] { ui->CloseUI<GUIWndRandomBoxRight>(false); });
+  hide(m_RandomBoxPopupLeft, [] { return VisibleShell<GUIWndRandomBoxLeft>() != nullptr; },
+       [&] { ui->CloseUI<GUIWndRandomBoxLeft>(false); });
 }
 
 void GItemPopupMgr::UpdateData() {
-  GBoxWindowSeam& boxes = GSeams::BoxWindows();
   if (m_LeftPopup)
     if (auto* shell = VisibleShell<GUIWndItemLeftPopup>()) shell->UpdatePopup();
   if (m_RightPopup)
     if (auto* shell = VisibleShell<GUIWndItemRightPopup>()) shell->UpdatePopup();
-  if (m_RandomBoxPopupRight && boxes.IsRandomBoxPopupVisible(kRight)) boxes.UpdateRandomBoxPopup(kRight);
-  if (m_RandomBoxPopupLeft && boxes.IsRandomBoxPopupVisible(kLeft)) boxes.UpdateRandomBoxPopup(kLeft);
+  if (m_RandomBoxPopupRight)
+    if (auto* shell = VisibleShell<GUIWndRandomBoxRight>()) shell->UpdatePopup();
+  if (m_RandomBoxPopupLeft)
+    if (auto* shell = VisibleShell<GUIWndRandomBoxLeft>()) shell->UpdatePopup();
 }

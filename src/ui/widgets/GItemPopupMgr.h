@@ -11,8 +11,8 @@
 // - HideItemPopup is the only call that unregisters; it closes the visible
 //   windows and forgets them; a window already closed on its own (the back key)
 //   stays remembered.
-// - The four windows belong to the item and box windows (the item windows'
-//   and the box windows' seams). Main thread only.
+// - The random-box windows keep a caller's custom centre button across those
+//   refreshes. Main thread only.
 
 #include <cstdint>
 #include <memory>

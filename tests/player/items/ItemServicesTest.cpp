@@ -77,28 +77,19 @@ TEST_F(ItemServicesTest, TheBoxBeingOpenedIsRememberedUntilTheResultWindowResets
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Box Capture Failed. Slot Id : 8"));
 }
 
-TEST_F(ItemServicesTest, OpeningChainsGoThroughTheOpeningEffectAndResultWindows) {
+TEST_F(ItemServicesTest, AnOpeningKeepsItsRewardsSlotAndCountForTheResultAndTheShopIdOfAPurchase) {
   std::vector<GRewardInfo> rewards(2);
   Items().OpenRandomItem(rewards, 7, 3);
-  EXPECT_EQ(windows, (std::vector<std::string>{"open 2 7 3"}));
-  // The opening window ends with the effect step; slot and count stay the first step's.
+  // The flash step keeps the opening's slot and count and takes the new rewards.
   Items().OpenRandomItemStep3(std::vector<GRewardInfo>(1), 99, 99, 0);
-  ASSERT_TRUE(effectDone);
-  effectDone();
-  EXPECT_EQ(windows, (std::vector<std::string>{"open 2 7 3", "effect", "result 1 7 3 0"}));
-
-  // A box bought in the shop skips the opening window.
-  windows.clear();
+  EXPECT_EQ(Items().GetRandomItemData().size(), 1u);
+  EXPECT_EQ(Items().GetRandomItemSlot(), 7);
+  EXPECT_EQ(Items().GetRandomItemCount(), 3);
+  EXPECT_EQ(Items().GetShopId(), 0);
   Items().OpenRandomItemStep3(rewards, 7, 3, 12);
-  effectDone();
-  EXPECT_EQ(windows, (std::vector<std::string>{"effect", "result 2 7 3 12"}));
   EXPECT_EQ(Items().GetShopId(), 12);
-
-  windows.clear();
-  Items().OpenCardPack({nullptr, nullptr}, 4);
   Items().OpenCardPackStep3({nullptr}, 4, 0);
-  effectDone();
-  EXPECT_EQ(windows, (std::vector<std::string>{"cards1 2 4", "effect", "cards3 1 4 0"}));
+  EXPECT_EQ(Items().GetShopId(), 0);
 }
 
 TEST_F(ItemServicesTest, TheExtractionRecordFollowsTheBagSelection) {

@@ -17,6 +17,7 @@
 #include "ui/items/GUIPopupEquip.h"
 #include "ui/items/GUIPopupItemBaseInfo.h"
 #include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/forge/GUIPopupRandomBox.h"
 #include "ui/items/GUIWndItemPopup.h"
 #include "ui/items/ItemWindowsTest.h"
 #include "ui/widgets/GItemPopupMgr.h"
@@ -31,9 +32,6 @@ class GUIEquipmentTest : public itemtest::ItemWindowsTest {
     ItemWindowsTest::SetUp();
     SetTabMaxima({0, 30, 40, 50, 60, 70});
   }
-  // The box popup (the draw windows' part) as the fixture's box-window stand-in sees it.
-  void OpenRandomBoxPopup(int32_t side) override { boxPopups.push_back(side); }
-
   GUIEquipment* Open() {
     auto* wnd = Show<GUIWndEquipment>();
     EXPECT_NE(wnd, nullptr);
@@ -49,8 +47,6 @@ class GUIEquipmentTest : public itemtest::ItemWindowsTest {
     const std::string where = at.x == 0.0f ? "in" : at.x == 100000.0f ? "far" : "out";
     return where + (Shown(page.m_EquipSlotDummy[i].Get()) ? "+" : "");
   }
-
-  std::vector<int32_t> boxPopups;
 };
 
 TEST_F(GUIEquipmentTest, ASelectionAcrossTabsIsSoldInOneRequestWithItsTotalAndWarning) {
@@ -146,15 +142,15 @@ TEST_F(GUIEquipmentTest, AConsumableOpensTheBoxPopupAndOtherItemsTheItemPopup) {
   GUIEquipment* page = Open();
   ASSERT_NE(page, nullptr);
   page->SlotSelect(potion);
-  EXPECT_EQ(boxPopups, std::vector<int32_t>{1});
   Step(2);
+  ASSERT_TRUE(mgr->IsVisible<GUIWndRandomBoxRight>());
+  EXPECT_EQ(mgr->GetUI<GUIWndRandomBoxRight>()->Part()->Item(), potion);
   EXPECT_EQ(mgr->GetUI<GUIWndItemRightPopup>(), nullptr);
   page->SlotSelect(sword);
   Step(3);
   auto* right = mgr->GetUI<GUIWndItemRightPopup>();
   ASSERT_NE(right, nullptr);
   EXPECT_TRUE(right->IsVisible());
-  EXPECT_EQ(boxPopups.size(), 1u);
 }
 
 TEST_F(GUIEquipmentTest, BagSlotsAreBoughtForTheCurrentTab) {
