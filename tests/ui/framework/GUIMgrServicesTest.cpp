@@ -58,7 +58,7 @@ TEST_F(GUIMgrServicesTest, RecycledTemplatesComeFromTheInterfacePool) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->transform()->parent(), parent->transform());
   EXPECT_NE(GUIPoolMgr::Get()->FindPoolInfo("UI/MapNpcIconSample"), nullptr);
-  EXPECT_EQ(mgr->AllocRecycleUI(PrefabGroup::None, PrefabName::Popup_RandomBox, parent), nullptr);
+  EXPECT_EQ(mgr->AllocRecycleUI(PrefabGroup::None, PrefabName::Login, parent), nullptr);
 }
 
 TEST_F(GUIMgrServicesTest, ConversionsAndSizesComeFromTheManagersTemplate) {
