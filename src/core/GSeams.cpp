@@ -19,11 +19,6 @@
 
 
 
-bool GShopWindowSeam::IsShopWindowLoaded() { return false; }
-void GShopWindowSeam::UpdateSlot(int32_t) {}
-void GShopWindowSeam::UpdateData(Type_ShopTab) {}
-void GShopWindowSeam::ShowCompareCardPack(const std::shared_ptr<GItem>&) {}
-void GShopWindowSeam::SetCompareCardPackAlpha(float) {}
 
 
 void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}

@@ -182,21 +182,6 @@ class GHudWindowSeam {
                                                 const std::string& value);
 };
 
-// The shop window and the card-pack compare window (forge, draw and shop windows).
-class GShopWindowSeam {
- public:
-  virtual ~GShopWindowSeam() = default;
-  // GUIMgr.GetUI of GUIShopWindow: the window is loaded (default: no).
-  virtual bool IsShopWindowLoaded();
-  // GUIShopWindow.UpdateSlot and UpdateData.
-  virtual void UpdateSlot(int32_t goodsId);
-  virtual void UpdateData(Type_ShopTab tab);
-  // GUIWndCompareCardPackPopup.ShowPopup with the first queued card pack.
-  virtual void ShowCompareCardPack(const std::shared_ptr<GItem>& item);
-  // Its window alpha, when the window exists.
-  virtual void SetCompareCardPackAlpha(float alpha);
-};
-
 // The social and ranking windows and the battle-line composer.
 class GSocialWindowsSeam {
  public:
@@ -259,8 +244,6 @@ class GHUDSeam {
 
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GShopWindowSeam, ShopWindow, GShopWindowSeam, "GUIShopWindow and GUIWndCompareCardPackPopup",              \
-    "shop windows, src/ui/forge/")                                                                               \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \

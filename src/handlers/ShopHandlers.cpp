@@ -10,6 +10,7 @@
 #include "masterdata/tables/DBC_MilitaryRank.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/records/QuestMessages.h"
+#include "ui/forge/GUIWndMemberShip.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GShopMgr.h"
@@ -33,14 +34,21 @@ bool Handler_ShopBuy::OnHandle(KavraClient*, const KavraResponse& response) {
 }
 
 bool Handler_MemberShip::OnHandle(KavraClient*, const KavraResponse& response) {
+  // The membership screen hears the answer: a refusal switches its button back.
+  if (response.ReturnCode != 0) {
+    GUIWndMemberShip::OnBenefitAnswer(response.ReturnCode);
+    return true;
+  }
   auto data = response.Parsing<NDMemberShipBenefit>();
   if (!data) return false;
   const GPlayerData* player = GAvatar::FindPlayerData();
   if (!player) return false;
   const int32_t flag = static_cast<int32_t>(data->Flag);
-  if ((player->MemberShipBenefit & flag) != 0) return true;
-  handlers::SetAvatarValue("MemberShipBenefit", player->MemberShipBenefit | flag);
-  GNewMarkMgr::Get()->OnAddNewData(NewMarkType::Membership);
+  if ((player->MemberShipBenefit & flag) == 0) {
+    handlers::SetAvatarValue("MemberShipBenefit", player->MemberShipBenefit | flag);
+    GNewMarkMgr::Get()->OnAddNewData(NewMarkType::Membership);
+  }
+  GUIWndMemberShip::OnBenefitAnswer(0);
   return true;
 }
 

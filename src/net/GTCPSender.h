@@ -272,7 +272,7 @@ class GTCPSender {
   static void RequestRankData(RankType _RankType);
   static void CommonShopRequestInfo();
   static void NpcShopBuy(int32_t id);
-  static void ShopBuy(int32_t id, bool isFirst);
+  static void ShopBuy(int32_t id, bool isFirst, bool useMileage = false);
   static void RequestMemberShip(MemberShipBenefitFlag _flag);
   // Sends only for the five abilities Strength to Concentration (1 to 5).
   static void MilitaryRankUp(Type_Ability ability);

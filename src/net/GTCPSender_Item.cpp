@@ -180,8 +180,8 @@ void GTCPSender::RequestRankData(RankType _RankType) {
 
 void GTCPSender::CommonShopRequestInfo() { Send(OperationCode::NPC_SHOP_INFO); }
 void GTCPSender::NpcShopBuy(int32_t id) { Send(OperationCode::NPC_SHOP_BUY, NDNpcShopBuy{.ShopId = id}); }
-void GTCPSender::ShopBuy(int32_t id, bool isFirst) {
-  Send(OperationCode::SHOP_BUY, NDShopBuy{.ShopId = id, .IsFirst = isFirst});
+void GTCPSender::ShopBuy(int32_t id, bool isFirst, bool useMileage) {
+  Send(OperationCode::SHOP_BUY, NDShopBuy{.ShopId = id, .UseMileage = useMileage, .IsFirst = isFirst});
 }
 
 void GTCPSender::RequestMemberShip(MemberShipBenefitFlag _flag) {

@@ -50,7 +50,7 @@ class PlayerTest : public testsupport::MasterDataTest {
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
-    KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
+    KavraEngine::HandlerSource = [this] { return Handlers(); };
     KavraEngine::Get();  // requests go to the recorder below
     player.Job = 1;  // Warrior
     player.Level = 10;
@@ -63,6 +63,8 @@ class PlayerTest : public testsupport::MasterDataTest {
 
   // SQL a test file adds after the fixtures.
   virtual std::string ExtraSql() const { return ""; }
+  // The server message handlers the client runs (none: answers are handed over by the test).
+  virtual KavraEngine::HandlerSet Handlers() const { return {}; }
 
   // --- Recorders -------------------------------------------------------------
   // Watches one badge kind: "notify <kind>" into `marks` on every change.

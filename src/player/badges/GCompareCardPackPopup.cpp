@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "player/badges/GCompareItemPopup.h"
 #include "player/items/GItem.h"
+#include "ui/forge/GUIWndCompareCardPackPopup.h"
+#include "ui/framework/GUIMgr.h"
 
 void GCompareCardPackPopup::CheckNewCardPack(const ItemPtr& item) {
   if (!item) return;
@@ -30,11 +31,12 @@ void GCompareCardPackPopup::RemoveCardPackItem(const ItemPtr& item) {
 
 void GCompareCardPackPopup::ShowPopup() {
   if (!GCompareItemPopup::CanShow() || m_ShowItems.empty()) return;
-  GSeams::Windows().ShowWindow(kWindow, {});
-  GSeams::ShopWindow().ShowCompareCardPack(m_ShowItems.front());
+  GUIWndCompareCardPackPopup::Offer(m_ShowItems.front());
 }
 
-void GCompareCardPackPopup::CloseWindow() { GSeams::Windows().CloseWindow(kWindow); }
+void GCompareCardPackPopup::CloseWindow() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUIWndCompareCardPackPopup>(false);
+}
 
 void GCompareCardPackPopup::RemoveFristItem() {
   if (!m_ShowItems.empty()) m_ShowItems.erase(m_ShowItems.begin());

@@ -11,6 +11,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "ui/forge/GUIShopWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
@@ -101,9 +102,9 @@ bool GShopMgr::Recv_RequestInfo(const NDShopInfo* info, int32_t code) {
   return true;
 }
 
-void GShopMgr::Send_ShopBuyItem(int32_t id, bool isFirst) {
+void GShopMgr::Send_ShopBuyItem(int32_t id, bool isFirst, bool useMileage) {
   if (RefusePurchase()) return;
-  GTCPSender::ShopBuy(id, isFirst);
+  GTCPSender::ShopBuy(id, isFirst, useMileage);
   m_Buy = {[this](const std::any& data) { Recv_Success(data); }, &GShopMgr::ErrorMessage};
 }
 
@@ -132,10 +133,11 @@ bool GShopMgr::Recv_NpcBuyItem(const NDNpcShopBuy* record, int32_t code) {
 void GShopMgr::Recv_Success(const std::any& data) {
   const auto* item = std::any_cast<ShopItem>(&data);
   if (!item) return GLog::LogWarning("!!!!!!!!!!!!!!!!!!!!!!!");
-  GShopWindowSeam& window = GSeams::ShopWindow();
-  if (!window.IsShopWindowLoaded()) return;
+  GUIMgr* ui = GUIMgr::Get();
+  GUIShopWindow* window = ui ? ui->GetUI<GUIShopWindow>() : nullptr;
+  if (!window) return;
   AddData(*item);
-  window.UpdateSlot(item->ItemId);
+  window->UpdateSlot(item->ItemId);
   GTapjoyIndicatorStore::Indicate(*item);
   const DBC_Store_Goods* goods = DBC_Store_Goods::GetById(item->ItemId);
   if (!goods) return;
@@ -165,7 +167,8 @@ void GShopMgr::ShowShop(Type_ShopTab tab) {
     return;
   }
   if (tab == Type_ShopTab::Crystal) return ShowContentNotReady();
-  GSeams::ShopWindow().UpdateData(tab);
+  if (GUIMgr* ui = GUIMgr::Get())
+    if (GUIShopWindow* window = ui->GetUI<GUIShopWindow>()) window->UpdateData(static_cast<int32_t>(tab));
   m_ShopType = Type_ShopTab::None;
 }
 

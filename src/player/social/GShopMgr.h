@@ -46,8 +46,8 @@ class GShopMgr : public GSingletoneByClass<GShopMgr> {
   // NPC_SHOP_INFO; the success callback receives the NDShopInfo.
   void Send_RequestInfo(SuccessCallback success, FailCallback failed = nullptr);
   bool Recv_RequestInfo(const NDShopInfo* info, int32_t code);
-  // SHOP_BUY; its callbacks are Recv_Success and ErrorMessage.
-  void Send_ShopBuyItem(int32_t id, bool isFirst);
+  // SHOP_BUY with the mileage choice; its callbacks are Recv_Success and ErrorMessage.
+  void Send_ShopBuyItem(int32_t id, bool isFirst, bool useMileage = false);
   bool Recv_ShopBuyItem(const ShopItem* item, int32_t code);
   // NPC_SHOP_BUY; the success callback receives the NDNpcShopBuy.
   void Send_NpcBuyItem(int32_t id, SuccessCallback success, FailCallback failed);

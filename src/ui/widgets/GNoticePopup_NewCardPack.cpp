@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "player/items/GItem.h"
+#include "ui/forge/GUIWndCompareCardPackPopup.h"
 #include "ui/widgets/GNoticePopup_CompareItem.h"
-
-namespace {
-constexpr const char* kWindow = "GUIWndCompareCardPackPopup";
-}  // namespace
 
 void GNoticePopup_NewCardPack::AddItem(const ItemPtr& item) {
   const DBC_Item* row = item ? item->Row() : nullptr;
@@ -35,10 +31,9 @@ void GNoticePopup_NewCardPack::Begin() {
     SetComplete(true);
     return;
   }
-  GSeams::Windows().ShowWindow(kWindow, {});
-  GSeams::ShopWindow().ShowCompareCardPack(m_ShowItems.front());
+  GUIWndCompareCardPackPopup::Offer(m_ShowItems.front());
 }
 
-void GNoticePopup_NewCardPack::OnEnable() { GSeams::ShopWindow().SetCompareCardPackAlpha(1.0f); }
+void GNoticePopup_NewCardPack::OnEnable() { GUIWndCompareCardPackPopup::SetAlpha(1.0f); }
 
-void GNoticePopup_NewCardPack::OnDisable() { GSeams::ShopWindow().SetCompareCardPackAlpha(0.0f); }
+void GNoticePopup_NewCardPack::OnDisable() { GUIWndCompareCardPackPopup::SetAlpha(0.0f); }

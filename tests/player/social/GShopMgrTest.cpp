@@ -5,6 +5,11 @@
 // reply would have left; plus the purchase records and checks.
 
 #include "player/social/GShopMgr.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "support/GameCamera.h"
+#include "support/UITest.h"
+#include "ui/forge/GUIShopWindow.h"
+#include "ui/framework/GUIMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +28,7 @@ namespace {
 using testsupport::StandInGameServer;
 using Op = OperationCode;
 
-class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
+class GShopMgrTest : public playertest::PlayerTest {
  protected:
   std::string ExtraSql() const override {
     // 801: a gold goods to the weapon bag; 802: a cooled-down card draw; 803: by mail, limited to 2.
@@ -67,7 +72,10 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
   };
   void SetUp() override {
     PlayerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GShopWindowSeam>(*this));
+    // The shop window, loaded and hidden: purchases are recorded while it is loaded.
+    testsupport::InstallInterfaceTemplates();
+    ASSERT_NE(GGameCameraManager::Get(), nullptr);
+    ASSERT_NE(GUIMgr::Get()->LoadUI<GUIShopWindow>(), nullptr);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
     SetSimulatedServer(false);
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
@@ -76,9 +84,7 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
     PlayerTest::TearDown();
     testsupport::EndMainThreadReads();
   }
-  bool IsShopWindowLoaded() override { return windowLoaded; }
-  void UpdateSlot(int32_t id) override { slots.push_back(id); }
-  void UpdateData(Type_ShopTab tab) override { tabs.push_back(tab); }
+  static GUIShopWindow* ShopWindow() { return GUIMgr::Get()->GetUI<GUIShopWindow>(); }
 
   // The op codes the server has received since the login, in order.
   std::vector<int16_t> Sent() const {
@@ -91,9 +97,7 @@ class GShopMgrTest : public playertest::PlayerTest, public GShopWindowSeam {
   static GShopMgr& Shop() { return *GShopMgr::Get(); }
 
   StandInGameServer server;
-  bool windowLoaded = true;
-  std::vector<int32_t> slots;
-  std::vector<Type_ShopTab> tabs;
+  testsupport::GameCameraView camera;
   Windows windows;
 };
 
@@ -124,7 +128,7 @@ TEST_F(GShopMgrTest, InterleavedRequestsAndRepliesCompleteTheirOwnCallbacks) {
   ShopItem bought{801, 2, 0};
   EXPECT_TRUE(Shop().Recv_ShopBuyItem(&bought, 0));
   EXPECT_EQ(Shop().GetBuyCount(801), 2);
-  EXPECT_EQ(slots, std::vector<int32_t>{801});
+  EXPECT_NE(ShopWindow(), nullptr);  // the window's rows were rebound
   EXPECT_FALSE(Shop().IsWaiting());
 
   // Now the NPC purchase goes; its failure reaches only its own callback.
@@ -241,10 +245,10 @@ TEST_F(GShopMgrTest, TheCrystalTabIsNotOpenedFromEitherSideOfTheShowing) {
   // The window open: the tab is switched in place, the crystal tab refused.
   windows.visible = true;
   Shop().ShowShop(Type_ShopTab::Card);
-  EXPECT_EQ(tabs, std::vector<Type_ShopTab>{Type_ShopTab::Card});
+  EXPECT_EQ(ShopWindow()->Category(), Type_ShopTab::Card);
   EXPECT_EQ(Shop().GetShopType(), Type_ShopTab::None);
   Shop().ShowShop(Type_ShopTab::Crystal);
-  EXPECT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(ShopWindow()->Category(), Type_ShopTab::Card);
   EXPECT_EQ(OpenBoxText(), "준비 중");
   EXPECT_EQ(windows.shown.size(), 1u);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the draw-window tests: the item-window fixture (player, bag,
 // message boxes, requests as "OP body", interface templates) with the rows of
-// tests/fixtures/forge/draw_windows.sql, a card collection with room, and
+// tests/fixtures/forge/draw_windows.sql and shop_windows.sql, a card collection with room, and
 // helpers that step fixed frames of 1/30 s.
 
 #include <string>
@@ -17,7 +17,8 @@ class DrawWindowsTest : public itemtest::ItemWindowsTest {
   static constexpr float kFrame = 1.0f / 30.0f;
 
   std::string ExtraSql() const override {
-    return ItemWindowsTest::ExtraSql() + testsupport::ReadFixture("forge/draw_windows.sql");
+    return ItemWindowsTest::ExtraSql() + testsupport::ReadFixture("forge/draw_windows.sql") +
+           testsupport::ReadFixture("forge/shop_windows.sql");
   }
   void SetUp() override {
     ItemWindowsTest::SetUp();
