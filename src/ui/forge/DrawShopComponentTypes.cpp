@@ -89,7 +89,7 @@ void RegisterDrawShopComponentTypes() {
       .Method("On_Close", &GUIGeneralShop_PopUp::On_Close);
   engine::RegisterComponent<GUIShopPopUpWindow>("GUIShopPopUpWindow").Base("GUIWndBase");
   // The NPC shops.
-  engine::RegisterComponent<GUINpcShop_BaseFrm>("GUINpcShop_BaseFrm").Base("GUIWndBase");
+  engine::RegisterComponent<GUINpcShop_BaseFrm>("GUINpcShop_BaseFrm").Base("GUIStateMessenger");
   engine::RegisterComponent<GUINpcShop_SecretSlot>("GUINpcShop_SecretSlot").Method("On_Buy", &GUINpcShop_SecretSlot::On_Buy);
   engine::RegisterComponent<GUINpcShop_LegacySlot>("GUINpcShop_LegacySlot").Method("On_Buy", &GUINpcShop_LegacySlot::On_Buy);
   engine::RegisterComponent<GUINpcShop_AdamantiumSlot>("GUINpcShop_AdamantiumSlot")

@@ -87,7 +87,7 @@ void GUINpcShop_BaseFrm::onShow(const ObjectArray& Param) {
       break;
     default: GLog::LogWarning("Wrong Type come in"); break;
   }
-  SetCurState(Type_NpcState::State01);
+  ChangeState(Type_NpcState::State01, 2.0f);
   m_ScrollType = TypeScollReset::Top;
   if (GUIObject_Switcher* switcher = m_Switcher.Get()) switcher->Active(panel);
   UpdateResource(0);
@@ -388,7 +388,7 @@ void GUINpcShopWindow::onInitialize() {
 }
 
 void GUINpcShopWindow::onShow(const ObjectArray& Param) {
-  if (GUINpcShop_BaseFrm* part = Script()) part->SetCurState(Type_NpcState::State01);
+  if (GUINpcShop_BaseFrm* part = Script()) part->ChangeState(Type_NpcState::State01, 2.0f);
   GUIWindow::onShow(Param);
   GCUtil::TopBarCtrl(this);
 }
