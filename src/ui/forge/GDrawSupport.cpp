@@ -2,12 +2,16 @@
 
 #include "core/GUtil_MessageBox.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/GameObject.h"
 #include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/types/Type_Price.h"
+#include "player/GUserDataMgr.h"
 #include "presentation/sound/GBgmMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
+#include "ui/widgets/GUIKavraFont.h"
 
 namespace GDrawSupport {
 
@@ -42,6 +46,23 @@ void StopSounds(std::vector<engine::Ref<engine::AudioSource>>& sounds) {
   all.swap(sounds);
   for (auto& sound : all)
     if (engine::AudioSource* source = sound.Get()) source->Stop();
+}
+
+void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
+}
+
+void Shown(const engine::Ref<GUIKavraFont>& label, bool shown) {
+  if (GUIKavraFont* l = label.Get()) l->gameObject()->SetActive(shown);
+}
+
+void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
+  if (GUIKavraFont* l = label.Get()) l->SetText(text);
+}
+
+int32_t Balance(Type_Price type) {
+  GUserDataMgr* users = GUserDataMgr::Get();
+  return users ? users->GetGoodsCount(type) : 0;
 }
 
 std::string UIText(Type_UIGameString id) {

@@ -13,6 +13,8 @@
 #include "ui/framework/GUIWindowBase.h"
 
 class GUIFx;
+class GUIKavraFont;
+enum class Type_Price : int32_t;
 namespace engine {
 class AudioSource;
 class Component;
@@ -31,6 +33,13 @@ void PauseMusic(bool pause);
 engine::AudioSource* PlayUISound(const char* name);
 // Stops every sound of the list that still plays and empties it.
 void StopSounds(std::vector<engine::Ref<engine::AudioSource>>& sounds);
+
+// Shows or hides an object or a label; sets a label's text (nothing without it).
+void Shown(const engine::Ref<engine::GameObject>& go, bool shown);
+void Shown(const engine::Ref<GUIKavraFont>& label, bool shown);
+void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text);
+// The player's balance of a currency (0 without the player data).
+int32_t Balance(Type_Price type);
 
 std::string UIText(Type_UIGameString id);
 void OkBox(const std::string& title, const std::string& text, std::function<void()> ok = {});

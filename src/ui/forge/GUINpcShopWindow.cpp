@@ -27,19 +27,9 @@
 
 namespace {
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-void Shown(const engine::Ref<GUIKavraFont>& label, bool shown) {
-  if (GUIKavraFont* l = label.Get()) l->gameObject()->SetActive(shown);
-}
-void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
-  if (GUIKavraFont* l = label.Get()) l->SetText(text);
-}
-int32_t Balance(Type_Price type) {
-  GUserDataMgr* users = GUserDataMgr::Get();
-  return users ? users->GetGoodsCount(type) : 0;
-}
+using GDrawSupport::Shown;
+using GDrawSupport::Text;
+using GDrawSupport::Balance;
 // The shop window of a currency: oriharcon the adamantium shop, relic pieces
 // the relic-box shop, gold the secret shop.
 GUINpcShopWindow* WindowOf(Type_Price currency) {
@@ -201,6 +191,19 @@ void GUINpcShop_SlotBase::On_Buy() {
                        });
 }
 
+void GUINpcShop_SlotBase::Buy() {
+  const engine::Ref<GUINpcShop_SlotBase> self(this);
+  if (GShopMgr* shop = GShopMgr::Get())
+    shop->Send_NpcBuyItem(
+        m_Data,
+        [self](const std::any& answer) {
+          if (self) self->OnBought(answer);
+        },
+        [self](int32_t code) {
+          if (self) self->Recv_Failed(code);
+        });
+}
+
 void GUINpcShop_SlotBase::Recv_Failed(int32_t) {
   GDrawSupport::OkBox(Type_UIGameString::Title_Notice, UIText(Type_UIGameString::Error_ServerError));
 }
@@ -285,15 +288,7 @@ void GUINpcShop_SecretSlot::Send() {
     });
     items->AddRefreshAction(m_UpdateCost);
   }
-  if (GShopMgr* shop = GShopMgr::Get())
-    shop->Send_NpcBuyItem(
-        m_Data,
-        [self](const std::any& answer) {
-          if (self) self->Recv_Success(answer);
-        },
-        [self](int32_t code) {
-          if (self) self->Recv_Failed(code);
-        });
+  Buy();
 }
 
 void GUINpcShop_SecretSlot::UpdateCost() {
@@ -302,7 +297,7 @@ void GUINpcShop_SecretSlot::UpdateCost() {
   if (GItemMgr* items = GItemMgr::Get()) items->RemoveRefreshAction(m_UpdateCost);
 }
 
-void GUINpcShop_SecretSlot::Recv_Success(const std::any& answer) {
+void GUINpcShop_SecretSlot::OnBought(const std::any& answer) {
   const auto price = m_TableData ? static_cast<Type_Price>(m_TableData->PriceType) : Type_Price::None;
   GUINpcShopWindow* wnd = WindowOf(price);
   if (!wnd) return;
@@ -346,19 +341,10 @@ void GUINpcShop_CurrencySlot::Send() {
     return;
   }
   m_ClientCount = balance - m_ReqCount;
-  const engine::Ref<GUINpcShop_CurrencySlot> self(this);
-  if (GShopMgr* shop = GShopMgr::Get())
-    shop->Send_NpcBuyItem(
-        m_Data,
-        [self](const std::any& answer) {
-          if (self) self->Recv_Success(answer);
-        },
-        [self](int32_t code) {
-          if (self) self->Recv_Failed(code);
-        });
+  Buy();
 }
 
-void GUINpcShop_CurrencySlot::Recv_Success(const std::any&) {
+void GUINpcShop_CurrencySlot::OnBought(const std::any&) {
   GUINpcShopWindow* wnd = WindowOf(m_Currency);
   if (!wnd) return;
   if (GUINpcShop_BaseFrm* part = wnd->Script()) part->UpdateData();

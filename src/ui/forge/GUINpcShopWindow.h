@@ -86,7 +86,9 @@ class GUINpcShop_SlotBase : public GUIScrollViewItemBase {
   // The bag's room for the item; the box when it has none.
   bool HasRoom() const;
   void ShowIcon(int32_t count);
+  // NPC_SHOP_BUY through the shop model; the answer reaches OnBought or the refusal box.
   void Buy();
+  virtual void OnBought(const std::any& answer) = 0;
   void Recv_Failed(int32_t code);
 
   int m_ItemSlotId = GItemIconMgr::DEFAULT_KEY;
@@ -114,7 +116,7 @@ class GUINpcShop_SecretSlot : public GUINpcShop_SlotBase {
 
  private:
   void UpdateCost();
-  void Recv_Success(const std::any& answer);
+  void OnBought(const std::any& answer) override;
   int32_t m_ReqCount = std::numeric_limits<int32_t>::max();
   int32_t m_BuyCount = 0;
   engine::Action m_UpdateCost;
@@ -133,7 +135,7 @@ class GUINpcShop_CurrencySlot : public GUINpcShop_SlotBase {
   explicit GUINpcShop_CurrencySlot(Type_Price currency) : m_Currency(currency) {}
 
  private:
-  void Recv_Success(const std::any& answer);
+  void OnBought(const std::any& answer) override;
   Type_Price m_Currency;
   int32_t m_ReqCount = 100000000;
   int32_t m_ClientCount = 0;

@@ -33,14 +33,10 @@
 
 namespace {
 
+using GDrawSupport::Shown;
+using GDrawSupport::Text;
 void Shown(engine::GameObject* go, bool shown) {
   if (go) go->SetActive(shown);
-}
-void Shown(const engine::Ref<GUIKavraFont>& label, bool shown) {
-  if (GUIKavraFont* l = label.Get()) l->gameObject()->SetActive(shown);
-}
-void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
-  if (GUIKavraFont* l = label.Get()) l->SetText(text);
 }
 using GDrawSupport::AskBox;
 using GDrawSupport::OkBox;

@@ -31,17 +31,13 @@
 
 namespace {
 
+using GDrawSupport::Shown;
+using GDrawSupport::Text;
 constexpr int32_t kIllustCard = 2;
 const engine::Vector3 kEdgeOn(0, 90, 0);
 const engine::Vector3 kTurned(0, -90, 0);
 const engine::Vector3 kFlat(0, 0, 0);
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-void Caption(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
-  if (GUIKavraFont* l = label.Get()) l->SetText(text);
-}
 void Collider(engine::Transform* back, bool on) {
   if (!back) return;
   if (auto* c = back->gameObject()->GetComponent<engine::WidgetCollider>()) c->SetEnabled(on);
@@ -328,8 +324,8 @@ void GUIRandomCardStep3::ShopEndButtons() {
 void GUIRandomCardStep3::BagEndButtons() {
   const std::string retry =
       GFormat::Format(GDrawSupport::UIText(Type_UIGameString::Item_Info_PopUp_Card_MoreUse), m_ResultCount);
-  Caption(RetryActiveText, retry);
-  Caption(RetryDisactiveText, retry);
+  Text(RetryActiveText, retry);
+  Text(RetryDisactiveText, retry);
   Shown(m_EquipBtn, true);
   m_IsEquip = false;
   Shown(m_EquipBlockBtn, false);
@@ -339,11 +335,11 @@ void GUIRandomCardStep3::BagEndButtons() {
   const GCardDeckData* deck = decks ? decks->Deck_GetDefault() : nullptr;
   const std::string deckMenu = GDrawSupport::UIText(Type_UIGameString::Item_Info_Popup_MoveEquip);
   if (m_ResultCount > 1 || (deck && deck->IsFullDeck())) {
-    Caption(m_EquipContext, deckMenu);
+    Text(m_EquipContext, deckMenu);
     ShowRetry(remain > 0);
     return;
   }
-  Caption(m_EquipContext, deckMenu);
+  Text(m_EquipContext, deckMenu);
   if (!deck) {
     GLog::LogWarning("Card Add Faield");
     return;
@@ -373,7 +369,7 @@ void GUIRandomCardStep3::BagEndButtons() {
       const bool fits = avatar && avatar->Job == row->Job && deck->CheckNotAvailableCard(row->GroupId);
       m_IsEquip = fits;
       m_EquipableCard = fits ? index : 0;
-      Caption(m_EquipContext, fits ? GDrawSupport::UIText(Type_UIGameString::Item_Info_Popup_DirectlyEquip) : deckMenu);
+      Text(m_EquipContext, fits ? GDrawSupport::UIText(Type_UIGameString::Item_Info_Popup_DirectlyEquip) : deckMenu);
     }
   }
   if (remain <= 0 || remain < m_ResultCount) {

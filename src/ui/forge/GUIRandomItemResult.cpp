@@ -23,9 +23,7 @@
 
 namespace {
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
+using GDrawSupport::Shown;
 constexpr const char* kSlotTemplate = "Char_ItemBigSlot";
 
 }  // namespace

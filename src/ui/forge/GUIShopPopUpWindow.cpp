@@ -26,19 +26,9 @@
 
 namespace {
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-void Shown(const engine::Ref<GUIKavraFont>& label, bool shown) {
-  if (GUIKavraFont* l = label.Get()) l->gameObject()->SetActive(shown);
-}
-void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
-  if (GUIKavraFont* l = label.Get()) l->SetText(text);
-}
-int32_t Balance(Type_Price type) {
-  GUserDataMgr* users = GUserDataMgr::Get();
-  return users ? users->GetGoodsCount(type) : 0;
-}
+using GDrawSupport::Shown;
+using GDrawSupport::Text;
+using GDrawSupport::Balance;
 std::string PriceMessage(Type_Price type) {
   switch (type) {
     case Type_Price::Gold: return GDrawSupport::UIText(Type_UIGameString::Shop_PopUp_ShortageGold);

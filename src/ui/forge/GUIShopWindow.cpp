@@ -36,17 +36,10 @@
 
 namespace {
 
+using GDrawSupport::Shown;
+using GDrawSupport::Text;
 float Now() { return engine::Time::realtimeSinceStartup(); }
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* g = go.Get()) g->SetActive(shown);
-}
-void Shown(const engine::Ref<GUIKavraFont>& label, bool shown) {
-  if (GUIKavraFont* l = label.Get()) l->gameObject()->SetActive(shown);
-}
-void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
-  if (GUIKavraFont* l = label.Get()) l->SetText(text);
-}
 std::string SecondsText(int64_t seconds) {
   return GCUtil::GetTimeBySec(seconds, UITimeType::ToSec, Type_UIGameString{}, false, true);
 }

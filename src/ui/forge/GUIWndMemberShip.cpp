@@ -24,6 +24,7 @@
 
 namespace {
 
+using GDrawSupport::Text;
 constexpr int32_t kBenefitCount = 5;
 
 MemberShipBenefitFlag FlagOf(BUTTONIDX index) {
@@ -37,9 +38,6 @@ const DBC_Type_MembershipBenefit* BenefitRow(BUTTONIDX index) {
 }
 const DBC_Membership_Mileage* MileageRow(int32_t grade) {
   return DBC_Membership_Mileage::First([grade](const DBC_Membership_Mileage& r) { return r.MembershipGrade == grade; });
-}
-void Text(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
-  if (GUIKavraFont* l = label.Get()) l->SetText(text);
 }
 
 }  // namespace
