@@ -4,7 +4,7 @@
 
 #include "ui/framework/GUIWindowBase.h"
 
-class GStageEntryMember;
+struct GStageEntryMember;
 class GUISelectLevel;
 
 class GUIEntryCommonWindow : public GUIWindow {

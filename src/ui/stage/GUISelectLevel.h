@@ -15,7 +15,7 @@
 
 class DBC_Npc;
 class DBC_Npc_Portal;
-class GStageEntryMember;
+struct GStageEntryMember;
 class GUISelectLvLeft;
 class GUISelectLvRight;
 

@@ -10,7 +10,7 @@
 
 class DBC_Field;
 class DBC_Npc;
-class GStageEntryMember;
+struct GStageEntryMember;
 class GUISelectLvLeft;
 
 class GUISelectLevelRaid : public GUIWndBase {

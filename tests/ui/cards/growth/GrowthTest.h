@@ -151,7 +151,7 @@ class GrowthTest : public cardwindowstest::CardWindowsTest {
   // The card menu shown on a tab; the tab window once it is up.
   template <class Tab>
   Tab* OpenTab(GUIMenuWindow::eIndex index) {
-    auto* menu = mgr->ShowUI<GUICardDeck_MainWindow>(ObjectArray{static_cast<int32_t>(index)});
+    auto* menu = mgr->ShowUI<GUICardDeck_MainWindow>(ObjectArray{std::any(static_cast<int32_t>(index))});
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsVisible() && mgr->IsVisible<Tab>(); }));
     Step(2);
     return mgr->GetUI<Tab>();
