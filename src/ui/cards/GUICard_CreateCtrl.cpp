@@ -6,8 +6,10 @@
 void GUICard_CreateCtrl::On_Click() {
   if (HasFlags(m_Type, UISlotFlag::BaseMovement)) Base_OnClick();
   if (!HasFlags(m_Type, UISlotFlag::ClickHitable)) return;
-  ClickAction();
+  // The action may rebuild the list this control belongs to: nothing of it
+  // is touched after the action.
   if (m_OnClickAct) TweenKill();
+  ClickAction();
 }
 
 void GUICard_CreateCtrl::ClickAction() {

@@ -55,14 +55,14 @@ void GUIWorldMapWindow::AddNpcSpawnInfo(int32_t npcid, const engine::Vector3& vP
     case Type_NPC::NPC_RelictBox:
     case Type_NPC::NPC_SecretShop:
     case Type_NPC::NPC_CardMaking:
-    case Type_NPC::NPC_Adamantium: s_listSpawnInfo.push_back({row, vPos, QuestStep}); break;
+    case Type_NPC::NPC_Adamantium: s_listSpawnInfo.push_back({row, vPos, QuestStep, row->ID}); break;
     default: break;
   }
 }
 
 void GUIWorldMapWindow::RemoveNpcSpawnInfo(int32_t npcid) {
   const auto it = std::find_if(s_listSpawnInfo.begin(), s_listSpawnInfo.end(),
-                               [npcid](const __stNPCSpawnInfo& i) { return i.m_tblNPC && i.m_tblNPC->ID == npcid; });
+                               [npcid](const __stNPCSpawnInfo& i) { return i.m_NpcId == npcid; });
   if (it != s_listSpawnInfo.end()) s_listSpawnInfo.erase(it);
   s_bRefreshSpawnInfo = true;
 }
@@ -226,9 +226,9 @@ void GUIWorldMapWindow::BuildNpcIcons() {
     mark->SetActive(true);
     if (engine::Panel* panel = mark->GetComponent<engine::Panel>())
       panel->SetDepth((parentPanel ? parentPanel->depth() : 0) + k);
-    if (entry.m_tblNPC) {
-      GUITextureUtil::SetMonsterIcon(mark->GetComponentInChildren<engine::TextureWidget>(true), entry.m_tblNPC->Icon);
-      if (GUIKavraFont* label = mark->GetComponentInChildren<GUIKavraFont>(true)) label->SetText(entry.m_tblNPC->NPCName());
+    if (const DBC_Npc* npc = DBC_Npc::GetById(entry.m_NpcId)) {
+      GUITextureUtil::SetMonsterIcon(mark->GetComponentInChildren<engine::TextureWidget>(true), npc->Icon);
+      if (GUIKavraFont* label = mark->GetComponentInChildren<GUIKavraFont>(true)) label->SetText(npc->NPCName());
     }
     if (GUIRadioCtrl* state = mark->GetComponentInChildren<GUIRadioCtrl>(true)) {
       const int step = static_cast<int>(entry.m_QuestStep);

@@ -56,6 +56,9 @@ class GUIWorldMapWindow : public GUIWindow {
     const DBC_Npc* m_tblNPC = nullptr;
     engine::Vector3 m_vPos;
     Type_QuestStep m_QuestStep{};
+    // The row is looked up again by id when used: the registry outlives the
+    // master data at quit (and between runs of the store).
+    int32_t m_NpcId = 0;
   };
   static inline std::vector<__stNPCSpawnInfo> s_listSpawnInfo;
   static inline bool s_bRefreshSpawnInfo = false;
