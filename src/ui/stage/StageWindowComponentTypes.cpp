@@ -40,6 +40,14 @@
 #include "ui/stage/GUISelectLvLeft.h"
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
+#include "ui/stage/GUIArenaEnterUserSlotBase.h"
+#include "ui/stage/GUIArenaEntrance.h"
+#include "ui/stage/GUIPierceResult.h"
+#include "ui/stage/GUIPortrait_Base.h"
+#include "ui/stage/GUIWIndowArenaEntrance.h"
+#include "ui/stage/GUIWindowPvpEntrance.h"
+#include "ui/stage/GUIWindowPvpMode.h"
+#include "ui/stage/GUIWindowPvpModePopup.h"
 
 void RegisterStageWindowComponentTypes() {
   // The result windows, opened by class name.
@@ -116,4 +124,14 @@ void RegisterStageWindowComponentTypes() {
       .Method("OnPageLeft", &GUIDeckSelect::OnPageLeft)
       .Method("OnPageRight", &GUIDeckSelect::OnPageRight);
   engine::RegisterComponent<GUIDeckSelectCard>("GUIDeckSelectCard").Method("OnSelect", &GUIDeckSelectCard::OnSelect);
+
+  // The arena and duel entrances and their small parts.
+  engine::RegisterComponent<GUIWindowPvpMode>("GUIWindowPvpMode");
+  engine::RegisterComponent<GUIWindowPvpModePopup>("GUIWindowPvpModePopup");
+  engine::RegisterComponent<GUIWindowPvpEntrance>("GUIWindowPvpEntrance");
+  engine::RegisterComponent<GUIWIndowArenaEntrance>("GUIWIndowArenaEntrance");
+  engine::RegisterComponent<GUIArenaEntrance>("GUIArenaEntrance").Base("GUIWndBase");
+  engine::RegisterComponent<GUIArenaEnterUserSlotBase>("GUIArenaEnterUserSlotBase").Base("GUIWndBase");
+  engine::RegisterComponent<GUIPortrait_Base>("GUIPortrait_Base");
+  engine::RegisterComponent<GUIPierceResult>("GUIPierceResult");
 }
