@@ -59,13 +59,15 @@ bool SessionKeys::Accepts(const std::string& loginId, const std::string& key) co
 }
 
 testsupport::WebLoginServer::Step AnswerLogin(const SessionKeys& keys, testsupport::WebLoginServer::AuthResult result,
-                                              const std::string& body) {
+                                              const std::string& body, const TutorialLogOf& tutorialLog) {
   boost::system::error_code ec;
   const boost::json::value request = boost::json::parse(body, ec);
   result.SessionKey.clear();
   if (!ec && request.is_object())
-    if (const auto* id = request.as_object().if_contains("Id"); id && id->is_string() && !id->get_string().empty())
+    if (const auto* id = request.as_object().if_contains("Id"); id && id->is_string() && !id->get_string().empty()) {
       result.SessionKey = keys.Issue(std::string(id->get_string()));
+      if (tutorialLog) result.TutorialLog = tutorialLog(std::string(id->get_string()));
+    }
   return testsupport::WebLoginServer::Reply(200, testsupport::WebLoginServer::AuthResultJson(result));
 }
 

@@ -10,7 +10,10 @@
 //   standins::SessionKeys keys(standins::SessionKeys::NewSecret());
 //   web.SetDefault([&](const Web::Received& r) { return standins::AnswerLogin(keys, result, r.body); });
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/WebLoginServer.h"
 
@@ -35,8 +38,10 @@ class SessionKeys {
 
 // The web login's answer to a login request: `result` with a session key
 // issued for the request's login id (the "Id" of its JSON body; no key when
-// the body names none).
+// the body names none). With `tutorialLog`, the answer's TutorialLog is the one
+// it gives for the login id (the game server's record of the account).
+using TutorialLogOf = std::function<std::vector<int32_t>(const std::string& loginId)>;
 testsupport::WebLoginServer::Step AnswerLogin(const SessionKeys& keys, testsupport::WebLoginServer::AuthResult result,
-                                              const std::string& body);
+                                              const std::string& body, const TutorialLogOf& tutorialLog = {});
 
 }  // namespace standins

@@ -137,16 +137,47 @@ void StandInWorld::Log(const std::string& line) const {
   if (m_log) m_log(line);
 }
 
+void StandInWorld::On(OperationCode op, Handler handler, bool needsAccount) {
+  m_handlers[op] = {std::move(handler), needsAccount};
+}
+
+void StandInWorld::InstallAccounts() {
+  On(OperationCode::LOGIN_AUTH, [this](Session& s, const ServerFrame& f) { return OnLogin(s, f); }, false);
+  On(OperationCode::LOGIN, [this](Session& s, const ServerFrame& f) { return OnLogin(s, f); }, false);
+  On(OperationCode::PLAYER_LIST, [this](Session& s, const ServerFrame&) { return OnPlayerList(s); });
+  On(OperationCode::PLAYER_CREATE, [this](Session& s, const ServerFrame& f) { return OnPlayerCreate(s, f); });
+  On(OperationCode::PLAYER_DELETE, [this](Session& s, const ServerFrame& f) { return OnPlayerDelete(s, f, false); });
+  On(OperationCode::PLAYER_DELETE_CANCEL,
+     [this](Session& s, const ServerFrame& f) { return OnPlayerDelete(s, f, true); });
+  On(OperationCode::PLAYER_ADD_SLOT, [this](Session& s, const ServerFrame&) { return OnAddSlot(s); });
+  On(OperationCode::PLAYER_SELECT, [this](Session& s, const ServerFrame& f) { return OnPlayerSelect(s, f); });
+  On(OperationCode::TUTORIAL_LOG, [this](Session& s, const ServerFrame& f) { return OnTutorialLog(s, f); });
+  On(OperationCode::GAME_EXIT, [this](Session& s, const ServerFrame&) { return OnGameExit(s); });
+}
+
+void StandInWorld::InstallField() {
+  On(OperationCode::LOAD_FIELD, [this](Session& s, const ServerFrame& f) { return OnLoadField(s, f); });
+  On(OperationCode::LOAD_FIELD_OK, [this](Session& s, const ServerFrame&) { return OnLoadFieldOK(s); });
+  for (OperationCode op : {OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STOP, OperationCode::MOVE_STICK})
+    On(op, [this](Session& s, const ServerFrame& f) { return OnMove(s, f); });
+  // No secret shop on offer (the field's store badge asks when it shows).
+  On(OperationCode::NPC_SHOP_INFO,
+     [](Session&, const ServerFrame&) { return Replies{Reply(OperationCode::NPC_SHOP_INFO, NDShopInfo{})}; });
+}
+
+void StandInWorld::InstallForge() {
+  // The forge works on items, and the world's characters hold none.
+  for (OperationCode op : {OperationCode::ITEM_UPGRADE_LEVEL_1, OperationCode::ITEM_UPGRADE_LEVEL_2,
+                           OperationCode::ITEM_EXTRACT, OperationCode::ITEM_ADD_STONE, OperationCode::ITEM_STONE_SWAP,
+                           OperationCode::ITEM_REMOVE_STONE, OperationCode::ITEM_UPGRADE_STONE})
+    On(op, [op](Session&, const ServerFrame&) { return Replies{Refuse(op, ErrorCode::ItemNotFound)}; });
+}
+
 void StandInWorld::Install(testsupport::StandInGameServer& server) {
-  for (OperationCode op :
-       {OperationCode::LOGIN_AUTH, OperationCode::LOGIN, OperationCode::PLAYER_LIST, OperationCode::PLAYER_CREATE,
-        OperationCode::PLAYER_DELETE, OperationCode::PLAYER_DELETE_CANCEL, OperationCode::PLAYER_ADD_SLOT,
-        OperationCode::PLAYER_SELECT, OperationCode::LOAD_FIELD, OperationCode::LOAD_FIELD_OK,
-        OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STOP, OperationCode::MOVE_STICK,
-        OperationCode::TUTORIAL_LOG, OperationCode::GAME_EXIT, OperationCode::NPC_SHOP_INFO,
-        OperationCode::ITEM_UPGRADE_LEVEL_1, OperationCode::ITEM_UPGRADE_LEVEL_2, OperationCode::ITEM_EXTRACT,
-        OperationCode::ITEM_ADD_STONE, OperationCode::ITEM_STONE_SWAP, OperationCode::ITEM_REMOVE_STONE,
-        OperationCode::ITEM_UPGRADE_STONE})
+  InstallAccounts();
+  InstallField();
+  InstallForge();
+  for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
 }
 
@@ -155,38 +186,9 @@ StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
   Session& s = m_sessions[f.connection];
   const auto op = static_cast<OperationCode>(f.opCode);
   Replies out;
-  if (op != OperationCode::LOGIN_AUTH && op != OperationCode::LOGIN && !AccountOf(s)) {
-    out = {Refuse(op, ErrorCode::InvalidAccountPlayer)};
-  } else {
-    switch (op) {
-      case OperationCode::LOGIN_AUTH:
-      case OperationCode::LOGIN: out = OnLogin(s, f); break;
-      case OperationCode::PLAYER_LIST: out = OnPlayerList(s); break;
-      case OperationCode::PLAYER_CREATE: out = OnPlayerCreate(s, f); break;
-      case OperationCode::PLAYER_DELETE: out = OnPlayerDelete(s, f, false); break;
-      case OperationCode::PLAYER_DELETE_CANCEL: out = OnPlayerDelete(s, f, true); break;
-      case OperationCode::PLAYER_ADD_SLOT: out = OnAddSlot(s); break;
-      case OperationCode::PLAYER_SELECT: out = OnPlayerSelect(s, f); break;
-      case OperationCode::LOAD_FIELD: out = OnLoadField(s, f); break;
-      case OperationCode::LOAD_FIELD_OK: out = OnLoadFieldOK(s); break;
-      case OperationCode::MOVE_TO_LOCATION:
-      case OperationCode::MOVE_STOP:
-      case OperationCode::MOVE_STICK: out = OnMove(s, f); break;
-      case OperationCode::TUTORIAL_LOG: out = OnTutorialLog(s, f); break;
-      case OperationCode::GAME_EXIT: out = OnGameExit(s); break;
-      // No secret shop on offer (the field's store badge asks when it shows).
-      case OperationCode::NPC_SHOP_INFO: out = {Reply(OperationCode::NPC_SHOP_INFO, NDShopInfo{})}; break;
-      // The forge works on items, and the world's characters hold none.
-      case OperationCode::ITEM_UPGRADE_LEVEL_1:
-      case OperationCode::ITEM_UPGRADE_LEVEL_2:
-      case OperationCode::ITEM_EXTRACT:
-      case OperationCode::ITEM_ADD_STONE:
-      case OperationCode::ITEM_STONE_SWAP:
-      case OperationCode::ITEM_REMOVE_STONE:
-      case OperationCode::ITEM_UPGRADE_STONE: out = {Refuse(op, ErrorCode::ItemNotFound)}; break;
-      default: break;
-    }
-  }
+  if (auto it = m_handlers.find(op); it != m_handlers.end())
+    out = it->second.needsAccount && !AccountOf(s) ? Replies{Refuse(op, ErrorCode::InvalidAccountPlayer)}
+                                                   : it->second.handle(s, f);
   std::string line = ToString(op);
   for (const ServerReply& r : out) {
     line.append(" -> ").append(ToString(static_cast<OperationCode>(r.opCode)));
@@ -480,8 +482,10 @@ bool StandInWorld::SaveLocked(std::string* error) const {
                        {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
                        {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}});
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
+    boost::json::object clears;
+    for (const auto& [stage, count] : a.stageClears) clears[std::to_string(stage)] = count;
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
-                        {"tutorialLog", tutorials}, {"characters", chars}});
+                        {"tutorialLog", tutorials}, {"stageClears", clears}, {"characters", chars}});
   }
   boost::json::object root{{"nextPlayerId", m_nextPlayerId}, {"accounts", accounts}};
   if (!engine::File::WriteAllBytesAtomic(m_settings.stateFile, boost::json::serialize(root))) {
@@ -497,9 +501,14 @@ bool StandInWorld::Load(std::string* error) {
     *error = "cannot be read";
     return false;
   }
+  return ParseState(*text, m_accounts, m_nextPlayerId, error);
+}
+
+bool StandInWorld::ParseState(const std::string& text, std::map<std::string, WorldAccount>& accounts,
+                              uint32_t& nextPlayerId, std::string* error) {
   try {
-    const boost::json::object root = boost::json::parse(*text).as_object();
-    m_nextPlayerId = boost::json::value_to<uint32_t>(root.at("nextPlayerId"));
+    const boost::json::object root = boost::json::parse(text).as_object();
+    nextPlayerId = boost::json::value_to<uint32_t>(root.at("nextPlayerId"));
     for (const auto& av : root.at("accounts").as_array()) {
       const auto& ao = av.as_object();
       WorldAccount a;
@@ -507,6 +516,9 @@ bool StandInWorld::Load(std::string* error) {
       a.openedSlot = boost::json::value_to<int32_t>(ao.at("openedSlot"));
       a.crystal = boost::json::value_to<int32_t>(ao.at("crystal"));
       a.tutorialLog = boost::json::value_to<std::vector<int32_t>>(ao.at("tutorialLog"));
+      if (const auto* clears = ao.if_contains("stageClears"))
+        for (const auto& [stage, count] : clears->as_object())
+          a.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
       for (const auto& cv : ao.at("characters").as_array()) {
         const auto& co = cv.as_object();
         WorldCharacter c;
@@ -521,16 +533,36 @@ bool StandInWorld::Load(std::string* error) {
         c.heading = static_cast<float>(co.at("heading").to_number<double>());
         c.deleteAtMs = boost::json::value_to<int64_t>(co.at("deleteAtMs"));
         c.lastLogoutMs = boost::json::value_to<int64_t>(co.at("lastLogoutMs"));
-        m_nextPlayerId = std::max(m_nextPlayerId, c.playerId + 1);
+        nextPlayerId = std::max(nextPlayerId, c.playerId + 1);
         a.characters.push_back(std::move(c));
       }
-      m_accounts[a.loginId] = std::move(a);
+      accounts[a.loginId] = std::move(a);
     }
   } catch (const std::exception& e) {
     *error = e.what();
     return false;
   }
   return true;
+}
+
+std::optional<WorldAccount> StandInWorld::ReadAccount(const std::string& stateFile, const std::string& loginId,
+                                                      std::string* error) {
+  auto text = engine::File::ReadAllBytes(stateFile);
+  if (!text) {
+    if (error) *error = stateFile + ": cannot be read";
+    return std::nullopt;
+  }
+  std::map<std::string, WorldAccount> accounts;
+  uint32_t next = 0;
+  std::string why;
+  if (!ParseState(*text, accounts, next, &why)) {
+    if (error) *error = stateFile + ": " + why;
+    return std::nullopt;
+  }
+  if (error) error->clear();
+  auto it = accounts.find(loginId);
+  if (it == accounts.end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace standins

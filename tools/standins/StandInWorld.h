@@ -18,6 +18,11 @@
 // requests are refused with ItemNotFound (the characters hold no items). Pings
 // are the frame layer's.
 //
+// Each area of the world (accounts, field, forge, battle, ...) registers its
+// requests in the handler table from its own file: a member `InstallX()` that
+// calls On(op, handler) for each op-code, called by Install(). A request
+// without a handler is logged and left unanswered.
+//
 // LOGIN_AUTH is answered only for a session key that the web login issued for
 // its login id (SessionKeys, under the settings' secret); another key, or none,
 // is refused with NotMatchToken.
@@ -37,6 +42,7 @@
 #include <vector>
 
 #include "SessionKeys.h"
+#include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
 
 namespace standins {
@@ -65,6 +71,7 @@ struct WorldAccount {
   int32_t openedSlot = 3;
   int32_t crystal = 0;
   std::vector<int32_t> tutorialLog;
+  std::map<int32_t, int32_t> stageClears;  // stage id -> times cleared
   std::vector<WorldCharacter> characters;
 };
 
@@ -103,6 +110,12 @@ class StandInWorld {
   // The characters' names and places, for tests.
   std::vector<WorldCharacter> Characters(const std::string& loginId) const;
 
+  // The account `loginId` as a state file holds it (nullopt when the file has
+  // none; with `error` set when the file does not read): what another process
+  // (the web login) learns of the world.
+  static std::optional<WorldAccount> ReadAccount(const std::string& stateFile, const std::string& loginId,
+                                                 std::string* error);
+
   // Writes the state file now (true without one).
   bool Save(std::string* error) const;
 
@@ -117,7 +130,18 @@ class StandInWorld {
     bool inField = false;
   };
   using Replies = std::vector<testsupport::ServerReply>;
+  // A request's handler: called under the world's lock with the connection's session.
+  using Handler = std::function<Replies(Session&, const testsupport::ServerFrame&)>;
+  struct Entry {
+    Handler handle;
+    bool needsAccount = true;  // refused with InvalidAccountPlayer before a login
+  };
 
+  // Each area of the world registers its requests here, from its own file.
+  void On(OperationCode op, Handler handler, bool needsAccount = true);
+  void InstallAccounts();  // login, characters, tutorial log, exit
+  void InstallField();     // loading a field, movement
+  void InstallForge();     // item forge requests
   void Install(testsupport::StandInGameServer& server);
   Replies Handle(const testsupport::ServerFrame& f);
   Replies OnLogin(Session& s, const testsupport::ServerFrame& f);
@@ -138,12 +162,15 @@ class StandInWorld {
   void Changed();
   bool SaveLocked(std::string* error) const;
   bool Load(std::string* error);
+  static bool ParseState(const std::string& text, std::map<std::string, WorldAccount>& accounts,
+                         uint32_t& nextPlayerId, std::string* error);
   void Log(const std::string& line) const;
 
   WorldSettings m_settings;
   mutable std::mutex m_mutex;
   std::map<std::string, WorldAccount> m_accounts;
   std::map<int, Session> m_sessions;  // by connection index
+  std::map<OperationCode, Entry> m_handlers;
   uint32_t m_nextPlayerId = 1001;
   std::string m_loadError;
   std::string m_saveError;

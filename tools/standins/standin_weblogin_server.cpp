@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "SessionKeys.h"
+#include "StandInWorld.h"
 #include "ToolMain.h"
 #include "support/WebLoginServer.h"
 
@@ -17,6 +19,8 @@ static const char* kUsage =
     "  --base-path PATH   the service's base path (default: /api/auth)\n"
     "  --first-login      answer that the account logs in for the first time\n"
     "  --no-tutorial      answer that the battle tutorial was not played yet\n"
+    "  --world FILE       answer each account's tutorial log as the game server recorded it in its\n"
+    "                     state FILE (standin_game_server --state FILE; none yet for a new account)\n"
     "  --help\n"
     "Each login gets a session key for its login id, made with the secret in the environment\n"
     "variable STANDIN_SESSION_SECRET (the game server checks keys with the same secret).\n"
@@ -26,7 +30,7 @@ static const char* kUsage =
 int main(int argc, char** argv) {
   standins::ToolArgs args;
   std::string error;
-  if (!standins::ParseToolArgs(argc, argv, {"--game-port", "--game-host", "--base-path"},
+  if (!standins::ParseToolArgs(argc, argv, {"--game-port", "--game-host", "--base-path", "--world"},
                                {"--first-login", "--no-tutorial"}, args, error)) {
     std::fprintf(stderr, "standin_weblogin_server: %s\n%s", error.c_str(), kUsage);
     return 2;
@@ -55,8 +59,18 @@ int main(int argc, char** argv) {
   r.Port = port;
   r.FirstLogin = args.Has("--first-login");
   if (!args.Has("--no-tutorial")) r.TutorialLog = {1000};
-  server.SetDefault([&keys, r](const testsupport::WebLoginServer::Received& request) {
-    return standins::AnswerLogin(keys, r, request.body);
+  standins::TutorialLogOf recorded;
+  if (args.Has("--world"))
+    recorded = [file = args.Get("--world")](const std::string& loginId) {
+      std::string error;
+      auto account = standins::StandInWorld::ReadAccount(file, loginId, &error);
+      // No file yet: the world has had no change, so no account.
+      if (!error.empty() && std::filesystem::exists(file))
+        std::fprintf(stderr, "standin_weblogin_server: %s\n", error.c_str());
+      return account ? account->tutorialLog : std::vector<int32_t>{};
+    };
+  server.SetDefault([&keys, r, recorded](const testsupport::WebLoginServer::Received& request) {
+    return standins::AnswerLogin(keys, r, request.body, recorded);
   });
   std::printf("web login: %s\n", server.BaseUrl().c_str());
   std::fflush(stdout);
