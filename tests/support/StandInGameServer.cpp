@@ -237,6 +237,16 @@ bool StandInGameServer::Send(int16_t opCode, int16_t returnCode, std::string_vie
   return SendRaw(Frame(sysOp, opCode, returnCode, body));
 }
 
+bool StandInGameServer::SendTo(int connection, int16_t opCode, int16_t returnCode, std::string_view body) {
+  Connection* c = nullptr;
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& each : m_connections)
+      if (each->index == connection) c = each.get();
+  }
+  return c && WriteAll(c, Frame(0, opCode, returnCode, body));
+}
+
 bool StandInGameServer::SendRaw(std::span<const uint8_t> bytes) {
   Connection* c = Newest();
   return c && WriteAll(c, bytes);

@@ -77,6 +77,8 @@ class StandInGameServer {
 
   // Acting on the newest connection; false when there is none or the write failed.
   bool Send(int16_t opCode, int16_t returnCode, std::string_view body, uint8_t sysOp = 0);
+  // The same on the connection of that index (false when it has ended).
+  bool SendTo(int connection, int16_t opCode, int16_t returnCode, std::string_view body);
   bool SendRaw(std::span<const uint8_t> bytes);                                      // one write
   bool SendBytewise(std::span<const uint8_t> bytes, std::chrono::microseconds gap);  // one write per byte
   void Close();  // orderly close (FIN)

@@ -15,4 +15,9 @@ WorldSettings SampleWorldSettings() {
   return s;
 }
 
+bool LoadFights(WorldSettings& settings, std::string& error, const std::string& folder) {
+  settings.fights.clear();
+  return FightScript::LoadFolder(folder, settings.fights, error);
+}
+
 }  // namespace standins

@@ -9,4 +9,8 @@ namespace standins {
 
 WorldSettings SampleWorldSettings();
 
+// Reads the fight scripts of `folder` (default: the sample stages' fights,
+// data/Fights) into the settings; false with the file and the reason.
+bool LoadFights(WorldSettings& settings, std::string& error, const std::string& folder = STANDIN_SAMPLE_FIGHTS);
+
 }  // namespace standins

@@ -1,4 +1,5 @@
 #include "StandInWorld.h"
+#include "WorldReplies.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
+#include "net/protocol/records/StageMessages.h"
 
 namespace standins {
 
@@ -33,15 +35,6 @@ int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
-
-int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
-int16_t Code(ErrorCode c) { return static_cast<int16_t>(c); }
-
-template <class T>
-ServerReply Reply(OperationCode op, const T& record) {
-  return {Op(op), 0, protojson::Write(record)};
-}
-ServerReply Refuse(OperationCode op, ErrorCode code) { return {Op(op), Code(code), ""}; }
 
 // The code points of a UTF-8 text; false on broken UTF-8.
 bool DecodeUtf8(const std::string& s, std::vector<uint32_t>& out) {
@@ -66,6 +59,20 @@ bool AllowedNameCharacter(uint32_t cp) {
          (cp >= 0xAC00 && cp <= 0xD7A3);
 }
 
+PlayerDispData Summary(const WorldCharacter& c) {
+  PlayerDispData d;
+  d.PlayerId = c.playerId;
+  d.Job = c.job;
+  d.Name = c.name;
+  d.Level = c.level;
+  d.FieldId = c.fieldId;
+  if (c.deleteAtMs) d.DeletedTime = GDateTime::FromUnixMs(c.deleteAtMs);
+  if (c.lastLogoutMs) d.LastLogout = GDateTime::FromUnixMs(c.lastLogoutMs);
+  return d;
+}
+
+}  // namespace
+
 GPlayerData PlayerModel(const WorldCharacter& c) {
   GPlayerData p;
   p.ObjectId = ObjectGuid(c.playerId, HighId::Player).Full;
@@ -82,20 +89,6 @@ GPlayerData PlayerModel(const WorldCharacter& c) {
   p.WalkSpeed = 2.0f;
   return p;
 }
-
-PlayerDispData Summary(const WorldCharacter& c) {
-  PlayerDispData d;
-  d.PlayerId = c.playerId;
-  d.Job = c.job;
-  d.Name = c.name;
-  d.Level = c.level;
-  d.FieldId = c.fieldId;
-  if (c.deleteAtMs) d.DeletedTime = GDateTime::FromUnixMs(c.deleteAtMs);
-  if (c.lastLogoutMs) d.LastLogout = GDateTime::FromUnixMs(c.lastLogoutMs);
-  return d;
-}
-
-}  // namespace
 
 StandInWorld::StandInWorld(testsupport::StandInGameServer& server, WorldSettings settings)
     : m_settings(std::move(settings)), m_keys(m_settings.sessionSecret) {
@@ -116,6 +109,17 @@ StandInWorld::StandInWorld(testsupport::StandInGameServer& server, WorldSettings
     }
   }
   Install(server);
+}
+
+StandInWorld::~StandInWorld() { StopClock(); }
+
+void StandInWorld::StopClock() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
+  m_tickWait.notify_all();
+  if (m_ticker.joinable()) m_ticker.join();
 }
 
 void StandInWorld::SetLog(std::function<void(const std::string&)> log) {
@@ -177,8 +181,12 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
   InstallAccounts();
   InstallField();
   InstallForge();
+  InstallBattle();
   for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
+  m_server = &server;
+  // The battles' clock: cards dealt, MP regained, monsters attacking.
+  if (!m_settings.fights.empty()) m_ticker = std::thread([this] { TickLoop(); });
 }
 
 StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
@@ -308,8 +316,17 @@ StandInWorld::Replies StandInWorld::OnPlayerSelect(Session& s, const ServerFrame
   load.FieldId = it->fieldId;
   load.InstanceId = 1;
   load.Pos = GPosition(it->x, it->y, it->z, it->heading);
-  return {Reply(OperationCode::PLAYER_SELECT, NDPlayerSelect{it->playerId, ObjectGuid(it->playerId, HighId::Player)}),
-          Reply(OperationCode::LOAD_FIELD, load)};
+  Replies out = {
+      Reply(OperationCode::PLAYER_SELECT, NDPlayerSelect{it->playerId, ObjectGuid(it->playerId, HighId::Player)})};
+  // The character's clear records, for the stage entry's stars.
+  if (!it->stageClears.empty()) {
+    NDStageClear logs;
+    for (const auto& [stage, count] : it->stageClears)
+      logs.Logs.push_back(GStageClearInfo{ClearScore(stage), stage, count, {}});
+    out.push_back(Reply(OperationCode::STAGE_LOG_INFO, logs));
+  }
+  out.push_back(Reply(OperationCode::LOAD_FIELD, load));
+  return out;
 }
 
 StandInWorld::Replies StandInWorld::OnLoadField(Session& s, const ServerFrame& f) {
@@ -367,6 +384,7 @@ std::string StandInWorld::FieldObjects(int32_t fieldId) const {
 StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {
   WorldCharacter* c = Selected(s);
   if (!c) return {};
+  if (s.battle && s.battle->step == Battle::Step::Loading) return BattleObjects(s);
   s.inField = true;
   const GPlayerData me = PlayerModel(*c);
   Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
@@ -477,15 +495,16 @@ bool StandInWorld::SaveLocked(std::string* error) const {
   boost::json::array accounts;
   for (const auto& [id, a] : m_accounts) {
     boost::json::array chars;
-    for (const WorldCharacter& c : a.characters)
+    for (const WorldCharacter& c : a.characters) {
+      boost::json::object clears;
+      for (const auto& [stage, count] : c.stageClears) clears[std::to_string(stage)] = count;
       chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
                        {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
-                       {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}});
+                       {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears}});
+    }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
-    boost::json::object clears;
-    for (const auto& [stage, count] : a.stageClears) clears[std::to_string(stage)] = count;
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
-                        {"tutorialLog", tutorials}, {"stageClears", clears}, {"characters", chars}});
+                        {"tutorialLog", tutorials}, {"characters", chars}});
   }
   boost::json::object root{{"nextPlayerId", m_nextPlayerId}, {"accounts", accounts}};
   if (!engine::File::WriteAllBytesAtomic(m_settings.stateFile, boost::json::serialize(root))) {
@@ -516,9 +535,6 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
       a.openedSlot = boost::json::value_to<int32_t>(ao.at("openedSlot"));
       a.crystal = boost::json::value_to<int32_t>(ao.at("crystal"));
       a.tutorialLog = boost::json::value_to<std::vector<int32_t>>(ao.at("tutorialLog"));
-      if (const auto* clears = ao.if_contains("stageClears"))
-        for (const auto& [stage, count] : clears->as_object())
-          a.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
       for (const auto& cv : ao.at("characters").as_array()) {
         const auto& co = cv.as_object();
         WorldCharacter c;
@@ -533,6 +549,9 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
         c.heading = static_cast<float>(co.at("heading").to_number<double>());
         c.deleteAtMs = boost::json::value_to<int64_t>(co.at("deleteAtMs"));
         c.lastLogoutMs = boost::json::value_to<int64_t>(co.at("lastLogoutMs"));
+        if (const auto* clears = co.if_contains("stageClears"))
+          for (const auto& [stage, count] : clears->as_object())
+            c.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
         nextPlayerId = std::max(nextPlayerId, c.playerId + 1);
         a.characters.push_back(std::move(c));
       }

@@ -33,14 +33,18 @@
 // never writes over the file); a save that fails goes to the report. Thread-
 // safe: every connection's reader thread calls in under one lock.
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "FightScript.h"
 #include "SessionKeys.h"
 #include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
@@ -64,6 +68,7 @@ struct WorldCharacter {
   float x = 0, y = 0, z = 0, heading = 0;
   int64_t deleteAtMs = 0;      // 0: no deletion scheduled
   int64_t lastLogoutMs = 0;    // 0: never logged out
+  std::map<int32_t, int32_t> stageClears;  // stage (battle field) id -> times cleared
 };
 
 struct WorldAccount {
@@ -71,7 +76,6 @@ struct WorldAccount {
   int32_t openedSlot = 3;
   int32_t crystal = 0;
   std::vector<int32_t> tutorialLog;
-  std::map<int32_t, int32_t> stageClears;  // stage id -> times cleared
   std::vector<WorldCharacter> characters;
 };
 
@@ -84,11 +88,18 @@ struct WorldSettings {
   int32_t maxSlots = 6;         // PLAYER_ADD_SLOT opens up to this many
   std::vector<WorldUnit> npcs;
   std::vector<WorldUnit> monsters;
+  std::vector<FightScript> fights;  // the stages' fights, by their battle field
+  double battleTickSeconds = 0.05;  // how often the running battles advance
 };
 
 class StandInWorld {
  public:
   StandInWorld(testsupport::StandInGameServer& server, WorldSettings settings);
+  // Stops the battles' clock. The clock writes to the server, whose reader
+  // threads call into the world: stop the clock, then destroy the server,
+  // then the world (the destructor stops the clock too).
+  ~StandInWorld();
+  void StopClock();
   StandInWorld(const StandInWorld&) = delete;
   StandInWorld& operator=(const StandInWorld&) = delete;
 
@@ -124,10 +135,39 @@ class StandInWorld {
   int16_t CheckName(const std::string& name) const;
 
  private:
+  // A stage fought by one connection (StandInBattle.cpp).
+  struct BattleMonster {
+    uint64_t id = 0;
+    const FightMonster* script = nullptr;
+    int32_t hp = 0;
+    double nextAttack = 0;
+  };
+  struct BattleAura {
+    uint64_t target = 0;
+    int32_t aura = 0, spell = 0;
+    double until = 0;
+  };
+  struct Battle {
+    enum class Step { Entered, Loading, Loaded, Playing, Fallen, Over };
+    const FightScript* fight = nullptr;
+    Step step = Step::Entered;
+    uint64_t avatar = 0;
+    int32_t hp = 0, mp = 0;
+    std::vector<uint32_t> hand;
+    size_t drawn = 0;              // cards of the deck dealt so far
+    std::optional<uint32_t> used;  // a card used, waiting for its CARD_USE_CONTROL
+    std::vector<BattleMonster> monsters;
+    std::vector<BattleAura> auras;
+    double clock = 0, nextDeal = 0, nextMp = 0;
+    std::chrono::steady_clock::time_point last;
+    // The open-field place the character left, restored on the way back.
+    float x = 0, y = 0, z = 0, heading = 0;
+  };
   struct Session {
     std::string loginId;
     uint32_t playerId = 0;  // selected character
     bool inField = false;
+    std::optional<Battle> battle;
   };
   using Replies = std::vector<testsupport::ServerReply>;
   // A request's handler: called under the world's lock with the connection's session.
@@ -142,6 +182,7 @@ class StandInWorld {
   void InstallAccounts();  // login, characters, tutorial log, exit
   void InstallField();     // loading a field, movement
   void InstallForge();     // item forge requests
+  void InstallBattle();    // stage entry, the fight, its result and the way back (StandInBattle.cpp)
   void Install(testsupport::StandInGameServer& server);
   Replies Handle(const testsupport::ServerFrame& f);
   Replies OnLogin(Session& s, const testsupport::ServerFrame& f);
@@ -155,6 +196,20 @@ class StandInWorld {
   Replies OnMove(Session& s, const testsupport::ServerFrame& f);
   Replies OnTutorialLog(Session& s, const testsupport::ServerFrame& f);
   Replies OnGameExit(Session& s);
+
+  Replies OnEntryReady(Session& s, const testsupport::ServerFrame& f);
+  Replies OnEntryStart(Session& s);
+  Replies BattleObjects(Session& s);
+  Replies OnDeckChoice(Session& s);
+  Replies OnCardUse(Session& s, const testsupport::ServerFrame& f);
+  Replies OnCardUseControl(Session& s, const testsupport::ServerFrame& f);
+  Replies OnGiveUp(Session& s);
+  Replies OnLeaveBattle(Session& s);
+  Replies Deal(Battle& b, size_t count);
+  Replies Finish(Session& s, bool won);
+  Replies Advance(Session& s, double seconds);
+  void TickLoop();
+  int32_t ClearScore(int32_t stageField) const;  // the stars a clear of the stage gives
 
   WorldAccount* AccountOf(const Session& s);
   WorldCharacter* Selected(Session& s);
@@ -171,6 +226,10 @@ class StandInWorld {
   std::map<std::string, WorldAccount> m_accounts;
   std::map<int, Session> m_sessions;  // by connection index
   std::map<OperationCode, Entry> m_handlers;
+  testsupport::StandInGameServer* m_server = nullptr;
+  std::thread m_ticker;
+  std::condition_variable m_tickWait;
+  bool m_stopping = false;
   uint32_t m_nextPlayerId = 1001;
   std::string m_loadError;
   std::string m_saveError;

@@ -1,6 +1,6 @@
 // standin_game_server: the game server on 127.0.0.1 with the small world of
 // the sample content (accounts, characters, the fields' NPCs and monsters,
-// movement), until SIGINT or SIGTERM. Prints "game server: 127.0.0.1 PORT"
+// movement, the stages' fights), until SIGINT or SIGTERM. Prints "game server: 127.0.0.1 PORT"
 // once it listens, then one line per request handled.
 
 #include <cstdio>
@@ -12,10 +12,12 @@
 #include "support/StandInGameServer.h"
 
 static const char* kUsage =
-    "usage: standin_game_server [--state FILE] [--quiet]\n"
+    "usage: standin_game_server [--state FILE] [--fights DIR] [--quiet]\n"
     "  --state FILE   keep the world's accounts and characters in FILE (read at start, written on\n"
     "                 every change); without it the world lives in memory only. A FILE that cannot\n"
     "                 be read stops the start (the file is left as it is)\n"
+    "  --fights DIR   the stages' fight scripts, one *.fight file per stage (default: the sample\n"
+    "                 content's data/Fights); a script that does not read stops the start\n"
     "  --quiet        print nothing per request (failed saves are still reported)\n"
     "  --help\n"
     "The environment variable STANDIN_SESSION_SECRET holds the secret of the web login's\n"
@@ -27,7 +29,7 @@ static const char* kUsage =
 int main(int argc, char** argv) {
   standins::ToolArgs args;
   std::string error;
-  if (!standins::ParseToolArgs(argc, argv, {"--state"}, {"--quiet"}, args, error)) {
+  if (!standins::ParseToolArgs(argc, argv, {"--state", "--fights"}, {"--quiet"}, args, error)) {
     std::fprintf(stderr, "standin_game_server: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
@@ -45,6 +47,10 @@ int main(int argc, char** argv) {
   standins::WorldSettings settings = standins::SampleWorldSettings();
   settings.stateFile = args.Get("--state");
   settings.sessionSecret = secret;
+  if (!standins::LoadFights(settings, error, args.Get("--fights", STANDIN_SAMPLE_FIGHTS))) {
+    std::fprintf(stderr, "standin_game_server: a fight script does not read, not starting: %s\n", error.c_str());
+    return 1;
+  }
   standins::StandInWorld world(frames, settings);
   if (!world.LoadError().empty()) {
     std::fprintf(stderr, "standin_game_server: the world file cannot be read, not starting: %s (the file is left as it is)\n",
@@ -60,6 +66,7 @@ int main(int argc, char** argv) {
   std::printf("game server: %s %d\n", frames.address().c_str(), frames.port());
   std::fflush(stdout);
   standins::WaitForStopSignal();
+  world.StopClock();
   std::string saveError;
   const bool saved = world.Save(&saveError);
   if (!saved) std::fprintf(stderr, "standin_game_server: state not saved: %s\n", saveError.c_str());

@@ -1,0 +1,390 @@
+// The stand-in world's stages over real loopback TCP: the entry from the open
+// field, a fight by its script's rules (hand, MP, cost, damage, the
+// monsters' attacks on the clock), its result with the clear record, and the
+// way back; and the fight scripts' own reading.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FightScript.h"
+#include "SampleWorld.h"
+#include "SessionKeys.h"
+#include "StandInWorld.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
+#include "net/protocol/records/CardMessages.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/StageMessages.h"
+#include "support/EngineTest.h"
+#include "support/StandInGameServer.h"
+
+namespace {
+
+using testsupport::StandInGameServer;
+
+struct Message {
+  OperationCode op = OperationCode::None;
+  int16_t code = 0;
+  std::string body;
+};
+
+// One blocking connection: frames out, frames in.
+class Player {
+ public:
+  explicit Player(int port) {
+    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    timeval tv{3, 0};
+    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
+    EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+  }
+  ~Player() { ::close(m_fd); }
+
+  template <class T>
+  void Send(OperationCode op, const T& record) {
+    SendBody(op, protojson::Write(record));
+  }
+  void SendBody(OperationCode op, const std::string& body) {
+    auto frame = StandInGameServer::Frame(0, static_cast<int16_t>(op), 0, body, ++m_sequence);
+    ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
+  }
+  std::optional<Message> Receive() {
+    uint8_t head[14];
+    if (!Read(head, 14)) return std::nullopt;
+    const uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
+    Message m;
+    m.op = static_cast<OperationCode>(static_cast<int16_t>(head[10] | head[11] << 8));
+    m.code = static_cast<int16_t>(head[12] | head[13] << 8);
+    m.body.resize(length - 14);
+    if (!m.body.empty() && !Read(reinterpret_cast<uint8_t*>(m.body.data()), m.body.size())) return std::nullopt;
+    return m;
+  }
+  // Messages up to and with the first `op` (all that came when it never did).
+  std::vector<Message> Until(OperationCode op) {
+    std::vector<Message> seen;
+    while (auto m = Receive()) {
+      seen.push_back(*m);
+      if (m->op == op) break;
+    }
+    return seen;
+  }
+
+ private:
+  bool Read(uint8_t* p, size_t n) {
+    while (n > 0) {
+      ssize_t r = ::recv(m_fd, p, n, 0);
+      if (r <= 0) return false;
+      p += r;
+      n -= static_cast<size_t>(r);
+    }
+    return true;
+  }
+  int m_fd = -1;
+  int32_t m_sequence = 0;
+};
+
+std::vector<OperationCode> Ops(const std::vector<Message>& ms) {
+  std::vector<OperationCode> out;
+  for (const Message& m : ms) out.push_back(m.op);
+  return out;
+}
+const Message* Find(const std::vector<Message>& ms, OperationCode op) {
+  for (const Message& m : ms)
+    if (m.op == op) return &m;
+  return nullptr;
+}
+
+constexpr const char* kSecret = "a secret of the battle tests";
+constexpr int32_t kStage = 2101;
+
+// A fight whose clock stays still unless `quick`: no card dealt, no attack.
+std::string FightText(bool quick) {
+  return std::string("stage 2101\nstart 10 0 4\nphase 3\navatar hp 40\nmp 20 max 40\n") +
+         (quick ? "hand 2 max 3 deal 0.05\n" : "hand 2 max 3 deal 100\n") +
+         "card 5001 cost 10 spell 51001 damage 30\n"
+         "card 5102 cost 9 spell 51102 damage 20 aura 61102 for 0.1\n"
+         "deck 5001 5102 5001 5001\n" +
+         (quick ? "monster 3001 10 0 12 hp 50 attack 15 spell 53001 every 0.05\n"
+                : "monster 3001 10 0 12 hp 50 attack 15 spell 53001 every 100\n") +
+         "reward gold 120 exp 40 stars 3\n";
+}
+
+class StandInBattleTest : public ::testing::Test {
+ protected:
+  void Make(bool quick) {
+    std::string error;
+    auto fight = standins::FightScript::Parse(FightText(quick), error);
+    ASSERT_TRUE(fight) << error;
+    m_server = std::make_unique<StandInGameServer>();
+    standins::WorldSettings s = standins::SampleWorldSettings();
+    s.sessionSecret = kSecret;
+    s.stateFile = m_dir.File("world.json");
+    s.fights = {*fight};
+    s.battleTickSeconds = 0.01;
+    m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
+  }
+  void TearDown() override {
+    if (m_world) m_world->StopClock();
+    m_server.reset();
+    m_world.reset();
+  }
+  // Logged in, a character made and standing in the open field.
+  std::unique_ptr<Player> InTheField() {
+    auto p = std::make_unique<Player>(m_server->port());
+    NDLogin l;
+    l.Id = "acc-1";
+    l.SessionKey = standins::SessionKeys(kSecret).Issue("acc-1");
+    p->Send(OperationCode::LOGIN_AUTH, l);
+    EXPECT_EQ(p->Receive()->op, OperationCode::LOGIN_RESULT);
+    p->Send(OperationCode::PLAYER_CREATE, NDPlayerCreate{"Hero", 1});
+    m_hero = protojson::Parse<PlayerDispData>(p->Receive()->body)->PlayerId;
+    p->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{m_hero, 0});
+    p->Until(OperationCode::LOAD_FIELD);
+    p->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+    p->Receive();
+    p->Receive();
+    NDMoveStop stop;
+    stop.Pos = GPosition(7, 0, 9, 1.5f);
+    p->Send(OperationCode::MOVE_STOP, stop);
+    p->Receive();
+    return p;
+  }
+  // Entered the stage: loaded, the objects made, the deck chosen.
+  std::vector<Message> Enter(Player& p) {
+    NDStageEntryInfo ready;
+    ready.Leader = ObjectGuid(m_hero, HighId::Player).Full;
+    ready.FieldId = kStage;
+    p.Send(OperationCode::STAGE_ENTRY_READY, ready);
+    std::vector<Message> seen = p.Until(OperationCode::STAGE_ENTRY_UPDATE);
+    p.SendBody(OperationCode::STAGE_ENTRY_START, "");
+    auto more = p.Until(OperationCode::LOAD_FIELD);
+    seen.insert(seen.end(), more.begin(), more.end());
+    p.Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{kStage});
+    seen.push_back(*p.Receive());
+    seen.push_back(*p.Receive());
+    p.Send(OperationCode::GAME_DECK_CHOICE, NDGameDeckChoice{"deck-1"});
+    more = p.Until(OperationCode::PHASE_START_SEQUENCE);
+    seen.insert(seen.end(), more.begin(), more.end());
+    return seen;
+  }
+  uint64_t Monster(const std::vector<Message>& seen) const {
+    for (const Message& m : seen)
+      if (auto objects = protojson::Parse<NDUpdateObject>(m.body); objects && m.op == OperationCode::CREATE_OBJECT)
+        for (const auto& [id, bag] : objects->Objects)
+          if (ObjectGuid(id).ObjectType() == ObjectTypeId::Monster) return id;
+    return 0;
+  }
+  NDCardUse Use(Player& p, uint32_t card) {
+    NDCardUse use;
+    use.ObjectId = ObjectGuid(m_hero, HighId::Player).Full;
+    use.CardId = card;
+    p.Send(OperationCode::CARD_USE, use);
+    auto seen = p.Until(OperationCode::CARD_USE);
+    return protojson::Parse<NDCardUse>(seen.back().body).value_or(NDCardUse{});
+  }
+
+  testsupport::TempDir m_dir;
+  std::unique_ptr<StandInGameServer> m_server;
+  std::unique_ptr<standins::StandInWorld> m_world;
+  uint32_t m_hero = 0;
+};
+
+TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedAndLeft) {
+  Make(false);
+  auto p = InTheField();
+  const std::vector<Message> entry = Enter(*p);
+  EXPECT_EQ(Ops(entry), (std::vector<OperationCode>{
+                            OperationCode::STAGE_ENTRY_READY, OperationCode::STAGE_ENTRY_UPDATE,
+                            OperationCode::STAGE_ENTRY_START, OperationCode::LOAD_FIELD, OperationCode::CREATE_OBJECT,
+                            OperationCode::CREATE_OBJECT, OperationCode::GAME_DECK_CHOICE, OperationCode::GAME_START,
+                            OperationCode::GAME_CARD_LIST, OperationCode::PHASE_START,
+                            OperationCode::PHASE_START_SEQUENCE}));
+  EXPECT_EQ(protojson::Parse<NDStageEntryUpdate>(Find(entry, OperationCode::STAGE_ENTRY_UPDATE)->body)->EntryStep, 1);
+  const auto load = protojson::Parse<NDLoadField>(Find(entry, OperationCode::LOAD_FIELD)->body);
+  EXPECT_EQ(load->FieldId, kStage);
+  EXPECT_EQ(load->Pos, GPosition(10, 0, 4, 0));
+  const auto list = protojson::Parse<NDGameCardList>(Find(entry, OperationCode::GAME_CARD_LIST)->body);
+  EXPECT_EQ(list->CardCount, 4);
+  EXPECT_EQ(list->Cards, (std::vector<uint32_t>{5001, 5102}));
+  EXPECT_EQ(list->NextCardId, 5001u);
+  EXPECT_EQ(protojson::Parse<NDPhaseStartSequence>(entry.back().body)->Id, 3);
+  const uint64_t goblin = Monster(entry);
+  ASSERT_NE(goblin, 0u);
+
+  // The rules: a card not in the hand, a second card before the first was
+  // aimed, a card dearer than the MP left are refused; the cost is paid.
+  EXPECT_FALSE(Use(*p, 5003).IsSucc);
+  EXPECT_TRUE(Use(*p, 5001).IsSucc);
+  EXPECT_FALSE(Use(*p, 5102).IsSucc);
+  EXPECT_NE(m_world->Characters("acc-1").at(0).fieldId, kStage);  // the open field stays the character's
+  NDCardUseControl aim;
+  aim.TargetId = goblin;
+  p->Send(OperationCode::CARD_USE_CONTROL, aim);
+  auto hit = p->Until(OperationCode::UPDATE_OBJECT);
+  EXPECT_EQ(Ops(hit), (std::vector<OperationCode>{OperationCode::CARD_USE_CONTROL, OperationCode::SPELL_CAST,
+                                                  OperationCode::SPELL_FIRE, OperationCode::SPELL_DAMAGE,
+                                                  OperationCode::UPDATE_OBJECT}));
+  const auto damage = protojson::Parse<NDDamage>(Find(hit, OperationCode::SPELL_DAMAGE)->body);
+  EXPECT_EQ(damage->Target, goblin);
+  EXPECT_EQ(damage->Damage, 30);
+  EXPECT_NE(hit.back().body.find("\"Hp\":20"), std::string::npos) << hit.back().body;
+  // 10 MP left of 20: War Cry (9) may be played, then nothing (1 MP).
+  EXPECT_TRUE(Use(*p, 5102).IsSucc);
+  p->Send(OperationCode::CARD_USE_CONTROL, aim);
+  auto last = p->Until(OperationCode::SATGE_LOG_UPDATE);
+  EXPECT_EQ(Find(last, OperationCode::AURA_ADD), nullptr);  // the goblin fell to it
+  const auto result = protojson::Parse<NDGameResult>(Find(last, OperationCode::GAME_RESULT)->body);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->Success);
+  EXPECT_EQ(result->Gold, 120);
+  EXPECT_NE(Find(last, OperationCode::PHASE_END), nullptr);
+  const auto clear = protojson::Parse<NDStageClearUpdate>(last.back().body);
+  ASSERT_TRUE(clear && clear->Info);
+  EXPECT_EQ(clear->Info->FieldId, kStage);
+  EXPECT_EQ(clear->Info->ClearCount, 1);
+  EXPECT_EQ(m_world->Characters("acc-1").at(0).stageClears.at(kStage), 1);
+
+  // The way back: the open field, where the character entered the stage.
+  p->SendBody(OperationCode::LEAVE_BATTLE_FIELD, "");
+  const auto back = protojson::Parse<NDLoadField>(p->Until(OperationCode::LOAD_FIELD).back().body);
+  EXPECT_EQ(back->FieldId, 1001);
+  EXPECT_EQ(back->Pos, GPosition(7, 0, 9, 1.5f));
+  p->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+  EXPECT_EQ(protojson::Parse<NDUpdateObject>(p->Receive()->body)->Objects.size(), 1u);  // the avatar again
+
+  // A second clear counts on; the record outlives the world.
+  Enter(*p);
+  EXPECT_TRUE(Use(*p, 5001).IsSucc);
+  p->Send(OperationCode::CARD_USE_CONTROL, aim);
+  EXPECT_TRUE(Use(*p, 5102).IsSucc);
+  p->Send(OperationCode::CARD_USE_CONTROL, aim);
+  const auto again = p->Until(OperationCode::SATGE_LOG_UPDATE);
+  EXPECT_TRUE(protojson::Parse<NDGameResult>(Find(again, OperationCode::GAME_RESULT)->body)->Success);
+  EXPECT_EQ(protojson::Parse<NDStageClearUpdate>(again.back().body)->Info->ClearCount, 2);
+  std::string error;
+  const auto saved = standins::StandInWorld::ReadAccount(m_dir.File("world.json"), "acc-1", &error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->characters.at(0).stageClears.at(kStage), 2);
+
+  // The next selection of the character brings its clear records along.
+  Player next(m_server->port());
+  NDLogin l;
+  l.Id = "acc-1";
+  l.SessionKey = standins::SessionKeys(kSecret).Issue("acc-1");
+  next.Send(OperationCode::LOGIN_AUTH, l);
+  next.Receive();
+  next.Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{m_hero, 0});
+  const auto selected = next.Until(OperationCode::LOAD_FIELD);
+  const Message* logs = Find(selected, OperationCode::STAGE_LOG_INFO);
+  ASSERT_NE(logs, nullptr);
+  const auto info = protojson::Parse<NDStageClear>(logs->body);
+  ASSERT_EQ(info->Logs.size(), 1u);
+  EXPECT_EQ(info->Logs[0].FieldId, kStage);
+  EXPECT_EQ(info->Logs[0].ClearCount, 2);
+  EXPECT_EQ(info->Logs[0].Score, 3);
+}
+
+TEST_F(StandInBattleTest, TheClockDealsCardsTheMonstersAttackAndAFallenAvatarGivesUpToALostResult) {
+  Make(true);
+  auto p = InTheField();
+  const std::vector<Message> entry = Enter(*p);
+  // Dealt up to the hand's maximum and no further; MP unchanged without regen.
+  std::vector<Message> fight = p->Until(OperationCode::CARD_ADD_TO_HANDS);
+  const auto dealt = protojson::Parse<NDCardAddToHands>(fight.back().body);
+  EXPECT_EQ(dealt->Cards, std::vector<uint32_t>{5001});
+  // The goblin hits 15 a time: 40, 25, 10, 0.
+  std::vector<std::string> hp;
+  while (auto m = p->Receive()) {
+    fight.push_back(*m);
+    if (m->op == OperationCode::UPDATE_OBJECT && m->body.find("\"Hp\"") != std::string::npos) hp.push_back(m->body);
+    if (hp.size() == 3) break;
+  }
+  ASSERT_EQ(hp.size(), 3u);
+  EXPECT_NE(hp.back().find("\"Hp\":0"), std::string::npos) << hp.back();
+  int deals = 0;
+  for (const Message& m : fight) deals += m.op == OperationCode::CARD_ADD_TO_HANDS;
+  EXPECT_EQ(deals, 1);  // 2 + 1 = the hand's 3
+  const auto attack = protojson::Parse<NDDamage>(Find(fight, OperationCode::SPELL_DAMAGE)->body);
+  EXPECT_EQ(attack->Attacker, Monster(entry));
+  EXPECT_EQ(attack->Target, ObjectGuid(m_hero, HighId::Player).Full);
+  // Fallen: the fight waits; a card is refused, the give-up ends it as lost.
+  EXPECT_FALSE(Use(*p, 5001).IsSucc);
+  p->SendBody(OperationCode::GAME_GIVEUP, "");
+  const auto end = p->Until(OperationCode::GAME_RESULT);
+  EXPECT_NE(Find(end, OperationCode::GAME_GIVEUP), nullptr);
+  const auto result = protojson::Parse<NDGameResult>(end.back().body);
+  ASSERT_TRUE(result);
+  EXPECT_FALSE(result->Success);
+  EXPECT_EQ(result->Gold, 0);
+  EXPECT_FALSE(m_world->Characters("acc-1").at(0).stageClears.count(kStage));
+  p->SendBody(OperationCode::LEAVE_BATTLE_FIELD, "");
+  EXPECT_EQ(protojson::Parse<NDLoadField>(p->Until(OperationCode::LOAD_FIELD).back().body)->FieldId, 1001);
+}
+
+TEST_F(StandInBattleTest, BattleRequestsOutOfTurnAreRefused) {
+  Make(false);
+  auto p = InTheField();
+  NDStageEntryInfo unknown;
+  unknown.FieldId = 9999;
+  p->Send(OperationCode::STAGE_ENTRY_READY, unknown);
+  EXPECT_EQ(p->Receive()->code, static_cast<int16_t>(ErrorCode::WrongRequest));
+  for (OperationCode op : {OperationCode::STAGE_ENTRY_START, OperationCode::GAME_DECK_CHOICE, OperationCode::GAME_GIVEUP,
+                           OperationCode::CARD_USE_CONTROL}) {
+    p->SendBody(op, "{}");
+    auto r = p->Receive();
+    ASSERT_TRUE(r) << ToString(op);
+    EXPECT_EQ(r->op, op);
+    EXPECT_EQ(r->code, static_cast<int16_t>(ErrorCode::WrongRequest)) << ToString(op);
+  }
+}
+
+TEST(FightScriptTest, AScriptReadsWholeOrNamesItsFault) {
+  std::string error;
+  auto f = standins::FightScript::Parse(FightText(false), error);
+  ASSERT_TRUE(f) << error;
+  EXPECT_EQ(f->stageField, 2101);
+  EXPECT_EQ(f->Card(5102)->aura, 61102);
+  EXPECT_DOUBLE_EQ(f->Card(5102)->auraSeconds, 0.1);
+  EXPECT_EQ(f->monsters.at(0).hp, 50);
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const std::string ok = FightText(false);
+  const std::vector<Case> cases = {
+      {ok + "sparkle 3\n", "line 12: unknown statement 'sparkle'"},
+      {ok + "card 5003 cost ten spell 1 damage 1\n", "line 12: 'card' does not read"},
+      {ok + "monster 3001 1 0 1 hp 5 attack 1 spell 1 every 1 colour red\n", "line 12: 'monster': unknown word 'colour'"},
+      {ok + "card 5001 cost 1 spell 1 damage 1\n", "line 12: card 5001 is described twice"},
+      {ok + "deck 5001 7777\n", "the deck's card 7777 has no card line"},
+      {ok + "hand 4 max 3 deal 1\n", "line 12: 'hand' does not read"},
+      {"stage 2101\ncard 5001 cost 1 spell 1 damage 1\ndeck 5001\n", "no monster"},
+      {"monster 3001 1 0 1 hp 5 attack 1 spell 1 every 1\n", "no stage"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(standins::FightScript::Parse(c.text, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+  }
+  // The sample content's fights read.
+  standins::WorldSettings s;
+  EXPECT_TRUE(standins::LoadFights(s, error)) << error;
+  EXPECT_FALSE(s.fights.empty());
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+// The battle area of the stand-in world: a stage entered from an NPC of the
+// open field, fought with cards by the rules of its fight script, its result
+// with the clear record, and the way back to the open field.
+//
+//   STAGE_ENTRY_READY (a stage with a fight)  -> STAGE_ENTRY_READY, STAGE_ENTRY_UPDATE
+//   STAGE_ENTRY_START                         -> STAGE_ENTRY_START, LOAD_FIELD (the battle field)
+//   LOAD_FIELD_OK                             -> CREATE_OBJECT (the avatar), CREATE_OBJECT (the monsters)
+//   GAME_DECK_CHOICE                          -> GAME_DECK_CHOICE, GAME_START, GAME_CARD_LIST, PHASE_START,
+//                                                PHASE_START_SEQUENCE
+//   CARD_USE (in the hand, MP enough)         -> CARD_USE (IsSucc), UPDATE_OBJECT (MP)
+//   CARD_USE_CONTROL (a card was used)        -> CARD_USE_CONTROL, SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE,
+//                                                UPDATE_OBJECT (the target's HP), AURA_ADD
+//   on the battle's clock                     CARD_ADD_TO_HANDS, UPDATE_OBJECT (MP), AURA_REMOVE, the
+//                                                monsters' SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE and
+//                                                UPDATE_OBJECT (the avatar's HP)
+//   the last monster falls                    PHASE_END, GAME_RESULT (won), SATGE_LOG_UPDATE
+//   the avatar falls, then GAME_GIVEUP        -> GAME_GIVEUP, PHASE_END, GAME_RESULT (lost)
+//   LEAVE_BATTLE_FIELD                        -> LOAD_FIELD (the open field, where the character left it)
+
+#include <algorithm>
+#include <cstdio>
+
+#include "StandInWorld.h"
+#include "WorldReplies.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/GMonsterData.h"
+#include "net/protocol/ModelEnums.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/records/CardMessages.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/StageMessages.h"
+
+namespace standins {
+
+namespace {
+
+using testsupport::ServerFrame;
+using testsupport::ServerReply;
+using Replies = std::vector<ServerReply>;
+
+// UPDATE_OBJECT of one property of one object.
+ServerReply Property(uint64_t id, const char* name, int32_t value) {
+  return {Op(OperationCode::UPDATE_OBJECT), 0,
+          "{\"Objects\":{\"" + std::to_string(id) + "\":{\"" + name + "\":" + std::to_string(value) + "}}}"};
+}
+
+// One attack: the cast, its hit and the damage, then the target's HP.
+void Hit(Replies& out, uint64_t attacker, uint64_t target, int32_t spell, int32_t damage, int32_t hpAfter) {
+  out.push_back(Reply(OperationCode::SPELL_CAST, NDSpellCast{attacker, spell, 0, {}}));
+  NDSpellFire fire;
+  fire.ObjectId = attacker;
+  fire.SpellId = spell;
+  fire.HitTargets = {target};
+  out.push_back(Reply(OperationCode::SPELL_FIRE, fire));
+  NDDamage d;
+  d.Attacker = attacker;
+  d.Target = target;
+  d.SpellId = spell;
+  d.Damage = static_cast<float>(damage);
+  out.push_back(Reply(OperationCode::SPELL_DAMAGE, d));
+  out.push_back(Property(target, "Hp", hpAfter));
+}
+
+NDAuraAll AuraRecord(uint64_t target, int32_t aura, int32_t spell, double seconds) {
+  NDAuraAll a;
+  a.ObjectId = target;
+  NDAura one;
+  one.AuraId = aura;
+  one.SpellId = spell;
+  one.Duration = static_cast<int32_t>(seconds * 1000);
+  one.StackCount = 1;
+  a.Auras.push_back(one);
+  return a;
+}
+
+}  // namespace
+
+void StandInWorld::InstallBattle() {
+  On(OperationCode::STAGE_ENTRY_READY, [this](Session& s, const ServerFrame& f) { return OnEntryReady(s, f); });
+  On(OperationCode::STAGE_ENTRY_START, [this](Session& s, const ServerFrame&) { return OnEntryStart(s); });
+  On(OperationCode::GAME_DECK_CHOICE, [this](Session& s, const ServerFrame&) { return OnDeckChoice(s); });
+  On(OperationCode::CARD_USE, [this](Session& s, const ServerFrame& f) { return OnCardUse(s, f); });
+  On(OperationCode::CARD_USE_CONTROL, [this](Session& s, const ServerFrame& f) { return OnCardUseControl(s, f); });
+  On(OperationCode::GAME_GIVEUP, [this](Session& s, const ServerFrame&) { return OnGiveUp(s); });
+  On(OperationCode::LEAVE_BATTLE_FIELD, [this](Session& s, const ServerFrame&) { return OnLeaveBattle(s); });
+}
+
+StandInWorld::Replies StandInWorld::OnEntryReady(Session& s, const ServerFrame& f) {
+  WorldCharacter* c = Selected(s);
+  auto req = protojson::Parse<NDStageEntryInfo>(f.body);
+  if (!c || !s.inField || s.battle || !req) return {Refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::WrongRequest)};
+  const FightScript* fight = nullptr;
+  for (const FightScript& script : m_settings.fights)
+    if (script.stageField == req->FieldId) fight = &script;
+  if (!fight) return {Refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::WrongRequest)};
+  Battle b;
+  b.fight = fight;
+  b.avatar = ObjectGuid(c->playerId, HighId::Player).Full;
+  b.x = c->x, b.y = c->y, b.z = c->z, b.heading = c->heading;
+  s.battle = std::move(b);
+  NDStageEntryUpdate update;
+  update.Leader = s.battle->avatar;
+  update.LeaderName = c->name;
+  update.FieldId = req->FieldId;
+  update.Difficulty = req->Difficulty;
+  update.Members = req->Members;
+  update.EntryStep = static_cast<int32_t>(Type_StageEntryStep::ReadyToEntry);
+  return {Bare(OperationCode::STAGE_ENTRY_READY), Reply(OperationCode::STAGE_ENTRY_UPDATE, update)};
+}
+
+StandInWorld::Replies StandInWorld::OnEntryStart(Session& s) {
+  if (!s.battle || s.battle->step != Battle::Step::Entered)
+    return {Refuse(OperationCode::STAGE_ENTRY_START, ErrorCode::WrongRequest)};
+  Battle& b = *s.battle;
+  b.step = Battle::Step::Loading;
+  s.inField = false;
+  NDLoadField load;
+  load.FieldId = b.fight->stageField;
+  load.InstanceId = 2;
+  load.Pos = GPosition(b.fight->startX, b.fight->startY, b.fight->startZ, b.fight->startHeading);
+  return {Reply(OperationCode::STAGE_ENTRY_START, NDStageEntryStart{}), Reply(OperationCode::LOAD_FIELD, load)};
+}
+
+StandInWorld::Replies StandInWorld::BattleObjects(Session& s) {
+  WorldCharacter* c = Selected(s);
+  Battle& b = *s.battle;
+  const FightScript& f = *b.fight;
+  b.step = Battle::Step::Loaded;
+  b.hp = f.avatarHp;
+  b.mp = f.mpStart;
+  s.inField = true;
+  GPlayerData me = PlayerModel(*c);
+  me.X = f.startX, me.Y = f.startY, me.Z = f.startZ, me.Head = f.startHeading;
+  me.Hp = me.HpMax = f.avatarHp;
+  me.Mp = f.mpStart;
+  me.MpMax = f.mpMax;
+  Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
+                  "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
+  std::string monsters;
+  uint32_t serial = 1;
+  b.monsters.clear();
+  for (const FightMonster& m : f.monsters) {
+    GMonsterData d;
+    d.ObjectId = ObjectGuid::GetMonsterId(serial++, m.entry).Full;
+    d.X = m.x, d.Y = m.y, d.Z = m.z;
+    d.Level = m.level;
+    d.Hp = d.HpMax = m.hp;
+    d.RunSpeed = 3.0f;
+    d.WalkSpeed = 1.5f;
+    b.monsters.push_back({d.ObjectId, &m, m.hp, m.every});
+    monsters += (monsters.empty() ? "\"" : ",\"") + std::to_string(d.ObjectId) + "\":" + protojson::Write(d);
+  }
+  out.push_back({Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + monsters + "}}"});
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::OnDeckChoice(Session& s) {
+  if (!s.battle || s.battle->step != Battle::Step::Loaded)
+    return {Refuse(OperationCode::GAME_DECK_CHOICE, ErrorCode::WrongRequest)};
+  Battle& b = *s.battle;
+  const FightScript& f = *b.fight;
+  b.step = Battle::Step::Playing;
+  b.clock = 0;
+  b.nextDeal = f.dealEvery;
+  b.nextMp = f.mpEvery;
+  b.last = std::chrono::steady_clock::now();
+  b.hand.clear();
+  b.drawn = std::min(f.deck.size(), static_cast<size_t>(f.firstHand));
+  b.hand.assign(f.deck.begin(), f.deck.begin() + static_cast<std::ptrdiff_t>(b.drawn));
+  NDGameCardList list;
+  list.CardCount = static_cast<int32_t>(f.deck.size());
+  list.Cards = b.hand;
+  list.NextCardId = b.drawn < f.deck.size() ? f.deck[b.drawn] : 0;
+  return {Bare(OperationCode::GAME_DECK_CHOICE), Bare(OperationCode::GAME_START),
+          Reply(OperationCode::GAME_CARD_LIST, list), Bare(OperationCode::PHASE_START),
+          Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{f.phase})};
+}
+
+StandInWorld::Replies StandInWorld::OnCardUse(Session& s, const ServerFrame& f) {
+  auto req = protojson::Parse<NDCardUse>(f.body);
+  if (!req || !s.battle || s.battle->step != Battle::Step::Playing)
+    return {Refuse(OperationCode::CARD_USE, ErrorCode::WrongRequest)};
+  Battle& b = *s.battle;
+  NDCardUse answer;
+  answer.CardId = req->CardId;
+  answer.ObjectId = req->ObjectId;
+  const auto inHand = std::find(b.hand.begin(), b.hand.end(), req->CardId);
+  const FightCard* card = b.fight->Card(req->CardId);
+  // The server's rules: one card at a time, from the hand, paid with MP.
+  const char* refused = b.used                   ? "a card is still being used"
+                        : inHand == b.hand.end() ? "not in the hand"
+                        : !card                  ? "not a card of the fight"
+                        : card->cost > b.mp      ? "not enough MP"
+                                                 : nullptr;
+  if (refused) {
+    Log("CARD_USE " + std::to_string(req->CardId) + " refused: " + refused);
+    return {Reply(OperationCode::CARD_USE, answer)};
+  }
+  b.hand.erase(inHand);
+  b.mp -= card->cost;
+  b.used = card->id;
+  answer.IsSucc = true;
+  return {Reply(OperationCode::CARD_USE, answer), Property(b.avatar, "Mp", b.mp)};
+}
+
+StandInWorld::Replies StandInWorld::OnCardUseControl(Session& s, const ServerFrame& f) {
+  auto req = protojson::Parse<NDCardUseControl>(f.body);
+  if (!req || !s.battle || s.battle->step != Battle::Step::Playing || !s.battle->used)
+    return {Refuse(OperationCode::CARD_USE_CONTROL, ErrorCode::WrongRequest)};
+  Battle& b = *s.battle;
+  const FightCard* card = b.fight->Card(*b.used);
+  b.used.reset();
+  Replies out = {Reply(OperationCode::CARD_USE_CONTROL, *req)};
+  // The target named, else the first monster still standing.
+  auto target = std::find_if(b.monsters.begin(), b.monsters.end(), [&](const BattleMonster& m) {
+    return m.hp > 0 && (req->TargetId == 0 || m.id == req->TargetId);
+  });
+  if (target == b.monsters.end()) {
+    out.push_back(Reply(OperationCode::SPELL_CAST, NDSpellCast{b.avatar, card->spell, 0, {}}));
+    return out;
+  }
+  target->hp = std::max(0, target->hp - card->damage);
+  Hit(out, b.avatar, target->id, card->spell, card->damage, target->hp);
+  Log("cast " + std::to_string(card->spell) + " on " + std::to_string(target->id) + ": " +
+      std::to_string(card->damage) + " damage, HP " + std::to_string(target->hp));
+  if (card->aura && target->hp > 0) {
+    out.push_back(Reply(OperationCode::AURA_ADD, AuraRecord(target->id, card->aura, card->spell, card->auraSeconds)));
+    b.auras.push_back({target->id, card->aura, card->spell, b.clock + card->auraSeconds});
+  }
+  if (std::none_of(b.monsters.begin(), b.monsters.end(), [](const BattleMonster& m) { return m.hp > 0; })) {
+    Replies end = Finish(s, true);
+    out.insert(out.end(), end.begin(), end.end());
+  }
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::OnGiveUp(Session& s) {
+  if (!s.battle || (s.battle->step != Battle::Step::Playing && s.battle->step != Battle::Step::Fallen))
+    return {Refuse(OperationCode::GAME_GIVEUP, ErrorCode::WrongRequest)};
+  Replies out = {Bare(OperationCode::GAME_GIVEUP)};
+  Replies end = Finish(s, false);
+  out.insert(out.end(), end.begin(), end.end());
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::Finish(Session& s, bool won) {
+  Battle& b = *s.battle;
+  const FightScript& f = *b.fight;
+  b.step = Battle::Step::Over;
+  NDGameResult result;
+  result.Success = won;
+  result.PlayTime = static_cast<int32_t>(b.clock);
+  result.FieldInstanceID = 2;
+  Replies out = {Bare(OperationCode::PHASE_END)};
+  if (won) {
+    result.Gold = f.gold;
+    result.Exp = f.exp;
+    result.StarCount = f.stars;
+    result.Score = f.stars;
+  }
+  out.push_back(Reply(OperationCode::GAME_RESULT, result));
+  if (won) {
+    int32_t& clears = Selected(s)->stageClears[f.stageField];
+    ++clears;
+    Changed();
+    NDStageClearUpdate update;
+    update.Info = GStageClearInfo{f.stars, f.stageField, clears, std::nullopt};
+    out.push_back(Reply(OperationCode::SATGE_LOG_UPDATE, update));
+  }
+  return out;
+}
+
+int32_t StandInWorld::ClearScore(int32_t stageField) const {
+  for (const FightScript& f : m_settings.fights)
+    if (f.stageField == stageField) return f.stars;
+  return 0;
+}
+
+StandInWorld::Replies StandInWorld::OnLeaveBattle(Session& s) {
+  WorldCharacter* c = Selected(s);
+  if (!c || !s.battle || s.battle->step != Battle::Step::Over) return {};
+  const Battle b = *s.battle;
+  s.battle.reset();
+  s.inField = false;
+  // The character stands where it entered the stage.
+  c->x = b.x, c->y = b.y, c->z = b.z, c->heading = b.heading;
+  Changed();
+  NDLoadField load;
+  load.FieldId = c->fieldId;
+  load.InstanceId = 1;
+  load.Pos = GPosition(c->x, c->y, c->z, c->heading);
+  return {Reply(OperationCode::LOAD_FIELD, load)};
+}
+
+StandInWorld::Replies StandInWorld::Deal(Battle& b, size_t count) {
+  const FightScript& f = *b.fight;
+  NDCardAddToHands add;
+  while (count-- && b.drawn < f.deck.size() && b.hand.size() < static_cast<size_t>(f.maxHand)) {
+    add.Cards.push_back(f.deck[b.drawn]);
+    b.hand.push_back(f.deck[b.drawn++]);
+  }
+  if (add.Cards.empty()) return {};
+  add.NextCard = b.drawn < f.deck.size() ? f.deck[b.drawn] : 0;
+  return {Reply(OperationCode::CARD_ADD_TO_HANDS, add)};
+}
+
+StandInWorld::Replies StandInWorld::Advance(Session& s, double seconds) {
+  Battle& b = *s.battle;
+  const FightScript& f = *b.fight;
+  Replies out;
+  b.clock += seconds;
+  while (b.step == Battle::Step::Playing && b.clock >= b.nextDeal) {
+    b.nextDeal += f.dealEvery;
+    Replies dealt = Deal(b, 1);
+    out.insert(out.end(), dealt.begin(), dealt.end());
+  }
+  while (b.step == Battle::Step::Playing && b.clock >= b.nextMp) {
+    b.nextMp += f.mpEvery;
+    if (f.mpRegen <= 0 || b.mp >= f.mpMax) continue;
+    b.mp = std::min(f.mpMax, b.mp + f.mpRegen);
+    out.push_back(Property(b.avatar, "Mp", b.mp));
+  }
+  for (auto it = b.auras.begin(); it != b.auras.end();) {
+    if (b.clock < it->until) {
+      ++it;
+      continue;
+    }
+    out.push_back(Reply(OperationCode::AURA_REMOVE, AuraRecord(it->target, it->aura, it->spell, 0)));
+    it = b.auras.erase(it);
+  }
+  for (BattleMonster& m : b.monsters) {
+    if (b.step != Battle::Step::Playing) break;
+    if (m.hp <= 0 || b.clock < m.nextAttack) continue;
+    m.nextAttack += m.script->every;
+    b.hp = std::max(0, b.hp - m.script->attack);
+    Hit(out, m.id, b.avatar, m.script->spell, m.script->attack, b.hp);
+    // The avatar has fallen: the fight waits for the player to give up.
+    if (b.hp == 0) b.step = Battle::Step::Fallen;
+  }
+  return out;
+}
+
+void StandInWorld::TickLoop() {
+  std::unique_lock lock(m_mutex);
+  const auto period = std::chrono::duration<double>(m_settings.battleTickSeconds);
+  while (!m_stopping) {
+    m_tickWait.wait_for(lock, period);
+    if (m_stopping) break;
+    std::vector<std::pair<int, Replies>> pushes;
+    const auto now = std::chrono::steady_clock::now();
+    for (auto& [connection, s] : m_sessions) {
+      if (!s.battle || s.battle->step != Battle::Step::Playing) continue;
+      const double seconds = std::chrono::duration<double>(now - s.battle->last).count();
+      s.battle->last = now;
+      Replies out = Advance(s, seconds);
+      if (!out.empty()) pushes.emplace_back(connection, std::move(out));
+    }
+    if (pushes.empty()) continue;
+    // Written outside the lock: the connection's reader thread may be waiting for it.
+    lock.unlock();
+    for (const auto& [connection, replies] : pushes)
+      for (const ServerReply& r : replies) {
+        m_server->SendTo(connection, r.opCode, r.returnCode, r.body);
+        std::lock_guard again(m_mutex);
+        Log("(clock) " + ToString(static_cast<OperationCode>(r.opCode)));
+      }
+    lock.lock();
+  }
+}
+
+}  // namespace standins

@@ -1,0 +1,29 @@
+#pragma once
+// The small helpers with which the stand-in world's areas write their replies.
+
+#include <cstdint>
+
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
+#include "support/StandInGameServer.h"
+
+namespace standins {
+
+struct WorldCharacter;
+// The character's own object as CREATE_OBJECT carries it.
+GPlayerData PlayerModel(const WorldCharacter& c);
+
+inline int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+inline int16_t Code(ErrorCode c) { return static_cast<int16_t>(c); }
+
+template <class T>
+testsupport::ServerReply Reply(OperationCode op, const T& record) {
+  return {Op(op), 0, protojson::Write(record)};
+}
+inline testsupport::ServerReply Refuse(OperationCode op, ErrorCode code) { return {Op(op), Code(code), ""}; }
+// A message without a body (PHASE_START, GAME_START, ...).
+inline testsupport::ServerReply Bare(OperationCode op) { return {Op(op), 0, ""}; }
+
+}  // namespace standins
