@@ -14,6 +14,8 @@
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPreProcessCtrl.h"
+#include "tutorial/GTutorialFrameMgr.h"
+#include "tutorial/simulation/GVirtualServer.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -58,6 +60,8 @@ void RoadReport::OnLogLine(const std::string& text) {
     std::string op = text.substr(at + std::char_traits<char>::length(key));
     while (!op.empty() && (op.back() == '\n' || op.back() == ' ')) op.pop_back();
     (send ? m_requests : m_replies) += 1;
+    // While the battle tutorial runs, the client's own simulated server answers.
+    if (GVirtualServer::IsServerOn()) op += " (simulated)";
     m_print(std::string(send ? "  request  -> " : "  reply    <- ") + op);
     return;
   }
@@ -75,6 +79,12 @@ void RoadReport::AfterFrame(int frame) {
   if (GMainModeMgr::IsSafe()) {
     GMainModeMgr* modes = GMainModeMgr::Get();
     const std::string mode = ToString(modes->GetCurrentMode());
+    // A new mode places the avatar anew (the tutorial's end removes it).
+    if (mode != m_modeBegun) {
+      m_modeBegun = mode;
+      m_avatar.reset();
+      m_avatarPrinted.reset();
+    }
     if (mode != m_mode && modes->IsModeChangeFinish()) {
       m_mode = mode;
       m_print("mode: " + mode);
@@ -91,6 +101,17 @@ void RoadReport::AfterFrame(int frame) {
   PollAvatar();
   PollWindows();
   PollDownloads();
+  PollTutorial();
+}
+
+void RoadReport::PollTutorial() {
+  Tutorial::GTutorialFrameMgr* frames = Tutorial::GTutorialFrameMgr::Existing();
+  Quest::QuestFSMInternal* fsm = frames ? frames->GetTutorialFSM() : nullptr;
+  Quest::State* state = fsm ? fsm->currentState() : nullptr;
+  const std::string name = state ? state->name : "";
+  if (name == m_tutorialState) return;
+  m_tutorialState = name;
+  if (!name.empty()) m_print("tutorial: " + name);
 }
 
 void RoadReport::PollWindows() {
@@ -140,8 +161,9 @@ void RoadReport::PollDownloads() {
 }
 
 void RoadReport::PollAvatar() {
-  // The own character, once the server's data made it.
-  if (!GAvatar::IsCreated()) return;
+  // The own character, once the server's data made it (a mode's end that
+  // removes it gives it back to its pool, inactive).
+  if (!GAvatar::IsCreated() || !GAvatar::Get()->gameObject()->activeInHierarchy()) return;
   const engine::Vector3 p = GAvatar::Get()->transform()->position();
   if (!m_avatar) m_print("avatar: in the field at " + Place(p));
   m_avatar = p;

@@ -3,8 +3,10 @@
 // and the game mode as they change, the windows shown (every active top-level
 // interface panel, with the texts of its labels) and closed, native alerts,
 // the requests and replies of the game connection by op-code name, the
-// bundles fetched with a progress bar of the patch, and the avatar's position
-// once it stands in the field.
+// bundles fetched with a progress bar of the patch, the avatar's position
+// once it stands in the field, and the steps of the battle tutorial (its
+// requests and replies marked "(simulated)": the client's own stand-in
+// server answers them).
 //
 // Made after the engine and before the first frame; AfterFrame polls once per
 // frame (main thread). The network lines come from the client's network log,
@@ -36,6 +38,7 @@ class RoadReport {
   std::string Mode() const { return m_mode; }
   std::string PreProcess() const { return m_preProcess; }
   std::optional<engine::Vector3> AvatarPosition() const { return m_avatar; }
+  const std::string& TutorialState() const { return m_tutorialState; }
   int Requests() const { return m_requests; }
   int Replies() const { return m_replies; }
   int BundlesFetched() const { return m_bundlesFetched; }
@@ -50,11 +53,13 @@ class RoadReport {
   void PollWindows();
   void PollDownloads();
   void PollAvatar();
+  void PollTutorial();
 
   Print m_print;
   int m_sink = -1;
   int m_frame = 0;
   std::string m_mode = "None";
+  std::string m_modeBegun = "None";  // the mode changed to, before its change has finished
   std::string m_preProcess;
   std::map<std::string, std::string> m_windows;
   std::string m_alert;
@@ -65,6 +70,7 @@ class RoadReport {
   int64_t m_patchSize = 0;
   std::optional<engine::Vector3> m_avatar;
   std::optional<engine::Vector3> m_avatarPrinted;
+  std::string m_tutorialState;  // the battle tutorial's step ("" none)
   int m_requests = 0;
   int m_replies = 0;
 };

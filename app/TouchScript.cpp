@@ -67,6 +67,17 @@ bool WindowShown(const RoadReport& report, const std::string& spec) {
   return false;
 }
 
+// Whether `value` is one of the names of `spec` ("A|B").
+bool OneOf(const std::string& value, const std::string& spec) {
+  size_t from = 0;
+  for (;;) {
+    const size_t bar = spec.find('|', from);
+    if (spec.compare(from, bar == std::string::npos ? std::string::npos : bar - from, value) == 0) return true;
+    if (bar == std::string::npos) return false;
+    from = bar + 1;
+  }
+}
+
 std::string Pixel(engine::Vector2 p) {
   char buf[64];
   std::snprintf(buf, sizeof(buf), "(%.0f, %.0f)", p.x, p.y);
@@ -88,10 +99,12 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::stri
     step.line = lineNo;
     step.text = Join(words, 0, words.size());
     if (words[0] == "when") {
-      if (words.size() < 4 || words[1] != "window" || words[2].size() < 2 || words[2].back() != ':') {
-        error = "line " + std::to_string(lineNo) + ": write \"when window NAME: STEP\"";
+      if (words.size() < 4 || (words[1] != "window" && words[1] != "mode") || words[2].size() < 2 ||
+          words[2].back() != ':') {
+        error = "line " + std::to_string(lineNo) + ": write \"when window NAME: STEP\" or \"when mode MODE: STEP\"";
         return std::nullopt;
       }
+      step.conditionKind = words[1];
       step.condition = words[2].substr(0, words[2].size() - 1);
       words.erase(words.begin(), words.begin() + 3);
     }
@@ -106,12 +119,13 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::stri
     const auto& a = step.args;
     bool ok = true;
     if (step.verb == "wait") {
-      static const std::vector<std::string> kWaits = {"window", "text", "mode", "pregame", "alert",
-                                                      "avatar", "arrive", "seconds"};
+      static const std::vector<std::string> kWaits = {"window", "text",  "mode",   "pregame", "alert",
+                                                      "avatar", "arrive", "seconds", "tutorial"};
       ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
       if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
       if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
-      if (ok && (a[0] == "window" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text")) ok = a.size() >= 2;
+      if (ok && (a[0] == "window" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text" || a[0] == "tutorial"))
+        ok = a.size() >= 2;
     } else if (step.verb == "tap") {
       ok = a.size() == 1;
     } else if (step.verb == "tap-at" || step.verb == "tap-field") {
@@ -149,7 +163,7 @@ double TouchScript::WaitSeconds(const Step& step) const {
     ToNumber(a[1], s);
     return s;
   }
-  if (a[0] == "text") {
+  if (a[0] == "text" || a[0] == "tutorial") {
     if (a.size() >= 4 && a[a.size() - 2] == "in") ToNumber(a.back(), s);
     return s;
   }
@@ -257,7 +271,11 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
       if (texts.find(text) != std::string::npos) return true;
     return false;
   }
-  if (what == "mode") return report.Mode() == a[1];
+  if (what == "mode") return OneOf(report.Mode(), a[1]);
+  if (what == "tutorial") {
+    const size_t end = a.size() >= 4 && a[a.size() - 2] == "in" ? a.size() - 2 : a.size();
+    return report.TutorialState() == Join(a, 1, end);
+  }
   if (what == "pregame") return report.PreProcess() == a[1];
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
@@ -283,10 +301,14 @@ void TouchScript::BeforeFrame(RoadReport& report) {
   }
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
-  if (!step.condition.empty() && !WindowShown(report, step.condition)) {
-    report.Line("script: skipped \"" + step.text + "\" (no window " + step.condition + ")");
-    Next();
-    return;
+  if (!step.condition.empty()) {
+    const bool window = step.conditionKind == "window";
+    if (window ? !WindowShown(report, step.condition) : !OneOf(report.Mode(), step.condition)) {
+      report.Line("script: skipped \"" + step.text + "\" (" + (window ? "no window " : "not in the mode ") +
+                  step.condition + ")");
+      Next();
+      return;
+    }
   }
   m_started = true;
   if (step.verb == "wait") return;  // timed from the next AfterFrame

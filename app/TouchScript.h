@@ -6,7 +6,10 @@
 //                                  may list several ("A|B"), each matching a window of
 //                                  that name or one whose name begins with it
 //   wait text TEXT... [in SECONDS] until a shown window carries TEXT
-//   wait mode MODE [SECONDS]       until the game mode MODE has begun (eModeType name)
+//   wait mode MODE [SECONDS]       until the game mode MODE has begun (eModeType name; "A|B"
+//                                  for either)
+//   wait tutorial STEP... [in SECONDS]
+//                                  until the battle tutorial's step graph is in the state STEP
 //   wait pregame STATE [SECONDS]   until the pre-game state is STATE (ePreProcess name)
 //   wait alert [SECONDS]           until a native alert is open
 //   wait avatar [SECONDS]          until the own character stands in the field
@@ -20,6 +23,7 @@
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   press ok | cancel              answers the native alert
 //   when window NAME: STEP         runs STEP only while the window NAME shows
+//   when mode MODE: STEP           runs STEP only in the game mode MODE ("A|B")
 //
 // A wait fails once its time (default 30 s of game time) has passed, and at
 // least a quarter of it in real time: the game clock of a fast run goes far
@@ -41,7 +45,8 @@ class TouchScript {
   struct Step {
     int line = 0;
     std::string text;         // the line as written, for messages
-    std::string condition;    // "when window NAME:": the window NAME
+    std::string conditionKind;  // "window" or "mode" ("" without a condition)
+    std::string condition;      // "when window NAME:" / "when mode MODE:": the NAME or MODE
     std::string verb;         // "wait", "tap", ...
     std::vector<std::string> args;
   };

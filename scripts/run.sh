@@ -92,7 +92,8 @@ export STANDIN_SESSION_SECRET
 if [ -z "$login_url" ]; then
   start game "$tools/standin_game_server" --state "$road_dir/world.json" --quiet
   game_port="${line##* }"
-  start weblogin "$tools/standin_weblogin_server" --game-port "$game_port"
+  # The web login answers each account's tutorial log as the game server recorded it.
+  start weblogin "$tools/standin_weblogin_server" --game-port "$game_port" --world "$road_dir/world.json"
   login_url="${line#web login: }"
 fi
 if [ -z "$patch_url" ]; then

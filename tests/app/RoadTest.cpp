@@ -88,11 +88,17 @@ class RoadTest : public ::testing::Test {
     Web::AuthResult r;
     r.Ip = m_game->address();
     r.Port = m_game->port();
-    r.TutorialLog = {1000};
-    // Each login gets a key for its login id, as the web login stand-in gives it.
-    m_web.SetDefault([this, r](const Web::Received& request) { return standins::AnswerLogin(m_keys.keys, r, request.body); });
+    // Each login gets a key for its login id and the tutorial log the game
+    // server recorded for the account, as the web login stand-in gives them.
+    m_web.SetDefault([this, r](const Web::Received& request) {
+      return standins::AnswerLogin(m_keys.keys, r, request.body, [this](const std::string& id) {
+        auto account = m_world->Account(id);
+        return account ? account->tutorialLog : std::vector<int32_t>{};
+      });
+    });
   }
   void TearDown() override {
+    m_world->StopClock();
     m_game.reset();
     engine::File::SetFreeSpaceForTesting(-1);
     engine::Console::SetStandardErrorEnabled(true);
@@ -175,9 +181,26 @@ const std::vector<std::string> kLandmarks = {
     "tap: TouchPlay",
     "  request  -> LOGIN_AUTH",
     "  reply    <- LOGIN_RESULT",
-    "  request  -> PLAYER_LIST",
-    "  reply    <- PLAYER_LIST",
+    // A new account has not played the battle tutorial: the game server
+    // records it at once, then the client's own simulated server fights it.
+    "  request  -> TUTORIAL_LOG",
     "window closed: Login",  // the launcher's scene goes with the mode's
+    "  reply    <- CREATE_OBJECT (simulated)",
+    "mode: TutorialField",
+    "tutorial: Wake up",
+    "tap: Btn_Next",
+    "tutorial: Strike back",
+    "tap: Btn_Next",
+    "tutorial: Well done",
+    "tap: Btn_Next",
+    "tutorial: Boss line",
+    "tap: Btn_Next",
+    "tutorial: Goodbye",
+    "tap: Btn_Next",
+    // Its last steps ask the game server for the characters.
+    "  request  -> PLAYER_LIST",
+    "tutorial: End",
+    "  reply    <- PLAYER_LIST",
     // A new account has no character: the creation window opens when the lobby
     // has begun, before the loading page has faded out and the change ends.
     "window shown: GUIWndCreateCharacter",
@@ -222,6 +245,8 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
   EXPECT_EQ(m_patch->RequestCount(std::string(kBundles) + "table.pack"), 1);
   EXPECT_THAT(DamagedLocalFiles(), ::testing::IsEmpty());
   const auto characters = m_world->Characters("100000000501");
+  // The battle tutorial is recorded as played, and only it.
+  EXPECT_EQ(m_world->Account("100000000501").value_or(standins::WorldAccount{}).tutorialLog, std::vector<int32_t>{1000});
 
   m_patch->ResetCounts();
   const RoadRun second = PlayRoad();
@@ -234,7 +259,12 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
   const auto again = m_world->Characters("100000000501");
   ASSERT_EQ(again.size(), characters.size());
   for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i].name, characters[i].name);
-  // The second run selects the character of the first at once.
+  // The second run skips the tutorial (the web login reports it played) and
+  // selects the character of the first at once.
+  EXPECT_FALSE(second.Has("mode: TutorialField"));
+  EXPECT_FALSE(second.Has("tutorial: "));
+  EXPECT_FALSE(second.Has("  request  -> TUTORIAL_LOG"));
+  EXPECT_TRUE(second.Has("script: skipped \"when mode TutorialField: wait tutorial Wake up in 60\""));
   EXPECT_FALSE(second.Has("type: "));
   EXPECT_FALSE(second.Has("  request  -> PLAYER_CREATE"));
   if (first.Has("  request  -> PLAYER_SELECT")) {

@@ -10,10 +10,11 @@ TEST(TouchScriptTest, ReadsStepsAndConditionsAndSkipsCommentsAndBlankLines) {
   std::string error;
   auto script = TouchScript::Parse(
       "# a road\n\nwait window Login|Title 60   # either\ntap TouchPlay\n"
-      "when window Lobby_CharacterCreate: type NameInput 용사 Hero\nwait arrive 12 10 1.5 30\npress cancel\n",
+      "when window Lobby_CharacterCreate: type NameInput 용사 Hero\nwait arrive 12 10 1.5 30\npress cancel\n"
+      "wait mode TutorialField|CharacterSelect 60\nwhen mode TutorialField: wait tutorial Wake up in 60\n",
       error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->StepCount(), 5u);
+  EXPECT_EQ(script->StepCount(), 7u);
   EXPECT_EQ(script->Current(), "wait window Login|Title 60");
 }
 
@@ -33,6 +34,8 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"press maybe\n", "line 1: \"press maybe\" is not a step"},
       {"\n\nwhen window Login tap TouchPlay\n", "line 3: write \"when window NAME: STEP\""},
       {"when Login: tap TouchPlay\n", "line 1: write \"when window NAME: STEP\""},
+      {"when mode: tap TouchPlay\n", "line 1: write \"when window NAME: STEP\" or \"when mode MODE: STEP\""},
+      {"wait tutorial\n", "line 1: \"wait tutorial\" is not a step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
