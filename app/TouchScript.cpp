@@ -110,7 +110,7 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::stri
     }
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
-    static const std::vector<std::string> kVerbs = {"wait", "tap", "tap-at", "tap-field", "type", "press"};
+    static const std::vector<std::string> kVerbs = {"wait", "tap", "tap-at", "tap-field", "type", "press", "drag"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
       error = "line " + std::to_string(lineNo) + ": unknown step \"" + step.verb + "\"";
       return std::nullopt;
@@ -130,6 +130,8 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::stri
       ok = a.size() == 1;
     } else if (step.verb == "tap-at" || step.verb == "tap-field") {
       ok = a.size() == 2 && ToNumber(a[0], x) && ToNumber(a[1], x);
+    } else if (step.verb == "drag") {
+      ok = a.size() == 5 && std::all_of(a.begin(), a.end(), [&](const std::string& w) { return ToNumber(w, x); });
     } else if (step.verb == "type") {
       ok = a.size() >= 2;
     } else if (step.verb == "press") {
@@ -231,6 +233,19 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     m_liftAt = at;
     return true;
   }
+  if (step.verb == "drag") {
+    double v[5] = {};
+    for (int i = 0; i < 5; ++i) ToNumber(a[static_cast<size_t>(i)], v[i]);
+    Drag drag;
+    drag.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+    drag.to = {static_cast<float>(v[0] + v[2]), static_cast<float>(v[1] + v[3])};
+    drag.frames = 4 + static_cast<int>(v[4]);
+    drag.avatarFrom = report.AvatarPosition();
+    report.Line("drag: screen " + Pixel(drag.from) + " to " + Pixel(drag.to));
+    engine::Input::InjectTouchDown(0, drag.from);
+    m_drag = drag;
+    return true;
+  }
   if (step.verb == "type") {
     engine::GameObject* go = engine::GameObject::Find(a[0]);
     engine::InputField* field = go ? go->GetComponentInChildren<engine::InputField>() : nullptr;
@@ -293,7 +308,30 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   return false;
 }
 
+bool TouchScript::DragFrame(RoadReport& report) {
+  Drag& d = *m_drag;
+  if (engine::GameObject* stick = engine::GameObject::Find("Joystick"); stick && stick->activeInHierarchy())
+    d.joystickShown = true;
+  if (++d.frame <= 4) {
+    engine::Input::InjectTouchMove(0, d.from + (d.to - d.from) * (static_cast<float>(d.frame) / 4.0f));
+    return true;
+  }
+  if (d.frame < d.frames) return true;
+  engine::Input::InjectTouchUp(0, d.to);
+  const auto now = report.AvatarPosition();
+  char moved[64] = "no avatar";
+  if (now && d.avatarFrom) std::snprintf(moved, sizeof moved, "%.2f", (*now - *d.avatarFrom).magnitude());
+  report.Line(std::string("drag: lifted; joystick ") + (d.joystickShown ? "shown" : "not shown") +
+              ", the avatar moved " + moved);
+  m_drag.reset();
+  return false;
+}
+
 void TouchScript::BeforeFrame(RoadReport& report) {
+  if (m_drag) {
+    DragFrame(report);
+    return;  // the drag has the frames to itself
+  }
   if (m_lift) {
     engine::Input::InjectTouchUp(0, m_liftAt);
     m_lift = false;

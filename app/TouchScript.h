@@ -20,6 +20,10 @@
 //   tap-at X Y                     touches the screen pixel (X, Y)
 //   tap-field X Z                  touches the ground of the field at (X, Z) through the
 //                                  main camera
+//   drag X Y DX DY FRAMES          puts a finger down at the screen pixel (X, Y), moves it
+//                                  by (DX, DY) over four frames, holds it FRAMES frames
+//                                  and lifts it; reports whether the on-screen joystick
+//                                  showed and how far the avatar went
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   press ok | cancel              answers the native alert
 //   when window NAME: STEP         runs STEP only while the window NAME shows
@@ -85,4 +89,15 @@ class TouchScript {
   std::chrono::steady_clock::time_point m_stepRealStart;
   bool m_lift = false;          // a finger is down: lift it in the next frame
   engine::Vector2 m_liftAt{};
+  // A drag under way: where the finger went down and goes, the frames done
+  // and to go, whether the joystick showed, and where the avatar stood.
+  struct Drag {
+    engine::Vector2 from, to;
+    int frame = 0, frames = 0;
+    bool joystickShown = false;
+    std::optional<engine::Vector3> avatarFrom;
+  };
+  std::optional<Drag> m_drag;
+  // One frame of the drag; true while it goes on.
+  bool DragFrame(RoadReport& report);
 };

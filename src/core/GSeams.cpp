@@ -83,12 +83,9 @@ void GStageWindowSeam::AutoEntryStop() {}
 bool GStageWindowSeam::TrainModeAutoStart() { return false; }
 const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
 
-void GHudWindowSeam::ShowOpenFieldWindow() {}
-void GHudWindowSeam::ShowTopBarWindow() {}
-void GHudWindowSeam::LoadTopBarWindow() {}
-bool GHudWindowSeam::TopBarAddSubWindow(GUIWindowBase*) { return false; }
-bool GHudWindowSeam::TopBarClientGoodsUpdate(Type_Price, int64_t) { return false; }
-engine::GameObject* GHudWindowSeam::TopBarOptionWindow() { return nullptr; }
+void GQuestWindowSeam::QuestTitleUpdateData(GUIWndBase*, const std::string&, bool) {}
+void GQuestWindowSeam::QuestTitleHide(GUIWndBase*) {}
+void GQuestWindowSeam::QuestTitleForciblyEnd(GUIWndBase*) {}
 void GHudWindowSeam::LoadFontAnimationWindow() {}
 void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {

@@ -161,17 +161,6 @@ class GStageWindowSeam {
 class GHudWindowSeam {
  public:
   virtual ~GHudWindowSeam() = default;
-  // Shows the open-field head-up window and the top bar again (after a language change).
-  virtual void ShowOpenFieldWindow();
-  virtual void ShowTopBarWindow();
-  // Loads the top bar window without showing it.
-  virtual void LoadTopBarWindow();
-  // The top bar window (GUITopBarWindow): adds a sub-window and updates a
-  // currency's value, each false while the top bar is not loaded (the
-  // default); its option window's object, none while that is not loaded.
-  virtual bool TopBarAddSubWindow(GUIWindowBase* subWindow);
-  virtual bool TopBarClientGoodsUpdate(Type_Price type, int64_t value);
-  virtual engine::GameObject* TopBarOptionWindow();
   // The floating-text window (GUIWndFontAnimation): loaded without showing it,
   // and shown for a game mode.
   virtual void LoadFontAnimationWindow();
@@ -242,13 +231,25 @@ class GHUDSeam {
   virtual void ShowCombo(engine::GameObject* combo, int32_t count);
 };
 
+// The quest title banner of the open-field HUD (GUIQuest_Title, a quest
+// window part on the HUD's layout): a quest's name at its start or end,
+// hidden, and ended at once.
+class GQuestWindowSeam {
+ public:
+  virtual ~GQuestWindowSeam() = default;
+  virtual void QuestTitleUpdateData(GUIWndBase* title, const std::string& questName, bool isStart);
+  virtual void QuestTitleHide(GUIWndBase* title);
+  virtual void QuestTitleForciblyEnd(GUIWndBase* title);
+};
+
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
     "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
-  X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIOpenFieldWindow, GUITopBarWindow", "HUD, src/ui/hud/")               \
+  X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
+  X(GQuestWindowSeam, QuestWindows, GQuestWindowSeam, "GUIQuest_Title", "quest windows, src/ui/quest/")          \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \

@@ -216,11 +216,15 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> LOAD_FIELD_OK",
     "  reply    <- CREATE_OBJECT",
     "avatar: in the field",  // the field's start waits for the own character
+    "window shown: GUITopBarWindow",     // the top bar comes with the field's HUD
     "window shown: GUIOpenFieldWindow",  // the field's own window gives the camera back
     "mode: OpenField",
     "tap: the field at (12, 10)",
     "  request  -> MOVE_TO_LOCATION",
     "  reply    <- MOVE_TO_LOCATION",
+    "drag: screen",
+    "drag: lifted; joystick shown, the avatar moved",
+    "  request  -> MOVE_STOP",  // the joystick let go: the avatar stops where it stands
     "road: done (",
 };
 
@@ -239,6 +243,9 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
     ++reached;
   }
   EXPECT_EQ(reached, kLandmarks.size()) << "stopped after " << (reached ? kLandmarks[reached - 1] : "nothing");
+  // The joystick's drag walked the avatar.
+  const std::string dragged = "drag: lifted; joystick shown, the avatar moved ";
+  for (const std::string& line : first.Starting(dragged)) EXPECT_GT(std::stod(line.substr(dragged.size())), 0.5) << line;
   ASSERT_FALSE(first.lines.empty());
   EXPECT_EQ(first.code, 0);
   EXPECT_THAT(first.lines.back(), ::testing::StartsWith("road: done ("));

@@ -114,13 +114,6 @@ struct Avatar {
   }();
 };
 
-// The open field's top bar, which the HUD shows with the field's window.
-struct HudWindows : GHudWindowSeam {
-  explicit HudWindows(Log* l) : log(l) {}
-  void ShowTopBarWindow() override { log->push_back("HUD.ShowTopBar"); }
-  Log* log;
-};
-
 // The current HUD part of GHUDMgr (Install): its end is logged.
 struct HudPart : GUIHUD_Base {
   Log* log = nullptr;
@@ -167,7 +160,6 @@ struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
-  std::shared_ptr<HudWindows> hudWindows = std::make_shared<HudWindows>(&log);
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
   std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
@@ -181,7 +173,6 @@ struct StandIns {
     };
     camera = testsupport::MakeGameCamera();
     avatar->Serve();
-    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(hudWindows));
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
     GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(socialWindows));

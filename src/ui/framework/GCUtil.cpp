@@ -1,3 +1,6 @@
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUITopBarOptionWindow.h"
+#include "ui/hud/GUITopBarWindow.h"
 #include "ui/framework/GCUtil.h"
 
 #include <algorithm>
@@ -57,19 +60,33 @@ void SetLabel(GUIKavraFont* font, const std::string& text) {
 
 // -- the top bar window
 
+namespace {
+GUITopBarWindow* LoadedTopBar() { return GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUITopBarWindow>() : nullptr; }
+}  // namespace
+
 void GCUtil::TopBarCtrl(GUIWindowBase* subWindow) {
-  if (!GSeams::HudWindows().TopBarAddSubWindow(subWindow)) GLog::LogWarning("TopBar only OpenMode");
+  GUITopBarWindow* bar = LoadedTopBar();
+  if (!bar) {
+    GLog::LogWarning("TopBar only OpenMode");
+    return;
+  }
+  bar->AddSubWindow(subWindow);
 }
 
 bool GCUtil::ChangeTopBarGoodsValue(Type_Price type, int64_t value) {
-  if (GSeams::HudWindows().TopBarClientGoodsUpdate(type, value)) return true;
-  GLog::LogWarning("TopBar only OpenMode");
-  return false;
+  GUITopBarWindow* bar = LoadedTopBar();
+  if (!bar) {
+    GLog::LogWarning("TopBar only OpenMode");
+    return false;
+  }
+  bar->ClientGoodsUpdate(type, value);
+  return true;
 }
 
 void GCUtil::TopBarOptionSelect() {
-  if (engine::GameObject* option = GSeams::HudWindows().TopBarOptionWindow())
-    engine::InterfaceCamera::SetSelectedObject(option);
+  if (!GUIMgr::IsSafe()) return;
+  if (GUITopBarOptionWindow* option = GUIMgr::Get()->GetUI<GUITopBarOptionWindow>())
+    engine::InterfaceCamera::SetSelectedObject(option->gameObject());
 }
 
 // -- notices and common titles

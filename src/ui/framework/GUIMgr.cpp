@@ -1,3 +1,5 @@
+#include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/hud/GUITopBarWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWndHeadup.h"
 
@@ -341,7 +343,7 @@ void GUIMgr::LateUpdate() {
 
 void GUIMgr::OnChangeLanguage() {
   DestoryAllUI();
-  GSeams::HudWindows().ShowOpenFieldWindow();
-  GSeams::HudWindows().ShowTopBarWindow();
+  ShowUI<GUIOpenFieldWindow>();
+  ShowUI<GUITopBarWindow>();
   ShowUI<GUIGameOptionWindow>();
 }

@@ -22,6 +22,7 @@
 #include "ui/hud/GUIHUD_BattleRaidWindow.h"
 #include "ui/hud/GUIHUD_BattleTutorialWindow.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/hud/GUITopBarWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -64,7 +65,7 @@ void GHUDMgr::LoadRes(eModeType mode) {
   GUIMgr* windows = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
   if (!windows) return;
   WithHudWindow(mode, [&]<class T>() {
-    if constexpr (std::is_same_v<T, GUIOpenFieldWindow>) GSeams::HudWindows().LoadTopBarWindow();
+    if constexpr (std::is_same_v<T, GUIOpenFieldWindow>) windows->LoadUI<GUITopBarWindow>();
     T* wnd = windows->LoadUI<T>();
     if (!wnd) {
       GLog::LogWarning("HUD's Component is NUll!!!!!!!!!!!!!!!!!!!!!!!!");
@@ -91,7 +92,7 @@ void GHUDMgr::Show() {
   const eModeType mode = CurrentMode();
   if (mode == eModeType::OpenField) {
     CheckStoreNew();
-    GSeams::HudWindows().ShowTopBarWindow();
+    if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUITopBarWindow>();
     ShowHud<GUIOpenFieldWindow>(true);
     return;
   }

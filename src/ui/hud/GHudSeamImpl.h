@@ -3,8 +3,7 @@
 // seam ledger: the stage steps' commands, show and hide, the targeting
 // code's frame registration and frame kind (GHUDMgr), and the card hand's shuffle widget and combo banner (GUIShuffle,
 // GUICombo on the hand's objects); and the floating-text window for the
-// floating-text manager (GUIWndFontAnimation). Bound at start-up; the open
-// field's windows keep the ledger's defaults.
+// floating-text manager (GUIWndFontAnimation). Bound at start-up.
 
 #include "core/GSeams.h"
 

@@ -2,6 +2,8 @@
 
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUITouchEventHandler.h"
+#include "ui/hud/GUIJoyStick.h"
 #include "ui/hud/GUIWindowBFOption.h"
 
 void GUIHUD_BattleCommonWindow::onCreate() {
@@ -14,12 +16,29 @@ void GUIHUD_BattleCommonWindow::onCreate() {
 
 void GUIHUD_BattleCommonWindow::onInitialize() {
   GUIWindow::onInitialize();
-  m_JoyStick.Reset(FindGameObjectInChildrenByName(kJoystickName));
+  m_JoyStick.Reset(FindComponentInChildrenByName<GUIJoyStick>(kJoystickName));
 }
 
 void GUIHUD_BattleCommonWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
-  if (engine::GameObject* joystick = m_JoyStick.Get()) joystick->SetActive(false);
+  GUIJoyStick* joystick = m_JoyStick.Get();
+  if (!joystick) return;
+  joystick->gameObject()->SetActive(false);
+  if (GUITouchEventHandler* touches = GUIMgr::IsSafe() ? GUIMgr::Get()->TouchEventHandler() : nullptr) {
+    touches->onDrag.Add(GUITouchEventHandler::VectorDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDrag));
+    touches->onDragStart.Add(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragStart));
+    touches->onDragEnd.Add(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragEnd));
+  }
+}
+
+void GUIHUD_BattleCommonWindow::onClose() {
+  GUIWindow::onClose();
+  GUIJoyStick* joystick = m_JoyStick.Get();
+  GUITouchEventHandler* touches = GUIMgr::IsSafe() ? GUIMgr::Get()->TouchEventHandler() : nullptr;
+  if (!joystick || !touches) return;
+  touches->onDrag.Remove(GUITouchEventHandler::VectorDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDrag));
+  touches->onDragStart.Remove(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragStart));
+  touches->onDragEnd.Remove(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragEnd));
 }
 
 bool GUIHUD_BattleCommonWindow::onBack() {

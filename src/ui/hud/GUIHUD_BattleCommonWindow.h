@@ -5,10 +5,12 @@
 // template (HudTemplateName). The back key opens the battle options.
 //
 // The joystick is the child object "Joystick" (hidden while the window
-// shows); its drag steering and the chat view's anchoring belong to those
-// parts.
+// shows); while the window shows, the window manager's drags reach it. The
+// chat view's anchoring belongs to that part.
 
 #include "ui/framework/GUIWindowBase.h"
+
+class GUIJoyStick;
 
 class GUIHUD_BattleCommonWindow : public GUIWindow {
  public:
@@ -16,11 +18,12 @@ class GUIHUD_BattleCommonWindow : public GUIWindow {
   static constexpr const char* kChatTemplate = "Chat_SmallWindow";
   static constexpr const char* kJoystickName = "Joystick";
 
-  engine::Ref<engine::GameObject> m_JoyStick;
+  engine::Ref<GUIJoyStick> m_JoyStick;
 
   void onCreate() override;
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;
+  void onClose() override;
   bool onBack() override;
 
  protected:

@@ -48,7 +48,6 @@ void RegisterHudComponentTypes() {
   engine::RegisterComponent<GUIHUD_BattleFieldCommon>("GUIHUD_BattleFieldCommon").Base("GUIHUD_BattleBase");
   engine::RegisterComponent<GUIHUD_BattleFieldPvP>("GUIHUD_BattleFieldPvP").Base("GUIHUD_BattleBase");
   engine::RegisterComponent<GUIHUD_BattleFieldRaid>("GUIHUD_BattleFieldRaid").Base("GUIHUD_BattleFieldCommon");
-  engine::RegisterComponent<GUIOpenFieldWnd>("GUIOpenFieldWnd").Base("GUIHUD_Base");
 
   // Unit frames and their registry.
   engine::RegisterComponent<GUIHUD_UnitSerialize>("GUIHUD_UnitSerialize");

@@ -312,7 +312,7 @@ TEST_F(ModesTest, TheOpenFieldReopensTheContentWindowOfTheModeLeft) {
       {eModeType::ArenaField, {"Windows.Faded GUIWindowArena"}},
       {eModeType::PVPField, {}},
       {eModeType::BattleField, {}},
-      {eModeType::CharacterSelect, {}},
+      {eModeType::CharacterSelect, {"Windows.Show GUIWindowStageName_Line1"}},  // the field's title after the lobby
   };
   SetField(9100);
   testsupport::InstallInterfaceTemplates();  // the fade window's

@@ -205,7 +205,7 @@ TEST_F(OpenFieldLoadTest, TheServersFieldLoadLoadsTheScenesAnswersAndStartsOnceT
   ASSERT_TRUE(GAvatar::IsCreated());
   EXPECT_FALSE(GAvatar::Get()->IsWaitCreatePacket());
   EXPECT_EQ(stand.camera->GetTargetObj(), GAvatar::Get());
-  EXPECT_THAT(stand.Only({"Loading.", "HUD.ShowTopBar"}), ElementsAre("Loading.Start", "HUD.ShowTopBar", "Loading.End"));
+  EXPECT_THAT(stand.Only({"Loading."}), ElementsAre("Loading.Start", "Loading.End"));
   // The field's look-at limits on top of the camera's mode stack.
   const DBC_Field* row = DBC_Field::GetById(9100);
   ASSERT_NE(row, nullptr);

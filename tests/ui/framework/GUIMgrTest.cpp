@@ -1,3 +1,5 @@
+#include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/hud/GUITopBarWindow.h"
 #include "ui/framework/GUIMgr.h"
 
 #include <gtest/gtest.h>
@@ -375,17 +377,12 @@ TEST_F(GUIMgrTest, ShownWindowsAreUpdatedEveryFrameAndMayCloseThemselvesMeanwhil
 }
 
 TEST_F(GUIMgrTest, ALanguageChangeDestroysEveryWindowAndOpensTheFieldAndOptionWindowsAgain) {
-  struct Hud : GHudWindowSeam {
-    std::vector<std::string> calls;
-    void ShowOpenFieldWindow() override { calls.push_back("field"); }
-    void ShowTopBarWindow() override { calls.push_back("topbar"); }
-  } hud;
-  GSeams::Bind(GSeams::Borrow<GHudWindowSeam>(hud));
   auto* w = Shown<Win<0>>();
   engine::Ref<GUIWindowBase> ref(w);
   mgr->OnChangeLanguage();
   EXPECT_EQ(mgr->GetUI<Win<0>>(), nullptr);
-  EXPECT_EQ(hud.calls, (std::vector<std::string>{"field", "topbar"}));
+  EXPECT_NE(mgr->GetUI<GUIOpenFieldWindow>(), nullptr);
+  EXPECT_NE(mgr->GetUI<GUITopBarWindow>(), nullptr);
   EXPECT_NE(mgr->GetUI<GUIGameOptionWindow>(), nullptr);
   Step();
   EXPECT_FALSE(ref);

@@ -22,6 +22,7 @@
 #include "ui/hud/GUIHUD_Base.h"
 #include "ui/hud/GUIHUD_BattleCommonWindow.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/hud/GUITopBarWindow.h"
 
 namespace {
 
@@ -35,12 +36,6 @@ struct Windows : GWindowSeam {
     if (!p.empty()) entry.append(" ").append(std::to_string(std::any_cast<int>(p.front())));
     shown.push_back(std::move(entry));
   }
-};
-
-struct TopBar : GHudWindowSeam {
-  int loads = 0, shows = 0;
-  void LoadTopBarWindow() override { ++loads; }
-  void ShowTopBarWindow() override { ++shows; }
 };
 
 std::shared_ptr<GUnitData> Unit(uint64_t id) {
@@ -57,12 +52,10 @@ class GHUDMgrTest : public testsupport::UITest {
     UITest::SetUp();
     EnableLog();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
-    GSeams::Bind(GSeams::Borrow<GHudWindowSeam>(topBar));
   }
   void Run(float seconds) { m_engine->StepSeconds(seconds, 0.05f); }
   GHUDMgr& Hud() { return *GHUDMgr::Get(); }
   Windows windows;
-  TopBar topBar;
 };
 
 TEST_F(GHUDMgrTest, PlayersFramesAskedForBeforeAHudWaitForTheNextShowAndOthersAreDropped) {
@@ -162,13 +155,14 @@ TEST_F(GHUDMgrTest, AModeWithoutAHudShowsNothing) {
   Hud().Show();
   EXPECT_TRUE(m_console->Contains("This Init only HUD MODE"));
   EXPECT_EQ(Hud().CurWindow.Get(), nullptr);
-  EXPECT_EQ(topBar.loads + topBar.shows, 0);
+  EXPECT_EQ(mgr->GetUI<GUITopBarWindow>(), nullptr);
 }
 
 TEST_F(GHUDMgrTest, TheOpenFieldShowsTheTopBarAndItsWindowAndReadiesTheFadeWindow) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   Hud().LoadRes(eModeType::OpenField);
-  EXPECT_EQ(topBar.loads, 1);
+  ASSERT_NE(mgr->GetUI<GUITopBarWindow>(), nullptr);
+  EXPECT_FALSE(mgr->IsVisible<GUITopBarWindow>());  // loaded, not shown
   // Before the display: no fade window, the window opens at once.
   GUIMgr::FadeUIOf("GUIEntryCommonWindow", ObjectArray{1});
   EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIEntryCommonWindow 1"});
@@ -176,7 +170,8 @@ TEST_F(GHUDMgrTest, TheOpenFieldShowsTheTopBarAndItsWindowAndReadiesTheFadeWindo
   windows.shown.clear();
 
   Hud().Show();
-  EXPECT_EQ(topBar.shows, 1);
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisible<GUITopBarWindow>());
   GUIFadeWindow* fade = mgr->GetUI<GUIFadeWindow>();
   ASSERT_NE(fade, nullptr);
   Step(3);

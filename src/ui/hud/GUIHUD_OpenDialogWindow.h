@@ -1,0 +1,12 @@
+#pragma once
+// The dialogue an environment NPC opens when the avatar reaches it: one line
+// of the event script whose id is the show's parameter, with the close and
+// done buttons. A script id without a row shows no new line.
+
+#include "ui/hud/GUIDialogBaseWindow.h"
+
+class GUIHUD_OpenDialogWindow : public GUIDialogBaseWindow {
+ public:
+  void InitShowBtns() override;
+  bool UpdateData(const ObjectArray& Param) override;
+};
