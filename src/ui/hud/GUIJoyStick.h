@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "ui/framework/GUIWndBase.h"
 
+class GAvatar;
 namespace engine {
 class Transform;
 }
@@ -52,5 +53,5 @@ class GUIJoyStick : public GUIWndBase {
 
  private:
   // The avatar when it may be steered (its movement phase has started).
-  static class GAvatar* SteeredAvatar();
+  static GAvatar* SteeredAvatar();
 };
