@@ -75,6 +75,7 @@ class GItem;
 struct GRewardInfo;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
+class GUIWndBase;
 class GUIWindowBase;
 class GObject;
 namespace engine {

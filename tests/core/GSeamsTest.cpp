@@ -31,24 +31,24 @@ class Owner : public engine::Behaviour {
 };
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct TopBarLoaded : GHudWindowSeam {
-    bool TopBarAddSubWindow(GUIWindowBase*) override { return true; }
+  struct AutoPlayShown : GStageWindowSeam {
+    bool AutoPlayStop() override { return true; }
   };
-  EXPECT_FALSE(GSeams::HudWindows().TopBarAddSubWindow(nullptr));
+  EXPECT_FALSE(GSeams::StageWindows().AutoPlayStop());
 
-  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(std::make_shared<TopBarLoaded>()));
-  EXPECT_TRUE(GSeams::HudWindows().TopBarAddSubWindow(nullptr));
+  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<AutoPlayShown>()));
+  EXPECT_TRUE(GSeams::StageWindows().AutoPlayStop());
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {
     EXPECT_NE(std::string(e.target), "");
     EXPECT_NE(std::string(e.owner), "");
-    if (std::string(e.interfaceName) == "GHudWindowSeam") listed = e.bound;
+    if (std::string(e.interfaceName) == "GStageWindowSeam") listed = e.bound;
     else EXPECT_FALSE(e.bound) << e.interfaceName;
   }
   EXPECT_TRUE(listed);
 
   GSeams::Reset();
-  EXPECT_FALSE(GSeams::HudWindows().TopBarAddSubWindow(nullptr));
+  EXPECT_FALSE(GSeams::StageWindows().AutoPlayStop());
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {
