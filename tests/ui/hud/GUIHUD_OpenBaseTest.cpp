@@ -160,7 +160,7 @@ TEST_F(GUIHUD_OpenBaseTest, AutoBattleOffersTheWorldFieldFoundAndWarnsOfAnything
   // In a party: the party notice, whatever the field holds.
   auto party = std::make_shared<NDGroupUpdate>();
   party->LeaderId = 5;
-  party->Members = {NDGroupMemberInfo{.PlayerId = 5}, NDGroupMemberInfo{.PlayerId = me.objectId & 0xFFFFFFFF}};
+  party->Members = {NDGroupMemberInfo{.PlayerId = 5}, NDGroupMemberInfo{.PlayerId = static_cast<uint32_t>(me.objectId & 0xFFFFFFFF)}};
   GAvatar::Get()->PartyEnter(party);
   ASSERT_TRUE(GAvatar::Get()->HasParty());
   shown = boxes->History().size();
