@@ -9,6 +9,9 @@
 #include "ui/hud/GUIBlessInfoWindow.h"
 #include "ui/hud/GUIHUD_OpenBase.h"
 #include "ui/hud/GUIHUD_OpenDialogWindow.h"
+#include "ui/hud/GUIHUD_BattleAura.h"
+#include "ui/hud/GUIHUD_OpenUnit.h"
+#include "ui/widgets/GUIGageBase.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/hud/GUIHotTime.h"
 #include "ui/hud/GUIHotTimeInfoWindow.h"
@@ -38,6 +41,12 @@ void RegisterOpenFieldComponentTypes() {
   // The open field's window, its HUD part and the joystick.
   engine::RegisterComponent<GUIOpenFieldWindow>("GUIOpenFieldWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUIJoyStick>("GUIJoyStick").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_OpenUnit>("GUIHUD_OpenUnit")
+      .Base("GUIHUD_Unit")
+      .Method("OnPortrait", &GUIHUD_OpenUnit::OnPortrait)
+      .Method("OnInfomation", &GUIHUD_OpenUnit::OnInfomation)
+      .Method("OnAura", &GUIHUD_OpenUnit::OnAura);
+  engine::RegisterComponent<GUIHUD_OpenAvatar>("GUIHUD_OpenAvatar").Base("GUIHUD_OpenUnit");
   engine::RegisterComponent<GUIHUD_OpenBase>("GUIHUD_OpenBase")
       .Base("GUIHUD_Base")
       .Method("OnMenuMainBtn", &GUIHUD_OpenBase::OnMenuMainBtn)
