@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 struct CameraList {
   std::vector<Camera*> cameras;  // enabled, in the order they were enabled
+  std::vector<std::pair<int, Camera::PostRenderListener>> listeners;
+  int lastListener = 0;
 };
 CameraList& Cameras() { return Engine::CurrentServiceState<CameraList>(); }
 }  // namespace
@@ -124,24 +127,56 @@ void Camera::RenderAll() {
   for (auto& ref : order) {
     Camera* cam = ref.Get();
     if (!cam || !cam->isActiveAndEnabled()) continue;
-    std::vector<Ref<Behaviour>> effects;
-    for (const auto& c : cam->gameObject()->components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<ImageEffect*>(b)) effects.emplace_back(b);
-    std::erase_if(effects, [](const Ref<Behaviour>& b) { return !b.Get()->isActiveAndEnabled(); });
-    if (effects.empty()) continue;
-    const Rect px = cam->pixelRect();
-    auto source = RenderTexture::GetTemporary(static_cast<int>(px.width), static_cast<int>(px.height), 24,
-                                              cam->allowHDR ? RenderTextureFormat::DefaultHDR : RenderTextureFormat::Default);
-    for (size_t i = 0; i < effects.size(); ++i) {
-      const bool last = i + 1 == effects.size();
-      std::shared_ptr<RenderTexture> destination =
-          last ? cam->targetTexture
-               : RenderTexture::GetTemporary(source->width, source->height, 0, source->format);
-      if (Behaviour* b = effects[i].Get(); b && b->isActiveAndEnabled())
-        dynamic_cast<ImageEffect*>(b)->OnRenderImage(source, destination);
-      RenderTexture::ReleaseTemporary(source);
-      source = destination;
-    }
+    cam->RenderEffects();
+    NotifyPostRender(cam);
+  }
+}
+
+void Camera::Render() {
+  RenderEffects();
+  NotifyPostRender(this);
+}
+
+int Camera::AddPostRenderListener(PostRenderListener listener) {
+  CameraList& list = Cameras();
+  const int id = ++list.lastListener;
+  list.listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void Camera::RemovePostRenderListener(int id) {
+  std::erase_if(Cameras().listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Camera::NotifyPostRender(Camera* cam) {
+  if (Cameras().listeners.empty()) return;
+  const auto listeners = Cameras().listeners;  // a listener may remove itself
+  Ref<Camera> alive(cam);
+  for (const auto& [id, listener] : listeners) {
+    if (!alive.Get()) return;
+    const auto& now = Cameras().listeners;
+    if (std::none_of(now.begin(), now.end(), [id](const auto& e) { return e.first == id; })) continue;
+    listener(cam);
+  }
+}
+
+void Camera::RenderEffects() {
+  std::vector<Ref<Behaviour>> effects;
+  for (const auto& c : gameObject()->components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && dynamic_cast<ImageEffect*>(b)) effects.emplace_back(b);
+  std::erase_if(effects, [](const Ref<Behaviour>& b) { return !b.Get()->isActiveAndEnabled(); });
+  if (effects.empty()) return;
+  const Rect px = pixelRect();
+  auto source = RenderTexture::GetTemporary(static_cast<int>(px.width), static_cast<int>(px.height), 24,
+                                            allowHDR ? RenderTextureFormat::DefaultHDR : RenderTextureFormat::Default);
+  for (size_t i = 0; i < effects.size(); ++i) {
+    const bool last = i + 1 == effects.size();
+    std::shared_ptr<RenderTexture> destination =
+        last ? targetTexture : RenderTexture::GetTemporary(source->width, source->height, 0, source->format);
+    if (Behaviour* b = effects[i].Get(); b && b->isActiveAndEnabled())
+      dynamic_cast<ImageEffect*>(b)->OnRenderImage(source, destination);
+    RenderTexture::ReleaseTemporary(source);
+    source = destination;
   }
 }
 

@@ -18,6 +18,7 @@
 #include <boost/describe/class.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,12 +103,24 @@ class Camera : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Runs the image effects of the enabled cameras (the engine's render phase).
+  // Runs the image effects of the enabled cameras (the engine's render phase),
+  // each camera followed by the after-render notice.
   static void RenderAll();
+  // Draws this camera once now, whether enabled or not, then gives the notice.
+  void Render();
+
+  // After-render notices: called with each camera that has just drawn, in the
+  // order the listeners were added. A listener may add or remove listeners
+  // (one removed meanwhile is not called). Ids are never 0.
+  using PostRenderListener = std::function<void(Camera*)>;
+  static int AddPostRenderListener(PostRenderListener listener);
+  static void RemovePostRenderListener(int id);
 
  private:
   // Half the view's width and height at distance z.
   Vector2 HalfExtentsAt(float z) const;
+  void RenderEffects();
+  static void NotifyPostRender(Camera* cam);
   float m_aspect = 0;  // 0: from the pixel rect
 };
 

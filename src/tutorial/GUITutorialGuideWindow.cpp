@@ -23,7 +23,9 @@
 #include "ui/framework/GUIWidgetGrayScale.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIEquipment.h"
+#include "ui/quest/GUIQuestEpicPopUpWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
@@ -97,9 +99,15 @@ engine::GameObject* GUITutorialGuideWindow::FindTarget(const std::string& name) 
   in >> keyword >> index;
   if (keyword == "##skillcard") return HandCard(index);
   if (keyword == "##equip") return EquipSlot(index);
+  if (keyword == "##jobselect") {
+    // The quest reward popup's button of the avatar's job.
+    GUIMgr* ui = Windows();
+    auto* reward = ui ? ui->GetUI<GUIQuestEpicResultWindow>() : nullptr;
+    const int32_t job = GAvatar::IsCreated() ? static_cast<int32_t>(GAvatar::Get()->GetJob()) : 0;
+    return reward ? reward->GetFocusObject(job) : nullptr;
+  }
   // The other windows' selectors ("##equip_etc", "##reinforce", "##cardedit",
-  // "##cardenchant", "##jobselect") give no target until those windows offer
-  // their slots.
+  // "##cardenchant") give no target until those windows offer their slots.
   return nullptr;
 }
 

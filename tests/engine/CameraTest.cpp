@@ -160,3 +160,24 @@ TEST_F(CameraTest, ImageEffectsChainFromTheRenderedImageToTheTarget) {
   EXPECT_EQ(first->seen.back().second, nullptr);
   EXPECT_EQ(second->seen.size(), 1u);
 }
+
+TEST_F(CameraTest, AfterRenderNoticesFollowEachDrawAndAListenerMayLeaveWhileCalled) {
+  auto* a = MakeCamera("a", {0, 0, 0}, {0, 0, 0});
+  auto* off = MakeCamera("off", {0, 0, 0}, {0, 0, 0});
+  off->SetEnabled(false);
+  std::vector<std::string> seen;
+  int once = 0;
+  once = Camera::AddPostRenderListener([&](Camera* c) {
+    seen.push_back("once " + c->gameObject()->GetName());
+    Camera::RemovePostRenderListener(once);
+  });
+  const int all = Camera::AddPostRenderListener([&](Camera* c) { seen.push_back("all " + c->gameObject()->GetName()); });
+  EXPECT_NE(once, 0);
+  EXPECT_NE(once, all);
+  Camera::RenderAll();  // the disabled camera does not draw
+  off->Render();        // drawn on demand though disabled
+  EXPECT_EQ(seen, (std::vector<std::string>{"once a", "all a", "all off"}));
+  Camera::RemovePostRenderListener(all);
+  a->Render();
+  EXPECT_EQ(seen.size(), 3u);
+}

@@ -283,8 +283,14 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
   // handlers, managers) or across window families.
   for (const char* name : {"GUIWindowDeath", "GUIWindowGGuild", "GUIWndCharacterFlag", "GUICardDeck_MainWindow",
                            "GUICardDeck_ExtractDarkStoneWindow", "GUIWindowMilitaryRank", "GUIAttendance_GeneralWindow",
-                           "GUIAttendance_SpecialWindow", "GUIWindowBattleResultMain", "GUIWindowPvpMode",
-                           "GUIWindowPvpModePopup", "GUIWindowPvpEntrance"}) {
+                           "GUIAttendance_SpecialWindow",
+                           "GUIWindowBattleResultMain",
+                           "GUIWindowPvpMode",
+                           "GUIWindowPvpModePopup",
+                           "GUIWindowPvpEntrance",
+                           "GUIQuestEpicDialogWindow",
+                           "GUIQuestEpicPopUpWindow",
+                           "GUIQuestEpicResultWindow"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/Asset.h"
+#include "engine/render/Material.h"
 #include "engine/widgets/Widget.h"
 
 namespace engine {
@@ -17,7 +18,10 @@ namespace engine {
 class TextureWidget : public Widget {
  public:
   Rect uvRect{0, 0, 1, 1};
-  BOOST_DESCRIBE_CLASS(TextureWidget, (), (uvRect), (), ())
+  // The widget's own material (keywords and values its shader reads); null
+  // draws with the panel's default.
+  std::shared_ptr<Material> material;
+  BOOST_DESCRIBE_CLASS(TextureWidget, (), (uvRect, material), (), ())
 
   std::shared_ptr<Texture> mainTexture() const override { return m_texture; }
   void SetMainTexture(std::shared_ptr<Texture> texture);

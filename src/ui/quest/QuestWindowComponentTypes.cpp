@@ -12,9 +12,21 @@
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/quest/GUIMission_Page.h"
 #include "ui/quest/GUIMission_SequentialWindow.h"
+#include "ui/quest/GUIQuestChapterWindow.h"
+#include "ui/quest/GUIQuestEpicDialogWindow.h"
+#include "ui/quest/GUIQuestEpicPopUpWindow.h"
+#include "ui/quest/GUIQuest_Chapter.h"
+#include "ui/quest/GUIQuest_Dialog.h"
+#include "ui/quest/GUIQuest_OpenFieldBox.h"
+#include "ui/quest/GUIQuest_PopupInfo.h"
+#include "ui/quest/GUIQuest_RewardPopUp.h"
+#include "ui/quest/GUIQuest_Title.h"
+#include "ui/quest/GUIScreenEffectWindow.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
+#include "ui/framework/GUI3dUITexture.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIManySprBtns.h"
 #include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
@@ -38,4 +50,45 @@ void RegisterQuestWindowComponentTypes() {
       .Method("UpdateData", &GUIMission_SequentialWindow::UpdateData);
   engine::RegisterComponent<GUIMission_MonthlySequentialWindow>("GUIMission_MonthlySequentialWindow")
       .Method("UpdateData", &GUIMission_MonthlySequentialWindow::UpdateData);
+  RegisterQuestStoryComponentTypes();
+}
+
+void RegisterQuestStoryComponentTypes() {
+  engine::RegisterComponent<GUIQuestEpicPopUpWindow>("GUIQuestEpicPopUpWindow");
+  engine::RegisterComponent<GUIQuestEpicResultWindow>("GUIQuestEpicResultWindow");
+  engine::RegisterComponent<GUIQuestEpicDialogWindow>("GUIQuestEpicDialogWindow").Base("GUIDialogBaseWindow");
+  engine::RegisterComponent<GUIQuestChapterWindow>("GUIQuestChapterWindow");
+  engine::RegisterComponent<GUIScreenEffectWindow>("GUIScreenEffectWindow");
+  engine::RegisterComponent<GUIQuesChapterFxWindow>("GUIQuesChapterFxWindow").Base("GUIScreenEffectWindow");
+  engine::RegisterComponent<GUIPostEffectSubWindow>("GUIPostEffectSubWindow");
+  engine::RegisterComponent<GUIQuest_PopupBase>("GUIQuest_PopupBase").Base("GUIWndBase");
+  engine::RegisterComponent<GUIQuest_PopupInfo>("GUIQuest_PopupInfo")
+      .Base("GUIQuest_PopupBase")
+      .Method("On_Progress", &GUIQuest_PopupInfo::On_Progress)
+      .Method("On_MoveNpc", &GUIQuest_PopupInfo::On_MoveNpc)
+      .Method("On_Cancel", &GUIQuest_PopupInfo::On_Cancel);
+  engine::RegisterComponent<GUIQuest_RewardPopUp>("GUIQuest_RewardPopUp")
+      .Base("GUIQuest_PopupBase")
+      .Method("On_ClickFirst", &GUIQuest_RewardPopUp::On_ClickFirst)
+      .Method("On_ClickSecond", &GUIQuest_RewardPopUp::On_ClickSecond)
+      .Method("On_ClickThird", &GUIQuest_RewardPopUp::On_ClickThird)
+      .Method("On_Accept", &GUIQuest_RewardPopUp::On_Accept)
+      .Method("On_Cancel", &GUIQuest_RewardPopUp::On_Cancel);
+  engine::RegisterComponent<GUIQuest_Dialog>("GUIQuest_Dialog")
+      .Base("GUIWndBase")
+      .Method("On_ClickNext", &GUIQuest_Dialog::On_ClickNext)
+      .Method("On_ClickSkip", &GUIQuest_Dialog::On_ClickSkip)
+      .Method("On_ClickClose", &GUIQuest_Dialog::On_ClickClose)
+      .Method("On_ClickCallRes", &GUIQuest_Dialog::On_ClickCallRes);
+  engine::RegisterComponent<GUIQuest_OpenFieldBox>("GUIQuest_OpenFieldBox")
+      .Method("On_Click", &GUIQuest_OpenFieldBox::On_Click)
+      .Method("On_Exit", &GUIQuest_OpenFieldBox::On_Exit);
+  engine::RegisterComponent<GUIQuest_OpenFieldPopUp>("GUIQuest_OpenFieldPopUp");
+  engine::RegisterComponent<GUIQuest_Title>("GUIQuest_Title");
+  engine::RegisterComponent<GUINoticeBase>("GUINoticeBase");
+  engine::RegisterComponent<GUIQuest_Chapter>("GUIQuest_Chapter")
+      .Base("GUIWndBase")
+      .Method("HideTitle", &GUIQuest_Chapter::HideTitle)
+      .Method("CloseFadeOut", &GUIQuest_Chapter::CloseFadeOut);
+  engine::RegisterComponent<GUIQuest_ChapterFx>("GUIQuest_ChapterFx").Base("GUIWndBase");
 }

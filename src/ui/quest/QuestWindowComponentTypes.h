@@ -3,3 +3,5 @@
 // the engine's component registry.
 
 void RegisterQuestWindowComponentTypes();
+// The quest story windows and the HUD parts of the quest tracker and banners.
+void RegisterQuestStoryComponentTypes();
