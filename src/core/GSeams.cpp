@@ -22,7 +22,6 @@
 
 
 void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
-void GSocialWindowsSeam::UpdatePartyWindow() {}
 std::string GSocialWindowsSeam::SeasonRemainTime(engine::TimeSpan) { return ""; }
 std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleType, const std::any&) {
   return std::nullopt;
@@ -33,10 +32,6 @@ GUIChatBalloon* GSocialWindowsSeam::ShowChatBalloon() { return nullptr; }
 void GSocialWindowsSeam::EndBalloon(GUIChatBalloon*) {}
 int32_t GSocialWindowsSeam::SetBalloonMessage(engine::GameObject*, const std::string&, int32_t, bool) { return 0; }
 void GSocialWindowsSeam::DisposeBalloonMessage(engine::GameObject*) {}
-void GSocialWindowsSeam::SocialDuelSetData(const std::vector<NDPvpSuggestUser>&) {}
-void GSocialWindowsSeam::SocialDuelWaitForEnemy() {}
-void GSocialWindowsSeam::SocialDuelStopWaitTimer() {}
-void GSocialWindowsSeam::SocialDuelDeclineEnemy() {}
 
 void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::Command(int32_t, const std::string&) {}

@@ -65,7 +65,6 @@ class GSEvent_Base;
 class GProgressPrint;
 struct NDChatReponse;
 struct NDPvpUserInfo;
-struct NDPvpSuggestUser;
 class DBC_Card;
 class GUICardNode;
 class GUIChatBalloon;
@@ -178,8 +177,6 @@ class GSocialWindowsSeam {
   virtual ~GSocialWindowsSeam() = default;
   // GUIRankButtonCtrl.ChangeEnabled of a ranking button component.
   virtual void ChangeRankButton(engine::Component* button, bool enabled, const std::string& spriteName);
-  // GUISocialPartyWindow.UpdateData.
-  virtual void UpdatePartyWindow();
   // GUtilForRank.SeasonRemainTime: days and hours, hours and minutes, or minutes
   // (default: the empty text).
   virtual std::string SeasonRemainTime(engine::TimeSpan remain);
@@ -199,12 +196,6 @@ class GSocialWindowsSeam {
   virtual int32_t SetBalloonMessage(engine::GameObject* builder, const std::string& message, int32_t maxLength,
                                     bool is3DUI);
   virtual void DisposeBalloonMessage(engine::GameObject* builder);
-  // GUIWindowSocialDuel: the opponent list, waiting for an answer, the wait's
-  // end, the refusal shown.
-  virtual void SocialDuelSetData(const std::vector<NDPvpSuggestUser>& users);
-  virtual void SocialDuelWaitForEnemy();
-  virtual void SocialDuelStopWaitTimer();
-  virtual void SocialDuelDeclineEnemy();
 };
 
 // The current HUD window (GHUDMgr) for callers that do not reach it yet.

@@ -10,6 +10,8 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "player/social/GPvpMgr.h"
 #include "tutorial/GTutorialMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/social/GUISocialDuel.h"
 
 namespace {
 
@@ -17,14 +19,20 @@ constexpr const char* kPvpModeWindow = "GUIWindowPvpMode";
 constexpr const char* kSocialDuelWindow = "GUIWindowSocialDuel";
 
 bool PvpModeShown() { return GSeams::Windows().IsWindowVisible(kPvpModeWindow); }
-bool SocialDuelShown() { return GSeams::Windows().IsWindowVisible(kSocialDuelWindow); }
+// The duel candidates window while it is shown.
+GUIWindowSocialDuel* SocialDuel() {
+  if (!GSeams::Windows().IsWindowVisible(kSocialDuelWindow)) return nullptr;
+  GUIMgr* mgr = GUIMgr::Get();
+  return mgr ? mgr->GetUI<GUIWindowSocialDuel>() : nullptr;
+}
 
 // The opponent has left or cannot duel.
 void ShowDuelFailed() { handlers::ShowOkBox("확인", handlers::UIText(Type_UIGameString::Mode_Duel_PopUp_LogOut)); }
 
 bool ShowOpponents(const std::optional<NDPvpSuggest>& data) {
-  if (!data || !SocialDuelShown()) return false;
-  GSeams::SocialWindows().SocialDuelSetData(data->Users);
+  GUIWindowSocialDuel* window = data ? SocialDuel() : nullptr;
+  if (!window) return false;
+  window->SetData(data->Users);
   return true;
 }
 
@@ -42,8 +50,8 @@ bool Handler_PvpRequest::OnHandle(KavraClient*, const KavraResponse& response) {
     ShowDuelFailed();
   } else if (PvpModeShown()) {
     GSeams::StageWindows().PvpModeWaitForEnemy();
-  } else if (SocialDuelShown()) {
-    GSeams::SocialWindows().SocialDuelWaitForEnemy();
+  } else if (GUIWindowSocialDuel* window = SocialDuel()) {
+    window->WaitForEnemy();
   }
   return true;
 }
@@ -66,8 +74,8 @@ bool Handler_PvpRequestAccept::OnHandle(KavraClient*, const KavraResponse& respo
   GPvpMgr::Get()->SetTarget(std::move(target));
   if (PvpModeShown())
     GSeams::StageWindows().PvpModeStopWaitTimer();
-  else if (SocialDuelShown())
-    GSeams::SocialWindows().SocialDuelStopWaitTimer();
+  else if (GUIWindowSocialDuel* window = SocialDuel())
+    window->StopWaitTimer();
   GSeams::StageWindows().ShowPvpEntrance(*data);
   return true;
 }
@@ -75,8 +83,8 @@ bool Handler_PvpRequestAccept::OnHandle(KavraClient*, const KavraResponse& respo
 bool Handler_PvpRequestDecline::OnHandle(KavraClient*, const KavraResponse&) {
   if (PvpModeShown())
     GSeams::StageWindows().PvpModeDeclineEnemy();
-  else if (SocialDuelShown())
-    GSeams::SocialWindows().SocialDuelDeclineEnemy();
+  else if (GUIWindowSocialDuel* window = SocialDuel())
+    window->DeclineEnemy();
   return true;
 }
 

@@ -24,12 +24,11 @@ using Op = OperationCode;
 constexpr const char* kPvpMode = "GUIWindowPvpMode";
 constexpr const char* kSocialDuel = "GUIWindowSocialDuel";
 
-class PvpHandlersTest : public HandlerTest, public GStageWindowSeam, public GSocialWindowsSeam {
+class PvpHandlersTest : public HandlerTest, public GStageWindowSeam {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(*this));
-    GSeams::Bind(GSeams::Borrow<GSocialWindowsSeam>(*this));
     Connect();
   }
   std::string ExtraSql() const override {
@@ -43,12 +42,6 @@ class PvpHandlersTest : public HandlerTest, public GStageWindowSeam, public GSoc
   void PvpModeStopWaitTimer() override { record.push_back("PvpMode.StopWaitTimer"); }
   void PvpModeDeclineEnemy() override { record.push_back("PvpMode.DeclineEnemy"); }
   void ShowPvpEntrance(const NDPvpUserInfo& target) override { record.push_back("Entrance " + target.Name); }
-  void SocialDuelSetData(const std::vector<NDPvpSuggestUser>& users) override {
-    record.push_back("SocialDuel.SetData " + std::to_string(users.size()));
-  }
-  void SocialDuelWaitForEnemy() override { record.push_back("SocialDuel.WaitForEnemy"); }
-  void SocialDuelStopWaitTimer() override { record.push_back("SocialDuel.StopWaitTimer"); }
-  void SocialDuelDeclineEnemy() override { record.push_back("SocialDuel.DeclineEnemy"); }
 
   std::set<std::string> visible;
 };
@@ -84,12 +77,10 @@ TEST_F(PvpHandlersTest, TheHandshakeReachesTheShownWindowTheDuelModeWindowFirst)
   };
   const Case cases[] = {
       {{}, Op::PVP_REQUEST, 0, {}},
-      {{kSocialDuel}, Op::PVP_REQUEST, 0, {"SocialDuel.WaitForEnemy"}},
       {{kPvpMode, kSocialDuel}, Op::PVP_REQUEST, 0, {"PvpMode.WaitForEnemy"}},
       {{kPvpMode, kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"PvpMode.StopWaitTimer", "Entrance Bren"}},
-      {{kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"SocialDuel.StopWaitTimer", "Entrance Bren"}},
+      {{kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"Entrance Bren"}},
       {{kPvpMode}, Op::PVP_REQUEST_DECLINE, 0, {"PvpMode.DeclineEnemy"}},
-      {{kSocialDuel}, Op::PVP_REQUEST_DECLINE, 500, {"SocialDuel.DeclineEnemy"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.op) + " " + std::to_string(c.shown.size()));
@@ -121,17 +112,13 @@ TEST_F(PvpHandlersTest, TheHandshakeReachesTheShownWindowTheDuelModeWindowFirst)
   }
 }
 
-TEST_F(PvpHandlersTest, OpponentListsReachOnlyAShownSocialDuelWindowAndASearchNamesItsMisses) {
+TEST_F(PvpHandlersTest, OpponentListsNeedTheShownSocialDuelWindowAndASearchNamesItsMisses) {
+  // The window itself hears the lists in the social windows' tests.
   const std::string users = R"({"Users": [{"PlayerId": 5, "Name": "Aria"}, {"PlayerId": 6, "Name": "Bren"}]})";
   EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_FRIEND, 0, users));  // the window was closed
   visible = {kSocialDuel};
-  EXPECT_TRUE(Dispatch(Op::PVP_SOCIAL_SUGGEST, 0, users));
-  EXPECT_TRUE(Dispatch(Op::PVP_SOCIAL_FRIEND, 0, users));
-  EXPECT_TRUE(Dispatch(Op::PVP_SOCIAL_SEARCH, 0, users));
   EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_SUGGEST, 0, ""));
-  EXPECT_THAT(record, ElementsAre("SocialDuel.SetData 2", "SocialDuel.SetData 2", "SocialDuel.SetData 2"));
 
-  record.clear();
   EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_SEARCH, 1307, users));
   EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "내 캐릭터");
   EXPECT_FALSE(Dispatch(Op::PVP_SOCIAL_SEARCH, 0, ""));

@@ -290,7 +290,9 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIWindowPvpEntrance",
                            "GUIQuestEpicDialogWindow",
                            "GUIQuestEpicPopUpWindow",
-                           "GUIQuestEpicResultWindow"}) {
+                           "GUIQuestEpicResultWindow",
+                           "GUIWndOtherUserInfo",
+                           "GUIWindowSocialDuel"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -10,6 +10,7 @@
 #include "net/GTCPSender.h"
 #include "player/social/GChatMgr.h"
 #include "ui/hud/GHUDMgr.h"
+#include "ui/social/GUISocialPartyWindow.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "tutorial/GTutorialMgr.h"
 
@@ -161,7 +162,9 @@ void GPartyMgr::UIChange(bool isDestroyed) {
   GWindowSeam& windows = GSeams::Windows();
   if (!isDestroyed) {
     GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
-    if (windows.IsWindowVisible("GUISocialPartyWindow")) GSeams::SocialWindows().UpdatePartyWindow();
+    if (windows.IsWindowVisible("GUISocialPartyWindow"))
+      if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+        if (GUISocialPartyWindow* party = ui->GetUI<GUISocialPartyWindow>()) party->UpdateData();
   } else if (windows.IsWindowVisible("GUIEntryCommonPopUpWindow")) {
     windows.CloseWindow("GUIEntryCommonPopUpWindow");
   }

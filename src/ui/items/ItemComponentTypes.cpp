@@ -12,6 +12,9 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/framework/GUI3dUITexture.h"
+#include "ui/framework/GUI3dUITexture.h"
+#include "ui/items/GUICharEquipInfoBase.h"
+#include "ui/social/GUIPlayerDispInfo.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIEquipmentStatDetail.h"
@@ -124,6 +127,14 @@ void RegisterItemComponentTypes() {
       .Method("SelectItemToStore", &GUIStoreHouseStore::SelectItemToStore)
       .Method("Final", &GUIStoreHouseStore::Final);
   // The equipment page.
+  using View = GUICharEquipInfoBase;
+  engine::RegisterComponent<View>("GUICharEquipInfoBase")
+      .Base("GUIWndBase")
+      .Method("OnShowDetailBox", &View::OnShowDetailBox)
+      .Method("EquipSet1", &View::EquipSet1)
+      .Method("EquipSet2", &View::EquipSet2)
+      .Method("EquipSet3", &View::EquipSet3)
+      .Method("EquipSet4", &View::EquipSet4);
   engine::RegisterComponent<GUIEquipment>("GUIEquipment")
       .Base("GUIWndBase")
       .Method("Weapon", &GUIEquipment::Weapon)

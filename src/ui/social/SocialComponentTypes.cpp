@@ -56,6 +56,17 @@
 #include "ui/social/GUIMsnUserIcon.h"
 #include "ui/social/GUIPlayerIconSlot.h"
 #include "ui/social/GUIWindowGGuild.h"
+#include "ui/framework/GUI3dUITexture.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/social/GSocialDuelSort.h"
+#include "ui/social/GUIOtherUserInfo.h"
+#include "ui/social/GUISocialMainWindow.h"
+#include "ui/social/GUISocialPartyPopUp.h"
+#include "ui/social/GUISocialPartyWindow.h"
+#include "ui/social/GUIPlayerDispInfo.h"
+#include "ui/social/GUIPlayerSelect.h"
+#include "ui/social/GUISocialDuel.h"
+#include "ui/social/GUISocialDuelUserSlot.h"
 
 namespace {
 
@@ -241,12 +252,85 @@ void RegisterMilitaryRankTypes() {
       .Method("OnExit", &GUIMilitaryRank_Explain::OnExit);
 }
 
+void RegisterDuelTypes() {
+  // Reached by class name by the duel handlers.
+  engine::RegisterComponent<GUIWindowSocialDuel>("GUIWindowSocialDuel");
+  engine::RegisterComponent<GUISocialDuel>("GUISocialDuel")
+      .Base("GUIWndBase")
+      .Method("OnFriendList", &GUISocialDuel::OnFriendList)
+      .Method("OnSuggestList", &GUISocialDuel::OnSuggestList)
+      .Method("OnSearch", &GUISocialDuel::OnSearch)
+      .Method("OnRefresh", &GUISocialDuel::OnRefresh);
+  engine::RegisterComponent<GUISocialDuelUserSlot>("GUISocialDuelUserSlot")
+      .Base("GUIScrollViewItemBase")
+      .Method("OnDuel", &GUISocialDuelUserSlot::OnDuel);
+  engine::RegisterComponent<GSocialDuelSort>("GSocialDuelSort").Base("GUISlot_Slider");
+}
+
+void RegisterPlayerTypes() {
+  // Opened by class name by the PLAYER_DETAIL answer.
+  engine::RegisterComponent<GUIWndOtherUserInfo>("GUIWndOtherUserInfo");
+  using Info = GUIOtherUserInfo;
+  engine::RegisterComponent<Info>("GUIOtherUserInfo")
+      .Base("GUIWndBase")
+      .Method("CloseButton", &Info::CloseButton)
+      .Method("InviteParty", &Info::InviteParty)
+      .Method("OnAddFriend", &Info::OnAddFriend)
+      .Method("OnPvpButton", &Info::OnPvpButton);
+  engine::RegisterComponent<GUIPlayerDispInfo>("GUIPlayerDispInfo");
+  using Select = GUIPlayerSelect;
+  engine::RegisterComponent<Select>("GUIPlayerSelect")
+      .Method("OnCharInfo", &Select::OnCharInfo)
+      .Method("OnParty", &Select::OnParty)
+      .Method("OnStrength", &Select::OnStrength)
+      .Method("OnCancel", &Select::OnCancel)
+      .Method("OnAddFriend", &Select::OnAddFriend)
+      .Method("OnBattle", &Select::OnBattle)
+      .Method("OnWhisper", &Select::OnWhisper)
+      .Method("OnSendBuff", &Select::OnSendBuff);
+}
+
+void RegisterPartyTypes() {
+  // Opened, refreshed and closed by class name by the party manager, the
+  // shortcut commands, the shop and the stage entry.
+  engine::RegisterComponent<GUISocialMainWindow>("GUISocialMainWindow");
+  engine::RegisterComponent<GUISocialPartyWindow>("GUISocialPartyWindow");
+  engine::RegisterComponent<GUISocialPartyPopUp>("GUISocialPartyPopUp");
+  engine::RegisterComponent<GUISocialPartyBattlePopUp>("GUISocialPartyBattlePopUp");
+  engine::RegisterComponent<GUIPartySocial_Menu>("GUIPartySocial_Menu").Base("GUIMenuWndBase");
+  using Party = GUIPartySocial;
+  engine::RegisterComponent<Party>("GUIPartySocial")
+      .Base("GUIWndBase")
+      .Method("On_PartyLeave", &Party::On_PartyLeave)
+      .Method("On_PartyDestroy", &Party::On_PartyDestroy)
+      .Method("On_InviteFriend", &Party::On_InviteFriend)
+      .Method("On_InviteRandom", &Party::On_InviteRandom)
+      .Method("HideMessage", &Party::HideMessage);
+  using Member = GUIPartySocial_Member;
+  engine::RegisterComponent<Member>("GUIPartySocial_Member")
+      .Method("On_ShowInfo", &Member::On_ShowInfo)
+      .Method("On_ChangeLeader", &Member::On_ChangeLeader)
+      .Method("On_Kick", &Member::On_Kick)
+      .Method("HideMessage", &Member::HideMessage);
+  using Invite = GUIPartyInvite;
+  engine::RegisterComponent<Invite>("GUIPartyInvite")
+      .Base("GUIWndBase")
+      .Method("GroupInviteOk", &Invite::GroupInviteOk)
+      .Method("GroupInviteCancel", &Invite::GroupInviteCancel)
+      .Method("GroupInviteWaitCancel", &Invite::GroupInviteWaitCancel)
+      .Method("GroupInviteAcceptOk", &Invite::GroupInviteAcceptOk)
+      .Method("GroupInviteAcceptCancel", &Invite::GroupInviteAcceptCancel);
+}
+
 }  // namespace
 
 void RegisterSocialComponentTypes() {
   RegisterGuildTypes();
   RegisterMailTypes();
   RegisterMilitaryRankTypes();
+  RegisterDuelTypes();
+  RegisterPlayerTypes();
+  RegisterPartyTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
 }

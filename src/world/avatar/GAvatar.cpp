@@ -19,6 +19,7 @@
 #include "masterdata/tables/DBC_Spell_Aura.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GChatMgr.h"
+#include "player/social/GPartyMgr.h"
 #include "presentation/signals/GSEvent_AniCamera.h"
 #include "presentation/signals/GSEvent_BlackMode.h"
 #include "presentation/signals/GSEvent_RadialBlurEnd.h"
@@ -65,6 +66,8 @@ bool GAvatar::Create(const std::shared_ptr<GObjectData>& objectData) {
   std::string name;
   if (auto player = GetPlayerData()) name = player->Name;
   m_PartyCtrl.Initialize(GetObjectID(), name);
+  // The party manager's record is the one the party requests and windows use.
+  if (GPartyMgr* party = GPartyMgr::Get()) party->GetPartyCtrl().Initialize(GetObjectID(), name);
   GSectorControl* sectors = gameObject()->GetComponent<GSectorControl>();
   if (!sectors) sectors = gameObject()->AddComponent<GSectorControl>();
   sectors->SetVisibleSize(engine::Vector3(kVisibleSectorSize[0], kVisibleSectorSize[1], kVisibleSectorSize[2]));
@@ -79,6 +82,7 @@ void GAvatar::ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) {
 void GAvatar::OnFreeItem() {
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->ClearInfo(NewMarkType::OpenFieldBuff);
   m_PartyCtrl.Clear();
+  if (GPartyMgr::IsSafe()) GPartyMgr::Get()->GetPartyCtrl().Clear();
   GPlayer::OnFreeItem();
 }
 

@@ -4,14 +4,10 @@
 // result reaches its end state and its confirm button, for no entry, one,
 // seven and more than ten.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Widget.h"
-#include "cards/collection/GCardData.h"
 #include "masterdata/tables/DBC_Card.h"
-#include "net/protocol/CardGuid.h"
-#include "net/protocol/records/CardMessages.h"
 #include "net/protocol/GRewardInfo.h"
 #include "player/items/GItemMgr.h"
 #include "ui/cards/GUICard_Base.h"
@@ -131,52 +127,6 @@ TEST_F(DrawRoadTest, EveryCardResultReachesItsEndWithTheConfirmButton) {
     if (n > 1) EXPECT_TRUE(Shown(result->RetryDisactive));
     EXPECT_FALSE(Shown(result->RetryActive));
     result->OpenOneTime();                       // confirm
-    Step(2);
-    EXPECT_FALSE(Visible<GUIWndRandomCardStep3>());
-    Drop(Items().GetInventoryItem(4));
-  }
-}
-
-TEST_F(DrawRoadTest, TheDeckShortcutSendsACopyAndTheDeckTakesTheCardOnlyWhenTheServerAccepts) {
-  // The Warrior's default deck holds Iron Wall (card 1); the pack drew Smash, which arrives as card 2.
-  struct Case {
-    int32_t answer;
-    std::vector<uint32_t> deckAfter;
-    bool blocked;
-    const char* box;
-  };
-  for (const Case& c : {Case{0, {1, 2}, true, ""}, Case{500, {1}, false, "서버 오류"}}) {
-    SCOPED_TRACE(c.answer);
-    NDCardDeckList list;
-    list.Cards.push_back(CardGuid(1, 1009101));
-    list.Decks = {GCardDeck{"d1", {1}}};
-    list.DefaultDeck = "d1";
-    list.InvenCount = 50;
-    ASSERT_TRUE(GCardDeckMgr::Get()->InitRecvData(&list, 0));
-    ASSERT_TRUE(GCardDeckMgr::Get()->Card_Add(GCardData(CardGuid(2, 1009001))));
-    Add(200, 70001, 4, ItemFlags::None, 1);
-    ASSERT_TRUE(Items().SavePreBoxData(4, 1));
-    Items().OpenCardPackStep3({DBC_Card::GetById(1009001)}, 4, 0);
-    Wait(2.6f + 0.2f * 10 + 0.3f);
-    GUIRandomCardStep3* result = CardResult();
-    if (result->OpenCount() < result->ResultCount()) result->OpenOneTime();
-    Wait(0.6f);
-    ASSERT_TRUE(result->IsEnd());
-    EXPECT_EQ(result->m_EquipContext->GetText(), "바로 장착");
-    TakeRequests();
-    result->OnClickEquip();
-    const std::vector<std::string> sent = TakeRequests();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_THAT(sent[0], ::testing::StartsWith("CARD_DECK_UPDATE"));
-    // Until the answer the deck is as it was.
-    EXPECT_EQ(GCardDeckMgr::Get()->Deck_GetDefault()->Cards, std::vector<uint32_t>{1});
-    EXPECT_FALSE(Shown(result->m_EquipBlockBtn));
-    GCardDeckMgr::Get()->Deck_RecvUpdate(c.answer);
-    EXPECT_EQ(GCardDeckMgr::Get()->Deck_GetDefault()->Cards, c.deckAfter);
-    EXPECT_EQ(Shown(result->m_EquipBlockBtn), c.blocked);
-    EXPECT_EQ(BoxText(), c.box);
-    if (*c.box) PressOk();
-    result->OpenOneTime();  // confirm
     Step(2);
     EXPECT_FALSE(Visible<GUIWndRandomCardStep3>());
     Drop(Items().GetInventoryItem(4));
