@@ -292,7 +292,12 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIQuestEpicPopUpWindow",
                            "GUIQuestEpicResultWindow",
                            "GUIWndOtherUserInfo",
-                           "GUIWindowSocialDuel"}) {
+                           "GUIWindowSocialDuel",
+                           "GUIMissionMenuWindow",
+                           "GUIMission_PopUpWindow",
+                           "GUIMission_PeriodWindow",
+                           "GUIMission_GeneralWindow",
+                           "GUIMission_EventWindow"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -16,6 +16,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/social/GUIWindowGGuild.h"
 #include "ui/social/GUIWindowMailWindow.h"
 #include "ui/widgets/GUIMenuWindow.h"
@@ -41,6 +42,10 @@ void Menu(const char* window, eIndex index) { FadeOpen(window, {static_cast<int3
 
 void CardMenu(eIndex index) {
   if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUICardDeck_MainWindow>({static_cast<int32_t>(index)});
+}
+
+void MissionMenu(eIndex index) {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIMissionMenuWindow>({static_cast<int32_t>(index)});
 }
 
 void ShowNpcShop(Type_NPC type) {
@@ -151,11 +156,11 @@ void GUICommand::Card_Making() {
   if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUICardDeck_GenerateNpcWindow>({});
 }
 
-void GUICommand::Mission_Period() { Menu("GUIMissionMenuWindow", eIndex::First); }
-void GUICommand::Mission_General() { Menu("GUIMissionMenuWindow", eIndex::Second); }
-void GUICommand::Mission_Sequential() { Menu("GUIMissionMenuWindow", eIndex::Third); }
-void GUICommand::Mission_MonthlySequential() { Menu("GUIMissionMenuWindow", eIndex::Fourth); }
-void GUICommand::Mission_Event() { Menu("GUIMissionMenuWindow", eIndex::Fifth); }
+void GUICommand::Mission_Period() { MissionMenu(eIndex::First); }
+void GUICommand::Mission_General() { MissionMenu(eIndex::Second); }
+void GUICommand::Mission_Sequential() { MissionMenu(eIndex::Third); }
+void GUICommand::Mission_MonthlySequential() { MissionMenu(eIndex::Fourth); }
+void GUICommand::Mission_Event() { MissionMenu(eIndex::Fifth); }
 
 void GUICommand::Party() { Menu("GUISocialMainWindow", eIndex::First); }
 void GUICommand::Friend() { Menu("GUISocialMainWindow", eIndex::Second); }

@@ -3,6 +3,8 @@
 #include "core/GLog.h"
 #include "core/GUtil_Scene.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/DragScrollView.h"
+#include "engine/widgets/ScrollView.h"
 #include "masterdata/types/Type_MissionCategory.h"
 #include "ui/quest/GUIMission_Ctrl.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
@@ -44,6 +46,15 @@ void GUIMission_CommonSlot::Clear() {
 
 void GUIMission_CommonSlot::Reset() {
   if (m_Ctrl) m_Ctrl->Clear();
+}
+
+void GUIMission_CommonSlot::InitScroll() {
+  engine::ScrollView* view = gameObject()->GetComponentInParent<engine::ScrollView>();
+  engine::GameObject* mark = m_Cleared.Get();
+  if (!view || !mark) return;
+  engine::DragScrollView* drag = mark->GetComponent<engine::DragScrollView>();
+  if (!drag) drag = mark->AddComponent<engine::DragScrollView>();
+  if (!drag->scrollView) drag->scrollView.Reset(view);
 }
 
 bool GUIMission_CommonSlot::IsCompleted() const {

@@ -55,7 +55,8 @@ class GUIMission_CommonSlot : public engine::Behaviour {
   void Clear();
   // The control's Clear only.
   void Reset();
-  void InitScroll() {}
+  // Drags on the cleared mark scroll the list the slot sits in.
+  void InitScroll();
   bool IsCompleted() const;
   void Complete();
 

@@ -43,6 +43,9 @@ class GUIMission_Ctrl : public std::enable_shared_from_this<GUIMission_Ctrl> {
 
   // Runs the window row's command; false (and a warning) without the row.
   static bool ParseCommand(int32_t shortcut);
+  // The "Go" gate for a row's shortcut: the window row, the avatar's level
+  // against its MinLevel (a notice below it), then the command.
+  static bool GoShortcut(int32_t shortcut);
 
   GUIMission_CommonSlot* m_Owner;
   int32_t m_TableId = -1;
@@ -60,8 +63,6 @@ class GUIMission_Ctrl : public std::enable_shared_from_this<GUIMission_Ctrl> {
   void SetGauge(int32_t amount, int32_t max) const;
   void SetIcon(const std::string& sprite) const;
   void ShowItem(int32_t itemId);
-  // The "Go" gate for a row's shortcut: level, then the command.
-  static bool GoShortcut(int32_t shortcut);
   // Sends the claim; the answer comes to RecvRewardSuccess / RecvRewardFailed.
   void SendClaim(int32_t category);
   // The answer's message box, the category window's refresh and the

@@ -9,7 +9,13 @@
 #include "ui/quest/GUIAttendance_GeneralWindow.h"
 #include "ui/quest/GUIAttendance_Special.h"
 #include "ui/quest/GUIAttendance_SpecialWindow.h"
+#include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
+#include "ui/quest/GUIMission_PeriodWindow.h"
+#include "ui/quest/GUIMission_PopUpWindow.h"
+#include "ui/quest/GUIMission_ScrollViewItem.h"
+#include "ui/quest/GUIMission_WindowTab.h"
+#include "ui/quest/GUIOpenMissionPopup.h"
 #include "ui/quest/GUIMission_Page.h"
 #include "ui/quest/GUIMission_SequentialWindow.h"
 #include "ui/quest/GUIQuestChapterWindow.h"
@@ -50,6 +56,26 @@ void RegisterQuestWindowComponentTypes() {
       .Method("UpdateData", &GUIMission_SequentialWindow::UpdateData);
   engine::RegisterComponent<GUIMission_MonthlySequentialWindow>("GUIMission_MonthlySequentialWindow")
       .Method("UpdateData", &GUIMission_MonthlySequentialWindow::UpdateData);
+  engine::RegisterComponent<GUIMission_PeriodWindow>("GUIMission_PeriodWindow")
+      .Method("UpdateData", &GUIMission_PeriodWindow::UpdateData);
+  engine::RegisterComponent<GUIMission_GeneralWindow>("GUIMission_GeneralWindow")
+      .Method("UpdateData", &GUIMission_GeneralWindow::UpdateData);
+  engine::RegisterComponent<GUIMission_EventWindow>("GUIMission_EventWindow")
+      .Method("UpdateData", &GUIMission_EventWindow::UpdateData);
+  engine::RegisterComponent<GUIMission_ScrollViewItem>("GUIMission_ScrollViewItem")
+      .Method("OnAlloc", &GUIMission_ScrollViewItem::OnAlloc)
+      .Method("OnFree", &GUIMission_ScrollViewItem::OnFree);
+  engine::RegisterComponent<GUIMenuTabMission_Manager>("GUIMenuTabMission_Manager").Base("GUIMenuTap_Manager");
+  engine::RegisterComponent<GUIMission_WindowTab>("GUIMission_WindowTab").Base("GUIMenuTap_Base");
+  engine::RegisterComponent<GUIMissionMenuWindow>("GUIMissionMenuWindow");
+  engine::RegisterComponent<GUIMission_Menu>("GUIMission_Menu").Base("GUIMenuWndBase");
+  engine::RegisterComponent<GUIMission_PopUpWindow>("GUIMission_PopUpWindow");
+  engine::RegisterComponent<GUIMission_Popup>("GUIMission_Popup")
+      .Base("GUIWndBase")
+      .Method("OnShowMissionWindow", &GUIMission_Popup::OnShowMissionWindow);
+  engine::RegisterComponent<GUIOpenMissionPopup>("GUIOpenMissionPopup")
+      .Base("GUIWndBase")
+      .Method("On_Click", &GUIOpenMissionPopup::On_Click);
   RegisterQuestStoryComponentTypes();
 }
 

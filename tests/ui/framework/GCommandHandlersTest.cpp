@@ -11,6 +11,7 @@
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/framework/GUICommand.h"
+#include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIWindowMailWindow.h"
@@ -176,7 +177,7 @@ TEST_F(GUICommandTest, TheWindowManagerRegistersTheFortyFiveVerbsInOrder) {
 
 TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
   const std::pair<const char*, const char*> fades[] = {
-      {"Mission_Event", "GUIMissionMenuWindow 4"},  {"Community_PvP", "GUISocialMainWindow 2"},
+      {"Community_PvP", "GUISocialMainWindow 2"},
       {"MonsterBook", "GUIInfoBookWindow 0"},       {"Train", "GUIWindowTrainMode"},
   };
   for (const auto& [verb, window] : fades) {
@@ -191,6 +192,13 @@ TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
   EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_MainWindow>(); }));
   EXPECT_EQ(mgr->GetUI<GUICardDeck_MainWindow>()->ShowIndex(), GUIMenuWindow::eIndex::Third);
   EXPECT_TRUE(windows.faded.empty());
+  // The mission menu exists: the mission verbs fade to it on their entries.
+  windows.faded.clear();
+  EXPECT_TRUE(Invoke("Mission_Sequential"));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }));
+  EXPECT_EQ(mgr->GetUI<GUIMissionMenuWindow>()->ShowIndex(), GUIMenuWindow::eIndex::Third);
+  EXPECT_TRUE(windows.faded.empty());
+  mgr->CloseUI<GUIMissionMenuWindow>(false);
   // The mailbox exists: the verb fades to it, not to a name.
   windows.faded.clear();
   EXPECT_TRUE(Invoke("Mail"));

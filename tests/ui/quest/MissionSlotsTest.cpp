@@ -3,7 +3,9 @@
 // sequence, the reward texts and items of each job, the claim against the
 // stand-in game server (answered 0, 1451 and a refusal) and the "Go" shortcut
 // with its level gate; the sequence windows' page built from the mission
-// model and rebuilt on its refresh.
+// model and rebuilt on its refresh; the list windows (fixed slot, sorted rows,
+// tabs), a claim from a list row against the stand-in game server, the
+// mission menu, the claim toast's timeline and the daily side box.
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,14 @@
 #include "ui/quest/GUIMission_Ctrl.h"
 #include "ui/quest/GUIMission_Page.h"
 #include "ui/quest/GUIMission_SequentialWindow.h"
+#include "ui/quest/GUIMissionMenuWindow.h"
+#include "ui/quest/GUIMission_PeriodWindow.h"
+#include "ui/quest/GUIMission_PopUpWindow.h"
+#include "ui/quest/GUIMission_ScrollViewItem.h"
+#include "ui/quest/GUIOpenMissionPopup.h"
+#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/GUI_Scroller.h"
+#include "engine/widgets/Label.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIGageBase.h"
@@ -50,7 +60,8 @@ using Op = OperationCode;
 // reward texts and items of the three jobs.
 std::string Rows() {
   std::string sql = socialtest::UIStringRows(
-      {{15, 0}, {470, 0}, {8058, 0}, {270008, 1}, {1000244, 0}, {60226, 1}});
+      {{15, 0}, {470, 0}, {8058, 0}, {270008, 1}, {1000244, 0}, {60226, 1}, {170033, 1}, {170085, 3},
+       {270016, 0}, {270017, 0}, {270018, 0}, {270019, 0}, {270020, 0}, {270021, 0}, {270022, 0}, {9001212, 0}});
   const std::string rewards = "91001, 1, 91002, 1, 91003, 1, 7390011, 7390012, 7390013";
   const auto row = [&](const std::string& table, const std::string& extraCols, const std::string& extraVals,
                        int id, int detail, int order, int condition, int value, int shortcut) {
@@ -450,6 +461,252 @@ TEST_F(MissionSequenceWindowTest, AMonthWithoutALastMissionShowsNoPreviewAndNoDa
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(Slots(empty), "");
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Must Have Some Data"));
+}
+
+
+// The list windows, the menu, the toast and the side box, refreshed by the model as at start-up.
+class MissionListWindowTest : public MissionSequenceWindowTest {
+ protected:
+  template <class W>
+  W* OpenList() {
+    W* wnd = mgr->ShowUI<W>(ObjectArray{false});
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    Step(3);
+    return wnd;
+  }
+  // The ids the list's adapter holds, in list order.
+  static std::string Listed(const GUIMission_ScrollWindowBase* wnd) {
+    std::string out;
+    const auto& datas = wnd->m_Scroll->Updater()->m_Datas;
+    if (datas)
+      for (const std::any& a : *datas) out += std::to_string(std::any_cast<GMission>(a).Id) + " ";
+    return out;
+  }
+  // The slots of the rows the list shows, by table id.
+  static std::map<int, GUIMission_ScrollSlot*> Rows(const GUIMission_ScrollWindowBase* wnd) {
+    std::map<int, GUIMission_ScrollSlot*> out;
+    for (GUIMission_ScrollViewItem* row : wnd->gameObject()->GetComponentsInChildren<GUIMission_ScrollViewItem>())
+      if (GUIMission_ScrollSlot* slot = row->m_Instance.Get()) out[slot->m_Ctrl->m_TableId] = slot;
+    return out;
+  }
+  static std::string Caption(const GUIMission_ScrollWindowBase* wnd, int tab) {
+    const GUIMenuTap_Base* item = wnd->Tab()->m_UISlots[static_cast<size_t>(tab)].Get();
+    return item->m_Btn->m_MainTex->GetText();
+  }
+};
+
+TEST_F(MissionListWindowTest, ThePeriodTabShowsItsAllClearMissionAboveTheSortedRowsAndHidesItWithoutOne) {
+  Serve({GMission{1001, false, 1, 3}, GMission{1003, false, 1, 2}, GMission{1005, false, 1, 9101},
+         GMission{1006, true, 1, 5}});
+  auto* wnd = OpenList<GUIMission_PeriodWindow>();
+  EXPECT_EQ(Caption(wnd, 0), "270016");
+  EXPECT_EQ(Caption(wnd, 2), "270018");
+  GUIMission_ScrollSlot* fixed = wnd->m_ScrollFixed.Get();
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_TRUE(Shown(fixed->gameObject()));
+  EXPECT_EQ(fixed->m_Ctrl->m_TableId, 1001);
+  EXPECT_EQ(Text(fixed, 2), "75%");
+  // Not rewarded first, reached first within each group; the all-clear mission is not a row.
+  EXPECT_EQ(Listed(wnd), "1005 1003 1006 ");
+  auto rows = Rows(wnd);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(Text(rows[1003], 2), "2");
+  EXPECT_TRUE(rows[1006]->IsCompleted());
+  EXPECT_FALSE(rows[1005]->IsCompleted());
+
+  // The weekly tab has no missions and no all-clear mission.
+  wnd->Tab()->UpdateData(1);
+  Step(2);
+  EXPECT_FALSE(Shown(fixed->gameObject()));
+  EXPECT_EQ(Listed(wnd), "");
+  EXPECT_TRUE(Rows(wnd).empty());
+  wnd->UpdateTab(3);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Default..............Case"));
+  EXPECT_EQ(wnd->Tab()->CurIndex(), 1);
+
+  wnd->Tab()->UpdateData(0);
+  EXPECT_TRUE(Shown(fixed->gameObject()));
+  EXPECT_NE(fixed->m_Ctrl->m_RewardSlot.Get(), nullptr);
+  mgr->CloseUI<GUIMission_PeriodWindow>(false);
+  Step(2);
+  EXPECT_EQ(fixed->m_Ctrl->m_RewardSlot.Get(), nullptr);  // its reward icon went back to the pool
+}
+
+TEST_F(MissionListWindowTest, TheGeneralAndEventWindowsListTheirTabsDetails) {
+  Serve({GMission{2002, false, 2, 20}, GMission{2001, false, 2, 3}, GMission{5001, false, 5, 1},
+         GMission{5002, false, 5, 0}});
+  auto* general = OpenList<GUIMission_GeneralWindow>();
+  EXPECT_EQ(Caption(general, 3), "270022");
+  EXPECT_EQ(Listed(general), "2002 2001 ");
+  general->Tab()->UpdateData(2);
+  EXPECT_EQ(Listed(general), "");
+  general->UpdateTab(4);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Default..............Case"));
+  mgr->CloseUI<GUIMission_GeneralWindow>(false);
+
+  auto* event = OpenList<GUIMission_EventWindow>();
+  EXPECT_EQ(Caption(event, 0), "[ TempUIStr ]일반");
+  EXPECT_EQ(Caption(event, 1), "[ TempUIStr ]상급");
+  EXPECT_FALSE(Shown(event->Tab()->m_UISlots[2]->gameObject()));  // two tabs only
+  EXPECT_EQ(Listed(event), "5001 5002 ");
+  EXPECT_EQ(Text(Rows(event)[5001], 2), "1");
+
+  // A window without data of its category shows nothing new.
+  Serve({GMission{1003, false, 1, 2}});
+  event->UpdateTab(1);
+  EXPECT_EQ(Listed(event), "5001 5002 ");
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Must Have Some Data"));
+}
+
+TEST_F(MissionListWindowTest, ARowsClaimAnsweredByTheServerShowsTheRewardAndTheWindowShowsTheNextMission) {
+  testsupport::StandInGameServer game;
+  KavraEngine::Get()->Connect(game.address(), game.port(), "key-1");
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+  Serve({GMission{1001, false, 1, 1}, GMission{1003, false, 1, 5}});
+  auto* wnd = OpenList<GUIMission_PeriodWindow>();
+  ASSERT_EQ(Listed(wnd), "1003 ");
+  game.Script(static_cast<int16_t>(Op::MISSION_REWARD),
+              {{static_cast<int16_t>(Op::MISSION_REWARD), 0,
+                R"({"PrevMissionId":1003,"PrevMissionCategory":1,)"
+                R"("NewMission":{"Id":1006,"IsReward":false,"Category":1,"Count":1}})"}});
+  Rows(wnd)[1003]->OnGetReward();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+  const auto bodies = game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD));
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_NE(bodies[0].find("\"MissionId\":1003"), std::string::npos) << bodies[0];
+  EXPECT_EQ(BoxText(), "270008 전사 보상");
+  Step(2);
+  EXPECT_EQ(Listed(wnd), "1006 ");
+  auto rows = Rows(wnd);
+  ASSERT_EQ(rows.count(1006), 1u);
+  EXPECT_EQ(Text(rows[1006], 2), "1");
+  EXPECT_EQ(Text(wnd->m_ScrollFixed.Get(), 2), "25%");
+}
+
+TEST_F(MissionListWindowTest, TheMenuSwapsItsMissionWindowAndItsEventEntryChangesNothing) {
+  Serve({GMission{2001, false, 2, 3}, GMission{3003, false, 3, 1}});
+  auto* menu = mgr->ShowUI<GUIMissionMenuWindow>({1});
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsVisible(); }));
+  Step(3);
+  GUIMission_Menu* strip = menu->m_Menu.Get();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(menu->m_CurWindow.Get(), mgr->GetUI<GUIMission_GeneralWindow>());
+  EXPECT_TRUE(mgr->IsVisible<GUIMission_GeneralWindow>());
+  EXPECT_TRUE(strip->m_UIDatas[1]->Active());
+  EXPECT_FALSE(Shown(strip->m_UIDatas[4]->gameObject()));  // no event missions: four entries
+
+  strip->On_ClickThird();
+  Step(3);
+  EXPECT_FALSE(mgr->IsVisible<GUIMission_GeneralWindow>());
+  EXPECT_TRUE(mgr->IsVisible<GUIMission_SequentialWindow>());
+  EXPECT_EQ(menu->ShowIndex(), GUIMenuWindow::eIndex::Third);
+
+  // With event missions the fifth entry shows; it lights up and the content stays.
+  Serve({GMission{2001, false, 2, 3}, GMission{3003, false, 3, 1}, GMission{5001, false, 5, 0}});
+  GUIWindowBase* before = menu->m_CurWindow.Get();
+  mgr->CloseUI<GUIMissionMenuWindow>(false);
+  Step(2);
+  menu = mgr->ShowUI<GUIMissionMenuWindow>({4});
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsVisible(); }));
+  Step(3);
+  EXPECT_TRUE(Shown(strip->m_UIDatas[4]->gameObject()));
+  EXPECT_TRUE(strip->m_UIDatas[4]->Active());
+  EXPECT_FALSE(strip->m_UIDatas[0]->Active());
+  EXPECT_EQ(menu->m_CurWindow.Get(), before);  // the content stays as it was
+
+  strip->On_ClickFirst();
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisible<GUIMission_PeriodWindow>());
+  // The back key closes the menu with its window; the next show starts on entry 0.
+  strip->On_ClickSecond();
+  Step(3);
+  menu->onBack();
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUIMissionMenuWindow>());
+  EXPECT_FALSE(mgr->IsVisible<GUIMission_GeneralWindow>());
+  EXPECT_EQ(strip->m_ClickIdx, GUIMenuWindow::eIndex::First);
+}
+
+TEST_F(MissionListWindowTest, TheToastSlidesInRestsAndSlidesBackAndRestartsOrRestsOnClose) {
+  auto* toast = mgr->ShowUI<GUIMission_PopUpWindow>({3});
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return toast->IsVisible(); }));
+  auto* part = toast->GetChildWnd<GUIMission_Popup>();
+  ASSERT_NE(part, nullptr);
+  const auto x = [&] { return part->m_PopUp->transform()->localPosition().x; };
+  EXPECT_TRUE(Shown(part->m_PopUp.Get()));
+  EXPECT_EQ(part->Count(), 3);
+  EXPECT_EQ(part->m_Subscript->GetText(), "170033 3");
+  EXPECT_GT(x(), 440.0f);
+  m_engine->StepSeconds(1.1f, 0.05f);
+  EXPECT_FLOAT_EQ(x(), 440.0f);  // in at 1 s
+  m_engine->StepSeconds(1.6f, 0.05f);
+  EXPECT_FLOAT_EQ(x(), 440.0f);  // resting until 3 s
+  m_engine->StepSeconds(0.8f, 0.05f);
+  EXPECT_GT(x(), 440.0f);
+  EXPECT_LT(x(), 760.0f);
+  m_engine->StepSeconds(0.8f, 0.05f);
+  EXPECT_FLOAT_EQ(x(), 760.0f);  // back at 4 s, still open
+  EXPECT_TRUE(toast->IsVisible());
+
+  // A show mid-slide starts again from the start with the new count.
+  mgr->ShowUI<GUIMission_PopUpWindow>({5});
+  m_engine->StepSeconds(0.5f, 0.05f);
+  const float mid = x();
+  part->onShow({7});
+  EXPECT_FLOAT_EQ(x(), 760.0f);
+  EXPECT_GT(x(), mid);
+  EXPECT_EQ(part->m_Subscript->GetText(), "170033 7");
+  m_engine->StepSeconds(0.5f, 0.05f);
+  // Closed mid-slide: at rest, hidden, and no slide back afterwards.
+  mgr->CloseUI<GUIMission_PopUpWindow>(false);
+  Step(2);
+  EXPECT_FALSE(Shown(part->m_PopUp.Get()));
+  EXPECT_FLOAT_EQ(x(), 760.0f);
+
+  // Its button closes it and opens the mission menu on entry 0.
+  toast = mgr->ShowUI<GUIMission_PopUpWindow>({1});
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return toast->IsVisible(); }));
+  part->OnShowMissionWindow();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }));
+  Step(3);
+  EXPECT_FALSE(mgr->IsVisible<GUIMission_PopUpWindow>());
+  EXPECT_TRUE(mgr->IsVisible<GUIMission_PeriodWindow>());
+}
+
+TEST_F(MissionListWindowTest, TheSideBoxShowsTheFirstOpenDailyMissionHidesWhenAllAreReachedAndRunsItsShortcut) {
+  GCommandHandlers::Clear();
+  auto* recorder = engine::GameObject::Create("Commands")->AddComponent<Recorder>();
+  GCommandHandlers::RegisterCommandHandlers(recorder);
+  const auto label = [](const char* name, engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent->transform());
+    go->AddComponent<engine::Label>();
+    return go->AddComponent<GUIKavraFont>();
+  };
+  engine::GameObject* go = engine::GameObject::Create("MissionBox");
+  auto* box = go->AddComponent<GUIOpenMissionPopup>();
+  box->m_Title.Reset(label("Title", go));
+  box->m_SubScript.Reset(label("Sub", go));
+  Step(2);
+
+  Serve({GMission{1003, false, 1, 7}, GMission{1006, false, 1, 2}, GMission{1001, false, 1, 0}});
+  box->Show();
+  EXPECT_TRUE(Shown(go));
+  ASSERT_TRUE(box->m_Data.has_value());
+  EXPECT_EQ(box->m_Data->NDData.Id, 1006);
+  EXPECT_EQ(box->m_Title->GetText(), "170085 미션 이름 2 5");
+  EXPECT_EQ(box->m_SubScript->GetText(), "5 달성");
+  box->On_Click();  // its shortcut names no window
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not exist id : 250"));
+
+  Serve({GMission{1003, false, 1, 1}});
+  box->Show();
+  box->On_Click();
+  EXPECT_EQ(recorder->party, 1);
+
+  Serve({GMission{1003, false, 1, 5}, GMission{1006, false, 1, 9}});
+  box->Show();
+  EXPECT_FALSE(Shown(go));
+  EXPECT_EQ(box->m_Data->NDData.Id, 1003);  // the last one shown is kept
 }
 
 }  // namespace
