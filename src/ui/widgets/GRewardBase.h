@@ -9,6 +9,8 @@
 // item-earned message); on close it forgets the milestone, clears the gauge
 // and gives its item icon back.
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
 #include <string>
 
@@ -57,6 +59,10 @@ class GRewardBase : public GUIWndBase {
   GUIGauge m_Gauge;
   int m_GaugeMaxWidth = 0;
   engine::Ref<engine::GameObject> AllClearBG;
+  BOOST_DESCRIBE_CLASS(GRewardBase, (),
+                       (ItemIconPos, QuestLabel, ActiveConfirmButton, DisActiveConfirmButton, GaugeSprite, GaugeLabel,
+                        AllClearBG),
+                       (), ())
   RewardItemGroup rewards;
   int currentCount = 0;
   int rewardIndex = 0;

@@ -38,6 +38,7 @@
 #include "ui/widgets/GUITabCtrl.h"
 #include "ui/widgets/GUITabItem.h"
 #include "ui/widgets/GButtonFunction.h"
+#include "ui/widgets/GRewardBase.h"
 #include "ui/widgets/GUIAnchor.h"
 #include "ui/widgets/GUIAreaMapTextureInfo.h"
 #include "ui/widgets/GUIButtonChange.h"
@@ -222,6 +223,7 @@ void RegisterUIWidgetComponentTypes() {
       .Property("Axis", &S::Axis, &S::SetAxis)
       .Property("PullContentIntoClipArea", &S::PullContentIntoClipArea, &S::SetPullContentIntoClipArea);
   engine::RegisterComponent<GUI_Scroller>("GUI_Scroller").Base("GUIWndBase");
+  engine::RegisterComponent<GRewardBase>("GRewardBase").Base("GUIWndBase");
   engine::RegisterComponent<GUIImgDownloader>("GUIImgDownloader")
       .Base("GUIWndBase")
       .Property("URL", &GUIImgDownloader::URL, &GUIImgDownloader::SetURL);
