@@ -23,15 +23,6 @@
 
 void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
 std::string GSocialWindowsSeam::SeasonRemainTime(engine::TimeSpan) { return ""; }
-std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleLine(GChatBattleType, const std::any&) {
-  return std::nullopt;
-}
-std::optional<NDChatReponse> GSocialWindowsSeam::ComposeBattleAuraLine(int32_t, int32_t) { return std::nullopt; }
-void GSocialWindowsSeam::ChatBalloonModeStart() {}
-GUIChatBalloon* GSocialWindowsSeam::ShowChatBalloon() { return nullptr; }
-void GSocialWindowsSeam::EndBalloon(GUIChatBalloon*) {}
-int32_t GSocialWindowsSeam::SetBalloonMessage(engine::GameObject*, const std::string&, int32_t, bool) { return 0; }
-void GSocialWindowsSeam::DisposeBalloonMessage(engine::GameObject*) {}
 
 void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::Command(int32_t, const std::string&) {}

@@ -46,7 +46,6 @@ enum class DPLocale : int32_t;
 enum class DPCountry : int32_t;
 enum class Type_ShopTab : int32_t;
 enum class Type_Price : int32_t;
-enum class GChatBattleType : int32_t;
 enum class Type_QuestStep : int32_t;
 enum class UIUnitType : int32_t;
 struct GUnitData;
@@ -63,11 +62,9 @@ class GNpc;
 class GPlayer;
 class GSEvent_Base;
 class GProgressPrint;
-struct NDChatReponse;
 struct NDPvpUserInfo;
 class DBC_Card;
 class GUICardNode;
-class GUIChatBalloon;
 class DBC_Npc;
 class DBC_Field;
 class GItem;
@@ -171,7 +168,7 @@ class GHudWindowSeam {
                                                 const std::string& value);
 };
 
-// The social and ranking windows and the battle-line composer.
+// The social and ranking windows.
 class GSocialWindowsSeam {
  public:
   virtual ~GSocialWindowsSeam() = default;
@@ -180,22 +177,6 @@ class GSocialWindowsSeam {
   // GUtilForRank.SeasonRemainTime: days and hours, hours and minutes, or minutes
   // (default: the empty text).
   virtual std::string SeasonRemainTime(engine::TimeSpan remain);
-  // GChat_Battle and GChat_BattleAura: a composed Battle line, none or an empty
-  // text for no line (the default).
-  virtual std::optional<NDChatReponse> ComposeBattleLine(GChatBattleType type, const std::any& damage);
-  virtual std::optional<NDChatReponse> ComposeBattleAuraLine(int32_t spellId, int32_t auraId);
-  // GChatBalloonMgr.ModeStart: shows the chat-balloon window for the field.
-  virtual void ChatBalloonModeStart();
-  // A new speech balloon (GChatBalloonMgr.Show; none by default) and its end
-  // (EndBalloon).
-  virtual GUIChatBalloon* ShowChatBalloon();
-  virtual void EndBalloon(GUIChatBalloon* balloon);
-  // The chat's message builder on a balloon's object (GChatBlock_MessageBuilder):
-  // lays the text (or an emoticon) out and answers its width in pixels (0, nothing
-  // laid out, by default); Dispose gives what it laid out back to the pool.
-  virtual int32_t SetBalloonMessage(engine::GameObject* builder, const std::string& message, int32_t maxLength,
-                                    bool is3DUI);
-  virtual void DisposeBalloonMessage(engine::GameObject* builder);
 };
 
 // The current HUD window (GHUDMgr) for callers that do not reach it yet.
@@ -237,7 +218,7 @@ class GQuestWindowSeam {
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
-    "the social and ranking windows, GChat_Battle, GChatBalloonMgr",                                             \
+    "the social and ranking windows",                                             \
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \

@@ -297,7 +297,8 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIMission_PopUpWindow",
                            "GUIMission_PeriodWindow",
                            "GUIMission_GeneralWindow",
-                           "GUIMission_EventWindow"}) {
+                           "GUIMission_EventWindow",
+                           "GUIWindowChatWindow"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -149,12 +149,6 @@ struct StageWindows : GStageWindowSeam {
   Log* log;
 };
 
-struct SocialWindows : GSocialWindowsSeam {
-  explicit SocialWindows(Log* l) : log(l) {}
-  void ChatBalloonModeStart() override { log->push_back("ChatBalloons.ModeStart"); }
-  Log* log;
-};
-
 // Every stand-in above over one log.
 struct StandIns {
   Log log;
@@ -162,7 +156,6 @@ struct StandIns {
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
   std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
-  std::shared_ptr<SocialWindows> socialWindows = std::make_shared<SocialWindows>(&log);
   // The real game camera, made by Bind().
   GGameCameraManager* camera = nullptr;
 
@@ -175,7 +168,6 @@ struct StandIns {
     avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
-    GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(socialWindows));
   }
   // A stand-in HUD part becomes GHUDMgr's current HUD: its end is logged.
   void InstallHud() { HudPart::Install(&log); }

@@ -1,5 +1,6 @@
 #include "player/social/GChatMgr.h"
 
+#include "combat/spells/DamageInfo.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "masterdata/enumtables/DBC_Type_Chat.h"
@@ -9,6 +10,8 @@
 #include "net/GTCPSender.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GChatTipSystem.h"
+#include "ui/social/GChat_Battle.h"
+#include "ui/social/GChat_BattleAura.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GPlayer.h"
 
@@ -175,19 +178,19 @@ void GChatMgr::OnChatMessage(const NDChatReponse& line) {
       if (auto* player = dynamic_cast<GPlayer*>(objects->Find(line.ChattterId))) player->CreateHeadUpChatBalloon(line);
 }
 
-void GChatMgr::OnBattleMessage(GChatBattleType type, int32_t spellId, const std::any& damage) {
-  if (!damage.has_value()) return;
-  const DBC_Spell* spell = DBC_Spell::GetById(spellId);
+void GChatMgr::OnBattleMessage(GChatBattleType type, const DamageInfo& damage) {
+  const DBC_Spell* spell = DBC_Spell::GetById(damage.packet.SpellId);
   if (!spell || spell->NormalAttack) return;
-  std::optional<NDChatReponse> line = GSeams::SocialWindows().ComposeBattleLine(type, damage);
-  if (line && !line->Message.empty()) Receive(*line);
+  const NDChatReponse line = GChat_Battle::OnBattleMessage(type, damage);
+  if (!line.Message.empty()) Receive(line);
 }
 
 void GChatMgr::OnBattleAuraMessage(int32_t spellId, int32_t auraId) {
   const DBC_Spell* spell = DBC_Spell::GetById(spellId);
-  if (!spell || spell->ConnectingAura01 == 0 || !DBC_Spell_Aura::GetById(auraId)) return;
-  std::optional<NDChatReponse> line = GSeams::SocialWindows().ComposeBattleAuraLine(spellId, auraId);
-  if (line && !line->Message.empty()) Receive(*line);
+  const DBC_Spell_Aura* aura = DBC_Spell_Aura::GetById(auraId);
+  if (!spell || spell->ConnectingAura01 == 0 || !aura) return;
+  const NDChatReponse line = GChat_BattleAura::OnBattleAuraMessage(*spell, *aura);
+  if (!line.Message.empty()) Receive(line);
 }
 
 std::string GChatMgr::EscapeMarkup(std::string_view text) {

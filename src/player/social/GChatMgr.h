@@ -8,8 +8,8 @@
 // delivers it back.
 //
 // Text written by other players is kept as received; whoever composes it into
-// coloured lines escapes it first (EscapeMarkup), as the player's speech
-// balloon does.
+// coloured lines escapes it first (EscapeMarkup), as the chat block and the
+// player's speech balloon do.
 //
 // Lifetime: a plain singleton created on first use; creation caches the
 // colours and emoticons, clears the flags, shows the Normal view and starts
@@ -17,7 +17,6 @@
 // starts with an empty log. Callbacks run only when someone subscribed.
 // Main thread only.
 
-#include <any>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -33,6 +32,7 @@
 #include "player/social/GChatRefresh.h"
 
 class DBC_Type_ChatEmoticon;
+struct DamageInfo;
 
 enum class GChatBattleType : int32_t { Mine = 0, Monster = 1 };
 
@@ -47,9 +47,9 @@ class GChatMgr : public GSingletoneByClass<GChatMgr> {
   void OnSend(const std::string& text);
   // Takes a received or generated line into the log.
   void OnChatMessage(const NDChatReponse& line);
-  // A battle damage line of the spell `spellId`; `damage` (the combat's damage
-  // record, passed on to the line composer) empty means no damage.
-  void OnBattleMessage(GChatBattleType type, int32_t spellId, const std::any& damage);
+  // A battle damage line (GChat_Battle) of the damage's spell, unless the
+  // spell is a normal attack or has no row.
+  void OnBattleMessage(GChatBattleType type, const DamageInfo& damage);
   void OnBattleAuraMessage(int32_t spellId, int32_t auraId);
 
   void SetChatShowType(Type_Chat t);

@@ -35,6 +35,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/lobby/GUILoadingMgr.h"
+#include "ui/social/GChatBalloonMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
@@ -47,7 +48,7 @@
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
-  GSeams::SocialWindows().ChatBalloonModeStart();
+  GChatBalloonMgr::Get()->ModeStart();
   GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
   if (!group) return;
   group->Begin();

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/types/Type_Socket.h"
 #include "presentation/camera/GCameraUtil.h"
+#include "ui/social/GChatBlock_MessageBuilder.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GUnit.h"
 
@@ -19,9 +19,10 @@ void GUIChatBalloon::onShow(const ObjectArray& Param) {
     GLog::LogUIWarnning("[ChatBalloon]ChatData is null");
     return;
   }
-  const int32_t w = GSeams::SocialWindows().SetBalloonMessage(Label.Get(), *text, 10, true);
+  GChatBlock_MessageBuilder* builder = Label.Get();
+  const int32_t w = builder ? builder->SetMessage(*text, 10, true) : 0;
   if (engine::Sprite* bg = m_BG.Get()) bg->SetWidth(w + 2 * FontOffset);
-  if (engine::GameObject* label = Label.Get()) label->transform()->SetLocalPosition(engine::Vector3(-(w / 2), 0, 0));
+  if (builder) builder->transform()->SetLocalPosition(engine::Vector3(-(w / 2), 0, 0));
   GUnit* const* speaker = Param.size() > 1 ? std::any_cast<GUnit*>(&Param[1]) : nullptr;
   m_Target.Reset(speaker ? *speaker : nullptr);
   const bool* duel = Param.size() > 2 ? std::any_cast<bool>(&Param[2]) : nullptr;
@@ -51,4 +52,6 @@ void GUIChatBalloon::SetPos() {
   transform()->SetPosition(at);
 }
 
-void GUIChatBalloon::Dispose() { GSeams::SocialWindows().DisposeBalloonMessage(Label.Get()); }
+void GUIChatBalloon::Dispose() {
+  if (GChatBlock_MessageBuilder* builder = Label.Get()) builder->Dispose();
+}

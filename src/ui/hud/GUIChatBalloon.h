@@ -19,6 +19,7 @@ class Sprite;
 class Widget;
 }  // namespace engine
 
+class GChatBlock_MessageBuilder;
 class GUnit;
 
 class GUIChatBalloon : public GUIWndBase {
@@ -26,8 +27,8 @@ class GUIChatBalloon : public GUIWndBase {
   static constexpr float kVisibleDistance = 10.0f;
 
   engine::Ref<engine::Sprite> m_BG;
-  // The object of the message builder that lays the text out.
-  engine::Ref<engine::GameObject> Label;
+  // The chat's message builder that lays the text out.
+  engine::Ref<GChatBlock_MessageBuilder> Label;
   float m_DestroyTime = 5.0f;
   float m_DestroyTimePvp = std::numeric_limits<float>::max();
   int32_t FontOffset = 10;

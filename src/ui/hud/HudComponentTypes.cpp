@@ -5,6 +5,7 @@
 #include "ui/hud/GUIClock.h"
 #include "ui/hud/GUICombo.h"
 #include "ui/hud/GUIChatBalloon.h"
+#include "ui/social/GChatBlock_MessageBuilder.h"
 #include "ui/hud/GUIDeath.h"
 #include "ui/hud/GUIEnemyHeadup.h"
 #include "ui/hud/GUINPCHeadup.h"

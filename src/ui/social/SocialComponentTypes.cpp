@@ -331,6 +331,7 @@ void RegisterSocialComponentTypes() {
   RegisterDuelTypes();
   RegisterPlayerTypes();
   RegisterPartyTypes();
+  RegisterChatComponentTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
 }

@@ -3,3 +3,5 @@
 // mail parts and rows, user icons) with the engine's component registry.
 
 void RegisterSocialComponentTypes();
+// The chat window, its views and lines (ChatComponentTypes.cpp).
+void RegisterChatComponentTypes();

@@ -256,7 +256,7 @@ bool InOpenField() { return GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsEqu
 void GAvatar::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const engine::Vector3& attackPos) {
   GPlayer::OnDamage(attacker, damageInfo, attackPos);
   if (!InTutorialField())
-    GChatMgr::Get()->OnBattleMessage(GChatBattleType::Mine, damageInfo.packet.SpellId, std::any(damageInfo));
+    GChatMgr::Get()->OnBattleMessage(GChatBattleType::Mine, damageInfo);
 }
 
 void GAvatar::OnAuraAdd(int32_t auraId, int32_t spellId) {

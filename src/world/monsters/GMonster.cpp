@@ -246,7 +246,7 @@ void GMonster::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const e
   if (!gflags::HasAny(flags, HitFlags::Miss) && !gflags::HasAny(flags, HitFlags::Immunity) && CanHit())
     m_StateCtrl.Change(eMonsterState::Hit);
   if (attacker && attacker->IsAvatar() && GMainModeMgr::Get()->GetCurrentMode() != eModeType::TutorialField)
-    GChatMgr::Get()->OnBattleMessage(GChatBattleType::Monster, damageInfo.packet.SpellId, std::any(damageInfo));
+    GChatMgr::Get()->OnBattleMessage(GChatBattleType::Monster, damageInfo);
   const GBattleConst* constants = GBattleConst::Get();
   Shake(constants->HitShakeDuration, constants->HitShakeDirection, constants->HitShakeVibrato,
         constants->HitShakeRandomness);

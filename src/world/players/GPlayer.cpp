@@ -5,7 +5,6 @@
 #include "core/GLog.h"
 #include "combat/auras/GAuraCtrl.h"
 #include "combat/auras/GCrowdCtrl.h"
-#include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Player.h"
@@ -18,6 +17,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/hud/UIUnitType.h"
+#include "ui/social/GChatBalloonMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/objects/GBagConvert.h"
@@ -352,14 +352,14 @@ void GPlayer::CreateHeadUpChatBalloon(const NDChatReponse& data) {
 }
 
 void GPlayer::ShowBalloon(const std::string& text, bool isDuel) {
-  if (!m_ChatBalloon) m_ChatBalloon.Reset(GSeams::SocialWindows().ShowChatBalloon());
+  if (!m_ChatBalloon) m_ChatBalloon.Reset(GChatBalloonMgr::Get()->Show());
   if (GUIChatBalloon* balloon = m_ChatBalloon.Get()) balloon->onShow(ObjectArray{text, static_cast<GUnit*>(this), isDuel});
 }
 
 void GPlayer::EndBalloon() {
   GUIChatBalloon* balloon = m_ChatBalloon.Get();
   m_ChatBalloon.Reset();
-  if (balloon) GSeams::SocialWindows().EndBalloon(balloon);
+  if (balloon) GChatBalloonMgr::Get()->EndBalloon(balloon);
 }
 
 void GPlayer::ChangeAuraUI() {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "combat/auto/GAutoPlayMgr.h"
-#include "combat/spells/DamageInfo.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GDateTime.h"
 #include "player/PlayerTest.h"
@@ -381,50 +380,6 @@ TEST_F(SocialModelsTest, EveryRankingCanBeAskedForTheFameOneLast) {
   requests.clear();
   EXPECT_FALSE(ranks.RequestData(static_cast<RankType>(5), [] {}));  // no such ranking
   EXPECT_TRUE(requests.empty());
-}
-
-TEST_F(SocialModelsTest, BattleLinesOnlyForSpellsThatAreNotNormalAttacksAndAurasTheSpellConnects) {
-  // The composer writes what it was asked; an empty text for spell 1001 in
-  // the Monster kind stands for "no line".
-  struct Composer : GSocialWindowsSeam {
-    std::optional<NDChatReponse> ComposeBattleLine(GChatBattleType type, const std::any& damage) override {
-      const auto* d = std::any_cast<DamageInfo>(&damage);
-      NDChatReponse line;
-      line.ChatType = static_cast<int32_t>(Type_Chat::Battle);
-      if (!(type == GChatBattleType::Monster && d && d->packet.Damage == 0))
-        line.Message = "hit " + std::to_string(static_cast<int>(type)) + " " + std::to_string(d ? static_cast<int>(d->packet.Damage) : -1);
-      return line;
-    }
-    std::optional<NDChatReponse> ComposeBattleAuraLine(int32_t spellId, int32_t auraId) override {
-      NDChatReponse line;
-      line.ChatType = static_cast<int32_t>(Type_Chat::Battle);
-      line.Message = "aura " + std::to_string(spellId) + " " + std::to_string(auraId);
-      return line;
-    }
-  };
-  GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(std::make_shared<Composer>()));
-  GChatMgr& chat = *GChatMgr::Get();
-  auto damage = [](int32_t spell, int32_t amount) {
-    DamageInfo d;
-    d.packet.SpellId = spell;
-    d.packet.Damage = amount;
-    return std::any(d);
-  };
-  // 1001 fireball (connects aura 2001), 1002 slash (a normal attack, no aura).
-  chat.OnBattleMessage(GChatBattleType::Mine, 1001, damage(1001, 35));
-  chat.OnBattleMessage(GChatBattleType::Monster, 1002, damage(1002, 10));  // a normal attack
-  chat.OnBattleMessage(GChatBattleType::Mine, 1001, std::any());            // no damage record
-  chat.OnBattleMessage(GChatBattleType::Mine, 9999, damage(9999, 5));       // no spell row
-  chat.OnBattleMessage(GChatBattleType::Monster, 1001, damage(1001, 0));    // composed empty
-  chat.OnBattleAuraMessage(1001, 2001);
-  chat.OnBattleAuraMessage(1002, 2001);  // the slash connects no aura
-  chat.OnBattleAuraMessage(1001, 9999);  // no aura row
-  chat.OnBattleAuraMessage(9999, 2001);  // no spell row
-  EXPECT_TRUE(chat.GetNewMark(Type_Chat::Battle));
-  chat.SetChatShowType(Type_Chat::Battle);
-  std::vector<std::string> lines;
-  for (const NDChatReponse& line : chat.GetMessage()) lines.push_back(line.Message);
-  EXPECT_EQ(lines, (std::vector<std::string>{"hit 0 35", "aura 1001 2001"}));
 }
 
 // ---------------------------------------------------------------- friends, guild, chat

@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "stage/entry/GArenaMgr.h"
@@ -42,6 +43,7 @@
 #include "ui/hud/GUIChatBalloon.h"
 #include "ui/hud/GUITargetDecalAnimation.h"
 #include "ui/hud/GUIWindowChatBalloon.h"
+#include "ui/social/GChatBlock_MessageBuilder.h"
 #include "ui/hud/GUIWndFontAnimation.h"
 
 namespace {
@@ -296,19 +298,7 @@ TEST_F(HeadupPlatesTest, AnEnemyBarFollowsHpOnlyWhileShownAndRefusesAnotherOwner
   EXPECT_TRUE(m_console->Contains("Owner Type is not GMonster"));
 }
 
-// The chat's message builder: a text "w<N>" lays out N pixels wide.
-struct Builder : GSocialWindowsSeam {
-  std::vector<std::string> laid, disposed;
-  int32_t SetBalloonMessage(engine::GameObject*, const std::string& text, int32_t maxLength, bool is3DUI) override {
-    laid.push_back(text + (maxLength == 10 && is3DUI ? "" : " (not for a balloon)"));
-    return text.size() > 1 && text[0] == 'w' ? std::stoi(text.substr(1)) : 0;
-  }
-  void DisposeBalloonMessage(engine::GameObject*) override { disposed.push_back("builder"); }
-};
-
 TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds) {
-  Builder builder;
-  GSeams::Bind(GSeams::Borrow<GSocialWindowsSeam>(builder));
   Enter(eModeType::OpenField);
   GOtherPlayer* speaker = Player(601, "Gus", Type_School::Fire, {3, 0, 0});
   ASSERT_NE(speaker, nullptr);
@@ -318,17 +308,19 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
   EXPECT_EQ(window->transform()->localScale(), engine::Vector3(5, 5, 5));
   GUIChatBalloon* balloon = window->CreateChatBalloon();
   ASSERT_NE(balloon, nullptr);
-  struct Case {
-    const char* text;
-    int bg;
-    float x;
-  };
-  for (const Case& c : std::vector<Case>{{"w120", 140, -60}, {"w121", 141, -60}, {"w0", 20, 0}}) {
-    balloon->onShow(ObjectArray{std::string(c.text), static_cast<GUnit*>(speaker), false});
-    EXPECT_EQ(balloon->m_BG->width(), c.bg) << c.text;
-    EXPECT_FLOAT_EQ(balloon->Label->transform()->localPosition().x, c.x) << c.text;
+  // The chat's message builder lays the text out on a label of its natural width.
+  std::vector<int> widths;
+  for (const char* text : {"hello there", "hi", "a somewhat longer line"}) {
+    balloon->onShow(ObjectArray{std::string(text), static_cast<GUnit*>(speaker), false});
+    ASSERT_TRUE(balloon->Label && balloon->Label->PresetLabel) << text;
+    EXPECT_EQ(balloon->Label->PresetLabel->GetText(), text);
+    const int w = balloon->Label->PresetLabel->GetComponent<engine::Label>()->width();
+    widths.push_back(w);
+    EXPECT_EQ(balloon->m_BG->width(), w + 2 * balloon->FontOffset) << text;
+    EXPECT_FLOAT_EQ(balloon->Label->transform()->localPosition().x, static_cast<float>(-(w / 2))) << text;
   }
-  EXPECT_EQ(builder.laid, (std::vector<std::string>{"w120", "w121", "w0"}));
+  EXPECT_LT(widths[1], widths[0]);
+  EXPECT_LT(widths[0], widths[2]);
 
   // Placed on the speaker's balloon socket; hidden 10 units or more away
   // while the timer runs on; a new line starts the 5 seconds again.
@@ -364,10 +356,10 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
   engine::GameObject* stranger = engine::GameObject::Create("Chat_Balloon");
   stranger->AddComponent<GUIChatBalloon>();
   window->DisposeChatBalloon(stranger);
-  EXPECT_TRUE(builder.disposed.empty());
+  EXPECT_EQ(window->m_Ballons.size(), 1u);
   window->DisposeChatBalloon(balloon->gameObject());
-  EXPECT_EQ(builder.disposed.size(), 1u);
   EXPECT_TRUE(window->m_Ballons.empty());
+  EXPECT_FALSE(balloon->Label->PresetLabel);  // the laid-out text went back to the pool
 }
 
 TEST_F(HeadupPlatesTest, FloatingTextsTakeTheTemplateOfTheirKindAndSide) {

@@ -5,34 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "combat/spells/DamageInfo.h"
-#include "core/GSeams.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "net/protocol/GPlayerData.h"
-#include "net/protocol/records/SocialMessages.h"
 #include "player/social/GChatMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "support/RecordingHud.h"
-#include "ui/hud/GUIChatBalloon.h"
 #include "support/InstantModes.h"
 #include "support/WorldFixture.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GOtherPlayer.h"
 
 namespace {
-
-// The balloon manager and the chat's message builder: balloons on objects of
-// their own, the texts laid out recorded.
-struct Screen : GSocialWindowsSeam {
-  std::vector<std::string> shown;
-  GUIChatBalloon* ShowChatBalloon() override {
-    return engine::GameObject::Create("Balloon")->AddComponent<GUIChatBalloon>();
-  }
-  int32_t SetBalloonMessage(engine::GameObject*, const std::string& text, int32_t, bool) override {
-    shown.push_back("chat " + text);
-    return 0;
-  }
-};
 
 class GOtherPlayerTest : public testsupport::WorldTest {
  protected:
@@ -46,24 +30,16 @@ class GOtherPlayerTest : public testsupport::WorldTest {
   }
 };
 
-TEST_F(GOtherPlayerTest, NamesAndChatLinesOfOtherPlayersAreEscaped) {
-  auto screen = std::make_shared<Screen>();
-  GSeams::Bind(std::static_pointer_cast<GSocialWindowsSeam>(screen));
+// (Their chat balloons' text: ChatLinesTest, with the balloon window.)
+TEST_F(GOtherPlayerTest, NamesOfOtherPlayersAreEscaped) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   testsupport::RecordingHud& hud = *testsupport::RecordingHud::Install();
   GOtherPlayer* p = MakePlayer();
   ASSERT_NE(p, nullptr);
-  screen->shown.clear();
   hud.log.clear();
 
   p->NotifyChangeProperty(GPropertyBag{{"Name", std::string("[ff0000]Red")}});
-  NDChatReponse line;
-  line.ChatType = 0;
-  line.Message = "[b]hello[/b]";
-  line.ChattterId = 100;
-  p->CreateHeadUpChatBalloon(line);
   EXPECT_EQ(hud.log, (std::vector<std::string>{"Name 100 " + GChatMgr::EscapeMarkup("[ff0000]Red")}));
-  EXPECT_EQ(screen->shown, (std::vector<std::string>{"chat " + GChatMgr::EscapeMarkup("[b]hello[/b]")}));
   EXPECT_NE(GChatMgr::EscapeMarkup("[b]"), "[b]");
 }
 

@@ -1,0 +1,27 @@
+#include "ui/social/GChatViewBase.h"
+
+#include "player/social/GChatMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/social/GChatBlock.h"
+#include "ui/social/GUIWindowChatWindow.h"
+
+void GChatViewBase::ViewInitialize() {
+  for (const auto& ref : m_ChatBlock)
+    if (GChatBlock* block = ref.Get()) block->SetInfo(nullptr);
+  OnRefreshMessaage();
+}
+
+void GChatViewBase::OnRefreshMessaage() {
+  const GChatMgr* chat = GChatMgr::Get();
+  if (!chat->IsCurrentFilterTypeMessage()) return;
+  const std::vector<NDChatReponse> lines = chat->GetMessage();
+  for (size_t i = 0; i < m_ChatBlock.size(); ++i) {
+    GChatBlock* block = m_ChatBlock[i].Get();
+    if (!block) continue;
+    block->SetInfo(i < lines.size() ? &lines[lines.size() - 1 - i] : nullptr);
+  }
+}
+
+void GChatViewBase::OnOpenChatWindow() {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIWindowChatWindow>();
+}
