@@ -12,6 +12,7 @@
 #include "engine/widgets/Sprite.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
+#include "ui/quest/GUIMissionMenuWindow.h"
 #include "support/WorldFixture.h"
 #include "ui/hud/GHeadupOffsetCtrl.h"
 #include "ui/framework/GUIFx.h"
@@ -72,16 +73,24 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   twin->OnEventNpcTriggerEnter();  // the same table id: no second button
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), button);
 
+  // Mission_Period opens the mission menu, once.
+  const auto menuShown = [&] {
+    for (int i = 0; i < 30 && !mgr->IsVisible<GUIMissionMenuWindow>(); ++i) Step(1, 0.1f);
+    return mgr->IsVisible<GUIMissionMenuWindow>();
+  };
   relic->EventAction();
-  EXPECT_EQ(m_commands->run, (std::vector<std::string>{"GUIMissionMenuWindow"}));  // Mission_Period
+  EXPECT_TRUE(menuShown());
+  mgr->CloseUI<GUIMissionMenuWindow>(false);
+  Step(2);
   twin->EventAction();  // its menu holds no button
-  EXPECT_EQ(m_commands->run.size(), 1u);
+  EXPECT_FALSE(menuShown());
 
   twin->OnEventNpcTriggerExit();  // leaving either sphere takes it away
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
   EXPECT_TRUE(Effects().empty());
   relic->EventAction();
-  EXPECT_EQ(m_commands->run.size(), 1u);
+  EXPECT_FALSE(menuShown());
+  EXPECT_TRUE(m_commands->run.empty());
 }
 
 TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksStackOrElseOnTheNpc) {
