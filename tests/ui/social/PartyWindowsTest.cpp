@@ -115,11 +115,8 @@ class PartyWindowsTest : public testsupport::UITest {
 };
 
 TEST_F(PartyWindowsTest, AnInvitationFromThePlayersInformationIsWaitedForAcceptedAndShowsTheNewParty) {
-  // The server answers the invitation with the acceptance and the new party.
-  m_game.Script(static_cast<int16_t>(Op::GROUP_INVITE),
-                {{static_cast<int16_t>(Op::GROUP_INVITE_ACCEPT), 0,
-                  R"({"Leader": 77, "Sender": 4242, "LeaderName": "나", "SenderName": "Bren"})"},
-                 {static_cast<int16_t>(Op::GROUP_UPDATE), 0, Party(77, {Member(4242, "Bren"), Member(77, "나")})}});
+  // The server takes the invitation; the acceptance and the new party follow once the wait was seen.
+  m_game.Script(static_cast<int16_t>(Op::GROUP_INVITE), std::vector<testsupport::ServerReply>{});
   auto* info = mgr->ShowUI<GUIWndOtherUserInfo>();
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return info->IsVisible(); }));
   NDPlayerDetail bren;
@@ -148,6 +145,10 @@ TEST_F(PartyWindowsTest, AnInvitationFromThePlayersInformationIsWaitedForAccepte
   EXPECT_THAT(invites[0], HasSubstr("\"Leader\":77"));
   EXPECT_THAT(invites[0], HasSubstr("\"Target\":4242"));
 
+  ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::GROUP_INVITE_ACCEPT), 0,
+                          R"({"Leader": 77, "Sender": 4242, "LeaderName": "나", "SenderName": "Bren"})"));
+  ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::GROUP_UPDATE), 0,
+                          Party(77, {Member(4242, "Bren"), Member(77, "나")})));
   // The acceptance closes the wait; the party window shows the leader first.
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GPartyMgr::Get()->MyParty() != nullptr; }, 2.0));
   Step(2);
