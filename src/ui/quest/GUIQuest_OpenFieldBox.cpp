@@ -100,7 +100,10 @@ void GUIQuest_OpenFieldBox::On_Click() {
 
 void GUIQuest_OpenFieldBox::On_Exit() { OpenInfoPopup(); }
 
-void GUIQuest_OpenFieldPopUp::Awake() { m_AlphaCtrl.Initialze(m_OutLine.Get(), engine::TweenStyle::PingPong); }
+void GUIQuest_OpenFieldPopUp::onCreate() {
+  GUIWndBase::onCreate();
+  m_AlphaCtrl.Initialze(m_OutLine.Get(), engine::TweenStyle::PingPong);
+}
 
 void GUIQuest_OpenFieldPopUp::OnEnable() {
   m_AlphaCtrl.Begin(kBlinkTime, 0.0f, 1.0f, {}, 0.0f);

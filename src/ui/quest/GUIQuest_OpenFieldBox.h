@@ -15,6 +15,7 @@
 
 #include "engine/Behaviour.h"
 #include "masterdata/types/Type_QuestStep.h"
+#include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUITweenAlphaCtrl.h"
 
 namespace engine {
@@ -47,7 +48,8 @@ class GUIQuest_OpenFieldBox : public engine::Behaviour {
   void ClosePopUp() {}
 };
 
-class GUIQuest_OpenFieldPopUp : public engine::Behaviour {
+// The HUD holds it as a window part: Show and UpdateData fill the box.
+class GUIQuest_OpenFieldPopUp : public GUIWndBase {
  public:
   static constexpr float kBlinkTime = 2.0f;
 
@@ -56,13 +58,13 @@ class GUIQuest_OpenFieldPopUp : public engine::Behaviour {
   engine::Ref<GUIQuest_OpenFieldBox> m_UIData;
   BOOST_DESCRIBE_CLASS(GUIQuest_OpenFieldPopUp, (), (m_OutLine, m_UIData), (), ())
 
-  void Awake() override;
+  void onCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
   // The active quest into the box; nothing without one.
-  void Show();
-  void UpdateData() { Show(); }
+  void Show() override;
+  void UpdateData() override { Show(); }
   void UpdateShow() {}
   void LoopingEnd();
 };

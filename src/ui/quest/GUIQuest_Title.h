@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUITweenAlphaCtrl.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class Widget;
 class GUIFx;
 class GUIKavraFont;
 
-class GUIQuest_Title : public engine::Behaviour {
+class GUIQuest_Title : public GUIWndBase {
  public:
   std::string m_FxStartBG;
   std::string m_FxStartFront;
@@ -47,6 +48,7 @@ class GUIQuest_Title : public engine::Behaviour {
 
   void OnDisable() override;
 
+  using GUIWndBase::UpdateData;
   void UpdateData(const std::string& text, bool isStart);
   void HideTitle();
   void ForciblyEnd() { HideTitle(); }

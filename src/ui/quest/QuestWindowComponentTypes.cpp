@@ -109,8 +109,8 @@ void RegisterQuestStoryComponentTypes() {
   engine::RegisterComponent<GUIQuest_OpenFieldBox>("GUIQuest_OpenFieldBox")
       .Method("On_Click", &GUIQuest_OpenFieldBox::On_Click)
       .Method("On_Exit", &GUIQuest_OpenFieldBox::On_Exit);
-  engine::RegisterComponent<GUIQuest_OpenFieldPopUp>("GUIQuest_OpenFieldPopUp");
-  engine::RegisterComponent<GUIQuest_Title>("GUIQuest_Title");
+  engine::RegisterComponent<GUIQuest_OpenFieldPopUp>("GUIQuest_OpenFieldPopUp").Base("GUIWndBase");
+  engine::RegisterComponent<GUIQuest_Title>("GUIQuest_Title").Base("GUIWndBase");
   engine::RegisterComponent<GUINoticeBase>("GUINoticeBase");
   engine::RegisterComponent<GUIQuest_Chapter>("GUIQuest_Chapter")
       .Base("GUIWndBase")
