@@ -51,11 +51,7 @@ class QuestBannersTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_items.sql", "masterdata/content_fields.sql",
-                                    "masterdata/quest_spell_reward_store.sql"},
-                                   Rows());
-    testsupport::SetUpWorldContent();
+    InstallQuestContent();
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GUIFxMgr::Get();  // the interface effects, as the client makes them at start-up

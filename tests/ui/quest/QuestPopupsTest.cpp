@@ -72,11 +72,7 @@ class QuestPopupsTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_items.sql", "masterdata/content_fields.sql",
-                                    "masterdata/quest_spell_reward_store.sql"},
-                                   Rows());
-    testsupport::SetUpWorldContent();
+    InstallQuestContent();
     // The client's own NPC face (the window framework's fixtures bring another).
     Put("UI/Face_Npc_BigSquare.prefab", R"({"root": {"name": "Face_Npc_BigSquare", "components": [
         {"type": "Sprite", "fields": {"width": 200, "height": 200}}, {"type": "GUIPrefab_Base"}]}})");

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "support/MasterData.h"
+#include "support/WorldFixture.h"
 #include "ui/social/SocialTestTexts.h"
 
 namespace questwintest {
@@ -50,6 +52,15 @@ inline std::string Rows() {
       (805, 7001, 1, 60002, 1, 7310001, 60002, 9, 0, '', '');
   )SQL";
   return sql;
+}
+
+// The master data above over the shared fixtures, and the world's content.
+inline void InstallQuestContent() {
+  testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                                  "masterdata/content_items.sql", "masterdata/content_fields.sql",
+                                  "masterdata/quest_spell_reward_store.sql"},
+                                 Rows());
+  testsupport::SetUpWorldContent();
 }
 
 }  // namespace questwintest
