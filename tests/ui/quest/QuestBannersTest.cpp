@@ -56,7 +56,7 @@ class QuestBannersTest : public testsupport::UITest {
     GUtil_MessageBox::SetPresenter(boxes);
     GUIFxMgr::Get();  // the interface effects, as the client makes them at start-up
     for (const char* fx : {"EF_UI_HUD_SideBar_Quest_Start", "EF_UI_HUD_SideBar_Quest_Progress",
-                           "EF_UI_HUD_SideBar_Quest_End", "EF_UI_HUD_Quest_Chapter_01"})
+                           "EF_UI_HUD_SideBar_Quest_End", "EF_UI_HUD_Quest_Chapter_01", "EF_UI_HUD_Quest_Start"})
       Put(std::string("UI3dRes/") + fx + ".prefab", std::string(R"({"root": {"name": ")") + fx + R"("}})");
   }
   engine::GameObject* Child(engine::GameObject* parent, const char* name) {
@@ -266,6 +266,26 @@ TEST_F(QuestTitleTest, AnEndBannerShowsItsDecorationAndHidingEndsItAtOnce) {
   title->gameObject()->SetActive(false);
   title->gameObject()->SetActive(true);
   EXPECT_FALSE(Shown());
+}
+
+TEST_F(QuestTitleTest, TheTitleNoticeShowsWithItsEffectAndGoesAfterTwoSeconds) {
+  engine::GameObject* root = engine::GameObject::Create("Notice");
+  GUINoticeBase* notice = root->AddComponent<GUINoticeBase>();
+  GUIKavraFont* label = Label(root, "Title");
+  label->gameObject()->SetActive(false);
+  notice->m_Title.Reset(label);
+  root->SetActive(false);
+  root->SetActive(true);  // bound to its title when it first wakes
+  const float start = engine::Time::time();
+  notice->Show("퀘스트 시작");
+  EXPECT_TRUE(label->gameObject()->activeSelf());
+  EXPECT_EQ(label->GetText(), "퀘스트 시작");
+  ASSERT_NE(notice->m_Fx, nullptr);
+  FirstTime gone;
+  Record(start, 2.5f, [&](float t) { gone.Note(!label->gameObject()->activeSelf(), t); });
+  EXPECT_NEAR(gone.at, GUINoticeBase::kShowTime, 1.5f * kFrame);
+  EXPECT_EQ(notice->m_Fx, nullptr);
+  EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
 }
 
 // --- the chapter title
