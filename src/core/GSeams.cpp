@@ -69,9 +69,6 @@ void GStageWindowSeam::AutoEntryStop() {}
 bool GStageWindowSeam::TrainModeAutoStart() { return false; }
 const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
 
-void GQuestWindowSeam::QuestTitleUpdateData(GUIWndBase*, const std::string&, bool) {}
-void GQuestWindowSeam::QuestTitleHide(GUIWndBase*) {}
-void GQuestWindowSeam::QuestTitleForciblyEnd(GUIWndBase*) {}
 void GHudWindowSeam::LoadFontAnimationWindow() {}
 void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {

@@ -71,7 +71,6 @@ class GItem;
 struct GRewardInfo;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
-class GUIWndBase;
 class GUIWindowBase;
 class GObject;
 namespace engine {
@@ -204,17 +203,6 @@ class GHUDSeam {
   virtual void ShowCombo(engine::GameObject* combo, int32_t count);
 };
 
-// The quest title banner of the open-field HUD (GUIQuest_Title, a quest
-// window part on the HUD's layout): a quest's name at its start or end,
-// hidden, and ended at once.
-class GQuestWindowSeam {
- public:
-  virtual ~GQuestWindowSeam() = default;
-  virtual void QuestTitleUpdateData(GUIWndBase* title, const std::string& questName, bool isStart);
-  virtual void QuestTitleHide(GUIWndBase* title);
-  virtual void QuestTitleForciblyEnd(GUIWndBase* title);
-};
-
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
@@ -222,7 +210,6 @@ class GQuestWindowSeam {
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
-  X(GQuestWindowSeam, QuestWindows, GQuestWindowSeam, "GUIQuest_Title", "quest windows, src/ui/quest/")          \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \

@@ -30,6 +30,7 @@
 class DBC_Field;
 class DBC_System_HotTime;
 class GUIKavraFont;
+class GUIQuest_Title;
 class GUITopBarWindow;
 namespace engine {
 class Sprite;
@@ -50,7 +51,7 @@ class GUIHUD_OpenBase : public GUIHUD_Base {
   // and mission window parts).
   engine::Ref<GUIWndBase> m_QuestPopUp;
   engine::Ref<GUIWndBase> m_MissionPopUp;
-  engine::Ref<GUIWndBase> m_QuestTitle;
+  engine::Ref<GUIQuest_Title> m_QuestTitle;
   engine::Ref<engine::GameObject> m_DialogNpcShowBtn;
   engine::Ref<engine::GameObject> ChatPosition;
   engine::Ref<engine::GameObject> m_HotTimeBtn;

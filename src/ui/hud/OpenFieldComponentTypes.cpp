@@ -28,6 +28,7 @@
 #include "ui/hud/GUITopBarWindow.h"
 #include "ui/hud/GUITopBar_Option.h"
 #include "ui/hud/HudComponentTypes.h"
+#include "ui/quest/GUIQuest_Title.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 

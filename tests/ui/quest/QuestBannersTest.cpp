@@ -32,6 +32,9 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "support/LocalAvatar.h"
+#include "ui/hud/GUIHUD_OpenBase.h"
+#include "ui/hud/GUIOpenFieldWindow.h"
 #include "ui/quest/GUIQuestChapterWindow.h"
 #include "ui/quest/GUIQuestEpicPopUpWindow.h"
 #include "ui/quest/GUIQuest_Chapter.h"
@@ -286,6 +289,46 @@ TEST_F(QuestTitleTest, TheTitleNoticeShowsWithItsEffectAndGoesAfterTwoSeconds) {
   EXPECT_NEAR(gone.at, GUINoticeBase::kShowTime, 1.5f * kFrame);
   EXPECT_EQ(notice->m_Fx, nullptr);
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
+}
+
+// The open-field HUD's quest parts, from its own layout.
+TEST_F(QuestBannersTest, TheOpenFieldHudFillsTheTrackerAndShowsAndEndsTheBanners) {
+  testsupport::LocalAvatar me;
+  me.data.Job = 1;
+  me.data.Level = 12;
+  ASSERT_NE(me.Make(), nullptr);
+  GQuestMgr::Get()->AddActiveData(GQuestData{kQuest, 2, 3, 10});
+  GUIOpenFieldWindow* wnd = mgr->ShowUI<GUIOpenFieldWindow>();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(wnd) && wnd->IsVisible(); }));
+  GUIHUD_OpenBase* hud = wnd->GetHud();
+  ASSERT_NE(hud, nullptr);
+  auto* popup = dynamic_cast<GUIQuest_OpenFieldPopUp*>(hud->m_QuestPopUp.Get());
+  GUIQuest_Title* title = hud->m_QuestTitle.Get();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(title, nullptr);
+  GUIQuest_OpenFieldBox* box = popup->m_UIData.Get();
+  EXPECT_EQ(box->m_Title->GetText(), "우물 조사 70518 3 10");  // filled when the HUD showed
+  EXPECT_FALSE(title->m_BG->gameObject()->activeSelf());
+
+  GQuestMgr::Get()->UpdateActiveData(GQuestData{kQuest, 2, 5, 10});
+  hud->Command(GUIHUD_Command::QuestPopUpUpdate, {});
+  EXPECT_EQ(box->m_Title->GetText(), "우물 조사 70518 5 10");
+
+  hud->Command(GUIHUD_Command::QuestBeginTitleShow, kQuest);
+  EXPECT_TRUE(title->m_BG->gameObject()->activeSelf());
+  EXPECT_EQ(title->m_Title->GetText(), "우물 조사");
+  EXPECT_TRUE(title->m_Start->activeSelf());
+  hud->Command(GUIHUD_Command::QuestEndTitleShow, kChapter);
+  EXPECT_EQ(title->m_Title->GetText(), "성문");
+  EXPECT_TRUE(title->m_End->activeSelf());
+  hud->Command(GUIHUD_Command::QuestEndTitleShow, 4242);
+  EXPECT_TRUE(m_console->Contains("DBC Quest is Empty. ID : 4242"));
+  EXPECT_EQ(title->m_Title->GetText(), "성문");
+
+  // The HUD going inactive ends the banner at once.
+  hud->gameObject()->SetActive(false);
+  EXPECT_FALSE(title->m_BG->gameObject()->activeSelf());
+  me.Remove();
 }
 
 // --- the chapter title
