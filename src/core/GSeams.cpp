@@ -57,10 +57,6 @@ void GStageWindowSeam::MemberChangedbyGroup(std::string_view) {}
 bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
 void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}
 void GStageWindowSeam::TrainRoomStepOn(engine::GameObject*) {}
-void GStageWindowSeam::PvpModeWaitForEnemy() {}
-void GStageWindowSeam::PvpModeStopWaitTimer() {}
-void GStageWindowSeam::PvpModeDeclineEnemy() {}
-void GStageWindowSeam::ShowPvpEntrance(const NDPvpUserInfo&) {}
 bool GStageWindowSeam::AutoPlayBegin(int32_t, int32_t, bool) { return false; }
 void GStageWindowSeam::AutoPlaySetStartReadyTimer(float) {}
 void GStageWindowSeam::AutoPlayForceClosePopupDiactive() {}

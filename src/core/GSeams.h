@@ -62,7 +62,6 @@ class GNpc;
 class GPlayer;
 class GSEvent_Base;
 class GProgressPrint;
-struct NDPvpUserInfo;
 class DBC_Card;
 class GUICardNode;
 class DBC_Npc;
@@ -128,13 +127,6 @@ class GStageWindowSeam {
   virtual bool TrainRoomInitalize(engine::GameObject* set, int32_t index);
   virtual void TrainRoomMoveBackword(engine::GameObject* set);
   virtual void TrainRoomStepOn(engine::GameObject* set);
-  // The duel mode window's part (GUIPvpMode): waiting for the opponent's
-  // answer, the wait's end, the refusal shown; and the duel entrance window
-  // (GUIWindowPvpEntrance) shown, its part begun against the accepted opponent.
-  virtual void PvpModeWaitForEnemy();
-  virtual void PvpModeStopWaitTimer();
-  virtual void PvpModeDeclineEnemy();
-  virtual void ShowPvpEntrance(const NDPvpUserInfo& target);
   // The auto-play window's control (GUIAutoPlay of GUIWindowAutoPlay): Begin
   // with a GAutoPlayDisplayType and a GAutoPlayMode and the window's touch
   // blocker on or off, false when the control is missing (the default); its

@@ -11,7 +11,10 @@
 #include "player/social/GPvpMgr.h"
 #include "tutorial/GTutorialMgr.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/social/GUIPvpEntrance.h"
+#include "ui/social/GUIPvpMode.h"
 #include "ui/social/GUISocialDuel.h"
+#include "ui/stage/GUIWindowPvpMode.h"
 
 namespace {
 
@@ -19,10 +22,17 @@ constexpr const char* kPvpModeWindow = "GUIWindowPvpMode";
 constexpr const char* kSocialDuelWindow = "GUIWindowSocialDuel";
 
 bool PvpModeShown() { return GSeams::Windows().IsWindowVisible(kPvpModeWindow); }
+// The duel request frame while its window is shown.
+GUIPvpMode* PvpMode() {
+  if (!PvpModeShown()) return nullptr;
+  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIWindowPvpMode* window = mgr ? mgr->GetUI<GUIWindowPvpMode>() : nullptr;
+  return window ? window->GetChildWnd<GUIPvpMode>() : nullptr;
+}
 // The duel candidates window while it is shown.
 GUIWindowSocialDuel* SocialDuel() {
   if (!GSeams::Windows().IsWindowVisible(kSocialDuelWindow)) return nullptr;
-  GUIMgr* mgr = GUIMgr::Get();
+  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
   return mgr ? mgr->GetUI<GUIWindowSocialDuel>() : nullptr;
 }
 
@@ -49,7 +59,7 @@ bool Handler_PvpRequest::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode != 0) {
     ShowDuelFailed();
   } else if (PvpModeShown()) {
-    GSeams::StageWindows().PvpModeWaitForEnemy();
+    if (GUIPvpMode* frame = PvpMode()) frame->WaitForEnemy();
   } else if (GUIWindowSocialDuel* window = SocialDuel()) {
     window->WaitForEnemy();
   }
@@ -72,19 +82,21 @@ bool Handler_PvpRequestAccept::OnHandle(KavraClient*, const KavraResponse& respo
   target->AvatarBooster = data->AvatarBooster;
   target->PlayerId = data->PlayerId;
   GPvpMgr::Get()->SetTarget(std::move(target));
-  if (PvpModeShown())
-    GSeams::StageWindows().PvpModeStopWaitTimer();
-  else if (GUIWindowSocialDuel* window = SocialDuel())
+  if (PvpModeShown()) {
+    if (GUIPvpMode* frame = PvpMode()) frame->StopWaitTimer();
+  } else if (GUIWindowSocialDuel* window = SocialDuel()) {
     window->StopWaitTimer();
-  GSeams::StageWindows().ShowPvpEntrance(*data);
+  }
+  GUIPvpEntrance::Open(*data);
   return true;
 }
 
 bool Handler_PvpRequestDecline::OnHandle(KavraClient*, const KavraResponse&) {
-  if (PvpModeShown())
-    GSeams::StageWindows().PvpModeDeclineEnemy();
-  else if (GUIWindowSocialDuel* window = SocialDuel())
+  if (PvpModeShown()) {
+    if (GUIPvpMode* frame = PvpMode()) frame->DeclineEnemy();
+  } else if (GUIWindowSocialDuel* window = SocialDuel()) {
     window->DeclineEnemy();
+  }
   return true;
 }
 

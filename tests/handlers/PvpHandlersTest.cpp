@@ -24,11 +24,10 @@ using Op = OperationCode;
 constexpr const char* kPvpMode = "GUIWindowPvpMode";
 constexpr const char* kSocialDuel = "GUIWindowSocialDuel";
 
-class PvpHandlersTest : public HandlerTest, public GStageWindowSeam {
+class PvpHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(*this));
     Connect();
   }
   std::string ExtraSql() const override {
@@ -38,10 +37,6 @@ class PvpHandlersTest : public HandlerTest, public GStageWindowSeam {
            "INSERT INTO \"Lang_UIString_Kor\" VALUES (95001, '상대가 없습니다'), (95002, '없는 유저'), (95003, '내 캐릭터');";
   }
   bool IsWindowVisible(std::string_view window) override { return visible.contains(std::string(window)); }
-  void PvpModeWaitForEnemy() override { record.push_back("PvpMode.WaitForEnemy"); }
-  void PvpModeStopWaitTimer() override { record.push_back("PvpMode.StopWaitTimer"); }
-  void PvpModeDeclineEnemy() override { record.push_back("PvpMode.DeclineEnemy"); }
-  void ShowPvpEntrance(const NDPvpUserInfo& target) override { record.push_back("Entrance " + target.Name); }
 
   std::set<std::string> visible;
 };
@@ -67,32 +62,13 @@ TEST_F(PvpHandlersTest, AnIncomingProposalOpensItsPopupOrIsRefusedAtOnceDuringAG
   EXPECT_NE(declines()[0].find("\"TargetId\":4242"), std::string::npos) << declines()[0];
 }
 
-TEST_F(PvpHandlersTest, TheHandshakeReachesTheShownWindowTheDuelModeWindowFirst) {
-  // windows shown, message, code: what the windows hear
-  struct Case {
-    std::set<std::string> shown;
-    Op op;
-    int32_t code;
-    std::vector<std::string> heard;
-  };
-  const Case cases[] = {
-      {{}, Op::PVP_REQUEST, 0, {}},
-      {{kPvpMode, kSocialDuel}, Op::PVP_REQUEST, 0, {"PvpMode.WaitForEnemy"}},
-      {{kPvpMode, kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"PvpMode.StopWaitTimer", "Entrance Bren"}},
-      {{kSocialDuel}, Op::PVP_REQUEST_ACCEPT, 0, {"Entrance Bren"}},
-      {{kPvpMode}, Op::PVP_REQUEST_DECLINE, 0, {"PvpMode.DeclineEnemy"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(ToString(c.op) + " " + std::to_string(c.shown.size()));
-    visible = c.shown;
-    record.clear();
-    const std::string body = c.op == Op::PVP_REQUEST_ACCEPT
-                                 ? R"({"Name": "Bren", "Level": 9, "Job": 2, "AvatarWeapon": 3001, "PlayerId": 4242,
-                                      "CombatScore": 800})"
-                                 : "";
-    EXPECT_TRUE(Dispatch(c.op, c.code, body));
-    EXPECT_EQ(record, c.heard);
-  }
+TEST_F(PvpHandlersTest, AnAcceptedDuelKeepsTheOpponentAndARefusalShowsTheBox) {
+  // What the duel windows hear is shown by the social windows' tests.
+  visible = {kPvpMode, kSocialDuel};
+  EXPECT_TRUE(Dispatch(Op::PVP_REQUEST_ACCEPT, 0, R"({"Name": "Bren", "Level": 9, "Job": 2, "AvatarWeapon": 3001,
+                                                     "PlayerId": 4242, "CombatScore": 800})"));
+  EXPECT_TRUE(Dispatch(Op::PVP_REQUEST, 0, ""));
+  EXPECT_TRUE(Dispatch(Op::PVP_REQUEST_DECLINE, 0, ""));
   // The accepted opponent is kept as the duel target, without its score.
   const auto& target = GPvpMgr::Get()->GetTarget();
   ASSERT_NE(target, nullptr);

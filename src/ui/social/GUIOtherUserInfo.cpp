@@ -3,7 +3,6 @@
 #include <any>
 #include <cmath>
 
-#include "core/GSeams.h"
 #include "core/GUtil_Content.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -29,6 +28,7 @@
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/social/GUISocialUtil.h"
+#include "ui/stage/GUIWindowPvpMode.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -206,7 +206,7 @@ void GUIOtherUserInfo::OnPvpButton() {
     for (GOtherPlayer* other : objects->FindOtherPlayers())
       if (other && other->GetObjectID() == m_OtherplayerDetail.ObjectId) present = true;
   if (present) {
-    GSeams::Windows().ShowWindow("GUIWindowPvpMode", ObjectArray{m_OtherplayerDetail});
+    if (GUIMgr* mgr = GUIMgr::Get()) mgr->ShowUI<GUIWindowPvpMode>(ObjectArray{m_OtherplayerDetail});
     return;
   }
   OkBox(kConfirm, UIText(Type_UIGameString::Mode_Duel_PopUp_LogOut));

@@ -59,6 +59,13 @@
 #include "ui/framework/GUI3dUITexture.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/social/GSocialDuelSort.h"
+#include "ui/social/GUIPvpEntrance.h"
+#include "ui/social/GUIPvpMode.h"
+#include "ui/social/GUIPvpModePopup.h"
+#include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
+#include "ui/items/GUICharEquipInfoBase.h"
+#include "ui/stage/GUIArenaEnterUserSlotBase.h"
+#include "ui/stage/GUIEntranceWaitText.h"
 #include "ui/social/GUIOtherUserInfo.h"
 #include "ui/social/GUISocialMainWindow.h"
 #include "ui/social/GUISocialPartyPopUp.h"
@@ -265,6 +272,21 @@ void RegisterDuelTypes() {
       .Base("GUIScrollViewItemBase")
       .Method("OnDuel", &GUISocialDuelUserSlot::OnDuel);
   engine::RegisterComponent<GSocialDuelSort>("GSocialDuelSort").Base("GUISlot_Slider");
+  // The parts of the duel shells.
+  using Mode = GUIPvpMode;
+  engine::RegisterComponent<Mode>("GUIPvpMode")
+      .Base("GUIWndBase")
+      .Method("OnRequest", &Mode::OnRequest)
+      .Method("OnEquipSet1", &Mode::OnEquipSet1)
+      .Method("OnEquipSet2", &Mode::OnEquipSet2)
+      .Method("OnEquipSet3", &Mode::OnEquipSet3)
+      .Method("OnEquipSet4", &Mode::OnEquipSet4)
+      .Method("OnBack", &Mode::OnBack);
+  engine::RegisterComponent<GUIPvpModePopup>("GUIPvpModePopup")
+      .Base("GUIWndBase")
+      .Method("OnAccept", &GUIPvpModePopup::OnAccept)
+      .Method("OnDecline", &GUIPvpModePopup::OnDecline);
+  engine::RegisterComponent<GUIPvpEntrance>("GUIPvpEntrance").Base("GUIWndBase");
 }
 
 void RegisterPlayerTypes() {

@@ -37,6 +37,7 @@
 #include "ui/social/GUIOtherUserInfo.h"
 #include "ui/social/GUIPlayerDispInfo.h"
 #include "ui/social/SocialTestTexts.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
@@ -65,31 +66,20 @@ std::string Item(uint64_t objectId, int32_t tableId) {
   return R"({"ObjectId": )" + std::to_string(objectId) + R"(, "TableId": )" + std::to_string(tableId) + "}";
 }
 
-class OtherUserInfoWindowTest : public testsupport::UITest {
+class OtherUserInfoWindowTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_items.sql", "masterdata/guild_mission_holystone.sql"},
-                                   Rows());
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
-    me.data.Name = "나";
-    ASSERT_TRUE(me.Make());
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_items.sql", "masterdata/guild_mission_holystone.sql"},
+                Rows());
   }
   // Asks for the details as the arrival of the player's character does.
   GUIOtherUserInfo* Ask(const std::string& name, const std::string& answer) {
-    m_game.Script(static_cast<int16_t>(Op::PLAYER_DETAIL), {{static_cast<int16_t>(Op::PLAYER_DETAIL), 0, answer}});
-    const size_t asked = m_game.Bodies(static_cast<int16_t>(Op::PLAYER_DETAIL)).size();
+    Answer(Op::PLAYER_DETAIL, answer);
+    const size_t asked = Count(Op::PLAYER_DETAIL);
     GTCPSender::GetPlayerDetailInfo(4242);
     EXPECT_TRUE(testsupport::StepUntil(
-        *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::PLAYER_DETAIL)).size() == asked + 1; }, 2.0));
+        *m_engine, [&] { return Count(Op::PLAYER_DETAIL) == asked + 1; }, 2.0));
     auto* wnd = mgr->GetUI<GUIWndOtherUserInfo>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] {
       wnd = mgr->GetUI<GUIWndOtherUserInfo>();
@@ -110,14 +100,6 @@ class OtherUserInfoWindowTest : public testsupport::UITest {
     }
     return out;
   }
-  std::string BoxText() const {
-    auto* box = boxes->GetOpenBox();
-    return box ? box->Box().message : "";
-  }
-
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
 };
 
 TEST(OtherUserInfoWinRateTest, TheWinRateIsTruncatedAndZeroWithoutDuels) {
@@ -166,14 +148,14 @@ TEST_F(OtherUserInfoWindowTest, TheAnswerOpensTheWindowWithTheRecordTheItemsAndT
 }
 
 TEST_F(OtherUserInfoWindowTest, AFriendRequestWaitsForTheFriendListAndTheDuelButtonTellsOfAPlayerWhoLeft) {
-  m_game.Script(static_cast<int16_t>(Op::MSN_LIST), {{static_cast<int16_t>(Op::MSN_LIST), 0, R"({"Infos": []})"}});
+  Answer(Op::MSN_LIST, R"({"Infos": []})");
   GUIOtherUserInfo* part = Ask("Bren", Detail("Bren", ""));
   ASSERT_NE(part, nullptr);
   part->OnAddFriend();
   ASSERT_TRUE(testsupport::StepUntil(
-      *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MSN_REQUEST)).size() == 1; }, 2.0));
-  EXPECT_THAT(m_game.Bodies(static_cast<int16_t>(Op::MSN_REQUEST))[0], HasSubstr("\"PlayerId\":4242"));
-  EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::MSN_LIST)).size(), 1u);
+      *m_engine, [&] { return Count(Op::MSN_REQUEST) == 1; }, 2.0));
+  EXPECT_THAT(Bodies(Op::MSN_REQUEST)[0], HasSubstr("\"PlayerId\":4242"));
+  EXPECT_EQ(Count(Op::MSN_LIST), 1u);
 
   part->OnPvpButton();  // nobody of that id in the field
   EXPECT_EQ(BoxText(), "202040");

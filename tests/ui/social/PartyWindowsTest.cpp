@@ -34,6 +34,7 @@
 #include "ui/social/GUISocialPartyPopUp.h"
 #include "ui/social/GUISocialPartyWindow.h"
 #include "ui/social/SocialTestTexts.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 
@@ -52,24 +53,12 @@ std::string Party(uint32_t leader, const std::vector<std::string>& members) {
   return body + "]}";
 }
 
-class PartyWindowsTest : public testsupport::UITest {
+class PartyWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql"},
-                                   socialtest::UIStringRows({{20, 0}, {15, 0}, {295, 1}, {183, 1}, {181, 1},
-                                                             {100115, 1}, {9001210, 0}}));
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
-    me.data.Name = "나";
-    ASSERT_TRUE(me.Make());
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_fields.sql"},
+                socialtest::UIStringRows({{20, 0}, {15, 0}, {295, 1}, {183, 1}, {181, 1}, {100115, 1}, {9001210, 0}}));
   }
   GUIPartyInvite* Popup() const {
     auto* wnd = mgr->GetUI<GUISocialPartyPopUp>();
@@ -82,8 +71,8 @@ class PartyWindowsTest : public testsupport::UITest {
   }
   static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
   std::vector<std::string> Bodies(Op op, size_t n) {
-    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; }, 2.0);
-    return m_game.Bodies(static_cast<int16_t>(op));
+    WaitFor(op, n);
+    return SocialWindowsTest::Bodies(op);
   }
   GUIPartySocial* OpenPartyWindow() {
     auto* wnd = mgr->ShowUI<GUISocialPartyWindow>();
@@ -108,15 +97,9 @@ class PartyWindowsTest : public testsupport::UITest {
     }
     return out;
   }
-
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
 };
 
 TEST_F(PartyWindowsTest, AnInvitationFromThePlayersInformationIsWaitedForAcceptedAndShowsTheNewParty) {
-  // The server takes the invitation; the acceptance and the new party follow once the wait was seen.
-  m_game.Script(static_cast<int16_t>(Op::GROUP_INVITE), std::vector<testsupport::ServerReply>{});
   auto* info = mgr->ShowUI<GUIWndOtherUserInfo>();
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return info->IsVisible(); }));
   NDPlayerDetail bren;
@@ -145,11 +128,12 @@ TEST_F(PartyWindowsTest, AnInvitationFromThePlayersInformationIsWaitedForAccepte
   EXPECT_THAT(invites[0], HasSubstr("\"Leader\":77"));
   EXPECT_THAT(invites[0], HasSubstr("\"Target\":4242"));
 
+  // The invited player accepts: the acceptance closes the wait, the new party
+  // follows, and the party window shows the leader first.
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::GROUP_INVITE_ACCEPT), 0,
                           R"({"Leader": 77, "Sender": 4242, "LeaderName": "나", "SenderName": "Bren"})"));
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::GROUP_UPDATE), 0,
                           Party(77, {Member(4242, "Bren"), Member(77, "나")})));
-  // The acceptance closes the wait; the party window shows the leader first.
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GPartyMgr::Get()->MyParty() != nullptr; }, 2.0));
   Step(2);
   EXPECT_EQ(Popup(), nullptr);
@@ -189,8 +173,8 @@ TEST_F(PartyWindowsTest, AReceivedInvitationCountsTenSecondsOfRealTimeAndIsAnswe
   EXPECT_EQ(popup->m_Groupinfo, GUIPartyInvite::eAvatarGroupInfo::None);
   engine::Time::SetTimeScale(1.0f);
   Step(5);
-  EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::GROUP_INVITE_DECLINE)).size(), 0u);
-  EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::GROUP_INVITE_ACCEPT)).size(), 1u);
+  EXPECT_EQ(Count(Op::GROUP_INVITE_DECLINE), 0u);
+  EXPECT_EQ(Count(Op::GROUP_INVITE_ACCEPT), 1u);
 }
 
 TEST_F(PartyWindowsTest, TheBackKeyClosesThePopupInEveryModeAndSendsNothing) {

@@ -28,6 +28,7 @@
 #include "ui/social/GUISocialDuel.h"
 #include "ui/social/GUISocialDuelUserSlot.h"
 #include "ui/social/SocialTestTexts.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
@@ -82,33 +83,18 @@ TEST(SocialDuelSortTest, FiveOrdersBreakTiesByTheirKeysAndKeepTheListOrderOfFull
   EXPECT_EQ(Order(twins), "Eve1 Eve2");
 }
 
-class SocialDuelWindowsTest : public testsupport::UITest {
+class SocialDuelWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql"},
-                                   socialtest::UIStringRows({{202014, 1}, {202017, 0}, {100230, 0}, {100208, 2}}));
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
-    me.data.Name = "나";
-    ASSERT_TRUE(me.Make());
-    m_game.Script(static_cast<int16_t>(Op::PVP_SOCIAL_FRIEND),
-                  {{static_cast<int16_t>(Op::PVP_SOCIAL_FRIEND), 0,
-                    R"({"Users": [{"PlayerId": 5, "Name": "Cora", "Level": 9, "CombatScore": 700},
-                                  {"PlayerId": 6, "Name": "[b]Abel[/b]", "Level": 12, "CombatScore": 900}]})"}});
-    m_game.Script(static_cast<int16_t>(Op::PVP_SOCIAL_SUGGEST),
-                  {{static_cast<int16_t>(Op::PVP_SOCIAL_SUGGEST), 0,
-                    R"({"Users": [{"PlayerId": 7, "Name": "Bren", "Level": 30, "CombatScore": 100},
-                                  {"PlayerId": 8, "Name": "Dax", "Level": 3, "CombatScore": 900}]})"}});
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_fields.sql"},
+                socialtest::UIStringRows({{202014, 1}, {202017, 0}, {100230, 0}, {100208, 2}}));
+    Answer(Op::PVP_SOCIAL_FRIEND, R"({"Users": [{"PlayerId": 5, "Name": "Cora", "Level": 9, "CombatScore": 700},
+                                  {"PlayerId": 6, "Name": "[b]Abel[/b]", "Level": 12, "CombatScore": 900}]})");
+    Answer(Op::PVP_SOCIAL_SUGGEST, R"({"Users": [{"PlayerId": 7, "Name": "Bren", "Level": 30, "CombatScore": 100},
+                                  {"PlayerId": 8, "Name": "Dax", "Level": 3, "CombatScore": 900}]})");
     // The server takes a request: an answer without a record.
-    m_game.Script(static_cast<int16_t>(Op::PVP_REQUEST), {{static_cast<int16_t>(Op::PVP_REQUEST), 0, ""}});
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    Answer(Op::PVP_REQUEST, "");
   }
   GUISocialDuel* Open() {
     auto* wnd = mgr->ShowUI<GUIWindowSocialDuel>();
@@ -129,15 +115,7 @@ class SocialDuelWindowsTest : public testsupport::UITest {
       if (row->m_Data) rows.push_back(row);
     return rows;
   }
-  bool TouchBlocked() const {
-    auto* block = mgr->GetUI<GUIBlockTouchEventWindow>();
-    return block && block->IsVisible();
-  }
-  std::string BoxText() const {
-    auto* box = boxes->GetOpenBox();
-    return box ? box->Box().message : "";
-  }
-  size_t Requests() const { return m_game.Bodies(static_cast<int16_t>(Op::PVP_REQUEST)).size(); }
+  size_t Requests() const { return Count(Op::PVP_REQUEST); }
   // Sends a duel request from the first row and waits for the server's answer.
   void RequestAndWait(GUISocialDuel* part) {
     const size_t before = Requests();
@@ -147,11 +125,6 @@ class SocialDuelWindowsTest : public testsupport::UITest {
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return part->IsWaiting(); }, 2.0));
     EXPECT_EQ(Requests(), before + 1);
   }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 30 + 0.5f)); }
-
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
 };
 
 TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutlivesTheNextList) {
@@ -174,12 +147,12 @@ TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutliv
   EXPECT_TRUE(part->SuggestSelectAmrk->activeSelf());
 
   // A refresh within 0.5 s of the last does nothing; later it asks the list of its kind.
-  const size_t suggests = m_game.Bodies(static_cast<int16_t>(Op::PVP_SOCIAL_SUGGEST)).size();
+  const size_t suggests = Count(Op::PVP_SOCIAL_SUGGEST);
   StepSeconds(0.6f);
   part->OnRefresh();
   part->OnRefresh();
   Step(10);
-  EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::PVP_SOCIAL_SUGGEST)).size(), suggests + 1);
+  EXPECT_EQ(Count(Op::PVP_SOCIAL_SUGGEST), suggests + 1);
 }
 
 TEST_F(SocialDuelWindowsTest, ARequestWarnsOnlyPastTheDaysScoreAndGoesOutWithThePlayersObjectId) {
@@ -187,7 +160,7 @@ TEST_F(SocialDuelWindowsTest, ARequestWarnsOnlyPastTheDaysScoreAndGoesOutWithThe
   me.data.PvPScoreMaxPerDay = 10;  // equal to the day's maximum: no warning
   RequestAndWait(part);
   EXPECT_EQ(boxes->GetOpenBox(), nullptr);
-  const std::string body = m_game.Bodies(static_cast<int16_t>(Op::PVP_REQUEST)).back();
+  const std::string body = Bodies(Op::PVP_REQUEST).back();
   EXPECT_NE(body.find("\"TargetId\":" + std::to_string(ObjectGuid(5, HighId::Player).Full)), std::string::npos)
       << body;
   part->StopWaitTimer();
