@@ -298,7 +298,8 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIMission_PeriodWindow",
                            "GUIMission_GeneralWindow",
                            "GUIMission_EventWindow",
-                           "GUIWindowChatWindow"}) {
+                           "GUIWindowChatWindow",
+                           "GUIChallengeWindow"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -19,6 +19,7 @@
 #include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/social/GUIWindowGGuild.h"
 #include "ui/social/GUIWindowMailWindow.h"
+#include "ui/stage/GUIChallengeWindow.h"
 #include "ui/widgets/GUIMenuWindow.h"
 #include "stage/entry/GEntryRaidMgr.h"
 
@@ -143,7 +144,9 @@ void GUICommand::Venture() {
               Type_UIGameString::Map_Local_EntryLimit_PopUp);
 }
 
-void GUICommand::Challenge() { FadeOpen("GUIChallengeWindow"); }
+void GUICommand::Challenge() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIChallengeWindow>({});
+}
 
 void GUICommand::CardSet() { CardMenu(eIndex::First); }
 void GUICommand::Card_Reinforcement() { CardMenu(eIndex::Second); }

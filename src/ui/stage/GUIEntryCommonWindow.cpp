@@ -3,20 +3,29 @@
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "startup/GPathUtil.h"
+#include "engine/GameObject.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/framework/PrefabName.h"
 #include "ui/stage/GUISelectLevel.h"
 
 void GUIEntryCommonWindow::onCreate() {
   m_eZLayer = eZLayer::eMiddle;
   m_bModal = true;
   m_bCoverLowerWindows = true;
-  m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(kTemplate)};
+  GPathUtil* paths = GPathUtil::Get();
+  m_listPrefabPath = {paths->BuildUIPath(kTemplate),
+                      paths->BuildUIPath(std::string(EnumName(PrefabName::Chat_SmallWindow)))};
   GUIWindow::onCreate();
 }
 
 void GUIEntryCommonWindow::onInitialize() {
   GUIWindow::onInitialize();
-  Entry();
+  GUISelectLevel* entry = Entry();
+  if (m_Chat) return;
+  m_Chat.Reset(FindGameObjectInChildrenByName(EnumName(PrefabName::Chat_SmallWindow)));
+  engine::GameObject* anchor = entry ? entry->ChatPosition.Get() : nullptr;
+  if (engine::GameObject* chat = m_Chat.Get(); chat && anchor)
+    chat->transform()->SetPosition(anchor->transform()->position());
 }
 
 void GUIEntryCommonWindow::onShow(const ObjectArray& Param) {

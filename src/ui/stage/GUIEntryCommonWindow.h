@@ -1,6 +1,7 @@
 #pragma once
 // The stage entry window: modal, covering, middle layer; its body is
-// GUISelectLevel. The back key closes it.
+// GUISelectLevel, with the small chat view placed once where the body's
+// ChatPosition is. The back key closes it.
 
 #include "ui/framework/GUIWindowBase.h"
 
@@ -10,6 +11,7 @@ class GUISelectLevel;
 class GUIEntryCommonWindow : public GUIWindow {
  public:
   static constexpr const char* kTemplate = "Entry_Information";
+  engine::GameObject* Chat() const { return m_Chat.Get(); }
   void onCreate() override;
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;
@@ -22,4 +24,5 @@ class GUIEntryCommonWindow : public GUIWindow {
 
  private:
   engine::Ref<GUISelectLevel> m_Entry;
+  engine::Ref<engine::GameObject> m_Chat;
 };

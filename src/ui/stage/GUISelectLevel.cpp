@@ -1,3 +1,4 @@
+#include "ui/stage/GUIStageEnterReward.h"
 #include "ui/stage/GUISelectLevel.h"
 
 #include <any>
@@ -75,6 +76,7 @@ void GUISelectLevel::Initialize(const DBC_Npc* npc, bool isAuto, float autoWaitT
   if (GEntryCommonStageMgr* lobby = Lobby()) lobby->InitLeader(npc, mode);
   if (GUISelectLvLeft* left = m_Left.Get()) left->Initialize(npc);
   if (GUISelectLvRight* right = m_Right.Get()) right->Initialize(npc, level);
+  if (GUIStageEnterReward* reward = m_EnterReward.Get()) reward->Begin(npc->ID);
   m_AutoWaitTime = autoWaitTime;
   if (isAuto) AutoEntry();
 }

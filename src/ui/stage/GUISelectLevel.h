@@ -18,6 +18,7 @@ class DBC_Npc_Portal;
 struct GStageEntryMember;
 class GUISelectLvLeft;
 class GUISelectLvRight;
+class GUIStageEnterReward;
 
 class GUISelectLevel : public GUIWndBase {
  public:
@@ -25,8 +26,10 @@ class GUISelectLevel : public GUIWndBase {
 
   engine::Ref<GUISelectLvLeft> m_Left;
   engine::Ref<GUISelectLvRight> m_Right;
+  // Optional: the stage-entry reward of the NPC's open field.
+  engine::Ref<GUIStageEnterReward> m_EnterReward;
   engine::Ref<engine::GameObject> ChatPosition;
-  BOOST_DESCRIBE_CLASS(GUISelectLevel, (), (m_Left, m_Right, ChatPosition), (), ())
+  BOOST_DESCRIBE_CLASS(GUISelectLevel, (), (m_Left, m_Right, m_EnterReward, ChatPosition), (), ())
 
   bool m_AutoStop = false;
   float m_AutoWaitTime = 0;

@@ -15,6 +15,12 @@
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/framework/GUI3dNpc.h"
+#include "ui/framework/GUI3dPortal.h"
+#include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/GUI3dUITexture.h"
+#include "world/npcs/GNpc.h"
+#include "world/npcs/GNpcAnimName.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIEntryMember.h"
 #include "world/avatar/GAvatar.h"
@@ -35,12 +41,25 @@ void GUISelectLvLeft::InitCommon() {
 void GUISelectLvLeft::Initialize(const DBC_Npc* npc) {
   Portal = nullptr;
   Npc = npc;
+  if (!m_Npc3D && npc)
+    if (GUI3dRenderMgr* renders = GUI3dRenderMgr::Get()) {
+      if (std::shared_ptr<GNpcData> data = GNpc::IndexToNpcData(npc->ID)) {
+        GUI3dNpc* model = renders->AddNpc(data, m_PreviewTexture.Get(), true);
+        m_Npc3D.Reset(model);
+        if (model) model->ChangeMotion(GNpcAnimName::eAnim::World_UI_Idle, true);
+      } else {
+        GLog::LogWarning("Can't Find Data. ID :{0}", npc->ID);
+      }
+    }
   InitCommon();
 }
 
 void GUISelectLvLeft::Initialize(const DBC_Npc_Portal* portal) {
   Npc = nullptr;
   Portal = portal;
+  if (!m_Potal3D && portal)
+    if (GUI3dRenderMgr* renders = GUI3dRenderMgr::Get())
+      m_Potal3D.Reset(renders->AddPortal(portal->ID, m_PreviewTexture.Get(), true));
   InitCommon();
 }
 
@@ -179,6 +198,10 @@ void GUISelectLvLeft::On_ClickSelectMember(int index) {
 }
 
 void GUISelectLvLeft::End() {
+  if (GUI3dUITexture* texture = m_PreviewTexture.Get(); texture && GUI3dRenderMgr::IsSafe())
+    GUI3dRenderMgr::Get()->RemoveRender(texture);
+  m_Npc3D.Reset();
+  m_Potal3D.Reset();
   for (const auto& slot : m_MembersUI)
     if (GUIEntryMember* m = slot.Get()) m->Close();
   m_PortraitUICtrl.Close();

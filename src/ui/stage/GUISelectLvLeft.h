@@ -21,12 +21,15 @@
 class DBC_Npc;
 class DBC_Npc_Portal;
 class GUIEntryMember;
+class GUI3dNpc;
+class GUI3dPortal;
+class GUI3dUITexture;
 
 class GUISelectLvLeft : public engine::Behaviour {
  public:
   static constexpr size_t kSlots = 2;
 
-  engine::Ref<engine::Widget> m_PreviewTexture;
+  engine::Ref<GUI3dUITexture> m_PreviewTexture;
   engine::Ref<GUIKavraFont> m_NameSub;
   engine::Ref<GUIKavraFont> m_NameMain;
   engine::Ref<GUIKavraFont> m_MemberCount;
@@ -45,6 +48,9 @@ class GUISelectLvLeft : public engine::Behaviour {
   std::vector<std::optional<GStageEntryMember>> m_MemberDatas;
   std::string m_PortraitPath;
   GUIPrefab_Ctrl m_PortraitUICtrl;
+  // The portal's or the NPC's model in the preview, made once, kept until End.
+  engine::Ref<GUI3dPortal> m_Potal3D;
+  engine::Ref<GUI3dNpc> m_Npc3D;
   const DBC_Npc_Portal* Portal = nullptr;
   const DBC_Npc* Npc = nullptr;
 

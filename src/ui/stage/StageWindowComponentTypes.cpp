@@ -37,6 +37,8 @@
 #include "ui/stage/GResultPosPreset.h"
 #include "ui/stage/GUIItem.h"
 #include "ui/forge/GUIContentSlot.h"
+#include "ui/framework/GUI3dUITexture.h"
+#include "ui/stage/GUIChallengeWindow.h"
 #include "ui/stage/GUISelectLvLeft.h"
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
@@ -48,6 +50,7 @@
 #include "ui/stage/GUIWindowPvpEntrance.h"
 #include "ui/stage/GUIWindowPvpMode.h"
 #include "ui/stage/GUIWindowPvpModePopup.h"
+#include "ui/stage/GUIStageEnterReward.h"
 
 void RegisterStageWindowComponentTypes() {
   // The result windows, opened by class name.
@@ -93,6 +96,10 @@ void RegisterStageWindowComponentTypes() {
 
   // The stage entry road.
   engine::RegisterComponent<GUIEntryCommonWindow>("GUIEntryCommonWindow");
+  engine::RegisterComponent<GUIChallengeWindow>("GUIChallengeWindow");
+  engine::RegisterComponent<GUIStageEnterReward>("GUIStageEnterReward")
+      .Base("GRewardBase")
+      .Method("OnConfirm", &GUIStageEnterReward::OnConfirm);
   engine::RegisterComponent<GUIEntryCommonPopUpWindow>("GUIEntryCommonPopUpWindow");
   engine::RegisterComponent<GUIEntryWaitWindow>("GUIEntryWaitWindow");
   engine::RegisterComponent<GUISelectLevel>("GUISelectLevel")

@@ -49,6 +49,11 @@
 #include "ui/stage/GUISelectLvLeft.h"
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
+#include "ui/stage/GUIStageEnterReward.h"
+#include "ui/framework/GUI3dNpc.h"
+#include "ui/framework/GUI3dPortal.h"
+#include "player/badges/GRewardNotifyMgr.h"
+#include "net/protocol/GOpenFieldRewardInfo.h"
 #include "ui/widgets/GUIActiveMgr.h"
 
 namespace {
@@ -64,7 +69,10 @@ constexpr const char* kSql = R"SQL(
     "EnterCount") VALUES (71001, 'Ruins_Normal', 2, 1, 5, 5, 100, 0), (71002, 'Ruins_Hard', 2, 2, 10, 8, 200, 0),
     (71003, 'Ruins_Hell', 2, 3, 15, 12, 300, 0), (72001, 'Raid_Ruins', 3, 1, 1, 3, 100, 2);
   INSERT INTO "Npc" ("ID", "DevName", "NPCType", "OpenFiedID", "FieldNormal", "FieldHard", "FieldHell")
-    VALUES (61001, 'Npc_Ruins', 2, 1003, 71001, 71002, 71003), (61002, 'Npc_RuinsRaid', 2, 1003, 72001, 0, 0);
+    VALUES (61001, 'Npc_Ruins', 2, 1003, 71001, 71002, 71003), (61002, 'Npc_RuinsRaid', 2, 1003, 72001, 0, 0),
+      (61003, 'Npc_Desert', 2, 1001, 71001, 71002, 71003);
+  INSERT INTO "Item" ("ID", "ItemDevName", "Category", "ItemType", "Stackable") VALUES
+    (61001, 'EnterRewardW', 14, 33, 1), (61011, 'EnterRewardW2', 14, 33, 1);
   INSERT INTO "Npc_Portal" ("ID", "DevName", "OpenFieldID", "FieldNormal", "FieldHard", "FieldHell")
     VALUES (62001, 'Portal_Ruins', 1003, 71001, 71002, 71003);
 )SQL";
@@ -75,7 +83,8 @@ class StageEntryWindowsTest : public testsupport::UITest {
     UITest::SetUp();
     testsupport::SetUpWorldContent();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql"},
+                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
+                                    "masterdata/content_items.sql"},
                                    kSql);
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
@@ -415,6 +424,63 @@ TEST_F(StageEntryWindowsTest, TheCompanionPickerOffersTheCandidatesOutsideTheEnt
   ASSERT_TRUE(entry->m_Left.Get()->m_MemberDatas[1].has_value());
   EXPECT_EQ(entry->m_Left.Get()->m_MemberDatas[1]->MemberId, 701u);
   EXPECT_TRUE(GEntryCommonStageMgr::Get()->IsMember(701));
+}
+
+
+TEST_F(StageEntryWindowsTest, TheNpcsModelAndTheEnterRewardOfItsFieldShowAndTheRewardClaimsAtItsMilestone) {
+  auto entered = [](int32_t count, int32_t index) {
+    auto r = std::make_shared<GOpenFieldRewardInfo>();
+    r->RewardType = RewardCategoryType::StageStar;
+    r->ScenarioType = 1;  // the stone desert's scenario
+    r->EnterCount = count;
+    r->EnterIndex = index;
+    GUserDataMgr::Get()->UpdateStageRewardInfo(r);
+  };
+  entered(6, 0);
+  GUISelectLevel* entry = OpenEntry({Npc(61003), false, 0.0f, Type_DifficultyBattle::Normal});
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->m_Left->m_Npc3D.Get(), nullptr);
+  EXPECT_EQ(entry->m_Left->m_Potal3D.Get(), nullptr);
+  // The small chat view sits where the body's chat anchor is.
+  const engine::GameObject* chat = mgr->GetUI<GUIEntryCommonWindow>()->Chat();
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(chat->transform()->position(), entry->ChatPosition->transform()->position());
+  GUIStageEnterReward* reward = entry->m_EnterReward.Get();
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->m_NpcId, 61003);
+  EXPECT_EQ(reward->m_FieldId, 1001);
+  EXPECT_EQ(reward->rewards.TableID, 1);
+  EXPECT_EQ(reward->rewards.RequireCount, 5);
+  EXPECT_EQ(reward->currentCount, 5);  // shown at most up to the milestone
+  EXPECT_TRUE(reward->ActiveConfirmButton->activeSelf());
+  reward->OnConfirm();
+  EXPECT_EQ(Sent(1), std::vector<int16_t>{Code(Op::REWARD_TAKE_ITEM)});
+  const auto frames = server.Messages();
+  EXPECT_NE(frames.back().body.find("\"RewardType\":3"), std::string::npos) << frames.back().body;
+
+  // The reward information that follows moves it to the next milestone.
+  entered(6, 1);
+  GRewardNotifyMgr::Get()->RefreshUI();
+  EXPECT_EQ(reward->rewards.TableID, 2);
+  EXPECT_EQ(reward->rewards.RequireCount, 15);
+  EXPECT_FALSE(reward->ActiveConfirmButton->activeSelf());
+  reward->OnConfirm();  // below the milestone: a notice, no request
+  Step(2);
+  EXPECT_TRUE(Sent().empty());
+
+  // Closed, the model goes and the reward hears no more refreshes.
+  mgr->CloseUI<GUIEntryCommonWindow>(false);
+  Step(2);
+  EXPECT_EQ(entry->m_Left->m_Npc3D.Get(), nullptr);
+  entered(6, 0);
+  GRewardNotifyMgr::Get()->RefreshUI();
+  EXPECT_EQ(reward->rewards.TableID, 0);
+
+  // A portal shows the portal's model and begins no enter reward.
+  entry = OpenEntry({DBC_Npc_Portal::GetById(62001), false, 0.0f, Type_DifficultyBattle::Normal});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_NE(entry->m_Left->m_Potal3D.Get(), nullptr);
+  EXPECT_EQ(entry->m_Left->m_Npc3D.Get(), nullptr);
 }
 
 }  // namespace
