@@ -84,6 +84,8 @@ class RoadTest : public ::testing::Test {
     m_game = std::make_unique<testsupport::StandInGameServer>();
     standins::WorldSettings world = standins::SampleWorldSettings();
     world.sessionSecret = m_keys.secret;
+    std::string fights;
+    EXPECT_TRUE(standins::LoadFights(world, fights)) << fights;
     m_world = std::make_unique<standins::StandInWorld>(*m_game, world);
     Web::AuthResult r;
     r.Ip = m_game->address();
@@ -225,6 +227,25 @@ const std::vector<std::string> kLandmarks = {
     "drag: screen",
     "drag: lifted; joystick shown, the avatar moved",
     "  request  -> MOVE_STOP",  // the joystick let go: the avatar stops where it stands
+    // The scout at the gate: the avatar walks up to her, and at the walk's
+    // end (the server's stop) her stage entry opens.
+    "tap: the field at (4, 14)",
+    "  reply    <- MOVE_STOP",
+    "window shown: GUIEntryCommonWindow",
+    "tap: Start",
+    "  request  -> STAGE_ENTRY_READY",
+    "  reply    <- STAGE_ENTRY_UPDATE",
+    "window shown: GUIEntryCommonPopUpWindow",  // it counts down, then starts
+    "  request  -> STAGE_ENTRY_START",
+    "  reply    <- LOAD_FIELD",  // the goblin cave
+    "  request  -> LOAD_FIELD_OK",
+    "  reply    <- CREATE_OBJECT",
+    "  request  -> GAME_DECK_CHOICE",
+    "mode: BattleField",
+    "  reply    <- GAME_START",
+    "  reply    <- GAME_CARD_LIST",
+    "  reply    <- PHASE_START",
+    "  reply    <- PHASE_START_SEQUENCE",
     "road: done (",
 };
 

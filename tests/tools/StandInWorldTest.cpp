@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include <mutex>
@@ -122,6 +123,7 @@ NDLogin Login(const std::string& id) {
 class StandInWorldTest : public ::testing::Test {
  protected:
   void Make(const std::string& stateFile = "") {
+    if (m_world) m_world->StopClock();  // the world's clock writes to the server
     m_server.reset();  // its reader threads call into the world
     m_world.reset();
     m_server = std::make_unique<StandInGameServer>();
@@ -155,6 +157,7 @@ class StandInWorldTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    if (m_world) m_world->StopClock();
     m_server.reset();
     engine::File::SetFreeSpaceForTesting(-1);
   }
@@ -238,7 +241,7 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
     npcs += ObjectGuid(id).ObjectType() == ObjectTypeId::Npc;
     monsters += ObjectGuid(id).ObjectType() == ObjectTypeId::Monster;
   }
-  EXPECT_EQ(npcs, 2);
+  EXPECT_EQ(npcs, 3);
   EXPECT_EQ(monsters, 3);
 
   NDMoveTo walk;
@@ -251,6 +254,15 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
   EXPECT_EQ(moved->ObjectId, hero.PlayerId);
   EXPECT_EQ(moved->Destination, GPosition(3, 0, 4));
   EXPECT_EQ(m_world->Characters("acc-1")[0].x, 3);
+  // 5 m at the run speed: the walk's stop comes about a second later, where it ends.
+  const auto asked = std::chrono::steady_clock::now();
+  auto stop = c->Receive();
+  ASSERT_TRUE(stop);
+  EXPECT_EQ(stop->op, OperationCode::MOVE_STOP);
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(700));
+  const auto stopped = protojson::Parse<NDMoveStop>(stop->body);
+  EXPECT_EQ(stopped->ObjectId, hero.PlayerId);
+  EXPECT_EQ(stopped->Pos, GPosition(3, 0, 4));
 }
 
 TEST_F(StandInWorldTest, RequestsOutOfOrderAreRefusedWithTheirCodes) {

@@ -350,6 +350,15 @@ void StandInWorld::TickLoop() {
     std::vector<std::pair<int, Replies>> pushes;
     const auto now = std::chrono::steady_clock::now();
     for (auto& [connection, s] : m_sessions) {
+      if (s.walkTo && now >= s.walkEnds) {
+        if (WorldCharacter* c = Selected(s); c && s.inField) {
+          NDMoveStop stop;
+          stop.ObjectId = ObjectGuid(c->playerId, HighId::Player).Full;
+          stop.Pos = *s.walkTo;
+          pushes.emplace_back(connection, Replies{Reply(OperationCode::MOVE_STOP, stop)});
+        }
+        s.walkTo.reset();
+      }
       if (!s.battle || s.battle->step != Battle::Step::Playing) continue;
       const double seconds = std::chrono::duration<double>(now - s.battle->last).count();
       s.battle->last = now;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <filesystem>
 
@@ -185,8 +186,8 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
   for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
   m_server = &server;
-  // The battles' clock: cards dealt, MP regained, monsters attacking.
-  if (!m_settings.fights.empty()) m_ticker = std::thread([this] { TickLoop(); });
+  // The world's clock: walks' ends, and in battles cards dealt, MP regained, monsters attacking.
+  m_ticker = std::thread([this] { TickLoop(); });
 }
 
 StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
@@ -404,16 +405,24 @@ StandInWorld::Replies StandInWorld::OnMove(Session& s, const ServerFrame& f) {
     auto m = protojson::Parse<NDMoveTo>(f.body);
     if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
     m->ObjectId = me;
-    // The walk is accepted whole: the character's place is where it goes.
+    // The walk is accepted whole: the character's place is where it goes, and
+    // it stops there when a walk of that length would have ended.
     c->x = m->Destination.X, c->y = m->Destination.Y, c->z = m->Destination.Z;
+    const float dx = m->Destination.X - m->CurrentPos.X, dz = m->Destination.Z - m->CurrentPos.Z;
+    s.walkTo = m->Destination;
+    s.walkEnds = std::chrono::steady_clock::now() +
+                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(std::sqrt(dx * dx + dz * dz) / m_settings.walkSpeed));
     out.push_back(Reply(op, *m));
   } else if (op == OperationCode::MOVE_STOP) {
+    s.walkTo.reset();
     auto m = protojson::Parse<NDMoveStop>(f.body);
     if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
     m->ObjectId = me;
     c->x = m->Pos.X, c->y = m->Pos.Y, c->z = m->Pos.Z, c->heading = m->Pos.Heading;
     out.push_back(Reply(op, *m));
   } else {
+    s.walkTo.reset();
     auto m = protojson::Parse<NDStickMove>(f.body);
     if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
     m->ObjectId = me;

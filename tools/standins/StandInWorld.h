@@ -14,7 +14,8 @@
 // PLAYER_ADD_SLOT, PLAYER_SELECT (answered, then LOAD_FIELD of the
 // character's field), LOAD_FIELD_OK (CREATE_OBJECT of the own character, then
 // of the field's NPCs and monsters), the movement requests (accepted, the
-// character's place kept, and echoed), TUTORIAL_LOG and GAME_EXIT; the forge
+// character's place kept, and echoed; a walk's MOVE_STOP follows when the
+// character would have arrived), TUTORIAL_LOG and GAME_EXIT; the forge
 // requests are refused with ItemNotFound (the characters hold no items). Pings
 // are the frame layer's.
 //
@@ -46,6 +47,7 @@
 
 #include "FightScript.h"
 #include "SessionKeys.h"
+#include "net/protocol/GPosition.h"
 #include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
 
@@ -89,7 +91,8 @@ struct WorldSettings {
   std::vector<WorldUnit> npcs;
   std::vector<WorldUnit> monsters;
   std::vector<FightScript> fights;  // the stages' fights, by their battle field
-  double battleTickSeconds = 0.05;  // how often the running battles advance
+  double battleTickSeconds = 0.05;  // how often the world's clock runs (battles, walks' ends)
+  float walkSpeed = 5.0f;           // metres a second of a walk (the characters' run speed)
 };
 
 class StandInWorld {
@@ -168,6 +171,9 @@ class StandInWorld {
     uint32_t playerId = 0;  // selected character
     bool inField = false;
     std::optional<Battle> battle;
+    // A walk under way: where it ends and when (the world's clock sends its MOVE_STOP).
+    std::optional<GPosition> walkTo;
+    std::chrono::steady_clock::time_point walkEnds;
   };
   using Replies = std::vector<testsupport::ServerReply>;
   // A request's handler: called under the world's lock with the connection's session.
