@@ -515,3 +515,64 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each fault in the fight: the road plays into the goblin cave and the server
+// misbehaves there. The run ends at a prompt or a result, never in a hang.
+TEST_F(RoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
+  const std::string road = engine::File::ReadAllBytes(std::string(ROAD_SCRIPT_DIR) + "/field.touch").value();
+  using testsupport::ServerReply;
+  const int16_t kDeck = static_cast<int16_t>(OperationCode::GAME_DECK_CHOICE);
+  // The fight's start as the world answers it, then the fault.
+  auto startThen = [](std::vector<ServerReply> fault) {
+    std::vector<ServerReply> out = {
+        {static_cast<int16_t>(OperationCode::GAME_DECK_CHOICE), 0, ""},
+        {static_cast<int16_t>(OperationCode::GAME_START), 0, ""},
+        {static_cast<int16_t>(OperationCode::GAME_CARD_LIST), 0, R"({"CardCount":4,"Cards":[5001,5101],"NextCardId":5102})"},
+        {static_cast<int16_t>(OperationCode::PHASE_START), 0, ""}};
+    out.insert(out.end(), fault.begin(), fault.end());
+    return out;
+  };
+  struct Case {
+    std::string name;
+    std::vector<ServerReply> afterDeck;  // the answer to GAME_DECK_CHOICE
+    bool reset = false;                  // the connection is reset after it
+    std::string ends;                    // the step the road ends with
+    std::string shows;                   // the line of the prompt or the result
+  };
+  const std::string kNetworkAlert = "alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)";
+  const std::string kResult = "window shown: GUIWindowBattleResultMain";
+  const std::vector<Case> cases = {
+      {"connection reset mid-battle", startThen({}), true, "wait alert 30\n", kNetworkAlert},
+      // A result without its record is a lost one: the result screen shows, with its exit.
+      {"GAME_RESULT without a body", startThen({{static_cast<int16_t>(OperationCode::GAME_RESULT), 0, ""}}), false,
+       "wait window GUIWindowBattleResultMain 30\n", kResult},
+      {"PHASE_START_SEQUENCE to an unknown state",
+       startThen({{static_cast<int16_t>(OperationCode::PHASE_START_SEQUENCE), 0, R"({"Id":777})"},
+                  {static_cast<int16_t>(OperationCode::GAME_RESULT), 0, ""}}),
+       false, "wait window GUIWindowBattleResultMain 30\n", kResult},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Persistent());
+    m_game->Script(kDeck, c.afterDeck);
+    std::thread resetter;
+    if (c.reset)
+      resetter = std::thread([this, kDeck] {
+        if (m_game->WaitForMessages(kDeck, 1, std::chrono::seconds(30))) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          m_game->Reset();
+        }
+      });
+    const RoadRun run = PlayText(road + c.ends);
+    if (resetter.joinable()) resetter.join();
+    SCOPED_TRACE(run.Text());
+    EXPECT_TRUE(run.Has("mode: BattleField"));
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    EXPECT_EQ(run.code, 0);
+    EXPECT_TRUE(run.Has(c.shows)) << c.shows;
+  }
+}
+
+}  // namespace
