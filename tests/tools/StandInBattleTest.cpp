@@ -5,12 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <optional>
 #include <string>
@@ -30,74 +24,14 @@
 #include "net/protocol/records/StageMessages.h"
 #include "support/EngineTest.h"
 #include "support/StandInGameServer.h"
+#include "tools/WorldClient.h"
 
 namespace {
 
 using testsupport::StandInGameServer;
 
-struct Message {
-  OperationCode op = OperationCode::None;
-  int16_t code = 0;
-  std::string body;
-};
-
-// One blocking connection: frames out, frames in.
-class Player {
- public:
-  explicit Player(int port) {
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    timeval tv{3, 0};
-    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
-    EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-  }
-  ~Player() { ::close(m_fd); }
-
-  template <class T>
-  void Send(OperationCode op, const T& record) {
-    SendBody(op, protojson::Write(record));
-  }
-  void SendBody(OperationCode op, const std::string& body) {
-    auto frame = StandInGameServer::Frame(0, static_cast<int16_t>(op), 0, body, ++m_sequence);
-    ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
-  }
-  std::optional<Message> Receive() {
-    uint8_t head[14];
-    if (!Read(head, 14)) return std::nullopt;
-    const uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
-    Message m;
-    m.op = static_cast<OperationCode>(static_cast<int16_t>(head[10] | head[11] << 8));
-    m.code = static_cast<int16_t>(head[12] | head[13] << 8);
-    m.body.resize(length - 14);
-    if (!m.body.empty() && !Read(reinterpret_cast<uint8_t*>(m.body.data()), m.body.size())) return std::nullopt;
-    return m;
-  }
-  // Messages up to and with the first `op` (all that came when it never did).
-  std::vector<Message> Until(OperationCode op) {
-    std::vector<Message> seen;
-    while (auto m = Receive()) {
-      seen.push_back(*m);
-      if (m->op == op) break;
-    }
-    return seen;
-  }
-
- private:
-  bool Read(uint8_t* p, size_t n) {
-    while (n > 0) {
-      ssize_t r = ::recv(m_fd, p, n, 0);
-      if (r <= 0) return false;
-      p += r;
-      n -= static_cast<size_t>(r);
-    }
-    return true;
-  }
-  int m_fd = -1;
-  int32_t m_sequence = 0;
-};
+using standintest::Message;
+using Player = standintest::Client;
 
 std::vector<OperationCode> Ops(const std::vector<Message>& ms) {
   std::vector<OperationCode> out;

@@ -31,80 +31,14 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "support/EngineTest.h"
 #include "support/StandInGameServer.h"
+#include "tools/WorldClient.h"
 
 namespace {
 
 using testsupport::StandInGameServer;
 
-struct Message {
-  uint8_t sysOp = 0;
-  OperationCode op = OperationCode::None;
-  int16_t code = 0;
-  std::string body;
-};
-
-// One connection to the server, one frame at a time.
-class Client {
- public:
-  explicit Client(int port) {
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    timeval tv{3, 0};
-    ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
-    m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
-  }
-  ~Client() { ::close(m_fd); }
-  bool connected() const { return m_connected; }
-
-  template <class T>
-  void Send(OperationCode op, const T& record) {
-    SendBody(op, protojson::Write(record));
-  }
-  void SendBody(OperationCode op, const std::string& body, uint8_t sysOp = 0) {
-    auto frame = StandInGameServer::Frame(sysOp, static_cast<int16_t>(op), 0, body, ++m_sequence);
-    ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), 0), static_cast<ssize_t>(frame.size()));
-  }
-  void SendPing() { SendBody(OperationCode::None, "", 1); }
-  std::optional<Message> Receive() {
-    uint8_t head[14];
-    if (!ReadExactly(head, 14)) return std::nullopt;
-    const uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
-    Message m;
-    m.sysOp = head[4];
-    m.op = static_cast<OperationCode>(static_cast<int16_t>(head[10] | head[11] << 8));
-    m.code = static_cast<int16_t>(head[12] | head[13] << 8);
-    m.body.resize(length - 14);
-    if (!m.body.empty() && !ReadExactly(reinterpret_cast<uint8_t*>(m.body.data()), m.body.size())) return std::nullopt;
-    return m;
-  }
-  // Sends and returns the first answer (nullopt when none came).
-  template <class T>
-  std::optional<Message> Ask(OperationCode op, const T& record) {
-    Send(op, record);
-    return Receive();
-  }
-  std::optional<Message> AskEmpty(OperationCode op) {
-    SendBody(op, "");
-    return Receive();
-  }
-
- private:
-  bool ReadExactly(uint8_t* p, size_t n) {
-    while (n > 0) {
-      ssize_t r = ::recv(m_fd, p, n, 0);
-      if (r <= 0) return false;
-      p += r;
-      n -= static_cast<size_t>(r);
-    }
-    return true;
-  }
-  int m_fd = -1;
-  bool m_connected = false;
-  int32_t m_sequence = 0;
-};
+using standintest::Client;
+using standintest::Message;
 
 const standins::SessionKeys& Keys() {
   static const standins::SessionKeys keys("a secret of the tests");
