@@ -57,11 +57,6 @@ void GStageWindowSeam::MemberChangedbyGroup(std::string_view) {}
 bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
 void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}
 void GStageWindowSeam::TrainRoomStepOn(engine::GameObject*) {}
-bool GStageWindowSeam::AutoPlayBegin(int32_t, int32_t, bool) { return false; }
-void GStageWindowSeam::AutoPlaySetStartReadyTimer(float) {}
-void GStageWindowSeam::AutoPlayForceClosePopupDiactive() {}
-bool GStageWindowSeam::AutoPlayStop() { return false; }
-void GStageWindowSeam::AutoEntryStop() {}
 bool GStageWindowSeam::TrainModeAutoStart() { return false; }
 const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
 

@@ -127,17 +127,6 @@ class GStageWindowSeam {
   virtual bool TrainRoomInitalize(engine::GameObject* set, int32_t index);
   virtual void TrainRoomMoveBackword(engine::GameObject* set);
   virtual void TrainRoomStepOn(engine::GameObject* set);
-  // The auto-play window's control (GUIAutoPlay of GUIWindowAutoPlay): Begin
-  // with a GAutoPlayDisplayType and a GAutoPlayMode and the window's touch
-  // blocker on or off, false when the control is missing (the default); its
-  // ready countdown; forgetting its open message popup while the window is
-  // visible; its stop, false when the window does not exist (the default).
-  virtual bool AutoPlayBegin(int32_t displayType, int32_t mode, bool activeCollider);
-  virtual void AutoPlaySetStartReadyTimer(float time);
-  virtual void AutoPlayForceClosePopupDiactive();
-  virtual bool AutoPlayStop();
-  // The stage-entry window stops its automatic entry (GUIEntryCommonWindow.AutoEntryStop).
-  virtual void AutoEntryStop();
   // The training window (GUIWindowTrainMode): starts its selected training
   // battle, false without the window (the default); the selected training
   // field's row (default: none).

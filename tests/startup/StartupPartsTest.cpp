@@ -299,7 +299,9 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIMission_GeneralWindow",
                            "GUIMission_EventWindow",
                            "GUIWindowChatWindow",
-                           "GUIChallengeWindow"}) {
+                           "GUIChallengeWindow",
+                           "GUIWindowArena",
+                           "GUIWindowAutoPlay"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

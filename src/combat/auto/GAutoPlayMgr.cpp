@@ -15,6 +15,10 @@
 #include "player/GUserDataMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/GUIAutoPlay.h"
+#include "ui/stage/GUIEntryCommonWindow.h"
+#include "ui/stage/GUIWindowAutoPlay.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
 
@@ -24,6 +28,13 @@ void StopAvatar() {
   if (!GAvatar::IsCreated()) return;
   GAvatar* avatar = GAvatar::Get();
   avatar->MoveStop(avatar->GetPos(), true);
+}
+
+// The auto-play window when it exists (shown or not), and its control.
+GUIWindowAutoPlay* AutoPlayWindow() { return GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWindowAutoPlay>() : nullptr; }
+GUIAutoPlay* AutoPlayControl() {
+  GUIWindowAutoPlay* window = AutoPlayWindow();
+  return window ? window->GetController() : nullptr;
 }
 
 void PauseNotices(bool pause) {
@@ -96,11 +107,13 @@ void GAutoPlayMgr::StopAutoPlay() {
   if (!IsStart()) return;
   PauseNotices(false);
   StopAvatar();
-  if (GetCurrentState() == eGAutoPlayState::StageSelect) GSeams::StageWindows().AutoEntryStop();
+  if (GetCurrentState() == eGAutoPlayState::StageSelect && GUIMgr::IsSafe())
+    if (GUIEntryCommonWindow* entry = GUIMgr::Get()->GetUI<GUIEntryCommonWindow>()) entry->AutoEntryStop();
   m_StateCtrl.Change(eGAutoPlayState::None);
   M_Is_FirstStart = false;
   m_SelectNpc.reset();
-  if (GSeams::StageWindows().AutoPlayStop()) {
+  if (GUIAutoPlay* control = AutoPlayControl()) {
+    control->StopAutoPlay();
     RefreshButton();
     IsAutoRevive = false;
   }
@@ -189,10 +202,14 @@ void GAutoPlayMgr::ShowEndType() {
 }
 
 void GAutoPlayMgr::SetStartReadyCount(int32_t time) {
-  GSeams::StageWindows().AutoPlaySetStartReadyTimer(static_cast<float>(time));
+  if (GUIAutoPlay* control = AutoPlayControl()) control->SetStartReadyTimer(time);
 }
 
-void GAutoPlayMgr::ForceClosePopupDiactive() { GSeams::StageWindows().AutoPlayForceClosePopupDiactive(); }
+void GAutoPlayMgr::ForceClosePopupDiactive() {
+  GUIWindowAutoPlay* window = AutoPlayWindow();
+  if (!window || !window->IsVisible()) return;
+  if (GUIAutoPlay* control = window->GetController()) control->ForceClosePopupDiactive();
+}
 
 void GAutoPlayMgr::RefreshButton() {
   if (!m_ButtonEvent.empty()) m_ButtonEvent.Invoke(IsStart());
@@ -208,7 +225,12 @@ void GAutoPlayMgr::ShowWindow(bool show, GAutoPlayDisplayType displayType, GAuto
     GSeams::Windows().ShowWindow(kAutoPlayWindow, {});
   else
     GSeams::Windows().LoadWindow(kAutoPlayWindow);
-  if (!GSeams::StageWindows().AutoPlayBegin(static_cast<int32_t>(displayType), static_cast<int32_t>(mode),
-                                            activeCollider))
+  GUIWindowAutoPlay* window = AutoPlayWindow();
+  GUIAutoPlay* control = window ? window->GetController() : nullptr;
+  if (!control) {
     GLog::LogWarning("[GUIRepeatBattle]Component is not found");
+    return;
+  }
+  control->Begin(displayType, mode);
+  window->SetActiveCollider(activeCollider);
 }

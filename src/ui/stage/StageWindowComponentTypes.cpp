@@ -3,7 +3,9 @@
 #include "engine/TemplateFields.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/items/GUIItemSlot.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "ui/widgets/GUIActiveMgr.h"
+#include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/stage/GUIBattleResultCountUp.h"
 #include "ui/stage/GUIBattleResultMainFrame.h"
@@ -42,7 +44,20 @@
 #include "ui/stage/GUISelectLvLeft.h"
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
+#include "ui/stage/GUIArena.h"
+#include "ui/stage/GUIArenaEnterReward.h"
 #include "ui/stage/GUIArenaEnterUserSlotBase.h"
+#include "ui/stage/GUIArenaMain.h"
+#include "ui/stage/GUIArenaRankNotice.h"
+#include "ui/stage/GUIArenaRankSlot.h"
+#include "ui/stage/GUIArenaSeasonStart.h"
+#include "ui/stage/GUIAutoPlay.h"
+#include "ui/stage/GUIAutoPlayIcon.h"
+#include "ui/stage/GUIAutoPlayIconCtrl.h"
+#include "ui/stage/GUIWindowArena.h"
+#include "ui/stage/GUIWindowArenaRankNotice.h"
+#include "ui/stage/GUIWindowArenaSeasonStart.h"
+#include "ui/stage/GUIWindowAutoPlay.h"
 #include "ui/stage/GUIArenaEntrance.h"
 #include "ui/stage/GUIPierceResult.h"
 #include "ui/stage/GUIPortrait_Base.h"
@@ -141,4 +156,44 @@ void RegisterStageWindowComponentTypes() {
   engine::RegisterComponent<GUIArenaEnterUserSlotBase>("GUIArenaEnterUserSlotBase").Base("GUIWndBase");
   engine::RegisterComponent<GUIPortrait_Base>("GUIPortrait_Base");
   engine::RegisterComponent<GUIPierceResult>("GUIPierceResult");
+
+  // The arena window, its popups and parts.
+  engine::RegisterComponent<GUIWindowArena>("GUIWindowArena");
+  engine::RegisterComponent<GUIWindowArenaRankNotice>("GUIWindowArenaRankNotice");
+  engine::RegisterComponent<GUIWindowArenaSeasonStart>("GUIWindowArenaSeasonStart");
+  engine::RegisterComponent<GUIArena>("GUIArena").Base("GUIWndBase");
+  engine::RegisterComponent<GUIArenaMain>("GUIArenaMain")
+      .Method("OnEntrance", &GUIArenaMain::OnEntrance)
+      .Method("OnCardContents", &GUIArenaMain::OnCardContents)
+      .Method("OnEquipmentContents", &GUIArenaMain::OnEquipmentContents)
+      .Method("OnRankPage", &GUIArenaMain::OnRankPage)
+      .Method("OnLeageScore", &GUIArenaMain::OnLeageScore)
+      .Method("OnCheckReward", &GUIArenaMain::OnCheckReward);
+  engine::RegisterComponent<GUIArenaEnterReward>("GUIArenaEnterReward")
+      .Base("GUIWndBase")
+      .Method("OnConfirm", &GUIArenaEnterReward::OnConfirm);
+  engine::RegisterComponent<GUIArenaRankNotice>("GUIArenaRankNotice")
+      .Base("GUIWndBase")
+      .Method("OnExit", &GUIArenaRankNotice::OnExit);
+  engine::RegisterComponent<GUIArenaRankSlot>("GUIArenaRankSlot").Base("GUIWndBase");
+  engine::RegisterComponent<GUIArenaSeasonStart>("GUIArenaSeasonStart")
+      .Base("GUIWndBase")
+      .Method("OnExit", &GUIArenaSeasonStart::OnExit);
+
+  // The auto-play window and the open field's auto-play button.
+  engine::RegisterComponent<GUIWindowAutoPlay>("GUIWindowAutoPlay");
+  engine::RegisterComponent<GUIAutoPlay>("GUIAutoPlay")
+      .Base("GUIWndBase")
+      .Method("OnRadioBtn1", &GUIAutoPlay::OnRadioBtn1)
+      .Method("OnRadioBtn2", &GUIAutoPlay::OnRadioBtn2)
+      .Method("OnAutoReviveToggle", &GUIAutoPlay::OnAutoReviveToggle)
+      .Method("OnSelectNormal", &GUIAutoPlay::OnSelectNormal)
+      .Method("OnSelectHard", &GUIAutoPlay::OnSelectHard)
+      .Method("OnSelectHell", &GUIAutoPlay::OnSelectHell)
+      .Method("OnConfirm", &GUIAutoPlay::OnConfirm)
+      .Method("OnChat", &GUIAutoPlay::OnChat)
+      .Method("OnCancelPopup", &GUIAutoPlay::OnCancelPopup)
+      .Method("OnExit", &GUIAutoPlay::OnExit);
+  engine::RegisterComponent<GUIAutoPlayIcon>("GUIAutoPlayIcon");
+  engine::RegisterComponent<GUIAutoPlayIconCtrl>("GUIAutoPlayIconCtrl").Base("GUIWndBase");
 }

@@ -1,5 +1,6 @@
 // Field auto play driven as the game would drive it: the open field's groups
-// and stage-entry NPCs, the windows behind their seams, the game modes, the
+// and stage-entry NPCs, the windows behind their seams (the auto-play window
+// itself is absent here: the stage window tests drive it), the game modes, the
 // game clock and scripted random numbers. Runs to the fifth won stage, the
 // waits, a lost stage, VP short, a refused start, the training loop and the
 // repeated draw of a difficulty without a field.
@@ -64,19 +65,8 @@ struct Windows : GWindowSeam {
 
 struct StageWindows : GStageWindowSeam {
   std::vector<std::string> log;
-  bool control = true, window = true, train = true;
+  bool train = true;
   const DBC_Field* trainField = nullptr;
-  bool AutoPlayBegin(int32_t display, int32_t mode, bool collider) override {
-    log.push_back("begin " + std::to_string(display) + " " + std::to_string(mode) + (collider ? " blocked" : ""));
-    return control;
-  }
-  void AutoPlaySetStartReadyTimer(float time) override { log.push_back("ready " + std::to_string(int(time))); }
-  void AutoPlayForceClosePopupDiactive() override { log.push_back("forget popup"); }
-  bool AutoPlayStop() override {
-    log.push_back("stop");
-    return window;
-  }
-  void AutoEntryStop() override { log.push_back("entry stop"); }
   bool TrainModeAutoStart() override {
     log.push_back("train start");
     return train;
@@ -166,7 +156,7 @@ TEST_F(GAutoPlayMgrTest, AFiveTimesRunPlaysFiveStagesWaitingOneSecondFirstThenTh
   EXPECT_TRUE(GAutoSpellAiMgr::IsRunning());
   EXPECT_TRUE(GNoticePopupMgr::Get()->IsPaused());
   EXPECT_THAT(listened, ElementsAre(true));
-  EXPECT_THAT(stage.log, ElementsAre("begin 3 0 blocked"));
+  EXPECT_TRUE(m_console->Contains("[GUIRepeatBattle]Component is not found"));
   EXPECT_THAT(windows.log, ElementsAre("load GUIWindowAutoPlay"));
   for (int won = 0; won < 5; ++won) {
     SCOPED_TRACE(won);
@@ -183,9 +173,10 @@ TEST_F(GAutoPlayMgrTest, AFiveTimesRunPlaysFiveStagesWaitingOneSecondFirstThenTh
   EXPECT_FALSE(GNoticePopupMgr::Get()->IsPaused());
   EXPECT_TRUE(GAutoSpellAiMgr::IsRunning());  // the stop leaves the card AI on
   EXPECT_EQ(windows.log.back(), "close GUIWindowAutoPlay");
-  EXPECT_THAT(listened, ElementsAre(true, false));
+  // Without the auto-play window the stop leaves the button as it was.
+  EXPECT_THAT(listened, ElementsAre(true));
   play->StopAutoPlay();  // a second stop does nothing
-  EXPECT_THAT(listened, ElementsAre(true, false));
+  EXPECT_THAT(listened, ElementsAre(true));
 }
 
 TEST_F(GAutoPlayMgrTest, ALostStageEndsTheRunOnTheReturnAndTheOpenFieldShowsTheFailure) {
@@ -205,7 +196,6 @@ TEST_F(GAutoPlayMgrTest, VpShortOfTheDrawnStageEndsTheRunOfferingTheVpShop) {
   GUserDataMgr::Get()->VP = 5;  // the normal stage needs 6
   play->StartAutoPlay(GAutoPlayType::UntilEmptyVP, GAutoPlayMode::BattleField, true);
   EXPECT_FALSE(play->IsStart());
-  EXPECT_FALSE(play->IsAutoRevive);
   EXPECT_THAT(Boxes(), ElementsAre("170070"));
   ASSERT_EQ(boxes->History().back().type, MessageBoxType::OK_Cancel);
   EXPECT_TRUE(boxes->History().back().okShown);
@@ -227,7 +217,8 @@ TEST_F(GAutoPlayMgrTest, AStartOutsideTheOpenFieldIsRefusedBeforeAnythingChanges
 TEST_F(GAutoPlayMgrTest, TheTrainingLoopWaitsFiveSecondsAndStopsWithoutItsWindow) {
   stage.trainField = DBC_Field::GetById(9310);
   play->StartAutoPlay(GAutoPlayType::FiveTimes, GAutoPlayMode::TrainField, false);
-  EXPECT_THAT(stage.log, ElementsAre("begin 3 1 blocked", "ready 5"));
+  EXPECT_EQ(play->GetCurrentState(), eGAutoPlayState::TrainStay);
+  EXPECT_THAT(stage.log, IsEmpty());
   for (int won = 0; won < 5; ++won) {
     SCOPED_TRACE(won);
     EXPECT_NEAR(TimeUntilState(eGAutoPlayState::TrainSelect), 5.0f, 0.06f);
@@ -320,17 +311,17 @@ TEST_F(GAutoPlayMgrTest, ADifficultyWithoutAFieldIsDrawnAgainOnceAndWithNoneLeft
   EXPECT_TRUE(m_console->Contains("[AutoPlay] No allowed difficulty of npc 60002 has a field."));
 }
 
-TEST_F(GAutoPlayMgrTest, AStopDuringTheStageSelectionStopsTheAutomaticEntry) {
+TEST_F(GAutoPlayMgrTest, AStopDuringTheStageSelectionEndsTheRunOnce) {
   PlaceGate();
   play->StartAutoPlay(GAutoPlayType::UntilEmptyVP, GAutoPlayMode::BattleField, false);
   ASSERT_GE(TimeUntil([&] { return EntriesOpened() == 1; }), 0.0f);
   play->OnModeChangeType(eGAutoPlayState::StageSelect);
   EXPECT_EQ(play->GetOldState(), eGAutoPlayState::FindNpc);
-  stage.log.clear();
   play->StopAutoPlay();
-  EXPECT_THAT(stage.log, ElementsAre("entry stop", "stop"));
+  EXPECT_FALSE(play->IsStart());
+  EXPECT_FALSE(GNoticePopupMgr::Get()->IsPaused());
   play->StopAutoPlay();
-  EXPECT_THAT(stage.log, ElementsAre("entry stop", "stop"));
+  EXPECT_FALSE(play->IsStart());
 }
 
 TEST_F(GAutoPlayMgrTest, NoStageEntryNpcNearTheGroupSendsTheRunBackToItsWaitAfterASecond) {

@@ -1,16 +1,26 @@
-// The arena: the entrance's timeline on game time with its two player slots
-// and the deck lock, the duel shells' back keys and the portrait item's
-// reference checks.
+// The arena: the main panel's record, recharge and season timers on an
+// injected clock, the entry's checks and its road through the stand-in game
+// server (622-624), the league list and the season notice; the entrance's
+// timeline on game time with its two player slots and the deck lock, the duel
+// shells' back keys and the portrait item's reference checks.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/GUtil_MessageBox.h"
+#include "engine/DateTime.h"
 #include "engine/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
 #include "net/protocol/records/StageMessages.h"
+#include "player/GUserDataMgr.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
+#include "support/MainThreadConnection.h"
+#include "support/StandInGameServer.h"
 #include "stage/entry/GArenaMgr.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
@@ -18,7 +28,17 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
+#include "ui/framework/GSystemMessageBox.h"
+#include "ui/stage/GUIArena.h"
 #include "ui/stage/GUIArenaEnterUserSlotBase.h"
+#include "ui/stage/UiTextRows.h"
+#include "ui/stage/GUIArenaMain.h"
+#include "ui/stage/GUIArenaRankNotice.h"
+#include "ui/stage/GUIArenaRankSlot.h"
+#include "ui/stage/GUIArenaSeasonStart.h"
+#include "ui/stage/GUIWindowArena.h"
+#include "ui/stage/GUIWindowArenaRankNotice.h"
+#include "ui/stage/GUIWindowArenaSeasonStart.h"
 #include "ui/stage/GUIArenaEntrance.h"
 #include "ui/stage/GUIEntranceWaitText.h"
 #include "ui/stage/GUIPortrait_Base.h"
@@ -27,26 +47,22 @@
 #include "ui/stage/GUIWindowPvpMode.h"
 #include "ui/stage/GUIWindowPvpModePopup.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIScrollView.h"
 
 namespace {
 
-// Interface texts under their ids, as master-data rows.
-std::string UiTexts(const std::vector<std::pair<int, std::string>>& texts) {
-  std::string lang, ids;
-  int key = 88000;
-  for (const auto& [id, text] : texts) {
-    lang += (lang.empty() ? "" : ", ") + ("(" + std::to_string(key) + ", '" + text + "')");
-    ids += (ids.empty() ? "" : ", ") + ("(" + std::to_string(id) + ", 'T" + std::to_string(id) + "', '', " +
-                                        std::to_string(key) + ", '', 'FFFFFF', 0)");
-    ++key;
-  }
-  return "INSERT INTO \"Lang_UIString_Kor\" VALUES " + lang + "; INSERT INTO \"Type_UIGameString\" VALUES " + ids + ";";
-}
+using Op = OperationCode;
+int16_t Code(Op op) { return static_cast<int16_t>(op); }
 
-// Texts of the entrance; the player is in league 2 (Bronze2).
-const std::vector<std::pair<int, std::string>> kEntranceTexts = {
-    {200046, "상대 검색"}, {200048, "준비 완료"}, {200050, "???"},     {200052, "검색 중"}, {200084, "{0} 리그"},
-    {200085, "전투력 {0}"}, {203100, "점수 {0}"}, {90211, "덱 선택"}, {90222, "덱 잠김"}};
+// Texts of the panel and the entrance; the player is in league 2 (Bronze2).
+const std::vector<std::pair<int, std::string>> kArenaTexts = {
+    {200046, "상대 검색"},   {200048, "준비 완료"},     {200050, "???"},          {200052, "검색 중"},
+    {200084, "{0} 리그"},    {200085, "전투력 {0}"},    {203100, "점수 {0}"},     {90211, "덱 선택"},
+    {90222, "덱 잠김"},      {200007, "연승 {0}"},      {200009, "최다 {0}"},     {200011, "{0}승 {1}패"},
+    {200013, "승률 {0}%"},   {200015, "{0}위 ({1}%)"},  {200017, "점수 {0}"},     {200023, "종료까지 {0}"},
+    {200026, "시작까지 {0}"}, {203099, "승강전"},       {200034, "배치"},         {203098, "{0}/{1}"},
+    {200033, "{0}초"},       {200032, "{0}:{1}"},       {200086, "{0}점 이상"},   {200037, "{0}점"},
+    {200082, "시즌 준비 중"}, {200039, "VP 부족"},      {200040, "{0} {1}개로 입장"}, {200041, "크리스탈 부족"}};
 
 class ArenaWindowsTest : public testsupport::UITest {
  protected:
@@ -55,7 +71,7 @@ class ArenaWindowsTest : public testsupport::UITest {
     testsupport::SetUpWorldContent();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
                                     "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql"},
-                                   UiTexts(kEntranceTexts));
+                                   testsupport::UiTextRows(kArenaTexts));
     me.data.Job = 1;
     me.data.Level = 12;
     me.data.Name = "Hero";
@@ -247,6 +263,306 @@ TEST_F(ArenaWindowsTest, APortraitWithoutItsLevelLabelWarnsOnceWhenMadeAndKeepsI
   EXPECT_EQ(warnings, 1u);
   portrait->SetUIData(std::string("raid"));
   EXPECT_EQ(std::any_cast<std::string>(portrait->Data), "raid");
+}
+
+
+// -- the main panel, against the stand-in game server
+
+class ArenaMainTest : public ArenaWindowsTest {
+ protected:
+  void SetUp() override {
+    ArenaWindowsTest::SetUp();
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
+    engine::DeviceClock::SetSource([this] { return clock; }, engine::TimeSpan(0));
+    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+    seen = server.Messages().size();
+  }
+  void TearDown() override {
+    ArenaWindowsTest::TearDown();
+    testsupport::EndMainThreadReads();
+    engine::DeviceClock::Reset();
+  }
+  // Steps whole seconds of game time and of the device clock together.
+  void Pass(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      clock = clock.AddSeconds(1);
+      Step(1, 1.0f);
+    }
+  }
+  // The answer to every arena info request; WaitInfo steps until it has arrived.
+  void ScriptInfo(NDStageModeArena info) {
+    info.KeepWin = ++marker;
+    server.Script(Code(Op::STAGE_MODE_ARENA), {{Code(Op::STAGE_MODE_ARENA), 0, protojson::Write(info)}});
+  }
+  void WaitInfo() {
+    ASSERT_TRUE(testsupport::StepUntil(
+        *m_engine, [&] { return GArenaMgr::Get()->GetData() && GArenaMgr::Get()->GetData()->KeepWin == marker; },
+        3.0));
+    Step(2);
+  }
+  GUIArenaMain* OpenArena() {
+    auto* w = mgr->ShowUI<GUIWindowArena>();
+    testsupport::StepUntil(*m_engine, [&] { return w && !mgr->IsShowPending(w); }, 3.0);
+    GUIArena* content = w ? w->GetChildWnd<GUIArena>() : nullptr;
+    return content ? content->ArenaMain.Get() : nullptr;
+  }
+  // The frames received since the last call (the login left out).
+  std::vector<testsupport::ServerFrame> Sent(size_t atLeast = 0) {
+    auto read = [&] {
+      std::vector<testsupport::ServerFrame> out;
+      const auto frames = server.Messages();
+      for (size_t i = seen; i < frames.size(); ++i)
+        if (frames[i].opCode != Code(Op::LOGIN_AUTH)) out.push_back(frames[i]);
+      return out;
+    };
+    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; }, 3.0);
+    std::vector<testsupport::ServerFrame> out = read();
+    seen = server.Messages().size();
+    return out;
+  }
+  std::vector<int16_t> Codes(size_t atLeast = 0) {
+    std::vector<int16_t> codes;
+    for (const auto& f : Sent(atLeast)) codes.push_back(f.opCode);
+    return codes;
+  }
+  static NDStageModeArena Info() {
+    NDStageModeArena info;
+    info.League = 2;
+    info.Score = 1040;
+    info.SeasonOpen = true;
+    info.JoinCountLimit = 3;
+    info.Win = 30;
+    info.Lose = 10;
+    return info;
+  }
+
+  testsupport::StandInGameServer server;
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  engine::DateTime clock{2026, 3, 2, 10, 0, 0};
+  size_t seen = 0;
+  int marker = 100;
+};
+
+TEST_F(ArenaMainTest, TheRecordFillsFromTheArenaInfoAndTheRechargeCountsDownOnTheDeviceClock) {
+  NDStageModeArena info = Info();
+  info.Win = 3;
+  info.Lose = 2;
+  info.MatchMode = 1;
+  info.Rank = 5;
+  info.RankJoinCount = 200;
+  info.JoinCountLimit = 2;
+  info.LeftSeconds = 125;
+  ScriptInfo(info);
+  GUIArenaMain* main = OpenArena();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA)});
+  WaitInfo();
+  EXPECT_EQ(Text(main->Win), "3승 2패");
+  EXPECT_EQ(Text(main->WinRate), "승률 60%");
+  EXPECT_EQ(Text(main->Rank), "5위 (2%)");
+  EXPECT_EQ(Text(main->Score), "점수 1040");
+  EXPECT_EQ(Text(main->LeagueName), "Bronze2 이름");  // the localised name
+  EXPECT_EQ(main->LeagueMark.Get()->spriteName(), "LeagueIcon_Bronze2");
+  EXPECT_EQ(Text(main->TodayEnterCount), "2/5");
+  EXPECT_EQ(Text(main->RequireVp), "4");
+  EXPECT_TRUE(main->MatchModeMark.Get()->activeSelf());  // five games: a newcomer, whatever the mode
+  EXPECT_TRUE(main->RechargeTime.Get()->gameObject()->activeSelf());
+  EXPECT_FALSE(main->TodayEnterCountFull.Get()->gameObject()->activeSelf());
+  EXPECT_EQ(Text(main->RechargeTime), "02:09");
+  EXPECT_TRUE(main->m_SeasonTimer.IsStart() == false);
+
+  Pass(70);  // 59 s left: seconds only
+  EXPECT_EQ(Text(main->RechargeTime), "59초");
+  Pass(58);
+  EXPECT_TRUE(Codes().empty());
+  Pass(2);  // 129 s after the answer: asked again
+  EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA)});
+}
+
+TEST_F(ArenaMainTest, AFullCountRunsNoRechargeTimerAndTheSeasonTimerAsksAgainFiveSecondsAfterTheClose) {
+  struct Case {
+    int32_t closeSeconds;
+    int askedAgainAfter;  // seconds; 0: not within 200 s
+  };
+  const Case cases[] = {{0, 0}, {30, 35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closeSeconds);
+    NDStageModeArena info = Info();
+    info.LeftSeconds = 0;
+    info.LeagueCloseSeconds = c.closeSeconds;
+    ScriptInfo(info);
+    GUIArenaMain* main = OpenArena();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA)});
+    WaitInfo();
+    EXPECT_TRUE(main->TodayEnterCountFull.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(main->TodayEnterCount.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(main->RechargeTime.Get()->gameObject()->activeSelf());
+    EXPECT_FALSE(main->m_RechargeTimer.IsStart());
+    EXPECT_EQ(Text(main->RechargeTime), "10:00");  // the charge time of league row 1
+    if (c.askedAgainAfter) {
+      Pass(c.askedAgainAfter - 1);
+      EXPECT_TRUE(Codes().empty());
+      Pass(2);
+      EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA)});
+    } else {
+      Pass(200);
+      EXPECT_TRUE(Codes().empty());
+    }
+    mgr->CloseUI<GUIWindowArena>(true);  // the next case opens a new window
+    Step(2);
+  }
+}
+
+TEST_F(ArenaMainTest, AFreeEntryFindsTheOpponentCountsDownAndStartsTheBattle) {
+  NDStageModeArena info = Info();
+  info.JoinCountLimit = 1;
+  ScriptInfo(info);
+  NDStageModeArenaPrepare rival = Opponent("Rival", false);
+  server.Script(Code(Op::STAGE_MODE_ARENA_PREPARE),
+                {{Code(Op::STAGE_MODE_ARENA_PREPARE), 0, protojson::Write(rival)}});
+  GUserDataMgr::Get()->VP = 4;  // exactly the arena field's need
+  GUIArenaMain* main = OpenArena();
+  ASSERT_NE(main, nullptr);
+  Codes(1);
+  WaitInfo();
+  main->OnEntrance();
+  EXPECT_EQ(boxes->GetOpenBox(), nullptr);  // no price question
+  std::vector<testsupport::ServerFrame> sent = Sent(1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].opCode, Code(Op::STAGE_MODE_ARENA_PREPARE));
+  EXPECT_NE(sent[0].body.find("\"UseCrystal\":false"), std::string::npos) << sent[0].body;
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWIndowArenaEntrance>(); }, 3.0));
+  GUIArenaEntrance* entrance = mgr->GetUI<GUIWIndowArenaEntrance>()->Content();
+  Step(30 * 3);
+  EXPECT_EQ(Text(entrance->m_OtherPlayer.Get()->Name), "Rival");
+  EXPECT_TRUE(Codes().empty());
+  Step(30 * 6 + 5);
+  EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA_START)});
+  EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
+}
+
+TEST_F(ArenaMainTest, TheEntryChecksRefuseInOrderAndAPaidEntryAsksForItsPriceFirst) {
+  struct Case {
+    const char* what;
+    bool seasonOpen;
+    int32_t joinCountLimit, league, vp, crystal;
+    std::string box;       // the first box's text, empty for none
+    bool pressOk;          // on that box
+    std::string secondBox; // after the press
+    int prepares;          // 623 requests sent
+    bool useCrystal;
+  };
+  const Case cases[] = {
+      {"a closed season, entries left", false, 3, 2, 100, 0, "시즌 준비 중", false, "", 0, false},
+      {"VP one short, checked before the count", true, 0, 2, 3, 100, "VP 부족", false, "", 0, false},
+      {"paid with crystals equal to the price", true, 0, 2, 100, 50, "Crystal 이름 50개로 입장", true, "", 1, true},
+      {"paid with a crystal short", true, 0, 2, 100, 49, "Crystal 이름 50개로 입장", true, "크리스탈 부족", 0, false},
+      {"paid in a league without its row", true, 0, 7, 100, 500, "", false, "", 0, false},
+  };
+  ScriptInfo(Info());
+  ASSERT_NE(OpenArena(), nullptr);
+  GUIArenaMain* main = mgr->GetUI<GUIWindowArena>()->GetChildWnd<GUIArena>()->ArenaMain.Get();
+  Codes(1);
+  WaitInfo();
+  Step(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    NDStageModeArena info = Info();
+    info.SeasonOpen = c.seasonOpen;
+    info.JoinCountLimit = c.joinCountLimit;
+    info.League = c.league;
+    GArenaMgr::Get()->SetData(info);
+    GUserDataMgr::Get()->VP = c.vp;
+    GUserDataMgr::Get()->Crystal = c.crystal;
+    const size_t shown = boxes->History().size();
+    main->OnEntrance();
+    if (c.box.empty()) {
+      EXPECT_EQ(boxes->History().size(), shown);
+    } else {
+      ASSERT_EQ(boxes->History().size(), shown + 1);
+      EXPECT_EQ(boxes->History().back().message, c.box);
+      if (c.pressOk) {
+        ASSERT_TRUE(boxes->Press(GMessageBoxButton::OK));
+      } else {
+        boxes->Press(boxes->GetOpenBox()->Box().okShown ? GMessageBoxButton::Cancel : GMessageBoxButton::OnlyOK);
+      }
+      if (!c.secondBox.empty()) {
+        EXPECT_EQ(boxes->History().back().message, c.secondBox);
+        boxes->Press(GMessageBoxButton::Cancel);
+      }
+    }
+    const std::vector<testsupport::ServerFrame> sent = Sent(static_cast<size_t>(c.prepares));
+    ASSERT_EQ(sent.size(), static_cast<size_t>(c.prepares));
+    if (c.prepares) {
+      EXPECT_EQ(sent[0].opCode, Code(Op::STAGE_MODE_ARENA_PREPARE));
+      EXPECT_NE(sent[0].body.find(c.useCrystal ? "\"UseCrystal\":true" : "\"UseCrystal\":false"), std::string::npos);
+    }
+    GArenaMgr::Get()->ClearRefreshUI();
+  }
+  EXPECT_TRUE(m_console->Contains("DBC_ArenaLeague does not contain Id :7"));
+}
+
+TEST_F(ArenaMainTest, AnOpponentSearchAnsweredWithoutAnOpponentShowsTheErrorAndStops) {
+  NDStageModeArena info = Info();
+  ScriptInfo(info);
+  server.Script(Code(Op::STAGE_MODE_ARENA_PREPARE), {{Code(Op::STAGE_MODE_ARENA_PREPARE), 1550, ""}});
+  GUserDataMgr::Get()->VP = 100;
+  GUIArenaMain* main = OpenArena();
+  ASSERT_NE(main, nullptr);
+  Codes(1);
+  WaitInfo();
+  main->OnEntrance();
+  EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA_PREPARE)});
+  ASSERT_TRUE(testsupport::StepUntil(
+      *m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == GUIArenaMain::kArenaError; }, 3.0));
+  Step(5);
+  EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
+  EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(ArenaMainTest, TheLeagueListShowsEveryLeagueAndTheLowestOneTheScoreOfTheNext) {
+  auto* popup = mgr->ShowUI<GUIWindowArenaRankNotice>();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return popup->IsVisible(); }, 3.0));
+  Step(3);
+  GUIScrollView* list = popup->GetChildWnd<GUIArenaRankNotice>()->ScrollView.Get();
+  // The fixture's leagues in table order: Bronze2 (1000), Bronze3 (0), Bronze1 (1500).
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Bronze2 이름", "1000점"}, {"Bronze3 이름", "1000점 이상"}, {"Bronze1 이름", "1500점"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    engine::GameObject* row = list->GetItem(static_cast<int>(i));
+    ASSERT_NE(row, nullptr) << i;
+    GUIArenaRankSlot* slot = row->GetComponent<GUIArenaRankSlot>();
+    EXPECT_EQ(Text(slot->LeagueTypeLabel), expected[i].first);
+    EXPECT_EQ(Text(slot->LeagueTypeScoreLabel), expected[i].second);
+  }
+  EXPECT_TRUE(popup->onBack());
+  Step(2);
+  EXPECT_FALSE(popup->IsVisible());
+}
+
+TEST_F(ArenaMainTest, TheSeasonNoticeIgnoresInputWhileFadingInAndFadesOutBeforeClosing) {
+  NDStageModeArena info = Info();
+  info.SeasonFirst = true;
+  ScriptInfo(info);
+  ASSERT_NE(OpenArena(), nullptr);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowArenaSeasonStart>(); }, 3.0));
+  Step(2);
+  auto* window = mgr->GetUI<GUIWindowArenaSeasonStart>();
+  GUIArenaSeasonStart* notice = window->GetChildWnd<GUIArenaSeasonStart>();
+  EXPECT_EQ(notice->LeagueIcon.Get()->spriteName(), "LeagueIcon_Bronze2");
+  EXPECT_TRUE(window->onBack());  // during the fade-in: ignored
+  notice->onClick(nullptr);
+  EXPECT_FALSE(notice->IsEnding);
+  Step(36);  // 1.2 s: faded in
+  EXPECT_TRUE(notice->Init);
+  EXPECT_TRUE(window->onBack());
+  EXPECT_TRUE(notice->IsEnding);
+  Step(15);
+  EXPECT_TRUE(window->IsVisible());  // still fading out
+  Step(30);
+  EXPECT_FALSE(window->IsVisible());
 }
 
 }  // namespace
