@@ -48,15 +48,7 @@ void GWindowSeam::RefreshWindow(std::string_view) {}
 
 
 
-void GStageWindowSeam::AutoMoveExec() {}
-void GStageWindowSeam::SetNpcGroup(const DBC_Npc*) {}
-void GStageWindowSeam::OnArrivalEvent_FindNpc() {}
-void GStageWindowSeam::SetAutoMove(bool, int32_t, bool) {}
-void GStageWindowSeam::ShowStageBossName(int32_t, float) {}
 void GStageWindowSeam::MemberChangedbyGroup(std::string_view) {}
-bool GStageWindowSeam::TrainRoomInitalize(engine::GameObject*, int32_t) { return false; }
-void GStageWindowSeam::TrainRoomMoveBackword(engine::GameObject*) {}
-void GStageWindowSeam::TrainRoomStepOn(engine::GameObject*) {}
 bool GStageWindowSeam::TrainModeAutoStart() { return false; }
 const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
 

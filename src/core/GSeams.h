@@ -64,7 +64,6 @@ class GSEvent_Base;
 class GProgressPrint;
 class DBC_Card;
 class GUICardNode;
-class DBC_Npc;
 class DBC_Field;
 class GItem;
 struct GRewardInfo;
@@ -102,31 +101,14 @@ class GWindowSeam {
   // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
 };
 
-// The stage windows: the monster-book move and the boss-name title.
+// The stage windows: the entry member refresh, the duel windows, the auto-play
+// control and the training window auto play starts.
 class GStageWindowSeam {
  public:
   virtual ~GStageWindowSeam() = default;
-  // Starts a move a monster-book search asked for, then clears the request.
-  virtual void AutoMoveExec();
-  // The NPC the monster book searches for (GUIInfoMgr.SetNpcGroup), and the
-  // avatar's arrival at its group (GUIInfoMgr.OnArrivalEvent_FindNpc).
-  virtual void SetNpcGroup(const DBC_Npc* npc);
-  virtual void OnArrivalEvent_FindNpc();
-  // Stores the monster book's pending search for the next open-field start
-  // (GUIInfoMgr.SetAutoMove).
-  virtual void SetAutoMove(bool isAuto, int32_t npcID, bool hasCallBack);
-  // Shows the boss-name window and plays the name for the duration.
-  virtual void ShowStageBossName(int32_t bossId, float duration);
   // The stage-entry or raid-entry window (by name) refreshes its members
   // after a party change (MemberChangedbyGroup).
   virtual void MemberChangedbyGroup(std::string_view window);
-  // The training room's 3D view (GTrainModeRenderInfo) among the children of
-  // `set`: Initalize(index) on it, false when it has none (the default);
-  // MoveBackword (one room back, never below 0) and one room on (its index
-  // plus 1, no upper bound), nothing without one.
-  virtual bool TrainRoomInitalize(engine::GameObject* set, int32_t index);
-  virtual void TrainRoomMoveBackword(engine::GameObject* set);
-  virtual void TrainRoomStepOn(engine::GameObject* set);
   // The training window (GUIWindowTrainMode): starts its selected training
   // battle, false without the window (the default); the selected training
   // field's row (default: none).
@@ -191,7 +173,7 @@ class GHUDSeam {
     "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
-  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIInfoMgr, GUIWindowStageBossName, GTrainModeRenderInfo", \
+  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIEntryCommonWindow, GUIWindowTrainMode", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \

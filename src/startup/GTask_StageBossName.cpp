@@ -3,6 +3,6 @@
 #include "core/GSeams.h"
 
 engine::Routine GTask_StageBossName::_DoTask() {
-  GSeams::StageWindows().ShowStageBossName(m_BossId, m_Duration);
+  GSeams::Windows().ShowWindow(kWindow, {m_BossId, m_Duration});
   co_await engine::NextFrame{};
 }

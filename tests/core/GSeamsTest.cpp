@@ -31,13 +31,13 @@ class Owner : public engine::Behaviour {
 };
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct AutoPlayShown : GStageWindowSeam {
-    bool AutoPlayStop() override { return true; }
+  struct TrainWindowShown : GStageWindowSeam {
+    bool TrainModeAutoStart() override { return true; }
   };
-  EXPECT_FALSE(GSeams::StageWindows().AutoPlayStop());
+  EXPECT_FALSE(GSeams::StageWindows().TrainModeAutoStart());
 
-  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<AutoPlayShown>()));
-  EXPECT_TRUE(GSeams::StageWindows().AutoPlayStop());
+  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<TrainWindowShown>()));
+  EXPECT_TRUE(GSeams::StageWindows().TrainModeAutoStart());
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {
     EXPECT_NE(std::string(e.target), "");
@@ -48,7 +48,7 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
   EXPECT_TRUE(listed);
 
   GSeams::Reset();
-  EXPECT_FALSE(GSeams::StageWindows().AutoPlayStop());
+  EXPECT_FALSE(GSeams::StageWindows().TrainModeAutoStart());
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {

@@ -169,7 +169,10 @@ class StageNameTest : public StartupPartsTest, public GWindowSeam {
   }
   void ShowWindow(std::string_view w, const ObjectArray& params) override {
     std::string line = "show " + std::string(w);
-    for (size_t i = 1; i < params.size(); ++i) line += " [" + std::any_cast<std::string>(params[i]) + "]";
+    for (size_t i = 1; i < params.size(); ++i) {
+      if (const auto* text = std::any_cast<std::string>(&params[i])) line += " [" + *text + "]";
+      if (const auto* seconds = std::any_cast<float>(&params[i])) line += " [" + std::to_string(*seconds).substr(0, 3) + " s]";
+    }
     windows.push_back(line);
   }
   void CloseWindow(std::string_view w) override { windows.push_back("close " + std::string(w)); }
@@ -213,8 +216,8 @@ TEST_F(StageNameTest, TitlesComposeTheirLinesForTheFieldTypeAndReplaceOneAnother
   group->AddTaskAtLast(std::make_shared<GTask_StageBossName>(2002, 3.0f));
   group->Play({});
   Step(5);
-  EXPECT_THAT(windows, ElementsAre("show GUIWindowStageName_Line2 [Train 이름] [훈련 3단계]"));
-  EXPECT_THAT(stand.Only({"StageWindows."}), ElementsAre("StageWindows.ShowStageBossName 2002 3"));
+  EXPECT_THAT(windows, ElementsAre("show GUIWindowStageName_Line2 [Train 이름] [훈련 3단계]",
+                                   "show GUIWindowStageBossName [3.0 s]"));
 }
 
 TEST_F(StartupPartsTest, TheLoadingPageFactoryPicksAPagePerTypeAndDrawsTheCardPages) {
@@ -301,7 +304,14 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIWindowChatWindow",
                            "GUIChallengeWindow",
                            "GUIWindowArena",
-                           "GUIWindowAutoPlay"}) {
+                           "GUIWindowAutoPlay",
+                           "GUIWindowAdventure",
+                           "GUIWindowTrainMode",
+                           "GUIInfoBookWindow",
+                           "GUIWindowStageName_Line1",
+                           "GUIWindowStageName_Line2",
+                           "GUIWindowStageName_Line3",
+                           "GUIWindowStageBossName"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

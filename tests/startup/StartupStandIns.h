@@ -142,10 +142,6 @@ struct Windows : GWindowSeam {
 
 struct StageWindows : GStageWindowSeam {
   explicit StageWindows(Log* l) : log(l) {}
-  void AutoMoveExec() override { log->push_back("StageWindows.AutoMoveExec"); }
-  void ShowStageBossName(int32_t boss, float duration) override {
-    log->push_back("StageWindows.ShowStageBossName " + std::to_string(boss) + " " + std::to_string(static_cast<int>(duration)));
-  }
   Log* log;
 };
 

@@ -1,11 +1,11 @@
 #include "presentation/devtools/GTrainSceneTester.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GPathUtil.h"
+#include "ui/stage/GTrainModeRenderInfo.h"
 
 void GTrainSceneTester::Start() {
   GPathUtil* paths = GPathUtil::Get();
@@ -16,16 +16,20 @@ void GTrainSceneTester::Start() {
     GLog::LogWarning("TargetObj is Null");
     return;
   }
-  if (!GSeams::StageWindows().TrainRoomInitalize(set, 0)) {
+  GTrainModeRenderInfo* view = set->GetComponentInChildren<GTrainModeRenderInfo>(true);
+  if (!view) {
     GLog::LogWarning("GTrainModeRenderInfo is Null");
     return;
   }
+  view->Initalize(0);
   m_Info.Reset(set);
 }
 
 void GTrainSceneTester::Update() {
   engine::GameObject* set = m_Info.Get();
   if (!set) return;
-  if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow)) GSeams::StageWindows().TrainRoomMoveBackword(set);
-  if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) GSeams::StageWindows().TrainRoomStepOn(set);
+  GTrainModeRenderInfo* view = set->GetComponentInChildren<GTrainModeRenderInfo>(true);
+  if (!view) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::LeftArrow)) view->MoveBackword();
+  if (engine::Input::GetKeyDown(engine::KeyCode::RightArrow)) view->MoveToward();
 }

@@ -2,9 +2,9 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/battle/GBattleFieldMgr.h"
-#include "core/GSeams.h"
 #include "net/GTCPSender.h"
 #include "stage/phase/GPhaseFrameMgr.h"
+#include "ui/stage/GUIInfoMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace Phase {
@@ -32,8 +32,8 @@ void Seq_SpawnNpcGroup::OnExec(const DBC_Npc* npc, bool showEntry) {
   GAvatar* avatar = GAvatar::Get();
   const engine::Vector3 place = group->transform()->position();
   if (showEntry) {
-    GSeams::StageWindows().SetNpcGroup(npc);
-    avatar->MoveArrivedEvent(place, [] { GSeams::StageWindows().OnArrivalEvent_FindNpc(); });
+    GUIInfoMgr::Get()->SetNpcGroup(npc);
+    avatar->MoveArrivedEvent(place, [] { GUIInfoMgr::Get()->OnArrivalEvent_FindNpc(); });
   } else {
     GTCPSender::MoveToLocation(avatar->GetPos(), place);
   }

@@ -37,6 +37,7 @@
 #include "ui/lobby/GUILoadingMgr.h"
 #include "ui/social/GChatBalloonMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/stage/GUIInfoMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
@@ -107,7 +108,7 @@ void GModeOpenField::OnModeStart() {
   GModeGameBase::OnModeStart();
   OnPreviewNotification();
   ContinueQuest();
-  GSeams::StageWindows().AutoMoveExec();
+  GUIInfoMgr::Get()->AutoMoveExec();
   GOpenFieldMoveStateCtrl::Get()->AutoMoveToSomeOne();
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Membership);
   if (GMissionMgr* missions = GMissionMgr::Get()) missions->InitNewMark();

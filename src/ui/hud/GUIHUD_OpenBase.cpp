@@ -319,9 +319,7 @@ void GUIHUD_OpenBase::OnAutoBattle() {
   }
   if (GAutoPlayMgr::IsSafe() && GAutoPlayMgr::Get()->IsExistMonsterNpc()) {
     // The auto-play control in its popup form for a battle field.
-    GSeams::Windows().ShowWindow("GUIWindowAutoPlay", {});
-    GSeams::StageWindows().AutoPlayBegin(static_cast<int32_t>(GAutoPlayDisplayType::BattleField_Popup),
-                                         static_cast<int32_t>(GAutoPlayMode::BattleField), true);
+    GAutoPlayMgr::Get()->ShowWindow(true, GAutoPlayDisplayType::BattleField_Popup, GAutoPlayMode::BattleField, true);
     return;
   }
   recommendField = FindRecommendField(PlayerLevel());

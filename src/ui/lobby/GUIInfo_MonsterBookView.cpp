@@ -20,6 +20,7 @@
 #include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIInfo_LevelScoreTap.h"
+#include "ui/stage/GUIInfoMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/widgets/GUIMultiLabel.h"
@@ -128,7 +129,7 @@ void GUIInfo_MonsterBookView::On_Search() {
     Phase::GPhaseFrameMgr::Get()->OnMonsterBookGroupMove(m_Data->ID, false);
     return;
   }
-  GSeams::StageWindows().SetAutoMove(true, m_Data->ID, false);
+  GUIInfoMgr::Get()->SetAutoMove(true, m_Data->ID, false);
   GTCPSender::MoveOpenField(m_Data->OpenFiedID);
 }
 
@@ -152,7 +153,7 @@ void GUIInfo_MonsterBookView::SearchAndEntry() {
     Phase::GPhaseFrameMgr::Get()->OnMonsterBookGroupMove(m_Data->ID, true);
     m_PickedLv = Type_DifficultyBattle::None;
   } else {
-    GSeams::StageWindows().SetAutoMove(true, m_Data->ID, true);
+    GUIInfoMgr::Get()->SetAutoMove(true, m_Data->ID, true);
     GTCPSender::MoveOpenField(m_Data->OpenFiedID);
   }
   GSeams::Windows().CloseWindow(kBookWindow);

@@ -1,6 +1,9 @@
 #include "ui/stage/StageWindowComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "ui/widgets/GUIRadioCtrl.h"
+#include "ui/widgets/GUITabCtrl.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/items/GUIItemSlot.h"
 #include "engine/widgets/WidgetCollider.h"
@@ -38,6 +41,42 @@
 #include "ui/stage/GResultCategoryEvent.h"
 #include "ui/stage/GResultPosPreset.h"
 #include "ui/stage/GUIItem.h"
+#include "ui/stage/GUIWndStageInfo.h"
+#include "ui/stage/GUIInfoBookWindow.h"
+#include "ui/stage/GUIInfo_Menu.h"
+#include "ui/stage/GTrainModeRenderInfo.h"
+#include "ui/stage/GTrainRoomInfo.h"
+#include "ui/stage/GTrainRoomRandomPlay.h"
+#include "ui/stage/GUITrain.h"
+#include "ui/stage/GUITrainButtons.h"
+#include "ui/stage/GUITrainMainContents.h"
+#include "ui/stage/GUIWindowTrainMode.h"
+#include "ui/stage/TrainRoomNumberControl.h"
+#include "ui/stage/GUIAdventure.h"
+#include "ui/stage/GUIAdventureCardInfo.h"
+#include "ui/stage/GUIAdventureIndexIcon.h"
+#include "ui/stage/GUIAdventurePageBtnCtrl.h"
+#include "ui/stage/GUIAdventureQuestIcon.h"
+#include "ui/stage/GUIAdventureStageInfo.h"
+#include "ui/stage/GUIAdventureStageSlot.h"
+#include "ui/stage/GUIInfoMgr.h"
+#include "ui/stage/GUIWindowAdventure.h"
+#include "ui/stage/GUIWindowAdventureCardInfo.h"
+#include "ui/stage/GUIStageNameBase.h"
+#include "ui/stage/GUIStageName_Line1.h"
+#include "ui/stage/GUIStageName_Line2.h"
+#include "ui/stage/GUIStageName_Line3.h"
+#include "ui/stage/GUIWindowStageName_Line1.h"
+#include "ui/stage/GUIWindowStageName_Line2.h"
+#include "ui/stage/GUIWindowStageName_Line3.h"
+#include "ui/stage/GUIStageBossName.h"
+#include "ui/stage/GUIWindowStageBossName.h"
+#include "ui/stage/GUIStageAreaReward.h"
+#include "ui/stage/GUIStageStarReward.h"
+#include "ui/stage/GUITrainReward.h"
+#include "ui/stage/GUIInfoSlot_Monster.h"
+#include "ui/stage/GUIInfoSlot_Npc.h"
+#include "ui/stage/GUIInfoSlot_Player.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/framework/GUI3dUITexture.h"
 #include "ui/stage/GUIChallengeWindow.h"
@@ -196,4 +235,92 @@ void RegisterStageWindowComponentTypes() {
       .Method("OnExit", &GUIAutoPlay::OnExit);
   engine::RegisterComponent<GUIAutoPlayIcon>("GUIAutoPlayIcon");
   engine::RegisterComponent<GUIAutoPlayIconCtrl>("GUIAutoPlayIconCtrl").Base("GUIWndBase");
+  // The face parts of the face templates.
+  engine::RegisterComponent<GUIInfoSlot_Monster>("GUIInfoSlot_Monster").Base("GUIPrefab_Base");
+  engine::RegisterComponent<GUIInfoSlot_Npc>("GUIInfoSlot_Npc").Base("GUIPrefab_Base");
+  engine::RegisterComponent<GUIInfoSlot_Player>("GUIInfoSlot_Player").Base("GUIPrefab_Base");
+
+  // The stage titles and the boss banner.
+  engine::RegisterComponent<GUIWindowStageName_Line1>("GUIWindowStageName_Line1");
+  engine::RegisterComponent<GUIWindowStageName_Line2>("GUIWindowStageName_Line2");
+  engine::RegisterComponent<GUIWindowStageName_Line3>("GUIWindowStageName_Line3");
+  engine::RegisterComponent<GUIStageNameBase>("GUIStageNameBase").Base("GUIWndBase").Method("OnEnd", &GUIStageNameBase::OnEnd);
+  engine::RegisterComponent<GUIStageName_Line1>("GUIStageName_Line1").Base("GUIStageNameBase");
+  engine::RegisterComponent<GUIStageName_Line2>("GUIStageName_Line2").Base("GUIStageNameBase");
+  engine::RegisterComponent<GUIStageName_Line3>("GUIStageName_Line3").Base("GUIStageNameBase");
+  engine::RegisterComponent<GUIWindowStageBossName>("GUIWindowStageBossName");
+  engine::RegisterComponent<GUIStageBossName>("GUIStageBossName").Base("GUIWndBase");
+
+  // The stage reward parts.
+  engine::RegisterComponent<GUIStageAreaReward>("GUIStageAreaReward")
+      .Base("GUIWndBase")
+      .Method("OnConfirm", &GUIStageAreaReward::OnConfirm)
+      .Method("CARDZOOM", &GUIStageAreaReward::CARDZOOM);
+  engine::RegisterComponent<GUIStageStarReward>("GUIStageStarReward")
+      .Base("GRewardBase")
+      .Method("OnConfirm", &GUIStageStarReward::OnConfirm)
+      .Method("OnShowRewardList", &GUIStageStarReward::OnShowRewardList);
+  engine::RegisterComponent<GUITrainReward>("GUITrainReward")
+      .Base("GRewardBase")
+      .Method("OnConfirm", &GUITrainReward::OnConfirm)
+      .Method("OnShowRewardList", &GUITrainReward::OnShowRewardList);
+
+  // The adventure map and the NPC search.
+  engine::RegisterComponent<GUIWindowAdventure>("GUIWindowAdventure");
+  engine::RegisterComponent<GUIAdventure>("GUIAdventure")
+      .Base("GUIWndBase")
+      .Method("OnNormal", &GUIAdventure::OnNormal)
+      .Method("OnHard", &GUIAdventure::OnHard)
+      .Method("OnHell", &GUIAdventure::OnHell)
+      .Method("OnPrevDiff", &GUIAdventure::OnPrevDiff)
+      .Method("OnNextDiff", &GUIAdventure::OnNextDiff)
+      .Method("OnLeftPage", &GUIAdventure::OnLeftPage)
+      .Method("OnRightPage", &GUIAdventure::OnRightPage)
+      .Method("OnWorldMap", &GUIAdventure::OnWorldMap)
+      .Method("OnShowReward", &GUIAdventure::OnShowReward);
+  engine::RegisterComponent<GUIAdventureStageSlot>("GUIAdventureStageSlot")
+      .Base("GUIWndBase")
+      .Method("SlotAction", &GUIAdventureStageSlot::SlotAction);
+  engine::RegisterComponent<GUIAdventureStageInfo>("GUIAdventureStageInfo")
+      .Base("GUIWndBase")
+      .Method("OnMoveToNpc", &GUIAdventureStageInfo::OnMoveToNpc)
+      .Method("OnBattle", &GUIAdventureStageInfo::OnBattle);
+  engine::RegisterComponent<GUIAdventurePageBtnCtrl>("GUIAdventurePageBtnCtrl").Base("GUIWndBase");
+  engine::RegisterComponent<GUIAdventureIndexIcon>("GUIAdventureIndexIcon").Base("GUIWndBase");
+  engine::RegisterComponent<GUIAdventureQuestIcon>("GUIAdventureQuestIcon")
+      .Base("GUIWndBase")
+      .Method("OnShowQuestPopup", &GUIAdventureQuestIcon::OnShowQuestPopup);
+  engine::RegisterComponent<GUIWindowAdventureCardInfo>("GUIWindowAdventureCardInfo");
+  engine::RegisterComponent<GUIAdventureCardInfo>("GUIAdventureCardInfo")
+      .Base("GUIWndBase")
+      .Method("OnCancel", &GUIAdventureCardInfo::OnCancel);
+
+  // The training window and its rooms.
+  engine::RegisterComponent<GUIWindowTrainMode>("GUIWindowTrainMode");
+  engine::RegisterComponent<GUITrainMainContents>("GUITrainMainContents")
+      .Base("GUIWndBase")
+      .Method("OnMoveToward", &GUITrainMainContents::OnMoveToward)
+      .Method("OnMoveBackward", &GUITrainMainContents::OnMoveBackward)
+      .Method("OnMoveCurrent", &GUITrainMainContents::OnMoveCurrent)
+      .Method("On_StartBattle", &GUITrainMainContents::On_StartBattle)
+      .Method("On_RepeatBattle", &GUITrainMainContents::On_RepeatBattle)
+      .Method("On_CharacterInfo", &GUITrainMainContents::On_CharacterInfo)
+      .Method("On_CardInfo", &GUITrainMainContents::On_CardInfo)
+      .Method("On_TrainReward", &GUITrainMainContents::On_TrainReward)
+      .Method("On_TrainRanking", &GUITrainMainContents::On_TrainRanking)
+      .Method("MoveToVPShop", &GUITrainMainContents::MoveToVPShop);
+  engine::RegisterComponent<GUITrain>("GUITrain");
+  engine::RegisterComponent<GUITrainButtons>("GUITrainButtons");
+  engine::RegisterComponent<GTrainModeRenderInfo>("GTrainModeRenderInfo");
+  engine::RegisterComponent<GTrainRoomInfo>("GTrainRoomInfo");
+  engine::RegisterComponent<TrainRoomNumberControl>("TrainRoomNumberControl");
+  engine::RegisterComponent<GTrainRoomRandomPlay>("GTrainRoomRandomPlay");
+
+  // The info book.
+  engine::RegisterComponent<GUIInfoBookWindow>("GUIInfoBookWindow");
+  engine::RegisterComponent<GUIInfo_Menu>("GUIInfo_Menu").Base("GUIMenuWndBase");
+  engine::RegisterComponent<GUIWndStageInfo>("GUIWndStageInfo")
+      .Base("GUIWndBase")
+      .Method("SearchAndEntry", &GUIWndStageInfo::SearchAndEntry)
+      .Method("On_Battle", &GUIWndStageInfo::On_Battle);
 }

@@ -29,6 +29,7 @@
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
+#include "ui/stage/GTrainModeRenderInfo.h"
 
 namespace {
 
@@ -49,18 +50,6 @@ class RecordingTexts : public GHudWindowSeam {
       damages.push_back({target ? target->GetObjectID() : 0, value});
     return nullptr;
   }
-};
-
-// The training room's view, by the set it lives in: the requests it heard.
-class RecordingTrainRoom : public GStageWindowSeam {
- public:
-  std::vector<std::string> calls;
-  bool TrainRoomInitalize(engine::GameObject* set, int32_t index) override {
-    calls.push_back(set->GetName() + " Initalize " + std::to_string(index));
-    return true;
-  }
-  void TrainRoomMoveBackword(engine::GameObject*) override { calls.push_back("MoveBackword"); }
-  void TrainRoomStepOn(engine::GameObject*) override { calls.push_back("StepOn"); }
 };
 
 class TestScenesTest : public testsupport::WorldTest {
@@ -225,14 +214,18 @@ TEST_F(TestScenesTest, TheTrainTesterStepsTheRoomViewAndWarnsWhatIsMissing) {
   Step();
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GTrainModeRenderInfo is Null"));
 
-  auto rooms = std::make_shared<RecordingTrainRoom>();
-  GSeams::Bind(rooms);
+  WriteFile("Resources/UI3dRes/Mode_Train_3DBG.prefab",
+            R"({"root": {"name": "TrainSet", "children": [{"name": "View", "components": [{"type": "GTrainModeRenderInfo"}]}]}})");
   auto* tester = engine::GameObject::Create("Tester")->AddComponent<GTrainSceneTester>();
   Step();
   ASSERT_NE(tester->m_Info.Get(), nullptr);
-  Press(KeyCode::LeftArrow);
+  auto* view = tester->m_Info.Get()->GetComponentInChildren<GTrainModeRenderInfo>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->m_Index, 0);
+  Press(KeyCode::LeftArrow);  // not below the first room
+  EXPECT_EQ(view->m_Index, 0);
   Press(KeyCode::RightArrow);
-  EXPECT_THAT(rooms->calls, ElementsAre("TrainSet Initalize 0", "MoveBackword", "StepOn"));
+  EXPECT_EQ(view->m_Index, 1);
 }
 
 }  // namespace

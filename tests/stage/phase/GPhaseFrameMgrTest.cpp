@@ -45,6 +45,7 @@
 #include "support/WorldFixture.h"
 #include "ui/hud/GUIWorldMapWindow.h"
 #include "world/avatar/GAvatar.h"
+#include "ui/stage/GUIInfoMgr.h"
 
 namespace {
 
@@ -360,12 +361,14 @@ TEST_F(MonsterBookGroupMoveTest, EveryStateOfTheNpcsGroupRunsInStateOrder) {
   Step();
   GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
   mgr->OnMonsterBookGroupMove(60002, true);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"StageWindows.SetNpcGroup(60002)", "StageWindows.SetNpcGroup(60002)"}));
+  ASSERT_NE(GUIInfoMgr::Get()->Npc(), nullptr);  // the walk's NPC, kept for the arrival
+  EXPECT_EQ(GUIInfoMgr::Get()->Npc()->ID, 60002);
   // The last walk asked for is the one the avatar makes: the later state's group.
   EXPECT_NEAR(GAvatar::Get()->GetArrivalCtrl().GetDestination().x, 80, 3.5);
   Log().clear();
+  GUIInfoMgr::Get()->SetNpcGroup(nullptr);
   mgr->OnMonsterBookGroupMove(99999, true);
-  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(GUIInfoMgr::Get()->Npc(), nullptr);
   EXPECT_TRUE(fsm->currentState() == nullptr);
 }
 

@@ -134,7 +134,7 @@ TEST_F(PresentationStepsTest, TheBossEntranceShowsTheNameForItsDurationAndFadesI
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "보스를 찾을수 없습니다"));
   Log().clear();
   Run(0.3f);
-  EXPECT_EQ(Log(), (Lines{"StageWindows.ShowStageBossName(2002,1.5)"}));
+  EXPECT_EQ(Log(), (Lines{"Windows.Show(GUIWindowStageBossName,2002)"}));
   EXPECT_NE(Fade()->State(), FadeState::FadeOut);  // still waiting
   Run(0.3f);
   EXPECT_EQ(Fade()->State(), FadeState::FadeOut);  // uncovering

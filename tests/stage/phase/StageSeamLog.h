@@ -46,23 +46,11 @@ struct WindowsRecorder : GWindowSeam {
   void LoadWindow(std::string_view w) override { log.Add("Windows.Load(" + std::string(w) + ")"); }
 };
 
-struct StageWindowsRecorder : GStageWindowSeam {
-  explicit StageWindowsRecorder(SeamLog& l) : log(l) {}
-  SeamLog& log;
-  void SetNpcGroup(const DBC_Npc* npc) override {
-    log.Add("StageWindows.SetNpcGroup(" + std::to_string(npc ? npc->ID : 0) + ")");
-  }
-  void OnArrivalEvent_FindNpc() override { log.Add("StageWindows.OnArrivalEvent_FindNpc"); }
-  void ShowStageBossName(int32_t bossId, float duration) override {
-    log.Add("StageWindows.ShowStageBossName(" + std::to_string(bossId) + "," + Num(duration) + ")");
-  }
-};
 
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
   GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<HudRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
-  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<StageWindowsRecorder>(log)));
 }
 
 }  // namespace stagetest

@@ -41,6 +41,7 @@
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
+#include "ui/stage/GUIInfoMgr.h"
 
 namespace {
 
@@ -57,13 +58,8 @@ const char* const kBookSql = R"SQL(
   UPDATE "Npc" SET "PositionGroup" = 'Book_Gate' WHERE "ID" = 60002;
 )SQL";
 
-struct StageCalls : GStageWindowSeam, GWindowSeam {
+struct StageCalls : GWindowSeam {
   std::vector<std::string> log;
-  // The walk to the NPC's group that ends at its stage entry.
-  void SetNpcGroup(const DBC_Npc* npc) override { log.push_back("walk " + std::to_string(npc ? npc->ID : 0) + " entry"); }
-  void SetAutoMove(bool on, int32_t npcId, bool cb) override {
-    log.push_back(std::string("pending ") + (on ? "on " : "off ") + std::to_string(npcId) + (cb ? " entry" : ""));
-  }
   void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
   // "fade" when the window opens behind the window manager's fade.
   void ShowWindow(std::string_view w, const ObjectArray& p) override {
@@ -82,7 +78,6 @@ class MonsterBookTest : public testsupport::UITest {
         {"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kBookSql);
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(calls));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(calls));
     me.data.Job = 1;
     me.data.Level = 10;
@@ -228,7 +223,11 @@ TEST_F(MonsterBookTest, SearchWalksInTheFieldOrAsksTheServerToMoveFirst) {
   calls.log.clear();
   view->ShowUpdate(60010);  // the underground's NPC
   view->On_Search();
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow", "pending on 60010"}));
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow"}));
+  GUIInfoMgr* search = GUIInfoMgr::Get();  // the walk waits for the field change, without the entry
+  EXPECT_TRUE(search->m_AutoSearch);
+  EXPECT_EQ(search->m_ID, 60010);
+  EXPECT_FALSE(search->m_HasCallBack);
   auto moves = Sent(OperationCode::MOVE_OPEN_FIELD);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_NE(moves[0].find("1002"), std::string::npos);
@@ -248,7 +247,10 @@ TEST_F(MonsterBookTest, WalkAndEntryChecksTheLevelReservesTheDifficultyAndOnlyRu
   me.data.Level = 12;
   view->ShowUpdate(60002);  // Normal score 0: the refused start walks and opens the entry
   view->OnAcceptFailed();
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"walk 60002 entry", "close GUIInfoBookWindow"}));
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow"}));
+  ASSERT_NE(GUIInfoMgr::Get()->Npc(), nullptr);  // walking to the group, the entry to open on arrival
+  EXPECT_EQ(GUIInfoMgr::Get()->Npc()->ID, 60002);
+  GUIInfoMgr::Get()->SetNpcGroup(nullptr);
   EXPECT_EQ(GEntryCommonStageMgr::Get()->ReservedLv(), Type_DifficultyBattle::Normal);
   EXPECT_EQ(view->m_PickedLv, Type_DifficultyBattle::None);
   calls.log.clear();
