@@ -87,6 +87,7 @@ class RoadTest : public ::testing::Test {
     std::string fights;
     EXPECT_TRUE(standins::LoadFights(world, fights)) << fights;
     m_world = std::make_unique<standins::StandInWorld>(*m_game, world);
+    m_worldSettings = world;
     Web::AuthResult r;
     r.Ip = m_game->address();
     r.Port = m_game->port();
@@ -162,6 +163,7 @@ class RoadTest : public ::testing::Test {
   std::unique_ptr<FolderHttpServer> m_patch;
   std::unique_ptr<testsupport::StandInGameServer> m_game;
   std::unique_ptr<standins::StandInWorld> m_world;
+  standins::WorldSettings m_worldSettings;
   struct Keys {
     std::string secret = standins::SessionKeys::NewSecret();
     standins::SessionKeys keys{secret};
@@ -229,7 +231,7 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> MOVE_STOP",  // the joystick let go: the avatar stops where it stands
     // The scout at the gate: the avatar walks up to her, and at the walk's
     // end (the server's stop) her stage entry opens.
-    "tap: the field at (4, 14)",
+    "tap: the field at (14, 12)",
     "  reply    <- MOVE_STOP",
     "window shown: GUIEntryCommonWindow",
     "tap: Start",
@@ -555,7 +557,10 @@ TEST_F(RoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each case is a new account's first road, in a new world.
     fs::remove_all(Persistent());
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
     m_game->Script(kDeck, c.afterDeck);
     std::thread resetter;
     if (c.reset)

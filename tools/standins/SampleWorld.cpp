@@ -11,7 +11,7 @@ WorldSettings SampleWorldSettings() {
   s.openedSlots = 3;
   s.maxSlots = 6;
   // The gate's guard and merchant, and the scout who leads into the goblin cave (stage 2101).
-  s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}, {2003, 1001, 4, 0, 14}};
+  s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}, {2003, 1001, 14, 0, 12}};
   s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
   return s;
 }
