@@ -152,11 +152,12 @@ void Camera::NotifyPostRender(Camera* cam) {
   if (Cameras().listeners.empty()) return;
   const auto listeners = Cameras().listeners;  // a listener may remove itself
   Ref<Camera> alive(cam);
-  for (const auto& [id, listener] : listeners) {
+  for (const auto& entry : listeners) {
     if (!alive.Get()) return;
+    const int id = entry.first;
     const auto& now = Cameras().listeners;
     if (std::none_of(now.begin(), now.end(), [id](const auto& e) { return e.first == id; })) continue;
-    listener(cam);
+    entry.second(cam);
   }
 }
 

@@ -223,16 +223,14 @@ const std::vector<std::string> kLandmarks = {
     "window shown: GUITopBarWindow",     // the top bar comes with the field's HUD
     "window shown: GUIOpenFieldWindow",  // the field's own window gives the camera back
     "mode: OpenField",
-    "tap: the field at (12, 10)",
-    "  request  -> MOVE_TO_LOCATION",
-    "  reply    <- MOVE_TO_LOCATION",
     "drag: screen",
     "drag: lifted; joystick shown, the avatar moved",
     "  request  -> MOVE_STOP",  // the joystick let go: the avatar stops where it stands
-    // The scout at the gate: the avatar walks up to her, and at the walk's
-    // end (the server's stop) her stage entry opens.
+    "tap: the field at (12, 10)",
+    "  request  -> MOVE_TO_LOCATION",
+    "  reply    <- MOVE_TO_LOCATION",
+    // The scout by the walk's end: a touch on her opens her stage entry.
     "tap: the field at (14, 12)",
-    "  reply    <- MOVE_STOP",
     "window shown: GUIEntryCommonWindow",
     "tap: Start",
     "  request  -> STAGE_ENTRY_READY",
