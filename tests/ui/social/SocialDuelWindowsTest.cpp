@@ -151,6 +151,8 @@ TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutliv
   StepSeconds(0.6f);
   part->OnRefresh();
   part->OnRefresh();
+  // The request reaches the server on its own time; a second one would follow it at once.
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::PVP_SOCIAL_SUGGEST) > suggests; }, 2.0));
   Step(10);
   EXPECT_EQ(Count(Op::PVP_SOCIAL_SUGGEST), suggests + 1);
 }
