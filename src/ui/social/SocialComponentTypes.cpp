@@ -53,6 +53,7 @@
 #include "ui/social/GUISendMail.h"
 #include "ui/social/GUISendMailLeftMenu.h"
 #include "ui/social/GUISenderListSlot.h"
+#include "ui/social/GUIMsnButtonController.h"
 #include "ui/social/GUIMsnUserIcon.h"
 #include "ui/social/GUIPlayerIconSlot.h"
 #include "ui/social/GUIWindowGGuild.h"
@@ -355,5 +356,6 @@ void RegisterSocialComponentTypes() {
   RegisterPartyTypes();
   RegisterChatComponentTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
+  engine::RegisterComponent<GUIMsnButtonController>("GUIMsnButtonController");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
 }
