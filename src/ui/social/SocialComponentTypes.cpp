@@ -53,7 +53,10 @@
 #include "ui/social/GUISendMail.h"
 #include "ui/social/GUISendMailLeftMenu.h"
 #include "ui/social/GUISenderListSlot.h"
+#include "ui/social/GUIMsn.h"
 #include "ui/social/GUIMsnButtonController.h"
+#include "ui/social/GUIMsnScrollViewBase.h"
+#include "ui/social/GUIMsnSlotBase.h"
 #include "ui/social/GUIMsnUserIcon.h"
 #include "ui/social/GUIPlayerIconSlot.h"
 #include "ui/social/GUIWindowGGuild.h"
@@ -75,6 +78,7 @@
 #include "ui/social/GUIPlayerSelect.h"
 #include "ui/social/GUISocialDuel.h"
 #include "ui/social/GUISocialDuelUserSlot.h"
+#include "ui/social/GUIWindowMsn.h"
 
 namespace {
 
@@ -345,6 +349,48 @@ void RegisterPartyTypes() {
       .Method("GroupInviteAcceptCancel", &Invite::GroupInviteAcceptCancel);
 }
 
+void RegisterFriendTypes() {
+  // The friends window; the social main window opens it by class name.
+  engine::RegisterComponent<GUIWindowMsn>("GUIWindowMsn");
+  engine::RegisterComponent<GUIMsn>("GUIMsn")
+      .Base("GUIWndBase")
+      .Method("OnFriendMenu", &GUIMsn::OnFriendMenu)
+      .Method("OnFriendAddMenu", &GUIMsn::OnFriendAddMenu);
+  using Friends = GUIMsnFriendMenus;
+  engine::RegisterComponent<Friends>("GUIMsnFriendMenus")
+      .Base("GUIWndBase")
+      .Method("OnAllSendMedal", &Friends::OnAllSendMedal)
+      .Method("OnAllRecvMedal", &Friends::OnAllRecvMedal);
+  using Add = GUIMsnFriendAddMenus;
+  engine::RegisterComponent<Add>("GUIMsnFriendAddMenus")
+      .Base("GUIWndBase")
+      .Method("OnAcceptMenu", &Add::OnAcceptMenu)
+      .Method("OnSuggestMenu", &Add::OnSuggestMenu)
+      .Method("OnStanbyMenu", &Add::OnStanbyMenu)
+      .Method("OnSubmitFindPlayer", &Add::OnSubmitFindPlayer)
+      .Method("OnRefreshList", &Add::OnRefreshList);
+  using List = GUIMsnScrollViewBase;
+  engine::RegisterComponent<List>("GUIMsnScrollViewBase")
+      .Base("GUIWndBase")
+      .Method("OnSortLastConnectTime", &List::OnSortLastConnectTime)
+      .Method("OnSortLevelLow", &List::OnSortLevelLow)
+      .Method("OnSortLevelHigh", &List::OnSortLevelHigh)
+      .Method("OnSortBase", &List::OnSortBase);
+  engine::RegisterComponent<GUIMsnSlotBase>("GUIMsnSlotBase").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIMsnSlotButtonGroup>("GUIMsnSlotButtonGroup");
+  using Event = GUIMsnButtonEvent;
+  engine::RegisterComponent<Event>("GUIMsnButtonEvent")
+      .Method("On_SendMedal", &Event::On_SendMedal)
+      .Method("On_RecvMedal", &Event::On_RecvMedal)
+      .Method("On_SendMail", &Event::On_SendMail)
+      .Method("On_RequestParty", &Event::On_RequestParty)
+      .Method("On_AccecptAddFriend", &Event::On_AccecptAddFriend)
+      .Method("On_RejectAddFriend", &Event::On_RejectAddFriend)
+      .Method("On_RequestFriend", &Event::On_RequestFriend)
+      .Method("On_RejectRequestFriend", &Event::On_RejectRequestFriend)
+      .Method("On_RemoveFriend", &Event::On_RemoveFriend);
+}
+
 }  // namespace
 
 void RegisterSocialComponentTypes() {
@@ -355,6 +401,7 @@ void RegisterSocialComponentTypes() {
   RegisterPlayerTypes();
   RegisterPartyTypes();
   RegisterChatComponentTypes();
+  RegisterFriendTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIMsnButtonController>("GUIMsnButtonController");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
