@@ -16,14 +16,6 @@
 
 // ---------------------------------------------------------------- neutral defaults
 
-
-
-
-
-
-void GSocialWindowsSeam::ChangeRankButton(engine::Component*, bool, const std::string&) {}
-std::string GSocialWindowsSeam::SeasonRemainTime(engine::TimeSpan) { return ""; }
-
 void GHUDSeam::Command(int32_t) {}
 void GHUDSeam::Command(int32_t, const std::string&) {}
 void GHUDSeam::Command(int32_t, float) {}

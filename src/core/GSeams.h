@@ -130,17 +130,6 @@ class GHudWindowSeam {
                                                 const std::string& value);
 };
 
-// The social and ranking windows.
-class GSocialWindowsSeam {
- public:
-  virtual ~GSocialWindowsSeam() = default;
-  // GUIRankButtonCtrl.ChangeEnabled of a ranking button component.
-  virtual void ChangeRankButton(engine::Component* button, bool enabled, const std::string& spriteName);
-  // GUtilForRank.SeasonRemainTime: days and hours, hours and minutes, or minutes
-  // (default: the empty text).
-  virtual std::string SeasonRemainTime(engine::TimeSpan remain);
-};
-
 // The current HUD window (GHUDMgr) for callers that do not reach it yet.
 class GHUDSeam {
  public:
@@ -168,9 +157,6 @@ class GHUDSeam {
 
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GSocialWindowsSeam, SocialWindows, GSocialWindowsSeam,                                                       \
-    "the social and ranking windows",                                             \
-    "social windows, src/ui/social/")                                                                            \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
   X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIEntryCommonWindow, GUIWindowTrainMode", \

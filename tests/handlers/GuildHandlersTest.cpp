@@ -21,12 +21,11 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class GuildHandlersTest : public HandlerTest, public GSocialWindowsSeam {
+class GuildHandlersTest : public HandlerTest {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
     testsupport::SetUpWorldContent();
-    GSeams::Bind(GSeams::Borrow<GSocialWindowsSeam>(*this));
     me.data.Job = 1;
     me.data.GuildId = 31;
     ASSERT_TRUE(me.Make());

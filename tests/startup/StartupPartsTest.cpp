@@ -311,7 +311,8 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIWindowStageName_Line1",
                            "GUIWindowStageName_Line2",
                            "GUIWindowStageName_Line3",
-                           "GUIWindowStageBossName"}) {
+                           "GUIWindowStageBossName",
+                           "GUIRankingWindow"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -8,6 +8,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ModelEnums.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "ui/social/GUtilForRank.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -165,7 +166,7 @@ std::string GRankMgr::GetRecvLeftTime(RankType type) const {
     GLocalizeMgr* texts = GLocalizeMgr::Get();
     return texts ? texts->FormatByUIString(Type_UIGameString::Ranking_SeasonBreak) : std::string();
   }
-  return GSeams::SocialWindows().SeasonRemainTime(remain);
+  return GUtilForRank::SeasonRemainTime(remain);
 }
 
 // ---------------------------------------------------------------- rewards

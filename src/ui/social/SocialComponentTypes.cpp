@@ -1,7 +1,9 @@
 #include "ui/social/SocialComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Grid.h"
@@ -9,9 +11,11 @@
 #include "engine/widgets/Widget.h"
 #include "ui/widgets/GUIButtonSwap.h"
 #include "ui/widgets/GUIGiftMailSlot.h"
+#include "ui/widgets/GUIGraphCtrlRank.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUINewMark.h"
 #include "ui/widgets/GUIPolygons.h"
+#include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/social/GUIGGUildCreate.h"
 #include "ui/social/GUIGGuild.h"
@@ -59,6 +63,7 @@
 #include "ui/social/GUIMsnSlotBase.h"
 #include "ui/social/GUIMsnUserIcon.h"
 #include "ui/social/GUIPlayerIconSlot.h"
+#include "ui/social/GUIRankingWindow.h"
 #include "ui/social/GUIWindowGGuild.h"
 #include "ui/framework/GUI3dUITexture.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
@@ -78,6 +83,8 @@
 #include "ui/social/GUIPlayerSelect.h"
 #include "ui/social/GUISocialDuel.h"
 #include "ui/social/GUISocialDuelUserSlot.h"
+#include "ui/social/GUIWndRankBase.h"
+#include "ui/social/GUIWndRankBase_Popup.h"
 #include "ui/social/GUIWindowMsn.h"
 
 namespace {
@@ -391,6 +398,34 @@ void RegisterFriendTypes() {
       .Method("On_RemoveFriend", &Event::On_RemoveFriend);
 }
 
+void RegisterRankingTypes() {
+  // The ranking window; the ranking manager opens it by class name.
+  engine::RegisterComponent<GUIRankingWindow>("GUIRankingWindow");
+  engine::RegisterComponent<GUITabCtrlRank>("GUITabCtrlRank").Base("GUIWndBase");
+  engine::RegisterComponent<GUITabItemRank>("GUITabItemRank");
+  engine::RegisterComponent<GUIRankButtonCtrl>("GUIRankButtonCtrl");
+  engine::RegisterComponent<GUIScrollViewRankItem>("GUIScrollViewRankItem").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIWndRankBase>("GUIWndRankBase").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndRankBP>("GUIWndRankBP").Base("GUIWndRankBase");
+  engine::RegisterComponent<GUIWndRankTrain>("GUIWndRankTrain").Base("GUIWndRankBase");
+  engine::RegisterComponent<GUIWndRankRaid>("GUIWndRankRaid").Base("GUIWndRankBase");
+  engine::RegisterComponent<GUIWndRankArena>("GUIWndRankArena").Base("GUIWndRankBase");
+  engine::RegisterComponent<GUIWndRankFame>("GUIWndRankFame").Base("GUIWndRankBase");
+  // The reward popups; the pages, the training, raid and arena windows open them.
+  engine::RegisterComponent<GUIWndRankBP_Popup>("GUIWndRankBP_Popup");
+  engine::RegisterComponent<GUIWndRankTrain_Popup>("GUIWndRankTrain_Popup");
+  engine::RegisterComponent<GUIWndRankRaid_Popup>("GUIWndRankRaid_Popup");
+  engine::RegisterComponent<GUIWndRankArena_Popup>("GUIWndRankArena_Popup");
+  engine::RegisterComponent<GUIWndRankFame_Popup>("GUIWndRankFame_Popup");
+  engine::RegisterComponent<GUIScrollViewRankPopupBase>("GUIScrollViewRankPopupBase").Base("GUIScrollViewItemBase");
+  engine::RegisterComponent<GUIScrollViewRankPopupRank>("GUIScrollViewRankPopupRank")
+      .Base("GUIScrollViewRankPopupBase");
+  engine::RegisterComponent<GUIScrollViewRankPopupFirst>("GUIScrollViewRankPopupFirst")
+      .Base("GUIScrollViewRankPopupBase");
+  engine::RegisterComponent<GUIScrollViewRankPopupUp>("GUIScrollViewRankPopupUp").Base("GUIScrollViewRankPopupBase");
+  engine::RegisterComponent<GUIRankArena_LeagueMark>("GUIRankArena_LeagueMark");
+}
+
 }  // namespace
 
 void RegisterSocialComponentTypes() {
@@ -402,6 +437,7 @@ void RegisterSocialComponentTypes() {
   RegisterPartyTypes();
   RegisterChatComponentTypes();
   RegisterFriendTypes();
+  RegisterRankingTypes();
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIMsnButtonController>("GUIMsnButtonController");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
