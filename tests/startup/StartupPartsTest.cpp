@@ -312,7 +312,8 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIWindowStageName_Line2",
                            "GUIWindowStageName_Line3",
                            "GUIWindowStageBossName",
-                           "GUIRankingWindow"}) {
+                           "GUIRankingWindow",
+                           "GUIWindowMsn"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }
