@@ -116,10 +116,16 @@ void GUIQuest_OpenFieldPopUp::OnDisable() {
 }
 
 void GUIQuest_OpenFieldPopUp::Show() {
+  // Without an active quest the box keeps its texts but is not shown, so that
+  // it neither stands on screen empty nor takes the touches meant for the field.
   const GQuestData* active = GQuestMgr::Get()->GetActiveData();
-  if (!active) return;
+  if (!active) {
+    gameObject()->SetActive(false);
+    return;
+  }
   if (GUIQuest_OpenFieldBox* box = m_UIData.Get())
     box->UpdateData(active->QuestId, static_cast<Type_QuestStep>(active->CompleteStatus), active->RequireValue, active->RequireMax);
+  gameObject()->SetActive(true);
 }
 
 void GUIQuest_OpenFieldPopUp::LoopingEnd() { m_AlphaCtrl.End(); }

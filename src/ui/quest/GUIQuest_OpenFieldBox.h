@@ -62,7 +62,8 @@ class GUIQuest_OpenFieldPopUp : public GUIWndBase {
   void OnEnable() override;
   void OnDisable() override;
 
-  // The active quest into the box; nothing without one.
+  // The active quest into the box, and the popup shown; without one the popup
+  // is hidden and the box keeps its texts.
   void Show() override;
   void UpdateData() override { Show(); }
   void UpdateShow() {}

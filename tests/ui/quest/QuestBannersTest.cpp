@@ -155,10 +155,11 @@ TEST_F(QuestTrackerTest, TheBoxShowsNameCountHintBackgroundAndEffectOfTheStep) {
   box->UpdateData(4242, Type_QuestStep::Progress, 1, 2);
   EXPECT_TRUE(m_console->Contains("DBC_Quest is Not Invaliable. ID : 4242"));
   EXPECT_EQ(box->m_Title->GetText(), "우물 조사 ");
-  // Without an active quest Show changes nothing.
+  // Without an active quest Show keeps the texts and hides the popup.
   GQuestMgr::Get()->RemoveActiveData(kQuest);
   popup->Show();
   EXPECT_EQ(box->m_Title->GetText(), "우물 조사 ");
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
 }
 
 TEST_F(QuestTrackerTest, EachActivationRestartsTheOutlineBlinkAndTheStepEffect) {
@@ -328,6 +329,12 @@ TEST_F(QuestBannersTest, TheOpenFieldHudFillsTheTrackerAndShowsAndEndsTheBanners
   // The HUD going inactive ends the banner at once.
   hud->gameObject()->SetActive(false);
   EXPECT_FALSE(title->m_BG->gameObject()->activeSelf());
+  hud->gameObject()->SetActive(true);
+
+  // The quest done, the tracker leaves the screen.
+  GQuestMgr::Get()->RemoveActiveData(kQuest);
+  hud->Command(GUIHUD_Command::QuestPopUpUpdate, {});
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
   me.Remove();
 }
 
