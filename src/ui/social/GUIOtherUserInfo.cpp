@@ -27,6 +27,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
+#include "ui/social/GChatViewTypeSimple.h"
 #include "ui/social/GUISocialUtil.h"
 #include "ui/stage/GUIWindowPvpMode.h"
 #include "ui/widgets/GItemIconMgr.h"
@@ -227,7 +228,10 @@ void GUIWndOtherUserInfo::onCreate() {
 void GUIWndOtherUserInfo::onInitialize() {
   GUIWindow::onInitialize();
   m_OtherUserInfo.Reset(nullptr);
-  Part();
+  GUIOtherUserInfo* part = Part();
+  if (m_Chat) return;
+  m_Chat.Reset(GetChildWnd<GChatViewTypeSimple>());
+  if (GChatViewTypeSimple* chat = m_Chat.Get()) chat->Begin(part ? part->ChatPosition.Get() : nullptr);
 }
 
 void GUIWndOtherUserInfo::onShow(const ObjectArray& Param) {

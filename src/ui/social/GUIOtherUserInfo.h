@@ -26,6 +26,7 @@
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUIWndBase.h"
 
+class GChatViewTypeSimple;
 class GItem;
 class GUI3dUITexture;
 class GUICharSlot;
@@ -97,4 +98,6 @@ class GUIWndOtherUserInfo : public GUIWindow {
 
  private:
   engine::Ref<GUIOtherUserInfo> m_OtherUserInfo;
+  // The small chat view, started once at the part's chat position.
+  engine::Ref<GChatViewTypeSimple> m_Chat;
 };

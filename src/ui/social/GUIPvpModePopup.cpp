@@ -66,7 +66,7 @@ void GUIPvpModePopup::onUpdate() {
   if (GAutoPlayMgr::IsRunning() || m_Timer.IsFinish()) OnDecline();
 }
 
-void GUIPvpModePopup::Close() {
+void GUIPvpModePopup::CloseShell() {
   if (GUIWndBase* owner = m_Owner.Get()) owner->CloseWindow(false);
 }
 
@@ -74,14 +74,14 @@ void GUIPvpModePopup::OnAccept() {
   if (!m_Data) return;
   m_Timer.Stop();
   GTCPSender::Pvp_RequestAccept(m_Data->SenderId);
-  Close();
+  CloseShell();
 }
 
 void GUIPvpModePopup::OnDecline() {
   if (!m_Data) return;
   m_Timer.Stop();
   GTCPSender::Pvp_RequestDecline(m_Data->SenderId);
-  Close();
+  CloseShell();
 }
 
 void GUIPvpModePopup::onClose() {

@@ -56,5 +56,5 @@ class GUIPvpModePopup : public GUIWndBase {
   void OnDecline();
 
  private:
-  void Close();
+  void CloseShell();
 };

@@ -135,40 +135,40 @@ void GUIPartyInvite::onUpdate() {
   if (remaining <= 0) {
     m_InviteStart = false;
     m_Groupinfo = eAvatarGroupInfo::None;
-    Close();
+    CloseShell();
   }
 }
 
-void GUIPartyInvite::Close() {
+void GUIPartyInvite::CloseShell() {
   if (GUIWndBase* owner = m_Owner.Get()) owner->CloseWindow(false);
 }
 
 void GUIPartyInvite::GroupInviteOk() {
   const std::string target = m_TargetName;
-  Close();
+  CloseShell();
   if (GPartyMgr* party = GPartyMgr::Get()) party->ShowInvitUI(target);
   GTCPSender::GroupInvite(m_LeaderId, m_TargetId, m_LeaderName);
   GTapjoyIndicatorParty::Indicate("요청");
 }
 
-void GUIPartyInvite::GroupInviteCancel() { Close(); }
+void GUIPartyInvite::GroupInviteCancel() { CloseShell(); }
 
 void GUIPartyInvite::GroupInviteWaitCancel() {
   m_InviteStart = false;
   GTCPSender::GroupInviteCancel(m_LeaderId, m_TargetId);
-  Close();
+  CloseShell();
 }
 
 void GUIPartyInvite::GroupInviteAcceptOk() {
   m_InviteStart = false;
-  Close();
+  CloseShell();
   GTCPSender::GroupInviteAccept(m_LeaderId, m_TargetId, m_LeaderName, m_TargetName);
   GTapjoyIndicatorParty::Indicate("수락");
 }
 
 void GUIPartyInvite::GroupInviteAcceptCancel() {
   m_InviteStart = false;
-  Close();
+  CloseShell();
   GTCPSender::GroupInviteDecline(m_LeaderId, m_TargetId, m_LeaderName, m_TargetName);
 }
 

@@ -73,7 +73,7 @@ class GUIPartyInvite : public GUIWndBase {
  private:
   enum class Mode { Send, Receive, Wait };
   void ShowMode(Mode mode);
-  void Close();
+  void CloseShell();
   bool m_Ready = false;  // every control the part needs is wired
 };
 

@@ -34,6 +34,7 @@
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/social/GChatViewTypeSimple.h"
 #include "ui/social/GUIOtherUserInfo.h"
 #include "ui/social/GUIPlayerDispInfo.h"
 #include "ui/social/SocialTestTexts.h"
@@ -115,6 +116,7 @@ TEST_F(OtherUserInfoWindowTest, TheAnswerOpensTheWindowWithTheRecordTheItemsAndT
   GUIOtherUserInfo* part = Ask("[i]Bren[/i]", Detail("[i]Bren[/i]", Item(1, 3001) + "," + Item(2, 3003) + "," + Item(3, 8101) + "," +
                                                          Item(4, 99999) + "," + Item(5, 3004)));
   ASSERT_NE(part, nullptr);
+  EXPECT_NE(mgr->GetUI<GUIWndOtherUserInfo>()->GetChildWnd<GChatViewTypeSimple>(), nullptr);  // the small chat view
   EXPECT_EQ(part->m_ObjectId, 4242u);
   EXPECT_EQ(part->LevelAndName->GetText(), "40613 30 " + GChatMgr::EscapeMarkup("[i]Bren[/i]"));
   EXPECT_EQ(part->Label_ATK->GetText(), "40614 123");
