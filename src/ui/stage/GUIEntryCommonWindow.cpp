@@ -3,9 +3,9 @@
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "startup/GPathUtil.h"
-#include "engine/GameObject.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/PrefabName.h"
+#include "ui/social/GChatViewTypeSimple.h"
 #include "ui/stage/GUISelectLevel.h"
 
 void GUIEntryCommonWindow::onCreate() {
@@ -22,10 +22,8 @@ void GUIEntryCommonWindow::onInitialize() {
   GUIWindow::onInitialize();
   GUISelectLevel* entry = Entry();
   if (m_Chat) return;
-  m_Chat.Reset(FindGameObjectInChildrenByName(EnumName(PrefabName::Chat_SmallWindow)));
-  engine::GameObject* anchor = entry ? entry->ChatPosition.Get() : nullptr;
-  if (engine::GameObject* chat = m_Chat.Get(); chat && anchor)
-    chat->transform()->SetPosition(anchor->transform()->position());
+  m_Chat.Reset(GetChildWnd<GChatViewTypeSimple>());
+  if (GChatViewTypeSimple* chat = m_Chat.Get(); chat && entry) chat->Begin(entry->ChatPosition.Get());
 }
 
 void GUIEntryCommonWindow::onShow(const ObjectArray& Param) {

@@ -6,12 +6,13 @@
 #include "ui/framework/GUIWindowBase.h"
 
 struct GStageEntryMember;
+class GChatViewTypeSimple;
 class GUISelectLevel;
 
 class GUIEntryCommonWindow : public GUIWindow {
  public:
   static constexpr const char* kTemplate = "Entry_Information";
-  engine::GameObject* Chat() const { return m_Chat.Get(); }
+  GChatViewTypeSimple* Chat() const { return m_Chat.Get(); }
   void onCreate() override;
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;
@@ -24,5 +25,5 @@ class GUIEntryCommonWindow : public GUIWindow {
 
  private:
   engine::Ref<GUISelectLevel> m_Entry;
-  engine::Ref<engine::GameObject> m_Chat;
+  engine::Ref<GChatViewTypeSimple> m_Chat;
 };

@@ -50,6 +50,7 @@
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
 #include "ui/stage/GUIStageEnterReward.h"
+#include "ui/social/GChatViewTypeSimple.h"
 #include "ui/framework/GUI3dNpc.h"
 #include "ui/framework/GUI3dPortal.h"
 #include "player/badges/GRewardNotifyMgr.h"
@@ -442,7 +443,7 @@ TEST_F(StageEntryWindowsTest, TheNpcsModelAndTheEnterRewardOfItsFieldShowAndTheR
   ASSERT_NE(entry->m_Left->m_Npc3D.Get(), nullptr);
   EXPECT_EQ(entry->m_Left->m_Potal3D.Get(), nullptr);
   // The small chat view sits where the body's chat anchor is.
-  const engine::GameObject* chat = mgr->GetUI<GUIEntryCommonWindow>()->Chat();
+  const GChatViewTypeSimple* chat = mgr->GetUI<GUIEntryCommonWindow>()->Chat();
   ASSERT_NE(chat, nullptr);
   EXPECT_EQ(chat->transform()->position(), entry->ChatPosition->transform()->position());
   GUIStageEnterReward* reward = entry->m_EnterReward.Get();
