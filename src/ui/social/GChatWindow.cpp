@@ -43,7 +43,7 @@ void GChatWindow::onShow(const ObjectArray& Param) {
         [this](engine::GameObject* obj, int wrapIndex, int realIndex) { ChangeItem(obj, wrapIndex, realIndex); },
         TypeScollReset::Bottom, 0);
   RefreshData();
-  if (!m_Listening) chat->AddEvent(engine::Action::Bind(this, &GChatWindow::RefreshData));
+  if (!m_Listening) chat->AddEvent(engine::Action::Bind(this, &GChatWindow::OnChatChanged));
   m_Listening = true;
   chat->SetChatShowType(chat->GetChatShowType());
   engine::InterfaceCamera::SetSelectedObject(gameObject());
@@ -51,7 +51,7 @@ void GChatWindow::onShow(const ObjectArray& Param) {
 }
 
 void GChatWindow::Unsubscribe() {
-  if (m_Listening && GChatMgr::IsSafe()) GChatMgr::Get()->RemoveEvent(engine::Action::Bind(this, &GChatWindow::RefreshData));
+  if (m_Listening && GChatMgr::IsSafe()) GChatMgr::Get()->RemoveEvent(engine::Action::Bind(this, &GChatWindow::OnChatChanged));
   m_Listening = false;
 }
 
@@ -65,7 +65,13 @@ void GChatWindow::onDestory() {
   GChatInputBase::onDestory();
 }
 
+void GChatWindow::onLateUpdate() {
+  GChatInputBase::onLateUpdate();
+  if (m_RefreshDue && IsVisible()) RefreshData();
+}
+
 void GChatWindow::RefreshData() {
+  m_RefreshDue = false;
   GChatMgr* chat = GChatMgr::Get();
   if (GChat_ButtonGroup* buttons = FilterButtonGroup.Get()) buttons->SetCategory(chat->GetChatShowType());
   CheckNewMark();

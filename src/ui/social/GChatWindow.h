@@ -2,8 +2,9 @@
 // The full chat window's content: the lines of the current channel (newest
 // at the bottom), the six channel buttons with their "new" marks and the
 // party and guild overlays, the input and the emoticon panel. While shown it
-// follows the chat model: every new line and channel change lists again. The
-// model keeps the log and the channel while the window is closed.
+// follows the chat model: a new line or a channel change lists again at the
+// end of the frame, once however many lines arrived in it. The model keeps
+// the log and the channel while the window is closed.
 
 #include <boost/describe/class.hpp>
 
@@ -27,6 +28,7 @@ class GChatWindow : public GChatInputBase {
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void onDestory() override;
+  void onLateUpdate() override;
 
   void RefreshData();
   void CheckNewMark();
@@ -43,5 +45,8 @@ class GChatWindow : public GChatInputBase {
 
  private:
   void Unsubscribe();
+  // The model's completion event: the list is due again.
+  void OnChatChanged() { m_RefreshDue = true; }
   bool m_Listening = false;
+  bool m_RefreshDue = false;
 };

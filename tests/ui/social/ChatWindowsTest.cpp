@@ -169,6 +169,7 @@ TEST_F(ChatWindowsTest, ChannelButtonsLightTheChannelAndMarkOthersWithNewLines) 
   EXPECT_FALSE(Marked(buttons.Local.Get()));
 
   w->OnWhisper();
+  Step();  // the list follows at the frame's end
   EXPECT_TRUE(Lit(buttons.Whisper.Get()));
   EXPECT_FALSE(Lit(buttons.Local.Get()));
   EXPECT_FALSE(Marked(buttons.Whisper.Get()));
@@ -179,6 +180,7 @@ TEST_F(ChatWindowsTest, ChannelButtonsLightTheChannelAndMarkOthersWithNewLines) 
   EXPECT_TRUE(Marked(buttons.Guild.Get()));
   // The guild channel clears it.
   w->OnGuild();
+  Step();
   EXPECT_TRUE(Lit(buttons.Guild.Get()));
   EXPECT_FALSE(Marked(buttons.Guild.Get()));
   EXPECT_EQ(Listed(w), (std::vector<std::string>{"귓말", "길드 말"}));
@@ -298,6 +300,7 @@ TEST_F(ChatWindowsTest, ALineInEachChannelReachesTheWindowAndOtherPlayersMarkupS
   w->OnWhisper();
   Type(w, "Nobody/여보세요", ++frames);
   w->OnSystem();
+  Step();
   ASSERT_FALSE(w->list.empty());
   EXPECT_EQ(w->list.back().ChatType, static_cast<int>(Type_Chat::System));
   EXPECT_EQ(w->list.back().Message, "System Error. ErrorCode[1700]");
