@@ -40,7 +40,6 @@ void GWindowSeam::RefreshWindow(std::string_view) {}
 
 
 
-void GStageWindowSeam::MemberChangedbyGroup(std::string_view) {}
 bool GStageWindowSeam::TrainModeAutoStart() { return false; }
 const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
 

@@ -106,9 +106,6 @@ class GWindowSeam {
 class GStageWindowSeam {
  public:
   virtual ~GStageWindowSeam() = default;
-  // The stage-entry or raid-entry window (by name) refreshes its members
-  // after a party change (MemberChangedbyGroup).
-  virtual void MemberChangedbyGroup(std::string_view window);
   // The training window (GUIWindowTrainMode): starts its selected training
   // battle, false without the window (the default); the selected training
   // field's row (default: none).
@@ -159,7 +156,7 @@ class GHUDSeam {
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
-  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIEntryCommonWindow, GUIWindowTrainMode", \
+  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIWindowTrainMode", \
     "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \

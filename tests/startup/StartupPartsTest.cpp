@@ -313,7 +313,9 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIWindowStageName_Line3",
                            "GUIWindowStageBossName",
                            "GUIRankingWindow",
-                           "GUIWindowMsn"}) {
+                           "GUIWindowMsn",
+                           "GUIRaidMenuWindow",
+                           "GUIRaidEntryWindow"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

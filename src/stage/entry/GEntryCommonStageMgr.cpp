@@ -11,6 +11,9 @@
 #include "masterdata/types/Type_EntryMemberStatus.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/GTCPSender.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/GUIEntryCommonWindow.h"
+#include "ui/stage/GUIRaidEntryWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "tutorial/GTutorialMgr.h"
 
@@ -73,11 +76,13 @@ Type_DifficultyBattle GEntryCommonStageMgr::ReservedLv() {
 }
 
 void GEntryCommonStageMgr::ForcbliyUpdate() {
-  if (Visible(kEntryWindow) && !UpdateStageInfo) {
+  if (UpdateStageInfo || !GUIMgr::IsSafe()) return;
+  GUIMgr* ui = GUIMgr::Get();
+  if (GUIEntryCommonWindow* entry = ui->GetUI<GUIEntryCommonWindow>(); entry && entry->IsVisible()) {
     m_Leader.ResetMember();
-    GSeams::StageWindows().MemberChangedbyGroup(kEntryWindow);
+    entry->MemberChangedbyGroup();
   }
-  if (Visible(kRaidEntryWindow) && !UpdateStageInfo) GSeams::StageWindows().MemberChangedbyGroup(kRaidEntryWindow);
+  if (GUIRaidEntryWindow* raid = ui->GetUI<GUIRaidEntryWindow>(); raid && raid->IsVisible()) raid->MemberChangedbyGroup();
 }
 
 void GEntryCommonStageMgr::Send_Ready() {

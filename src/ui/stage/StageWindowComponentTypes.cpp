@@ -8,6 +8,9 @@
 #include "ui/items/GUIItemSlot.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/widgets/GUIActiveMgr.h"
+#include "ui/hud/GUIClock.h"
+#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
 #include "ui/stage/GUIBattleResultCountUp.h"
@@ -97,6 +100,15 @@
 #include "ui/stage/GUIWindowArenaRankNotice.h"
 #include "ui/stage/GUIWindowArenaSeasonStart.h"
 #include "ui/stage/GUIWindowAutoPlay.h"
+#include "ui/stage/GUIRaidEntryWindow.h"
+#include "ui/stage/GUIRaidInfo.h"
+#include "ui/stage/GUIRaidMenuWindow.h"
+#include "ui/stage/GUIRaidPhaseWindow.h"
+#include "ui/stage/GUIRaid_MenuList.h"
+#include "ui/stage/GUIRaid_PhaseTitle.h"
+#include "ui/stage/GUIRaid_Potrait.h"
+#include "ui/stage/GUIRaid_Slot.h"
+#include "ui/stage/GUIRaid_Timer.h"
 #include "ui/stage/GUIArenaEntrance.h"
 #include "ui/stage/GUIPierceResult.h"
 #include "ui/stage/GUIPortrait_Base.h"
@@ -323,4 +335,21 @@ void RegisterStageWindowComponentTypes() {
       .Base("GUIWndBase")
       .Method("SearchAndEntry", &GUIWndStageInfo::SearchAndEntry)
       .Method("On_Battle", &GUIWndStageInfo::On_Battle);
+
+  // The raid menu, entry and phase title, and the raid HUD's clock.
+  engine::RegisterComponent<GUIRaidMenuWindow>("GUIRaidMenuWindow");
+  engine::RegisterComponent<GUIRaidEntryWindow>("GUIRaidEntryWindow");
+  engine::RegisterComponent<GUIRaidPhaseWindow>("GUIRaidPhaseWindow");
+  engine::RegisterComponent<GUIRaid_MenuList>("GUIRaid_MenuList")
+      .Base("GUIWndBase")
+      .Method("On_Entry", &GUIRaid_MenuList::On_Entry)
+      .Method("On_ShowReward", &GUIRaid_MenuList::On_ShowReward)
+      .Method("On_ShowRank", &GUIRaid_MenuList::On_ShowRank);
+  engine::RegisterComponent<GUIRaid_Slot>("GUIRaid_Slot")
+      .Base("GUIScrollViewItemBase")
+      .Method("OnClick", &GUIRaid_Slot::OnClick);
+  engine::RegisterComponent<GUIRaid_PhaseTitle>("GUIRaid_PhaseTitle").Base("GUIWndBase");
+  engine::RegisterComponent<GUIRaid_Timer>("GUIRaid_Timer").Base("GUIClock");
+  engine::RegisterComponent<GUIRaid_Potrait>("GUIRaid_Potrait").Base("GUIPortrait_Base");
+  engine::RegisterComponent<GUIRaidInfo>("GUIRaidInfo");
 }

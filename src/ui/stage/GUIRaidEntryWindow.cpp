@@ -1,0 +1,50 @@
+#include "ui/stage/GUIRaidEntryWindow.h"
+
+#include "core/GLog.h"
+#include "startup/GPathUtil.h"
+#include "ui/framework/GCUtil.h"
+#include "ui/stage/GUISelectLevel.h"
+
+void GUIRaidEntryWindow::onCreate() {
+  m_eZLayer = eZLayer::eMiddle;
+  m_bModal = true;
+  m_bCoverLowerWindows = true;
+  m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(kTemplate)};
+  GUIWindow::onCreate();
+}
+
+void GUIRaidEntryWindow::onInitialize() {
+  GUIWindow::onInitialize();
+  Entry();
+}
+
+void GUIRaidEntryWindow::onShow(const ObjectArray& Param) {
+  GCUtil::TopBarCtrl(this);
+  GUIWindow::onShow(Param);
+}
+
+bool GUIRaidEntryWindow::onBack() {
+  GUIWindow::onBack();
+  CloseWindow(false);
+  return true;
+}
+
+GUISelectLevel* GUIRaidEntryWindow::Entry() {
+  if (!m_Entry.Get()) m_Entry.Reset(GetChildWnd<GUISelectLevel>());
+  return m_Entry.Get();
+}
+
+void GUIRaidEntryWindow::MemberChangedbyGroup() {
+  if (GUISelectLevel* entry = Entry()) entry->MemberChangedbyGroup();
+}
+
+void GUIRaidEntryWindow::ChangeMemberData(const GStageEntryMember* member, int idx) {
+  if (GUISelectLevel* entry = Entry()) entry->ChangeMemberData(member, idx);
+}
+
+void GUIRaidEntryWindow::AutoEntryStop() {
+  if (GUISelectLevel* entry = Entry())
+    entry->AutoEntryStop();
+  else
+    GLog::LogWarning("Entry is Null");
+}
