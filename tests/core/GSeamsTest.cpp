@@ -31,12 +31,12 @@ class Owner : public engine::Behaviour {
 };
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct TrainWindowShown : GStageWindowSeam {
+  struct TrainingShown : GStageWindowSeam {
     bool TrainModeAutoStart() override { return true; }
   };
   EXPECT_FALSE(GSeams::StageWindows().TrainModeAutoStart());
 
-  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<TrainWindowShown>()));
+  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<TrainingShown>()));
   EXPECT_TRUE(GSeams::StageWindows().TrainModeAutoStart());
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {

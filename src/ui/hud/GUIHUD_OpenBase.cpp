@@ -40,6 +40,7 @@
 #include "startup/eModeType.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/stage/GUIWindowAutoPlay.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
@@ -50,7 +51,6 @@
 #include "ui/hud/GUITopBarWindow.h"
 #include "ui/hud/UIUnitType.h"
 #include "ui/items/GUIWndCharacterFlag.h"
-#include "ui/quest/GUIQuest_Title.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMovementUtil.h"
 #include "world/avatar/GAvatar.h"
@@ -122,7 +122,7 @@ void GUIHUD_OpenBase::onShow(const ObjectArray& Param) {
   PlaceRightMenu();
   CheckCondition();
   if (GUIWndBase* box = m_QuestPopUp.Get()) box->Show();
-  if (GUIQuest_Title* title = m_QuestTitle.Get()) title->HideTitle();
+  if (GUIWndBase* title = m_QuestTitle.Get()) GSeams::QuestWindows().QuestTitleHide(title);
   ShowFieldTitle();
   UpdatePartyUI();
   GUIMgr* windows = Windows();
@@ -144,7 +144,7 @@ void GUIHUD_OpenBase::OnDisable() {
     StopCoroutine(m_Coroutine);
     m_Coroutine = {};
   }
-  if (GUIQuest_Title* title = m_QuestTitle.Get()) title->ForciblyEnd();
+  if (GUIWndBase* title = m_QuestTitle.Get()) GSeams::QuestWindows().QuestTitleForciblyEnd(title);
   if (GUIMgr::IsSafe() && !m_Current.empty()) GSeams::Windows().CloseWindow(m_Current);
   m_Current.clear();
 }
@@ -318,8 +318,13 @@ void GUIHUD_OpenBase::OnAutoBattle() {
     return;
   }
   if (GAutoPlayMgr::IsSafe() && GAutoPlayMgr::Get()->IsExistMonsterNpc()) {
-    // The auto-play control in its popup form for a battle field.
-    GAutoPlayMgr::Get()->ShowWindow(true, GAutoPlayDisplayType::BattleField_Popup, GAutoPlayMode::BattleField, true);
+    // The auto-play control in its popup form for a battle field, once the window is up.
+    if (GUIMgr::IsSafe())
+      GUIMgr::Get()->ShowUI<GUIWindowAutoPlay>(
+          [](GUIWindowBase* wnd, const ObjectArray&) {
+            if (auto* window = dynamic_cast<GUIWindowAutoPlay*>(wnd)) window->Begin(GAutoPlayMode::BattleField);
+          },
+          ObjectArray{});
     return;
   }
   recommendField = FindRecommendField(PlayerLevel());
@@ -350,7 +355,7 @@ void GUIHUD_OpenBase::ShowQuestTitle(bool isStart, const std::any& data) {
     GLog::LogWarning("DBC Quest is Empty. ID : {0}", id);
     return;
   }
-  if (GUIQuest_Title* title = m_QuestTitle.Get()) title->UpdateData(quest->QuestName(), isStart);
+  if (GUIWndBase* title = m_QuestTitle.Get()) GSeams::QuestWindows().QuestTitleUpdateData(title, quest->QuestName(), isStart);
 }
 
 void GUIHUD_OpenBase::UpdateMissionPopUp(const std::any& data) {

@@ -161,7 +161,7 @@ void GUIAutoPlay::StartRun() {
   if (GAutoPlayMgr* play = Manager()) play->StartAutoPlay(m_PlayType, m_PlayMode, m_AutoRevive);
 }
 
-void GUIAutoPlay::OnChat() { GSeams::Windows().ShowWindow("GUIWindowChat", {}); }
+void GUIAutoPlay::OnChat() { GSeams::Windows().ShowWindow("GUIWindowChatWindow", {}); }
 
 void GUIAutoPlay::SetStartReadyTimer(int seconds) {
   SetActive(ReadyCountGroup, true);

@@ -221,7 +221,7 @@ void RegisterStageWindowComponentTypes() {
       .Method("OnLeageScore", &GUIArenaMain::OnLeageScore)
       .Method("OnCheckReward", &GUIArenaMain::OnCheckReward);
   engine::RegisterComponent<GUIArenaEnterReward>("GUIArenaEnterReward")
-      .Base("GUIWndBase")
+      .Base("GRewardBase")
       .Method("OnConfirm", &GUIArenaEnterReward::OnConfirm);
   engine::RegisterComponent<GUIArenaRankNotice>("GUIArenaRankNotice")
       .Base("GUIWndBase")
