@@ -21,6 +21,9 @@
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
+#include "ui/cards/GUICardDeck_BaseWindow.h"
+#include "ui/cards/GUICardDeck_CardsListScroll.h"
+#include "ui/forge/GUIReinforce.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/quest/GUIQuestEpicPopUpWindow.h"
@@ -43,13 +46,16 @@ engine::GameObject* HandCard(int index) {
   return card ? card->gameObject() : nullptr;
 }
 
-engine::GameObject* EquipSlot(int index) {
+// The window of type W, loaded (hidden) when it is not yet.
+template <class W>
+W* Loaded() {
   GUIMgr* ui = Windows();
-  GUIWndEquipment* wnd = ui ? ui->LoadUI<GUIWndEquipment>() : nullptr;
-  GUIEquipment* part = wnd ? wnd->GetChildWnd<GUIEquipment>() : nullptr;
-  if (!part || index < 0 || static_cast<size_t>(index) >= part->m_EquipSlot.size()) return nullptr;
-  auto* slot = part->m_EquipSlot[static_cast<size_t>(index)].Get();
-  return slot ? slot->gameObject() : nullptr;
+  return ui ? ui->LoadUI<W>() : nullptr;
+}
+
+engine::GameObject* EquipSlot(int index) {
+  GUIWndEquipment* wnd = Loaded<GUIWndEquipment>();
+  return wnd ? wnd->GetItemSlotIndex(index) : nullptr;
 }
 
 // The first touch box under the object (itself included).
@@ -99,15 +105,28 @@ engine::GameObject* GUITutorialGuideWindow::FindTarget(const std::string& name) 
   in >> keyword >> index;
   if (keyword == "##skillcard") return HandCard(index);
   if (keyword == "##equip") return EquipSlot(index);
+  if (keyword == "##equip_etc") {
+    GUIWndEquipment* wnd = Loaded<GUIWndEquipment>();
+    return wnd ? wnd->GetEtcItemSlotIndex(index) : nullptr;
+  }
+  if (keyword == "##reinforce") {
+    GUIWindowReinforce* wnd = Loaded<GUIWindowReinforce>();
+    return wnd ? wnd->GetItemSlotIndex(index) : nullptr;
+  }
+  if (keyword == "##cardedit") {
+    GUICardDeck_CardsEditScrollWindow* wnd = Loaded<GUICardDeck_CardsEditScrollWindow>();
+    return wnd ? wnd->GetScrollitem(index) : nullptr;
+  }
+  if (keyword == "##cardenchant") {
+    GUICardDeck_CardEnchantWindow* wnd = Loaded<GUICardDeck_CardEnchantWindow>();
+    return wnd ? wnd->GetScrollitem(index) : nullptr;
+  }
   if (keyword == "##jobselect") {
-    // The quest reward popup's button of the avatar's job.
-    GUIMgr* ui = Windows();
-    auto* reward = ui ? ui->GetUI<GUIQuestEpicResultWindow>() : nullptr;
+    // The epic quest result's reward button of the avatar's job.
+    GUIQuestEpicResultWindow* reward = Loaded<GUIQuestEpicResultWindow>();
     const int32_t job = GAvatar::IsCreated() ? static_cast<int32_t>(GAvatar::Get()->GetJob()) : 0;
     return reward ? reward->GetFocusObject(job) : nullptr;
   }
-  // The other windows' selectors ("##equip_etc", "##reinforce", "##cardedit",
-  // "##cardenchant") give no target until those windows offer their slots.
   return nullptr;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "cards/hand/GUI3DCard.h"
 #include "cards/hand/GUICard.h"
 #include "cards/hand/GUICardBaseList.h"
@@ -14,6 +16,10 @@
 #include "masterdata/tables/DBC_Tutorial.h"
 #include "support/StepUntil.h"
 #include "tutorial/GUITutorialGuideWindow.h"
+#include "ui/cards/GUICardDeck_BaseWindow.h"
+#include "ui/cards/GUICardDeck_CardsListScroll.h"
+#include "ui/forge/GUIReinforce.h"
+#include "ui/items/GUIEquipment.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialTest.h"
 
@@ -93,6 +99,33 @@ TEST_F(GUITutorialGuideWindowTest, PressingTheClickTargetClosesTheWindowAndRepor
   EXPECT_EQ(reports, std::vector<std::string>{"NextSequence"});
   EXPECT_TRUE(Tutorials()->IsPlaying());
   EXPECT_FALSE(wnd->HasHighlight());
+}
+
+TEST_F(GUITutorialGuideWindowTest, EachWindowSelectorLoadsItsWindowAndAsksItForTheRow) {
+  GUIMgr* ui = GUIMgr::Get();
+  struct Case {
+    const char* selector;
+    std::function<engine::GameObject*(int)> row;  // the window's own answer, once loaded
+  };
+  const Case cases[] = {
+      {"##equip", [&](int i) { return ui->GetUI<GUIWndEquipment>()->GetItemSlotIndex(i); }},
+      {"##EQUIP_ETC", [&](int i) { return ui->GetUI<GUIWndEquipment>()->GetEtcItemSlotIndex(i); }},
+      {"##reinforce", [&](int i) { return ui->GetUI<GUIWindowReinforce>()->GetItemSlotIndex(i); }},
+      {"##cardedit", [&](int i) { return ui->GetUI<GUICardDeck_CardsEditScrollWindow>()->GetScrollitem(i); }},
+      {"##cardenchant", [&](int i) { return ui->GetUI<GUICardDeck_CardEnchantWindow>()->GetScrollitem(i); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selector);
+    for (int index : {0, 999}) {
+      engine::GameObject* found = GUITutorialGuideWindow::FindTarget(std::string(c.selector) + " " + std::to_string(index));
+      Step(2);
+      EXPECT_EQ(found, c.row(index));
+      if (index == 999) EXPECT_EQ(found, nullptr);
+    }
+  }
+  // The epic quest's job reward and unknown words point at nothing.
+  EXPECT_EQ(GUITutorialGuideWindow::FindTarget("##jobselect"), nullptr);
+  EXPECT_EQ(GUITutorialGuideWindow::FindTarget("##nothing 1"), nullptr);
 }
 
 }  // namespace
