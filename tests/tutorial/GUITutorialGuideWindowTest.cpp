@@ -11,7 +11,10 @@
 #include "cards/hand/GUICardBaseList.h"
 #include "cards/hand/GUICardHands.h"
 #include "cards/hand/GUICardMgr.h"
+#include "engine/Camera.h"
+#include "engine/Transform.h"
 #include "engine/widgets/EventListener.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/tables/DBC_Tutorial.h"
 #include "support/StepUntil.h"
@@ -126,6 +129,27 @@ TEST_F(GUITutorialGuideWindowTest, EachWindowSelectorLoadsItsWindowAndAsksItForT
   // The epic quest's job reward and unknown words point at nothing.
   EXPECT_EQ(GUITutorialGuideWindow::FindTarget("##jobselect"), nullptr);
   EXPECT_EQ(GUITutorialGuideWindow::FindTarget("##nothing 1"), nullptr);
+}
+
+TEST_F(GUITutorialGuideWindowTest, ATargetPartlyOffTheLowerLeftCornerIsCutThereAndItsCentreKeptOnScreen) {
+  engine::Camera* camera = GUIMgr::Get()->GetUICamera();
+  ASSERT_NE(camera, nullptr);
+  const float aspect = camera->aspect();
+  const float unit = camera->orthographicSize;
+  // A 0.4 × 0.4 box centred 0.1 beyond the corner on both axes.
+  engine::GameObject* target = engine::GameObject::Create("CornerTarget");
+  target->transform()->SetParent(camera->transform(), false);
+  target->transform()->SetLocalPosition({(-aspect - 0.1f) * unit, -1.1f * unit, 0});
+  target->AddComponent<engine::Widget>()->SetDimensions(static_cast<int>(0.4f * unit), static_cast<int>(0.4f * unit));
+  GUITutorialGuideWindow* wnd = Show("CornerTarget", false);
+  ASSERT_EQ(wnd->TargetObj(), target);
+  EXPECT_NEAR(wnd->FocusRect().x, -aspect, 1e-4f);
+  EXPECT_NEAR(wnd->FocusRect().y, -1.0f, 1e-4f);
+  EXPECT_NEAR(wnd->FocusRect().z, -aspect + 0.1f, 1e-2f);
+  EXPECT_NEAR(wnd->FocusRect().w, -0.9f, 1e-2f);
+  EXPECT_NEAR(wnd->Center().x, -aspect, 1e-4f);
+  EXPECT_NEAR(wnd->Center().y, -1.0f, 1e-4f);
+  engine::GameObject::Destroy(target);
 }
 
 }  // namespace
