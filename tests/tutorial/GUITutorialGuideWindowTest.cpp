@@ -126,7 +126,7 @@ TEST_F(GUITutorialGuideWindowTest, EachWindowSelectorLoadsItsWindowAndAsksItForT
       if (index == 999) EXPECT_EQ(found, nullptr);
     }
   }
-  // The epic quest's job reward and unknown words point at nothing.
+  // The epic quest result without content and unknown words point at nothing.
   EXPECT_EQ(GUITutorialGuideWindow::FindTarget("##jobselect"), nullptr);
   EXPECT_EQ(GUITutorialGuideWindow::FindTarget("##nothing 1"), nullptr);
 }
