@@ -51,6 +51,7 @@
 #include "ui/hud/GUITopBarWindow.h"
 #include "ui/hud/UIUnitType.h"
 #include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/quest/GUIQuest_Title.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMovementUtil.h"
 #include "world/avatar/GAvatar.h"
@@ -122,7 +123,7 @@ void GUIHUD_OpenBase::onShow(const ObjectArray& Param) {
   PlaceRightMenu();
   CheckCondition();
   if (GUIWndBase* box = m_QuestPopUp.Get()) box->Show();
-  if (GUIWndBase* title = m_QuestTitle.Get()) GSeams::QuestWindows().QuestTitleHide(title);
+  if (GUIQuest_Title* title = m_QuestTitle.Get()) title->HideTitle();
   ShowFieldTitle();
   UpdatePartyUI();
   GUIMgr* windows = Windows();
@@ -144,7 +145,7 @@ void GUIHUD_OpenBase::OnDisable() {
     StopCoroutine(m_Coroutine);
     m_Coroutine = {};
   }
-  if (GUIWndBase* title = m_QuestTitle.Get()) GSeams::QuestWindows().QuestTitleForciblyEnd(title);
+  if (GUIQuest_Title* title = m_QuestTitle.Get()) title->ForciblyEnd();
   if (GUIMgr::IsSafe() && !m_Current.empty()) GSeams::Windows().CloseWindow(m_Current);
   m_Current.clear();
 }
@@ -355,7 +356,7 @@ void GUIHUD_OpenBase::ShowQuestTitle(bool isStart, const std::any& data) {
     GLog::LogWarning("DBC Quest is Empty. ID : {0}", id);
     return;
   }
-  if (GUIWndBase* title = m_QuestTitle.Get()) GSeams::QuestWindows().QuestTitleUpdateData(title, quest->QuestName(), isStart);
+  if (GUIQuest_Title* title = m_QuestTitle.Get()) title->UpdateData(quest->QuestName(), isStart);
 }
 
 void GUIHUD_OpenBase::UpdateMissionPopUp(const std::any& data) {
