@@ -315,7 +315,8 @@ TEST_F(StartupPartsTest, WindowsOthersOpenByClassNameAreRegisteredUnderThatName)
                            "GUIRankingWindow",
                            "GUIWindowMsn",
                            "GUIRaidMenuWindow",
-                           "GUIRaidEntryWindow"}) {
+                           "GUIRaidEntryWindow",
+                           "GUIWindowDailyDungeon"}) {
     const engine::ComponentType* type = engine::ComponentRegistry::Instance().Find(name);
     EXPECT_TRUE(type && type->create) << name;
   }

@@ -20,6 +20,7 @@
 #include "ui/social/GUIWindowGGuild.h"
 #include "ui/social/GUIWindowMailWindow.h"
 #include "ui/stage/GUIChallengeWindow.h"
+#include "ui/stage/GUIWindowDailyDungeon.h"
 #include "ui/widgets/GUIMenuWindow.h"
 #include "stage/entry/GEntryRaidMgr.h"
 
@@ -193,7 +194,7 @@ void GUICommand::Arena() {
 
 void GUICommand::WeekdayDungeon() {
   if (!GUtil::CheckEnterLevel(Type_UIWindow::WeekdayDungeon)) return;
-  FadeOpen("GUIWindowDailyDungeon");
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIWindowDailyDungeon>({});
 }
 
 void GUICommand::MonsterBook() { Menu("GUIInfoBookWindow", eIndex::First); }

@@ -82,7 +82,10 @@
 #include "ui/stage/GUIInfoSlot_Player.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/framework/GUI3dUITexture.h"
+#include "ui/social/GUIMsnButtonController.h"
 #include "ui/stage/GUIChallengeWindow.h"
+#include "ui/stage/GUIDailyDungeon.h"
+#include "ui/stage/GUIDailyDungeonSlot.h"
 #include "ui/stage/GUISelectLvLeft.h"
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
@@ -117,6 +120,7 @@
 #include "ui/stage/GUIWindowPvpMode.h"
 #include "ui/stage/GUIWindowPvpModePopup.h"
 #include "ui/stage/GUIStageEnterReward.h"
+#include "ui/stage/GUIWindowDailyDungeon.h"
 
 void RegisterStageWindowComponentTypes() {
   // The result windows, opened by class name.
@@ -163,6 +167,18 @@ void RegisterStageWindowComponentTypes() {
   // The stage entry road.
   engine::RegisterComponent<GUIEntryCommonWindow>("GUIEntryCommonWindow");
   engine::RegisterComponent<GUIChallengeWindow>("GUIChallengeWindow");
+  engine::RegisterComponent<GUIWindowDailyDungeon>("GUIWindowDailyDungeon");
+  engine::RegisterComponent<GUIDailyDungeon>("GUIDailyDungeon")
+      .Base("GUIWndBase")
+      .Method("OnMonDay", &GUIDailyDungeon::OnMonDay)
+      .Method("OnTuesDay", &GUIDailyDungeon::OnTuesDay)
+      .Method("OnWednesdDay", &GUIDailyDungeon::OnWednesdDay)
+      .Method("OnThursDay", &GUIDailyDungeon::OnThursDay)
+      .Method("OnFriDay", &GUIDailyDungeon::OnFriDay)
+      .Method("OnSaturDay", &GUIDailyDungeon::OnSaturDay)
+      .Method("OnSunDay", &GUIDailyDungeon::OnSunDay);
+  engine::RegisterComponent<GUIDailyDungeonSlot>("GUIDailyDungeonSlot")
+      .Method("OnEntrance", &GUIDailyDungeonSlot::OnEntrance);
   engine::RegisterComponent<GUIStageEnterReward>("GUIStageEnterReward")
       .Base("GRewardBase")
       .Method("OnConfirm", &GUIStageEnterReward::OnConfirm);
