@@ -13,6 +13,7 @@
 #include "engine/File.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/TemplateFields.h"
 #include "engine/Transform.h"
 #include "engine/cinema/Cutscene.h"
 #include "masterdata/tables/DBC_Spell.h"
@@ -204,16 +205,21 @@ TEST_F(TestScenesTest, TheCinemaPlayerPlaysTheCutSceneForItsTimeAndUnloadsTheSce
   EXPECT_EQ(player->m_SceneName, "Cinema_Test");
 }
 
-TEST_F(TestScenesTest, TheTrainTesterStepsTheRoomViewAndWarnsWhatIsMissing) {
+TEST_F(TestScenesTest, TheTrainTesterWarnsOfAMissingSetOrRoomView) {
   engine::GameObject::Create("NoSet")->AddComponent<GTrainSceneTester>();
   Step();
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "TargetObj is Null"));
 
   WriteFile("Resources/UI3dRes/Mode_Train_3DBG.prefab", R"({"root": {"name": "TrainSet"}})");
-  engine::GameObject::Create("NoView")->AddComponent<GTrainSceneTester>();
+  auto* tester = engine::GameObject::Create("NoView")->AddComponent<GTrainSceneTester>();
   Step();
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GTrainModeRenderInfo is Null"));
+  EXPECT_EQ(tester->m_Info.Get(), nullptr);
+}
 
+TEST_F(TestScenesTest, TheTrainTesterStepsTheRoomViewWithTheArrowKeys) {
+  // The room view's own type, as the client's start registers it with the stage windows.
+  engine::RegisterComponent<GTrainModeRenderInfo>("GTrainModeRenderInfo");
   WriteFile("Resources/UI3dRes/Mode_Train_3DBG.prefab",
             R"({"root": {"name": "TrainSet", "children": [{"name": "View", "components": [{"type": "GTrainModeRenderInfo"}]}]}})");
   auto* tester = engine::GameObject::Create("Tester")->AddComponent<GTrainSceneTester>();
