@@ -75,6 +75,7 @@ class DailyDungeonWindowTest : public testsupport::UITest {
     server.Script(Code(Op::STAGE_MODE_WEEKDAY),
                   {{Code(Op::STAGE_MODE_WEEKDAY), 0,
                     "{\"Day\":" + std::to_string(day) + ",\"EnterCount\":" + std::to_string(count) + "}"}});
+    GDailyDungeonMgr::Get()->Day = 0;  // the last opening's day must not pass for this answer
     auto* w = mgr->ShowUI<GUIWindowDailyDungeon>({});
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
     auto* part = w->GetChildWnd<GUIDailyDungeon>();
