@@ -11,6 +11,9 @@
 #include "engine/NativeDialog.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "player/GUserDataMgr.h"
+#include "player/items/GInventoryInfo.h"
+#include "player/items/GItemMgr.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPreProcessCtrl.h"
@@ -180,4 +183,23 @@ std::string RoadReport::WindowList() const {
   std::string out;
   for (const auto& [name, texts] : m_windows) out += (out.empty() ? "" : ", ") + name;
   return out.empty() ? "none" : out;
+}
+
+std::string RoadReport::Purse() const {
+  // The player's data comes with the character's selection; before it the purse is empty.
+  if (!GUserDataMgr::IsSafe() || !m_avatar) return "";
+  const GUserDataMgr* user = GUserDataMgr::Get();
+  std::string out = "gold " + std::to_string(user->Gold) + ", crystal " + std::to_string(user->Crystal) + ", dena " +
+                    std::to_string(user->Dena) + ", medal " + std::to_string(user->Medal) + ", VP " +
+                    std::to_string(user->VP) + ", mileage " + std::to_string(user->Mileage);
+  const size_t items = GItemMgr::IsSafe() ? GItemMgr::Get()->GetInventoryList().size() : 0;
+  const int32_t slots = GInventoryInfo::IsSafe() ? GInventoryInfo::Get()->InventorySlotCount : 0;
+  return out + "; bag " + std::to_string(items) + " of " + std::to_string(slots);
+}
+
+void RoadReport::AfterStep() {
+  const std::string purse = Purse();
+  if (purse.empty() || purse == m_pursePrinted) return;
+  m_pursePrinted = purse;
+  m_print("purse: " + purse);
 }

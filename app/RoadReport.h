@@ -3,6 +3,8 @@
 // and the game mode as they change, the windows shown (every active top-level
 // interface panel, with the texts of its labels) and closed, native alerts,
 // the requests and replies of the game connection by op-code name, the
+// player's currencies and bag after each step of the script that changed them
+// ("purse: gold 1200, crystal 30, ...; bag 4 of 40"), the
 // bundles fetched with a progress bar of the patch, the avatar's position
 // once it stands in the field, and the steps of the battle tutorial (its
 // requests and replies marked "(simulated)": the client's own stand-in
@@ -32,6 +34,12 @@ class RoadReport {
   RoadReport& operator=(const RoadReport&) = delete;
 
   void AfterFrame(int frame);
+  // A step of the script has ended: prints the purse line when it differs from
+  // the last one printed (the first once the player's data has come).
+  void AfterStep();
+  // The player's currencies and bag count as the client holds them ("" before
+  // the player's data has come).
+  std::string Purse() const;
 
   // What the run has shown so far, for the summary and the script's waits.
   const std::map<std::string, std::string>& Windows() const { return m_windows; }  // name -> texts
@@ -73,4 +81,5 @@ class RoadReport {
   std::string m_tutorialState;  // the battle tutorial's step ("" none)
   int m_requests = 0;
   int m_replies = 0;
+  std::string m_pursePrinted;
 };

@@ -19,6 +19,8 @@ namespace {
 constexpr double kDefaultWait = 30.0;
 // The share of a wait's limit that must also pass on the wall clock.
 constexpr double kRealShare = 0.25;
+// How deep included files may include others.
+constexpr int kMaxIncludeDepth = 8;
 
 bool ToNumber(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -86,34 +88,72 @@ std::string Pixel(engine::Vector2 p) {
 
 }  // namespace
 
-std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::string& error) {
+std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::string& error, const std::string& folder) {
   TouchScript script;
+  if (!ParseInto(text, folder, "", 0, script.m_steps, error)) return std::nullopt;
+  return script;
+}
+
+bool TouchScript::ParseInto(const std::string& text, const std::string& folder, const std::string& file, int depth,
+                            std::vector<Step>& steps, std::string& error) {
   std::istringstream in(text);
   int lineNo = 0;
+  const std::string where = file.empty() ? "line " : file + " line ";
   for (std::string line; std::getline(in, line);) {
     ++lineNo;
     if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     std::vector<std::string> words = Words(line);
     if (words.empty()) continue;
+    const std::string at = where + std::to_string(lineNo);
+    if (words[0] == "include") {
+      if (words.size() != 2) {
+        error = at + ": write \"include FILE\"";
+        return false;
+      }
+      if (depth >= kMaxIncludeDepth) {
+        error = at + ": includes nest deeper than " + std::to_string(kMaxIncludeDepth) + " (does a file include itself?)";
+        return false;
+      }
+      const std::string path =
+          words[1].front() == '/' || folder.empty() ? words[1] : engine::File::Combine(folder, words[1]);
+      auto included = engine::File::ReadAllBytes(path);
+      if (!included) {
+        error = at + ": " + path + " cannot be read";
+        return false;
+      }
+      if (!ParseInto(*included, engine::File::ParentDirectory(path), words[1], depth + 1, steps, error)) return false;
+      continue;
+    }
     Step step;
     step.line = lineNo;
+    step.file = file;
     step.text = Join(words, 0, words.size());
-    if (words[0] == "when") {
-      if (words.size() < 4 || (words[1] != "window" && words[1] != "mode") || words[2].size() < 2 ||
-          words[2].back() != ':') {
-        error = "line " + std::to_string(lineNo) + ": write \"when window NAME: STEP\" or \"when mode MODE: STEP\"";
-        return std::nullopt;
+    if (words[0] == "when" || words[0] == "unless") {
+      // The condition ends with the first word that ends in ":" (a text may have several words).
+      size_t colon = 2;
+      while (colon < words.size() && (words[colon].back() != ':')) ++colon;
+      static const std::vector<std::string> kKinds = {"window", "mode", "shown", "text"};
+      const bool known = words.size() >= 3 && std::find(kKinds.begin(), kKinds.end(), words[1]) != kKinds.end();
+      const bool oneWord = words.size() >= 3 && words[1] != "text";
+      if (!known || colon + 1 >= words.size() || (oneWord && colon != 2) || (colon == 2 && words[2].size() < 2)) {
+        error = at +
+                ": write \"when window NAME: STEP\" or \"when mode MODE: STEP\" (also \"when shown NAME:\", "
+                "\"when text TEXT:\", and \"unless\" for the opposite)";
+        return false;
       }
+      step.negate = words[0] == "unless";
       step.conditionKind = words[1];
-      step.condition = words[2].substr(0, words[2].size() - 1);
-      words.erase(words.begin(), words.begin() + 3);
+      std::string condition = Join(words, 2, colon + 1);
+      condition.pop_back();
+      step.condition = condition;
+      words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(colon + 1));
     }
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
     static const std::vector<std::string> kVerbs = {"wait", "tap", "tap-at", "tap-field", "type", "press", "drag"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
-      error = "line " + std::to_string(lineNo) + ": unknown step \"" + step.verb + "\"";
-      return std::nullopt;
+      error = at + ": unknown step \"" + step.verb + "\"";
+      return false;
     }
     double x = 0;
     const auto& a = step.args;
@@ -138,12 +178,12 @@ std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::stri
       ok = a.size() == 1 && (a[0] == "ok" || a[0] == "cancel");
     }
     if (!ok) {
-      error = "line " + std::to_string(lineNo) + ": \"" + step.text + "\" is not a step (see the script's help)";
-      return std::nullopt;
+      error = at + ": \"" + step.text + "\" is not a step (see the script's help)";
+      return false;
     }
-    script.m_steps.push_back(std::move(step));
+    steps.push_back(std::move(step));
   }
-  return script;
+  return true;
 }
 
 std::optional<TouchScript> TouchScript::Load(const std::string& path, std::string& error) {
@@ -152,7 +192,7 @@ std::optional<TouchScript> TouchScript::Load(const std::string& path, std::strin
     error = path + " cannot be read";
     return std::nullopt;
   }
-  auto script = Parse(*text, error);
+  auto script = Parse(*text, error, engine::File::ParentDirectory(path));
   if (!script) error = path + ": " + error;
   return script;
 }
@@ -177,7 +217,8 @@ double TouchScript::WaitSeconds(const Step& step) const {
 
 void TouchScript::Fail(const Step& step, const std::string& why) {
   m_state = State::Failed;
-  m_failure = "line " + std::to_string(step.line) + " \"" + step.text + "\": " + why;
+  m_failure = (step.file.empty() ? "line " : step.file + " line ") + std::to_string(step.line) + " \"" + step.text +
+              "\": " + why;
 }
 
 void TouchScript::Next() {
@@ -327,6 +368,28 @@ bool TouchScript::DragFrame(RoadReport& report) {
   return false;
 }
 
+bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std::string& unmet) {
+  const std::string& kind = step.conditionKind;
+  const std::string& what = step.condition;
+  bool holds = false;
+  if (kind == "window") {
+    holds = WindowShown(report, what);
+  } else if (kind == "mode") {
+    holds = OneOf(report.Mode(), what);
+  } else if (kind == "shown") {
+    holds = engine::GameObject::Find(what) != nullptr;
+  } else if (kind == "text") {
+    for (const auto& [name, texts] : report.Windows())
+      if (texts.find(what) != std::string::npos) holds = true;
+  }
+  if (holds != step.negate) return true;
+  if (kind == "window") unmet = (holds ? "the window " : "no window ") + what + (holds ? " shows" : "");
+  else if (kind == "mode") unmet = (holds ? "in the mode " : "not in the mode ") + what;
+  else if (kind == "shown") unmet = (holds ? "" : "no ") + what + (holds ? " shows" : " shown");
+  else unmet = (holds ? "a window shows \"" : "no window shows \"") + what + "\"";
+  return false;
+}
+
 void TouchScript::BeforeFrame(RoadReport& report) {
   if (m_drag) {
     DragFrame(report);
@@ -340,17 +403,19 @@ void TouchScript::BeforeFrame(RoadReport& report) {
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
   if (!step.condition.empty()) {
-    const bool window = step.conditionKind == "window";
-    if (window ? !WindowShown(report, step.condition) : !OneOf(report.Mode(), step.condition)) {
-      report.Line("script: skipped \"" + step.text + "\" (" + (window ? "no window " : "not in the mode ") +
-                  step.condition + ")");
+    std::string unmet;
+    if (!ConditionHolds(report, step, unmet)) {
+      report.Line("script: skipped \"" + step.text + "\" (" + unmet + ")");
       Next();
       return;
     }
   }
   m_started = true;
   if (step.verb == "wait") return;  // timed from the next AfterFrame
-  if (Start(report, step)) Next();
+  if (Start(report, step)) {
+    Next();
+    report.AfterStep();
+  }
 }
 
 void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
@@ -363,6 +428,7 @@ void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
   }
   if (WaitDone(report, step, gameTime)) {
     Next();
+    report.AfterStep();
     return;
   }
   const double limit = WaitSeconds(step);

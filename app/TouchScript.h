@@ -28,6 +28,15 @@
 //   press ok | cancel              answers the native alert
 //   when window NAME: STEP         runs STEP only while the window NAME shows
 //   when mode MODE: STEP           runs STEP only in the game mode MODE ("A|B")
+//   when shown NAME: STEP          runs STEP only while an active object NAME (a name, or
+//                                  a path "a/b") exists: a button, a row, a mark
+//   when text TEXT...: STEP        runs STEP only while a shown window carries TEXT
+//   unless window|mode|shown|text ...: STEP
+//                                  the opposite: runs STEP only while the condition does
+//                                  not hold. A second run of a script skips with these
+//                                  what the first did ("unless text Guild Hero: ...")
+//   include FILE                   the steps of FILE (relative to the including
+//                                  script's folder), in its place
 //
 // A wait fails once its time (default 30 s of game time) has passed, and at
 // least a quarter of it in real time: the game clock of a fast run goes far
@@ -48,16 +57,19 @@ class TouchScript {
  public:
   struct Step {
     int line = 0;
+    std::string file;         // the included file the step comes from ("" the script itself)
     std::string text;         // the line as written, for messages
-    std::string conditionKind;  // "window" or "mode" ("" without a condition)
-    std::string condition;      // "when window NAME:" / "when mode MODE:": the NAME or MODE
+    std::string conditionKind;  // "window", "mode", "shown" or "text" ("" without a condition)
+    std::string condition;      // "when window NAME:" / "when text TEXT:" ...: the NAME, MODE or TEXT
+    bool negate = false;        // "unless": the step runs while the condition does not hold
     std::string verb;         // "wait", "tap", ...
     std::vector<std::string> args;
   };
   enum class State { Running, Done, Failed };
 
   // False with the line and the reason when the text is not a script.
-  static std::optional<TouchScript> Parse(const std::string& text, std::string& error);
+  // `folder`: where the files it includes are found ("" the working folder).
+  static std::optional<TouchScript> Parse(const std::string& text, std::string& error, const std::string& folder = "");
   static std::optional<TouchScript> Load(const std::string& path, std::string& error);
 
   // Before the frame's engine step: injects the touches of the current step.
@@ -74,6 +86,10 @@ class TouchScript {
   std::string Current() const { return m_index < m_steps.size() ? m_steps[m_index].text : std::string(); }
 
  private:
+  static bool ParseInto(const std::string& text, const std::string& folder, const std::string& file, int depth,
+                        std::vector<Step>& steps, std::string& error);
+  // Whether the step's condition lets it run; else what was not met, for the skip's line.
+  static bool ConditionHolds(const RoadReport& report, const Step& step, std::string& unmet);
   bool Start(RoadReport& report, const Step& step);  // false: failed (m_failure set)
   bool WaitDone(RoadReport& report, const Step& step, double gameTime);
   double WaitSeconds(const Step& step) const;

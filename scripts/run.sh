@@ -8,7 +8,8 @@
 # signed in, plays a touch script and prints every step. A second run keeps
 # the downloaded bundles and the game server's world (build/road/).
 #
-#   --script FILE      another touch script (default: scripts/road/field.touch)
+#   --script FILE      another touch script (default: scripts/road/field.touch;
+#                      scripts/road/day.touch plays a day in the field)
 #   --patch-url URL    use that patch server instead of the stand-in
 #   --login-url URL    use that web login (and its game server) instead of the stand-ins
 #   --realtime         pace the frames by the wall clock

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RoadReport.h"
 #include "app/TouchScript.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -36,6 +42,11 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"when Login: tap TouchPlay\n", "line 1: write \"when window NAME: STEP\""},
       {"when mode: tap TouchPlay\n", "line 1: write \"when window NAME: STEP\" or \"when mode MODE: STEP\""},
       {"wait tutorial\n", "line 1: \"wait tutorial\" is not a step"},
+      {"unless weather sunny: tap Go\n", "line 1: write \"when window NAME: STEP\""},
+      {"when shown Claim Button: tap Go\n", "line 1: write \"when window NAME: STEP\""},
+      {"when text Guild Hero tap Go\n", "line 1: write \"when window NAME: STEP\""},
+      {"unless text Guild Hero:\n", "line 1: write \"when window NAME: STEP\""},
+      {"when shown :\n", "line 1: write \"when window NAME: STEP\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -46,6 +57,88 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
   std::string error;
   EXPECT_FALSE(TouchScript::Load("/nonexistent/road.touch", error));
   EXPECT_EQ(error, "/nonexistent/road.touch cannot be read");
+}
+
+// An included file's steps take its place, found beside the including one;
+// its faults name the file and its line.
+TEST(TouchScriptTest, IncludesTheStepsOfAnotherFileInItsPlace) {
+  testsupport::TempDir dir;
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(dir.File("launch.touch"), "wait window Login\ntap TouchPlay\n"));
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(dir.File("day.touch"), "include launch.touch  # first\nwait avatar\n"));
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(dir.File("broken.touch"), "wait avatar\n\njump\n"));
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(dir.File("self.touch"), "include self.touch\n"));
+  std::string error;
+  auto day = TouchScript::Load(dir.File("day.touch"), error);
+  ASSERT_TRUE(day) << error;
+  EXPECT_EQ(day->StepCount(), 3u);
+  EXPECT_EQ(day->Current(), "wait window Login");
+  // An absolute path is taken as it stands.
+  auto absolute = TouchScript::Parse("include " + dir.File("day.touch") + "\ntap Menu\n", error);
+  ASSERT_TRUE(absolute) << error;
+  EXPECT_EQ(absolute->StepCount(), 4u);
+
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"wait avatar\ninclude broken.touch\n", "broken.touch line 3: unknown step \"jump\""},
+      {"include missing.touch\n", "line 1: " + dir.File("missing.touch") + " cannot be read"},
+      {"include\n", "line 1: write \"include FILE\""},
+      {"include a b\n", "line 1: write \"include FILE\""},
+      {"include self.touch\n", "self.touch line 1: includes nest deeper than 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(TouchScript::Parse(c.text, error, dir.path()));
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+  }
+}
+
+// The conditions of a step, as a second run of a day meets them: what the
+// first run made shows, and the steps that would make it again are skipped.
+class TouchScriptConditionTest : public testsupport::EngineTest {};
+
+TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTextAndMode) {
+  engine::GameObject* window = engine::GameObject::Create("GUIGuildWindow");
+  window->AddComponent<engine::Panel>();
+  engine::GameObject::Create("Name", window->transform())->AddComponent<engine::Label>()->SetText("Guild Hero");
+  engine::GameObject::Create("ClaimButton", window->transform());
+  engine::GameObject::Create("DoneMark", window->transform())->SetActive(false);
+  std::string error;
+  auto script = TouchScript::Parse(
+      "when shown ClaimButton: wait seconds 0\n"
+      "unless shown ClaimButton: wait seconds 0\n"
+      "when shown DoneMark: wait seconds 0\n"
+      "unless shown DoneMark: wait seconds 0\n"
+      "when shown GUIGuildWindow/ClaimButton: wait seconds 0\n"
+      "when text Guild Hero: wait seconds 0\n"
+      "unless text Guild Hero: wait seconds 0\n"
+      "when text Lonely: wait seconds 0\n"
+      "unless window GUIGuildWindow: wait seconds 0\n"
+      "unless window GUIMailWindow: wait seconds 0\n"
+      "unless mode OpenField: wait seconds 0\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::string> skipped;
+  RoadReport report([&](const std::string& line) {
+    if (line.rfind("script: skipped", 0) == 0) skipped.push_back(line);
+  });
+  for (int frame = 1; frame < 100 && script->state() == TouchScript::State::Running; ++frame) {
+    script->BeforeFrame(report);
+    Step();
+    report.AfterFrame(frame);
+    script->AfterFrame(report, frame / 30.0);
+  }
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  EXPECT_EQ(skipped, (std::vector<std::string>{
+                         "script: skipped \"unless shown ClaimButton: wait seconds 0\" (ClaimButton shows)",
+                         "script: skipped \"when shown DoneMark: wait seconds 0\" (no DoneMark shown)",
+                         "script: skipped \"unless text Guild Hero: wait seconds 0\" (a window shows \"Guild Hero\")",
+                         "script: skipped \"when text Lonely: wait seconds 0\" (no window shows \"Lonely\")",
+                         "script: skipped \"unless window GUIGuildWindow: wait seconds 0\" (the window GUIGuildWindow "
+                         "shows)",
+                     }));
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+#pragma once
+// The fixture of the road tests: the client run in-process (app/ClientRun.h)
+// against the three stand-ins on loopback (the patch server over the packed
+// sample content, the web login, the game server's world), with the run's
+// printed lines to check.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "SampleWorld.h"
+#include "SessionKeys.h"
+#include "StandInWorld.h"
+#include "app/AppOptions.h"
+#include "app/ClientRun.h"
+#include "engine/Console.h"
+#include "engine/File.h"
+#include "engine/Hash128.h"
+#include "masterdata/store/Sqlite.h"
+#include "support/EngineTest.h"
+#include "support/FolderHttpServer.h"
+#include "support/StandInGameServer.h"
+#include "support/WebLoginServer.h"
+
+namespace roadtest {
+
+namespace fs = std::filesystem;
+using testsupport::FolderHttpServer;
+using Web = testsupport::WebLoginServer;
+
+inline FolderHttpServer::Fault Fault(FolderHttpServer::Fault::Kind kind, std::string bytes = "", int ms = 0) {
+  FolderHttpServer::Fault f;
+  f.kind = kind;
+  f.bytes = std::move(bytes);
+  f.milliseconds = ms;
+  return f;
+}
+
+constexpr const char* kBundles = "/resource/live/AssetBundles/Android/VERSIONS/V1/";
+
+struct RoadRun {
+  int code = 0;
+  std::vector<std::string> lines;
+  std::vector<std::string> warnings;  // of the client's console
+  // The lines that start with `prefix`.
+  std::vector<std::string> Starting(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+  bool Has(const std::string& prefix) const { return !Starting(prefix).empty(); }
+  // The index of the first line from `from` on that starts with `prefix`; -1 when none.
+  int Find(const std::string& prefix, int from = 0) const {
+    for (size_t i = static_cast<size_t>(from); i < lines.size(); ++i)
+      if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  std::string Text() const {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    for (const auto& w : warnings) out += "console: " + w + "\n";
+    return out;
+  }
+};
+
+class RoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Console::SetStandardErrorEnabled(false);
+    m_dir = std::make_unique<testsupport::TempDir>();
+    fs::copy(SAMPLE_PATCH_DIR, m_dir->File("site"), fs::copy_options::recursive);
+    fs::copy(CLIENT_DATA_DIR, m_dir->File("data"), fs::copy_options::recursive);
+    m_patch = std::make_unique<FolderHttpServer>(m_dir->File("site"));
+    m_game = std::make_unique<testsupport::StandInGameServer>();
+    standins::WorldSettings world = standins::SampleWorldSettings();
+    world.sessionSecret = m_keys.secret;
+    std::string fights;
+    EXPECT_TRUE(standins::LoadFights(world, fights)) << fights;
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, world);
+    m_worldSettings = world;
+    Web::AuthResult r;
+    r.Ip = m_game->address();
+    r.Port = m_game->port();
+    // Each login gets a key for its login id and the tutorial log the game
+    // server recorded for the account, as the web login stand-in gives them.
+    m_web.SetDefault([this, r](const Web::Received& request) {
+      return standins::AnswerLogin(m_keys.keys, r, request.body, [this](const std::string& id) {
+        auto account = m_world->Account(id);
+        return account ? account->tutorialLog : std::vector<int32_t>{};
+      });
+    });
+  }
+  void TearDown() override {
+    m_world->StopClock();
+    m_game.reset();
+    engine::File::SetFreeSpaceForTesting(-1);
+    engine::Console::SetStandardErrorEnabled(true);
+  }
+
+  std::string PatchUrl() const { return m_patch->Url("resource/live"); }
+  std::string Persistent() const { return m_dir->File("user"); }
+
+  RoadRun Play(const std::string& scriptFile, const std::function<void()>& prepare = {}, std::string patchUrl = "") {
+    AppOptions o;
+    o.dataDir = m_dir->File("data");
+    o.persistentDir = Persistent();
+    o.patchUrl = patchUrl.empty() ? PatchUrl() : patchUrl;
+    o.loginUrl = m_loginUrl.empty() ? m_web.BaseUrl() : m_loginUrl;
+    o.accountConfig = std::string(ROAD_SCRIPT_DIR) + "/account.json";
+    o.script = scriptFile;
+    RoadRun run;
+    testsupport::ConsoleCapture console;
+    run.code = RunClient(
+        o,
+        [&](const std::string& line) {
+          run.lines.push_back(line);
+          if (m_onLine) m_onLine(line);
+        },
+        prepare);
+    for (const auto& l : console.lines())
+      if (l.level != engine::LogLevel::Info) run.warnings.push_back(l.text);
+    return run;
+  }
+  RoadRun PlayText(const std::string& script, const std::function<void()>& prepare = {}, std::string patchUrl = "") {
+    const std::string file = m_dir->File("road.touch");
+    EXPECT_TRUE(engine::File::WriteAllBytesAtomic(file, script));
+    return Play(file, prepare, patchUrl);
+  }
+  RoadRun PlayRoad() { return Play(std::string(ROAD_SCRIPT_DIR) + "/field.touch"); }
+
+  // What a half-written local file would show: a temporary file left over, a
+  // cached bundle whose bytes do not match its name, a patch list that does
+  // not read, a database that is not one. Empty when every file is whole.
+  std::vector<std::string> DamagedLocalFiles() const {
+    std::vector<std::string> bad;
+    if (!fs::exists(Persistent())) return bad;
+    for (const auto& e : fs::recursive_directory_iterator(Persistent())) {
+      if (!e.is_regular_file()) continue;
+      const std::string path = e.path().string();
+      const std::string name = e.path().filename().string();
+      const std::string bytes = engine::File::ReadAllBytes(path).value_or("");
+      if (engine::File::IsTemporaryName(name)) bad.push_back(path + " (temporary file left)");
+      else if (e.path().parent_path().filename() == "BundleCache" &&
+               engine::Hash128::Compute(bytes).ToString() != name)
+        bad.push_back(path + " (bytes do not match the hash)");
+      else if (name == "PatchInfo" && (bytes.empty() || bytes.front() != '{' || bytes.find('}') == std::string::npos))
+        bad.push_back(path + " (not a patch list)");
+      else if (name == "Table.db") {
+        SqliteConnection db;
+        std::string error;
+        if (!db.OpenReadOnly(path, &error) || !db.Execute("PRAGMA quick_check;", &error))
+          bad.push_back(path + " (" + error + ")");
+      }
+    }
+    return bad;
+  }
+
+  std::unique_ptr<testsupport::TempDir> m_dir;
+  std::unique_ptr<FolderHttpServer> m_patch;
+  std::unique_ptr<testsupport::StandInGameServer> m_game;
+  std::unique_ptr<standins::StandInWorld> m_world;
+  standins::WorldSettings m_worldSettings;
+  struct Keys {
+    std::string secret = standins::SessionKeys::NewSecret();
+    standins::SessionKeys keys{secret};
+  } m_keys;
+  Web m_web;
+  std::string m_loginUrl;  // another web login than m_web
+  // Called with each line the run prints, as it prints it (on the test's thread).
+  std::function<void(const std::string&)> m_onLine;
+};
+
+}  // namespace roadtest
