@@ -21,4 +21,8 @@ bool LoadFights(WorldSettings& settings, std::string& error, const std::string& 
   return FightScript::LoadFolder(folder, settings.fights, error);
 }
 
+bool LoadSocial(WorldSettings& settings, std::string& error, const std::string& file) {
+  return ReadSocialContent(file, settings.social, error);
+}
+
 }  // namespace standins

@@ -13,4 +13,9 @@ WorldSettings SampleWorldSettings();
 // data/Fights) into the settings; false with the file and the reason.
 bool LoadFights(WorldSettings& settings, std::string& error, const std::string& folder = STANDIN_SAMPLE_FIGHTS);
 
+// Reads the social content (the second player, rankings, the rank table, prices;
+// default: the sample content's data/Social/social.json) into the settings;
+// false with the file and the reason.
+bool LoadSocial(WorldSettings& settings, std::string& error, const std::string& file = STANDIN_SAMPLE_SOCIAL);
+
 }  // namespace standins

@@ -86,6 +86,7 @@ GPlayerData PlayerModel(const WorldCharacter& c) {
   p.Level = c.level;
   p.Hp = p.HpMax = 100 * c.level;
   p.Mp = p.MpMax = 50;
+  p.Gold = c.gold;
   p.RunSpeed = 5.0f;
   p.WalkSpeed = 2.0f;
   return p;
@@ -183,6 +184,7 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
   InstallField();
   InstallForge();
   InstallBattle();
+  InstallSocial();
   for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
   m_server = &server;
@@ -509,13 +511,14 @@ bool StandInWorld::SaveLocked(std::string* error) const {
       for (const auto& [stage, count] : c.stageClears) clears[std::to_string(stage)] = count;
       chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
                        {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
-                       {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears}});
+                       {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears},
+                       {"gold", c.gold}});
     }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
                         {"tutorialLog", tutorials}, {"characters", chars}});
   }
-  boost::json::object root{{"nextPlayerId", m_nextPlayerId}, {"accounts", accounts}};
+  boost::json::object root{{"nextPlayerId", m_nextPlayerId}, {"accounts", accounts}, {"social", m_social.ToJson()}};
   if (!engine::File::WriteAllBytesAtomic(m_settings.stateFile, boost::json::serialize(root))) {
     if (error) *error = "cannot write " + m_settings.stateFile;
     return false;
@@ -529,11 +532,11 @@ bool StandInWorld::Load(std::string* error) {
     *error = "cannot be read";
     return false;
   }
-  return ParseState(*text, m_accounts, m_nextPlayerId, error);
+  return ParseState(*text, m_accounts, m_nextPlayerId, error, &m_social);
 }
 
 bool StandInWorld::ParseState(const std::string& text, std::map<std::string, WorldAccount>& accounts,
-                              uint32_t& nextPlayerId, std::string* error) {
+                              uint32_t& nextPlayerId, std::string* error, SocialState* social) {
   try {
     const boost::json::object root = boost::json::parse(text).as_object();
     nextPlayerId = boost::json::value_to<uint32_t>(root.at("nextPlayerId"));
@@ -558,6 +561,7 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
         c.heading = static_cast<float>(co.at("heading").to_number<double>());
         c.deleteAtMs = boost::json::value_to<int64_t>(co.at("deleteAtMs"));
         c.lastLogoutMs = boost::json::value_to<int64_t>(co.at("lastLogoutMs"));
+        if (const auto* gold = co.if_contains("gold")) c.gold = boost::json::value_to<int32_t>(*gold);
         if (const auto* clears = co.if_contains("stageClears"))
           for (const auto& [stage, count] : clears->as_object())
             c.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
@@ -566,6 +570,8 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
       }
       accounts[a.loginId] = std::move(a);
     }
+    if (const auto* s = root.if_contains("social"); s && social && !SocialState::FromJson(*s, *social, error))
+      return false;
   } catch (const std::exception& e) {
     *error = e.what();
     return false;

@@ -47,6 +47,7 @@
 
 #include "FightScript.h"
 #include "SessionKeys.h"
+#include "StandInSocial.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
@@ -70,6 +71,7 @@ struct WorldCharacter {
   float x = 0, y = 0, z = 0, heading = 0;
   int64_t deleteAtMs = 0;      // 0: no deletion scheduled
   int64_t lastLogoutMs = 0;    // 0: never logged out
+  int32_t gold = 0;
   std::map<int32_t, int32_t> stageClears;  // stage (battle field) id -> times cleared
 };
 
@@ -93,6 +95,7 @@ struct WorldSettings {
   std::vector<FightScript> fights;  // the stages' fights, by their battle field
   double battleTickSeconds = 0.05;  // how often the world's clock runs (battles, walks' ends)
   float walkSpeed = 5.0f;           // metres a second of a walk (the characters' run speed)
+  SocialContent social;             // the second player, rankings, rank table, prices (StandInSocial.h)
 };
 
 class StandInWorld {
@@ -189,6 +192,7 @@ class StandInWorld {
   void InstallField();     // loading a field, movement
   void InstallForge();     // item forge requests
   void InstallBattle();    // stage entry, the fight, its result and the way back (StandInBattle.cpp)
+  void InstallSocial();    // mail, friends, guild, chat, party, rankings, military rank (StandInSocial.cpp)
   void Install(testsupport::StandInGameServer& server);
   Replies Handle(const testsupport::ServerFrame& f);
   Replies OnLogin(Session& s, const testsupport::ServerFrame& f);
@@ -224,7 +228,7 @@ class StandInWorld {
   bool SaveLocked(std::string* error) const;
   bool Load(std::string* error);
   static bool ParseState(const std::string& text, std::map<std::string, WorldAccount>& accounts,
-                         uint32_t& nextPlayerId, std::string* error);
+                         uint32_t& nextPlayerId, std::string* error, SocialState* social = nullptr);
   void Log(const std::string& line) const;
 
   WorldSettings m_settings;
@@ -232,6 +236,7 @@ class StandInWorld {
   std::map<std::string, WorldAccount> m_accounts;
   std::map<int, Session> m_sessions;  // by connection index
   std::map<OperationCode, Entry> m_handlers;
+  SocialState m_social;
   testsupport::StandInGameServer* m_server = nullptr;
   std::thread m_ticker;
   std::condition_variable m_tickWait;

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "standin_game_server: a fight script does not read, not starting: %s\n", error.c_str());
     return 1;
   }
+  if (!standins::LoadSocial(settings, error)) {
+    std::fprintf(stderr, "standin_game_server: the social content does not read, not starting: %s\n", error.c_str());
+    return 1;
+  }
   standins::StandInWorld world(frames, settings);
   if (!world.LoadError().empty()) {
     std::fprintf(stderr, "standin_game_server: the world file cannot be read, not starting: %s (the file is left as it is)\n",

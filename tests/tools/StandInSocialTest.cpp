@@ -1,0 +1,480 @@
+// The stand-in world's social area over real loopback TCP: mail with the
+// scripted player's answer and its gold, friends and medals, another player's
+// information, rankings, guilds, chat, the party invitation and the military
+// rank, each by the server's rules and refusals; the state across a restart;
+// and the social content's own reading.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "SampleWorld.h"
+#include "SessionKeys.h"
+#include "StandInWorld.h"
+#include "engine/File.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/GuildMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/QuestMessages.h"
+#include "net/protocol/records/SocialMessages.h"
+#include "support/EngineTest.h"
+#include "support/StandInGameServer.h"
+#include "tools/WorldClient.h"
+
+namespace {
+
+using standintest::Client;
+using standintest::Message;
+using testsupport::StandInGameServer;
+
+constexpr const char* kSecret = "a secret of the social tests";
+constexpr uint32_t kMira = 900001;  // the scripted player of the sample content
+
+int16_t C(ErrorCode e) { return static_cast<int16_t>(e); }
+
+// The property `name` of the first object of an UPDATE_OBJECT or CREATE_OBJECT body.
+int64_t Property(const Message& m, const std::string& name) {
+  auto u = protojson::Parse<NDUpdateObject>(m.body);
+  if (!u || u->Objects.empty()) return -1;
+  auto it = u->Objects.begin()->second.find(name);
+  if (it == u->Objects.begin()->second.end()) return -1;
+  if (const auto* i = std::get_if<int64_t>(&it->second)) return *i;
+  if (const auto* d = std::get_if<double>(&it->second)) return static_cast<int64_t>(*d);
+  return -1;
+}
+
+class StandInSocialTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_settings = standins::SampleWorldSettings();
+    std::string error;
+    ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;
+    m_settings.sessionSecret = kSecret;
+    m_settings.stateFile = m_dir.File("world.json");
+    m_settings.social.guildLevel = 1;  // the new characters of the tests are level 1
+    Make();
+  }
+  void Make() {
+    if (m_world) m_world->StopClock();
+    m_server.reset();
+    m_world.reset();
+    m_server = std::make_unique<StandInGameServer>();
+    m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  }
+  void TearDown() override {
+    if (m_world) m_world->StopClock();
+    m_server.reset();
+  }
+  // Logged in as `login` with the character `name` (made when missing) standing in the open field.
+  std::unique_ptr<Client> InTheField(const std::string& login, const std::string& name,
+                                     std::vector<Message>* arrival = nullptr) {
+    auto c = std::make_unique<Client>(m_server->port());
+    NDLogin l;
+    l.Id = login;
+    l.SessionKey = standins::SessionKeys(kSecret).Issue(login);
+    EXPECT_EQ(c->Ask(OperationCode::LOGIN_AUTH, l)->code, 0);
+    auto list = protojson::Parse<NDPlayerList>(c->AskEmpty(OperationCode::PLAYER_LIST)->body);
+    uint32_t id = 0;
+    for (const PlayerDispData& p : list->PlayerLists)
+      if (p.Name == name) id = p.PlayerId;
+    if (!id) id = protojson::Parse<PlayerDispData>(c->Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{name, 1})->body)->PlayerId;
+    m_ids[name] = id;
+    c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{id, 0});
+    c->Until(OperationCode::LOAD_FIELD);
+    c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+    // The avatar, the field's units, the avatar's social values, the scripted player.
+    std::vector<Message> seen;
+    for (int i = 0; i < 4; ++i)
+      if (auto m = c->Receive()) seen.push_back(*m);
+    if (arrival) *arrival = seen;
+    return c;
+  }
+  template <class T>
+  static T Body(const std::optional<Message>& m) {
+    EXPECT_TRUE(m);
+    return m ? protojson::Parse<T>(m->body).value_or(T{}) : T{};
+  }
+  NDMailList Mails(Client& c) { return Body<NDMailList>(c.AskEmpty(OperationCode::MAIL_LIST)); }
+
+  testsupport::TempDir m_dir;
+  standins::WorldSettings m_settings;
+  std::unique_ptr<StandInGameServer> m_server;
+  std::unique_ptr<standins::StandInWorld> m_world;
+  std::map<std::string, uint32_t> m_ids;
+};
+
+TEST_F(StandInSocialTest, TheScriptedPlayerStandsInTheFieldBesideTheAvatar) {
+  std::vector<Message> arrival;
+  InTheField("acc-1", "Hero", &arrival);
+  ASSERT_EQ(arrival.size(), 4u);
+  EXPECT_EQ(arrival[2].op, OperationCode::UPDATE_OBJECT);  // the military points a new character starts with
+  EXPECT_EQ(Property(arrival[2], "MilPoint"), 100);
+  EXPECT_EQ(arrival[3].op, OperationCode::CREATE_OBJECT);
+  auto mira = protojson::Parse<NDUpdateObject>(arrival[3].body);
+  ASSERT_TRUE(mira);
+  ASSERT_EQ(mira->Objects.size(), 1u);
+  EXPECT_EQ(mira->Objects.begin()->first, ObjectGuid(kMira, HighId::Player).Full);
+  EXPECT_EQ(std::get<std::string>(mira->Objects.begin()->second.find("Name")->second), "Mira");
+}
+
+TEST_F(StandInSocialTest, AMailToTheScriptedPlayerIsAnsweredWithGoldThatIsTakenOnce) {
+  auto c = InTheField("acc-1", "Hero");
+  auto other = InTheField("acc-2", "Bren");
+  for (const auto& [name, exists] : std::vector<std::pair<std::string, bool>>{
+           {"Mira", true}, {"Bren", true}, {"Nobody", false}, {"", false}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Body<NDMailExistPlayer>(c->Ask(OperationCode::MAIL_EXIST_PLAYER, NDMailExistPlayer{name})).isExist,
+              exists);
+  }
+  EXPECT_TRUE(Mails(*c).Mails.empty());
+  auto sent = c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "Hello!"});
+  ASSERT_EQ(sent->code, 0);
+  EXPECT_EQ(Body<NDMailSend>(sent).FreeSendCount, 1);
+  NDMailList box = Mails(*c);
+  ASSERT_EQ(box.Mails.size(), 1u);
+  const GMailMessage answer = box.Mails[0];
+  EXPECT_EQ(answer.MailType, 11);
+  EXPECT_EQ(answer.SenderName, "Mira");
+  EXPECT_EQ(answer.Gold, 500);
+  EXPECT_FALSE(answer.IsRead);
+  EXPECT_EQ(box.FreeSendMailCount, 1);
+
+  // The attachment must be taken before its mail goes.
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_DELETE, NDMailDelete{answer.EntityId})->code, C(ErrorCode::WrongRequest));
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_MARK_READ, NDMailMarkRead{answer.EntityId})->code, 0);
+  c->Send(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{answer.EntityId});
+  auto took = c->Receive();
+  ASSERT_TRUE(took);
+  EXPECT_EQ(took->code, 0);
+  EXPECT_EQ(Body<NDMailTakeItem>(took).MailId, answer.EntityId);
+  auto gold = c->Receive();
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(gold->op, OperationCode::UPDATE_OBJECT);
+  EXPECT_EQ(Property(*gold, "Gold"), 500);
+  auto again = c->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{answer.EntityId});
+  EXPECT_EQ(again->code, C(ErrorCode::Mail_AlreadyTakeItem));
+  EXPECT_EQ(Body<NDMailTakeItem>(again).MailId, answer.EntityId);  // the answer names its mail
+  box = Mails(*c);
+  EXPECT_TRUE(box.Mails[0].IsRead);
+  EXPECT_TRUE(box.Mails[0].IsTaken);
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_DELETE, NDMailDelete{answer.EntityId})->code, 0);
+  EXPECT_TRUE(Mails(*c).Mails.empty());
+
+  // Mails that find nothing, and mail between players.
+  for (OperationCode op : {OperationCode::MAIL_DELETE, OperationCode::MAIL_MARK_READ, OperationCode::MAIL_TAKE_ITEM})
+    EXPECT_EQ(c->Ask(op, NDMailDelete{answer.EntityId})->code, C(ErrorCode::Mail_NotExistMail)) << ToString(op);
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Nobody", "?"})->code, C(ErrorCode::NotExistPlayer));
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Hero", "me"})->code, C(ErrorCode::NotExistPlayer));
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Bren", std::string(101, 'a')})->code,
+            C(ErrorCode::WrongRequest));
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Bren", std::string(100, 'a')})->code, 0);
+  const NDMailList brens = Mails(*other);
+  ASSERT_EQ(brens.Mails.size(), 1u);
+  EXPECT_EQ(brens.Mails[0].SenderName, "Hero");
+  EXPECT_EQ(brens.Mails[0].Gold, 0);
+  EXPECT_EQ(other->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{brens.Mails[0].EntityId})->code,
+            C(ErrorCode::ItemNotFound));
+}
+
+TEST_F(StandInSocialTest, AfterTheFreeMailsEachMailCostsGoldAndWithoutItIsRefused) {
+  auto c = InTheField("acc-1", "Hero");
+  InTheField("acc-2", "Bren");
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(Body<NDMailSend>(c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "hi"})).FreeSendCount, i);
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Bren", "hi"})->code, C(ErrorCode::NotEnoughGold));
+  EXPECT_TRUE(Mails(*InTheField("acc-2", "Bren")).Mails.empty());
+  // Mira's five answers hold 2500 gold: the sixth mail costs 100 of it.
+  for (const GMailMessage& m : Mails(*c).Mails) c->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{m.EntityId}), c->Receive();
+  c->Send(OperationCode::MAIL_SEND, NDMailSend{"Bren", "paid"});
+  EXPECT_EQ(c->Receive()->code, 0);
+  auto gold = c->Receive();
+  EXPECT_EQ(Property(*gold, "Gold"), 2400);
+  EXPECT_EQ(Mails(*InTheField("acc-2", "Bren")).Mails.size(), 1u);
+}
+
+TEST_F(StandInSocialTest, TheScriptedPlayerBefriendsAtOnceAndMedalsGoOneADay) {
+  auto c = InTheField("acc-1", "Hero");
+  InTheField("acc-1", "Second");  // the same account
+  auto suggested = Body<NDMsnList>(c->AskEmpty(OperationCode::MSN_SUGGEST));
+  ASSERT_FALSE(suggested.Infos.empty());
+  EXPECT_EQ(suggested.Infos[0].Name, "Mira");
+  for (const GFriendInfo& f : suggested.Infos) EXPECT_NE(f.Name, "Second");
+  EXPECT_EQ(Body<GFriendInfo>(c->Ask(OperationCode::MSN_FIND, NDMsnFind{"Mira"})).PlayerId, kMira);
+  EXPECT_EQ(c->Ask(OperationCode::MSN_FIND, NDMsnFind{"Second"})->code, C(ErrorCode::Msn_IsMyAccountChar));
+  EXPECT_EQ(c->Ask(OperationCode::MSN_FIND, NDMsnFind{"Nobody"})->code, C(ErrorCode::Msn_NotExistPlayer));
+
+  EXPECT_EQ(c->Ask(OperationCode::MSN_REQUEST, NDMsnRequest{kMira})->code, 0);
+  NDMsnList friends = Body<NDMsnList>(c->AskEmpty(OperationCode::MSN_LIST));
+  ASSERT_EQ(friends.Infos.size(), 1u);
+  EXPECT_EQ(friends.Infos[0].Name, "Mira");
+  EXPECT_TRUE(friends.Infos[0].Medal);  // her medal waits
+  EXPECT_FALSE(friends.Infos[0].IsSent);
+  struct Case {
+    const char* what;
+    OperationCode op;
+    uint32_t id;
+    ErrorCode code;
+    int64_t medals;  // the avatar's medals after it (-1: no update)
+  };
+  const Case cases[] = {
+      {"befriended twice", OperationCode::MSN_REQUEST, kMira, ErrorCode::Msn_AlreadyFriend, -1},
+      {"one's own character", OperationCode::MSN_REQUEST, m_ids["Second"], ErrorCode::Msn_IsMyAccountChar, -1},
+      {"nobody", OperationCode::MSN_REQUEST, 4242, ErrorCode::Msn_NotExistPlayer, -1},
+      {"a medal given", OperationCode::MSN_GIVE_MEDAL, kMira, ErrorCode::Success, 10},
+      {"a second the same day", OperationCode::MSN_GIVE_MEDAL, kMira, ErrorCode::Msn_Error, -1},
+      {"to a stranger", OperationCode::MSN_GIVE_MEDAL, 4242, ErrorCode::Msn_NotFoundFriend, -1},
+      {"her medal taken", OperationCode::MSN_TAKE_MEDAL, kMira, ErrorCode::Success, 20},
+      {"taken twice", OperationCode::MSN_TAKE_MEDAL, kMira, ErrorCode::Msn_TodayNotTakeMedal, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c->SendBody(k.op, "{\"PlayerId\":" + std::to_string(k.id) + ",\"FriendId\":" + std::to_string(k.id) + "}");
+    auto r = c->Receive();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->op, k.op);
+    EXPECT_EQ(r->code, C(k.code));
+    if (k.medals >= 0) EXPECT_EQ(Property(*c->Receive(), "Medal"), k.medals);
+  }
+  friends = Body<NDMsnList>(c->AskEmpty(OperationCode::MSN_LIST));
+  EXPECT_TRUE(friends.Infos[0].IsSent);
+  EXPECT_FALSE(friends.Infos[0].Medal);
+  EXPECT_EQ(c->Ask(OperationCode::MSN_DELETE, NDMsnDelete{kMira})->code, 0);
+  EXPECT_TRUE(Body<NDMsnList>(c->AskEmpty(OperationCode::MSN_LIST)).Infos.empty());
+}
+
+TEST_F(StandInSocialTest, PlayersBefriendEachOtherByRequestAndAcceptance) {
+  auto hero = InTheField("acc-1", "Hero");
+  auto bren = InTheField("acc-2", "Bren");
+  EXPECT_EQ(hero->Ask(OperationCode::MSN_REQUEST, NDMsnRequest{m_ids["Bren"]})->code, 0);
+  EXPECT_EQ(hero->Ask(OperationCode::MSN_REQUEST, NDMsnRequest{m_ids["Bren"]})->code, C(ErrorCode::Msn_AlreadyRequest));
+  EXPECT_EQ(Body<NDMsnList>(hero->AskEmpty(OperationCode::MSN_READY_TO_REQUEST)).Infos.at(0).Name, "Bren");
+  const NDMsnList asking = Body<NDMsnList>(bren->AskEmpty(OperationCode::MSN_READY_TO_ACCEPT));
+  ASSERT_EQ(asking.Infos.size(), 1u);
+  EXPECT_EQ(asking.Infos[0].Name, "Hero");
+  EXPECT_EQ(asking.Infos[0].LogoutTime, 0u);  // online
+  EXPECT_EQ(bren->Ask(OperationCode::MSN_ACCEPT, NDMsnAccept{4242})->code, C(ErrorCode::Msn_NotFoundFriend));
+  EXPECT_EQ(bren->Ask(OperationCode::MSN_ACCEPT, NDMsnAccept{m_ids["Hero"]})->code, 0);
+  EXPECT_EQ(Body<NDMsnList>(hero->AskEmpty(OperationCode::MSN_LIST)).Infos.at(0).Name, "Bren");
+  EXPECT_EQ(Body<NDMsnList>(bren->AskEmpty(OperationCode::MSN_LIST)).Infos.at(0).Name, "Hero");
+  EXPECT_TRUE(Body<NDMsnList>(bren->AskEmpty(OperationCode::MSN_READY_TO_ACCEPT)).Infos.empty());
+  // A medal given shows on the friend's side.
+  hero->Ask(OperationCode::MSN_GIVE_MEDAL, NDMsnGiveMedal{m_ids["Bren"], 0});
+  hero->Receive();
+  EXPECT_TRUE(Body<NDMsnList>(bren->AskEmpty(OperationCode::MSN_LIST)).Infos.at(0).Medal);
+}
+
+TEST_F(StandInSocialTest, AnotherPlayersInformationRankingsChatAndTheParty) {
+  auto c = InTheField("acc-1", "Hero");
+  const NDPlayerDetail mira =
+      Body<NDPlayerDetail>(c->Ask(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(kMira, HighId::Player).Full}));
+  EXPECT_EQ(mira.Name, "Mira");
+  EXPECT_EQ(mira.Level, 18);
+  EXPECT_EQ(mira.MilitaryRank, 2);
+  EXPECT_EQ(mira.CardTypes.size(), 5u);
+  EXPECT_EQ(c->Ask(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(4242, HighId::Player).Full})->code,
+            C(ErrorCode::NotExistPlayer));
+  EXPECT_EQ(c->Ask(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid::GetNpcId(1, 2001).Full})->code,
+            C(ErrorCode::NotExistPlayer));
+
+  const NDRankCombat combat = Body<NDRankCombat>(c->AskEmpty(OperationCode::RANK_COMBAT));
+  ASSERT_EQ(combat.TopRanks.size(), 4u);
+  EXPECT_EQ(combat.TopRanks[0].Name, "Aldric");
+  EXPECT_EQ(combat.TopRanks[3].Ranking, 4);
+  EXPECT_EQ(combat.Ranking, 0);  // the hero is not among them
+  EXPECT_EQ(combat.SeasonLeftTime, 259200);
+  for (OperationCode op : {OperationCode::RANK_TRAIN, OperationCode::RANK_RAID, OperationCode::RANK_ARENA,
+                           OperationCode::RANK_FAME}) {
+    auto r = c->AskEmpty(op);
+    ASSERT_TRUE(r) << ToString(op);
+    EXPECT_EQ(r->op, op);
+    EXPECT_NE(r->body.find("\"TopRanks\":[{"), std::string::npos) << ToString(op);
+  }
+
+  for (int channel = 1; channel <= 6; ++channel) {
+    SCOPED_TRACE(channel);
+    NDChatReponse line;
+    line.ChatType = channel;
+    line.Message = "hello " + std::to_string(channel);
+    line.Chatter = "Mira";  // a whisper's addressee
+    const NDChatReponse echo = Body<NDChatReponse>(c->Ask(OperationCode::CHAT_MESSAGE, line));
+    EXPECT_EQ(echo.ChatType, channel);
+    EXPECT_EQ(echo.Message, line.Message);
+    EXPECT_EQ(echo.Chatter, "Hero");
+    EXPECT_EQ(echo.ChattterId, ObjectGuid(m_ids["Hero"], HighId::Player).Full);
+  }
+  NDChatReponse lost;
+  lost.ChatType = 2;
+  lost.Message = "anyone?";
+  lost.Chatter = "Nobody";
+  EXPECT_EQ(c->Ask(OperationCode::CHAT_MESSAGE, lost)->code, C(ErrorCode::Chat_NoExistPlayer));
+  EXPECT_EQ(c->Ask(OperationCode::CHAT_MESSAGE, NDChat{1, ""})->code, C(ErrorCode::WrongRequest));
+
+  c->Send(OperationCode::GROUP_INVITE, NDGroupInvite{m_ids["Hero"], kMira, "Hero"});
+  const auto accepted = Body<NDGroupInviteAccept>(c->Receive());
+  EXPECT_EQ(accepted.Sender, kMira);
+  EXPECT_EQ(accepted.SenderName, "Mira");
+  const auto party = Body<NDGroupUpdate>(c->Receive());
+  EXPECT_EQ(party.LeaderId, m_ids["Hero"]);
+  ASSERT_EQ(party.Members.size(), 2u);
+  EXPECT_EQ(party.Members[0].Name, "Hero");
+  EXPECT_EQ(party.Members[1].Name, "Mira");
+  EXPECT_EQ(c->Ask(OperationCode::GROUP_INVITE, NDGroupInvite{m_ids["Hero"], kMira, "Hero"})->code,
+            C(ErrorCode::AlreadyInGroup));
+  EXPECT_EQ(c->Ask(OperationCode::GROUP_INVITE, NDGroupInvite{m_ids["Hero"], 4242, "Hero"})->code,
+            C(ErrorCode::GroupTargetInRemote));
+  EXPECT_EQ(c->AskEmpty(OperationCode::GROUP_LEAVE)->op, OperationCode::GROUP_DESTROY);
+  EXPECT_EQ(c->AskEmpty(OperationCode::GROUP_LEAVE)->code, C(ErrorCode::InvalidGroupPlayer));
+}
+
+TEST_F(StandInSocialTest, AGuildIsMadeForItsPriceFoundAndRead) {
+  auto c = InTheField("acc-1", "Hero");
+  auto bren = InTheField("acc-2", "Bren");
+  const NDGuildCreate dawn{"Dawn", 3, true, "Early risers"};
+  EXPECT_EQ(c->Ask(OperationCode::GUILD_CREATE, dawn)->code, C(ErrorCode::NotEnoughGold));
+  EXPECT_EQ(c->AskEmpty(OperationCode::GUILD_INFO)->code, C(ErrorCode::Guild_NotMember));
+  // Mira's answer pays for it.
+  c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "gold?"});
+  c->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{Mails(*c).Mails.at(0).EntityId});
+  c->Receive();
+  EXPECT_EQ(c->Ask(OperationCode::GUILD_CREATE, NDGuildCreate{"D", 3, true, ""})->code, C(ErrorCode::Guild_Error));
+  auto made = c->Ask(OperationCode::GUILD_CREATE, dawn);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->op, OperationCode::UPDATE_OBJECT);  // the avatar's guild answers the creation
+  EXPECT_EQ(Property(*made, "GuildId"), 1);
+  EXPECT_EQ(Property(*made, "GuildGrade"), 1);
+  EXPECT_EQ(Property(*made, "Gold"), 200);
+  EXPECT_EQ(c->Ask(OperationCode::GUILD_CREATE, NDGuildCreate{"Dusk", 1, true, ""})->code,
+            C(ErrorCode::Guild_AlreadyJoined));
+  EXPECT_EQ(bren->Ask(OperationCode::GUILD_CREATE, dawn)->code, C(ErrorCode::Guild_DuplicatedName));
+
+  const NDGuildInfo mine = Body<NDGuildInfo>(c->AskEmpty(OperationCode::GUILD_INFO));
+  ASSERT_TRUE(mine.Data);
+  EXPECT_EQ(mine.Data->Name, "Dawn");
+  EXPECT_EQ(mine.Data->Comment, "Early risers");
+  ASSERT_EQ(mine.Data->Members.size(), 1u);
+  EXPECT_EQ(mine.Data->Members[0].Name, "Hero");
+  EXPECT_EQ(mine.Data->Members[0].Grade, 1);
+  EXPECT_EQ(Body<NDGuildInfo>(bren->Ask(OperationCode::GUILD_QUERY, NDGuildQuery{1})).Data->Name, "Dawn");
+  auto unknown = bren->Ask(OperationCode::GUILD_QUERY, NDGuildQuery{7});
+  EXPECT_EQ(unknown->code, C(ErrorCode::Guild_NotFound));
+  EXPECT_TRUE(protojson::Parse<NDGuildInfo>(unknown->body));  // its handler reads the body first
+  for (const auto& [keyword, found] : std::vector<std::pair<std::string, size_t>>{{"", 1}, {"aw", 1}, {"Dusk", 0}}) {
+    SCOPED_TRACE(keyword);
+    auto r = bren->Ask(OperationCode::GUILD_FIND, NDGuildFind{keyword, std::nullopt});
+    EXPECT_EQ(r->code, found ? 0 : C(ErrorCode::Guild_NotFoundByKeyword));
+    EXPECT_EQ(Body<NDGuildFind>(r).Datas.value_or(std::vector<GGuildSummary>{}).size(), found);
+  }
+  EXPECT_EQ(bren->Ask(OperationCode::GUILD_MOD_INFO, NDGuildModInfo{"mine", false, 1})->code,
+            C(ErrorCode::Guild_NotMember));
+  EXPECT_EQ(c->Ask(OperationCode::GUILD_MOD_INFO, NDGuildModInfo{"Late sleepers", false, 5})->code, 0);
+  EXPECT_EQ(Body<NDGuildInfo>(c->AskEmpty(OperationCode::GUILD_INFO)).Data->Emblem, 5);
+
+  // A character below the content's level is refused.
+  m_settings.social.guildLevel = 15;
+  Make();
+  EXPECT_EQ(InTheField("acc-2", "Bren")->Ask(OperationCode::GUILD_CREATE, NDGuildCreate{"Dusk", 1, true, ""})->code,
+            C(ErrorCode::Guild_RequireLevel));
+}
+
+TEST_F(StandInSocialTest, MilitaryAbilitiesGrowForPointsUpToTheRanksCapAndTheRankRises) {
+  auto c = InTheField("acc-1", "Hero");
+  auto grow = [&](int32_t ability) {
+    c->Send(OperationCode::MILITARY_GROW, NDMilitaryGrow{ability});
+    return c->Receive();
+  };
+  EXPECT_EQ(grow(0)->code, C(ErrorCode::Military_Error));
+  EXPECT_EQ(grow(6)->code, C(ErrorCode::Military_Error));
+  // Rank 1: two steps of each ability at 10 points, a third over the cap; the
+  // tenth step raises the rank.
+  NDMilitaryGrow last;
+  for (int32_t ability : {1, 2, 3, 4, 5}) {
+    for (int step = 0; step < 2; ++step) {
+      auto r = grow(ability);
+      ASSERT_EQ(r->code, 0) << ability;
+      last = Body<NDMilitaryGrow>(r);
+      EXPECT_EQ(c->Receive()->op, OperationCode::UPDATE_OBJECT);
+    }
+    if (ability == 2) EXPECT_EQ(last.MilAbilitys->at(4), 2);  // Intelligence is the answer's last
+    if (ability < 5) EXPECT_EQ(grow(ability)->code, C(ErrorCode::Military_AlreadyMax));
+  }
+  EXPECT_EQ(last.Grade, 0);
+  EXPECT_EQ(last.NewGrade, 1);
+  EXPECT_EQ(last.MilPoint, 0);
+  EXPECT_EQ(*last.MilAbilitys, (std::vector<int32_t>{2, 2, 2, 2, 2}));
+  EXPECT_EQ(grow(1)->code, C(ErrorCode::Military_NotEnoughPoint));
+}
+
+TEST_F(StandInSocialTest, TheWorldFileKeepsMailFriendsGuildAndGoldAcrossRestarts) {
+  {
+    auto c = InTheField("acc-1", "Hero");
+    c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "one"});
+    c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "two"});
+    c->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{Mails(*c).Mails.at(0).EntityId});
+    c->Receive();
+    c->Ask(OperationCode::MSN_REQUEST, NDMsnRequest{kMira});
+    c->Ask(OperationCode::GUILD_CREATE, NDGuildCreate{"Dawn", 3, true, ""});
+  }
+  Make();
+  ASSERT_EQ(m_world->LoadError(), "");
+  std::vector<Message> arrival;
+  auto c = InTheField("acc-1", "Hero", &arrival);
+  EXPECT_EQ(Property(arrival[0], "Gold"), 200);
+  EXPECT_EQ(Property(arrival[2], "GuildId"), 1);
+  const NDMailList box = Mails(*c);
+  ASSERT_EQ(box.Mails.size(), 2u);
+  EXPECT_TRUE(box.Mails[0].IsTaken);
+  EXPECT_FALSE(box.Mails[1].IsTaken);
+  EXPECT_EQ(box.FreeSendMailCount, 2);
+  EXPECT_EQ(Body<NDMsnList>(c->AskEmpty(OperationCode::MSN_LIST)).Infos.at(0).Name, "Mira");
+  EXPECT_EQ(Body<NDGuildInfo>(c->AskEmpty(OperationCode::GUILD_INFO)).Data->Name, "Dawn");
+  // New mails and guilds after the restart get fresh ids.
+  c->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "three"});
+  const NDMailList after = Mails(*c);
+  ASSERT_EQ(after.Mails.size(), 3u);
+  EXPECT_GT(after.Mails[2].EntityId, box.Mails[1].EntityId);
+  auto bren = InTheField("acc-2", "Bren");
+  bren->Ask(OperationCode::MAIL_SEND, NDMailSend{"Mira", "x"});
+  bren->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{Mails(*bren).Mails.at(0).EntityId});
+  bren->Receive();
+  EXPECT_EQ(Property(*bren->Ask(OperationCode::GUILD_CREATE, NDGuildCreate{"Dusk", 3, true, ""}), "GuildId"), 2);
+}
+
+TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
+  standins::WorldSettings s;
+  std::string error;
+  ASSERT_TRUE(standins::LoadSocial(s, error)) << error;
+  EXPECT_EQ(s.social.other.name, "Mira");
+  EXPECT_EQ(s.social.ranks.size(), 5u);
+  EXPECT_EQ(s.social.rankings.size(), 5u);
+  testsupport::TempDir dir;
+  const std::string file = dir.File("social.json");
+  struct Case {
+    const char* text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"{\"player\": {\"name\": \"X\"", "social.json: "},
+      {"{\"player\": {\"playerId\": 0, \"name\": \"X\", \"fieldId\": 1}}", "an id and a name"},
+      {"{\"military\": {\"ranks\": [{\"order\": 2, \"maxGrade\": 1, \"requirePoint\": 1}]}}", "in order from 1"},
+      {"{\"rankings\": {\"Weekly\": {\"top\": []}}}", "no ranking Weekly"},
+      {"{\"rankings\": {\"BP\": {\"top\": [{\"Score\": \"high\"}]}}}", "does not read"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, k.text));
+    standins::WorldSettings broken;
+    EXPECT_FALSE(standins::LoadSocial(broken, error, file));
+    EXPECT_NE(error.find(k.fault), std::string::npos) << error;
+  }
+  EXPECT_FALSE(standins::LoadSocial(s, error, dir.File("missing.json")));
+  EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+}  // namespace
