@@ -37,12 +37,6 @@ void GWindowSeam::LoadWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
 void GWindowSeam::RefreshWindow(std::string_view) {}
 
-
-
-
-bool GStageWindowSeam::TrainModeAutoStart() { return false; }
-const DBC_Field* GStageWindowSeam::GetCurrentTrainDB() { return nullptr; }
-
 void GHudWindowSeam::LoadFontAnimationWindow() {}
 void GHudWindowSeam::ShowFontAnimationWindow() {}
 engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {

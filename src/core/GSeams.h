@@ -64,7 +64,6 @@ class GSEvent_Base;
 class GProgressPrint;
 class DBC_Card;
 class GUICardNode;
-class DBC_Field;
 class GItem;
 struct GRewardInfo;
 class GAssetBundleErrorPresenter;
@@ -99,18 +98,6 @@ class GWindowSeam {
   virtual void RefreshWindow(std::string_view window);
   // Behind the window manager's fade, such a window opens through
   // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
-};
-
-// The stage windows: the entry member refresh, the duel windows, the auto-play
-// control and the training window auto play starts.
-class GStageWindowSeam {
- public:
-  virtual ~GStageWindowSeam() = default;
-  // The training window (GUIWindowTrainMode): starts its selected training
-  // battle, false without the window (the default); the selected training
-  // field's row (default: none).
-  virtual bool TrainModeAutoStart();
-  virtual const DBC_Field* GetCurrentTrainDB();
 };
 
 // The head-up windows the window manager opens itself.
@@ -156,8 +143,6 @@ class GHUDSeam {
 #define G_SEAM_LEDGER(X)                                                                                         \
   X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
   X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
-  X(GStageWindowSeam, StageWindows, GStageWindowSeam, "GUIWindowTrainMode", \
-    "stage windows, src/ui/stage/")                                                                              \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \
     "the patch-error dialog", "start-up binds the native alert")                                                  \

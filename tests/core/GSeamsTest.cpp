@@ -31,24 +31,24 @@ class Owner : public engine::Behaviour {
 };
 
 TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct TrainingShown : GStageWindowSeam {
-    bool TrainModeAutoStart() override { return true; }
+  struct AllShown : GWindowSeam {
+    bool IsWindowVisible(std::string_view) override { return true; }
   };
-  EXPECT_FALSE(GSeams::StageWindows().TrainModeAutoStart());
+  EXPECT_FALSE(GSeams::Windows().IsWindowVisible("GUIWindowChatWindow"));
 
-  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<TrainingShown>()));
-  EXPECT_TRUE(GSeams::StageWindows().TrainModeAutoStart());
+  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<AllShown>()));
+  EXPECT_TRUE(GSeams::Windows().IsWindowVisible("GUIWindowChatWindow"));
   bool listed = false;
   for (const GSeams::Entry& e : GSeams::Entries()) {
     EXPECT_NE(std::string(e.target), "");
     EXPECT_NE(std::string(e.owner), "");
-    if (std::string(e.interfaceName) == "GStageWindowSeam") listed = e.bound;
+    if (std::string(e.interfaceName) == "GWindowSeam") listed = e.bound;
     else EXPECT_FALSE(e.bound) << e.interfaceName;
   }
   EXPECT_TRUE(listed);
 
   GSeams::Reset();
-  EXPECT_FALSE(GSeams::StageWindows().TrainModeAutoStart());
+  EXPECT_FALSE(GSeams::Windows().IsWindowVisible("GUIWindowChatWindow"));
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {

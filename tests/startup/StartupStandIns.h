@@ -140,18 +140,12 @@ struct Windows : GWindowSeam {
   Log* log;
 };
 
-struct StageWindows : GStageWindowSeam {
-  explicit StageWindows(Log* l) : log(l) {}
-  Log* log;
-};
-
 // Every stand-in above over one log.
 struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
-  std::shared_ptr<StageWindows> stageWindows = std::make_shared<StageWindows>(&log);
   // The real game camera, made by Bind().
   GGameCameraManager* camera = nullptr;
 
@@ -163,7 +157,6 @@ struct StandIns {
     camera = testsupport::MakeGameCamera();
     avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
-    GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(stageWindows));
   }
   // A stand-in HUD part becomes GHUDMgr's current HUD: its end is logged.
   void InstallHud() { HudPart::Install(&log); }

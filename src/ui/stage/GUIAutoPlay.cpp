@@ -10,6 +10,7 @@
 #include "masterdata/tables/DBC_Map_Area.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "player/GUserDataMgr.h"
+#include "ui/stage/GUIWindowTrainMode.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -63,7 +64,8 @@ void GUIAutoPlay::SetText() {
     if (GUIKavraFont* text = ExplainLabel.Get()) text->SetText(Type_UIGameString::OpenFieldHUD_PopUp_AutoPlayGuide);
     return;
   }
-  const DBC_Field* room = GSeams::StageWindows().GetCurrentTrainDB();
+  GUIWindowTrainMode* train = GUIWindowTrainMode::Find();
+  const DBC_Field* room = train ? train->GetCurrentTrainDB() : nullptr;
   if (!room) return;
   if (GUIKavraFont* title = TitleLabel.Get()) title->SetText(Type_UIGameString::Mode_Train_BattleRepeat_Title);
   if (GUIKavraFont* text = ExplaneLabel_Train.Get())

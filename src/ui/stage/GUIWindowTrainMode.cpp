@@ -5,6 +5,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUITrainMainContents.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 
@@ -47,6 +48,10 @@ bool GUIWindowTrainMode::onBack() {
   if (GAutoPlayMgr::IsSafe()) GAutoPlayMgr::Get()->StopAutoPlay();
   CloseWindow(false);
   return result;
+}
+
+GUIWindowTrainMode* GUIWindowTrainMode::Find() {
+  return GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWindowTrainMode>() : nullptr;
 }
 
 void GUIWindowTrainMode::AutoStart() {

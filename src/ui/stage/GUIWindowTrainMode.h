@@ -20,6 +20,8 @@ class GUIWindowTrainMode : public GUIWindow {
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   bool onBack() override;
+  // The training window the window manager holds (shown or hidden), or null.
+  static GUIWindowTrainMode* Find();
   void AutoStart();
   const DBC_Field* GetCurrentTrainDB();
   GUITrainMainContents* Contents();

@@ -1,7 +1,7 @@
 // Field auto play driven as the game would drive it: the open field's groups
-// and stage-entry NPCs, the windows behind their seams (the auto-play window
-// itself is absent here: the stage window tests drive it), the game modes, the
-// game clock and scripted random numbers. Runs to the fifth won stage, the
+// and stage-entry NPCs, the windows by name behind their seam (the auto-play
+// window itself is absent here: the stage window tests drive it), the real
+// training window, the game modes, the game clock and scripted random numbers. Runs to the fifth won stage, the
 // waits, a lost stage, VP short, a refused start, the training loop and the
 // repeated draw of a difficulty without a field.
 
@@ -22,12 +22,17 @@
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "player/GUserDataMgr.h"
+#include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/InstantModes.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/stage/GUIEntryWaitWindow.h"
+#include "ui/stage/GUIWindowTrainMode.h"
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
@@ -39,11 +44,13 @@ using ::testing::IsEmpty;
 
 // NPC 60002 (the gate, in the monster book): normal stage 10011 (VP 6), hard
 // 10014 (VP 9), hell 10015 without a row; NPC 60001 is not in the book.
-// Training field 9310 (VP 4). The end texts as "<id>".
+// The training tower's one floor: field 9310 (VP 4). The end texts as "<id>".
 constexpr const char* kRows = R"SQL(
   UPDATE "Field" SET "VitalPowerCount" = 6 WHERE "ID" = 10011;
-  INSERT INTO "Field" ("ID", "StageName", "VitalPowerCount") VALUES (10014, 'StoneDesert_Hard', 9),
-    (9310, 'Train_1', 4);
+  UPDATE "Field" SET "FieldType" = 0 WHERE "FieldType" = 4;
+  INSERT INTO "Field" ("ID", "StageName", "VitalPowerCount") VALUES (10014, 'StoneDesert_Hard', 9);
+  INSERT INTO "Field" ("ID", "StageName", "FieldType", "TrainNumber", "VitalPowerCount") VALUES
+    (9310, 'Train_1', 4, 1, 4);
   INSERT INTO "Type_UIGameString" VALUES
     (170069, 'OpenFieldHUD_PopUp_AutoPlay_FiveTimesDone', '', 16300001, '', 'FFFFFF', 0),
     (170070, 'OpenFieldHUD_PopUp_AutoPlay_EnergyLack', '', 16300002, '', 'FFFFFF', 0),
@@ -63,38 +70,26 @@ struct Windows : GWindowSeam {
   bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) > 0; }
 };
 
-struct StageWindows : GStageWindowSeam {
-  std::vector<std::string> log;
-  bool train = true;
-  const DBC_Field* trainField = nullptr;
-  bool TrainModeAutoStart() override {
-    log.push_back("train start");
-    return train;
-  }
-  const DBC_Field* GetCurrentTrainDB() override { return trainField; }
-};
-
-class GAutoPlayMgrTest : public testsupport::MasterDataTest {
+class GAutoPlayMgrTest : public testsupport::UITest {
  protected:
   void SetUp() override {
-    MasterDataTest::SetUp();
-    EnableLog();
+    UITest::SetUp();
     testsupport::SetUpWorldContent();
-    InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kRows);
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kRows);
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
-    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(stage));
     me.data.Job = 1;
+    me.data.Vp = 100;  // the training window checks the player's own VP
     ASSERT_TRUE(me.Make());
     GUserDataMgr::Get()->VP = 100;
-    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    ASSERT_TRUE(Enter(eModeType::OpenField));
     play = GAutoPlayMgr::Get();
     play->AddRefreshEvent(GAutoPlayMgr::RefreshEvent([this](bool on) { listened.push_back(on); }));
   }
   void TearDown() override {
     GUtil::GetRandomKnobs().scripted.clear();
     GUtil_MessageBox::SetPresenter(nullptr);
-    MasterDataTest::TearDown();
+    UITest::TearDown();
   }
   // The gate's group at `groupAt` and one gate NPC object 1 unit further on x.
   GNpc* PlaceGate(const engine::Vector3& groupAt = {1, 0, 0}) {
@@ -104,6 +99,14 @@ class GAutoPlayMgrTest : public testsupport::MasterDataTest {
     data->Y = groupAt.y;
     data->Z = groupAt.z;
     return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
+  }
+  // Enters the instant mode and steps frames until the change has finished
+  // (with a window manager the change takes frames).
+  bool Enter(eModeType mode) {
+    if (testsupport::EnterInstantMode(mode)) return true;
+    GMainModeMgr* modes = GMainModeMgr::Get();
+    for (int i = 0; i < 90 && !modes->IsModeChangeFinish(); ++i) Step(1, kDt);
+    return modes->IsModeChangeFinish() && modes->GetCurrentMode() == mode;
   }
   void Run(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
   template <class F>
@@ -122,11 +125,11 @@ class GAutoPlayMgrTest : public testsupport::MasterDataTest {
   // pending end message.
   void PlayStage(bool won) {
     play->OnModeChangeType(eGAutoPlayState::StageSelect);
-    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+    ASSERT_TRUE(Enter(eModeType::BattleField));
     play->OnModeChange(eModeType::BattleField);
     ASSERT_EQ(play->GetCurrentState(), eGAutoPlayState::StagePlay);
     if (won) play->OnModeChangeType(eGAutoPlayState::StageResult);
-    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    ASSERT_TRUE(Enter(eModeType::OpenField));
     play->OnModeChange(eModeType::OpenField);
     play->ShowEndType();
   }
@@ -136,6 +139,19 @@ class GAutoPlayMgrTest : public testsupport::MasterDataTest {
     for (const GMessageBoxContent& box : boxes->History()) out.push_back(box.message);
     return out;
   }
+  // The training window as the open field shows it on the return from a
+  // training battle, once the mode change has finished.
+  GUIWindowTrainMode* OpenTraining() {
+    auto* train = mgr->ShowUI<GUIWindowTrainMode>();
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(train); }, 2.0));
+    return train;
+  }
+  // The single-entry wait of the training window's start is up (shown or
+  // about to be).
+  bool TrainingWaitShown() const {
+    GUIEntryWaitWindow* wait = mgr->GetUI<GUIEntryWaitWindow>();
+    return wait && (wait->IsVisible() || mgr->IsShowPending(wait));
+  }
   int EntriesOpened() const {
     return static_cast<int>(std::count(windows.log.begin(), windows.log.end(), "show GUIEntryCommonWindow"));
   }
@@ -143,7 +159,6 @@ class GAutoPlayMgrTest : public testsupport::MasterDataTest {
   static constexpr float kDt = 0.05f;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
   Windows windows;
-  StageWindows stage;
   testsupport::LocalAvatar me;
   GAutoPlayMgr* play = nullptr;
   std::vector<bool> listened;
@@ -203,7 +218,7 @@ TEST_F(GAutoPlayMgrTest, VpShortOfTheDrawnStageEndsTheRunOfferingTheVpShop) {
 
 TEST_F(GAutoPlayMgrTest, AStartOutsideTheOpenFieldIsRefusedBeforeAnythingChanges) {
   PlaceGate();
-  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  ASSERT_TRUE(Enter(eModeType::BattleField));
   play->StartAutoPlay(GAutoPlayType::FiveTimes, GAutoPlayMode::BattleField, true);
   EXPECT_TRUE(m_console->Contains("can start only in the openfield. BattleField"));
   EXPECT_FALSE(play->IsStart());
@@ -211,34 +226,41 @@ TEST_F(GAutoPlayMgrTest, AStartOutsideTheOpenFieldIsRefusedBeforeAnythingChanges
   EXPECT_FALSE(GAutoSpellAiMgr::IsRunning());
   EXPECT_FALSE(play->IsAutoRevive);
   EXPECT_THAT(listened, IsEmpty());
-  EXPECT_THAT(stage.log, IsEmpty());
+  EXPECT_EQ(EntriesOpened(), 0);
 }
 
-TEST_F(GAutoPlayMgrTest, TheTrainingLoopWaitsFiveSecondsAndStopsWithoutItsWindow) {
-  stage.trainField = DBC_Field::GetById(9310);
+TEST_F(GAutoPlayMgrTest, TheTrainingLoopWaitsFiveSecondsBeforeEachStartOfTheWindowsFloorAndStopsWithoutTheWindow) {
+  GUIWindowTrainMode* train = OpenTraining();
+  ASSERT_NE(train->GetCurrentTrainDB(), nullptr);
+  EXPECT_EQ(train->GetCurrentTrainDB()->ID, 9310);
   play->StartAutoPlay(GAutoPlayType::FiveTimes, GAutoPlayMode::TrainField, false);
   EXPECT_EQ(play->GetCurrentState(), eGAutoPlayState::TrainStay);
-  EXPECT_THAT(stage.log, IsEmpty());
+  EXPECT_FALSE(TrainingWaitShown());
   for (int won = 0; won < 5; ++won) {
     SCOPED_TRACE(won);
     EXPECT_NEAR(TimeUntilState(eGAutoPlayState::TrainSelect), 5.0f, 0.06f);
-    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::TrainField));
+    // The window's own start: the single-entry wait, which the battle's mode change closes.
+    EXPECT_TRUE(TrainingWaitShown());
+    mgr->CloseUI<GUIEntryWaitWindow>(false);
+    ASSERT_TRUE(Enter(eModeType::TrainField));
     play->OnModeChange(eModeType::TrainField);
     ASSERT_EQ(play->GetCurrentState(), eGAutoPlayState::TrainPlay);
     play->OnModeChangeType(eGAutoPlayState::TrainResult);
-    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    ASSERT_TRUE(Enter(eModeType::OpenField));
     play->OnModeChange(eModeType::OpenField);
   }
   EXPECT_FALSE(play->IsStart());
   EXPECT_THAT(Boxes(), ElementsAre("203086"));
 
-  // Until empty: the selected training's VP need; then a run without the window.
+  // Until empty: the VP need of the window's floor; then a run without the window.
   GUserDataMgr::Get()->VP = 3;
   play->StartAutoPlay(GAutoPlayType::UntilEmptyVP, GAutoPlayMode::TrainField, false);
   EXPECT_FALSE(play->IsStart());
   EXPECT_THAT(Boxes(), ElementsAre("203086", "203087"));
   GUserDataMgr::Get()->VP = 100;
-  stage.train = false;
+  mgr->CloseUI(train, true);
+  Step();
+  ASSERT_EQ(GUIWindowTrainMode::Find(), nullptr);
   play->StartAutoPlay(GAutoPlayType::UntilEmptyVP, GAutoPlayMode::TrainField, false);
   Run(5.1f);
   EXPECT_TRUE(m_console->Contains("[AutoPlay_Train]Cannot Find TrainUI"));

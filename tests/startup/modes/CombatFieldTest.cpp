@@ -25,7 +25,10 @@
 #include "startup/modes/GModeCombatField.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "support/UITest.h"
 #include "ui/framework/GSystemMessageBox.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/GUIWindowTrainMode.h"
 #include "world/objects/GObjectMgr.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "world/touch/GTouchCtrl.h"
@@ -242,12 +245,8 @@ TEST_F(CombatFieldTest, AWinDuringAutoPlayMovesItToItsResultStateAndALossLeavesI
     return std::any(record);
   };
   using S = eGAutoPlayState;
-  // The training window that starts the selected training for auto play.
-  struct TrainWindow : startuptest::StageWindows {
-    using StageWindows::StageWindows;
-    bool TrainModeAutoStart() override { return true; }
-  };
-  GSeams::Bind(std::static_pointer_cast<GStageWindowSeam>(std::make_shared<TrainWindow>(&stand.log)));
+  // The training window whose start the training selection asks for.
+  testsupport::InstallInterfaceTemplates();
   const Case cases[] = {
       {eModeType::BattleField, won(NDGameResult{}), S::StageResult},
       {eModeType::BattleField, NDGameResult{}, S::StagePlay},
@@ -265,6 +264,12 @@ TEST_F(CombatFieldTest, AWinDuringAutoPlayMovesItToItsResultStateAndALossLeavesI
     // Auto play chose the stage in the open field; the field's begin moves it to play.
     const bool train = c.mode == eModeType::TrainField;
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    ASSERT_TRUE(Finish());
+    if (train) {
+      GUIWindowTrainMode* window = GUIMgr::Get()->ShowUI<GUIWindowTrainMode>();
+      for (int i = 0; i < 5 && GUIMgr::Get()->IsShowPending(window); ++i) Step();
+      ASSERT_TRUE(window->IsVisible());
+    }
     play->OnModeChangeType(train ? S::TrainSelect : S::StageSelect);
     ASSERT_TRUE(Enter(c.mode));
     ASSERT_EQ(play->GetCurrentState(), train ? S::TrainPlay : S::StagePlay);

@@ -34,8 +34,10 @@
 #include "ui/stage/GUIAutoPlayIcon.h"
 #include "ui/stage/GUIAutoPlayIconCtrl.h"
 #include "ui/stage/GUIEntryCommonWindow.h"
+#include "ui/stage/GUIEntryWaitWindow.h"
 #include "ui/stage/GUISelectLevel.h"
 #include "ui/stage/GUIWindowAutoPlay.h"
+#include "ui/stage/GUIWindowTrainMode.h"
 #include "ui/stage/UiTextRows.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/npcs/GNpc.h"
@@ -48,17 +50,6 @@ const std::vector<std::pair<int, std::string>> kTexts = {
     {170078, "가능한 난이도 없음"}, {170080, "근처에 NPC 없음"}, {170063, "연속전투"}, {170064, "설명"},
     {203021, "반복 훈련"},     {203022, "{0}층 반복"}};
 
-// The training room the training window has selected, and its start.
-struct TrainWindow : GStageWindowSeam {
-  const DBC_Field* room = nullptr;
-  int starts = 0;
-  bool TrainModeAutoStart() override {
-    ++starts;
-    return true;
-  }
-  const DBC_Field* GetCurrentTrainDB() override { return room; }
-};
-
 class AutoPlayWindowTest : public testsupport::UITest {
  protected:
   void SetUp() override {
@@ -67,13 +58,14 @@ class AutoPlayWindowTest : public testsupport::UITest {
     testsupport::InstallMasterData(
         {"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"},
         testsupport::UiTextRows(kTexts) + R"SQL(
-          INSERT INTO "Field" ("ID", "StageName", "VitalPowerCount", "TrainNumber") VALUES (9310, 'Train_1', 4, 7);
+          UPDATE "Field" SET "FieldType" = 0 WHERE "FieldType" = 4;
+          INSERT INTO "Field" ("ID", "StageName", "FieldType", "VitalPowerCount", "TrainNumber") VALUES
+            (9310, 'Train_1', 4, 4, 7);
         )SQL");
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-    GSeams::Bind(GSeams::Borrow<GStageWindowSeam>(train));
-    train.room = DBC_Field::GetById(9310);
     me.data.Job = 1;
+    me.data.Vp = 100;  // the training window checks the player's own VP
     ASSERT_TRUE(me.Make());
     GUserDataMgr::Get()->VP = 100;
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
@@ -84,8 +76,14 @@ class AutoPlayWindowTest : public testsupport::UITest {
     GUtil_MessageBox::SetPresenter(nullptr);
     UITest::TearDown();
   }
-  // The window as the HUD's button opens it.
+  // The window as the HUD's button or the training window's repeat button
+  // opens it; the training window (its one floor, the seventh, selected) stays
+  // open below.
   GUIAutoPlay* OpenSetup(GAutoPlayMode mode) {
+    if (mode == GAutoPlayMode::TrainField) {
+      auto* train = mgr->ShowUI<GUIWindowTrainMode>();
+      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return train->IsVisible(); }, 3.0));
+    }
     auto* window = mgr->ShowUI<GUIWindowAutoPlay>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }, 3.0));
     Step(2);
@@ -107,8 +105,13 @@ class AutoPlayWindowTest : public testsupport::UITest {
     return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
   }
 
+  // The training window's start is up: its single-entry wait shows.
+  bool TrainingStarted() const {
+    GUIEntryWaitWindow* wait = mgr->GetUI<GUIEntryWaitWindow>();
+    return wait && (wait->IsVisible() || mgr->IsShowPending(wait));
+  }
+
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-  TrainWindow train;
   testsupport::LocalAvatar me;
   GAutoPlayMgr* play = nullptr;
 };
@@ -198,7 +201,7 @@ TEST_F(AutoPlayWindowTest, TheTrainingLoopCountsFiveNumberPicturesBeforeEachStar
   std::vector<std::string> shown;
   std::vector<float> fades;
   const float dt = 0.1f;
-  for (int frame = 0; frame < 60 && train.starts == 0; ++frame) {
+  for (int frame = 0; frame < 60 && !TrainingStarted(); ++frame) {
     const std::string name = control->ReadyLabel.Get()->spriteName();
     if (shown.empty() || shown.back() != name) {
       shown.push_back(name);
@@ -209,7 +212,7 @@ TEST_F(AutoPlayWindowTest, TheTrainingLoopCountsFiveNumberPicturesBeforeEachStar
   EXPECT_EQ(shown, (std::vector<std::string>{"Count_num_05", "Count_num_04", "Count_num_03", "Count_num_02",
                                              "Count_num_01"}));
   for (float f : fades) EXPECT_LT(f, 0.2f);  // each number fades in from the start
-  EXPECT_EQ(train.starts, 1);
+  EXPECT_TRUE(TrainingStarted());
   Step(1, dt);
   EXPECT_FALSE(On(control->ReadyCountGroup));
   play->StopAutoPlay();

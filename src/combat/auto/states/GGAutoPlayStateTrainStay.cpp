@@ -1,15 +1,16 @@
 #include "combat/auto/states/GGAutoPlayStateTrainStay.h"
 
 #include "combat/auto/GAutoPlayMgr.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Field.h"
+#include "ui/stage/GUIWindowTrainMode.h"
 
 void GGAutoPlayStateTrainStay::OnBegin(const std::any&) {
   GAutoPlayMgr* mgr = Mgr();
   mgr->ShowWindow(true, GAutoPlayDisplayType::Openfield, GAutoPlayMode::TrainField, true);
   m_IsEnd = false;
   if (mgr->m_Flags == GAutoPlayType::UntilEmptyVP) {
-    const DBC_Field* train = GSeams::StageWindows().GetCurrentTrainDB();
+    GUIWindowTrainMode* window = GUIWindowTrainMode::Find();
+    const DBC_Field* train = window ? window->GetCurrentTrainDB() : nullptr;
     if (train && mgr->IsVPShort(*train)) {
       mgr->SetEndType(GAutoPlayEndType::NotEnoughVP);
       m_IsEnd = true;

@@ -2,15 +2,18 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "ui/stage/GUIWindowTrainMode.h"
 
 void GGautoPlayStateTrainSelect::OnBegin(const std::any&) {
   // Complete first: the stop below changes the machine again.
   ReportBegin();
   GAutoPlayMgr* mgr = Mgr();
   mgr->ForceClosePopupDiactive();
-  if (!GSeams::StageWindows().TrainModeAutoStart()) {
+  GUIWindowTrainMode* train = GUIWindowTrainMode::Find();
+  if (!train) {
     GLog::LogWarning("[AutoPlay_Train]Cannot Find TrainUI");
     mgr->StopAutoPlay();
+    return;
   }
+  train->AutoStart();
 }
