@@ -40,6 +40,7 @@
 #include "ui/stage/GUIInfoMgr.h"
 #include "ui/stage/GUIStageAreaReward.h"
 #include "ui/stage/GUIWindowAdventure.h"
+#include "ui/stage/StageWindowTest.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 #include "world/npcs/GNpc.h"
@@ -73,44 +74,25 @@ constexpr const char* kSql = R"SQL(
     "Card_Magician", "Item_Magician", "Card_Assassin", "Item_Assassin") VALUES (9710, 7100, 710, 1, 95001, 96001, 0, 0, 0, 0);
 )SQL";
 
-class AdventureMapTest : public testsupport::UITest {
+class AdventureMapTest : public stagetest::StageWindowTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::SetUpWorldContent();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
-                                    "masterdata/content_cards.sql", "masterdata/content_items.sql"},
-                                   kSql);
+    StageWindowTest::SetUp();
+    InstallStageData({"masterdata/content_cards.sql"}, kSql);
     for (const char* fx : {GUIAdventureStageSlot::kNextFx, GUIAdventureStageSlot::kSelectFx})
       Put(std::string("UI3dRes/") + fx + ".prefab", std::string(R"({"root": {"name": ")") + fx + R"("}})");
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    me.data.Job = 1;
     me.data.Level = 10;
     me.data.CombatPoint = 50;
     ASSERT_NE(me.Make(), nullptr);
     user = GUserDataMgr::Get();
     user->SetCurrentField(7100, 1);
-    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-    seen = server.Messages().size();
-  }
-  void TearDown() override {
-    UITest::TearDown();
-    testsupport::EndMainThreadReads();
+    Connect();
   }
   GUIAdventure* Open() {
     if (GUIWindowAdventure* old = mgr->GetUI<GUIWindowAdventure>(); old && old->IsVisible()) mgr->CloseUI(old, false);
-    auto* w = mgr->ShowUI<GUIWindowAdventure>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    GUIWindowAdventure* w = Show<GUIWindowAdventure>();
     return w ? w->Adventure() : nullptr;
-  }
-  void Stars(int32_t field, int score) {
-    auto info = std::make_shared<GStageClearInfo>();
-    info->FieldId = field;
-    info->Score = score;
-    user->UpdateStageClearInfo(info);
   }
   // Per slot: "-" hidden, else stars, "g" when grey, ">" with the next marker.
   static std::vector<std::string> Slots(const GUIAdventure& map) {
@@ -127,26 +109,9 @@ class AdventureMapTest : public testsupport::UITest {
     }
     return out;
   }
-  std::vector<int16_t> Sent(size_t atLeast) {
-    auto read = [&] {
-      std::vector<int16_t> out;
-      const auto frames = server.Messages();
-      for (size_t i = seen; i < frames.size(); ++i)
-        if (frames[i].opCode != static_cast<int16_t>(OperationCode::LOGIN_AUTH)) out.push_back(frames[i].opCode);
-      return out;
-    };
-    testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; }, 3.0);
-    std::vector<int16_t> out = read();
-    seen = server.Messages().size();
-    return out;
-  }
   std::string LastBody() const { return server.Messages().back().body; }
 
-  testsupport::LocalAvatar me;
-  testsupport::StandInGameServer server;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   GUserDataMgr* user = nullptr;
-  size_t seen = 0;
 };
 
 TEST_F(AdventureMapTest, StarsGreyIconsAndTheNextStageMarkerFollowTheClearRecordsOfTheShownDifficulty) {
@@ -166,7 +131,7 @@ TEST_F(AdventureMapTest, StarsGreyIconsAndTheNextStageMarkerFollowTheClearRecord
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     user->ClearStageClearInfo();
-    for (const auto& [field, score] : c.clears) Stars(field, score);
+    for (const auto& [field, score] : c.clears) Clear(field, score);
     GUIAdventure* map = Open();
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->m_SelectDiff, Diff::Normal);  // the area's first allowed difficulty
@@ -197,7 +162,7 @@ TEST_F(AdventureMapTest, ThePopupOffersTheWalkBeforeAClearTheFightAfterAndNothin
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     user->ClearStageClearInfo();
-    for (const auto& [field, score] : c.clears) Stars(field, score);
+    for (const auto& [field, score] : c.clears) Clear(field, score);
     GUIAdventure* map = Open();
     ASSERT_NE(map, nullptr);
     GUIAdventureStageSlot* slot = map->m_Slots[static_cast<size_t>(c.slot)].Get();
@@ -269,7 +234,7 @@ TEST_F(AdventureMapTest, TheAreaCardRewardIsClaimedOnceEveryStageIsClearedAndTel
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     user->ClearStageClearInfo();
-    for (const auto& [field, score] : c.clears) Stars(field, score);
+    for (const auto& [field, score] : c.clears) Clear(field, score);
     GUIAdventure* map = Open();
     if (c.diff == Diff::Hard) map->OnHard();
     GUIStageAreaReward* reward = map->m_AreaReward.Get();
@@ -280,7 +245,7 @@ TEST_F(AdventureMapTest, TheAreaCardRewardIsClaimedOnceEveryStageIsClearedAndTel
                                                                                   : "off";
     EXPECT_EQ(state, c.state);
   }
-  for (int32_t field : {81001, 81002, 81003}) Stars(field, 1);
+  for (int32_t field : {81001, 81002, 81003}) Clear(field, 1);
   GUIStageAreaReward* reward = Open()->m_AreaReward.Get();
   ASSERT_TRUE(reward->Btn_ConfirmOn.Get()->activeSelf());
   reward->OnConfirm();

@@ -50,6 +50,7 @@
 #include "ui/stage/GUISelectLvPopup.h"
 #include "ui/stage/GUISelectLvRight.h"
 #include "ui/stage/GUIStageEnterReward.h"
+#include "ui/stage/StageWindowTest.h"
 #include "ui/social/GChatViewTypeSimple.h"
 #include "ui/framework/GUI3dNpc.h"
 #include "ui/framework/GUI3dPortal.h"
@@ -60,7 +61,7 @@
 namespace {
 
 using Op = OperationCode;
-int16_t Code(Op op) { return static_cast<int16_t>(op); }
+using stagetest::Code;
 
 // An open field (1003) whose area offers all three difficulties, its NPC and
 // portal, their stages (VP 5, 8 and 12), and a raid NPC.
@@ -78,55 +79,22 @@ constexpr const char* kSql = R"SQL(
     VALUES (62001, 'Portal_Ruins', 1003, 71001, 71002, 71003);
 )SQL";
 
-class StageEntryWindowsTest : public testsupport::UITest {
+class StageEntryWindowsTest : public stagetest::StageWindowTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::SetUpWorldContent();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
-                                    "masterdata/content_items.sql"},
-                                   kSql);
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    me.data.Job = 1;
+    StageWindowTest::SetUp();
+    InstallStageData({}, kSql);
     me.data.Level = 10;
     me.data.Vp = 100;
     me.data.Name = "Hero";
     ASSERT_NE(me.Make(), nullptr);
-    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-    seen = server.Messages().size();
-  }
-  void TearDown() override {
-    UITest::TearDown();
-    testsupport::EndMainThreadReads();
+    Connect();
   }
   GUISelectLevel* OpenEntry(ObjectArray params) {
-    auto* w = mgr->ShowUI<GUIEntryCommonWindow>(std::move(params));
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    GUIEntryCommonWindow* w = Show<GUIEntryCommonWindow>(std::move(params));
     return w ? w->Entry() : nullptr;
   }
   static const DBC_Npc* Npc(int id) { return DBC_Npc::GetById(id); }
-  static void Stars(int32_t field, int score) {
-    auto info = std::make_shared<GStageClearInfo>();
-    info->FieldId = field;
-    info->Score = score;
-    GUserDataMgr::Get()->UpdateStageClearInfo(info);
-  }
-  // The op codes received since the last call.
-  std::vector<int16_t> Sent(size_t atLeast = 0) {
-    auto read = [&] {
-      std::vector<int16_t> out;
-      const auto frames = server.Messages();
-      for (size_t i = seen; i < frames.size(); ++i)
-        if (frames[i].opCode != Code(Op::LOGIN_AUTH)) out.push_back(frames[i].opCode);
-      return out;
-    };
-    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; }, 3.0);
-    std::vector<int16_t> out = read();
-    seen = server.Messages().size();
-    return out;
-  }
   static std::string MemberJson(uint32_t id, Type_EntryMember type, Type_EntryMemberStatus status,
                                 const std::string& name) {
     return "{\"MemberType\":" + std::to_string(static_cast<int>(type)) + ",\"MemberId\":" + std::to_string(id) +
@@ -139,11 +107,6 @@ class StageEntryWindowsTest : public testsupport::UITest {
     return "{\"Leader\":" + std::to_string(me.objectId) + ",\"LeaderName\":\"Hero\",\"FieldId\":71001," +
            "\"Difficulty\":1,\"Members\":[" + list + "],\"EntryStep\":" + std::to_string(step) + "}";
   }
-
-  testsupport::LocalAvatar me;
-  testsupport::StandInGameServer server;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  size_t seen = 0;
 };
 
 TEST_F(StageEntryWindowsTest, ADifficultyOpensOnceTheOneBeforeHasAStarAndStartChecksTheVitalPower) {
@@ -164,8 +127,8 @@ TEST_F(StageEntryWindowsTest, ADifficultyOpensOnceTheOneBeforeHasAStarAndStartCh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.open)) + " vp " + std::to_string(c.vp));
-    Stars(71001, c.normalStars);
-    Stars(71002, c.hardStars);
+    Clear(71001, c.normalStars);
+    Clear(71002, c.hardStars);
     me.data.Vp = c.vp;
     GUISelectLevel* entry = OpenEntry({Npc(61001), false, 0.0f, c.open});
     ASSERT_NE(entry, nullptr);
@@ -226,7 +189,7 @@ TEST_F(StageEntryWindowsTest, APortalEntryLeadsItsOwnRecordFromThePortalRow) {
   OpenEntry({Npc(61002), false, 0.0f, Type_DifficultyBattle::Normal});
   mgr->CloseUI<GUIEntryCommonWindow>(false);
   Step();
-  Stars(71001, 1);
+  Clear(71001, 1);
   GUISelectLevel* entry = OpenEntry({DBC_Npc_Portal::GetById(62001), false, 0.0f, Type_DifficultyBattle::Hard});
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->Potal, DBC_Npc_Portal::GetById(62001));

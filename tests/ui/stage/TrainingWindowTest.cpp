@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,6 +37,7 @@
 #include "ui/stage/GUIEntryWaitWindow.h"
 #include "ui/stage/GUITrainMainContents.h"
 #include "ui/stage/GUIWindowTrainMode.h"
+#include "ui/stage/StageWindowTest.h"
 #include "ui/stage/TrainRoomNumberControl.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIActiveMgr.h"
@@ -47,7 +46,8 @@
 namespace {
 
 using Op = OperationCode;
-int16_t Code(Op op) { return static_cast<int16_t>(op); }
+using stagetest::Code;
+using stagetest::DataFile;
 
 // Three training floors (VP 5 each), their first-clear rewards and two clear rewards.
 constexpr const char* kSql = R"SQL(
@@ -58,80 +58,33 @@ constexpr const char* kSql = R"SQL(
     (95003, 'Tower3', 4, 3, 5, 1001, 4, 1002, 1003);
 )SQL";
 
-std::string DataFile(const std::string& rel) {
-  std::ifstream in(std::string(CLIENT_DATA_DIR) + "/Resources/" + rel);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct WindowLog : GWindowSeam {
   std::vector<std::string> shown;
   void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
 };
 
-class TrainingWindowTest : public testsupport::UITest {
+class TrainingWindowTest : public stagetest::StageWindowTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::SetUpWorldContent();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
-                                    "masterdata/content_items.sql"},
-                                   kSql);
+    StageWindowTest::SetUp();
+    InstallStageData({}, kSql);
     for (const char* rel : {"UI3dRes/Mode_Train_3DBG.prefab", "UI3dRes/TrainMode/TrainRoom.prefab"})
       Put(rel, DataFile(rel));
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
-    me.data.Job = 1;
     me.data.Vp = 100;
     ASSERT_NE(me.Make(), nullptr);
     user = GUserDataMgr::Get();
-    ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-    seen = server.Messages().size();
-  }
-  void TearDown() override {
-    UITest::TearDown();
-    testsupport::EndMainThreadReads();
+    Connect();
   }
   GUITrainMainContents* Open() {
     if (GUIWindowTrainMode* old = mgr->GetUI<GUIWindowTrainMode>(); old && old->IsVisible()) mgr->CloseUI(old, false);
-    auto* w = mgr->ShowUI<GUIWindowTrainMode>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    GUIWindowTrainMode* w = Show<GUIWindowTrainMode>();
     return w ? w->Contents() : nullptr;
   }
-  void Clear(int32_t field, int score) {
-    auto info = std::make_shared<GStageClearInfo>();
-    info->FieldId = field;
-    info->Score = score;
-    user->UpdateStageClearInfo(info);
-  }
   static int Arrow(const engine::Ref<GUIActiveMgr>& a) { return a.Get()->m_Data[1].Get()->activeSelf() ? 1 : 0; }
-  std::vector<int16_t> Sent(size_t atLeast) {
-    auto read = [&] {
-      std::vector<int16_t> out;
-      const auto frames = server.Messages();
-      for (size_t i = seen; i < frames.size(); ++i)
-        if (frames[i].opCode != Code(Op::LOGIN_AUTH)) out.push_back(frames[i].opCode);
-      return out;
-    };
-    testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; }, 8.0);
-    std::vector<int16_t> out = read();
-    seen = server.Messages().size();
-    return out;
-  }
-  std::string BoxText() const {
-    const auto* box = boxes->GetOpenBox();
-    return box ? box->Box().message : "";
-  }
 
-  testsupport::LocalAvatar me;
-  testsupport::StandInGameServer server;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   WindowLog windows;
   GUserDataMgr* user = nullptr;
-  size_t seen = 0;
 };
 
 TEST_F(TrainingWindowTest, TheFirstUnclearedFloorIsChosenAndTheArrowsStopAtBothEnds) {
