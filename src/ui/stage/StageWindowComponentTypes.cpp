@@ -5,6 +5,7 @@
 #include "ui/widgets/GUIRadioCtrl.h"
 #include "ui/widgets/GUITabCtrl.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
+#include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUIItemSlot.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/widgets/GUIActiveMgr.h"

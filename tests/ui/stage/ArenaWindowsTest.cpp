@@ -1,5 +1,5 @@
-// The arena: the main panel's record, recharge and season timers on an
-// injected clock, the entry's checks and its road through the stand-in game
+// The arena: the player's equipment view and its item popup, the main panel's
+// record, recharge and season timers on an injected clock, the entry's checks and its road through the stand-in game
 // server (622-624), the league list and the season notice; the entrance's
 // timeline on game time with its two player slots and the deck lock, the duel
 // shells' back keys and the portrait item's reference checks.
@@ -14,10 +14,13 @@
 #include "engine/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "net/protocol/GItemData.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/ProtoJson.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
@@ -29,6 +32,10 @@
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/framework/GSystemMessageBox.h"
+#include "ui/items/GUICharEquipInfoBase.h"
+#include "ui/items/GUIItemSlot.h"
+#include "ui/items/GUIPopupButtonCtrl.h"
+#include "ui/items/GUIWndItemPopup.h"
 #include "ui/stage/GUIArena.h"
 #include "ui/stage/GUIArenaEnterUserSlotBase.h"
 #include "ui/stage/UiTextRows.h"
@@ -70,7 +77,8 @@ class ArenaWindowsTest : public testsupport::UITest {
     UITest::SetUp();
     testsupport::SetUpWorldContent();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql"},
+                                    "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
+                                    "masterdata/content_items.sql"},
                                    testsupport::UiTextRows(kArenaTexts));
     me.data.Job = 1;
     me.data.Level = 12;
@@ -520,6 +528,50 @@ TEST_F(ArenaMainTest, AnOpponentSearchAnsweredWithoutAnOpponentShowsTheErrorAndS
   Step(5);
   EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
   EXPECT_TRUE(Codes().empty());
+}
+
+TEST_F(ArenaMainTest, TheEquipmentViewShowsTheWornItemsAndATouchedOneOpensTheLeftPopupWithoutButtons) {
+  auto sword = std::make_shared<GItemData>();
+  sword->ObjectId = 1;
+  sword->TableId = 3001;  // a weapon
+  sword->Slot = 1;
+  sword->Flags = ItemFlags::Equipped;
+  GItemMgr::Get()->CreateItem(sword);
+  ScriptInfo(Info());
+  ASSERT_NE(OpenArena(), nullptr);
+  GUIArena* content = mgr->GetUI<GUIWindowArena>()->GetChildWnd<GUIArena>();
+  GUICharEquipInfoBase* equip = content->EquipInfo.Get();
+  ASSERT_NE(equip, nullptr);
+  ASSERT_EQ(equip->m_EquipSlot.size(), 15u);
+  ASSERT_NE(equip->ShownItems()[0], nullptr);
+  EXPECT_EQ(equip->ShownItems()[0]->GetTableId(), 3001);
+  for (size_t i = 1; i < equip->ShownItems().size(); ++i) EXPECT_EQ(equip->ShownItems()[i], nullptr) << i;
+
+  equip->m_EquipSlot[0].Get()->SlotAction();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWndItemLeftPopup>(); }, 2.0));
+  Step(2);
+  auto* popup = mgr->GetUI<GUIWndItemLeftPopup>();
+  EXPECT_EQ(popup->Position(), engine::Vector3(-320, -41, 0));
+  auto* bar = popup->gameObject()->GetComponentInChildren<GUIPopupButtonCtrl>(true);
+  ASSERT_NE(bar, nullptr);
+  for (const auto* button : {&bar->ButtonLeft, &bar->ButtonCenter, &bar->ButtonRight})
+    EXPECT_FALSE(button->Get() && button->Get()->activeSelf());
+
+  // A new item on the body redraws the view; the close ends it with the popup.
+  auto armour = std::make_shared<GItemData>(*sword);
+  armour->ObjectId = 2;
+  armour->TableId = 3002;
+  armour->Slot = 2;
+  GItemMgr::Get()->CreateItem(armour);
+  GItemMgr::Get()->RefreshUI();  // as the item answers' handlers do
+  Step(2);
+  int shown = 0;
+  for (const auto& item : equip->ShownItems()) shown += item ? 1 : 0;
+  EXPECT_EQ(shown, 2);
+  mgr->CloseUI<GUIWindowArena>(false);
+  Step(2);
+  EXPECT_TRUE(equip->m_EquipSlot.empty());
+  EXPECT_FALSE(mgr->IsVisible<GUIWndItemLeftPopup>());
 }
 
 TEST_F(ArenaMainTest, TheLeagueListShowsEveryLeagueAndTheLowestOneTheScoreOfTheNext) {
