@@ -3,19 +3,26 @@
 #include "core/GLog.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GCUtil.h"
+#include "ui/framework/PrefabName.h"
+#include "ui/social/GChatViewTypeSimple.h"
 #include "ui/stage/GUISelectLevel.h"
 
 void GUIRaidEntryWindow::onCreate() {
   m_eZLayer = eZLayer::eMiddle;
   m_bModal = true;
   m_bCoverLowerWindows = true;
-  m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(kTemplate)};
+  GPathUtil* paths = GPathUtil::Get();
+  m_listPrefabPath = {paths->BuildUIPath(kTemplate),
+                      paths->BuildUIPath(std::string(EnumName(PrefabName::Chat_SmallWindow)))};
   GUIWindow::onCreate();
 }
 
 void GUIRaidEntryWindow::onInitialize() {
   GUIWindow::onInitialize();
-  Entry();
+  GUISelectLevel* entry = Entry();
+  if (m_Chat) return;
+  m_Chat.Reset(GetChildWnd<GChatViewTypeSimple>());
+  if (GChatViewTypeSimple* chat = m_Chat.Get(); chat && entry) chat->Begin(entry->ChatPosition.Get());
 }
 
 void GUIRaidEntryWindow::onShow(const ObjectArray& Param) {

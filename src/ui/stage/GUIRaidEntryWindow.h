@@ -1,11 +1,13 @@
 #pragma once
 // The raid entry: the common level select in a raid frame, shown with the
 // six level-select parameters (raid NPC, no automatic entry, no wait,
-// Normal, fixed difficulty, RaidField). Modal, covering, middle layer; in the
-// top bar while shown; the back key closes it.
+// Normal, fixed difficulty, RaidField), with the small chat view begun once at
+// the level select's ChatPosition. Modal, covering, middle layer; in the top
+// bar while shown; the back key closes it.
 
 #include "ui/framework/GUIWindowBase.h"
 
+class GChatViewTypeSimple;
 class GUISelectLevel;
 struct GStageEntryMember;
 
@@ -19,10 +21,12 @@ class GUIRaidEntryWindow : public GUIWindow {
   bool onBack() override;
 
   GUISelectLevel* Entry();
+  GChatViewTypeSimple* Chat() const { return m_Chat.Get(); }
   void MemberChangedbyGroup();
   void ChangeMemberData(const GStageEntryMember* member, int idx);
   void AutoEntryStop();
 
  private:
   engine::Ref<GUISelectLevel> m_Entry;
+  engine::Ref<GChatViewTypeSimple> m_Chat;
 };

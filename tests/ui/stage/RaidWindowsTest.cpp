@@ -1,7 +1,8 @@
 // The raid menu against the stand-in game server: the rows' locks and
 // today's counts, the selection kept as a data index while rows are rebound,
 // the entry's daily limit and the entry window readying the raid (610), the
-// closed season's count-down to its opening; the phase title.
+// closed season's count-down to its opening; the entry window's small chat
+// view; the phase title.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
+#include "ui/social/GChatViewTypeSimple.h"
 #include "ui/stage/GUIRaidEntryWindow.h"
 #include "ui/stage/GUIRaidMenuWindow.h"
 #include "ui/stage/GUIRaidPhaseWindow.h"
@@ -181,6 +183,10 @@ TEST_F(RaidWindowsTest, TheSelectionFollowsItsRaidWhenRowsAreReboundAndTheEntryR
   ASSERT_NE(entry, nullptr);
   ASSERT_NE(entry->Npc, nullptr);
   EXPECT_EQ(entry->Npc->ID, 61804);
+  // The small chat view sits where the level select's chat anchor is.
+  const GChatViewTypeSimple* chat = mgr->GetUI<GUIRaidEntryWindow>()->Chat();
+  ASSERT_NE(chat, nullptr);
+  EXPECT_EQ(chat->transform()->position(), entry->ChatPosition->transform()->position());
 
   entry->m_Right.Get()->Accept();
   auto readied = [&] {
