@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/GLog.h"
+#include "engine/Transform.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "core/GFormat.h"
@@ -17,6 +18,8 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/RankType.h"
 #include "player/social/GRankMgr.h"
+#include "presentation/rendering/GEnvironmentSetting.h"
+#include "presentation/rendering/PrefabLightmapData.h"
 #include "stage/entry/GEntryRaidMgr.h"
 #include "startup/eModeType.h"
 #include "ui/framework/GCUtil.h"
@@ -213,10 +216,13 @@ void GUIRaid_MenuList::StartScene() {
   ClearScene();
   engine::GameObject* scene = m_Fx3D.StartScene(kBackdrop);
   if (!scene) return;
-  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("Player")) {
-    m_PlayerPos = go->transform()->position();
-    break;
-  }
+  SwapEnvironment(scene);
+  // The model stands where the backdrop's own "Player" mark is.
+  for (engine::Transform* t : scene->GetComponentsInChildren<engine::Transform>(true))
+    if (t->gameObject()->tag() == "Player") {
+      m_PlayerPos = t->position();
+      break;
+    }
   const GPlayerData* own = GAvatar::FindPlayerData();
   if (!own) return;
   GLobbyPlayer* model = GSimplePlayerCreator::Get()->CreateLobbyPlayer(std::make_shared<GPlayerData>(*own));
@@ -229,7 +235,29 @@ void GUIRaid_MenuList::StartScene() {
   model->ChangeMotion(idle, idle);
 }
 
+void GUIRaid_MenuList::SwapEnvironment(engine::GameObject* backdrop) {
+  GEnvironmentSetting* own = backdrop->GetComponentInChildren<GEnvironmentSetting>(true);
+  m_CurrentEnv.Reset(own);
+  if (own) {
+    own->SetVariation();
+    own->SetInfo();
+  } else {
+    GLog::LogWarning("Raid Setting is Failed");
+  }
+  if (PrefabLightmapData* lights = backdrop->GetComponentInChildren<PrefabLightmapData>(true)) lights->ApplyLightmapData();
+  for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag("EnvironmentSetting")) {
+    GEnvironmentSetting* setting = go->GetComponent<GEnvironmentSetting>();
+    if (!setting || setting == own) continue;
+    m_GlobalEnv.Reset(setting);
+    go->SetActive(false);
+    break;
+  }
+}
+
 void GUIRaid_MenuList::ClearScene() {
+  if (GEnvironmentSetting* global = m_GlobalEnv.Get()) global->gameObject()->SetActive(true);
+  m_GlobalEnv.Reset();
+  m_CurrentEnv.Reset();
   if (GLobbyPlayer* model = m_CurrentPlayer.Get()) model->Destroy();
   m_CurrentPlayer.Reset();
   m_Fx3D.EndScene();

@@ -5,6 +5,11 @@
 // time every 10 s, a 3D backdrop with the player's own lobby model, and the
 // entry into the chosen raid's level select.
 //
+// The backdrop brings its own lighting: while it shows, its environment
+// setting is the applied one and the field's (the first other object tagged
+// "EnvironmentSetting") is switched off; clearing the backdrop switches the
+// field's back on, which applies it again.
+//
 // The selection is a data index: the rows are recycled, so the mark follows
 // whichever row shows the selected raid, and the entry reads the raid from the
 // data. Rows remembered per data index are the rows showing them now.
@@ -26,6 +31,7 @@
 #include "ui/widgets/GUITimmer.h"
 
 class DBC_Mode_Raid;
+class GEnvironmentSetting;
 class GLobbyPlayer;
 class GUIDoubleSprBtn;
 class GUIGageBase;
@@ -62,6 +68,8 @@ class GUIRaid_MenuList : public GUIWndBase {
   engine::Ref<GLobbyPlayer> m_CurrentPlayer;
   int32_t m_Job = 0;
   bool m_IsClosed = true;
+  engine::Ref<GEnvironmentSetting> m_CurrentEnv;
+  engine::Ref<GEnvironmentSetting> m_GlobalEnv;
 
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;
@@ -86,6 +94,7 @@ class GUIRaid_MenuList : public GUIWndBase {
  private:
   engine::Routine UpdateSeasonTime();
   engine::Routine UpdateSeasonStartTime();
+  void SwapEnvironment(engine::GameObject* backdrop);
   void SetEntryActive(bool active);
   void StopSeasonRoutine();
 };

@@ -1,8 +1,9 @@
 // The raid menu against the stand-in game server: the rows' locks and
 // today's counts, the selection kept as a data index while rows are rebound,
 // the entry's daily limit and the entry window readying the raid (610), the
-// closed season's count-down to its opening; the entry window's small chat
-// view; the phase title.
+// closed season's count-down to its opening; the backdrop's own lighting in
+// place of the field's and the player's model on it; the entry window's small
+// chat view; the phase title.
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,15 @@
 
 #include "core/GUtil_MessageBox.h"
 #include "engine/DateTime.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/Shader.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GDateTime.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/ProtoJson.h"
 #include "net/protocol/records/StageMessages.h"
+#include "presentation/rendering/GEnvironmentSetting.h"
 #include "stage/entry/GEntryRaidMgr.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/LocalAvatar.h"
@@ -36,8 +41,10 @@
 #include "ui/stage/GUIRaid_Slot.h"
 #include "ui/stage/GUISelectLevel.h"
 #include "ui/stage/GUISelectLvRight.h"
+#include "ui/stage/StageWindowTest.h"
 #include "ui/stage/UiTextRows.h"
 #include "ui/widgets/GUIScrollView.h"
+#include "world/avatar/GLobbyPlayer.h"
 
 namespace {
 
@@ -212,6 +219,39 @@ TEST_F(RaidWindowsTest, AClosedSeasonCountsDownToItsOpeningAndThenAsksAgain) {
   ASSERT_TRUE(server.WaitForMessages(Code(Op::STAGE_RAID_INFO), 2));
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsEntryActive(); }, 3.0));
   EXPECT_NE(Text(menu->m_RemainSeason).find("시즌 종료까지"), std::string::npos);
+}
+
+TEST_F(RaidWindowsTest, TheBackdropLightsTheMenuInPlaceOfTheFieldAndGivesItBackOnEachClose) {
+  Put("UI3dRes/Raid_UI_BG.prefab", stagetest::DataFile("UI3dRes/Raid_UI_BG.prefab"));
+  auto fog = [] { return engine::Shader::GetGlobalFloat("_GFogMinDist"); };
+  engine::GameObject* field = engine::GameObject::Create("FieldEnvironment");
+  field->SetTag("EnvironmentSetting");
+  GEnvironmentSetting* fieldLight = field->AddComponent<GEnvironmentSetting>();
+  fieldLight->FogMinDistance = 12;
+  fieldLight->SetInfo();
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    GUIRaid_MenuList* menu = OpenMenu(Info(true));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->m_CurrentEnv.Get(), nullptr);
+    EXPECT_NE(menu->m_CurrentEnv.Get(), fieldLight);
+    EXPECT_EQ(menu->m_GlobalEnv.Get(), fieldLight);
+    EXPECT_FALSE(field->activeSelf());
+    EXPECT_FLOAT_EQ(fog(), 20);  // the backdrop's fog
+    // The model on the backdrop's mark, facing the camera.
+    GLobbyPlayer* model = menu->m_CurrentPlayer.Get();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->transform()->position(), menu->m_Fx3D.FixedPos() + engine::Vector3(0, 0, 3));
+    EXPECT_NEAR(model->transform()->rotation().eulerAngles().y, 180, 0.01);
+
+    mgr->CloseUI<GUIRaidMenuWindow>(false);
+    Step(2);
+    EXPECT_TRUE(field->activeSelf());
+    EXPECT_FLOAT_EQ(fog(), 12);
+    EXPECT_EQ(menu->m_GlobalEnv.Get(), nullptr);
+    EXPECT_EQ(menu->m_CurrentPlayer.Get(), nullptr);
+    EXPECT_TRUE(menu->m_Fx3D.m_Objects.empty());
+  }
 }
 
 TEST_F(RaidWindowsTest, APhaseOutsideOneToThreeShowsEmptyTexts) {
