@@ -2,10 +2,12 @@
 // stages' stars and grey icons per difficulty, the marker on the stage after
 // the highest cleared one, the stage popup's choice (walk, fight or nothing),
 // the area card reward's states and claim, the remembered page, the back key;
-// and the NPC search across two fields that ends at the stage entry window.
+// the area card's own window; and the NPC search across two fields that ends
+// at the stage entry window.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
@@ -39,7 +42,10 @@
 #include "ui/stage/GUIAdventureStageSlot.h"
 #include "ui/stage/GUIInfoMgr.h"
 #include "ui/stage/GUIStageAreaReward.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/stage/GUIAdventureCardInfo.h"
 #include "ui/stage/GUIWindowAdventure.h"
+#include "ui/stage/GUIWindowAdventureCardInfo.h"
 #include "ui/stage/StageWindowTest.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
@@ -290,6 +296,51 @@ TEST_F(AdventureMapTest, ASearchForAnNpcOfAnotherFieldChangesFieldThenWalksAndOp
   // A second start without a pending search walks nowhere.
   search->AutoMoveExec();
   EXPECT_EQ(search->Npc(), nullptr);
+}
+
+TEST_F(AdventureMapTest, TheCardWindowShowsItsCardAndClosesOnItsBackgroundTheBackKeyOrATouchElsewhere) {
+  engine::GameObject* elsewhere = engine::GameObject::Create("Elsewhere");
+  struct Case {
+    const char* what;
+    std::function<void(GUIWindowAdventureCardInfo*, GUIAdventureCardInfo*)> act;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"the back key", [](auto* w, auto*) { EXPECT_TRUE(w->onBack()); }, true},
+      {"a click on the background", [](auto* w, auto*) { w->onClick(w->gameObject()); }, true},
+      {"a click on the card", [](auto* w, auto* part) { w->onClick(part->CardDummyPosition.Get()); }, false},
+      {"a touch elsewhere",
+       [&](auto* w, auto*) {
+         engine::InterfaceCamera::SetSelectedObject(elsewhere);
+         EXPECT_FALSE(w->onSelect(elsewhere, true));
+       },
+       true},
+      {"a touch on the window",
+       [](auto* w, auto* part) {
+         engine::InterfaceCamera::SetSelectedObject(part->gameObject());
+         EXPECT_FALSE(w->onSelect(part->gameObject(), true));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* window = Show<GUIWindowAdventureCardInfo>({int32_t{95001}});
+    ASSERT_TRUE(window->IsVisible());
+    auto* part = window->GetChildWnd<GUIAdventureCardInfo>();
+    ASSERT_NE(part->CardIcon.Get(), nullptr);
+    EXPECT_EQ(part->CardIcon.Get()->GetTableID(), 95001);
+    c.act(window, part);
+    engine::InterfaceCamera::SetSelectedObject(nullptr);
+    Step(2);
+    EXPECT_EQ(window->IsVisible(), !c.closes);
+    if (c.closes) EXPECT_EQ(part->CardIcon.Get(), nullptr);  // the card given back
+    else mgr->CloseUI(window, false);
+    Step(2);
+  }
+  // A card without its row closes the window at once.
+  auto* window = Show<GUIWindowAdventureCardInfo>({int32_t{95999}});
+  Step(2);
+  EXPECT_FALSE(window->IsVisible());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The stage information part of a stage NPC: per difficulty tab the level
 // look (more than five levels apart either way), the fight button's look at
 // three stars, the guide lists closed up over gaps, the stars per difficulty;
-// without an NPC row it closes.
+// without an NPC row it closes. The info book around the monster book.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,18 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Grid.h"
+#include "masterdata/store/GLocalizeMgr.h"
+#include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "player/GUserDataMgr.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/lobby/GInfoMonsterBookWindow.h"
+#include "ui/stage/GUIInfoBookWindow.h"
+#include "ui/stage/GUIInfo_Menu.h"
 #include "ui/stage/GUIWndStageInfo.h"
 #include "ui/widgets/GUICheckCtrl.h"
 #include "ui/widgets/GUIRadioCtrl.h"
@@ -102,6 +108,31 @@ TEST_F(StageInfoPartTest, WithoutAnNpcRowThePartCloses) {
   EXPECT_FALSE(part->gameObject()->activeSelf());
   EXPECT_EQ(GUIWndStageInfo::LevelLook(15, 10), 1);
   EXPECT_EQ(GUIWndStageInfo::LevelLook(16, 10), 0);
+}
+
+TEST_F(StageInfoPartTest, TheInfoBookOpensOnTheMonsterBookAndItsBackKeyClosesBothOnTheFirstTab) {
+  using eIndex = GUIMenuWindow::eIndex;
+  for (ObjectArray params : {ObjectArray{eIndex::First}, ObjectArray{}}) {  // the shortcut's, then none
+    SCOPED_TRACE(params.size());
+    auto* window = mgr->ShowUI<GUIInfoBookWindow>(params);
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GInfoMonsterBookWindow>(); }, 3.0));
+    Step(2);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_EQ(window->WindowName, GLocalizeMgr::Get()->FindByUIString(Type_UIGameString::TopBar_ContentsName_Book));
+    EXPECT_EQ(window->m_CurWindow.Get(), mgr->GetUI<GInfoMonsterBookWindow>());
+    GUIInfo_Menu* menu = window->m_Menu.Get();
+    ASSERT_NE(menu, nullptr);
+    // The book has one tab: another tab keeps the monster book.
+    menu->On_ClickSecond();
+    Step(2);
+    EXPECT_EQ(menu->m_ClickIdx, eIndex::Second);
+    EXPECT_TRUE(mgr->IsVisible<GInfoMonsterBookWindow>());
+    window->onBack();
+    EXPECT_EQ(menu->m_ClickIdx, eIndex::First);
+    Step(2);
+    EXPECT_FALSE(window->IsVisible());
+    EXPECT_FALSE(mgr->IsVisible<GInfoMonsterBookWindow>());
+  }
 }
 
 }  // namespace
