@@ -54,6 +54,7 @@ class StandInSocialTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_settings = standins::SampleWorldSettings();
+    m_settings.items.start.clear();  // the characters begin without gold: the mails' gold is counted from 0
     std::string error;
     ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;
     m_settings.sessionSecret = kSecret;

@@ -152,10 +152,10 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
   ASSERT_TRUE(sel);
   EXPECT_EQ(sel->op, OperationCode::PLAYER_SELECT);
   EXPECT_EQ(protojson::Parse<NDPlayerSelect>(sel->body)->ObjectId, ObjectGuid(hero.PlayerId, HighId::Player).Full);
-  auto load = c->Receive();
-  ASSERT_TRUE(load);
-  EXPECT_EQ(load->op, OperationCode::LOAD_FIELD);
-  EXPECT_EQ(protojson::Parse<NDLoadField>(load->body)->FieldId, 1001);
+  auto load = c->Until(OperationCode::LOAD_FIELD);  // after the character's cards and bag
+  ASSERT_FALSE(load.empty());
+  EXPECT_EQ(load.back().op, OperationCode::LOAD_FIELD);
+  EXPECT_EQ(protojson::Parse<NDLoadField>(load.back().body)->FieldId, 1001);
 
   c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
   auto me = c->Receive();
@@ -241,19 +241,6 @@ TEST_F(StandInWorldTest, RequestsOutOfOrderAreRefusedWithTheirCodes) {
   EXPECT_EQ(c->Ask(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0})->op, OperationCode::PLAYER_SELECT);
 }
 
-TEST_F(StandInWorldTest, ForgeRequestsFindNoItem) {
-  Make();
-  auto c = LoggedIn("acc-1");
-  for (OperationCode op : {OperationCode::ITEM_UPGRADE_LEVEL_1, OperationCode::ITEM_UPGRADE_LEVEL_2,
-                           OperationCode::ITEM_EXTRACT, OperationCode::ITEM_ADD_STONE, OperationCode::ITEM_STONE_SWAP,
-                           OperationCode::ITEM_REMOVE_STONE, OperationCode::ITEM_UPGRADE_STONE}) {
-    auto r = c->AskEmpty(op);
-    ASSERT_TRUE(r) << ToString(op);
-    EXPECT_EQ(r->op, op);
-    EXPECT_EQ(r->code, static_cast<int16_t>(ErrorCode::ItemNotFound)) << ToString(op);
-  }
-}
-
 TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestarts) {
   testsupport::TempDir dir;
   const std::string file = dir.File("world.json");
@@ -262,7 +249,7 @@ TEST_F(StandInWorldTest, TheStateFileKeepsAccountsAndPlacesAcrossRestarts) {
     auto c = LoggedIn("acc-1");
     const PlayerDispData hero = Create(*c, "Hero");
     c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{hero.PlayerId, 0});
-    c->Receive(), c->Receive();
+    c->Until(OperationCode::LOAD_FIELD);
     c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
     c->Receive(), c->Receive();
     EXPECT_TRUE(c->Ask(OperationCode::MOVE_STOP, NDMoveStop{0, GPosition(5, 0, 6, 90)}));

@@ -13,7 +13,49 @@ WorldSettings SampleWorldSettings() {
   // The gate's guard and merchant, and the scout who leads into the goblin cave (stage 2101).
   s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}, {2003, 1001, 14, 0, 12}};
   s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
+  s.items = SampleItemRules();
   return s;
+}
+
+ItemRules SampleItemRules() {
+  ItemRules r;
+  // {id, job, category, item type, equipment slot, rarity, stack, sell gold, material exp, reward group, stone group}
+  r.items = {
+      {14001, 1, 1, 1, 1, 1, 0, 10, 0},     {14002, 2, 1, 1, 1, 1, 0, 10, 0},     {14003, 3, 1, 1, 1, 1, 0, 10, 0},
+      {14004, 0, 3, 2, 0, 1, 99, 2, 0},     {14011, 1, 1, 1, 1, 2, 0, 40, 60},    {14012, 1, 1, 1, 1, 3, 0, 120, 90},
+      {14013, 1, 1, 1, 1, 1, 0, 6, 100},
+      {14021, 1, 2, 2, 2, 1, 0, 10, 30},    {14022, 1, 2, 3, 3, 1, 0, 10, 30},    {14023, 1, 2, 4, 4, 1, 0, 10, 30},
+      {14024, 1, 2, 5, 5, 1, 0, 10, 30},    {14025, 1, 2, 6, 6, 1, 0, 10, 30},    {14026, 1, 2, 7, 7, 1, 0, 10, 30},
+      {14031, 0, 3, 8, 8, 1, 0, 8, 20},     {14032, 0, 3, 9, 9, 1, 0, 8, 20},     {14033, 0, 3, 10, 10, 1, 0, 8, 20},
+      {14034, 0, 3, 11, 11, 1, 0, 8, 20},   {14035, 0, 3, 12, 12, 1, 0, 8, 20},   {14041, 1, 4, 13, 13, 1, 0, 20, 0},
+      {14042, 1, 4, 14, 14, 1, 0, 20, 0},   {14043, 1, 4, 15, 15, 1, 0, 20, 0},   {14101, 0, 12, 25, 0, 1, 99, 5, 0},
+      {14102, 0, 12, 25, 0, 1, 99, 5, 0},   {14103, 0, 12, 25, 0, 2, 99, 10, 0},
+      {14201, 0, 11, 24, 0, 2, 0, 30, 0, 0, 1},
+      {14301, 1, 10, 23, 0, 2, 99, 0, 0, 301}, {14302, 1, 13, 17, 0, 2, 99, 0, 0, 302},
+  };
+  r.boxes = {{301, 14011, 1, 0}, {301, 14004, 2, 0}, {301, 14101, 1, 0}, {301, 14302, 1, 0}, {302, 0, 0, 5011}, {302, 0, 0, 5101}};
+  // {id, rarity, sell gold, enchanted into, enchant gold, materials, optional material, awakened into, awaken gold}
+  r.cards = {
+      {5001, 1, 10}, {5101, 1, 10}, {5102, 2, 20}, {5401, 1, 5},
+      {5011, 1, 10, 5012, 100, {{14101, 1}, {14102, 1}}, {14103, 1}},
+      {5012, 1, 15},
+  };
+  r.promotions = {{14011, 14012, 14101, 2, 500}};
+  r.deckSize = 4;
+  r.holyStoneItem = 14201;
+  r.extractItem = 14101;
+  // A shop's goods: {id, item, count, gold, crystal}.
+  r.goods = {{16001, 14301, 1, 300, 0}, {16002, 14101, 1, 50, 0}, {16003, 14004, 5, 80, 0}};
+  StartContent warrior;
+  warrior.gold = 2000;
+  warrior.cards = {5001, 5001, 5101, 5102, 5401, 5011, 5011};
+  warrior.deck = {0, 2, 3};  // a level-1 deck holds four cards
+  warrior.items = {{14001, 1, true},  {14021, 1, true},  {14022, 1, true}, {14023, 1, true}, {14024, 1, true},
+                   {14011, 1, false}, {14013, 1, false}, {14013, 1, false}, {14025, 1, false}, {14031, 1, false},
+                   {14041, 1, false},
+                   {14101, 3, false}, {14102, 3, false}, {14103, 1, false}, {14201, 1, false}, {14004, 3, false}};
+  r.start[1] = warrior;
+  return r;
 }
 
 bool LoadFights(WorldSettings& settings, std::string& error, const std::string& folder) {

@@ -9,6 +9,10 @@ namespace standins {
 
 WorldSettings SampleWorldSettings();
 
+// The cards and items of the sample master data (data/MasterData/25_day_items.sql)
+// as the server knows them, with the Warrior's start content.
+ItemRules SampleItemRules();
+
 // Reads the fight scripts of `folder` (default: the sample stages' fights,
 // data/Fights) into the settings; false with the file and the reason.
 bool LoadFights(WorldSettings& settings, std::string& error, const std::string& folder = STANDIN_SAMPLE_FIGHTS);

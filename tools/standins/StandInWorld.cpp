@@ -87,6 +87,8 @@ GPlayerData PlayerModel(const WorldCharacter& c) {
   p.Hp = p.HpMax = 100 * c.level;
   p.Mp = p.MpMax = 50;
   p.Gold = c.gold;
+  p.Dena = c.items.dena;
+  p.EquipSet = c.items.equipSet;
   p.RunSpeed = 5.0f;
   p.WalkSpeed = 2.0f;
   return p;
@@ -166,23 +168,12 @@ void StandInWorld::InstallField() {
   On(OperationCode::LOAD_FIELD_OK, [this](Session& s, const ServerFrame&) { return OnLoadFieldOK(s); });
   for (OperationCode op : {OperationCode::MOVE_TO_LOCATION, OperationCode::MOVE_STOP, OperationCode::MOVE_STICK})
     On(op, [this](Session& s, const ServerFrame& f) { return OnMove(s, f); });
-  // No secret shop on offer (the field's store badge asks when it shows).
-  On(OperationCode::NPC_SHOP_INFO,
-     [](Session&, const ServerFrame&) { return Replies{Reply(OperationCode::NPC_SHOP_INFO, NDShopInfo{})}; });
-}
-
-void StandInWorld::InstallForge() {
-  // The forge works on items, and the world's characters hold none.
-  for (OperationCode op : {OperationCode::ITEM_UPGRADE_LEVEL_1, OperationCode::ITEM_UPGRADE_LEVEL_2,
-                           OperationCode::ITEM_EXTRACT, OperationCode::ITEM_ADD_STONE, OperationCode::ITEM_STONE_SWAP,
-                           OperationCode::ITEM_REMOVE_STONE, OperationCode::ITEM_UPGRADE_STONE})
-    On(op, [op](Session&, const ServerFrame&) { return Replies{Refuse(op, ErrorCode::ItemNotFound)}; });
 }
 
 void StandInWorld::Install(testsupport::StandInGameServer& server) {
   InstallAccounts();
   InstallField();
-  InstallForge();
+  InstallItems();
   InstallBattle();
   InstallSocial();
   for (const auto& [op, handler] : m_handlers)
@@ -328,6 +319,7 @@ StandInWorld::Replies StandInWorld::OnPlayerSelect(Session& s, const ServerFrame
       logs.Logs.push_back(GStageClearInfo{ClearScore(stage), stage, count, {}});
     out.push_back(Reply(OperationCode::STAGE_LOG_INFO, logs));
   }
+  for (ServerReply& r : ItemsOnSelect(*it, a->crystal)) out.push_back(std::move(r));
   out.push_back(Reply(OperationCode::LOAD_FIELD, load));
   return out;
 }
@@ -392,7 +384,10 @@ StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {
   const GPlayerData me = PlayerModel(*c);
   Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
                   "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
-  const std::string others = FieldObjects(c->fieldId);
+  std::string others = FieldObjects(c->fieldId);
+  const std::string items = ItemObjects(*c);  // the character's items come with the field's objects
+  if (!others.empty() && !items.empty()) others += ',';
+  others += items;
   if (!others.empty()) out.push_back({Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + others + "}}"});
   return out;
 }
@@ -512,7 +507,7 @@ bool StandInWorld::SaveLocked(std::string* error) const {
       chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
                        {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
                        {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears},
-                       {"gold", c.gold}});
+                       {"gold", c.gold}, {"items", c.items.ToJson()}});
     }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
@@ -565,6 +560,7 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
         if (const auto* clears = co.if_contains("stageClears"))
           for (const auto& [stage, count] : clears->as_object())
             c.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
+        if (const auto* items = co.if_contains("items")) c.items = CharacterItems::FromJson(*items);
         nextPlayerId = std::max(nextPlayerId, c.playerId + 1);
         a.characters.push_back(std::move(c));
       }

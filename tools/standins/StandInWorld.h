@@ -15,9 +15,8 @@
 // character's field), LOAD_FIELD_OK (CREATE_OBJECT of the own character, then
 // of the field's NPCs and monsters), the movement requests (accepted, the
 // character's place kept, and echoed; a walk's MOVE_STOP follows when the
-// character would have arrived), TUTORIAL_LOG and GAME_EXIT; the forge
-// requests are refused with ItemNotFound (the characters hold no items). Pings
-// are the frame layer's.
+// character would have arrived), TUTORIAL_LOG and GAME_EXIT; the cards and
+// items of StandInItems.h. Pings are the frame layer's.
 //
 // Each area of the world (accounts, field, forge, battle, ...) registers its
 // requests in the handler table from its own file: a member `InstallX()` that
@@ -48,6 +47,7 @@
 #include "FightScript.h"
 #include "SessionKeys.h"
 #include "StandInSocial.h"
+#include "StandInItems.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
@@ -73,6 +73,7 @@ struct WorldCharacter {
   int64_t lastLogoutMs = 0;    // 0: never logged out
   int32_t gold = 0;
   std::map<int32_t, int32_t> stageClears;  // stage (battle field) id -> times cleared
+  CharacterItems items;                    // cards, decks, items, gold (StandInItems.cpp)
 };
 
 struct WorldAccount {
@@ -96,6 +97,7 @@ struct WorldSettings {
   double battleTickSeconds = 0.05;  // how often the world's clock runs (battles, walks' ends)
   float walkSpeed = 5.0f;           // metres a second of a walk (the characters' run speed)
   SocialContent social;             // the second player, rankings, rank table, prices (StandInSocial.h)
+  ItemRules items;                  // the item and card kinds, prices, boxes, shops, start content
 };
 
 class StandInWorld {
@@ -190,7 +192,7 @@ class StandInWorld {
   void On(OperationCode op, Handler handler, bool needsAccount = true);
   void InstallAccounts();  // login, characters, tutorial log, exit
   void InstallField();     // loading a field, movement
-  void InstallForge();     // item forge requests
+  void InstallItems();     // cards and decks, bag, storage, equipment, forge, shops, boxes (StandInItems.cpp)
   void InstallBattle();    // stage entry, the fight, its result and the way back (StandInBattle.cpp)
   void InstallSocial();    // mail, friends, guild, chat, party, rankings, military rank (StandInSocial.cpp)
   void Install(testsupport::StandInGameServer& server);
@@ -206,6 +208,11 @@ class StandInWorld {
   Replies OnMove(Session& s, const testsupport::ServerFrame& f);
   Replies OnTutorialLog(Session& s, const testsupport::ServerFrame& f);
   Replies OnGameExit(Session& s);
+
+  // The character's cards, bag and storage sizes, sent on its selection (the
+  // class's start content given at the first); its items as CREATE_OBJECT entries.
+  Replies ItemsOnSelect(WorldCharacter& c, int32_t crystal);
+  static std::string ItemObjects(const WorldCharacter& c);
 
   Replies OnEntryReady(Session& s, const testsupport::ServerFrame& f);
   Replies OnEntryStart(Session& s);
