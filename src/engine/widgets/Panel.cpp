@@ -17,6 +17,13 @@ void Panel::SetDepth(int depth) {
   InterfaceSystem::Current().panelsSorted = false;
 }
 
+void Panel::ShiftDepth(int by) {
+  SetDepth(m_depth + by);
+  m_depthBase += by;
+}
+
+void Panel::RebaseDepth(int base) { ShiftDepth(base - m_depthBase); }
+
 void Panel::SetAlpha(float alpha) {
   if (alpha == m_alpha) return;
   m_alpha = alpha;
@@ -82,6 +89,8 @@ Panel* Panel::ParentHasChanged() {
 }
 
 void Panel::OnEnable() {
+  const PanelDepthBase* owner = GetComponentInParent<PanelDepthBase>();
+  RebaseDepth(owner ? owner->PanelDepthBaseValue() : 0);
   auto& sys = InterfaceSystem::Current();
   sys.panels.push_back(this);
   sys.panelsSorted = false;

@@ -49,6 +49,20 @@ namespace engine {
 
 class Widget;
 
+// What places the panels below it at a depth base of its own (a window of the
+// interface shifts its panels by its depth). A panel keeps its depth relative
+// to the base of the nearest such owner above it: when it is enabled there, it
+// moves by the difference between that base and the one it had (none is 0),
+// so a panel made under an owner already shifted lands in the owner's range
+// like those present at the shift.
+class PanelDepthBase {
+ public:
+  virtual int PanelDepthBaseValue() const = 0;
+
+ protected:
+  ~PanelDepthBase() = default;
+};
+
 #define ENGINE_RENDER_QUEUE_VALUES(X) \
   X(Automatic, 0)                     \
   X(StartAt, 1)                       \
@@ -74,6 +88,12 @@ class Panel : public Behaviour {
 
   int depth() const { return m_depth; }
   void SetDepth(int depth);
+  // The base the depth is relative to (see PanelDepthBase).
+  int depthBase() const { return m_depthBase; }
+  // Moves the depth and its base together (the owner's base moved by `by`).
+  void ShiftDepth(int by);
+  // Moves the depth by the change of its base to `base`.
+  void RebaseDepth(int base);
   float alpha() const { return m_alpha; }
   void SetAlpha(float alpha);
 
@@ -132,6 +152,7 @@ class Panel : public Behaviour {
   void BuildDrawCalls();
 
   int m_depth = 0;
+  int m_depthBase = 0;
   float m_alpha = 1.0f;
   bool m_alphaChanged = false;
   RenderQueue m_renderQueue = RenderQueue::Automatic;

@@ -67,6 +67,8 @@ bool GUIFx::Create(GameObject* targetObject, GameObject* resFxObj, bool bRenderB
     panel->SetStartingRenderQueue(parent ? parent->startingRenderQueue() + 1 : engine::Panel::kFirstRenderQueue);
     panel->SetRenderQueue(engine::RenderQueue::Tulvo_FX);
     if (parent) {
+      // Above the parent, in the parent's depth range.
+      panel->RebaseDepth(parent->depthBase());
       panel->SetDepth(parent->depth() + 1);
       for (engine::Panel* inner : panel->gameObject()->GetComponentsInChildren<engine::Panel>(true)) {
         if (inner == panel) continue;

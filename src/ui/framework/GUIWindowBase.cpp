@@ -227,7 +227,7 @@ void GUIWindowBase::SortDepth() {
   const int shift = m_nDepth - m_nBeforeDepth;
   for (engine::Panel* panel : gameObject()->GetComponentsInChildren<engine::Panel>(true)) {
     m_listPanel.emplace_back(panel);
-    panel->SetDepth(panel->depth() + shift);
+    panel->ShiftDepth(shift);
   }
   m_nBeforeDepth = m_nDepth;
 }

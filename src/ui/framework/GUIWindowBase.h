@@ -23,13 +23,13 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "engine/widgets/Panel.h"
 #include "ui/framework/GUIWndBase.h"
 
-namespace engine {
-class Panel;
-}
-
-class GUIWindowBase : public GUIWndBase {
+// Its panels lie at its depth: those it has when the depth changes are
+// shifted (SortDepth), and one enabled under it later, a card made in a shown
+// hand say, takes the same base (engine::PanelDepthBase).
+class GUIWindowBase : public GUIWndBase, public engine::PanelDepthBase {
  public:
   enum class eZLayer : int32_t { eBottom = 0, eMiddle = 1, eTop = 2, eTutorialLayer = 3, eTopMost = 4, eMax = 5 };
   using ActionFunc = std::function<void(GUIWindowBase* wnd, const ObjectArray& Param)>;
@@ -101,6 +101,8 @@ class GUIWindowBase : public GUIWndBase {
   // Collects every panel of the window (inactive ones included) and shifts
   // their depths by the change of the window's depth since the last shift.
   void SortDepth();
+  // The depth its panels were last shifted to.
+  int PanelDepthBaseValue() const override { return m_nBeforeDepth; }
   // True when the owner chains of the two windows share a window.
   bool IsLinkedWindow(const GUIWindowBase* CompareWnd) const;
 

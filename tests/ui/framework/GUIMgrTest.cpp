@@ -9,6 +9,7 @@
 
 #include "TestWindows.h"
 #include "engine/GUIEvents.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
@@ -115,6 +116,45 @@ TEST_F(GUIMgrTest, PanelsMoveWithTheWindowDepthKeepingTheirOffsets) {
   EXPECT_EQ(depths(), (std::vector<int>{8319, 8320, 8325}));
   w->SetDepth(8256);
   EXPECT_EQ(depths(), (std::vector<int>{8255, 8256, 8261}));
+}
+
+// A panel made under a window after its show (a card dealt into the shown
+// hand) lies in the window's depth range as the panels it had at the show do:
+// it takes the touch over the lower panel beneath it, moves with the window's
+// depth, and taken from the pool into another window it lies in that one's.
+TEST_F(GUIMgrTest, APanelMadeUnderAShownWindowTakesItsDepthRangeAndTheTouch) {
+  Put("UI/Test_Card.prefab", R"({"version": 1, "root": {"name": "Card", "layer": 5,
+      "components": [{"type": "Panel", "fields": {"depth": 6}},
+                     {"type": "Sprite", "fields": {"width": 80, "height": 40}},
+                     {"type": "WidgetCollider", "fields": {"size": [80, 40, 0]}}]}})");
+  Win<0>::config = [](GUIWindowBase& w) {
+    w.m_eZLayer = eZLayer::eTop;
+    w.m_listPrefabPath.push_back("UI/Test_Content");
+  };
+  auto* w = Shown<Win<0>>();
+  Step();
+  GameObject* content = w->m_listPrefabObject.at(0).Get();
+  GameObject* card = mgr->AllocRecycleUI("Test_Card", content);
+  ASSERT_NE(card, nullptr);
+  card->transform()->SetLocalPosition(engine::Vector3(100, 0, 0));  // over the Button (Inner, depth 5)
+  auto* panel = card->GetComponent<engine::Panel>();
+  EXPECT_EQ(panel->depth(), 8192 + 6);
+  engine::InterfaceHit hit;
+  ASSERT_TRUE(engine::InterfaceCamera::Raycast(ScreenOf({100, 0}), hit));
+  EXPECT_EQ(hit.object->GetName(), "Card");
+
+  w->SetDepth(8320);
+  EXPECT_EQ(panel->depth(), 8320 + 6);
+  // Back in the pool and handed out under another window: in that one's range.
+  Win<1>::config = [](GUIWindowBase& other) {
+    other.m_eZLayer = eZLayer::eMiddle;
+    other.m_listPrefabPath.push_back("UI/Test_Content");
+  };
+  auto* other = Shown<Win<1>>();
+  mgr->FreeRecycleUI(card);
+  GameObject* again = mgr->AllocRecycleUI("Test_Card", other->m_listPrefabObject.at(0).Get());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetComponent<engine::Panel>()->depth(), 4096 + 6);
 }
 
 TEST_F(GUIMgrTest, ANewWindowIsShownOnceItAndItsPartsStartedAndALoadedOneAtOnce) {
