@@ -39,6 +39,14 @@ engine::GameObject* GUIPoolMgr::PoolInfo::GetInstance(engine::GameObject* parent
   t->SetLocalPosition(engine::Vector3::zero());
   t->SetLocalRotation(engine::Quaternion::identity());
   t->SetLocalScale(engine::Vector3::one());
+  // An instance drawn under a parent is drawn by the parent's camera: it takes the parent's layer.
+  if (parentObj) {
+    const int layer = parentObj->layer();
+    inst->WalkTree(true, [layer](engine::GameObject* g) {
+      g->SetLayer(layer);
+      return true;
+    });
+  }
   inst->SetActive(true);
   engine::SendMessage(inst, "OnAlloc", {}, engine::SendMessageOptions::DontRequireReceiver);
   setInstanceID.insert(inst->GetInstanceID());

@@ -80,6 +80,23 @@ TEST_F(GUIPoolMgrTest, AReturnedInstanceComesBackResetAndActiveAfterOnFreeAndOnA
   EXPECT_EQ(g_events, (std::vector<std::string>{"Test_Slot.OnAlloc", "Test_Slot.OnFree", "Test_Slot.OnAlloc"}));
 }
 
+// A row handed to a window's list is drawn by the window's camera: the
+// instance and its children take the parent's layer, new or reused.
+TEST_F(GUIPoolMgrTest, AnInstanceTakesItsParentsLayer) {
+  Put("UI/Layered_Slot.prefab", R"({"root": {"name": "Layered_Slot", "children": [{"name": "Button"}]}})");
+  parent->SetLayer(5);
+  GameObject* slot = pool->FindInPool("UI/Layered_Slot", parent);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->layer(), 5);
+  EXPECT_EQ(slot->transform()->GetChild(0)->gameObject()->layer(), 5);
+  pool->FreeUI(slot, false);
+  GameObject* other = GameObject::Create("Other");
+  other->SetLayer(9);
+  GameObject* again = pool->FindInPool("UI/Layered_Slot", other);
+  ASSERT_EQ(again, slot);
+  EXPECT_EQ(again->transform()->GetChild(0)->gameObject()->layer(), 9);
+}
+
 TEST_F(GUIPoolMgrTest, FreeListsHandOutTheOldestReturnedInstanceFirst) {
   GameObject* a = pool->FindInPool("UI/Test_Slot", parent);
   GameObject* b = pool->FindInPool("UI/Test_Slot", parent);
