@@ -159,8 +159,8 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     const auto& a = step.args;
     bool ok = true;
     if (step.verb == "wait") {
-      static const std::vector<std::string> kWaits = {"window", "text",  "mode",   "pregame", "alert",
-                                                      "avatar", "arrive", "seconds", "tutorial"};
+      static const std::vector<std::string> kWaits = {"window", "text",    "mode",     "pregame", "alert",
+                                                      "avatar", "arrive",  "seconds",  "tutorial", "answers"};
       ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
       if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
       if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
@@ -209,7 +209,7 @@ double TouchScript::WaitSeconds(const Step& step) const {
     if (a.size() >= 4 && a[a.size() - 2] == "in") ToNumber(a.back(), s);
     return s;
   }
-  size_t fixed = a[0] == "arrive" ? 3 : (a[0] == "alert" || a[0] == "avatar") ? 1 : 2;
+  size_t fixed = a[0] == "arrive" ? 3 : (a[0] == "alert" || a[0] == "avatar" || a[0] == "answers") ? 1 : 2;
   if (a[0] == "arrive" && a.size() >= 5) fixed = 4;
   if (a.size() > fixed) ToNumber(a[fixed], s);
   return s;
@@ -335,6 +335,8 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   if (what == "pregame") return report.PreProcess() == a[1];
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
+  // The wait indicator shows while a request waits for its answer.
+  if (what == "answers") return !WindowShown(report, "GPacketWaitWindow");
   if (what == "arrive") {
     auto p = report.AvatarPosition();
     if (!p) return false;

@@ -15,6 +15,8 @@
 //   wait avatar [SECONDS]          until the own character stands in the field
 //   wait arrive X Z [R] [SECONDS]  until the avatar is within R (default 1) of (X, Z)
 //   wait seconds S                 lets S seconds of game time pass
+//   wait answers [SECONDS]         until no request waits for its answer (the wait
+//                                  indicator is closed)
 //   tap NAME                       touches the centre of the interface object NAME
 //                                  (a name, or a path "a/b") and lifts in the next frame
 //   tap-at X Y                     touches the screen pixel (X, Y)

@@ -141,4 +141,28 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
                      }));
 }
 
+// "wait answers" holds while the wait indicator of a request shows.
+TEST_F(TouchScriptConditionTest, WaitAnswersHoldsWhileARequestWaitsForItsAnswer) {
+  engine::GameObject* waiting = engine::GameObject::Create("GPacketWaitWindow");
+  waiting->AddComponent<engine::Panel>();
+  engine::GameObject::Create("Op", waiting->transform())->AddComponent<engine::Label>()->SetText("MAIL_LIST");
+  std::string error;
+  auto script = TouchScript::Parse("wait answers 30\n", error);
+  ASSERT_TRUE(script) << error;
+  RoadReport report([](const std::string&) {});
+  auto run = [&](int from, int frames) {
+    for (int frame = from; frame < from + frames && script->state() == TouchScript::State::Running; ++frame) {
+      script->BeforeFrame(report);
+      Step();
+      report.AfterFrame(frame);
+      script->AfterFrame(report, frame / 30.0);
+    }
+  };
+  run(1, 30);
+  EXPECT_EQ(script->state(), TouchScript::State::Running);
+  waiting->SetActive(false);  // the answer came
+  run(31, 10);
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+}
+
 }  // namespace
