@@ -3,6 +3,10 @@
 -- caps and points), guild levels, marks and positions, and the interface texts
 -- of the mail, friend, guild and military-rank windows.
 
+-- Gold as an item (an attachment of gold is shown and summed as item 1).
+INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang", "Category", "Stackable", "Icon") VALUES
+  (1, 'Gold', 51004, 14, 1, 'Item_Gold');
+
 INSERT INTO "Type_Mail" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color", "AccountType", "ExpireTime", "MailCharge") VALUES
   (1, 'Attendance', 51001, 'Attendance', 'FFFFFF', 1, 0, 0),
   (11, 'FriendMail', 51002, 'FriendMail', 'FFFFFF', 3, 0, 100),
@@ -42,7 +46,7 @@ INSERT INTO "Type_GuildPosition" ("ID", "DevName", "Name_Lang", "Name_Ref", "Col
   (3, 'GuildMember', 51053, 'GuildMember', 'FFFFFF');
 
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
-  (51001, '출석'), (51002, '친구 우편'), (51003, '미션'),
+  (51001, '출석'), (51002, '친구 우편'), (51003, '미션'), (51004, '골드'),
   (51010, '친구'), (51011, '친구의 우편'), (51012, '{0} {1}개'),
   (51013, '운영자'), (51014, '출석 보상'), (51015, '{0} {1}개를 보내드립니다.'), (51016, '미션 보상'),
   (51021, '훈련병'), (51022, '이병'), (51023, '상병'), (51024, '병장'), (51025, '소위'),
@@ -51,7 +55,7 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (51051, '길드장'), (51052, '부길드장'), (51053, '길드원');
 
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
-  (51001, 'Attendance'), (51002, 'Friend mail'), (51003, 'Mission'),
+  (51001, 'Attendance'), (51002, 'Friend mail'), (51003, 'Mission'), (51004, 'Gold'),
   (51010, 'Friend'), (51011, 'A letter from a friend'), (51012, '{0} x{1}'),
   (51013, 'Game master'), (51014, 'Attendance reward'), (51015, 'Here are {0} x{1}.'), (51016, 'Mission reward'),
   (51021, 'Recruit'), (51022, 'Private'), (51023, 'Corporal'), (51024, 'Sergeant'), (51025, 'Lieutenant'),
@@ -65,6 +69,7 @@ INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUE
   (100231, 'Party_Social_FriendRequest_PopUp', 'Party_Social_FriendRequest_PopUp', 100231),
   (100235, 'Party_Social_AcceptFriend_PopUp', 'Party_Social_AcceptFriend_PopUp', 100235),
   (100240, 'Party_Social_MedalSendMax_PopUp', 'Party_Social_MedalSendMax_PopUp', 100240),
+  (100241, 'Party_Social_AlreadyRequested_PopUp', 'Party_Social_AlreadyRequested_PopUp', 100241),
   (130103, 'Guild_PopUp_CreationComplete', 'Guild_PopUp_CreationComplete', 130103),
   (131210, 'Guild_CreationInfo_CreationConditionInfo', 'Guild_CreationInfo_CreationConditionInfo', 131210),
   (131213, 'Guild_CreationInfo_LevelShortagePopUp_Text', 'Guild_CreationInfo_LevelShortagePopUp_Text', 131213),
@@ -85,7 +90,7 @@ INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUE
 
 INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
   (100229, '해당 유저가 없습니다.'), (100230, '자신의 캐릭터는 검색할 수 없습니다.'),
-  (100231, '친구 요청을 보냈습니다.'), (100235, '친구가 되었습니다.'), (100240, '더 이상 메달을 보낼 수 없습니다.'),
+  (100231, '친구 요청을 보냈습니다.'), (100235, '친구가 되었습니다.'), (100240, '더 이상 메달을 보낼 수 없습니다.'), (100241, '이미 친구 요청을 보냈습니다.'),
   (130103, '길드가 창설되었습니다.'), (131210, '길드 창설에는 {0} 골드가 필요합니다.'),
   (131213, '15레벨부터 길드를 만들 수 있습니다.'),
   (140210, '{0} 포인트로 능력치를 올리시겠습니까?'),
@@ -96,7 +101,7 @@ INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
 
 INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (100229, 'No such player.'), (100230, 'You cannot search for your own character.'),
-  (100231, 'Friend request sent.'), (100235, 'You are friends now.'), (100240, 'You cannot send more medals.'),
+  (100231, 'Friend request sent.'), (100235, 'You are friends now.'), (100240, 'You cannot send more medals.'), (100241, 'You have already asked.'),
   (130103, 'Your guild has been founded.'), (131210, 'Founding a guild costs {0} gold.'),
   (131213, 'Guilds can be founded from level 15.'),
   (140210, 'Raise the ability for {0} points?'),

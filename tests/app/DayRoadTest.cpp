@@ -9,6 +9,13 @@
 
 #include "RoadFixture.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/OperationCode.h"
+
 namespace {
 
 using namespace roadtest;
@@ -56,7 +63,54 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int /*run*/) { re
 
 // ---- social ----------------------------------------------------------------
 
-std::vector<DayRoadTest::StepCheck> DayRoadTest::Social(int /*run*/) { return {}; }
+constexpr uint32_t kMira = 900001;  // the scripted player of the sample social content
+
+// What the social area keeps of the road's character.
+standins::SocialCharacter HeroSocial(const standins::StandInWorld& world) {
+  const auto characters = world.Characters(kLogin);
+  if (characters.empty()) return {};
+  const standins::SocialState state = world.Social();
+  auto it = state.characters.find(characters[0].playerId);
+  return it == state.characters.end() ? standins::SocialCharacter{} : it->second;
+}
+
+int32_t HeroGold(const standins::StandInWorld& world) {
+  const auto characters = world.Characters(kLogin);
+  return characters.empty() ? -1 : characters[0].gold;
+}
+
+std::vector<DayRoadTest::StepCheck> DayRoadTest::Social(int /*run*/) {
+  auto goldBefore = std::make_shared<int32_t>(0);
+  return {
+      // The letter sent: Mira's answer waits with its gold.
+      {"tap: Button_AllRecv",
+       [goldBefore](const standins::StandInWorld& world) {
+         const standins::SocialCharacter me = HeroSocial(world);
+         ASSERT_EQ(me.mails.size(), 1u);
+         EXPECT_EQ(me.mails[0].senderName, "Mira");
+         EXPECT_EQ(me.mails[0].gold, 500);
+         EXPECT_FALSE(me.mails[0].taken);
+         *goldBefore = HeroGold(world);
+       }},
+      // The take-all took the gold and deleted the mail.
+      {"tap: Btn_Community",
+       [goldBefore](const standins::StandInWorld& world) {
+         EXPECT_TRUE(HeroSocial(world).mails.empty());
+         EXPECT_EQ(HeroGold(world), *goldBefore + 500);
+       }},
+      // Mira is the one friend, a medal given and hers taken (the second run's
+      // day gives none again).
+      {"tap: Btn_Ranking",
+       [](const standins::StandInWorld& world) {
+         const standins::SocialCharacter me = HeroSocial(world);
+         ASSERT_EQ(me.friends.size(), 1u);
+         EXPECT_EQ(me.friends[0].playerId, kMira);
+         EXPECT_FALSE(me.friends[0].medalWaiting);
+         EXPECT_EQ(me.medal, 20);
+         EXPECT_EQ(me.guildId, 0u);  // the guild window is closed to the player (the content gate)
+       }},
+  };
+}
 
 // ---- quests, missions, attendance ------------------------------------------
 
@@ -85,6 +139,106 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
       EXPECT_FALSE(day.Has("  request  -> PLAYER_CREATE"));
     }
   }
+}
+
+// Each social request refused in turn: the window shows the refusal's message
+// and the next touch in it still works; and the connection reset while the
+// mailbox takes every attachment, which takes no gold twice and loses none.
+TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLosesNoGold) {
+  using testsupport::ServerReply;
+  // The world in a file, so that a fresh world (its handlers installed again) keeps the account.
+  m_world->StopClock();
+  m_worldSettings.stateFile = m_dir->File("world.json");
+  auto freshWorld = [this] {
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
+  };
+  freshWorld();
+  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) +
+                             "/launch.touch\n"
+                             "wait window GUIAttendance_GeneralWindow 5\n"
+                             "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
+                             "wait seconds 1\n";
+  ASSERT_EQ(PlayText(launch).code, 0);  // the account and its character, once
+  const std::string mailbox =
+      "tap Btn_Message\nwait window GUIWindowMailWindow 10\nwait seconds 1\nwait answers 10\n";
+  const std::string letter = mailbox +
+                             "tap Tab_Send\ntype Recipient Mira\nwait answers 10\n"
+                             "type Message Hello\ntap Button_Send\nwait answers 10\n";
+  const std::string friends =
+      "tap Btn_Community\nwait window GUISocialMainWindow 10\nwait seconds 1\nwait answers 10\n"
+      "tap Tab_Friend\nwait answers 10\n";
+  struct Case {
+    std::string name;
+    OperationCode op;
+    ServerReply refusal;
+    std::string steps;  // after the launch: up to the refused request and its message
+    std::string shows;  // the message
+    std::string after;  // a touch in the same window after the message, and what it shows
+    std::string afterShows;
+  };
+  auto refuse = [](OperationCode op, ErrorCode code, std::string body = "") {
+    return ServerReply{static_cast<int16_t>(op), static_cast<int16_t>(code), std::move(body)};
+  };
+  const std::vector<Case> cases = {
+      {"a letter without the gold for it", OperationCode::MAIL_SEND,
+       refuse(OperationCode::MAIL_SEND, ErrorCode::NotEnoughGold), letter, "골드가 부족합니다.",
+       "tap CancelButton\ntap Tab_Friend\nwait answers 10\n", "친구 우편 ("},
+      {"a recipient the check does not find", OperationCode::MAIL_EXIST_PLAYER,
+       refuse(OperationCode::MAIL_EXIST_PLAYER, ErrorCode::WrongRequest), letter, "존재하지 않는 유저입니다.",
+       "tap Tab_Friend\nwait answers 10\n", "친구 우편 ("},
+      {"a friend request asked before", OperationCode::MSN_REQUEST,
+       refuse(OperationCode::MSN_REQUEST, ErrorCode::Msn_AlreadyRequest),
+       friends + "tap Button_FriendAddMenu\nwait answers 10\ntap Tab_SuggestMenu\nwait answers 10\n"
+                 "tap Button_RequestFriend\nwait answers 10\n",
+       "이미 친구 요청을 보냈습니다.", "tap Button_FriendMenu\nwait answers 10\n", ""},
+      {"another player's information", OperationCode::PLAYER_DETAIL,
+       refuse(OperationCode::PLAYER_DETAIL, ErrorCode::NotExistPlayer), "tap-field 7 9\nwait answers 30\n",
+       "준비 중인 기능입니다.", "tap OnlyOKButton\ntap Btn_Chat\nwait window GUIWindowChatWindow 10\n", ""},
+      {"a whisper to nobody", OperationCode::CHAT_MESSAGE,
+       refuse(OperationCode::CHAT_MESSAGE, ErrorCode::Chat_NoExistPlayer),
+       "tap Btn_Chat\nwait window GUIWindowChatWindow 10\nwait seconds 1\ntap Btn_Local\ntype Input Hello\n"
+       "wait seconds 1\n",
+       "ErrorCode[1700]", "type Input Again\nwait seconds 1\n", "ErrorCode[1700]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshWorld();
+    m_game->Script(static_cast<int16_t>(c.op), {c.refusal});
+    const RoadRun run = PlayText(launch + c.steps + "wait text " + c.shows + " in 10\n" + c.after +
+                                 (c.afterShows.empty() ? "" : "wait text " + c.afterShows + " in 10\n"));
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  }
+
+  // The reset: two letters answered with gold, the connection cut after the
+  // first take; the world holds the first take and the second attachment.
+  freshWorld();
+  ASSERT_EQ(PlayText(launch + letter + "tap OnlyOKButton\ntap Tab_Send\ntype Recipient Mira\nwait answers 10\n"
+                                       "type Message Again\ntap Button_Send\nwait answers 10\n").code,
+            0);
+  ASSERT_EQ(HeroSocial(*m_world).mails.size(), 2u);
+  const int32_t gold = HeroGold(*m_world);
+  const int16_t take = static_cast<int16_t>(OperationCode::MAIL_TAKE_ITEM);
+  const size_t takesBefore = m_game->Bodies(take).size();
+  std::thread resetter([&] {
+    if (m_game->WaitForMessages(take, takesBefore + 1, std::chrono::seconds(60))) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      m_game->Reset();
+    }
+  });
+  const RoadRun cut = PlayText(launch + mailbox + "tap Tab_Friend\nwait text Thanks for the letter in 10\n"
+                                                  "wait answers 10\ntap Button_AllRecv\nwait alert 30\n");
+  resetter.join();
+  SCOPED_TRACE(cut.Text());
+  EXPECT_EQ(cut.code, 0);
+  EXPECT_TRUE(cut.Has("alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)"));
+  const standins::SocialCharacter me = HeroSocial(*m_world);
+  int32_t waiting = 0;
+  for (const standins::SocialMail& m : me.mails) waiting += m.taken ? 0 : m.gold;
+  EXPECT_EQ(HeroGold(*m_world) + waiting, gold + 1000) << "every gold either taken once or still attached";
+  EXPECT_GT(HeroGold(*m_world), gold) << "the first take went through";
 }
 
 }  // namespace

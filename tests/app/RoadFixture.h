@@ -77,6 +77,7 @@ class RoadTest : public ::testing::Test {
     world.sessionSecret = m_keys.secret;
     std::string fights;
     EXPECT_TRUE(standins::LoadFights(world, fights)) << fights;
+    EXPECT_TRUE(standins::LoadSocial(world, fights)) << fights;
     m_world = std::make_unique<standins::StandInWorld>(*m_game, world);
     m_worldSettings = world;
     Web::AuthResult r;

@@ -330,7 +330,15 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationRankingsChatAndTheParty) {
             C(ErrorCode::AlreadyInGroup));
   EXPECT_EQ(c->Ask(OperationCode::GROUP_INVITE, NDGroupInvite{m_ids["Hero"], 4242, "Hero"})->code,
             C(ErrorCode::GroupTargetInRemote));
+  // The social window of a player in a party asks for the members.
+  auto members =
+      Body<NDGroupMemberInfoUpdate>(c->Ask(OperationCode::GROUP_MEMBER_INFO, NDGroupMemberInfoUpdate{m_ids["Hero"], {}}));
+  ASSERT_TRUE(members.Stats);
+  EXPECT_EQ(members.Stats->size(), 2u);
+  EXPECT_EQ((*members.Stats)[kMira].Name, "Mira");
   EXPECT_EQ(c->AskEmpty(OperationCode::GROUP_LEAVE)->op, OperationCode::GROUP_DESTROY);
+  EXPECT_EQ(c->Ask(OperationCode::GROUP_MEMBER_INFO, NDGroupMemberInfoUpdate{m_ids["Hero"], {}})->code,
+            C(ErrorCode::InvalidGroupPlayer));
   EXPECT_EQ(c->AskEmpty(OperationCode::GROUP_LEAVE)->code, C(ErrorCode::InvalidGroupPlayer));
 }
 

@@ -304,6 +304,11 @@ bool ReadSocialContent(const std::string& file, SocialContent& out, std::string&
   return true;
 }
 
+SocialState StandInWorld::Social() const {
+  std::lock_guard lock(m_mutex);
+  return m_social;
+}
+
 void StandInWorld::InstallSocial() {
   const SocialContent& content = m_settings.social;
   const ScriptedPlayer& other = content.other;
@@ -932,6 +937,17 @@ void StandInWorld::InstallSocial() {
   });
 
   // The party: the scripted player joins at once; anyone else is not reached.
+  auto member = [summary](uint32_t id) {
+    const GFriendInfo info = summary(id);
+    NDGroupMemberInfo m;
+    m.PlayerId = id;
+    m.Name = info.Name;
+    m.Level = info.Level;
+    m.Job = info.Job;
+    m.FieldId = info.FieldId;
+    m.IsOnline = true;
+    return m;
+  };
   On(OperationCode::GROUP_INVITE, [=, this, &other](Session& s, const ServerFrame& f) {
     constexpr OperationCode op = OperationCode::GROUP_INVITE;
     auto req = protojson::Parse<NDGroupInvite>(f.body);
@@ -946,20 +962,24 @@ void StandInWorld::InstallSocial() {
     NDGroupUpdate update;
     update.LeaderId = c->playerId;
     update.LeaderName = c->name;
-    for (uint32_t id : party) {
-      const GFriendInfo info = summary(id);
-      NDGroupMemberInfo m;
-      m.PlayerId = id;
-      m.Name = info.Name;
-      m.Level = info.Level;
-      m.Job = info.Job;
-      m.FieldId = info.FieldId;
-      m.IsOnline = true;
-      update.Members.push_back(m);
-    }
+    for (uint32_t id : party) update.Members.push_back(member(id));
     return Replies{Reply(OperationCode::GROUP_INVITE_ACCEPT,
                          NDGroupInviteAccept{c->playerId, other.playerId, c->name, other.name}),
                    Reply(OperationCode::GROUP_UPDATE, update)};
+  });
+  // The members of the player's party (the social window asks when it opens in a party).
+  On(OperationCode::GROUP_MEMBER_INFO, [=, this](Session& s, const ServerFrame& f) {
+    constexpr OperationCode op = OperationCode::GROUP_MEMBER_INFO;
+    auto req = protojson::Parse<NDGroupMemberInfoUpdate>(f.body);
+    WorldCharacter* c = Selected(s);
+    if (!c || !req) return Replies{Refuse(op, ErrorCode::WrongRequest)};
+    auto party = m_social.parties.find(c->playerId);
+    if (party == m_social.parties.end()) return Replies{Refuse(op, ErrorCode::InvalidGroupPlayer)};
+    NDGroupMemberInfoUpdate info;
+    info.PlayerId = req->PlayerId;
+    info.Stats.emplace();
+    for (uint32_t id : party->second) (*info.Stats)[id] = member(id);
+    return Replies{Reply(op, info)};
   });
   for (OperationCode op : {OperationCode::GROUP_LEAVE, OperationCode::GROUP_DESTROY}) {
     On(op, [this](Session& s, const ServerFrame&) {

@@ -135,6 +135,9 @@ class StandInWorld {
   static std::optional<WorldAccount> ReadAccount(const std::string& stateFile, const std::string& loginId,
                                                  std::string* error);
 
+  // The social area's state (mail, friends, guilds, ...), for tests.
+  SocialState Social() const;
+
   // Writes the state file now (true without one).
   bool Save(std::string* error) const;
 
