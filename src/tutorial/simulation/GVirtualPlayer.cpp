@@ -23,6 +23,10 @@ void GVirtualPlayer::InitObjectData() {
     SetFormulaConstants(DBC_FormulaConstants::Of(row));
   }
   SetBaseStat(Type_Ability::HPMax, static_cast<float>(m_ObjectData ? m_ObjectData->HpMax : 0), true);
+  // The maximum MP that the mana refills fill up to: the record's, as the
+  // regeneration's cap. No stat derives it, so without this it stays 0 and a
+  // refill empties the player's MP.
+  SetMpMax(m_ObjectData ? m_ObjectData->MpMax : 0);
 }
 
 Type_Job GVirtualPlayer::Job() const {
