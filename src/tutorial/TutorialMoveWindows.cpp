@@ -39,28 +39,24 @@ bool GUITutorialMoveWindow::onBack() {
   return true;
 }
 
-bool GUITutorialWindow_ClickMove::onClick(engine::GameObject* /*go*/) {
+void GUITutorialWindow_ClickMove::OnClick() {
   Raise("OnClick");
   if (GUITouchEventHandler* field = FieldTouches()) field->OnClick();
-  return true;
 }
 
-bool GUITutorialWindow_Joystick::onDragStart(engine::GameObject* /*go*/) {
+void GUITutorialWindow_Joystick::OnDragStart() {
   Raise("OnDragStart");
   if (GUITouchEventHandler* field = FieldTouches()) field->OnDragStart();
-  return true;
 }
 
-bool GUITutorialWindow_Joystick::onDrag(engine::GameObject* /*go*/, engine::Vector2 delta) {
+void GUITutorialWindow_Joystick::OnDrag(engine::Vector2 delta) {
   Raise("OnDrag");
   if (GUITouchEventHandler* field = FieldTouches()) field->OnDrag(delta);
-  return true;
 }
 
-bool GUITutorialWindow_Joystick::onDragEnd(engine::GameObject* /*go*/) {
+void GUITutorialWindow_Joystick::OnDragEnd() {
   Raise("OnDragEnd");
   if (GUITouchEventHandler* field = FieldTouches()) field->OnDragEnd();
-  return true;
 }
 
 }  // namespace Tutorial

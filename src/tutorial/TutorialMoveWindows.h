@@ -4,17 +4,23 @@
 // about each touch and passes the touch on to the window manager's touch
 // handler, so that the touch still moves the avatar. The back key asks
 // whether to skip the tutorial (see GUITutorialDialog).
+//
+// The touches are taken as the toolkit's events on the window's own box, while
+// the touch is current: the field's handling looks at the current touch to
+// find what lies under the finger, so a touch passed on later (as window
+// notifications arrive, a frame after the touch) would reach nothing.
 
 #include <string>
 
 #include "core/ObjectArray.h"
 #include "engine/Delegate.h"
+#include "engine/widgets/InterfaceEventHandler.h"
 #include "ui/framework/GUIWindowBase.h"
 
 namespace Tutorial {
 
 // Shared set-up of the two windows.
-class GUITutorialMoveWindow : public GUIWindow {
+class GUITutorialMoveWindow : public GUIWindow, public engine::InterfaceEventHandler {
  public:
   using OnCallBackFunc = engine::MulticastDelegate<void(const std::string&, const ObjectArray&)>;
 
@@ -31,15 +37,15 @@ class GUITutorialMoveWindow : public GUIWindow {
 // Clicks: "OnClick", then the click goes on to the field.
 class GUITutorialWindow_ClickMove : public GUITutorialMoveWindow {
  public:
-  bool onClick(engine::GameObject* go) override;
+  void OnClick() override;
 };
 
 // Drags: "OnDragStart", "OnDrag", "OnDragEnd", each passed on.
 class GUITutorialWindow_Joystick : public GUITutorialMoveWindow {
  public:
-  bool onDragStart(engine::GameObject* go) override;
-  bool onDrag(engine::GameObject* go, engine::Vector2 delta) override;
-  bool onDragEnd(engine::GameObject* go) override;
+  void OnDragStart() override;
+  void OnDrag(engine::Vector2 delta) override;
+  void OnDragEnd() override;
 };
 
 }  // namespace Tutorial

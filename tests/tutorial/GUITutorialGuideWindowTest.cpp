@@ -16,7 +16,6 @@
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
-#include "masterdata/tables/DBC_Tutorial.h"
 #include "support/StepUntil.h"
 #include "tutorial/GUITutorialGuideWindow.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
@@ -29,25 +28,15 @@
 namespace tutorialtest {
 namespace {
 
-class GUITutorialGuideWindowTest : public TutorialTest {
+class GUITutorialGuideWindowTest : public GuideTutorialTest {
  protected:
-  std::string ExtraSql() const override {
-    return SimulationTest::ExtraSql() + R"SQL(
-      INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "LevelCondition",
-          "QuestCondition", "QuestProgressCondition", "EventType", "EventCondition") VALUES
-        (2004, 'store', 0, 1, 0, 0, 11, 3003);
-    )SQL";
-  }
   void SetUp() override {
-    TutorialTest::SetUp();
+    GuideTutorialTest::SetUp();
     // A guide tutorial running on a graph whose final state completes it.
     Quest::QuestFSM* fsm = MakeGraph();
-    Link(AddStep<GateStep>(fsm, 2004), AddMark(fsm, "lesson"));
+    MarkStep* lesson = AddMark(fsm, "lesson");
     AddStep<Tutorial_Complete>(fsm);
-    Step();
-    Tutorials()->InitTutorialData(std::vector<int32_t>{});
-    Tutorials()->StartTutorial(DBC_Tutorial::GetById(2004));
-    ASSERT_TRUE(Tutorials()->IsPlaying());
+    ASSERT_TRUE(StartGuideAt(fsm, lesson));
   }
   // The battle hand with five cards of the simulation's deck.
   void DealFive() {

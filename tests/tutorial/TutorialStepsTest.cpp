@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "masterdata/tables/DBC_Tutorial.h"
 #include "support/StepUntil.h"
 #include "engine/Time.h"
 #include "tutorial/TutorialBattleSteps.h"
@@ -19,16 +18,7 @@
 namespace tutorialtest {
 namespace {
 
-class TutorialStepsTest : public TutorialTest {
- protected:
-  std::string ExtraSql() const override {
-    return SimulationTest::ExtraSql() + R"SQL(
-      INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "LevelCondition",
-          "QuestCondition", "QuestProgressCondition", "EventType", "EventCondition") VALUES
-        (2004, 'store', 0, 1, 0, 0, 11, 3003);
-    )SQL";
-  }
-};
+using TutorialStepsTest = GuideTutorialTest;
 
 TEST_F(TutorialStepsTest, TheHealthConditionHoldsFromATenthOfTheMaximumDown) {
   struct Case {
@@ -45,13 +35,8 @@ TEST_F(TutorialStepsTest, TheHealthConditionHoldsFromATenthOfTheMaximumDown) {
     Quest::QuestFSM* fsm = MakeGraph();
     auto* fight = AddStep<Tutorial_BattleStart>(fsm);
     fight->m_eEndCondition = Tutorial_BattleStart::eBattleEndCondition::CheckHP;
-    Link(AddStep<GateStep>(fsm, 2004), fight);
     Link(fight, AddMark(fsm, "after"));
-    Step();
-    Tutorials()->InitTutorialData(std::vector<int32_t>{});
-    Tutorials()->StartTutorial(DBC_Tutorial::GetById(2004));
-    const std::string fighting = "#" + std::to_string(fight->stateID());
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Current(fsm) == fighting; }, 2.0));
+    ASSERT_TRUE(StartGuideAt(fsm, fight));
     player->SetHp(c.hp);
     ASSERT_EQ(player->Hp(), c.hp) << player->HpMax();
     Step(3, 0.1f);
@@ -77,20 +62,15 @@ TEST_F(TutorialStepsTest, TheJoystickLessonWantsOneDragHeldForItsDurationInRealT
     Quest::QuestFSM* fsm = MakeGraph();
     auto* lesson = AddStep<Tutorial_UseJoystick>(fsm);
     lesson->_Duration = c.duration;
-    Link(AddStep<GateStep>(fsm, 2004), lesson);
     Link(lesson, AddMark(fsm, "after"));
-    Step();
-    Tutorials()->InitTutorialData(std::vector<int32_t>{});
-    Tutorials()->StartTutorial(DBC_Tutorial::GetById(2004));
-    const std::string lessonState = "#" + std::to_string(lesson->stateID());
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Current(fsm) == lessonState; }, 2.0));
+    ASSERT_TRUE(StartGuideAt(fsm, lesson));
     engine::Time::SetTimeScale(0);  // the game stands still; the drag counts real time
     auto* pad = GUIMgr::Get()->GetUI<Tutorial::GUITutorialWindow_Joystick>();
     ASSERT_NE(pad, nullptr);
     for (float held : c.drags) {
-      pad->onDragStart(nullptr);
+      pad->OnDragStart();
       Step(static_cast<int>(held / 0.1f + 0.5f), 0.1f);
-      pad->onDragEnd(nullptr);
+      pad->OnDragEnd();
       Step();
     }
     EXPECT_EQ(Current(fsm) == "after", c.movesOn);

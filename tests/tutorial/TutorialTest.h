@@ -3,7 +3,8 @@
 // client's handlers on a connection to the stand-in game server, the world's
 // content, the simulated server on) with the interface's templates, a
 // tutorial graph built by hand through the authoring operations, and marking
-// steps that log their begin ("<tag>+") and end ("<tag>-").
+// steps that log their begin ("<tag>+") and end ("<tag>-"). GuideTutorialTest
+// adds one guide tutorial row that runs whatever graph a test builds.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "core/GLog.h"
+#include "masterdata/tables/DBC_Tutorial.h"
 #include "stage/quest/QuestFSM.h"
+#include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
@@ -99,6 +102,31 @@ class TutorialTest : public simtest::SimulationTest {
   }
 
   std::vector<std::string> log;
+};
+
+// A guide tutorial (row 2004, on the store's opening) entered at a gate step.
+class GuideTutorialTest : public TutorialTest {
+ protected:
+  static constexpr int32_t kGuideTutorial = 2004;
+  std::string ExtraSql() const override {
+    return SimulationTest::ExtraSql() + R"SQL(
+      INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "LevelCondition",
+          "QuestCondition", "QuestProgressCondition", "EventType", "EventCondition") VALUES
+        (2004, 'store', 0, 1, 0, 0, 11, 3003);
+    )SQL";
+  }
+  // Starts the guide tutorial on `fsm` through a new gate step leading to
+  // `first`; true once the graph has moved on to first's state.
+  bool StartGuideAt(Quest::QuestFSM* fsm, Tutorial_StateBase* first) {
+    Link(AddStep<GateStep>(fsm, kGuideTutorial), first);
+    Step();
+    Tutorials()->InitTutorialData(std::vector<int32_t>{});
+    Tutorials()->StartTutorial(DBC_Tutorial::GetById(kGuideTutorial));
+    return Tutorials()->IsPlaying() && testsupport::StepUntil(*m_engine, [&] {
+      Quest::State* s = fsm->currentState();
+      return s && s->GetMainBehaviour() == first;
+    }, 2.0);
+  }
 };
 
 }  // namespace tutorialtest
