@@ -201,7 +201,6 @@ void GUICardHands::OnCardSorting(bool /*colliderCheck*/) {
 
 void GUICardHands::OnCardSortingReset() {
   UpdateValidCard();
-  GUICardMgr* mgr = GUICardMgr::Get();
   const Situation s = Read();
   const int n = static_cast<int>(m_CardHands.size());
   const float h = s.spacing;

@@ -50,8 +50,8 @@ class GUIAttendance_BaseFrame : public GUIWndBase {
   void onClose() override;
 
   virtual void Clear();
-  virtual void SetTile(int32_t type) {}
-  virtual void InitData(const std::any& rows) {}
+  virtual void SetTile(int32_t /*type*/) {}
+  virtual void InitData(const std::any& /*rows*/) {}
   virtual void UpdateClear() {}
   virtual void On_Click();
 

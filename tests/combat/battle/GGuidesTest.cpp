@@ -329,8 +329,12 @@ TEST_F(GGuidesTest, ATimedOutGuideAnswersItsDefault) {
     const std::vector<Answer> answers = Answers(1);
     ASSERT_EQ(answers.size(), 1u);
     const Answer& a = answers[0];
-    if (c.id) EXPECT_EQ(a.TargetId, *c.id);
-    if (c.list) EXPECT_EQ(a.TargetList, c.list);
+    if (c.id) {
+      EXPECT_EQ(a.TargetId, *c.id);
+    }
+    if (c.list) {
+      EXPECT_EQ(a.TargetList, c.list);
+    }
     if (c.pos) {
       ASSERT_TRUE(a.Pos);
       EXPECT_EQ(*a.Pos, (engine::Vector4{c.pos->x, c.pos->y, c.pos->z, 0}));
