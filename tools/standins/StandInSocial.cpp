@@ -32,6 +32,7 @@
 #include <chrono>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 
 #include <boost/json.hpp>
 
@@ -281,7 +282,10 @@ bool ReadSocialContent(const std::string& file, SocialContent& out, std::string&
     if (const auto* r = root.if_contains("rankings")) {
       static const std::pair<const char*, int32_t> kinds[] = {
           {"BP", 0}, {"Train", 1}, {"Raid", 2}, {"Arena", 3}, {"Fame", 4}};
-      for (const auto& [name, rows] : r->as_object()) {
+      for (const auto& kv : r->as_object()) {
+        // Named, not a structured binding: the lambda below captures the name.
+        const std::string_view name = kv.key();
+        const json::value& rows = kv.value();
         const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
                                        [&](const auto& k) { return name == k.first; });
         if (kind == std::end(kinds)) throw std::runtime_error("no ranking " + std::string(name));
