@@ -4,7 +4,8 @@
 // its phases, with the records
 // taken from and given back to the spell-record pool, against the same replay
 // with a record made and freed for each spell. Both check that every damage
-// reached its target and that no record was left behind.
+// reached its target (each round's damage number floats over every unit) and
+// that no record was left behind.
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +29,13 @@
 #include "engine/Engine.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "net/protocol/GMonsterData.h"
+#include "presentation/effects/GFontAnimationMgr.h"
+#include "startup/GClientStartup.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GComponentTypes.h"
+#include "support/FloatingTexts.h"
 #include "support/MasterData.h"
+#include "ui/framework/GUIFontAnimation.h"
 #include "world/WorldComponentTypes.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
@@ -39,16 +44,6 @@ namespace {
 
 constexpr int kUnits = 200;
 constexpr int32_t kSpell = 104;
-
-// Floating texts are counted: one per damage shown.
-class ReplaySeams : public GHudWindowSeam {
- public:
-  engine::GameObject* ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) override {
-    ++shown;
-    return nullptr;
-  }
-  int64_t shown = 0;
-};
 
 // The missiles of the round land as the flight engine ends their flights
 // (callback, flight over) and go back to their pools.
@@ -86,13 +81,12 @@ class ReplayWorld {
       std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
                             std::filesystem::copy_options::recursive);
     m_engine = std::make_unique<engine::Engine>(s);
+    GClientStartup::RegisterComponentTypes();  // the floating-text window's parts too
     RegisterStartupComponentTypes();
     RegisterWorldComponentTypes();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, kSpellSql);
     DesignTableLoader::Get();
-    seams = std::make_shared<ReplaySeams>();
-    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(seams));
     for (int i = 0; i < kUnits; ++i) {
       auto data = GMonster::IndexToMonsterData(2002);
       data->X = static_cast<float>(i % 20);
@@ -104,7 +98,7 @@ class ReplayWorld {
       units.push_back(m);
     }
     m_engine->StepFrames(2, 1.0f / 30.0f);
-    ready = units.size() == static_cast<size_t>(kUnits);
+    ready = units.size() == static_cast<size_t>(kUnits) && testsupport::FloatingTexts::Open();
   }
   ~ReplayWorld() {
     units.clear();
@@ -136,6 +130,18 @@ class ReplayWorld {
     m.damage.Damage = 1;
     return m;
   }
+  // Whether the damage number over every unit reads `value`.
+  bool DamageShown(const std::string& value) const {
+    GFontAnimationMgr* texts = GFontAnimationMgr::Get();
+    for (GMonster* u : units) {
+      const auto& kept = texts->m_mapDamageFontContainer[u->GetObjectID()];
+      auto it = kept.find(Type_FontAnimation::Damage);
+      const engine::GameObject* text = it == kept.end() ? nullptr : it->second.Get();
+      const GUIFontAnimation* font = text ? text->GetComponent<GUIFontAnimation>() : nullptr;
+      if (!font || !font->Label || font->Label->text() != value) return false;
+    }
+    return true;
+  }
   bool NoRecordLeft() const {
     for (GMonster* u : units)
       if (!u->GetSpellCtrl()->GetSpellDataList().GetSpellInfos().empty()) return false;
@@ -143,7 +149,6 @@ class ReplayWorld {
   }
 
   std::vector<GMonster*> units;
-  std::shared_ptr<ReplaySeams> seams;
   bool ready = false;
 
  private:
@@ -152,8 +157,9 @@ class ReplayWorld {
 };
 
 // Rounds of the replay: `play(unit, its messages)` replays one unit's spell,
-// then a frame passes, the missiles land and `landed()` runs. Every damage must
-// have been shown and no record may be left on a unit.
+// then a frame passes, the missiles land and `landed()` runs. Each round's
+// damage (the round's number) must have been shown over every unit, outside
+// the timing, and no record may be left on a unit.
 template <class Play, class Landed>
 void Rounds(benchmark::State& state, Play&& play, Landed&& landed) {
   ReplayWorld world;
@@ -165,13 +171,16 @@ void Rounds(benchmark::State& state, Play&& play, Landed&& landed) {
   for (int i = 0; i < kUnits; ++i) messages.push_back(world.For(i));
   int64_t rounds = 0;
   for (auto _ : state) {
+    ++rounds;
+    for (auto& m : messages) m.damage.Damage = static_cast<float>(rounds);
     for (int i = 0; i < kUnits; ++i) play(*world.units[i]->GetSpellCtrl(), messages[i]);
     world.Step();
     LandMissiles();
     if (!landed()) state.SkipWithError("a missile did not land");
-    ++rounds;
+    state.PauseTiming();
+    if (!world.DamageShown(std::to_string(rounds))) state.SkipWithError("a damage was not shown");
+    state.ResumeTiming();
   }
-  if (world.seams->shown != rounds * kUnits) state.SkipWithError("a damage was not shown");
   if (!world.NoRecordLeft()) state.SkipWithError("a spell record was left behind");
   state.SetItemsProcessed(state.iterations() * kUnits);
 }

@@ -11,37 +11,15 @@
 #include "startup/GLoadingPageFactory.h"
 #include "startup/eModeType.h"
 #include "tutorial/simulation/GVirtualServer.h"
-#include "ui/hud/UIUnitType.h"
 #include "ui/framework/GCommandHandlers.h"
 
 // ---------------------------------------------------------------- neutral defaults
-
-void GHUDSeam::Command(int32_t) {}
-void GHUDSeam::Command(int32_t, const std::string&) {}
-void GHUDSeam::Command(int32_t, float) {}
-void GHUDSeam::Show() {}
-void GHUDSeam::Hide() {}
-bool GHUDSeam::RegisterUI(const std::shared_ptr<GUnitData>&, UIUnitType, bool, std::function<void()>) { return false; }
-UIUnitType GHUDSeam::GetUITypeFromID(uint64_t) { return UIUnitType::None; }
-GUICardNode* GHUDSeam::GetShuffleNode(engine::GameObject*, int32_t) { return nullptr; }
-void GHUDSeam::OnCreateSuffleEffect(engine::GameObject*) {}
-void GHUDSeam::ShowCombo(engine::GameObject*, int32_t) {}
-
-
-
-
 
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
 void GWindowSeam::CloseWindow(std::string_view) {}
 void GWindowSeam::LoadWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }
 void GWindowSeam::RefreshWindow(std::string_view) {}
-
-void GHudWindowSeam::LoadFontAnimationWindow() {}
-void GHudWindowSeam::ShowFontAnimationWindow() {}
-engine::GameObject* GHudWindowSeam::ShowFontAnimation(int32_t, GObject*, engine::GameObject*, const std::string&) {
-  return nullptr;
-}
 
 // ---------------------------------------------------------------- the ledger
 

@@ -39,48 +39,8 @@
 #include "core/ObjectArray.h"
 #include "engine/DateTime.h"
 
-enum class eModeType : int32_t;
-enum class MessageBoxType : int32_t;
-enum class OperationCode : int32_t;
-enum class DPLocale : int32_t;
-enum class DPCountry : int32_t;
-enum class Type_ShopTab : int32_t;
-enum class Type_Price : int32_t;
-enum class Type_QuestStep : int32_t;
-enum class UIUnitType : int32_t;
-struct GUnitData;
-struct NDKnockBack;
-struct NDKnockDown;
-struct NDRush;
-struct NDDamage;
-struct NDPull;
-struct NDSpellFire;
-struct NDSpellChannelUpdate;
-class GCharacter;
-class GObject;
-class GNpc;
-class GPlayer;
-class GSEvent_Base;
-class GProgressPrint;
-class DBC_Card;
-class GUICardNode;
-class GItem;
-struct GRewardInfo;
 class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
-class GUIWindowBase;
-class GObject;
-namespace engine {
-class Component;
-class GameObject;
-class Transform;
-class Behaviour;
-struct Color;
-struct Vector3;
-}  // namespace engine
-
-// Combat: the automatic play and spell AI, the target highlight and the battle
-// field's pre-load.
 
 // Windows by class name, for callers that cannot name the window class (a
 // window of a subsystem above them or not built yet). Start-up binds the window
@@ -100,49 +60,8 @@ class GWindowSeam {
   // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
 };
 
-// The head-up windows the window manager opens itself.
-class GHudWindowSeam {
- public:
-  virtual ~GHudWindowSeam() = default;
-  // The floating-text window (GUIWndFontAnimation): loaded without showing it,
-  // and shown for a game mode.
-  virtual void LoadFontAnimationWindow();
-  virtual void ShowFontAnimationWindow();
-  // A new floating text of the kind (Type_FontAnimation's value) over the unit
-  // at the socket object with the text; its object, or null (the default).
-  virtual engine::GameObject* ShowFontAnimation(int32_t type, GObject* targetUnit, engine::GameObject* targetSocket,
-                                                const std::string& value);
-};
-
-// The current HUD window (GHUDMgr) for callers that do not reach it yet.
-class GHUDSeam {
- public:
-  virtual ~GHUDSeam() = default;
-  // The stage steps' commands (by number, with none, a text or a number),
-  // showing and hiding the current HUD window (GHUDMgr).
-  virtual void Command(int32_t command);
-  virtual void Command(int32_t command, const std::string& data);
-  virtual void Command(int32_t command, float data);
-  virtual void Show();
-  virtual void Hide();
-  // The unit frames for the targeting code (GHUDMgr.RegisterUI; default: not
-  // registered) and the kind of unit whose frame shows the object (default: None).
-  virtual bool RegisterUI(const std::shared_ptr<GUnitData>& unitData, UIUnitType type, bool isChange,
-                          std::function<void()> registCallBack);
-  virtual UIUnitType GetUITypeFromID(uint64_t objID);
-  // The battle-start shuffle widget on an object (GUIShuffle): its paths
-  // (0 the left fan, 1 the right fan, 2 into the pile; none by default) and
-  // its completion effect.
-  virtual GUICardNode* GetShuffleNode(engine::GameObject* shuffle, int32_t path);
-  virtual void OnCreateSuffleEffect(engine::GameObject* shuffle);
-  // The combo banner on an object (GUICombo.ShowCombo) shows the count.
-  virtual void ShowCombo(engine::GameObject* combo, int32_t count);
-};
-
 // The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
 #define G_SEAM_LEDGER(X)                                                                                         \
-  X(GHUDSeam, HUD, GHUDSeam, "GHUDMgr, GUIShuffle, GUICombo", "head-up display, src/ui/hud/")                  \
-  X(GHudWindowSeam, HudWindows, GHudWindowSeam, "GUIWndFontAnimation", "HUD, src/ui/hud/")               \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \
     "the patch-error dialog", "start-up binds the native alert")                                                  \

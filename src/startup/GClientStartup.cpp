@@ -25,7 +25,6 @@
 #include "ui/cards/CardWindowComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
-#include "ui/hud/GHudSeamImpl.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/forge/ForgeWindowComponentTypes.h"
 #include "ui/forge/DrawShopComponentTypes.h"
@@ -43,12 +42,8 @@ void GClientStartup::BindSeams() {
   GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
-  // The targeting code and the card hand reach the head-up display.
-  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<GHudSeamImpl>()));
   // Windows opened by class name are the window manager's.
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-  // The floating-text manager reaches its window.
-  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(std::make_shared<GHudWindowSeamImpl>()));
   // Every other seam of the ledger waits for its subsystem and keeps its
   // neutral default until then.
 }

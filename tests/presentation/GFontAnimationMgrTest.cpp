@@ -2,43 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "PresentationWorldTest.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
+#include "support/FloatingTexts.h"
 #include "ui/framework/GUIFontAnimation.h"
-#include "ui/widgets/GUIAnimation.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIWndFontAnimation.h"
 
 namespace {
-
-// The floating-text window as the head-up display would answer: each text
-// carries its floating-text component (which the manager reads the text's
-// owner from) and its close animation.
-struct FloatingTexts : GHudWindowSeam {
-  struct Text {
-    uint64_t unit;
-    int32_t kind;
-    std::string value;
-  };
-  engine::GameObject* ShowFontAnimation(int32_t type, GObject* unit, engine::GameObject* socket,
-                                        const std::string& value) override {
-    auto* go = engine::GameObject::Create("Text" + std::to_string(texts.size()));
-    go->AddComponent<GUIFontAnimation>()->SetInfo(static_cast<Type_FontAnimation>(type), unit, socket, value);
-    go->AddComponent<GUIAnimation>()->Obj.Reset(go);
-    texts[go] = {unit->GetObjectID(), type, value};
-    return go;
-  }
-  void ShowFontAnimationWindow() override { ++shown; }
-  std::map<engine::GameObject*, Text> texts;
-  int shown = 0;
-};
 
 class GFontAnimationMgrTest : public presentationtest::PresentationWorldTest {
  protected:
   void SetUp() override {
     PresentationWorldTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GHudWindowSeam>(ui));
+    ASSERT_TRUE(testsupport::FloatingTexts::Open());
     mgr = GFontAnimationMgr::Get();
   }
   engine::GameObject* Kept(GObject* unit, Type_FontAnimation kind) {
@@ -46,7 +23,12 @@ class GFontAnimationMgrTest : public presentationtest::PresentationWorldTest {
     auto it = texts.find(kind);
     return it == texts.end() ? nullptr : it->second.Get();
   }
-  FloatingTexts ui;
+  // What the kept text of that kind reads over the unit ("" without one).
+  std::string Reads(GObject* unit, Type_FontAnimation kind) {
+    engine::GameObject* text = Kept(unit, kind);
+    const GUIFontAnimation* font = text ? text->GetComponent<GUIFontAnimation>() : nullptr;
+    return font && font->Label ? font->Label->text() : "";
+  }
   GFontAnimationMgr* mgr = nullptr;
 };
 
@@ -54,26 +36,42 @@ TEST_F(GFontAnimationMgrTest, ANewTextOfAKindClosesTheUnitsLastOneOfThatKindOnly
   GMonster* a = SpawnMonster(2011);
   GMonster* b = SpawnMonster(2011);
   mgr->Show(Type_FontAnimation::Damage, a, nullptr, "120");
-  engine::GameObject* first = Kept(a, Type_FontAnimation::Damage);
+  ASSERT_NE(Kept(a, Type_FontAnimation::Damage), nullptr);
   mgr->Show(Type_FontAnimation::Heal, a, nullptr, "30");
   mgr->Show(Type_FontAnimation::Damage, b, nullptr, "99");
+  EXPECT_EQ(testsupport::FloatingTexts::Lines(), (std::vector<std::string>{"Damage 120", "Heal 30", "Damage 99"}));
   mgr->Show(Type_FontAnimation::Damage, a, nullptr, "85");
-  engine::GameObject* second = Kept(a, Type_FontAnimation::Damage);
-  ASSERT_NE(second, first);
-  EXPECT_EQ(ui.texts[second].value, "85");
-  EXPECT_EQ(ui.texts[Kept(a, Type_FontAnimation::Heal)].value, "30");  // other kinds and units stay
-  EXPECT_EQ(ui.texts[Kept(b, Type_FontAnimation::Damage)].value, "99");
+  EXPECT_EQ(Reads(a, Type_FontAnimation::Damage), "85");
+  EXPECT_EQ(Reads(a, Type_FontAnimation::Heal), "30");  // other kinds and units stay
+  EXPECT_EQ(Reads(b, Type_FontAnimation::Damage), "99");
+  EXPECT_EQ(testsupport::FloatingTexts::Up().size(), 3u);  // the first damage text went back to the pool
 
-  // A late close of the old text leaves the newer one of its kind alone.
-  mgr->RemoveDamageFont(first);
-  EXPECT_EQ(Kept(a, Type_FontAnimation::Damage), second);
-  mgr->RemoveDamageFont(second);
+  // A late close of an older damage text of the unit leaves the kept one alone.
+  auto* stale = engine::GameObject::Create("Stale")->AddComponent<GUIFontAnimation>();
+  stale->SetInfo(Type_FontAnimation::Damage, a, nullptr, "120");
+  mgr->RemoveDamageFont(stale->gameObject());
+  EXPECT_EQ(Reads(a, Type_FontAnimation::Damage), "85");
+
+  // Each text's own close forgets it.
+  testsupport::FloatingTexts::CloseAll();
   EXPECT_EQ(Kept(a, Type_FontAnimation::Damage), nullptr);
+  EXPECT_EQ(Kept(b, Type_FontAnimation::Damage), nullptr);
+  EXPECT_TRUE(testsupport::FloatingTexts::Up().empty());
 
-  mgr->Show(Type_FontAnimation::Avoid, nullptr, nullptr, "x");
-  EXPECT_EQ(ui.texts.size(), 4u);
+  mgr->Show(Type_FontAnimation::Avoid, nullptr, nullptr, "x");  // no unit: nothing
+  EXPECT_TRUE(testsupport::FloatingTexts::Up().empty());
+}
+
+TEST_F(GFontAnimationMgrTest, EachModesStartShowsTheWindowAgain) {
+  GUIWndFontAnimation* window = mgr->m_Font.Get();
+  ASSERT_NE(window, nullptr);
+  GUIMgr::Get()->CloseUI<GUIWndFontAnimation>(false);
+  Step(2);
+  ASSERT_FALSE(window->IsVisible());
   mgr->ModeStart();
-  EXPECT_EQ(ui.shown, 1);
+  Step(2);
+  EXPECT_TRUE(window->IsVisible());
+  EXPECT_EQ(mgr->m_Font.Get(), window);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "net/protocol/GUnitData.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GHudValue.h"
+#include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/hud/UIUnitType.h"
 
 namespace testsupport {
@@ -17,6 +18,17 @@ RecordingHud* RecordingHud::Install() {
   auto* hud = engine::GameObject::Create("RecordingHud")->AddComponent<RecordingHud>();
   GHUDMgr::Get()->CurHUD.Reset(hud);
   return hud;
+}
+
+void RecordingHud::BindFrame(const std::shared_ptr<GUnitData>& unit, GUIHUD_Unit::eType kind) {
+  if (!UnitData) UnitData.Reset(gameObject()->AddComponent<GUIHUD_UnitSerialize>());
+  engine::GameObject* obj = engine::GameObject::Create(ToString(kind), transform());
+  obj->SetActive(false);
+  auto* frame = obj->AddComponent<GUIHUD_Unit>();
+  frame->InitType(kind);
+  UnitData->m_UIDatas[kind].emplace_back(frame);
+  UnitData->SetUIType(kind);
+  UnitData->RegisterUI(unit, UIUnitType::None, true, nullptr);
 }
 
 void RecordingHud::Command(GUIHUD_Command type, const std::any& data) {

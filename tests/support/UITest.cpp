@@ -28,17 +28,21 @@ void InstallInterfaceTemplates() {
   if (fs::exists(fixtures)) fs::copy(fixtures, resources / "UI", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-void UITest::SetUp() {
-  EngineTest::SetUp();
-  EnableLog();
-  GLog::Get()->AddType(eGLog::UIWarnning);
+GUIMgr* MakeWindowManager() {
   RegisterStartupComponentTypes();
   RegisterUIComponentTypes();
   AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // built-in resources
   InstallInterfaceTemplates();
   RegisterPresentationComponentTypes();
-  ASSERT_NE(GGameCameraManager::Get(), nullptr);
-  mgr = GUIMgr::Get();
+  if (!GGameCameraManager::Get()) return nullptr;
+  return GUIMgr::Get();
+}
+
+void UITest::SetUp() {
+  EngineTest::SetUp();
+  EnableLog();
+  GLog::Get()->AddType(eGLog::UIWarnning);
+  mgr = MakeWindowManager();
   ASSERT_NE(mgr, nullptr);
 }
 

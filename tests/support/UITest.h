@@ -23,6 +23,12 @@ namespace testsupport {
 // data/Resources/UI) and those of tests/fixtures/ui into the built-in resources.
 void InstallInterfaceTemplates();
 
+// The window manager as UITest makes it, for fixtures of other kinds: the
+// start-up's, interface's and presentation's component types, the client's
+// templates as built-in resources, the game camera and the window manager;
+// null when one of them cannot be made.
+GUIMgr* MakeWindowManager();
+
 class UITest : public EngineTest {
  protected:
   void SetUp() override;

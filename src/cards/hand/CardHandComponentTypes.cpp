@@ -28,6 +28,8 @@
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/cards/GUICard_Base.h"
+#include "ui/hud/GUICombo.h"
+#include "ui/hud/GUIShuffle.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUILongTapUseGuide.h"

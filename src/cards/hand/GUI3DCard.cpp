@@ -27,6 +27,7 @@
 #include "engine/Transform.h"
 #include "startup/GMainModeMgr.h"
 #include "tutorial/GTutorialCardStates.h"
+#include "ui/hud/GUIShuffle.h"
 
 void GUI3DCard::Init() {
   Unregister();
@@ -53,6 +54,7 @@ void GUI3DCard::Init() {
   if (m_CardBaseList) m_CardBaseList->Init();
   if (m_CardDeck) m_CardDeck->Init();
   if (m_CardHands) m_CardHands->Init();
+  if (m_Suffle) m_Suffle->Init();
   if (m_CardUsed) m_CardUsed->Init();
   if (m_CardChase) m_CardChase->Init();
   if (m_CardOutList) m_CardOutList->Init();

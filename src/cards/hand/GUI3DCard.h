@@ -33,6 +33,7 @@ class GUICardHandsShuffle;
 class GUICardPreview;
 class GUICardLeftName;
 class GUICardRecall;
+class GUIShuffle;
 struct NDCardAddToHands;
 namespace engine {
 class ObjectTemplate;
@@ -44,7 +45,7 @@ class GUI3DCard : public GUIWndBase {
   engine::Ref<GUICardBaseList> m_CardBaseList;
   engine::Ref<GUICardDeck> m_CardDeck;
   engine::Ref<GUICardHands> m_CardHands;
-  engine::Ref<engine::GameObject> m_Suffle;
+  engine::Ref<GUIShuffle> m_Suffle;
   engine::Ref<GUICardUsed> m_CardUsed;
   engine::Ref<GUICardChase> m_CardChase;
   engine::Ref<GUICardOutList> m_CardOutList;

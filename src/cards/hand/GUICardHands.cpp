@@ -10,7 +10,6 @@
 #include "cards/hand/GUICardPreview.h"
 #include "cards/hand/GUICardUsed.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -19,6 +18,7 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "startup/GMainModeMgr.h"
 #include "ui/framework/GSystemMessageBox.h"
+#include "ui/hud/GUICombo.h"
 #include "ui/widgets/GUILongTapUseGuide.h"
 #include "world/avatar/GAvatar.h"
 
@@ -365,5 +365,6 @@ void GUICardHands::SetTacicsEffectDisable() {
 
 void GUICardHands::UpdateCombo() {
   const int32_t combo = GUICardMgr::Get()->UseComboCount;
-  if (combo > 0) GSeams::HUD().ShowCombo(m_Combo.Get(), combo);
+  if (combo <= 0) return;
+  if (GUICombo* banner = m_Combo.Get()) banner->ShowCombo(combo);
 }

@@ -20,6 +20,7 @@
 #include "engine/Object.h"
 
 class GUICard;
+class GUICombo;
 class GUILongTapUseGuide;
 namespace engine {
 class Panel;
@@ -37,7 +38,7 @@ class GUICardHands : public engine::Behaviour {
   engine::Ref<GUICardNode> m_CardInvisiblePosNode;
   engine::Ref<GUILongTapUseGuide> m_LongTapUseGuide;
   engine::Ref<engine::WidgetCollider> m_LongTapUseCollider;
-  engine::Ref<engine::GameObject> m_Combo;
+  engine::Ref<GUICombo> m_Combo;
   engine::Ref<engine::Panel> m_BasePanel;
   BOOST_DESCRIBE_CLASS(GUICardHands, (),
                        (m_HandsBasePosNode, m_LongTapPosNode, m_CardInvaildPosNode, m_CardInvisiblePosNode,

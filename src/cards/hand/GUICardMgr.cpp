@@ -24,6 +24,7 @@
 #include "startup/GPrefabTool.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIShuffle.h"
 #include "world/avatar/GAvatar.h"
 #include "net/protocol/GPlayerData.h"
 
@@ -370,7 +371,7 @@ void GUICardMgr::OnCardDragEnd(GUICard* card) {
 G_CARD_HOST_GETTER(GUICardBaseList, GetCardBaseList, m_CardBaseList)
 G_CARD_HOST_GETTER(GUICardDeck, GetCardDeck, m_CardDeck)
 G_CARD_HOST_GETTER(GUICardHands, GetCardHands, m_CardHands)
-G_CARD_HOST_GETTER(engine::GameObject, GetSuffle, m_Suffle)
+G_CARD_HOST_GETTER(GUIShuffle, GetSuffle, m_Suffle)
 G_CARD_HOST_GETTER(GUICardChase, GetCardChase, m_CardChase)
 G_CARD_HOST_GETTER(GUICardOutList, GetCardOutList, m_CardOutList)
 G_CARD_HOST_GETTER(GUICardFullHandsExchange, GetCardFullHandsExchange, m_CardFullHandsExchange)

@@ -42,6 +42,7 @@ class GUICardRecall;
 class GUICardPreview;
 class GUICardLeftName;
 class GUICardUsed;
+class GUIShuffle;
 struct NDGameCardList;
 namespace engine {
 class Component;
@@ -133,7 +134,7 @@ class GUICardMgr : public GSingletoneByClass<GUICardMgr> {
   GUICardBaseList* GetCardBaseList() const;
   GUICardDeck* GetCardDeck() const;
   GUICardHands* GetCardHands() const;
-  engine::GameObject* GetSuffle() const;
+  GUIShuffle* GetSuffle() const;
   GUICardChase* GetCardChase() const;
   GUICardOutList* GetCardOutList() const;
   GUICardFullHandsExchange* GetCardFullHandsExchange() const;

@@ -2,7 +2,6 @@
 
 #include "combat/battle/GHighlighter.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationCurve.h"
@@ -13,6 +12,7 @@
 #include "player/GUserDataMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
+#include "ui/hud/GHUDMgr.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/animation/GAnimCurveMgr.h"
 #include "ui/hud/GHeadupOffsetCtrl.h"
@@ -91,10 +91,10 @@ void GTargetManager::RegisterUnitFrame(GUnit* unit) {
   const auto mission = static_cast<Type_StageMission>(field->StageMissionType);
   if (mission == Type_StageMission::Defence) return;
   if (mission == Type_StageMission::Escort &&
-      GSeams::HUD().GetUITypeFromID(unit->GetObjectID()) == UIUnitType::Alliance_Npc)
+      GHUDMgr::Get()->GetUITypeFromID(unit->GetObjectID()) == GUIHUD_Unit::eType::Battle_Alliance_Npc)
     return;
   if (monster->IsBoss()) return;
-  GSeams::HUD().RegisterUI(unit->GetUnitData(), UIUnitType::Monster, true, nullptr);
+  GHUDMgr::Get()->RegisterUI(unit->GetUnitData(), UIUnitType::Monster, true, nullptr);
 }
 
 void GTargetManager::EndTarget() {

@@ -1,14 +1,19 @@
 #include "presentation/effects/GFontAnimationMgr.h"
 
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "ui/framework/GUIFontAnimation.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIWndFontAnimation.h"
 #include "ui/widgets/GUIAnimation.h"
 #include "world/objects/GObject.h"
 
-void GFontAnimationMgr::OnCreateInstance() { GSeams::HudWindows().LoadFontAnimationWindow(); }
+void GFontAnimationMgr::OnCreateInstance() {
+  if (GUIMgr::IsSafe()) m_Font.Reset(GUIMgr::Get()->LoadUI<GUIWndFontAnimation>());
+}
 
-void GFontAnimationMgr::ModeStart() { GSeams::HudWindows().ShowFontAnimationWindow(); }
+void GFontAnimationMgr::ModeStart() {
+  if (GUIMgr::IsSafe()) m_Font.Reset(GUIMgr::Get()->ShowUI<GUIWndFontAnimation>());
+}
 
 void GFontAnimationMgr::Show(Type_FontAnimation type, GObject* TargetUnit, engine::GameObject* TargetSoket,
                              const std::string& value) {
@@ -20,8 +25,8 @@ void GFontAnimationMgr::Show(Type_FontAnimation type, GObject* TargetUnit, engin
     if (engine::GameObject* old = it->second.Get())
       if (auto* animation = old->GetComponentInChildren<GUIAnimation>(true)) animation->OnCloseUI();
   }
-  engine::GameObject* text =
-      GSeams::HudWindows().ShowFontAnimation(static_cast<int32_t>(type), TargetUnit, TargetSoket, value);
+  GUIWndFontAnimation* font = m_Font.Get();
+  engine::GameObject* text = font ? font->Show(type, TargetUnit, TargetSoket, value) : nullptr;
   m_mapDamageFontContainer[unit][type].Reset(text);
 }
 

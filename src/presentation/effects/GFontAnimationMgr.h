@@ -17,11 +17,15 @@
 #include "presentation/effects/Type_FontAnimation.h"
 
 class GObject;
+class GUIWndFontAnimation;
 
 class GFontAnimationMgr : public GSingletoneByComponent<GFontAnimationMgr> {
  public:
   using Texts = std::map<Type_FontAnimation, engine::Ref<engine::GameObject>>;
 
+  // The floating-text window: loaded at creation, shown at each mode's start;
+  // without it (no window manager yet) no text is shown.
+  engine::Ref<GUIWndFontAnimation> m_Font;
   std::map<uint64_t, Texts> m_mapDamageFontContainer;
 
   void OnCreateInstance() override;

@@ -1,14 +1,14 @@
 #include "stage/phase/Seq_ShowHUD.h"
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIWndHeadup.h"
 
 namespace Phase {
 
 void Seq_ShowHUD::OnStateBegin() {
-  GSeams::HUD().Show();
+  GHUDMgr::Get()->Show();
   if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIWndHeadup>();
   if (GUICardMgr* hand = CardHand()) hand->Show();
 }

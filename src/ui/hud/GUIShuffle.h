@@ -6,6 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "cards/hand/GUICardNode.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -17,10 +18,11 @@ class GUIShuffle : public engine::Behaviour {
   static constexpr int kEffectQueueOffset = 2;
 
   engine::Ref<engine::GameObject> m_SuffleCompleteEffect;
-  // Anchors of the hand's shuffle animation (the hand's card nodes).
-  engine::Ref<engine::GameObject> m_MixLeftNode;
-  engine::Ref<engine::GameObject> m_MixRightNode;
-  engine::Ref<engine::GameObject> m_CardDeckNode;
+  // Anchors of the hand's shuffle animation: the left and right fans and the
+  // way into the draw pile.
+  engine::Ref<GUICardNode> m_MixLeftNode;
+  engine::Ref<GUICardNode> m_MixRightNode;
+  engine::Ref<GUICardNode> m_CardDeckNode;
   BOOST_DESCRIBE_CLASS(GUIShuffle, (), (m_SuffleCompleteEffect, m_MixLeftNode, m_MixRightNode, m_CardDeckNode), (),
                        ())
 

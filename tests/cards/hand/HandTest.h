@@ -2,10 +2,9 @@
 // Fixture of the battle hand tests: the window manager with the client's own
 // card window template ("BF_GUI3DCard") and card template ("BF_Card"), the
 // local character (level 7, phase started), the cards below, the requests
-// recorded as the simulated server takes them ("OP body"), the shuffle widget
-// and combo banner of the head-up display as the HUD would answer (the
-// shuffle paths are the children named MixLeftNode, MixRightNode and
-// CardDeckNode of the shuffle object). Spell 3001 aims at the ground.
+// recorded as the simulated server takes them ("OP body"), and the head-up
+// display's shuffle widget and combo banner of the card window's template.
+// Spell 3001 aims at the ground.
 //
 // Template paths (seconds of the last node): pile to hand 0.3, mix fans 0.3,
 // fans to pile 0.3, chase in 0.3, back 0.3, select 0.3, used 0.4, out list
@@ -34,7 +33,6 @@
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardNode.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
-#include "core/GSeams.h"
 #include "engine/Transform.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "net/KavraEngine.h"
@@ -44,6 +42,8 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/hud/GUICombo.h"
+#include "ui/hud/GUIShuffle.h"
 #include "world/avatar/GAvatar.h"
 #include "support/SimulatedServerCapture.h"
 #include <optional>
@@ -61,8 +61,7 @@ inline constexpr const char* kHandSql = R"SQL(
   INSERT INTO "Player_LevelAbility" ("ID", "Job", "Level", "ShuffleMax") VALUES (70, 1, 7, 3), (71, 1, 12, 3);
 )SQL";
 
-class HandTest : public testsupport::UITest,
-                 public GHUDSeam {
+class HandTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
@@ -72,7 +71,6 @@ class HandTest : public testsupport::UITest,
                                     "masterdata/quest_spell_reward_store.sql"},
                                    std::string(kHandSql) + ExtraSql());
     capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
-    GSeams::Bind(GSeams::Borrow<GHUDSeam>(*this));
     KavraEngine::HandlerSource = [] { return KavraEngine::HandlerSet{}; };
     KavraEngine::Get();
     me.data.Job = 1;
@@ -89,18 +87,9 @@ class HandTest : public testsupport::UITest,
   // Rows a derived fixture adds to the hand's own.
   virtual std::string ExtraSql() const { return ""; }
 
-  // --- the seams ---
   void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
-  GUICardNode* GetShuffleNode(engine::GameObject* shuffle, int32_t path) override {
-    static const char* kNames[] = {"MixLeftNode", "MixRightNode", "CardDeckNode"};
-    if (!shuffle || path < 0 || path > 2) return nullptr;
-    engine::Transform* node = shuffle->transform()->Find(kNames[path]);
-    return node ? node->gameObject()->GetComponent<GUICardNode>() : nullptr;
-  }
-  void OnCreateSuffleEffect(engine::GameObject*) override { ++shuffleEffects; }
-  void ShowCombo(engine::GameObject*, int32_t count) override { combos.push_back(count); }
 
   // --- helpers ---
   static GUICardMgr& Mgr() { return *GUICardMgr::Get(); }
@@ -154,6 +143,18 @@ class HandTest : public testsupport::UITest,
     for (const auto& c : Hands().GetHands()) out.push_back(c->CardID);
     return out;
   }
+  // The combo banner's count while it shows, "" while it is hidden.
+  std::string ComboShown() {
+    const GUICombo* banner = Hands().m_Combo.Get();
+    if (!banner || !banner->gameObject()->activeSelf() || !banner->m_Combo_number) return "";
+    return banner->m_Combo_number->text();
+  }
+  // Whether the shuffle widget's completion effect shows.
+  static bool ShuffleEffectShown() {
+    const GUIShuffle* shuffle = Mgr().GetSuffle();
+    const engine::GameObject* effect = shuffle ? shuffle->m_SuffleCompleteEffect.Get() : nullptr;
+    return effect && effect->activeSelf();
+  }
   std::vector<std::string> Sent(OperationCode op) const {
     std::vector<std::string> out;
     for (const std::string& r : requests)
@@ -166,8 +167,6 @@ class HandTest : public testsupport::UITest,
   std::vector<std::string> requests;
   // The simulated server in capture mode: requests go to ClientToServer.
   std::optional<testsupport::SimulatedServerCapture> capture;
-  std::vector<int32_t> combos;
-  int shuffleEffects = 0;
 };
 
 }  // namespace handtest

@@ -50,11 +50,16 @@ TEST_F(HandTimingTest, TheShuffleMakesTwoCardsAStepUntilTheDeckIsBuiltThenGather
         TimeUntil([&] { return Shuffle().m_SuffleStep == GCardStateShuffle::eCardShuffleStep::MixRotate; });
     EXPECT_NEAR(mixEnd, 0.3f, kTol);
     EXPECT_EQ(Shuffle().m_CardList.size(), static_cast<size_t>(c.deck));
-    // The mix routine sees it at its next step (up to 0.1 s); then 0.5 s of the
-    // effect, the gathering into the pile and 1 s more.
-    EXPECT_NEAR(TimeUntil([&] { return Mgr().CardDeckCount() == c.deck; }), 0.6f, kTol);
-    EXPECT_EQ(shuffleEffects, 1);
+    // The mix routine sees it at its next step (up to 0.1 s) and flashes the
+    // completion effect; then 0.5 s of the effect, the gathering into the pile
+    // and 1 s more.
+    EXPECT_FALSE(ShuffleEffectShown());
+    const float flash = TimeUntil([&] { return ShuffleEffectShown(); }, 0.2f);
+    EXPECT_GE(flash, 0.0f);
+    EXPECT_LE(flash, 0.1f + kTol);
+    EXPECT_NEAR(flash + TimeUntil([&] { return Mgr().CardDeckCount() == c.deck; }), 0.6f, kTol);
     EXPECT_NEAR(TimeUntil([&] { return Mgr().GetStateType() == eCardState::InitDeck; }), 1.0f, kTol);
+    EXPECT_FALSE(ShuffleEffectShown());
     // The deal: a card every 0.5 s; Hands after the last step and a frame, before the last flight lands.
     EXPECT_EQ(Mgr().CardDeckCount(), c.deck - 1);
     EXPECT_NEAR(TimeUntil([&] { return Mgr().CardDeckCount() == c.deck - 3; }), 1.0f, kTol);
@@ -65,7 +70,6 @@ TEST_F(HandTimingTest, TheShuffleMakesTwoCardsAStepUntilTheDeckIsBuiltThenGather
     EXPECT_TRUE(ButtonShown());
     Mgr().Destroy();
     Run(0.1f);
-    shuffleEffects = 0;
   }
 }
 

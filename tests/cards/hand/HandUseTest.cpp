@@ -87,10 +87,11 @@ TEST_F(HandUseTest, TheComboGrowsWithTheSameSchoolUpToTenAndASecondSchoolResetsI
   EXPECT_EQ(Mgr().UseComplateSchoolID, 2);
   Play(3001);
   EXPECT_EQ(Mgr().UseComboCount, 1);
-  EXPECT_EQ(combos, (std::vector<int32_t>{1}));
+  EXPECT_EQ(ComboShown(), "1");
   Mgr().CurrentMP = 1000;
   for (int i = 0; i < 11; ++i) Play(3001);
   EXPECT_EQ(Mgr().UseComboCount, 10);
+  EXPECT_EQ(ComboShown(), "10");
   Play(3003);
   EXPECT_EQ(Mgr().UseComboCount, 0);
   EXPECT_EQ(Mgr().UseComplateSchoolID, 3);

@@ -6,11 +6,11 @@
 #include "BattleTest.h"
 #include "combat/battle/GTargetManager.h"
 #include "combat/spells/DamageInfo.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "net/protocol/GUnitData.h"
 #include "player/GUserDataMgr.h"
+#include "support/RecordingHud.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "ui/hud/GHeadupOffsetCtrl.h"
@@ -24,30 +24,25 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The head-up display's unit frames.
-struct Hud : GHUDSeam {
-  std::vector<uint64_t> registered;
-  std::map<uint64_t, UIUnitType> frames;
-  bool RegisterUI(const std::shared_ptr<GUnitData>& data, UIUnitType type, bool isChange,
-                  std::function<void()>) override {
-    if (type == UIUnitType::Monster && isChange) registered.push_back(data->ObjectId);
-    return true;
-  }
-  UIUnitType GetUITypeFromID(uint64_t id) override {
-    auto it = frames.find(id);
-    return it == frames.end() ? UIUnitType::None : it->second;
-  }
-};
-
 class GTargetManagerTest : public BattleTest {
  protected:
   void SetUp() override {
     BattleTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GHUDSeam>(hud));
+    hud = testsupport::RecordingHud::Install();
     GUserDataMgr::Get()->SetCurrentField(9101, 1);
     targets = GTargetManager::Get();
   }
-  Hud hud;
+  // The unit frames registered for a target.
+  std::vector<std::string> Registered() const {
+    std::vector<std::string> out;
+    for (const std::string& line : hud->log)
+      if (line.rfind("Register ", 0) == 0) out.push_back(line);
+    return out;
+  }
+  static std::string TargetFrame(GUnit* unit) {
+    return "Register Monster " + std::to_string(unit->GetObjectID()) + " change";
+  }
+  testsupport::RecordingHud* hud = nullptr;
   GTargetManager* targets = nullptr;
 };
 
@@ -68,7 +63,7 @@ TEST_F(GTargetManagerTest, ATargetGetsRingDecalAndOutlineOnce) {
   EXPECT_EQ(targets->RingEffect.Get(), ring);
   EXPECT_EQ(targets->RingEffect->transform()->localScale(), targets->m_EffectSize);
   EXPECT_THAT(TakeOutlines(), IsEmpty());
-  EXPECT_THAT(hud.registered, ElementsAre(goblin->GetObjectID(), goblin->GetObjectID()));
+  EXPECT_THAT(Registered(), ElementsAre(TargetFrame(goblin), TargetFrame(goblin)));
   // Another living unit takes over ring and decal; the old one's outline goes.
   GMonster* other = MakeMonster(2, 2002, {-2, 0, 0});
   TakeOutlines();
@@ -155,6 +150,7 @@ TEST_F(GTargetManagerTest, TheDecalSitsAboveTheHeadupOnTheHeadMarksStackOrOnTheB
 TEST_F(GTargetManagerTest, UnitFramesOnlyForPlainMonstersWhereTheFieldAllows) {
   GMonster* goblin = MakeMonster(1, 2002);
   GMonster* golem = MakeMonster(2, 2001);
+  GMonster* ally = MakeMonster(3, 2002);  // shown in an allied NPC's frame
   GOtherPlayer* player = MakePlayer(88);
   struct Case {
     const char* what;
@@ -167,17 +163,18 @@ TEST_F(GTargetManagerTest, UnitFramesOnlyForPlainMonstersWhereTheFieldAllows) {
       {"a boss", 9101, golem->GetObjectID(), false},
       {"a player", 9101, player->GetObjectID(), false},
       {"a monster on an escort field", 9102, goblin->GetObjectID(), true},
-      {"an ally NPC frame on an escort field", 9102, golem->GetObjectID(), false},
+      {"an allied NPC's frame on a plain field", 9101, ally->GetObjectID(), true},
+      {"an allied NPC's frame on an escort field", 9102, ally->GetObjectID(), false},
       {"any monster on a defence field", 9103, goblin->GetObjectID(), false},
   };
-  hud.frames[golem->GetObjectID()] = UIUnitType::Alliance_Npc;
+  hud->BindFrame(ally->GetUnitData(), GUIHUD_Unit::eType::Battle_Alliance_Npc);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GUserDataMgr::Get()->SetCurrentField(c.field, 1);
-    hud.registered.clear();
+    hud->log.clear();
     targets->SetTarget(c.target);
     EXPECT_EQ(targets->GetCurrentTarget()->GetObjectID(), c.target);
-    EXPECT_EQ(hud.registered.size(), c.frame ? 1u : 0u);
+    EXPECT_EQ(Registered().size(), c.frame ? 1u : 0u);
   }
 }
 

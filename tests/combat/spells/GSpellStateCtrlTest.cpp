@@ -9,7 +9,7 @@
 
 #include "SpellFixture.h"
 #include "combat/spells/GSpellCtrl.h"
-#include "core/GSeams.h"
+#include "support/FloatingTexts.h"
 #include "presentation/effects/Type_FontAnimation.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
@@ -18,16 +18,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-struct Texts : GHudWindowSeam {
-  std::vector<std::string> shown;
-  engine::GameObject* ShowFontAnimation(int32_t type, GObject*, engine::GameObject* socket,
-                                        const std::string& value) override {
-    shown.push_back(ToString(static_cast<Type_FontAnimation>(type)) + " " + value + " at " +
-                    (socket ? socket->GetName() : "none"));
-    return nullptr;
-  }
-};
 
 class GSpellStateCtrlTest : public spelltest::SpellTest {
  protected:
@@ -154,15 +144,16 @@ TEST_F(GSpellStateCtrlTest, CastAndFireTurnTheCasterToTheirTargets) {
 }
 
 TEST_F(GSpellStateCtrlTest, OnlyStrongMonstersShowTheirCastingText) {
-  auto texts = std::make_shared<Texts>();
-  GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(texts));
+  ASSERT_TRUE(testsupport::FloatingTexts::Open());
   GMonster* goblin = MakeMonster(1);  // a normal monster
   Cast(goblin, 100);
-  EXPECT_THAT(texts->shown, IsEmpty());
+  EXPECT_THAT(testsupport::FloatingTexts::Up(), IsEmpty());
   GMonster* golem = MakeMonster(3, {}, 2001);  // a boss
   Cast(golem, 100);
-  ASSERT_EQ(texts->shown.size(), 1u);
-  EXPECT_THAT(texts->shown[0], ::testing::StartsWith("PrepareAttack "));
+  const auto shown = testsupport::FloatingTexts::Up();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, Type_FontAnimation::PrepareAttack);
+  EXPECT_EQ(shown[0].unit, golem->GetObjectID());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "core/GSeams.h"
 #include "core/GTime.h"
 #include "engine/Application.h"
 #include "engine/File.h"
@@ -25,6 +24,7 @@
 #include "presentation/effects/Type_FontAnimation.h"
 #include "presentation/devtools/GTrainSceneTester.h"
 #include "startup/GSceneSettingMgr.h"
+#include "support/FloatingTexts.h"
 #include "support/GameCamera.h"
 #include "support/InstantModes.h"
 #include "support/WorldFixture.h"
@@ -37,21 +37,13 @@ namespace {
 using ::testing::ElementsAre;
 using engine::KeyCode;
 
-// Records the floating texts of the hits shown: the struck unit and the text.
-class RecordingTexts : public GHudWindowSeam {
- public:
-  struct Shown {
-    uint64_t target;
-    std::string text;
-  };
-  std::vector<Shown> damages;
-  engine::GameObject* ShowFontAnimation(int32_t type, GObject* target, engine::GameObject*,
-                                        const std::string& value) override {
-    if (static_cast<Type_FontAnimation>(type) == Type_FontAnimation::Damage)
-      damages.push_back({target ? target->GetObjectID() : 0, value});
-    return nullptr;
-  }
-};
+// The damage texts up now: the struck unit and the text.
+std::vector<std::pair<uint64_t, std::string>> DamageTexts() {
+  std::vector<std::pair<uint64_t, std::string>> out;
+  for (const auto& t : testsupport::FloatingTexts::Up())
+    if (t.kind == Type_FontAnimation::Damage) out.emplace_back(t.unit, t.text);
+  return out;
+}
 
 class TestScenesTest : public testsupport::WorldTest {
  protected:
@@ -60,7 +52,6 @@ class TestScenesTest : public testsupport::WorldTest {
     InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"});
     m_camera = testsupport::MakeGameCamera();
     ASSERT_NE(m_camera, nullptr);
-    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(m_battle));
   }
   void Press(KeyCode key) {
     engine::Input::SetKey(key, true);
@@ -81,7 +72,6 @@ class TestScenesTest : public testsupport::WorldTest {
   }
 
   GGameCameraManager* m_camera = nullptr;
-  std::shared_ptr<RecordingTexts> m_battle = std::make_shared<RecordingTexts>();
 };
 
 TEST_F(TestScenesTest, TheSandboxMakesItsAvatarAndARowOfMonstersAndListsTheSpells) {
@@ -117,15 +107,17 @@ TEST_F(TestScenesTest, ATestFireHitsEveryMonsterOnceAfterEachDelay) {
   GTestScene* scene = Sandbox();
   ASSERT_NE(scene, nullptr);
   scene->m_DamagePacketTime = {0.1f, 0.5f};
+  ASSERT_TRUE(testsupport::FloatingTexts::Open());
   Press(KeyCode::Alpha2);
-  EXPECT_TRUE(m_battle->damages.empty());
+  EXPECT_TRUE(DamageTexts().empty());
   Step(4);  // past 0.1 s
-  ASSERT_EQ(m_battle->damages.size(), 2u);
+  ASSERT_EQ(DamageTexts().size(), 2u);
+  testsupport::FloatingTexts::CloseAll();
   Step(16);  // past another 0.5 s
-  ASSERT_EQ(m_battle->damages.size(), 4u);
-  // The avatar's hit of a spell it does not play: shown at once on the monster.
-  EXPECT_EQ(m_battle->damages.back().target, scene->m_Monsters[1]->GetObjectID());
-  EXPECT_EQ(m_battle->damages.back().text, "1");
+  // The avatar's hit of a spell it does not play: shown at once on each monster.
+  const std::vector<std::pair<uint64_t, std::string>> second = {{scene->m_Monsters[0]->GetObjectID(), "1"},
+                                                                 {scene->m_Monsters[1]->GetObjectID(), "1"}};
+  EXPECT_EQ(DamageTexts(), second);
 }
 
 TEST_F(TestScenesTest, KeysDriveTheLooksTheCameraAndOnePauseAtATime) {

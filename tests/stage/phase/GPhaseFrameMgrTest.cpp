@@ -28,7 +28,6 @@
 #include "stage/phase/Seq_BossResetPos.h"
 #include "stage/phase/Seq_CinemaScene.h"
 #include "stage/phase/Seq_Dialog.h"
-#include "stage/phase/Seq_HideHUD.h"
 #include "stage/phase/Seq_PhaseName.h"
 #include "stage/phase/Seq_PhaseStart.h"
 #include "stage/phase/Seq_PlayerResetPos.h"
@@ -103,9 +102,9 @@ TEST_F(PhaseFrameMgrTest, TheServersStepsMoveTheGraphAtOnce) {
   Phase::State* b = fsm->CreateState();
   b->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 4;
   Phase::State* resident = fsm->CreateState(true);
-  resident->AddBehaviour<Phase::Seq_HideHUD>();
+  resident->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 9;
   Step();
-  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Windows.Show(GUIHUD_BattleDialogWindow,9)"}));
   Log().clear();
   GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
   struct Case {
@@ -145,11 +144,11 @@ TEST_F(PhaseFrameMgrTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
 
   PhaseFSM* next = MakeGraph("New");
   Phase::State* s = next->CreateState();
-  s->AddBehaviour<Phase::Seq_HideHUD>();
+  s->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 5;
   s->_StateID = id;  // the new scene's graph uses the same id
   Step();
   GPhaseFrameMgr::Get()->SequenceTransition(id);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"HUD.Hide"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Windows.Show(GUIHUD_BattleDialogWindow,5)"}));
 
   // The manager itself is made again after its object went.
   engine::Ref<GPhaseFrameMgr> first(GPhaseFrameMgr::Get());

@@ -1,7 +1,8 @@
 // The presentation steps in a running graph: the order of their calls to the
 // targeting control and the windows, the cinema's timeline and
 // camera, the boss entrance's name title and fade, the fade step's two flags,
-// and the PvP result's slow motion.
+// the PvP result's slow motion, and the HUD commands of the mission steps and
+// the game start.
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,16 @@
 #include "stage/phase/Seq_CutSceneBoss.h"
 #include "stage/phase/Seq_FadeUI.h"
 #include "stage/phase/Seq_GameResult.h"
+#include "stage/phase/Seq_GameStart.h"
+#include "stage/phase/Seq_QuestDefense.h"
+#include "stage/phase/Seq_QuestGuard.h"
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
+#include "support/RecordingHud.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIFadeWindow.h"
+#include "ui/hud/GHUDMgr.h"
 #include "StageSeamLog.h"
 
 namespace {
@@ -215,6 +221,25 @@ TEST_F(PresentationStepsTest, OnlyThePvpResultSlowsTheGame) {
     EXPECT_FLOAT_EQ(time->GetCurrentTimeScale()->m_TimeScale, 0.2f);
     EXPECT_FLOAT_EQ(time->GetCurrentTimeScale()->m_DurationTime, 4.0f);
   }
+}
+
+// A mission step shows the mission pop-up while it runs (when it has its
+// spawn) and hides it at its end; the game start's end hands the time limit to
+// the HUD's clock.
+TEST_F(PresentationStepsTest, TheMissionStepsAndTheGameStartCommandTheCurrentHud) {
+  testsupport::RecordingHud* hud = testsupport::RecordingHud::Install();
+  auto* guard = Add<Phase::Seq_QuestGuard>();
+  guard->m_Implement.Reset(engine::GameObject::Create("Guard")->AddComponent<Phase::Implement_QuestGuard>());
+  auto* defense = Add<Phase::Seq_QuestDefense>();  // no spawn
+  auto* start = Add<Phase::Seq_GameStart>();
+  start->m_GameLimitTime = 90.5f;
+  for (const Phase::StateBehaviour* step : std::vector<const Phase::StateBehaviour*>{guard, defense, start})
+    Begin(step);
+  End();
+  EXPECT_EQ(hud->log, (Lines{"Command ShowUI_MissionPopUp", "Command HideUI_MissionPopUp",
+                             "Command HideUI_MissionPopUp", "Command TimmerUpdate 90.5"}));
+  EXPECT_FLOAT_EQ(GHUDMgr::Get()->CurModeInitTime(), 90.5f);
+  EXPECT_EQ(Log(), Lines{});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// The neighbours of the phase steps that are not built yet, bound as one
-// recorder: each call the steps make through combat's, the HUD's and the
-// windows' seams is logged as "Seam.Method(args)".
+// The windows the phase steps open by class name, bound as one recorder:
+// each call is logged as "Windows.Method(args)".
 
 #include <string>
 #include <vector>
@@ -24,15 +23,6 @@ struct SeamLog {
   void Add(std::string line) { lines.push_back(std::move(line)); }
 };
 
-struct HudRecorder : GHUDSeam {
-  explicit HudRecorder(SeamLog& l) : log(l) {}
-  SeamLog& log;
-  void Command(int32_t c) override { log.Add("HUD.Command(" + std::to_string(c) + ")"); }
-  void Command(int32_t c, float v) override { log.Add("HUD.Command(" + std::to_string(c) + "," + Num(v) + ")"); }
-  void Show() override { log.Add("HUD.Show"); }
-  void Hide() override { log.Add("HUD.Hide"); }
-};
-
 struct WindowsRecorder : GWindowSeam {
   explicit WindowsRecorder(SeamLog& l) : log(l) {}
   SeamLog& log;
@@ -49,7 +39,6 @@ struct WindowsRecorder : GWindowSeam {
 
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
-  GSeams::Bind(std::static_pointer_cast<GHUDSeam>(std::make_shared<HudRecorder>(log)));
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
 }
 

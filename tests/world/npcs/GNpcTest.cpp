@@ -33,7 +33,7 @@ namespace {
 
 using testsupport::RecordingRes;
 
-struct Recorder : GWindowSeam, GHUDSeam {
+struct Recorder : GWindowSeam {
   std::vector<std::string> calls;
   ObjectArray lastParams;
   // "FadeUI" when the window opens behind the window manager's fade.
@@ -56,7 +56,6 @@ class GNpcTest : public testsupport::WorldTest {
     )SQL");
     m_rec = std::make_shared<Recorder>();
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_rec));
-    GSeams::Bind(std::static_pointer_cast<GHUDSeam>(m_rec));
   }
   GNpc* MakeNpc(int32_t tableId, float x = 0) {
     auto data = GNpc::IndexToNpcData(tableId);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/spells/DamageInfo.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +11,7 @@
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "presentation/effects/Type_FontAnimation.h"
+#include "support/FloatingTexts.h"
 #include "support/WorldFixture.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GCharacterRes.h"
@@ -19,20 +19,11 @@
 
 namespace {
 
-struct Texts : GHudWindowSeam {
-  std::vector<std::string> shown;
-  engine::GameObject* ShowFontAnimation(int32_t type, GObject*, engine::GameObject*, const std::string& value) override {
-    shown.push_back(ToString(static_cast<Type_FontAnimation>(type)) + (value.empty() ? "" : " " + value));
-    return nullptr;
-  }
-};
-
 class GCharacterDamageTest : public testsupport::WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
-    m_texts = std::make_shared<Texts>();
-    GSeams::Bind(std::static_pointer_cast<GHudWindowSeam>(m_texts));
+    ASSERT_TRUE(testsupport::FloatingTexts::Open());
   }
   GMonster* MakeGoblin(uint32_t serial) {
     const uint64_t id = ObjectGuid::GetMonsterId(serial, 2002).Full;
@@ -48,7 +39,6 @@ class GCharacterDamageTest : public testsupport::WorldTest {
     info.motionType = DamageMotionType::Hit;
     return info;
   }
-  std::shared_ptr<Texts> m_texts;
 };
 
 TEST_F(GCharacterDamageTest, TheHitFlagsChooseTheFloatingText) {
@@ -62,14 +52,14 @@ TEST_F(GCharacterDamageTest, TheHitFlagsChooseTheFloatingText) {
   const std::vector<Case> cases = {
       {HitFlags::Normal, 300.0f, {"Damage 300"}},
       {HitFlags::Normal, 12.5f, {"Damage 12.5"}},
-      {HitFlags::Immunity | HitFlags::Critical, 7.0f, {"Resist 7"}},
-      {HitFlags::Miss | HitFlags::Critical, 7.0f, {"Avoid 7"}},
-      {HitFlags::Critical, 40.0f, {"Critical", "CriticalDamage 40"}},
+      {HitFlags::Immunity | HitFlags::Critical, 7.0f, {"Resist resistant"}},
+      {HitFlags::Miss | HitFlags::Critical, 7.0f, {"Avoid avoid"}},
+      {HitFlags::Critical, 40.0f, {"Critical critical", "CriticalDamage 40"}},
   };
   for (const Case& c : cases) {
-    m_texts->shown.clear();
+    testsupport::FloatingTexts::CloseAll();
     m->OnDamage(nullptr, Hit(c.damage, c.flags), m->GetPos());
-    EXPECT_EQ(m_texts->shown, c.shown) << static_cast<int>(c.flags);
+    EXPECT_EQ(testsupport::FloatingTexts::Lines(), c.shown) << static_cast<int>(c.flags);
     EXPECT_TRUE(m->IsAlive());
   }
 }
@@ -78,7 +68,7 @@ TEST_F(GCharacterDamageTest, AKillingHitKillsOnceAndWarnsAfterwards) {
   GMonster* m = MakeGoblin(1);
   ASSERT_NE(m, nullptr);
   m->OnDamage(nullptr, Hit(5.0f, HitFlags::Miss | HitFlags::Killed), m->GetPos());
-  EXPECT_EQ(m_texts->shown, (std::vector<std::string>{"Avoid 5"}));
+  EXPECT_EQ(testsupport::FloatingTexts::Lines(), (std::vector<std::string>{"Avoid avoid"}));
   EXPECT_FALSE(m->IsAlive());
   m_console->Clear();
   m->OnDamage(nullptr, Hit(5.0f, HitFlags::Killed), m->GetPos());

@@ -8,21 +8,22 @@
 #include "cards/hand/tasks/GTask_MixRotate.h"
 #include "cards/hand/tasks/GTask_MoveCardDeck.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "engine/widgets/Panel.h"
+#include "ui/hud/GUIShuffle.h"
 
 namespace {
-const std::vector<CardNode>& ShufflePath(engine::GameObject* shuffle, int32_t path) {
+// The path of a shuffle widget's anchor, empty without the widget.
+const std::vector<CardNode>& ShufflePath(const GUIShuffle* shuffle, engine::Ref<GUICardNode> GUIShuffle::*anchor) {
   static const std::vector<CardNode> kNone;
-  GUICardNode* node = GSeams::HUD().GetShuffleNode(shuffle, path);
-  return node ? node->m_CardNode : kNone;
+  return shuffle ? PathOf(shuffle->*anchor) : kNone;
 }
 }  // namespace
 
 void GCardStateShuffle::OnBegin(engine::Component* owner, const std::any& /*arg*/) {
   m_SuffleStep = eCardShuffleStep::Mix;
-  m_Owner.Reset(owner ? owner->gameObject() : GUICardMgr::Get()->GetSuffle());
+  auto* shuffle = dynamic_cast<GUIShuffle*>(owner);
+  m_Owner.Reset(shuffle ? shuffle : GUICardMgr::Get()->GetSuffle());
   GUICardMgr::Get()->OnResetCard();
   GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup("GUISuffle_OnBegin", nullptr);
   if (!group || !group->Begin()) return;
@@ -63,7 +64,8 @@ void GCardStateShuffle::MixCrad() {
     card->SetBoxCollier(false);
     m_CardList.emplace_back(card);
     const bool last = static_cast<int32_t>(m_CardList.size()) >= mgr->MaxCardCount;
-    card->MoveStart(ShufflePath(m_Owner.Get(), side), last ? Done(&GCardStateShuffle::OnCardMixComplate) : nullptr);
+    card->MoveStart(ShufflePath(m_Owner.Get(), side == 0 ? &GUIShuffle::m_MixLeftNode : &GUIShuffle::m_MixRightNode),
+                    last ? Done(&GCardStateShuffle::OnCardMixComplate) : nullptr);
     if (last) return;
   }
 }
@@ -71,7 +73,7 @@ void GCardStateShuffle::MixCrad() {
 void GCardStateShuffle::OnCardMixComplate(GUICard* /*card*/) { m_SuffleStep = eCardShuffleStep::MixRotate; }
 
 engine::Routine GCardStateShuffle::StartMixRotate() {
-  GSeams::HUD().OnCreateSuffleEffect(m_Owner.Get());
+  if (GUIShuffle* shuffle = m_Owner.Get()) shuffle->OnCreateSuffleEffect();
   co_await engine::WaitForSeconds{0.5f};
 }
 
@@ -86,7 +88,8 @@ engine::Routine GCardStateShuffle::MoveCardDeck() {
   mgr->DeckCardAllActive(false);
   if (GUICard* first = mgr->GetDeckCardFirst()) {
     first->SetCardActive(true);
-    first->MoveStart(ShufflePath(m_Owner.Get(), 2), Done(&GCardStateShuffle::OnInitDockComplate));
+    first->MoveStart(ShufflePath(m_Owner.Get(), &GUIShuffle::m_CardDeckNode),
+                     Done(&GCardStateShuffle::OnInitDockComplate));
   }
   co_await engine::WaitForSeconds{1.0f};
 }

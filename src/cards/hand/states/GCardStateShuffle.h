@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
+class GUIShuffle;
+
 class GCardStateShuffle : public GCardStateQuiet {
  public:
   enum class eCardShuffleStep : int32_t { Mix = 0, MixRotate = 1 };
@@ -23,7 +25,7 @@ class GCardStateShuffle : public GCardStateQuiet {
   void OnCardMixComplate(GUICard* card);
   void OnInitDockComplate(GUICard* /*card*/) {}
 
-  engine::Ref<engine::GameObject> m_Owner;
+  engine::Ref<GUIShuffle> m_Owner;
   eCardShuffleStep m_SuffleStep = eCardShuffleStep::Mix;
   std::vector<engine::Ref<GUICard>> m_CardList;
 };
