@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchEngine.h"
+#include "BenchWorld.h"
 #include "combat/projectiles/GMovementData.h"
 #include "combat/projectiles/GProjectile.h"
 #include "combat/projectiles/GProjectileCtrl.h"
@@ -22,21 +24,12 @@
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellDataPool.h"
-#include "core/GSeams.h"
-#include "core/GSingletoneMgr.h"
 #include "engine/Application.h"
-#include "engine/Console.h"
-#include "engine/Engine.h"
-#include "masterdata/store/DesignTableLoader.h"
 #include "net/protocol/GMonsterData.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "startup/GClientStartup.h"
-#include "startup/GAssetBundleMgr.h"
-#include "startup/GComponentTypes.h"
 #include "support/FloatingTexts.h"
-#include "support/MasterData.h"
 #include "ui/framework/GUIFontAnimation.h"
-#include "world/WorldComponentTypes.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -66,27 +59,13 @@ CREATE TABLE IF NOT EXISTS "Spell" ("ID" INT PRIMARY KEY, "FireAniStart" TEXT, "
 INSERT INTO "Spell" VALUES (104, 'Shoot', 'Cast', 20, 1, 'EF_Arrow', 1, 1, 1, 0, 5, 1);
 )SQL";
 
-class ReplayWorld {
+class ReplayWorld : BenchEngine {
  public:
-  ReplayWorld() {
-    engine::Console::SetStandardErrorEnabled(false);
-    m_root = (std::filesystem::temp_directory_path() / ("bench_combat_spells_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_root);
-    engine::ApplicationSettings s;
-    s.dataPath = m_root + "/data";
-    s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath + "/Resources/Effects");
-    std::ofstream(s.dataPath + "/Resources/Effects/EF_Arrow.prefab") << R"({"root": {"name": "EF_Arrow"}})";
-    for (const char* folder : {"Monster", "Manager"})
-      std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
-                            std::filesystem::copy_options::recursive);
-    m_engine = std::make_unique<engine::Engine>(s);
+  ReplayWorld() : BenchEngine("bench_combat_spells", {"Monster", "Manager"}) {
+    std::filesystem::create_directories(dataPath() + "/Resources/Effects");
+    std::ofstream(dataPath() + "/Resources/Effects/EF_Arrow.prefab") << R"({"root": {"name": "EF_Arrow"}})";
     GClientStartup::RegisterComponentTypes();  // the floating-text window's parts too
-    RegisterStartupComponentTypes();
-    RegisterWorldComponentTypes();
-    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, kSpellSql);
-    DesignTableLoader::Get();
+    benchworld::LoadSampleUnits(kSpellSql);
     for (int i = 0; i < kUnits; ++i) {
       auto data = GMonster::IndexToMonsterData(2002);
       data->X = static_cast<float>(i % 20);
@@ -97,17 +76,10 @@ class ReplayWorld {
       m->Spawn();
       units.push_back(m);
     }
-    m_engine->StepFrames(2, 1.0f / 30.0f);
+    Step(2);
     ready = units.size() == static_cast<size_t>(kUnits) && testsupport::FloatingTexts::Open();
   }
-  ~ReplayWorld() {
-    units.clear();
-    GSingletoneMgr::Get()->Clear();
-    m_engine.reset();
-    GSeams::Reset();
-    std::filesystem::remove_all(m_root);
-  }
-  void Step() { m_engine->StepFrames(1, 1.0f / 30.0f); }
+  using BenchEngine::Step;
 
   // The messages of one unit's spell at its neighbour.
   struct Messages {
@@ -150,10 +122,6 @@ class ReplayWorld {
 
   std::vector<GMonster*> units;
   bool ready = false;
-
- private:
-  std::string m_root;
-  std::unique_ptr<engine::Engine> m_engine;
 };
 
 // Rounds of the replay: `play(unit, its messages)` replays one unit's spell,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
+#include "BenchItems.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
@@ -45,41 +46,22 @@ class BenchPage : BenchEngine {
   BenchPage() : BenchEngine("bench_item_page") {
     GClientStartup::RegisterComponentTypes();
     testsupport::SetUpWorldContent();
-    std::string rows;
-    for (int i = 0; i < kItems; ++i) {
-      const int category = i % 3 == 0 ? 2 : 1;
-      rows += "INSERT INTO \"Item\" (\"ID\", \"ItemDevName\", \"ItemName_Lang\", \"Job\", \"Category\", \"ItemType\", "
-              "\"Rare\", \"SlotType\", \"RequireLevel\", \"PhysicAp\", \"PhysicDp\", \"Icon\") VALUES (" +
-              std::to_string(70000 + i) + ", 'b', 0, " + std::to_string(i % 4) + ", " + std::to_string(category) +
-              ", " + std::to_string(category) + ", " + std::to_string(1 + i % 6) + ", " + std::to_string(category) +
-              ", " + std::to_string(i % 40) + ", " + std::to_string((i * 37) % 200) + ", " +
-              std::to_string((i * 53) % 150) + ", 'icon_" + std::to_string(i % 20) + "');";
-    }
+    const std::string rows =
+        benchitems::VariedRows(kItems, ", \"ItemName_Lang\", \"RequireLevel\", \"Icon\"", [](int i) {
+          return ", 0, " + std::to_string(i % 40) + ", 'icon_" + std::to_string(i % 20) + "'";
+        });
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql",
                                     "masterdata/content_units.sql"},
                                    rows);
     DesignTableLoader::Get();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     testsupport::InstallInterfaceTemplates();
-    m_warrior.data.Job = 1;
-    m_warrior.data.Level = 30;
-    const bool hasWarrior = m_warrior.Make() != nullptr;
-    GItemMgr* items = GItemMgr::Get();
-    for (int i = 0; i < kItems; ++i) {
-      auto d = std::make_shared<GItemData>();
-      d->ObjectId = 1000 + i;
-      d->TableId = 70000 + (i * 71) % kItems;
-      d->Slot = i;
-      d->Level = i % 31;
-      d->Flags = i % 10 == 0 ? ItemFlags::Equipped : ItemFlags::None;
-      items->CreateItem(d);
-    }
-    bag = items->GetInventoryList();
+    bag = benchitems::WarriorsBag(m_warrior, kItems, 71, [](GItemData& d, int i) { d.Level = i % 31; });
     GUIMgr::Get();
     engine::GameObject* page = engine::GameObject::Create("Page");
     for (int i = 0; i < kItems; ++i)
       if (GUIItemSlot* slot = GItemIconMgr::AllocItemIcon(GItemSlotType::Medium, page, nullptr)) slots.push_back(slot);
-    ready = hasWarrior && bag.size() == static_cast<size_t>(kItems) && slots.size() == static_cast<size_t>(kItems);
+    ready = bag.size() == static_cast<size_t>(kItems) && slots.size() == static_cast<size_t>(kItems);
   }
   ~BenchPage() {
     bag.clear();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
+#include "BenchItems.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
@@ -39,37 +40,17 @@ class BenchBag : BenchEngine {
   BenchBag() : BenchEngine("bench_item_sort") {
     testsupport::SetUpWorldContent();
 
-    std::string rows;
-    for (int i = 0; i < kItems; ++i) {
-      const int category = i % 3 == 0 ? 2 : 1;
-      rows += "INSERT INTO \"Item\" (\"ID\", \"ItemDevName\", \"ItemName_Lang\", \"Job\", \"Category\", \"ItemType\", "
-              "\"Rare\", \"SlotType\", \"Level\", \"PhysicAp\", \"SoulAp\", \"PhysicDp\") VALUES (" +
-              std::to_string(70000 + i) + ", 'b', " + std::to_string(17000000 + i % 50) + ", " +
-              std::to_string(i % 4) + ", " + std::to_string(category) + ", " + std::to_string(category) + ", " +
-              std::to_string(1 + i % 6) + ", " + std::to_string(category) + ", " + std::to_string(i % 30) + ", " +
-              std::to_string((i * 37) % 200) + ", " + std::to_string(i % 7) + ", " + std::to_string((i * 53) % 150) +
-              ");";
-    }
+    std::string rows = benchitems::VariedRows(kItems, ", \"ItemName_Lang\", \"Level\", \"SoulAp\"", [](int i) {
+      return ", " + std::to_string(17000000 + i % 50) + ", " + std::to_string(i % 30) + ", " + std::to_string(i % 7);
+    });
     for (int n = 0; n < 50; ++n)
       rows += "INSERT INTO \"Lang_ContentString_Kor\" VALUES (" + std::to_string(17000000 + n) + ", '아이템 " +
               std::to_string((n * 13) % 50) + "');";
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_items.sql", "masterdata/content_units.sql"},
                                    rows);
     DesignTableLoader::Get();
-    m_warrior.data.Job = 1;
-    m_warrior.data.Level = 30;
-    const bool hasWarrior = m_warrior.Make() != nullptr;
-    GItemMgr* items = GItemMgr::Get();
-    for (int i = 0; i < kItems; ++i) {
-      auto d = std::make_shared<GItemData>();
-      d->ObjectId = 1000 + i;
-      d->TableId = 70000 + (i * 211) % kItems;
-      d->Slot = i;
-      d->Flags = i % 10 == 0 ? ItemFlags::Equipped : ItemFlags::None;
-      items->CreateItem(d);
-    }
-    bag = items->GetInventoryList();
-    ready = hasWarrior && bag.size() == static_cast<size_t>(kItems) && bag.front()->ItemTable != nullptr;
+    bag = benchitems::WarriorsBag(m_warrior, kItems, 211);
+    ready = bag.size() == static_cast<size_t>(kItems) && bag.front()->ItemTable != nullptr;
     for (size_t i = 0; i < bag.size(); i += 10) bag[i]->m_IsNew = true;
   }
   ~BenchBag() {

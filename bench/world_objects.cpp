@@ -19,21 +19,14 @@
 
 #include <boost/json.hpp>
 
-#include "core/GSeams.h"
-#include "core/GSingletoneMgr.h"
+#include "BenchEngine.h"
+#include "BenchWorld.h"
 #include "engine/Application.h"
-#include "engine/Console.h"
-#include "engine/Engine.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "masterdata/store/DesignTableLoader.h"
 #include "net/protocol/GMonsterData.h"
-#include "startup/GAssetBundleMgr.h"
-#include "startup/GComponentTypes.h"
-#include "support/MasterData.h"
-#include "world/WorldComponentTypes.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 #include "handlers/WorldObjectHandlers.h"
@@ -67,25 +60,10 @@ bool HoldsBag(const GMonsterData& d, const GPropertyBag& bag) {
          d.X == static_cast<float>(number("X")) && d.Z == static_cast<float>(number("Z"));
 }
 
-class BenchWorld {
+class BenchWorld : BenchEngine {
  public:
-  BenchWorld() {
-    engine::Console::SetStandardErrorEnabled(false);
-    m_root = (std::filesystem::temp_directory_path() / ("bench_world_objects_" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(m_root);
-    engine::ApplicationSettings s;
-    s.dataPath = m_root + "/data";
-    s.persistentDataPath = m_root + "/persistent";
-    std::filesystem::create_directories(s.dataPath + "/Resources");
-    for (const char* folder : {"Monster", "Manager"})
-      std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
-                            std::filesystem::copy_options::recursive);
-    m_engine = std::make_unique<engine::Engine>(s);
-    RegisterStartupComponentTypes();
-    RegisterWorldComponentTypes();
-    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
-    DesignTableLoader::Get();
+  BenchWorld() : BenchEngine("bench_world_objects", {"Monster", "Manager"}) {
+    benchworld::LoadSampleUnits();
     for (int i = 0; i < kObjects; ++i) {
       auto data = GMonster::IndexToMonsterData(i % 2 ? 2001 : 2002);
       data->X = static_cast<float>(i % 20);
@@ -99,17 +77,10 @@ class BenchWorld {
       m->Spawn();
       monsters.push_back(m);
     }
-    m_engine->StepFrames(2, 1.0f / 30.0f);
+    Step(2);
     ready = monsters.size() == static_cast<size_t>(kObjects) && monsters.front()->IsSafeRes();
   }
-  ~BenchWorld() {
-    monsters.clear();
-    GSingletoneMgr::Get()->Clear();
-    m_engine.reset();
-    GSeams::Reset();
-    std::filesystem::remove_all(m_root);
-  }
-  void Step() { m_engine->StepFrames(1, 1.0f / 30.0f); }
+  using BenchEngine::Step;
 
   // Whether every monster's record holds its bag.
   bool HoldBags(const std::vector<GPropertyBag>& bags) const {
@@ -121,10 +92,6 @@ class BenchWorld {
   std::vector<GMonster*> monsters;
   int64_t handled = 0;
   bool ready = false;
-
- private:
-  std::string m_root;
-  std::unique_ptr<engine::Engine> m_engine;
 };
 
 void BM_WorldObjects_BagsAndFrame(benchmark::State& state) {
