@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/auto/GAutoPlayMgr.h"
+#include "support/FieldAutoPlay.h"
 #include "engine/DateTime.h"
 #include "net/protocol/GDateTime.h"
 #include "player/PlayerTest.h"
@@ -63,14 +63,6 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
   }
   void CloseWindow(std::string_view window) override { windows.push_back("close " + std::string(window)); }
   bool IsWindowVisible(std::string_view window) override { return visible == window; }
-  // Field auto play running (in its reserved wait, which shows nothing) or not.
-  static void SetAutoPlay(bool on) {
-    GGAutoPlayStateCtrl& ctrl = GAutoPlayMgr::Get()->m_StateCtrl;
-    if (!on)
-      ctrl.Reset();
-    else if (!ctrl.IsEqualState(eGAutoPlayState::PopUpWait))
-      ctrl.Change(eGAutoPlayState::PopUpWait);
-  }
 
   static NDGroupMemberInfo Member(uint32_t id, const std::string& name) {
     NDGroupMemberInfo m;
@@ -234,7 +226,7 @@ TEST_F(SocialModelsTest, AnInvitationThatCannotBeShownIsDeclinedAtOnce) {
   Party().Recv_GroupInvite(invite);
   EXPECT_EQ(windows.back(), "show GUISocialPartyPopUp 3");
   EXPECT_TRUE(requests.empty());
-  SetAutoPlay(true);
+  testsupport::SetFieldAutoPlay(true);
   windows.clear();
   Party().Recv_GroupInvite(invite);
   EXPECT_TRUE(windows.empty());
@@ -348,7 +340,7 @@ TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
     SCOPED_TRACE(std::string(c.visibleWindow) + (c.autoPlaying ? " auto play" : "") +
                  (c.tutorialPlaying ? " tutorial" : ""));
     visible = c.visibleWindow;
-    SetAutoPlay(c.autoPlaying);
+    testsupport::SetFieldAutoPlay(c.autoPlaying);
     testsupport::SetGuideTutorialPlaying(c.tutorialPlaying);
     windows.clear();
     requests.clear();

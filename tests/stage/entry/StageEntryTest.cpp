@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "combat/auto/GAutoPlayMgr.h"
+#include "support/FieldAutoPlay.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
@@ -105,14 +105,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam {
   void ShowWindow(std::string_view w, const ObjectArray&) override { windows.push_back("Show " + std::string(w)); }
   void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible == w; }
-  // Field auto play running (in its reserved wait, which shows nothing) or not.
-  static void SetAutoPlay(bool on) {
-    GGAutoPlayStateCtrl& ctrl = GAutoPlayMgr::Get()->m_StateCtrl;
-    if (!on)
-      ctrl.Reset();
-    else if (!ctrl.IsEqualState(eGAutoPlayState::PopUpWait))
-      ctrl.Change(eGAutoPlayState::PopUpWait);
-  }
 
   testsupport::StandInGameServer game;
   size_t seen = 0;
@@ -282,7 +274,7 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
   for (const Case& c : busy) {
     SCOPED_TRACE(c.name);
     visible = c.visible;
-    SetAutoPlay(c.autoPlay);
+    testsupport::SetFieldAutoPlay(c.autoPlay);
     testsupport::SetGuideTutorialPlaying(c.tutorial);
     if (c.tutorial) EXPECT_EQ(SentAfter(1), std::vector<std::string>{"TUTORIAL_LOG"});
     windows.clear();
@@ -291,7 +283,7 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
     EXPECT_THAT(windows, IsEmpty());
   }
   visible.clear();
-  SetAutoPlay(false);
+  testsupport::SetFieldAutoPlay(false);
   testsupport::SetGuideTutorialPlaying(false);
   EXPECT_TRUE(Lobby()->Recv_JoinRequest(&invite, 0));
   EXPECT_THAT(windows, ElementsAre("Show GUISocialPartyBattlePopUp"));

@@ -27,6 +27,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GChatBlock.h"
@@ -71,20 +72,13 @@ std::string LineJson(Type_Chat type, const std::string& message, const std::stri
   return boost::json::serialize(o);
 }
 
-class ChatWindowsTest : public testsupport::UITest {
+class ChatWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/quest_spell_reward_store.sql"},
-                                   ChatRows());
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Name = "나";
     me.data.GuildId = 5;
-    ASSERT_TRUE(me.Make());
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/quest_spell_reward_store.sql"},
+                ChatRows());
     // The server hands every line back to its speaker as it does to the
     // others; a whisper to "Nobody" finds no such player.
     m_game.Script(kChat, [](const testsupport::ServerFrame& f) {
@@ -100,8 +94,6 @@ class ChatWindowsTest : public testsupport::UITest {
       }
       return std::vector<testsupport::ServerReply>{{kChat, 0, LineJson(type, message, "나", 77)}};
     });
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
     chat = GChatMgr::Get();
     GChatTipSystem::Get()->Dispose();  // no tips between the lines under test
   }
@@ -147,9 +139,6 @@ class ChatWindowsTest : public testsupport::UITest {
   static bool Lit(GChat_TypeButtonEvent* b) { return b->On->activeSelf() && !b->Off->activeSelf(); }
   static bool Marked(GChat_TypeButtonEvent* b) { return b->Mark->activeSelf(); }
 
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
   GChatMgr* chat = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
@@ -71,22 +72,13 @@ std::string ListJson(const std::vector<FriendJson>& friends) {
   return body + "]}";
 }
 
-class FriendWindowsTest : public testsupport::UITest {
+class FriendWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_fields.sql"},
-                                   TextRows());
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
     me.data.Name = "Me01";
-    ASSERT_TRUE(me.Make());
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_fields.sql"},
+                TextRows());
   }
   void ServeFriends(const std::vector<FriendJson>& friends) {
     m_game.Script(Code(Op::MSN_LIST), {{Code(Op::MSN_LIST), 0, ListJson(friends)}});
@@ -124,9 +116,6 @@ class FriendWindowsTest : public testsupport::UITest {
   static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
   static std::string Text(const engine::Ref<GUIKavraFont>& l) { return l ? l->GetText() : "<none>"; }
 
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
 };
 
 TEST_F(FriendWindowsTest, TheChainSendsOneRequestAtATimeOverThreeFriendsAndSumsUp) {

@@ -27,6 +27,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/framework/GSystemMessageBox.h"
@@ -120,23 +121,14 @@ auto Skill(int32_t id) {
 }
 std::string Text(const engine::Ref<GUIKavraFont>& label) { return label ? label->GetText() : "<none>"; }
 
-class GuildWindowsTest : public testsupport::UITest {
+class GuildWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/guild_mission_holystone.sql"},
-                                   TextRows());
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
     me.data.Level = 15;
     me.data.Gold = 100000;
-    me.data.Name = "나";
-    ASSERT_TRUE(me.Make());
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/guild_mission_holystone.sql"},
+                TextRows());
     model = GGuildMgr::Get();
   }
 
@@ -216,9 +208,6 @@ class GuildWindowsTest : public testsupport::UITest {
     return out;
   }
 
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
   GGuildMgr* model = nullptr;
 };
 

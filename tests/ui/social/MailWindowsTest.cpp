@@ -27,6 +27,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/framework/GSystemMessageBox.h"
@@ -76,22 +77,14 @@ std::string MailJson(int64_t id, int type, int item, int count, int gold, bool t
          ",\"IsRead\":" + (read ? "true" : "false") + extra + "}";
 }
 
-class MailWindowsTest : public testsupport::UITest {
+class MailWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_items.sql", "masterdata/quest_spell_reward_store.sql",
-                                    "masterdata/guild_mission_holystone.sql"},
-                                   TextRows());
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
     me.data.Gold = 1000;
-    me.data.Name = "나";
-    ASSERT_TRUE(me.Make());
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_items.sql", "masterdata/quest_spell_reward_store.sql",
+                 "masterdata/guild_mission_holystone.sql"},
+                TextRows());
     GItemMgr::Get()->SetInventorySlot({}, {0, 50, 50, 50, 50, 50});
     // Reads and deletes are answered as the server does: the id comes back.
     for (Op op : {Op::MAIL_MARK_READ, Op::MAIL_DELETE})
@@ -99,8 +92,6 @@ class MailWindowsTest : public testsupport::UITest {
         std::this_thread::sleep_for(std::chrono::milliseconds(m_answerDelayMs.load()));
         return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(op), 0, f.body}};
       });
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
   }
   void ServeMailbox(const std::vector<std::string>& mails, int freeUsed = 0) {
     std::string body = "{\"Mails\":[";
@@ -123,10 +114,6 @@ class MailWindowsTest : public testsupport::UITest {
     Step(3);
     return m_game.Bodies(static_cast<int16_t>(op));
   }
-  std::string BoxText() const {
-    auto* box = boxes->GetOpenBox();
-    return box ? box->Box().message : "";
-  }
   void Dismiss() {
     while (auto* box = boxes->GetOpenBox())
       boxes->Press(box->Box().onlyOkShown ? GMessageBoxButton::OnlyOK : GMessageBoxButton::Cancel);
@@ -147,9 +134,6 @@ class MailWindowsTest : public testsupport::UITest {
 
   // How long the server takes over reads and deletes (its own thread sleeps).
   std::atomic<int> m_answerDelayMs{0};
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
 };
 
 TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnreadMarksPerTab) {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "combat/auto/GAutoPlayMgr.h"
+#include "support/FieldAutoPlay.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"
@@ -62,14 +62,8 @@ class PvpWindowsTest : public socialtest::SocialWindowsTest {
                                           {202017, 0}, {202014, 1}, {202006, 0}, {90211, 0}, {90222, 0}, {40101, 2}}));
   }
   void TearDown() override {
-    SetAutoPlay(false);
+    testsupport::SetFieldAutoPlay(false);
     UITest::TearDown();
-  }
-  static void SetAutoPlay(bool on) {
-    if (!GAutoPlayMgr::IsSafe()) return;
-    GGAutoPlayStateCtrl& ctrl = GAutoPlayMgr::Get()->m_StateCtrl;
-    if (!on) ctrl.Reset();
-    else if (!ctrl.IsEqualState(eGAutoPlayState::PopUpWait)) ctrl.Change(eGAutoPlayState::PopUpWait);
   }
   // The challenger's proposal as the server pushes it; steps until the popup shows.
   GUIPvpModePopup* Proposal() {
@@ -147,11 +141,11 @@ TEST_F(PvpWindowsTest, AnUnansweredProposalShrinksItsGaugeAndIsDeclinedAfterFive
 
 TEST_F(PvpWindowsTest, AutoPlayStartingDeclinesAtOnceAndTheBackKeyClosesWithoutAWord) {
   ASSERT_NE(Proposal(), nullptr);
-  SetAutoPlay(true);
+  testsupport::SetFieldAutoPlay(true);
   Step(2);
   ASSERT_TRUE(WaitFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_FALSE(PopupShown());
-  SetAutoPlay(false);
+  testsupport::SetFieldAutoPlay(false);
 
   ASSERT_NE(Proposal(), nullptr);
   mgr->GetUI<GUIWindowPvpModePopup>()->onBack();

@@ -24,6 +24,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIRankingWindow.h"
@@ -73,23 +74,14 @@ std::string Record(const std::vector<std::string>& top, int ranking = 5, int tot
          ",\"CanRiseReward\":" + (canReward ? "true" : "false") + "}";
 }
 
-class RankingWindowsTest : public testsupport::UITest {
+class RankingWindowsTest : public socialtest::SocialWindowsTest {
  protected:
   void SetUp() override {
-    UITest::SetUp();
-    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
-                                    "masterdata/content_items.sql", "masterdata/quest_spell_reward_store.sql",
-                                    "masterdata/content_fields.sql"},
-                                   TextRows());
-    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
-    GUtil_MessageBox::SetPresenter(boxes);
-    testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
     me.data.CombatPoint = 80;
-    ASSERT_TRUE(me.Make());
-    KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_items.sql", "masterdata/quest_spell_reward_store.sql",
+                 "masterdata/content_fields.sql"},
+                TextRows());
   }
   // Opens the window on the combat-power tab once its record arrived.
   GUITabCtrlRank* Open(const std::string& bpRecord) {
@@ -110,9 +102,6 @@ class RankingWindowsTest : public testsupport::UITest {
   size_t Sent(Op op) const { return m_game.Bodies(Code(op)).size(); }
   static bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
-  testsupport::StandInGameServer m_game;
-  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
-  testsupport::LocalAvatar me;
   GUIRankingWindow* window = nullptr;
 };
 

@@ -2,7 +2,8 @@
 // Fixture of the social window tests that talk to the stand-in game server:
 // the window manager with the interface templates, the given master data,
 // a headless message box, windows opened by name, the world content, the own
-// Warrior "나" of level 20 (object id 77) and the connection to the server.
+// Warrior "나" of level 20 (object id 77; a test changes me.data before
+// SetUpSocial for another) and the connection to the server.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,12 @@ class SocialWindowsTest : public testsupport::UITest {
  protected:
   using Op = OperationCode;
 
+  SocialWindowsTest() {
+    me.data.Job = 1;
+    me.data.Level = 20;
+    me.data.Name = "나";
+  }
+
   // Call from the test's SetUp with its master-data files and rows.
   void SetUpSocial(std::initializer_list<std::string> files, const std::string& rows) {
     UITest::SetUp();
@@ -38,9 +45,6 @@ class SocialWindowsTest : public testsupport::UITest {
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     testsupport::SetUpWorldContent();
-    me.data.Job = 1;
-    me.data.Level = 20;
-    me.data.Name = "나";
     ASSERT_TRUE(me.Make());
     KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
