@@ -161,7 +161,7 @@ TEST_F(StandInSocialTest, AMailToTheScriptedPlayerIsAnsweredWithGoldThatIsTakenO
   EXPECT_EQ(Property(*gold, "Gold"), 500);
   auto again = c->Ask(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{answer.EntityId});
   EXPECT_EQ(again->code, C(ErrorCode::Mail_AlreadyTakeItem));
-  EXPECT_EQ(Body<NDMailTakeItem>(again).MailId, answer.EntityId);  // the answer names its mail
+  EXPECT_EQ(again->body, "");  // a take-all would ask for the mail a refusal names again
   box = Mails(*c);
   EXPECT_TRUE(box.Mails[0].IsRead);
   EXPECT_TRUE(box.Mails[0].IsTaken);

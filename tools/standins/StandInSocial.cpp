@@ -467,16 +467,13 @@ void StandInWorld::InstallSocial() {
                                              {"MilStrength", a[0]}, {"MilVitality", a[1]}, {"MilWisdom", a[2]},
                                              {"MilConcentration", a[3]}, {"MilIntelligence", a[4]}}));
     if (other.playerId && other.fieldId == c->fieldId) {
-      GPlayerData p;
-      p.ObjectId = ObjectGuid(other.playerId, HighId::Player).Full;
-      p.X = other.x, p.Y = other.y, p.Z = other.z;
-      p.Name = other.name;
-      p.Job = other.job;
-      p.Level = other.level;
-      p.Hp = p.HpMax = 100 * other.level;
-      p.Mp = p.MpMax = 50;
-      p.RunSpeed = 5.0f;
-      p.WalkSpeed = 2.0f;
+      WorldCharacter standing;
+      standing.playerId = other.playerId;
+      standing.name = other.name;
+      standing.job = other.job;
+      standing.level = other.level;
+      standing.x = other.x, standing.y = other.y, standing.z = other.z;
+      const GPlayerData p = PlayerModel(standing);
       out.push_back({Op(OperationCode::CREATE_OBJECT), 0,
                      "{\"Objects\":{\"" + std::to_string(p.ObjectId) + "\":" + protojson::Write(p) + "}}"});
     }
@@ -611,10 +608,12 @@ void StandInWorld::InstallSocial() {
     if (!c || !req) return Replies{Refuse(op, ErrorCode::WrongRequest)};
     SocialCharacter& me = record(c->playerId);
     auto it = findMail(me, req->MailId);
-    if (it == me.mails.end()) return Replies{RefuseWith(op, ErrorCode::Mail_NotExistMail, *req)};
-    if (it->taken) return Replies{RefuseWith(op, ErrorCode::Mail_AlreadyTakeItem, *req)};
+    // Refusals carry no body: a take-all that read the mail's id back from a
+    // refusal would ask for the same mail again at once.
+    if (it == me.mails.end()) return Replies{Refuse(op, ErrorCode::Mail_NotExistMail)};
+    if (it->taken) return Replies{Refuse(op, ErrorCode::Mail_AlreadyTakeItem)};
     // Only gold is ever attached here: the world's characters hold no items of the mail's.
-    if (it->gold <= 0) return Replies{RefuseWith(op, ErrorCode::ItemNotFound, *req)};
+    if (it->gold <= 0) return Replies{Refuse(op, ErrorCode::ItemNotFound)};
     it->taken = true;
     Gold(*c) += it->gold;
     Changed();
