@@ -9,6 +9,7 @@
 
 #include "RoadFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -59,7 +60,72 @@ class DayRoadTest : public RoadTest {
 
 // ---- cards and items -------------------------------------------------------
 
-std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int /*run*/) { return {}; }
+// The Warrior's default deck (the world's first deck).
+std::vector<uint32_t> DefaultDeck(const standins::StandInWorld& world) {
+  const auto heroes = world.Characters(kLogin);
+  if (heroes.empty() || heroes[0].items.decks.empty()) return {};
+  return heroes[0].items.decks[0].Cards;
+}
+
+std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
+  // The deck's fourth card is the collection's second Smash; nothing is paid
+  // for it and the bag keeps its things.
+  auto deckOfFour = [](const standins::StandInWorld& world) {
+    const auto heroes = world.Characters(kLogin);
+    ASSERT_EQ(heroes.size(), 1u);
+    const standins::CharacterItems& t = heroes[0].items;
+    ASSERT_EQ(t.decks[0].Cards.size(), 4u);
+    int smashes = 0;
+    for (const standins::WorldCard& c : t.cards)
+      if (c.entry == 5001 && std::count(t.decks[0].Cards.begin(), t.decks[0].Cards.end(), c.index)) ++smashes;
+    EXPECT_EQ(smashes, 2);
+    EXPECT_EQ(heroes[0].gold, 2000);
+    EXPECT_EQ(t.items.size(), 16u);
+  };
+  if (run == 1) return {{"  reply    <- CARD_DECK_UPDATE", deckOfFour}};
+  // The second run finds the deck full and sends nothing.
+  return {{"script: skipped \"unless text 4 | 7 | 4: tap-at", deckOfFour}};
+}
+
+// A deck change the server refuses: the zoom says so, the deck stays as it
+// was, and the menu goes on working: the box's OK, the zoom's close, then the
+// top bar's back closes the menu into the field.
+TEST_F(DayRoadTest, ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable) {
+  m_game->Script(static_cast<int16_t>(OperationCode::CARD_DECK_UPDATE),
+                 std::vector<testsupport::ServerReply>{
+                     {static_cast<int16_t>(OperationCode::CARD_DECK_UPDATE),
+                      static_cast<int16_t>(ErrorCode::DeckUpdateFailed), ""}});
+  fs::copy_file(std::string(ROAD_SCRIPT_DIR) + "/launch.touch", m_dir->File("launch.touch"));
+  const RoadRun run = PlayText(
+      "include launch.touch\n"
+      "wait window GUIAttendance_GeneralWindow 5\n"
+      "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
+      "wait seconds 1\n"
+      "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
+      "tap Btn_CardInfo\n"
+      "wait window GUICardDeck_EditWindow 10\n"
+      "wait seconds 1\n"
+      "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
+      "wait seconds 1\n"
+      "tap-at 672 392\n"
+      "wait window GUICardDeck_CardZoomInventoryWindow 5\n"
+      "tap _GUIMgr/RootVisible/GUICardDeck_CardZoomInventoryWindow/ContentRoot/Card_InfomationAddon/Pos/Buttons/"
+      "DeckEditor/Equip\n"
+      "wait window GUIMsgBox 10\n"
+      "tap OnlyOKButton\n"
+      "wait seconds 1\n"
+      "tap _GUIMgr/RootVisible/GUICardDeck_CardZoomInventoryWindow/ContentRoot/Card_InfomationAddon/Pos/Close\n"
+      "wait seconds 1\n"
+      "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
+      "wait window GUIOpenFieldWindow 10\n");
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  const int refused = run.Find("  reply    <- CARD_DECK_UPDATE");
+  ASSERT_GE(refused, 0);
+  EXPECT_GE(run.Find("window shown: GUIMsgBox", refused), 0) << "the refusal is shown";
+  EXPECT_GE(run.Find("window closed: GUICardDeck_MainWindow", refused), 0);
+  EXPECT_EQ(DefaultDeck(*m_world).size(), 3u) << "the deck is as it was";
+}
 
 // ---- social ----------------------------------------------------------------
 
