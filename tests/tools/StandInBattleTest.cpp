@@ -33,17 +33,6 @@ using testsupport::StandInGameServer;
 using standintest::Message;
 using Player = standintest::Client;
 
-std::vector<OperationCode> Ops(const std::vector<Message>& ms) {
-  std::vector<OperationCode> out;
-  for (const Message& m : ms) out.push_back(m.op);
-  return out;
-}
-const Message* Find(const std::vector<Message>& ms, OperationCode op) {
-  for (const Message& m : ms)
-    if (m.op == op) return &m;
-  return nullptr;
-}
-
 constexpr const char* kSecret = "a secret of the battle tests";
 constexpr int32_t kStage = 2101;
 

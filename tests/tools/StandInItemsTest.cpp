@@ -35,23 +35,15 @@ namespace {
 
 using testsupport::StandInGameServer;
 using standintest::Client;
+using standintest::Find;
 using standintest::Message;
+using standintest::Ops;
 using Op = OperationCode;
 
 constexpr const char* kSecret = "a secret of the item tests";
 constexpr int32_t kOldSword = 14001, kKnightSword = 14011, kTrainingSword = 14013, kStone = 14101, kDust = 14102,
                   kFeather = 14103, kPotion = 14004, kBox = 14301, kPack = 14302;
 
-std::vector<Op> Ops(const std::vector<Message>& ms) {
-  std::vector<Op> out;
-  for (const Message& m : ms) out.push_back(m.op);
-  return out;
-}
-const Message* Find(const std::vector<Message>& ms, Op op) {
-  for (const Message& m : ms)
-    if (m.op == op) return &m;
-  return nullptr;
-}
 
 class StandInItemsTest : public ::testing::Test {
  protected:

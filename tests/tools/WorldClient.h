@@ -31,6 +31,18 @@ struct Message {
   std::string body;
 };
 
+// The op-codes of messages, in order; the first message of `op` (null when none).
+inline std::vector<OperationCode> Ops(const std::vector<Message>& ms) {
+  std::vector<OperationCode> out;
+  for (const Message& m : ms) out.push_back(m.op);
+  return out;
+}
+inline const Message* Find(const std::vector<Message>& ms, OperationCode op) {
+  for (const Message& m : ms)
+    if (m.op == op) return &m;
+  return nullptr;
+}
+
 // One connection to the server, one frame at a time.
 class Client {
  public:
