@@ -404,6 +404,10 @@ TEST_F(StandInItemsTest, TheWorldFileKeepsDecksItemsAndGoldAcrossRestarts) {
   EXPECT_TRUE(gflags::HasAny(CardGuid(cards->Cards[6]).Flag(), CardFlag::Protected));
   EXPECT_EQ(Item(Things(), kKnightSword)->level, 1);
   EXPECT_EQ(Hero().gold, 1950);
+  // A character's things that do not read are the file's fault, not a start.
+  boost::json::value bad = Things().ToJson();
+  bad.as_object()["equipSet"] = 40;
+  EXPECT_THROW(standins::CharacterItems::FromJson(bad), std::exception);
   EXPECT_EQ(boost::json::serialize(Things().ToJson()), [&] {
     standins::CharacterItems again = standins::CharacterItems::FromJson(Things().ToJson());
     return boost::json::serialize(again.ToJson());

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 #include <boost/json.hpp>
 
@@ -1145,6 +1146,7 @@ CharacterItems CharacterItems::FromJson(const json::value& v) {
   t.bagSlots = json::value_to<std::vector<int32_t>>(o.at("bagSlots"));
   t.storeSlots = num(o.at("storeSlots"));
   t.equipSet = num(o.at("equipSet"));
+  if (t.equipSet < 0 || t.equipSet >= kMaxSets) throw std::runtime_error("an equipment set out of 0 to 3");
   t.vip = num(o.at("vip"));
   for (const auto& [id, count] : o.at("bought").as_object()) t.bought[std::stoi(std::string(id))] = num(count);
   return t;
