@@ -68,8 +68,7 @@ std::vector<uint32_t> DefaultDeck(const standins::StandInWorld& world) {
 }
 
 std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
-  // The deck's fourth card is the collection's second Smash; nothing is paid
-  // for it and the bag keeps its things.
+  // The deck's fourth card is the collection's second Smash.
   auto deckOfFour = [](const standins::StandInWorld& world) {
     const auto heroes = world.Characters(kLogin);
     ASSERT_EQ(heroes.size(), 1u);
@@ -79,10 +78,16 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
     for (const standins::WorldCard& c : t.cards)
       if (c.entry == 5001 && std::count(t.decks[0].Cards.begin(), t.decks[0].Cards.end(), c.index)) ++smashes;
     EXPECT_EQ(smashes, 2);
-    EXPECT_EQ(heroes[0].gold, 2000);
-    EXPECT_EQ(t.items.size(), 16u);
   };
-  if (run == 1) return {{"  reply    <- CARD_DECK_UPDATE", deckOfFour}};
+  if (run == 1)
+    return {{"  reply    <- CARD_DECK_UPDATE", [deckOfFour](const standins::StandInWorld& world) {
+               deckOfFour(world);
+               // Nothing is paid for it, and the bag keeps the Warrior's start things.
+               const auto heroes = world.Characters(kLogin);
+               ASSERT_EQ(heroes.size(), 1u);
+               EXPECT_EQ(heroes[0].gold, 2000);
+               EXPECT_EQ(heroes[0].items.items.size(), 16u);
+             }}};
   // The second run finds the deck full and sends nothing.
   return {{"script: skipped \"unless text 4 | 7 | 4: tap-at", deckOfFour}};
 }
