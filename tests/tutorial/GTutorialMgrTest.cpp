@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "masterdata/tables/DBC_Tutorial.h"
+#include "ui/forge/GUIReinforce.h"
+#include "ui/items/GUIEquipment.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialMoveSteps.h"
 #include "tutorial/TutorialMoveWindows.h"
@@ -19,16 +21,23 @@ class GTutorialMgrTest : public TutorialTest {
  protected:
   // Four guide tutorials on the opening of GUIWndStore (3003), in table order:
   // one needs a cleared quest, one a tutorial not done, one has no graph
-  // state, the last has no condition; and one on the tutorial field's start.
+  // state, the last has no condition; one on the tutorial field's start; and
+  // one each on the opening of the inventory (GUIWndEquipment, 3001) and of
+  // the forge (GUIWindowReinforce, 4001).
   std::string ExtraSql() const override {
     return SimulationTest::ExtraSql() + R"SQL(
+      INSERT OR REPLACE INTO "Type_TutorialCondition" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+        (3001, 'GUIWndEquipment', 0, 'GUIWndEquipment', 'FFFFFF'),
+        (4001, 'GUIWindowReinforce', 0, 'GUIWindowReinforce', 'FFFFFF');
       INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "LevelCondition",
           "QuestCondition", "QuestProgressCondition", "EventType", "EventCondition") VALUES
         (2001, 'quest', 0, 1, 100101, 0, 11, 3003),
         (2002, 'after', 2999, 1, 0, 0, 11, 3003),
         (2003, 'no state', 0, 1, 0, 0, 11, 3003),
         (2004, 'store', 0, 1, 0, 0, 11, 3003),
-        (3000, 'field', 0, 1, 0, 0, 1, 1003);
+        (3000, 'field', 0, 1, 0, 0, 1, 1003),
+        (2101, 'inventory', 0, 1, 0, 0, 11, 3001),
+        (2102, 'forge', 0, 1, 0, 0, 11, 4001);
     )SQL";
   }
   // Entry states for 2001, 2002, 2004 and 3000, each leading to a marked step.
@@ -118,6 +127,43 @@ TEST_F(GTutorialMgrTest, TheStartRulesDecideWhichRowOfAKeyStarts) {
   }
   // A quest the manager reports cleared lets the first row start (no quest
   // manager: it never starts, as above).
+}
+
+TEST_F(GTutorialMgrTest, OpeningTheInventoryOrTheForgeStartsTheGuideTutorialOfThatWindow) {
+  struct Case {
+    const char* window;
+    std::function<GUIWndBase*(GUIMgr*)> show;
+    int32_t started;
+  };
+  const Case cases[] = {
+      {"GUIWndEquipment", [](GUIMgr* ui) { return ui->ShowUI<GUIWndEquipment>(); }, 2101},
+      {"GUIWindowReinforce", [](GUIMgr* ui) { return ui->ShowUI<GUIWindowReinforce>(); }, 2102},
+  };
+  Quest::QuestFSM* fsm = MakeGraph();
+  for (int32_t id : {2101, 2102}) Link(AddStep<GateStep>(fsm, id), AddMark(fsm, std::to_string(id)));
+  Step();
+  GTutorialMgr* tutorials = Tutorials();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window);
+    tutorials->InitTutorialData(std::vector<int32_t>{});
+    GUIMgr* ui = GUIMgr::Get();
+    GUIWndBase* wnd = c.show(ui);
+    ASSERT_NE(wnd, nullptr);
+    Step(2);
+    ASSERT_TRUE(tutorials->IsPlaying());
+    EXPECT_EQ(tutorials->CurrentTutorial()->ID, c.started);
+    Step(3, 0.1f);
+    EXPECT_EQ(Current(fsm), std::to_string(c.started));  // its lesson, past the entry
+    tutorials->CompleteCurrentTutorial();
+    ui->CloseUI(wnd, false);
+    Step(2);
+    // Done from its start: the next opening starts nothing.
+    c.show(ui);
+    Step(2);
+    EXPECT_FALSE(tutorials->IsPlaying());
+    ui->CloseUI(wnd, false);
+    Step(2);
+  }
 }
 
 TEST_F(GTutorialMgrTest, TheGraphIsEnteredMovedAndSkippedByItsMainSteps) {
