@@ -156,6 +156,27 @@ TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedA
   EXPECT_TRUE(Use(*p, 5001).IsSucc);
   EXPECT_FALSE(Use(*p, 5102).IsSucc);
   EXPECT_NE(m_world->Characters("acc-1").at(0).fieldId, kStage);  // the open field stays the character's
+  // Moves in the battle field are answered; the saved place stays where the
+  // character left the open field, in the world and in its file.
+  NDMoveTo walk;
+  walk.CurrentPos = GPosition(10, 0, 4, 0);
+  walk.Destination = GPosition(11, 0, 6, 0);
+  p->Send(OperationCode::MOVE_TO_LOCATION, walk);
+  p->Until(OperationCode::MOVE_TO_LOCATION);
+  NDMoveStop halt;
+  halt.Pos = GPosition(11, 0, 6, 0.5f);
+  p->Send(OperationCode::MOVE_STOP, halt);
+  p->Until(OperationCode::MOVE_STOP);
+  const standins::WorldCharacter place = m_world->Characters("acc-1").at(0);
+  EXPECT_EQ(GPosition(place.x, place.y, place.z, place.heading), GPosition(7, 0, 9, 1.5f));
+  {
+    std::string error;
+    const auto file = standins::StandInWorld::ReadAccount(m_dir.File("world.json"), "acc-1", &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(GPosition(file->characters.at(0).x, file->characters.at(0).y, file->characters.at(0).z,
+                        file->characters.at(0).heading),
+              GPosition(7, 0, 9, 1.5f));
+  }
   NDCardUseControl aim;
   aim.TargetId = goblin;
   p->Send(OperationCode::CARD_USE_CONTROL, aim);

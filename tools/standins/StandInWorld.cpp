@@ -397,6 +397,9 @@ StandInWorld::Replies StandInWorld::OnMove(Session& s, const ServerFrame& f) {
   const auto op = static_cast<OperationCode>(f.opCode);
   if (!c || !s.inField) return {Refuse(op, ErrorCode::WrongRequest)};
   const uint64_t me = ObjectGuid(c->playerId, HighId::Player).Full;
+  // The character's saved place is its place in the open field: moves in a
+  // stage's battle field are answered but do not change it.
+  const bool saved = !s.battle;
   Replies out;
   if (op == OperationCode::MOVE_TO_LOCATION) {
     auto m = protojson::Parse<NDMoveTo>(f.body);
@@ -404,7 +407,11 @@ StandInWorld::Replies StandInWorld::OnMove(Session& s, const ServerFrame& f) {
     m->ObjectId = me;
     // The walk is accepted whole: the character's place is where it goes, and
     // it stops there when a walk of that length would have ended.
-    c->x = m->Destination.X, c->y = m->Destination.Y, c->z = m->Destination.Z;
+    if (saved) {
+      c->x = m->Destination.X;
+      c->y = m->Destination.Y;
+      c->z = m->Destination.Z;
+    }
     const float dx = m->Destination.X - m->CurrentPos.X, dz = m->Destination.Z - m->CurrentPos.Z;
     s.walkTo = m->Destination;
     s.walkEnds = std::chrono::steady_clock::now() +
@@ -416,17 +423,26 @@ StandInWorld::Replies StandInWorld::OnMove(Session& s, const ServerFrame& f) {
     auto m = protojson::Parse<NDMoveStop>(f.body);
     if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
     m->ObjectId = me;
-    c->x = m->Pos.X, c->y = m->Pos.Y, c->z = m->Pos.Z, c->heading = m->Pos.Heading;
+    if (saved) {
+      c->x = m->Pos.X;
+      c->y = m->Pos.Y;
+      c->z = m->Pos.Z;
+      c->heading = m->Pos.Heading;
+    }
     out.push_back(Reply(op, *m));
   } else {
     s.walkTo.reset();
     auto m = protojson::Parse<NDStickMove>(f.body);
     if (!m) return {Refuse(op, ErrorCode::WrongRequest)};
     m->ObjectId = me;
-    c->x = m->CurrPos.X, c->y = m->CurrPos.Y, c->z = m->CurrPos.Z;
+    if (saved) {
+      c->x = m->CurrPos.X;
+      c->y = m->CurrPos.Y;
+      c->z = m->CurrPos.Z;
+    }
     out.push_back(Reply(op, *m));
   }
-  Changed();
+  if (saved) Changed();
   return out;
 }
 
