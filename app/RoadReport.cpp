@@ -5,12 +5,18 @@
 #include <cstdio>
 #include <set>
 
+#include "cards/hand/GUICard.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/NativeDialog.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "net/protocol/GStageClearInfo.h"
+#include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GInventoryInfo.h"
 #include "player/items/GItemMgr.h"
@@ -19,7 +25,10 @@
 #include "startup/GPreProcessCtrl.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/simulation/GVirtualServer.h"
+#include "ui/stage/GUIBattleResultMainFrame.h"
 #include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/objects/GUnit.h"
 
 namespace {
 
@@ -105,6 +114,76 @@ void RoadReport::AfterFrame(int frame) {
   PollWindows();
   PollDownloads();
   PollTutorial();
+  PollBattle();
+}
+
+void RoadReport::PollBattle() {
+  if (m_modeBegun != "BattleField") {
+    m_battle.reset();
+    return;
+  }
+  if (!m_battle) m_battle.emplace();
+  Battle& b = *m_battle;
+  GUICardMgr* cards = GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr;
+  if (GUICardHands* hands = cards ? cards->GetCardHands() : nullptr) {
+    std::string hand;
+    for (const auto& ref : hands->GetHands()) {
+      const GUICard* card = ref.Get();
+      if (!card) continue;
+      hand += (hand.empty() ? "" : ", ") + std::to_string(card->CardID);
+      if (card->CardMDB) hand += " " + card->CardMDB->CardName();
+    }
+    if (hand != b.hand) {
+      b.hand = hand;
+      m_print("hand: " + (hand.empty() ? std::string("empty") : hand) + " (MP " + std::to_string(cards->GetCurrentMP()) +
+              ")");
+    }
+  }
+  if (GAvatar::IsCreated() && GAvatar::Get()->GetUnitData()) {
+    const int32_t hp = GAvatar::Get()->GetHp();
+    if (hp != b.avatarHp) m_print("HP: " + std::to_string(hp));
+    b.avatarHp = hp;
+  }
+  if (GObjectMgr::IsSafe()) {
+    for (GObject* o : GObjectMgr::Get()->GetObjects(ObjectTypeId::Monster)) {
+      const auto* unit = dynamic_cast<const GUnit*>(o);
+      if (!unit || !unit->GetUnitData()) continue;
+      const int32_t hp = unit->GetHp();
+      auto [it, added] = b.monsterHp.emplace(unit->GetObjectID(), hp);
+      if (!added && hp < it->second)
+        m_print("damage: " + std::to_string(it->second - hp) + " to " + unit->GetDevName() + " (HP " +
+                std::to_string(hp) + ")");
+      it->second = hp;
+    }
+  }
+  bool resultShown = false;
+  for (GUIBattleResultMainFrame* frame : engine::GameObject::FindObjectsOfType<GUIBattleResultMainFrame>()) {
+    if (frame->m_FieldType == Type_Field::None) continue;  // shown, the result not begun yet
+    resultShown = true;
+    if (b.resultShown) break;
+    const auto* result = std::any_cast<NDGameResult>(&frame->m_Data);
+    if (!result)
+      m_print("result: lost (no result record)");
+    else if (result->Success)
+      m_print("result: won, " + std::to_string(result->Gold) + " gold, " + std::to_string(result->Exp) + " exp, " +
+              std::to_string(result->StarCount) + " stars in " + std::to_string(result->PlayTime) + " s");
+    else
+      m_print("result: lost");
+    break;
+  }
+  b.resultShown = resultShown;
+  // The stage's record, as long as the battle field is the current one (the
+  // way back loads the open field before the mode changes).
+  if (GUserDataMgr::IsSafe() && (!b.field || b.field == GUserDataMgr::Get()->GetCurrentField())) {
+    const int32_t field = b.field = GUserDataMgr::Get()->GetCurrentField();
+    const std::shared_ptr<GStageClearInfo> info = GUserDataMgr::Get()->GetStageClearInfo(field);
+    const std::string record = "stage " + std::to_string(field) +
+                               (info ? ", cleared " + std::to_string(info->ClearCount) + " times, score " +
+                                           std::to_string(info->Score)
+                                     : ", not cleared yet");
+    if (record != b.clearRecord) m_print("clear record: " + record);
+    b.clearRecord = record;
+  }
 }
 
 void RoadReport::PollTutorial() {

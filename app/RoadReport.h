@@ -8,7 +8,9 @@
 // bundles fetched with a progress bar of the patch, the avatar's position
 // once it stands in the field, and the steps of the battle tutorial (its
 // requests and replies marked "(simulated)": the client's own stand-in
-// server answers them).
+// server answers them). In a stage's battle field: the hand as it changes
+// (with the MP), the avatar's HP, the damage each hit does to a monster, the
+// result shown and the stage's clear record as the client holds it.
 //
 // Made after the engine and before the first frame; AfterFrame polls once per
 // frame (main thread). The network lines come from the client's network log,
@@ -62,6 +64,7 @@ class RoadReport {
   void PollDownloads();
   void PollAvatar();
   void PollTutorial();
+  void PollBattle();
 
   Print m_print;
   int m_sink = -1;
@@ -82,4 +85,14 @@ class RoadReport {
   int m_requests = 0;
   int m_replies = 0;
   std::string m_pursePrinted;
+  // The battle as last printed.
+  struct Battle {
+    std::string hand;
+    int32_t avatarHp = -1;
+    std::map<uint64_t, int32_t> monsterHp;
+    bool resultShown = false;
+    int32_t field = 0;  // the battle field
+    std::string clearRecord;
+  };
+  std::optional<Battle> m_battle;
 };

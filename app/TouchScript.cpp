@@ -6,6 +6,10 @@
 #include <sstream>
 
 #include "app/RoadReport.h"
+#include "cards/hand/GUICard.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardMgr.h"
+#include "combat/battle/GBattleControl.h"
 #include "engine/Camera.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
@@ -13,6 +17,11 @@
 #include "engine/NativeDialog.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "net/protocol/ObjectGuid.h"
+#include "world/avatar/GAvatar.h"
+#include "world/objects/GObjectMgr.h"
+#include "world/objects/GUnit.h"
 
 namespace {
 
@@ -21,6 +30,9 @@ constexpr double kDefaultWait = 30.0;
 constexpr double kRealShare = 0.25;
 // How deep included files may include others.
 constexpr int kMaxIncludeDepth = 8;
+// play-cards: the frames a tapped card that stays in the hand (its use
+// refused) is given before the next tap.
+constexpr int kCardRetryFrames = 15;
 
 bool ToNumber(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -150,7 +162,8 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     }
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
-    static const std::vector<std::string> kVerbs = {"wait", "tap", "tap-at", "tap-field", "type", "press", "drag"};
+    static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",
+                                                    "type", "press", "drag",   "play-cards"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
       error = at + ": unknown step \"" + step.verb + "\"";
       return false;
@@ -160,11 +173,13 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     bool ok = true;
     if (step.verb == "wait") {
       static const std::vector<std::string> kWaits = {"window", "text",    "mode",     "pregame", "alert",
-                                                      "avatar", "arrive",  "seconds",  "tutorial", "answers"};
+                                                      "avatar", "arrive",  "seconds",  "tutorial", "answers",
+                                                      "object"};
       ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
       if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
       if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
-      if (ok && (a[0] == "window" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text" || a[0] == "tutorial"))
+      if (ok && (a[0] == "window" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text" || a[0] == "tutorial" ||
+                 a[0] == "object"))
         ok = a.size() >= 2;
     } else if (step.verb == "tap") {
       ok = a.size() == 1;
@@ -176,6 +191,8 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
       ok = a.size() >= 2;
     } else if (step.verb == "press") {
       ok = a.size() == 1 && (a[0] == "ok" || a[0] == "cancel");
+    } else if (step.verb == "play-cards") {
+      ok = (a.size() == 2 || (a.size() == 3 && ToNumber(a[2], x))) && a[0] == "until";
     }
     if (!ok) {
       error = at + ": \"" + step.text + "\" is not a step (see the script's help)";
@@ -318,6 +335,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
 
 bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime) {
   const auto& a = step.args;
+  if (step.verb == "play-cards") return WindowShown(report, a[1]);
   const std::string& what = a[0];
   if (what == "window") return WindowShown(report, a[1]);
   if (what == "text") {
@@ -333,6 +351,10 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
     return report.TutorialState() == Join(a, 1, end);
   }
   if (what == "pregame") return report.PreProcess() == a[1];
+  if (what == "object") {
+    engine::GameObject* go = engine::GameObject::Find(a[1]);
+    return go && go->activeInHierarchy();
+  }
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
   // The wait indicator shows while a request waits for its answer.
@@ -392,6 +414,76 @@ bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std
   return false;
 }
 
+// The screen point of the living monster nearest to the avatar (its body,
+// above its feet) through the main camera; false without one.
+static bool NearestMonster(const GUnit*& found, engine::Vector2& at) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam || !GObjectMgr::IsSafe() || !GAvatar::IsCreated()) return false;
+  const engine::Vector3 me = GAvatar::Get()->transform()->position();
+  found = nullptr;
+  float best = 0;
+  for (GUnit* unit : GObjectMgr::Get()->GetObjects<GUnit>(ObjectTypeId::Monster)) {
+    if (!unit->GetUnitData() || unit->GetHp() <= 0 || !unit->gameObject()->activeInHierarchy()) continue;
+    const float d = (unit->transform()->position() - me).magnitude();
+    if (!found || d < best) {
+      found = unit;
+      best = d;
+    }
+  }
+  if (!found) return false;
+  const engine::Vector3 s = cam->WorldToScreenPoint(found->transform()->position() + engine::Vector3(0, 0.6f, 0));
+  at = {s.x, s.y};
+  return true;
+}
+
+void TouchScript::PlayCardsFrame(RoadReport& report) {
+  ++m_framesSinceCard;
+  // A played card that aims at an enemy: the target is the nearest monster.
+  if (GBattleControl* control = GBattleControl::IsSafe() ? GBattleControl::Get() : nullptr;
+      control && (control->m_ActiveGuide == &control->m_Enemy || control->m_ActiveGuide == &control->m_EnemyMulti)) {
+    if (m_framesSinceTarget++ % kCardRetryFrames != 0) return;
+    const GUnit* monster = nullptr;
+    engine::Vector2 at;
+    if (!NearestMonster(monster, at)) return;
+    engine::InterfaceHit hit;
+    const bool any = engine::InterfaceCamera::Raycast(at, hit);
+    report.Line("tap: the target " + monster->GetDevName() + " at " + Pixel(at) +
+                (any ? " -> " + hit.object->GetName() : std::string()));
+    engine::Input::InjectTouchDown(0, at);
+    m_lift = true;
+    m_liftAt = at;
+    return;
+  }
+  m_framesSinceTarget = 0;
+  GUICardMgr* mgr = GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr;
+  GUICardHands* hands = mgr ? mgr->GetCardHands() : nullptr;
+  if (!hands || mgr->IsDisableCards()) return;
+  const auto& cards = hands->GetHands();
+  const bool stillHeld = std::any_of(cards.begin(), cards.end(), [&](const engine::Ref<GUICard>& c) {
+    return c && c->RefID == m_cardTapped;
+  });
+  if (m_cardTapped && stillHeld && m_framesSinceCard < kCardRetryFrames) return;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    GUICard* card = cards[i].Get();
+    if (!card || card->GetConsume() != GUICard::ConsumeType::None || !card->gameObject()->activeInHierarchy())
+      continue;
+    engine::Vector2 at;
+    if (!ScreenOf(card->gameObject(), at)) continue;
+    engine::InterfaceHit hit;
+    const bool any = engine::InterfaceCamera::Raycast(at, hit);
+    const std::string name = card->CardMDB ? " " + card->CardMDB->CardName() : std::string();
+    report.Line("tap: card " + std::to_string(i + 1) + " of " + std::to_string(cards.size()) + ", " +
+                std::to_string(card->CardID) + name + ", at " + Pixel(at) + " -> " +
+                (any ? hit.object->GetName() : std::string("nothing takes touches there")));
+    engine::Input::InjectTouchDown(0, at);
+    m_lift = true;
+    m_liftAt = at;
+    m_cardTapped = card->RefID;
+    m_framesSinceCard = 0;
+    return;
+  }
+}
+
 void TouchScript::BeforeFrame(RoadReport& report) {
   if (m_drag) {
     DragFrame(report);
@@ -401,6 +493,10 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     engine::Input::InjectTouchUp(0, m_liftAt);
     m_lift = false;
     return;  // the lift has its own frame
+  }
+  if (m_state == State::Running && m_started && m_steps[m_index].verb == "play-cards") {
+    PlayCardsFrame(report);
+    return;
   }
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
@@ -413,7 +509,12 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     }
   }
   m_started = true;
-  if (step.verb == "wait") return;  // timed from the next AfterFrame
+  if (step.verb == "play-cards") {
+    m_cardTapped = 0;
+    m_framesSinceCard = 0;
+    m_framesSinceTarget = 0;
+  }
+  if (step.verb == "wait" || step.verb == "play-cards") return;  // timed from the next AfterFrame
   if (Start(report, step)) {
     Next();
     report.AfterStep();
@@ -423,7 +524,7 @@ void TouchScript::BeforeFrame(RoadReport& report) {
 void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
   if (m_state != State::Running || !m_started) return;
   const Step& step = m_steps[m_index];
-  if (step.verb != "wait") return;
+  if (step.verb != "wait" && step.verb != "play-cards") return;
   if (m_stepGameStart < 0) {
     m_stepGameStart = gameTime;
     m_stepRealStart = std::chrono::steady_clock::now();

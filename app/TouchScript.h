@@ -17,6 +17,7 @@
 //   wait seconds S                 lets S seconds of game time pass
 //   wait answers [SECONDS]         until no request waits for its answer (the wait
 //                                  indicator is closed)
+//   wait object NAME [SECONDS]     until the object NAME (a name, or a path "a/b") is active
 //   tap NAME                       touches the centre of the interface object NAME
 //                                  (a name, or a path "a/b") and lifts in the next frame
 //   tap-at X Y                     touches the screen pixel (X, Y)
@@ -26,6 +27,15 @@
 //                                  by (DX, DY) over four frames, holds it FRAMES frames
 //                                  and lifts it; reports whether the on-screen joystick
 //                                  showed and how far the avatar went
+//   play-cards until NAME [SECONDS]
+//                                  plays the battle hand as a player does until the window
+//                                  NAME ("A|B") shows: whenever the hand takes a card, taps
+//                                  the first card that can be played now (its MP paid, no
+//                                  cast under way) and lifts in the next frame; the next
+//                                  tap waits until that card has left the hand (or half a
+//                                  second of frames); a card that aims at an enemy gets a
+//                                  tap on the living monster nearest to the avatar; reports
+//                                  the card, what took the tap and the target
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   press ok | cancel              answers the native alert
 //   when window NAME: STEP         runs STEP only while the window NAME shows
@@ -118,4 +128,10 @@ class TouchScript {
   std::optional<Drag> m_drag;
   // One frame of the drag; true while it goes on.
   bool DragFrame(RoadReport& report);
+  // play-cards: the card last tapped (its RefID, 0 none) and the frames since.
+  int32_t m_cardTapped = 0;
+  int m_framesSinceCard = 0;
+  int m_framesSinceTarget = 0;  // while a card aims: frames since its aim began
+  // One frame of play-cards: a tap on a card that can be played, if any.
+  void PlayCardsFrame(RoadReport& report);
 };

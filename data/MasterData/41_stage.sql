@@ -20,3 +20,17 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (11101, 'Goblin Cave'), (11111, 'Drive out the goblins hiding in the cave.'), (12003, 'Ria the Scout'),
   (12013, 'Cave guide');
+
+-- The Warrior's cards of the cave aim at an enemy: the card is tapped, then
+-- the goblin (5 s without a tap take the current target). The monsters' one
+-- attack. The stand-in game server deals the damage of its fight script.
+INSERT INTO "Spell" ("ID", "SpellDevName", "GroupID", "Level", "NormalAttack", "BattleControl",
+    "BattleControlDefault", "BattleControlTime", "BattelContorolRange", "MaxTarget", "IsPhysicDamage", "Melee",
+    "CastingTime", "Dmg01", "Radius", "AttackRange", "AggroValue", "ScriptID", "School", "FireAniStart") VALUES
+  (51001, 'cave_smash', 51001, 1, 0, 2, 1, 5000, 20, 1, 1, 1, 0, 30, 1, 1.5, 10, 'Warrior_Hit3', 1, 'Atk3'),
+  (51101, 'cave_iron_wall_bash', 51101, 1, 0, 2, 1, 5000, 20, 1, 1, 1, 0, 12, 1, 1.5, 10, 'Warrior_Hit1', 1, 'Atk1'),
+  (51102, 'cave_war_cry', 51102, 1, 0, 2, 1, 5000, 20, 1, 1, 1, 0, 18, 1, 1.5, 10, 'Warrior_Hit2', 1, 'Atk2'),
+  (53001, 'cave_goblin_hit', 53001, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 4, 0, 1.5, 8, 'Mob_Hit1', 1, 'Atk1');
+UPDATE "Card" SET "SpellID" = 51001 WHERE "ID" = 5001;
+UPDATE "Card" SET "SpellID" = 51101 WHERE "ID" = 5101;
+UPDATE "Card" SET "SpellID" = 51102 WHERE "ID" = 5102;

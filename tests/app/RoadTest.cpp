@@ -11,6 +11,7 @@
 #include "RoadFixture.h"
 
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "core/GLog.h"
@@ -101,6 +102,7 @@ const std::vector<std::string> kLandmarks = {
     "window shown: GUIEntryCommonPopUpWindow",  // it counts down, then starts
     "  request  -> STAGE_ENTRY_START",
     "  reply    <- LOAD_FIELD",  // the goblin cave
+    "clear record: stage 2101, not cleared yet",
     "  request  -> LOAD_FIELD_OK",
     "  reply    <- CREATE_OBJECT",
     "  request  -> GAME_DECK_CHOICE",
@@ -109,6 +111,25 @@ const std::vector<std::string> kLandmarks = {
     "  reply    <- GAME_CARD_LIST",
     "  reply    <- PHASE_START",
     "  reply    <- PHASE_START_SEQUENCE",
+    // The hand on the goblins: each tap plays a card, the server answers its
+    // use and its aim, the goblin takes the damage.
+    "hand: 5001",
+    "tap: card 1 of ",
+    "  request  -> CARD_USE",
+    "  reply    <- CARD_USE",
+    "  request  -> CARD_USE_CONTROL",
+    "  reply    <- SPELL_DAMAGE",
+    "damage: 30 to ",
+    "  reply    <- GAME_RESULT",
+    "  reply    <- SATGE_LOG_UPDATE",
+    "window shown: GUIWindowBattleResultMain",
+    "clear record: stage 2101, cleared 1 times, score 3",
+    "result: won, 120 gold, 40 exp, 3 stars",
+    "tap: Btn_Exit",
+    "  request  -> LEAVE_BATTLE_FIELD",
+    "  reply    <- LOAD_FIELD",  // the open field, where the character entered the stage
+    "  request  -> LOAD_FIELD_OK",
+    "mode: OpenField",
     "road: done (",
 };
 
@@ -138,6 +159,9 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
   const auto characters = m_world->Characters("100000000501");
   // The battle tutorial is recorded as played, and only it.
   EXPECT_EQ(m_world->Account("100000000501").value_or(standins::WorldAccount{}).tutorialLog, std::vector<int32_t>{1000});
+  // The stage's first clear is the character's record.
+  ASSERT_EQ(characters.size(), 1u);
+  EXPECT_EQ(characters[0].stageClears, (std::map<int32_t, int32_t>{{2101, 1}}));
 
   m_patch->ResetCounts();
   const RoadRun second = PlayRoad();
@@ -158,11 +182,17 @@ TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeeps
   EXPECT_TRUE(second.Has("script: skipped \"when mode TutorialField: wait tutorial Wake up in 60\""));
   EXPECT_FALSE(second.Has("type: "));
   EXPECT_FALSE(second.Has("  request  -> PLAYER_CREATE"));
-  if (first.Has("  request  -> PLAYER_SELECT")) {
-    EXPECT_TRUE(second.Has("  request  -> PLAYER_SELECT"));
-    ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0].name, "Hero");
-  }
+  EXPECT_TRUE(second.Has("  request  -> PLAYER_SELECT"));
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].name, "Hero");
+  // It plays the stage again: the first clear comes with the character, the
+  // second win counts on, and the run is back in the field.
+  const int found = second.Find("clear record: stage 2101, cleared 1 times, score 3");
+  EXPECT_GE(found, 0);
+  EXPECT_GT(second.Find("clear record: stage 2101, cleared 2 times, score 3", found), found);
+  EXPECT_TRUE(second.Has("result: won, 120 gold"));
+  EXPECT_GT(second.Find("mode: OpenField", second.Find("  request  -> LEAVE_BATTLE_FIELD")), 0);
+  EXPECT_EQ(again[0].stageClears, (std::map<int32_t, int32_t>{{2101, 2}}));
 }
 
 // A run killed while writing leaves the temporaries of its writes beside
@@ -381,12 +411,37 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
 
 namespace {
 
+// The road into the goblin cave, as far as the fight's first hand, and a
+// world of other settings for a case.
+class BattleRoadTest : public RoadTest {
+ protected:
+  // The road's script up to the fight: its steps until the first card is
+  // played, its includes by their full paths (the script is written elsewhere).
+  static std::string RoadToBattle() {
+    const std::string dir = ROAD_SCRIPT_DIR;
+    const std::string road = engine::File::ReadAllBytes(dir + "/field.touch").value();
+    const size_t cards = road.find("\nplay-cards ");
+    EXPECT_NE(cards, std::string::npos);
+    std::istringstream in(road.substr(0, cards == std::string::npos ? road.size() : cards + 1));
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+      out += (line.rfind("include ", 0) == 0 ? "include " + dir + "/" + line.substr(8) : line) + "\n";
+    return out;
+  }
+  // A new world of `settings` in place of the test's (the old one's clock stopped).
+  void NewWorld(const standins::WorldSettings& settings) {
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+  }
+};
+
 // Each fault in the fight: the road plays into the goblin cave and the server
 // misbehaves there. The run ends at a prompt or a result, never in a hang.
-TEST_F(RoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
-  const std::string road = "include " + std::string(ROAD_SCRIPT_DIR) + "/field.touch\n";
+TEST_F(BattleRoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
+  const std::string road = RoadToBattle();
   using testsupport::ServerReply;
   const int16_t kDeck = static_cast<int16_t>(OperationCode::GAME_DECK_CHOICE);
+  const int16_t kCardUse = static_cast<int16_t>(OperationCode::CARD_USE);
   // The fight's start as the world answers it, then the fault.
   auto startThen = [](std::vector<ServerReply> fault) {
     std::vector<ServerReply> out = {
@@ -399,34 +454,45 @@ TEST_F(RoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
   };
   struct Case {
     std::string name;
-    std::vector<ServerReply> afterDeck;  // the answer to GAME_DECK_CHOICE
-    bool reset = false;                  // the connection is reset after it
-    std::string ends;                    // the step the road ends with
-    std::string shows;                   // the line of the prompt or the result
+    int16_t op;                      // the request whose answer is the fault
+    std::vector<ServerReply> answer;  // its answer
+    bool reset = false;               // the connection is reset after it
+    int avatarHp = 0;                 // the avatar's HP in the fight (0: the stage's own)
+    std::string ends;                 // the steps the road ends with
+    std::string shows;                // the line of the prompt or the result
   };
   const std::string kNetworkAlert = "alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)";
   const std::string kResult = "window shown: GUIWindowBattleResultMain";
+  // From the result back to the open field.
+  const std::string kLeave = "wait object Btn_Exit 30\ntap Btn_Exit\nwait mode OpenField 60\n";
   const std::vector<Case> cases = {
-      {"connection reset mid-battle", startThen({}), true, "wait alert 30\n", kNetworkAlert},
+      {"connection reset mid-battle", kDeck, startThen({}), true, 0, "wait alert 30\n", kNetworkAlert},
       // A result without its record is a lost one: the result screen shows, with its exit.
-      {"GAME_RESULT without a body", startThen({{static_cast<int16_t>(OperationCode::GAME_RESULT), 0, ""}}), false,
-       "wait window GUIWindowBattleResultMain 30\n", kResult},
-      {"PHASE_START_SEQUENCE to an unknown state",
+      {"GAME_RESULT without a body", kDeck, startThen({{static_cast<int16_t>(OperationCode::GAME_RESULT), 0, ""}}),
+       false, 0, "wait window GUIWindowBattleResultMain 30\n", kResult},
+      {"PHASE_START_SEQUENCE to an unknown state", kDeck,
        startThen({{static_cast<int16_t>(OperationCode::PHASE_START_SEQUENCE), 0, R"({"Id":777})"},
                   {static_cast<int16_t>(OperationCode::GAME_RESULT), 0, ""}}),
-       false, "wait window GUIWindowBattleResultMain 30\n", kResult},
+       false, 0, "wait window GUIWindowBattleResultMain 30\n", kResult},
+      // The played card's answer never comes: the hand waits, the goblins go
+      // on until the avatar falls, and the fight ends lost.
+      {"CARD_USE answer lost", kCardUse, {}, false, 12,
+       "play-cards until GUIWindowDeath|GUIWindowBattleResultMain 60\nwait window GUIWindowBattleResultMain 60\n" +
+           kLeave,
+       "result: lost"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Each case is a new account's first road, in a new world.
     fs::remove_all(Persistent());
-    m_world->StopClock();
-    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
-    m_game->Script(kDeck, c.afterDeck);
+    standins::WorldSettings settings = m_worldSettings;
+    if (c.avatarHp) settings.fights.at(0).avatarHp = c.avatarHp;
+    NewWorld(settings);
+    m_game->Script(c.op, c.answer);
     std::thread resetter;
     if (c.reset)
-      resetter = std::thread([this, kDeck] {
-        if (m_game->WaitForMessages(kDeck, 1, std::chrono::seconds(30))) {
+      resetter = std::thread([this, op = c.op] {
+        if (m_game->WaitForMessages(op, 1, std::chrono::seconds(30))) {
           std::this_thread::sleep_for(std::chrono::milliseconds(200));
           m_game->Reset();
         }
@@ -439,6 +505,38 @@ TEST_F(RoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.Has(c.shows)) << c.shows;
   }
+}
+
+// The avatar falls: the death window, the give-up, the result as a failure
+// with its exit, and the run back in the open field without a clear record.
+TEST_F(BattleRoadTest, ALostStageEndsAtTheDeathWindowsGiveUpAndALostResultAndGoesBackToTheField) {
+  standins::WorldSettings weak = m_worldSettings;
+  weak.fights.at(0).avatarHp = 12;
+  weak.fights.at(0).mpRegen = 0;  // the first hand's MP runs out before the goblins fall
+  NewWorld(weak);
+  const RoadRun run = PlayText(RoadToBattle() +
+                               "play-cards until GUIWindowDeath 60\n"
+                               "when window GUIWindowDeath: tap Btn_GiveUp\n"
+                               "wait window GUIWindowBattleResultMain 30\n"
+                               "wait object Btn_Exit 30\n"
+                               "tap Btn_Exit\n"
+                               "wait mode OpenField 60\n"
+                               "wait avatar 30\n");
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  int at = -1;
+  for (const std::string landmark :
+       {"window shown: GUIWindowDeath", "HP: 0", "  request  -> GAME_GIVEUP", "  reply    <- GAME_RESULT",
+        "window shown: GUIWindowBattleResultMain", "result: lost", "  request  -> LEAVE_BATTLE_FIELD", "mode: OpenField",
+        "road: done ("}) {
+    const int next = run.Find(landmark, at + 1);
+    EXPECT_GT(next, at) << landmark;
+    if (next > at) at = next;
+  }
+  EXPECT_FALSE(run.Has("  reply    <- SATGE_LOG_UPDATE"));
+  const auto characters = m_world->Characters("100000000501");
+  ASSERT_EQ(characters.size(), 1u);
+  EXPECT_TRUE(characters[0].stageClears.empty());
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ using testsupport::ServerFrame;
 using testsupport::ServerReply;
 using Replies = std::vector<ServerReply>;
 
+// The side of a fight's monsters; the characters are of faction 0.
+constexpr int32_t kMonsterFaction = 1;
+
 // UPDATE_OBJECT of one property of one object.
 ServerReply Property(uint64_t id, const char* name, int32_t value) {
   return {Op(OperationCode::UPDATE_OBJECT), 0,
@@ -146,6 +149,7 @@ StandInWorld::Replies StandInWorld::BattleObjects(Session& s) {
     d.X = m.x, d.Y = m.y, d.Z = m.z;
     d.Level = m.level;
     d.Hp = d.HpMax = m.hp;
+    d.Faction = kMonsterFaction;  // the avatar's enemies: it may aim its cards at them
     d.RunSpeed = 3.0f;
     d.WalkSpeed = 1.5f;
     b.monsters.push_back({d.ObjectId, &m, m.hp, m.every});
