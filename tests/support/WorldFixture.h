@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "net/protocol/GMonsterData.h"
+#include "startup/GPrefabTool.h"
 #include "support/MasterData.h"
 #include "world/objects/GCharacterRes.h"
 
@@ -81,6 +83,18 @@ std::shared_ptr<Data> PlacedUnit(uint64_t objectId, const engine::Vector3& pos) 
   data->Y = pos.y;
   data->Z = pos.z;
   return data;
+}
+
+// A monster of a test's own class (one that notes what reaches it) made over
+// the record as the object registry makes one, but not registered; null when
+// it cannot be made. Its model arrives in the next frames.
+template <class M>
+M* MakeMonsterOf(const std::shared_ptr<GMonsterData>& data) {
+  auto* monster = GPrefabTool::CreateInstance<M>(nullptr, "");
+  if (!monster->Create(data)) return nullptr;
+  monster->OnAllocItem();
+  monster->ChangeObjectData(data);
+  return monster;
 }
 
 // The world's part of WorldTest for fixtures of their own, once the engine

@@ -11,7 +11,6 @@
 #include "presentation/PresentationComponentTypes.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
-#include "startup/GPrefabTool.h"
 #include "support/GameCamera.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GOtherPlayer.h"
@@ -70,11 +69,8 @@ void AuraTest::TearDown() {
 }
 
 ProbeMonster* AuraTest::MakeProbe(uint32_t serial, int32_t tableId) {
-  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, {});
-  auto* probe = GPrefabTool::CreateInstance<ProbeMonster>(nullptr, "");
-  if (!probe->Create(data)) return nullptr;
-  probe->OnAllocItem();
-  probe->ChangeObjectData(data);
+  auto* probe = testsupport::MakeMonsterOf<ProbeMonster>(
+      testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, {}));
   WaitForModel(probe);
   return probe;
 }

@@ -22,7 +22,6 @@
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/sound/GSoundMgr.h"
-#include "startup/GPrefabTool.h"
 #include "support/GameCamera.h"
 #include "support/LocalAvatar.h"
 #include "support/Wave.h"
@@ -124,11 +123,8 @@ GMonster* SpellTest::MakeMonster(uint32_t serial, const engine::Vector3& pos, in
 }
 
 ProbeMonster* SpellTest::MakeProbe(uint32_t serial, const engine::Vector3& pos) {
-  auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, pos);
-  auto* probe = GPrefabTool::CreateInstance<ProbeMonster>(nullptr, "");
-  if (!probe->Create(data)) return nullptr;
-  probe->OnAllocItem();
-  probe->ChangeObjectData(data);
+  auto* probe = testsupport::MakeMonsterOf<ProbeMonster>(
+      testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, pos));
   WaitForModel(probe);
   return probe;
 }
