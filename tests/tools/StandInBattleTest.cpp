@@ -281,6 +281,25 @@ TEST_F(StandInBattleTest, TheClockDealsCardsTheMonstersAttackAndAFallenAvatarGiv
   EXPECT_EQ(protojson::Parse<NDLoadField>(p->Until(OperationCode::LOAD_FIELD).back().body)->FieldId, 1001);
 }
 
+// A walk still under way in the open field when the stage starts sends no
+// stop into the battle field (it would put the avatar back at the field's place).
+TEST_F(StandInBattleTest, AWalkUnderWayWhenTheStageStartsSendsNoStopIntoTheBattle) {
+  Make(false);
+  auto p = InTheField();
+  NDMoveTo walk;
+  walk.CurrentPos = GPosition(7, 0, 9, 0);
+  walk.Destination = GPosition(9, 0, 9, 0);  // 0.4 s at the walk's speed
+  p->Send(OperationCode::MOVE_TO_LOCATION, walk);
+  p->Until(OperationCode::MOVE_TO_LOCATION);
+  for (const Message& m : Enter(*p)) EXPECT_NE(m.op, OperationCode::MOVE_STOP);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+  while (std::chrono::steady_clock::now() < until) {
+    const auto m = p->Receive();
+    if (!m) break;
+    EXPECT_NE(m->op, OperationCode::MOVE_STOP);
+  }
+}
+
 TEST_F(StandInBattleTest, BattleRequestsOutOfTurnAreRefused) {
   Make(false);
   auto p = InTheField();

@@ -118,6 +118,7 @@ StandInWorld::Replies StandInWorld::OnEntryStart(Session& s) {
   Battle& b = *s.battle;
   b.step = Battle::Step::Loading;
   s.inField = false;
+  s.walkTo.reset();  // a walk of the open field ends not inside the stage
   NDLoadField load;
   load.FieldId = b.fight->stageField;
   load.InstanceId = 2;
