@@ -7,6 +7,16 @@
 #include "startup/GPrefabTool.h"
 #include "ui/framework/GStateComponent.h"
 
+namespace {
+
+// A piece placed in a window is drawn and touched with it: the window's layer, all the way down.
+void TakeLayer(engine::GameObject* go, int layer) {
+  go->SetLayer(layer);
+  for (engine::Transform* child : go->transform()->children()) TakeLayer(child->gameObject(), layer);
+}
+
+}  // namespace
+
 GUIPoolMgr::PoolInfo::PoolInfo(const std::string& path, engine::Transform* parking) : m_Parking(parking) {
   GPrefabTool* tool = GPrefabTool::Get();
   Original = tool ? tool->GetPrefab(path) : nullptr;
@@ -32,6 +42,7 @@ engine::GameObject* GUIPoolMgr::PoolInfo::GetInstance(engine::GameObject* parent
     if (inst) inst->AddComponent<_Pool>();
   }
   if (!inst) return nullptr;
+  if (parentObj) TakeLayer(inst, parentObj->layer());
   auto* marker = inst->GetComponent<_Pool>();
   marker->m_bFree = false;
   marker->m_Key = m_Key;

@@ -58,6 +58,15 @@ TEST_F(GUIMgrServicesTest, RecycledTemplatesComeFromTheInterfacePool) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(icon->transform()->parent(), parent->transform());
   EXPECT_NE(GUIPoolMgr::Get()->FindPoolInfo("UI/MapNpcIconSample"), nullptr);
+
+  // A piece placed in a window is drawn and touched with it: its layer, all the way down.
+  Put("UI/Row_Sample.prefab", R"({"root": {"name": "Row_Sample", "children": [{"name": "Button"}]}})");
+  parent->SetLayer(9);
+  GameObject* row = mgr->AllocRecycleUI("Row_Sample", parent);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->layer(), 9);
+  ASSERT_EQ(row->transform()->childCount(), 1);
+  EXPECT_EQ(row->transform()->GetChild(0)->gameObject()->layer(), 9);
   EXPECT_EQ(mgr->AllocRecycleUI(PrefabGroup::None, PrefabName::Login, parent), nullptr);
 }
 
