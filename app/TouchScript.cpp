@@ -54,6 +54,50 @@ std::string Join(const std::vector<std::string>& words, size_t from, size_t to) 
 
 // The screen point of an interface object through the interface camera that
 // draws its layer; false without one.
+// The first active object named `name` below `t`, depth first.
+engine::GameObject* Below(engine::Transform* t, const std::string& name) {
+  for (engine::Transform* child : t->children()) {
+    engine::GameObject* go = child->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    if (go->GetName() == name) return go;
+    if (engine::GameObject* found = Below(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The active objects below `t`, one line each, indented by depth.
+void ShowTree(const RoadReport& report, engine::Transform* t, int depth) {
+  for (engine::Transform* child : t->children()) {
+    if (!child->gameObject()->activeInHierarchy()) continue;
+    report.Line(std::string(static_cast<size_t>(depth) * 2, ' ') + child->gameObject()->GetName());
+    ShowTree(report, child, depth + 1);
+  }
+}
+
+// The active object `nameOrPath` names: a name, a path from a scene root
+// ("a/b"), or else names that each stand below the one before, at any depth,
+// from any active object of the first name ("GUIMission_PeriodWindow/BtnReward").
+engine::GameObject* FindObject(const std::string& nameOrPath) {
+  if (engine::GameObject* go = engine::GameObject::Find(nameOrPath)) return go;
+  std::vector<std::string> names;
+  for (size_t from = 0;;) {
+    const size_t slash = nameOrPath.find('/', from);
+    names.push_back(nameOrPath.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  if (names.size() < 2 || names.front().empty()) return nullptr;
+  engine::GameObject* found = nullptr;
+  engine::GameObject::ForEachLoadedObject(false, [&](engine::GameObject* go) {
+    if (go->GetName() != names.front() || !go->activeInHierarchy()) return true;
+    engine::GameObject* at = go;
+    for (size_t i = 1; at && i < names.size(); ++i) at = Below(at->transform(), names[i]);
+    found = at;
+    return found == nullptr;
+  });
+  return found;
+}
+
 bool ScreenOf(engine::GameObject* go, engine::Vector2& out) {
   for (engine::InterfaceCamera* ic : engine::GameObject::FindObjectsOfType<engine::InterfaceCamera>()) {
     engine::Camera* cam = ic->gameObject()->GetComponent<engine::Camera>();
@@ -163,7 +207,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
     static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",
-                                                    "type", "press", "drag",   "play-cards"};
+                                                    "type", "press", "drag",   "play-cards", "show"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
       error = at + ": unknown step \"" + step.verb + "\"";
       return false;
@@ -174,14 +218,14 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     if (step.verb == "wait") {
       static const std::vector<std::string> kWaits = {"window", "text",    "mode",     "pregame", "alert",
                                                       "avatar", "arrive",  "seconds",  "tutorial", "answers",
-                                                      "object"};
+                                                      "object", "closed"};
       ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
       if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
       if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
-      if (ok && (a[0] == "window" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text" || a[0] == "tutorial" ||
-                 a[0] == "object"))
+      if (ok && (a[0] == "window" || a[0] == "closed" || a[0] == "mode" || a[0] == "pregame" || a[0] == "text" ||
+                 a[0] == "tutorial" || a[0] == "object"))
         ok = a.size() >= 2;
-    } else if (step.verb == "tap") {
+    } else if (step.verb == "tap" || step.verb == "show") {
       ok = a.size() == 1;
     } else if (step.verb == "tap-at" || step.verb == "tap-field") {
       ok = a.size() == 2 && ToNumber(a[0], x) && ToNumber(a[1], x);
@@ -190,7 +234,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     } else if (step.verb == "type") {
       ok = a.size() >= 2;
     } else if (step.verb == "press") {
-      ok = a.size() == 1 && (a[0] == "ok" || a[0] == "cancel");
+      ok = a.size() == 1 && (a[0] == "ok" || a[0] == "cancel" || a[0] == "back");
     } else if (step.verb == "play-cards") {
       ok = (a.size() == 2 || (a.size() == 3 && ToNumber(a[2], x))) && a[0] == "until";
     }
@@ -248,7 +292,7 @@ void TouchScript::Next() {
 bool TouchScript::Start(RoadReport& report, const Step& step) {
   const auto& a = step.args;
   if (step.verb == "tap") {
-    engine::GameObject* go = engine::GameObject::Find(a[0]);
+    engine::GameObject* go = FindObject(a[0]);
     engine::Vector2 at;
     if (!go) {
       Fail(step, "no active interface object " + a[0] + " (windows shown: " + report.WindowList() + ")");
@@ -305,7 +349,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     return true;
   }
   if (step.verb == "type") {
-    engine::GameObject* go = engine::GameObject::Find(a[0]);
+    engine::GameObject* go = FindObject(a[0]);
     engine::InputField* field = go ? go->GetComponentInChildren<engine::InputField>() : nullptr;
     if (!field) {
       Fail(step, "no input field on " + a[0] + " (windows shown: " + report.WindowList() + ")");
@@ -319,6 +363,23 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     field->Submit();
     field->SetSelected(false);
     report.Line("type: \"" + text + "\" into " + a[0]);
+    return true;
+  }
+  if (step.verb == "show") {
+    engine::GameObject* go = FindObject(a[0]);
+    if (!go) {
+      Fail(step, "no active object " + a[0] + " (windows shown: " + report.WindowList() + ")");
+      return false;
+    }
+    report.Line("show: " + a[0]);
+    ShowTree(report, go->transform(), 1);
+    return true;
+  }
+  if (step.verb == "press" && a[0] == "back") {
+    // The device's back key: down now, up in the next frame.
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    m_backUp = true;
+    report.Line("press: back");
     return true;
   }
   if (step.verb == "press") {
@@ -338,6 +399,7 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   if (step.verb == "play-cards") return WindowShown(report, a[1]);
   const std::string& what = a[0];
   if (what == "window") return WindowShown(report, a[1]);
+  if (what == "closed") return !WindowShown(report, a[1]);
   if (what == "text") {
     size_t end = a.size() >= 4 && a[a.size() - 2] == "in" ? a.size() - 2 : a.size();
     const std::string text = Join(a, 1, end);
@@ -401,7 +463,7 @@ bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std
   } else if (kind == "mode") {
     holds = OneOf(report.Mode(), what);
   } else if (kind == "shown") {
-    holds = engine::GameObject::Find(what) != nullptr;
+    holds = FindObject(what) != nullptr;
   } else if (kind == "text") {
     for (const auto& [name, texts] : report.Windows())
       if (texts.find(what) != std::string::npos) holds = true;
@@ -488,6 +550,11 @@ void TouchScript::BeforeFrame(RoadReport& report) {
   if (m_drag) {
     DragFrame(report);
     return;  // the drag has the frames to itself
+  }
+  if (m_backUp) {
+    engine::Input::SetKey(engine::KeyCode::Escape, false);
+    m_backUp = false;
+    return;  // the key's release has its own frame
   }
   if (m_lift) {
     engine::Input::InjectTouchUp(0, m_liftAt);

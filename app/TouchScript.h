@@ -5,6 +5,7 @@
 //   wait window NAME [SECONDS]     until the window (top-level panel) NAME shows; NAME
 //                                  may list several ("A|B"), each matching a window of
 //                                  that name or one whose name begins with it
+//   wait closed NAME [SECONDS]     until no window NAME ("A|B": none of them) shows
 //   wait text TEXT... [in SECONDS] until a shown window carries TEXT
 //   wait mode MODE [SECONDS]       until the game mode MODE has begun (eModeType name; "A|B"
 //                                  for either)
@@ -19,7 +20,9 @@
 //                                  indicator is closed)
 //   wait object NAME [SECONDS]     until the object NAME (a name, or a path "a/b") is active
 //   tap NAME                       touches the centre of the interface object NAME
-//                                  (a name, or a path "a/b") and lifts in the next frame
+//                                  and lifts in the next frame. NAME: a name, a path
+//                                  "a/b" from a scene root, or else names each found
+//                                  below the one before at any depth ("Window/Button")
 //   tap-at X Y                     touches the screen pixel (X, Y)
 //   tap-field X Z                  touches the ground of the field at (X, Z) through the
 //                                  main camera
@@ -37,7 +40,11 @@
 //                                  tap on the living monster nearest to the avatar; reports
 //                                  the card, what took the tap and the target
 //   type NAME TEXT...              types TEXT into the input field on NAME
+//   show NAME                      prints the active objects below NAME, one a line (to
+//                                  find the names a script taps)
 //   press ok | cancel              answers the native alert
+//   press back                     presses the device's back key (and lets go in the
+//                                  next frame): closes the top window
 //   when window NAME: STEP         runs STEP only while the window NAME shows
 //   when mode MODE: STEP           runs STEP only in the game mode MODE ("A|B")
 //   when shown NAME: STEP          runs STEP only while an active object NAME (a name, or
@@ -116,6 +123,7 @@ class TouchScript {
   double m_stepGameStart = -1;
   std::chrono::steady_clock::time_point m_stepRealStart;
   bool m_lift = false;          // a finger is down: lift it in the next frame
+  bool m_backUp = false;        // the back key is down: let go in the next frame
   engine::Vector2 m_liftAt{};
   // A drag under way: where the finger went down and goes, the frames done
   // and to go, whether the joystick showed, and where the avatar stood.

@@ -185,7 +185,41 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::Social(int /*run*/) {
 
 // ---- quests, missions, attendance ------------------------------------------
 
-std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int /*run*/) { return {}; }
+// The day's attendance counted at the login (once a day: the second run is
+// on the same day), a quest of the line accepted, finished by the walk to its
+// goal and rewarded (each run plays the next of the line), and today's
+// attendance mission claimed once.
+std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int run) {
+  const int32_t quest = run == 1 ? 100101 : 100102;
+  auto quests = [](const standins::StandInWorld& world) { return world.Characters(kLogin).at(0).quests; };
+  auto daily = [](const standins::CharacterQuests& q) {
+    for (const standins::WorldMission& m : q.missions)
+      if (m.category == 1 && m.id == 1101) return m;
+    return standins::WorldMission{};
+  };
+  std::vector<StepCheck> checks = {
+      {"  reply    <- ATTEND_INFO", [=](const standins::StandInWorld& w) { EXPECT_EQ(quests(w).daysAttended, 1); }},
+      {"  reply    <- QUEST_ACCEPT",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(quests(w).quest, quest);
+         EXPECT_EQ(quests(w).step, 2);
+       }},
+      {"  reply    <- QUEST_UPDATE", [=](const standins::StandInWorld& w) { EXPECT_EQ(quests(w).step, 3); }},
+      {"  reply    <- QUEST_REWARD",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(quests(w).questsRewarded, run);
+         EXPECT_EQ(quests(w).quest, quest + 1);
+         EXPECT_EQ(quests(w).step, 1);
+       }},
+      {"window closed: GUIMissionMenuWindow",
+       [=](const standins::StandInWorld& w) { EXPECT_TRUE(daily(quests(w)).rewarded); }},
+  };
+  if (run == 1)
+    checks.insert(checks.end() - 1, {"  reply    <- MISSION_REWARD", [=](const standins::StandInWorld& w) {
+                                       EXPECT_TRUE(daily(quests(w)).rewarded);
+                                     }});
+  return checks;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -205,9 +239,12 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
     ASSERT_FALSE(day.lines.empty());
     EXPECT_THAT(day.lines.back(), ::testing::StartsWith("road: done ("));
     EXPECT_TRUE(day.Has("purse: gold ")) << "the currencies and the bag are printed after the steps";
-    // The second run meets the character of the first: none is made again.
+    // The second run meets the character of the first: none is made again;
+    // the day's attendance and mission were taken by the first.
     if (run == 2) {
       EXPECT_FALSE(day.Has("  request  -> PLAYER_CREATE"));
+      EXPECT_FALSE(day.Has("window shown: GUIAttendance_GeneralWindow"));
+      EXPECT_FALSE(day.Has("  request  -> MISSION_REWARD"));
     }
   }
 }

@@ -17,10 +17,11 @@ TEST(TouchScriptTest, ReadsStepsAndConditionsAndSkipsCommentsAndBlankLines) {
   auto script = TouchScript::Parse(
       "# a road\n\nwait window Login|Title 60   # either\ntap TouchPlay\n"
       "when window Lobby_CharacterCreate: type NameInput 용사 Hero\nwait arrive 12 10 1.5 30\npress cancel\n"
+      "press back\nwait closed GUIMsgBox 5\nshow GUIMission_PeriodWindow\n"
       "wait mode TutorialField|CharacterSelect 60\nwhen mode TutorialField: wait tutorial Wake up in 60\n",
       error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->StepCount(), 7u);
+  EXPECT_EQ(script->StepCount(), 10u);
   EXPECT_EQ(script->Current(), "wait window Login|Title 60");
 }
 
@@ -47,6 +48,9 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"when text Guild Hero tap Go\n", "line 1: write \"when window NAME: STEP\""},
       {"unless text Guild Hero:\n", "line 1: write \"when window NAME: STEP\""},
       {"when shown :\n", "line 1: write \"when window NAME: STEP\""},
+      {"wait closed\n", "line 1: \"wait closed\" is not a step"},
+      {"press back now\n", "line 1: \"press back now\" is not a step"},
+      {"show\n", "line 1: \"show\" is not a step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -105,6 +109,8 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
   engine::GameObject::Create("Name", window->transform())->AddComponent<engine::Label>()->SetText("Guild Hero");
   engine::GameObject::Create("ClaimButton", window->transform());
   engine::GameObject::Create("DoneMark", window->transform())->SetActive(false);
+  engine::GameObject* row = engine::GameObject::Create("Row", window->transform());
+  engine::GameObject::Create("Claim", row->transform());
   std::string error;
   auto script = TouchScript::Parse(
       "when shown ClaimButton: wait seconds 0\n"
@@ -112,6 +118,9 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
       "when shown DoneMark: wait seconds 0\n"
       "unless shown DoneMark: wait seconds 0\n"
       "when shown GUIGuildWindow/ClaimButton: wait seconds 0\n"
+      "when shown GUIGuildWindow/Claim: wait seconds 0\n"  // at any depth below
+      "when shown GUIGuildWindow/Nothing: wait seconds 0\n"
+      "wait closed GUIMailWindow 1\n"
       "when text Guild Hero: wait seconds 0\n"
       "unless text Guild Hero: wait seconds 0\n"
       "when text Lonely: wait seconds 0\n"
@@ -134,6 +143,8 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
   EXPECT_EQ(skipped, (std::vector<std::string>{
                          "script: skipped \"unless shown ClaimButton: wait seconds 0\" (ClaimButton shows)",
                          "script: skipped \"when shown DoneMark: wait seconds 0\" (no DoneMark shown)",
+                         "script: skipped \"when shown GUIGuildWindow/Nothing: wait seconds 0\" (no GUIGuildWindow/Nothing "
+                         "shown)",
                          "script: skipped \"unless text Guild Hero: wait seconds 0\" (a window shows \"Guild Hero\")",
                          "script: skipped \"when text Lonely: wait seconds 0\" (no window shows \"Lonely\")",
                          "script: skipped \"unless window GUIGuildWindow: wait seconds 0\" (the window GUIGuildWindow "

@@ -152,7 +152,8 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
   ASSERT_TRUE(sel);
   EXPECT_EQ(sel->op, OperationCode::PLAYER_SELECT);
   EXPECT_EQ(protojson::Parse<NDPlayerSelect>(sel->body)->ObjectId, ObjectGuid(hero.PlayerId, HighId::Player).Full);
-  auto load = c->Until(OperationCode::LOAD_FIELD);  // after the character's cards and bag
+  // The character's cards and bag, the day's attendance and the quests come between.
+  auto load = c->Until(OperationCode::LOAD_FIELD);
   ASSERT_FALSE(load.empty());
   EXPECT_EQ(load.back().op, OperationCode::LOAD_FIELD);
   EXPECT_EQ(protojson::Parse<NDLoadField>(load.back().body)->FieldId, 1001);

@@ -2,6 +2,30 @@
 
 namespace standins {
 
+QuestRules SampleQuestRules() {
+  QuestRules r;
+  // The stone desert's quest line (07_quests.sql): each finished by a walk to
+  // its goal (the quest graph's walk ends there), its three reward slots; it
+  // starts over after its last, so that every day has a quest to play.
+  const std::vector<QuestReward> rewards = {{100, 50}, {120, 40}, {80, 80}};
+  r.quests = {{100101, 100102, 34, 34, 4, rewards}, {100102, 100103, 6, 34, 4, rewards}, {100103, 100101, 34, 6, 4, rewards}};
+  // The missions of each category the windows show (27_missions_attendance.sql).
+  using C = MissionCondition;
+  r.missions = {
+      {1101, 1, C::DaysAttended, 1, 0, true, {100, 0}},         // today's attendance
+      {1201, 2, C::QuestsRewarded, 1, 1202, true, {200, 0}},    // a quest finished, then two
+      {1202, 2, C::QuestsRewarded, 2, 0, false, {300, 0}},
+      {0, 3, C::DaysAttended, 1, 1, true, {150, 0}},            // the adventure's sequence
+      {1, 3, C::DaysAttended, 2, 2, false, {150, 0}},
+      {2, 3, C::DaysAttended, 3, 0, false, {150, 0}},
+  };
+  for (int32_t month = 1; month <= 12; ++month)  // one a month
+    r.missions.push_back({1400 + month, 4, C::DaysAttended, 1, 0, true, {250, 0}});
+  // A week of attendance (days 3 and 7 give potions, which the items' area keeps).
+  r.calendar = {{100, 0}, {200, 0}, {0, 0}, {300, 0}, {400, 0}, {500, 0}, {0, 0}};
+  return r;
+}
+
 WorldSettings SampleWorldSettings() {
   WorldSettings s;
   s.startFieldId = 1001;
@@ -14,6 +38,7 @@ WorldSettings SampleWorldSettings() {
   s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}, {2003, 1001, 14, 0, 12}};
   s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
   s.items = SampleItemRules();
+  s.quests = SampleQuestRules();
   return s;
 }
 

@@ -8,6 +8,8 @@
 namespace standins {
 
 WorldSettings SampleWorldSettings();
+// The quest line, the missions and the attendance calendar of the sample content.
+QuestRules SampleQuestRules();
 
 // The cards and items of the sample master data (data/MasterData/25_day_items.sql)
 // as the server knows them, with the Warrior's start content.

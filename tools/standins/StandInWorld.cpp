@@ -176,6 +176,7 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
   InstallItems();
   InstallBattle();
   InstallSocial();
+  InstallQuests();
   for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
   m_server = &server;
@@ -523,7 +524,7 @@ bool StandInWorld::SaveLocked(std::string* error) const {
       chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
                        {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
                        {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears},
-                       {"gold", c.gold}, {"items", c.items.ToJson()}});
+                       {"gold", c.gold}, {"items", c.items.ToJson()}, {"quests", c.quests.ToJson()}});
     }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
@@ -577,6 +578,7 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
           for (const auto& [stage, count] : clears->as_object())
             c.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
         if (const auto* items = co.if_contains("items")) c.items = CharacterItems::FromJson(*items);
+        if (const auto* quests = co.if_contains("quests")) c.quests = CharacterQuests::FromJson(*quests);
         nextPlayerId = std::max(nextPlayerId, c.playerId + 1);
         a.characters.push_back(std::move(c));
       }

@@ -16,7 +16,8 @@
 // of the field's NPCs and monsters), the movement requests (accepted, the
 // character's place kept, and echoed; a walk's MOVE_STOP follows when the
 // character would have arrived), TUTORIAL_LOG and GAME_EXIT; the cards and
-// items of StandInItems.h. Pings are the frame layer's.
+// items of StandInItems.h; quests, missions and attendance (StandInQuests.h).
+// Pings are the frame layer's.
 //
 // Each area of the world (accounts, field, forge, battle, ...) registers its
 // requests in the handler table from its own file: a member `InstallX()` that
@@ -48,6 +49,7 @@
 #include "SessionKeys.h"
 #include "StandInSocial.h"
 #include "StandInItems.h"
+#include "StandInQuests.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
@@ -74,6 +76,7 @@ struct WorldCharacter {
   int32_t gold = 0;
   std::map<int32_t, int32_t> stageClears;  // stage (battle field) id -> times cleared
   CharacterItems items;                    // cards, decks, items, gold (StandInItems.cpp)
+  CharacterQuests quests;                  // quest line, missions, attendance (StandInQuests.cpp)
 };
 
 struct WorldAccount {
@@ -98,6 +101,7 @@ struct WorldSettings {
   float walkSpeed = 5.0f;           // metres a second of a walk (the characters' run speed)
   SocialContent social;             // the second player, rankings, rank table, prices (StandInSocial.h)
   ItemRules items;                  // the item and card kinds, prices, boxes, shops, start content
+  QuestRules quests;                // the quest line, the missions, the attendance calendar
 };
 
 class StandInWorld {
@@ -198,6 +202,7 @@ class StandInWorld {
   void InstallItems();     // cards and decks, bag, storage, equipment, forge, shops, boxes (StandInItems.cpp)
   void InstallBattle();    // stage entry, the fight, its result and the way back (StandInBattle.cpp)
   void InstallSocial();    // mail, friends, guild, chat, party, rankings, military rank (StandInSocial.cpp)
+  void InstallQuests();    // quests, missions, attendance (StandInQuests.cpp); after the areas it adds to
   void Install(testsupport::StandInGameServer& server);
   Replies Handle(const testsupport::ServerFrame& f);
   Replies OnLogin(Session& s, const testsupport::ServerFrame& f);

@@ -1,0 +1,229 @@
+// The stand-in world's quests, missions and attendance over real loopback
+// TCP, as the client meets them: the attendance told after the selection,
+// the quest line from its offer to its reward, the missions and their chains,
+// and all of it kept in the world file.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "SampleWorld.h"
+#include "SessionKeys.h"
+#include "StandInWorld.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/ProtoJson.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/QuestMessages.h"
+#include "support/EngineTest.h"
+#include "support/StandInGameServer.h"
+#include "tools/WorldClient.h"
+
+namespace {
+
+using standintest::Client;
+using standintest::Message;
+
+constexpr const char* kSecret = "a secret of the quest tests";
+
+const Message* Find(const std::vector<Message>& seen, OperationCode op) {
+  for (const Message& m : seen)
+    if (m.op == op) return &m;
+  return nullptr;
+}
+
+class StandInQuestsTest : public ::testing::Test {
+ protected:
+  void Make() {
+    if (m_world) m_world->StopClock();
+    m_server.reset();
+    m_world.reset();
+    m_server = std::make_unique<testsupport::StandInGameServer>();
+    standins::WorldSettings s = standins::SampleWorldSettings();
+    s.stateFile = m_dir.File("world.json");
+    s.sessionSecret = kSecret;
+    m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
+  }
+  void TearDown() override {
+    if (m_world) m_world->StopClock();
+    m_server.reset();
+  }
+  // Logged in, the character made once and selected, its field loaded: what
+  // the selection sent and the load's first answer.
+  std::unique_ptr<Client> InField(std::vector<Message>& selected, std::vector<Message>& loaded) {
+    auto c = std::make_unique<Client>(m_server->port());
+    NDLogin l;
+    l.Id = "acc-1";
+    l.SessionKey = standins::SessionKeys(kSecret).Issue("acc-1");
+    EXPECT_EQ(c->Ask(OperationCode::LOGIN_AUTH, l)->op, OperationCode::LOGIN_RESULT);
+    if (m_world->Characters("acc-1").empty()) c->Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{"Hero", 1});
+    c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{m_world->Characters("acc-1").at(0).playerId, 0});
+    selected = c->Until(OperationCode::LOAD_FIELD);
+    c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+    loaded = c->Until(OperationCode::CREATE_OBJECT);  // the own character
+    for (const Message& m : c->Until(OperationCode::CREATE_OBJECT)) loaded.push_back(m);  // the field's units
+    return c;
+  }
+  standins::CharacterQuests Quests() { return m_world->Characters("acc-1").at(0).quests; }
+  void Walk(Client& c, float x, float z) {
+    NDMoveTo to;
+    to.CurrentPos = GPosition(5, 0, 5, 0);
+    to.Destination = GPosition(x, 0, z, 0);
+    c.Send(OperationCode::MOVE_TO_LOCATION, to);
+  }
+
+  testsupport::TempDir m_dir;
+  std::unique_ptr<testsupport::StandInGameServer> m_server;
+  std::unique_ptr<standins::StandInWorld> m_world;
+};
+
+TEST_F(StandInQuestsTest, TheQuestLineGoesFromItsOfferThroughTheWalkToItsGoalToTheRewardAndTheNextQuest) {
+  Make();
+  std::vector<Message> selected, loaded;
+  auto c = InField(selected, loaded);
+  const Message* offered = Find(selected, OperationCode::QUEST_LIST);
+  ASSERT_NE(offered, nullptr);
+  auto list = protojson::Parse<NDQuestList>(offered->body);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->QuestActiveLists.size(), 1u);
+  EXPECT_EQ(list->QuestActiveLists[0].QuestId, 100101);
+  EXPECT_EQ(list->QuestActiveLists[0].CompleteStatus, 1);  // offered
+
+  // Not yet finished: no reward. Another quest than the current is not accepted.
+  EXPECT_EQ(c->Ask(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 0})->code,
+            static_cast<int16_t>(ErrorCode::QuestNotEnoughRequires));
+  EXPECT_EQ(c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100102})->code,
+            static_cast<int16_t>(ErrorCode::QuestCannotAccept));
+  auto accepted = c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100101});
+  ASSERT_TRUE(accepted && accepted->code == 0);
+  EXPECT_EQ(protojson::Parse<NDQuestAccept>(accepted->body)->QuestData->CompleteStatus, 2);
+  EXPECT_EQ(c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100101})->code,
+            static_cast<int16_t>(ErrorCode::QuestAlreadyAccept));
+
+  // A walk elsewhere changes nothing; one to the goal finishes the progress.
+  Walk(*c, 10, 10);
+  EXPECT_EQ(c->Receive()->op, OperationCode::MOVE_TO_LOCATION);
+  EXPECT_EQ(Quests().step, 2);
+  const standins::QuestRules rules = standins::SampleQuestRules();
+  const standins::QuestRule* goal = rules.Quest(100101);
+  ASSERT_NE(goal, nullptr);
+  Walk(*c, goal->goalX, goal->goalZ);
+  const auto walked = c->Until(OperationCode::QUEST_UPDATE);
+  ASSERT_EQ(walked.back().op, OperationCode::QUEST_UPDATE);
+  const auto update = protojson::Parse<NDQuestUpdate>(walked.back().body);
+  EXPECT_EQ(update->QuestData->CompleteStatus, 3);
+  EXPECT_EQ(update->QuestData->RequireValue, update->QuestData->RequireMax);
+
+  // The reward of the chosen slot, then the line's next quest, offered; the
+  // quest mission counts it.
+  c->Send(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1});
+  const auto rewarded = c->Until(OperationCode::MISSION_UPDATE);
+  ASSERT_GE(rewarded.size(), 3u);
+  EXPECT_EQ(rewarded[0].op, OperationCode::QUEST_REWARD);
+  EXPECT_EQ(protojson::Parse<NDQuestReward>(rewarded[0].body)->RewardSlot, 1);
+  ASSERT_EQ(rewarded[1].op, OperationCode::QUEST_LIST);
+  EXPECT_EQ(protojson::Parse<NDQuestList>(rewarded[1].body)->QuestActiveLists.at(0).QuestId, 100102);
+  EXPECT_EQ(rewarded.back().op, OperationCode::MISSION_UPDATE);
+  const standins::CharacterQuests q = Quests();
+  EXPECT_EQ(q.quest, 100102);
+  EXPECT_EQ(q.step, 1);
+  EXPECT_EQ(q.questsRewarded, 1);
+  EXPECT_EQ(q.goldEarned - rules.calendar.at(0).gold, goal->rewards.at(1).gold);
+  // Rewarded once only.
+  EXPECT_EQ(c->Ask(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1})->code,
+            static_cast<int16_t>(ErrorCode::QuestFinishFailed));
+}
+
+TEST_F(StandInQuestsTest, MissionsAreListedCountedAndTakenOnceWithTheNextOfTheirChainInTheirPlace) {
+  Make();
+  std::vector<Message> selected, loaded;
+  auto c = InField(selected, loaded);
+  auto missions = [&] {
+    auto r = c->AskEmpty(OperationCode::MISSION_LIST);
+    EXPECT_TRUE(r && r->op == OperationCode::MISSION_LIST && r->code == 0);
+    return protojson::Parse<NDMissionList>(r ? r->body : "").value_or(NDMissionList{}).Missions;
+  };
+  auto reward = [&](int32_t category, int32_t id) {
+    return c->Ask(OperationCode::MISSION_REWARD, NDMissionReward{category, id});
+  };
+  // A chain's first of each category, the days attended counted.
+  const auto listed = missions();
+  std::set<int32_t> categories;
+  for (const auto& m : listed) {
+    ASSERT_TRUE(m);
+    categories.insert(m->Category);
+    EXPECT_FALSE(m->IsReward);
+  }
+  EXPECT_EQ(categories, (std::set<int32_t>{1, 2, 3, 4}));
+  // The day's attendance mission: reached at the first login, taken once; the last of its chain stays, rewarded.
+  auto daily = reward(1, 1101);
+  ASSERT_TRUE(daily && daily->code == 0);
+  const auto answer = protojson::Parse<NDMissionRewardUpdate>(daily->body);
+  EXPECT_EQ(answer->PrevMissionId, 1101);
+  EXPECT_FALSE(answer->NewMission.has_value());
+  EXPECT_EQ(reward(1, 1101)->code, static_cast<int16_t>(ErrorCode::Mission_Error));
+  // The quest mission is not reached yet; an unknown one is refused.
+  EXPECT_EQ(reward(2, 1201)->code, static_cast<int16_t>(ErrorCode::Mission_Error));
+  EXPECT_EQ(reward(2, 9999)->code, static_cast<int16_t>(ErrorCode::Mission_Error));
+  // The sequence's first: its next takes its place.
+  auto first = reward(3, 0);
+  ASSERT_TRUE(first && first->code == 0);
+  const auto next = protojson::Parse<NDMissionRewardUpdate>(first->body)->NewMission;
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(next->Id, 1);
+  EXPECT_EQ(next->Count, 1);  // counted at once
+  bool dailyRewarded = false, sequenceMoved = false;
+  for (const auto& m : missions()) {
+    if (m->Category == 1 && m->Id == 1101) dailyRewarded = m->IsReward;
+    if (m->Category == 3) sequenceMoved = m->Id == 1;
+  }
+  EXPECT_TRUE(dailyRewarded);
+  EXPECT_TRUE(sequenceMoved);
+}
+
+// The attendance counts one day a day and tells it after every selection; the
+// quests, missions and attendance outlive the world in its file.
+TEST_F(StandInQuestsTest, TheAttendanceCountsOneDayADayAndEverythingOutlivesTheWorld) {
+  Make();
+  std::vector<Message> selected, loaded;
+  auto c = InField(selected, loaded);
+  ASSERT_GE(selected.size(), 5u);
+  EXPECT_EQ(selected[0].op, OperationCode::PLAYER_SELECT);
+  ASSERT_EQ(selected[1].op, OperationCode::ATTEND_INFO);  // after the selection's own answer
+  EXPECT_EQ(selected[2].op, OperationCode::QUEST_LIST);
+  EXPECT_EQ(selected[3].op, OperationCode::MISSION_LIST);
+  auto day = protojson::Parse<NDAttend>(selected[1].body);
+  EXPECT_EQ(day->Count, 1);
+  EXPECT_TRUE(day->IsReward);
+  EXPECT_EQ(c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100101})->code, 0);
+  c.reset();
+
+  Make();  // a new world from the file
+  EXPECT_EQ(Quests().step, 2);
+  c = InField(selected, loaded);
+  const Message* again = Find(selected, OperationCode::ATTEND_INFO);
+  ASSERT_NE(again, nullptr);
+  day = protojson::Parse<NDAttend>(again->body);
+  EXPECT_EQ(day->Count, 1);  // the same day
+  EXPECT_FALSE(day->IsReward);
+  EXPECT_EQ(Quests().daysAttended, 1);
+  const Message* quests = Find(selected, OperationCode::QUEST_LIST);
+  ASSERT_NE(quests, nullptr);
+  EXPECT_EQ(protojson::Parse<NDQuestList>(quests->body)->QuestActiveLists.at(0).CompleteStatus, 2);
+}
+
+TEST_F(StandInQuestsTest, MovingToAnotherOpenFieldLoadsItAndABadFieldIsRefused) {
+  Make();
+  std::vector<Message> selected, loaded;
+  auto c = InField(selected, loaded);
+  auto moved = c->Ask(OperationCode::MOVE_OPEN_FIELD, NDMoveOpenField{1002});
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->op, OperationCode::LOAD_FIELD);
+  EXPECT_EQ(protojson::Parse<NDLoadField>(moved->body)->FieldId, 1002);
+  EXPECT_EQ(m_world->Characters("acc-1").at(0).fieldId, 1002);
+  EXPECT_EQ(c->Ask(OperationCode::MOVE_OPEN_FIELD, NDMoveOpenField{0})->code,
+            static_cast<int16_t>(ErrorCode::WrongRequest));
+}
+
+}  // namespace
