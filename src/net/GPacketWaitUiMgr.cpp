@@ -4,6 +4,7 @@
 
 #include "core/GLog.h"
 #include "engine/Handheld.h"
+#include "engine/Time.h"
 #include "startup/eModeType.h"
 #include "startup/GMainModeMgr.h"
 #include "ui/framework/GUIMgr.h"
@@ -28,6 +29,17 @@ void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<Operatio
   m_RecvOpCodes = recvOpCodes;
   m_HasRecvOpCodes = true;
   m_SendOpCode = sendOpCode;
+  m_ShownAt = engine::Time::unscaledTime();
+}
+
+bool GPacketWaitUiMgr::Tick() {
+  if (!m_HasRecvOpCodes || engine::Time::unscaledTime() - m_ShownAt < TimeOutSeconds) return false;
+  GLog::LogWarning("WaitProtocol time-out: no answer to {0} within {1} s", m_SendOpCode, TimeOutSeconds);
+  HideIndicator();
+  m_RecvOpCodes.clear();
+  m_HasRecvOpCodes = false;
+  m_SendOpCode = OperationCode::None;
+  return true;
 }
 
 void GPacketWaitUiMgr::HideIndicator() {

@@ -11,6 +11,12 @@
 // removes the indicator too: no reply will close it any more, and a modal
 // window left on screen would block every touch for good. Main thread only.
 //
+// An answer that never comes must not keep the modal window for good: after
+// TimeOutSeconds of unscaled time without one of the awaited replies, Tick
+// (the network engine's, each frame) forgets the wait and removes the
+// indicator, with a warning; a reply that comes later is handled as any
+// other message.
+//
 // The window is GPacketWaitWindow of the window manager, shown and closed
 // through GUIMgr while the manager exists; without one (a run without
 // windows) only the state IsWindowShown/GetWindowLabel report is kept.
@@ -27,6 +33,9 @@ class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
   void Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes);
   void Hide(OperationCode recvOpCode);
   void Hide(StatusCode statusCode);
+  // Ends a wait older than TimeOutSeconds; true when it did.
+  bool Tick();
+  static inline float TimeOutSeconds = 30.0f;
   OperationCode GetSendOpCode() const { return m_SendOpCode; }
   bool IsWaiting() const { return m_HasRecvOpCodes; }
   const std::vector<OperationCode>& GetRecvOpCodes() const { return m_RecvOpCodes; }
@@ -48,4 +57,5 @@ class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
   bool m_WindowShown = false;
   bool m_NativeShown = false;
   std::string m_WindowLabel;
+  float m_ShownAt = 0;  // unscaled time of the Show
 };

@@ -41,6 +41,10 @@ void KavraEngine::Awake() {
   engine::Application::SetRunInBackground(true);
 }
 
+void KavraEngine::Update() {
+  if (GPacketWaitUiMgr::IsSafe()) GPacketWaitUiMgr::Get()->Tick();
+}
+
 void KavraEngine::OnApplicationQuit() {
   GLog::LogNetwork("Shutdown by ApplicationQuit");
   if (Peer) Peer->Disconnect();

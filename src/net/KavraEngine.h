@@ -58,6 +58,8 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   static bool IsSafe() { return Current() != nullptr; }
 
   void Awake() override;
+  // Ends a wait indicator whose answer never came (GPacketWaitUiMgr::Tick).
+  void Update() override;
   void OnApplicationQuit() override;
 
   // Connects to the game server with the address, port and session key of the

@@ -127,3 +127,24 @@ TEST_F(GPacketWaitUiMgrTest, WarnsOfAHideWithNothingAwaited) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modal wait for an answer that never comes would block every touch for
+// good: after its time-out the wait ends and the window goes.
+TEST_F(GPacketWaitUiMgrTest, AnAnswerThatNeverComesEndsTheWaitAfterItsTimeOut) {
+  StandInGameServer server;  // answers nothing
+  KavraEngine* e = ConnectEngine(server);
+  const float before = GPacketWaitUiMgr::TimeOutSeconds;
+  GPacketWaitUiMgr::TimeOutSeconds = 1.0f;
+  e->SendData(OperationCode::PLAYER_LIST);
+  EXPECT_TRUE(Wait().IsWindowShown());
+  Step(15);  // half a second
+  EXPECT_TRUE(Wait().IsWindowShown());
+  Step(30);
+  EXPECT_FALSE(Wait().IsWindowShown());
+  EXPECT_EQ(Wait().GetSendOpCode(), OperationCode::None);
+  GPacketWaitUiMgr::TimeOutSeconds = before;
+}
+
+}  // namespace
