@@ -9,8 +9,8 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (176021, '모험의 시작'), (176022, '{0}일 접속하세요.'), (176023, '골드 150'),
   (176024, '모험의 길'), (176025, '모험의 끝'),
   (176031, '이달의 출석'), (176032, '이번 달에 {0}일 접속하세요.'), (176033, '골드 250'),
-  (176101, '골드 100'), (176102, '골드 200'), (176103, '회복 물약 3개'), (176104, '골드 300'),
-  (176105, '골드 400'), (176106, '골드 500'), (176107, '회복 물약 10개');
+  (176101, '회복 물약 1개'), (176102, '회복 물약 2개'), (176103, '회복 물약 3개'), (176104, '회복 물약 4개'),
+  (176105, '회복 물약 5개'), (176106, '회복 물약 6개'), (176107, '회복 물약 10개');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (176001, 'Today''s attendance'), (176002, 'Log in today.'), (176003, '100 gold'),
   (176011, 'First task'), (176012, 'Finish {0} quest(s).'), (176013, '200 gold'),
@@ -18,8 +18,9 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (176021, 'The adventure begins'), (176022, 'Log in on {0} day(s).'), (176023, '150 gold'),
   (176024, 'The adventure''s road'), (176025, 'The adventure''s end'),
   (176031, 'This month''s attendance'), (176032, 'Log in on {0} day(s) this month.'), (176033, '250 gold'),
-  (176101, '100 gold'), (176102, '200 gold'), (176103, '3 healing potions'), (176104, '300 gold'),
-  (176105, '400 gold'), (176106, '500 gold'), (176107, '10 healing potions');
+  (176101, '1 healing potion'), (176102, '2 healing potions'), (176103, '3 healing potions'),
+  (176104, '4 healing potions'), (176105, '5 healing potions'), (176106, '6 healing potions'),
+  (176107, '10 healing potions');
 
 -- MissionCondition: 58 days attended, 90 quests finished (their dialogues told).
 INSERT INTO "Mission_Period" ("ID", "Category", "MissionDetail", "Weekday", "MissionOrder", "MissionIcon",
@@ -76,12 +77,12 @@ INSERT INTO "Mission_MonthlySequential" ("ID", "Category", "MissionDetail", "Mis
 INSERT INTO "Reward_Attendance" ("ID", "AttendanceType", "OrderValue", "RewardItem_Warrior", "ItemCount_Warrior",
   "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin", "ItemCount_Assassin", "Reward_Icon",
   "Script_Lang") VALUES
-  (1, 1, 1, 0, 0, 0, 0, 0, 0, '', 176101),
-  (2, 1, 2, 0, 0, 0, 0, 0, 0, '', 176102),
+  (1, 1, 1, 14004, 1, 14004, 1, 14004, 1, '', 176101),
+  (2, 1, 2, 14004, 2, 14004, 2, 14004, 2, '', 176102),
   (3, 1, 3, 14004, 3, 14004, 3, 14004, 3, '', 176103),
-  (4, 1, 4, 0, 0, 0, 0, 0, 0, '', 176104),
-  (5, 1, 5, 0, 0, 0, 0, 0, 0, '', 176105),
-  (6, 1, 6, 0, 0, 0, 0, 0, 0, '', 176106),
+  (4, 1, 4, 14004, 4, 14004, 4, 14004, 4, '', 176104),
+  (5, 1, 5, 14004, 5, 14004, 5, 14004, 5, '', 176105),
+  (6, 1, 6, 14004, 6, 14004, 6, 14004, 6, '', 176106),
   (7, 1, 7, 14004, 10, 14004, 10, 14004, 10, '', 176107);
 
 -- The texts of the attendance and mission windows.

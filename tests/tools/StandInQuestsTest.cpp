@@ -117,19 +117,23 @@ TEST_F(StandInQuestsTest, TheQuestLineGoesFromItsOfferThroughTheWalkToItsGoalToT
 
   // The reward of the chosen slot, then the line's next quest, offered; the
   // quest mission counts it.
+  const int32_t goldBefore = m_world->Characters("acc-1").at(0).gold;
   c->Send(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1});
   const auto rewarded = c->Until(OperationCode::MISSION_UPDATE);
-  ASSERT_GE(rewarded.size(), 3u);
-  EXPECT_EQ(rewarded[0].op, OperationCode::QUEST_REWARD);
-  EXPECT_EQ(protojson::Parse<NDQuestReward>(rewarded[0].body)->RewardSlot, 1);
-  ASSERT_EQ(rewarded[1].op, OperationCode::QUEST_LIST);
-  EXPECT_EQ(protojson::Parse<NDQuestList>(rewarded[1].body)->QuestActiveLists.at(0).QuestId, 100102);
+  ASSERT_GE(rewarded.size(), 4u);
+  ASSERT_EQ(rewarded[0].op, OperationCode::UPDATE_OBJECT);  // the reward's gold first
+  EXPECT_NE(rewarded[0].body.find("\"Gold\":" + std::to_string(goldBefore + goal->rewards.at(1).gold)),
+            std::string::npos);
+  EXPECT_EQ(rewarded[1].op, OperationCode::QUEST_REWARD);
+  EXPECT_EQ(protojson::Parse<NDQuestReward>(rewarded[1].body)->RewardSlot, 1);
+  ASSERT_EQ(rewarded[2].op, OperationCode::QUEST_LIST);
+  EXPECT_EQ(protojson::Parse<NDQuestList>(rewarded[2].body)->QuestActiveLists.at(0).QuestId, 100102);
   EXPECT_EQ(rewarded.back().op, OperationCode::MISSION_UPDATE);
   const standins::CharacterQuests q = Quests();
   EXPECT_EQ(q.quest, 100102);
   EXPECT_EQ(q.step, 1);
   EXPECT_EQ(q.questsRewarded, 1);
-  EXPECT_EQ(q.goldEarned - rules.calendar.at(0).gold, goal->rewards.at(1).gold);
+  EXPECT_EQ(m_world->Characters("acc-1").at(0).gold, goldBefore + goal->rewards.at(1).gold);
   // Rewarded once only.
   EXPECT_EQ(c->Ask(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1})->code,
             static_cast<int16_t>(ErrorCode::QuestFinishFailed));
@@ -157,7 +161,10 @@ TEST_F(StandInQuestsTest, MissionsAreListedCountedAndTakenOnceWithTheNextOfTheir
   }
   EXPECT_EQ(categories, (std::set<int32_t>{1, 2, 3, 4}));
   // The day's attendance mission: reached at the first login, taken once; the last of its chain stays, rewarded.
-  auto daily = reward(1, 1101);
+  c->Send(OperationCode::MISSION_REWARD, NDMissionReward{1, 1101});
+  const auto claimed = c->Until(OperationCode::MISSION_REWARD);
+  EXPECT_EQ(claimed.front().op, OperationCode::UPDATE_OBJECT);  // its gold
+  const auto daily = std::optional<Message>(claimed.back());
   ASSERT_TRUE(daily && daily->code == 0);
   const auto answer = protojson::Parse<NDMissionRewardUpdate>(daily->body);
   EXPECT_EQ(answer->PrevMissionId, 1101);
@@ -167,7 +174,8 @@ TEST_F(StandInQuestsTest, MissionsAreListedCountedAndTakenOnceWithTheNextOfTheir
   EXPECT_EQ(reward(2, 1201)->code, static_cast<int16_t>(ErrorCode::Mission_Error));
   EXPECT_EQ(reward(2, 9999)->code, static_cast<int16_t>(ErrorCode::Mission_Error));
   // The sequence's first: its next takes its place.
-  auto first = reward(3, 0);
+  c->Send(OperationCode::MISSION_REWARD, NDMissionReward{3, 0});
+  const auto first = std::optional<Message>(c->Until(OperationCode::MISSION_REWARD).back());
   ASSERT_TRUE(first && first->code == 0);
   const auto next = protojson::Parse<NDMissionRewardUpdate>(first->body)->NewMission;
   ASSERT_TRUE(next.has_value());
@@ -188,12 +196,15 @@ TEST_F(StandInQuestsTest, TheAttendanceCountsOneDayADayAndEverythingOutlivesTheW
   Make();
   std::vector<Message> selected, loaded;
   auto c = InField(selected, loaded);
+  // After the selection's own answer and what comes with it, before the field's load.
   ASSERT_GE(selected.size(), 5u);
-  EXPECT_EQ(selected[0].op, OperationCode::PLAYER_SELECT);
-  ASSERT_EQ(selected[1].op, OperationCode::ATTEND_INFO);  // after the selection's own answer
-  EXPECT_EQ(selected[2].op, OperationCode::QUEST_LIST);
-  EXPECT_EQ(selected[3].op, OperationCode::MISSION_LIST);
-  auto day = protojson::Parse<NDAttend>(selected[1].body);
+  EXPECT_EQ(selected.front().op, OperationCode::PLAYER_SELECT);
+  const size_t n = selected.size();
+  ASSERT_EQ(selected[n - 4].op, OperationCode::ATTEND_INFO);
+  EXPECT_EQ(selected[n - 3].op, OperationCode::QUEST_LIST);
+  EXPECT_EQ(selected[n - 2].op, OperationCode::MISSION_LIST);
+  EXPECT_EQ(selected[n - 1].op, OperationCode::LOAD_FIELD);
+  auto day = protojson::Parse<NDAttend>(selected[n - 4].body);
   EXPECT_EQ(day->Count, 1);
   EXPECT_TRUE(day->IsReward);
   EXPECT_EQ(c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100101})->code, 0);

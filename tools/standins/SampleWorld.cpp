@@ -21,8 +21,9 @@ QuestRules SampleQuestRules() {
   };
   for (int32_t month = 1; month <= 12; ++month)  // one a month
     r.missions.push_back({1400 + month, 4, C::DaysAttended, 1, 0, true, {250, 0}});
-  // A week of attendance (days 3 and 7 give potions, which the items' area keeps).
-  r.calendar = {{100, 0}, {200, 0}, {0, 0}, {300, 0}, {400, 0}, {500, 0}, {0, 0}};
+  // A week of attendance: its days give potions, which the bag would hold;
+  // the world counts the days and gives no currency for them.
+  r.calendar = std::vector<QuestReward>(7);
   return r;
 }
 

@@ -9,6 +9,7 @@
 
 #include "StandInWorld.h"
 #include "WorldReplies.h"
+#include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
@@ -51,9 +52,15 @@ GMission Mission(const WorldMission& m) {
   return g;
 }
 
-void Earn(CharacterQuests& q, const QuestReward& r) {
-  q.goldEarned += r.gold;
-  q.expEarned += r.exp;
+// The reward on the character: its gold (with the UPDATE_OBJECT of its gold
+// into `out` while it stands in a field) and the experience it was given.
+void Earn(WorldCharacter& c, const QuestReward& r, std::vector<testsupport::ServerReply>* out) {
+  c.gold += r.gold;
+  c.quests.expEarned += r.exp;
+  if (out && r.gold)
+    out->push_back({Op(OperationCode::UPDATE_OBJECT), 0,
+                    "{\"Objects\":{\"" + std::to_string(ObjectGuid(c.playerId, HighId::Player).Full) +
+                        "\":{\"Gold\":" + std::to_string(c.gold) + "}}}"});
 }
 
 // The count of what a mission counts, for the character now.
@@ -107,8 +114,7 @@ boost::json::value CharacterQuests::ToJson() const {
   return {{"started", started},       {"quest", quest},
           {"step", step},             {"questsRewarded", questsRewarded},
           {"missions", ms},           {"daysAttended", daysAttended},
-          {"attendedDay", attendedDay}, {"goldEarned", goldEarned},
-          {"expEarned", expEarned}};
+          {"attendedDay", attendedDay}, {"expEarned", expEarned}};
 }
 
 CharacterQuests CharacterQuests::FromJson(const boost::json::value& v) {
@@ -125,7 +131,6 @@ CharacterQuests CharacterQuests::FromJson(const boost::json::value& v) {
   }
   q.daysAttended = boost::json::value_to<int32_t>(o.at("daysAttended"));
   q.attendedDay = boost::json::value_to<int64_t>(o.at("attendedDay"));
-  q.goldEarned = boost::json::value_to<int32_t>(o.at("goldEarned"));
   q.expEarned = boost::json::value_to<int32_t>(o.at("expEarned"));
   return q;
 }
@@ -145,8 +150,9 @@ void StandInWorld::InstallQuests() {
   };
 
   // The selection counts the day's attendance and tells it, the active quest
-  // (the open field takes it up when it starts) and the missions (after the
-  // selection's own answer, which the attendance record waits for).
+  // (the open field takes it up when it starts) and the missions: after the
+  // selection's own answer (which the attendance record waits for), before the
+  // field's load.
   after(OperationCode::PLAYER_SELECT, [this, &rules = m_settings.quests](Session& s, const ServerFrame&, Replies& out) {
     WorldCharacter* c = Selected(s);
     if (!c || out.empty() || out.front().returnCode != 0) return;
@@ -156,8 +162,9 @@ void StandInWorld::InstallQuests() {
     if (q.attendedDay != Today()) {
       q.attendedDay = Today();
       ++q.daysAttended;
+      // Before the field's load: the gold comes with the character's object.
       if (!rules.calendar.empty())
-        Earn(q, rules.calendar[static_cast<size_t>(q.daysAttended - 1) % rules.calendar.size()]);
+        Earn(*c, rules.calendar[static_cast<size_t>(q.daysAttended - 1) % rules.calendar.size()], nullptr);
       attend.IsReward = true;
       Recount(rules, q);
       Changed();
@@ -167,8 +174,11 @@ void StandInWorld::InstallQuests() {
     attend.Count = (q.daysAttended - 1) % days + 1;
     NDMissionList missions;
     for (const WorldMission& m : q.missions) missions.Missions.push_back(Mission(m));
-    out.insert(out.begin() + 1, {Reply(OperationCode::ATTEND_INFO, attend), Reply(OperationCode::QUEST_LIST, QuestList(q)),
-                                 Reply(OperationCode::MISSION_LIST, missions)});
+    // Before the field's load, after what the selection itself sends.
+    auto load = std::find_if(out.begin(), out.end(),
+                             [](const testsupport::ServerReply& r) { return r.opCode == Op(OperationCode::LOAD_FIELD); });
+    out.insert(load, {Reply(OperationCode::ATTEND_INFO, attend), Reply(OperationCode::QUEST_LIST, QuestList(q)),
+                      Reply(OperationCode::MISSION_LIST, missions)});
   });
 
   On(OperationCode::QUEST_ACCEPT, [this](Session& s, const ServerFrame& f) -> Replies {
@@ -209,8 +219,10 @@ void StandInWorld::InstallQuests() {
     if (!req || !rule || req->QuestId != q->quest || req->RewardSlot < 0)
       return {Refuse(OperationCode::QUEST_REWARD, ErrorCode::QuestFinishFailed)};
     if (q->step != kToHandIn) return {Refuse(OperationCode::QUEST_REWARD, ErrorCode::QuestNotEnoughRequires)};
+    // The reward's changes go out before the answer.
+    Replies out;
     if (static_cast<size_t>(req->RewardSlot) < rule->rewards.size())
-      Earn(*q, rule->rewards[static_cast<size_t>(req->RewardSlot)]);
+      Earn(*c, rule->rewards[static_cast<size_t>(req->RewardSlot)], &out);
     ++q->questsRewarded;
     q->quest = rule->next;
     q->step = rule->next ? kOffered : 0;
@@ -221,7 +233,8 @@ void StandInWorld::InstallQuests() {
     answer.QuestId = req->QuestId;
     answer.RewardSlot = req->RewardSlot;
     // The answer, then the line's next quest (the client drops the rewarded one).
-    Replies out = {Reply(OperationCode::QUEST_REWARD, answer), Reply(OperationCode::QUEST_LIST, QuestList(*q))};
+    out.push_back(Reply(OperationCode::QUEST_REWARD, answer));
+    out.push_back(Reply(OperationCode::QUEST_LIST, QuestList(*q)));
     if (!counts.UpdatedMissions.empty()) out.push_back(Reply(OperationCode::MISSION_UPDATE, counts));
     return out;
   });
@@ -264,7 +277,8 @@ void StandInWorld::InstallQuests() {
     const MissionRule* rule = rules.Mission(req->MissionCategory, req->MissionId);
     if (it == q.missions.end() || !rule || it->rewarded || it->count < rule->value)
       return {Refuse(OperationCode::MISSION_REWARD, ErrorCode::Mission_Error)};
-    Earn(q, rule->reward);
+    Replies out;
+    Earn(*c, rule->reward, &out);
     NDMissionRewardUpdate answer;
     answer.PrevMissionId = it->id;
     answer.PrevMissionCategory = it->category;
@@ -276,7 +290,8 @@ void StandInWorld::InstallQuests() {
       it->rewarded = true;
     }
     Changed();
-    return {Reply(OperationCode::MISSION_REWARD, answer)};
+    out.push_back(Reply(OperationCode::MISSION_REWARD, answer));
+    return out;
   });
 }
 

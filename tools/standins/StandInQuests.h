@@ -83,8 +83,7 @@ struct CharacterQuests {
   std::vector<WorldMission> missions;
   int32_t daysAttended = 0;
   int64_t attendedDay = -1;  // the day (days since 1970, UTC) last counted
-  // What the rewards gave (the currencies themselves are the items' area).
-  int32_t goldEarned = 0;
+  // The experience the rewards gave (their gold goes to the character's).
   int32_t expEarned = 0;
 
   boost::json::value ToJson() const;
