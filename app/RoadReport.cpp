@@ -18,7 +18,6 @@
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
-#include "player/items/GInventoryInfo.h"
 #include "player/items/GItemMgr.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GMainModeMgr.h"
@@ -265,15 +264,15 @@ std::string RoadReport::WindowList() const {
 }
 
 std::string RoadReport::Purse() const {
-  // The player's data comes with the character's selection; before it the purse is empty.
-  if (!GUserDataMgr::IsSafe() || !m_avatar) return "";
+  // The player's data comes with the character's selection; before it (and in
+  // the tutorial's simulated fight) the purse is empty.
+  if (!GUserDataMgr::IsSafe() || !m_avatar || m_mode == "TutorialField") return "";
   const GUserDataMgr* user = GUserDataMgr::Get();
   std::string out = "gold " + std::to_string(user->Gold) + ", crystal " + std::to_string(user->Crystal) + ", dena " +
                     std::to_string(user->Dena) + ", medal " + std::to_string(user->Medal) + ", VP " +
                     std::to_string(user->VP) + ", mileage " + std::to_string(user->Mileage);
   const size_t items = GItemMgr::IsSafe() ? GItemMgr::Get()->GetInventoryList().size() : 0;
-  const int32_t slots = GInventoryInfo::IsSafe() ? GInventoryInfo::Get()->InventorySlotCount : 0;
-  return out + "; bag " + std::to_string(items) + " of " + std::to_string(slots);
+  return out + "; bag " + std::to_string(items);
 }
 
 void RoadReport::AfterStep() {

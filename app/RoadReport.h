@@ -4,7 +4,7 @@
 // interface panel, with the texts of its labels) and closed, native alerts,
 // the requests and replies of the game connection by op-code name, the
 // player's currencies and bag after each step of the script that changed them
-// ("purse: gold 1200, crystal 30, ...; bag 4 of 40"), the
+// ("purse: gold 1200, crystal 30, ...; bag 4": the items in the bag), the
 // bundles fetched with a progress bar of the patch, the avatar's position
 // once it stands in the field, and the steps of the battle tutorial (its
 // requests and replies marked "(simulated)": the client's own stand-in

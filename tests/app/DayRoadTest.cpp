@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/OperationCode.h"
 
@@ -347,6 +348,77 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
   for (const standins::SocialMail& m : me.mails) waiting += m.taken ? 0 : m.gold;
   EXPECT_EQ(HeroGold(*m_world) + waiting, gold + 1000) << "every gold either taken once or still attached";
   EXPECT_GT(HeroGold(*m_world), gold) << "the first take went through";
+
+// The day's requests answered wrongly or not at all, each in a new world: the
+// window shows its message (where the client shows one) and stays usable, and
+// the run goes on to its end. Each area adds its rows.
+TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
+  using testsupport::ServerReply;
+  auto refuse = [](OperationCode op, ErrorCode code) {
+    return std::vector<ServerReply>{{static_cast<int16_t>(op), static_cast<int16_t>(code), ""}};
+  };
+  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\n";
+  // The quest offered, told and accepted (as the day plays it).
+  const std::string toAccept =
+      "tap QuestPopUp/Box\nwait window GUIQuestEpicPopUpWindow 10\ntap Btn_Start\n"
+      "wait window GUIQuestEpicDialogWindow 30\nwhen shown Btn_Next: tap Btn_Next\nwait seconds 1\ntap Btn_Accept\n";
+  // ... then finished and handed in, its reward asked for.
+  const std::string toReward = toAccept +
+                               "wait closed GUIQuestEpicDialogWindow 30\ntap QuestPopUp/Box\n"
+                               "wait text 한스에게 돌아가세요 in 30\ntap QuestPopUp/Box\n"
+                               "wait window GUIQuestEpicDialogWindow 30\ntap Btn_CallRes\n"
+                               "wait window GUIQuestEpicResultWindow 10\ntap Btn_Accept\n";
+  // Today's mission claimed.
+  const std::string toMission =
+      "tap Btn_Mission\nwait window GUIMission_PeriodWindow 10\nwait seconds 1\ntap Menu0\nwait seconds 1\n"
+      "tap GUIMission_PeriodWindow/Mission_SlotScroll/BtnReward\n";
+  struct Case {
+    std::string name;
+    OperationCode op;
+    std::vector<ServerReply> answer;  // empty: no answer ever comes
+    std::string steps;                // after the launch
+    std::vector<std::string> shows;   // lines the run prints ("console: ...": a warning of the client)
+  };
+  const std::vector<Case> cases = {
+      // The field's shop badge asks when the field starts, behind the modal
+      // wait window: its time-out frees the field (the login's notices, then
+      // the quest's box, take touches again).
+      {"an answer that never comes (the wait indicator's time-out frees the window)", OperationCode::NPC_SHOP_INFO,
+       {}, "wait closed GPacketWaitWindow 30\ntap QuestPopUp/Box\nwait window GUIQuestEpicPopUpWindow 10\n",
+       {"console: WaitProtocol time-out: no answer to NPC_SHOP_INFO", "window shown: GUIQuestEpicPopUpWindow"}},
+      // The client shows no message for a refused accept (only its log): the
+      // dialogue stays, its close closes it, the quest is still offered.
+      {"QUEST_ACCEPT refused", OperationCode::QUEST_ACCEPT, refuse(OperationCode::QUEST_ACCEPT, ErrorCode::QuestCannotAccept),
+       toAccept + "wait seconds 2\ntap Btn_Close\nwait closed GUIQuestEpicDialogWindow 10\ntap QuestPopUp/Box\n"
+                  "wait window GUIQuestEpicPopUpWindow 10\n",
+       {"  reply    <- QUEST_ACCEPT", "window shown: GUIQuestEpicPopUpWindow"}},
+      // Nor for a refused reward: the reward window stays for another try, its cancel closes it.
+      {"QUEST_REWARD refused", OperationCode::QUEST_REWARD, refuse(OperationCode::QUEST_REWARD, ErrorCode::QuestFinishFailed),
+       toReward + "wait seconds 2\nwait window GUIQuestEpicResultWindow 1\ntap Btn_Cancel\n"
+                  "wait closed GUIQuestEpicResultWindow 10\n",
+       {"  reply    <- QUEST_REWARD", "window closed: GUIQuestEpicResultWindow"}},
+      // A refused mission claim: the server error's message, then the missions close.
+      {"MISSION_REWARD refused", OperationCode::MISSION_REWARD, refuse(OperationCode::MISSION_REWARD, ErrorCode::Mission_Error),
+       toMission + "wait window GUIMsgBox 10\npress back\nwait closed GUIMsgBox 10\npress back\n"
+                   "wait closed GUIMissionMenuWindow 10\n",
+       {"window shown: GUIMsgBox", "window closed: GUIMissionMenuWindow"}},
+  };
+  const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A new account's first day, in a new world, with the fault.
+    fs::remove_all(Persistent());
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
+    m_game->Script(static_cast<int16_t>(c.op), c.answer);
+    const RoadRun run = PlayText(launch + c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
+    GPacketWaitUiMgr::TimeOutSeconds = timeOut;
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    for (const std::string& line : c.shows)
+      EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+  }
 }
 
 }  // namespace
