@@ -239,22 +239,15 @@ void StandInWorld::InstallQuests() {
     return out;
   });
 
+  // Another open field, as its load asked for by its id (LOAD_FIELD); not from a battle.
   On(OperationCode::MOVE_OPEN_FIELD, [this](Session& s, const ServerFrame& f) -> Replies {
-    WorldCharacter* c = Selected(s);
     auto req = protojson::Parse<NDMoveOpenField>(f.body);
-    if (!c || !req || req->FieldId <= 0 || s.battle)
-      return {Refuse(OperationCode::MOVE_OPEN_FIELD, ErrorCode::WrongRequest)};
-    if (req->FieldId != c->fieldId) {
-      c->fieldId = req->FieldId;
-      c->x = m_settings.startX, c->y = m_settings.startY, c->z = m_settings.startZ;
-      Changed();
-    }
-    s.inField = false;
-    NDLoadField load;
-    load.FieldId = c->fieldId;
-    load.InstanceId = 1;
-    load.Pos = GPosition(c->x, c->y, c->z, c->heading);
-    return {Reply(OperationCode::LOAD_FIELD, load)};
+    if (!req || s.battle) return {Refuse(OperationCode::MOVE_OPEN_FIELD, ErrorCode::WrongRequest)};
+    NDLoadField field;
+    field.FieldId = req->FieldId;
+    ServerFrame load = f;
+    load.body = protojson::Write(field);
+    return OnLoadField(s, load);
   });
 
   On(OperationCode::MISSION_LIST, [this, &rules = m_settings.quests](Session& s, const ServerFrame&) -> Replies {
