@@ -263,11 +263,8 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
     m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
   };
   freshWorld();
-  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) +
-                             "/launch.touch\n"
-                             "wait window GUIAttendance_GeneralWindow 5\n"
-                             "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
-                             "wait seconds 1\n";
+  // (launch.touch takes the day's attendance and closes the login's notices.)
+  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\n";
   ASSERT_EQ(PlayText(launch).code, 0);  // the account and its character, once
   const std::string mailbox =
       "tap Btn_Message\nwait window GUIWindowMailWindow 10\nwait seconds 1\nwait answers 10\n";
@@ -348,6 +345,7 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
   for (const standins::SocialMail& m : me.mails) waiting += m.taken ? 0 : m.gold;
   EXPECT_EQ(HeroGold(*m_world) + waiting, gold + 1000) << "every gold either taken once or still attached";
   EXPECT_GT(HeroGold(*m_world), gold) << "the first take went through";
+}
 
 // The day's requests answered wrongly or not at all, each in a new world: the
 // window shows its message (where the client shows one) and stays usable, and

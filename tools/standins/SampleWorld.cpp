@@ -8,7 +8,9 @@ QuestRules SampleQuestRules() {
   // its goal (the quest graph's walk ends there), its three reward slots; it
   // starts over after its last, so that every day has a quest to play.
   const std::vector<QuestReward> rewards = {{100, 50}, {120, 40}, {80, 80}};
-  r.quests = {{100101, 100102, 34, 34, 4, rewards}, {100102, 100103, 6, 34, 4, rewards}, {100103, 100101, 34, 6, 4, rewards}};
+  r.quests = {{100101, 100102, 9, 6, 4, rewards},   // the goblin camp
+              {100102, 100103, 3, 5, 4, rewards},   // the old well
+              {100103, 100101, 6, 3, 4, rewards}};  // the watchtower
   // The missions of each category the windows show (27_missions_attendance.sql).
   using C = MissionCondition;
   r.missions = {
