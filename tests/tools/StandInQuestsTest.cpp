@@ -23,15 +23,10 @@
 namespace {
 
 using standintest::Client;
+using standintest::Find;
 using standintest::Message;
 
 constexpr const char* kSecret = "a secret of the quest tests";
-
-const Message* Find(const std::vector<Message>& seen, OperationCode op) {
-  for (const Message& m : seen)
-    if (m.op == op) return &m;
-  return nullptr;
-}
 
 class StandInQuestsTest : public ::testing::Test {
  protected:
