@@ -103,9 +103,7 @@ TEST_F(DayRoadTest, ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable) {
                       static_cast<int16_t>(ErrorCode::DeckUpdateFailed), ""}});
   fs::copy_file(std::string(ROAD_SCRIPT_DIR) + "/launch.touch", m_dir->File("launch.touch"));
   const RoadRun run = PlayText(
-      "include launch.touch\n"
-      "wait window GUIAttendance_GeneralWindow 5\n"
-      "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
+      "include launch.touch\n"  // the day's attendance taken, the login's notices closed
       "wait seconds 1\n"
       "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
       "tap Btn_CardInfo\n"
