@@ -26,6 +26,18 @@
 
 #include "engine/Math.h"
 
+// What the report follows of a battle (outside the class, so that the class's
+// optional of it sees its member initialisers: clang checks it before the
+// class is complete).
+struct RoadReportBattle {
+  std::string hand;
+  int32_t avatarHp = -1;
+  std::map<uint64_t, int32_t> monsterHp;
+  bool resultShown = false;
+  int32_t field = 0;  // the battle field
+  std::string clearRecord;
+};
+
 class RoadReport {
  public:
   using Print = std::function<void(const std::string&)>;
@@ -86,13 +98,6 @@ class RoadReport {
   int m_replies = 0;
   std::string m_pursePrinted;
   // The battle as last printed.
-  struct Battle {
-    std::string hand;
-    int32_t avatarHp = -1;
-    std::map<uint64_t, int32_t> monsterHp;
-    bool resultShown = false;
-    int32_t field = 0;  // the battle field
-    std::string clearRecord;
-  };
+  using Battle = RoadReportBattle;
   std::optional<Battle> m_battle;
 };
