@@ -201,7 +201,8 @@ std::shared_ptr<engine::AssetBundle> GAssetBundleMgr::GetLoadedAssetBundle(const
 
 void GAssetBundleMgr::AddLoadedAssetBundle(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle) {
   if (!bundle) return;
-  m_LoadedAssetBundles.emplace(name, std::move(bundle));  // a name already there keeps its first bundle
+  // A name already there keeps its first bundle.
+  if (m_LoadedAssetBundles.emplace(name, std::move(bundle)).second) ++s_LoadedBundleSetVersion;
 }
 
 void GAssetBundleMgr::UnloadAssetBundle(const std::string& name) {
@@ -210,11 +211,13 @@ void GAssetBundleMgr::UnloadAssetBundle(const std::string& name) {
   if (!bundle) return;
   bundle->Unload(false);
   m_LoadedAssetBundles.erase(name);
+  ++s_LoadedBundleSetVersion;
 }
 
 void GAssetBundleMgr::Clear() {
   for (auto& [n, b] : m_LoadedAssetBundles) b->Unload(true);
   m_LoadedAssetBundles.clear();
+  ++s_LoadedBundleSetVersion;
 }
 
 std::string GAssetBundleMgr::GetDifferentPackName(const std::string& key) const {

@@ -88,6 +88,9 @@ class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
   void AddLoadedAssetBundle(const std::string& name, std::shared_ptr<engine::AssetBundle> bundle);
   void UnloadAssetBundle(const std::string& name);
   void Clear();
+  // Changes whenever a bundle is registered or unloaded (Clear included), so
+  // that a cache of what was not found knows when to look again.
+  static uint64_t LoadedBundleSetVersion() { return s_LoadedBundleSetVersion; }
   void AddProgressOperations(std::shared_ptr<GBundleBaseOperation> op) { m_InProgressOperations.push_back(std::move(op)); }
 
   std::string GetDifferentPackName(const std::string& key) const;
@@ -116,6 +119,7 @@ class GAssetBundleMgr : public GSingletoneByComponent<GAssetBundleMgr> {
   void OnCreateInstance() override;
 
   std::map<std::string, std::shared_ptr<engine::AssetBundle>> m_LoadedAssetBundles;
+  inline static uint64_t s_LoadedBundleSetVersion = 0;
   std::vector<std::pair<std::string, RequestWWW>> m_DownloadingWWWs;
   std::map<std::string, std::string> m_DownloadingErrors;
   std::vector<std::shared_ptr<GBundleBaseOperation>> m_InProgressOperations;

@@ -1,6 +1,7 @@
 #include "startup/GPrefabPool.h"
 
 #include "core/GLog.h"
+#include "startup/GAssetBundleMgr.h"
 #include "startup/GPrefabAsyncLoaderMgr.h"
 #include "startup/GPrefabTool.h"
 
@@ -39,7 +40,10 @@ void GPrefabPool::OnFreeItem(const Item& freeItem) {
 
 void GPrefabPool::Update() { m_pool.Update(); }
 
-void GPrefabPool::Destroy() { m_pool.Destroy(); }
+void GPrefabPool::Destroy() {
+  m_pool.Destroy();
+  m_MissingPaths.clear();
+}
 
 void GPrefabPool::DestroyPoolItem(engine::GameObject* objItem) { m_pool.DestroyPoolItemByData(Item(objItem)); }
 
@@ -63,8 +67,16 @@ void GPrefabPool::PreCreateByPath(const std::string& path, int preCreatedCount) 
 
 GPrefabPool::Template GPrefabPool::GetPrefabByPath(const std::string& path) {
   if (auto it = m_PrefabsByPath.find(path); it != m_PrefabsByPath.end()) return it->second;
-  GPrefabTool* tool = GPrefabTool::Get();
-  Template prefab = tool ? tool->GetPrefab(path) : nullptr;
+  if (const uint64_t bundles = AssetBundles::GAssetBundleMgr::LoadedBundleSetVersion(); bundles != m_MissingBundleSet) {
+    m_MissingPaths.clear();  // what was missing may be in the bundles now
+    m_MissingBundleSet = bundles;
+  }
+  Template prefab;
+  if (!m_MissingPaths.count(path)) {
+    GPrefabTool* tool = GPrefabTool::Get();
+    prefab = tool ? tool->GetPrefab(path) : nullptr;
+    if (!prefab && tool && m_RememberMisses) m_MissingPaths.insert(path);
+  }
   if (!prefab) {
     GLog::LogWarning("GetPrefeb find fail. {0}", path);
     return nullptr;
@@ -149,6 +161,7 @@ void GPrefabPool::OnAsyncLoadComplete(const std::string& path, const Template& p
     use = cached->second;
   } else {
     m_PrefabsByPath.emplace(path, prefab);
+    m_MissingPaths.erase(path);
   }
   for (auto& w : waiters) {
     // A parent destroyed while loading: the instance goes under the pool instead.

@@ -4,7 +4,11 @@
 // out a spare instance (or makes one), activates it and parents it; FreeItem
 // gives it back instead of destroying it. Templates loaded by path are cached
 // for the life of the pool; callers waiting for the same path asynchronously are
-// all served by one load, in call order.
+// all served by one load, in call order. A pool that asks for it
+// (m_RememberMisses) remembers a path whose template was not found as well, so
+// asking again does not go to disk again: until the pool is destroyed
+// (Destroy), a bundle is loaded or unloaded, or an asynchronous load of that
+// path brings its template.
 //
 // A spare instance is inactive and a child of the pool's object; an instance in
 // use is active and a child of the parent given at allocation (or of the pool's
@@ -19,6 +23,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +94,11 @@ class GPrefabPool : public engine::Behaviour,
   std::map<std::string, Template> m_PrefabsByPath;
   std::map<std::string, std::vector<AsyncLoadInfo>> m_AsyncLoadList;
   std::vector<Template> m_PreLoadList;
+  // Paths looked up and not found, while the loaded bundles were those of
+  // m_MissingBundleSet.
+  std::set<std::string> m_MissingPaths;
+  uint64_t m_MissingBundleSet = 0;
+  bool m_RememberMisses = false;
 
  private:
   void Reparent(engine::GameObject* instance, engine::Transform* parentObj);

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PresentationTest.h"
+#include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectPool.h"
 #include "presentation/effects/TextureSheetAnimControl.h"
+#include "startup/GAssetBundleMgr.h"
 
 using engine::GameObject;
 using engine::Quaternion;
@@ -221,6 +225,37 @@ TEST_F(GEffectMgrTest, AllocateAndPreLoadMakeInstancesWithoutPlaying) {
             nullptr);
   EXPECT_TRUE(m_console->Contains("effectObj is null"));
   EXPECT_EQ(mgr->Play("../Effects/Loop", Vector3::zero(), Quaternion::identity(), Vector3::one(), false), nullptr);
+}
+
+TEST_F(GEffectMgrTest, AMissingTemplateIsLookedUpOnceUntilThePoolIsClearedOrTheBundlesChange) {
+  // Each lookup on disk that finds nothing says so once.
+  auto lookups = [&](const std::string& path) {
+    const auto& lines = m_console->lines();
+    return std::count_if(lines.begin(), lines.end(), [&](const testsupport::ConsoleLine& l) {
+      return l.text.find("GPrefabTool.GetPrefab fail. " + path) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(PlayAt("Effects/Late"), nullptr);
+  const auto first = lookups("Effects/Late");
+  EXPECT_GT(first, 0);
+  PutTemplate("Effects/Late", "[]");  // there now, but the miss is remembered
+  EXPECT_EQ(PlayAt("Effects/Late"), nullptr);
+  EXPECT_EQ(mgr->Allocate("Effects/Late"), nullptr);
+  EXPECT_EQ(lookups("Effects/Late"), first);
+  EXPECT_TRUE(m_console->Contains("GEffect is Null"));
+  mgr->Clear();  // the mode's end: looked up again
+  EXPECT_NE(PlayAt("Effects/Late"), nullptr);
+
+  EXPECT_EQ(PlayAt("Effects/Later"), nullptr);
+  PutTemplate("Effects/Later", "[]");
+  EXPECT_EQ(PlayAt("Effects/Later"), nullptr);
+  engine::AssetBundleWriter w;
+  ASSERT_TRUE(w.Add(engine::AssetKind::Text, "Assets/ResourceData/Notes.bytes", "abc"));
+  std::string why;
+  auto bundle = engine::AssetBundle::LoadFromMemory(w.ToBytes(), &why);
+  ASSERT_NE(bundle, nullptr) << why;
+  AssetBundles::GAssetBundleMgr::Get()->AddLoadedAssetBundle("notes.pack", bundle);  // a bundle came: look again
+  EXPECT_NE(PlayAt("Effects/Later"), nullptr);
 }
 
 TEST_F(GEffectMgrTest, ContinuePlayRestartsAHeldInstanceInPlace) {
