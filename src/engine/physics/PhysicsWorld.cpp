@@ -115,6 +115,7 @@ int PhysicsWorld::TakeSteps(float scaledDeltaTime, float fixedDeltaTime) {
   // A little tolerance so that a frame of exactly n steps is not one short by rounding.
   while (m_accumulator + 1e-7 >= fixedDeltaTime && steps < kMaxStepsPerFrame) {
     m_accumulator -= fixedDeltaTime;
+    m_fixedTime += fixedDeltaTime;
     ++steps;
   }
   if (steps == kMaxStepsPerFrame) m_accumulator = 0;  // too far behind: drop the rest

@@ -40,6 +40,9 @@ class PhysicsWorld {
 
   // How many physics steps this frame's scaled time covers.
   int TakeSteps(float scaledDeltaTime, float fixedDeltaTime);
+  // The fixed-step clock: the scaled seconds of the physics steps taken so far
+  // (behind the frame clock by what is left over for the next step).
+  double fixedTime() const { return m_fixedTime; }
   // Finds the trigger contacts after a step and sends their callbacks.
   void UpdateContacts();
 
@@ -63,6 +66,7 @@ class PhysicsWorld {
   uint64_t m_nextSequence = 0;
   std::map<std::pair<int32_t, int32_t>, Contact> m_contacts;
   double m_accumulator = 0;
+  double m_fixedTime = 0;
 };
 
 }  // namespace engine

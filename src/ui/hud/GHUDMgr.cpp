@@ -5,7 +5,7 @@
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "engine/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "net/protocol/GUnitData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/SocialMessages.h"
@@ -274,9 +274,14 @@ void GHUDMgr::OnChangeCombatPoint(uint64_t objID, const std::any& newValue) {
 
 // --- mode time
 
-void GHUDMgr::TimmerStart() { m_AccruedTime = engine::Time::time(); }
+namespace {
+// The battle clock counts in the engine's fixed-step time.
+float FixedTime() { return static_cast<float>(engine::PhysicsWorld::Current().fixedTime()); }
+}  // namespace
 
-float GHUDMgr::GetAccruedTime() const { return engine::Time::time() - m_AccruedTime; }
+void GHUDMgr::TimmerStart() { m_AccruedTime = FixedTime(); }
+
+float GHUDMgr::GetAccruedTime() const { return FixedTime() - m_AccruedTime; }
 
 // --- store badge
 

@@ -11,6 +11,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
+#include "engine/Time.h"
 #include "net/protocol/GUnitData.h"
 #include "support/InstantModes.h"
 #include "support/RecordingHud.h"
@@ -197,6 +198,14 @@ TEST_F(GHUDMgrTest, TheOpenFieldShowsTheTopBarAndItsWindowAndReadiesTheFadeWindo
   Hud().EndMode(eModeType::OpenField);
   Step(3);
   EXPECT_FALSE(mgr->IsVisible<GUIOpenFieldWindow>());
+}
+
+TEST_F(GHUDMgrTest, TheAccruedTimeCountsTheFixedStepClockFromTheTimerStart) {
+  engine::Time::SetFixedDeltaTime(0.25f);
+  Step(1, 0.625f);  // two steps: the fixed clock at 0.5, the frame clock at 0.625
+  Hud().TimmerStart();
+  Step(1, 0.375f);  // with the 0.125 left over, two more steps: both clocks at 1.0
+  EXPECT_FLOAT_EQ(Hud().GetAccruedTime(), 0.5f);  // the frame clock would say 0.375
 }
 
 }  // namespace
