@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/GameObject.h"
+#include "stage/phase/LoadedGraphs.h"
 #include "stage/phase/SequenceParameter.h"
 #include "stage/phase/Seq_BossResetPos.h"
 #include "stage/phase/Seq_CutScene.h"
@@ -28,9 +29,8 @@
 namespace Phase {
 
 namespace {
-std::vector<PhaseFSM*> Named(std::vector<PhaseFSM*> all, std::string_view name) {
-  std::erase_if(all, [name](const PhaseFSM* fsm) { return fsm->fsmName != name; });
-  return all;
+auto NamedAs(std::string_view name) {
+  return [name](const PhaseFSM& fsm) { return fsm.fsmName == name; };
 }
 template <class S, class P>
 engine::Component* Parameter(PhaseFSM& fsm, StateBehaviour* main, engine::Ref<P> S::*field, std::string name,
@@ -113,21 +113,10 @@ engine::Component* PhaseFSM::CreateSequenceParameter(State* state, const engine:
 
 PhaseFSM* PhaseFSM::FindFSM() { return engine::GameObject::FindObjectOfType<PhaseFSM>(); }
 
-PhaseFSM* PhaseFSM::FindFSM(std::string_view name) {
-  PhaseFSM* found = nullptr;
-  engine::GameObject::ForEachLoadedObject(false, [&](engine::GameObject* go) {
-    for (PhaseFSM* fsm : go->GetComponents<PhaseFSM>())
-      if (fsm->fsmName == name) {
-        found = fsm;
-        return false;
-      }
-    return true;
-  });
-  return found;
-}
+PhaseFSM* PhaseFSM::FindFSM(std::string_view name) { return NodeGraph::FindLoaded<PhaseFSM>(NamedAs(name)); }
 
 std::vector<PhaseFSM*> PhaseFSM::FindFSMs(std::string_view name) {
-  return Named(engine::GameObject::FindObjectsOfType<PhaseFSM>(), name);
+  return NodeGraph::Matching(engine::GameObject::FindObjectsOfType<PhaseFSM>(), NamedAs(name));
 }
 
 PhaseFSM* PhaseFSM::FindFSM(const engine::GameObject* gameObject, std::string_view name) {
@@ -137,7 +126,7 @@ PhaseFSM* PhaseFSM::FindFSM(const engine::GameObject* gameObject, std::string_vi
 
 std::vector<PhaseFSM*> PhaseFSM::FindFSMs(const engine::GameObject* gameObject, std::string_view name) {
   if (!gameObject) return {};
-  return Named(gameObject->GetComponents<PhaseFSM>(), name);
+  return NodeGraph::Matching(gameObject->GetComponents<PhaseFSM>(), NamedAs(name));
 }
 
 }  // namespace Phase

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/GameObject.h"
+#include "stage/phase/LoadedGraphs.h"
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/SequenceParameter.h"
 #include "stage/quest/QuestSteps.h"
@@ -11,9 +12,8 @@ namespace Quest {
 
 namespace {
 
-std::vector<QuestFSM*> OfQuest(std::vector<QuestFSM*> all, int32_t id) {
-  std::erase_if(all, [id](const QuestFSM* fsm) { return fsm->_QuestID != id; });
-  return all;
+auto OfQuest(int32_t id) {
+  return [id](const QuestFSM& fsm) { return fsm._QuestID == id; };
 }
 
 template <class S, class P>
@@ -58,21 +58,10 @@ engine::Component* QuestFSM::CreateSequenceParameter(State* state, const engine:
   return it == Makers().end() ? nullptr : it->second(*this, main, at);
 }
 
-QuestFSM* QuestFSM::FindFSM(int32_t id) {
-  QuestFSM* found = nullptr;
-  engine::GameObject::ForEachLoadedObject(false, [&](engine::GameObject* go) {
-    for (QuestFSM* fsm : go->GetComponents<QuestFSM>())
-      if (fsm->_QuestID == id) {
-        found = fsm;
-        return false;
-      }
-    return true;
-  });
-  return found;
-}
+QuestFSM* QuestFSM::FindFSM(int32_t id) { return NodeGraph::FindLoaded<QuestFSM>(OfQuest(id)); }
 
 std::vector<QuestFSM*> QuestFSM::FindFSMs(int32_t id) {
-  return OfQuest(engine::GameObject::FindObjectsOfType<QuestFSM>(), id);
+  return NodeGraph::Matching(engine::GameObject::FindObjectsOfType<QuestFSM>(), OfQuest(id));
 }
 
 QuestFSM* QuestFSM::FindFSM(const engine::GameObject* gameObject, int32_t id) {
@@ -82,20 +71,11 @@ QuestFSM* QuestFSM::FindFSM(const engine::GameObject* gameObject, int32_t id) {
 
 std::vector<QuestFSM*> QuestFSM::FindFSMs(const engine::GameObject* gameObject, int32_t id) {
   if (!gameObject) return {};
-  return OfQuest(gameObject->GetComponents<QuestFSM>(), id);
+  return NodeGraph::Matching(gameObject->GetComponents<QuestFSM>(), OfQuest(id));
 }
 
 QuestFSM* QuestFSM::FindTutorialFSM() {
-  QuestFSM* found = nullptr;
-  engine::GameObject::ForEachLoadedObject(false, [&](engine::GameObject* go) {
-    for (QuestFSM* fsm : go->GetComponents<QuestFSM>())
-      if (fsm->_Tutorial) {
-        found = fsm;
-        return false;
-      }
-    return true;
-  });
-  return found;
+  return NodeGraph::FindLoaded<QuestFSM>([](const QuestFSM& fsm) { return fsm._Tutorial; });
 }
 
 }  // namespace Quest
