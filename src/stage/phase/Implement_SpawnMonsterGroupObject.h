@@ -5,20 +5,23 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "stage/phase/SpawnGroupMember.h"
 
 namespace Phase {
 
 class Implement_SpawnMonsterGroup;
 
-class Implement_SpawnMonsterGroupObject : public engine::Behaviour {
+class Implement_SpawnMonsterGroupObject : public SpawnGroupMember<Implement_SpawnMonsterGroup> {
  public:
-  int32_t m_MonsterID = 0;
-  float m_DistanceMax = 5.0f;
-  float m_EnemySight = 10.0f;
-  engine::Ref<Implement_SpawnMonsterGroup> m_Owner;
+  Implement_SpawnMonsterGroupObject() {
+    m_DistanceMax = 5.0f;
+    m_EnemySight = 10.0f;
+  }
 
-  BOOST_DESCRIBE_CLASS(Implement_SpawnMonsterGroupObject, (), (m_MonsterID, m_DistanceMax, m_EnemySight, m_Owner), (), ())
+  int32_t m_MonsterID = 0;
+
+  BOOST_DESCRIBE_CLASS(Implement_SpawnMonsterGroupObject, (SpawnGroupMember<Implement_SpawnMonsterGroup>), (m_MonsterID),
+                       (), ())
 };
 
 }  // namespace Phase

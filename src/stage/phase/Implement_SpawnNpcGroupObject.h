@@ -5,20 +5,17 @@
 
 #include <cstdint>
 
-#include "engine/Component.h"
+#include "stage/phase/SpawnGroupMember.h"
 
 namespace Phase {
 
 class Implement_SpawnNpcGroup;
 
-class Implement_SpawnNpcGroupObject : public engine::Behaviour {
+class Implement_SpawnNpcGroupObject : public SpawnGroupMember<Implement_SpawnNpcGroup> {
  public:
   int32_t m_NpcID = 0;
-  float m_DistanceMax = 0.0f;
-  float m_EnemySight = 0.0f;
-  engine::Ref<Implement_SpawnNpcGroup> m_Owner;
 
-  BOOST_DESCRIBE_CLASS(Implement_SpawnNpcGroupObject, (), (m_NpcID, m_DistanceMax, m_EnemySight, m_Owner), (), ())
+  BOOST_DESCRIBE_CLASS(Implement_SpawnNpcGroupObject, (SpawnGroupMember<Implement_SpawnNpcGroup>), (m_NpcID), (), ())
 };
 
 }  // namespace Phase
