@@ -116,8 +116,9 @@ bool Handler_GuildQuery::Handler_GuildJoinList::OnHandle(KavraClient*, const Kav
     Guild().ResetGuildUI();
     return false;
   }
-  if (auto data = response.Parsing<NDGuildJoinList>())
-    Guild().SetMemberList(std::make_shared<std::vector<GGuildMemberInfo>>(std::move(data->JoinList)));
+  // A reply without a list keeps the stored one.
+  if (auto data = response.Parsing<NDGuildJoinList>(); data && data->JoinList)
+    Guild().SetMemberList(std::make_shared<std::vector<GGuildMemberInfo>>(std::move(*data->JoinList)));
   Guild().RefreshUI();
   return true;
 }

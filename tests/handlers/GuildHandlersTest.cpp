@@ -138,8 +138,12 @@ TEST_F(GuildHandlersTest, SubCommandsReloadTheGuildWindowsWhateverTheCode) {
   record.clear();
   EXPECT_TRUE(Dispatch(Op::GUILD_JOIN_LIST, 0, R"({"JoinList": [{"PlayerId": 5}]})"));
   EXPECT_EQ(GGuildMgr::Get()->GetMemberList().size(), 1u);
-  EXPECT_TRUE(Dispatch(Op::GUILD_JOIN_LIST, 0, ""));  // no list keeps the stored one
-  EXPECT_EQ(GGuildMgr::Get()->GetMemberList().size(), 1u);
+  for (const char* noList : {"", "{}", R"({"JoinList": null})"}) {
+    EXPECT_TRUE(Dispatch(Op::GUILD_JOIN_LIST, 0, noList)) << noList;  // no list keeps the stored one
+    EXPECT_EQ(GGuildMgr::Get()->GetMemberList().size(), 1u) << noList;
+  }
+  EXPECT_TRUE(Dispatch(Op::GUILD_JOIN_LIST, 0, R"({"JoinList": []})"));  // an empty list empties it
+  EXPECT_TRUE(GGuildMgr::Get()->GetMemberList().empty());
   // Another guild's details reach the detail view; a failure only its message.
   GGuildData shown;
   GGuildMgr::Get()->AddRefreshDataAction([&](const GGuildData& data) { shown = data; });

@@ -137,9 +137,10 @@ struct NDGuildJoin {
 };
 BOOST_DESCRIBE_STRUCT(NDGuildJoin, (), (GuildId))
 
-// GUILD_JOIN_LIST reply: the applicants.
+// GUILD_JOIN_LIST reply: the applicants; null (or missing) when the reply
+// carries no list, which is not the same as an empty one.
 struct NDGuildJoinList {
-  std::vector<GGuildMemberInfo> JoinList;
+  std::optional<std::vector<GGuildMemberInfo>> JoinList;
 };
 BOOST_DESCRIBE_STRUCT(NDGuildJoinList, (), (JoinList))
 
