@@ -36,7 +36,7 @@ INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang", "Job", "Category", "It
   (14102, 'Spirit_Dust', 14102, 0, 12, 25, 1, 1, 1, 50, 5, 1, 0, 0, 0, 0, 'Item_SpiritDust_01'),
   (14103, 'Fortune_Feather', 14103, 0, 12, 25, 2, 1, 1, 100, 10, 1, 0, 0, 0, 0, 'Item_FortuneFeather_01'),
   (14201, 'Flame_HolyStone', 14201, 0, 11, 24, 2, 1, 1, 300, 30, 0, 0, 1, 0, 0, 'Item_HolyStone_Fire_01'),
-  (14301, 'Warrior_Box', 14301, 1, 10, 23, 2, 1, 1, 300, 0, 1, 1, 0, 301, 3, 'Item_Box_01'),
+  (14301, 'Warrior_Box', 14301, 1, 10, 28, 2, 1, 1, 300, 0, 1, 1, 0, 301, 3, 'Item_Box_01'),
   (14302, 'Warrior_CardPack', 14302, 1, 13, 17, 2, 1, 1, 300, 0, 1, 1, 0, 302, 2, 'Item_CardPack_01');
 
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES

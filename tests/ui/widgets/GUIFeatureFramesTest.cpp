@@ -94,6 +94,29 @@ TEST_F(GUIFeatureFramesTest, TheAccountWindowsCompletionRunsOncePerCloseAlsoAfte
   EXPECT_EQ(finished, 1);
 }
 
+// The window's template: a titled frame over whatever it covers, whose close
+// button (a touch on it, as the shop's guest sees it) closes the window and
+// finishes it.
+TEST_F(GUIFeatureFramesTest, TheAccountWindowsCloseButtonClosesItByATouch) {
+  int finished = 0;
+  auto* wnd = mgr->ShowUI<GUIAccountInfoWindow>();
+  ASSERT_NE(wnd, nullptr);
+  wnd->SetFinish([&] { ++finished; });
+  Step(3);
+  engine::Transform* root = wnd->gameObject()->transform();
+  engine::Transform* title = root->Find("ContentRoot/OF_Account_Information/Title");
+  engine::Transform* close = root->Find("ContentRoot/OF_Account_Information/Btn_Close");
+  ASSERT_NE(title, nullptr) << "the template is loaded";
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(title->gameObject()->GetComponent<GUIKavraFont>()->m_typeUIString,
+            Type_UIGameString::Option_GameInfo_AccountLinkage);
+  const engine::Vector3 at = close->position();
+  Tap({at.x, at.y});
+  Step(3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(mgr->GetUI<GUIAccountInfoWindow>(), nullptr) << "closed and destroyed";
+}
+
 TEST_F(GUIFeatureFramesTest, TheAttributeNpcLoadsNpcOnesStatesAndAnswersOnlyInTheFifthAndSixth) {
   testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"}, R"(
     INSERT INTO "Npc_Contents" VALUES (21, 1, 5, 'Talk', 'Idle', 0, '', '', 0, 0),
