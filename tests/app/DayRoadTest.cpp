@@ -16,6 +16,7 @@
 
 #include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/ErrorCode.h"
+#include "net/protocol/ModelEnums.h"
 #include "net/protocol/OperationCode.h"
 
 namespace {
@@ -55,6 +56,7 @@ class DayRoadTest : public RoadTest {
 
   // The checks of each section, for the first run (`run` 1) and the second (2).
   static std::vector<StepCheck> CardsAndItems(int run);
+  static std::vector<StepCheck> ShopAndBox(int run);
   static std::vector<StepCheck> Social(int run);
   static std::vector<StepCheck> QuestsMissionsAttendance(int run);
 };
@@ -129,6 +131,71 @@ TEST_F(DayRoadTest, ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable) {
   EXPECT_GE(run.Find("window shown: GUIMsgBox", refused), 0) << "the refusal is shown";
   EXPECT_GE(run.Find("window closed: GUICardDeck_MainWindow", refused), 0);
   EXPECT_EQ(DefaultDeck(*m_world).size(), 3u) << "the deck is as it was";
+}
+
+// ---- the shop and the box ----------------------------------------------------
+
+constexpr int32_t kOldSword = 14001, kKnightSword = 14011, kBox = 14301, kCardPack = 14302, kBoxGoods = 16001;
+
+int32_t Gold(const standins::StandInWorld& world) { return world.Characters(kLogin).at(0).gold; }
+
+// How many of an item kind the road's character holds (stacks summed).
+int32_t Held(const standins::StandInWorld& world, int32_t tableId) {
+  const auto heroes = world.Characters(kLogin);
+  int32_t n = 0;
+  if (!heroes.empty())
+    for (const standins::WorldItem& i : heroes[0].items.items) n += i.tableId == tableId ? i.stack : 0;
+  return n;
+}
+
+// The kind of the worn weapon (0 none).
+int32_t WornWeapon(const standins::StandInWorld& world) {
+  const auto heroes = world.Characters(kLogin);
+  if (!heroes.empty())
+    for (const standins::WorldItem& i : heroes[0].items.items)
+      if ((i.flags & static_cast<int32_t>(ItemFlags::Equipped)) && (i.tableId == kOldSword || i.tableId == kKnightSword))
+        return i.tableId;
+  return 0;
+}
+
+// The Warrior's box bought for 300 gold (each run buys one), opened from the
+// bag: it goes, its content comes (a knight sword, two potions, an enchant
+// stone, a card pack); the first run wears the box's sword from the compare
+// popup, the second finds nothing better offered and keeps it worn.
+std::vector<DayRoadTest::StepCheck> DayRoadTest::ShopAndBox(int run) {
+  struct Before {
+    int32_t gold = 0, swords = 0, packs = 0;
+  };
+  auto before = std::make_shared<Before>();
+  std::vector<StepCheck> checks = {
+      {"tap: Btn_Shop",
+       [before](const standins::StandInWorld& world) {
+         before->gold = Gold(world);
+         before->swords = Held(world, kKnightSword);
+         before->packs = Held(world, kCardPack);
+       }},
+      {"  reply    <- SHOP_BUY",
+       [before, run](const standins::StandInWorld& world) {
+         EXPECT_EQ(Gold(world), before->gold - 300);
+         EXPECT_EQ(Held(world, kBox), 1);
+         EXPECT_EQ(world.Characters(kLogin).at(0).items.bought.at(kBoxGoods), run);
+       }},
+      {"  reply    <- ITEM_RANDOMBOX",
+       [before](const standins::StandInWorld& world) {
+         EXPECT_EQ(Held(world, kBox), 0);
+         EXPECT_EQ(Held(world, kKnightSword), before->swords + 1);
+         EXPECT_EQ(Held(world, kCardPack), before->packs + 1);
+       }},
+  };
+  if (run == 1)
+    checks.push_back({"  reply    <- ITEM_SWAP_INV", [](const standins::StandInWorld& world) {
+                        EXPECT_EQ(WornWeapon(world), kKnightSword);
+                        EXPECT_EQ(Held(world, kOldSword), 1) << "the old sword back in the bag";
+                      }});
+  else
+    checks.push_back({"script: skipped \"when window GUIWndCompareNewItemPopup",
+                      [](const standins::StandInWorld& world) { EXPECT_EQ(WornWeapon(world), kKnightSword); }});
+  return checks;
 }
 
 // ---- social ----------------------------------------------------------------
@@ -230,7 +297,8 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
         {"mode: OpenField",
          [](const standins::StandInWorld& world) { EXPECT_EQ(world.Characters(kLogin).size(), 1u); }},
     };
-    for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::Social, &DayRoadTest::QuestsMissionsAttendance})
+    for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::ShopAndBox, &DayRoadTest::Social,
+                          &DayRoadTest::QuestsMissionsAttendance})
       for (StepCheck& c : section(run)) checks.push_back(std::move(c));
     const RoadRun day = PlayDay(checks);
     SCOPED_TRACE(day.Text());
