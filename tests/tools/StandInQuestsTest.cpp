@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <map>
 #include <set>
+
+#include <boost/json.hpp>
 
 #include "SampleWorld.h"
 #include "SessionKeys.h"
@@ -19,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/StandInGameServer.h"
 #include "tools/WorldClient.h"
+#include "world/avatar/GAvatar.h"
 
 namespace {
 
@@ -230,6 +236,54 @@ TEST_F(StandInQuestsTest, MovingToAnotherOpenFieldLoadsItAndABadFieldIsRefused) 
   EXPECT_EQ(m_world->Characters("acc-1").at(0).fieldId, 1002);
   EXPECT_EQ(c->Ask(OperationCode::MOVE_OPEN_FIELD, NDMoveOpenField{0})->code,
             static_cast<int16_t>(ErrorCode::WrongRequest));
+}
+
+// The sample field's quest graphs and the world's quest rules name the same
+// goals, and each goal lies far enough from the quest's NPC that the walk to
+// him (which stops short of him, at a random point near the aim) never leaves
+// the avatar within its arrival distance of the goal: there the box's walk
+// would call back at once without asking the server for a walk, and the
+// world, which counts a goal by the walk that reaches it, would never finish
+// the quest.
+TEST(StandInSampleQuests, EachGoalIsWhereItsGraphWalksAndOutOfReachOfTheSpotBesideItsNpc) {
+  std::ifstream in(std::string(CLIENT_DATA_DIR) + "/Resources/QuestFSM/StoneDesert.prefab");
+  ASSERT_TRUE(in);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const boost::json::object root = boost::json::parse(text).at("root").as_object();
+  // The places of the graph's implements, by their component ids.
+  std::map<int64_t, std::pair<double, double>> places;
+  for (const auto& child : root.at("children").as_array()) {
+    const auto& pos = child.at("position").as_array();
+    for (const auto& comp : child.at("components").as_array())
+      places[comp.at("id").to_number<int64_t>()] = {pos[0].to_number<double>(), pos[2].to_number<double>()};
+  }
+  // Each graph's quest, its walk target and its NPC's place.
+  std::map<int64_t, int64_t> questOfGraph;
+  for (const auto& comp : root.at("components").as_array())
+    if (comp.at("type") == "QuestFSM")
+      questOfGraph[comp.at("id").to_number<int64_t>()] = comp.at("fields").at("_QuestID").to_number<int64_t>();
+  std::map<int64_t, std::pair<double, double>> goalOf, npcOf;
+  for (const auto& comp : root.at("components").as_array()) {
+    const auto& fields = comp.at("fields").as_object();
+    if (!fields.contains("m_Implement") || !fields.contains("_StateMachine")) continue;
+    const int64_t quest = questOfGraph.at(fields.at("_StateMachine").at("$ref").to_number<int64_t>());
+    const auto place = places.at(fields.at("m_Implement").at("$ref").to_number<int64_t>());
+    if (comp.at("type") == "Quest_ProgressMiniScriptUI") goalOf[quest] = place;
+    if (comp.at("type") == "Quest_StartDialog") npcOf[quest] = place;
+  }
+  // Where the walk to the NPC can end, from the NPC, and the arrival distance beyond it.
+  const double reach = GAvatar::kArrivalShortOf + 1.0 + GAvatar::kArrivalCallDistance;
+  const standins::QuestRules rules = standins::SampleQuestRules();
+  ASSERT_EQ(goalOf.size(), rules.quests.size());
+  for (const standins::QuestRule& rule : rules.quests) {
+    SCOPED_TRACE(rule.id);
+    ASSERT_TRUE(goalOf.count(rule.id) && npcOf.count(rule.id));
+    const auto [gx, gz] = goalOf[rule.id];
+    EXPECT_FLOAT_EQ(rule.goalX, static_cast<float>(gx));
+    EXPECT_FLOAT_EQ(rule.goalZ, static_cast<float>(gz));
+    const auto [nx, nz] = npcOf[rule.id];
+    EXPECT_GT(std::hypot(gx - nx, gz - nz), reach + 1.0) << "the goal lies within reach of the spot beside the NPC";
+  }
 }
 
 }  // namespace

@@ -6,11 +6,14 @@ QuestRules SampleQuestRules() {
   QuestRules r;
   // The stone desert's quest line (07_quests.sql): each finished by a walk to
   // its goal (the quest graph's walk ends there), its three reward slots; it
-  // starts over after its last, so that every day has a quest to play.
+  // starts over after its last, so that every day has a quest to play. The
+  // goals lie well away from Hans (the graph's (3, 8)): the walk to him leaves
+  // the avatar a few steps from him, and a goal within the avatar's arrival
+  // distance of that spot would be "reached" without a walk the world counts.
   const std::vector<QuestReward> rewards = {{100, 50}, {120, 40}, {80, 80}};
-  r.quests = {{100101, 100102, 9, 6, 4, rewards},   // the goblin camp
-              {100102, 100103, 3, 5, 4, rewards},   // the old well
-              {100103, 100101, 6, 3, 4, rewards}};  // the watchtower
+  r.quests = {{100101, 100102, 10, 2, 4, rewards},   // the goblin camp
+              {100102, 100103, 2, 16, 4, rewards},   // the old well
+              {100103, 100101, 9, 16, 4, rewards}};  // the watchtower
   // The missions of each category the windows show (27_missions_attendance.sql).
   using C = MissionCondition;
   r.missions = {
