@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The builds that look for faults, with clang (CI runs this after scripts/test.sh):
-#   build-check  every test but the road tests under AddressSanitizer + UndefinedBehaviorSanitizer;
+#   build-check  every test under AddressSanitizer + UndefinedBehaviorSanitizer;
 #                it has the developer tools on, so their code and tests are
 #                built and run somewhere (the normal build leaves them out, as shipped)
 #   build-tsan   the network, engine and start-up tests under ThreadSanitizer
@@ -56,11 +56,7 @@ bash scripts/configure-clang.sh build-check -DCLIENT_SANITIZE=address,undefined 
 cmake --build build-check -j "$JOBS" --target all_tests
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 RUN_PREFIX=()
-# Not the road tests (test_app): they play whole sessions frame by frame against
-# the stand-ins, and at the speed of this unoptimised, instrumented build their
-# steps missed their frames (the day's quest touch, the result's exit button)
-# while the same code ran clean; the normal build runs them.
-run_tests build-check -E '^test_app$'
+run_tests build-check
 
 # Tests with threads of their own: the connection's read and ping threads, the
 # HTTP worker, the stand-in servers.
