@@ -436,6 +436,24 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
   const std::string toMission =
       "tap Btn_Mission\nwait window GUIMission_PeriodWindow 10\nwait seconds 1\ntap Menu0\nwait seconds 1\n"
       "tap GUIMission_PeriodWindow/Mission_SlotScroll/BtnReward\n";
+  // The shop past a guest's account window, its box's row bought in the purchase popup.
+  const std::string toBuy =
+      "tap Btn_Shop\nwait window GUIShopWindow 10\nwait window GUIAccountInfoWindow 10\n"
+      "tap GUIAccountInfoWindow/Btn_Close\nwait closed GUIAccountInfoWindow 5\ntap GUIShopWindow/PriceFace\n"
+      "wait window GUIShopPopUpWindow 10\ntap GeneralBuyBtn\n";
+  const std::string shopBack =
+      "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\nwait window GUIOpenFieldWindow 10\n";
+  // ... then opened from the bag.
+  const std::string toOpen = toBuy + "wait text 구매가 완료되었습니다. in 10\ntap OnlyOKButton\n" + shopBack +
+                             "wait seconds 1\ntap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n"
+                             "tap Tab_Consumable\ntap ConsumableList/New\nwait window GUIWndRandomBoxRight 5\ntap BtnCenter\n";
+  // ... and its knight sword worn from the compare popup back in the field.
+  const std::string toWear = toOpen +
+                             "wait window GUIWndRandomItemOpen 10\ntap Skip\nwait window GUIWndRandomItemResult 10\n"
+                             "wait object _GUIMgr/RootVisible/GUIWndRandomItemResult/ContentRoot/RandomBox_ItemResult/"
+                             "Result/ButtonGroup/GridBtn/Confirm 5\ntap GUIWndRandomItemResult/Confirm\n"
+                             "wait window GUIWndEquipment 10\n" + shopBack +
+                             "wait window GUIWndCompareNewItemPopup 10\ntap Button_Equip\n";
   struct Case {
     std::string name;
     OperationCode op;
@@ -466,6 +484,26 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
        toMission + "wait window GUIMsgBox 10\npress back\nwait closed GUIMsgBox 10\npress back\n"
                    "wait closed GUIMissionMenuWindow 10\n",
        {"window shown: GUIMsgBox", "window closed: GUIMissionMenuWindow"}},
+      // A refused purchase: the server error's message, nothing paid; the box's
+      // row opens its popup again and the top bar's back closes the shop.
+      {"SHOP_BUY refused", OperationCode::SHOP_BUY, refuse(OperationCode::SHOP_BUY, ErrorCode::Shop_NotEnoughPrice),
+       toBuy + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\ntap GUIShopWindow/PriceFace\n"
+               "wait window GUIShopPopUpWindow 10\ntap CloseBtn\nwait closed GUIShopPopUpWindow 10\n" + shopBack,
+       {"  reply    <- SHOP_BUY", "window shown: GUIMsgBox", "window closed: GUIShopWindow"}},
+      // A refused opening: its warning (an OK box is titled as a notice), and the
+      // box still in the bag opens its popup again.
+      {"ITEM_RANDOMBOX refused", OperationCode::ITEM_RANDOMBOX,
+       refuse(OperationCode::ITEM_RANDOMBOX, ErrorCode::NotEnoughInventorySlot),
+       toOpen + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\ntap ConsumableList/New\n"
+                "wait window GUIWndRandomBoxRight 5\nwait text 전사의 상자 in 5\n",
+       {"window shown: GUIMsgBox [공지 | ItemRandomOpenRecv Error]", "window shown: GUIWndRandomBoxRight"}},
+      // A refused wear from the compare popup: the old sword stays worn, the
+      // box's card pack is offered next and the field's shop opens again.
+      {"ITEM_SWAP_INV refused", OperationCode::ITEM_SWAP_INV,
+       refuse(OperationCode::ITEM_SWAP_INV, ErrorCode::ItemInValidEqupSlot),
+       toWear + "wait answers 10\nwait window GUIWndCompareCardPackPopup 10\ntap Button_Cancel\n"
+                "wait closed GUIWndCompareCardPackPopup 10\nwait seconds 1\ntap Btn_Shop\nwait window GUIShopWindow 10\n",
+       {"  reply    <- ITEM_SWAP_INV", "window shown: GUIShopWindow"}},
   };
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
