@@ -58,6 +58,7 @@ class DayRoadTest : public RoadTest {
   static std::vector<StepCheck> CardsAndItems(int run);
   static std::vector<StepCheck> ShopAndBox(int run);
   static std::vector<StepCheck> Social(int run);
+  static std::vector<StepCheck> Guild(int run);
   static std::vector<StepCheck> QuestsMissionsAttendance(int run);
 };
 
@@ -249,6 +250,21 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::Social(int /*run*/) {
   };
 }
 
+// The guild is closed to the player: its button and the chat's guild channel
+// only say so. No guild is made and nothing is paid, in either run.
+std::vector<DayRoadTest::StepCheck> DayRoadTest::Guild(int /*run*/) {
+  auto goldBefore = std::make_shared<int32_t>(0);
+  return {
+      {"tap: Btn_Guild", [goldBefore](const standins::StandInWorld& world) { *goldBefore = HeroGold(world); }},
+      {"tap: GuildOff",
+       [goldBefore](const standins::StandInWorld& world) {
+         EXPECT_EQ(HeroSocial(world).guildId, 0u);
+         EXPECT_TRUE(world.Social().guilds.empty());
+         EXPECT_EQ(HeroGold(world), *goldBefore);
+       }},
+  };
+}
+
 // ---- quests, missions, attendance ------------------------------------------
 
 // The day's attendance counted at the login (once a day: the second run is
@@ -298,7 +314,7 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
          [](const standins::StandInWorld& world) { EXPECT_EQ(world.Characters(kLogin).size(), 1u); }},
     };
     for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::ShopAndBox, &DayRoadTest::Social,
-                          &DayRoadTest::QuestsMissionsAttendance})
+                          &DayRoadTest::Guild, &DayRoadTest::QuestsMissionsAttendance})
       for (StepCheck& c : section(run)) checks.push_back(std::move(c));
     const RoadRun day = PlayDay(checks);
     SCOPED_TRACE(day.Text());
