@@ -80,7 +80,14 @@ bool Handler_MailTakeItem::OnHandle(KavraClient*, const KavraResponse& response)
   auto data = response.Parsing<NDMailTakeItem>();
   if (data && response.ReturnCode == 0) Mail().SetTakeItem(data->MailId);
   Mail().OnInfoWindowAct();
-  if (!data || !Mail().IsTakeAction()) return data.has_value();
+  if (!Mail().IsTakeAction()) return data.has_value();
+  // A refusal without the mail's id: the take-all's next step, which moves past
+  // the mail it asked for (still untaken), instead of a walk that waits for
+  // an answer that has come.
+  if (!data) {
+    if (response.ReturnCode != 0) Mail().TakeAction();
+    return response.ReturnCode != 0;
+  }
   if (Mail().IsCanDelete(data->MailId)) {
     if (const GMailMessage* mail = Mail().GetMailByMailId(data->MailId)) {
       Mail().TakeActionList(mail);

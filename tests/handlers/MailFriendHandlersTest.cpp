@@ -86,11 +86,14 @@ TEST_F(MailFriendHandlersTest, TheReceiveAllRunMarksReadThenDeletesEachTakenMail
   EXPECT_THAT(NewlySent(), ElementsAre("MAIL_DELETE {\"MailId\":2}"));
 }
 
-TEST_F(MailFriendHandlersTest, AFailedTakeOfAnUntakenItemGoesOnAtOnceAndDeletesNothing) {
+TEST_F(MailFriendHandlersTest, AFailedTakeOfAnUntakenItemGoesOnAtOnceWithOrWithoutItsIdAndDeletesNothing) {
   FillMailbox();
   ASSERT_TRUE(Deliver(Op::MAIL_TAKE_ITEM, 1008, R"({"MailId": 1})"));
   EXPECT_THAT(record, ElementsAre("TakeAction"));
   EXPECT_FALSE(GMailMgr::Get()->GetMailByMailId(1)->IsTaken);
+  // A refusal without the mail's id goes on as well.
+  ASSERT_TRUE(Deliver(Op::MAIL_TAKE_ITEM, 1008, ""));
+  EXPECT_THAT(record, ElementsAre("TakeAction", "TakeAction"));
   // Without a run nothing goes on.
   GMailMgr::Get()->ClearTakeAction();
   record.clear();

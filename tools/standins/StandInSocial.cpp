@@ -608,8 +608,8 @@ void StandInWorld::InstallSocial() {
     if (!c || !req) return Replies{Refuse(op, ErrorCode::WrongRequest)};
     SocialCharacter& me = record(c->playerId);
     auto it = findMail(me, req->MailId);
-    // Refusals carry no body: a take-all that read the mail's id back from a
-    // refusal would ask for the same mail again at once.
+    // Refusals carry no body, as the world's others do (the client's take-all
+    // moves past the mail it asked for either way).
     if (it == me.mails.end()) return Replies{Refuse(op, ErrorCode::Mail_NotExistMail)};
     if (it->taken) return Replies{Refuse(op, ErrorCode::Mail_AlreadyTakeItem)};
     // Only gold is ever attached here: the world's characters hold no items of the mail's.

@@ -280,23 +280,28 @@ TEST_F(MailWindowsTest, ASingleTakeChecksFitBeforeTakenAndAsksForAccountMail) {
 }
 
 TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswerDoesNotCome) {
-  // 1 and 2 are taken; the server refuses 3; 4 has nothing; 5 gets no answer.
+  // 1 and 2 are taken; the server refuses 3 (its answer names the mail) and 4
+  // (without a body); 5 has nothing; 6 gets no answer. Each refused mail is
+  // asked for once.
   ServeMailbox({MailJson(1, 12, 10001, 2, 0), MailJson(2, 12, 0, 0, 40), MailJson(3, 12, 10004, 1, 0),
-                MailJson(4, 12, 0, 0, 0), MailJson(5, 12, 10005, 1, 0)});
+                MailJson(4, 12, 0, 0, 30), MailJson(5, 12, 0, 0, 0), MailJson(6, 12, 10005, 1, 0)});
   m_game.Script(static_cast<int16_t>(Op::MAIL_TAKE_ITEM), [](const testsupport::ServerFrame& f) {
     const auto take = static_cast<int16_t>(Op::MAIL_TAKE_ITEM);
     if (f.body == R"({"MailId":3})") return std::vector<testsupport::ServerReply>{{take, 703, f.body}};
-    if (f.body == R"({"MailId":5})") return std::vector<testsupport::ServerReply>{};
+    if (f.body == R"({"MailId":4})") return std::vector<testsupport::ServerReply>{{take, 703, ""}};
+    if (f.body == R"({"MailId":6})") return std::vector<testsupport::ServerReply>{};
     return std::vector<testsupport::ServerReply>{{take, 0, f.body}};
   });
   GUIMailWindow* mail = Open();
   auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
   gift->OnAllRecvMailItem();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)).size() >= 4; }));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)).size() >= 5; }));
+  Step(5, 0.2f);  // a second take of a refused mail would have gone out by now
   EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)),
-            (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})", R"({"MailId":5})"}));
+            (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})", R"({"MailId":4})",
+                                      R"({"MailId":6})"}));
   EXPECT_EQ(Sent(Op::MAIL_DELETE, 2), (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})"}));
-  EXPECT_TRUE(gift->IsTakingAll());  // waiting for 5
+  EXPECT_TRUE(gift->IsTakingAll());  // waiting for 6
   EXPECT_EQ(BoxText(), "");          // the pane asks nothing during the walk
   Step(30, 0.2f);                    // 6 s
   EXPECT_TRUE(gift->IsTakingAll());
@@ -313,7 +318,7 @@ TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswer
   part->OnClose();
   EXPECT_EQ(BoxText(), "180031");
   Dismiss();
-  EXPECT_EQ(GMailMgr::Get()->GetMailList(Type_MailAccount::CharacterMail).size(), 3u);
+  EXPECT_EQ(GMailMgr::Get()->GetMailList(Type_MailAccount::CharacterMail).size(), 4u);
 }
 
 TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummaryMergesByItem) {
