@@ -267,12 +267,37 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::Guild(int /*run*/) {
 
 // ---- quests, missions, attendance ------------------------------------------
 
+// Pieces of the item kind in the road character's bag.
+int32_t InBag(const standins::StandInWorld& world, int32_t item) {
+  int32_t n = 0;
+  for (const standins::WorldItem& i : world.Characters(kLogin).at(0).items.items)
+    if (i.tableId == item) n += i.stack;
+  return n;
+}
+
+// Pieces of the item kind among a Warrior's reward items.
+int32_t Pieces(const standins::QuestReward& reward, int32_t item) {
+  int32_t n = 0;
+  for (const standins::RewardItem& i : reward.ItemsFor(1))
+    if (i.item == item) n += i.count;
+  return n;
+}
+
 // The day's attendance counted at the login (once a day: the second run is
 // on the same day), a quest of the line accepted, finished by the walk to its
 // goal and rewarded (each run plays the next of the line), and today's
-// attendance mission claimed once.
+// attendance mission claimed once. The day's potions and the quest's items
+// are what the master data's calendar and quest rows give a Warrior.
 std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int run) {
   const int32_t quest = run == 1 ? 100101 : 100102;
+  constexpr int32_t kPotion = 14004;
+  const standins::QuestRules rules = standins::SampleQuestRules();
+  // The quest's second reward slot (the one the day chooses), and the bag's potions before it.
+  const int32_t rewardPotions = Pieces(rules.Quest(quest)->rewards.at(1), kPotion);
+  auto potionsBefore = std::make_shared<int32_t>(0);
+  int32_t startPotions = 0;  // the Warrior's own
+  for (const standins::StartItem& i : standins::SampleItemRules().start.at(1).items)
+    if (i.item == kPotion) startPotions += i.count;
   auto quests = [](const standins::StandInWorld& world) { return world.Characters(kLogin).at(0).quests; };
   auto daily = [](const standins::CharacterQuests& q) {
     for (const standins::WorldMission& m : q.missions)
@@ -280,11 +305,18 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
     return standins::WorldMission{};
   };
   std::vector<StepCheck> checks = {
-      {"  reply    <- ATTEND_INFO", [=](const standins::StandInWorld& w) { EXPECT_EQ(quests(w).daysAttended, 1); }},
+      {"  reply    <- ATTEND_INFO",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(quests(w).daysAttended, 1);
+         // The first day's potion beside the Warrior's own (the second run's day gives none again).
+         if (run == 1)
+           EXPECT_EQ(InBag(w, kPotion), startPotions + Pieces(rules.calendar.at(0), kPotion));
+       }},
       {"  reply    <- QUEST_ACCEPT",
        [=](const standins::StandInWorld& w) {
          EXPECT_EQ(quests(w).quest, quest);
          EXPECT_EQ(quests(w).step, 2);
+         *potionsBefore = InBag(w, kPotion);
        }},
       {"  reply    <- QUEST_UPDATE", [=](const standins::StandInWorld& w) { EXPECT_EQ(quests(w).step, 3); }},
       {"  reply    <- QUEST_REWARD",
@@ -292,6 +324,7 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
          EXPECT_EQ(quests(w).questsRewarded, run);
          EXPECT_EQ(quests(w).quest, quest + 1);
          EXPECT_EQ(quests(w).step, 1);
+         EXPECT_EQ(InBag(w, kPotion), *potionsBefore + rewardPotions) << "the fixed reward and the second slot's";
        }},
       {"window closed: GUIMissionMenuWindow",
        [=](const standins::StandInWorld& w) { EXPECT_TRUE(daily(quests(w)).rewarded); }},

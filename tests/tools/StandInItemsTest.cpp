@@ -56,6 +56,7 @@ class StandInItemsTest : public ::testing::Test {
     standins::WorldSettings s = standins::SampleWorldSettings();
     s.sessionSecret = kSecret;
     s.stateFile = stateFile;
+    s.quests.calendar.clear();  // the day's attendance gives no potion: the bag holds the start content
     m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
   }
   // Logs in, makes the Warrior "Hero" (unless there is one) and enters the

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -33,10 +34,11 @@ using standintest::Find;
 using standintest::Message;
 
 constexpr const char* kSecret = "a secret of the quest tests";
+constexpr int32_t kPotion = 14004;  // the sample quests' and calendar's reward
 
 class StandInQuestsTest : public ::testing::Test {
  protected:
-  void Make() {
+  void Make(const std::function<void(standins::WorldSettings&)>& change = {}) {
     if (m_world) m_world->StopClock();
     m_server.reset();
     m_world.reset();
@@ -44,7 +46,15 @@ class StandInQuestsTest : public ::testing::Test {
     standins::WorldSettings s = standins::SampleWorldSettings();
     s.stateFile = m_dir.File("world.json");
     s.sessionSecret = kSecret;
+    if (change) change(s);
     m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
+  }
+  // Pieces of the item kind in the character's bag.
+  int32_t InBag(int32_t item) {
+    int32_t n = 0;
+    for (const standins::WorldItem& i : m_world->Characters("acc-1").at(0).items.items)
+      if (i.tableId == item) n += i.stack;
+    return n;
   }
   void TearDown() override {
     if (m_world) m_world->StopClock();
@@ -117,27 +127,56 @@ TEST_F(StandInQuestsTest, TheQuestLineGoesFromItsOfferThroughTheWalkToItsGoalToT
   EXPECT_EQ(update->QuestData->RequireValue, update->QuestData->RequireMax);
 
   // The reward of the chosen slot, then the line's next quest, offered; the
-  // quest mission counts it.
+  // quest mission counts it. The quest's row gives a Warrior its fixed potion
+  // and, in the second slot, two more, and no gold.
   const int32_t goldBefore = m_world->Characters("acc-1").at(0).gold;
+  const int32_t potionsBefore = InBag(kPotion);
   c->Send(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1});
   const auto rewarded = c->Until(OperationCode::MISSION_UPDATE);
   ASSERT_GE(rewarded.size(), 4u);
-  ASSERT_EQ(rewarded[0].op, OperationCode::UPDATE_OBJECT);  // the reward's gold first
-  EXPECT_NE(rewarded[0].body.find("\"Gold\":" + std::to_string(goldBefore + goal->rewards.at(1).gold)),
-            std::string::npos);
-  EXPECT_EQ(rewarded[1].op, OperationCode::QUEST_REWARD);
-  EXPECT_EQ(protojson::Parse<NDQuestReward>(rewarded[1].body)->RewardSlot, 1);
-  ASSERT_EQ(rewarded[2].op, OperationCode::QUEST_LIST);
-  EXPECT_EQ(protojson::Parse<NDQuestList>(rewarded[2].body)->QuestActiveLists.at(0).QuestId, 100102);
+  EXPECT_EQ(rewarded[0].op, OperationCode::UPDATE_OBJECT);  // the potions' stack first
+  const size_t answer = rewarded.size() - 3;
+  ASSERT_EQ(rewarded[answer].op, OperationCode::QUEST_REWARD);
+  EXPECT_EQ(protojson::Parse<NDQuestReward>(rewarded[answer].body)->RewardSlot, 1);
+  ASSERT_EQ(rewarded[answer + 1].op, OperationCode::QUEST_LIST);
+  EXPECT_EQ(protojson::Parse<NDQuestList>(rewarded[answer + 1].body)->QuestActiveLists.at(0).QuestId, 100102);
   EXPECT_EQ(rewarded.back().op, OperationCode::MISSION_UPDATE);
   const standins::CharacterQuests q = Quests();
   EXPECT_EQ(q.quest, 100102);
   EXPECT_EQ(q.step, 1);
   EXPECT_EQ(q.questsRewarded, 1);
-  EXPECT_EQ(m_world->Characters("acc-1").at(0).gold, goldBefore + goal->rewards.at(1).gold);
+  EXPECT_EQ(q.expEarned, 100);
+  EXPECT_EQ(InBag(kPotion), potionsBefore + 3);
+  EXPECT_EQ(m_world->Characters("acc-1").at(0).gold, goldBefore);
   // Rewarded once only.
   EXPECT_EQ(c->Ask(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1})->code,
             static_cast<int16_t>(ErrorCode::QuestFinishFailed));
+}
+
+// A reward whose items do not fit the bag is refused and changes nothing: the
+// quest stays to hand in, and another slot whose potions stack on the bag's
+// own goes through.
+TEST_F(StandInQuestsTest, AQuestRewardThatDoesNotFitTheBagIsRefusedAndChangesNothing) {
+  Make([](standins::WorldSettings& s) { s.items.bagSlots = 4; });  // the Warrior's four weapons fill their tab
+  std::vector<Message> selected, loaded;
+  auto c = InField(selected, loaded);
+  ASSERT_EQ(c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100101})->code, 0);
+  const standins::QuestRules rules = standins::SampleQuestRules();
+  const standins::QuestRule* goal = rules.Quest(100101);
+  ASSERT_NE(goal, nullptr);
+  Walk(*c, goal->goalX, goal->goalZ);
+  ASSERT_EQ(c->Until(OperationCode::QUEST_UPDATE).back().op, OperationCode::QUEST_UPDATE);
+  const int32_t potions = InBag(kPotion), weapons = InBag(14001);
+  EXPECT_EQ(c->Ask(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 0})->code,
+            static_cast<int16_t>(ErrorCode::NotEnoughInventorySlot));  // its weapon needs a slot
+  EXPECT_EQ(Quests().step, 3);
+  EXPECT_EQ(Quests().questsRewarded, 0);
+  EXPECT_EQ(InBag(kPotion), potions);
+  EXPECT_EQ(InBag(14001), weapons);
+  c->Send(OperationCode::QUEST_REWARD, NDQuestReward{{100101}, 1});
+  EXPECT_EQ(c->Until(OperationCode::QUEST_REWARD).back().code, 0);
+  EXPECT_EQ(InBag(kPotion), potions + 3);
+  EXPECT_EQ(Quests().quest, 100102);
 }
 
 TEST_F(StandInQuestsTest, MissionsAreListedCountedAndTakenOnceWithTheNextOfTheirChainInTheirPlace) {
@@ -208,6 +247,8 @@ TEST_F(StandInQuestsTest, TheAttendanceCountsOneDayADayAndEverythingOutlivesTheW
   auto day = protojson::Parse<NDAttend>(selected[n - 4].body);
   EXPECT_EQ(day->Count, 1);
   EXPECT_TRUE(day->IsReward);
+  // The calendar's first day: a potion beside the class's own three.
+  EXPECT_EQ(InBag(kPotion), 3 + 1);
   EXPECT_EQ(c->Ask(OperationCode::QUEST_ACCEPT, NDQuestBase{100101})->code, 0);
   c.reset();
 
@@ -220,6 +261,7 @@ TEST_F(StandInQuestsTest, TheAttendanceCountsOneDayADayAndEverythingOutlivesTheW
   EXPECT_EQ(day->Count, 1);  // the same day
   EXPECT_FALSE(day->IsReward);
   EXPECT_EQ(Quests().daysAttended, 1);
+  EXPECT_EQ(InBag(kPotion), 3 + 1);  // given once
   const Message* quests = Find(selected, OperationCode::QUEST_LIST);
   ASSERT_NE(quests, nullptr);
   EXPECT_EQ(protojson::Parse<NDQuestList>(quests->body)->QuestActiveLists.at(0).CompleteStatus, 2);

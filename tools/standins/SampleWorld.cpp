@@ -1,5 +1,7 @@
 #include "SampleWorld.h"
 
+#include <array>
+
 namespace standins {
 
 QuestRules SampleQuestRules() {
@@ -10,10 +12,25 @@ QuestRules SampleQuestRules() {
   // goals lie well away from Hans (the graph's (3, 8)): the walk to him leaves
   // the avatar a few steps from him, and a goal within the avatar's arrival
   // distance of that spot would be "reached" without a walk the world counts.
-  const std::vector<QuestReward> rewards = {{100, 50}, {120, 40}, {80, 80}};
-  r.quests = {{100101, 100102, 10, 2, 4, rewards},   // the goblin camp
-              {100102, 100103, 2, 16, 4, rewards},   // the old well
-              {100103, 100101, 9, 16, 4, rewards}};  // the watchtower
+  // A quest's three reward slots as its row of the Quest table has them: the
+  // fixed reward (RewardItem_Main) with the slot's reward of each class
+  // (RewardItem_<Class>01..03), and its RewardEXP.
+  using Slot = std::array<RewardItem, 3>;  // Warrior, Magician, Assassin
+  auto slots = [](RewardItem main, int32_t exp, std::array<Slot, 3> bySlot) {
+    std::vector<QuestReward> out;
+    for (const Slot& slot : bySlot)
+      out.push_back({0, exp, {{0, {main}}, {1, {slot[0]}}, {2, {slot[1]}}, {3, {slot[2]}}}});
+    return out;
+  };
+  constexpr int32_t kPotion = 14004;
+  const std::array<Slot, 3> potions = {Slot{{{kPotion, 1}, {kPotion, 1}, {kPotion, 1}}},
+                                       Slot{{{kPotion, 2}, {kPotion, 2}, {kPotion, 2}}},
+                                       Slot{{{kPotion, 3}, {kPotion, 3}, {kPotion, 3}}}};
+  std::array<Slot, 3> weapons = potions;  // the first quest's first slot: each class's weapon
+  weapons[0] = Slot{{{14001, 1}, {14002, 1}, {14003, 1}}};
+  r.quests = {{100101, 100102, 10, 2, 4, slots({kPotion, 1}, 100, weapons)},   // the goblin camp
+              {100102, 100103, 2, 16, 4, slots({kPotion, 1}, 120, potions)},   // the old well
+              {100103, 100101, 9, 16, 4, slots({kPotion, 2}, 150, potions)}};  // the watchtower
   // The missions of each category the windows show (27_missions_attendance.sql).
   using C = MissionCondition;
   r.missions = {
@@ -26,9 +43,9 @@ QuestRules SampleQuestRules() {
   };
   for (int32_t month = 1; month <= 12; ++month)  // one a month
     r.missions.push_back({1400 + month, 4, C::DaysAttended, 1, 0, true, {250, 0}});
-  // A week of attendance: its days give potions, which the bag would hold;
-  // the world counts the days and gives no currency for them.
-  r.calendar = std::vector<QuestReward>(7);
+  // A week of attendance (Reward_Attendance): its days give potions, the same
+  // for every class.
+  for (int32_t count : {1, 2, 3, 4, 5, 6, 10}) r.calendar.push_back({0, 0, {{0, {{kPotion, count}}}}});
   return r;
 }
 

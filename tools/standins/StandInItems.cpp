@@ -1251,6 +1251,19 @@ StandInWorld::Replies StandInWorld::ItemsOnSelect(WorldCharacter& c, int32_t cry
           Reply(OperationCode::STORE_INFO, NDSotreInfo{t.storeSlots})};
 }
 
+bool StandInWorld::GiveItems(WorldCharacter& c, int32_t crystal, const std::vector<RewardItem>& items, Replies* out) {
+  std::vector<std::pair<int32_t, int32_t>> gains;
+  for (const RewardItem& i : items)
+    if (i.count > 0) gains.emplace_back(i.item, i.count);
+  int32_t crystals = crystal;
+  Request r(m_settings.items, c, crystals);
+  if (!r.Fits(gains)) return false;
+  for (const auto& [id, count] : gains) r.Give(id, count);
+  if (out)
+    for (ServerReply& m : r.out) out->push_back(std::move(m));
+  return true;
+}
+
 std::string StandInWorld::ItemObjects(const WorldCharacter& c) {
   std::string entries;
   for (const WorldItem& i : c.items.items) {

@@ -52,9 +52,9 @@ GMission Mission(const WorldMission& m) {
   return g;
 }
 
-// The reward on the character: its gold (with the UPDATE_OBJECT of its gold
-// into `out` while it stands in a field) and the experience it was given.
-void Earn(WorldCharacter& c, const QuestReward& r, std::vector<testsupport::ServerReply>* out) {
+// The reward's gold and experience on the character (with the UPDATE_OBJECT
+// of its gold into `out` while it stands in a field).
+void EarnGold(WorldCharacter& c, const QuestReward& r, std::vector<testsupport::ServerReply>* out) {
   c.gold += r.gold;
   c.quests.expEarned += r.exp;
   if (out && r.gold)
@@ -96,6 +96,16 @@ void Start(const QuestRules& rules, CharacterQuests& q) {
 
 }  // namespace
 
+std::vector<RewardItem> QuestReward::ItemsFor(int32_t job) const {
+  std::vector<RewardItem> out;
+  auto add = [&](int32_t k) {
+    if (auto it = items.find(k); it != items.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  };
+  add(0);
+  if (job != 0) add(job);
+  return out;
+}
+
 const QuestRule* QuestRules::Quest(int32_t id) const {
   auto it = std::find_if(quests.begin(), quests.end(), [id](const QuestRule& q) { return q.id == id; });
   return it == quests.end() ? nullptr : &*it;
@@ -136,6 +146,15 @@ CharacterQuests CharacterQuests::FromJson(const boost::json::value& v) {
 }
 
 void StandInWorld::InstallQuests() {
+  // A reward on the character: its items for the character's class into the
+  // bag (their changes into `out`; null before the field's load, where they
+  // come with the field's objects), then its gold and experience. False, and
+  // nothing given, when the items do not fit.
+  auto earn = [this](WorldCharacter& c, int32_t crystal, const QuestReward& r, Replies* out) {
+    if (!GiveItems(c, crystal, r.ItemsFor(c.job), out)) return false;
+    EarnGold(c, r, out);
+    return true;
+  };
   // Adds to the handler another area installed before: `more` sees its replies.
   auto after = [this](OperationCode op, std::function<void(Session&, const ServerFrame&, Replies&)> more) {
     const Entry before = m_handlers.at(op);
@@ -153,7 +172,8 @@ void StandInWorld::InstallQuests() {
   // (the open field takes it up when it starts) and the missions: after the
   // selection's own answer (which the attendance record waits for), before the
   // field's load.
-  after(OperationCode::PLAYER_SELECT, [this, &rules = m_settings.quests](Session& s, const ServerFrame&, Replies& out) {
+  after(OperationCode::PLAYER_SELECT, [this, earn, &rules = m_settings.quests](Session& s, const ServerFrame&,
+                                                                                Replies& out) {
     WorldCharacter* c = Selected(s);
     if (!c || out.empty() || out.front().returnCode != 0) return;
     CharacterQuests& q = c->quests;
@@ -162,9 +182,15 @@ void StandInWorld::InstallQuests() {
     if (q.attendedDay != Today()) {
       q.attendedDay = Today();
       ++q.daysAttended;
-      // Before the field's load: the gold comes with the character's object.
-      if (!rules.calendar.empty())
-        Earn(*c, rules.calendar[static_cast<size_t>(q.daysAttended - 1) % rules.calendar.size()], nullptr);
+      // Before the field's load: the gold comes with the character's object,
+      // the items with the field's objects. What does not fit the bag is left out.
+      if (!rules.calendar.empty()) {
+        const QuestReward& day = rules.calendar[static_cast<size_t>(q.daysAttended - 1) % rules.calendar.size()];
+        if (!earn(*c, AccountOf(s)->crystal, day, nullptr)) {
+          Log("attendance: the day's items do not fit the bag of " + c->name);
+          EarnGold(*c, day, nullptr);
+        }
+      }
       attend.IsReward = true;
       Recount(rules, q);
       Changed();
@@ -211,7 +237,7 @@ void StandInWorld::InstallQuests() {
       out.push_back(Reply(OperationCode::QUEST_UPDATE, update));
     });
 
-  On(OperationCode::QUEST_REWARD, [this, &rules = m_settings.quests](Session& s, const ServerFrame& f) -> Replies {
+  On(OperationCode::QUEST_REWARD, [this, earn, &rules = m_settings.quests](Session& s, const ServerFrame& f) -> Replies {
     WorldCharacter* c = Selected(s);
     auto req = protojson::Parse<NDQuestReward>(f.body);
     CharacterQuests* q = c ? &c->quests : nullptr;
@@ -219,10 +245,12 @@ void StandInWorld::InstallQuests() {
     if (!req || !rule || req->QuestId != q->quest || req->RewardSlot < 0)
       return {Refuse(OperationCode::QUEST_REWARD, ErrorCode::QuestFinishFailed)};
     if (q->step != kToHandIn) return {Refuse(OperationCode::QUEST_REWARD, ErrorCode::QuestNotEnoughRequires)};
-    // The reward's changes go out before the answer.
+    // The reward's changes go out before the answer; a bag it does not fit
+    // refuses it, the quest still to hand in.
     Replies out;
-    if (static_cast<size_t>(req->RewardSlot) < rule->rewards.size())
-      Earn(*c, rule->rewards[static_cast<size_t>(req->RewardSlot)], &out);
+    if (static_cast<size_t>(req->RewardSlot) < rule->rewards.size() &&
+        !earn(*c, AccountOf(s)->crystal, rule->rewards[static_cast<size_t>(req->RewardSlot)], &out))
+      return {Refuse(OperationCode::QUEST_REWARD, ErrorCode::NotEnoughInventorySlot)};
     ++q->questsRewarded;
     q->quest = rule->next;
     q->step = rule->next ? kOffered : 0;
@@ -259,7 +287,7 @@ void StandInWorld::InstallQuests() {
     return {Reply(OperationCode::MISSION_LIST, list)};
   });
 
-  On(OperationCode::MISSION_REWARD, [this, &rules = m_settings.quests](Session& s, const ServerFrame& f) -> Replies {
+  On(OperationCode::MISSION_REWARD, [this, earn, &rules = m_settings.quests](Session& s, const ServerFrame& f) -> Replies {
     WorldCharacter* c = Selected(s);
     auto req = protojson::Parse<NDMissionReward>(f.body);
     if (!c || !req) return {Refuse(OperationCode::MISSION_REWARD, ErrorCode::Mission_Error)};
@@ -271,7 +299,8 @@ void StandInWorld::InstallQuests() {
     if (it == q.missions.end() || !rule || it->rewarded || it->count < rule->value)
       return {Refuse(OperationCode::MISSION_REWARD, ErrorCode::Mission_Error)};
     Replies out;
-    Earn(*c, rule->reward, &out);
+    if (!earn(*c, AccountOf(s)->crystal, rule->reward, &out))
+      return {Refuse(OperationCode::MISSION_REWARD, ErrorCode::NotEnoughInventorySlot)};
     NDMissionRewardUpdate answer;
     answer.PrevMissionId = it->id;
     answer.PrevMissionCategory = it->category;

@@ -5,8 +5,9 @@
 // - Quests: each character follows one quest line. Its current quest is
 //   offered (StandbyAccept), accepted by QUEST_ACCEPT (Progress), finished
 //   when the character walks to the quest's goal (StandbyComplete, sent as
-//   QUEST_UPDATE), and rewarded by QUEST_REWARD, after which the next quest of
-//   the line is offered (QUEST_LIST). The active quest goes to the client as
+//   QUEST_UPDATE), and rewarded by QUEST_REWARD (the items of the chosen slot
+//   for the character's class, refused while they do not fit the bag), after
+//   which the next quest of the line is offered (QUEST_LIST). The active quest goes to the client as
 //   QUEST_LIST with the selection (the open field takes it up when it starts). MOVE_OPEN_FIELD moves the character
 //   to another open field (LOAD_FIELD).
 // - Missions: the world counts what each mission counts (days attended,
@@ -15,14 +16,16 @@
 //   and the next mission of its chain takes its place (MISSION_UPDATE when
 //   counts change).
 // - Attendance: the first selection of a character on a day counts a day of
-//   the calendar and grants its reward; ATTEND_INFO follows every selection's
-//   answer.
+//   the calendar and grants its reward (its items come with the field's
+//   objects; those that do not fit the bag are left out); ATTEND_INFO follows
+//   every selection's answer.
 //
 // A character's state (CharacterQuests) lives on the character and goes into
 // the world file with it (ToJson / FromJson). The rules (QuestRules) are the
 // world's settings; the sample world's name the ids of the sample master data.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,10 +33,21 @@
 
 namespace standins {
 
+// Pieces of an item kind a reward puts into the bag.
+struct RewardItem {
+  int32_t item = 0;
+  int32_t count = 0;
+};
+
 // What a quest, a mission or a day of the calendar gives.
 struct QuestReward {
   int32_t gold = 0;
   int32_t exp = 0;
+  // The items, by class (Type_Job; 0: every class).
+  std::map<int32_t, std::vector<RewardItem>> items;
+
+  // The items a character of the class gets: every class's, then its own.
+  std::vector<RewardItem> ItemsFor(int32_t job) const;
 };
 
 // A quest of the line.
@@ -41,7 +55,7 @@ struct QuestRule {
   int32_t id = 0;
   int32_t next = 0;      // offered once this one is rewarded (0: the line ends)
   float goalX = 0, goalZ = 0, goalRadius = 3;  // reaching it finishes the progress
-  std::vector<QuestReward> rewards;  // by reward slot (the client offers three)
+  std::vector<QuestReward> rewards;  // by reward slot (the client offers three); a full bag refuses it
 };
 
 // What a mission counts.

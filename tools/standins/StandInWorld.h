@@ -220,6 +220,10 @@ class StandInWorld {
   // The character's cards, bag and storage sizes, sent on its selection (the
   // class's start content given at the first); its items as CREATE_OBJECT entries.
   Replies ItemsOnSelect(WorldCharacter& c, int32_t crystal);
+  // Puts a reward's items into the character's bag as the item requests do,
+  // their CREATE_OBJECT / UPDATE_OBJECT into `out` (null: they come with the
+  // field's objects); false, and nothing given, when they do not all fit.
+  bool GiveItems(WorldCharacter& c, int32_t crystal, const std::vector<RewardItem>& items, Replies* out);
   static std::string ItemObjects(const WorldCharacter& c);
 
   Replies OnEntryReady(Session& s, const testsupport::ServerFrame& f);
