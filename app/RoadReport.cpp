@@ -24,6 +24,7 @@
 #include "startup/GPreProcessCtrl.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/simulation/GVirtualServer.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIBattleResultMainFrame.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
@@ -202,6 +203,12 @@ void RoadReport::PollWindows() {
     // A window is a panel that no other panel holds.
     const engine::Transform* parent = go->transform()->parent();
     if (parent && parent->gameObject()->GetComponentInParent<engine::Panel>()) continue;
+    // A window whose show is still under way has no depth among the others
+    // yet, so a touch on it would land on whatever lies below: it shows once
+    // the window manager has placed it.
+    if (const GUIWindowBase* wnd = go->GetComponentInParent<GUIWindowBase>();
+        wnd && GUIMgr::IsSafe() && GUIMgr::Get()->IsShowPending(wnd))
+      continue;
     now[go->GetName()] = Texts(go);
   }
   for (const auto& [name, texts] : m_windows)

@@ -436,8 +436,10 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
   // The reset: two letters answered with gold, the connection cut after the
   // first take; the world holds the first take and the second attachment.
   freshWorld();
-  ASSERT_EQ(PlayText(launch + letter + "tap OnlyOKButton\ntap Tab_Send\ntype Recipient Mira\nwait answers 10\n"
-                                       "type Message Again\ntap Button_Send\nwait answers 10\n").code,
+  ASSERT_EQ(PlayText(launch + letter +
+                     "wait window GUIMsgBox 10\ntap OnlyOKButton\ntap Tab_Send\ntype Recipient Mira\nwait answers 10\n"
+                     "type Message Again\ntap Button_Send\nwait answers 10\n")
+                .code,
             0);
   ASSERT_EQ(HeroSocial(*m_world).mails.size(), 2u);
   const int32_t gold = HeroGold(*m_world);

@@ -122,8 +122,8 @@ const std::vector<std::string> kLandmarks = {
     "damage: 30 to ",
     "  reply    <- GAME_RESULT",
     "  reply    <- SATGE_LOG_UPDATE",
-    "window shown: GUIWindowBattleResultMain",
     "clear record: stage 2101, cleared 1 times, score 3",
+    "window shown: GUIWindowBattleResultMain",
     "result: won, 120 gold, 40 exp, 3 stars",
     "tap: Btn_Exit",
     "  request  -> LEAVE_BATTLE_FIELD",
@@ -526,13 +526,15 @@ TEST_F(BattleRoadTest, ALostStageEndsAtTheDeathWindowsGiveUpAndALostResultAndGoe
   EXPECT_EQ(run.code, 0);
   int at = -1;
   for (const std::string landmark :
-       {"window shown: GUIWindowDeath", "HP: 0", "  request  -> GAME_GIVEUP", "  reply    <- GAME_RESULT",
+       {"HP: 0", "window shown: GUIWindowDeath", "  request  -> GAME_GIVEUP", "  reply    <- GAME_RESULT",
         "window shown: GUIWindowBattleResultMain", "result: lost", "  request  -> LEAVE_BATTLE_FIELD", "mode: OpenField",
         "road: done ("}) {
     const int next = run.Find(landmark, at + 1);
     EXPECT_GT(next, at) << landmark;
     if (next > at) at = next;
   }
+  // The give-up is the touch's: its button takes it (not the hand below the window).
+  EXPECT_NE(run.Text().find(" -> Btn_GiveUp\n"), std::string::npos);
   EXPECT_FALSE(run.Has("  reply    <- SATGE_LOG_UPDATE"));
   const auto characters = m_world->Characters("100000000501");
   ASSERT_EQ(characters.size(), 1u);
