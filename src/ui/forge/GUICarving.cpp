@@ -318,9 +318,9 @@ void GUICarving::RecvUpgradeStoneProcess(int32_t errorCode) {
 }
 
 void GUICarving::OnStoneSlotClick(const ItemPtr& item) {
-  if (!item || !GItemPopupMgr::IsSafe()) return;
-  auto* bar = dynamic_cast<GUIPopupButtonCtrl*>(
-      GItemPopupMgr::Get()->ShowItemPopup(Type_ItemPopup::Right, item, engine::Vector3()));
+  GItemPopupMgr* popups = item ? GItemPopupMgr::Get() : nullptr;  // made on the first popup of the session
+  if (!popups) return;
+  auto* bar = dynamic_cast<GUIPopupButtonCtrl*>(popups->ShowItemPopup(Type_ItemPopup::Right, item, engine::Vector3()));
   if (!bar) return;
   bar->SetInfo(GUIPopupButtonCtrl::Type_PopupButton::Custom, item);
   engine::Ref<GUICarving> self(this);

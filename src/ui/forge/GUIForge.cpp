@@ -47,8 +47,9 @@ GUICarving* CarvingPage() {
 // An item popup at position zero with the custom button set and one centre
 // button that runs `action` with the popup's item, then closes the popup.
 void Popup(Type_ItemPopup side, const ItemPtr& item, Type_UIGameString text, std::function<void(const ItemPtr&)> action) {
-  if (!GItemPopupMgr::IsSafe()) return;
-  auto* bar = dynamic_cast<GUIPopupButtonCtrl*>(GItemPopupMgr::Get()->ShowItemPopup(side, item, engine::Vector3()));
+  GItemPopupMgr* popups = GItemPopupMgr::Get();  // made on the first popup of the session
+  if (!popups) return;
+  auto* bar = dynamic_cast<GUIPopupButtonCtrl*>(popups->ShowItemPopup(side, item, engine::Vector3()));
   if (!bar) return;
   bar->SetInfo(GUIPopupButtonCtrl::Type_PopupButton::Custom, item);
   bar->SetCenter(text, std::move(action), true);

@@ -8,7 +8,11 @@
 #include "net/protocol/ErrorCode.h"
 #include "ui/forge/GUIForge.h"
 #include "ui/forge/ForgeWindowsTest.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIWndItemPopup.h"
 
 namespace {
 
@@ -218,6 +222,79 @@ TEST_F(ReinforceTest, BackReturnsToItemChoiceThenClosesThePageAndTheForge) {
   Step(3);
   EXPECT_FALSE(mgr->IsVisible<GUIWindowForge>());
   EXPECT_FALSE(mgr->IsVisible<GUIWindowReinforce>());
+}
+
+
+// The forge and its reinforcement page as a player touches them: every button
+// and list row takes a touch at its own place, a row opens the item popup
+// (the session's first popup), whose button makes it the main item; a second
+// row becomes its material and the confirm button sends the reinforcement.
+TEST_F(ReinforceTest, EveryControlTakesATouchAtItsPlaceAndTouchesAloneSendTheReinforcement) {
+  auto main = Item(1, 63001, 11, 2, 0);
+  auto material = Item(2, 63001, 12, 1, 0);
+  page->OnResetBtnEvt();
+  Step(2);
+  auto* forge = mgr->GetUI<GUIWindowForge>();
+  ASSERT_NE(forge, nullptr);
+  auto object = [](engine::GameObject* root, const std::string& name) {
+    std::function<engine::GameObject*(engine::Transform*)> find = [&](engine::Transform* t) -> engine::GameObject* {
+      if (t->gameObject()->GetName() == name && t->gameObject()->activeInHierarchy()) return t->gameObject();
+      for (int i = 0; i < t->childCount(); ++i)
+        if (engine::GameObject* go = find(t->GetChild(i))) return go;
+      return nullptr;
+    };
+    return find(root->transform());
+  };
+  auto screen = [](const engine::GameObject* go) {
+    const engine::Vector3 p = go->transform()->position();
+    return engine::Vector2{p.x + 640, p.y + 360};
+  };
+  auto takes = [&](engine::GameObject* go) {
+    engine::InterfaceHit hit;
+    return engine::InterfaceCamera::Raycast(screen(go), hit) && hit.object && hit.object->transform()->IsChildOf(go->transform());
+  };
+  auto touch = [&](engine::GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    engine::Input::InjectTouchDown(0, screen(go));
+    Step();
+    engine::Input::InjectTouchUp(0, screen(go));
+    Step(3);
+  };
+  for (const char* name : {"Tab_ReinforceButton", "Tab_PromotionButton", "Tab_CarvingButton", "Tab_ExtractButton"}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* go = object(forge->gameObject(), name);
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(takes(go));
+  }
+  engine::GameObject* pageRoot = page->gameObject();
+  for (const char* name : {"Button_Weapon", "Button_Armor", "Main", "Button_Reset", "Button_Confirm"}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* go = object(pageRoot, name);
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(takes(go));
+  }
+  GUIContentSlot* mainRow = Row<GUIContentSlot>(page->ItemScrollView.Get(), main);
+  GUIContentSlot* materialRow = Row<GUIContentSlot>(page->ItemScrollView.Get(), material);
+  ASSERT_NE(mainRow, nullptr);
+  ASSERT_NE(materialRow, nullptr);
+  EXPECT_TRUE(takes(mainRow->gameObject()));
+  EXPECT_TRUE(takes(materialRow->gameObject()));
+
+  touch(mainRow->gameObject());
+  auto* popup = mgr->GetUI<GUIWndItemRightPopup>();
+  ASSERT_TRUE(popup && popup->IsVisible()) << "the row's popup";
+  touch(object(popup->gameObject(), "ButtonCenter"));
+  EXPECT_EQ(page->GetMainItem(), main);
+  materialRow = Row<GUIContentSlot>(page->ItemScrollView.Get(), material);
+  ASSERT_NE(materialRow, nullptr);
+  touch(materialRow->gameObject());
+  EXPECT_EQ(Selected(), std::vector<int32_t>{12});
+  player.Gold = 1000;
+  TakeRequests();
+  touch(object(pageRoot, "Button_Confirm"));
+  EXPECT_EQ(OpenBoxText(), "");
+  EXPECT_EQ(TakeRequests(),
+            std::vector<std::string>{R"(ITEM_UPGRADE_LEVEL_1 {"ItemSlot":11,"Material":[12],"IsUpgrade":false})"});
 }
 
 }  // namespace
