@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "net/GPacketWaitUiMgr.h"
@@ -57,6 +58,7 @@ class DayRoadTest : public RoadTest {
   // The checks of each section, for the first run (`run` 1) and the second (2).
   static std::vector<StepCheck> CardsAndItems(int run);
   static std::vector<StepCheck> ShopAndBox(int run);
+  static std::vector<StepCheck> Forge(int run);
   static std::vector<StepCheck> Social(int run);
   static std::vector<StepCheck> Guild(int run);
   static std::vector<StepCheck> QuestsMissionsAttendance(int run);
@@ -197,6 +199,48 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::ShopAndBox(int run) {
     checks.push_back({"script: skipped \"when window GUIWndCompareNewItemPopup",
                       [](const standins::StandInWorld& world) { EXPECT_EQ(WornWeapon(world), kKnightSword); }});
   return checks;
+}
+
+// ---- the forge -------------------------------------------------------------
+
+constexpr int32_t kTrainingSword = 14013;  // a material of 100 experience
+
+// The worn sword (the box's knight sword) and its level and experience.
+std::optional<standins::WorldItem> WornSword(const standins::StandInWorld& world) {
+  const auto heroes = world.Characters(kLogin);
+  if (!heroes.empty())
+    for (const standins::WorldItem& i : heroes[0].items.items)
+      if ((i.flags & static_cast<int32_t>(ItemFlags::Equipped)) && i.tableId == kKnightSword) return i;
+  return std::nullopt;
+}
+
+// The worn sword reinforced with a training sword: a level each run (the
+// second run goes on from the first's), 50 gold, the material gone.
+std::vector<DayRoadTest::StepCheck> DayRoadTest::Forge(int run) {
+  struct Before {
+    int32_t gold = 0, materials = 0;
+  };
+  auto before = std::make_shared<Before>();
+  return {
+      {"tap: Btn_Forge",
+       [before, run](const standins::StandInWorld& world) {
+         before->gold = Gold(world);
+         before->materials = Held(world, kTrainingSword);
+         EXPECT_EQ(before->materials, 3 - run);
+         const auto sword = WornSword(world);
+         ASSERT_TRUE(sword);
+         EXPECT_EQ(sword->level, run - 1);
+       }},
+      {"  reply    <- ITEM_UPGRADE_LEVEL_1",
+       [before, run](const standins::StandInWorld& world) {
+         const auto sword = WornSword(world);
+         ASSERT_TRUE(sword) << "still worn";
+         EXPECT_EQ(sword->level, run);
+         EXPECT_EQ(sword->exp, 0);
+         EXPECT_EQ(Held(world, kTrainingSword), before->materials - 1);
+         EXPECT_EQ(Gold(world), before->gold - 50);
+       }},
+  };
 }
 
 // ---- social ----------------------------------------------------------------
@@ -346,8 +390,8 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
         {"mode: OpenField",
          [](const standins::StandInWorld& world) { EXPECT_EQ(world.Characters(kLogin).size(), 1u); }},
     };
-    for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::ShopAndBox, &DayRoadTest::Social,
-                          &DayRoadTest::Guild, &DayRoadTest::QuestsMissionsAttendance})
+    for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::ShopAndBox, &DayRoadTest::Forge,
+                          &DayRoadTest::Social, &DayRoadTest::Guild, &DayRoadTest::QuestsMissionsAttendance})
       for (StepCheck& c : section(run)) checks.push_back(std::move(c));
     const RoadRun day = PlayDay(checks);
     SCOPED_TRACE(day.Text());
@@ -512,6 +556,12 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
     std::string steps;                // after the launch
     std::vector<std::string> shows;   // lines the run prints ("console: ...": a warning of the client)
   };
+  // The worn sword chosen at the forge and reinforced with the second row
+  // (a new account's bag: the old sword, then the training swords).
+  const std::string toReinforce =
+      "tap Btn_Forge\nwait window GUIWindowReinforce 10\nwait seconds 1\ntap Forge_ContentSlot\n"
+      "wait window GUIWndItemRightPopup 5\ntap GUIWndItemRightPopup/ButtonCenter\nwait closed GUIWndItemRightPopup 5\n"
+      "tap-at 150 373\nwait text +2 in 5\ntap Button_Confirm\n";
   const std::vector<Case> cases = {
       // The field's shop badge asks when the field starts, behind the modal
       // wait window: its time-out frees the field (the login's notices, then
@@ -555,6 +605,13 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
        toWear + "wait answers 10\nwait window GUIWndCompareCardPackPopup 10\ntap Button_Cancel\n"
                 "wait closed GUIWndCompareCardPackPopup 10\nwait seconds 1\ntap Btn_Shop\nwait window GUIShopWindow 10\n",
        {"  reply    <- ITEM_SWAP_INV", "window shown: GUIShopWindow"}},
+      // A refused reinforcement: its message, the page back at item choice,
+      // whose rows open their popup again.
+      {"ITEM_UPGRADE_LEVEL_1 refused", OperationCode::ITEM_UPGRADE_LEVEL_1,
+       refuse(OperationCode::ITEM_UPGRADE_LEVEL_1, ErrorCode::ItemNotFound),
+       toReinforce + "wait text ERROR - 강화_존재하지않는아이템입니다. in 10\ntap OnlyOKButton\nwait closed GUIMsgBox 5\n"
+                     "tap Forge_ContentSlot\nwait window GUIWndItemRightPopup 5\n",
+       {"  reply    <- ITEM_UPGRADE_LEVEL_1", "window closed: GUIMsgBox"}},
   };
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
