@@ -314,7 +314,8 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::Guild(int /*run*/) {
 // Pieces of the item kind in the road character's bag.
 int32_t InBag(const standins::StandInWorld& world, int32_t item) {
   int32_t n = 0;
-  for (const standins::WorldItem& i : world.Characters(kLogin).at(0).items.items)
+  const auto characters = world.Characters(kLogin);  // a copy: held while the loop reads it
+  for (const standins::WorldItem& i : characters.at(0).items.items)
     if (i.tableId == item) n += i.stack;
   return n;
 }
@@ -340,7 +341,8 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
   const int32_t rewardPotions = Pieces(rules.Quest(quest)->rewards.at(1), kPotion);
   auto potionsBefore = std::make_shared<int32_t>(0);
   int32_t startPotions = 0;  // the Warrior's own
-  for (const standins::StartItem& i : standins::SampleItemRules().start.at(1).items)
+  const standins::ItemRules items = standins::SampleItemRules();
+  for (const standins::StartItem& i : items.start.at(1).items)
     if (i.item == kPotion) startPotions += i.count;
   auto quests = [](const standins::StandInWorld& world) { return world.Characters(kLogin).at(0).quests; };
   auto daily = [](const standins::CharacterQuests& q) {

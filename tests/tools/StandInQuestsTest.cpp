@@ -52,7 +52,8 @@ class StandInQuestsTest : public ::testing::Test {
   // Pieces of the item kind in the character's bag.
   int32_t InBag(int32_t item) {
     int32_t n = 0;
-    for (const standins::WorldItem& i : m_world->Characters("acc-1").at(0).items.items)
+    const auto characters = m_world->Characters("acc-1");  // a copy: held while the loop reads it
+    for (const standins::WorldItem& i : characters.at(0).items.items)
       if (i.tableId == item) n += i.stack;
     return n;
   }
