@@ -36,7 +36,7 @@ engine::GameObject* GUIPoolMgr::PoolInfo::GetInstance(engine::GameObject* parent
     if (inst && inst->IsDestroying()) inst = nullptr;
   }
   if (inst) {
-    inst->transform()->SetParent(parentObj ? parentObj->transform() : m_Parking.Get());
+    inst->transform()->SetParent(parentObj ? parentObj->transform() : m_Parking.Get(), false);
   } else if (GPrefabTool* tool = GPrefabTool::Get()) {
     inst = tool->Instantiate(Original, parentObj ? parentObj->transform() : nullptr);
     if (inst) inst->AddComponent<_Pool>();

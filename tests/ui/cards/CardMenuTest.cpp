@@ -16,6 +16,9 @@
 #include "player/social/GPartyMgr.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GUIMgr.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/Panel.h"
+#include "ui/hud/GUITopBarWindow.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 
 namespace {
@@ -43,6 +46,25 @@ class CardMenuTest : public CardWindowsTest {
     std::string out;
     for (const auto& b : menu->Menu()->m_UIDatas) out += b->Active() ? '1' : '0';
     return out;
+  }
+  // The object a touch at the centre of `target` reaches (none: nothing takes it).
+  static const engine::GameObject* Reached(const engine::GameObject* target) {
+    const engine::Vector3 at = target->transform()->position();
+    engine::InterfaceHit hit;
+    return engine::InterfaceCamera::Raycast(ScreenOf({at.x, at.y}), hit) ? hit.object : nullptr;
+  }
+  // The cards of a card list whose slot lies in the list's region (not
+  // scrolled out of it) that a touch at the card's centre does not reach.
+  static std::vector<int> RowsMissed(GUICardDeck_CardsScrollShell* list) {
+    std::vector<int> missed;
+    for (int i = 0; engine::GameObject* row = list ? list->GetScrollitem(i) : nullptr; ++i) {
+      const engine::Panel* panel = row->GetComponentInParent<engine::Panel>();
+      const engine::Transform* slot = row->transform()->parent();
+      if (!row->activeInHierarchy() || !slot || (panel && !panel->IsVisible(slot->position()))) continue;
+      const engine::GameObject* hit = Reached(row);
+      if (!hit || !hit->transform()->IsChildOf(row->transform())) missed.push_back(i);
+    }
+    return missed;
   }
   static std::vector<uint32_t> With(ItemSlotFlag flag) {
     std::vector<uint32_t> out;
@@ -116,6 +138,32 @@ TEST_F(CardMenuTest, ItOpensOnTheDeckEditorOrOnTheShortcutsTabAndShowsOneTabWind
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_ExtractDarkStoneWindow>(); }));
   EXPECT_FALSE(mgr->IsVisible<GUICardDeck_ExtractHolyStoneWindow>());
   EXPECT_EQ(Buttons(menu), "0000010");
+}
+
+// Under the field's top bar every tab button takes the touch at its centre, and
+// so does every card the deck editor's and the enchant tab's lists show (their
+// faces come from the pool into rows laid out in the same frame).
+TEST_F(CardMenuTest, ItsTabsAndTheCardsOfItsListsTakeTouchesUnderTheTopBar) {
+  ASSERT_TRUE(Load({{1, 2001001}, {2, 2001002}, {3, 2002001}, {4, 2004001}, {5, 2005001}, {6, 2001001}, {7, 2006001}},
+                   {GCardDeck{"d1", {1}}}, "d1"));
+  ASSERT_NE(mgr->ShowUI<GUITopBarWindow>(), nullptr);
+  GUICardDeck_MainWindow* menu = Open({});
+  const auto& tabs = menu->Menu()->m_UIDatas;
+  ASSERT_EQ(tabs.size(), 7u);
+  for (size_t i = 0; i < tabs.size(); ++i) {
+    SCOPED_TRACE("tab " + std::to_string(i));
+    const engine::GameObject* hit = Reached(tabs[i]->gameObject());
+    EXPECT_EQ(hit ? hit->GetName() : "", tabs[i]->gameObject()->GetName());
+  }
+  EXPECT_EQ(RowsMissed(mgr->GetUI<GUICardDeck_CardsEditScrollWindow>()), std::vector<int>{});
+
+  Tap(engine::Vector2{tabs[1]->transform()->position().x, tabs[1]->transform()->position().y});
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_CardEnchantWindow>(); }));
+  Step(2);
+  auto* list = mgr->GetUI<GUICardDeck_CardsListScrollWindow>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->GetScrollitem(0), nullptr);
+  EXPECT_EQ(RowsMissed(list), std::vector<int>{});
 }
 
 TEST_F(CardMenuTest, ClosingWithAnEmptyDefaultDeckAsksUntilThePlayerConfirms) {
