@@ -18,3 +18,25 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (15101, 'Iron Wall'), (15102, 'War Cry'), (15201, 'Frost Shield'), (15202, 'Mana Surge'), (15301, 'Smoke Veil'),
   (15302, 'Ambush'), (15401, 'First Aid');
+
+-- The enchant tab's texts: the guide, the two level lines, the questions and
+-- refusals of its page, and the titles of its result.
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (10701, 'Card_Enchant_SelectGuide', 'Card_Enchant_SelectGuide', 10701),
+  (10704, 'Card_Enchant_Buy', 'Card_Enchant_Buy', 10704),
+  (10705, 'Card_Enchant_ExtractDark', 'Card_Enchant_ExtractDark', 10705),
+  (10706, 'Card_Enchant_CardLevel', 'Card_Enchant_CardLevel', 10706),
+  (10710, 'Card_Enchant_Res_Success', 'Card_Enchant_Res_Success', 10710),
+  (10711, 'Card_Enchant_Res_Fail', 'Card_Enchant_Res_Fail', 10711),
+  (10716, 'Card_Enchant_Enchant_PopUp', 'Card_Enchant_Enchant_PopUp', 10716),
+  (10719, 'Card_Enchant_ShortageGold_PopUp', 'Card_Enchant_ShortageGold_PopUp', 10719),
+  (10730, 'Card_Enchant_Enchant_UnablePopUp', 'Card_Enchant_Enchant_UnablePopUp', 10730);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
+  (10701, '강화할 카드를 선택하세요.'), (10704, '재료가 부족합니다. 상점으로 이동할까요?'),
+  (10705, '암흑석이 부족합니다. 카드를 추출할까요?'), (10706, '레벨 {0}'), (10710, '강화 성공'), (10711, '강화 실패'),
+  (10716, '카드를 강화할까요?'), (10719, '골드가 부족합니다. 상점으로 이동할까요?'), (10730, '강화할 수 없는 카드입니다.');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
+  (10701, 'Choose a card to enchant.'), (10704, 'Not enough materials. Go to the shop?'),
+  (10705, 'Not enough dark stones. Extract cards?'), (10706, 'Level {0}'), (10710, 'Enchanted'),
+  (10711, 'The enchantment failed'), (10716, 'Enchant the card?'), (10719, 'Not enough gold. Go to the shop?'),
+  (10730, 'This card cannot be enchanted.');

@@ -57,6 +57,7 @@ class DayRoadTest : public RoadTest {
 
   // The checks of each section, for the first run (`run` 1) and the second (2).
   static std::vector<StepCheck> CardsAndItems(int run);
+  static std::vector<StepCheck> CardEnchant(int run);
   static std::vector<StepCheck> ShopAndBox(int run);
   static std::vector<StepCheck> Forge(int run);
   static std::vector<StepCheck> Social(int run);
@@ -96,6 +97,54 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
              }}};
   // The second run finds the deck full and sends nothing.
   return {{"script: skipped \"unless text 4 | 7 | 4: tap-at", deckOfFour}};
+}
+
+// ---- cards and items: enchanting ------------------------------------------
+
+// The Warrior's Hammer Downs (5011) and enchanted Hammer Downs (5012).
+std::pair<int, int> HammerDowns(const standins::StandInWorld& world) {
+  std::pair<int, int> out;
+  const auto heroes = world.Characters(kLogin);
+  if (heroes.empty()) return out;
+  for (const standins::WorldCard& c : heroes[0].items.cards) {
+    if (c.entry == 5011) ++out.first;
+    if (c.entry == 5012) ++out.second;
+  }
+  return out;
+}
+
+// Pieces of the item kind in the road character's bag.
+int32_t InBag(const standins::StandInWorld& world, int32_t tableId) {
+  const auto heroes = world.Characters(kLogin);
+  int32_t n = 0;
+  if (!heroes.empty())
+    for (const standins::WorldItem& item : heroes[0].items.items)
+      if (item.tableId == tableId) n += item.stack;
+  return n;
+}
+
+// Each run enchants one of the two Hammer Downs for 100 gold, an enchant stone
+// (14101) and spirit dust (14102); the fortune feather (14103) is not asked for.
+std::vector<DayRoadTest::StepCheck> DayRoadTest::CardEnchant(int run) {
+  struct Before {
+    int32_t gold = 0, stones = 0, dust = 0, feathers = 0;
+  };
+  auto before = std::make_shared<Before>();
+  return {
+      {"tap: Tab1",
+       [before, run](const standins::StandInWorld& world) {
+         EXPECT_EQ(HammerDowns(world), std::make_pair(3 - run, run - 1));
+         *before = {world.Characters(kLogin).at(0).gold, InBag(world, 14101), InBag(world, 14102), InBag(world, 14103)};
+       }},
+      {"  reply    <- CARD_UPGRADE",
+       [before, run](const standins::StandInWorld& world) {
+         EXPECT_EQ(HammerDowns(world), std::make_pair(2 - run, run));
+         EXPECT_EQ(world.Characters(kLogin).at(0).gold, before->gold - 100);
+         EXPECT_EQ(InBag(world, 14101), before->stones - 1);
+         EXPECT_EQ(InBag(world, 14102), before->dust - 1);
+         EXPECT_EQ(InBag(world, 14103), before->feathers);
+       }},
+  };
 }
 
 // A deck change the server refuses: the zoom says so, the deck stays as it
@@ -311,15 +360,6 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::Guild(int /*run*/) {
 
 // ---- quests, missions, attendance ------------------------------------------
 
-// Pieces of the item kind in the road character's bag.
-int32_t InBag(const standins::StandInWorld& world, int32_t item) {
-  int32_t n = 0;
-  const auto characters = world.Characters(kLogin);  // a copy: held while the loop reads it
-  for (const standins::WorldItem& i : characters.at(0).items.items)
-    if (i.tableId == item) n += i.stack;
-  return n;
-}
-
 // Pieces of the item kind among a Warrior's reward items.
 int32_t Pieces(const standins::QuestReward& reward, int32_t item) {
   int32_t n = 0;
@@ -392,8 +432,9 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
         {"mode: OpenField",
          [](const standins::StandInWorld& world) { EXPECT_EQ(world.Characters(kLogin).size(), 1u); }},
     };
-    for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::ShopAndBox, &DayRoadTest::Forge,
-                          &DayRoadTest::Social, &DayRoadTest::Guild, &DayRoadTest::QuestsMissionsAttendance})
+    for (auto* section : {&DayRoadTest::CardsAndItems, &DayRoadTest::CardEnchant, &DayRoadTest::ShopAndBox,
+                          &DayRoadTest::Forge, &DayRoadTest::Social, &DayRoadTest::Guild,
+                          &DayRoadTest::QuestsMissionsAttendance})
       for (StepCheck& c : section(run)) checks.push_back(std::move(c));
     const RoadRun day = PlayDay(checks);
     SCOPED_TRACE(day.Text());
@@ -551,6 +592,12 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
                              "Result/ButtonGroup/GridBtn/Confirm 5\ntap GUIWndRandomItemResult/Confirm\n"
                              "wait window GUIWndEquipment 10\n" + shopBack +
                              "wait window GUIWndCompareNewItemPopup 10\ntap Button_Equip\n";
+  // A Hammer Down of the enchant tab picked, asked and sent.
+  const std::string toEnchant =
+      "wait seconds 1\nwhen window GUIAttendance_GeneralWindow: tap TouchArea\ntap Btn_CardInfo\n"
+      "wait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab1\nwait window GUICardDeck_CardEnchantWindow 10\n"
+      "wait seconds 1\ntap-at 352 392\nwait window GUICardDeck_CardZoomInventoryWindow 5\ntap Growth/Select\n"
+      "wait seconds 1\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
   struct Case {
     std::string name;
     OperationCode op;
@@ -582,6 +629,15 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
        toReward + "wait seconds 2\nwait window GUIQuestEpicResultWindow 1\ntap Btn_Cancel\n"
                   "wait closed GUIQuestEpicResultWindow 10\n",
        {"  reply    <- QUEST_REWARD", "window closed: GUIQuestEpicResultWindow"}},
+      // A refused enchantment: the page's error message; the card stays picked, so
+      // the accept asks again; the top bar's back closes the menu.
+      {"CARD_UPGRADE refused", OperationCode::CARD_UPGRADE,
+       refuse(OperationCode::CARD_UPGRADE, ErrorCode::NotEnoughMaterial),
+       toEnchant + "wait text 서버 내부 오류입니다. in 10\ntap OnlyOKButton\nwait seconds 1\ntap Confirm/Accept\n"
+                   "wait text 카드를 강화할까요? in 10\ntap CancelButton\nwait seconds 1\n"
+                   "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
+                   "wait window GUIOpenFieldWindow 10\n",
+       {"  reply    <- CARD_UPGRADE", "window closed: GUICardDeck_MainWindow"}},
       // A refused mission claim: the server error's message, then the missions close.
       {"MISSION_REWARD refused", OperationCode::MISSION_REWARD, refuse(OperationCode::MISSION_REWARD, ErrorCode::Mission_Error),
        toMission + "wait window GUIMsgBox 10\npress back\nwait closed GUIMsgBox 10\npress back\n"
