@@ -218,7 +218,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     if (step.verb == "wait") {
       static const std::vector<std::string> kWaits = {"window", "text",    "mode",     "pregame", "alert",
                                                       "avatar", "arrive",  "seconds",  "tutorial", "answers",
-                                                      "object", "closed"};
+                                                      "object", "closed", "still"};
       ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
       if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
       if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
@@ -270,7 +270,7 @@ double TouchScript::WaitSeconds(const Step& step) const {
     if (a.size() >= 4 && a[a.size() - 2] == "in") ToNumber(a.back(), s);
     return s;
   }
-  size_t fixed = a[0] == "arrive" ? 3 : (a[0] == "alert" || a[0] == "avatar" || a[0] == "answers") ? 1 : 2;
+  size_t fixed = a[0] == "arrive" ? 3 : (a[0] == "alert" || a[0] == "avatar" || a[0] == "answers" || a[0] == "still") ? 1 : 2;
   if (a[0] == "arrive" && a.size() >= 5) fixed = 4;
   if (a.size() > fixed) ToNumber(a[fixed], s);
   return s;
@@ -419,6 +419,7 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   }
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
+  if (what == "still") return report.AvatarPosition().has_value() && !GAvatar::Get()->IsMove();
   // The wait indicator shows while a request waits for its answer.
   if (what == "answers") return !WindowShown(report, "GPacketWaitWindow");
   if (what == "arrive") {

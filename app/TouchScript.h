@@ -15,6 +15,7 @@
 //   wait alert [SECONDS]           until a native alert is open
 //   wait avatar [SECONDS]          until the own character stands in the field
 //   wait arrive X Z [R] [SECONDS]  until the avatar is within R (default 1) of (X, Z)
+//   wait still [SECONDS]           until the avatar stands in the field and walks no more
 //   wait seconds S                 lets S seconds of game time pass
 //   wait answers [SECONDS]         until no request waits for its answer (the wait
 //                                  indicator is closed)

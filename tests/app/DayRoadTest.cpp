@@ -252,8 +252,6 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::ShopAndBox(int run) {
 
 // ---- the forge -------------------------------------------------------------
 
-constexpr int32_t kTrainingSword = 14013;  // a material of 100 experience
-
 // The worn sword (the box's knight sword) and its level and experience.
 std::optional<standins::WorldItem> WornSword(const standins::StandInWorld& world) {
   const auto heroes = world.Characters(kLogin);
@@ -263,30 +261,33 @@ std::optional<standins::WorldItem> WornSword(const standins::StandInWorld& world
   return std::nullopt;
 }
 
-// The worn sword reinforced with a training sword: a level each run (the
-// second run goes on from the first's), 50 gold, the material gone.
-std::vector<DayRoadTest::StepCheck> DayRoadTest::Forge(int run) {
+// The worn sword reinforced with the spare knight sword (the Warrior's first,
+// then each day's box's): its experience grows each run from where the last
+// left it, a level now and then; 50 gold; the material gone, so that each day
+// ends with the bag it began with.
+std::vector<DayRoadTest::StepCheck> DayRoadTest::Forge(int /*run*/) {
   struct Before {
-    int32_t gold = 0, materials = 0;
+    int32_t gold = 0, swords = 0, level = 0, exp = 0;
   };
   auto before = std::make_shared<Before>();
   return {
       {"tap: Btn_Forge",
-       [before, run](const standins::StandInWorld& world) {
+       [before](const standins::StandInWorld& world) {
          before->gold = Gold(world);
-         before->materials = Held(world, kTrainingSword);
-         EXPECT_EQ(before->materials, 3 - run);
+         before->swords = Held(world, kKnightSword);
+         EXPECT_EQ(before->swords, 2) << "the worn sword and a spare";
          const auto sword = WornSword(world);
          ASSERT_TRUE(sword);
-         EXPECT_EQ(sword->level, run - 1);
+         before->level = sword->level;
+         before->exp = sword->exp;
        }},
       {"  reply    <- ITEM_UPGRADE_LEVEL_1",
-       [before, run](const standins::StandInWorld& world) {
+       [before](const standins::StandInWorld& world) {
          const auto sword = WornSword(world);
          ASSERT_TRUE(sword) << "still worn";
-         EXPECT_EQ(sword->level, run);
-         EXPECT_EQ(sword->exp, 0);
-         EXPECT_EQ(Held(world, kTrainingSword), before->materials - 1);
+         EXPECT_TRUE(sword->level > before->level || (sword->level == before->level && sword->exp > before->exp))
+             << "level " << sword->level << ", experience " << sword->exp;
+         EXPECT_EQ(Held(world, kKnightSword), before->swords - 1);
          EXPECT_EQ(Gold(world), before->gold - 50);
        }},
   };
