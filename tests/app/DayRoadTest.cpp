@@ -501,6 +501,12 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
        friends + "tap Button_FriendAddMenu\nwait answers 10\ntap Tab_SuggestMenu\nwait answers 10\n"
                  "tap Button_RequestFriend\nwait answers 10\n",
        "이미 친구 요청을 보냈습니다.", "tap Button_FriendMenu\nwait answers 10\n", ""},
+      {"a medal to a friend who has all the medals a day allows", OperationCode::MSN_GIVE_MEDAL,
+       refuse(OperationCode::MSN_GIVE_MEDAL, ErrorCode::Msn_MedalIsFull),
+       friends + "tap Button_FriendAddMenu\nwait answers 10\ntap Tab_SuggestMenu\nwait answers 10\n"
+                 "tap Button_RequestFriend\nwait answers 10\ntap Button_FriendMenu\nwait text 마법사 in 10\n"
+                 "tap Button_SendMedal\nwait answers 10\n",
+       "더 이상 메달을 보낼 수 없습니다.", "tap Button_FriendAddMenu\nwait answers 10\n", ""},
       {"another player's information", OperationCode::PLAYER_DETAIL,
        refuse(OperationCode::PLAYER_DETAIL, ErrorCode::NotExistPlayer), "tap-field 7 9\nwait answers 30\n",
        "준비 중인 기능입니다.", "tap OnlyOKButton\ntap Btn_Chat\nwait window GUIWindowChatWindow 10\n", ""},
@@ -639,6 +645,11 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
                    "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
                    "wait window GUIOpenFieldWindow 10\n",
        {"  reply    <- CARD_UPGRADE", "window closed: GUICardDeck_MainWindow"}},
+      // The client shows nothing for a refused ranking (its window opens with
+      // its table): the field goes on taking touches.
+      {"RANK_COMBAT refused", OperationCode::RANK_COMBAT, refuse(OperationCode::RANK_COMBAT, ErrorCode::WrongRequest),
+       "tap Btn_Ranking\nwait answers 10\nwait seconds 1\ntap Btn_Chat\nwait window GUIWindowChatWindow 10\n",
+       {"  reply    <- RANK_COMBAT", "window shown: GUIWindowChatWindow"}},
       // A refused mission claim: the server error's message, then the missions close.
       {"MISSION_REWARD refused", OperationCode::MISSION_REWARD, refuse(OperationCode::MISSION_REWARD, ErrorCode::Mission_Error),
        toMission + "wait window GUIMsgBox 10\npress back\nwait closed GUIMsgBox 10\npress back\n"
