@@ -125,7 +125,15 @@ int32_t InBag(const standins::StandInWorld& world, int32_t tableId) {
 
 // Each run enchants one of the two Hammer Downs for 100 gold, an enchant stone
 // (14101) and spirit dust (14102); the fortune feather (14103) is not asked for.
+// The third finds both enchanted and asks for nothing.
 std::vector<DayRoadTest::StepCheck> DayRoadTest::CardEnchant(int run) {
+  if (run >= 3) {
+    auto bothEnchanted = [](const standins::StandInWorld& world) {
+      EXPECT_EQ(HammerDowns(world), std::make_pair(0, 2));
+    };
+    return {{"tap: Tab1", bothEnchanted},
+            {"script: skipped \"when text 레벨 1 | 레벨 2: tap Confirm/Accept", bothEnchanted}};
+  }
   struct Before {
     int32_t gold = 0, stones = 0, dust = 0, feathers = 0;
   };
@@ -375,7 +383,7 @@ int32_t Pieces(const standins::QuestReward& reward, int32_t item) {
 // attendance mission claimed once. The day's potions and the quest's items
 // are what the master data's calendar and quest rows give a Warrior.
 std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int run) {
-  const int32_t quest = run == 1 ? 100101 : 100102;
+  const int32_t quest = 100100 + run;  // the line's first, second and third
   constexpr int32_t kPotion = 14004;
   const standins::QuestRules rules = standins::SampleQuestRules();
   // The quest's second reward slot (the one the day chooses), and the bag's potions before it.
@@ -409,7 +417,7 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
       {"  reply    <- QUEST_REWARD",
        [=](const standins::StandInWorld& w) {
          EXPECT_EQ(quests(w).questsRewarded, run);
-         EXPECT_EQ(quests(w).quest, quest + 1);
+         EXPECT_EQ(quests(w).quest, rules.Quest(quest)->next);
          EXPECT_EQ(quests(w).step, 1);
          EXPECT_EQ(InBag(w, kPotion), *potionsBefore + rewardPotions) << "the fixed reward and the second slot's";
        }},
@@ -425,8 +433,11 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
 
 // ---------------------------------------------------------------------------
 
-TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstLeft) {
-  for (int run = 1; run <= 2; ++run) {
+// Three days in a row: each after the first starts from the world the last
+// left and plays every step that can repeat (the day ends with the bag it
+// began with and beside Hans, where the next begins).
+TEST_F(DayRoadTest, TheDayPlaysEveryStepAndEachNextRunStartsFromTheWorldTheLastLeft) {
+  for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     std::vector<StepCheck> checks = {
         // The launch ends with the character in the open field.
@@ -443,9 +454,9 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndASecondRunStartsFromTheWorldTheFirstL
     ASSERT_FALSE(day.lines.empty());
     EXPECT_THAT(day.lines.back(), ::testing::StartsWith("road: done ("));
     EXPECT_TRUE(day.Has("purse: gold ")) << "the currencies and the bag are printed after the steps";
-    // The second run meets the character of the first: none is made again;
+    // A later run meets the character of the first: none is made again;
     // the day's attendance and mission were taken by the first.
-    if (run == 2) {
+    if (run >= 2) {
       EXPECT_FALSE(day.Has("  request  -> PLAYER_CREATE"));
       EXPECT_FALSE(day.Has("window shown: GUIAttendance_GeneralWindow"));
       EXPECT_FALSE(day.Has("  request  -> MISSION_REWARD"));
