@@ -129,6 +129,8 @@ void KavraClient::Connect() {
     std::lock_guard lock(m_PingMutex);
     m_PingStop = false;
   }
+  m_SilenceLimit = GetKnobs().silenceLimit;
+  m_LastReceiveTime = SteadyNowNs();
   m_PingThread = std::thread(&KavraClient::PingLoop, this, m_PingInterval);
 }
 
@@ -249,6 +251,7 @@ bool KavraClient::ReadOne(int fd, bool onMainThread) {
   KavraFrame frame;
   switch (m_Reader.ReadFrame(m_RecvBuffer, receive, frame)) {
     case KavraFrameReader::Result::Frame:
+      m_LastReceiveTime = SteadyNowNs();
       break;
     case KavraFrameReader::Result::Closed:
       RaiseFailure(StatusCode::DisconnectByServer, {});
@@ -307,7 +310,18 @@ void KavraClient::PingLoop(std::chrono::milliseconds interval) {
   while (!m_PingStop) {
     if (m_PingWake.wait_until(lock, next, [this] { return m_PingStop; })) break;
     lock.unlock();
-    m_SendPingTime = SteadyNowNs();
+    // A ping went out after the last frame that came, and nothing has come for
+    // the silence limit: the server is gone, whatever the socket says.
+    const int64_t sentAt = SteadyNowNs();
+    const int64_t last = m_LastReceiveTime.load();
+    const int64_t limit = std::chrono::duration_cast<std::chrono::nanoseconds>(m_SilenceLimit).count();
+    if (limit > 0 && m_SendPingTime.load() > last && sentAt - last >= limit) {
+      RaiseFailure(StatusCode::ExceptionOnReceive,
+                   GFormat::Format("No answer from the server for {0} s: the connection is lost.",
+                                   (sentAt - last) / 1000000000));
+      return;
+    }
+    m_SendPingTime = sentAt;
     WriteFrame(SystemOperationCode::Ping, 0, 0, {});
     lock.lock();
     next += interval;

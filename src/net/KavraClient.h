@@ -14,7 +14,11 @@
 //
 // Failures become statuses: a failed connect ExceptionOnConnect, a failed write
 // Exception, a close or reset by the server DisconnectByServer, any other receive
-// failure, an oversized or malformed frame ExceptionOnReceive. One failure
+// failure, an oversized or malformed frame ExceptionOnReceive. A server that
+// falls silent is a receive failure too: once a ping has gone unanswered and
+// nothing at all (no pong, no message) has arrived for the silence limit (30 s
+// of real time), the ping thread reports ExceptionOnReceive, which asks the
+// player whether to reconnect. One failure
 // reports one status: the first thread to find a failure while the connection is
 // up reports it, queues the status and then a Disconnect, and the rest stay quiet.
 // After that the client is Disconnected with no socket and no threads; its
@@ -57,6 +61,9 @@ class KavraClient {
     // For tests that step frames, so that no thread races them; a device reads
     // on the thread. Read by Connect.
     bool readOnMainThread = false;
+    // How long a connection may receive nothing while a ping waits for its
+    // pong before it counts as lost (real time; zero: never). Read by Connect.
+    std::chrono::milliseconds silenceLimit{30000};
   };
   static Knobs& GetKnobs();
 
@@ -153,6 +160,8 @@ class KavraClient {
   bool m_PingStop = false;
   std::chrono::milliseconds m_PingInterval{1000};
   std::atomic<int64_t> m_SendPingTime{0};  // steady-clock nanoseconds; 0 before the first ping
+  std::atomic<int64_t> m_LastReceiveTime{0};  // steady-clock nanoseconds of the last frame read (or the connect)
+  std::chrono::milliseconds m_SilenceLimit{0};  // the knob's value when the connection was made
 
   std::mutex m_SendLock;
   std::atomic<int32_t> m_OutSequenceNum{0};

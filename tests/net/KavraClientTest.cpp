@@ -400,6 +400,36 @@ TEST_F(KavraClientTest, TakesHalfThePingToPongTimeAsLatency) {
   EXPECT_LE(std::abs(client.Latency() - latency), 60);
 }
 
+// A server that falls silent (no pong, no message) is a lost connection once a
+// ping has gone unanswered for the silence limit; one that answers its pings,
+// however quiet otherwise, is not.
+TEST_F(KavraClientTest, TakesASilentServerForALostConnectionOnceTheSilenceLimitHasPassed) {
+  KavraClient::GetKnobs().silenceLimit = 400ms;
+  for (const bool answersPings : {true, false}) {
+    SCOPED_TRACE(answersPings);
+    listener = {};
+    StandInGameServer server;
+    server.SetAnswerPings(answersPings);
+    KavraClient client(&listener);
+    client.SetPingInterval(50ms);
+    ConnectClient(client, server);
+    const auto start = std::chrono::steady_clock::now();
+    if (answersPings) {
+      // Thirty pings, well past the limit: still up.
+      ASSERT_TRUE(server.WaitForFrames(30, 5000ms));
+      Step(3);
+      EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});
+      EXPECT_TRUE(client.IsConnected());
+    } else {
+      ASSERT_TRUE(WaitStatus(StatusCode::ExceptionOnReceive));
+      EXPECT_GE(std::chrono::steady_clock::now() - start, 400ms);
+      EXPECT_EQ(client.State(), KavraSocketState::Disconnected);
+      Step(3);
+      EXPECT_EQ(listener.statuses, (std::vector<StatusCode>{StatusCode::Connected, StatusCode::ExceptionOnReceive}));
+    }
+  }
+}
+
 TEST_F(KavraClientTest, WritesPingsAndRequestsFromSeveralThreadsWholeAndNeverInterleaved) {
   StandInGameServer server;
   server.SetAnswerPings(false);
