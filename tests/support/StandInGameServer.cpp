@@ -123,6 +123,12 @@ void StandInGameServer::Script(int16_t opCode, std::function<std::vector<ServerR
   m_script[opCode] = std::move(reply);
 }
 
+std::function<std::vector<ServerReply>(const ServerFrame&)> StandInGameServer::ScriptOf(int16_t opCode) const {
+  std::lock_guard lock(m_mutex);
+  auto it = m_script.find(opCode);
+  return it == m_script.end() ? nullptr : it->second;
+}
+
 void StandInGameServer::AcceptLoop() {
   for (;;) {
     int listenFd;
@@ -196,7 +202,7 @@ void StandInGameServer::ReadLoop(Connection* c) {
     if (f.sysOp == 1 && m_answerPings) {
       if (int delay = m_pongDelayMs.load(); delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       auto pong = Frame(2, 0, 0, {});
-      if (WriteAll(c, pong)) ++m_pongs;
+      if (!m_silent && WriteAll(c, pong)) ++m_pongs;
     } else if (script) {
       for (const ServerReply& r : script(f)) WriteAll(c, Frame(0, r.opCode, r.returnCode, r.body));
     }
@@ -216,6 +222,7 @@ void StandInGameServer::ReadLoop(Connection* c) {
 bool StandInGameServer::WriteAll(Connection* c, std::span<const uint8_t> bytes) {
   std::lock_guard lock(c->sendMutex);
   if (c->fd < 0) return false;
+  if (m_silent) return true;  // dropped on purpose: the client hears nothing
   size_t sent = 0;
   while (sent < bytes.size()) {
     ssize_t n = ::send(c->fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);

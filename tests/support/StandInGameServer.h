@@ -7,7 +7,8 @@
 // It records every frame it receives (with its raw bytes), answers pings with
 // pongs (optionally late), replies to requests from a script, and misbehaves on
 // purpose on request: frames split into single bytes, several frames in one
-// segment, oversized or malformed headers, a graceful close or a reset.
+// segment, oversized or malformed headers, a graceful close or a reset, or
+// silence (the connection stays up and nothing reaches the client).
 //
 // Accepts any number of connections; the sending calls act on the newest one.
 // Every call is thread-safe. Waits are bounded by their time-outs.
@@ -74,6 +75,12 @@ class StandInGameServer {
   // earlier script for it). A reply may be computed from the request.
   void Script(int16_t opCode, std::vector<ServerReply> replies);
   void Script(int16_t opCode, std::function<std::vector<ServerReply>(const ServerFrame&)> reply);
+  // The script for `opCode` (empty when there is none): a fault can wrap what
+  // answers now, to change or withhold its replies.
+  std::function<std::vector<ServerReply>(const ServerFrame&)> ScriptOf(int16_t opCode) const;
+  // While silent, nothing is written to any connection (scripted replies,
+  // pongs, Send and SendTo are dropped); frames are still received and recorded.
+  void SetSilent(bool silent) { m_silent = silent; }
 
   // Acting on the newest connection; false when there is none or the write failed.
   bool Send(int16_t opCode, int16_t returnCode, std::string_view body, uint8_t sysOp = 0);
@@ -131,6 +138,7 @@ class StandInGameServer {
   std::thread m_acceptThread;
   std::atomic<bool> m_stopping{false};
   std::atomic<bool> m_answerPings{true};
+  std::atomic<bool> m_silent{false};
   std::atomic<int> m_pongDelayMs{0};
   std::atomic<size_t> m_pongs{0};
   std::atomic<size_t> m_trailing{0};
