@@ -106,6 +106,7 @@ std::vector<std::unique_ptr<KavraHandler>> CreateKavraHandlers() {
   add.operator()<Handler_PhaseEnd>();
   add.operator()<Handler_PhaseCamera>();
   add.operator()<Handler_PhaseStartSequence>();
+  add.operator()<Handler_LeaveBattleField>();
   add.operator()<Handler_CommonEntryReady>();
   add.operator()<Handler_CommonEntryUpdate>();
   add.operator()<Handler_CommonEntryStart>();

@@ -65,6 +65,13 @@ bool Handler_PhaseStartSequence::OnHandle(KavraClient*, const KavraResponse& res
   return true;
 }
 
+bool Handler_LeaveBattleField::OnHandle(KavraClient*, const KavraResponse& response) {
+  // The result window reads the answer from the wait it ended.
+  if (response.ReturnCode != 0)
+    GLog::LogWarning("LEAVE_BATTLE_FIELD refused: {0}", static_cast<ErrorCode>(response.ReturnCode));
+  return true;
+}
+
 bool Handler_CommonEntryReady::OnHandle(KavraClient*, const KavraResponse& response) {
   return ToEntry(&GEntryCommonStageMgr::Recv_Ready, response.ReturnCode);
 }

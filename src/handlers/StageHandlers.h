@@ -19,6 +19,9 @@ G_KAVRA_HANDLER(Handler_PhaseNext, OperationCode::PHASE_NEXT, false)
 G_KAVRA_HANDLER(Handler_PhaseEnd, OperationCode::PHASE_END, false)
 G_KAVRA_HANDLER(Handler_PhaseCamera, OperationCode::PHASE_CAMERA, false)
 G_KAVRA_HANDLER(Handler_PhaseStartSequence, OperationCode::PHASE_START_SEQUENCE, false)
+// A leave of the battle field that the server refused (an accepted one is
+// answered by the field's LOAD_FIELD): the result window offers its exit again.
+G_KAVRA_HANDLER(Handler_LeaveBattleField, OperationCode::LEAVE_BATTLE_FIELD, true)
 G_KAVRA_HANDLER(Handler_CommonEntryReady, OperationCode::STAGE_ENTRY_READY, true)
 // Either this update or the ready reply ends the wait of a ready request.
 G_KAVRA_HANDLER(Handler_CommonEntryUpdate, OperationCode::STAGE_ENTRY_UPDATE, true, OperationCode::STAGE_ENTRY_READY)

@@ -17,6 +17,9 @@
 // indicator, with a warning; a reply that comes later is handled as any
 // other message.
 //
+// How the last wait ended stays readable until the next Show (GetLastEnd):
+// the request, the reply that ended it and its return code, or its time-out.
+//
 // The window is GPacketWaitWindow of the window manager, shown and closed
 // through GUIMgr while the manager exists; without one (a run without
 // windows) only the state IsWindowShown/GetWindowLabel report is kept.
@@ -30,14 +33,26 @@
 
 class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
  public:
+  // How a wait ended: the request, and the reply that ended it with its return
+  // code (None when its time-out or a change of the connection ended it).
+  struct WaitEnd {
+    OperationCode sendOpCode = OperationCode::None;
+    OperationCode recvOpCode = OperationCode::None;
+    int32_t returnCode = 0;
+    bool timedOut = false;
+  };
+
   void Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes);
-  void Hide(OperationCode recvOpCode);
+  void Hide(OperationCode recvOpCode, int32_t returnCode = 0);
   void Hide(StatusCode statusCode);
   // Ends a wait older than TimeOutSeconds; true when it did.
   bool Tick();
   static inline float TimeOutSeconds = 30.0f;
   OperationCode GetSendOpCode() const { return m_SendOpCode; }
   bool IsWaiting() const { return m_HasRecvOpCodes; }
+  // The last wait that ended (a default record while none has, and while the
+  // next one runs).
+  const WaitEnd& GetLastEnd() const { return m_LastEnd; }
   const std::vector<OperationCode>& GetRecvOpCodes() const { return m_RecvOpCodes; }
 
   // What the wait window shows: on screen or not, and its label.
@@ -58,4 +73,5 @@ class GPacketWaitUiMgr : public GSingletoneByClass<GPacketWaitUiMgr> {
   bool m_NativeShown = false;
   std::string m_WindowLabel;
   float m_ShownAt = 0;  // unscaled time of the Show
+  WaitEnd m_LastEnd;
 };

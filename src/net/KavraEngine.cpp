@@ -115,7 +115,7 @@ void KavraEngine::OnReceived(const KavraResponse& response) {
   GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get();
   if (wait && HandlerDispatcher->IsWaitProtocol(wait->GetSendOpCode(), response.Opcode)) {
     m_EndedWait = wait->GetSendOpCode();
-    wait->Hide(response.Opcode);
+    wait->Hide(response.Opcode, response.ReturnCode);
     GLog::LogNetwork("WaitProtocol Recv Op:{0}", response.Opcode);
   } else {
     GLog::LogNetwork("Protocol Recv Op:{0}", response.Opcode);

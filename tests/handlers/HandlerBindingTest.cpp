@@ -36,7 +36,7 @@ std::string ClassName(const KavraHandler& handler) {
 // The replies that end the wait of a request with their own op code.
 bool EndsItsOwnWait(int32_t op) {
   const std::pair<int32_t, int32_t> ranges[] = {
-      {102, 107}, {119, 121}, {151, 153}, {513, 514}, {517, 517}, {519, 521}, {523, 524}, {527, 530},
+      {102, 107}, {119, 121}, {151, 153}, {451, 451}, {513, 514}, {517, 517}, {519, 521}, {523, 524}, {527, 530},
       {610, 610}, {612, 612}, {614, 614}, {619, 619}, {622, 623}, {631, 631}, {633, 634}, {920, 926},
       {928, 938}, {940, 940}, {950, 953}, {955, 969}, {983, 992}, {1000, 1000}, {1003, 1005}, {1030, 1031},
       {1033, 1033}, {1037, 1050}, {1130, 1134}, {1150, 1151}, {1153, 1153}, {1160, 1160}, {1163, 1163}};
@@ -48,7 +48,8 @@ const std::map<std::string, Op>& OtherWaits() {
   static const std::map<std::string, Op> waits = {{"Handler_LoginResult", Op::LOGIN},
                                                   {"Handler_GuildCreate", Op::GUILD_CREATE},
                                                   {"Handler_CommonEntryUpdate", Op::STAGE_ENTRY_READY},
-                                                  {"Handler_GameGiveUp", Op::GAME_RESULT}};
+                                                  {"Handler_GameGiveUp", Op::GAME_RESULT},
+                                                  {"Handler_LoadField", Op::LEAVE_BATTLE_FIELD}};
   return waits;
 }
 
@@ -135,6 +136,7 @@ const Row kRows[] = {
     {"Handler_PhaseEnd", Op::PHASE_END},
     {"Handler_PhaseCamera", Op::PHASE_CAMERA},
     {"Handler_PhaseStartSequence", Op::PHASE_START_SEQUENCE},
+    {"Handler_LeaveBattleField", Op::LEAVE_BATTLE_FIELD},
     {"Handler_CommonEntryReady", Op::STAGE_ENTRY_READY},
     {"Handler_CommonEntryUpdate", Op::STAGE_ENTRY_UPDATE},
     {"Handler_CommonEntryStart", Op::STAGE_ENTRY_START},
@@ -351,23 +353,26 @@ TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageToItsClass) {
   EXPECT_EQ(table.GetRecvOpCodes(Op::LOAD_FIELD), nullptr);
 }
 
-// The whole protocol's table: 219 classes on 218 op codes (the update's op
-// code is declared twice), 116 classes ending a wait, 115 requests waited on,
-// and the stage entry's ready request the only one that either of two replies
-// ends.
+// The whole protocol's table: 220 classes on 219 op codes (the update's op
+// code is declared twice), 118 classes ending a wait, 116 requests waited on;
+// either of two replies ends the stage entry's ready request (the ready reply
+// or the entry's update) and the leave of the battle field (its refusal or
+// the field's load).
 TEST_F(HandlerBindingTest, TheTableHoldsEveryClassOfTheProtocolAndItsWaitRules) {
   KavraEngine::HandlerSource = nullptr;
   const KavraHandlerList& table = *KavraEngine::Get()->HandlerDispatcher;
-  EXPECT_EQ(table.HandlerCount(), 219u);
-  EXPECT_EQ(table.Handlers.size(), 218u);
+  EXPECT_EQ(table.HandlerCount(), 220u);
+  EXPECT_EQ(table.Handlers.size(), 219u);
   size_t waiting = 0;
   for (const auto& h : CreateKavraHandlers()) waiting += h->GetTCPCommandAttribute().IsWait;
-  EXPECT_EQ(waiting, 116u);
-  EXPECT_EQ(table.WaitProtocol.size(), 115u);
+  EXPECT_EQ(waiting, 118u);
+  EXPECT_EQ(table.WaitProtocol.size(), 116u);
   for (const auto& [request, replies] : table.WaitProtocol) {
     SCOPED_TRACE(ToString(static_cast<Op>(request)));
     if (request == static_cast<int32_t>(Op::STAGE_ENTRY_READY))
       EXPECT_THAT(replies, ::testing::UnorderedElementsAre(Op::STAGE_ENTRY_READY, Op::STAGE_ENTRY_UPDATE));
+    else if (request == static_cast<int32_t>(Op::LEAVE_BATTLE_FIELD))
+      EXPECT_THAT(replies, ::testing::UnorderedElementsAre(Op::LEAVE_BATTLE_FIELD, Op::LOAD_FIELD));
     else
       EXPECT_EQ(replies.size(), 1u);
   }

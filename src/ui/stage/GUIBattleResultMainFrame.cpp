@@ -12,10 +12,15 @@
 #include "core/GLog.h"
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
+#include "core/GUtil_MessageBox.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "masterdata/enumtables/DBC_Type_Field.h"
+#include "masterdata/tables/GUtil_ErrorMessage.h"
+#include "net/GPacketWaitUiMgr.h"
 #include "net/GTCPSender.h"
+#include "net/protocol/ErrorCode.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
 #include "presentation/sound/GBgmMgr.h"
@@ -108,6 +113,7 @@ void GUIBattleResultMainFrame::InitData() {
   m_FieldType = Type_Field::None;
   m_Data.reset();
   m_Ended = false;
+  m_Leaving = false;
   m_Timer.Stop();
   if (engine::Sprite* bg = Background.Get()) {
     engine::Tweens::Kill(bg->transform());
@@ -282,6 +288,7 @@ void GUIBattleResultMainFrame::SetCamera(bool isWin) {
 void GUIBattleResultMainFrame::onUpdate() {
   GUIWndBase::onUpdate();
   if (m_Timer.IsStart() && m_Timer.IsFinish()) OnEnd();
+  if (m_Leaving) CheckLeave();
 }
 
 void GUIBattleResultMainFrame::ShowExitButton() {
@@ -299,6 +306,54 @@ void GUIBattleResultMainFrame::OnEnd() {
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Stop(true);
   if (const GPlayerData* avatar = GAvatar::FindPlayerData())
     if (GUserDataMgr* user = GUserDataMgr::Get()) user->SetCurrentLevExp(avatar->Level, avatar->Exp);
+  // The result stays while the server decides: a refused leave must leave the
+  // player a way out of the battle field.
+  if (engine::GameObject* exit = Exit.Get()) exit->SetActive(false);
+  GTCPSender::LeaveBattleField();
+  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::IsSafe() ? GPacketWaitUiMgr::Get() : nullptr;
+  if (wait && wait->GetSendOpCode() == OperationCode::LEAVE_BATTLE_FIELD) {
+    m_Leaving = true;
+    m_LeaveSentAt = engine::Time::unscaledTime();
+    return;
+  }
+  CloseResultWindows();  // nothing to wait for (no connection to the server)
+}
+
+void GUIBattleResultMainFrame::CheckLeave() {
+  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::IsSafe() ? GPacketWaitUiMgr::Get() : nullptr;
+  if (wait && wait->GetSendOpCode() == OperationCode::LEAVE_BATTLE_FIELD) return;  // not answered yet
+  const GPacketWaitUiMgr::WaitEnd end = wait ? wait->GetLastEnd() : GPacketWaitUiMgr::WaitEnd{};
+  if (end.sendOpCode != OperationCode::LEAVE_BATTLE_FIELD) {
+    // Another request's wait took the leave's place: the leave's own time-out still holds.
+    if (engine::Time::unscaledTime() - m_LeaveSentAt < GPacketWaitUiMgr::TimeOutSeconds) return;
+    LeaveFailed(static_cast<int32_t>(ErrorCode::TimedOut));
+  } else if (end.timedOut) {
+    LeaveFailed(static_cast<int32_t>(ErrorCode::TimedOut));
+  } else if (end.recvOpCode == OperationCode::LEAVE_BATTLE_FIELD && end.returnCode != 0) {
+    LeaveFailed(end.returnCode);
+  } else if (end.recvOpCode == OperationCode::None) {
+    // The connection changed under the wait, and its own prompt says so; the
+    // exit stays for another try.
+    m_Leaving = false;
+    m_Ended = false;
+    if (engine::GameObject* exit = Exit.Get()) exit->SetActive(true);
+  } else {
+    m_Leaving = false;
+    CloseResultWindows();  // taken: the field's load follows
+  }
+}
+
+void GUIBattleResultMainFrame::LeaveFailed(int32_t errorCode) {
+  GLog::LogWarning("[BattleResult] the leave of the battle field did not go through: {0}",
+                   static_cast<ErrorCode>(errorCode));
+  m_Leaving = false;
+  m_Ended = false;
+  if (engine::GameObject* exit = Exit.Get()) exit->SetActive(true);
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+    box->Show(MessageBoxType::Only_OK, Type_UIGameString::Confirm, GUtil::FindErrorMsg(errorCode));
+}
+
+void GUIBattleResultMainFrame::CloseResultWindows() {
   if (GUIMgr* ui = Ui()) {
     ui->CloseUI<GUIWindowBattleResultMain>(false);
     ui->CloseUI<GUIWindowBattleResultNormal>(false);
@@ -311,7 +366,6 @@ void GUIBattleResultMainFrame::OnEnd() {
     ui->CloseUI<GUIWindowBattleResultPve_LeagueChange>(false);
     ui->CloseUI<GUIWindowBattleResultWeekDay>(false);
   }
-  GTCPSender::LeaveBattleField();
 }
 
 void GUIBattleResultMainFrame::OnForceOnEnd() {

@@ -2,8 +2,11 @@
 // The spine of a battle result: the background, the exit button, the task
 // chain that shows the mode's result frames one after another, the result
 // music and the overall time budget (170 s for a win, 60 s for a loss), the
-// result's analytics, and the end, which closes every result window and asks
-// the server to leave the battle field (LEAVE_BATTLE_FIELD).
+// result's analytics, and the end, which asks the server to leave the battle
+// field (LEAVE_BATTLE_FIELD) and closes every result window once the server
+// has taken the leave (the field's LOAD_FIELD). Until then the result stays,
+// its exit hidden; a refusal, or no answer within the wait indicator's
+// time-out, shows its message and offers the exit again.
 //
 // The window shows it with { Type_Field, record }: the record by value
 // (NDGameResult, NDRaidResult, NDTrainResult, NDPvpResult, NDArenaResult or
@@ -78,8 +81,9 @@ class GUIBattleResultMainFrame : public GUIWndBase {
   void SetButtonParent(engine::GameObject* parentPanel);
   void SetButtonReward();
   void ShowExitButton();
-  // Ends the result: every result window closed, LEAVE_BATTLE_FIELD sent. Also
-  // the exit button's tap.
+  // Ends the result: LEAVE_BATTLE_FIELD sent, every result window closed once
+  // the server took it (at once when no answer is awaited). Also the exit
+  // button's tap.
   void OnEnd();
   // The back key: the end, only while the exit button is shown.
   void OnForceOnEnd();
@@ -90,9 +94,16 @@ class GUIBattleResultMainFrame : public GUIWndBase {
   GTaskGroup* CurrentGroup() const;
   const GameResultTapJoyData& LastTapJoyData() const { return m_LastTapJoy; }
   bool IsEnded() const { return m_Ended; }
+  // The leave is sent and its answer not come yet.
+  bool IsLeaving() const { return m_Leaving; }
 
  private:
   void InitData();
+  // The leave's answer, once the wait for it has ended.
+  void CheckLeave();
+  void CloseResultWindows();
+  // The leave did not go through: its message, and the exit again.
+  void LeaveFailed(int32_t errorCode);
   GTaskGroup* MakeGroup();
   bool AddTasks(GTaskGroup& group, GameResultTapJoyData& tapjoy);
   static void SendFunnel();
@@ -101,4 +112,6 @@ class GUIBattleResultMainFrame : public GUIWndBase {
   engine::Ref<GTaskGroup> m_Group;
   GameResultTapJoyData m_LastTapJoy;
   bool m_Ended = false;
+  bool m_Leaving = false;
+  float m_LeaveSentAt = 0;  // unscaled time of the leave request
 };

@@ -2,7 +2,8 @@
 // and with their step times; the budget of a win and of a loss; a result
 // without its record, left by the exit button and by the time-out; the back
 // key; a second result while the first one's group still runs; the result's
-// analytics and the leave request to the game server.
+// analytics and the leave request to the game server, refused, unanswered and
+// taken.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,14 @@
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
 #include "core/GTask_WaitTime.h"
+#include "core/GUtil_MessageBox.h"
 #include "engine/widgets/Button.h"
 #include "masterdata/types/Type_Field.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/ErrorCode.h"
 #include "net/protocol/OperationCode.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/MainThreadConnection.h"
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
@@ -38,8 +44,14 @@ class BattleResultTest : public testsupport::UITest {
     UITest::SetUp();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql"}, "");
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+    // The server takes every leave (a bare answer).
+    server.Script(kLeave, {{kLeave, 0, ""}});
+    boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
+    GUtil_MessageBox::SetPresenter(boxes);
   }
   void TearDown() override {
+    GUtil_MessageBox::SetPresenter(nullptr);
+    GPacketWaitUiMgr::TimeOutSeconds = m_waitTimeOut;
     UITest::TearDown();
     testsupport::EndMainThreadReads();
   }
@@ -69,7 +81,17 @@ class BattleResultTest : public testsupport::UITest {
     Step();
     return server.WaitForMessages(kLeave, static_cast<size_t>(n)) && Leaves() == n;
   }
+  // Steps until the server's answer to the leave has been handled (a few seconds at most).
+  bool LeaveAnswered(GUIBattleResultMainFrame& frame) {
+    for (int i = 0; i < 200 && frame.IsLeaving(); ++i) {
+      if (KavraEngine* e = KavraEngine::Current()) e->Peer->WaitReadable(std::chrono::milliseconds(20));
+      Step();
+    }
+    return !frame.IsLeaving();
+  }
   testsupport::StandInGameServer server;
+  std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
+  const float m_waitTimeOut = GPacketWaitUiMgr::TimeOutSeconds;
 };
 
 NDGameResult Stage(bool success, bool levelUp) {
@@ -168,8 +190,62 @@ TEST_F(BattleResultTest, AWonStageRunsNormalThenRewardAndLeavesByTheExitButton) 
 
   main->Exit.Get()->GetComponent<engine::Button>()->OnClick();
   EXPECT_TRUE(WaitForLeaves(1));
+  EXPECT_TRUE(LeaveAnswered(*main));
   EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
   EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultReward>());
+}
+
+// The result stays until the server has answered the leave: a refusal, or no
+// answer within the wait's time-out, shows its message and the exit again;
+// the leave the server takes closes the result.
+TEST_F(BattleResultTest, ARefusedOrUnansweredLeaveKeepsTheResultAndOffersItsExitAgain) {
+  EnableLog();
+  GUIBattleResultMainFrame* main = Show(Type_Field::BattleField, std::any());
+  ASSERT_NE(main, nullptr);
+  Step(3);
+  main->OnEnd();  // as the exit button would
+  ASSERT_TRUE(WaitForLeaves(1));
+  ASSERT_TRUE(LeaveAnswered(*main));
+  ASSERT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
+
+  struct Case {
+    std::string name;
+    std::vector<testsupport::ServerReply> answer;  // none: the server never answers
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"refused", {{kLeave, static_cast<int16_t>(ErrorCode::WrongRequest), ""}}, "System Error. ErrorCode[600]"},
+      {"never answered", {}, "System Error. ErrorCode[10035]"},
+  };
+  GPacketWaitUiMgr::TimeOutSeconds = 1.0f;
+  int leaves = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main = Show(Type_Field::BattleField, std::any());  // a lost result: its exit at once
+    Step(3);
+    ASSERT_TRUE(ExitShown(*main));
+    server.Script(kLeave, c.answer);
+    const size_t boxesBefore = boxes->History().size();
+    main->Exit.Get()->GetComponent<engine::Button>()->OnClick();
+    ASSERT_TRUE(WaitForLeaves(++leaves));
+    if (c.answer.empty()) {
+      EXPECT_FALSE(ExitShown(*main));
+      EXPECT_TRUE(main->IsLeaving());
+      Step(40);  // past the wait's time-out
+    }
+    EXPECT_TRUE(LeaveAnswered(*main));
+    EXPECT_TRUE(mgr->IsVisible<GUIWindowBattleResultMain>());
+    EXPECT_TRUE(ExitShown(*main));
+    ASSERT_EQ(boxes->History().size(), boxesBefore + 1);
+    EXPECT_EQ(boxes->History().back().message, c.message);
+    boxes->Press(GMessageBoxButton::OnlyOK);
+    // The exit again (here the back key): the server takes the leave this time.
+    server.Script(kLeave, {{kLeave, 0, ""}});
+    EXPECT_TRUE(mgr->GetUI<GUIWindowBattleResultMain>()->onBack());
+    ASSERT_TRUE(WaitForLeaves(++leaves));
+    EXPECT_TRUE(LeaveAnswered(*main));
+    EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
+  }
 }
 
 TEST_F(BattleResultTest, AResultWithoutItsRecordIsALossThatTheExitButtonOrTheTimeOutEnds) {
@@ -192,6 +268,7 @@ TEST_F(BattleResultTest, AResultWithoutItsRecordIsALossThatTheExitButtonOrTheTim
   const int before = Leaves();
   EXPECT_TRUE(mgr->GetUI<GUIWindowBattleResultMain>()->onBack());
   EXPECT_TRUE(WaitForLeaves(before + 1));
+  EXPECT_TRUE(LeaveAnswered(*mgr->GetUI<GUIWindowBattleResultMain>()->GetCtrl()));
 
   // By the time-out: 60 s after the show, once.
   GUIBattleResultMainFrame* main = Show(Type_Field::BattleField, std::any());
@@ -216,6 +293,7 @@ TEST_F(BattleResultTest, TheBudgetOfAWinEndsAResultLeftWaitingAtItsExitButton) {
   EXPECT_EQ(Leaves(), 0);
   Step(20, 0.1f);
   EXPECT_TRUE(WaitForLeaves(1));
+  EXPECT_TRUE(LeaveAnswered(*main));
   EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultReward>());
   EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
 }
