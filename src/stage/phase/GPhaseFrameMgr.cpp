@@ -46,7 +46,17 @@ void GPhaseFrameMgr::SequenceTransition(int32_t sequenceID) {
   PhaseFSMInternal* fsm = ResolveFSM();
   if (!fsm) return;
   State* state = fsm->GetStateFromID(sequenceID);
-  if (!state) return;
+  if (!state) {
+    GLog::LogWarning("PHASE_START_SEQUENCE: the phase graph {0} has no state {1}", fsm->fsmName, sequenceID);
+    // A stage whose first step names a state this graph lacks would never let
+    // the hand play while the server runs the fight: the graph begins at its
+    // own start. Once a state runs, an unknown one changes nothing.
+    if (fsm->currentState() || fsm->OpenField) return;
+    state = fsm->GetStateFromID(fsm->startStateID());
+    if (!state) return;
+    GLog::LogWarning("PHASE_START_SEQUENCE: the phase graph {0} begins at its start state {1}", fsm->fsmName,
+                     state->stateID());
+  }
   if (!fsm->frameSelected()) fsm->SetFrameSelected(true);
   fsm->Transition(state, true);  // a resident state is refused, and that is all
 }

@@ -15,7 +15,7 @@
 // graph is found lazily (the first PhaseFSM of the loaded scenes) and again
 // once it has been destroyed; without one the graph operations do nothing.
 // The lists live with the manager; the lists it hands out are its own, valid
-// until it changes them. An id that names no state is ignored without a word.
+// until it changes them.
 // Main thread only.
 
 #include <boost/describe/class.hpp>
@@ -37,8 +37,10 @@ class GPhaseFrameMgr : public engine::Behaviour {
   static GPhaseFrameMgr* Get();
 
   // Makes the state with that id current at once (its behaviours begin before
-  // this returns); the current state's id restarts it; a resident state or an
-  // unknown id changes nothing.
+  // this returns); the current state's id restarts it; a resident state changes
+  // nothing. An unknown id is logged and changes nothing, except in a stage's
+  // graph that no state runs in yet: it begins at its start state, so that the
+  // fight the server runs can be played.
   void SequenceTransition(int32_t sequenceID);
 
   // The preload passes over the main step of every state, in state order

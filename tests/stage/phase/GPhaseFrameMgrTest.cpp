@@ -129,6 +129,37 @@ TEST_F(PhaseFrameMgrTest, TheServersStepsMoveTheGraphAtOnce) {
   EXPECT_EQ(engine::GameObject::Find("GPhaseFrameMgr"), mgr->gameObject());
 }
 
+// A first step that names a state the graph lacks is logged; a stage's graph
+// then begins at its start state, so that the fight can be played, and an open
+// field's is left alone. Once a state runs, an unknown one changes nothing.
+TEST_F(PhaseFrameMgrTest, AnUnknownFirstStepBeginsAStagesGraphAtItsStart) {
+  for (const bool openField : {false, true}) {
+    SCOPED_TRACE(openField);
+    PhaseFSM* fsm = MakeGraph(openField ? "OpenFieldGraph" : "StageGraph");
+    fsm->OpenField = openField;
+    Phase::State* start = fsm->CreateState();
+    start->AddBehaviour<Phase::Seq_PhaseName>();
+    Phase::State* next = fsm->CreateState();
+    next->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 4;
+    Step();
+    Log().clear();
+    m_console->Clear();
+    GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
+    mgr->SequenceTransition(777);
+    EXPECT_TRUE(m_console->Contains("has no state 777"));
+    EXPECT_EQ(fsm->currentState(), openField ? nullptr : start);
+    EXPECT_EQ(Log(), openField ? std::vector<std::string>{}
+                               : std::vector<std::string>{"Windows.Show(GUIRaidPhaseWindow,0,0)"});
+    mgr->SequenceTransition(next->stateID());
+    Log().clear();
+    mgr->SequenceTransition(778);
+    EXPECT_EQ(fsm->currentState(), next);
+    EXPECT_TRUE(Log().empty());
+    engine::Object::Destroy(fsm->gameObject());
+    Step();
+  }
+}
+
 TEST_F(PhaseFrameMgrTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
   PhaseFSM* old = MakeGraph("Old");
   old->CreateState()->AddBehaviour<Phase::Seq_PhaseName>();
