@@ -1,6 +1,12 @@
 #include "handlers/WorldObjectHandlers.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <variant>
 
 #include "combat/battle/GBattleFieldMgr.h"
 #include "core/GLog.h"
@@ -14,6 +20,8 @@
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GPlayerData.h"
+#include "net/protocol/GPropertyBag.h"
+#include "net/protocol/GUnitData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "player/GUserDataMgr.h"
@@ -26,6 +34,7 @@
 #include "world/monsters/GMonster.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
+#include "world/objects/GUnit.h"
 #include "world/players/GOtherPlayer.h"
 
 namespace {
@@ -48,6 +57,33 @@ template <class T>
 void CopyOnto(const GPropertyBag& bag, T& record) {
   std::string error;
   if (!Extensions::CopyToObject(bag, record, &error)) GLog::LogWarning("CopyToObject fail. {0}", error);
+}
+
+// The bag's number under `key`, if it holds one.
+std::optional<int64_t> BagNumber(const GPropertyBag& bag, const char* key) {
+  auto it = bag.find(key);
+  if (it == bag.end()) return std::nullopt;
+  if (const auto* i = std::get_if<int64_t>(&it->second)) return *i;
+  if (const auto* u = std::get_if<uint64_t>(&it->second))
+    return *u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(*u);
+  if (const auto* d = std::get_if<double>(&it->second)) {
+    if (!std::isfinite(*d)) return *d > 0 ? INT64_MAX : 0;
+    return static_cast<int64_t>(std::clamp(*d, -9.0e18, 9.0e18));
+  }
+  return std::nullopt;
+}
+
+// A unit's HP stays within 0 and its maximum (the bag's own, else the unit's;
+// no upper bound while neither is known), whatever number the server sent.
+void KeepHpInRange(GPropertyBag& bag, uint64_t id, const GUnitData* unit) {
+  const std::optional<int64_t> hp = BagNumber(bag, "Hp");
+  if (!hp) return;
+  const int64_t max = BagNumber(bag, "HpMax").value_or(unit ? unit->HpMax : 0);
+  const int64_t kept = std::max<int64_t>(0, max > 0 ? std::min(*hp, max) : *hp);
+  const int64_t fits = std::min<int64_t>(kept, INT32_MAX);
+  if (fits == *hp) return;
+  GLog::LogWarning("HP {0} of {1} is kept within 0 and {2}", *hp, id, max);
+  bag.find("Hp")->second = fits;
 }
 
 // The object came back from the registry: its properties follow the bag.
@@ -92,7 +128,8 @@ bool Handler_CreateObject::OnHandle(KavraClient*, const KavraResponse& response)
   auto data = response.Parsing<NDUpdateObject>();
   if (!data) return false;
   bool itemCreated = false;
-  for (const auto& [id, bag] : data->Objects) {
+  for (auto& [id, bag] : data->Objects) {
+    if (KindOf(id) != ObjectTypeId::Item) KeepHpInRange(bag, id, nullptr);
     switch (KindOf(id)) {
       case ObjectTypeId::Item:
         GItemMgr::Get()->CreateItem(NewRecord<GItemData>(id, bag));
@@ -124,7 +161,7 @@ bool Handler_UpdateObject::OnHandle(KavraClient*, const KavraResponse& response)
   auto data = response.Parsing<NDUpdateObject>();
   if (!data) return false;
   bool itemUpdated = false;
-  for (const auto& [id, bag] : data->Objects) {
+  for (auto& [id, bag] : data->Objects) {
     const ObjectTypeId kind = KindOf(id);
     if (kind == ObjectTypeId::Item) {
       GItemMgr* items = GItemMgr::Get();
@@ -141,6 +178,9 @@ bool Handler_UpdateObject::OnHandle(KavraClient*, const KavraResponse& response)
       continue;
     GObject* object = GObjectMgr::Get()->Find(id);
     if (!object) continue;
+    const auto* unit = dynamic_cast<const GUnit*>(object);
+    const std::shared_ptr<GUnitData> unitData = unit ? unit->GetUnitData() : nullptr;
+    KeepHpInRange(bag, id, unitData.get());
     object->NotifyChangeProperty(bag);
     switch (kind) {
       case ObjectTypeId::Player:

@@ -1,5 +1,7 @@
 #include "combat/spells/GSpellDamageCtrl.h"
 
+#include <cmath>
+
 #include "combat/spells/DamageInfo.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellResHelper.h"
@@ -14,6 +16,22 @@ GUnit* FindUnit(uint64_t objectId) {
   return objects ? objects->Find<GUnit>(objectId) : nullptr;
 }
 bool IsTriggered(const NDDamage& data) { return gflags::HasAny(data.HitFlags, HitFlags::Triggered); }
+
+// A hit the target shows: a damage value a server can mean (finite, 0 to
+// 2,147,483,647) on a unit that is still alive. A value outside that is logged
+// and shows nothing; a fallen unit takes no further hit.
+bool ShowsHit(const GUnit& target, const NDDamage& data) {
+  const double damage = data.Damage;
+  if (!std::isfinite(damage) || damage < 0 || damage > 2147483647.0) {
+    GLog::LogWarning("Damage of {0} to {1} is not a damage value: not shown", damage, data.Target);
+    return false;
+  }
+  if (!target.IsAlive()) {
+    GLog::LogSpell("Damage to a fallen unit not shown. ID[{0}]", data.Target);
+    return false;
+  }
+  return true;
+}
 
 // The knocked or pulled unit goes from the server's start to its destination.
 template <class Record>
@@ -44,6 +62,7 @@ void GSpellDamageCtrl::Damage(const DamageInfo& damage, const engine::Vector3& a
     GLog::LogSpell("Damage Target not find. ID[{0}]", damage.packet.Target);
     return;
   }
+  if (!ShowsHit(*target, damage.packet)) return;
   target->OnDamage(GetUnit(), damage, attackPos);
   GSpellResHelper::PlayHit(damage.packet.SpellId, IsTriggered(damage.packet), attackPos, target);
 }
@@ -59,6 +78,7 @@ void GSpellDamageCtrl::GlobalDamageAction(const NDDamage& damage) {
     GLog::LogSpell("GlobalDamageAction Target not find. ID[{0}]", damage.Target);
     return;
   }
+  if (!ShowsHit(*target, damage)) return;
   target->OnDamage(attacker, DamageInfo(damage), attacker->GetPos());
   GSpellResHelper::PlayHit(damage.SpellId, IsTriggered(damage), attacker->GetSocketWorldPos(Type_Socket::Chest),
                            target);
