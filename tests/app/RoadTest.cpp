@@ -10,13 +10,19 @@
 
 #include "RoadFixture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "core/GLog.h"
 #include "engine/File.h"
 #include "engine/WebRequest.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "net/KavraClient.h"
+#include "net/protocol/ErrorCode.h"
 #include "net/protocol/OperationCode.h"
 
 namespace {
@@ -539,6 +545,158 @@ TEST_F(BattleRoadTest, ALostStageEndsAtTheDeathWindowsGiveUpAndALostResultAndGoe
   const auto characters = m_world->Characters("100000000501");
   ASSERT_EQ(characters.size(), 1u);
   EXPECT_TRUE(characters[0].stageClears.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A reply of the world, rewritten: `field`'s value in its JSON body replaced by `text`.
+std::string WithValue(std::string body, const std::string& field, const std::string& text) {
+  const std::string key = "\"" + field + "\":";
+  const size_t at = body.find(key);
+  if (at == std::string::npos) return body;
+  const size_t from = at + key.size();
+  const size_t to = body.find_first_of(",}", from);
+  return body.replace(from, to - from, text);
+}
+
+// The server misbehaves in the fight and afterwards, each in a new world: the
+// player is never stranded. A refused or unanswered leave offers the result's
+// exit again; an unknown phase state leaves the fight playable; a server that
+// falls silent ends at the lost-connection prompt, whose OK reconnects; damage
+// values no server can mean show no text, and HP stays within 0 and its maximum.
+TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
+  using testsupport::ServerFrame;
+  using testsupport::ServerReply;
+  using Replies = std::vector<ServerReply>;
+  using Answer = std::function<Replies(const ServerFrame&)>;
+  const std::string road = RoadToBattle();
+  const std::string kWin =
+      "play-cards until GUIWindowBattleResultMain 60\nwait object Btn_Confirm 30\ntap Btn_Confirm\n"
+      "wait object Btn_Exit 30\ntap Btn_Exit\n";
+  const std::string kBack = "wait mode OpenField 60\nwait avatar 30\n";
+  const int16_t kLeave = static_cast<int16_t>(OperationCode::LEAVE_BATTLE_FIELD);
+  const int16_t kSequence = static_cast<int16_t>(OperationCode::PHASE_START_SEQUENCE);
+  const int16_t kDamage = static_cast<int16_t>(OperationCode::SPELL_DAMAGE);
+  const int16_t kUpdate = static_cast<int16_t>(OperationCode::UPDATE_OBJECT);
+  // The world's answer to the first request of `op` replaced by `first` (its
+  // later answers are the world's).
+  auto firstAnswer = [this](int16_t op, Replies first) {
+    Answer world = m_game->ScriptOf(op);
+    auto used = std::make_shared<std::atomic<bool>>(false);
+    m_game->Script(op, [world, first, used](const ServerFrame& f) { return used->exchange(true) ? world(f) : first; });
+  };
+  // Every answer of the world to `op` passed through `rewrite`.
+  auto rewriteAnswers = [this](int16_t op, std::function<Replies(Replies)> rewrite) {
+    Answer world = m_game->ScriptOf(op);
+    m_game->Script(op, [world, rewrite](const ServerFrame& f) { return rewrite(world(f)); });
+  };
+  struct Case {
+    std::string name;
+    std::function<void()> inject;
+    std::function<void()> prepare;
+    std::string steps;               // after the road into the fight
+    std::vector<std::string> shows;  // lines the run prints ("console: ...": a warning of the client)
+    int leaves = 1;                  // LEAVE_BATTLE_FIELD requests
+  };
+  const float waitTimeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  const std::vector<Case> cases = {
+      // The refusal's message over the result; the back key (the exit is shown
+      // again) leaves for good.
+      {"LEAVE_BATTLE_FIELD refused",
+       [&] { firstAnswer(kLeave, {{kLeave, static_cast<int16_t>(ErrorCode::WrongRequest), ""}}); }, nullptr,
+       kWin + "wait window GUIMsgBox 30\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait object Btn_Exit 10\n"
+              "press back\n" + kBack,
+       {"  reply    <- LEAVE_BATTLE_FIELD", "window shown: GUIMsgBox [공지 | System Error. ErrorCode[600]]",
+        "console: LEAVE_BATTLE_FIELD refused: WrongRequest", "mode: OpenField"},
+       2},
+      // No answer within the wait's time-out: its message, and the exit again.
+      {"LEAVE_BATTLE_FIELD never answered", [&] { firstAnswer(kLeave, {}); },
+       [] { GPacketWaitUiMgr::TimeOutSeconds = 2.0f; },
+       kWin + "wait window GUIMsgBox 30\ntap OnlyOKButton\nwait object Btn_Exit 10\ntap Btn_Exit\n" + kBack,
+       {"console: WaitProtocol time-out: no answer to LEAVE_BATTLE_FIELD", "window shown: GUIMsgBox",
+        "mode: OpenField"},
+       2},
+      // The fight's first step names a state the cave's graph lacks, and no
+      // result follows: the graph begins at its start and the hand wins the fight.
+      {"PHASE_START_SEQUENCE to an unknown state without a result",
+       [&] {
+         rewriteAnswers(static_cast<int16_t>(OperationCode::GAME_DECK_CHOICE), [kSequence](Replies replies) {
+           for (ServerReply& r : replies)
+             if (r.opCode == kSequence) r.body = R"({"Id":777})";
+           return replies;
+         });
+       },
+       nullptr, kWin + kBack,
+       {"console: PHASE_START_SEQUENCE: the phase graph GoblinCave has no state 777", "  request  -> CARD_USE",
+        "result: won", "mode: OpenField"}},
+      // Damage no server can mean on the first hits, HP above the goblin's
+      // maximum, and a hit on a goblin that has fallen with HP below 0.
+      {"damage values out of range and hits on the fallen",
+       [&] {
+         auto hits = std::make_shared<int>(0);
+         rewriteAnswers(static_cast<int16_t>(OperationCode::CARD_USE_CONTROL), [=](Replies replies) {
+           static const char* const kBad[] = {"1e30", "-1000", "2147484000", "1e39"};
+           Replies out;
+           for (ServerReply& r : replies) {
+             if (r.opCode == kDamage && *hits < 4) r.body = WithValue(r.body, "Damage", kBad[*hits]);
+             if (r.opCode == kUpdate && r.body.find("\"Hp\":") != std::string::npos && (*hits)++ == 0)
+               r.body = WithValue(r.body, "Hp", "999");
+             out.push_back(r);
+             if (r.opCode == kUpdate && r.body.find("\"Hp\":0}") != std::string::npos) {
+               // The fallen goblin is hit once more and sent below 0.
+               ServerReply again = *std::find_if(replies.begin(), replies.end(),
+                                                 [&](const ServerReply& d) { return d.opCode == kDamage; });
+               again.body = WithValue(again.body, "Damage", "30");
+               out.push_back(again);
+               out.push_back({kUpdate, 0, WithValue(r.body, "Hp", "-55")});
+             }
+           }
+           return out;
+         });
+       },
+       nullptr, kWin + kBack, {"console: Damage of ", "result: won", "mode: OpenField"}},
+      // Nothing from the server once the first card is played (pings unanswered
+      // too): the lost-connection prompt, and its OK reconnects to the open field.
+      {"a silent server",
+       [&] {
+         m_onLine = [this](const std::string& line) {
+           if (line == "  reply    <- CARD_USE") m_game->SetSilent(true);
+           if (line.rfind("window shown: GUIMsgBox", 0) == 0) m_game->SetSilent(false);
+         };
+       },
+       [] { KavraClient::GetKnobs().silenceLimit = std::chrono::seconds(3); },
+       "play-cards until GUIMsgBox 60\nwait text 접속이 종료 되었습니다. 다시 접속 하시겠습니까? in 10\ntap OKButton\n" +
+           kBack,
+       {"window shown: GUIMsgBox [경고 | 접속이 종료 되었습니다. 다시 접속 하시겠습니까?]",
+        "console: No answer from the server for 3 s", "  request  -> PLAYER_SELECT", "mode: OpenField"},
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Persistent());
+    NewWorld(m_worldSettings);
+    m_onLine = nullptr;
+    if (c.inject) c.inject();
+    const RoadRun run = PlayText(road + c.steps, c.prepare);
+    m_onLine = nullptr;
+    m_game->SetSilent(false);
+    GPacketWaitUiMgr::TimeOutSeconds = waitTimeOut;
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    for (const std::string& line : c.shows)
+      EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+    EXPECT_EQ(run.Starting("  request  -> LEAVE_BATTLE_FIELD").size(), static_cast<size_t>(c.leaves));
+    // What the player saw: no damage text no server can mean, HP within 0 and
+    // the goblins' 60, no hit on a fallen goblin.
+    for (const std::string& line : run.lines) {
+      for (const char* text : {"1E+30", "-1000", "2.147484E+09", "Infinity", "HP -", "HP 999"})
+        EXPECT_EQ(line.find(text), std::string::npos) << line;
+      if (line.rfind("damage: ", 0) == 0) EXPECT_LE(std::stoi(line.substr(8)), 60) << line;
+    }
+  }
 }
 
 }  // namespace
