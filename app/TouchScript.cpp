@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "masterdata/tables/DBC_Card.h"
+#include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
@@ -188,13 +190,17 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
       // The condition ends with the first word that ends in ":" (a text may have several words).
       size_t colon = 2;
       while (colon < words.size() && (words[colon].back() != ':')) ++colon;
-      static const std::vector<std::string> kKinds = {"window", "mode", "shown", "text"};
+      static const std::vector<std::string> kKinds = {"window", "mode", "shown", "text", "level"};
       const bool known = words.size() >= 3 && std::find(kKinds.begin(), kKinds.end(), words[1]) != kKinds.end();
       const bool oneWord = words.size() >= 3 && words[1] != "text";
-      if (!known || colon + 1 >= words.size() || (oneWord && colon != 2) || (colon == 2 && words[2].size() < 2)) {
+      const bool level = known && words[1] == "level";
+      double atLeast = 0;
+      if (!known || colon + 1 >= words.size() || (oneWord && colon != 2) ||
+          (colon == 2 && words[2].size() < 2 && !level) ||
+          (level && !ToNumber(words[2].substr(0, words[2].size() - 1), atLeast))) {
         error = at +
                 ": write \"when window NAME: STEP\" or \"when mode MODE: STEP\" (also \"when shown NAME:\", "
-                "\"when text TEXT:\", and \"unless\" for the opposite)";
+                "\"when text TEXT:\", \"when level N:\", and \"unless\" for the opposite)";
         return false;
       }
       step.negate = words[0] == "unless";
@@ -468,11 +474,15 @@ bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std
   } else if (kind == "text") {
     for (const auto& [name, texts] : report.Windows())
       if (texts.find(what) != std::string::npos) holds = true;
+  } else if (kind == "level") {
+    const GPlayerData* me = GAvatar::FindPlayerData();
+    holds = me && me->Level >= std::atoi(what.c_str());
   }
   if (holds != step.negate) return true;
   if (kind == "window") unmet = (holds ? "the window " : "no window ") + what + (holds ? " shows" : "");
   else if (kind == "mode") unmet = (holds ? "in the mode " : "not in the mode ") + what;
   else if (kind == "shown") unmet = (holds ? "" : "no ") + what + (holds ? " shows" : " shown");
+  else if (kind == "level") unmet = (holds ? "at level " : "below level ") + what + (holds ? " or above" : "");
   else unmet = (holds ? "a window shows \"" : "no window shows \"") + what + "\"";
   return false;
 }

@@ -51,7 +51,9 @@
 //   when shown NAME: STEP          runs STEP only while an active object NAME (a name, or
 //                                  a path "a/b") exists: a button, a row, a mark
 //   when text TEXT...: STEP        runs STEP only while a shown window carries TEXT
-//   unless window|mode|shown|text ...: STEP
+//   when level N: STEP             runs STEP only while the own character is at level N or
+//                                  above (a stage fought until a level is reached)
+//   unless window|mode|shown|text|level ...: STEP
 //                                  the opposite: runs STEP only while the condition does
 //                                  not hold. A second run of a script skips with these
 //                                  what the first did ("unless text Guild Hero: ...")

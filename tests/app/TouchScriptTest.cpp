@@ -18,10 +18,11 @@ TEST(TouchScriptTest, ReadsStepsAndConditionsAndSkipsCommentsAndBlankLines) {
       "# a road\n\nwait window Login|Title 60   # either\ntap TouchPlay\n"
       "when window Lobby_CharacterCreate: type NameInput 용사 Hero\nwait arrive 12 10 1.5 30\npress cancel\n"
       "press back\nwait closed GUIMsgBox 5\nshow GUIMission_PeriodWindow\n"
-      "wait mode TutorialField|CharacterSelect 60\nwhen mode TutorialField: wait tutorial Wake up in 60\n",
+      "wait mode TutorialField|CharacterSelect 60\nwhen mode TutorialField: wait tutorial Wake up in 60\n"
+      "unless level 5: tap-field 14 12\n",
       error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->StepCount(), 10u);
+  EXPECT_EQ(script->StepCount(), 11u);
   EXPECT_EQ(script->Current(), "wait window Login|Title 60");
 }
 
@@ -48,6 +49,8 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"when text Guild Hero tap Go\n", "line 1: write \"when window NAME: STEP\""},
       {"unless text Guild Hero:\n", "line 1: write \"when window NAME: STEP\""},
       {"when shown :\n", "line 1: write \"when window NAME: STEP\""},
+      {"unless level five: tap Go\n", "line 1: write \"when window NAME: STEP\""},
+      {"when level 5 6: tap Go\n", "line 1: write \"when window NAME: STEP\""},
       {"wait closed\n", "line 1: \"wait closed\" is not a step"},
       {"press back now\n", "line 1: \"press back now\" is not a step"},
       {"show\n", "line 1: \"show\" is not a step"},

@@ -198,6 +198,19 @@ TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedA
   EXPECT_TRUE(result->Success);
   EXPECT_EQ(result->Gold, 120);
   EXPECT_NE(Find(last, OperationCode::PHASE_END), nullptr);
+  // The reward is the character's before its result shows: the gold, and the
+  // experience through the level table (20 a level at first: 40 pass two).
+  const standins::WorldCharacter rewarded = m_world->Characters("acc-1").at(0);
+  EXPECT_EQ(rewarded.gold, 2000 + 120);
+  EXPECT_EQ(rewarded.level, 3);
+  EXPECT_EQ(rewarded.exp, 0);
+  EXPECT_TRUE(result->LevelUp);
+  const Message* reward = nullptr;
+  for (const Message& m : last)
+    if (m.op == OperationCode::UPDATE_OBJECT && m.body.find("\"Level\"") != std::string::npos) reward = &m;
+  ASSERT_NE(reward, nullptr);
+  EXPECT_LT(reward - last.data(), Find(last, OperationCode::GAME_RESULT) - last.data());
+  EXPECT_NE(reward->body.find("\"Gold\":2120,\"Level\":3,\"Exp\":0"), std::string::npos) << reward->body;
   const auto clear = protojson::Parse<NDStageClearUpdate>(last.back().body);
   ASSERT_TRUE(clear && clear->Info);
   EXPECT_EQ(clear->Info->FieldId, kStage);
@@ -225,6 +238,7 @@ TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedA
   const auto saved = standins::StandInWorld::ReadAccount(m_dir.File("world.json"), "acc-1", &error);
   ASSERT_TRUE(saved) << error;
   EXPECT_EQ(saved->characters.at(0).stageClears.at(kStage), 2);
+  EXPECT_EQ(saved->characters.at(0).level, 5);  // and the levels with it
 
   // The next selection of the character brings its clear records along.
   Player next(m_server->port());
@@ -277,6 +291,8 @@ TEST_F(StandInBattleTest, TheClockDealsCardsTheMonstersAttackAndAFallenAvatarGiv
   EXPECT_FALSE(result->Success);
   EXPECT_EQ(result->Gold, 0);
   EXPECT_FALSE(m_world->Characters("acc-1").at(0).stageClears.count(kStage));
+  EXPECT_EQ(m_world->Characters("acc-1").at(0).gold, 2000);  // a lost stage gives nothing
+  EXPECT_EQ(m_world->Characters("acc-1").at(0).level, 1);
   p->SendBody(OperationCode::LEAVE_BATTLE_FIELD, "");
   EXPECT_EQ(protojson::Parse<NDLoadField>(p->Until(OperationCode::LOAD_FIELD).back().body)->FieldId, 1001);
 }
@@ -307,7 +323,8 @@ TEST_F(StandInBattleTest, BattleRequestsOutOfTurnAreRefused) {
   unknown.FieldId = 9999;
   p->Send(OperationCode::STAGE_ENTRY_READY, unknown);
   EXPECT_EQ(p->Receive()->code, static_cast<int16_t>(ErrorCode::WrongRequest));
-  for (OperationCode op : {OperationCode::STAGE_ENTRY_START, OperationCode::GAME_DECK_CHOICE, OperationCode::GAME_GIVEUP,
+  for (OperationCode op : {OperationCode::STAGE_ENTRY_START, OperationCode::STAGE_ENTRY_CANCEL,
+                           OperationCode::GAME_DECK_CHOICE, OperationCode::GAME_GIVEUP,
                            OperationCode::CARD_USE_CONTROL}) {
     p->SendBody(op, "{}");
     auto r = p->Receive();

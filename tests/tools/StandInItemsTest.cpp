@@ -9,6 +9,7 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,6 +263,34 @@ TEST_F(StandInItemsTest, TheForgeOpensSocketsCarvesStonesAndPromotesAndSalesPayI
   EXPECT_EQ(protojson::Parse<NDCardExtractDarkStone>(dark.back().body)->EarnCount, 2);
   EXPECT_EQ(Things().dena, 2);
   EXPECT_EQ(Things().cards.size(), 4u);
+
+  // The break-down by the decomposition rows: the copper ring (an accessory)
+  // costs 100 gold and gives an oriharcon with its sure bonus; a worn piece
+  // is refused.
+  int32_t gold = Hero().gold;
+  const auto broken = Ask(Op::ITEM_EXTRACT, NDItemExtract{{Item(Things(), 14031)->slot}, {}, {}, {}, 0});
+  ASSERT_EQ(Code(broken), 0);
+  const auto extract = protojson::Parse<NDItemExtract>(broken.back().body);
+  ASSERT_TRUE(extract);
+  EXPECT_EQ(extract->RewardItemCount, (std::vector<int32_t>{1, 0, 0}));
+  EXPECT_EQ(extract->RewardItemBonusCount, (std::vector<int32_t>{1, 0, 0}));
+  EXPECT_EQ(extract->IsLuck, (std::deque<bool>{true, false, false}));
+  EXPECT_EQ(Hero().gold, gold - 100);
+  EXPECT_EQ(extract->TotalGold, static_cast<uint32_t>(gold - 100));
+  EXPECT_EQ(Count(Things(), 10005), 2);
+  EXPECT_FALSE(Item(Things(), 14031));
+  EXPECT_EQ(Code(Ask(Op::ITEM_EXTRACT, NDItemExtract{{Item(Things(), 14021)->slot}, {}, {}, {}, 0})),
+            static_cast<int16_t>(ErrorCode::WrongRequest));  // the worn helm
+
+  // The gauntlet comes at its last level: a fortune feather and 300 gold
+  // promote it into the champion's gauntlet.
+  gold = Hero().gold;
+  ASSERT_TRUE(Item(Things(), 14025));
+  EXPECT_EQ(Item(Things(), 14025)->level, 30);
+  ASSERT_EQ(Code(Ask(Op::ITEM_UPGRADE_LEVEL_2, NDItemUpgradeLevel2{Item(Things(), 14025)->slot, 1, false, {}})), 0);
+  EXPECT_TRUE(Item(Things(), 14027));
+  EXPECT_EQ(Count(Things(), kFeather), 0);
+  EXPECT_EQ(Hero().gold, gold - 300);
 }
 
 TEST_F(StandInItemsTest, TheShopsBoxIsBoughtForGoldAndOpensIntoItsContents) {

@@ -1,8 +1,9 @@
 // The stand-in world's social area over real loopback TCP: mail with the
 // scripted player's answer and its gold, friends and medals, another player's
 // information, rankings, guilds, chat, the party invitation and the military
-// rank, each by the server's rules and refusals; the state across a restart;
-// and the social content's own reading.
+// rank, each by the server's rules and refusals; the duel lists and a duel's
+// request and refusal, and a stage's call to the party; the state across a
+// restart; and the social content's own reading.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "net/protocol/records/SocialMessages.h"
+#include "net/protocol/records/StageMessages.h"
 #include "support/EngineTest.h"
 #include "support/StandInGameServer.h"
 #include "tools/WorldClient.h"
@@ -484,6 +486,80 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
   }
   EXPECT_FALSE(standins::LoadSocial(s, error, dir.File("missing.json")));
   EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+
+// The duel lists offer the scripted player (among the friends once she is
+// one); a duel request to her is taken, the proposer waits and her refusal
+// comes a moment later; a request to anybody else is refused.
+TEST_F(StandInSocialTest, TheScriptedPlayerIsOfferedForADuelTakesTheRequestAndRefusesItAMomentLater) {
+  auto c = InTheField("acc-1", "Hero");
+  auto offered = Body<NDPvpSuggest>(c->AskEmpty(OperationCode::PVP_SOCIAL_SUGGEST));
+  ASSERT_EQ(offered.Users.size(), 1u);
+  EXPECT_EQ(offered.Users[0].Name, "Mira");
+  EXPECT_EQ(offered.Users[0].PlayerId, kMira);
+  EXPECT_TRUE(Body<NDPvpSuggest>(c->AskEmpty(OperationCode::PVP_SOCIAL_FRIEND)).Users.empty());
+  EXPECT_EQ(Body<NDPvpSuggest>(c->Ask(OperationCode::PVP_SOCIAL_SEARCH, NDPvpUserFind{"Mira"})).Users.size(), 1u);
+  const auto nobody = c->Ask(OperationCode::PVP_SOCIAL_SEARCH, NDPvpUserFind{"Nobody"});
+  EXPECT_EQ(nobody->code, 0);
+  EXPECT_TRUE(nobody->body.empty());
+  EXPECT_EQ(c->Ask(OperationCode::PVP_SOCIAL_SEARCH, NDPvpUserFind{"Hero"})->code, C(ErrorCode::Msn_IsMyAccountChar));
+
+  NDPvp duel;
+  duel.SenderId = ObjectGuid(m_ids["Hero"], HighId::Player).Full;
+  duel.TargetId = ObjectGuid(4242, HighId::Player).Full;
+  EXPECT_EQ(c->Ask(OperationCode::PVP_REQUEST, duel)->code, C(ErrorCode::NotExistPlayer));
+  duel.TargetId = ObjectGuid(kMira, HighId::Player).Full;
+  const auto taken = c->Ask(OperationCode::PVP_REQUEST, duel);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->op, OperationCode::PVP_REQUEST);
+  EXPECT_EQ(taken->code, 0);
+  EXPECT_TRUE(taken->body.empty());  // no record: the answer to the proposer
+  const auto refused = c->Receive();   // the clock's
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->op, OperationCode::PVP_REQUEST_DECLINE);
+}
+
+// A stage's call to the scripted player in the leader's party: she prepares,
+// and her answer (ready, the entry ready to start) follows; outside the
+// party she refuses at once. A cancel before the start ends the entry.
+TEST_F(StandInSocialTest, AStagesCallToTheScriptedPlayerOfThePartyIsAnsweredAMomentLater) {
+  std::string error;
+  ASSERT_TRUE(standins::LoadFights(m_settings, error)) << error;
+  Make();
+  auto c = InTheField("acc-1", "Hero");
+  NDStageEntryInfo call;
+  call.Leader = ObjectGuid(m_ids["Hero"], HighId::Player).Full;
+  call.FieldId = 2101;
+  call.Difficulty = 1;
+  GStageEntryMember me{1, m_ids["Hero"], 0, 2, "Hero", 1}, mira{4, kMira, 0, 1, "Mira", 2};
+  call.Members = {me, mira};
+  const auto Member = [](const NDStageEntryUpdate& u, uint32_t id) {
+    for (const GStageEntryMember& m : u.Members)
+      if (m.MemberId == id) return m.MemberStatus;
+    return -1;
+  };
+  // Outside the party: she refuses; the entry may start at once.
+  c->Send(OperationCode::STAGE_ENTRY_READY, call);
+  auto alone = c->Until(OperationCode::STAGE_ENTRY_UPDATE);
+  auto update = Body<NDStageEntryUpdate>(alone.back());
+  EXPECT_EQ(update.EntryStep, 1);
+  EXPECT_EQ(Member(update, kMira), 3);
+  EXPECT_EQ(c->AskEmpty(OperationCode::STAGE_ENTRY_CANCEL)->op, OperationCode::STAGE_ENTRY_CANCEL);
+  EXPECT_EQ(c->AskEmpty(OperationCode::STAGE_ENTRY_CANCEL)->code, C(ErrorCode::WrongRequest));  // nothing to cancel
+
+  // In the party: preparing, then ready.
+  c->Send(OperationCode::GROUP_INVITE, NDGroupInvite{m_ids["Hero"], kMira, "Hero"});
+  c->Until(OperationCode::GROUP_UPDATE);
+  c->Send(OperationCode::STAGE_ENTRY_READY, call);
+  update = Body<NDStageEntryUpdate>(c->Until(OperationCode::STAGE_ENTRY_UPDATE).back());
+  EXPECT_EQ(update.EntryStep, 0);
+  EXPECT_EQ(Member(update, kMira), 1);
+  EXPECT_EQ(Member(update, m_ids["Hero"]), 2);
+  const auto answer = Body<NDStageEntryUpdate>(c->Receive());
+  EXPECT_EQ(answer.EntryStep, 1);
+  EXPECT_EQ(Member(answer, kMira), 2);
+  EXPECT_EQ(c->AskEmpty(OperationCode::STAGE_ENTRY_START)->op, OperationCode::STAGE_ENTRY_START);
 }
 
 }  // namespace

@@ -49,6 +49,13 @@ QuestRules SampleQuestRules() {
   return r;
 }
 
+std::vector<int32_t> SampleLevelExp() {
+  // Player_LevelEXP of 03_players.sql: the first levels pass quickly (a won
+  // goblin cave, 40 experience, passes two of them), so that a new character
+  // reaches the adventure map's fifth level within a few stages.
+  return {20, 20, 20, 20, 120, 200, 300, 400, 500, 600};
+}
+
 WorldSettings SampleWorldSettings() {
   WorldSettings s;
   s.startFieldId = 1001;
@@ -62,6 +69,16 @@ WorldSettings SampleWorldSettings() {
   s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
   s.items = SampleItemRules();
   s.quests = SampleQuestRules();
+  s.levelExp = SampleLevelExp();
+  // The arena (61_windows.sql: its battle field 80001, data/Fights/80001.fight):
+  // three free entries a day, then 10 crystals each; the challenger is a
+  // generated assassin (the client names it from its name pool).
+  s.arena.fieldId = 80001;
+  s.arena.opponentName = "Challenger";
+  s.arena.opponentJob = 3;
+  s.arena.opponentLevel = 5;
+  s.arena.opponentAttack = 480;
+  s.arena.opponentScore = 1000;
   return s;
 }
 
@@ -74,11 +91,13 @@ ItemRules SampleItemRules() {
       {14013, 1, 1, 1, 1, 1, 0, 6, 100},
       {14021, 1, 2, 2, 2, 1, 0, 10, 30},    {14022, 1, 2, 3, 3, 1, 0, 10, 30},    {14023, 1, 2, 4, 4, 1, 0, 10, 30},
       {14024, 1, 2, 5, 5, 1, 0, 10, 30},    {14025, 1, 2, 6, 6, 1, 0, 10, 30},    {14026, 1, 2, 7, 7, 1, 0, 10, 30},
+      {14027, 1, 2, 6, 6, 3, 0, 60, 90},
       {14031, 0, 3, 8, 8, 1, 0, 8, 20},     {14032, 0, 3, 9, 9, 1, 0, 8, 20},     {14033, 0, 3, 10, 10, 1, 0, 8, 20},
       {14034, 0, 3, 11, 11, 1, 0, 8, 20},   {14035, 0, 3, 12, 12, 1, 0, 8, 20},   {14041, 1, 4, 13, 13, 1, 0, 20, 0},
       {14042, 1, 4, 14, 14, 1, 0, 20, 0},   {14043, 1, 4, 15, 15, 1, 0, 20, 0},   {14101, 0, 12, 25, 0, 1, 99, 5, 0},
       {14102, 0, 12, 25, 0, 1, 99, 5, 0},   {14103, 0, 12, 25, 0, 2, 99, 10, 0},
       {14201, 0, 11, 24, 0, 2, 0, 30, 0, 0, 1},
+      {10005, 0, 12, 25, 0, 1, 99, 5, 0},   {10007, 0, 12, 25, 0, 2, 99, 10, 0},  {10025, 0, 12, 25, 0, 3, 99, 20, 0},
       {14301, 1, 10, 28, 0, 2, 99, 0, 0, 301}, {14302, 1, 13, 17, 0, 2, 99, 0, 0, 302},
   };
   r.boxes = {{301, 14011, 1, 0}, {301, 14004, 2, 0}, {301, 14101, 1, 0}, {301, 14302, 1, 0}, {302, 0, 0, 5011}, {302, 0, 0, 5101}};
@@ -88,10 +107,20 @@ ItemRules SampleItemRules() {
       {5011, 1, 10, 5012, 100, {{14101, 1}, {14102, 1}}, {14103, 1}},
       {5012, 1, 15},
   };
-  r.promotions = {{14011, 14012, 14101, 2, 500}};
+  // {from, to, material, count, gold}: the Warrior's gauntlet comes at the
+  // last reinforcement level, ready for its promotion.
+  r.promotions = {{14011, 14012, 14101, 2, 500}, {14025, 14027, 14103, 1, 300}};
   r.deckSize = 4;
   r.holyStoneItem = 14201;
-  r.extractItem = 14101;
+  // The break-down of equipment (61_windows.sql: Item_Decomposition) into
+  // oriharcon, relic pieces and hero stones: a weapon gives oriharcon, armour
+  // a relic piece as well, an accessory two oriharcon, one of them a sure bonus.
+  r.extractMaterials[0] = 10005, r.extractMaterials[1] = 10007, r.extractMaterials[2] = 10025;
+  // {item type, rarity, gold, {counts}, {chances}, {bonuses}}
+  r.decompositions = {{1, 1, 50, {1, 0, 0}}, {1, 2, 120, {2, 1, 0}}};
+  for (int32_t armour = 2; armour <= 7; ++armour) r.decompositions.push_back({armour, 1, 80, {1, 1, 0}});
+  for (int32_t accessory = 8; accessory <= 12; ++accessory)
+    r.decompositions.push_back({accessory, 1, 100, {1, 0, 0}, {100, 0, 0}, {1, 0, 0}});
   // A shop's goods: {id, item, count, gold, crystal}.
   r.goods = {{16001, 14301, 1, 300, 0}, {16002, 14101, 1, 50, 0}, {16003, 14004, 5, 80, 0}};
   StartContent warrior;
@@ -99,7 +128,7 @@ ItemRules SampleItemRules() {
   warrior.cards = {5001, 5001, 5101, 5102, 5401, 5011, 5011};
   warrior.deck = {0, 2, 3};  // a level-1 deck holds four cards
   warrior.items = {{14001, 1, true},  {14021, 1, true},  {14022, 1, true}, {14023, 1, true}, {14024, 1, true},
-                   {14011, 1, false}, {14013, 1, false}, {14013, 1, false}, {14025, 1, false}, {14031, 1, false},
+                   {14011, 1, false}, {14013, 1, false}, {14013, 1, false}, {14025, 1, false, 30}, {14031, 1, false},
                    {14041, 1, false},
                    {14101, 3, false}, {14102, 3, false}, {14103, 1, false}, {14201, 1, false}, {14004, 3, false}};
   r.start[1] = warrior;

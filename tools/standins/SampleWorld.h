@@ -15,6 +15,10 @@ QuestRules SampleQuestRules();
 // as the server knows them, with the Warrior's start content.
 ItemRules SampleItemRules();
 
+// The experience of each level of the sample master data's level table
+// (data/MasterData/03_players.sql), from level 1.
+std::vector<int32_t> SampleLevelExp();
+
 // Reads the fight scripts of `folder` (default: the sample stages' fights,
 // data/Fights) into the settings; false with the file and the reason.
 bool LoadFights(WorldSettings& settings, std::string& error, const std::string& folder = STANDIN_SAMPLE_FIGHTS);

@@ -2,7 +2,10 @@
 // open field, fought with cards by the rules of its fight script, its result
 // with the clear record, and the way back to the open field.
 //
-//   STAGE_ENTRY_READY (a stage with a fight)  -> STAGE_ENTRY_READY, STAGE_ENTRY_UPDATE
+//   STAGE_ENTRY_READY (a stage with a fight)  -> STAGE_ENTRY_READY, STAGE_ENTRY_UPDATE (ready to enter; with
+//                                                the scripted player of the party called: preparing, and her
+//                                                answer, ready to enter, a moment later)
+//   STAGE_ENTRY_CANCEL (before the start)     -> STAGE_ENTRY_CANCEL
 //   STAGE_ENTRY_START                         -> STAGE_ENTRY_START, LOAD_FIELD (the battle field)
 //   LOAD_FIELD_OK                             -> CREATE_OBJECT (the avatar), CREATE_OBJECT (the monsters)
 //   GAME_DECK_CHOICE                          -> GAME_DECK_CHOICE, GAME_START, GAME_CARD_LIST, PHASE_START,
@@ -15,6 +18,8 @@
 //                                                UPDATE_OBJECT (the avatar's HP)
 //   the last monster falls                    PHASE_END, GAME_RESULT (won), SATGE_LOG_UPDATE
 //   the avatar falls, then GAME_GIVEUP        -> GAME_GIVEUP, PHASE_END, GAME_RESULT (lost)
+//   (a won result comes after UPDATE_OBJECT of the gold and experience it gives, level by level;
+//   an arena fight ends with STAGE_ARENA_RESULT instead)
 //   LEAVE_BATTLE_FIELD                        -> LOAD_FIELD (the open field, where the character left it)
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 
 #include "StandInWorld.h"
 #include "WorldReplies.h"
+#include "masterdata/types/Type_EntryMemberStatus.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/ModelEnums.h"
@@ -41,6 +47,8 @@ using Replies = std::vector<ServerReply>;
 
 // The side of a fight's monsters; the characters are of faction 0.
 constexpr int32_t kMonsterFaction = 1;
+// How long a called party member takes to answer the call.
+constexpr double kJoinAnswerSeconds = 1.5;
 
 // UPDATE_OBJECT of one property of one object.
 ServerReply Property(uint64_t id, const char* name, int32_t value) {
@@ -82,6 +90,7 @@ NDAuraAll AuraRecord(uint64_t target, int32_t aura, int32_t spell, double second
 void StandInWorld::InstallBattle() {
   On(OperationCode::STAGE_ENTRY_READY, [this](Session& s, const ServerFrame& f) { return OnEntryReady(s, f); });
   On(OperationCode::STAGE_ENTRY_START, [this](Session& s, const ServerFrame&) { return OnEntryStart(s); });
+  On(OperationCode::STAGE_ENTRY_CANCEL, [this](Session& s, const ServerFrame&) { return OnEntryCancel(s); });
   On(OperationCode::GAME_DECK_CHOICE, [this](Session& s, const ServerFrame&) { return OnDeckChoice(s); });
   On(OperationCode::CARD_USE, [this](Session& s, const ServerFrame& f) { return OnCardUse(s, f); });
   On(OperationCode::CARD_USE_CONTROL, [this](Session& s, const ServerFrame& f) { return OnCardUseControl(s, f); });
@@ -109,12 +118,49 @@ StandInWorld::Replies StandInWorld::OnEntryReady(Session& s, const ServerFrame& 
   update.Difficulty = req->Difficulty;
   update.Members = req->Members;
   update.EntryStep = static_cast<int32_t>(Type_StageEntryStep::ReadyToEntry);
+  // A call to the scripted player, a member of the leader's party: she
+  // prepares, and her answer (ready) comes a moment later and lets the entry
+  // start; called outside the party she refuses. The other members come as
+  // the leader's request names them.
+  const uint32_t other = m_settings.social.other.playerId;
+  auto party = m_social.parties.find(c->playerId);
+  const bool partyMember = other && party != m_social.parties.end() &&
+                           std::find(party->second.begin(), party->second.end(), other) != party->second.end();
+  NDStageEntryUpdate answered = update;
+  bool waiting = false;
+  for (size_t k = 0; k < update.Members.size(); ++k) {
+    GStageEntryMember& m = update.Members[k];
+    if (!other || m.MemberId != other || m.MemberId == c->playerId) continue;
+    const auto status = partyMember ? Type_EntryMemberStatus::Preparing : Type_EntryMemberStatus::Reject;
+    m.MemberStatus = static_cast<int32_t>(status);
+    answered.Members[k].MemberStatus =
+        static_cast<int32_t>(partyMember ? Type_EntryMemberStatus::Ready : Type_EntryMemberStatus::Reject);
+    waiting = waiting || partyMember;
+  }
+  if (waiting) {
+    update.EntryStep = static_cast<int32_t>(Type_StageEntryStep::PrepareToEntry);
+    Later(s, kJoinAnswerSeconds, {Reply(OperationCode::STAGE_ENTRY_UPDATE, answered)});
+  }
   return {Bare(OperationCode::STAGE_ENTRY_READY), Reply(OperationCode::STAGE_ENTRY_UPDATE, update)};
+}
+
+StandInWorld::Replies StandInWorld::OnEntryCancel(Session& s) {
+  if (!s.battle || s.battle->step != Battle::Step::Entered)
+    return {Refuse(OperationCode::STAGE_ENTRY_CANCEL, ErrorCode::WrongRequest)};
+  s.battle.reset();
+  s.later.clear();  // a member's answer to the call comes no more
+  return {Bare(OperationCode::STAGE_ENTRY_CANCEL)};
 }
 
 StandInWorld::Replies StandInWorld::OnEntryStart(Session& s) {
   if (!s.battle || s.battle->step != Battle::Step::Entered)
     return {Refuse(OperationCode::STAGE_ENTRY_START, ErrorCode::WrongRequest)};
+  Replies out = {Reply(OperationCode::STAGE_ENTRY_START, NDStageEntryStart{})};
+  for (ServerReply& r : EnterBattle(s)) out.push_back(std::move(r));
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::EnterBattle(Session& s) {
   Battle& b = *s.battle;
   b.step = Battle::Step::Loading;
   s.inField = false;
@@ -123,7 +169,7 @@ StandInWorld::Replies StandInWorld::OnEntryStart(Session& s) {
   load.FieldId = b.fight->stageField;
   load.InstanceId = 2;
   load.Pos = GPosition(b.fight->startX, b.fight->startY, b.fight->startZ, b.fight->startHeading);
-  return {Reply(OperationCode::STAGE_ENTRY_START, NDStageEntryStart{}), Reply(OperationCode::LOAD_FIELD, load)};
+  return {Reply(OperationCode::LOAD_FIELD, load)};
 }
 
 StandInWorld::Replies StandInWorld::BattleObjects(Session& s) {
@@ -258,15 +304,35 @@ StandInWorld::Replies StandInWorld::Finish(Session& s, bool won) {
   result.PlayTime = static_cast<int32_t>(b.clock);
   result.FieldInstanceID = 2;
   Replies out = {Bare(OperationCode::PHASE_END)};
+  WorldCharacter& c = *Selected(s);
+  if (b.arena) {
+    NDArenaResult arena = ArenaResult(c, won);
+    arena.PlayTime = static_cast<int32_t>(b.clock);
+    out.push_back(Reply(OperationCode::STAGE_ARENA_RESULT, arena));
+    return out;
+  }
   if (won) {
     result.Gold = f.gold;
     result.Exp = f.exp;
     result.StarCount = f.stars;
     result.Score = f.stars;
+    // The reward is the character's before the result shows it: its gold, and
+    // its experience level by level (a character at the last level of the
+    // table keeps gaining within it).
+    c.gold += f.gold;
+    c.exp += f.exp;
+    const std::vector<int32_t>& need = m_settings.levelExp;
+    while (c.level >= 1 && static_cast<size_t>(c.level) < need.size() && need[c.level - 1] > 0 &&
+           c.exp >= need[c.level - 1]) {
+      c.exp -= need[c.level - 1];
+      ++c.level;
+      result.LevelUp = true;
+    }
+    out.push_back(AvatarUpdate(c.playerId, {{"Gold", c.gold}, {"Level", c.level}, {"Exp", c.exp}}));
   }
   out.push_back(Reply(OperationCode::GAME_RESULT, result));
   if (won) {
-    int32_t& clears = Selected(s)->stageClears[f.stageField];
+    int32_t& clears = c.stageClears[f.stageField];
     ++clears;
     Changed();
     NDStageClearUpdate update;
@@ -363,6 +429,14 @@ void StandInWorld::TickLoop() {
           pushes.emplace_back(connection, Replies{Reply(OperationCode::MOVE_STOP, stop)});
         }
         s.walkTo.reset();
+      }
+      for (auto it = s.later.begin(); it != s.later.end();) {
+        if (now < it->first) {
+          ++it;
+          continue;
+        }
+        pushes.emplace_back(connection, std::move(it->second));
+        it = s.later.erase(it);
       }
       if (!s.battle || s.battle->step != Battle::Step::Playing) continue;
       const double seconds = std::chrono::duration<double>(now - s.battle->last).count();

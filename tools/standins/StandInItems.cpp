@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <deque>
 #include <set>
 #include <stdexcept>
 
@@ -802,34 +803,51 @@ Replies AddSocket(Request& r, const ServerFrame& f) {
   return r.Answer(Reply(op, *req));
 }
 
+// The pieces are broken down by their Item_Decomposition rows: their gold
+// is paid, their materials (with the bonuses that come) go into the bag.
 Replies Extract(Request& r, const ServerFrame& f) {
   const auto op = OperationCode::ITEM_EXTRACT;
   auto req = Body<NDItemExtract>(f);
   if (!req || req->SelectSlot.empty()) return {Refuse(op, ErrorCode::WrongRequest)};
   std::set<int32_t> seen;
+  int32_t gold = 0;
+  std::vector<int32_t> counts(3, 0), bonuses(3, 0);
+  std::deque<bool> lucky(3, false);
   for (int32_t slot : req->SelectSlot) {
     WorldItem* i = r.Bag(slot);
     const ItemRow* row = i ? r.Row(*i) : nullptr;
     if (!row || !seen.insert(slot).second) return {Refuse(op, ErrorCode::ItemNotFound)};
-    if (row->category < 1 || row->category > 4 || (i->flags & (kFlagEquipped | kFlagSets | kFlagProtected)))
+    if (row->category < 1 || row->category > 3 || (i->flags & (kFlagEquipped | kFlagSets | kFlagProtected)))
       return {Refuse(op, ErrorCode::WrongRequest)};
+    auto d = std::find_if(r.rules.decompositions.begin(), r.rules.decompositions.end(),
+                          [&](const ItemRules::Decomposition& x) { return x.itemType == row->itemType && x.rare == row->rare; });
+    if (d == r.rules.decompositions.end()) return {Refuse(op, ErrorCode::WrongRequest)};
+    gold += d->gold;
+    for (int k = 0; k < 3; ++k) {
+      counts[k] += d->counts[k];
+      if (d->luck[k] >= 100 && d->bonus[k] > 0) {
+        bonuses[k] += d->bonus[k];
+        lucky[k] = true;
+      }
+    }
   }
-  const int32_t count = static_cast<int32_t>(req->SelectSlot.size());
-  if (r.rules.extractItem && !r.Fits({{r.rules.extractItem, count}}))
-    return {Refuse(op, ErrorCode::NotEnoughInventorySlot)};
-  int32_t gold = 0;
+  if (r.c.gold < gold) return {Refuse(op, ErrorCode::NotEnoughGold)};
+  std::vector<std::pair<int32_t, int32_t>> gains;
+  for (int k = 0; k < 3; ++k)
+    if (r.rules.extractMaterials[k] && counts[k] + bonuses[k] > 0)
+      gains.emplace_back(r.rules.extractMaterials[k], counts[k] + bonuses[k]);
+  if (!r.Fits(gains)) return {Refuse(op, ErrorCode::NotEnoughInventorySlot)};
   for (int32_t slot : req->SelectSlot) {
     WorldItem* i = r.Bag(slot);
-    gold += r.Row(*i)->sellGold;
     r.Take(*i, i->stack);
   }
-  if (r.rules.extractItem) r.Give(r.rules.extractItem, count);
-  r.Gold(gold);
+  for (const auto& [id, count] : gains) r.Give(id, count);
+  if (gold) r.Gold(-gold);
   NDItemExtract answer;
   answer.SelectSlot = req->SelectSlot;
-  answer.RewardItemCount = std::vector<int32_t>{r.rules.extractItem ? count : 0};
-  answer.RewardItemBonusCount = std::vector<int32_t>{0};
-  answer.IsLuck = std::deque<bool>{false};
+  answer.RewardItemCount = counts;
+  answer.RewardItemBonusCount = bonuses;
+  answer.IsLuck = lucky;
   answer.TotalGold = static_cast<uint32_t>(std::max(0, r.c.gold));
   return r.Answer(Reply(op, answer));
 }
@@ -1233,8 +1251,11 @@ StandInWorld::Replies StandInWorld::ItemsOnSelect(WorldCharacter& c, int32_t cry
       int32_t crystals = crystal;
       Request give(rules, c, crystals);
       for (const StartItem& s : it->second.items) {
+        const size_t before = t.items.size();
         give.Give(s.item, s.count);
-        if (s.worn && !t.items.empty()) t.items.back().flags |= kFlagEquipped | SetFlag(0);
+        if (t.items.size() == before) continue;  // onto a stack already there
+        if (s.worn) t.items.back().flags |= kFlagEquipped | SetFlag(0);
+        t.items.back().level = s.level;
       }
     }
     Changed();

@@ -84,6 +84,7 @@ struct ShopGoods {
 struct StartItem {
   int32_t item = 0, count = 1;
   bool worn = false;
+  int32_t level = 0;  // its reinforcement level
 };
 
 // What a new character of a class starts with.
@@ -111,7 +112,19 @@ struct ItemRules {
   };
   std::vector<Promotion> promotions;
   int32_t holyStoneItem = 0;     // the item a card's holy-stone extraction gives
-  int32_t extractItem = 0;       // the material an item's break-down gives
+  // An item's break-down (the master data's Item_Decomposition): by the kind
+  // and rarity of the piece, its gold price and the three materials it gives
+  // (in the order of `extractMaterials`), each with the chance in percent of a
+  // bonus and the bonus. The world rolls no dice: a chance of 100 always
+  // gives the bonus, a smaller one never does.
+  struct Decomposition {
+    int32_t itemType = 0, rare = 0, gold = 0;
+    int32_t counts[3] = {0, 0, 0};
+    int32_t luck[3] = {0, 0, 0};
+    int32_t bonus[3] = {0, 0, 0};
+  };
+  std::vector<Decomposition> decompositions;
+  int32_t extractMaterials[3] = {0, 0, 0};
   int32_t socketGold = 500, socketCrystal = 5, schoolGold = 300;
   int32_t stoneRemoveDena = 10;  // dark stones a stone's removal costs
   int32_t stoneExp = 100;        // experience of a stone level

@@ -25,6 +25,11 @@
 //   GROUP_INVITE (the scripted player)-> GROUP_INVITE_ACCEPT, GROUP_UPDATE
 //   GROUP_LEAVE, GROUP_DESTROY        -> GROUP_DESTROY
 //   MILITARY_GROW (an ability)        -> MILITARY_GROW, UPDATE_OBJECT (the avatar's military values)
+//   PVP_SOCIAL_SUGGEST, PVP_SOCIAL_FRIEND, PVP_SOCIAL_SEARCH
+//                                     -> the duel lists (the scripted player; a friend only among the
+//                                        friends; a name of the own account: Msn_IsMyAccountChar)
+//   PVP_REQUEST (the scripted player) -> PVP_REQUEST (no record: the proposer waits), then a second
+//                                        later PVP_REQUEST_DECLINE
 
 #include "StandInSocial.h"
 
@@ -62,6 +67,8 @@ using Replies = std::vector<ServerReply>;
 constexpr int32_t kMailFromPlayer = 11;
 constexpr int32_t kGuildMaster = 1, kGuildMember = 3;
 constexpr int32_t kChatWhisper = 2;
+// How long the scripted player takes to answer a duel request.
+constexpr double kDuelAnswerSeconds = 1.0;
 
 int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -86,13 +93,6 @@ std::vector<uint32_t> IdsOf(const json::object& o, const char* key) {
 }
 
 // UPDATE_OBJECT of the avatar's properties (name -> value).
-ServerReply AvatarUpdate(uint32_t playerId, const std::vector<std::pair<const char*, int32_t>>& values) {
-  json::object props;
-  for (const auto& [name, value] : values) props[name] = value;
-  json::object objects{{std::to_string(ObjectGuid(playerId, HighId::Player).Full), props}};
-  return {Op(OperationCode::UPDATE_OBJECT), 0, json::serialize(json::object{{"Objects", objects}})};
-}
-
 // A refusal that carries a body, for the answers whose handler reads the body before the code.
 template <class T>
 ServerReply RefuseWith(OperationCode op, ErrorCode code, const T& record) {
@@ -992,6 +992,51 @@ void StandInWorld::InstallSocial() {
       return Replies{Bare(OperationCode::GROUP_DESTROY)};
     });
   }
+
+  // Duels: the scripted player is the one opponent the lists offer; she takes
+  // a duel request (the answer without a record sets the proposer waiting)
+  // and refuses it a moment later. Another target is not in the field.
+  auto duelists = [=](bool friendsOnly, const SocialCharacter& me) {
+    NDPvpSuggest list;
+    if (!other.playerId || (friendsOnly && !std::any_of(me.friends.begin(), me.friends.end(), [&](const SocialFriend& f) {
+                              return f.playerId == other.playerId;
+                            })))
+      return list;
+    NDPvpSuggestUser u;
+    static_cast<NDSessionInfo&>(u) = summary(other.playerId);
+    u.CombatScore = other.combatScore;
+    list.Users.push_back(u);
+    return list;
+  };
+  for (auto [op, friendsOnly] : {std::pair{OperationCode::PVP_SOCIAL_SUGGEST, false},
+                                 std::pair{OperationCode::PVP_SOCIAL_FRIEND, true}}) {
+    On(op, [=, this, op = op, friendsOnly = friendsOnly](Session& s, const ServerFrame&) {
+      WorldCharacter* c = Selected(s);
+      if (!c) return Replies{Refuse(op, ErrorCode::WrongRequest)};
+      return Replies{Reply(op, duelists(friendsOnly, record(c->playerId)))};
+    });
+  }
+  On(OperationCode::PVP_SOCIAL_SEARCH, [=, this, &other](Session& s, const ServerFrame& f) {
+    constexpr OperationCode op = OperationCode::PVP_SOCIAL_SEARCH;
+    auto req = protojson::Parse<NDPvpUserFind>(f.body);
+    WorldCharacter* c = Selected(s);
+    if (!c || !req) return Replies{Refuse(op, ErrorCode::WrongRequest)};
+    if (const WorldCharacter* own = characterByName(req->Name); own && sameAccount(s, own->playerId))
+      return Replies{Refuse(op, ErrorCode::Msn_IsMyAccountChar)};
+    if (!isOtherName(req->Name)) return Replies{Bare(op)};  // nobody of that name
+    return Replies{Reply(op, duelists(false, record(c->playerId)))};
+  });
+  On(OperationCode::PVP_REQUEST, [=, this](Session& s, const ServerFrame& f) {
+    constexpr OperationCode op = OperationCode::PVP_REQUEST;
+    auto req = protojson::Parse<NDPvp>(f.body);
+    WorldCharacter* c = Selected(s);
+    if (!c || !req || !s.inField || s.battle) return Replies{Refuse(op, ErrorCode::WrongRequest)};
+    const ObjectGuid target(req->TargetId);
+    if (target.ObjectType() != ObjectTypeId::Player || !isOther(static_cast<uint32_t>(req->TargetId)))
+      return Replies{Refuse(op, ErrorCode::NotExistPlayer)};
+    Later(s, kDuelAnswerSeconds, {Bare(OperationCode::PVP_REQUEST_DECLINE)});
+    return Replies{Bare(op)};
+  });
 
   // Military rank: each ability grows by one for the rank's points, up to the
   // rank's cap; the rank rises when all five reach it.

@@ -60,6 +60,9 @@ bool AllowedNameCharacter(uint32_t cp) {
          (cp >= 0xAC00 && cp <= 0xD7A3);
 }
 
+// Every character's vitality: the world spends none of it.
+constexpr int32_t kVitality = 100;
+
 PlayerDispData Summary(const WorldCharacter& c) {
   PlayerDispData d;
   d.PlayerId = c.playerId;
@@ -74,6 +77,13 @@ PlayerDispData Summary(const WorldCharacter& c) {
 
 }  // namespace
 
+testsupport::ServerReply AvatarUpdate(uint32_t playerId, const std::vector<std::pair<const char*, int32_t>>& values) {
+  boost::json::object props;
+  for (const auto& [name, value] : values) props[name] = value;
+  boost::json::object objects{{std::to_string(ObjectGuid(playerId, HighId::Player).Full), props}};
+  return {Op(OperationCode::UPDATE_OBJECT), 0, boost::json::serialize(boost::json::object{{"Objects", objects}})};
+}
+
 GPlayerData PlayerModel(const WorldCharacter& c) {
   GPlayerData p;
   p.ObjectId = ObjectGuid(c.playerId, HighId::Player).Full;
@@ -84,8 +94,10 @@ GPlayerData PlayerModel(const WorldCharacter& c) {
   p.Name = c.name;
   p.Job = c.job;
   p.Level = c.level;
+  p.Exp = c.exp;
   p.Hp = p.HpMax = 100 * c.level;
   p.Mp = p.MpMax = 50;
+  p.Vp = kVitality;
   p.Gold = c.gold;
   p.Dena = c.items.dena;
   p.EquipSet = c.items.equipSet;
@@ -176,6 +188,7 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
   InstallItems();
   InstallBattle();
   InstallSocial();
+  InstallArena();
   InstallQuests();
   for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
@@ -307,6 +320,9 @@ StandInWorld::Replies StandInWorld::OnPlayerSelect(Session& s, const ServerFrame
   if (it->deleteAtMs) return {Refuse(OperationCode::PLAYER_SELECT, ErrorCode::PlayerSelectError)};
   s.playerId = it->playerId;
   s.inField = false;
+  s.later.clear();
+  // A selection begins outside any party, as the client does.
+  m_social.parties.erase(it->playerId);
   NDLoadField load;
   load.FieldId = it->fieldId;
   load.InstanceId = 1;
@@ -375,6 +391,12 @@ std::string StandInWorld::FieldObjects(int32_t fieldId) const {
   for (const WorldUnit& u : m_settings.monsters)
     if (u.fieldId == fieldId) add(u, false);
   return objects;
+}
+
+void StandInWorld::Later(Session& s, double seconds, Replies replies) {
+  s.later.emplace_back(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                               std::chrono::duration<double>(seconds)),
+                       std::move(replies));
 }
 
 StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {
@@ -522,9 +544,10 @@ bool StandInWorld::SaveLocked(std::string* error) const {
       boost::json::object clears;
       for (const auto& [stage, count] : c.stageClears) clears[std::to_string(stage)] = count;
       chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
-                       {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
+                       {"exp", c.exp}, {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
                        {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears},
-                       {"gold", c.gold}, {"items", c.items.ToJson()}, {"quests", c.quests.ToJson()}});
+                       {"gold", c.gold}, {"items", c.items.ToJson()}, {"quests", c.quests.ToJson()},
+                       {"arena", c.arena.ToJson()}});
     }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
@@ -566,6 +589,7 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
         c.job = boost::json::value_to<int32_t>(co.at("job"));
         c.name = boost::json::value_to<std::string>(co.at("name"));
         c.level = boost::json::value_to<int32_t>(co.at("level"));
+        if (const auto* exp = co.if_contains("exp")) c.exp = boost::json::value_to<int32_t>(*exp);
         c.fieldId = boost::json::value_to<int32_t>(co.at("fieldId"));
         c.x = static_cast<float>(co.at("x").to_number<double>());
         c.y = static_cast<float>(co.at("y").to_number<double>());
@@ -579,6 +603,7 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
             c.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);
         if (const auto* items = co.if_contains("items")) c.items = CharacterItems::FromJson(*items);
         if (const auto* quests = co.if_contains("quests")) c.quests = CharacterQuests::FromJson(*quests);
+        if (const auto* arena = co.if_contains("arena")) c.arena = WorldArena::FromJson(*arena);
         nextPlayerId = std::max(nextPlayerId, c.playerId + 1);
         a.characters.push_back(std::move(c));
       }

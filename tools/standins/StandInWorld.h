@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "FightScript.h"
+#include "StandInArena.h"
 #include "SessionKeys.h"
 #include "StandInSocial.h"
 #include "StandInItems.h"
@@ -53,6 +54,8 @@
 #include "net/protocol/GPosition.h"
 #include "net/protocol/OperationCode.h"
 #include "support/StandInGameServer.h"
+
+struct NDArenaResult;  // net/protocol/records/StageMessages.h
 
 namespace standins {
 
@@ -69,6 +72,7 @@ struct WorldCharacter {
   int32_t job = 0;
   std::string name;
   int32_t level = 1;
+  int32_t exp = 0;             // experience within the level
   int32_t fieldId = 0;
   float x = 0, y = 0, z = 0, heading = 0;
   int64_t deleteAtMs = 0;      // 0: no deletion scheduled
@@ -77,6 +81,7 @@ struct WorldCharacter {
   std::map<int32_t, int32_t> stageClears;  // stage (battle field) id -> times cleared
   CharacterItems items;                    // cards, decks, items, gold (StandInItems.cpp)
   CharacterQuests quests;                  // quest line, missions, attendance (StandInQuests.cpp)
+  WorldArena arena;                        // the arena record (StandInArena.cpp)
 };
 
 struct WorldAccount {
@@ -99,9 +104,13 @@ struct WorldSettings {
   std::vector<FightScript> fights;  // the stages' fights, by their battle field
   double battleTickSeconds = 0.05;  // how often the world's clock runs (battles, walks' ends)
   float walkSpeed = 5.0f;           // metres a second of a walk (the characters' run speed)
+  // The experience each level needs to reach the next, from level 1 (the
+  // master data's Player_LevelEXP); a character stays at the last level listed.
+  std::vector<int32_t> levelExp;
   SocialContent social;             // the second player, rankings, rank table, prices (StandInSocial.h)
   ItemRules items;                  // the item and card kinds, prices, boxes, shops, start content
   QuestRules quests;                // the quest line, the missions, the attendance calendar
+  ArenaRules arena;                 // the arena's field, entries, scores and challenger
 };
 
 class StandInWorld {
@@ -150,6 +159,7 @@ class StandInWorld {
   int16_t CheckName(const std::string& name) const;
 
  private:
+  using Replies = std::vector<testsupport::ServerReply>;
   // A stage fought by one connection (StandInBattle.cpp).
   struct BattleMonster {
     uint64_t id = 0;
@@ -173,6 +183,7 @@ class StandInWorld {
     std::optional<uint32_t> used;  // a card used, waiting for its CARD_USE_CONTROL
     std::vector<BattleMonster> monsters;
     std::vector<BattleAura> auras;
+    bool arena = false;  // an arena fight: its result is STAGE_ARENA_RESULT
     double clock = 0, nextDeal = 0, nextMp = 0;
     std::chrono::steady_clock::time_point last;
     // The open-field place the character left, restored on the way back.
@@ -186,8 +197,11 @@ class StandInWorld {
     // A walk under way: where it ends and when (the world's clock sends its MOVE_STOP).
     std::optional<GPosition> walkTo;
     std::chrono::steady_clock::time_point walkEnds;
+    // Messages the world's clock sends when their time comes: what another
+    // player answers after a moment (a duel refused, a stage's call taken).
+    std::vector<std::pair<std::chrono::steady_clock::time_point, Replies>> later;
+    bool arenaPrepared = false;  // an arena opponent was found: the start may follow
   };
-  using Replies = std::vector<testsupport::ServerReply>;
   // A request's handler: called under the world's lock with the connection's session.
   using Handler = std::function<Replies(Session&, const testsupport::ServerFrame&)>;
   struct Entry {
@@ -202,6 +216,7 @@ class StandInWorld {
   void InstallItems();     // cards and decks, bag, storage, equipment, forge, shops, boxes (StandInItems.cpp)
   void InstallBattle();    // stage entry, the fight, its result and the way back (StandInBattle.cpp)
   void InstallSocial();    // mail, friends, guild, chat, party, rankings, military rank (StandInSocial.cpp)
+  void InstallArena();     // the arena's record, opponent and fight (StandInArena.cpp)
   void InstallQuests();    // quests, missions, attendance (StandInQuests.cpp); after the areas it adds to
   void Install(testsupport::StandInGameServer& server);
   Replies Handle(const testsupport::ServerFrame& f);
@@ -228,6 +243,11 @@ class StandInWorld {
 
   Replies OnEntryReady(Session& s, const testsupport::ServerFrame& f);
   Replies OnEntryStart(Session& s);
+  // The battle's field loaded (the session's battle made, not yet entered).
+  Replies EnterBattle(Session& s);
+  // The arena record's change by a fight, as its result tells it.
+  NDArenaResult ArenaResult(WorldCharacter& c, bool won);
+  Replies OnEntryCancel(Session& s);
   Replies BattleObjects(Session& s);
   Replies OnDeckChoice(Session& s);
   Replies OnCardUse(Session& s, const testsupport::ServerFrame& f);
@@ -240,6 +260,8 @@ class StandInWorld {
   void TickLoop();
   int32_t ClearScore(int32_t stageField) const;  // the stars a clear of the stage gives
 
+  // Sends `replies` to the session's connection `seconds` from now (the world's clock).
+  void Later(Session& s, double seconds, Replies replies);
   WorldAccount* AccountOf(const Session& s);
   WorldCharacter* Selected(Session& s);
   std::string FieldObjects(int32_t fieldId) const;

@@ -2,6 +2,8 @@
 // The small helpers with which the stand-in world's areas write their replies.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/GPlayerData.h"
@@ -25,5 +27,7 @@ testsupport::ServerReply Reply(OperationCode op, const T& record) {
 inline testsupport::ServerReply Refuse(OperationCode op, ErrorCode code) { return {Op(op), Code(code), ""}; }
 // A message without a body (PHASE_START, GAME_START, ...).
 inline testsupport::ServerReply Bare(OperationCode op) { return {Op(op), 0, ""}; }
+// UPDATE_OBJECT of the values of a character's own object.
+testsupport::ServerReply AvatarUpdate(uint32_t playerId, const std::vector<std::pair<const char*, int32_t>>& values);
 
 }  // namespace standins
