@@ -34,3 +34,34 @@ INSERT INTO "Spell" ("ID", "SpellDevName", "GroupID", "Level", "NormalAttack", "
 UPDATE "Card" SET "SpellID" = 51001 WHERE "ID" = 5001;
 UPDATE "Card" SET "SpellID" = 51101 WHERE "ID" = 5101;
 UPDATE "Card" SET "SpellID" = 51102 WHERE "ID" = 5102;
+
+-- The stone desert's star reward (the adventure map's star reward and its
+-- list): three steps on the stars of the field's stages, the same items for
+-- every class. The training star reward (the training window's reward and its
+-- list) in three steps of training stars.
+INSERT INTO "Reward_StageStar" ("ID", "OpenFieldID", "OrderValue", "StarNumber", "RewardItem_Warrior",
+  "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin", "ItemCount_Assassin",
+  "Reward_Warrior", "Reward_Magician", "Reward_Assassin", "Script_Lang") VALUES
+  (1101, 1001, 1, 1, 14004, 3, 14004, 3, 14004, 3, 11131, 11131, 11131, 11130),
+  (1102, 1001, 2, 2, 14101, 2, 14101, 2, 14101, 2, 11132, 11132, 11132, 11130),
+  (1103, 1001, 3, 3, 14103, 1, 14103, 1, 14103, 1, 11133, 11133, 11133, 11130);
+INSERT INTO "Reward_TrainStar" ("ID", "OrderValue", "StarNumber", "RewardItem_Warrior", "ItemCount_Warrior",
+  "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin", "ItemCount_Assassin", "Reward_Lang",
+  "Script_Lang") VALUES
+  (1, 1, 3, 14004, 5, 14004, 5, 14004, 5, 11141, 0),
+  (2, 2, 6, 14102, 3, 14102, 3, 14102, 3, 11142, 0),
+  (3, 3, 9, 14103, 2, 14103, 2, 14103, 2, 11143, 0);
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (11130, '별 {0}개 모으기'), (11131, '회복 물약 3개'), (11132, '강화석 2개'), (11133, '행운의 깃털 1개'),
+  (11141, '회복 물약 5개'), (11142, '정령의 가루 3개'), (11143, '행운의 깃털 2개');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (11130, 'Gather {0} stars'), (11131, '3 Healing Potions'), (11132, '2 Enchant Stones'),
+  (11133, '1 Fortune Feather'), (11141, '5 Healing Potions'), (11142, '3 Spirit Dust'), (11143, '2 Fortune Feathers');
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (30202, 'Contents_Train_StarRewardInfo', 'Contents_Train_StarRewardInfo', 30202),
+  (203019, 'Mode_Train_StarReward_Title', 'Mode_Train_StarReward_Title', 203019),
+  (9000710, 'Map_Local_StarTitle', 'Map_Local_StarTitle', 9000710);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
+  (30202, '훈련 별 {0}개'), (203019, '훈련 별 보상'), (9000710, '{0} 별 보상');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
+  (30202, '{0} training stars'), (203019, 'Training star rewards'), (9000710, '{0} star rewards');

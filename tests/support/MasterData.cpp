@@ -4,12 +4,18 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/Application.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
+#include "masterdata/enumtables/DBC_TypeTables.h"
 #include "masterdata/preload/DBC_DataTables.h"
+#include "masterdata/store/DBC_Lang_ContentString_Eng.h"
+#include "masterdata/store/DBC_Lang_ContentString_Kor.h"
+#include "masterdata/store/DBC_Lang_UIString_Eng.h"
+#include "masterdata/store/DBC_Lang_UIString_Kor.h"
 
 namespace testsupport {
 
@@ -163,6 +169,29 @@ void PutMasterDataContent(const std::string& contentDir, std::initializer_list<s
 void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql) {
   std::vector<std::string> texts;
   for (const std::string& f : fixtureFiles) texts.push_back(ReadFixture(f));
+  if (!extraSql.empty()) texts.push_back(extraSql);
+  std::string error;
+  ASSERT_TRUE(BuildDatabase(TableResourceFile(), texts, &error)) << error;
+  InstallTableTemplate();
+}
+
+void InstallSampleMasterData(const std::string& extraSql) {
+  std::string schema;
+  for (const DBC_TableInfo& t : DBC_AllTypeTables()) schema += DBC_CreateTableSql(t.schema());
+  for (const DBC_TableInfo& t : DBC_AllDataTables()) schema += DBC_CreateTableSql(t.schema());
+  for (const DBC_Schema* s : {&DBC_Lang_ContentString_Kor::Schema(), &DBC_Lang_ContentString_Eng::Schema(),
+                              &DBC_Lang_UIString_Kor::Schema(), &DBC_Lang_UIString_Eng::Schema()})
+    schema += DBC_CreateTableSql(*s);
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(CLIENT_DATA_DIR) + "/MasterData"))
+    if (e.path().extension() == ".sql") files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> texts{schema};
+  for (const std::string& f : files) {
+    auto text = engine::File::ReadAllBytes(f);
+    ASSERT_TRUE(text.has_value()) << "sample master data not readable: " << f;
+    texts.push_back(*text);
+  }
   if (!extraSql.empty()) texts.push_back(extraSql);
   std::string error;
   ASSERT_TRUE(BuildDatabase(TableResourceFile(), texts, &error)) << error;

@@ -71,6 +71,11 @@ void PutMasterDataContent(const std::string& contentDir, std::initializer_list<s
 // database file and the template).
 void InstallMasterData(std::initializer_list<std::string> fixtureFiles, const std::string& extraSql = "");
 
+// The sample content's master data as the build makes it (every table the
+// client declares, then data/MasterData/*.sql in name order; extra SQL after
+// them), installed as InstallMasterData does.
+void InstallSampleMasterData(const std::string& extraSql = "");
+
 class MasterDataTest : public EngineTest {
  protected:
   // Builds the database from fixture files (plus optional SQL run after them)

@@ -78,6 +78,9 @@
 #include "ui/stage/GUIStageAreaReward.h"
 #include "ui/stage/GUIStageStarReward.h"
 #include "ui/stage/GUITrainReward.h"
+#include "ui/stage/GUIReward.h"
+#include "ui/stage/GUIRewardInfoBase.h"
+#include "ui/stage/GUIWindowReward.h"
 #include "ui/stage/GUIInfoSlot_Monster.h"
 #include "ui/stage/GUIInfoSlot_Npc.h"
 #include "ui/stage/GUIInfoSlot_Player.h"
@@ -293,6 +296,9 @@ void RegisterStageWindowComponentTypes() {
       .Base("GRewardBase")
       .Method("OnConfirm", &GUITrainReward::OnConfirm)
       .Method("OnShowRewardList", &GUITrainReward::OnShowRewardList);
+  engine::RegisterComponent<GUIWindowReward>("GUIWindowReward");
+  engine::RegisterComponent<GUIReward>("GUIReward").Base("GUIWndBase").Method("OnBack", &GUIReward::OnBack);
+  engine::RegisterComponent<GUIRewardInfoBase>("GUIRewardInfoBase").Base("GUIScrollViewItemBase");
 
   // The adventure map and the NPC search.
   engine::RegisterComponent<GUIWindowAdventure>("GUIWindowAdventure");
