@@ -35,6 +35,22 @@ UPDATE "Card" SET "SpellID" = 51001 WHERE "ID" = 5001;
 UPDATE "Card" SET "SpellID" = 51101 WHERE "ID" = 5101;
 UPDATE "Card" SET "SpellID" = 51102 WHERE "ID" = 5102;
 
+-- The scout's word before the fight: the battle dialogue of the cave's phase
+-- graph (its state 2, Resources/PhaseFSM/GoblinCave.prefab), spoken by the
+-- scout; {0} is the character's name. The dialogue's name line is the NPC's
+-- title and name.
+INSERT INTO "Event_Script" ("ID", "EventDevName", "SpeakerNPC", "ScriptPhase", "Script_Lang", "ButtonType",
+  "ScriptType", "Animation") VALUES
+  (21001, 'GoblinCave_ScoutWarning', 2003, 1, 11121, 0, 1, '');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (11121, '{0}님, 고블린들이 동굴 안쪽에 숨어 있어요. 몽둥이를 조심하세요!');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (11121, '{0}, the goblins are hiding deep in the cave. Watch out for their clubs!');
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (70406, 'Quest_Dialog_NPCName', 'Quest_Dialog_NPCName', 70406);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES (70406, '{1} {0}');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES (70406, '{0}, {1}');
+
 -- The stone desert's star reward (the adventure map's star reward and its
 -- list): three steps on the stars of the field's stages, the same items for
 -- every class. The training star reward (the training window's reward and its

@@ -2,6 +2,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
+#include "masterdata/tables/DBC_Event_Script.h"
 #include "startup/GPathUtil.h"
 #include "ui/hud/GUIDialogBase.h"
 #include "world/avatar/GAvatar.h"
@@ -100,4 +101,19 @@ void GUIDialogBaseWindow::UpdateContext() {
   }
   const Type_Job job = GAvatar::IsCreated() ? GAvatar::Get()->GetJob() : Type_Job{};
   dialog->UpdatePlayer(job, m_Anim, m_Context, m_Voice);
+}
+
+bool GUIDialogBaseWindow::UpdateFromEventScript(const ObjectArray& Param) {
+  int32_t id = 0;
+  if (!Param.empty())
+    if (const auto* i = std::any_cast<int32_t>(&Param[0])) id = *i;
+  const DBC_Event_Script* row = DBC_Event_Script::GetById(id);
+  if (!row) {
+    GLog::LogWarning("DBC_Event_Script does not exit this ID : {0}", id);
+    return false;
+  }
+  m_Speaker = row->SpeakerNPC;
+  m_Anim = row->Animation;
+  m_Context = GetFinalScript(row->ScriptType, row->Script());
+  return true;
 }

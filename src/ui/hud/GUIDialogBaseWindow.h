@@ -48,4 +48,9 @@ class GUIDialogBaseWindow : public GUIWindow {
 
   // Shows the stored line on the panel.
   void UpdateContext();
+
+ protected:
+  // The line of the event script whose id is Param[0]: its speaker, motion
+  // and text; false with a warning when the script has no such row.
+  bool UpdateFromEventScript(const ObjectArray& Param);
 };

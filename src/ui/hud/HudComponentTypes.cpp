@@ -13,6 +13,7 @@
 #include "ui/hud/GUIGiveup.h"
 #include "ui/hud/GUIHUD_BattleAura.h"
 #include "ui/hud/GUIHUD_BattleAvatarCommon.h"
+#include "ui/hud/GUIHUD_BattleDialogWindow.h"
 #include "ui/hud/GUIHUD_BattleFieldCommon.h"
 #include "ui/hud/GUIHUD_BattleFieldPvP.h"
 #include "ui/hud/GUIHUD_BattleFieldRaid.h"
@@ -78,6 +79,8 @@ void RegisterHudComponentTypes() {
   engine::RegisterComponent<GUICombo>("GUICombo");
   engine::RegisterComponent<GUIShuffle>("GUIShuffle");
   engine::RegisterComponent<GUIHUD_BattleMissionPopUp>("GUIHUD_BattleMissionPopUp").Base("GUIWndBase");
+  // Opened by class name by the stage's dialogue step.
+  engine::RegisterComponent<GUIHUD_BattleDialogWindow>("GUIHUD_BattleDialogWindow").Base("GUIDialogBaseWindow");
   engine::RegisterComponent<GUIDeath>("GUIDeath")
       .Base("GUIWndBase")
       .Method("Revive", &GUIDeath::Revive)

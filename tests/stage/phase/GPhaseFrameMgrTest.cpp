@@ -41,7 +41,14 @@
 #include "support/EngineTest.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/framework/GUIWindowSeamImpl.h"
+#include "ui/hud/GUIDialogBase.h"
+#include "ui/hud/GUIHUD_BattleDialogWindow.h"
+#include "ui/stage/GUIRaidPhaseWindow.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "ui/hud/GUIWorldMapWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "ui/stage/GUIInfoMgr.h"
@@ -93,18 +100,77 @@ class PhaseFrameMgrTest : public testsupport::EngineTest {
   stagetest::SeamLog m_seams;
 };
 
+// The steps' windows go to the window manager, as in the game, and each call
+// is logged on its way there; the dialogue lines of the event script.
+class PhaseWindowsTest : public PhaseFrameMgrTest {
+ protected:
+  struct ShownWindows : GUIWindowSeamImpl {
+    explicit ShownWindows(stagetest::SeamLog& l) : log(l) {}
+    stagetest::WindowsRecorder log;
+    void ShowWindow(std::string_view w, const ObjectArray& p) override {
+      log.ShowWindow(w, p);
+      GUIWindowSeamImpl::ShowWindow(w, p);
+    }
+    void CloseWindow(std::string_view w) override {
+      log.CloseWindow(w);
+      GUIWindowSeamImpl::CloseWindow(w);
+    }
+    void LoadWindow(std::string_view w) override {
+      log.LoadWindow(w);
+      GUIWindowSeamImpl::LoadWindow(w);
+    }
+  };
+  void SetUp() override {
+    PhaseFrameMgrTest::SetUp();
+    ui = testsupport::MakeWindowManager();
+    ASSERT_NE(ui, nullptr);
+    testsupport::SetUpWorldContent();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
+      CREATE TABLE "Event_Script" ("ID" INT PRIMARY KEY, "EventDevName" TEXT, "SpeakerNPC" INT, "ScriptPhase" INT,
+        "Script_Lang" INT, "ButtonType" INT, "ScriptType" INT, "Animation" TEXT);
+      INSERT INTO "Lang_ContentString_Kor" VALUES (97601, '{0}님, 문을 지켜 주세요'), (97602, '{0}, 간다!');
+      INSERT INTO "Event_Script" VALUES (4, 'gate', 60002, 1, 97601, 0, 1, ''), (5, 'me', 0, 1, 97602, 0, 1, '');
+      INSERT INTO "Lang_UIString_Kor" VALUES (88070, '{1} {0}');
+      INSERT INTO "Type_UIGameString" VALUES (70406, 'Quest_Dialog_NPCName', '', 88070, '', 'FFFFFF', 0);)SQL");
+    me.data.Job = 1;
+    me.data.Name = "하늘";
+    ASSERT_NE(me.Make(), nullptr);
+    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<ShownWindows>(m_seams)));
+  }
+  // The battle dialogue window once its show has run (null when it does not show).
+  GUIDialogBase* ShownDialog() {
+    GUIHUD_BattleDialogWindow* w = ui->GetUI<GUIHUD_BattleDialogWindow>();
+    if (!w || !testsupport::StepUntil(*m_engine, [&] { return !ui->IsShowPending(w) && w->IsVisible(); }, 3.0))
+      return nullptr;
+    return w->m_Dialog.Get();
+  }
+  static std::string Speaker(GUIDialogBase* d) { return d->m_LabelMainName->GetText(); }
+  static std::string Line(GUIDialogBase* d) { return d->m_LabelContext->GetText(); }
+
+  GUIMgr* ui = nullptr;
+  testsupport::LocalAvatar me;
+};
+
 // PHASE_START_SEQUENCE: the named state runs at once; its own id restarts it;
-// a resident state's id or one that names no state changes nothing.
-TEST_F(PhaseFrameMgrTest, TheServersStepsMoveTheGraphAtOnce) {
+// a resident state's id or one that names no state changes nothing. The
+// dialogue step shows its line in the battle dialogue window and closes it
+// when its state ends; a line the event script lacks is warned about.
+TEST_F(PhaseWindowsTest, TheServersStepsMoveTheGraphAtOnce) {
   PhaseFSM* fsm = MakeGraph();
   Phase::State* a = fsm->CreateState();
   a->AddBehaviour<Phase::Seq_PhaseName>();  // begin: the raid-phase title shown, end: closed
   Phase::State* b = fsm->CreateState();
   b->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 4;
   Phase::State* resident = fsm->CreateState(true);
-  resident->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 9;
+  resident->AddBehaviour<Phase::Seq_Dialog>()->m_DialogID = 9;  // no such line
   Step();
   EXPECT_EQ(Log(), (std::vector<std::string>{"Windows.Show(GUIHUD_BattleDialogWindow,9)"}));
+  GUIDialogBase* dialog = ShownDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Event_Script does not exit this ID : 9"));
+  EXPECT_EQ(Line(dialog), "");
+  ui->CloseUI<GUIHUD_BattleDialogWindow>(false);
+  Step(2);
   Log().clear();
   GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
   struct Case {
@@ -123,10 +189,23 @@ TEST_F(PhaseFrameMgrTest, TheServersStepsMoveTheGraphAtOnce) {
     Log().clear();
     mgr->SequenceTransition(c.id);
     EXPECT_EQ(Log(), c.calls);
+    Step(2);
   }
   EXPECT_EQ(fsm->currentState(), b);
   EXPECT_TRUE(fsm->frameSelected());
   EXPECT_EQ(engine::GameObject::Find("GPhaseFrameMgr"), mgr->gameObject());
+  EXPECT_FALSE(ui->IsVisible<GUIRaidPhaseWindow>());
+  ASSERT_EQ(ShownDialog(), dialog);
+  EXPECT_EQ(Speaker(dialog), "사막의 파수꾼 문지기");
+  EXPECT_EQ(Line(dialog), "하늘님, 문을 지켜 주세요");
+
+  // The dialogue's state ends: its window closes.
+  Log().clear();
+  mgr->SequenceTransition(a->stateID());
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Windows.Close(GUIHUD_BattleDialogWindow)",
+                                             "Windows.Show(GUIRaidPhaseWindow,0,0)"}));
+  Step(2);
+  EXPECT_FALSE(ui->IsVisible<GUIHUD_BattleDialogWindow>());
 }
 
 // A first step that names a state the graph lacks is logged; a stage's graph
@@ -160,7 +239,7 @@ TEST_F(PhaseFrameMgrTest, AnUnknownFirstStepBeginsAStagesGraphAtItsStart) {
   }
 }
 
-TEST_F(PhaseFrameMgrTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
+TEST_F(PhaseWindowsTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
   PhaseFSM* old = MakeGraph("Old");
   old->CreateState()->AddBehaviour<Phase::Seq_PhaseName>();
   const int32_t id = old->states().front()->stateID();
@@ -180,6 +259,11 @@ TEST_F(PhaseFrameMgrTest, ANewScenesGraphIsFoundOnceTheOldOneIsGone) {
   Step();
   GPhaseFrameMgr::Get()->SequenceTransition(id);
   EXPECT_EQ(Log(), (std::vector<std::string>{"Windows.Show(GUIHUD_BattleDialogWindow,5)"}));
+  // The avatar's own line, with its name.
+  GUIDialogBase* dialog = ShownDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Line(dialog), "하늘, 간다!");
+  EXPECT_EQ(Speaker(dialog), " 하늘");
 
   // The manager itself is made again after its object went.
   engine::Ref<GPhaseFrameMgr> first(GPhaseFrameMgr::Get());
