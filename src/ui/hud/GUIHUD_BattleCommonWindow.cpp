@@ -3,8 +3,10 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
+#include "ui/hud/GUIHUD_BattleBase.h"
 #include "ui/hud/GUIJoyStick.h"
 #include "ui/hud/GUIWindowBFOption.h"
+#include "ui/social/GChatViewTypeSimple.h"
 
 void GUIHUD_BattleCommonWindow::onCreate() {
   m_eZLayer = eZLayer::eBottom;
@@ -17,6 +19,10 @@ void GUIHUD_BattleCommonWindow::onCreate() {
 void GUIHUD_BattleCommonWindow::onInitialize() {
   GUIWindow::onInitialize();
   m_JoyStick.Reset(FindComponentInChildrenByName<GUIJoyStick>(kJoystickName));
+  if (m_Chat) return;
+  m_Chat.Reset(GetChildWnd<GChatViewTypeSimple>());
+  const GUIHUD_BattleBase* hud = GetComponentInChildren<GUIHUD_BattleBase>(true);
+  if (GChatViewTypeSimple* chat = m_Chat.Get()) chat->Begin(hud ? hud->ChatPosition.Get() : nullptr);
 }
 
 void GUIHUD_BattleCommonWindow::onShow(const ObjectArray& Param) {

@@ -6,10 +6,13 @@
 //
 // The joystick is the child object "Joystick" (hidden while the window
 // shows); while the window shows, the window manager's drags reach it. The
-// chat view's anchoring belongs to that part.
+// small chat view (the part of the chat template) is placed once, when the
+// window is made, at the HUD part's chat anchor (ChatPosition), and shows the
+// chat lines that arrive in battle.
 
 #include "ui/framework/GUIWindowBase.h"
 
+class GChatViewTypeSimple;
 class GUIJoyStick;
 
 class GUIHUD_BattleCommonWindow : public GUIWindow {
@@ -19,6 +22,7 @@ class GUIHUD_BattleCommonWindow : public GUIWindow {
   static constexpr const char* kJoystickName = "Joystick";
 
   engine::Ref<GUIJoyStick> m_JoyStick;
+  engine::Ref<GChatViewTypeSimple> m_Chat;
 
   void onCreate() override;
   void onInitialize() override;
