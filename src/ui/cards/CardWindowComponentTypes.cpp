@@ -8,6 +8,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
+#include "ui/cards/GUICardDeck_EditWindow.h"
 #include "ui/cards/GUICardDeck_CardsListPage.h"
 #include "ui/cards/GUICardDeck_CardsListScroll.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
@@ -48,6 +49,11 @@ void RegisterCardWindowComponentTypes() {
   engine::RegisterComponent<GUICard_Base>("GUICard_Base").Method("OnFree", &GUICard_Base::OnFree);
   // Asked for by class name by the stage entry (no automatic entry while it is open).
   engine::RegisterComponent<GUICardDeck_MainWindow>("GUICardDeck_MainWindow");
+  // Windows the road scripts wait for by name.
+  engine::RegisterComponent<GUICardDeck_EditWindow>("GUICardDeck_EditWindow");
+  engine::RegisterComponent<GUICardDeck_CardEnchantWindow>("GUICardDeck_CardEnchantWindow");
+  engine::RegisterComponent<GUICardDeck_CardEnchantResWindow>("GUICardDeck_CardEnchantResWindow");
+  engine::RegisterComponent<GUICardDeck_CardZoomInventoryWindow>("GUICardDeck_CardZoomInventoryWindow");
   engine::RegisterComponent<GUICardDeck_CommonCard>("GUICardDeck_CommonCard")
       .Base("GUICard_Base")
       .Method("OnShowDetail", &GUICardDeck_CommonCard::OnShowDetail)

@@ -39,6 +39,7 @@
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/items/GUIWndCompareNewItemPopup.h"
+#include "ui/items/GUIWndItemPopup.h"
 #include "ui/items/PopupOptionRows.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIScrollView.h"
@@ -159,6 +160,10 @@ void RegisterItemComponentTypes() {
   engine::RegisterComponent<GUIEquipSetCtrl>("GUIEquipSetCtrl");
   // Opened by class name (the level select's "stronger" shortcut).
   engine::RegisterComponent<GUIWndCharacterFlag>("GUIWndCharacterFlag");
+  // Windows the road scripts and the tutorials wait for by name.
+  engine::RegisterComponent<GUIWndStore>("GUIWndStore");
+  engine::RegisterComponent<GUIWndCompareNewItemPopup>("GUIWndCompareNewItemPopup");
+  engine::RegisterComponent<GUIWndItemRightPopup>("GUIWndItemRightPopup");
   engine::RegisterComponent<GUICharacterFlag>("GUICharacterFlag")
       .Base("GUIWndBase")
       .Method("Equip", &GUICharacterFlag::Equip)

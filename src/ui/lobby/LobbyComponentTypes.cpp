@@ -16,6 +16,8 @@
 #include "ui/lobby/GUIInfo_MonsterBookSlot.h"
 #include "ui/lobby/GUIInfo_MonsterBookView.h"
 #include "ui/lobby/GUIBIBase.h"
+#include "ui/lobby/GUIWndPreprocess.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/AccessButtonsType.h"
 #include "ui/lobby/GFPSDisplay.h"
 #include "ui/lobby/GUIGameDisplay.h"
@@ -69,6 +71,8 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUIPatchFlipper>("GUIPatchFlipper").Base("GUIFlipper");
 
   // Character selection and creation.
+  engine::RegisterComponent<GUIWndPreprocess>("GUIWndPreprocess");
+  engine::RegisterComponent<GUIWndCreateCharacter>("GUIWndCreateCharacter");
   engine::RegisterComponent<GUIPreProcess>("GUIPreProcess").Base("GUIWndBase");
   engine::RegisterComponent<GUICharSelectSlot>("GUICharSelectSlot").Base("GUIWndBase");
   engine::RegisterComponent<GUICreateCharacter>("GUICreateCharacter").Base("GUIWndBase");

@@ -47,6 +47,7 @@
 #include "ui/social/GUIMailSlotBase.h"
 #include "ui/social/GUIMailSlotMgr.h"
 #include "ui/social/GUIMailWindow.h"
+#include "ui/social/GUIWindowMailWindow.h"
 #include "ui/social/GUIMilitaryRank.h"
 #include "ui/social/GUIMilitaryRankSlot.h"
 #include "ui/social/GUIMilitaryRank_GrowRank.h"
@@ -214,6 +215,9 @@ void RegisterMailTypes() {
       .Method("OnReply", &GUIRecvMail::OnReply)
       .Method("OnAttach", &GUIRecvMail::OnAttach);
   engine::RegisterComponent<GUIMailButtonController>("GUIMailButtonController");
+  // The mail windows, which the road scripts wait for by name.
+  engine::RegisterComponent<GUIWindowMailWindow>("GUIWindowMailWindow");
+  engine::RegisterComponent<GUIWindowMailRecvGuide>("GUIWindowMailRecvGuide");
   engine::RegisterComponent<GUIMailWindow>("GUIMailWindow")
       .Base("GUIWndBase")
       .Method("OnGiftMail", &GUIMailWindow::OnGiftMail)

@@ -7,6 +7,7 @@
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GPacketWaitUi.h"
 #include "ui/widgets/GUIMessageBox.h"
+#include "ui/widgets/GUIMsgBox.h"
 #include "ui/widgets/GUISystemMessageBox.h"
 #include "ui/widgets/GWndToolTipBase.h"
 #include "ui/widgets/GWndToolTip_HudGoods.h"
@@ -14,6 +15,8 @@
 #include "engine/widgets/RichTextLabel.h"
 
 void RegisterUIPopupComponentTypes() {
+  // The message box window, which the road scripts wait for by name.
+  engine::RegisterComponent<GUIMsgBox>("GUIMsgBox");
   using M = GUIMessageBox;
   engine::RegisterComponent<M>("GUIMessageBox")
       .Base("GUIWndBase")
