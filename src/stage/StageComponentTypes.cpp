@@ -91,15 +91,13 @@
 #include "stage/phase/Implement_SpawnPvp.h"
 #include "stage/phase/Implement_SpawnPvpPosition.h"
 #include "stage/phase/Implement_Teleport.h"
+#include "stage/phase/GPhasePlayer.h"
 #include "account/DPLocale.h"
 #include "stage/missions/GQuestMgr.h"
 #include "stage/quest/GQuestFrameMgr.h"
+#include "stage/quest/GQuestPlayer.h"
 #include "stage/quest/QuestFSM.h"
 #include "stage/quest/QuestSteps.h"
-#if CLIENT_DEVELOPER_TOOLS
-#include "stage/phase/devtools/GPhasePlayer.h"
-#include "stage/quest/devtools/GQuestPlayer.h"
-#endif
 
 namespace {
 
@@ -225,8 +223,7 @@ void RegisterStageComponentTypes() {
   RegisterQuestComponentTypes();
   // The enumerations that the interface's commands take as arguments.
   Seq_HideUI::RegisterArgumentEnum<DPLocale>();
-#if CLIENT_DEVELOPER_TOOLS
+  // The players of a graph template tried on its own (they remove themselves in the game).
   engine::RegisterComponent<GPhasePlayer>("GPhasePlayer");
   engine::RegisterComponent<Quest::GQuestPlayer>("GQuestPlayer").Base("GPhasePlayer");
-#endif
 }

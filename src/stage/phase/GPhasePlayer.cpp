@@ -1,4 +1,4 @@
-#include "stage/phase/devtools/GPhasePlayer.h"
+#include "stage/phase/GPhasePlayer.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #pragma once
-// A developer tool for trying a field's quest graph template on its own: the
-// phase graph's tester (its local avatar and fixed camera) under its own
-// loading task group. Built only with the developer tools.
+// For trying a field's quest graph template on its own: the phase graph's
+// player (its local avatar and fixed camera, and its removal in the running
+// game) under its own loading task group.
 
 #include <boost/describe/class.hpp>
 
-#include "stage/phase/devtools/GPhasePlayer.h"
+#include "stage/phase/GPhasePlayer.h"
 
 namespace Quest {
 

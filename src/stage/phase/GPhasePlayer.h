@@ -1,9 +1,9 @@
 #pragma once
-// A developer tool for trying a stage's graph template on its own: in a scene
-// started outside the game's mode flow it loads the master data, makes a
-// local warrior avatar at its own place and holds the camera at its fixed
-// angles; in a stage loaded by the running game it removes its object at once.
-// Built only with the developer tools.
+// For trying a stage's graph template on its own: in a scene started outside
+// the game's mode flow it loads the master data, makes a local warrior avatar
+// at its own place and holds the camera at its fixed angles. Templates keep it
+// from their authoring; in a stage loaded by the running game (a current game
+// mode) it removes its object at once, before it loads anything.
 
 #include <boost/describe/class.hpp>
 
