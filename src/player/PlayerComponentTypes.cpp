@@ -15,8 +15,10 @@
 #include "player/badges/GNewMarkUI_RankHud.h"
 #include "player/badges/GNewMarkUI_RankTab.h"
 #include "player/badges/GNewMarkUI_Store.h"
+#include "player/social/GMailData.h"
 
 void RegisterPlayerComponentTypes() {
+  engine::RegisterComponent<GMailData>("GMailData");
   engine::RegisterComponent<GNewMarkUI>("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Adventure>("GNewMarkUI_Adventure").Base("GNewMarkUI");
   engine::RegisterComponent<GNewMarkUI_Card>("GNewMarkUI_Card").Base("GNewMarkUI");

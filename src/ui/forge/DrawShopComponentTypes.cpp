@@ -8,7 +8,9 @@
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/TweenScale.h"
 #include "engine/widgets/Widget.h"
+#include "ui/forge/GUIGeneralShop_Banner.h"
 #include "ui/forge/GUINpcShopWindow.h"
+#include "ui/forge/GUINpcShop_NpcState.h"
 #include "ui/forge/GUIPopupRandomBox.h"
 #include "ui/forge/GUIRandomCardStep1.h"
 #include "ui/forge/GUIRandomCardStep3.h"
@@ -76,6 +78,7 @@ void RegisterDrawShopComponentTypes() {
   // The general shop and its purchase popup.
   engine::RegisterComponent<GUIGeneralShop_ADBar>("GUIGeneralShop_ADBar")
       .Method("On_Click", &GUIGeneralShop_ADBar::On_Click);
+  engine::RegisterComponent<GUIGeneralShop_Banner>("GUIGeneralShop_Banner");
   engine::RegisterComponent<GUIGeneralShop_HitSlot>("GUIGeneralShop_HitSlot")
       .Method("On_Buy", &GUIGeneralShop_HitSlot::On_Buy)
       .Method("On_FreeBuy", &GUIGeneralShop_HitSlot::On_FreeBuy)
@@ -90,6 +93,7 @@ void RegisterDrawShopComponentTypes() {
   engine::RegisterComponent<GUIShopPopUpWindow>("GUIShopPopUpWindow").Base("GUIWndBase");
   // The NPC shops.
   engine::RegisterComponent<GUINpcShop_BaseFrm>("GUINpcShop_BaseFrm").Base("GUIStateMessenger");
+  engine::RegisterComponent<GUINpcShop_NpcState>("GUINpcShop_NpcState");
   engine::RegisterComponent<GUINpcShop_SecretSlot>("GUINpcShop_SecretSlot").Method("On_Buy", &GUINpcShop_SecretSlot::On_Buy);
   engine::RegisterComponent<GUINpcShop_LegacySlot>("GUINpcShop_LegacySlot").Method("On_Buy", &GUINpcShop_LegacySlot::On_Buy);
   engine::RegisterComponent<GUINpcShop_AdamantiumSlot>("GUINpcShop_AdamantiumSlot")

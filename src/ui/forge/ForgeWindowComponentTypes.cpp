@@ -11,6 +11,7 @@
 #include "ui/forge/GUICarving.h"
 #include "ui/forge/GUICarvingResult.h"
 #include "ui/forge/GUIExtract.h"
+#include "ui/forge/GUIForgeSlot.h"
 #include "ui/forge/GUIForgeResultManager.h"
 #include "ui/forge/GUIPromotion.h"
 #include "ui/forge/GUIReinforce.h"
@@ -24,6 +25,7 @@ void RegisterForgeWindowComponentTypes() {
   // The forge and its tab switcher.
   engine::RegisterComponent<GUIWindowForge>("GUIWindowForge").Base("GUIWndBase");
   engine::RegisterComponent<GUIForgeCategory>("GUIForgeCategory");
+  engine::RegisterComponent<GUIForgeSlot>("GUIForgeSlot").Base("GUIContentSlot");
   engine::RegisterComponent<GUIForgeContents>("GUIForgeContents")
       .Base("GUIWndBase")
       .Method("OnReinforce", &GUIForgeContents::OnReinforceTab)

@@ -97,6 +97,7 @@ void GUIForge::RecvCarvingReleaseStone(int32_t errorCode) {
 
 void GUIForge::ShowReinforce(const ItemPtr& item) {
   GUIReinforce* page = ReinforcePage();
+  m_Reinforce.Reset(page);
   if (!page || !item) return;
   engine::Ref<GUIReinforce> ref(page);
   const ItemPtr main = page->GetMainItem();
@@ -115,6 +116,7 @@ void GUIForge::ShowReinforce(const ItemPtr& item) {
 
 void GUIForge::ShowPromotion(const ItemPtr& item) {
   GUIPromotion* page = PromotionPage();
+  m_Promotion.Reset(page);
   if (!page || !item) return;
   if (GItemMessage::HasError(item, item->IsSelect, false)) return;
   engine::Ref<GUIPromotion> ref(page);
@@ -134,6 +136,7 @@ void GUIForge::ShowPromotion(const ItemPtr& item) {
 
 void GUIForge::ShowCarving(const ItemPtr& item) {
   GUICarving* page = CarvingPage();
+  m_Carving.Reset(page);
   if (!page || !item) return;
   if (page->GetMainItem() == item) {
     page->RemoveMainItem(nullptr);
@@ -147,6 +150,7 @@ void GUIForge::ShowCarving(const ItemPtr& item) {
 
 void GUIForge::ShowCarvingHolyStone(const ItemPtr& item) {
   GUICarving* page = CarvingPage();
+  m_Carving.Reset(page);
   if (!page || !item) return;
   engine::Ref<GUICarving> ref(page);
   if (Selected(*item))

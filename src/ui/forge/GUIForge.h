@@ -8,12 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "engine/Object.h"
 #include "masterdata/types/Type_ItemCategory.h"
 
 class DBC_Item;
 class DBC_Item_Reinforcement;
 class GItem;
+class GUICarving;
 class GUIKavraFont;
+class GUIPromotion;
+class GUIReinforce;
 
 class GUIForge {
  public:
@@ -28,6 +32,11 @@ class GUIForge {
   static void RecvCarvingReleaseStone(int32_t errorCode);
 
   // -- item popups of the forge lists
+  // Each popup first looks its page's part up and keeps it here (null when
+  // the page is not loaded); nothing else reads these.
+  static inline engine::Ref<GUIReinforce> m_Reinforce;
+  static inline engine::Ref<GUIPromotion> m_Promotion;
+  static inline engine::Ref<GUICarving> m_Carving;
   static void ShowReinforce(const std::shared_ptr<GItem>& item);
   static void ShowPromotion(const std::shared_ptr<GItem>& item);
   static void ShowCarving(const std::shared_ptr<GItem>& item);

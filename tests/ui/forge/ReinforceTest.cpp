@@ -283,6 +283,7 @@ TEST_F(ReinforceTest, EveryControlTakesATouchAtItsPlaceAndTouchesAloneSendTheRei
   touch(mainRow->gameObject());
   auto* popup = mgr->GetUI<GUIWndItemRightPopup>();
   ASSERT_TRUE(popup && popup->IsVisible()) << "the row's popup";
+  EXPECT_EQ(GUIForge::m_Reinforce.Get(), page);  // the popup keeps the page it was opened for
   touch(object(popup->gameObject(), "ButtonCenter"));
   EXPECT_EQ(page->GetMainItem(), main);
   materialRow = Row<GUIContentSlot>(page->ItemScrollView.Get(), material);
