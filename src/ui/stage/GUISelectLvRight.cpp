@@ -5,6 +5,7 @@
 #include "core/GLog.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Server.h"
+#include "engine/widgets/Grid.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Map_Area.h"
@@ -41,29 +42,36 @@ int GUISelectLvRight::StarScore(int32_t fieldId) {
   return clear ? clear->Score : 0;
 }
 
+namespace {
+// The field of difficulty `d` of an NPC or portal row; 0 for another value.
+template <class Row>
+int32_t FieldOfRow(const Row& row, Type_DifficultyBattle d) {
+  switch (d) {
+    case Type_DifficultyBattle::Normal: return row.FieldNormal;
+    case Type_DifficultyBattle::Hard: return row.FieldHard;
+    case Type_DifficultyBattle::Hell: return row.FieldHell;
+    default: return 0;
+  }
+}
+}  // namespace
+
 int32_t GUISelectLvRight::FieldOf(Type_DifficultyBattle d) const {
-  auto pick = [d](const auto& row) {
-    switch (d) {
-      case Type_DifficultyBattle::Normal: return row.FieldNormal;
-      case Type_DifficultyBattle::Hard: return row.FieldHard;
-      case Type_DifficultyBattle::Hell: return row.FieldHell;
-      default: return 0;
-    }
-  };
-  if (Npc) return pick(*Npc);
-  if (Portal) return pick(*Portal);
+  if (Npc) return FieldOfRow(*Npc, d);
+  if (Portal) return FieldOfRow(*Portal, d);
   return 0;
 }
 
 void GUISelectLvRight::Initialize(const DBC_Npc* npc, Type_DifficultyBattle level) {
   Portal = nullptr;
   Npc = npc;
+  if (!m_MobUICtrl.m_IsInit) m_MobUICtrl.Initialize(MOB_SLOTCNT);
   UpdateMenuTap(level);
 }
 
 void GUISelectLvRight::Initialize(const DBC_Npc_Portal* portal, Type_DifficultyBattle level) {
   Npc = nullptr;
   Portal = portal;
+  if (!m_MobUICtrl.m_IsInit) m_MobUICtrl.Initialize(MOB_SLOTCNT);
   UpdateMenuTap(level);
 }
 
@@ -142,11 +150,39 @@ void GUISelectLvRight::SetMob_Reward(const DBC_Field* field) {
     m_SlotsIndex = GItemIconMgr::Get()->AllocIcons(m_RewardList, GItemSlotType::Small, dummy, nullptr);
 }
 
-void GUISelectLvRight::SetDataFromNpc(Type_DifficultyBattle d) {
-  const DBC_Field* field = DBC_Field::GetById(FieldOf(d));
+void GUISelectLvRight::SetDataFromField(int32_t fieldId, Type_DifficultyBattle d) {
+  const DBC_Field* field = DBC_Field::GetById(fieldId);
   if (field) SetTexts(*field);
   if (GEntryCommonStageMgr* lobby = Lobby()) lobby->SetDifficulty(d);
   SetMob_Reward(field);
+}
+
+void GUISelectLvRight::SetDataFromNpc(Type_DifficultyBattle d) { SetDataFromField(FieldOf(d), d); }
+
+void GUISelectLvRight::SetDataFromPotal(Type_DifficultyBattle d) {
+  SetDataFromField(Portal ? FieldOfRow(*Portal, d) : 0, d);
+}
+
+bool GUISelectLvRight::SetAutoLevel(int32_t /*fieldId*/, Type_DifficultyBattle d) {
+  SetDataFromNpc(d);
+  UpdateMenuTap(d);
+  return true;
+}
+
+void GUISelectLvRight::UpdateMonster(const DBC_Field* field) {
+  m_MobLists.clear();
+  if (field)
+    for (int32_t id : {field->GuideMonster01, field->GuideMonster02, field->GuideMonster03, field->GuideMonster04,
+                       field->GuideMonster05})
+      if (id != 0) m_MobLists.emplace_back(id);
+  if (!m_MobUICtrl.m_IsInit) m_MobUICtrl.Initialize(MOB_SLOTCNT);
+  engine::Grid* grid = m_MobGrid.Get();
+  if (!grid) {
+    m_MobUICtrl.Close();  // a panel without the grid shows no faces
+    return;
+  }
+  m_MobUICtrl.Show(m_MobLists, GUIPrefab_Ctrl::GetPath(GUIPrefab_Base::eType::Face_Mob_SmallSquare),
+                   grid->gameObject(), true);
 }
 
 void GUISelectLvRight::AutoSetting() {
@@ -227,6 +263,8 @@ void GUISelectLvRight::On_Stronger() {
 
 void GUISelectLvRight::End() {
   m_MenuTapData->clear();
+  m_MobUICtrl.Close();
+  m_MobLists.clear();
   FreeRewards();
   m_Field = nullptr;
   Npc = nullptr;

@@ -17,12 +17,16 @@
 #include "engine/Component.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIPrefab_Ctrl.h"
 
 class DBC_Field;
 class DBC_Npc;
 class DBC_Npc_Portal;
 class GUIActiveMgr;
 class GUIMenuTap_Manager;
+namespace engine {
+class Grid;
+}
 
 class GUISelectLvRight : public engine::Behaviour {
  public:
@@ -37,15 +41,19 @@ class GUISelectLvRight : public engine::Behaviour {
   engine::Ref<GUIKavraFont> m_ReqAtt;
   engine::Ref<GUIKavraFont> m_ReqMessage;
   engine::Ref<GUIActiveMgr> m_StartBtnCtrl;
+  engine::Ref<engine::Grid> m_MobGrid;
   engine::Ref<engine::GameObject> m_RewardDummy;
   BOOST_DESCRIBE_CLASS(GUISelectLvRight, (),
                        (m_LvSuggest, m_BPSuggest, m_GuidName, m_GuidScript, m_MenuTap, m_ReqVP, m_ReqAtt, m_ReqMessage,
-                        m_StartBtnCtrl, m_RewardDummy),
+                        m_StartBtnCtrl, m_MobGrid, m_RewardDummy),
                        (), ())
 
   std::shared_ptr<ObjectArray> m_MenuTapData = std::make_shared<ObjectArray>();
   bool m_IsCanStart = false;
   const DBC_Field* m_Field = nullptr;
+  // The monster ids of the last UpdateMonster and their faces in m_MobGrid.
+  std::vector<std::any> m_MobLists;
+  GUIPrefab_Ctrl m_MobUICtrl;
   int m_SlotsIndex = -1;
   std::vector<int> m_RewardList;
   const DBC_Npc_Portal* Portal = nullptr;
@@ -61,7 +69,15 @@ class GUISelectLvRight : public engine::Behaviour {
   void On_Stronger();
   // Automatic entry: the difficulty auto play chose, when the stage has it.
   void AutoSetting();
+  // The texts, difficulty and rewards of the served row's field of `d`
+  // (SetDataFromPotal: of the portal's field; nothing without a portal).
   void SetDataFromNpc(Type_DifficultyBattle d);
+  void SetDataFromPotal(Type_DifficultyBattle d);
+  // SetDataFromNpc(d), then the tabs opened on `d`; `fieldId` is not read.
+  bool SetAutoLevel(int32_t fieldId, Type_DifficultyBattle d);
+  // The faces of the field's guide monsters (the non-zero ids) in m_MobGrid;
+  // a missing field shows none, a panel without the grid no faces.
+  void UpdateMonster(const DBC_Field* field);
   void CallPopUpUI();
   void End();
   // The star score of a field: its clear record's score, 0 without one.
@@ -69,6 +85,7 @@ class GUISelectLvRight : public engine::Behaviour {
 
  private:
   int32_t FieldOf(Type_DifficultyBattle d) const;
+  void SetDataFromField(int32_t fieldId, Type_DifficultyBattle d);
   void SetTexts(const DBC_Field& field);
   void SetMob_Reward(const DBC_Field* field);
   void FreeRewards();

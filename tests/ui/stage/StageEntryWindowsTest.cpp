@@ -44,6 +44,8 @@
 #include "ui/stage/GUIEntryMemberSelWindow.h"
 #include "ui/cards/GUISlotMemberSelecter.h"
 #include "ui/stage/GUIEntryWaitWindow.h"
+#include "ui/stage/GUIInfoSlot_Monster.h"
+#include "engine/widgets/Grid.h"
 #include "ui/stage/GUIEntry_Wait.h"
 #include "ui/stage/GUISelectLevel.h"
 #include "ui/stage/GUISelectLvLeft.h"
@@ -77,6 +79,8 @@ constexpr const char* kSql = R"SQL(
     (61001, 'EnterRewardW', 14, 33, 1), (61011, 'EnterRewardW2', 14, 33, 1);
   INSERT INTO "Npc_Portal" ("ID", "DevName", "OpenFieldID", "FieldNormal", "FieldHard", "FieldHell")
     VALUES (62001, 'Portal_Ruins', 1003, 71001, 71002, 71003);
+  UPDATE "Field" SET "GuideMonster01" = 2002, "GuideMonster03" = 2001 WHERE "ID" = 71002;
+  UPDATE "Field" SET "GuideMonster05" = 2004 WHERE "ID" = 71003;
 )SQL";
 
 class StageEntryWindowsTest : public stagetest::StageWindowTest {
@@ -445,6 +449,52 @@ TEST_F(StageEntryWindowsTest, TheNpcsModelAndTheEnterRewardOfItsFieldShowAndTheR
   ASSERT_NE(entry, nullptr);
   EXPECT_NE(entry->m_Left->m_Potal3D.Get(), nullptr);
   EXPECT_EQ(entry->m_Left->m_Npc3D.Get(), nullptr);
+}
+
+// The right panel's helpers outside the opening flow: a field's guide
+// monsters as faces in the monster grid (the gaps among the five ids
+// skipped, the faces of the last field given back), and a difficulty set
+// from the portal's own row or for automatic entry.
+TEST_F(StageEntryWindowsTest, TheGuideMonstersShowAsFacesAndTheDifficultyHelpersFillFromTheirRow) {
+  GUISelectLevel* entry = OpenEntry({DBC_Npc_Portal::GetById(62001), false, 0.0f, Type_DifficultyBattle::Normal});
+  ASSERT_NE(entry, nullptr);
+  GUISelectLvRight* right = entry->m_Right.Get();
+  engine::GameObject* gridObject = engine::GameObject::Create("MobGrid");
+  gridObject->transform()->SetParent(right->transform(), false);
+  right->m_MobGrid.Reset(gridObject->AddComponent<engine::Grid>());
+  auto levels = [&] {
+    std::vector<std::string> out;
+    for (const auto& slot : right->m_MobUICtrl.m_Datas)
+      if (auto* face = dynamic_cast<GUIInfoSlot_Monster*>(slot->m_InstUI.Get()))
+        out.push_back(face->m_Level.Get() ? face->m_Level->GetText() : "?");
+    return out;
+  };
+  auto shown = [&] { return gridObject->GetComponentsInChildren<GUIInfoSlot_Monster>(false).size(); };
+  struct Case {
+    int32_t field;  // 0: none
+    std::vector<std::string> levels;
+  };
+  const Case cases[] = {{71002, {"7", "30"}}, {71003, {"1"}}, {71001, {}}, {71002, {"7", "30"}}, {0, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    right->UpdateMonster(DBC_Field::GetById(c.field));
+    EXPECT_EQ(right->m_MobLists.size(), c.levels.size());
+    EXPECT_EQ(levels(), c.levels);
+    EXPECT_EQ(shown(), c.levels.size());
+  }
+
+  right->SetDataFromPotal(Type_DifficultyBattle::Hell);
+  EXPECT_EQ(right->m_LvSuggest->GetText(), "15");
+  EXPECT_EQ(GEntryCommonStageMgr::Get()->Leader().m_OwnerStageInfo.Difficulty, 3);
+  EXPECT_TRUE(right->SetAutoLevel(0, Type_DifficultyBattle::Hard));
+  EXPECT_EQ(right->m_Field, DBC_Field::GetById(71002));
+  EXPECT_EQ(right->m_LvSuggest->GetText(), "10");
+
+  // Closing gives the faces back.
+  mgr->CloseUI<GUIEntryCommonWindow>(false);
+  Step(2);
+  EXPECT_EQ(shown(), 0u);
+  EXPECT_TRUE(right->m_MobLists.empty());
 }
 
 }  // namespace
