@@ -12,6 +12,8 @@
 #include "masterdata/tables/DBC_Loading_Card.h"
 #include "masterdata/tables/DBC_School_Info.h"
 #include "net/protocol/GPlayerData.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 
@@ -39,6 +41,32 @@ const DBC_Loading_Card* GUILoadingPageCard::Pick(const std::vector<const DBC_Loa
   return rows[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(rows.size())))];
 }
 
+GUICard_Base* GUILoadingPageCard::ShowFace(engine::Ref<GUICard_Base>& face, engine::GameObject* anchor,
+                                           const DBC_Card* card, const char* page) {
+  if (!face.Get()) {
+    GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+    engine::GameObject* go = ui && anchor ? ui->AllocRecycleUI("Card_CardCommon", anchor) : nullptr;
+    GUICard_Base* base = go ? go->GetComponent<GUICard_Base>() : nullptr;
+    if (!base) {
+      if (go) ui->FreeRecycleUI(go);
+      GLog::LogWarning("{0} - the card face cannot be made", page);
+      return nullptr;
+    }
+    face.Reset(base);
+  }
+  face->transform()->SetLocalPosition(engine::Vector3::zero());
+  face->SetUIFromDBC(card, false);
+  return face.Get();
+}
+
+void GUILoadingPageCard::FreeFace(engine::Ref<GUICard_Base>& face) {
+  if (GUICard_Base* base = face.Get()) {
+    base->Clear();
+    if (GUIMgr::IsSafe()) GUIMgr::Get()->FreeRecycleUI(base->gameObject());
+  }
+  face.Reset();
+}
+
 void GUILoadingPageCard::onInitialize() {
   GUILoadingBase::onInitialize();
   Init();
@@ -59,15 +87,22 @@ void GUILoadingPageCard::onShow(const ObjectArray& Param) {
     GLog::LogWarning("GUILoadingPageCard - DBC Find Failed : {0}", pick->CardID);
     return;
   }
+  GUICard_Base* face = ShowFace(m_CardBase, CardDummy.Get(), card, PageName());
   SetText(m_LoadingCardName, card->CardName());
   SetText(m_LoadingCardClass, DBC_Type_Job::ToColorString(card->Job));
   SetText(m_LoadingCardGrade, DBC_Type_CardRare::ToColorString(card->CardRare));
   SetText(m_LoadingCardProperty, DBC_Type_School::ToColorString(card->CardSchool));
   SetText(m_LoadingCardManaConsume, DBC_Type_Consume::ToColorString(card->ConsumeMP));
+  SetText(m_LoadingCardScript, face ? face->GetScript(card) : std::string());
   for (size_t i = 0; i < m_StarList.size(); ++i)
     if (engine::GameObject* star = m_StarList[i].Get()) star->SetActive(static_cast<int32_t>(i) < card->CardRare);
   SetSprite(m_JobTypeMark, job->CardJob);
   SetSprite(m_CardPropertyMark, school->Icon);
+}
+
+void GUILoadingPageCard::onClose() {
+  GUILoadingBase::onClose();
+  FreeFace(m_CardBase);
 }
 
 void GUILoadingPageCardEx::onInitialize() {
@@ -80,6 +115,7 @@ void GUILoadingPageCardEx::onShow(const ObjectArray& Param) {
   GUILoadingBase::onShow(Param);
   const DBC_Loading_Card* pick = GUILoadingPageCard::Pick(m_CardList);
   const DBC_Card* card = pick ? DBC_Card::GetById(pick->CardID) : nullptr;
+  if (card) GUILoadingPageCard::ShowFace(m_CardBase, CardDummy.Get(), card, PageName());
   const DBC_Type_School* school = card ? DBC_Type_School::GetById(card->CardSchool) : nullptr;
   if (!school) {
     GLog::LogWarning("GUILoadingPageCardEx - DBC Find Failed : {0}", pick ? pick->CardID : 0);
@@ -93,6 +129,11 @@ void GUILoadingPageCardEx::onShow(const ObjectArray& Param) {
   }
 }
 
+void GUILoadingPageCardEx::onClose() {
+  GUILoadingBase::onClose();
+  GUILoadingPageCard::FreeFace(m_CardBase);
+}
+
 void GUILoadingPageCardAwaken::onInitialize() {
   GUILoadingBase::onInitialize();
   Init();
@@ -101,8 +142,24 @@ void GUILoadingPageCardAwaken::onInitialize() {
 
 void GUILoadingPageCardAwaken::onShow(const ObjectArray& Param) {
   GUILoadingBase::onShow(Param);
+  if (const DBC_Loading_Card* pick = GUILoadingPageCard::Pick(m_CardList)) {
+    const DBC_Card* material = DBC_Card::GetById(pick->MaterialCardID);
+    const DBC_Card* awaken = DBC_Card::GetById(pick->CardID);
+    if (!material || !awaken)
+      GLog::LogWarning("GUILoadingPageCardAwaken - DBC Find Failed : {0} {1}", pick->MaterialCardID, pick->CardID);
+    if (material) GUILoadingPageCard::ShowFace(m_NormalCard, CardDummyLeft.Get(), material, PageName());
+    if (awaken) GUILoadingPageCard::ShowFace(m_AwakenCard, CardDummyRight.Get(), awaken, PageName());
+  } else {
+    GLog::LogWarning("GUILoadingPageCardAwaken - no loading card for the class {0}", AvatarJob());
+  }
   const std::vector<const DBC_Loading*> tips =
       DBC_Loading::Select([](const DBC_Loading& row) { return row.LoadingType == 7; });
   if (tips.empty()) return;
   SetText(m_TipScript, tips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(tips.size())))]->Script01());
+}
+
+void GUILoadingPageCardAwaken::onClose() {
+  GUILoadingBase::onClose();
+  GUILoadingPageCard::FreeFace(m_NormalCard);
+  GUILoadingPageCard::FreeFace(m_AwakenCard);
 }

@@ -1,6 +1,7 @@
 // The loading pages of a mode change: the manager's progress in two weighted
 // shares on a real tip page and its bar, the fades around the start and end
-// callbacks, the scenario texts, and a change without any page.
+// callbacks, the scenario texts, the card pages' card faces, the duel pages'
+// fighter models and their closing, and a change without any page.
 
 #include <gmock/gmock.h>
 
@@ -10,9 +11,24 @@
 #include "engine/widgets/Widget.h"
 #include "masterdata/types/Type_League.h"
 #include "startup/GLoadingPageFactory.h"
+#include "masterdata/tables/DBC_Card.h"
+#include "net/protocol/GPlayerData.h"
+#include "player/social/GPvpMgr.h"
+#include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "ui/cards/GUICard_Base.h"
+#include "ui/framework/GUI3dPlayer.h"
+#include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/GUI3dUITexture.h"
+#include "ui/lobby/GUILoadingPageCard.h"
+#include "ui/lobby/GUIWndCardLoading.h"
+#include "ui/lobby/GUIWndCardLoadingAwaken.h"
+#include "ui/lobby/GUIWndCardLoadingEx.h"
+#include "ui/lobby/GUIWndPvPModeLoading.h"
+#include "world/objects/GObjectResProxy.h"
 #include "net/GAutoReconnectMgr.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUILoadingMgr.h"
@@ -149,6 +165,171 @@ TEST_F(LoadingPagesTest, TheArenaPageShowsTheLeagueAndTheOpponentAndClosesWithou
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0));
     Step();
     EXPECT_FALSE(shell->IsVisible());
+  }
+}
+
+// The pages that show the avatar's class: a Magician with the fixture's
+// loading cards of the three card kinds (the awakening of the level-1
+// fireball into the level-3 one), and the fighters' models.
+class AvatarLoadingPagesTest : public LoadingPagesTest {
+ protected:
+  void SetUp() override {
+    LoadingPagesTest::SetUp();
+    testsupport::SetUpWorldContent();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
+                                    "masterdata/guild_mission_holystone.sql", "masterdata/content_units.sql",
+                                    "masterdata/content_cards.sql"},
+                                   R"SQL(
+      DELETE FROM "Loading_Card";
+      INSERT INTO "Loading_Card" ("ID", "LoadingType", "Job", "CardID", "MaterialCardID") VALUES
+        (11, 3, 2, 1001003, 0), (12, 6, 2, 1001003, 0), (13, 7, 2, 1001003, 1001001), (14, 3, 1, 1002009, 0);
+    )SQL");
+    me.data.Job = 2;
+    me.data.Level = 12;
+    me.data.Name = "Hero";
+    ASSERT_NE(me.Make(), nullptr);
+  }
+  // The shell shown as a mode change shows it, stepped until its start callback ran.
+  template <class Shell>
+  Shell* Open() {
+    bool started = false;
+    Shell* shell = mgr->ShowUI<Shell>(ObjectArray{std::function<void()>([&] { started = true; })});
+    EXPECT_NE(shell, nullptr);
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return started; }, 2.0));
+    return shell;
+  }
+  // The page's end: true once its end callback ran and its window closed.
+  bool CloseOf(GUILoadingBase* page, GUIWindowBase* shell) {
+    bool ended = false;
+    page->PreClose([&] { ended = true; });
+    if (!testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0)) return false;
+    Step();
+    return !shell->IsVisible();
+  }
+  testsupport::LocalAvatar me;
+};
+
+// Each card page draws its card face from the pool under its anchor, at the
+// anchor's place, and gives it back when it closes; the card page's
+// description is the face's.
+TEST_F(AvatarLoadingPagesTest, TheCardPagesShowTheirCardFacesUnderTheirAnchorsUntilTheyClose) {
+  const DBC_Card* fireball3 = DBC_Card::GetById(1001003);
+  const DBC_Card* fireball1 = DBC_Card::GetById(1001001);
+  ASSERT_TRUE(fireball3 && fireball1);
+  auto shownUnder = [](GUICard_Base* face, const engine::Ref<engine::GameObject>& anchor, const DBC_Card* card) {
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->transform()->parent(), anchor->transform());
+    EXPECT_EQ(face->transform()->localPosition(), engine::Vector3::zero());
+    EXPECT_TRUE(face->gameObject()->activeInHierarchy());
+    EXPECT_EQ(face->GetTableID(), card->ID);
+    EXPECT_EQ(face->m_NameCard->GetText(), card->CardName());
+  };
+  auto emptied = [](const engine::Ref<engine::GameObject>& anchor) {
+    for (int i = 0; i < anchor->transform()->childCount(); ++i)
+      if (anchor->transform()->GetChild(i)->gameObject()->activeSelf()) return false;
+    return true;
+  };
+
+  for (int round = 0; round < 2; ++round) {  // a reused shell takes a face again
+    SCOPED_TRACE(round);
+    GUIWndCardLoading* shell = Open<GUIWndCardLoading>();
+    auto* page = dynamic_cast<GUILoadingPageCard*>(shell->GetBase());
+    ASSERT_NE(page, nullptr);
+    shownUnder(page->CardBase(), page->CardDummy, fireball3);
+    const std::string script = page->CardBase()->m_Info->GetText();
+    EXPECT_FALSE(script.empty());
+    EXPECT_EQ(page->m_LoadingCardScript->GetText(), script);
+    EXPECT_EQ(page->m_LoadingCardName->GetText(), fireball3->CardName());
+    ASSERT_TRUE(CloseOf(page, shell));
+    EXPECT_EQ(page->CardBase(), nullptr);
+    EXPECT_TRUE(emptied(page->CardDummy));
+  }
+
+  GUIWndCardLoadingEx* ex = Open<GUIWndCardLoadingEx>();
+  auto* exPage = dynamic_cast<GUILoadingPageCardEx*>(ex->GetBase());
+  ASSERT_NE(exPage, nullptr);
+  shownUnder(exPage->CardBase(), exPage->CardDummy, fireball3);
+  ASSERT_TRUE(CloseOf(exPage, ex));
+  EXPECT_TRUE(emptied(exPage->CardDummy));
+
+  GUIWndCardLoadingAwaken* awaken = Open<GUIWndCardLoadingAwaken>();
+  auto* awakenPage = dynamic_cast<GUILoadingPageCardAwaken*>(awaken->GetBase());
+  ASSERT_NE(awakenPage, nullptr);
+  shownUnder(awakenPage->NormalCard(), awakenPage->CardDummyLeft, fireball1);
+  shownUnder(awakenPage->AwakenCard(), awakenPage->CardDummyRight, fireball3);
+  ASSERT_TRUE(CloseOf(awakenPage, awaken));
+  EXPECT_TRUE(emptied(awakenPage->CardDummyLeft));
+  EXPECT_TRUE(emptied(awakenPage->CardDummyRight));
+}
+
+// The duel page draws both fighters into its two model textures, looping
+// their waiting motion; its closing plays both closing motions and the page
+// fades out only once both have ended, whichever ends first. A fighter whose
+// model has no closing motion (the fixture's Magician) does not hold it.
+TEST_F(AvatarLoadingPagesTest, TheDuelPageShowsBothFightersAndClosesOnlyOnceBothClosingMotionsEnded) {
+  me.Remove();
+  me.data.Job = 1;  // a Warrior
+  ASSERT_NE(me.Make(), nullptr);
+  auto recording = [](GUI3dPlayer* model) -> testsupport::RecordingRes* {
+    return model && model->GetObjectRes() ? dynamic_cast<testsupport::RecordingRes*>(model->GetObjectRes()->GetRes())
+                                          : nullptr;
+  };
+  struct Case {
+    const char* name;
+    int opponentJob;
+    bool playerFirst;  // whose closing motion ends first
+  };
+  const Case cases[] = {{"the player's first", 3, true}, {"the opponent's first", 3, false},
+                        {"an opponent without clips", 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = std::make_shared<NDPlayerDetail>();
+    target->Job = c.opponentJob;
+    target->Level = 20;
+    target->Name = "Rival";
+    target->AvatarArmor = 71;
+    GPvpMgr::Get()->SetTarget(target);
+    GUIWndPvPModeLoading* shell = Open<GUIWndPvPModeLoading>();
+    auto* page = dynamic_cast<GUILoadingPagePvPMode*>(shell->GetBase());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->m_OpponentNameText->text(), "Rival");
+    GUI3dPlayer* mine = page->Player();
+    GUI3dPlayer* theirs = page->OpPlayer();
+    ASSERT_TRUE(mine && theirs);
+    GUI3dRenderMgr* renders = GUI3dRenderMgr::Get();
+    EXPECT_NE(renders->FindRender(page->m_MyCharacterTexture.Get()), nullptr);
+    EXPECT_NE(renders->FindRender(page->m_OppositeCharacterTexture.Get()), nullptr);
+    EXPECT_EQ(mine->GetJob(), Type_Job::Warrior);
+    EXPECT_EQ(theirs->GetJob(), static_cast<Type_Job>(c.opponentJob));
+    EXPECT_EQ(theirs->GetPlayerData()->AvatarArmor, 71);
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return recording(mine) && recording(theirs); }, 1.0));
+    testsupport::RecordingRes* myModel = recording(mine);
+    testsupport::RecordingRes* theirModel = recording(theirs);
+    EXPECT_EQ(myModel->m_LastPlay.m_AnimationName, "CH_Warrior_Common_UI_Loading_Loop");
+    EXPECT_TRUE(myModel->m_LastPlay.m_IsLoop);
+
+    bool ended = false;
+    page->PreClose([&] { ended = true; });
+    EXPECT_EQ(myModel->m_LastPlay.m_AnimationName, "CH_Warrior_Common_UI_Loading");
+    EXPECT_FALSE(myModel->m_LastPlay.m_IsLoop);
+    const bool opponentPlays = theirModel->m_HasClips;
+    testsupport::RecordingRes* first = c.playerFirst || !opponentPlays ? myModel : theirModel;
+    testsupport::RecordingRes* second = first == myModel ? theirModel : myModel;
+    first->EndClip(false);
+    if (opponentPlays) {
+      m_engine->StepSeconds(2.0f, 0.05f);
+      EXPECT_FALSE(ended) << "one closing motion still plays";
+      EXPECT_TRUE(shell->IsVisible());
+      second->EndClip(false);
+      second->EndClip(false);  // a second end changes nothing
+    }
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0));
+    Step();
+    EXPECT_FALSE(shell->IsVisible());
+    // Closed, both textures are empty.
+    EXPECT_EQ(renders->FindRender(page->m_MyCharacterTexture.Get()), nullptr);
+    EXPECT_EQ(renders->FindRender(page->m_OppositeCharacterTexture.Get()), nullptr);
+    EXPECT_EQ(page->Player(), nullptr);
   }
 }
 
