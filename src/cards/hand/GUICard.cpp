@@ -281,7 +281,7 @@ GUICard::Step GUICard::StepOf(const CardNode& node, engine::Ease stepEase) {
 
 void GUICard::Play(const std::vector<Step>& steps, OnEndCallback callback, engine::Ease ease) {
   m_Callback = std::move(callback);
-  engine::Tweens::KillById(RefID, false);
+  engine::Tweens::KillById(TweenId(), false);
   auto seq = engine::Tweens::Sequence();
   engine::Transform* t = transform();
   for (const Step& s : steps) {
@@ -303,7 +303,7 @@ void GUICard::Play(const std::vector<Step>& steps, OnEndCallback callback, engin
     m_TargetAngles = s.angles;
     m_TargetScale = s.scale;
   }
-  seq->SetId(RefID).SetTarget(this).SetEase(ease == engine::Ease::Unset ? engine::Ease::OutQuad : ease);
+  seq->SetId(TweenId()).SetTarget(this).SetEase(ease == engine::Ease::Unset ? engine::Ease::OutQuad : ease);
   engine::Ref<GUICard> self(this);
   seq->OnComplete([self] {
     if (self) self->OnComplete();
@@ -363,7 +363,7 @@ void GUICard::Rotate(const engine::Vector3& angle, float duration, OnEndCallback
   Play({s}, std::move(callback), engine::Ease::Linear);
 }
 
-void GUICard::KillTween(bool complete) { engine::Tweens::KillById(RefID, complete); }
+void GUICard::KillTween(bool complete) { engine::Tweens::KillById(TweenId(), complete); }
 
 void GUICard::OnComplete() {
   if (m_Callback) {

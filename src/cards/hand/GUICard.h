@@ -6,9 +6,11 @@
 // reports its touches to the hand manager and plays its own movements.
 //
 // Movements: a card has at most one animation sequence, whose id is its
-// RefID; a new movement stops the running one without completing it (its end
-// callback never runs), KillTween(true) brings it to its end (the callback
-// runs). The end callback receives the card; it may be destroyed by then only
+// object's instance id (TweenId), as the other id'd tweens of the interface
+// take theirs, so a card's id meets no other tween's (RefID, the battle's
+// running count of card objects, is small and would); a new movement stops
+// the running one without completing it (its end callback never runs),
+// KillTween(true) brings it to its end (the callback runs). The end callback receives the card; it may be destroyed by then only
 // through the card's own OnUse.
 
 #include <boost/describe/class.hpp>
@@ -144,6 +146,8 @@ class GUICard : public engine::Behaviour {
   int32_t m_eCurrentComboFaction = 0;
 
   int32_t RefID = 0;
+  // The id of the card's animation sequence.
+  int64_t TweenId() const { return GetInstanceID(); }
   uint32_t CardID = 0;
   const DBC_Card* CardMDB = nullptr;
   int32_t UseMp = 0;

@@ -3,6 +3,9 @@
 
 #include "cards/hand/HandTest.h"
 #include "cards/hand/GUICardPreview.h"
+#include "cards/hand/GUICardTitle.h"
+
+#include <cmath>
 
 namespace handtest {
 namespace {
@@ -176,6 +179,25 @@ TEST_F(GUICardHandsTest, AMovementStartedWhileAnotherRunsDropsTheFirstOnesCallba
   card.MovePosition({0, 0, 0}, {}, {1, 1, 1}, 0.5f, 0, [&](GUICard*) { ++first; });
   card.KillTween(true);  // brought to its end: the callback runs
   EXPECT_EQ(first, 1);
+}
+
+TEST_F(GUICardHandsTest, ACardsMovementsStopNoOtherTweenWhateverItsReferenceNumber) {
+  OpenHand();
+  // The pile's title turns on a tween of its own id; a card whose reference
+  // number happens to equal that id moves, then stops its movement.
+  auto* title = engine::GameObject::Create("Title")->AddComponent<GUICardTitle>();
+  GUICard& card = *MakeCard(3001);
+  card.RefID = title->GetInstanceID();
+  title->Rotate();
+  card.MovePosition({100, 0, 0}, {}, {1, 1, 1}, 0.2f, 0, nullptr);
+  card.KillTween(false);
+  Run(0.6f);
+  EXPECT_NEAR(std::remainder(title->transform()->localEulerAngles().x, 360.0f), -31.8f, 1e-2);
+  // And the title's stop leaves the card's movement running.
+  card.MovePosition({100, 0, 0}, {}, {1, 1, 1}, 0.2f, 0, nullptr);
+  title->KillTween(false);
+  Run(0.3f);
+  EXPECT_NEAR(card.transform()->position().x, 100.0f, 1e-3);
 }
 
 TEST_F(GUICardHandsTest, TheHandSetLowersTheHandUntilEveryReasonHasGone) {
