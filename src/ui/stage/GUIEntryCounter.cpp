@@ -46,7 +46,10 @@ void GUIEntryCounter::Update() {
   if (!m_IsStart) return;
   const float elapsed = engine::Time::realtimeSinceStartup() - m_AccruedTime;
   if (elapsed < m_Delay) return;
-  ShowNumber(std::max(0, static_cast<int>(std::floor(m_Delay + m_FullTime + 1 - elapsed))));
+  // The digits fall a step each second from the full time; in the frame the
+  // count begins (no time gone yet) the formula alone would give one more.
+  const int full = static_cast<int>(m_FullTime);
+  ShowNumber(std::clamp(static_cast<int>(std::floor(m_Delay + m_FullTime + 1 - elapsed)), 0, full));
   // A callback may end or restart the count-down: run over a copy, and stop
   // once the count is another.
   const Callbacks callbacks = m_Callbacks;

@@ -338,6 +338,35 @@ TEST_F(StageEntryWindowsTest, ASingleEntryCountsOnRealTimeAndRunsItsStartOnce) {
   engine::Time::SetTimeScale(1);
 }
 
+TEST_F(StageEntryWindowsTest, TheCountDownNeverShowsMoreThanItsFullTimeAndFallsOneASecond) {
+  auto* go = engine::GameObject::Create("Counter");
+  auto label = [&](const char* name) {
+    auto* child = engine::GameObject::Create(name, go->transform());
+    child->AddComponent<engine::Label>();
+    return child->AddComponent<GUIKavraFont>();
+  };
+  auto* counter = go->AddComponent<GUIEntryCounter>();
+  counter->m_Count.Reset(label("Count"));
+  counter->m_CountRed.Reset(label("CountRed"));
+  for (float delay : {0.0f, 1.0f}) {
+    SCOPED_TRACE(delay);
+    // Begun inside a frame, as a server's update begins it: that frame's
+    // update sees no time gone yet.
+    m_engine->Post([&] { counter->Begin(5, {}, delay); });
+    std::vector<std::string> shown;  // each change of the digits shown
+    bool begun = false;
+    for (int frame = 0; frame < 30 * 8 && (!begun || counter->IsStart()); ++frame) {
+      Step();
+      begun = begun || counter->IsStart();
+      if (!begun) continue;
+      GUIKavraFont* digits = counter->m_CountRed.Get()->gameObject()->activeSelf() ? counter->m_CountRed.Get()
+                                                                                    : counter->m_Count.Get();
+      if (shown.empty() || shown.back() != digits->GetText()) shown.push_back(digits->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  }
+}
+
 TEST_F(StageEntryWindowsTest, TheEntranceTextCountsOnGameTimeAndChangesItsTextOnce) {
   auto* go = engine::GameObject::Create("Entrance");
   auto label = [&](const char* name) {
