@@ -64,6 +64,8 @@ void GUIMailScrollViewControl::RefreshUI(bool FirstOpenTab) {
   GMailMgr* mails = Mails();
   if (!mails) return;
   m_Mail = mails->GetMailList(m_MailType);
+  // The count in the title follows every change of the mailbox, not only the tab's opening.
+  SetTitle(m_MailType);
   if (m_Mail.empty()) {
     SetActive(NoMailGuide, true);
     if (m_ClickAction) m_ClickAction(nullptr);

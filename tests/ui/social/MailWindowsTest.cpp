@@ -218,6 +218,30 @@ TEST_F(MailWindowsTest, AMailWithAnUntakenAttachmentCannotBeDeletedAndADeletionS
   EXPECT_EQ(pane->m_Data->EntityId, 1);
 }
 
+TEST_F(MailWindowsTest, TheTitlesCountFollowsATakeADeletionAndANewMail) {
+  ServeMailbox({MailJson(1, 12, 0, 0, 30, false, true)});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_TAKE_ITEM), [](const testsupport::ServerFrame& f) {
+    return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(Op::MAIL_TAKE_ITEM), 0, f.body}};
+  });
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 1 300");
+  mail->RecvMail->OnAttach();
+  ASSERT_EQ(Sent(Op::MAIL_TAKE_ITEM, 1).size(), 1u);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return BoxText() == "180028"; }));
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 1 300");
+  boxes->Press(GMessageBoxButton::OK);  // delete the emptied mail
+  ASSERT_EQ(Sent(Op::MAIL_DELETE, 1).size(), 1u);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(1) == nullptr; }));
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 0 300");
+  // A new mail arrives with the server's next mailbox.
+  ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::MAIL_LIST), 0,
+                          "{\"Mails\":[" + MailJson(2, 12, 0, 0, 10) + "],\"FreeSendMailCount\":0,"
+                          "\"FreeGuildSendMailCount\":0}"));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(2) != nullptr; }));
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 1 300");
+}
+
 TEST_F(MailWindowsTest, TheFitRule) {
   GItemMgr* items = GItemMgr::Get();
   auto held = std::make_shared<GItemData>();
