@@ -231,7 +231,9 @@ int64_t GUIExtract::RequireExtractGold() const { return SelectedTotal().RequireG
 
 void GUIExtract::Extract() {
   GItemMgr* items = Items();
-  if (!items) return;
+  // Nothing selected: nothing to ask about and nothing to send (the confirm
+  // button shows its greyed look then).
+  if (!items || items->GetInventorySelects().empty()) return;
   int32_t needed = 0;
   for (int32_t id : extract::kMaterials) needed += items->GetInvenItemByTableId(id) ? 0 : 1;
   if (items->GetInventoryFreeSlot(Type_ItemInven::Consumable) < needed) {

@@ -59,6 +59,17 @@ TEST_F(ExtractTest, ThePreviewFollowsTheSelectionInTheNextFrameAcrossTabs) {
   EXPECT_FALSE(mgr->IsVisible<GUIWindowExtract>());
 }
 
+TEST_F(ExtractTest, TheConfirmWithNothingSelectedAsksNothingAndSendsNothing) {
+  SetTabMaxima({0, 50, 50, 50, 50, Items().GetCurContentTypeCurCount(Type_ItemInven::Consumable)});  // a full bag
+  player.Gold = 0;
+  GUIExtract* page = Open();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Selected().empty());
+  page->Extract();
+  EXPECT_FALSE(Answer(true));  // no box
+  EXPECT_TRUE(TakeRequests().empty());
+}
+
 TEST_F(ExtractTest, TheBagAndTheGoldAreCheckedBeforeTheRequest) {
   Item(3, 10005, 30, 1, 0, ItemFlags::None, 5);
   Item(4, 10007, 31, 1, 0, ItemFlags::None, 5);  // no hero stone held: one new stack
