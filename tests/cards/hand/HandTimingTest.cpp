@@ -117,16 +117,47 @@ TEST_F(HandTimingTest, AChaseDrawsToTheRowTheMatchingAnswerTakesThePickAndTheRes
   EXPECT_TRUE(row.m_ChaseCardList.empty());
 }
 
-TEST_F(HandTimingTest, AMismatchedAnswerSendsTheWholeRowBack) {
+TEST_F(HandTimingTest, AMismatchedAnswerSendsTheWholeRowBackThePickedCardToo) {
   OpenHand();
   FillPile(2);
+  struct Case {
+    const char* what;
+    bool pick;
+    std::vector<uint32_t> answer;
+  };
+  const Case cases[] = {
+      {"no pick, several ids: counted as 0", false, {3003, 3004}},
+      {"the first picked, another given", true, {3002}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mgr().Change(eCardState::Chase, Mgr().GetCardChase());
+    NDCardChaseShow show;
+    show.Cards = {3001, 3002};
+    Mgr().RecvState(show);
+    GUICardChase& row = *Mgr().GetCardChase();
+    ASSERT_GE(TimeUntil([&] { return row.m_ChaseCardList.size() == 2; }), 0.0f);
+    if (c.pick) {
+      row.m_ChaseCardList[0]->OnCardPress();
+      row.m_ChaseCardList[0]->OnCardRelease();
+      EXPECT_EQ(Sent(OperationCode::CARD_CHASE_SELECT).size(), 1u);
+    }
+    NDCardAddToHands answer;
+    answer.Cards = c.answer;
+    Mgr().RecvCardAddHands(answer);
+    ASSERT_GE(TimeUntil([&] { return Mgr().GetStateType() == eCardState::Hands; }), 0.0f);
+    EXPECT_EQ(Mgr().CardDeckCount(), 2);
+    EXPECT_TRUE(row.m_ChaseCardList.empty());
+    EXPECT_TRUE(Hands().GetHands().empty());
+  }
+  // A later chase answered with the id picked before, without a pick: nothing flies.
   Mgr().Change(eCardState::Chase, Mgr().GetCardChase());
   NDCardChaseShow show;
   show.Cards = {3001, 3002};
   Mgr().RecvState(show);
   ASSERT_GE(TimeUntil([&] { return Mgr().GetCardChase()->m_ChaseCardList.size() == 2; }), 0.0f);
   NDCardAddToHands answer;
-  answer.Cards = {3003, 3004};  // several ids: counted as 0
+  answer.Cards = {3001};
   Mgr().RecvCardAddHands(answer);
   ASSERT_GE(TimeUntil([&] { return Mgr().GetStateType() == eCardState::Hands; }), 0.0f);
   EXPECT_EQ(Mgr().CardDeckCount(), 2);

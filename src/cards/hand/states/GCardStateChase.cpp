@@ -71,8 +71,11 @@ void GCardStateChase::RecvSelectOne(uint32_t cardID) {
     m_UseCard.Reset();
     return;
   }
+  // Another card (or none) was given: the picked one stays in the row and
+  // goes back to the pile with the others, and is forgotten, so that a later
+  // answer naming its id cannot fly it.
   m_Owner->CardSorting();
-  if (m_UseCard) m_Owner->RemoveChaseCard(m_UseCard.Get());
+  m_UseCard.Reset();
   GUICardMgr::RunRoutine(CancelCard());
 }
 

@@ -4,7 +4,8 @@
 // player picks one (CARD_CHASE_SELECT), the server answers with the card that
 // goes into the hand (CARD_ADD_TO_HANDS, routed here as RecvSelectOne); the
 // chosen card flies into the hand, the others turn over and go back to the
-// pile, and the state ends in Hands when the row is empty.
+// pile, and the state ends in Hands when the row is empty. An answer naming
+// another card (or none) sends the whole row back, the picked card too.
 
 #include <vector>
 
