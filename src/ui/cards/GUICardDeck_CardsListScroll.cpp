@@ -265,7 +265,11 @@ void GUICardDeck_CardsEditScroll::AutoEquip() {
         if (GUICardDeck_EditWindow* editor = ui ? ui->GetUI<GUICardDeck_EditWindow>() : nullptr)
           editor->AutoUpdate();
       },
-      nullptr);
+      [](int32_t) {
+        // A refused build leaves the deck as it was; the player is told so.
+        GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, Type_UIGameString::Warning,
+                                      Type_UIGameString::Error_ServerError);
+      });
 }
 
 void GUICardDeck_CardsEditScroll::OnAddSlot() {

@@ -47,6 +47,9 @@ void Notice(Type_UIGameString title, Type_UIGameString text) {
   GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, title, text);
 }
 
+// The server refused a deck-editor request: the player is told, as the other card pages tell it.
+void ShowRefusal() { Notice(Type_UIGameString::Warning, Type_UIGameString::Error_ServerError); }
+
 // The card face of a show parameter (a face or a list card), or none.
 GUICard_Base* FaceAt(const ObjectArray& p, size_t i) {
   if (i >= p.size()) return nullptr;
@@ -422,7 +425,7 @@ void GUICardDeck_ZoomInventory::OnEquip() {
       },
       [](int32_t) {
         GCardDeckMgr::Get()->Card_PacketClear();
-        Notice(Type_UIGameString::Warning, Type_UIGameString::Error_ServerError);
+        ShowRefusal();
       },
       false);
 }
@@ -443,7 +446,7 @@ void GUICardDeck_ZoomInventory::OnEquipClear() {
               mgr->UI_DefaultStateUpdate();
               if (GUICardDeck_ZoomInventory* z = self.Get()) z->UpdateData();
             },
-            nullptr);
+            [](int32_t) { ShowRefusal(); });
       });
 }
 
@@ -455,7 +458,7 @@ void GUICardDeck_ZoomInventory::OnProtect() {
       [self](const std::any&) {
         if (GUICardDeck_ZoomInventory* zoom = self.Get()) zoom->UpdateData();
       },
-      nullptr);
+      [](int32_t) { ShowRefusal(); });
 }
 
 void GUICardDeck_ZoomInventory::OnSelect() {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -176,6 +177,52 @@ TEST_F(DeckEditorTest, TheAutomaticBuildLeavesBothListsFollowingTheNewDeck) {
   for (uint32_t id : {1u, 2u, 3u, 4u, 5u, 6u})
     if (std::find(deck.begin(), deck.end(), id) == deck.end()) rest.push_back(id);
   EXPECT_THAT(List()->Listed(), UnorderedElementsAreArray(rest));
+}
+
+TEST_F(DeckEditorTest, ARefusedProtectionClearOrAutomaticBuildTellsThePlayerAndKeepsTheDeck) {
+  LoadCards();
+  Open();
+  auto zoom = [&] {
+    CloseZoom();
+    Step(1);
+    mgr->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{int32_t{1}, int32_t{2001001}, uint32_t{1}});
+    return ShownZoom();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    std::function<void()> refuse;
+    const char* request;
+  };
+  const Case cases[] = {
+      {"protect", [&] { zoom()->OnProtect(); }, [] { Mgr().Card_RecvProtected(500); }, "CARD_PROTECT"},
+      {"clear from every deck",
+       [&] {
+         zoom()->OnEquipClear();
+         boxes->Press(GMessageBoxButton::OK);
+       },
+       [] { Mgr().Deck_RecvClearCardInDeck(500); }, "CARD_DECK_CLEAR_CARD"},
+      {"automatic build",
+       [&] {
+         List()->OnAutoEquip();
+         boxes->Press(GMessageBoxButton::OK);
+       },
+       [] { Mgr().Deck_RecvUpdate(500); }, "CARD_DECK_UPDATE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sent();
+    c.ask();
+    EXPECT_THAT(Sent(), ElementsAre(::testing::StartsWith(c.request)));
+    c.refuse();
+    const auto* box = boxes->GetOpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Box().type, MessageBoxType::Only_OK);
+    EXPECT_EQ(box->Box().message, "서버 오류");
+    boxes->Press(GMessageBoxButton::OnlyOK);
+    EXPECT_THAT(Deck(), ElementsAre(1u, 2u));
+    EXPECT_FALSE(Mgr().Card_Find(1)->HasFlag(ItemSlotFlag::Protected));
+  }
 }
 
 TEST_F(DeckEditorTest, TheDeckTabsAskTheServerAndARefusalReturnsToTheDefaultDeck) {
