@@ -288,6 +288,9 @@ void GUICardHands::OnUseCard(GUICard* card) {
   card->SetBoxCollier(false);
   GUICardMgr* mgr = GUICardMgr::Get();
   mgr->Change(eCardState::Used, mgr->GetCardUsed(), std::any(card));
+  // The tutorial watches the hand through the callback: without a watcher
+  // there is no lesson, and no first-use funnel event goes out.
+  if (CallBackFunc.empty()) return;
   CallBackFunc.Invoke("OnUseCard", ObjectArray{card});
   if (!IsTutorialField()) return;
   // The first uses of the tutorial, once per device.

@@ -7,6 +7,7 @@
 #include "combat/battle/GBattleControl.h"
 #include "net/protocol/records/CardMessages.h"
 #include "support/InstantModes.h"
+#include "core/GUtil_Prefs.h"
 
 namespace handtest {
 namespace {
@@ -114,6 +115,22 @@ TEST_F(HandUseTest, TheBookedMpStopsAtZeroAndTooLittleMpReturnsToTheHand) {
   Mgr().Change(eCardState::Used, Mgr().GetCardUsed(), std::any(dear));
   EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
   EXPECT_EQ(Mgr().CurrentMP, 1);
+}
+
+TEST_F(HandUseTest, TheTutorialsFirstUseEventsGoOutOnlyWhileTheTutorialWatchesTheHand) {
+  OpenHand();
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::TutorialField));
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    int calls = 0;
+    if (watched) Hands().CallBackFunc += [&](const std::string& e, const ObjectArray&) { calls += e == "OnUseCard"; };
+    GUICard* guard = Deal({14001})[0];  // the defence card of the lesson
+    Hands().OnUseCard(guard);
+    EXPECT_EQ(calls, watched ? 1 : 0);
+    EXPECT_EQ(GUtil_Prefs::GetInt("Punnel_UseCard", 0), watched ? 1 : 0);
+    EXPECT_EQ(GUtil_Prefs::GetInt("Punnel_DefenseUseCard", 0), watched ? 1 : 0);
+    Run(1.0f);
+  }
 }
 
 }  // namespace
