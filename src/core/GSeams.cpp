@@ -16,6 +16,7 @@
 // ---------------------------------------------------------------- neutral defaults
 
 void GWindowSeam::ShowWindow(std::string_view, const ObjectArray&) {}
+void GWindowSeam::FadeWindow(std::string_view window, const ObjectArray& params) { ShowWindow(window, params); }
 void GWindowSeam::CloseWindow(std::string_view) {}
 void GWindowSeam::LoadWindow(std::string_view) {}
 bool GWindowSeam::IsWindowVisible(std::string_view) { return false; }

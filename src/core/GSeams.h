@@ -1,32 +1,32 @@
 #pragma once
-// The seam ledger: every call of the client into a subsystem that is not built
-// yet goes through one narrow interface declared here, one per subsystem, and
-// is listed in G_SEAM_LEDGER with the class it stands for and who replaces it.
+// The seam ledger: the process-wide interfaces through which code reaches an
+// implementation it may not name (one in a layer above it, or one the
+// platform decides), each listed in G_SEAM_LEDGER with the class it stands
+// for and who binds it. Every subsystem of the client is built and calls the
+// others directly; the seams left are natural ones and stay: the patch-error
+// dialog (start-up binds the native alert) and windows by class name (for the
+// game subsystems below the interface and for windows that open a window of
+// another interface folder by name; start-up binds the window manager).
 //
 // An interface's own bodies (in GSeams.cpp) are its neutral default: they do
-// nothing and report "none", "not handled" or "clean", as the subsystem's
-// absence means. `GSeams::X()` hands out the bound implementation or that
-// default. Bindings are process-wide, made once by the client's start-up
-// (startup/GClientStartup.cpp) and by tests, and dropped by `GSeams::Reset()`,
-// which the test fixture's teardown calls, both on the main thread. Reading a
-// seam writes nothing, so other threads may read one while no binding changes.
-// The same Reset drops the process-wide hooks that are not seams (the command
-// registry, the message-box presenter, the network engine's handler source,
-// the simulated server's request capture and the testing callbacks of the
-// loading pages and the launcher), so that a test
-// starts from none of them; a new hook of that kind is dropped there too.
+// nothing and report "none", "not handled" or "clean". `GSeams::X()` hands out
+// the bound implementation or that default. Bindings are process-wide, made
+// once by the client's start-up (startup/GClientStartup.cpp) and by tests, and
+// dropped by `GSeams::Reset()`, which the test fixture's teardown calls, both
+// on the main thread. Reading a seam writes nothing, so other threads may read
+// one while no binding changes. The same Reset drops the process-wide hooks
+// that are not seams (the command registry, the message-box presenter, the
+// network engine's handler source, the simulated server's request capture and
+// the testing callbacks of the loading pages and the launcher), so that a
+// test starts from none of them; a new hook of that kind is dropped there too.
 //
-// Adding a seam:
+// Adding a natural seam (a lower layer that must call up, a device service):
 //   1. declare its interface below: virtual methods named as in the target
 //      class, types forward-declared, the neutral bodies in GSeams.cpp;
 //   2. add its line to G_SEAM_LEDGER (interface, accessor, default class,
-//      target class, where the target will live);
-//   3. call it as GSeams::Accessor().Method(...); bind a real implementation in
-//      GClientStartup.cpp once there is one.
-// Removing a seam when its subsystem lands: call the target class directly at
-// each GSeams::Accessor() use, then delete the interface, its bodies, its ledger
-// line and its binding. Natural seams (the presenter of a window, a device
-// service) stay: their target is an implementation, not a missing subsystem.
+//      target class, who binds it);
+//   3. call it as GSeams::Accessor().Method(...); bind the implementation in
+//      GClientStartup.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -43,12 +43,16 @@ class GAssetBundleErrorPresenter;
 class GAssetBundleErrorHeadless;
 
 // Windows by class name, for callers that cannot name the window class (a
-// window of a subsystem above them or not built yet). Start-up binds the window
-// manager; the default does nothing (tests bind recorders).
+// game subsystem below the interface, or a window that opens another folder's
+// window by name). Start-up binds the window manager; the default does
+// nothing (tests bind recorders).
 class GWindowSeam {
  public:
   virtual ~GWindowSeam() = default;
   virtual void ShowWindow(std::string_view window, const ObjectArray& params);
+  // Shows the window behind the window manager's fade through black
+  // (GUIMgr::FadeUIOf); the default shows it at once.
+  virtual void FadeWindow(std::string_view window, const ObjectArray& params);
   // Closes without destroying: the window is recycled.
   virtual void CloseWindow(std::string_view window);
   // Makes the window, hidden, if it is not there yet (GUIMgr::LoadUI).
@@ -56,11 +60,9 @@ class GWindowSeam {
   virtual bool IsWindowVisible(std::string_view window);  // default: false
   // The window rebuilds itself from its manager when it exists (UpdateData).
   virtual void RefreshWindow(std::string_view window);
-  // Behind the window manager's fade, such a window opens through
-  // GUIMgr::FadeUIOf, which calls ShowWindow when the screen is black.
 };
 
-// The ledger: X(interface, accessor, default class, target class, where the target lives / who replaces it).
+// The ledger: X(interface, accessor, default class, target class, who binds it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   /* natural seams: they stay */                                                                                 \
   X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \

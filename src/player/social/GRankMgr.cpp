@@ -52,7 +52,8 @@ void GRankMgr::CallRequest(RankType type, std::function<void()> callback) {
   m_CurRankType = type;
 }
 
-void GRankMgr::ShowUI() { GSeams::Windows().ShowWindow("GUIRankingWindow", {m_CurRankType}); }
+// The record came on request: the window fades in through black.
+void GRankMgr::ShowUI() { GSeams::Windows().FadeWindow("GUIRankingWindow", {m_CurRankType}); }
 
 void GRankMgr::DropReply(RankType type) {
   switch (type) {

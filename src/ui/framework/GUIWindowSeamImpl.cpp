@@ -11,6 +11,10 @@ void GUIWindowSeamImpl::ShowWindow(std::string_view window, const ObjectArray& p
   if (GUIMgr* ui = Manager()) ui->ShowUIByName(window, params);
 }
 
+void GUIWindowSeamImpl::FadeWindow(std::string_view window, const ObjectArray& params) {
+  GUIMgr::FadeUIOf(window, params);
+}
+
 void GUIWindowSeamImpl::CloseWindow(std::string_view window) {
   if (GUIMgr* ui = Manager()) ui->CloseUIByName(window, false);
 }

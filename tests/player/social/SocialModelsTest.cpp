@@ -61,6 +61,9 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
     windows.push_back("show " + std::string(window) + " " + std::to_string(params.size()));
   }
+  void FadeWindow(std::string_view window, const ObjectArray& params) override {
+    windows.push_back("fade " + std::string(window) + " " + std::to_string(params.size()));
+  }
   void CloseWindow(std::string_view window) override { windows.push_back("close " + std::string(window)); }
   bool IsWindowVisible(std::string_view window) override { return visible == window; }
 
@@ -267,7 +270,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   arena->CanReward = true;
   arena->SeasonLeftTime = 3600;
   EXPECT_TRUE(ranks.LoadData(RankType::Arena, arena));
-  EXPECT_EQ(windows.back(), "show GUIRankingWindow 1");
+  EXPECT_EQ(windows.back(), "fade GUIRankingWindow 1");  // the requested record fades the window in
   EXPECT_EQ(ranks.GetInfo(RankType::Arena, 1)->Ranking, 2);
   EXPECT_EQ(ranks.GetInfo(RankType::Arena, 2), nullptr);
   EXPECT_TRUE(ranks.IsReward(RankType::Arena, Reward_Type::RewardRank));
@@ -276,6 +279,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   requests.clear();
   ranks.OpenRankingWindows(RankType::Arena);
   EXPECT_TRUE(requests.empty());
+  EXPECT_EQ(windows.back(), "show GUIRankingWindow 1");
   EXPECT_FALSE(ranks.LoadData(RankType::Arena, std::shared_ptr<NDRankArena>()));  // no record: nothing changes
   EXPECT_TRUE(ranks.HasData(RankType::Arena));
 
@@ -304,7 +308,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   ranks.ClearData();
   windows.clear();
   EXPECT_TRUE(ranks.LoadData(RankType::Arena, arena));
-  EXPECT_EQ(windows, (std::vector<std::string>{"show GUIRankingWindow 1"}));
+  EXPECT_EQ(windows, (std::vector<std::string>{"fade GUIRankingWindow 1"}));
   engine::DeviceClock::Reset();
 }
 
