@@ -173,7 +173,7 @@ TEST_F(DayRoadTest, ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable) {
       "wait seconds 1\n"
       "when window GUIAttendance_GeneralWindow: tap TouchArea\n"
       "wait seconds 1\n"
-      "tap-at 672 392\n"
+      "tap-at 972 392\n"
       "wait window GUICardDeck_CardZoomInventoryWindow 5\n"
       "tap _GUIMgr/RootVisible/GUICardDeck_CardZoomInventoryWindow/ContentRoot/Card_InfomationAddon/Pos/Buttons/"
       "DeckEditor/Equip\n"
@@ -614,7 +614,7 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
   const std::string toEnchant =
       "wait seconds 1\nwhen window GUIAttendance_GeneralWindow: tap TouchArea\ntap Btn_CardInfo\n"
       "wait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab1\nwait window GUICardDeck_CardEnchantWindow 10\n"
-      "wait seconds 1\ntap-at 352 392\nwait window GUICardDeck_CardZoomInventoryWindow 5\ntap Growth/Select\n"
+      "wait seconds 1\ntap-at 652 392\nwait window GUICardDeck_CardZoomInventoryWindow 5\ntap Growth/Select\n"
       "wait seconds 1\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
   struct Case {
     std::string name;

@@ -199,12 +199,18 @@ void GUIScrollView::MoveRows(float along) {
   }
 }
 
+// Scrolling moves the panel and its clip offset against each other, so their
+// sum is the list's own place (where its template put it, clip offset 0): the
+// offset is measured from there, across the axis too.
 void GUIScrollView::PlacePanel(float offset) {
   const Vector3 at = Vertical() ? Vector3(0, offset, 0) : Vector3(offset, 0, 0);
   if (m_goDefaultRegion) m_goDefaultRegion->transform()->SetLocalPosition(at);
   engine::Panel* panel = ScrollPanel();
+  const engine::Vector2 clip = panel->clipOffset();
+  const Vector3 now = panel->transform()->localPosition();
+  const Vector3 home(now.x + clip.x, now.y + clip.y, now.z);
   panel->SetClipOffset({at.x, at.y});
-  panel->transform()->SetLocalPosition(-at);
+  panel->transform()->SetLocalPosition(home - at);
 }
 
 void GUIScrollView::SetScrollItem(int ItemCount, UpdateItems AddChangeElement, TypeScollReset scrollReset, int nIndex) {
@@ -299,8 +305,9 @@ void GUIScrollView::SetScrollItem(int ItemCount, UpdateItems AddChangeElement, T
     }
     case TypeScollReset::Stay:
       if (rows < m_nOldMaxRowCount) {
-        const Vector3 at = ScrollPanel()->transform()->localPosition();
-        r = -(vertical ? at.y : at.x) - w * size * static_cast<float>(m_nOldMaxRowCount - rows);
+        // The scroll so far, from the list's own place (see PlacePanel).
+        const engine::Vector2 at = ScrollPanel()->clipOffset();
+        r = (vertical ? at.y : at.x) - w * size * static_cast<float>(m_nOldMaxRowCount - rows);
       } else {
         keepPlace = true;
       }

@@ -56,21 +56,27 @@ class GUIScrollViewTest : public testsupport::UITest {
   }
 
   // The list on a clip region of w x h, items of 100 x 100; `listFields` are
-  // extra fields of the list part.
+  // extra fields of the list part. With a `place` ("[x, y, z]") the list lies
+  // there under a frame.
   void MakeList(float w, float h, const std::string& listFields = "", const std::string& movement = "Vertical",
-                const std::string& itemPath = "UI/Test_ListItem", bool startsInactive = false) {
+                const std::string& itemPath = "UI/Test_ListItem", bool startsInactive = false,
+                const std::string& place = "") {
     vertical = movement == "Vertical";
     Put("UI/Test_ListItem.prefab", R"({"root": {"name": "Item", "components": [
         {"type": "TestListItem"}, {"type": "Sprite", "fields": {"width": 100, "height": 100}},
         {"type": "WidgetCollider", "fields": {"size": [100, 100, 0]}}]}})");
-    Put("UI/Test_List.prefab", std::string(R"({"root": {"name": "List", )") + (startsInactive ? R"("active": false, )" : "") +
+    const std::string opening = place.empty() ? R"({"root": {"name": "List", )"
+                                              : R"({"root": {"name": "Frame", "children": [{"name": "List", "position": )" +
+                                                    place + ", ";
+    Put("UI/Test_List.prefab", opening + (startsInactive ? R"("active": false, )" : "") +
                                    R"("components": [
         {"type": "Panel", "fields": {"clipping": "SoftClip", "baseClipRegion": [0, 0, )" +
                                    std::to_string(w) + ", " + std::to_string(h) + R"(]}},
         {"type": "ScrollView", "fields": {"movement": ")" + movement + R"(", "dragEffect": "None"}},
         {"type": "GUIScrollView", "fields": {"m_Wrap": {"$ref": 2},
            "m_ScrollViewItem": {"m_strPrefabPath": ")" + itemPath + "\"}" + listFields + R"(}}],
-        "children": [{"name": "Wrap", "components": [{"type": "WrapContent", "id": 2}]}]}})");
+        "children": [{"name": "Wrap", "components": [{"type": "WrapContent", "id": 2}]}]})" +
+                                   (place.empty() ? "}" : "]}}"));
   }
 
   void Open() {
@@ -232,6 +238,32 @@ TEST_F(GUIScrollViewTest, StayKeepsTheSameRowsInViewWithoutScrollingPastTheEnd) 
   EXPECT_EQ(panel->clipOffset(), before);
   EXPECT_EQ(Visible().front().index, 7);
   EXPECT_FLOAT_EQ(Visible().front().y + 50, ClipTop());
+}
+
+TEST_F(GUIScrollViewTest, EveryFillKeepsTheListWhereItsTemplatePutIt) {
+  MakeList(100, 550, "", "Vertical", "UI/Test_ListItem", false, "[-300, 40, 0]");
+  Open();
+  struct Case {
+    int count;
+    TypeScollReset reset;
+    int index;
+    int topItem;
+  };
+  const Case cases[] = {
+      {100, TypeScollReset::Top, 0, 0},   {100, TypeScollReset::Index, 50, 50}, {90, TypeScollReset::Stay, 0, 50},
+      {90, TypeScollReset::Bottom, 0, 84}, {3, TypeScollReset::Stay, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " reset " << static_cast<int>(c.reset));
+    Fill(c.count, c.reset, c.index);
+    // The panel and its clip offset move against each other around the list's place.
+    const engine::Vector3 at = panel->transform()->localPosition();
+    EXPECT_FLOAT_EQ(at.x + panel->clipOffset().x, -300.0f);
+    EXPECT_FLOAT_EQ(at.y + panel->clipOffset().y, 40.0f);
+    ASSERT_FALSE(Visible().empty());
+    EXPECT_EQ(Visible().front().index, c.topItem);
+    if (c.reset != TypeScollReset::Bottom) EXPECT_FLOAT_EQ(Visible().front().y + 50, ClipTop());
+  }
 }
 
 TEST_F(GUIScrollViewTest, AListFilledOnTheFrameItIsFirstShownFillsOnceItHasStarted) {
