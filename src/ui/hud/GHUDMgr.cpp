@@ -67,11 +67,12 @@ void GHUDMgr::LoadRes(eModeType mode) {
   WithHudWindow(mode, [&]<class T>() {
     if constexpr (std::is_same_v<T, GUIOpenFieldWindow>) windows->LoadUI<GUITopBarWindow>();
     T* wnd = windows->LoadUI<T>();
+    // The mode's window, or none: the last mode's window is not current any more.
+    CurWindow.Reset(wnd);
     if (!wnd) {
       GLog::LogWarning("HUD's Component is NUll!!!!!!!!!!!!!!!!!!!!!!!!");
       return;
     }
-    CurWindow.Reset(wnd);
     CurHUD.Reset(FindHud(wnd));
   });
 }

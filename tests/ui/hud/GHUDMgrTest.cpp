@@ -29,7 +29,8 @@ namespace {
 
 using Kind = GUIHUD_Unit::eType;
 
-// The windows not built yet: what was asked to show, with its first parameter.
+// The windows the HUD opens by class name (the window seam): what was asked to
+// show, with its first parameter.
 struct Windows : GWindowSeam {
   std::vector<std::string> shown;
   void ShowWindow(std::string_view w, const ObjectArray& p) override {
