@@ -10,10 +10,10 @@
 //                               for missing ones, "" for none
 //   phrase (BuildPhrase)        the items joined by "_"; no list at all: "NULL;"
 // Builders of one game area each live in the GTapjoyIndicator* classes; they
-// read the game state from the subsystems that own it (the player data store
-// and the avatar; the cards, stage entry and battle through their seams while
-// those are not built), and master-data rows by id: a missing card or item row gives "NULL;"
-// with a warning. Events go out through GTapjoyMgr's SDK client; they are logged
+// read the game state straight from the managers that own it (the player data
+// store, the avatar, the items, the card decks, the stage entry, the arena and
+// PvP, the auto play), and master-data rows by id: a missing card or item row
+// gives "NULL;" with a warning. Events go out through GTapjoyMgr's SDK client; they are logged
 // in the analytics log category. Main thread only.
 
 #include <cstdint>

@@ -79,8 +79,9 @@ class GSingletoneByComponent : public GSingletoneByHost<T, engine::Behaviour> {
   void Destroy() { this->RemoveUnlessKept(); }
 };
 
-// Stand-in host of the player singleton until the world player is built: a
-// component with the player's overridable Destroy and its data-record test.
+// The default host of a player singleton, for code of the core that cannot
+// name the world's player (the avatar takes GPlayer as its host): a component
+// with the player's overridable Destroy and its data-record test.
 class GSingletonePlayerHost : public engine::Behaviour {
  public:
   virtual void Destroy() {}

@@ -1,12 +1,12 @@
 #pragma once
-// The client's one start-up file: it binds the seams of the ledger
-// (core/GSeams.h) to the implementations that exist and registers the
-// component types that object templates may name, before the first frame.
+// The client's one start-up file: it binds the natural seams of the ledger
+// (core/GSeams.h: the patch-error dialog and windows by class name) to their
+// implementations and registers the component types that object templates
+// may name, before the first frame.
 //
-// A seam without a line in BindSeams keeps its neutral default. When a
-// subsystem lands with an implementation of its seam, its binding goes here;
-// when the seam goes, so does the line. Tests bind what they need themselves
-// (the fixture's teardown resets the ledger) and do not run this.
+// A seam without a line in BindSeams keeps its neutral default. Tests bind
+// what they need themselves (the fixture's teardown resets the ledger) and do
+// not run this.
 
 class GClientStartup {
  public:

@@ -156,9 +156,10 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   // FadeUI with any show: `show` runs with Params once the screen is black (at
   // once without a ready fade window); the window it returns, or none, ends the fade.
   void FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, ObjectArray Params);
-  // FadeUI of a window not built yet, by class name: the window seam's
-  // ShowWindow (core/GSeams.h) opens it once the screen is black, through the
-  // binding in force then; at once without a window manager or a ready fade window.
+  // FadeUI of a window by its class name, for callers that do not include the
+  // window's header: the window seam's ShowWindow (core/GSeams.h) opens it once
+  // the screen is black, through the binding in force then; at once without a
+  // window manager or a ready fade window.
   static void FadeUIOf(std::string_view window, ObjectArray Params);
   template <class T>
   void FadeUICustom(int32_t type, float intime, float waittime, float outtime, ObjectArray Params) {

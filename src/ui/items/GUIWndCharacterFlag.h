@@ -2,8 +2,9 @@
 // The character window: one tab bar over three content windows, the equipment
 // page, the military rank window and the storage. It opens with one
 // parameter, the PrefabName of the content; showing it again with another
-// switches the content (the old one closes first). Content windows of other
-// subsystems not built yet are opened by class name.
+// switches the content (the old one closes first). The equipment page and
+// the storage are opened directly; the military rank window (ui/social) by its
+// class name, through the window seam.
 
 #include <boost/describe/class.hpp>
 
@@ -48,7 +49,7 @@ class GUIWndCharacterFlag : public GUIWindow {
   bool onBack() override;
 
   GUICharacterFlag* Flag() const { return m_Flag.Get(); }
-  // The content shown: a window of this client, or the class name of one not built yet.
+  // The content shown: the window opened directly, or the class name of the one opened by name.
   GUIWindowBase* PrevWnd() const { return m_PrevWnd.Get(); }
   const std::string& PrevWndName() const { return m_PrevWndName; }
 

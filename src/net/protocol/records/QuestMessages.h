@@ -268,7 +268,8 @@ struct NDNpcShopBuy {
 BOOST_DESCRIBE_STRUCT(NDNpcShopBuy, (), (ShopId, Count))
 
 // SHOP_BUY request. IsFirst: bought from the shop window (false: repeated from
-// a random-box result). UseMileage and Count are not set by the client.
+// a random-box result). UseMileage: the buy popup's mileage choice was ticked
+// (the shop sends it then). Count is not set by the client.
 struct NDShopBuy {
   int32_t ShopId = 0;
   bool UseMileage = false;

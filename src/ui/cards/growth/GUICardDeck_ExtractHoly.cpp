@@ -169,7 +169,10 @@ engine::Routine GUICardDeck_ExtractHolyRes::SetContext(ObjectArray Param) {
   if (card) {
     SetSubTitle(GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Card_ExtractHoly_Res_SubTitle, card->CardName()),
                 0);
-    // The stone the server gives: the one of the card group's extraction row.
+    // The stone the server gives: the one of the card group's extraction row,
+    // the row the page showed and charged for. The card's group is not looked
+    // up as a spell group in the holy-stone tables: that names another stone
+    // (or none) wherever the two tables disagree.
     const DBC_Card_HolyStoneExtraction* extraction = DBC_Card_HolyStoneExtraction::FindByGroup(card->GroupId);
     const DBC_Item* stone = extraction ? DBC_Item::GetById(extraction->ExtractionID) : nullptr;
     if (stone) {

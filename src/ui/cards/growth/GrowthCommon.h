@@ -24,7 +24,10 @@ namespace growth {
 
 // The avatar's gold; 0 without an avatar.
 int64_t AvatarGold();
-// Every bag stack of the item outside the warehouse, summed.
+// Every bag stack of the item outside the warehouse, summed. The pages show
+// and check what the player holds: a material split over two stacks counts
+// whole, where the first stack alone would refuse a making, enchantment or
+// awakening the bag can pay for.
 int32_t OwnedCount(int32_t itemId);
 // A stone fits: the consumable tab has a free slot, or the bag holds the stone already.
 bool HasStoneRoom(int32_t stoneItemId);
