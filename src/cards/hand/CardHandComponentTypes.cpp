@@ -33,6 +33,7 @@
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUILongTapUseGuide.h"
+#include "cards/hand/GUI3DCardWindow.h"
 
 void RegisterCardHandComponentTypes() {
   engine::RegisterComponent<GUI3DCard>("GUI3DCard").Base("GUIWndBase");
@@ -61,4 +62,6 @@ void RegisterCardHandComponentTypes() {
   engine::RegisterComponent<GUICardPreview>("GUICardPreview");
   engine::RegisterComponent<GUICardLeftName>("GUICardLeftName");
   engine::RegisterComponent<GUICardRecall>("GUICardRecall");
+  // The windows, by class name (GUIMgr::ShowUIByName opens each).
+  engine::RegisterComponent<GUI3DCardWindow>("GUI3DCardWindow").Base("GUIWndBase");
 }

@@ -35,6 +35,18 @@
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/hud/GUIHUD_BattleCommonWindow.h"
+#include "ui/hud/GUIHUD_BattleMissionPopUpWindow.h"
+#include "ui/hud/GUIHUD_BattlePvPWindow.h"
+#include "ui/hud/GUIHUD_BattleRaidWindow.h"
+#include "ui/hud/GUIHUD_BattleTimmerWindow.h"
+#include "ui/hud/GUIHUD_BattleTutorialWindow.h"
+#include "ui/hud/GUIWindowBFOption.h"
+#include "ui/hud/GUIWindowBattleControlHud.h"
+#include "ui/hud/GUIWindowChatBalloon.h"
+#include "ui/hud/GUIWindowGiveUp.h"
+#include "ui/hud/GUIWndFontAnimation.h"
+#include "ui/hud/GUIWndHeadup.h"
 
 void RegisterHudComponentTypes() {
   RegisterHudPanelComponentTypes();
@@ -99,4 +111,17 @@ void RegisterHudComponentTypes() {
       .Method("OnExit", &GUIBFOption::OnExit);
 
   RegisterOpenFieldComponentTypes();
+  // The windows, by class name (GUIMgr::ShowUIByName opens each).
+  engine::RegisterComponent<GUIHUD_BattleCommonWindow>("GUIHUD_BattleCommonWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattleMissionPopUpWindow>("GUIHUD_BattleMissionPopUpWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattlePvPWindow>("GUIHUD_BattlePvPWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattleRaidWindow>("GUIHUD_BattleRaidWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattleTimmerWindow>("GUIHUD_BattleTimmerWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIHUD_BattleTutorialWindow>("GUIHUD_BattleTutorialWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowBFOption>("GUIWindowBFOption").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowBattleControlHud>("GUIWindowBattleControlHud").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowChatBalloon>("GUIWindowChatBalloon").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowGiveUp>("GUIWindowGiveUp").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndFontAnimation>("GUIWndFontAnimation").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndHeadup>("GUIWndHeadup").Base("GUIWndBase");
 }

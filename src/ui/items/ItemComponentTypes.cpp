@@ -46,6 +46,11 @@
 #include "ui/widgets/GUISwitchGameObject.h"
 #include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/items/GUIMiniPopupVPWindow.h"
+#include "ui/items/GUIMiniPopupWindow.h"
+#include "ui/items/GUIWindowItemSimplePopup.h"
+#include "ui/items/GUIWindowPopupItemDivide.h"
+#include "ui/items/GUIWndItemPopup.h"
 
 void RegisterItemComponentTypes() {
   // Item slots.
@@ -182,4 +187,14 @@ void RegisterItemComponentTypes() {
 
   engine::RegisterComponent<GUIMaterialInfo>("GUIMaterialInfo");
   engine::RegisterComponent<GUIMaterialSlot>("GUIMaterialSlot");
+  // The windows, by class name (GUIMgr::ShowUIByName opens each).
+  engine::RegisterComponent<GUIMiniPopupVPWindow>("GUIMiniPopupVPWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIMiniPopupWindow>("GUIMiniPopupWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowItemSimplePopup>("GUIWindowItemSimplePopup").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowPopupItemDivide>("GUIWindowPopupItemDivide").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowStatDetail>("GUIWindowStatDetail").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndCompareNewItemPopup>("GUIWndCompareNewItemPopup").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndItemLeftPopup>("GUIWndItemLeftPopup").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndItemRightPopup>("GUIWndItemRightPopup").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndStore>("GUIWndStore").Base("GUIWndBase");
 }

@@ -52,6 +52,20 @@
 #include "ui/lobby/GUITitle.h"
 #include "ui/lobby/GUITouchPatch.h"
 #include "ui/lobby/GUITulvoBI.h"
+#include "ui/lobby/GInfoMonsterBookWindow.h"
+#include "ui/lobby/GUIAVIPlayerWindow.h"
+#include "ui/lobby/GUIGameOptionWindow.h"
+#include "ui/lobby/GUILeaveMemberWindow.h"
+#include "ui/lobby/GUILoadingWindow.h"
+#include "ui/lobby/GUIWndArenaLoading.h"
+#include "ui/lobby/GUIWndCardLoading.h"
+#include "ui/lobby/GUIWndCardLoadingAwaken.h"
+#include "ui/lobby/GUIWndCardLoadingEx.h"
+#include "ui/lobby/GUIWndCreateCharacter.h"
+#include "ui/lobby/GUIWndPreprocess.h"
+#include "ui/lobby/GUIWndPvPModeLoading.h"
+#include "ui/lobby/GUIWndScenarioLoading.h"
+#include "ui/lobby/GUIWndTipLoading.h"
 
 void RegisterLobbyComponentTypes() {
   // Start-up pages.
@@ -182,4 +196,20 @@ void RegisterLobbyComponentTypes() {
 
   // The reconnection window's body.
   engine::RegisterComponent<GAutoBattleJoinWnd>("GAutoBattleJoinWnd").Base("GUIWndBase");
+  // The windows, by class name (GUIMgr::ShowUIByName opens each).
+  engine::RegisterComponent<GAutoBattleJoinWindow>("GAutoBattleJoinWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GInfoMonsterBookWindow>("GInfoMonsterBookWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIAVIPlayerWindow>("GUIAVIPlayerWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIGameOptionWindow>("GUIGameOptionWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUILeaveMemberWindow>("GUILeaveMemberWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUILoadingWindow>("GUILoadingWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndArenaLoading>("GUIWndArenaLoading").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndCardLoading>("GUIWndCardLoading").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndCardLoadingAwaken>("GUIWndCardLoadingAwaken").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndCardLoadingEx>("GUIWndCardLoadingEx").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndCreateCharacter>("GUIWndCreateCharacter").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndPreprocess>("GUIWndPreprocess").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndPvPModeLoading>("GUIWndPvPModeLoading").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndScenarioLoading>("GUIWndScenarioLoading").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWndTipLoading>("GUIWndTipLoading").Base("GUIWndBase");
 }

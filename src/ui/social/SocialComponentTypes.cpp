@@ -87,6 +87,8 @@
 #include "ui/social/GUIWndRankBase.h"
 #include "ui/social/GUIWndRankBase_Popup.h"
 #include "ui/social/GUIWindowMsn.h"
+#include "ui/social/GUIWindowGuildManagement.h"
+#include "ui/social/GUIWindowMailWindow.h"
 
 namespace {
 
@@ -445,4 +447,9 @@ void RegisterSocialComponentTypes() {
   engine::RegisterComponent<GUIMsnUserIcon>("GUIMsnUserIcon").Base("GUIWndBase");
   engine::RegisterComponent<GUIMsnButtonController>("GUIMsnButtonController");
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
+  // The windows, by class name (GUIMgr::ShowUIByName opens each).
+  engine::RegisterComponent<GUIWindowGuildManagement>("GUIWindowGuildManagement").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowMailRecvGuide>("GUIWindowMailRecvGuide").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowMailSenderList>("GUIWindowMailSenderList").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowMailWindow>("GUIWindowMailWindow").Base("GUIWndBase");
 }

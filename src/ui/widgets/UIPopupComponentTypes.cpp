@@ -13,6 +13,10 @@
 #include "ui/widgets/GWndToolTip_HudGoods.h"
 #include "ui/widgets/GWndToolTip_OnlyText.h"
 #include "engine/widgets/RichTextLabel.h"
+#include "ui/widgets/GPacketWaitWindow.h"
+#include "ui/widgets/GUIMsgBox.h"
+#include "ui/widgets/GUIToolTipWindow.h"
+#include "ui/widgets/GUIWindowSystemMessageBox.h"
 
 void RegisterUIPopupComponentTypes() {
   // The message box window, which the road scripts wait for by name.
@@ -35,4 +39,9 @@ void RegisterUIPopupComponentTypes() {
       .Base("GWndToolTipBase")
       .Property("MaxWidth", &GWndToolTip_OnlyText::MaxWidth, &GWndToolTip_OnlyText::SetMaxWidth);
   engine::RegisterComponent<GWndToolTip_HudGoods>("GWndToolTip_HudGoods").Base("GUIWndBase");
+  // The windows, by class name (GUIMgr::ShowUIByName opens each).
+  engine::RegisterComponent<GPacketWaitWindow>("GPacketWaitWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIMsgBox>("GUIMsgBox").Base("GUIWndBase");
+  engine::RegisterComponent<GUIToolTipWindow>("GUIToolTipWindow").Base("GUIWndBase");
+  engine::RegisterComponent<GUIWindowSystemMessageBox>("GUIWindowSystemMessageBox").Base("GUIWndBase");
 }
