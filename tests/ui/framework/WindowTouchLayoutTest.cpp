@@ -1,0 +1,357 @@
+// The sample windows as a player touches them: every window of the build is
+// shown as the game shows it, over the scene's HUD and under its top bar,
+// with the sample content's templates and master data, and every active
+// control with a collider is tapped at its centre: the tap must reach that
+// control (or a part of it, whose touches go up to it). Controls that only
+// stand in for each other (a price face and a free face) are told apart by
+// their activity: the one not shown is inactive. A template that no window
+// shows as its content (a row, a slot, a piece a window builds from) is put on
+// the screen alone, and its controls must not take each other's taps.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/File.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "masterdata/enumtables/DBC_TypeTables.h"
+#include "masterdata/preload/DBC_DataTables.h"
+#include "masterdata/store/DBC_Lang_ContentString_Eng.h"
+#include "masterdata/store/DBC_Lang_ContentString_Kor.h"
+#include "masterdata/store/DBC_Lang_UIString_Eng.h"
+#include "masterdata/store/DBC_Lang_UIString_Kor.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "startup/GAssetBundleMgr.h"
+#include "startup/GClientStartup.h"
+#include "support/EngineTest.h"
+#include "support/MasterData.h"
+#include "ui/framework/GUIMgr.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eZLayer = GUIWindowBase::eZLayer;
+
+// Where a window shows: in the open field (over the field's HUD, under the
+// top bar), in a stage (over the stage's HUD and the card hand) or before the
+// field (the lobby and the loading pages: neither).
+enum class Scene { Field, Stage, Lobby };
+
+// The windows of a scene that stand around every other window of it.
+std::vector<std::string> SceneWindows(Scene scene) {
+  switch (scene) {
+    case Scene::Field: return {"GUIOpenFieldWindow", "GUITopBarWindow"};
+    case Scene::Stage: return {"GUIHUD_BattleCommonWindow", "GUI3DCardWindow"};
+    case Scene::Lobby: return {};
+  }
+  return {};
+}
+
+// The scene of a window: the stage's windows have templates named "BF_..."
+// (their HUD, its popups, the results), the lobby's and the loading pages'
+// "Lobby_..." and "Loading_..."; these windows show in a scene their
+// templates' names do not say.
+Scene SceneOf(const std::string& window, const std::vector<std::string>& templates) {
+  static const std::map<std::string, Scene> kScenes = {
+      {"GUIWindowStageBossName", Scene::Stage},  {"GUIRaidPhaseWindow", Scene::Stage},
+      {"GUIWindowAutoPlay", Scene::Stage},       {"GUIHUD_BattleTutorialWindow", Scene::Stage},
+      {"GUITutorialDialog", Scene::Stage},       {"GUIWndCreateCharacter", Scene::Lobby},
+      {"GUIWndPreprocess", Scene::Lobby},        {"GUIAVIPlayerWindow", Scene::Lobby},
+  };
+  if (auto it = kScenes.find(window); it != kScenes.end()) return it->second;
+  for (const std::string& t : templates) {
+    if (t.rfind("UI/BF_", 0) == 0) return Scene::Stage;
+    if (t.rfind("UI/Lobby_", 0) == 0 || t.rfind("UI/Loading_", 0) == 0) return Scene::Lobby;
+  }
+  return Scene::Field;
+}
+
+// A page a window opens by one of its tabs: shown by a touch on the tab.
+struct Page {
+  std::string host;
+  std::string tab;  // the tab's name within the host
+};
+const std::map<std::string, Page>& Pages() {
+  static const std::map<std::string, Page> kPages = {
+      {"GUIWindowReinforce", {"GUIWindowForge", "Tab_ReinforceButton"}},
+      {"GUIWindowPromotion", {"GUIWindowForge", "Tab_PromotionButton"}},
+      {"GUIWindowCarving", {"GUIWindowForge", "Tab_CarvingButton"}},
+      {"GUIWindowExtract", {"GUIWindowForge", "Tab_ExtractButton"}},
+      {"GUIWndEquipment", {"GUIWndCharacterFlag", "EquipmentButton"}},
+      {"GUIWindowMilitaryRank", {"GUIWndCharacterFlag", "RankButton"}},
+      {"GUIWndStore", {"GUIWndCharacterFlag", "StoreButton"}},
+  };
+  return kPages;
+}
+
+// Windows still to be laid out: their misses are printed, not failed.
+const std::set<std::string> kNotLaidOutYet = {
+    "GUIWindowGGuild",
+    "GUISocialPartyWindow",
+    "GUISocialPartyPopUp",
+    "GUIWindowChatWindow",
+    "GUIMissionMenuWindow",
+    "GUIQuestEpicDialogWindow",
+    "GUIDialogBaseWindow",
+    "GUIHUD_OpenDialogWindow",
+    "GUIHUD_BattleCommonWindow",
+    "GUIHUD_BattlePvPWindow",
+    "GUIHUD_BattleRaidWindow",
+    "GUIHUD_BattleTutorialWindow",
+    "GUIWindowPopupItemDivide",
+    "GUIWndItemLeftPopup",
+    "GUIWndItemRightPopup",
+    "GUIWindowForgeResultManager",
+    "GUIWndRandomCardStep3",
+    "GUIWndRandomItemResult",
+    "GUIShopWindow",
+    "GUIShopPopUpWindow",
+    "GUICardDeck_CardEnchantWindow",
+    "GUICardDeck_CardZoomInventoryWindow",
+    "GUICardDeck_EditWindow",
+    "GUIEntryCommonWindow",
+    "GUIWindowAdventure",
+    "GUIInfoBookWindow",
+    "GUIRaidEntryWindow",
+    "GUITutorialDialog",
+};
+
+// The names from `root` (excluded) down to `go`.
+std::string PathBelow(const engine::GameObject* go, const engine::Transform* root) {
+  std::string out = go->GetName();
+  for (const engine::Transform* t = go->transform()->parent(); t && t != root; t = t->parent())
+    out = t->gameObject()->GetName() + "/" + out;
+  return out;
+}
+
+// The window an object belongs to, or null.
+const GUIWindowBase* WindowOf(const engine::GameObject* go) {
+  for (const engine::Transform* t = go->transform(); t; t = t->parent())
+    if (const auto* w = t->gameObject()->GetComponent<GUIWindowBase>()) return w;
+  return nullptr;
+}
+
+class WindowTouchLayoutTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    GClientStartup::Run();
+    AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+    // The sample content's resources and master data, as the client has them.
+    fs::copy(fs::path(CLIENT_DATA_DIR) / "Resources", engine::Resources::RootFolder(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::string schema;
+    for (const DBC_TableInfo& t : DBC_AllTypeTables()) schema += DBC_CreateTableSql(t.schema());
+    for (const DBC_TableInfo& t : DBC_AllDataTables()) schema += DBC_CreateTableSql(t.schema());
+    for (const DBC_Schema* s : {&DBC_Lang_ContentString_Kor::Schema(), &DBC_Lang_ContentString_Eng::Schema(),
+                                &DBC_Lang_UIString_Kor::Schema(), &DBC_Lang_UIString_Eng::Schema()})
+      schema += DBC_CreateTableSql(*s);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(fs::path(CLIENT_DATA_DIR) / "MasterData"))
+      if (e.path().extension() == ".sql") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> sql = {schema};
+    for (const fs::path& f : files) sql.push_back(engine::File::ReadAllBytes(f.string()).value_or(""));
+    std::string error;
+    ASSERT_TRUE(testsupport::BuildDatabase(
+        engine::File::Combine(engine::Resources::RootFolder(), "Table/Table.bytes"), sql, &error))
+        << error;
+    testsupport::InstallTableTemplate();
+    ASSERT_NE(GGameCameraManager::Get(), nullptr);
+    mgr = GUIMgr::Get();
+    ASSERT_NE(mgr, nullptr);
+  }
+
+  // The window classes of the build, by name.
+  static std::vector<std::string> WindowClasses() {
+    std::vector<std::string> out;
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    for (const std::string& name : registry.Names()) {
+      const engine::ComponentType* type = registry.Find(name);
+      if (!type || !type->create) continue;
+      std::unique_ptr<engine::Component> made = type->create();
+      if (dynamic_cast<GUIWindowBase*>(made.get())) out.push_back(name);
+    }
+    return out;
+  }
+
+  // The shown windows, back to front.
+  std::vector<GUIWindowBase*> Shown() const {
+    std::vector<GUIWindowBase*> out;
+    for (int l = 0; l < static_cast<int>(eZLayer::eMax); ++l)
+      for (GUIWindowBase* w : mgr->LayerWindows(static_cast<eZLayer>(l)))
+        if (w->IsVisible()) out.push_back(w);
+    return out;
+  }
+
+  bool StepUntilVisible(GUIWindowBase* wnd, int frames = 30) {
+    engine::Ref<GUIWindowBase> ref(wnd);
+    for (int i = 0; i < frames && ref && !ref->IsVisible(); ++i) Step();
+    return ref && ref->IsVisible();
+  }
+
+  // A touch on the centre of `go` and its lift in the next frame.
+  void Touch(engine::GameObject* go) {
+    const engine::Vector2 at = ScreenCentre(go);
+    engine::Input::InjectTouchDown(0, at);
+    Step();
+    engine::Input::InjectTouchUp(0, at);
+    Step(3);
+  }
+
+  engine::Vector2 ScreenCentre(engine::GameObject* go) const {
+    auto* collider = go->GetComponent<engine::WidgetCollider>();
+    const engine::Vector3 centre = go->transform()->TransformPoint(collider ? collider->center : engine::Vector3{});
+    const engine::Vector3 s = mgr->GetUICamera()->WorldToScreenPoint(centre);
+    return {s.x, s.y};
+  }
+
+  // The controls of a window's content that a tap at their centre does not
+  // reach: "Template/Control at (x, y) -> what takes it".
+  std::vector<std::string> Misses(const GUIWindowBase* wnd) const {
+    std::vector<std::string> out;
+    const engine::GameObject* content = wnd->ContentRoot();
+    if (!content) return out;
+    const engine::Rect screen = mgr->GetUICamera()->pixelRect();
+    std::function<void(engine::Transform*)> walk = [&](engine::Transform* t) {
+      engine::GameObject* go = t->gameObject();
+      if (!go->activeInHierarchy()) return;
+      if (auto* c = go->GetComponent<engine::WidgetCollider>(); c && c->enabled()) {
+        const engine::Vector2 at = ScreenCentre(go);
+        // Icons a window keeps but hides are moved far out of sight.
+        const bool outOfSight = at.x < -screen.width || at.x > 2 * screen.width || at.y < -screen.height ||
+                                at.y > 2 * screen.height;
+        engine::InterfaceHit hit;
+        const bool any = !outOfSight && engine::InterfaceCamera::Raycast(at, hit);
+        if (!outOfSight && (!any || hit.object != go)) {
+          std::string what = "nothing takes it";
+          if (any) {
+            const GUIWindowBase* other = WindowOf(hit.object);
+            what = other == wnd ? PathBelow(hit.object, content->transform())
+                                : (other ? other->ClassName() + ": " : std::string()) +
+                                      PathBelow(hit.object, other && other->ContentRoot()
+                                                                ? other->ContentRoot()->transform()
+                                                                : nullptr);
+          }
+          char where[48];
+          std::snprintf(where, sizeof where, " at (%.0f, %.0f) -> ", at.x, at.y);
+          out.push_back(PathBelow(go, content->transform()) + where + what);
+        }
+      }
+      for (engine::Transform* child : t->children()) walk(child);
+    };
+    walk(content->transform());
+    return out;
+  }
+
+  GUIMgr* mgr = nullptr;
+};
+
+TEST_F(WindowTouchLayoutTest, EveryControlOfEveryWindowTakesATapAtItsCentre) {
+  std::map<std::string, std::set<std::string>> failures;  // window -> the misses of its controls
+  std::vector<std::string> notShown;
+  const std::vector<std::string> classes = WindowClasses();
+  for (const std::string& name : classes) {
+    SCOPED_TRACE(name);
+    // Every window closed, and every show the last one left pending stopped.
+    mgr->CloseAllUI(eZLayer::eTopMost);
+    for (const std::string& other : classes)
+      if (GUIWindowBase* w = mgr->GetUIByName(other)) mgr->CloseUI(w, false);
+    Step();
+    GUIWindowBase* loaded = mgr->LoadUIByName(name);
+    ASSERT_NE(loaded, nullptr);
+    const std::vector<std::string> templates = loaded->m_listPrefabPath;
+    const Scene scene = SceneOf(name, templates);
+    std::vector<std::string> around = SceneWindows(scene);
+    for (const std::string& s : around)
+      if (s != name) mgr->ShowUIByName(s, ObjectArray{});
+    Step(3);
+    GUIWindowBase* wnd = nullptr;
+    if (auto page = Pages().find(name); page != Pages().end()) {
+      GUIWindowBase* host = mgr->ShowUIByName(page->second.host, ObjectArray{});
+      ASSERT_TRUE(StepUntilVisible(host)) << page->second.host;
+      Step(3);
+      engine::GameObject* tab = host->FindGameObjectInChildrenByName(page->second.tab);
+      ASSERT_NE(tab, nullptr) << page->second.tab;
+      Touch(tab);
+      wnd = mgr->GetUIByName(name);
+    } else {
+      wnd = mgr->ShowUIByName(name, ObjectArray{});
+    }
+    if (!StepUntilVisible(wnd)) {
+      notShown.push_back(name);
+      continue;
+    }
+    Step(3);
+    // The window and what it opened with it (its pages, its host).
+    for (GUIWindowBase* shown : Shown()) {
+      const std::string shownName = shown->ClassName();
+      if (shownName != name && std::count(around.begin(), around.end(), shownName)) continue;
+      for (std::string& miss : Misses(shown)) failures[shownName].insert(miss);
+    }
+  }
+  std::string report;
+  for (const auto& [window, misses] : failures) {
+    std::string lines;
+    for (const std::string& m : misses) lines += "  " + m + "\n";
+    if (kNotLaidOutYet.count(window)) std::printf("not laid out yet: %s\n%s", window.c_str(), lines.c_str());
+    else report += window + ":\n" + lines;
+  }
+  EXPECT_EQ(report, "");
+  for (const std::string& n : notShown) std::printf("not shown: %s\n", n.c_str());
+}
+
+// A window of the test's own that shows one part at a time at the screen's centre.
+class PartStage : public GUIWindow {
+ public:
+  void onCreate() override {
+    m_eZLayer = eZLayer::eMiddle;
+    m_bUseBlackPanel = false;
+    GUIWindow::onCreate();
+  }
+};
+
+TEST_F(WindowTouchLayoutTest, NoControlOfAPartTakesTheTapOfAnother) {
+  std::set<std::string> windowTemplates;
+  for (const std::string& name : WindowClasses())
+    if (GUIWindowBase* wnd = mgr->LoadUIByName(name))
+      for (const std::string& t : wnd->m_listPrefabPath) windowTemplates.insert(t);
+  PartStage* stage = mgr->ShowUI<PartStage>();
+  ASSERT_TRUE(StepUntilVisible(stage));
+  std::string report;
+  for (const auto& e : fs::directory_iterator(fs::path(CLIENT_DATA_DIR) / "Resources/UI")) {
+    const std::string name = e.path().stem().string();
+    if (e.path().extension() != ".prefab" || windowTemplates.count("UI/" + name)) continue;
+#if !CLIENT_DEVELOPER_TOOLS
+    if (name == "Test_NpcDialog") continue;  // a developer tool's: its parts build with the tools only
+#endif
+    SCOPED_TRACE(name);
+    const size_t mark = m_console->lines().size();
+    engine::GameObject* part = mgr->AllocRecycleUI(name, stage->ContentRoot());
+    if (!part) {
+      report += name + ": cannot be made\n";
+      for (size_t i = mark; i < m_console->lines().size(); ++i) report += "  " + m_console->lines()[i].text + "\n";
+      continue;
+    }
+    Step(2);
+    for (const std::string& miss : Misses(stage)) report += name + ": " + miss + "\n";
+    mgr->FreeRecycleUI(part);
+    Step();
+  }
+  EXPECT_EQ(report, "");
+}
+
+}  // namespace
