@@ -46,7 +46,6 @@
 #include "ui/cards/growth/GUICardDeck_ExtractDark.h"
 #include "ui/cards/growth/GUICardDeck_ExtractHoly.h"
 #include "ui/cards/growth/GUICardDeck_Generate.h"
-#include "ui/cards/GUICardDeck_EditWindow.h"
 
 void RegisterCardWindowComponentTypes() {
   // Card faces and their touch controls.
@@ -162,18 +161,14 @@ void RegisterCardWindowComponentTypes() {
   // The windows, by class name (GUIMgr::ShowUIByName opens each).
   engine::RegisterComponent<GUICardDeck_AwakenWindow>("GUICardDeck_AwakenWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardAwakeResWindow>("GUICardDeck_CardAwakeResWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUICardDeck_CardEnchantResWindow>("GUICardDeck_CardEnchantResWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUICardDeck_CardEnchantWindow>("GUICardDeck_CardEnchantWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardExtractDarkResWindow>("GUICardDeck_CardExtractDarkResWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardExtractHolyResWindow>("GUICardDeck_CardExtractHolyResWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardGenerateResWindow>("GUICardDeck_CardGenerateResWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardSynthesisResWindow>("GUICardDeck_CardSynthesisResWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUICardDeck_CardZoomInventoryWindow>("GUICardDeck_CardZoomInventoryWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardZoomWindow>("GUICardDeck_CardZoomWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardsEditScrollWindow>("GUICardDeck_CardsEditScrollWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardsListPageWindow>("GUICardDeck_CardsListPageWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_CardsListScrollWindow>("GUICardDeck_CardsListScrollWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUICardDeck_EditWindow>("GUICardDeck_EditWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_ExtractHolyStoneWindow>("GUICardDeck_ExtractHolyStoneWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_GenerateListWindow>("GUICardDeck_GenerateListWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUICardDeck_GenerateReadyWindow>("GUICardDeck_GenerateReadyWindow").Base("GUIWndBase");

@@ -50,7 +50,6 @@
 #include "ui/items/GUIMiniPopupWindow.h"
 #include "ui/items/GUIWindowItemSimplePopup.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
-#include "ui/items/GUIWndItemPopup.h"
 
 void RegisterItemComponentTypes() {
   // Item slots.
@@ -193,8 +192,5 @@ void RegisterItemComponentTypes() {
   engine::RegisterComponent<GUIWindowItemSimplePopup>("GUIWindowItemSimplePopup").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowPopupItemDivide>("GUIWindowPopupItemDivide").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowStatDetail>("GUIWindowStatDetail").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWndCompareNewItemPopup>("GUIWndCompareNewItemPopup").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndItemLeftPopup>("GUIWndItemLeftPopup").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWndItemRightPopup>("GUIWndItemRightPopup").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWndStore>("GUIWndStore").Base("GUIWndBase");
 }

@@ -61,8 +61,6 @@
 #include "ui/lobby/GUIWndCardLoading.h"
 #include "ui/lobby/GUIWndCardLoadingAwaken.h"
 #include "ui/lobby/GUIWndCardLoadingEx.h"
-#include "ui/lobby/GUIWndCreateCharacter.h"
-#include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/lobby/GUIWndPvPModeLoading.h"
 #include "ui/lobby/GUIWndScenarioLoading.h"
 #include "ui/lobby/GUIWndTipLoading.h"
@@ -207,8 +205,6 @@ void RegisterLobbyComponentTypes() {
   engine::RegisterComponent<GUIWndCardLoading>("GUIWndCardLoading").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndCardLoadingAwaken>("GUIWndCardLoadingAwaken").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndCardLoadingEx>("GUIWndCardLoadingEx").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWndCreateCharacter>("GUIWndCreateCharacter").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWndPreprocess>("GUIWndPreprocess").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndPvPModeLoading>("GUIWndPvPModeLoading").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndScenarioLoading>("GUIWndScenarioLoading").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndTipLoading>("GUIWndTipLoading").Base("GUIWndBase");

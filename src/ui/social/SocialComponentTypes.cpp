@@ -88,7 +88,6 @@
 #include "ui/social/GUIWndRankBase_Popup.h"
 #include "ui/social/GUIWindowMsn.h"
 #include "ui/social/GUIWindowGuildManagement.h"
-#include "ui/social/GUIWindowMailWindow.h"
 
 namespace {
 
@@ -449,7 +448,5 @@ void RegisterSocialComponentTypes() {
   engine::RegisterComponent<GUIPlayerIconSlot>("GUIPlayerIconSlot");
   // The windows, by class name (GUIMgr::ShowUIByName opens each).
   engine::RegisterComponent<GUIWindowGuildManagement>("GUIWindowGuildManagement").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWindowMailRecvGuide>("GUIWindowMailRecvGuide").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowMailSenderList>("GUIWindowMailSenderList").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWindowMailWindow>("GUIWindowMailWindow").Base("GUIWndBase");
 }

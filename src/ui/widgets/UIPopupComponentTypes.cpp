@@ -14,7 +14,6 @@
 #include "ui/widgets/GWndToolTip_OnlyText.h"
 #include "engine/widgets/RichTextLabel.h"
 #include "ui/widgets/GPacketWaitWindow.h"
-#include "ui/widgets/GUIMsgBox.h"
 #include "ui/widgets/GUIToolTipWindow.h"
 #include "ui/widgets/GUIWindowSystemMessageBox.h"
 
@@ -41,7 +40,6 @@ void RegisterUIPopupComponentTypes() {
   engine::RegisterComponent<GWndToolTip_HudGoods>("GWndToolTip_HudGoods").Base("GUIWndBase");
   // The windows, by class name (GUIMgr::ShowUIByName opens each).
   engine::RegisterComponent<GPacketWaitWindow>("GPacketWaitWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUIMsgBox>("GUIMsgBox").Base("GUIWndBase");
   engine::RegisterComponent<GUIToolTipWindow>("GUIToolTipWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowSystemMessageBox>("GUIWindowSystemMessageBox").Base("GUIWndBase");
 }

@@ -104,9 +104,6 @@ const std::set<std::string> kNotLaidOutYet = {
     "GUISocialPartyPopUp",
     "GUIWindowChatWindow",
     "GUIMissionMenuWindow",
-    "GUIQuestEpicDialogWindow",
-    "GUIDialogBaseWindow",
-    "GUIHUD_OpenDialogWindow",
     "GUIHUD_BattleCommonWindow",
     "GUIHUD_BattlePvPWindow",
     "GUIHUD_BattleRaidWindow",
@@ -126,7 +123,6 @@ const std::set<std::string> kNotLaidOutYet = {
     "GUIWindowAdventure",
     "GUIInfoBookWindow",
     "GUIRaidEntryWindow",
-    "GUITutorialDialog",
 };
 
 // The names from `root` (excluded) down to `go`.
