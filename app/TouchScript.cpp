@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <sstream>
@@ -16,11 +17,18 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/NativeDialog.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/InterfaceCamera.h"
+#include "engine/widgets/InterfaceEventHandler.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "ui/framework/GUITouchEventHandler.h"
+#include "ui/framework/GUIWindowBase.h"
+#include "world/GFieldLayers.h"
+#include "world/touch/GTouchType.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
@@ -35,6 +43,12 @@ constexpr int kMaxIncludeDepth = 8;
 // play-cards: the frames a tapped card that stays in the hand (its use
 // refused) is given before the next tap.
 constexpr int kCardRetryFrames = 15;
+// walk: the farthest a touch goes along the way, the frames a touch is given
+// to start the walk, and the screen's margin a touch keeps.
+constexpr float kWalkReach = 4.0f;
+constexpr int kWalkStartFrames = 10;
+constexpr int kWalkStillFrames = 5;
+constexpr float kWalkMargin = 24.0f;
 
 bool ToNumber(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -144,6 +158,44 @@ std::string Pixel(engine::Vector2 p) {
   return buf;
 }
 
+std::string FieldPoint(float x, float z) {
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "(%g, %g)", std::round(x * 10) / 10, std::round(z * 10) / 10);
+  return buf;
+}
+
+// The control of a window that a touch at the screen point would reach
+// instead of the field ("GUIOpenFieldWindow/.../Btn_Bless"); "" when the
+// touch goes to the field (the interface's empty background takes it).
+std::string ControlAt(engine::Vector2 screen) {
+  engine::InterfaceHit hit;
+  if (!engine::InterfaceCamera::Raycast(screen, hit) || hit.object->GetComponent<GUITouchEventHandler>()) return "";
+  // A window that takes the field's touches on its own box and passes them on
+  // (the movement lessons) lies over the whole field.
+  if (hit.object->GetComponent<GUIWindowBase>() && hit.object->GetComponent<engine::InterfaceEventHandler>()) return "";
+  for (engine::Transform* t = hit.object->transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<GUIWindowBase>())
+      return t->gameObject()->GetName() + "/.../" + hit.object->GetName();
+  return hit.object->GetName();
+}
+
+// Whether a touch at the field point reaches the ground there: on the screen
+// within its margin, under no control and with no character in front.
+bool GroundFree(engine::Camera& cam, engine::Vector3 point, engine::Vector2& screen) {
+  const engine::Vector3 s = cam.WorldToScreenPoint(point);
+  screen = {s.x, s.y};
+  const engine::Rect view = cam.pixelRect();
+  if (s.z <= 0 || s.x < view.x + kWalkMargin || s.x > view.x + view.width - kWalkMargin ||
+      s.y < view.y + kWalkMargin || s.y > view.y + view.height - kWalkMargin || !ControlAt(screen).empty())
+    return false;
+  const engine::Ray ray = cam.ScreenPointToRay(engine::Vector3(s.x, s.y, 0));
+  const auto hits = engine::Physics::RaycastAll(ray, cam.farClipPlane, GTouchType::PickableLayers());
+  const engine::RaycastHit* nearest = nullptr;
+  for (const engine::RaycastHit& h : hits)
+    if (h.collider.Get() && (!nearest || h.distance < nearest->distance)) nearest = &h;
+  return nearest && nearest->collider->gameObject()->layer() == GFieldLayers::BG_Collision_Land;
+}
+
 }  // namespace
 
 std::optional<TouchScript> TouchScript::Parse(const std::string& text, std::string& error, const std::string& folder) {
@@ -212,7 +264,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     }
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
-    static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",
+    static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",  "walk",
                                                     "type", "press", "drag",   "play-cards", "show"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
       error = at + ": unknown step \"" + step.verb + "\"";
@@ -235,6 +287,9 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
       ok = a.size() == 1;
     } else if (step.verb == "tap-at" || step.verb == "tap-field") {
       ok = a.size() == 2 && ToNumber(a[0], x) && ToNumber(a[1], x);
+    } else if (step.verb == "walk") {
+      ok = a.size() >= 2 && a.size() <= 4 &&
+           std::all_of(a.begin(), a.end(), [&](const std::string& w) { return ToNumber(w, x); });
     } else if (step.verb == "drag") {
       ok = a.size() == 5 && std::all_of(a.begin(), a.end(), [&](const std::string& w) { return ToNumber(w, x); });
     } else if (step.verb == "type") {
@@ -267,6 +322,10 @@ std::optional<TouchScript> TouchScript::Load(const std::string& path, std::strin
 double TouchScript::WaitSeconds(const Step& step) const {
   double s = kDefaultWait;
   const auto& a = step.args;
+  if (step.verb == "walk") {
+    if (a.size() == 4) ToNumber(a[3], s);
+    return s;
+  }
   if (a.empty()) return s;
   if (a[0] == "seconds") {
     ToNumber(a[1], s);
@@ -333,6 +392,10 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
           cam->WorldToScreenPoint(engine::Vector3(static_cast<float>(x), ground, static_cast<float>(y)));
       at = {s.x, s.y};
       report.Line("tap: the field at (" + a[0] + ", " + a[1] + ") = screen " + Pixel(at));
+      if (const std::string control = ControlAt(at); !control.empty()) {
+        Fail(step, "the field point (" + a[0] + ", " + a[1] + ") is under " + control);
+        return false;
+      }
     } else {
       report.Line("tap: screen " + Pixel(at));
     }
@@ -403,6 +466,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
 bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime) {
   const auto& a = step.args;
   if (step.verb == "play-cards") return WindowShown(report, a[1]);
+  if (step.verb == "walk") return Arrived(report, a[0], a[1], a.size() >= 3 ? a[2] : "1");
   const std::string& what = a[0];
   if (what == "window") return WindowShown(report, a[1]);
   if (what == "closed") return !WindowShown(report, a[1]);
@@ -428,17 +492,57 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   if (what == "still") return report.AvatarPosition().has_value() && !GAvatar::Get()->IsMove();
   // The wait indicator shows while a request waits for its answer.
   if (what == "answers") return !WindowShown(report, "GPacketWaitWindow");
-  if (what == "arrive") {
-    auto p = report.AvatarPosition();
-    if (!p) return false;
-    double x = 0, z = 0, r = 1;
-    ToNumber(a[1], x);
-    ToNumber(a[2], z);
-    if (a.size() >= 5) ToNumber(a[3], r);
-    const double dx = p->x - x, dz = p->z - z;
-    return dx * dx + dz * dz <= r * r;
-  }
+  if (what == "arrive") return Arrived(report, a[1], a[2], a.size() >= 5 ? a[3] : "1");
   if (what == "seconds") return gameTime - m_stepGameStart >= WaitSeconds(step);
+  return false;
+}
+
+bool TouchScript::Arrived(const RoadReport& report, const std::string& x, const std::string& z, const std::string& r) {
+  auto p = report.AvatarPosition();
+  if (!p) return false;
+  double px = 0, pz = 0, radius = 1;
+  ToNumber(x, px);
+  ToNumber(z, pz);
+  ToNumber(r, radius);
+  const double dx = p->x - px, dz = p->z - pz;
+  return dx * dx + dz * dz <= radius * radius;
+}
+
+bool TouchScript::WalkFrame(RoadReport& report, const Step& step) {
+  const auto& a = step.args;
+  const auto at = report.AvatarPosition();
+  engine::Camera* cam = engine::Camera::main();
+  if (!at || !cam || !GAvatar::IsCreated() || Arrived(report, a[0], a[1], a.size() >= 3 ? a[2] : "1")) return true;
+  // A touch is given a few frames to start its walk; a walk under way goes on
+  // (the avatar stands still once it has not moved for a few frames).
+  m_walkStill = GAvatar::Get()->IsMove() ? 0 : m_walkStill + 1;
+  if (++m_walkFrames < kWalkStartFrames || m_walkStill < kWalkStillFrames) return true;
+  double tx = 0, tz = 0;
+  ToNumber(a[0], tx);
+  ToNumber(a[1], tz);
+  const engine::Vector2 way(static_cast<float>(tx) - at->x, static_cast<float>(tz) - at->z);
+  const float distance = way.magnitude();
+  const float reach = std::min(distance, kWalkReach);
+  // Straight ahead first, nearer before turning aside.
+  for (const float degrees : {0.0f, 20.0f, -20.0f, 40.0f, -40.0f, 60.0f, -60.0f})
+    for (const float share : {1.0f, 0.6f, 0.35f}) {
+      const float turn = degrees * engine::Mathf::Deg2Rad;
+      const engine::Vector2 dir(way.x * std::cos(turn) - way.y * std::sin(turn),
+                                 way.x * std::sin(turn) + way.y * std::cos(turn));
+      const float length = reach * share;
+      const engine::Vector3 point(at->x + dir.x / distance * length, at->y, at->z + dir.y / distance * length);
+      engine::Vector2 screen;
+      if (distance <= 0 || !GroundFree(*cam, point, screen)) continue;
+      report.Line("walk: the field at " + FieldPoint(point.x, point.z) + " = screen " + Pixel(screen) +
+                  ", towards (" + a[0] + ", " + a[1] + ")");
+      engine::Input::InjectTouchDown(0, screen);
+      m_lift = true;
+      m_liftAt = screen;
+      m_walkFrames = 0;
+      return true;
+    }
+  Fail(step, "no point of the field from " + FieldPoint(at->x, at->z) + " towards (" + a[0] + ", " + a[1] +
+                 ") is on the screen, on the ground and under no control");
   return false;
 }
 
@@ -576,6 +680,10 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     PlayCardsFrame(report);
     return;
   }
+  if (m_state == State::Running && m_started && m_steps[m_index].verb == "walk") {
+    WalkFrame(report, m_steps[m_index]);
+    return;
+  }
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
   if (!step.condition.empty()) {
@@ -592,6 +700,12 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     m_framesSinceCard = 0;
     m_framesSinceTarget = 0;
   }
+  if (step.verb == "walk") {
+    m_walkFrames = kWalkStartFrames;  // the first touch at once
+    m_walkStill = kWalkStillFrames;
+    WalkFrame(report, step);
+    return;
+  }
   if (step.verb == "wait" || step.verb == "play-cards") return;  // timed from the next AfterFrame
   if (Start(report, step)) {
     Next();
@@ -602,7 +716,7 @@ void TouchScript::BeforeFrame(RoadReport& report) {
 void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
   if (m_state != State::Running || !m_started) return;
   const Step& step = m_steps[m_index];
-  if (step.verb != "wait" && step.verb != "play-cards") return;
+  if (step.verb != "wait" && step.verb != "play-cards" && step.verb != "walk") return;
   if (m_stepGameStart < 0) {
     m_stepGameStart = gameTime;
     m_stepRealStart = std::chrono::steady_clock::now();

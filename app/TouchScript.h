@@ -26,7 +26,15 @@
 //                                  below the one before at any depth ("Window/Button")
 //   tap-at X Y                     touches the screen pixel (X, Y)
 //   tap-field X Z                  touches the ground of the field at (X, Z) through the
-//                                  main camera
+//                                  main camera; fails where a control of a window covers
+//                                  that point (the control would take the touch)
+//   walk X Z [R [SECONDS]]         walks the avatar to within R (default 1) of (X, Z) by
+//                                  touches on the ground, as a player does from wherever
+//                                  the avatar stands: each touch at most 4 units along the
+//                                  way, on the screen, on the ground (not on a character)
+//                                  and under no control (nearer, or to either side, where
+//                                  the point ahead is not), again whenever the avatar
+//                                  stands still; fails where no such point is left
 //   drag X Y DX DY FRAMES          puts a finger down at the screen pixel (X, Y), moves it
 //                                  by (DX, DY) over four frames, holds it FRAMES frames
 //                                  and lifts it; reports whether the on-screen joystick
@@ -114,6 +122,8 @@ class TouchScript {
   static bool ConditionHolds(const RoadReport& report, const Step& step, std::string& unmet);
   bool Start(RoadReport& report, const Step& step);  // false: failed (m_failure set)
   bool WaitDone(RoadReport& report, const Step& step, double gameTime);
+  // Whether the avatar stands within R of (X, Z) (the step's words).
+  static bool Arrived(const RoadReport& report, const std::string& x, const std::string& z, const std::string& r);
   double WaitSeconds(const Step& step) const;
   void Fail(const Step& step, const std::string& why);
   void Next();
@@ -145,4 +155,11 @@ class TouchScript {
   int m_framesSinceTarget = 0;  // while a card aims: frames since its aim began
   // One frame of play-cards: a tap on a card that can be played, if any.
   void PlayCardsFrame(RoadReport& report);
+  // walk: the frames since its last touch on the ground, and those the avatar
+  // has stood still.
+  int m_walkFrames = 0;
+  int m_walkStill = 0;
+  // One frame of a walk: a touch on the next point of the way once the
+  // avatar stands still; false (m_failure set) when no point is free.
+  bool WalkFrame(RoadReport& report, const Step& step);
 };

@@ -96,7 +96,7 @@ const std::vector<std::string> kLandmarks = {
     "drag: screen",
     "drag: lifted; joystick shown, the avatar moved",
     "  request  -> MOVE_STOP",  // the joystick let go: the avatar stops where it stands
-    "tap: the field at (12, 10)",
+    "walk: the field at (",  // by touches on the ground towards (12, 10)
     "  request  -> MOVE_TO_LOCATION",
     "  reply    <- MOVE_TO_LOCATION",
     // The scout by the walk's end: a touch on her opens her stage entry.

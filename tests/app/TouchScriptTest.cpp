@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "app/RoadReport.h"
 #include "app/TouchScript.h"
 #include "engine/File.h"
@@ -9,6 +12,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "support/EngineTest.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIOpenFieldWindow.h"
+#include "engine/Camera.h"
 
 namespace {
 
@@ -19,10 +26,10 @@ TEST(TouchScriptTest, ReadsStepsAndConditionsAndSkipsCommentsAndBlankLines) {
       "when window Lobby_CharacterCreate: type NameInput 용사 Hero\nwait arrive 12 10 1.5 30\npress cancel\n"
       "press back\nwait closed GUIMsgBox 5\nshow GUIMission_PeriodWindow\n"
       "wait mode TutorialField|CharacterSelect 60\nwhen mode TutorialField: wait tutorial Wake up in 60\n"
-      "unless level 5: tap-field 14 12\n",
+      "unless level 5: tap-field 14 12\nwalk 5 9.5\nwalk 5 9.5 1 30\n",
       error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->StepCount(), 11u);
+  EXPECT_EQ(script->StepCount(), 13u);
   EXPECT_EQ(script->Current(), "wait window Login|Title 60");
 }
 
@@ -54,6 +61,9 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"wait closed\n", "line 1: \"wait closed\" is not a step"},
       {"press back now\n", "line 1: \"press back now\" is not a step"},
       {"show\n", "line 1: \"show\" is not a step"},
+      {"walk 5\n", "line 1: \"walk 5\" is not a step"},
+      {"walk 5 north\n", "line 1: \"walk 5 north\" is not a step"},
+      {"walk 5 9.5 1 30 40\n", "line 1: \"walk 5 9.5 1 30 40\" is not a step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -180,3 +190,64 @@ TEST_F(TouchScriptConditionTest, WaitAnswersHoldsWhileARequestWaitsForItsAnswer)
 }
 
 }  // namespace
+
+// A touch on the field where a control of a window lies would reach the
+// control, not the ground: the step fails and names the control; a touch
+// on a free point of the field goes to the ground.
+class TouchScriptFieldTest : public testsupport::EngineTest {
+ protected:
+  // The field point (on the ground y = 0) seen at the screen point through the main camera.
+  static engine::Vector2 FieldAt(engine::Vector2 screen) {
+    const engine::Ray ray = engine::Camera::main()->ScreenPointToRay(engine::Vector3(screen.x, screen.y, 0));
+    const float t = -ray.origin.y / ray.direction.y;
+    const engine::Vector3 p = ray.origin + ray.direction * t;
+    return {std::round(p.x * 10) / 10, std::round(p.z * 10) / 10};
+  }
+  static std::string Word(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return buf;
+  }
+  // Runs the script to its end; the lines it printed.
+  std::vector<std::string> Run(TouchScript& script) {
+    std::vector<std::string> lines;
+    RoadReport report([&](const std::string& line) { lines.push_back(line); });
+    for (int frame = 1; frame < 30 && script.state() == TouchScript::State::Running; ++frame) {
+      script.BeforeFrame(report);
+      Step();
+      report.AfterFrame(frame);
+      script.AfterFrame(report, frame / 30.0);
+    }
+    return lines;
+  }
+};
+
+TEST_F(TouchScriptFieldTest, ATouchOnTheFieldUnderAControlFailsAndNamesIt) {
+  GUIMgr* mgr = testsupport::MakeWindowManager();
+  ASSERT_NE(mgr, nullptr);
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  for (int i = 0; i < 10 && !hud->IsVisible(); ++i) Step();
+  ASSERT_TRUE(hud->IsVisible());
+  ASSERT_NE(engine::Camera::main(), nullptr);
+  engine::GameObject* bless = hud->FindGameObjectInChildrenByName("Btn_Bless");
+  ASSERT_NE(bless, nullptr);
+  const engine::Vector3 at = mgr->GetUICamera()->WorldToScreenPoint(bless->transform()->position());
+  const engine::Vector2 under = FieldAt({at.x, at.y});
+  const std::string x = Word(under.x), z = Word(under.y);
+  std::string error;
+  auto covered = TouchScript::Parse("tap-field " + x + " " + z + "\n", error);
+  ASSERT_TRUE(covered) << error;
+  Run(*covered);
+  EXPECT_EQ(covered->state(), TouchScript::State::Failed);
+  EXPECT_EQ(covered->failure(), "line 1 \"tap-field " + x + " " + z + "\": the field point (" + x + ", " + z +
+                                    ") is under GUIOpenFieldWindow/.../Btn_Bless");
+
+  // The middle of the screen shows the field.
+  const engine::Vector2 free = FieldAt({640, 300});
+  auto open = TouchScript::Parse("tap-field " + Word(free.x) + " " + Word(free.y) + "\n", error);
+  ASSERT_TRUE(open) << error;
+  const std::vector<std::string> lines = Run(*open);
+  EXPECT_EQ(open->state(), TouchScript::State::Done) << open->failure();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().rfind("tap: the field at (", 0), 0u) << lines.front();
+}
