@@ -13,6 +13,7 @@ INSERT OR REPLACE INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (1300007, '조이스틱을 누른 채로 움직여 보세요.'),
   (1300008, '여기를 터치하면 손에 든 카드를 새로 섞습니다.'),
   (1300009, '빛나는 카드를 터치한 다음, 고블린이 있는 땅을 터치하세요.'),
+  (1300010, '고블린들이 몰려옵니다. 싸울 준비를 하세요!'),
   (1300101, '상점에서는 물약과 장비를 살 수 있습니다.'),
   (13101, '훈련용 고블린'), (13199, '고블린 대장'),
   (1301001, '방패 전술'), (1301002, '회오리 베기'), (1301003, '방패 치기'), (1301004, '분노의 강타'),
@@ -27,6 +28,7 @@ INSERT OR REPLACE INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (1300007, 'Hold the joystick and steer.'),
   (1300008, 'Touch here to shuffle new cards into your hand.'),
   (1300009, 'Touch the glowing card, then touch the ground where the goblins stand.'),
+  (1300010, 'The goblins are coming. Get ready to fight!'),
   (1300101, 'The store sells potions and equipment.'),
   (13101, 'Training Goblin'), (13199, 'Goblin Chief'),
   (1301001, 'Shield Tactics'), (1301002, 'Whirlwind'), (1301003, 'Shield Blow'), (1301004, 'Rage Smash'),
@@ -53,6 +55,7 @@ INSERT OR REPLACE INTO "TutorialScript" ("ID", "TutorialID", "Script_Lang", "Spe
   (100007, 1000, 1300007, 0, 1, 0, 'Idle'),
   (100008, 1000, 1300008, 0, 0, 0, ''),
   (100009, 1000, 1300009, 0, 0, 0, ''),
+  (100010, 1000, 1300010, 0, 0, 0, ''),
   (110001, 1100, 1300101, 0, 0, 0, '');
 
 -- The tutorial field, on the sample field's map.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "cards/hand/GUI3DCard.h"
@@ -30,6 +31,10 @@
 #include "support/SampleField.h"
 #include "tutorial/GUITutorialDialog.h"
 #include "tutorial/GUITutorialGuideWindow.h"
+#include "ui/hud/GUIJoyStick.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "masterdata/tables/DBC_TutorialScript.h"
+#include "net/protocol/GUnitData.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialCardSteps.h"
 #include "tutorial/TutorialMoveSteps.h"
@@ -137,15 +142,19 @@ class BattleTutorialTest : public TutorialTest {
     if (dynamic_cast<Tutorial_UseJoystick*>(step)) {
       if (!GUIMgr::Get()->GetUI<Tutorial::GUITutorialWindow_Joystick>()) return "";
       const engine::Vector2 from{300, 200};
+      const engine::Vector3 before = GAvatar::Get()->GetPos();
       engine::Input::InjectTouchDown(0, from);
       Frames(1);
       for (int i = 1; i <= 4; ++i) {
         engine::Input::InjectTouchMove(0, from + engine::Vector2{20.0f * static_cast<float>(i), 0});
         Frames(1);
       }
+      for (GUIJoyStick* stick : engine::GameObject::FindObjectsOfType<GUIJoyStick>(false))
+        stickShown = stickShown || stick->gameObject()->activeInHierarchy();
       Frames(8);  // held 1.2 s in all
       engine::Input::InjectTouchUp(0, from + engine::Vector2{80, 0});
       Frames(1);
+      steered = engine::Vector3::Distance(before, GAvatar::Get()->GetPos());
       return "joystick";
     }
     if (dynamic_cast<Tutorial_CardGuideHandsShuffleFocus*>(step) || dynamic_cast<Tutorial_CardUseWaiting*>(step)) {
@@ -168,6 +177,10 @@ class BattleTutorialTest : public TutorialTest {
     }
     return "";
   }
+  // The joystick lesson: whether the on-screen stick showed under the finger,
+  // and how far the held drag steered the avatar.
+  bool stickShown = false;
+  float steered = 0;
 };
 
 TEST_F(BattleTutorialTest, TheWholeBattleTutorialRunsHeadlessToItsEndAndHandsOverToTheGameServer) {
@@ -220,8 +233,24 @@ TEST_F(BattleTutorialTest, TheWholeBattleTutorialRunsHeadlessToItsEndAndHandsOve
   std::vector<uint32_t> handAfterShuffle;
   uint32_t played = 0;
   std::optional<engine::Vector3> aimedAt;
+  std::string guideText, strikeBackText;  // the lines shown before the fight and after its first hit
+  int32_t chiefMax = 0, chiefLowest = 0;    // the chief's health while its fight runs
   for (int frame = 0; frame < 2400 && StateName() != "End"; ++frame) {
     Frames(1);
+    if (StateName() == "Guide" && guideText.empty())
+      if (auto* guide = GUIMgr::Get()->GetUI<GUITutorialGuideWindow>())
+        for (GUIKavraFont* label : guide->gameObject()->GetComponentsInChildren<GUIKavraFont>(false))
+          guideText += label->GetText();
+    if (StateName() == "Strike back" && strikeBackText.empty())
+      if (auto* dialog = GUIMgr::Get()->GetUI<GUITutorialDialog>(); dialog && dialog->Script())
+        strikeBackText = dialog->Script()->Script();
+    // The chief's fight: from its entrance to the fight's end (which then clears it).
+    static const std::set<std::string> kChiefFight = {"Chief", "Entrance", "Boss line", "Smash", "Finish"};
+    const std::vector<GMonster*> chief = GObjectMgr::Get()->FindMonster(3199);
+    if (kChiefFight.count(StateName()) && !chief.empty() && chief.front()->GetUnitData()) {
+      if (!chiefMax) chiefLowest = chiefMax = chief.front()->GetUnitData()->HpMax;
+      chiefLowest = std::min(chiefLowest, chief.front()->GetUnitData()->Hp);
+    }
     if (visited.back() != StateName()) {
       if (visited.back() == "Aim")
         if (Tutorial::CardDeckCollection* deck = Tutorial::AvatarPlayer()->Cards()) {
@@ -250,6 +279,17 @@ TEST_F(BattleTutorialTest, TheWholeBattleTutorialRunsHeadlessToItsEndAndHandsOve
   // Each lesson took one touch: none was missed and none ended by itself.
   EXPECT_EQ(pressed, (std::vector<std::string>{"next", "next", "click-move", "next", "joystick", "next", "shuffle",
                                                "card", "target", "next", "next", "next"}));
+  // The joystick lesson's drag shows the stick and steers the avatar with it.
+  EXPECT_TRUE(stickShown);
+  EXPECT_GT(steered, 0.5f);
+  // The guide before the fight does not tell of the hit that comes after it.
+  EXPECT_FALSE(guideText.empty());
+  ASSERT_FALSE(strikeBackText.empty());
+  EXPECT_EQ(guideText.find(strikeBackText), std::string::npos) << guideText;
+  // After the guided card's dash the Warrior fights on: the chief takes its
+  // hits before the fight's end clears it.
+  ASSERT_GT(chiefMax, 0);
+  EXPECT_LT(chiefLowest, chiefMax);
   // The shuffle brought the guided card (not in the opening hand), which was
   // played on the ground under the goblins.
   EXPECT_THAT(handAfterShuffle, ::testing::Contains(14002u));

@@ -113,6 +113,7 @@ void GVirtualObject::SetUnit(GObject* unit) { m_ClientUnit.Reset(unit); }
 
 void GVirtualObject::Update(int32_t elapsedMs) {
   if (!m_ObjectData) return;
+  if (State() == eState::Rush) m_RushTimeLeftMs -= elapsedMs;
   if (m_StateCtrl) m_StateCtrl->UpdateState();
   if (!m_ObjectData) return;
   if (m_AggroCtrl) m_AggroCtrl->Update();
@@ -811,6 +812,7 @@ engine::Vector3 GVirtualObject::Rush(const engine::Vector3& direction, float spe
   m_fRushDistance = distance;
   const engine::Vector3 pos = GetPos();
   m_vRushTarget = ClipByNavMesh(pos, pos + direction * distance);
+  m_RushTimeLeftMs = CalcRushTimeMs(speed, distance);
   return m_vRushTarget;
 }
 
@@ -828,8 +830,18 @@ void GVirtualObject::OnRush_Begin() {
   GVirtualServer::Send(OperationCode::UNIT_RUSH, record);
 }
 
+// The rush ends at its target, or once its time is over wherever the client
+// object stands: a client object that never runs it (held, or missing the
+// cue that starts it) would keep the unit rushing, and out of the fight, for
+// good.
 void GVirtualObject::OnRush() {
-  if (CalcDistance(m_vRushTarget) <= 0.1f) SetNextState(eState::Stop, true);
+  if (CalcDistance(m_vRushTarget) <= 0.1f || m_RushTimeLeftMs <= 0) SetNextState(eState::Stop, true);
+}
+
+int32_t GVirtualObject::CalcRushTimeMs(float speed, float distance) {
+  constexpr int32_t kSlackMs = 500;  // the client's start and a frame or two
+  const float travel = speed > 0.0f ? distance * 1000.0f / speed : 0.0f;
+  return static_cast<int32_t>(travel) + kSlackMs;
 }
 
 void GVirtualObject::OnDead_Begin() { SetNextState(eState::RemoveWait, false); }

@@ -223,6 +223,8 @@ class GVirtualObject : public std::enable_shared_from_this<GVirtualObject> {
   std::shared_ptr<Tutorial::Spells::Spell> FireSpell(int32_t spellId);
   engine::Vector3 Rush(const engine::Vector3& direction, float speed, float distance);
   engine::Vector3 Rush(GVirtualObject* target, float speed, float distance);
+  // The time a rush of that speed and distance may take, in milliseconds.
+  static int32_t CalcRushTimeMs(float speed, float distance);
   void SendStopPacket();
   void OnArrivedEvent(bool complete);
   void AddDelayedSpell(std::shared_ptr<Tutorial::Spells::Spell> spell);
@@ -257,6 +259,9 @@ class GVirtualObject : public std::enable_shared_from_this<GVirtualObject> {
   engine::Vector3 m_vRushTarget;
   float m_fRushVelocity = 0;
   float m_fRushDistance = 0;
+  // Milliseconds the current rush may still take: its travel time and a
+  // little more, after which it ends where the client object stands.
+  int32_t m_RushTimeLeftMs = 0;
   engine::Vector3 m_vTargetPos;
   float AggroConstant = 0;
   float BodyRadius = 0;

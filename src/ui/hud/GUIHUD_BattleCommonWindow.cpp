@@ -25,26 +25,34 @@ void GUIHUD_BattleCommonWindow::onInitialize() {
   if (GChatViewTypeSimple* chat = m_Chat.Get()) chat->Begin(hud ? hud->ChatPosition.Get() : nullptr);
 }
 
+void GUIHUD_BattleCommonWindow::ListenToDrags(GUIJoyStick* joystick, bool listen) {
+  GUITouchEventHandler* touches = GUIMgr::IsSafe() ? GUIMgr::Get()->TouchEventHandler() : nullptr;
+  if (!joystick || !touches) return;
+  const auto drag = GUITouchEventHandler::VectorDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDrag);
+  const auto start = GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragStart);
+  const auto end = GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragEnd);
+  if (listen) {
+    touches->onDrag.Add(drag);
+    touches->onDragStart.Add(start);
+    touches->onDragEnd.Add(end);
+  } else {
+    touches->onDrag.Remove(drag);
+    touches->onDragStart.Remove(start);
+    touches->onDragEnd.Remove(end);
+  }
+}
+
 void GUIHUD_BattleCommonWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   GUIJoyStick* joystick = m_JoyStick.Get();
   if (!joystick) return;
   joystick->gameObject()->SetActive(false);
-  if (GUITouchEventHandler* touches = GUIMgr::IsSafe() ? GUIMgr::Get()->TouchEventHandler() : nullptr) {
-    touches->onDrag.Add(GUITouchEventHandler::VectorDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDrag));
-    touches->onDragStart.Add(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragStart));
-    touches->onDragEnd.Add(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragEnd));
-  }
+  ListenToDrags(joystick, true);
 }
 
 void GUIHUD_BattleCommonWindow::onClose() {
   GUIWindow::onClose();
-  GUIJoyStick* joystick = m_JoyStick.Get();
-  GUITouchEventHandler* touches = GUIMgr::IsSafe() ? GUIMgr::Get()->TouchEventHandler() : nullptr;
-  if (!joystick || !touches) return;
-  touches->onDrag.Remove(GUITouchEventHandler::VectorDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDrag));
-  touches->onDragStart.Remove(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragStart));
-  touches->onDragEnd.Remove(GUITouchEventHandler::VoidDelegate::Handler::Bind(joystick, &GUIJoyStick::_onDragEnd));
+  ListenToDrags(m_JoyStick.Get(), false);
 }
 
 bool GUIHUD_BattleCommonWindow::onBack() {

@@ -30,6 +30,9 @@ class GUIHUD_BattleCommonWindow : public GUIWindow {
   void onClose() override;
   bool onBack() override;
 
+  // The window manager's drags reach the joystick (listen) or no longer do.
+  static void ListenToDrags(GUIJoyStick* joystick, bool listen);
+
  protected:
   virtual const char* HudTemplateName() const { return "BF_HUD_Common"; }
 };
