@@ -158,3 +158,32 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (610051, 'Gate of the Stone Desert'), (610052, 'Clearing the cave of goblins'),
   (610053, 'Two goblins guard the cave. '), (610054, 'Shake them with War Cry and finish them with Smash.');
+
+-- The storage: 20 slots at first, ten more for 10 crystals up to 60 (the
+-- stand-in game server's storage rules).
+INSERT INTO "Type_ItemStorage" ("ID", "DevName", "Name_Lang", "Name_Ref", "BasicSlot", "Color") VALUES
+  (1, 'Storage', 610061, 'Storage', 20, 'FFFFFF');
+INSERT INTO "Item_StorageSlot" ("ID", "StorageType", "SlotCount", "CrystalCount") VALUES
+  (1, 1, 30, 10), (2, 1, 40, 10), (3, 1, 50, 10), (4, 1, 60, 10);
+
+-- The duels' rules: ten scored duels a day, their points won and lost.
+INSERT INTO "Pvp" ("ID", "DailyDuelMax", "VictoryPoints", "DefeatPoints") VALUES (1, 10, 10, 5);
+
+-- The currencies and special items the interface shows as items (a revive's
+-- price, a reward of crystals or medals, the dark stones of a card's
+-- extraction, the military points of the rank page).
+INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang", "Category", "Stackable", "Icon") VALUES
+  (2, 'Vital', 610071, 0, 0, 'Icon_Vital'), (3, 'Crystal', 610036, 0, 0, 'Icon_Crystal'),
+  (4, 'Dena', 610072, 0, 0, 'Icon_Dena'), (5, 'Medal', 610073, 0, 0, 'Icon_Medal'),
+  (6, 'Mileage', 610074, 0, 0, 'Icon_Mileage');
+INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang", "Category", "ItemType", "Rare", "Stackable", "Icon") VALUES
+  (10001, 'VP_Potion', 610075, 12, 25, 1, 1, 'Item_VPPotion_01'),
+  (10004, 'Dark_Stone', 610076, 12, 25, 1, 1, 'Item_DarkStone_01'),
+  (10009, 'Military_Point', 610077, 12, 25, 1, 1, 'Item_MilitaryPoint_01'),
+  (10010, 'Card_Recall', 610078, 12, 25, 1, 1, 'Item_CardRecall_01');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (610061, '창고'), (610071, '활력'), (610072, '데나'), (610073, '우정 메달'), (610074, '마일리지'),
+  (610075, '활력 물약'), (610076, '암흑석'), (610077, '군공 포인트'), (610078, '카드 회수권');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (610061, 'Storage'), (610071, 'Vitality'), (610072, 'Dena'), (610073, 'Friendship Medal'), (610074, 'Mileage'),
+  (610075, 'Vitality Potion'), (610076, 'Dark Stone'), (610077, 'Military Points'), (610078, 'Card Recall');

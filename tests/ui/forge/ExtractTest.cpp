@@ -140,6 +140,8 @@ TEST_F(ExtractTest, TheBonusPopupShowsCountsAndLuckWithOrWithoutItsEffect) {
   EXPECT_TRUE(wnd->onBack());  // ignored
   EXPECT_TRUE(mgr->IsVisible<GUIWindowExtractBonus>());
   Step(2);
+  EXPECT_FALSE(bonus->IsEnd) << "the sample's ForgeResult clip runs 1.5 seconds";
+  StepSeconds(1.5f);
   EXPECT_TRUE(bonus->IsEnd);
   EXPECT_EQ(Text(bonus->TitleLabel), "행운 보너스");
   bonus->Confirm();

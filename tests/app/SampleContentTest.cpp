@@ -1,0 +1,215 @@
+// The sample content has what the code names: the rows the code looks up by
+// a fixed id, the templates of the windows, effects and sounds whose names
+// the code spells out, the clips it plays by name, and what the stages'
+// fight scripts name. A few are left out on purpose; each says why.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/json.hpp>
+#include <sqlite3.h>
+
+#include "FightScript.h"
+#include "SampleWorld.h"
+#include "masterdata/store/Sqlite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+const fs::path kResources = fs::path(SAMPLE_CONTENT_DIR) / "Resources";
+
+bool HasTemplate(const std::string& path) { return fs::exists(kResources / (path + ".prefab")); }
+
+class SampleContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(m_db.OpenReadOnly((kResources / "Table/Table.bytes").string(), &error)) << error;
+  }
+  bool HasRow(const std::string& table, int64_t id) const {
+    SqliteStatement s;
+    if (!s.Prepare(m_db, "SELECT 1 FROM \"" + table + "\" WHERE \"ID\" = ?")) return false;
+    s.BindInt64(1, id);
+    return s.Step() == SqliteStatement::StepResult::Row;
+  }
+  SqliteConnection m_db;
+};
+
+// Rows the code looks up by an id of its own, with what names them.
+struct NamedRow {
+  const char* table;
+  int64_t id;
+  const char* namedBy;
+};
+const NamedRow kNamedRows[] = {
+    {"Spell_Aura", 21601, "the battle tutorial's blessing of fire (tutorial/simulation/SpellAura.h)"},
+    {"Spell_Aura", 21801, "the battle tutorial's blessing of the tree"},
+    {"Spell_Aura", 22001, "the battle tutorial's dark prayer"},
+    {"Spell_Aura", 18001, "the battle tutorial's barrier"},
+    {"Spell_Aura", 50401, "the battle tutorial's broken armour"},
+    {"Spell_Aura", 90001, "the battle tutorial's knock-down"},
+    {"Spell_Aura", 90002, "the battle tutorial's knock-back"},
+    {"Spell_Aura", 90006, "the battle tutorial's faint"},
+    {"Spell_Aura", 90010, "the battle tutorial's silence"},
+    {"Spell", 451601, "the battle tutorial's boss smash (tutorial/TutorialBattleSteps.h)"},
+    {"Tutorial", 1000, "the battle tutorial"},
+    {"Field", 80001, "the arena's battle field (ui/stage/GUIArenaMain.h, DBC_Field::kArenaField)"},
+    {"Field", 1001, "the world map's field by default (DBC_Field::kWorldMapDefaultField)"},
+    {"ArenaLeague", 1, "the arena's entry recharge time (ui/stage/GUIArenaMain.cpp)"},
+    {"Pvp", 1, "the duels' rules (DBC_Pvp::kRuleRow)"},
+    {"Type_ScenarioField", 1, "the open-field HUD's recommended region"},
+    {"Type_ItemStorage", 1, "the storage's slots (ui/items/GUIStoreHouse.cpp)"},
+    {"Type_TutorialCondition", 1003, "the battle tutorial's start (the tutorial field's mode)"},
+    {"Type_TutorialCondition", 3001, "the inventory's guide tutorial (GUIWndEquipment)"},
+    {"Type_TutorialCondition", 3003, "the storage's guide tutorial (GUIWndStore)"},
+    {"Type_TutorialCondition", 4001, "the forge's guide tutorial (GUIWindowReinforce)"},
+    {"Type_EntryMember", 1, "the stage entry's member kinds (ui/framework/GCUtil.cpp)"},
+    {"Type_EntryMember", 2, "the stage entry's GM members"},
+    {"Type_EntryMember", 3, "the stage entry's account members"},
+    {"Type_EntryMember", 4, "the stage entry's party members"},
+    {"Map_Challenge", 1, "the challenge screen's first icon (UI/Challenge_Main)"},
+    {"Map_Challenge", 3, "the challenge screen's arena icon"},
+    {"Map_Challenge", 8, "the challenge screen's training icon"},
+    {"Type_UIGameString", 9000172, "the card sale's question"},
+    {"Type_UIGameString", 9000173, "the card sale's earnings"},
+    {"Type_UIGameString", 9000174, "the card sale's guide"},
+    {"Type_UIGameString", 9000175, "the card sale's total"},
+};
+// The currencies and special items the code names by number (net/protocol/Item_ConstId.h).
+const int64_t kConstItems[] = {1, 2, 3, 4, 5, 6, 10001, 10004, 10005, 10007, 10009, 10010, 10025};
+
+// What the code names and the sample content leaves out on purpose.
+const std::set<std::string> kLeftOut = {
+    "UI/Com_FPS",                // the frame-rate window: no code of the client shows it
+    "EF_Wa_Line_LightningLink",  // the line effect of the developer tools' test scene only
+};
+// Rows left out on purpose: the training rooms' reward list (Field 50001,
+// ui/stage/GUITrainReward.h) and the talk panels of the card-making and shop
+// NPCs (Npc 1, 50001 to 50004, DBC_Npc.h): the sample world has no training
+// rooms and no such NPC. Interface texts (Type_UIGameString) are not listed
+// here: the sample content carries the texts of the windows its roads show,
+// a text it lacks shows an empty label, and the card sale's are above.
+
+TEST_F(SampleContentTest, EveryRowTheCodeLooksUpByItsOwnIdIsThere) {
+  for (const NamedRow& r : kNamedRows) EXPECT_TRUE(HasRow(r.table, r.id)) << r.table << " " << r.id << ": " << r.namedBy;
+  for (int64_t id : kConstItems) EXPECT_TRUE(HasRow("Item", id)) << "Item " << id << " (Item_ConstId)";
+  // A named text row has its texts in both languages.
+  for (const NamedRow& r : kNamedRows) {
+    if (std::string(r.table) != "Type_UIGameString") continue;
+    for (const char* lang : {"Lang_UIString_Kor", "Lang_UIString_Eng"}) EXPECT_TRUE(HasRow(lang, r.id)) << lang << " " << r.id;
+  }
+}
+
+// The templates, effects and sounds the code spells out, found in the
+// client's sources: every one is a template of the content, or left out.
+TEST_F(SampleContentTest, EveryTemplateEffectAndSoundTheCodeNamesIsATemplateOfTheContent) {
+  std::set<std::string> ui, effects, sounds;
+  const std::regex uiName(R"((?:BuildUIPath\(|kTemplate = |AllocRecycleUI\()\"([A-Za-z0-9_]+)\")");
+  const std::regex effectName(R"("(EF_[A-Za-z0-9_]+)\")");
+  const std::regex soundName(R"("((?:SO|BGM)_[A-Za-z0-9_]+)\")");
+  const std::regex prefabValue(R"(X\((\w+), -?\d+\))");
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(CLIENT_SOURCE_DIR) / "src")) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string text = ReadFile(e.path());
+    auto collect = [&](const std::regex& re, std::set<std::string>& into) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+        into.insert((*it)[1]);
+    };
+    collect(uiName, ui);
+    collect(effectName, effects);
+    collect(soundName, sounds);
+    // The interface templates by name (the names of PrefabName's values).
+    if (e.path().filename() == "PrefabName.h") collect(prefabValue, ui);
+  }
+  // PrefabName's values that name no template: none, the login's page, and the
+  // field map's NPC tab (a key of the map's tabs; its window's template is Map_NPCList).
+  for (const char* key : {"None", "Login", "MapNPCList"}) ui.erase(key);
+  ASSERT_GT(ui.size(), 100u) << "the scan of the sources found no templates";
+  ASSERT_GT(effects.size(), 50u);
+  ASSERT_GT(sounds.size(), 20u);
+  for (const std::string& name : ui) {
+    if (kLeftOut.count("UI/" + name)) continue;
+    EXPECT_TRUE(HasTemplate("UI/" + name)) << "UI/" << name;
+  }
+  // Effects of the interface are made from UI3dRes/, those of the world from Effects/.
+  for (const std::string& name : effects) {
+    if (kLeftOut.count(name)) continue;
+    EXPECT_TRUE(HasTemplate("UI3dRes/" + name) || HasTemplate("Effects/" + name)) << name;
+  }
+  for (const std::string& name : sounds)
+    EXPECT_TRUE(HasTemplate("Sound/UI/" + name) || HasTemplate("Sound/BGM/" + name) || HasTemplate("Sound/" + name))
+        << name;
+}
+
+// The clips the code plays by name are clips of their templates' animations.
+TEST_F(SampleContentTest, EveryClipTheCodePlaysByNameIsAClipOfItsTemplate) {
+  struct Clip {
+    const char* path;
+    const char* clip;
+    const char* playedBy;
+  };
+  // (The training room's "Take 001", ui/stage/GTrainRoomRandomPlay.h, is left
+  // out: the sample world has no training rooms.)
+  const Clip clips[] = {{"UI/Forge_ExtractBonus", "ForgeResult", "the extraction bonus popup's show (ui/forge/GUIExtract.cpp)"}};
+  for (const Clip& c : clips) {
+    SCOPED_TRACE(c.path);
+    ASSERT_TRUE(HasTemplate(c.path));
+    const std::string text = ReadFile(kResources / (std::string(c.path) + ".prefab"));
+    const boost::json::value root = boost::json::parse(text);
+    bool found = false;
+    for (const boost::json::value& comp : root.at("root").at("components").as_array())
+      if (comp.at("type") == "Animation")
+        for (const boost::json::value& clip : comp.at("fields").at("clips").as_array())
+          found = found || (clip.at("name") == c.clip && clip.at("length").to_number<double>() > 0);
+    EXPECT_TRUE(found) << c.clip << ": " << c.playedBy;
+  }
+}
+
+// What the stages' fight scripts name: the stage's field and phase graph,
+// the cards, their spells and auras, the monsters.
+TEST_F(SampleContentTest, EveryStageOfTheFightScriptsHasItsFieldGraphCardsSpellsAurasAndMonsters) {
+  standins::WorldSettings world;
+  std::string error;
+  ASSERT_TRUE(standins::LoadFights(world, error)) << error;
+  ASSERT_FALSE(world.fights.empty());
+  for (const standins::FightScript& f : world.fights) {
+    SCOPED_TRACE("stage " + std::to_string(f.stageField));
+    EXPECT_TRUE(HasRow("Field", f.stageField));
+    SqliteStatement graph;
+    ASSERT_TRUE(graph.Prepare(m_db, "SELECT \"SpawnData\" FROM \"Field\" WHERE \"ID\" = ?"));
+    graph.BindInt64(1, f.stageField);
+    if (graph.Step() == SqliteStatement::StepResult::Row) {
+      const unsigned char* name = sqlite3_column_text(graph.handle(), 0);
+      const std::string spawn = name ? reinterpret_cast<const char*>(name) : "";
+      EXPECT_TRUE(HasTemplate("PhaseFSM/" + spawn)) << "the phase graph " << spawn;
+    }
+    for (const standins::FightCard& c : f.cards) {
+      EXPECT_TRUE(HasRow("Card", c.id)) << "card " << c.id;
+      EXPECT_TRUE(HasRow("Spell", c.spell)) << "spell " << c.spell;
+      if (c.aura) {
+        EXPECT_TRUE(HasRow("Spell_Aura", c.aura)) << "aura " << c.aura;
+      }
+    }
+    for (const standins::FightMonster& m : f.monsters) {
+      EXPECT_TRUE(HasRow("Monster", m.entry)) << "monster " << m.entry;
+      EXPECT_TRUE(HasRow("Spell", m.spell)) << "spell " << m.spell;
+    }
+  }
+}
+
+}  // namespace
