@@ -14,6 +14,7 @@
 #include "engine/NativeDialog.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/records/StageMessages.h"
@@ -25,6 +26,7 @@
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIHUD_BattleAura.h"
 #include "ui/stage/GUIBattleResultMainFrame.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
@@ -118,7 +120,7 @@ void RoadReport::AfterFrame(int frame) {
 }
 
 void RoadReport::PollBattle() {
-  if (m_modeBegun != "BattleField") {
+  if (m_modeBegun != "BattleField" && m_modeBegun != "ArenaField") {
     m_battle.reset();
     return;
   }
@@ -156,11 +158,33 @@ void RoadReport::PollBattle() {
       it->second = hp;
     }
   }
+  // The aura bars of the battle HUD's unit frames: the icons each shows.
+  std::map<std::string, std::string> bars;
+  for (GUIHUD_BattleAura* bar : engine::GameObject::FindObjectsOfType<GUIHUD_BattleAura>()) {
+    if (!bar->gameObject()->activeInHierarchy()) continue;
+    std::string icons;
+    for (const auto& [row, slots] : bar->m_UIDatas)
+      for (const engine::Ref<engine::Sprite>& slot : slots)
+        if (const engine::Sprite* s = slot.Get(); s && s->gameObject()->activeInHierarchy())
+          icons += (icons.empty() ? "" : ", ") + s->spriteName();
+    const engine::Transform* frame = bar->transform()->parent();
+    bars[frame ? frame->gameObject()->GetName() : bar->gameObject()->GetName()] = icons;
+  }
+  for (const auto& [frame, icons] : bars)
+    if (b.auraBars[frame] != icons && !icons.empty()) m_print("aura bar: " + frame + " shows " + icons);
+  b.auraBars = bars;
   bool resultShown = false;
   for (GUIBattleResultMainFrame* frame : engine::GameObject::FindObjectsOfType<GUIBattleResultMainFrame>()) {
     if (frame->m_FieldType == Type_Field::None) continue;  // shown, the result not begun yet
     resultShown = true;
     if (b.resultShown) break;
+    if (const auto* arena = std::any_cast<NDArenaResult>(&frame->m_Data)) {
+      m_print(std::string("result: arena bout ") + (arena->IsWin ? "won" : "lost") + ", score " +
+              std::to_string(arena->Score) + " (" + (arena->GainScore >= 0 ? "+" : "") +
+              std::to_string(arena->GainScore) + "), " + std::to_string(arena->Win) + " won, " +
+              std::to_string(arena->Lose) + " lost");
+      break;
+    }
     const auto* result = std::any_cast<NDGameResult>(&frame->m_Data);
     if (!result)
       m_print("result: lost (no result record)");

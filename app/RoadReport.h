@@ -8,9 +8,10 @@
 // bundles fetched with a progress bar of the patch, the avatar's position
 // once it stands in the field, and the steps of the battle tutorial (its
 // requests and replies marked "(simulated)": the client's own stand-in
-// server answers them). In a stage's battle field: the hand as it changes
-// (with the MP), the avatar's HP, the damage each hit does to a monster, the
-// result shown and the stage's clear record as the client holds it.
+// server answers them). In a stage's battle field (and an arena's): the hand
+// as it changes (with the MP), the avatar's HP, the damage each hit does to a
+// monster, the icons an aura bar of the battle HUD shows, the result shown and
+// the stage's clear record as the client holds it.
 //
 // Made after the engine and before the first frame; AfterFrame polls once per
 // frame (main thread). The network lines come from the client's network log,
@@ -36,6 +37,7 @@ struct RoadReportBattle {
   bool resultShown = false;
   int32_t field = 0;  // the battle field
   std::string clearRecord;
+  std::map<std::string, std::string> auraBars;  // unit frame -> the icons its aura bar shows
 };
 
 class RoadReport {

@@ -374,6 +374,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     engine::Input::InjectTouchDown(0, at);
     m_lift = true;
     m_liftAt = at;
+    m_hold = kTapHoldFrames;
     return true;
   }
   if (step.verb == "tap-at" || step.verb == "tap-field") {
@@ -402,6 +403,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     engine::Input::InjectTouchDown(0, at);
     m_lift = true;
     m_liftAt = at;
+    m_hold = kTapHoldFrames;
     return true;
   }
   if (step.verb == "drag") {
@@ -672,6 +674,10 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     return;  // the key's release has its own frame
   }
   if (m_lift) {
+    if (m_hold > 0) {
+      --m_hold;
+      return;  // the finger stays down
+    }
     engine::Input::InjectTouchUp(0, m_liftAt);
     m_lift = false;
     return;  // the lift has its own frame

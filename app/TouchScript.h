@@ -20,8 +20,8 @@
 //   wait answers [SECONDS]         until no request waits for its answer (the wait
 //                                  indicator is closed)
 //   wait object NAME [SECONDS]     until the object NAME (a name, or a path "a/b") is active
-//   tap NAME                       touches the centre of the interface object NAME
-//                                  and lifts in the next frame. NAME: a name, a path
+//   tap NAME                       touches the centre of the interface object NAME,
+//                                  holds it a frame and lifts. NAME: a name, a path
 //                                  "a/b" from a scene root, or else names each found
 //                                  below the one before at any depth ("Window/Button")
 //   tap-at X Y                     touches the screen pixel (X, Y)
@@ -136,6 +136,12 @@ class TouchScript {
   double m_stepGameStart = -1;
   std::chrono::steady_clock::time_point m_stepRealStart;
   bool m_lift = false;          // a finger is down: lift it in the next frame
+  // A tap's finger stays down this many frames more before its lift, as a
+  // finger does: the windows hear of a press a frame after it (their
+  // notifications are delivered in the next frame), and a lift in that same
+  // frame would click before they heard of the press.
+  static constexpr int kTapHoldFrames = 1;
+  int m_hold = 0;
   bool m_backUp = false;        // the back key is down: let go in the next frame
   engine::Vector2 m_liftAt{};
   // A drag under way: where the finger went down and goes, the frames done

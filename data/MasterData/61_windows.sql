@@ -130,11 +130,12 @@ INSERT INTO "System_ArenaCharacter_Pool" ("ID", "CharacterDevName", "CharacterNa
   (1, 'Challenger_Kael', 610041, 2), (2, 'Challenger_Sera', 610042, 2);
 INSERT INTO "Reward_ArenaEntry" ("ID", "EntryOrder", "EntryCount") VALUES (1, 1, 1), (2, 2, 3), (3, 3, 5);
 
--- The arena's challenger, fought as a monster of the arena's field.
+-- The arena's challenger, fought as a monster of the arena's field (in the
+-- shape of a tall goblin: the sample content has no other fighting model).
 INSERT INTO "Monster" ("ID", "DevName", "MonName_Lang", "MonsterType", "MonsterSize", "BattleReach", "BodyRadius",
   "MonsterLevel", "HPMax", "PhysicAp", "PhysicDp", "DropGold", "DropEXP", "PrefabFolder", "Prefab", "Scale",
   "WalkSpeed", "RunSpeed", "AttackInterval") VALUES
-  (3003, 'Arena_Challenger', 610043, 2, 1, 1.5, 0.5, 5, 120, 10, 4, 0, 0, 'Npc', 'Npc_Gate', 1.0, 1.5, 3.0, 1500);
+  (3003, 'Arena_Challenger', 610043, 2, 1, 1.5, 0.5, 5, 120, 10, 4, 0, 0, 'Goblin', 'Goblin_01', 1.2, 1.5, 3.0, 1500);
 
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (610031, '브론즈 3'), (610032, '브론즈 2'), (610033, '브론즈 1'), (610035, '골드'), (610036, '크리스탈'),
@@ -187,3 +188,11 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (610061, 'Storage'), (610071, 'Vitality'), (610072, 'Dena'), (610073, 'Friendship Medal'), (610074, 'Mileage'),
   (610075, 'Vitality Potion'), (610076, 'Dark Stone'), (610077, 'Military Points'), (610078, 'Card Recall');
+
+-- The stages' difficulties, as the adventure map and the stage entry name them.
+INSERT INTO "Type_DifficultyBattle" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color", "Icon") VALUES
+  (1, 'Normal', 610081, 'Normal', 'FFFFFF', 'Icon_Diff_Normal'),
+  (2, 'Hard', 610082, 'Hard', 'FFAA22', 'Icon_Diff_Hard'),
+  (3, 'Hell', 610083, 'Hell', 'FF2244', 'Icon_Diff_Hell');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (610081, '보통'), (610082, '어려움'), (610083, '지옥');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (610081, 'Normal'), (610082, 'Hard'), (610083, 'Hell');

@@ -181,9 +181,10 @@ TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedA
   aim.TargetId = goblin;
   p->Send(OperationCode::CARD_USE_CONTROL, aim);
   auto hit = p->Until(OperationCode::UPDATE_OBJECT);
-  EXPECT_EQ(Ops(hit), (std::vector<OperationCode>{OperationCode::CARD_USE_CONTROL, OperationCode::SPELL_CAST,
-                                                  OperationCode::SPELL_FIRE, OperationCode::SPELL_DAMAGE,
-                                                  OperationCode::UPDATE_OBJECT}));
+  EXPECT_EQ(Ops(hit), (std::vector<OperationCode>{OperationCode::CARD_USE_CONTROL, OperationCode::GAME_SELECT_TARGET,
+                                                  OperationCode::SPELL_CAST, OperationCode::SPELL_FIRE,
+                                                  OperationCode::SPELL_DAMAGE, OperationCode::UPDATE_OBJECT}));
+  EXPECT_EQ(protojson::Parse<NDGameSelectTarget>(Find(hit, OperationCode::GAME_SELECT_TARGET)->body)->ObjectId, goblin);
   const auto damage = protojson::Parse<NDDamage>(Find(hit, OperationCode::SPELL_DAMAGE)->body);
   EXPECT_EQ(damage->Target, goblin);
   EXPECT_EQ(damage->Damage, 30);
@@ -297,6 +298,34 @@ TEST_F(StandInBattleTest, TheClockDealsCardsTheMonstersAttackAndAFallenAvatarGiv
   EXPECT_EQ(protojson::Parse<NDLoadField>(p->Until(OperationCode::LOAD_FIELD).back().body)->FieldId, 1001);
 }
 
+// A fight's prelude (a dialogue state) plays first: nothing is dealt and no
+// monster attacks until, its time run, the fight's own phase begins.
+TEST_F(StandInBattleTest, APreludeStatePlaysFirstAndTheFightsPhaseFollowsWhenItsTimeHasRun) {
+  std::string error;
+  auto fight = standins::FightScript::Parse(FightText(true) + "prelude 5 for 0.3\n", error);
+  ASSERT_TRUE(fight) << error;
+  m_server = std::make_unique<StandInGameServer>();
+  standins::WorldSettings s = standins::SampleWorldSettings();
+  s.sessionSecret = kSecret;
+  s.fights = {*fight};
+  s.battleTickSeconds = 0.01;
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
+  auto p = InTheField();
+  const std::vector<Message> entry = Enter(*p);
+  EXPECT_EQ(protojson::Parse<NDPhaseStartSequence>(entry.back().body)->Id, 5);
+  const auto started = std::chrono::steady_clock::now();
+  const std::vector<Message> prelude = p->Until(OperationCode::PHASE_START_SEQUENCE);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
+  ASSERT_FALSE(prelude.empty());
+  EXPECT_EQ(protojson::Parse<NDPhaseStartSequence>(prelude.back().body)->Id, 3);
+  for (const Message& m : prelude) {
+    EXPECT_NE(m.op, OperationCode::CARD_ADD_TO_HANDS) << "dealt in the prelude";
+    EXPECT_NE(m.op, OperationCode::SPELL_DAMAGE) << "attacked in the prelude";
+  }
+  // Then the clock runs: the quick goblin strikes.
+  EXPECT_EQ(p->Until(OperationCode::SPELL_DAMAGE).back().op, OperationCode::SPELL_DAMAGE);
+}
+
 // A walk still under way in the open field when the stage starts sends no
 // stop into the battle field (it would put the avatar back at the field's place).
 TEST_F(StandInBattleTest, AWalkUnderWayWhenTheStageStartsSendsNoStopIntoTheBattle) {
@@ -342,6 +371,11 @@ TEST(FightScriptTest, AScriptReadsWholeOrNamesItsFault) {
   EXPECT_EQ(f->Card(5102)->aura, 61102);
   EXPECT_DOUBLE_EQ(f->Card(5102)->auraSeconds, 0.1);
   EXPECT_EQ(f->monsters.at(0).hp, 50);
+  EXPECT_EQ(f->prelude, 0);
+  auto prelude = standins::FightScript::Parse(FightText(false) + "prelude 2 for 1.5\n", error);
+  ASSERT_TRUE(prelude) << error;
+  EXPECT_EQ(prelude->prelude, 2);
+  EXPECT_DOUBLE_EQ(prelude->preludeSeconds, 1.5);
   struct Case {
     std::string text;
     std::string error;
@@ -354,6 +388,8 @@ TEST(FightScriptTest, AScriptReadsWholeOrNamesItsFault) {
       {ok + "card 5001 cost 1 spell 1 damage 1\n", "line 12: card 5001 is described twice"},
       {ok + "deck 5001 7777\n", "the deck's card 7777 has no card line"},
       {ok + "hand 4 max 3 deal 1\n", "line 12: 'hand' does not read"},
+      {ok + "prelude 2 in 3\n", "line 12: 'prelude': unknown word 'in'"},
+      {ok + "prelude 2 for 0\n", "line 12: 'prelude' does not read"},
       {"stage 2101\ncard 5001 cost 1 spell 1 damage 1\ndeck 5001\n", "no monster"},
       {"monster 3001 1 0 1 hp 5 attack 1 spell 1 every 1\n", "no stage"},
   };

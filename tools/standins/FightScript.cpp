@@ -95,6 +95,9 @@ std::optional<FightScript> FightScript::Parse(const std::string& text, std::stri
            (w.size() == 4 || w.At(4, f.startHeading));
     } else if (key == "phase") {
       ok = w.size() == 2 && w.At(1, f.phase);
+    } else if (key == "prelude") {
+      ok = w.At(1, f.prelude) && f.prelude > 0 && w.OnlyKeys(2, {"for"}, bad) && w.Named("for", f.preludeSeconds, 2) &&
+           f.preludeSeconds > 0;
     } else if (key == "avatar") {
       ok = w.OnlyKeys(1, {"hp"}, bad) && w.Named("hp", f.avatarHp, 1) && f.avatarHp > 0;
     } else if (key == "mp") {

@@ -7,6 +7,8 @@
 //                              field a STAGE_ENTRY_READY names and the LOAD_FIELD of the start
 //   start X Y Z [HEADING]      where the avatar stands in the battle field
 //   phase ID                   the phase graph's state the fight begins in (PHASE_START_SEQUENCE)
+//   prelude ID for SECONDS     a state the stage plays first for a while (a dialogue): no card is
+//                              dealt and no monster attacks until the fight's phase begins
 //   avatar hp N                the avatar's HP in this fight
 //   mp START max MAX regen N every SECONDS
 //   hand FIRST max MAX deal SECONDS
@@ -54,6 +56,8 @@ struct FightScript {
   int32_t stageField = 0;
   float startX = 0, startY = 0, startZ = 0, startHeading = 0;
   int32_t phase = 0;
+  int32_t prelude = 0;  // 0: none
+  double preludeSeconds = 0;
   int32_t avatarHp = 100;
   int32_t mpStart = 0, mpMax = 100, mpRegen = 0;
   double mpEvery = 1;

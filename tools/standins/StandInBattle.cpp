@@ -9,10 +9,11 @@
 //   STAGE_ENTRY_START                         -> STAGE_ENTRY_START, LOAD_FIELD (the battle field)
 //   LOAD_FIELD_OK                             -> CREATE_OBJECT (the avatar), CREATE_OBJECT (the monsters)
 //   GAME_DECK_CHOICE                          -> GAME_DECK_CHOICE, GAME_START, GAME_CARD_LIST, PHASE_START,
-//                                                PHASE_START_SEQUENCE
+//                                                PHASE_START_SEQUENCE (the script's prelude first, then, when
+//                                                it has run its time, the fight's phase on the clock)
 //   CARD_USE (in the hand, MP enough)         -> CARD_USE (IsSucc), UPDATE_OBJECT (MP)
-//   CARD_USE_CONTROL (a card was used)        -> CARD_USE_CONTROL, SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE,
-//                                                UPDATE_OBJECT (the target's HP), AURA_ADD
+//   CARD_USE_CONTROL (a card was used)        -> CARD_USE_CONTROL, GAME_SELECT_TARGET (a new target), SPELL_CAST,
+//                                                SPELL_FIRE, SPELL_DAMAGE, UPDATE_OBJECT (the target's HP), AURA_ADD
 //   on the battle's clock                     CARD_ADD_TO_HANDS, UPDATE_OBJECT (MP), AURA_REMOVE, the
 //                                                monsters' SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE and
 //                                                UPDATE_OBJECT (the avatar's HP)
@@ -211,7 +212,9 @@ StandInWorld::Replies StandInWorld::OnDeckChoice(Session& s) {
     return {Refuse(OperationCode::GAME_DECK_CHOICE, ErrorCode::WrongRequest)};
   Battle& b = *s.battle;
   const FightScript& f = *b.fight;
-  b.step = Battle::Step::Playing;
+  b.step = f.prelude ? Battle::Step::Prelude : Battle::Step::Playing;
+  b.preludeEnds = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          std::chrono::duration<double>(f.preludeSeconds));
   b.clock = 0;
   b.nextDeal = f.dealEvery;
   b.nextMp = f.mpEvery;
@@ -225,7 +228,7 @@ StandInWorld::Replies StandInWorld::OnDeckChoice(Session& s) {
   list.NextCardId = b.drawn < f.deck.size() ? f.deck[b.drawn] : 0;
   return {Bare(OperationCode::GAME_DECK_CHOICE), Bare(OperationCode::GAME_START),
           Reply(OperationCode::GAME_CARD_LIST, list), Bare(OperationCode::PHASE_START),
-          Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{f.phase})};
+          Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{f.prelude ? f.prelude : f.phase})};
 }
 
 StandInWorld::Replies StandInWorld::OnCardUse(Session& s, const ServerFrame& f) {
@@ -270,6 +273,11 @@ StandInWorld::Replies StandInWorld::OnCardUseControl(Session& s, const ServerFra
   if (target == b.monsters.end()) {
     out.push_back(Reply(OperationCode::SPELL_CAST, NDSpellCast{b.avatar, card->spell, 0, {}}));
     return out;
+  }
+  // A new target becomes the player's (its unit frame on the battle HUD).
+  if (target->id != b.target) {
+    b.target = target->id;
+    out.push_back(Reply(OperationCode::GAME_SELECT_TARGET, NDGameSelectTarget{target->id}));
   }
   target->hp = std::max(0, target->hp - card->damage);
   Hit(out, b.avatar, target->id, card->spell, card->damage, target->hp);
@@ -437,6 +445,15 @@ void StandInWorld::TickLoop() {
         }
         pushes.emplace_back(connection, std::move(it->second));
         it = s.later.erase(it);
+      }
+      if (s.battle && s.battle->step == Battle::Step::Prelude && now >= s.battle->preludeEnds) {
+        // The prelude gives way to the fight: its clock starts now.
+        Battle& b = *s.battle;
+        b.step = Battle::Step::Playing;
+        b.last = now;
+        pushes.emplace_back(connection,
+                            Replies{Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{b.fight->phase})});
+        continue;
       }
       if (!s.battle || s.battle->step != Battle::Step::Playing) continue;
       const double seconds = std::chrono::duration<double>(now - s.battle->last).count();

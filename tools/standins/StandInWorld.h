@@ -173,7 +173,7 @@ class StandInWorld {
     double until = 0;
   };
   struct Battle {
-    enum class Step { Entered, Loading, Loaded, Playing, Fallen, Over };
+    enum class Step { Entered, Loading, Loaded, Prelude, Playing, Fallen, Over };
     const FightScript* fight = nullptr;
     Step step = Step::Entered;
     uint64_t avatar = 0;
@@ -181,11 +181,13 @@ class StandInWorld {
     std::vector<uint32_t> hand;
     size_t drawn = 0;              // cards of the deck dealt so far
     std::optional<uint32_t> used;  // a card used, waiting for its CARD_USE_CONTROL
+    uint64_t target = 0;           // the player's target (the last one a card hit)
     std::vector<BattleMonster> monsters;
     std::vector<BattleAura> auras;
     bool arena = false;  // an arena fight: its result is STAGE_ARENA_RESULT
     double clock = 0, nextDeal = 0, nextMp = 0;
     std::chrono::steady_clock::time_point last;
+    std::chrono::steady_clock::time_point preludeEnds;  // the fight's prelude state gives way then
     // The open-field place the character left, restored on the way back.
     float x = 0, y = 0, z = 0, heading = 0;
   };
