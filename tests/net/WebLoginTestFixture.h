@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the web-login and reconnection tests: the network engine with test
 // handlers, the stand-in game server and web-login service on loopback, the
-// texts of the error codes, and the tutorial seam bound to a recorder.
+// texts of the error codes; the tutorial manager takes the login's tutorial log.
 
 #include <string>
 #include <vector>

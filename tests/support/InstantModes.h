@@ -7,8 +7,8 @@
 //   testsupport::EnterInstantMode(eModeType::Login);    // the current mode is Login now
 //
 // The mode manager is the real one: its change sequence runs as in the game;
-// with the loading-page seam's default a change between instant modes ends
-// within the call.
+// without a loading page to show (none is made in these tests) a change
+// between instant modes ends within the call.
 
 #include <any>
 #include <functional>

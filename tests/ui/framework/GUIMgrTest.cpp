@@ -426,7 +426,7 @@ TEST_F(GUIMgrTest, ALanguageChangeDestroysEveryWindowAndOpensTheFieldAndOptionWi
   EXPECT_NE(mgr->GetUI<GUIGameOptionWindow>(), nullptr);
   Step();
   EXPECT_FALSE(ref);
-  mgr->CloseUI<GUIGameOptionWindow>(true);  // while the borrowed head-up seam still lives
+  mgr->CloseUI<GUIGameOptionWindow>(true);  // its close tells the top bar: done while the windows live
 
 }
 
