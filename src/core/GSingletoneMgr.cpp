@@ -8,6 +8,7 @@
 
 std::shared_ptr<GSingletoneMgr> GSingletoneMgr::m_Instance;
 std::mutex GSingletoneMgr::m_SingletonLock;
+std::atomic<const GSingletoneMgr*> GSingletoneMgr::m_ClearingInstance{nullptr};
 
 namespace {
 std::vector<std::shared_ptr<void>>& DetachedKeep() {
@@ -35,10 +36,7 @@ GSingletoneMgr* GSingletoneMgr::Get() {
   return m_Instance.get();
 }
 
-bool GSingletoneMgr::IsClearing() {
-  std::lock_guard lock(m_SingletonLock);
-  return m_Instance && m_Instance->m_IsClearStart;
-}
+bool GSingletoneMgr::IsClearing() { return m_ClearingInstance.load(std::memory_order_acquire) != nullptr; }
 
 void GSingletoneMgr::DeferRelease(std::shared_ptr<void> keep) {
   if (!keep) return;
@@ -85,6 +83,8 @@ void GSingletoneMgr::Clear() {
     if (m_Instance.get() == this) self = m_Instance;
   }
   m_IsClearStart = true;
+  // Only the current registry's clearing counts; it stays current to the end.
+  if (self) m_ClearingInstance.store(this, std::memory_order_release);
   std::erase_if(m_ListSingletone, [](const Entry& e) { return e.target == nullptr; });
   for (auto& e : m_ListSingletone)
     if (e.Alive()) e.order = e.target->GetDestroyOrder();
@@ -106,6 +106,7 @@ void GSingletoneMgr::Clear() {
   std::vector<Entry> released;
   released.swap(m_ListSingletone);
   m_IsClearStart = false;
+  if (self) m_ClearingInstance.store(nullptr, std::memory_order_release);
   {
     std::lock_guard lock(m_SingletonLock);
     if (m_Instance.get() == this) m_Instance.reset();

@@ -8,6 +8,7 @@
 // call stack that may still be inside it is freed at the start of the next frame.
 // Main thread only; the one lock guards the creation of the registry itself.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -44,6 +45,9 @@ class GSingletoneMgr {
 
   static std::shared_ptr<GSingletoneMgr> m_Instance;
   static std::mutex m_SingletonLock;
+  // The registry that is clearing while it is the current one (read without
+  // the lock: IsClearing is asked on every frame's hot paths).
+  static std::atomic<const GSingletoneMgr*> m_ClearingInstance;
 
   std::vector<Entry> m_ListSingletone;
   bool m_IsClearStart = false;

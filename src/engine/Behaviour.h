@@ -75,11 +75,14 @@ class Behaviour : public Component {
   // The per-frame callbacks its class overrides; the frame skips the others.
   // Known for behaviours made by type (AddComponent<T>, the type registry); one
   // made elsewhere and attached gets every callback.
+  // kTriggerCallbacks stands for the three trigger callbacks: the physics
+  // sends its contacts only to behaviours whose class overrides one.
   enum FrameCallback : uint8_t {
     kUpdate = 1 << 0,
     kLateUpdate = 1 << 1,
     kFixedUpdate = 1 << 2,
-    kEveryFrameCallback = kUpdate | kLateUpdate | kFixedUpdate,
+    kTriggerCallbacks = 1 << 3,
+    kEveryFrameCallback = kUpdate | kLateUpdate | kFixedUpdate | kTriggerCallbacks,
   };
   uint8_t frameCallbacks() const { return m_frameCallbacks; }
   template <class T>
@@ -119,7 +122,21 @@ class Behaviour : public Component {
   bool m_enabled = true;
   LifeState m_life = LifeState::Fresh;
   uint8_t m_frameCallbacks = kEveryFrameCallback;
+
+ public:
+  // The kinds of the widget toolkit that its walks up and down the tree look
+  // for on every frame, set by their constructors: told apart without a cast.
+  enum Role : uint8_t { kWidgetRole = 1 << 0, kPanelRole = 1 << 1 };
+  uint8_t roles() const { return m_roles; }
+
+ protected:
+  uint8_t m_roles = 0;
+
+ private:
   size_t m_slot = SIZE_MAX;  // index in the engine's behaviour list
+  // Its index in the engine's list of each per-frame callback it has
+  // (Update, LateUpdate, FixedUpdate).
+  uint32_t m_phaseSlot[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};
   int m_executionOrder = 0;
   uint64_t m_sequence = 0;   // when it was added, among behaviours
   RoutineRecord* m_routines = nullptr;  // the first of its started routines (the scheduler's list)
@@ -137,6 +154,11 @@ constexpr uint8_t Behaviour::FrameCallbacksOf() {
     bits |= kLateUpdate;
   if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>; })
     bits |= kFixedUpdate;
+  using TriggerCallback = void (Behaviour::*)(Collider*);
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::OnTriggerEnter), TriggerCallback>; } ||
+                !requires { requires std::is_same_v<decltype(&T::OnTriggerStay), TriggerCallback>; } ||
+                !requires { requires std::is_same_v<decltype(&T::OnTriggerExit), TriggerCallback>; })
+    bits |= kTriggerCallbacks;
   return bits;
 }
 

@@ -270,9 +270,11 @@ void Engine::MergeAddedBehaviours() {
     for (Behaviour* b : added) {
       b->m_slot = m_behaviours.size();
       m_behaviours.push_back(b);
+      if (!m_phaseListsStale) ListInPhases(b);
     }
     return;
   }
+  m_phaseListsStale = true;
   CompactBehaviours();
   if (resort) {
     std::stable_sort(m_behaviours.begin(), m_behaviours.end(), before);
@@ -292,12 +294,37 @@ void Engine::MergeAddedBehaviours() {
   for (size_t i = first; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
 }
 
+void Engine::ListInPhases(Behaviour* b) {
+  for (size_t i = 0; i < 3; ++i) {
+    const auto which = i == 0 ? Behaviour::kUpdate : i == 1 ? Behaviour::kLateUpdate : Behaviour::kFixedUpdate;
+    if (!(b->m_frameCallbacks & which)) continue;
+    b->m_phaseSlot[i] = static_cast<uint32_t>(m_phaseBehaviours[i].size());
+    m_phaseBehaviours[i].push_back(b);
+  }
+}
+
+void Engine::RebuildPhaseLists() {
+  for (auto& list : m_phaseBehaviours) list.clear();
+  for (Behaviour* b : m_behaviours)
+    if (b) ListInPhases(b);
+  m_phaseListsStale = false;
+  m_phaseHasNulls = false;
+}
+
 void Engine::UnregisterBehaviour(Behaviour* b) {
   bool listed = false;
   if (b->m_slot < m_behaviours.size() && m_behaviours[b->m_slot] == b) {
     m_behaviours[b->m_slot] = nullptr;
     m_hasNullBehaviours = true;
     listed = true;
+    if (!m_phaseListsStale)
+      for (size_t i = 0; i < 3; ++i) {
+        auto& list = m_phaseBehaviours[i];
+        if (b->m_phaseSlot[i] < list.size() && list[b->m_phaseSlot[i]] == b) {
+          list[b->m_phaseSlot[i]] = nullptr;
+          m_phaseHasNulls = true;
+        }
+      }
   }
   for (Behaviour*& added : m_addedBehaviours)
     if (added == b) {
@@ -357,11 +384,14 @@ void Engine::CountFrameCallbacks(const Behaviour* b, int change) {
 void Engine::RunPerFramePhase(const char* phase, void (Behaviour::*callback)(), Behaviour::FrameCallback which) {
   MergeAddedBehaviours();
   if (m_frameCallbackUsers[FrameCallbackIndex(which)] == 0) return;
-  // Behaviours added during the walk wait for the next frame (and their Start).
+  if (m_phaseListsStale) RebuildPhaseLists();
+  // Behaviours added during the walk wait for the next frame (and their Start);
+  // one removed leaves a null in its place.
+  const std::vector<Behaviour*>& list = m_phaseBehaviours[FrameCallbackIndex(which)];
   ++m_behaviourWalks;
-  for (size_t i = 0; i < m_behaviours.size(); ++i) {
-    Behaviour* b = m_behaviours[i];
-    if (!b || !(b->m_frameCallbacks & which) || b->m_life != Behaviour::LifeState::Started) continue;
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (!b || b->m_life != Behaviour::LifeState::Started) continue;
     if (Object::AnyDestroying() && (b->IsDestroying() || b->gameObject()->IsDestroying())) continue;
     Guarded(phase, [&] { (b->*callback)(); });
   }
@@ -374,6 +404,13 @@ void Engine::CompactBehaviours() {
   std::erase(m_behaviours, nullptr);
   for (size_t i = 0; i < m_behaviours.size(); ++i) m_behaviours[i]->m_slot = i;
   m_hasNullBehaviours = false;
+  if (m_phaseListsStale || !m_phaseHasNulls) return;
+  for (size_t p = 0; p < 3; ++p) {
+    auto& list = m_phaseBehaviours[p];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->m_phaseSlot[p] = static_cast<uint32_t>(i);
+  }
+  m_phaseHasNulls = false;
 }
 
 void Engine::QueueDestroy(Object* obj) {

@@ -179,6 +179,8 @@ class Engine {
   void DrainPosted();
   void MergeAddedBehaviours();
   void CompactBehaviours();
+  void ListInPhases(Behaviour* b);
+  void RebuildPhaseLists();
   void QueueStart(Behaviour* b);
 
   // Declared first so that it goes last: services may be told about objects that
@@ -210,6 +212,13 @@ class Engine {
   // Listed behaviours whose class has Update, LateUpdate, FixedUpdate: a walk
   // nobody needs is skipped.
   size_t m_frameCallbackUsers[3] = {0, 0, 0};
+  // Per callback (Update, LateUpdate, FixedUpdate), the listed behaviours that
+  // have it, in the order of m_behaviours: a phase walks only those. A removed
+  // one leaves a null; a merge into the middle of m_behaviours makes the lists
+  // again before the next walk.
+  std::vector<Behaviour*> m_phaseBehaviours[3];
+  bool m_phaseListsStale = false;
+  bool m_phaseHasNulls = false;
 
   int m_treeWalks = 0;
   std::vector<DeferredTreeOp> m_deferredTreeOps;

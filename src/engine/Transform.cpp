@@ -155,6 +155,15 @@ Matrix4x4 Transform::localToWorldMatrix() const {
   return m_localToWorld;
 }
 
+Matrix4x4 Transform::worldToLocalMatrix() const {
+  if (m_worldDirty) ComputeWorld();
+  if (m_inverseDirty) {
+    m_worldToLocal = m_localToWorld.inverse();
+    m_inverseDirty = false;
+  }
+  return m_worldToLocal;
+}
+
 void Transform::ComputeWorld() const {
   const Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
   if (m_parent) {
@@ -166,6 +175,7 @@ void Transform::ComputeWorld() const {
     m_rotation = m_localRotation;
   }
   m_worldDirty = false;
+  m_inverseDirty = true;
 }
 
 void Transform::WorldChanged() {

@@ -2,8 +2,9 @@
 // Position, rotation and scale of a game object, local to its parent, and the
 // hierarchy of game objects. Every game object has exactly one transform.
 //
-// The world matrix and rotation are kept once computed and computed again only
-// after the transform's own pose, its parent or an ancestor's pose changed:
+// The world matrix, its inverse and the world rotation are kept once computed
+// (the inverse on first use) and computed again only after the transform's own
+// pose, its parent or an ancestor's pose changed:
 // every change marks the transform and those below it (down to the ones
 // already marked), and worldVersion() moves on for each of them.
 
@@ -69,7 +70,7 @@ class Transform final : public Component {
   Vector3 right() const { return rotation() * Vector3::right(); }
 
   Matrix4x4 localToWorldMatrix() const;
-  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4x4 worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -99,8 +100,10 @@ class Transform final : public Component {
   Quaternion m_localRotation;
   Vector3 m_localScale = Vector3::one();
   mutable Matrix4x4 m_localToWorld;
+  mutable Matrix4x4 m_worldToLocal;  // the inverse of m_localToWorld, once m_inverseDirty is clear
   mutable Quaternion m_rotation;
   mutable bool m_worldDirty = true;
+  mutable bool m_inverseDirty = true;
   uint32_t m_worldVersion = 0;
 };
 

@@ -26,6 +26,20 @@ Transform* RaycastHit::transform() const {
   return c ? c->transform() : nullptr;
 }
 
+Bounds Collider::bounds() const {
+  const Transform* t = transform();
+  const uint32_t version = t ? t->worldVersion() : 0;
+  const ShapeKey shape = shapeKey();
+  if (m_boundsKept && t == m_boundsTransform && version == m_boundsVersion && shape == m_boundsShape) return m_bounds;
+  m_bounds = ComputeBounds();
+  m_boundsShape = shape;
+  m_boundsTransform = t;
+  m_boundsVersion = version;
+  m_boundsKept = true;
+  ++m_boundsStamp;
+  return m_bounds;
+}
+
 void Collider::OnEnable() { PhysicsWorld::Current().Add(this); }
 void Collider::OnDisable() { PhysicsWorld::Current().Remove(this); }
 
@@ -59,7 +73,7 @@ geometry::OrientedBox BoxCollider::worldBox() const {
   return box;
 }
 
-Bounds BoxCollider::bounds() const {
+Bounds BoxCollider::ComputeBounds() const {
   Bounds local(center, Vector3(std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)));
   const Transform* t = transform();
   return t ? local.Transformed(t->localToWorldMatrix()) : local;
@@ -93,7 +107,7 @@ float SphereCollider::worldRadius() const {
   return std::fabs(radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-Bounds SphereCollider::bounds() const {
+Bounds SphereCollider::ComputeBounds() const {
   const float r = worldRadius();
   return Bounds(worldCenter(), Vector3(r, r, r) * 2.0f);
 }

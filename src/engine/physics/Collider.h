@@ -22,8 +22,14 @@ class Collider : public Behaviour {
   bool isTrigger = false;
   BOOST_DESCRIBE_CLASS(Collider, (), (isTrigger), (), ())
 
-  // The box around the collider in world space.
-  virtual Bounds bounds() const = 0;
+  // The box around the collider in world space: kept, and computed again only
+  // after its transform (or an ancestor's) or its shape changed.
+  Bounds bounds() const;
+  // Moves on whenever the kept bounds are computed again.
+  uint64_t boundsStamp() const {
+    bounds();
+    return m_boundsStamp;
+  }
   // The point of the world bounds nearest to p (p itself inside them).
   Vector3 ClosestPointOnBounds(const Vector3& p) const { return bounds().ClosestPoint(p); }
   // This collider alone against the ray (direction need not be unit length).
@@ -42,6 +48,24 @@ class Collider : public Behaviour {
   // Ray (unit direction) against the shape; fills point, normal, distance and
   // the mesh fields.
   virtual bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
+  // The world bounds, computed now.
+  virtual Bounds ComputeBounds() const = 0;
+  // What the shape is made of (the kept bounds hold while it stays the same).
+  struct ShapeKey {
+    float values[6] = {0, 0, 0, 0, 0, 0};
+    const void* source = nullptr;
+    uint64_t version = 0;
+    bool operator==(const ShapeKey&) const = default;
+  };
+  virtual ShapeKey shapeKey() const = 0;
+
+ private:
+  mutable Bounds m_bounds;
+  mutable ShapeKey m_boundsShape;
+  mutable const Transform* m_boundsTransform = nullptr;
+  mutable uint32_t m_boundsVersion = 0;
+  mutable bool m_boundsKept = false;
+  mutable uint64_t m_boundsStamp = 0;
 };
 
 // A box of `size` around `center`, both in the object's space.
@@ -51,12 +75,13 @@ class BoxCollider : public Collider {
   Vector3 size = Vector3::one();
   BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (center, size), (), ())
 
-  Bounds bounds() const override;
   bool Overlaps(const Collider& other) const override;
   geometry::OrientedBox worldBox() const;
 
  protected:
   bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  Bounds ComputeBounds() const override;
+  ShapeKey shapeKey() const override { return {{center.x, center.y, center.z, size.x, size.y, size.z}}; }
 };
 
 // A sphere around `center` (object space); the radius grows with the largest
@@ -67,13 +92,14 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
   BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (center, radius), (), ())
 
-  Bounds bounds() const override;
   bool Overlaps(const Collider& other) const override;
   Vector3 worldCenter() const;
   float worldRadius() const;
 
  protected:
   bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  Bounds ComputeBounds() const override;
+  ShapeKey shapeKey() const override { return {{center.x, center.y, center.z, radius, 0, 0}}; }
 };
 
 }  // namespace engine

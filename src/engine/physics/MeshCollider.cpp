@@ -27,7 +27,15 @@ const TriangleBvh& MeshCollider::tree() const {
   return m_tree;
 }
 
-Bounds MeshCollider::bounds() const {
+Collider::ShapeKey MeshCollider::shapeKey() const {
+  ShapeKey key;
+  if (!sharedMesh) return key;
+  const Bounds& b = sharedMesh->bounds();  // recalculated bounds keep the mesh's version
+  key = {{b.center.x, b.center.y, b.center.z, b.extents.x, b.extents.y, b.extents.z}, sharedMesh.get(), sharedMesh->version()};
+  return key;
+}
+
+Bounds MeshCollider::ComputeBounds() const {
   if (!sharedMesh) return Bounds(transform() ? transform()->position() : Vector3::zero(), Vector3::zero());
   return transform() ? sharedMesh->bounds().Transformed(transform()->localToWorldMatrix()) : sharedMesh->bounds();
 }
@@ -37,7 +45,7 @@ bool MeshCollider::RaycastShape(const Ray& ray, float maxDistance, RaycastHit& h
   if (t.empty()) return false;
   const Transform* tr = transform();
   const Matrix4x4 toWorld = tr ? tr->localToWorldMatrix() : Matrix4x4::identity();
-  const Matrix4x4 toLocal = toWorld.inverse();
+  const Matrix4x4 toLocal = tr ? tr->worldToLocalMatrix() : Matrix4x4::identity();
   const Vector3 o = toLocal.MultiplyPoint3x4(ray.origin), d = toLocal.MultiplyVector(ray.direction);
   // A mirroring transform turns the mesh's front faces to the back in world space.
   const Vector3 cx = toWorld.MultiplyVector(Vector3::right()), cy = toWorld.MultiplyVector(Vector3::up()),

@@ -27,7 +27,6 @@ class MeshCollider : public Collider {
   bool convex = false;
   BOOST_DESCRIBE_CLASS(MeshCollider, (Collider), (sharedMesh, convex), (), ())
 
-  Bounds bounds() const override;
   bool Overlaps(const Collider& other) const override;
   // Whether any triangle (in world space) passes the test.
   template <class F>
@@ -40,6 +39,8 @@ class MeshCollider : public Collider {
 
  protected:
   bool RaycastShape(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  Bounds ComputeBounds() const override;
+  ShapeKey shapeKey() const override;
 
  private:
   mutable TriangleBvh m_tree;
@@ -52,7 +53,7 @@ bool MeshCollider::AnyWorldTriangleIn(const Bounds& worldBox, F&& test) const {
   const TriangleBvh& t = tree();
   if (t.empty() || !transform()) return false;
   const Matrix4x4 toWorld = transform()->localToWorldMatrix();
-  const Bounds local = worldBox.Transformed(toWorld.inverse());
+  const Bounds local = worldBox.Transformed(transform()->worldToLocalMatrix());
   return t.AnyInBox(local.min(), local.max(), [&](int, const Vector3& a, const Vector3& b, const Vector3& c) {
     return test(toWorld.MultiplyPoint3x4(a), toWorld.MultiplyPoint3x4(b), toWorld.MultiplyPoint3x4(c));
   });

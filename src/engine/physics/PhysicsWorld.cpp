@@ -19,14 +19,21 @@ constexpr int kTriggerGroup = 1, kSolidGroup = 2;
 
 bool TakesPart(const Collider* c) { return c && c->isActiveAndEnabled() && !c->IsDestroying(); }
 
-// The callback on every enabled behaviour of the object, over weak handles: a
-// callback may disable or destroy what comes after it.
+// The callback on every enabled behaviour of the object whose class has trigger
+// callbacks, over weak handles: a callback may disable or destroy what comes
+// after it.
 void Send(Collider* self, Collider* other, void (Behaviour::*callback)(Collider*)) {
   GameObject* go = self ? self->gameObject() : nullptr;
   if (!go) return;
+  auto listens = [](const std::unique_ptr<Component>& c) {
+    const Behaviour* b = AsBehaviour(c.get());
+    return b && (b->frameCallbacks() & Behaviour::kTriggerCallbacks);
+  };
+  const auto& components = go->components();
+  if (std::none_of(components.begin(), components.end(), listens)) return;
   std::vector<Ref<Behaviour>> targets;
-  for (const auto& c : go->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+  for (const auto& c : components)
+    if (listens(c)) targets.emplace_back(static_cast<Behaviour*>(c.get()));
   for (auto& r : targets)
     if (Behaviour* b = r.Get(); b && b->isActiveAndEnabled()) Guarded("trigger contact", [&] { (b->*callback)(other); });
 }
@@ -46,6 +53,7 @@ struct PhysicsWorld::Member {
   uint64_t sequence = 0;
   btBroadphaseProxy* proxy = nullptr;
   Bounds bounds;
+  uint64_t stamp = 0;  // the collider's bounds stamp as of the last refresh
   bool trigger = false;
 };
 
@@ -58,6 +66,7 @@ struct PhysicsWorld::Broadphase {
   void Enter(Member& m) {
     m.trigger = m.collider->isTrigger;
     m.bounds = m.collider->bounds();
+    m.stamp = m.collider->boundsStamp();
     m.proxy = tree.createProxy(ToBullet(m.bounds.min()), ToBullet(m.bounds.max()), 0, &m,
                                m.trigger ? kTriggerGroup : kSolidGroup,
                                m.trigger ? kTriggerGroup | kSolidGroup : kTriggerGroup, nullptr);
@@ -75,6 +84,7 @@ struct PhysicsWorld::Broadphase {
       return;
     }
     const Bounds now = m.collider->bounds();
+    m.stamp = m.collider->boundsStamp();
     if (SameBox(now, m.bounds)) return;
     m.bounds = now;
     tree.setAabb(m.proxy, ToBullet(now.min()), ToBullet(now.max()), nullptr);
@@ -153,11 +163,18 @@ void PhysicsWorld::UpdateContacts() {
     Collider* b = mb->collider;
     if (!TakesPart(a) || !TakesPart(b) || (!a->isTrigger && !b->isTrigger)) continue;
     if (a->gameObject() == b->gameObject()) continue;
-    if (!ma->bounds.Intersects(mb->bounds) || !a->Overlaps(*b)) continue;
+    if (!ma->bounds.Intersects(mb->bounds)) continue;
     const int32_t ia = a->GetInstanceID(), ib = b->GetInstanceID();
     const std::pair<int32_t, int32_t> key = ia < ib ? std::pair(ia, ib) : std::pair(ib, ia);
-    auto [it, added] = m_contacts.try_emplace(key);
+    const uint64_t stamps[2] = {ia < ib ? ma->stamp : mb->stamp, ia < ib ? mb->stamp : ma->stamp};
+    auto held = m_contacts.find(key);
+    const bool unmoved = held != m_contacts.end() && held->second.stamps[0] == stamps[0] &&
+                         held->second.stamps[1] == stamps[1];
+    if (!unmoved && !a->Overlaps(*b)) continue;
+    auto [it, added] = held != m_contacts.end() ? std::pair(held, false) : m_contacts.try_emplace(key);
     it->second.seen = true;
+    it->second.stamps[0] = stamps[0];
+    it->second.stamps[1] = stamps[1];
     if (added) {
       it->second.trigger = a->isTrigger ? a : b;
       it->second.other = a->isTrigger ? b : a;

@@ -53,6 +53,9 @@ class PhysicsWorld {
     Ref<Collider> trigger;  // the trigger side (the first of two triggers)
     Ref<Collider> other;
     bool seen = false;
+    // The bounds stamps of the two sides (in the key's order) when their
+    // shapes were last found to overlap: while neither moved, they still do.
+    uint64_t stamps[2] = {0, 0};
   };
   struct Broadphase;
   struct Member;

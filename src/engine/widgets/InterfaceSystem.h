@@ -37,10 +37,14 @@ class InterfaceSystem {
   std::vector<WidgetCollider*> colliders;
   std::vector<Tweener*> tweeners;
   bool panelsSorted = false;
-  // Which widgets the enabled panels draw may have changed (a widget or a
-  // panel enabled or disabled, a widget told to find its panel again): the
-  // next refresh lists every panel's widgets again.
+  // Which widgets the enabled panels draw may have changed wholesale (a panel
+  // enabled or disabled): the next refresh lists every panel's widgets again.
   bool widgetsMoved = true;
+  // Widgets enabled (or told to find their panel again) since the last
+  // refresh: it adds each to the list of the panel that draws it. A widget
+  // disabled leaves its panel's list at once.
+  std::vector<Widget*> pendingWidgets;
+  int panelWalks = 0;  // refreshes under way (a widget leaving a list then empties its entry)
 
   InterfaceInput& input() { return *m_input; }
 

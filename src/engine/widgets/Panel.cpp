@@ -102,18 +102,82 @@ void Panel::OnDisable() {
   std::erase(sys.panels, this);
   sys.widgetsMoved = true;
   m_drawCalls.clear();
+  for (const auto& r : m_widgets)
+    if (Widget* w = r.Get(); w && w->m_listedIn == this) w->m_listedIn = nullptr;
   m_widgets.clear();
+  m_hasHoles = false;
   m_drawnKeys.clear();
   m_drawCallsStale = true;
 }
 
+void Panel::ListWidget(Widget* w) {
+  m_widgets.emplace_back(w);
+  w->m_listedIn = this;
+  m_needsSort = true;
+  m_drawCallsStale = true;
+}
+
+void Panel::UnlistWidget(Widget* w) {
+  w->m_listedIn = nullptr;
+  // The latest joined are the likeliest to leave (texts that come and go).
+  auto it = std::find_if(m_widgets.rbegin(), m_widgets.rend(), [w](const Ref<Widget>& r) { return r.Raw() == w; });
+  if (it == m_widgets.rend()) return;
+  m_drawCallsStale = true;
+  if (InterfaceSystem::Current().panelWalks > 0) {
+    it->Reset();  // a refresh may be walking this list
+    m_hasHoles = true;
+  } else {
+    m_widgets.erase(std::next(it).base());
+  }
+}
+
+void Panel::ListEveryWidget() {
+  InterfaceSystem& sys = InterfaceSystem::Current();
+  for (Panel* p : sys.panels) {
+    for (const auto& r : p->m_widgets)
+      if (Widget* w = r.Get(); w && w->m_listedIn == p) w->m_listedIn = nullptr;
+    p->m_widgets.clear();
+    p->m_hasHoles = false;
+    p->m_drawCallsStale = true;
+  }
+  for (Widget* w : sys.pendingWidgets) w->m_pendingSlot = SIZE_MAX;
+  sys.pendingWidgets.clear();
+  // Every enabled widget to the panel that draws it (looked up once per widget).
+  for (Widget* w : sys.widgets) {
+    if (w->IsDestroying()) continue;
+    if (Panel* p = w->panel(); p && p->isActiveAndEnabled()) p->ListWidget(w);
+  }
+}
+
+void Panel::ListPendingWidgets() {
+  InterfaceSystem& sys = InterfaceSystem::Current();
+  if (sys.pendingWidgets.empty()) return;
+  std::vector<Widget*> pending;
+  pending.swap(sys.pendingWidgets);
+  for (Widget* w : pending) w->m_pendingSlot = SIZE_MAX;
+  for (Widget* w : pending) {
+    // One being destroyed goes with this frame; one without an enabled panel
+    // is listed when its panel is enabled (every list is made again then).
+    if (w->m_listedIn || w->IsDestroying()) continue;
+    if (Panel* p = w->panel(); p && p->isActiveAndEnabled()) p->ListWidget(w);
+  }
+  pending.clear();
+  if (sys.pendingWidgets.empty()) sys.pendingWidgets.swap(pending);  // keeps the room
+}
+
 void Panel::CollectWidgets() {
+  if (m_hasHoles) {
+    std::erase_if(m_widgets, [](const Ref<Widget>& r) { return !r.Get(); });
+    m_hasHoles = false;
+  }
   if (m_alphaChanged)
     for (auto& r : m_widgets)
       if (Widget* w = r.Get()) w->MarkAsChanged();
   m_alphaChanged = false;
+  if (!m_needsSort) return;
+  m_needsSort = false;
   // Depth order; equal depths in creation order. A list in order (the usual
-  // case: nothing moved) is left as it is.
+  // case: a widget joined at its place) is left as it is.
   auto before = [](const Ref<Widget>& a, const Ref<Widget>& b) {
     return a->depth() != b->depth() ? a->depth() < b->depth() : a->GetInstanceID() < b->GetInstanceID();
   };
@@ -153,25 +217,30 @@ void Panel::RefreshAll() {
     sys.panelsSorted = true;
   }
   std::vector<Ref<Panel>> panels(sys.panels.begin(), sys.panels.end());
-  // A widget asked to be destroyed leaves its panel's list at once.
-  if (!sys.widgetsMoved && Object::AnyDestroying())
-    for (Panel* p : sys.panels)
-      for (const auto& r : p->m_widgets)
-        if (const Widget* w = r.Get(); !w || w->IsDestroying()) sys.widgetsMoved = true;
   if (sys.widgetsMoved) {
-    // Every enabled widget to the panel that draws it (looked up once per
-    // widget). The hooks below may move widgets again: that waits for the
-    // next refresh.
     sys.widgetsMoved = false;
-    for (auto& r : panels) {
-      r->m_widgets.clear();
-      r->m_drawCallsStale = true;
-    }
-    for (Widget* w : sys.widgets) {
-      if (w->IsDestroying()) continue;
-      if (Panel* p = w->panel(); p && p->isActiveAndEnabled()) p->m_widgets.emplace_back(w);
-    }
+    ListEveryWidget();
+  } else {
+    // A widget asked to be destroyed leaves its panel's list at once.
+    if (Object::AnyDestroying())
+      for (Panel* p : sys.panels) {
+        const size_t removed = std::erase_if(p->m_widgets, [p](const Ref<Widget>& r) {
+          Widget* w = r.Get();
+          if (w && !w->IsDestroying()) return false;
+          if (w && w->m_listedIn == p) w->m_listedIn = nullptr;
+          return true;
+        });
+        if (removed > 0) p->m_drawCallsStale = true;
+      }
+    ListPendingWidgets();
   }
+  // The hooks below may enable, disable or move widgets: a widget that joins
+  // waits for the next refresh, one that leaves empties its entry.
+  ++sys.panelWalks;
+  struct EndWalk {
+    InterfaceSystem& sys;
+    ~EndWalk() { --sys.panelWalks; }
+  } endWalk{sys};
   for (auto& r : panels) {
     Panel* p = r.Get();
     if (!p || !p->isActiveAndEnabled()) continue;

@@ -29,10 +29,13 @@
 // Refresh: once a frame after the late updates (registered with the engine's
 // late-update phase), or at once with RefreshAll. Every refresh runs the
 // widgets' per-update hooks and rebuilds the geometry of changed widgets; a
-// panel's widget list and draw calls are made again only when something they
-// are made of changed: a widget enabled, disabled, destroyed or moved to
-// another panel (FindPanel), a panel enabled or disabled, a depth, a geometry
-// (size, colour, alpha, sprite, text ...) or a draw key (atlas, texture, font).
+// panel's widget list changes only by the widgets added to it or taken from it
+// (enabled, disabled, destroyed or moved to another panel with FindPanel), and
+// is sorted again only when one was added or a listed widget's depth changed;
+// every list is made again when a panel is enabled or disabled. The draw calls
+// are made again only when something they are made of changed: the list, a
+// geometry (size, colour, alpha, sprite, text ...) or a draw key (atlas,
+// texture, font).
 // The list of panels and the per-panel results live with the running engine.
 
 #include <boost/describe/class.hpp>
@@ -85,6 +88,7 @@ struct DrawCall {
 class Panel : public Behaviour {
  public:
   static constexpr int kFirstRenderQueue = 3000;
+  Panel() { m_roles |= kPanelRole; }
 
   int depth() const { return m_depth; }
   void SetDepth(int depth);
@@ -145,6 +149,16 @@ class Panel : public Behaviour {
   void OnDisable() override;
 
  private:
+  friend class Widget;
+  // A widget enabled below this panel joins its list; one disabled, destroyed
+  // or moved leaves it (its entry emptied while a refresh walks the lists,
+  // taken out at the panel's next refresh).
+  void ListWidget(Widget* w);
+  void UnlistWidget(Widget* w);
+  // Every panel's list made again from the enabled widgets.
+  static void ListEveryWidget();
+  // The widgets enabled since the last refresh, each to its panel.
+  static void ListPendingWidgets();
   void CollectWidgets();
   // Whether a listed widget's draw key differs from the one its draw call was
   // built with.
@@ -166,6 +180,8 @@ class Panel : public Behaviour {
   // The draw key of each listed widget when the draw calls were built.
   std::vector<const void*> m_drawnKeys;
   bool m_drawCallsStale = true;
+  bool m_needsSort = true;   // a widget joined or a listed one's depth changed
+  bool m_hasHoles = false;   // entries emptied during a refresh
   mutable Ref<Panel> m_parent;
   mutable bool m_parentLooked = false;
 };

@@ -12,6 +12,7 @@ namespace engine {
 void Widget::SetDepth(int depth) {
   if (m_depth == depth) return;
   m_depth = depth;
+  if (m_listedIn) m_listedIn->m_needsSort = true;
   MarkAsChanged();
 }
 
@@ -103,14 +104,25 @@ void Widget::MarkChildrenChanged() {
   });
 }
 
+namespace {
+// The first component of the object with that toolkit role (a widget or a
+// panel), as GetComponent would find it, without a cast per component.
+const Behaviour* WithRole(const GameObject* go, uint8_t role) {
+  for (const auto& c : go->components())
+    if (c->engineKind() == Object::Kind::Behaviour && !c->IsDestroying())
+      if (const auto* b = static_cast<const Behaviour*>(c.get()); b->roles() & role) return b;
+  return nullptr;
+}
+}  // namespace
+
 float Widget::finalAlpha() const {
   float a = m_color.a;
   if (!gameObject()) return a;
-  if (const Panel* p = gameObject()->GetComponent<Panel>()) return a * p->alpha();
+  if (const auto* p = WithRole(gameObject(), kPanelRole)) return a * static_cast<const Panel*>(p)->alpha();
   for (const Transform* t = transform()->parent(); t; t = t->parent()) {
-    GameObject* go = t->gameObject();
-    if (const Panel* p = go->GetComponent<Panel>()) return a * p->alpha();
-    if (const Widget* w = go->GetComponent<Widget>()) return a * w->finalAlpha();
+    const GameObject* go = t->gameObject();
+    if (const auto* p = WithRole(go, kPanelRole)) return a * static_cast<const Panel*>(p)->alpha();
+    if (const auto* w = WithRole(go, kWidgetRole)) return a * static_cast<const Widget*>(w)->finalAlpha();
   }
   return a;
 }
@@ -204,8 +216,29 @@ Panel* Widget::FindPanel() {
   m_panel.Reset(GetComponentInParent<Panel>());
   m_panelLooked = true;
   MarkAsChanged();
-  InterfaceSystem::Current().widgetsMoved = true;
+  // An enabled widget moves to the list of the panel found at the next refresh.
+  if (m_slot != SIZE_MAX) {
+    if (m_listedIn && m_listedIn != m_panel.Get()) m_listedIn->UnlistWidget(this);
+    if (!m_listedIn) AwaitListing();
+  }
   return m_panel.Get();
+}
+
+void Widget::AwaitListing() {
+  if (m_pendingSlot != SIZE_MAX) return;
+  auto& pending = InterfaceSystem::Current().pendingWidgets;
+  m_pendingSlot = pending.size();
+  pending.push_back(this);
+}
+
+void Widget::StopAwaitingListing() {
+  auto& pending = InterfaceSystem::Current().pendingWidgets;
+  if (m_pendingSlot < pending.size() && pending[m_pendingSlot] == this) {
+    pending[m_pendingSlot] = pending.back();
+    pending[m_pendingSlot]->m_pendingSlot = m_pendingSlot;
+    pending.pop_back();
+  }
+  m_pendingSlot = SIZE_MAX;
 }
 
 bool Widget::UpdateGeometry() {
@@ -298,14 +331,15 @@ void Widget::UpdateAnchors() {
 void Widget::OnEnable() {
   MarkAsChanged();
   auto& sys = InterfaceSystem::Current();
-  sys.widgetsMoved = true;
   m_slot = sys.widgets.size();
   sys.widgets.push_back(this);
+  AwaitListing();
 }
 
 void Widget::OnDisable() {
   MarkAsChanged();
-  InterfaceSystem::Current().widgetsMoved = true;
+  StopAwaitingListing();
+  if (m_listedIn) m_listedIn->UnlistWidget(this);
   auto& list = InterfaceSystem::Current().widgets;
   if (m_slot < list.size() && list[m_slot] == this) {
     list[m_slot] = list.back();

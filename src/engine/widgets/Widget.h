@@ -83,6 +83,7 @@ ENGINE_ENUM(AnchorUpdate, int, ENGINE_ANCHOR_UPDATE_VALUES)
 
 class Widget : public Behaviour {
  public:
+  Widget() { m_roles |= kWidgetRole; }
   using PostFill = std::function<void(Widget* widget, int offset, std::vector<Vector3>& verts, std::vector<Vector2>& uvs,
                                       std::vector<Color>& cols)>;
 
@@ -215,10 +216,15 @@ class Widget : public Behaviour {
   int m_fillCount = 0;
   float m_drawnAlpha = 1;  // the final alpha of the last fill
   size_t m_slot = SIZE_MAX;  // in the toolkit's list of enabled widgets
+  size_t m_pendingSlot = SIZE_MAX;  // in the toolkit's list of widgets waiting for their panel
+  Panel* m_listedIn = nullptr;  // the panel whose list holds it (cleared when it leaves)
   WidgetGeometry m_geometry;
   mutable Ref<Panel> m_panel;
   mutable bool m_panelLooked = false;
   void DimensionsChanged();
+  // Joins the widgets waiting for their panel's list, or leaves them.
+  void AwaitListing();
+  void StopAwaitingListing();
   // Marks the widgets below this one changed (their final alpha follows).
   void MarkChildrenChanged();
   friend class Panel;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -197,6 +198,45 @@ TEST_F(PhysicsTest, RaycastAllGivesOneHitPerColliderNearestFirst) {
   EXPECT_NEAR(hits[1].distance, 19, kTol);
   EXPECT_NEAR(hits[2].distance, 29, kTol);
   EXPECT_EQ(Physics::RaycastAll(Ray({0, 0, 0}, {0, 0, 1}), 25).size(), 2u);
+}
+
+TEST_F(PhysicsTest, WorldBoundsFollowTheShapeTheMeshAndEveryAncestorsPose) {
+  auto* parent = GameObject::Create("parent");
+  auto* child = GameObject::Create("child", parent->transform());
+  auto* box = child->AddComponent<BoxCollider>();
+  auto* ball = child->AddComponent<SphereCollider>();
+  auto* mesh = child->AddComponent<MeshCollider>();
+  mesh->sharedMesh = Floor();
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"as made", [] {}},
+      {"the box grows", [&] { box->size = {2, 3, 4}; }},
+      {"the box's centre moves", [&] { box->center = {1, 0, 0}; }},
+      {"the sphere's radius", [&] { ball->radius = 2; }},
+      {"the parent moves", [&] { parent->transform()->SetPosition({5, 0, 0}); }},
+      {"the parent turns", [&] { parent->transform()->Rotate({0, 30, 0}); }},
+      {"the parent grows", [&] { parent->transform()->SetLocalScale({2, 2, 2}); }},
+      {"the mesh's corners move", [&] {
+         mesh->sharedMesh->SetVertices({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}});
+       }},
+      {"the mesh's bounds are recalculated", [&] { mesh->sharedMesh->RecalculateBounds(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const Matrix4x4 m = child->transform()->localToWorldMatrix();
+    const Bounds boxNow = Bounds(box->center, box->size).Transformed(m);
+    ExpectNear(box->bounds().center, boxNow.center);
+    ExpectNear(box->bounds().extents, boxNow.extents);
+    ExpectNear(ball->bounds().extents, Vector3::one() * ball->worldRadius());
+    ExpectNear(ball->bounds().center, ball->worldCenter());
+    const Bounds meshNow = mesh->sharedMesh->bounds().Transformed(m);
+    ExpectNear(mesh->bounds().center, meshNow.center);
+    ExpectNear(mesh->bounds().extents, meshNow.extents);
+  }
 }
 
 TEST_F(PhysicsTest, ClosestPointOnBoundsClampsToTheWorldBox) {

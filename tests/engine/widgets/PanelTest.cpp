@@ -194,6 +194,13 @@ TEST_F(PanelTest, DrawCallsFollowEveryChangeOfTheirWidgetsAndStayWhenNothingChan
          s["b"]->FindPanel();
        }, {{"c"}, {"label"}}},
       {"a new sprite", [&] { Draw(p, atlas1, -1)->gameObject()->SetName("d"); }, {{"d", "c"}, {"label"}}},
+      {"a sprite made and destroyed between two refreshes", [&] {
+         Object::DestroyImmediate(Draw(p, atlas1, 3)->gameObject());
+       }, {{"d", "c"}, {"label"}}},
+      {"the panel off and on again", [&] {
+         p->SetEnabled(false);
+         p->SetEnabled(true);
+       }, {{"d", "c"}, {"label"}}},
       {"nothing again", [] {}, {{"d", "c"}, {"label"}}},
   };
   for (const Case& c : cases) {
