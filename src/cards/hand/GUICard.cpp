@@ -283,6 +283,8 @@ void GUICard::Play(const std::vector<Step>& steps, OnEndCallback callback, engin
   m_Callback = std::move(callback);
   engine::Tweens::KillById(TweenId(), false);
   auto seq = engine::Tweens::Sequence();
+  m_LastMove = seq;
+  m_LastMoveIsLayout = false;
   engine::Transform* t = transform();
   for (const Step& s : steps) {
     if (s.delay > 0) seq->AppendInterval(s.delay);
@@ -351,6 +353,22 @@ void GUICard::MovePosition(const engine::Vector3& position, const engine::Vector
   s.duration = duration;
   s.delay = delay;
   Play({s}, std::move(callback), ease);
+}
+
+void GUICard::MoveToLayout(const engine::Vector3& position, const engine::Vector3& angle, const engine::Vector3& scale,
+                           float duration) {
+  if (m_LastMoveIsLayout && m_LastMove && duration == m_LayoutDuration && position == m_TargetPosition &&
+      angle == m_TargetAngles && scale == m_TargetScale) {
+    if (m_LastMove->isActive()) return;  // on its way there
+    const engine::Transform* t = transform();
+    const bool there = m_LastMove->isComplete() && (t->position() - position).sqrMagnitude() < 1e-8f &&
+                       (t->localScale() - scale).sqrMagnitude() < 1e-8f &&
+                       engine::Quaternion::Angle(t->rotation(), engine::Quaternion::Euler(angle)) < 1e-3f;
+    if (there) return;
+  }
+  MovePosition(position, angle, scale, duration, 0.0f, nullptr);
+  m_LastMoveIsLayout = true;
+  m_LayoutDuration = duration;
 }
 
 void GUICard::Rotate(const engine::Vector3& angle, float duration, OnEndCallback callback) {

@@ -24,6 +24,9 @@
 #include "engine/tween/Ease.h"
 #include "ui/widgets/GUITweenAlphaCtrl.h"
 
+namespace engine {
+class Tween;
+}  // namespace engine
 class DBC_Card;
 class GUICardName;
 class GUIKavraFont;
@@ -110,6 +113,11 @@ class GUICard : public engine::Behaviour {
   void UseMove(const std::vector<CardNode>& nodes, OnEndCallback callback);
   void MovePosition(const engine::Vector3& position, const engine::Vector3& angle, const engine::Vector3& scale,
                     float duration, float delay, OnEndCallback callback, engine::Ease ease = engine::Ease::Unset);
+  // The hand's layout move: MovePosition with no delay, callback or ease,
+  // unless the card's last move was this layout move to the same pose and is
+  // still under way, or ended there with the card still in that pose.
+  void MoveToLayout(const engine::Vector3& position, const engine::Vector3& angle, const engine::Vector3& scale,
+                    float duration);
   void Rotate(const engine::Vector3& angle, float duration, OnEndCallback callback);
   void KillTween(bool complete);
   void OnUse();
@@ -166,4 +174,8 @@ class GUICard : public engine::Behaviour {
 
   engine::Vector3 m_TargetPosition, m_TargetAngles, m_TargetScale{1, 1, 1};
   bool m_bGray = false;
+  // The sequence of the last move, and whether it was a layout move.
+  std::shared_ptr<engine::Tween> m_LastMove;
+  bool m_LastMoveIsLayout = false;
+  float m_LayoutDuration = 0;
 };

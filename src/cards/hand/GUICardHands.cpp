@@ -188,12 +188,14 @@ void GUICardHands::OnCardSorting(bool /*colliderCheck*/) {
     } else if (Unaffordable(card) || (!selected && card.IsBlock(mgr->BlockModifiers))) {
       y = invalidY, angles = kUpright, name = false, grey = true;
     }
-    card.MovePosition({x0 + static_cast<float>(i) * h, y, s.base.z}, angles, scale, kLayoutTime, 0.0f, nullptr);
+    // A card whose place and look stay as they are keeps its move under way
+    // and its grey switch.
+    card.MoveToLayout({x0 + static_cast<float>(i) * h, y, s.base.z}, angles, scale, kLayoutTime);
     if (name)
       card.OnNameFadeIn(card.CardMDB);
     else
       card.OnNameFadeOut();
-    card.SetGrayScale(grey);
+    if (card.IsGray() != grey) card.SetGrayScale(grey);
     if (fadeIn) card.FadeIn();
   }
   UpdateFactionEffect();

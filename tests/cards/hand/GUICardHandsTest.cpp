@@ -4,6 +4,8 @@
 #include "cards/hand/HandTest.h"
 #include "cards/hand/GUICardPreview.h"
 #include "cards/hand/GUICardTitle.h"
+#include "ui/framework/GStateChanger.h"
+#include "ui/framework/GUIWidgetGrayScale.h"
 
 #include <cmath>
 
@@ -77,6 +79,42 @@ TEST_F(GUICardHandsTest, ThePosesFollowTheSituationTheSelectionAndTheCost) {
   }
   Mgr().OnVisible(true);
   EXPECT_FLOAT_EQ(hand[2]->TargetPosition().y, -300.0f);
+}
+
+TEST_F(GUICardHandsTest, AnHpChangeLeavesCardsWhoseStateStayedOnTheirWayAndAnMpChangeMovesThoseItTurns) {
+  OpenHand();
+  Mgr().CurrentMP = 10;
+  std::vector<GUICard*> hand = Deal({3001, 3002});  // cost 3 and 5
+  GUICard& cheap = *hand[0];
+  GUICard& dear = *hand[1];
+  // The time the card's grey switch was last set, or -1 without one.
+  auto greySet = [](GUICard& c) {
+    engine::GameObject* holder = GStateChanger::FindHolder(c.gameObject(), c.gameObject());
+    const auto* grey = holder ? holder->GetComponent<GUIWidgetGrayScale>() : nullptr;
+    return grey ? grey->RegistTime : -1.0f;
+  };
+  Run(0.2f);  // the layout's moves (0.5 s) are under way
+  const engine::Vector3 target = cheap.TargetPosition();
+  Hands().OnChangeHp(90);
+  Run(0.35f);  // the moves end when they would have without the HP change
+  EXPECT_LT((cheap.transform()->position() - target).magnitude(), 1e-3f);
+  EXPECT_FALSE(cheap.IsGray());
+
+  Hands().OnChangeMp(4);  // the dear card cannot be played now: lowered and grey
+  const float greyAt = greySet(dear);
+  EXPECT_TRUE(dear.IsGray());
+  EXPECT_FLOAT_EQ(dear.TargetPosition().y, -300.0f);
+  EXPECT_GE(greyAt, 0.0f);
+  Run(0.2f);
+  Hands().OnChangeHp(80);  // nothing changes for either card: no new move, no new grey switch
+  EXPECT_FLOAT_EQ(greySet(dear), greyAt);
+  Run(0.35f);
+  EXPECT_LT((dear.transform()->position() - dear.TargetPosition()).magnitude(), 1e-3f);
+  // A card moved away by other means is laid out again.
+  cheap.transform()->SetPosition(target + engine::Vector3(0, 40, 0));
+  Hands().OnChangeHp(70);
+  Run(0.6f);
+  EXPECT_LT((cheap.transform()->position() - target).magnitude(), 1e-3f);
 }
 
 TEST_F(GUICardHandsTest, TouchesSelectDragAndPlayByTheHandsRules) {
