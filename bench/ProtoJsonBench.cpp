@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "main/BenchRatios.h"
 #include "net/KavraFrameReader.h"
 #include "net/KavraHandlerList.h"
 #include "net/protocol/GItemData.h"
@@ -265,3 +266,7 @@ BENCHMARK(BM_ItemList_CodecWrite);
 BENCHMARK(BM_ItemList_BoostSerialize);
 BENCHMARK(BM_ItemList_CodecRoundTrip);
 BENCHMARK(BM_ItemList_BoostRoundTrip);
+// A received frame costs at most 1.2 times a plain parse of its body.
+BENCH_RATIO("BM_UnitUpdate_ReceivePath", "BM_UnitUpdate_BoostParse", 1.2);
+BENCH_RATIO("BM_Chat_ReceivePath", "BM_Chat_BoostParse", 1.2);
+BENCH_RATIO("BM_ItemList_ReceivePath", "BM_ItemList_BoostParse", 1.2);

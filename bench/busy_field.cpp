@@ -1,33 +1,40 @@
-// One frame of a busy open field: the sample field with the own character,
-// N other objects standing still (half monsters, a fifth NPCs, the rest other
-// players, each with its model from the sample content) and 30 shown windows
-// from the client's templates, built through the client's own code (the start-up's
-// registrations, the object registry, the template tool, the window manager).
+// One frame of a busy open field: the sample field in the open-field mode with
+// the head-ups on, the own character, N other objects standing still (half
+// monsters, a fifth NPCs, the rest other players: 100, 40 and 60 of 200, each
+// with its real components, its model from the sample content and its head-up)
+// and 30 shown windows of different templates of the sample content, built
+// through the client's own code (the start-up's registrations, the object
+// registry, the template tool, the window manager).
 //
 //   BM_BusyField/N   engine frames with N objects (three per round); items are
 //                    objects in a frame, so the time per item stays flat when
-//                    a frame grows linearly
+//                    a frame grows linearly (the ratio check holds 400 objects
+//                    at most 2.0x the frame of 200: the same cost per item)
 //
 // Instruction counts (repeatable on a loaded machine) come from callgrind,
-// counting only the frames:
+// counting only the frames (20 of them):
 //   valgrind --tool=callgrind --toggle-collect='*StepBusyFrames*'
-//       build/bench/bench_busy_field --benchmark_filter='BM_BusyField/200$'
-// (the instructions divided by three: that filter and --benchmark_min_time=0
-// run one round).
+//       build/bench/bench_busy_field --benchmark_filter='BM_BusyField/200$' --benchmark_min_time=0
+// with BUSY_FIELD_FRAMES=21 in the environment (the instructions divided by 21:
+// that filter and --benchmark_min_time=0 run one round, of BUSY_FIELD_FRAMES
+// frames, three by default).
 //
 // The benchmark fails when the field is not what it should be before and after
-// the frames: every object registered with its model loaded, every collider
-// enrolled in the physics, the 30 windows shown, and the panels' draw calls
-// the same after the frames as before them (nothing moves, so nothing changes).
+// the frames: every object registered with its model loaded and its head-up,
+// every collider enrolled in the physics, the 30 windows shown, and the panels'
+// draw calls the same after the frames as before them (nothing moves, so
+// nothing changes).
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GSeams.h"
+#include "main/BenchRatios.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -39,9 +46,12 @@
 #include "net/protocol/ObjectGuid.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GClientStartup.h"
+#include "startup/eModeType.h"
+#include "support/InstantModes.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/GUIHeadupBase.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
-#include "ui/widgets/GUIMsgBox.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
 #include "world/npcs/GNpc.h"
@@ -53,8 +63,29 @@ namespace {
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kWindows = 30;
 // Frames per timed round: three frames of 1/30 s take five physics steps of
-// 1/50 s, so every round does the same work.
-constexpr int kFramesPerRound = 3;
+// 1/50 s, so every round does the same work (a multiple of three keeps it so).
+int FramesPerRound() {
+  static const int frames = [] {
+    const char* set = std::getenv("BUSY_FIELD_FRAMES");
+    const int n = set ? std::atoi(set) : 0;
+    return n > 0 ? n : 3;
+  }();
+  return frames;
+}
+
+// The windows that stand open over the field: the field's own HUD window and
+// windows of other templates, the first that show (a window may need what a
+// server would have sent first and stay closed).
+const char* const kWindowClasses[] = {
+    "GUIOpenFieldWindow", "GUIWindowChatWindow", "GUIWndMinimap", "GUITopBarWindow", "GUIMenuWindow",
+    "GUIWndEquipment", "GUIShopWindow", "GUIWindowMailWindow", "GUIWindowMsn", "GUIWindowAdventure",
+    "GUIWindowForge", "GUIWindowReinforce", "GUIWindowArena", "GUIWindowPvpEntrance", "GUIWindowDailyDungeon",
+    "GUIWindowMilitaryRank", "GUIWindowPromotion", "GUIWindowCarving", "GUIWindowExtract", "GUIHotTimeWindow",
+    "GUIQuestChapterWindow", "GUIWndWorldMap", "GUIWndLocalmap", "GUIWndNPCList", "GUIGameOptionWindow",
+    "GUIWindowAutoPlay", "GUIWndStore", "GUICardDeck_EditWindow", "GUIWindowTrainMode", "GUIChallengeWindow",
+    "GUIRaidMenuWindow", "GUIAccountInfoWindow", "GUIWindowStatDetail", "GUIWndCharacterFlag", "GUIWindowGGuild",
+    "GUIMission_PopUpWindow", "GUIWindowMailSenderList", "GUISocialPartyWindow", "GUIMsgBox",
+};
 
 // Where object i of n stands: a lattice over the 40 x 40 field that keeps off
 // the wall (x 19.5..20.5) and the portal at (36, 36).
@@ -92,7 +123,6 @@ class BusyField {
 
   ~BusyField() {
     m_objects.clear();
-    m_windows.clear();
     GSingletoneMgr::Get()->Clear();
     m_engine.reset();
     GSeams::Reset();
@@ -107,14 +137,14 @@ class BusyField {
     for (GObject* o : m_objects) {
       if (GObjectMgr::Get()->Find(o->GetObjectID()) != o) return "the registry lost an object";
       if (!o->IsSafeRes()) return "an object's model did not load";
+      if (auto* c = dynamic_cast<GCharacter*>(o); c && o != m_objects.front() && !c->GetHeadup())
+        return "an object without its head-up";
     }
     if (engine::PhysicsWorld::Current().colliders().size() != m_sceneColliders + m_objects.size())
       return "colliders: " + std::to_string(engine::PhysicsWorld::Current().colliders().size()) + ", expected " +
              std::to_string(m_sceneColliders + m_objects.size());
-    size_t shown = 0;
-    for (int layer = 0; layer < static_cast<int>(GUIWindowBase::eZLayer::eMax); ++layer)
-      shown += GUIMgr::Get()->LayerWindows(static_cast<GUIWindowBase::eZLayer>(layer)).size();
-    if (shown != static_cast<size_t>(kWindows)) return "windows shown: " + std::to_string(shown);
+    if (const size_t shown = ShownWindows(); shown != static_cast<size_t>(kWindows))
+      return "windows shown: " + std::to_string(shown);
     if (!m_drawState.empty() && DrawState() != m_drawState) return "the panels' draw calls changed";
     return {};
   }
@@ -122,6 +152,13 @@ class BusyField {
   engine::Engine& engine() { return *m_engine; }
 
  private:
+  static size_t ShownWindows() {
+    size_t shown = 0;
+    for (int layer = 0; layer < static_cast<int>(GUIWindowBase::eZLayer::eMax); ++layer)
+      shown += GUIMgr::Get()->LayerWindows(static_cast<GUIWindowBase::eZLayer>(layer)).size();
+    return shown;
+  }
+
   // Builds the field; empty when it stands as it should, else what went wrong.
   std::string Build(int objects) {
     engine::Console::SetStandardErrorEnabled(false);
@@ -136,6 +173,10 @@ class BusyField {
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;  // the content as built-in resources
     if (!DesignTableLoader::Get()->IsOpen()) return "no master data";
     if (!m_engine->scenes().LoadScene("Field_Sample", engine::LoadSceneMode::Additive)) return "no field";
+    GUIMgr* ui = GUIMgr::Get();
+    if (!ui) return "no window manager";  // the head-up overlay comes with it
+    if (!testsupport::EnterInstantMode(eModeType::OpenField)) return "no open field";
+    GHeadupUIMgr::Get()->PreLoadUI();
     m_engine->Step(kFrame);
     m_sceneColliders = engine::PhysicsWorld::Current().colliders().size();
 
@@ -178,13 +219,10 @@ class BusyField {
       m_objects.push_back(made);
     }
 
-    GUIMgr* ui = GUIMgr::Get();
-    if (!ui) return "no window manager";
-    ui->ShowUI<GUIOpenFieldWindow>();
-    while (static_cast<int>(m_windows.size()) + 1 < kWindows) {
-      GUIMsgBox* box = ui->LoadUI<GUIMsgBox>();
-      ui->ShowUI(box);
-      m_windows.push_back(box);
+    for (const char* name : kWindowClasses) {
+      if (ShownWindows() >= static_cast<size_t>(kWindows)) break;
+      ui->ShowUIByName(name, {});
+      m_engine->StepFrames(2, kFrame);
     }
     m_engine->StepFrames(5, kFrame);
     if (std::string why = Check(); !why.empty()) return why;
@@ -195,7 +233,6 @@ class BusyField {
   std::string m_root;
   std::unique_ptr<engine::Engine> m_engine;
   std::vector<GObject*> m_objects;
-  std::vector<GUIMsgBox*> m_windows;
   size_t m_sceneColliders = 0;
   std::string m_drawState;
   std::string m_error;
@@ -214,10 +251,12 @@ void BM_BusyField(benchmark::State& state) {
     state.SkipWithError(field.error().c_str());
     return;
   }
-  for (auto _ : state) StepBusyFrames(field.engine(), kFramesPerRound);
+  for (auto _ : state) StepBusyFrames(field.engine(), FramesPerRound());
   if (std::string why = field.Check(); !why.empty()) state.SkipWithError(why.c_str());
-  state.SetItemsProcessed(state.iterations() * kFramesPerRound * objects);
+  state.SetItemsProcessed(state.iterations() * FramesPerRound() * objects);
 }
 BENCHMARK(BM_BusyField)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+// Linear: an object costs as much in the field of 400 as in that of 200.
+BENCH_RATIO("BM_BusyField/400", "BM_BusyField/200", 1.0);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
+#include "main/BenchRatios.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -242,6 +243,8 @@ void BM_PlainSqliteStepLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_PlainSqliteStepLoop)->Unit(benchmark::kMillisecond);
+// The table's load costs at most 1.1 times the plain step loop.
+BENCH_RATIO("BM_StoreLoadTable", "BM_PlainSqliteStepLoop", 1.1);
 
 void BM_StoreGetByIdLoaded(benchmark::State& state) {
   BenchStore store;

@@ -2,6 +2,8 @@
 // status that fails when any case reported an error. A case that finds what it
 // computed wrong says so with SkipWithError; the run goes on with the other
 // cases and ends non-zero, so that a broken benchmark fails the run it is in.
+// `--list_ratios` prints the bounds the program states (BenchRatios.h) instead
+// of running anything.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +13,26 @@
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include "BenchRatios.h"
+
+namespace benchratios {
+
+namespace {
+std::vector<Bound>& Bounds() {
+  static std::vector<Bound> bounds;
+  return bounds;
+}
+}  // namespace
+
+int Declare(const char* ours, const char* base, double most) {
+  Bounds().push_back({ours, base, most});
+  return static_cast<int>(Bounds().size());
+}
+
+const std::vector<Bound>& Declared() { return Bounds(); }
+
+}  // namespace benchratios
 
 namespace {
 
@@ -38,6 +60,11 @@ std::string_view FormatOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--list_ratios") {
+      for (const auto& b : benchratios::Declared()) std::printf("%s %s %g\n", b.ours.c_str(), b.base.c_str(), b.most);
+      return 0;
+    }
   const std::string_view format = FormatOf(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
