@@ -11,4 +11,10 @@ endif()
 find_program(LLD_PROGRAM ld.lld)
 if(LLD_PROGRAM)
   add_link_options(-fuse-ld=lld)
+  # The compiler puts code it knows to be cold (error paths, the split-off
+  # cold parts of functions) in .text.unlikely and start-up code in
+  # .text.startup; kept apart, the pages of hot code hold no cold code, and a
+  # run maps about half of the program's code instead of nearly all of it
+  # (what the GNU linker does by default).
+  add_link_options(-Wl,-z,keep-text-section-prefix)
 endif()

@@ -73,8 +73,7 @@ void BundleDownload::Fetch(bool verify) {
       self->m_done = true;
       return;
     }
-    std::string body = r.response().body;
-    self->Finish(std::move(body), verify);
+    self->Finish(r.TakeBody(), verify);
   });
 }
 

@@ -112,6 +112,10 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   SocketError socketError() const { return m_socketError; }
   bool succeeded() const { return m_done && m_error.empty(); }
   const HttpResponse& response() const { return m_response; }
+  // Moves the body out of the response (which keeps an empty one), for a
+  // completion that keeps the bytes itself: a downloaded bundle is then held
+  // once, not twice.
+  std::string TakeBody() { return std::move(m_response.body); }
   const std::string& url() const { return m_request.url; }
   const HttpRequest& request() const { return m_request; }
   // Download progress 0..1 (0 while the size is unknown, 1 once done).
