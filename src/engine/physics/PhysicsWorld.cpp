@@ -93,11 +93,25 @@ struct PhysicsWorld::Broadphase {
 
 PhysicsWorld::PhysicsWorld() : m_broadphase(std::make_unique<Broadphase>()) {}
 
+namespace {
+// The running engine's physics, kept from its first lookup until it goes with
+// its engine: colliders and queries ask for it all the time.
+Engine* g_keptEngine = nullptr;
+PhysicsWorld* g_kept = nullptr;
+}  // namespace
+
 PhysicsWorld::~PhysicsWorld() {
   for (auto& m : m_members) m_broadphase->Leave(*m);
+  if (g_kept == this) g_kept = nullptr, g_keptEngine = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Current() { return Engine::CurrentServiceState<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Current() {
+  Engine* e = Engine::Current();
+  if (e && e == g_keptEngine) return *g_kept;
+  PhysicsWorld& world = Engine::CurrentServiceState<PhysicsWorld>();
+  if (e) g_keptEngine = e, g_kept = &world;
+  return world;
+}
 
 void PhysicsWorld::Add(Collider* c) {
   if (std::find(m_colliders.begin(), m_colliders.end(), c) != m_colliders.end()) return;

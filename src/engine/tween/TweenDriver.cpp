@@ -10,7 +10,24 @@
 
 namespace engine {
 
-TweenDriver& TweenDriver::Current() { return Engine::CurrentServiceState<TweenDriver>(); }
+namespace {
+// The running engine's tweens, kept from their first lookup until they go with
+// the engine: every tween started asks for them.
+Engine* g_keptEngine = nullptr;
+TweenDriver* g_kept = nullptr;
+}  // namespace
+
+TweenDriver::~TweenDriver() {
+  if (g_kept == this) g_kept = nullptr, g_keptEngine = nullptr;
+}
+
+TweenDriver& TweenDriver::Current() {
+  Engine* e = Engine::Current();
+  if (e && e == g_keptEngine) return *g_kept;
+  TweenDriver& driver = Engine::CurrentServiceState<TweenDriver>();
+  if (e) g_keptEngine = e, g_kept = &driver;
+  return driver;
+}
 
 const std::shared_ptr<Tween>& TweenDriver::Add(const std::shared_ptr<Tween>& tween) {
   if (tween && std::find(m_tweens.begin(), m_tweens.end(), tween) == m_tweens.end()) m_tweens.push_back(tween);

@@ -21,6 +21,10 @@ class Tween;
 
 class TweenDriver {
  public:
+  TweenDriver() = default;
+  ~TweenDriver();
+  TweenDriver(const TweenDriver&) = delete;
+  TweenDriver& operator=(const TweenDriver&) = delete;
   static TweenDriver& Current();
 
   // Adds a tween; returns it, for chaining.

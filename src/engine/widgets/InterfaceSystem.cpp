@@ -20,9 +20,24 @@ InterfaceSystem::InterfaceSystem() : m_input(std::make_unique<InterfaceInput>())
   m_work.push_back(e->AddPhaseWork(FramePhase::LateUpdate, "interface panels", [] { Panel::RefreshAll(); }, 1000));
 }
 
-InterfaceSystem::~InterfaceSystem() = default;
+namespace {
+// The running engine's state, kept from its first lookup until the state goes
+// with its engine: the toolkit asks for it for every widget that comes or goes.
+Engine* g_keptEngine = nullptr;
+InterfaceSystem* g_kept = nullptr;
+}  // namespace
 
-InterfaceSystem& InterfaceSystem::Current() { return Engine::CurrentServiceState<InterfaceSystem>(); }
+InterfaceSystem::~InterfaceSystem() {
+  if (g_kept == this) g_kept = nullptr, g_keptEngine = nullptr;
+}
+
+InterfaceSystem& InterfaceSystem::Current() {
+  Engine* e = Engine::Current();
+  if (e && e == g_keptEngine) return *g_kept;
+  InterfaceSystem& state = Engine::CurrentServiceState<InterfaceSystem>();
+  if (e) g_keptEngine = e, g_kept = &state;
+  return state;
+}
 
 void InterfaceSystem::AdvanceTweeners() {
   if (tweeners.empty()) return;

@@ -100,6 +100,15 @@ void Label::Process() const {
     }
   }
   (void)fixedHeight;
+  // The width each run is drawn with, measured once per layout rather than on
+  // every fill (a fade refills the label every frame).
+  TextSettings one;
+  one.fontSize = m_finalSize;
+  one.spacingX = m_spacingX;
+  one.encoding = false;
+  m_runWidths.clear();
+  for (const TextLine& line : m_layout.lines)
+    for (const TextRun& run : line.runs) m_runWidths.push_back(TextMeasure::Layout(run.text, one).size.x);
 }
 
 const TextLayout& Label::layout() const {
@@ -139,16 +148,13 @@ void Label::OnFill(WidgetGeometry& g) {
   const Color base = drawingColor();
   const float lineHeight = static_cast<float>(m_finalSize) + m_spacingY;
   float y = d.w;
+  size_t runIndex = 0;
   for (const TextLine& line : m_layout.lines) {
     float x = d.x;
     if (alignment == TextAlignment::Center) x = (d.x + d.z - line.width) * 0.5f;
     else if (alignment == TextAlignment::Right) x = d.z - line.width;
     for (const TextRun& run : line.runs) {
-      TextSettings one;
-      one.fontSize = m_finalSize;
-      one.spacingX = m_spacingX;
-      one.encoding = false;
-      float w = TextMeasure::Layout(run.text, one).size.x;
+      const float w = m_runWidths[runIndex++];
       Color c = run.color;
       c.a *= base.a;
       if (grayscale()) {

@@ -106,6 +106,7 @@ class Label : public Widget {
   mutable bool m_resizing = false;
   mutable TextLayout m_layout;
   mutable int m_finalSize = 20;
+  mutable std::vector<float> m_runWidths;  // each run's drawn width, in the layout's order
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetRoles.h"
 
 namespace engine {
 
@@ -13,8 +14,10 @@ float TweenAlpha::value() const {
 }
 
 void TweenAlpha::SetValue(float alpha) {
-  if (Widget* w = GetComponent<Widget>()) w->SetAlpha(alpha);
-  else if (Panel* p = GetComponent<Panel>()) p->SetAlpha(alpha);
+  GameObject* go = gameObject();
+  if (!go) return;
+  if (Behaviour* w = FirstWithRole(go, kWidgetRole)) static_cast<Widget*>(w)->SetAlpha(alpha);
+  else if (Behaviour* p = FirstWithRole(go, kPanelRole)) static_cast<Panel*>(p)->SetAlpha(alpha);
 }
 
 void TweenAlpha::OnUpdate(float factor, bool) { SetValue(Mathf::LerpUnclamped(from, to, factor)); }

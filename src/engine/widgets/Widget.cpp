@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/widgets/InterfaceSystem.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetRoles.h"
 
 namespace engine {
 
@@ -105,14 +106,19 @@ void Widget::MarkChildrenChanged() {
 }
 
 namespace {
-// The first component of the object with that toolkit role (a widget or a
-// panel), as GetComponent would find it, without a cast per component.
-const Behaviour* WithRole(const GameObject* go, uint8_t role) {
-  for (const auto& c : go->components())
-    if (c->engineKind() == Object::Kind::Behaviour && !c->IsDestroying())
-      if (const auto* b = static_cast<const Behaviour*>(c.get()); b->roles() & role) return b;
+const Behaviour* WithRole(const GameObject* go, uint8_t role) { return FirstWithRole(go, role); }
+
+// The panel on the object or the nearest above it, as GetComponentInParent finds it.
+Panel* PanelAbove(const Component* c) {
+  for (const Transform* t = c->transform(); t; t = t->parent())
+    if (const Behaviour* p = WithRole(t->gameObject(), Behaviour::kPanelRole))
+      return static_cast<Panel*>(const_cast<Behaviour*>(p));
   return nullptr;
 }
+
+// The widget whose geometry is being filled: its drawing colour takes the
+// final alpha the fill began with, not a walk up the tree per vertex.
+thread_local const Widget* t_filling = nullptr;
 }  // namespace
 
 float Widget::finalAlpha() const {
@@ -206,14 +212,14 @@ void Widget::MarkAsChanged() { m_changed = true; }
 
 Panel* Widget::panel() const {
   if (!m_panelLooked || !m_panel) {
-    m_panel.Reset(GetComponentInParent<Panel>());
+    m_panel.Reset(PanelAbove(this));
     m_panelLooked = true;
   }
   return m_panel.Get();
 }
 
 Panel* Widget::FindPanel() {
-  m_panel.Reset(GetComponentInParent<Panel>());
+  m_panel.Reset(PanelAbove(this));
   m_panelLooked = true;
   MarkAsChanged();
   // An enabled widget moves to the list of the panel found at the next refresh.
@@ -246,7 +252,15 @@ bool Widget::UpdateGeometry() {
   m_changed = false;
   m_geometry.Clear();
   m_drawnAlpha = finalAlpha();
-  OnFill(m_geometry);
+  struct Filling {
+    const Widget* outer = t_filling;
+    explicit Filling(const Widget* w) { t_filling = w; }
+    ~Filling() { t_filling = outer; }
+  };
+  {
+    const Filling filling(this);
+    OnFill(m_geometry);
+  }
   ++m_fillCount;
   if (onPostFill) {
     auto callback = onPostFill;
@@ -257,7 +271,7 @@ bool Widget::UpdateGeometry() {
 
 Color Widget::drawingColor() const {
   Color c = m_color;
-  c.a = finalAlpha();
+  c.a = t_filling == this ? m_drawnAlpha : finalAlpha();
   if (m_grayscale) {
     float g = c.r * 0.299f + c.g * 0.587f + c.b * 0.114f;
     c = {g, g, g, c.a};

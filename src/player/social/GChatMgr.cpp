@@ -121,6 +121,14 @@ std::vector<NDChatReponse> GChatMgr::GetMessage() const {
   return out;
 }
 
+std::vector<const NDChatReponse*> GChatMgr::GetLastMessages(size_t count) const {
+  std::vector<const NDChatReponse*> out;
+  out.reserve(count);
+  for (auto it = m_MessageLog.rbegin(); it != m_MessageLog.rend() && out.size() < count; ++it)
+    if (CheckFilterMessageType(static_cast<Type_Chat>(it->ChatType))) out.push_back(&*it);
+  return out;
+}
+
 std::optional<NDChatReponse> GChatMgr::GetMessageLastOne() const {
   if (m_MessageLog.empty()) return std::nullopt;
   return m_MessageLog.back();

@@ -59,6 +59,9 @@ class GChatMgr : public GSingletoneByClass<GChatMgr> {
 
   // The lines the current view shows, in log order.
   std::vector<NDChatReponse> GetMessage() const;
+  // The last `count` lines of GetMessage, newest first, without copying them:
+  // valid until the next line arrives.
+  std::vector<const NDChatReponse*> GetLastMessages(size_t count) const;
   std::optional<NDChatReponse> GetMessageLastOne() const;
   int32_t GetMessageLogCount() const { return static_cast<int32_t>(m_MessageLog.size()); }
   bool IsCurrentFilterTypeMessage() const;

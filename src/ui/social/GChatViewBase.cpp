@@ -14,11 +14,12 @@ void GChatViewBase::ViewInitialize() {
 void GChatViewBase::OnRefreshMessaage() {
   const GChatMgr* chat = GChatMgr::Get();
   if (!chat->IsCurrentFilterTypeMessage()) return;
-  const std::vector<NDChatReponse> lines = chat->GetMessage();
+  // The newest line in the first block: as many lines as there are blocks.
+  const std::vector<const NDChatReponse*> lines = chat->GetLastMessages(m_ChatBlock.size());
   for (size_t i = 0; i < m_ChatBlock.size(); ++i) {
     GChatBlock* block = m_ChatBlock[i].Get();
     if (!block) continue;
-    block->SetInfo(i < lines.size() ? &lines[lines.size() - 1 - i] : nullptr);
+    block->SetInfo(i < lines.size() ? lines[i] : nullptr);
   }
 }
 
