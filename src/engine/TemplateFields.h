@@ -443,6 +443,22 @@ struct FieldReader<std::shared_ptr<Mesh>> {
   static bool Read(std::shared_ptr<Mesh>& out, const boost::json::value& v, TemplateReadContext& ctx);
 };
 
+namespace detail {
+// One reader per value type, called (never inlined) from the many per-field
+// functions of the registrations: the fields of every class share the code of
+// their value types, which keeps the program's code small.
+template <class M>
+[[gnu::noinline]] bool ReadValue(M& out, const boost::json::value& v, TemplateReadContext& ctx) {
+  return FieldReader<M>::Read(out, v, ctx);
+}
+// Whether a value fits a field of type M, read into a scratch value.
+template <class M>
+bool CheckValue(const boost::json::value& v, TemplateReadContext& ctx) {
+  M scratch{};
+  return ReadValue<M>(scratch, v, ctx);
+}
+}  // namespace detail
+
 // Described records (nested values).
 template <class T>
 struct FieldReader<T, std::enable_if_t<boost::describe::has_describe_members<T>::value && !std::is_enum_v<T>>> {
@@ -455,7 +471,7 @@ struct FieldReader<T, std::enable_if_t<boost::describe::has_describe_members<T>:
         if (known || kv.key() != D.name) return;
         known = true;
         using M = std::remove_cvref_t<decltype(out.*D.pointer)>;
-        ok = FieldReader<M>::Read(out.*D.pointer, kv.value(), ctx);
+        ok = detail::ReadValue<M>(out.*D.pointer, kv.value(), ctx);
       });
       if (!known) return ctx.Fail("unknown member '" + std::string(kv.key()) + "' of " + ShortTypeName<T>());
       if (!ok) return false;
@@ -470,10 +486,7 @@ class ComponentTypeBuilder {
   // Checks that a value fits a field of type M without touching a component.
   template <class M>
   static auto Checker() {
-    return [](const boost::json::value& v, TemplateReadContext& ctx) {
-      M scratch{};
-      return FieldReader<M>::Read(scratch, v, ctx);
-    };
+    return &detail::CheckValue<M>;
   }
 
  public:
@@ -490,7 +503,7 @@ class ComponentTypeBuilder {
     f.read = [member](Component& self, const boost::json::value& v, TemplateReadContext& ctx) {
       B& obj = static_cast<T&>(self);
       M value = obj.*member;
-      if (!FieldReader<M>::Read(value, v, ctx)) return false;
+      if (!detail::ReadValue<M>(value, v, ctx)) return false;
       obj.*member = std::move(value);
       return true;
     };
@@ -507,7 +520,7 @@ class ComponentTypeBuilder {
     f.name = std::move(name);
     f.read = [setter](Component& self, const boost::json::value& v, TemplateReadContext& ctx) {
       M value{};
-      if (!FieldReader<M>::Read(value, v, ctx)) return false;
+      if (!detail::ReadValue<M>(value, v, ctx)) return false;
       (static_cast<T&>(self).*setter)(std::move(value));
       return true;
     };
@@ -541,14 +554,11 @@ class ComponentTypeBuilder {
     f.read = [getter, setter](Component& self, const boost::json::value& v, TemplateReadContext& ctx) {
       T& obj = static_cast<T&>(self);
       V value = (obj.*getter)();
-      if (!FieldReader<V>::Read(value, v, ctx)) return false;
+      if (!detail::ReadValue<V>(value, v, ctx)) return false;
       (obj.*setter)(std::move(value));
       return true;
     };
-    f.check = [](const boost::json::value& v, TemplateReadContext& ctx) {
-      V scratch{};
-      return FieldReader<V>::Read(scratch, v, ctx);
-    };
+    f.check = &detail::CheckValue<V>;
     m_type.fields.push_back(std::move(f));
     return *this;
   }
