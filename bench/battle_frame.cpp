@@ -30,8 +30,10 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,7 +72,9 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GHeadupUIMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "presentation/signals/eEventType.h"
 #include "world/monsters/GMonster.h"
+#include "world/objects/GCharacter.h"
 #include "world/objects/GObjectMgr.h"
 
 namespace {
@@ -90,7 +94,7 @@ constexpr double kAuraSeconds = 1.5;
 constexpr int32_t kGoblinAttack = 4;
 constexpr int kHandMax = 5;
 constexpr int32_t kMpMax = 60;
-const std::vector<int32_t> kDeck = {5001, 5101, 5102, 5001, 5101, 5001, 5102, 5001, 5101, 5001, 5001, 5102};
+const std::vector<uint32_t> kDeck = {5001, 5101, 5102, 5001, 5101, 5001, 5102, 5001, 5101, 5001, 5001, 5102};
 
 // What the bench adds to the sample master data: the goblins' hit throws a
 // stone that flies at its target, and the War Cry's aura has a row (with its
@@ -171,7 +175,7 @@ class BattleField {
     m_clock += kFrame;
     Serve();
     engine::MainThreadQueue& queue = *m_engine->mainThreadQueue();
-    for (KavraResponse& m : m_outbox) queue.Post([this, m = std::move(m)] { m_network->OnReceived(m); });
+    for (auto& work : m_outbox) queue.Post(std::move(work));
     m_outbox.clear();
     m_engine->Step(kFrame);
     if (!GProjectileMgr::Get()->GetDatas().empty()) ++m_missilesSeen;
@@ -194,8 +198,9 @@ class BattleField {
     if (!hands) return "no hand";
     size_t held = 0;
     for (const auto& c : hands->GetHands()) held += c ? 1 : 0;
-    // The server's hand less the card whose deal may still be in flight.
-    if (held + 1 < m_hand.size() || m_hand.size() + 1 < static_cast<size_t>(kHandMax))
+    // The server's hand less the deals still flying in (a card a deal, two a
+    // second, each a second on its way).
+    if (held < 2 || held + 2 < m_hand.size())
       return "the hand holds " + std::to_string(held) + " cards, the server's " + std::to_string(m_hand.size());
     if (m_missilesSeen == 0) return "no missile flew";
     if (GFontAnimationMgr::Get()->m_mapDamageFontContainer.empty()) return "no floating text was shown";
@@ -206,7 +211,7 @@ class BattleField {
   static constexpr int32_t kStartHp = 1000000;
 
   std::string Build(int goblins) {
-    engine::Console::SetStandardErrorEnabled(false);
+    engine::Console::SetStandardErrorEnabled(std::getenv("BATTLE_FRAME_CONSOLE") != nullptr);
     m_root = (fs::temp_directory_path() / ("bench_battle_frame_" + std::to_string(::getpid()))).string();
     fs::remove_all(m_root);
     std::string why;
@@ -277,6 +282,12 @@ class BattleField {
     Send(OperationCode::GAME_START, "");
     Send(OperationCode::GAME_CARD_LIST, protojson::Write(list));
     Send(OperationCode::PHASE_START, "");
+    m_clock = 0;
+    Frame();
+    // What the stage's phase graph does on its game-start and phase-start
+    // steps (PHASE_START_SEQUENCE): the start hand is dealt, the phase begins.
+    cards->OnShuffleBegin();
+    cards->OnPhaseStart();
     m_nextDeal = m_nextMp = 0.5;
     m_nextCard = 1.0;
     // Three seconds: the start hand flies in, the goblins begin their attacks.
@@ -291,7 +302,16 @@ class BattleField {
     m_network = KavraEngine::Get();
   }
 
-  void Send(OperationCode op, std::string body) { m_outbox.emplace_back(op, std::move(body), 0); }
+  void Send(OperationCode op, std::string body) {
+    m_outbox.push_back([this, m = KavraResponse(op, std::move(body), 0)] { m_network->OnReceived(m); });
+  }
+  // The shoot signal of the caster's fire animation, which throws the spell's
+  // missile (the sample goblin's model carries no signal track of its own).
+  void Shoot(uint64_t caster) {
+    m_outbox.push_back([caster] {
+      if (GCharacter* c = GObjectMgr::Get()->Find<GCharacter>(caster)) c->OnSignalEvent(eEventType::Shoot, nullptr);
+    });
+  }
 
   // One attack of `attacker` on `target`: the cast, its fire (the missile),
   // the damage and the target's HP after it.
@@ -302,6 +322,7 @@ class BattleField {
     fire.SpellId = spell;
     fire.HitTargets = {target};
     Send(OperationCode::SPELL_FIRE, protojson::Write(fire));
+    if (spell == kGoblinSpell) Shoot(attacker);
     NDDamage d;
     d.Attacker = attacker;
     d.Target = target;
@@ -354,7 +375,7 @@ class BattleField {
       m_nextDeal += 0.5;
       if (static_cast<int>(m_hand.size()) >= kHandMax) continue;
       NDCardAddToHands add;
-      const int32_t card = kDeck[static_cast<size_t>(m_drawn++) % kDeck.size()];
+      const uint32_t card = kDeck[static_cast<size_t>(m_drawn++) % kDeck.size()];
       add.Cards.push_back(card);
       add.NextCard = kDeck[static_cast<size_t>(m_drawn) % kDeck.size()];
       m_hand.push_back(card);
@@ -392,13 +413,13 @@ class BattleField {
   std::string m_root;
   std::unique_ptr<engine::Engine> m_engine;
   KavraEngine* m_network = nullptr;
-  std::vector<KavraResponse> m_outbox;
+  std::vector<std::function<void()>> m_outbox;
   std::vector<GMonster*> m_goblins;
   std::vector<uint64_t> m_goblinIds;
   std::vector<int32_t> m_goblinHp;
   std::vector<double> m_nextAttack;
   std::deque<LiveAura> m_auras;
-  std::vector<int32_t> m_hand;
+  std::vector<uint32_t> m_hand;
   uint64_t m_avatarId = 0;
   int32_t m_avatarHp = 0;
   int32_t m_mp = 0;

@@ -140,9 +140,11 @@ class BusyField {
       if (auto* c = dynamic_cast<GCharacter*>(o); c && o != m_objects.front() && !c->GetHeadup())
         return "an object without its head-up";
     }
-    if (engine::PhysicsWorld::Current().colliders().size() != m_sceneColliders + m_objects.size())
-      return "colliders: " + std::to_string(engine::PhysicsWorld::Current().colliders().size()) + ", expected " +
-             std::to_string(m_sceneColliders + m_objects.size());
+    // The scene's colliders, one of each object and those of the windows.
+    const size_t colliders = engine::PhysicsWorld::Current().colliders().size();
+    if (colliders < m_sceneColliders + m_objects.size() || (m_colliders && colliders != m_colliders))
+      return "colliders: " + std::to_string(colliders) + ", expected " +
+             std::to_string(m_colliders ? m_colliders : m_sceneColliders + m_objects.size());
     if (const size_t shown = ShownWindows(); shown != static_cast<size_t>(kWindows))
       return "windows shown: " + std::to_string(shown);
     if (!m_drawState.empty() && DrawState() != m_drawState) return "the panels' draw calls changed";
@@ -226,6 +228,7 @@ class BusyField {
     }
     m_engine->StepFrames(5, kFrame);
     if (std::string why = Check(); !why.empty()) return why;
+    m_colliders = engine::PhysicsWorld::Current().colliders().size();
     m_drawState = DrawState();
     return {};
   }
@@ -234,6 +237,7 @@ class BusyField {
   std::unique_ptr<engine::Engine> m_engine;
   std::vector<GObject*> m_objects;
   size_t m_sceneColliders = 0;
+  size_t m_colliders = 0;  // once built
   std::string m_drawState;
   std::string m_error;
   bool m_ready = false;
