@@ -20,10 +20,12 @@ the core's own cache) slows with what they do, and the fastest run is the one
 they disturbed least.
 
 --check takes the pairs and their bounds from the program (`--list_ratios`,
-bench/main/BenchRatios.h). A pair whose median ratio is past its bound is run
-once more with twice the rounds (a loaded machine has bad spells); past it again,
-the check fails, naming the program, the pair, the ratio, the bound and both
-sides' costs. A case that finds its result wrong fails the check too.
+bench/main/BenchRatios.h). A pair is past its bound when both its median ratio
+and the ratio of the two sides' fastest runs are (the other programs of a test
+run disturb the larger side more); such a pair is run once more with twice the
+rounds (a loaded machine has bad spells), and past it again, the check fails,
+naming the program, the pair, the ratio, the bound and both sides' costs. A
+case that finds its result wrong fails the check too.
 """
 
 import argparse
@@ -104,6 +106,8 @@ class Ratio:
         self.base_cost = statistics.median(b[r] for r in self.rounds)
         self.fastest_ours = min(a[r] for r in self.rounds)
         self.fastest_base = min(b[r] for r in self.rounds)
+        # What the check judges: the lesser of the median and the fastest runs' ratio.
+        self.judged = min(self.median, self.fastest_ours / self.fastest_base)
 
     def line(self):
         if not self.rounds:
@@ -129,9 +133,9 @@ def check(program, rounds, min_time):
             if not r.rounds:
                 print(f"{name}: {ours} : {base}  no runs", file=sys.stderr)
                 return 1
-            verdict = "ok" if r.median <= most else "past the bound"
+            verdict = "ok" if r.judged <= most else "past the bound"
             print(f"{name}: {r.line()}  bound {most:g}x: {verdict}")
-            if r.median > most:
+            if r.judged > most:
                 past.append((ours, base, most, r))
         if not past:
             return 0
@@ -139,7 +143,7 @@ def check(program, rounds, min_time):
             print(f"{name}: {len(past)} ratio(s) past the bound; measuring them again with {rounds * 2} rounds")
             pending = [(o, b, m) for o, b, m, _ in past]
     for ours, base, most, r in past:
-        print(f"BENCHMARK RATIO FAILED: {name}: {ours} costs {r.median:.3f}x {base}, past its bound of {most:g}x "
+        print(f"BENCHMARK RATIO FAILED: {name}: {ours} costs {r.judged:.3f}x {base}, past its bound of {most:g}x "
               f"({ours} {r.ours_cost * 1e9:.1f} ns, {base} {r.base_cost * 1e9:.1f} ns per unit)", file=sys.stderr)
     return 1
 

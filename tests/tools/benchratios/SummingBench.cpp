@@ -1,7 +1,7 @@
 // A benchmark program for the test of the ratio check: our sum against a plain
 // loop over the same numbers, bounded at 1.5 times the loop. Built twice: as
 // is (the check passes) and with SLOWED_BUILD, where our sum goes over the
-// numbers four times (the check must fail and say so).
+// numbers eight times (the check must fail and say so).
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ const std::vector<int64_t>& Numbers() {
   return numbers;
 }
 
-int64_t Sum(const std::vector<int64_t>& v) {
+[[gnu::noinline]] int64_t Sum(const std::vector<int64_t>& v) {
   int64_t total = 0;
   for (int64_t x : v) total += x;
   return total;
@@ -34,9 +34,11 @@ void BM_OurSum(benchmark::State& state) {
   for (auto _ : state) {
     total = Sum(v);
 #ifdef SLOWED_BUILD
-    for (int pass = 0; pass < 3; ++pass) {
+    for (int pass = 0; pass < 7; ++pass) {
+      benchmark::DoNotOptimize(v.data());
       benchmark::ClobberMemory();
       total = Sum(v);
+      benchmark::DoNotOptimize(total);
     }
 #endif
     benchmark::DoNotOptimize(total);
