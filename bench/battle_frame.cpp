@@ -98,11 +98,11 @@ const std::vector<uint32_t> kDeck = {5001, 5101, 5102, 5001, 5101, 5001, 5102, 5
 
 // What the bench adds to the sample master data: the goblins' hit throws a
 // stone that flies at its target, and the War Cry's aura has a row (with its
-// effects) so that the aura shows.
+// effects) so that the aura shows, unless the sample content has one.
 const char* const kPatchSql = R"SQL(
 UPDATE "Spell" SET "MissileSpeed" = 12, "MissileType" = 1, "MissileResource" = 'EF_Goblin_Stone',
   "MissileScale" = 1, "MissileStyle" = 1, "MissileCount" = 1, "ShootPos" = 1 WHERE "ID" = 53001;
-INSERT INTO "Spell_Aura" ("ID", "AuraDevName", "OpenFieldAura", "AuraType", "AuraDetail", "GroupID",
+INSERT OR IGNORE INTO "Spell_Aura" ("ID", "AuraDevName", "OpenFieldAura", "AuraType", "AuraDetail", "GroupID",
   "AuraUniqueType", "IconName", "OneshotEffect", "OneshotEffectpos", "OneshotEffectChase", "LoopEffect",
   "LoopEffectpos", "ShaderEffect", "LineEffectType", "EffectRenewal")
   VALUES (61102, 'cave_shaken', 0, 2, 0, 61102, 0, 'Icon_Burn', 'FX_Burn_S', 8, 1, 'FX_Burn_L', 1, 7, 0, 1);
