@@ -23,6 +23,7 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/InterfaceEventHandler.h"
 #include "masterdata/tables/DBC_Card.h"
+#include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "ui/framework/GUITouchEventHandler.h"
@@ -492,8 +493,11 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
   if (what == "still") return report.AvatarPosition().has_value() && !GAvatar::Get()->IsMove();
-  // The wait indicator shows while a request waits for its answer.
-  if (what == "answers") return !WindowShown(report, "GPacketWaitWindow");
+  // A request waits for its answer from its send on, although the wait
+  // indicator's window shows only once the window manager has placed it.
+  if (what == "answers")
+    return !(GPacketWaitUiMgr::IsSafe() && GPacketWaitUiMgr::Get()->IsWaiting()) &&
+           !WindowShown(report, "GPacketWaitWindow");
   if (what == "arrive") return Arrived(report, a[1], a[2], a.size() >= 5 ? a[3] : "1");
   if (what == "seconds") return gameTime - m_stepGameStart >= WaitSeconds(step);
   return false;

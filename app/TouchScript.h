@@ -17,8 +17,8 @@
 //   wait arrive X Z [R] [SECONDS]  until the avatar is within R (default 1) of (X, Z)
 //   wait still [SECONDS]           until the avatar stands in the field and walks no more
 //   wait seconds S                 lets S seconds of game time pass
-//   wait answers [SECONDS]         until no request waits for its answer (the wait
-//                                  indicator is closed)
+//   wait answers [SECONDS]         until no request waits for its answer (none sent
+//                                  unanswered, the wait indicator closed)
 //   wait object NAME [SECONDS]     until the object NAME (a name, or a path "a/b") is active
 //   tap NAME                       touches the centre of the interface object NAME,
 //                                  holds it a frame and lifts. NAME: a name, a path

@@ -14,7 +14,8 @@
 
 #include "handlers/KavraHandlerDecl.h"
 
-G_KAVRA_HANDLER(Handler_CardDeckList, OperationCode::CARD_DECK_LIST, false)
+// Also the answer to CARD_LIST, the collection asked for again: it ends that wait.
+G_KAVRA_HANDLER(Handler_CardDeckList, OperationCode::CARD_DECK_LIST, true, OperationCode::CARD_LIST)
 G_KAVRA_HANDLER(Handler_CardDeckUpdate, OperationCode::CARD_DECK_UPDATE, true)
 G_KAVRA_HANDLER(Handler_CardChangeDefault, OperationCode::CARD_DECK_CHANGE_DEFAULT, false)
 G_KAVRA_HANDLER(Handler_CardClearInDecks, OperationCode::CARD_DECK_CLEAR_CARD, true)

@@ -259,6 +259,11 @@ bool Handler_ItemRandomBox::OnHandle(KavraClient*, const KavraResponse& response
   auto data = response.Parsing<NDRandomBoxItem>();
   if (!data || !data->List) {
     GLog::LogPellan("data is null");
+    // The box was opened (its content comes to the bag with the server's
+    // updates), but the answer does not list it: the player is told so.
+    GLog::LogWarning("ITEM_RANDOMBOX answer without its List of items");
+    CloseEffectWindow();
+    handlers::ShowOkBox("확인", "상자에서 나온 아이템을 읽을 수 없습니다. 가방을 확인해 주세요.");
     return false;
   }
   if (data->List->empty()) GLog::LogPellan("data is count 0");

@@ -78,6 +78,12 @@ bool Handler_MailDelete::OnHandle(KavraClient*, const KavraResponse& response) {
 
 bool Handler_MailTakeItem::OnHandle(KavraClient*, const KavraResponse& response) {
   auto data = response.Parsing<NDMailTakeItem>();
+  // Taken (its gold or item comes with the server's updates), but the answer
+  // names no mail of the box: the player is told what could not be read.
+  if (response.ReturnCode == 0 && (!data || !Mail().GetMailByMailId(data->MailId))) {
+    GLog::LogWarning("MAIL_TAKE_ITEM answer names no mail (MailId {0})", data ? data->MailId : 0);
+    handlers::ShowOkBox("확인", "받은 첨부를 읽을 수 없습니다. 우편함을 확인해 주세요.");
+  }
   if (data && response.ReturnCode == 0) Mail().SetTakeItem(data->MailId);
   Mail().OnInfoWindowAct();
   if (!Mail().IsTakeAction()) return data.has_value();
@@ -135,7 +141,13 @@ bool Handler_MailSendGuildMember::OnHandle(KavraClient*, const KavraResponse& re
   return true;
 }
 
+// A refused check confirms no one: the form stops waiting for it (a send that
+// waits for it is told there is no such player).
 bool Handler_MailExistPlayer::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) {
+    Mail().OnCheckPlayerRefused();
+    return true;
+  }
   auto data = response.Parsing<NDMailExistPlayer>();
   if (!data) return false;
   Mail().OnChechPlayer(data->isExist);

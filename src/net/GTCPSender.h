@@ -135,6 +135,8 @@ class GTCPSender {
   static void CardSynthesis(const NDCardSynthesis& data);
   static void CardInvenExtension();
   static void CardGenerate(const NDCardGenerate& data);
+  // Asks the server for the whole collection again (answered by CARD_DECK_LIST).
+  static void CardList();
 
   // Stage and game.
   static void CommonEntryReady(const NDStageEntryInfo& data);
@@ -259,6 +261,8 @@ class GTCPSender {
   static void ItemRandomBox(int32_t count, int32_t slot, bool isFirst);
   static void CardRandomBox(int32_t slot, bool isFirst);
   static void InvenAddSlot(Type_ItemInven type);
+  // Asks the server for the bag again (its items, then INVEN_INFO).
+  static void InvenInfo();
   static void ItemSplit(int32_t slot, int32_t amount);
 
   // Rewards, missions, ranks, shops, membership and military rank.

@@ -29,3 +29,4 @@ void GTCPSender::CardAwake(const NDCardAwaken& card) { Send(OperationCode::CARD_
 void GTCPSender::CardSynthesis(const NDCardSynthesis& data) { Send(OperationCode::CARD_SYNTHESIS, data); }
 void GTCPSender::CardInvenExtension() { Send(OperationCode::CARD_INVEN_EXTENSION); }
 void GTCPSender::CardGenerate(const NDCardGenerate& data) { Send(OperationCode::CARD_GENERATE, data); }
+void GTCPSender::CardList() { Send(OperationCode::CARD_LIST); }

@@ -125,6 +125,8 @@ void GTCPSender::CardRandomBox(int32_t slot, bool isFirst) {
   Send(OperationCode::CARD_RANDOMBOX, NDRandomBoxCard{.Slot = slot, .IsFirst = isFirst});
 }
 
+void GTCPSender::InvenInfo() { Send(OperationCode::INVEN_INFO); }
+
 void GTCPSender::InvenAddSlot(Type_ItemInven type) {
   Send(OperationCode::INVEN_ADD_SLOT, NDInvenAddSlot{.Category = static_cast<int32_t>(type)});
 }

@@ -569,6 +569,55 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
   EXPECT_GT(HeroGold(*m_world), gold) << "the first take went through";
 }
 
+// The ways to the day's requests after the launch, as the day plays them.
+struct DayWays {
+  std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\n";
+  // The quest offered, told and accepted (as the day plays it).
+  std::string toAccept =
+      "tap QuestPopUp/Box\nwait window GUIQuestEpicPopUpWindow 10\ntap Btn_Start\n"
+      "wait window GUIQuestEpicDialogWindow 30\nwhen shown Btn_Next: tap Btn_Next\nwait seconds 1\ntap Btn_Accept\n";
+  // ... then finished and handed in, its reward asked for.
+  std::string toReward = toAccept +
+      "wait closed GUIQuestEpicDialogWindow 30\ntap QuestPopUp/Box\n"
+      "wait text 한스에게 돌아가세요 in 30\ntap QuestPopUp/Box\n"
+      "wait window GUIQuestEpicDialogWindow 30\ntap Btn_CallRes\n"
+      "wait window GUIQuestEpicResultWindow 10\ntap Btn_Accept\n";
+  // Today's mission claimed.
+  std::string toMission =
+      "tap Btn_Mission\nwait window GUIMission_PeriodWindow 10\nwait seconds 1\ntap Menu0\nwait seconds 1\n"
+      "tap GUIMission_PeriodWindow/Mission_SlotScroll/BtnReward\n";
+  // The shop past a guest's account window, its box's row bought in the purchase popup.
+  std::string toBuy =
+      "tap Btn_Shop\nwait window GUIShopWindow 10\nwait window GUIAccountInfoWindow 10\n"
+      "tap GUIAccountInfoWindow/Btn_Close\nwait closed GUIAccountInfoWindow 5\ntap GUIShopWindow/PriceFace\n"
+      "wait window GUIShopPopUpWindow 10\ntap GeneralBuyBtn\n";
+  std::string shopBack =
+      "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\nwait window GUIOpenFieldWindow 10\n";
+  // ... then opened from the bag.
+  std::string toOpen = toBuy + "wait text 구매가 완료되었습니다. in 10\ntap OnlyOKButton\n" + shopBack +
+      "wait seconds 1\ntap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n"
+      "tap Tab_Consumable\ntap ConsumableList/New\nwait window GUIWndRandomBoxRight 5\ntap BtnCenter\n";
+  // ... and its knight sword worn from the compare popup back in the field.
+  std::string toWear = toOpen +
+      "wait window GUIWndRandomItemOpen 10\ntap Skip\nwait window GUIWndRandomItemResult 10\n"
+      "wait object _GUIMgr/RootVisible/GUIWndRandomItemResult/ContentRoot/RandomBox_ItemResult/"
+      "Result/ButtonGroup/GridBtn/Confirm 5\ntap GUIWndRandomItemResult/Confirm\n"
+      "wait window GUIWndEquipment 10\n" + shopBack +
+      "wait window GUIWndCompareNewItemPopup 10\ntap Button_Equip\n";
+  // A Hammer Down of the enchant tab picked, asked and sent.
+  std::string toEnchant =
+      "wait seconds 1\nwhen window GUIAttendance_GeneralWindow: tap TouchArea\ntap Btn_CardInfo\n"
+      "wait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab1\nwait window GUICardDeck_CardEnchantWindow 10\n"
+      "wait seconds 1\ntap-at 652 392\nwait window GUICardDeck_CardZoomInventoryWindow 5\ntap Growth/Select\n"
+      "wait seconds 1\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
+  // The worn sword chosen at the forge and reinforced with the second row
+  // (a new account's bag: the old sword, then the training swords).
+  std::string toReinforce =
+      "tap Btn_Forge\nwait window GUIWindowReinforce 10\nwait seconds 1\ntap Forge_ContentSlot\n"
+      "wait window GUIWndItemRightPopup 5\ntap GUIWndItemRightPopup/ButtonCenter\nwait closed GUIWndItemRightPopup 5\n"
+      "tap-at 150 373\nwait text +2 in 5\ntap Button_Confirm\n";
+};
+
 // The day's requests answered wrongly or not at all, each in a new world: the
 // window shows its message (where the client shows one) and stays usable, and
 // the run goes on to its end. Each area adds its rows.
@@ -577,45 +626,8 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
   auto refuse = [](OperationCode op, ErrorCode code) {
     return std::vector<ServerReply>{{static_cast<int16_t>(op), static_cast<int16_t>(code), ""}};
   };
-  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\n";
-  // The quest offered, told and accepted (as the day plays it).
-  const std::string toAccept =
-      "tap QuestPopUp/Box\nwait window GUIQuestEpicPopUpWindow 10\ntap Btn_Start\n"
-      "wait window GUIQuestEpicDialogWindow 30\nwhen shown Btn_Next: tap Btn_Next\nwait seconds 1\ntap Btn_Accept\n";
-  // ... then finished and handed in, its reward asked for.
-  const std::string toReward = toAccept +
-                               "wait closed GUIQuestEpicDialogWindow 30\ntap QuestPopUp/Box\n"
-                               "wait text 한스에게 돌아가세요 in 30\ntap QuestPopUp/Box\n"
-                               "wait window GUIQuestEpicDialogWindow 30\ntap Btn_CallRes\n"
-                               "wait window GUIQuestEpicResultWindow 10\ntap Btn_Accept\n";
-  // Today's mission claimed.
-  const std::string toMission =
-      "tap Btn_Mission\nwait window GUIMission_PeriodWindow 10\nwait seconds 1\ntap Menu0\nwait seconds 1\n"
-      "tap GUIMission_PeriodWindow/Mission_SlotScroll/BtnReward\n";
-  // The shop past a guest's account window, its box's row bought in the purchase popup.
-  const std::string toBuy =
-      "tap Btn_Shop\nwait window GUIShopWindow 10\nwait window GUIAccountInfoWindow 10\n"
-      "tap GUIAccountInfoWindow/Btn_Close\nwait closed GUIAccountInfoWindow 5\ntap GUIShopWindow/PriceFace\n"
-      "wait window GUIShopPopUpWindow 10\ntap GeneralBuyBtn\n";
-  const std::string shopBack =
-      "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\nwait window GUIOpenFieldWindow 10\n";
-  // ... then opened from the bag.
-  const std::string toOpen = toBuy + "wait text 구매가 완료되었습니다. in 10\ntap OnlyOKButton\n" + shopBack +
-                             "wait seconds 1\ntap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n"
-                             "tap Tab_Consumable\ntap ConsumableList/New\nwait window GUIWndRandomBoxRight 5\ntap BtnCenter\n";
-  // ... and its knight sword worn from the compare popup back in the field.
-  const std::string toWear = toOpen +
-                             "wait window GUIWndRandomItemOpen 10\ntap Skip\nwait window GUIWndRandomItemResult 10\n"
-                             "wait object _GUIMgr/RootVisible/GUIWndRandomItemResult/ContentRoot/RandomBox_ItemResult/"
-                             "Result/ButtonGroup/GridBtn/Confirm 5\ntap GUIWndRandomItemResult/Confirm\n"
-                             "wait window GUIWndEquipment 10\n" + shopBack +
-                             "wait window GUIWndCompareNewItemPopup 10\ntap Button_Equip\n";
-  // A Hammer Down of the enchant tab picked, asked and sent.
-  const std::string toEnchant =
-      "wait seconds 1\nwhen window GUIAttendance_GeneralWindow: tap TouchArea\ntap Btn_CardInfo\n"
-      "wait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab1\nwait window GUICardDeck_CardEnchantWindow 10\n"
-      "wait seconds 1\ntap-at 652 392\nwait window GUICardDeck_CardZoomInventoryWindow 5\ntap Growth/Select\n"
-      "wait seconds 1\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
+  const auto& [launch, toAccept, toReward, toMission, toBuy, shopBack, toOpen, toWear, toEnchant, toReinforce] =
+      DayWays{};
   struct Case {
     std::string name;
     OperationCode op;
@@ -623,12 +635,6 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
     std::string steps;                // after the launch
     std::vector<std::string> shows;   // lines the run prints ("console: ...": a warning of the client)
   };
-  // The worn sword chosen at the forge and reinforced with the second row
-  // (a new account's bag: the old sword, then the training swords).
-  const std::string toReinforce =
-      "tap Btn_Forge\nwait window GUIWindowReinforce 10\nwait seconds 1\ntap Forge_ContentSlot\n"
-      "wait window GUIWndItemRightPopup 5\ntap GUIWndItemRightPopup/ButtonCenter\nwait closed GUIWndItemRightPopup 5\n"
-      "tap-at 150 373\nwait text +2 in 5\ntap Button_Confirm\n";
   const std::vector<Case> cases = {
       // The field's shop badge asks when the field starts, behind the modal
       // wait window: its time-out frees the field (the login's notices, then
@@ -709,6 +715,113 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
     for (const std::string& line : c.shows)
       EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+  }
+}
+
+// Answers the client cannot read (the world did what was asked, the answer
+// came with its fields missing), answers that never come and one that comes
+// late, each in a new world: the page ends agreeing with the server, or says
+// what it could not read, and the run goes on to its end.
+TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgreeingWithTheServer) {
+  using testsupport::ServerFrame;
+  using testsupport::ServerReply;
+  using Answer = std::function<std::vector<ServerReply>(const ServerFrame&)>;
+  const DayWays ways;
+  // The world answers, then its answer of that op code loses every field.
+  auto fieldsMissing = [](OperationCode op) {
+    return [op](Answer world) -> Answer {
+      return [op, world](const ServerFrame& f) {
+        std::vector<ServerReply> out = world(f);
+        for (ServerReply& r : out)
+          if (r.opCode == static_cast<int16_t>(op)) r.body = "{}";
+        return out;
+      };
+    };
+  };
+  // The world answers after a delay of real time.
+  auto late = [](std::chrono::milliseconds delay) {
+    return [delay](Answer world) -> Answer {
+      return [delay, world](const ServerFrame& f) {
+        std::this_thread::sleep_for(delay);
+        return world(f);
+      };
+    };
+  };
+  const std::string mailbox =
+      "tap Btn_Message\nwait window GUIWindowMailWindow 10\nwait seconds 1\nwait answers 10\n";
+  const std::string letter = mailbox +
+                             "tap Tab_Send\ntype Recipient Mira\nwait answers 10\n"
+                             "type Message Hello\ntap Button_Send\nwait answers 10\n"
+                             "wait text 우편을 보냈습니다 in 10\ntap OnlyOKButton\ntap BtnBack\nwait seconds 1\n"
+                             "when window GUIAttendance_GeneralWindow: tap TouchArea\nwait seconds 1\n";
+  struct Case {
+    std::string name;
+    OperationCode op;
+    std::function<Answer(Answer world)> fault;  // the answer made of the world's; null: none ever comes
+    std::string steps;                          // after the launch
+    std::vector<std::string> shows;  // lines the run prints ("console: ...": a warning of the client)
+    std::function<void(const standins::StandInWorld&)> check;
+  };
+  const std::vector<Case> cases = {
+      // The server enchanted the card and took its price: the client asks for
+      // the cards and the bag again and shows the enchanted card's result.
+      {"an enchantment's answer with its fields missing", OperationCode::CARD_UPGRADE,
+       fieldsMissing(OperationCode::CARD_UPGRADE),
+       ways.toEnchant + "wait text 강화 성공 in 10\nwait seconds 2\npress back\n"
+                        "wait closed GUICardDeck_CardEnchantResWindow 10\nwait text 내려찍기 +1 | 8 | 레벨 1 in 10\n",
+       {"  request  -> CARD_LIST", "  request  -> INVEN_INFO", "window shown: GUICardDeck_CardEnchantResWindow"},
+       [](const standins::StandInWorld& world) { EXPECT_EQ(HammerDowns(world), std::make_pair(1, 1)); }},
+      // The server never answers the reinforcement (nor makes it): once the
+      // wait is over the page starts over as after a refusal, its rows open
+      // their popup again.
+      {"a reinforcement's answer that never comes", OperationCode::ITEM_UPGRADE_LEVEL_1, nullptr,
+       ways.toReinforce + "wait text Reinforce Error in 10\ntap OnlyOKButton\nwait closed GUIMsgBox 5\n"
+                          "tap Forge_ContentSlot\nwait window GUIWndItemRightPopup 5\n",
+       {"console: the reinforcement's answer did not come"}, nullptr},
+      // The recipient check answers late, after its wait indicator gave up
+      // and the send was tapped: the letter goes once the check has
+      // confirmed the recipient.
+      {"a letter sent before the recipient check answered", OperationCode::MAIL_EXIST_PLAYER,
+       late(std::chrono::seconds(3)),
+       mailbox + "tap Tab_Send\ntype Recipient Mira\nwait seconds 2\nwait closed GPacketWaitWindow 10\n"
+                 "type Message Hello\ntap Button_Send\nwait text 우편을 보냈습니다 in 60\n",
+       {"  request  -> MAIL_SEND"},
+       [](const standins::StandInWorld& world) { EXPECT_EQ(HeroSocial(world).mails.size(), 1u) << "Mira's answer"; }},
+      // The purchase, the box's opening and the mail's attachment went
+      // through (their contents come with the world's updates), but their
+      // answers name nothing: each says what it could not read.
+      {"a purchase's answer with its fields missing", OperationCode::SHOP_BUY, fieldsMissing(OperationCode::SHOP_BUY),
+       ways.toBuy + "wait text 구매한 상품을 읽을 수 없습니다 in 10\ntap OnlyOKButton\n" + ways.shopBack, {},
+       [](const standins::StandInWorld& world) { EXPECT_EQ(Held(world, kBox), 1); }},
+      {"a box's answer with its fields missing", OperationCode::ITEM_RANDOMBOX,
+       fieldsMissing(OperationCode::ITEM_RANDOMBOX),
+       ways.toOpen + "wait text 상자에서 나온 아이템을 읽을 수 없습니다 in 10\ntap OnlyOKButton\n", {},
+       [](const standins::StandInWorld& world) { EXPECT_EQ(Held(world, kKnightSword), 2); }},
+      {"an attachment's answer with its fields missing", OperationCode::MAIL_TAKE_ITEM,
+       fieldsMissing(OperationCode::MAIL_TAKE_ITEM),
+       letter + mailbox + "tap Tab_Friend\nwait text Thanks for the letter in 10\nwait answers 10\n"
+                          "tap Button_AllRecv\nwait text 받은 첨부를 읽을 수 없습니다 in 10\n",
+       {}, nullptr},
+  };
+  const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Persistent());
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
+    const int16_t op = static_cast<int16_t>(c.op);
+    if (c.fault)
+      m_game->Script(op, c.fault(m_game->ScriptOf(op)));
+    else
+      m_game->Script(op, std::vector<ServerReply>{});
+    const RoadRun run = PlayText(ways.launch + c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
+    GPacketWaitUiMgr::TimeOutSeconds = timeOut;
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    for (const std::string& line : c.shows)
+      EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+    if (c.check) c.check(*m_world);
   }
 }
 

@@ -49,7 +49,8 @@ const std::map<std::string, Op>& OtherWaits() {
                                                   {"Handler_GuildCreate", Op::GUILD_CREATE},
                                                   {"Handler_CommonEntryUpdate", Op::STAGE_ENTRY_READY},
                                                   {"Handler_GameGiveUp", Op::GAME_RESULT},
-                                                  {"Handler_LoadField", Op::LEAVE_BATTLE_FIELD}};
+                                                  {"Handler_LoadField", Op::LEAVE_BATTLE_FIELD},
+                                                  {"Handler_CardDeckList", Op::CARD_LIST}};
   return waits;
 }
 
@@ -354,7 +355,7 @@ TEST_F(HandlerBindingTest, TheEnginesTableBindsEachMessageToItsClass) {
 }
 
 // The whole protocol's table: 220 classes on 219 op codes (the update's op
-// code is declared twice), 118 classes ending a wait, 116 requests waited on;
+// code is declared twice), 119 classes ending a wait, 117 requests waited on;
 // either of two replies ends the stage entry's ready request (the ready reply
 // or the entry's update) and the leave of the battle field (its refusal or
 // the field's load).
@@ -365,8 +366,8 @@ TEST_F(HandlerBindingTest, TheTableHoldsEveryClassOfTheProtocolAndItsWaitRules) 
   EXPECT_EQ(table.Handlers.size(), 219u);
   size_t waiting = 0;
   for (const auto& h : CreateKavraHandlers()) waiting += h->GetTCPCommandAttribute().IsWait;
-  EXPECT_EQ(waiting, 118u);
-  EXPECT_EQ(table.WaitProtocol.size(), 116u);
+  EXPECT_EQ(waiting, 119u);
+  EXPECT_EQ(table.WaitProtocol.size(), 117u);
   for (const auto& [request, replies] : table.WaitProtocol) {
     SCOPED_TRACE(ToString(static_cast<Op>(request)));
     if (request == static_cast<int32_t>(Op::STAGE_ENTRY_READY))

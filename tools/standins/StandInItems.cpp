@@ -2,11 +2,12 @@
 // for the selected character by the world's item rules; a refusal changes
 // nothing and carries the return code a game server gives:
 //
-//   the card collection   CARD_DECK_UPDATE, CARD_DECK_CHANGE_DEFAULT, CARD_DECK_CLEAR_CARD, CARD_UPGRADE,
+//   the card collection   CARD_LIST (the collection again: CARD_DECK_LIST), CARD_DECK_UPDATE, CARD_DECK_CHANGE_DEFAULT, CARD_DECK_CLEAR_CARD, CARD_UPGRADE,
 //                         CARD_PROTECT, CARD_EXTRACT_HOLY, CARD_EXTRACT_DARK, CARD_SELL, CARD_AWAKEN,
 //                         CARD_SYNTHESIS, CARD_INVEN_EXTENSION, CARD_GENERATE
 //   the bag and storage   USE_ITEM_CONSUME, USE_ITEM_BUFF, STORE_ITEM_SWAP, STORE_ITEM_SWAP_AMOUNT,
-//                         STORE_ADD_SLOT, ITEM_SELL, ITEM_PROTECT, INVEN_ADD_SLOT
+//                         STORE_ADD_SLOT, ITEM_SELL, ITEM_PROTECT, INVEN_ADD_SLOT, INVEN_INFO (the
+//                         bag again: CREATE_OBJECT and UPDATE_OBJECT of every item, INVEN_INFO)
 //   the equipment         ITEM_EQUIP, ITEM_SWAP_INV (the worn item for another), ITEM_UNEQUIP,
 //                         ITEM_UNEQUIPALL, ITEM_CHANGE_EQUIP_SET
 //   the forge             ITEM_UPGRADE_LEVEL_1 (reinforcement), ITEM_UPGRADE_LEVEL_2 (promotion),
@@ -344,6 +345,21 @@ Replies DeckClearCard(Request& r, const ServerFrame& f) {
   return r.Answer(Bare(op));
 }
 
+// The collection and the decks, as the character's selection sends them.
+NDCardDeckList CardDeckList(const CharacterItems& t) {
+  NDCardDeckList list;
+  list.Decks = t.decks;
+  for (const WorldCard& card : t.cards) list.Cards.push_back(RawCard(card, t));
+  list.DefaultDeck = t.defaultDeck;
+  list.InvenCount = t.cardSlots;
+  return list;
+}
+
+// The collection asked for again.
+Replies CardListAgain(Request& r, const ServerFrame&) {
+  return r.Answer(Reply(OperationCode::CARD_DECK_LIST, CardDeckList(r.things)));
+}
+
 Replies CardUpgrade(Request& r, const ServerFrame& f) {
   const auto op = OperationCode::CARD_UPGRADE;
   auto req = Body<NDCardUpgrade>(f);
@@ -633,6 +649,16 @@ Replies BagAddSlot(Request& r, const ServerFrame& f) {
   r.things.bagSlots[req->Category] = std::min(r.rules.bagSlotsMax, r.TabMax(req->Category) + r.rules.bagSlotStep);
   r.out.push_back(Reply(OperationCode::INVEN_INFO, NDInvenInfo{TabCounts(r, false), TabCounts(r, true)}));
   return r.Answer(Reply(op, *req));
+}
+
+// The bag asked for again: every item held, created where the client lacks it
+// and updated where it has it, then the tabs' counts.
+Replies BagAgain(Request& r, const ServerFrame&) {
+  std::string entries;
+  for (const WorldItem& i : r.things.items) entries += (entries.empty() ? "" : ",") + ItemEntry(i);
+  r.out.push_back(Objects(OperationCode::CREATE_OBJECT, entries));
+  r.out.push_back(Objects(OperationCode::UPDATE_OBJECT, entries));
+  return r.Answer(Reply(OperationCode::INVEN_INFO, NDInvenInfo{TabCounts(r, false), TabCounts(r, true)}));
 }
 
 // --- equipment ----------------------------------------------------------------------------------
@@ -1177,6 +1203,7 @@ void StandInWorld::InstallItems() {
       {OperationCode::CARD_DECK_UPDATE, DeckUpdate},
       {OperationCode::CARD_DECK_CHANGE_DEFAULT, DeckDefault},
       {OperationCode::CARD_DECK_CLEAR_CARD, DeckClearCard},
+      {OperationCode::CARD_LIST, CardListAgain},
       {OperationCode::CARD_UPGRADE, CardUpgrade},
       {OperationCode::CARD_PROTECT, CardProtect},
       {OperationCode::CARD_EXTRACT_HOLY, CardExtractHoly},
@@ -1216,6 +1243,7 @@ void StandInWorld::InstallItems() {
       {OperationCode::ITEM_SELL, SellItems},
       {OperationCode::ITEM_RANDOMBOX, OpenBox},
       {OperationCode::CARD_RANDOMBOX, OpenCardPack},
+      {OperationCode::INVEN_INFO, BagAgain},
       {OperationCode::INVEN_ADD_SLOT, BagAddSlot},
       {OperationCode::NPC_SHOP_INFO, NpcShopInfo},
       {OperationCode::NPC_SHOP_BUY, NpcShopBuy},
@@ -1260,14 +1288,9 @@ StandInWorld::Replies StandInWorld::ItemsOnSelect(WorldCharacter& c, int32_t cry
     }
     Changed();
   }
-  NDCardDeckList list;
-  list.Decks = t.decks;
-  for (const WorldCard& card : t.cards) list.Cards.push_back(RawCard(card, t));
-  list.DefaultDeck = t.defaultDeck;
-  list.InvenCount = t.cardSlots;
   int32_t crystals = crystal;
   Request r(rules, c, crystals);
-  return {Reply(OperationCode::CARD_DECK_LIST, list),
+  return {Reply(OperationCode::CARD_DECK_LIST, CardDeckList(t)),
           Reply(OperationCode::INVEN_INFO, NDInvenInfo{TabCounts(r, false), TabCounts(r, true)}),
           Reply(OperationCode::STORE_INFO, NDSotreInfo{t.storeSlots})};
 }

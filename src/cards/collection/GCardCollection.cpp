@@ -74,6 +74,9 @@ GCardCollection::GCardCollection() = default;
 bool GCardCollection::Recv_Initialize(const std::vector<int64_t>* cards, int32_t invenCount) {
   m_OpCode = Op::None;
   if (!cards) return false;
+  // A collection asked for again keeps the growth windows' selection, as far
+  // as its cards are still owned.
+  const std::vector<uint32_t> selected = m_ListAskedAgain ? SelectedCards : std::vector<uint32_t>{};
   ClearAll();
   MaxCount = invenCount;
   for (int64_t raw : *cards) {
@@ -84,6 +87,8 @@ bool GCardCollection::Recv_Initialize(const std::vector<int64_t>* cards, int32_t
     }
     AddCard(GCardData(guid), false);
   }
+  for (uint32_t index : selected)
+    if (Cards.contains(index)) SelectedCards.push_back(index);
   return true;
 }
 
@@ -489,31 +494,66 @@ bool GCardCollection::Recv_Awake(const NDCardAwaken* data, int32_t code) {
 
 bool GCardCollection::Recv_Upgrade(const NDCardUpgrade* data, int32_t code) {
   GCardData* card = data ? Find(data->Id) : nullptr;
+  const bool askedCard = card && (!LastID || data->Id == *LastID);
+  if (code == 0 && m_OpCode == Op::CARD_UPGRADE && LastID && Find(*LastID) && !askedCard) {
+    AskAgainAfterUpgrade();
+    return false;
+  }
   if (!card) {
     RecvFailed(code);
     return false;
   }
-  const DBC_Card* row = card->GetMDBData();
+  CompleteUpgrade(*card, *data, card->EntryID);
+  return true;
+}
+
+void GCardCollection::CompleteUpgrade(GCardData& card, const NDCardUpgrade& record, uint32_t entryBefore) {
+  const DBC_Card* row = DBC_Card::GetById(entryBefore);
   const DBC_Card_Reinforcement* reinforcement = row ? DBC_Card_Reinforcement::Find(row->CardRare, row->CardLevel) : nullptr;
   if (!reinforcement) GLog::LogWarning("Something Error in ReInforecment Find");
-  const bool succeeded = data->Entry != card->EntryID && data->Entry != 0;
+  const bool succeeded = record.Entry != entryBefore && record.Entry != 0;
   if (succeeded) {
     EnchantResult = EnchantRes::Success;
-    card->EntryID = data->Entry;
+    card.EntryID = record.Entry;
     if (GCardDeckMgr* mgr = GCardDeckMgr::Get()) mgr->Deck_CalcDefaultScore();
-  } else if (data->Entry == card->EntryID) {
+  } else if (record.Entry == entryBefore) {
     EnchantResult = EnchantRes::Failed;
   }
   auto material = [&](int32_t id, int32_t count) {
     return reinforcement ? TI::ItemUseStr(id, count) : std::string(GTapjoyIndicatorCard::EMPTY);
   };
   GTapjoyIndicatorCard::Indicate(
-      "강화", CardText(succeeded ? data->Entry - 1 : data->Entry), CardText(card->EntryID), ToString(EnchantResult),
+      "강화", CardText(succeeded ? record.Entry - 1 : record.Entry), CardText(card.EntryID), ToString(EnchantResult),
       material(reinforcement ? reinforcement->MaterialID01 : 0, reinforcement ? reinforcement->Count01 : 0),
       material(reinforcement ? reinforcement->MaterialID02 : 0, reinforcement ? reinforcement->Count02 : 0),
       material(reinforcement ? reinforcement->MaterialID03 : 0, reinforcement ? reinforcement->Count03 : 0));
-  RecvAction(*data);
-  return true;
+  RecvAction(record);
+}
+
+void GCardCollection::AskAgainAfterUpgrade() {
+  GLog::LogWarning("CARD_UPGRADE answer does not say what became of card {0}: the cards and the bag are asked again",
+                   *LastID);
+  m_OpCode = Op::CARD_LIST;
+  m_ListAskedAgain = true;
+  GTCPSender::InvenInfo();
+  GTCPSender::CardList();
+}
+
+void GCardCollection::Recv_ListAskedAgain(bool applied) {
+  if (!m_ListAskedAgain) return;
+  m_ListAskedAgain = false;
+  GCardData* card = applied && LastID ? Find(*LastID) : nullptr;
+  const int32_t before = PickedListDBC.empty() ? 0 : PickedListDBC.front();
+  if (!card || before <= 0) {
+    RecvFailed(0);
+    return;
+  }
+  m_OpCode = Op::CARD_UPGRADE;
+  // The card comes back with its table id after the attempt.
+  NDCardUpgrade record;
+  record.Id = *LastID;
+  record.Entry = card->EntryID;
+  CompleteUpgrade(*card, record, static_cast<uint32_t>(before));
 }
 
 // --- Selection -------------------------------------------------------------------------

@@ -20,7 +20,10 @@
 // completes the request one of three ways: released (the success callback,
 // then everything cleared), held (the success callback; the marker stays set
 // until the result window calls Card_PacketClear) or failed (the failure
-// callback with the return code, then everything cleared).
+// callback with the return code, then everything cleared). An enchantment's
+// answer with return code 0 that names no card asked for is not guessed at:
+// the collection and the bag are asked for again, and the request completes
+// from the collection the server sends back.
 
 #include <any>
 #include <cstdint>
@@ -139,6 +142,11 @@ class GCardCollection {
   bool Recv_Synthesis(const NDCardSynthesis* data, int32_t code);
   bool Recv_Awake(const NDCardAwaken* data, int32_t code);
   bool Recv_Upgrade(const NDCardUpgrade* data, int32_t code);
+  // After a CARD_DECK_LIST (`applied`: it rebuilt the collection): an
+  // enchantment whose answer named no card asked for completes from its card as the
+  // server sent it back: enchanted when its table id moved on, failed when
+  // not; the failure path without the list or the card.
+  void Recv_ListAskedAgain(bool applied);
 
   // Clears the whole pending request without invoking anything.
   void PacketClear();
@@ -202,6 +210,15 @@ class GCardCollection {
  private:
   // Step 1 of every card sender: false (warned) while a request is pending.
   bool IsBusy() const;
+  // An enchantment the server took (return code 0) whose answer names no card
+  // asked for (fields missing, another card): the collection (CARD_LIST) and the bag
+  // (INVEN_INFO) are asked for again, and the request stays pending until the
+  // collection comes (Recv_ListAskedAgain).
+  void AskAgainAfterUpgrade();
+  // The enchantment's outcome on the card: its result, the default deck's
+  // score, the analytics event; then the held completion with the record.
+  void CompleteUpgrade(GCardData& card, const NDCardUpgrade& record, uint32_t entryBefore);
+  bool m_ListAskedAgain = false;  // a CARD_LIST sent for an unreadable answer
   // Stores the marker and both callbacks of a request about to be sent.
   void Begin(OperationCode op, SuccessCallback ok, FailCallback fail);
   // The three completions.

@@ -71,9 +71,11 @@ bool GCardDeckMgr::Deck_SendClearCard(uint32_t index, SuccessCallback ok, FailCa
 // --- Answers ----------------------------------------------------------------------------
 
 bool GCardDeckMgr::InitRecvData(const NDCardDeckList* data, int32_t) {
-  if (!data) return false;
-  if (!m_CardCollector.Recv_Initialize(&data->Cards, data->InvenCount)) return false;
-  return m_DeckCollector.Recv_Initialize(&data->Decks, data->DefaultDeck);
+  const bool applied = data && m_CardCollector.Recv_Initialize(&data->Cards, data->InvenCount) &&
+                       m_DeckCollector.Recv_Initialize(&data->Decks, data->DefaultDeck);
+  // An enchantment waiting for this list completes once the decks are built too.
+  m_CardCollector.Recv_ListAskedAgain(applied);
+  return applied;
 }
 
 bool GCardDeckMgr::Card_RecvProtected(int32_t code) { return m_CardCollector.Recv_Protected(code); }

@@ -101,7 +101,7 @@ struct NoBody {};
   X(CARD_ADD_TO_HANDS, ServerToClient, NotSent, NDCardAddToHands, Read)                     \
   X(CARD_REMOVE_FROM_HANDS, ServerToClient, NotSent, NDCardRemoveFromHands, Unread)         \
   X(CARD_SELECT, NotUsed, NotSent, NotSent, Read)                                           \
-  X(CARD_LIST, NotUsed, NotSent, NotSent, Read)                                             \
+  X(CARD_LIST, ClientToServer, NoBody, NotSent, Read)                                       \
   X(CARD_USE, Both, NDCardUse, NDCardUse, Read)                                             \
   X(CARD_USE_CONTROL, Both, NDCardUseControl, NDCardUseControl, Unread)                     \
   X(CARD_USE_CONTROL_UP, ClientToServer, NDCardUseControlUp, NotSent, Read)                 \
@@ -213,7 +213,7 @@ struct NoBody {};
   X(ITEM_SELL, Both, NDItemSell, NDItemSell, Read)                                          \
   X(ITEM_RANDOMBOX, Both, NDRandomBoxItem, NDRandomBoxItem, Read)                           \
   X(CARD_RANDOMBOX, Both, NDRandomBoxCard, NDRandomBoxCard, Read)                           \
-  X(INVEN_INFO, ServerToClient, NotSent, NDInvenInfo, Read)                                 \
+  X(INVEN_INFO, Both, NoBody, NDInvenInfo, Read)                                            \
   X(INVEN_ADD_SLOT, Both, NDInvenAddSlot, NoBody, Read)                                     \
   X(ITEM_SPLIT, ClientToServer, NDItemSplit, NotSent, Read)                                 \
   X(MAIL_LIST, Both, NoBody, NDMailList, Read)                                              \

@@ -57,9 +57,17 @@ class GMailMgr : public GSingletoneByClass<GMailMgr> {
     if (m_RecvWndEvent) m_RecvWndEvent();
   }
   void SetCheckPlayer(std::function<void(bool)> callback) { m_CheckExistPlayer = std::move(callback); }
-  void ClearCheckPlayer() { m_CheckExistPlayer = nullptr; }
+  // The recipient check refused by the server (it confirms no one).
+  void SetCheckPlayerRefused(Action callback) { m_CheckPlayerRefused = std::move(callback); }
+  void ClearCheckPlayer() {
+    m_CheckExistPlayer = nullptr;
+    m_CheckPlayerRefused = nullptr;
+  }
   void OnChechPlayer(bool exists) const {
     if (m_CheckExistPlayer) m_CheckExistPlayer(exists);
+  }
+  void OnCheckPlayerRefused() const {
+    if (m_CheckPlayerRefused) m_CheckPlayerRefused();
   }
   void SetTakeAction(Action callback) { m_TakeItemEvent = std::move(callback); }
   void ClearTakeAction() { m_TakeItemEvent = nullptr; }
@@ -85,6 +93,7 @@ class GMailMgr : public GSingletoneByClass<GMailMgr> {
   GMailRefresh m_Refresh;
   Action m_RecvWndEvent;
   std::function<void(bool)> m_CheckExistPlayer;
+  Action m_CheckPlayerRefused;
   Action m_TakeItemEvent;
   std::function<void(const GMailMessage&)> m_TakeItemList;
 };

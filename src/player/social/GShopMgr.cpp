@@ -136,6 +136,16 @@ void GShopMgr::Recv_Success(const std::any& data) {
   GUIMgr* ui = GUIMgr::Get();
   GUIShopWindow* window = ui ? ui->GetUI<GUIShopWindow>() : nullptr;
   if (!window) return;
+  // A purchase the server made (its goods come to the bag with its updates)
+  // whose answer names no goods (its fields missing): nothing is recorded of
+  // it, and the player is told what could not be read. Goods the shop has no
+  // row of are recorded as bought and show nothing more.
+  if (item->ItemId <= 0) {
+    GLog::LogWarning("SHOP_BUY answer names no goods (ItemId {0})", item->ItemId);
+    if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+      box->Show(MessageBoxType::Only_OK, Type_UIGameString::Warning, "구매한 상품을 읽을 수 없습니다. 가방을 확인해 주세요.");
+    return;
+  }
   AddData(*item);
   window->UpdateSlot(item->ItemId);
   GTapjoyIndicatorStore::Indicate(*item);

@@ -16,7 +16,9 @@
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_Reinforcement.h"
 #include "masterdata/types/Type_Ability.h"
+#include "net/GPacketWaitUiMgr.h"
 #include "net/GTCPSender.h"
+#include "net/protocol/OperationCode.h"
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/GItemData.h"
 #include "player/items/GItem.h"
@@ -318,16 +320,37 @@ void GUIReinforceInfo::OnMsgBoxConfirm() {
   std::vector<int32_t> slots;
   for (const ItemPtr& material : m_SelectMaterialItem) slots.push_back(material->GetSlot());
   GTCPSender::ItemReinforce(m_SelectItem->GetSlot(), slots);
+  // The request waits for its answer under the wait indicator, which forgets
+  // it after its time-out.
+  m_AwaitingAnswer = AwaitingReinforcement();
+}
+
+bool GUIReinforceInfo::AwaitingReinforcement() {
+  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::IsSafe() ? GPacketWaitUiMgr::Get() : nullptr;
+  return wait && wait->GetSendOpCode() == OperationCode::ITEM_UPGRADE_LEVEL_1;
+}
+
+void GUIReinforceInfo::CheckAnswerLost() {
+  if (!m_AwaitingAnswer || AwaitingReinforcement()) return;
+  GLog::LogWarning("the reinforcement's answer did not come: the page starts over");
+  RecvProcess(-1);
 }
 
 // A refusal returns the whole page to item choice (the page's reset includes
 // this panel's).
 void GUIReinforceInfo::RecvProcess(int32_t errorCode) {
+  m_AwaitingAnswer = false;
   const auto reset = [this] {
     if (GUIReinforce* panel = ReinforcePanel.Get()) panel->ResetData();
     else ResetData();
   };
   if (errorCode == static_cast<int32_t>(ErrorCode::NotEnoughGold)) {
+    reset();
+    return;
+  }
+  // An answer that comes after the page started over has no item to show the
+  // result of: the page shows the bag as it is now.
+  if (errorCode == static_cast<int32_t>(ErrorCode::Success) && !m_SelectItem) {
     reset();
     return;
   }
@@ -404,6 +427,7 @@ void GUIReinforce::onClose() {
 
 void GUIReinforce::onUpdate() {
   GUIWndBase::onUpdate();
+  if (GUIReinforceInfo* info = ReinforceInfoPanel.Get()) info->CheckAnswerLost();
   engine::Panel* own = gameObject()->GetComponent<engine::Panel>();
   if (!own) return;
   const int depth = own->depth() + 1;

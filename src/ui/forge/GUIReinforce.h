@@ -89,6 +89,7 @@ class GUIReinforceInfo : public engine::Behaviour {
   std::vector<const DBC_Item_Reinforcement*> m_ReinforceTable;
   GUIGauge m_UiGauge;
   Type_ItemSlotState m_ItemSelectState = Type_ItemSlotState::Custom;
+  bool m_AwaitingAnswer = false;  // a reinforcement sent, its answer not come yet
 
   void OnEnable() override;
 
@@ -115,6 +116,10 @@ class GUIReinforceInfo : public engine::Behaviour {
   bool CheckConfirmError();
   void OnMsgBoxConfirm();
   void RecvProcess(int32_t errorCode);
+  // The reinforcement sent and its wait over without its answer (the wait's
+  // time-out, a lost connection): the page starts over as after a refusal.
+  void CheckAnswerLost();
+  static bool AwaitingReinforcement();
   void RecvAction(GUIWindowBase* window, const ObjectArray& param);
   void ConfirmNextStep();
   const std::shared_ptr<GItem>& GetMainItem() const { return m_SelectItem; }

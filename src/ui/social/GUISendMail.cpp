@@ -95,6 +95,15 @@ void GUISendMail::OnSend() {
     shortage();
     return;
   }
+  if (!menu->IsConfirm && menu->IsChecking()) {
+    // Tapped before the server answered whether the recipient exists: the
+    // mail goes once it has said so (its answer otherwise says there is none).
+    engine::Ref<GUISendMail> self(this);
+    menu->AfterCheck([self](bool) {
+      if (GUISendMail* form = self.Get()) form->OnSend();
+    });
+    return;
+  }
   if (!menu->IsConfirm) {
     GSystemMessageBox::Get()->Show(UIText(Type_UIGameString::Mail_PopUp_NoUser), 2.0f);
     return;

@@ -52,7 +52,10 @@ void GUISendMailLeftMenu::Initialize(const std::string& receiverId) {
                                       std::max(0, GMailMgr::M_MAX_SENDMAILFREE_COUNT - used),
                                       GMailMgr::M_MAX_SENDMAILFREE_COUNT));
   SetRecipient(receiverId);
-  if (mails) mails->SetCheckPlayer([this](bool exists) { RecvExistPlayer(exists); });
+  if (mails) {
+    mails->SetCheckPlayer([this](bool exists) { RecvExistPlayer(exists); });
+    mails->SetCheckPlayerRefused([this] { RecvCheckRefused(); });
+  }
   if (!receiverId.empty()) OnChechCorrectPlayerId(receiverId);
 }
 
@@ -64,6 +67,7 @@ void GUISendMailLeftMenu::ResetUI() {
   m_AllGuildMember = false;
   m_ReceiverName.clear();
   m_Checking.clear();
+  m_AfterCheck = nullptr;
   const bool free = FreeLeft(true);
   const DBC_Type_Mail* row = ChargeRow();
   m_Price = free ? 0 : (row ? row->MailCharge : kPaidPrice);
@@ -82,6 +86,7 @@ void GUISendMailLeftMenu::OnRecipientEdited() { IsConfirm = false; }
 void GUISendMailLeftMenu::OnChechCorrectPlayerId(const std::string& playerId) {
   if (!GUtil::IsCheckWord(playerId)) return;
   m_Checking = playerId;
+  m_AfterCheck = nullptr;
   GTCPSender::CheckExistPlayerId(playerId);
 }
 
@@ -89,11 +94,14 @@ void GUISendMailLeftMenu::RecvExistPlayer(bool isExist) {
   // An answer about a name that is no longer in the field confirms nothing.
   if (m_Checking.empty() || GetRecvPlayerID() != m_Checking) {
     GLog::LogWarning("[Mail] the recipient check answered for another name");
+    m_AfterCheck = nullptr;
     return;
   }
   m_Checking.clear();
   IsConfirm = isExist;
   m_AllGuildMember = false;
+  std::function<void(bool)> then = std::move(m_AfterCheck);
+  m_AfterCheck = nullptr;
   if (!isExist) {
     GSystemMessageBox::Get()->Show(UIText(Type_UIGameString::Mail_PopUp_NoUser), 2.0f);
     SetRecipient(m_ReceiverName);
@@ -105,6 +113,16 @@ void GUISendMailLeftMenu::RecvExistPlayer(bool isExist) {
     m_Price = FreeLeft(true) ? 0 : row->MailCharge;
     SetPrice(true, m_Price);
   }
+  if (then) then(true);
+}
+
+void GUISendMailLeftMenu::RecvCheckRefused() {
+  if (m_Checking.empty() || GetRecvPlayerID() != m_Checking) return;
+  m_Checking.clear();
+  IsConfirm = false;
+  const bool sendWaited = static_cast<bool>(m_AfterCheck);
+  m_AfterCheck = nullptr;
+  if (sendWaited) GSystemMessageBox::Get()->Show(UIText(Type_UIGameString::Mail_PopUp_NoUser), 2.0f);
 }
 
 void GUISendMailLeftMenu::SetPrice(bool isNormalMail, int32_t price) {

@@ -3,7 +3,8 @@
 // the server, or picked from the friend or guild list), the whole-guild
 // choice for masters and vice masters, the free mails left and the price of
 // the next send. A recipient counts as confirmed only for the name the
-// server confirmed or the list gave; an edit of the name takes that back.
+// server confirmed or the list gave; an edit of the name takes that back. A
+// send tapped while the server checks the name waits for the check's answer.
 
 #include <boost/describe/class.hpp>
 
@@ -52,6 +53,8 @@ class GUISendMailLeftMenu : public engine::Behaviour {
   void SetCheckEvent(std::function<void()> evt) { checkEvent = std::move(evt); }
   void OnChechCorrectPlayerId(const std::string& playerId);
   void RecvExistPlayer(bool isExist);
+  // The server refused to check the name: nothing is confirmed, the name stays.
+  void RecvCheckRefused();
   void SenderList(const std::vector<std::string>* list, bool AllGuildMember);
   void SetPrice(bool isNormalMail, int32_t price);
   void OnFriendList();
@@ -62,10 +65,16 @@ class GUISendMailLeftMenu : public engine::Behaviour {
   void OnRecipientEdited();
 
   bool IsAllGuildMember() const { return m_AllGuildMember; }
+  // The server has not answered the check of the name in the field yet.
+  bool IsChecking() const { return !m_Checking.empty() && GetRecvPlayerID() == m_Checking; }
+  // Runs once when that check answers (with whether the player exists); a new
+  // check, another name or a fresh form drops it.
+  void AfterCheck(std::function<void(bool exists)> then) { m_AfterCheck = std::move(then); }
   std::string GetRecvPlayerID() const;
   int32_t GetSendPrice() const { return m_Price; }
 
  private:
   void SetRecipient(const std::string& text);
   std::string m_Checking;  // the name the last check asked about
+  std::function<void(bool)> m_AfterCheck;
 };

@@ -4,6 +4,7 @@
 // and the analytics event it sends.
 
 #include <functional>
+#include <optional>
 
 #include "cards/collection/CardsTest.h"
 #include "masterdata/types/Type_SpellUsage.h"
@@ -226,6 +227,58 @@ TEST_F(GCardCollectionTest, EveryCardAnswerChangesCompletesAndReportsAsItsTableS
       EXPECT_TRUE(Cards().PickedListDBC.empty());
       EXPECT_TRUE(Cards().PickedListData.empty());
       EXPECT_FALSE(Cards().Success);
+    }
+    Mgr().Card_PacketClear();
+  }
+}
+
+// An enchantment the server accepted (code 0) whose answer names no card
+// asked for: nothing is guessed; the bag and the collection are asked for
+// again, the request stays pending (other card requests are refused), and the
+// collection that comes back completes it from the card's table id then.
+TEST_F(GCardCollectionTest, AnEnchantAnswerNamingNoCardAskedForCompletesFromTheCollectionAskedForAgain) {
+  struct Case {
+    const char* name;
+    NDCardUpgrade answer;
+    std::optional<std::vector<std::pair<uint32_t, uint32_t>>> list;  // none: a list without a body
+    std::vector<std::string> callbacks;
+    EnchantRes result;
+  };
+  const Case cases[] = {
+      {"fields missing, then the card enchanted", {}, {{{1, 2001002}, {2, 2001009}}}, {"enchant ok"}, EnchantRes::Success},
+      {"another card named, then the card as it was", {2, 2001010, false}, {{{1, 2001001}, {2, 2001009}}},
+       {"enchant ok"}, EnchantRes::Failed},
+      {"fields missing, then the card gone", {}, {{{2, 2001009}}}, {"enchant fail 0"}, EnchantRes::NotTry},
+      {"fields missing, then a list without a body", {}, std::nullopt, {"enchant fail 0"}, EnchantRes::NotTry},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Load({{1, 2001001}, {2, 2001009}}));
+    Mgr().Card_SetSelectMax(1);
+    Mgr().Card_AddSelected(1);
+    Outcomes o;
+    Mgr().Card_SendUpgrade({1, 0, false}, o.Ok("enchant"), o.Fail("enchant"));
+    Sent();
+    EXPECT_FALSE(Mgr().Card_RecvUpgrade(&c.answer, 0));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"INVEN_INFO", "CARD_LIST"}));
+    EXPECT_TRUE(o.log.empty());
+    EXPECT_EQ(Owned(), "1:2001001 2:2001009") << "nothing guessed";
+    Mgr().Card_SendSell({2}, o.Ok("sell"), o.Fail("sell"));
+    EXPECT_TRUE(Sent().empty()) << "still pending";
+
+    if (c.list) {
+      ASSERT_TRUE(Load(*c.list));
+    } else {
+      EXPECT_FALSE(Mgr().InitRecvData(nullptr, 0));
+    }
+    EXPECT_EQ(o.log, c.callbacks);
+    EXPECT_EQ(Mgr().Card_GetEnchantRes(), c.result);
+    const bool completed = c.callbacks.front() == "enchant ok";
+    EXPECT_EQ(Cards().IsHeld(), completed);
+    if (completed) {
+      EXPECT_EQ(std::any_cast<NDCardUpgrade>(o.answers.back()).Entry, Mgr().Card_Find(1)->EntryID);
+      EXPECT_EQ(Mgr().Card_GetPickedDBC(0), 2001001) << "the table id before, for the result window";
+      EXPECT_EQ(Mgr().Card_GetSelectedCards(), std::vector<uint32_t>{1}) << "the selection kept";
     }
     Mgr().Card_PacketClear();
   }

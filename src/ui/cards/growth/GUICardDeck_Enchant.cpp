@@ -229,7 +229,12 @@ void GUICardDeck_Enchant::Recv_Success(const std::any& reply) {
   if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardEnchantResWindow>(ObjectArray{reply});
 }
 
-void GUICardDeck_Enchant::Recv_Failed(int32_t /*code*/) { m_MBox.ShowPacketError(); }
+// The page shows the collection as it is after the answer (which may have
+// been sent again whole) and says the enchantment did not go through.
+void GUICardDeck_Enchant::Recv_Failed(int32_t /*code*/) {
+  if (GUICardDeck_CardEnchantWindow* tab = m_CastOwner.Get()) tab->UpdateData();
+  m_MBox.ShowPacketError();
+}
 
 void GUICardDeck_Enchant::MoveStore() { GCUtil::MoveShop(Type_ShopTab::Gold); }
 
