@@ -72,6 +72,9 @@ void GCardCollection::CardMap::clear() {
 GCardCollection::GCardCollection() = default;
 
 bool GCardCollection::Recv_Initialize(const std::vector<int64_t>* cards, int32_t invenCount) {
+  // The collection asked for again completes its enchantment unless the
+  // request was given up meanwhile (the card menu opened again).
+  m_ListAskedAgain = m_ListAskedAgain && m_OpCode == Op::CARD_LIST;
   m_OpCode = Op::None;
   if (!cards) return false;
   // A collection asked for again keeps the growth windows' selection, as far
@@ -195,6 +198,7 @@ bool GCardCollection::IsAwaitingAnswer() const { return m_OpCode != Op::None && 
 
 void GCardCollection::Begin(OperationCode op, SuccessCallback ok, FailCallback fail) {
   m_OpCode = op;
+  m_ListAskedAgain = false;
   m_Held = false;
   Success = std::move(ok);
   Failed = std::move(fail);
@@ -540,8 +544,9 @@ void GCardCollection::AskAgainAfterUpgrade() {
 }
 
 void GCardCollection::Recv_ListAskedAgain(bool applied) {
-  if (!m_ListAskedAgain) return;
+  const bool asked = m_ListAskedAgain && (applied || m_OpCode == Op::CARD_LIST);
   m_ListAskedAgain = false;
+  if (!asked) return;
   GCardData* card = applied && LastID ? Find(*LastID) : nullptr;
   const int32_t before = PickedListDBC.empty() ? 0 : PickedListDBC.front();
   if (!card || before <= 0) {

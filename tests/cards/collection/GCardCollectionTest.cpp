@@ -282,6 +282,18 @@ TEST_F(GCardCollectionTest, AnEnchantAnswerNamingNoCardAskedForCompletesFromTheC
     }
     Mgr().Card_PacketClear();
   }
+
+  // Given up (the card menu opened again) before the collection came: the
+  // next list completes nothing.
+  ASSERT_TRUE(Load({{1, 2001001}}));
+  Outcomes o;
+  Mgr().Card_SendUpgrade({1, 0, false}, o.Ok("enchant"), o.Fail("enchant"));
+  const NDCardUpgrade empty{};
+  EXPECT_FALSE(Mgr().Card_RecvUpgrade(&empty, 0));
+  Mgr().ResetPacketState();
+  ASSERT_TRUE(Load({{1, 2001002}}));
+  EXPECT_TRUE(o.log.empty());
+  EXPECT_FALSE(Cards().IsPending());
 }
 
 TEST_F(GCardCollectionTest, HeldAnswersHandTheirRecordsAndKeepWhatTheResultWindowReads) {
