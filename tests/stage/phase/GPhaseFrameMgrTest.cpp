@@ -32,7 +32,9 @@
 #include "stage/phase/Seq_PhaseStart.h"
 #include "stage/phase/Seq_PlayerResetPos.h"
 #include "stage/phase/Seq_QuestGuard.h"
+#include "stage/phase/Seq_SpawnAlliedMonster.h"
 #include "stage/phase/Seq_SpawnBoss.h"
+#include "stage/phase/Seq_SpawnEnvMonster.h"
 #include "stage/phase/Seq_SpawnKavra.h"
 #include "stage/phase/Seq_SpawnMonsterGroup.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
@@ -315,6 +317,14 @@ class PreLoadPassesTest : public PhaseFrameMgrTest, public ::testing::WithParamI
     auto* cinema = fsm->CreateState()->AddBehaviour<Phase::Seq_CinemaScene>();
     cinema->m_SceneName = "Cinema_Intro";
 
+    auto* allied = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnAlliedMonster>();
+    allied->m_Implement.Reset(Param<Phase::Implement_SpawnAlliedMonster>(fsm, {12, 0, 0}));
+    allied->m_Implement->m_MonsterID = 500;
+    auto* env = fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnEnvMonster>();
+    env->m_Implement.Reset(Param<Phase::Implement_SpawnEnvMonster>(fsm, {13, 0, 0}));
+    env->m_Implement->m_MonsterID = 501;
+    fsm->CreateState()->AddBehaviour<Phase::Seq_SpawnEnvMonster>();  // no parameter object: nothing
+
     auto* kavra = fsm->CreateState(true)->AddBehaviour<Phase::Seq_SpawnKavra>();
     kavra->m_Implement.Reset(Param<Phase::Implement_SpawnKavra>(fsm, {11, 0, 0}));
     kavra->m_Implement->m_KavraID = 400;
@@ -332,12 +342,13 @@ TEST_P(PreLoadPassesTest, EachPassAsksTheMainStepOfEveryState) {
   using Counts = std::map<int32_t, int32_t>;
   const GBattleFieldMgr& field = *GBattleFieldMgr::Get();
   // The quest guard's monster is announced, open field or not.
-  const Counts monsters = openField ? Counts{{300, 1}} : Counts{{100, 1}, {101, 1}, {102, 1}, {300, 1}, {400, 1}};
+  const Counts monsters = openField ? Counts{{300, 1}}
+                                    : Counts{{100, 1}, {101, 1}, {102, 1}, {300, 1}, {400, 1}, {500, 1}, {501, 1}};
   const Counts npcs = openField ? Counts{} : Counts{{201, 1}, {202, 1}, {203, 1}};
   EXPECT_EQ(field.m_PreLoadMonsterList, monsters);
   EXPECT_EQ(field.m_PreLoadNpcList, npcs);
   EXPECT_TRUE(Log().empty());
-  EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11"}));
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "500@12", "501@13", "400@11"}));
   EXPECT_EQ(mgr->GetBossIndex(), 0);
 
   Log().clear();
@@ -347,7 +358,8 @@ TEST_P(PreLoadPassesTest, EachPassAsksTheMainStepOfEveryState) {
   EXPECT_TRUE(Log().empty());
   EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());  // the field map's marks go
   EXPECT_EQ(Groups(), (std::vector<std::string>{"201,5,0,0"}));
-  EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "400@11", "201@6", "202@7", "203@8"}));
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"100@1", "101@3", "102@4", "500@12", "501@13", "400@11", "201@6",
+                                                "202@7", "203@8"}));
 
   Log().clear();
   mgr->PreLoadCinema();
@@ -469,9 +481,9 @@ class MonsterBookGroupMoveTest : public PhaseFrameMgrTest {
 TEST_F(MonsterBookGroupMoveTest, EveryStateOfTheNpcsGroupRunsInStateOrder) {
   PhaseFSM* fsm = MakeGraph();
   Group(fsm, "Spawn_Gate", 40);  // NPC 60002's position group
-  Group(fsm, "Elsewhere", 60);
   fsm->CreateState()->AddBehaviour<Phase::Seq_PhaseStart>();
   Group(fsm, "Spawn_Gate", 80);
+  Group(fsm, "Elsewhere", 60);  // another group, after the NPC's: not walked to
   Step();
   GPhaseFrameMgr* mgr = GPhaseFrameMgr::Get();
   mgr->OnMonsterBookGroupMove(60002, true);

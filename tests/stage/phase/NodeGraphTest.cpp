@@ -166,6 +166,7 @@ class NodeGraphTest : public testsupport::EngineTest, public ::testing::WithPara
 
   // Runs a script against a graph; each operation may log.
   //   go N / defer N     the machine's immediate or deferred transition to state N
+  //   link N / link! N   the same through a link to state N (deferred / immediate by its flag)
   //   frame              one engine frame
   //   off / on           the machine's component disabled / enabled
   //   trigger T          SendTrigger(T)
@@ -180,6 +181,11 @@ class NodeGraphTest : public testsupport::EngineTest, public ::testing::WithPara
       if (verb == "go" || verb == "defer") {
         const bool ok = g.machine->Transition(g.ids.at(std::stoi(arg)), verb == "go");
         Log(ok ? "ok" : "no");
+      } else if (verb == "link" || verb == "link!") {
+        Phase::StateLink link;
+        link.stateID = g.ids.at(std::stoi(arg));
+        link.immediateTransition = verb == "link!";
+        Log(g.machine->Transition(link) ? "ok" : "no");
       } else if (verb == "frame") {
         Step();
       } else if (verb == "off" || verb == "on") {
@@ -257,6 +263,22 @@ const std::vector<MachineCase>& MachineCases() {
        {{true, {{"r1"}, {"r2"}}}, {false, {{"a"}}}},
        {"go 1", "frame", "?"},
        {"a+", "ok", "r1+", "on:a,r1"}},
+      {"AStepSwitchedOffWhileItRunsStopsWithoutAnEndAndGetsNoneWhenTheStateIsLeft",
+       {{false, {{"a"}, {"b"}}}, {false, {{"c"}}}},
+       {"frame", "go 0", "flag b off", "?", "go 1", "?"},
+       {"a+", "b+", "ok", "on:a", "a-", "c+", "ok", "on:c"}},
+      {"AHalfBegunStateResumedEnablesItsUnbegunStepsWhichEndWithTheState",
+       {{false, {{"a"}, {"b", 1, false}, {"c"}}}, {false, {{"d"}}}},
+       {"frame", "go 0", "?", "off", "on", "?", "frame", "?"},
+       {"a+", "b+", "ok", "on:a,b", "on:a,b,c", "a-", "b-", "c-", "d+", "on:d"}},
+      {"ALinksOwnFlagChoosesADeferredOrAnImmediateTransition",
+       {{false, {{"a"}}}, {false, {{"b"}}}},
+       {"frame", "link 0", "?", "frame", "?", "link! 1", "?"},
+       {"ok", "on:", "a+", "on:a", "a-", "b+", "ok", "on:b"}},
+      {"AnImmediateTransitionOfAPausedMachineBeginsTheNewStateAndEndsNoPausedStep",
+       {{false, {{"a"}}}, {false, {{"b"}}}},
+       {"frame", "go 0", "off", "go 1", "?", "on", "?", "frame"},
+       {"a+", "ok", "b+", "ok", "on:b", "on:b"}},
       {"EmptyEntriesAreSkipped",
        {{false, {{"a"}, {"b"}, {"c"}}}},
        {"frame", "kill b", "go 0", "trigger t", "go 0"},

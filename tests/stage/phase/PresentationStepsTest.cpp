@@ -18,7 +18,10 @@
 #include "startup/GMainModeMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "stage/phase/PhaseFSM.h"
+#include "stage/phase/Seq_CameraLookAt.h"
+#include "stage/phase/Seq_ChangeCamera.h"
 #include "stage/phase/Seq_CinemaScene.h"
+#include "stage/phase/Seq_CutSceneBossKill.h"
 #include "stage/phase/Seq_CutSceneBoss.h"
 #include "stage/phase/Seq_FadeUI.h"
 #include "stage/phase/Seq_GameResult.h"
@@ -30,6 +33,11 @@
 #include "support/RecordingHud.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "net/protocol/ObjectGuid.h"
+#include "presentation/camera/GGameCameraModeStateCtrl.h"
+#include "world/monsters/GMonster.h"
+#include "world/objects/GObjectMgr.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/hud/GHUDMgr.h"
 #include "StageSeamLog.h"
@@ -80,9 +88,24 @@ class PresentationStepsTest : public testsupport::UITest {
     ASSERT_TRUE(mgr->IsFade());
   }
   GUIFadeWindow* Fade() { return mgr->GetUI<GUIFadeWindow>(); }
+  // A goblin (monster 2002) the object registry knows, at `pos`.
+  GMonster* Goblin(const engine::Vector3& pos) {
+    if (!m_world) {
+      testsupport::SetUpWorldContent();
+      testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
+      m_world = true;
+    }
+    const uint64_t id = ObjectGuid::GetMonsterId(++m_serial, 2002).Full;
+    auto data = testsupport::PlacedUnit<GMonsterData>(id, pos);
+    GMonster* monster = GObjectMgr::Get()->CreateMonster(id, data);
+    EXPECT_NE(monster, nullptr);
+    return monster;
+  }
   Lines& Log() { return m_seams.lines; }
 
   stagetest::SeamLog m_seams;
+  bool m_world = false;
+  uint32_t m_serial = 0;
   Phase::PhaseFSM* m_fsm = nullptr;
   Phase::State* m_rest = nullptr;
   std::vector<Phase::State*> m_states;
@@ -221,6 +244,74 @@ TEST_F(PresentationStepsTest, OnlyThePvpResultSlowsTheGame) {
     EXPECT_FLOAT_EQ(time->GetCurrentTimeScale()->m_TimeScale, 0.2f);
     EXPECT_FLOAT_EQ(time->GetCurrentTimeScale()->m_DurationTime, 4.0f);
   }
+}
+
+// The boss kill slows the game for the step's duration and stills the camera's
+// shaking; its end forgets the stage's boss.
+TEST_F(PresentationStepsTest, TheBossKillSlowsTheGameStopsTheShakeAndForgetsTheBossAtItsEnd) {
+  GTime* time = GTime::Get();
+  GGameCameraManager* camera = GGameCameraManager::Get();
+  ASSERT_NE(time, nullptr);
+  ASSERT_NE(camera, nullptr);
+  auto* kill = Add<Phase::Seq_CutSceneBossKill>();
+  kill->m_TimeScale = 0.3f;
+  kill->_Duration = 2.0f;
+  GPhaseFrameMgr::Get()->AddBossIndex(7);
+  camera->EventActionShake(5.0f, {1, 1, 0}, 10, 90);
+  ASSERT_FALSE(camera->CanSmoothUpdate());
+  const size_t before = time->GetRequestCount();
+  Begin(kill);
+  ASSERT_EQ(time->GetRequestCount(), before + 1);
+  ASSERT_NE(time->GetCurrentTimeScale(), nullptr);
+  EXPECT_FLOAT_EQ(time->GetCurrentTimeScale()->m_TimeScale, 0.3f);
+  EXPECT_FLOAT_EQ(time->GetCurrentTimeScale()->m_DurationTime, 2.0f);
+  EXPECT_TRUE(camera->CanSmoothUpdate());  // no camera event left
+  EXPECT_EQ(GPhaseFrameMgr::Get()->GetBossIndex(), 7);  // the boss is kept while the state runs
+  End();
+  EXPECT_EQ(GPhaseFrameMgr::Get()->GetBossIndex(), 0);
+  EXPECT_EQ(time->GetRequestCount(), before + 1);  // the slow motion runs out by itself
+  EXPECT_EQ(Log(), Lines{});
+}
+
+// The camera steps turn to a monster of the stage: the look-at step to the
+// first of its table id, the change step watches the stage's boss with its own
+// sockets, speed and distance. Without such a monster the camera stays.
+TEST_F(PresentationStepsTest, TheCameraStepsTurnToTheirMonsterAndLeaveTheCameraWithoutOne) {
+  GGameCameraManager* camera = GGameCameraManager::Get();
+  ASSERT_NE(camera, nullptr);
+  auto* lookAt = Add<Phase::Seq_CameraLookAt>();
+  lookAt->m_LookAtID = 3333;  // none in the stage
+  Begin(lookAt);
+  EXPECT_EQ(camera->GetTargetObj(), nullptr);
+  auto* change = Add<Phase::Seq_ChangeCamera>();
+  change->m_SourceSocket = Type_Socket::WatchCamera;
+  change->m_TargetSocket = Type_Socket::WatchCameraTarget;
+  change->m_CameraAngleSpeed = 0.5f;
+  change->m_CameraDistance = 7.0f;
+  const size_t modes = camera->m_StateCtrl.m_ModeStack.size();
+  Begin(change);  // no boss yet
+  EXPECT_EQ(camera->m_StateCtrl.m_ModeStack.size(), modes);
+
+  GMonster* first = Goblin({4, 0, 0});
+  GMonster* second = Goblin({8, 0, 0});
+  ASSERT_TRUE(first && second);
+  lookAt->m_LookAtID = 2002;
+  Begin(lookAt);
+  EXPECT_EQ(camera->GetTargetObj(), first);
+  GPhaseFrameMgr::Get()->AddBossIndex(2002);
+  Begin(change);
+  ASSERT_EQ(camera->m_StateCtrl.m_ModeStack.size(), modes + 1);
+  const GGameCameraModeHandle& watching = camera->m_StateCtrl.m_ModeStack.back();
+  ASSERT_EQ(watching->m_Mode, eGameCameraMode::Watching);
+  const auto& info = std::any_cast<const WatchCameraInfo&>(watching->m_CustomData);
+  EXPECT_EQ(info.TargetObj.Get(), first);
+  EXPECT_EQ(info.SourceSocket, Type_Socket::WatchCamera);
+  EXPECT_EQ(info.TargetSocket, Type_Socket::WatchCameraTarget);
+  EXPECT_FLOAT_EQ(info.CameraAngleSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(info.CameraDistance, 7.0f);
+  End();  // the camera keeps what the steps set
+  EXPECT_EQ(camera->m_StateCtrl.m_ModeStack.size(), modes + 1);
+  EXPECT_EQ(camera->GetTargetObj(), first);
 }
 
 // A mission step shows the mission pop-up while it runs (when it has its
