@@ -203,6 +203,26 @@ TEST_F(GTutorialMgrTest, TheGraphIsEnteredMovedAndSkippedByItsMainSteps) {
   EXPECT_EQ(Current(fsm), "E");
 }
 
+// The look-ahead for a step kind follows the next states once round a loop
+// and answers no.
+TEST_F(GTutorialMgrTest, TheLookAheadOnAGraphThatLoopsBackEnds) {
+  Quest::QuestFSM* fsm = MakeGraph();
+  // F(20) -> G -> H -> G ...; and I(30) -> itself.
+  MarkStep* f = AddMark(fsm, "F", 20);
+  MarkStep* g = AddMark(fsm, "G");
+  MarkStep* h = AddMark(fsm, "H");
+  Link(f, g);
+  Link(g, h);
+  Link(h, g);
+  MarkStep* i = AddMark(fsm, "I", 30);
+  Link(i, i);
+  Step();
+  EXPECT_FALSE(FrameMgr()->IsContainSequence<CommonDelay>(20));
+  EXPECT_FALSE(FrameMgr()->IsContainSequence<CommonDelay>(30));
+  EXPECT_TRUE(FrameMgr()->IsContainSequence<MarkStep>(20));
+  EXPECT_TRUE(FrameMgr()->IsContainSequence<MarkStep>(30));  // its own state comes next
+}
+
 TEST_F(GTutorialMgrTest, TheFrameListsKeepTheirOrderAndTheirFirsts) {
   Tutorial::GTutorialFrameMgr* frames = FrameMgr();
   EXPECT_EQ(frames->GetBossIndex(), 0);

@@ -11,6 +11,8 @@
 
 #include "engine/ObjectTemplate.h"
 #include "engine/cinema/Cutscene.h"
+#include "presentation/camera/GGameCameraManager.h"
+#include "support/GameCamera.h"
 #include "startup/GSceneSettingMgr.h"
 
 namespace {
@@ -64,6 +66,55 @@ TEST_F(QuestStepsTest, AWaitMovesTheGraphOnOnlyForTheEntryOfItsStateThatStartedI
   EXPECT_TRUE(IsCurrent(fsm, fade));
   m_engine->StepSeconds(0.4f, 0.1f);
   EXPECT_EQ(Current(fsm), "after");
+}
+
+// The cut-scene step plays its parameter object's cut scene and waits the
+// object's duration; without a cut scene it moves on in the next frame. Its
+// end stops the cut scene and gives the camera back.
+TEST_F(QuestStepsTest, TheCutSceneStepWaitsItsCutScenesDurationAndStopsItAtItsEnd) {
+  auto* timeline = engine::GameObject::Create("PhaseCut")->AddComponent<engine::Cutscene>();
+  timeline->CutsceneID = 4;
+  timeline->Duration = 30.0f;
+  GGameCameraManager* camera = testsupport::MakeGameCamera();
+  ASSERT_NE(camera, nullptr);
+  Quest::QuestFSM* fsm = MakeGraph(501);
+  auto* cut = AddStep<Quest::Quest_CutScene>(fsm);
+  EXPECT_EQ(cut->_ClassType, Quest::Quest_Class_Type::CutScene);
+  LogStep* after = AddLog(fsm, "after", Type_QuestStep::None);
+  cut->m_NextSequence.stateID = after->stateID();
+  Step();
+  SetQuest(501, Type_QuestStep::None);
+  struct Case {
+    const char* what;
+    int32_t cutsceneId;  // 0: no parameter object
+    bool plays;
+    float wait;
+  };
+  for (const Case& c : {Case{"its cut scene", 4, true, 1.5f}, Case{"no such cut scene", 9, false, 0.0f},
+                        Case{"no parameter object", 0, false, 0.0f}}) {
+    SCOPED_TRACE(c.what);
+    cut->_Duration = 7.0f;
+    cut->m_Implement.Reset();
+    if (c.cutsceneId != 0) {
+      cut->m_Implement.Reset(Param<Quest::Implement_CutScene>(fsm, {}));
+      cut->m_Implement->m_CutsceneID = c.cutsceneId;
+      cut->m_Implement->m_Duration = 1.5f;
+    }
+    ASSERT_TRUE(Frames()->SequenceTransition(cut->stateID()));
+    camera->SetEnableCamera(false, cut->gameObject(), 50);  // as the cut scene's own camera track would
+    EXPECT_EQ(timeline->IsPlaying(), c.plays);
+    EXPECT_FLOAT_EQ(cut->_Duration, c.plays ? 1.5f : 7.0f);
+    if (c.wait > 0) {
+      m_engine->StepSeconds(c.wait - 0.2f, 0.1f);
+      EXPECT_TRUE(IsCurrent(fsm, cut));
+      m_engine->StepSeconds(0.3f, 0.1f);
+    } else {
+      Step();
+    }
+    EXPECT_EQ(Current(fsm), "after");
+    EXPECT_FALSE(timeline->IsPlaying());
+    EXPECT_TRUE(camera->IsEanbleCamera());
+  }
 }
 
 TEST_F(QuestStepsTest, TheProgressStepsDialogueShortcutMovesOnOneFrameAfterCarryingOn) {

@@ -147,6 +147,32 @@ TEST_F(SpellAndAuraTest, ASummonedMinionStrikesOnceASecondInItsOwnersNameUntilIt
   EXPECT_TRUE(goblin->m_listMinion.empty());
 }
 
+// The Warrior's shark blade left to the world's steps: one strike a second,
+// gone after its four seconds.
+TEST_F(SpellAndAuraTest, ASharkBladeSteppedByTheWorldStrikesOnceASecondForFourSeconds) {
+  world->SetPlayState(GVirtualWorld::eWorldPlayState::Idle);
+  player->m_listSpellData.clear();  // the Warrior attacks with nothing else
+  std::vector<int> strikes;  // in frames of 100 ms after the blade came
+  int frame = 0;
+  goblin->CallBackFunc += [&](const std::string& name, const ObjectArray&) {
+    if (name == "OnDamageEvent") strikes.push_back(frame);
+  };
+  auto spell = Cast(player, 9210, goblin);
+  ASSERT_NE(spell, nullptr);
+  Run(spell, 300);  // Hit1 of its animation
+  std::vector<Minion*> minions;
+  ASSERT_TRUE(world->FindObjects(minions));
+  EXPECT_EQ(minions[0]->Master(), player);
+  int goneAt = -1;
+  for (frame = 1; frame <= 60 && goneAt < 0; ++frame) {
+    Frames(1);
+    if (!world->FindObjects(minions)) goneAt = frame;
+  }
+  EXPECT_EQ(strikes, (std::vector<int>{10, 20, 30, 40}));
+  EXPECT_EQ(goneAt, 40);
+  EXPECT_TRUE(player->m_listMinion.empty());
+}
+
 TEST_F(SpellAndAuraTest, AMinionWithoutAHandlerRefusesItsPeriod) {
   std::shared_ptr<Minion> minion = Minion::Create(3001, goblin, {0, 0, 0}, 1, 1, 1);
   EXPECT_FALSE(minion->SetPeriodTick(500));

@@ -33,8 +33,12 @@ TEST_F(UnitCombatTest, TheDamageFormulaWithTheGeneratorSeeded) {
     float schoolValue, victimDp, attackerCritDamage, attackerFireResist;
     int32_t damage;
     bool critical;
+    Type_School victimSchool = Type_School::Fire;  // the goblin's own
+    float soulAp = 0, soulDamageMax = 0, victimSoulDp = 0;
+    bool magic = false;  // through the magic path: victimDp is then its physical defence, its magic one is 0
   };
-  // Attack power 10, factors 20 and 10: a base of 30 before defence.
+  // Attack power 10, factors 20 and 10: a base of 30 before defence. No
+  // critical falls from seed 1000.
   const Case cases[] = {
       {"plain hit", 1000, Type_School::None, 0, 50, 0, 0, 22, false},
       {"critical hit (first step 41 of 32767 is within 2 %)", 1, Type_School::None, 0, 50, 100, 0, 25, true},
@@ -42,16 +46,37 @@ TEST_F(UnitCombatTest, TheDamageFormulaWithTheGeneratorSeeded) {
       {"defence rate capped at 0.7", 1000, Type_School::None, 0, 10000, 0, 0, 9, false},
       {"no defence", 1000, Type_School::None, 0, 0, 0, 0, 30, false},
       {"fire on fire, the attacker's own fire resistance", 1000, Type_School::Fire, 0, 50, 0, 10, 20, false},
+      // Against its school the school value counts twice: 30 x 1.2; otherwise once: 30 x 1.1.
+      {"dark on a holy victim", 1000, Type_School::Dark, 10, 0, 0, 0, 36, false, Type_School::Holy},
+      {"dark on a dark victim", 1000, Type_School::Dark, 10, 0, 0, 0, 33, false, Type_School::Dark},
+      {"holy on a dark victim", 1000, Type_School::Holy, 10, 0, 0, 0, 36, false, Type_School::Dark},
+      // Soul 20 at 5 per mille: a soul part of 30 x 0.1 = 3, soul 20 + 3 = 23, physical 30 - 3 = 27.
+      {"the soul share", 1000, Type_School::None, 0, 0, 0, 0, 50, false, Type_School::None, 20, 5, 0},
+      // Soul defence 50 of the goblin: a rate of 100 / 360; 27 + 23 x (1 - 100 / 360) = 43.6.
+      {"the soul share under soul defence", 1000, Type_School::None, 0, 0, 0, 0, 44, false, Type_School::None, 20,
+       5, 50},
+      {"the magic path reads the magic defence", 1000, Type_School::None, 0, 50, 0, 0, 50, false, Type_School::None,
+       20, 5, 0, true},
   };
   for (const Case& c : cases) {
     Tutorial::Utility::holdrand = c.seed;
     goblin->ObjectData()->PhysicDp = c.victimDp;
+    goblin->ObjectData()->MagicDp = 0;
+    goblin->ObjectData()->SoulDp = c.victimSoulDp;
+    goblin->SetDmgSchool(c.victimSchool);
     player->ObjectData()->PhysicCriticalDamage = c.attackerCritDamage;
     player->ObjectData()->ResistFire = c.attackerFireResist;
+    player->ObjectData()->SoulAp = c.soulAp;
+    player->SoulDamageMax = c.soulDamageMax;
     HitFlags flags = HitFlags::Normal;
-    EXPECT_EQ(player->CalcPhysicDamage(goblin, 20, 10, c.school, c.schoolValue, flags), c.damage) << c.what;
+    const int32_t damage = c.magic ? player->CalcMagicDamage(goblin, 20, 10, c.school, c.schoolValue, flags)
+                                   : player->CalcPhysicDamage(goblin, 20, 10, c.school, c.schoolValue, flags);
+    EXPECT_EQ(damage, c.damage) << c.what;
     EXPECT_EQ(gflags::HasAny(flags, HitFlags::Critical), c.critical) << c.what;
   }
+  EXPECT_TRUE(GVirtualObject::IsAgainstSchool(Type_School::Dark, Type_School::Holy));
+  EXPECT_FALSE(GVirtualObject::IsAgainstSchool(Type_School::Dark, Type_School::Dark));
+  EXPECT_FALSE(GVirtualObject::IsAgainstSchool(Type_School::Holy, Type_School::Holy));
   goblin->ObjectData()->PhysicDp = 10000;
   EXPECT_FLOAT_EQ(goblin->PhysicDefenseRate(6), 0.7f);
   goblin->ObjectData()->PhysicDp = 0;
@@ -159,6 +184,37 @@ TEST_F(UnitCombatTest, StatModifiersComeAndGoAndMaxHpCutsHp) {
   EXPECT_EQ(hpEvents, 1);
 }
 
+// Each stat refreshes what it feeds, with its own weights: intelligence the
+// magic damage range, concentration both accuracies and both avoidances, and
+// the two critical rates their critical values.
+TEST_F(UnitCombatTest, TheRefreshersFeedTheirDependentStats) {
+  player->SetBaseStat(Type_Ability::Intelligence, 10);
+  EXPECT_FLOAT_EQ(player->MagicMinAp, 7);   // nearest(√50)
+  EXPECT_FLOAT_EQ(player->MagicMaxAp, 12);  // nearest(√150)
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicAp), 10);
+  EXPECT_FLOAT_EQ(player->PhysicMinAp, 10);  // the physical range is left as it was made
+  player->SetBaseStat(Type_Ability::Strength, 20);
+  player->SetBaseStat(Type_Ability::Vitality, 30);
+  player->SetBaseStat(Type_Ability::Wisdom, 40);
+  player->SetBaseStat(Type_Ability::Concentration, 10);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::PhysicAccuracy), 20 * 0.2f + 10 * 0.3f);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicAccuracy), 10 * 0.2f + 10 * 0.3f);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::PhysicAvo), 30 * 0.3f + 10 * 0.7f);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicAvo), 40 * 0.3f + 10 * 0.7f);
+  player->ApplyStatModifier(Type_Ability::Concentration, UnitModifierType::Base, 10, true);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicAccuracy), 10 * 0.2f + 20 * 0.3f);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicAvo), 40 * 0.3f + 20 * 0.7f);
+
+  player->SetBaseStat(Type_Ability::PhysicCritical, 4, false);
+  player->SetBaseStat(Type_Ability::MagicCritical, 6, false);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::PhysicCritical), 0);
+  player->UpdateStat(Type_Ability::PhysicCriticalRate);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::PhysicCritical), 4);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicCritical), 0);
+  player->UpdateStat(Type_Ability::MagicCriticalRate);
+  EXPECT_FLOAT_EQ(player->GetAbility(Type_Ability::MagicCritical), 6);
+}
+
 TEST_F(UnitCombatTest, RangeAndGeometryOfAUnitWithoutItsClientObject) {
   // The Warrior's first row: reach 9 and radius 0.9; the goblin's radius 0.5.
   EXPECT_FLOAT_EQ(player->GetAttackRange(goblin), 10.4f);
@@ -178,6 +234,10 @@ TEST_F(UnitCombatTest, MpComesBackOnePointInSevenSecondsOfSteps) {
   EXPECT_EQ(player->Mp(), 0);
   Frames(2);
   EXPECT_EQ(player->Mp(), 1);
+  // At its maximum (the record's 10) it stays there.
+  player->SetMp(10);
+  Frames(150);
+  EXPECT_EQ(player->Mp(), 10);
 }
 
 }  // namespace
