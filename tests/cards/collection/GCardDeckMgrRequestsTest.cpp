@@ -258,6 +258,15 @@ TEST_F(GCardDeckMgrRequestsTest, TheAutomaticBuildTakesOwnJobCardsByScoreUsageAn
   EXPECT_EQ(Sent(), std::vector<std::string>{R"(CARD_DECK_UPDATE {"Id":"D1","Cards":[3,1],"Index":0})"});
 }
 
+// Each card of the default deck counts for its usage; a card the collection
+// lacks counts for none.
+TEST_F(GCardDeckMgrRequestsTest, TheDefaultDecksUsageCountsCountEveryCardOfTheUsage) {
+  ASSERT_TRUE(Load({{1, 2001001}, {2, 2001009}, {3, 2006001}, {4, 2002001}, {5, 2003009}, {6, 2006002}},
+                   {GCardDeck{"D1", {1, 2, 3, 4, 5, 77}, 0}, GCardDeck{"D2", {6}, 1}}, "D1"));
+  const std::pair<int32_t, int32_t> counts[] = {{0, 0}, {1, 3}, {2, 1}, {3, 1}, {4, 0}};
+  for (const auto& [usage, count] : counts) EXPECT_EQ(Mgr().Deck_GetDefaultCountByType(usage), count) << usage;
+}
+
 TEST_F(GCardDeckMgrRequestsTest, TheDefaultDeckAnswersTheAvatarTheShopAndTheSelectedDeck) {
   ASSERT_TRUE(Load({{1, 2001001}, {2, 2002001}, {3, 2003009}}, {GCardDeck{"B", {3, 9, 1}, 1}, GCardDeck{"A", {2}, 0}},
                    "B", 5));

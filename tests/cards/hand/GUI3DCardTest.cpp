@@ -1,6 +1,7 @@
 // The battle hand's host: its states and how it changes between them, and the
 // routing of server records and touches to the current state.
 
+#include <algorithm>
 #include <any>
 
 #include "cards/hand/HandTest.h"
@@ -39,8 +40,18 @@ TEST_F(GUI3DCardTest, BeforeInitThereIsNoStateAndAfterItTheNoneState) {
   EXPECT_NE(Host().GetState(), nullptr);
   EXPECT_EQ(Host().GetState(), Host().GetState(eCardState::None));
   EXPECT_EQ(Host().GetStateType(), eCardState::None);
-  // The tutorial's three states (13 to 15) are registered with the others.
+  // The tutorial's three states (13 to 15) are registered with the others; Max is a count.
   for (int s = 0; s < 16; ++s) EXPECT_NE(Host().GetState(static_cast<eCardState>(s)), nullptr) << s;
+  EXPECT_EQ(Host().GetState(eCardState::Max), nullptr);
+  EXPECT_EQ(Host().GetState(static_cast<eCardState>(17)), nullptr);
+  // A second Init enters None from no state: the old type becomes the previous one.
+  Mgr().ChangeHands();
+  ASSERT_EQ(Host().GetStateType(), eCardState::Hands);
+  Host().Init();
+  EXPECT_EQ(Host().GetStateType(), eCardState::None);
+  EXPECT_EQ(Host().GetPreviousStateType(), eCardState::Hands);
+  EXPECT_EQ(Host().GetPreviousState(), nullptr);
+  EXPECT_EQ(Host().GetState(), Host().GetState(eCardState::None));
 }
 
 TEST_F(GUI3DCardTest, TheCoverTakesTouchesWhileTheHostIsDisabled) {
@@ -121,6 +132,87 @@ TEST_F(GUI3DCardTest, ACardDrawIsRoutedByTheCurrentState) {
   }
   // In the recall the panel keeps the cards for later; the quick return made a card.
   EXPECT_EQ(Mgr().GetCardRecall()->m_Cards, (std::vector<uint32_t>{3001}));
+}
+
+// The same routing for every state identifier, each state a recorder: the
+// hand shuffle takes the record, the chases the answer's id, the recall its
+// panel; in any other state a created card goes to QuickReturn and a drawn one
+// leaves the pile without a change.
+TEST_F(GUI3DCardTest, ACardDrawIsRoutedByEveryStateIdentifier) {
+  OpenHand();
+  FillPile(40);
+  std::vector<std::string> log;
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (int t = 0; t < static_cast<int>(eCardState::Max); ++t) out.push_back("s" + std::to_string(t));
+    return out;
+  }();
+  for (int s = 0; s < static_cast<int>(eCardState::Max); ++s) {
+    for (const bool created : {true, false}) {
+      SCOPED_TRACE(names[s] + (created ? " created" : " drawn"));
+      Host().Unregister();
+      for (int t = 0; t < static_cast<int>(eCardState::Max); ++t)
+        Host().AddState(static_cast<eCardState>(t), std::make_unique<Recorder>(log, names[t].c_str()));
+      const auto state = static_cast<eCardState>(s);
+      Host().Change(state, nullptr, {});
+      Mgr().GetCardRecall()->m_Cards.reset();
+      log.clear();
+      const int pile = Mgr().CardDeckCount();
+      NDCardAddToHands add;
+      add.Cards = {3001};
+      add.IsCreated = created;
+      add.NextCard = 9;
+      Mgr().RecvCardAddHands(add);
+      const std::string& me = names[s];
+      const std::string& quick = names[static_cast<int>(eCardState::QuickReturn)];
+      std::vector<std::string> expected;
+      eCardState after = state;
+      bool drawn = false, recalled = false;
+      switch (state) {
+        case eCardState::HandsShuffle: expected = {me + " add"}; break;
+        case eCardState::Chase:
+        case eCardState::AutoChase: expected = {me + " select 3001"}; break;
+        case eCardState::RecallCard: recalled = true; break;
+        default:
+          if (created) {
+            expected = {me + " end", quick + " begin", quick + " add"};
+            after = eCardState::QuickReturn;
+          } else {
+            drawn = true;
+          }
+      }
+      EXPECT_EQ(log, expected);
+      EXPECT_EQ(Mgr().GetStateType(), after);
+      EXPECT_EQ(Mgr().CardDeckCount(), drawn ? pile - 1 : pile);
+      EXPECT_EQ(Mgr().GetCardRecall()->m_Cards.has_value(), recalled);
+      EXPECT_EQ(Mgr().NextCardID, 9u);
+      Mgr().NextCardID = 0;
+    }
+  }
+}
+
+// Two chase offers in a row: the state ends and begins again, and the first
+// offer's draw goes on beside the second's.
+TEST_F(GUI3DCardTest, TwoChaseOffersInARowRestartTheChaseAndBothDraw) {
+  OpenHand();
+  FillPile(5);
+  auto offer = [](std::vector<uint32_t> ids) {
+    NDCardChaseShow show;
+    show.Cards = std::move(ids);
+    GUICardMgr* mgr = GUICardMgr::Get();
+    mgr->Change(eCardState::Chase, mgr->GetCardChase());
+    mgr->RecvState(show);
+  };
+  offer({3001, 3002});
+  Run(0.2f);
+  offer({3003});
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Chase);
+  Run(2.0f);
+  EXPECT_EQ(Mgr().CardDeckCount(), 2);
+  std::vector<uint32_t> row;
+  for (const auto& c : Mgr().GetCardChase()->m_ChaseCardList) row.push_back(c->CardID);
+  std::sort(row.begin(), row.end());
+  EXPECT_EQ(row, (std::vector<uint32_t>{3001, 3002, 3003}));
 }
 
 TEST_F(GUI3DCardTest, ARecordOfAnotherKindIsIgnoredWithAWarning) {

@@ -165,6 +165,39 @@ TEST_F(GUICardHandsTest, TouchesSelectDragAndPlayByTheHandsRules) {
   other.OnCardRelease();
 }
 
+// The hand area is 900 x 200 around the hand's centre (0, -250): a drag let go
+// outside it, on any side, plays the card; inside it, to its edges, does not.
+TEST_F(GUICardHandsTest, ADragPlaysItsCardWhereverItIsLetGoOutsideTheHandArea) {
+  OpenHand();
+  struct Case {
+    const char* where;
+    engine::Vector2 at;
+    bool played;
+  };
+  const Case cases[] = {
+      {"above, within its width", {0, -100}, true},
+      {"below, within its width", {0, -400}, true},
+      {"just above its top edge", {440, -149}, true},
+      {"beside it", {500, -250}, true},
+      {"inside", {0, -250}, false},
+      {"on its top right corner", {450, -150}, false},
+      {"on its bottom left corner", {-450, -350}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Mgr().CurrentMP = 10;
+    GUICard& card = *Deal({3001})[0];
+    card.OnCardPress();
+    card.OnCardDragOver();
+    ASSERT_TRUE(Mgr().IsDragCard);
+    Tap(c.at);
+    card.OnCardRelease();
+    EXPECT_EQ(Mgr().GetStateType(), c.played ? eCardState::Used : eCardState::Hands);
+    Mgr().ChangeHands();
+    Mgr().DestroyHandsCard();
+  }
+}
+
 TEST_F(GUICardHandsTest, TheCostFollowsTheModifiersAndTheBlocksTestTheTableCost) {
   OpenHand();
   GUICard& fire = *MakeCard(3001);  // cost 3, school 2, faction 1, attack

@@ -73,6 +73,26 @@ TEST_F(HandTimingTest, TheShuffleMakesTwoCardsAStepUntilTheDeckIsBuiltThenGather
   }
 }
 
+// The battle start deals straight from the pile only when the deck is empty
+// or smaller than the opening hand; a deck of just the opening hand shuffles.
+TEST_F(HandTimingTest, TheBattleStartShufflesADeckAtLeastAsLargeAsTheOpeningHand) {
+  struct Case {
+    int deck;
+    size_t opening;
+    eCardState state;
+  };
+  for (const Case& c : {Case{0, 0, eCardState::InitDeck}, Case{4, 5, eCardState::InitDeck},
+                        Case{5, 5, eCardState::Shuffle}, Case{1, 0, eCardState::Shuffle},
+                        Case{8, 3, eCardState::Shuffle}}) {
+    SCOPED_TRACE(std::to_string(c.deck) + " for " + std::to_string(c.opening));
+    OpenHand();
+    Start(c.deck, std::vector<uint32_t>(c.opening, 3001));
+    EXPECT_EQ(Mgr().GetStateType(), c.state);
+    Mgr().Destroy();
+    Run(0.1f);
+  }
+}
+
 TEST_F(HandTimingTest, ASmallDeckDealsWithoutTheShuffleAndTheButtonNeverShows) {
   OpenHand();
   Start(4, {3001, 3002, 3003, 3004, 3001});

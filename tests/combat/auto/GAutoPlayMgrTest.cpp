@@ -206,6 +206,20 @@ TEST_F(GAutoPlayMgrTest, ALostStageEndsTheRunOnTheReturnAndTheOpenFieldShowsTheF
   EXPECT_EQ(play->m_EndType, GAutoPlayEndType::None);
 }
 
+TEST_F(GAutoPlayMgrTest, AnEndTypeWithoutAMessageShowsNothingAndIsForgotten) {
+  for (int32_t value : {0, 6, 7, 100, -1}) {
+    SCOPED_TRACE(value);
+    play->SetEndType(static_cast<GAutoPlayEndType>(value));
+    play->ShowEndType();
+    EXPECT_EQ(play->m_EndType, GAutoPlayEndType::None);
+  }
+  EXPECT_TRUE(Boxes().empty());
+  play->SetEndType(GAutoPlayEndType::NotEnoughVP);
+  play->ShowEndType();
+  play->ShowEndType();  // shown once
+  EXPECT_THAT(Boxes(), ElementsAre("170070"));
+}
+
 TEST_F(GAutoPlayMgrTest, VpShortOfTheDrawnStageEndsTheRunOfferingTheVpShop) {
   PlaceGate();
   GUserDataMgr::Get()->VP = 5;  // the normal stage needs 6

@@ -65,16 +65,20 @@ TEST_F(GBattleControlTest, EachTypeAndTargetCountRunsItsGuideUnderItsTitle) {
 }
 
 TEST_F(GBattleControlTest, SelfCastAndNoControlShowNothingAndAnUnknownTypeEndsAtOnce) {
+  // A touch mode of its own, which only an ended control gives back.
+  GTouchCtrl::Get()->Change(eTouchType::Monster);
   for (int32_t spell : {750, 751}) {
     SCOPED_TRACE(spell);
     Use(spell);
     EXPECT_FALSE(control->IsStart());
     EXPECT_FALSE(control->Effect->activeSelf());
     EXPECT_EQ(control->HUD.Get(), nullptr);
+    EXPECT_EQ(GTouchCtrl::Get()->GetStateType(), eTouchType::Monster);
   }
   Use(752);
   EXPECT_FALSE(control->IsStart());
   EXPECT_FALSE(control->Effect->activeSelf());
+  EXPECT_EQ(GTouchCtrl::Get()->GetStateType(), eTouchType::BattleField);
   // Outside a combat field no card aims.
   ASSERT_TRUE(EnterMode(eModeType::OpenField, false));
   Use(700);

@@ -145,9 +145,14 @@ TEST_F(GProjectileTest, AProjectileFreedWhileItWaitsNeverFliesThatShot) {
 
 TEST_F(GProjectileTest, AReusedProjectileLeftUnconfiguredIsNotShotAndGoes) {
   GProjectile* p = Bolt();
+  const uint32_t kept = p->AllocSerial;  // what its first holder keeps
+  EXPECT_TRUE(mgr->IsLive(p, kept));
   mgr->Remove(p);
   GProjectile* again = Bolt();
   ASSERT_EQ(again, p);
+  // The same object, another allocation: the first holder's is over.
+  EXPECT_FALSE(mgr->IsLive(p, kept));
+  EXPECT_TRUE(mgr->IsLive(again, again->AllocSerial));
   EXPECT_EQ(again->CurCtrl->Datas.Actor, nullptr);
   EXPECT_FALSE(again->CurCtrl->Shot());
   E::OnShoted(again);
