@@ -167,6 +167,7 @@ class NodeGraphTest : public testsupport::EngineTest, public ::testing::WithPara
   // Runs a script against a graph; each operation may log.
   //   go N / defer N     the machine's immediate or deferred transition to state N
   //   link N / link! N   the same through a link to state N (deferred / immediate by its flag)
+  //   link N X           the same link asked for by step X
   //   frame              one engine frame
   //   off / on           the machine's component disabled / enabled
   //   trigger T          SendTrigger(T)
@@ -185,7 +186,7 @@ class NodeGraphTest : public testsupport::EngineTest, public ::testing::WithPara
         Phase::StateLink link;
         link.stateID = g.ids.at(std::stoi(arg));
         link.immediateTransition = verb == "link!";
-        Log(g.machine->Transition(link) ? "ok" : "no");
+        Log((arg2.empty() ? g.machine->Transition(link) : g.steps.at(arg2)->Transition(link)) ? "ok" : "no");
       } else if (verb == "frame") {
         Step();
       } else if (verb == "off" || verb == "on") {
@@ -275,6 +276,11 @@ const std::vector<MachineCase>& MachineCases() {
        {{false, {{"a"}}}, {false, {{"b"}}}},
        {"frame", "link 0", "?", "frame", "?", "link! 1", "?"},
        {"ok", "on:", "a+", "on:a", "a-", "b+", "ok", "on:b"}},
+      // A step asks by its link's flag too, and only while it runs.
+      {"AStepsLinkChoosesByItsFlagAndAStepNotRunningIsRefused",
+       {{false, {{"a"}}}, {false, {{"b"}}}},
+       {"frame", "go 0", "link 1 a", "?", "frame", "link! 0 a", "link! 0 b", "?"},
+       {"a+", "ok", "ok", "on:a", "a-", "b+", "no", "b-", "a+", "ok", "on:a"}},
       {"AnImmediateTransitionOfAPausedMachineBeginsTheNewStateAndEndsNoPausedStep",
        {{false, {{"a"}}}, {false, {{"b"}}}},
        {"frame", "go 0", "off", "go 1", "?", "on", "?", "frame"},
