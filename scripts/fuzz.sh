@@ -4,7 +4,9 @@
 # The targets come from $FUZZ_BUILD_DIR (default build-fuzz, configured at -O1
 # and built here when missing). Each keeps its corpus in $FUZZ_BUILD_DIR/fuzz-corpus/NAME,
 # seeded from tests/fixtures/fuzz/NAME/ and from the seeds the target makes
-# itself; an input that breaks a target is kept as
+# itself (--write-seeds=DIR), with the dictionary the target writes itself
+# (--write-dict=FILE) or else the one of its input language; an input that
+# breaks a target is kept as
 # $FUZZ_BUILD_DIR/fuzz-artifacts/NAME-crash-*, and the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,11 +59,16 @@ run_one() {
   mkdir -p "$corpus"
   [ -d "tests/fixtures/fuzz/$name" ] && cp -r "tests/fixtures/fuzz/$name/." "$corpus/"
   "$bin" --write-seeds="$corpus" -runs=0 > /dev/null 2>&1 || true
-  local dict
-  dict="$(dictionary "$name")"
+  # A target that writes its own dictionary (its world's ids, its op codes)
+  # gets that one.
+  local dict="$BUILD/fuzz-corpus/$name.dict"
+  rm -f "$dict"
+  "$bin" --write-dict="$dict" -runs=0 > /dev/null 2>&1 || true
+  [ -s "$dict" ] || dict="$(dictionary "$name")"
   if "$bin" -max_total_time="$SECONDS_EACH" -timeout=20 -print_final_stats=1 \
        -artifact_prefix="$BUILD/fuzz-artifacts/$name-" ${dict:+-dict="$dict"} "$corpus" > "$log" 2>&1; then
-    echo "$name: passed, $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs"
+    echo "$name: passed, $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs" \
+      "($(grep -o 'exec/s: [0-9]*' "$log" | tail -1 | sed 's/exec.s: //') a second)"
   else
     echo "$name: FAILED"
     tail -n 60 "$log"

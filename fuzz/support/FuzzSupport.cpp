@@ -16,19 +16,30 @@ namespace fuzzsupport {
 
 namespace {
 
-struct Run {
-  std::string root, data, persistent;
-  std::unique_ptr<engine::Engine> engine;
-
-  Run() {
+// The run's temporary folder, removed at exit.
+const std::string& Root() {
+  static const std::string root = [] {
     std::string tmpl = (std::filesystem::temp_directory_path() / "clientfuzz_XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) {
       std::perror("mkdtemp");
       std::abort();
     }
-    root = tmpl;
-    data = root + "/data";
-    persistent = root + "/persistent";
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(Root(), ec);
+    });
+    return tmpl;
+  }();
+  return root;
+}
+
+struct Run {
+  std::string data, persistent;
+  std::unique_ptr<engine::Engine> engine;
+
+  Run() {
+    data = Root() + "/data";
+    persistent = Root() + "/persistent";
     std::filesystem::create_directories(data);
     std::filesystem::create_directories(persistent);
     // Warnings about bad input are what the targets provoke: keep them quiet.
@@ -46,14 +57,7 @@ struct Run {
 Run& TheRun() {
   // Left alive at exit (singletons may still point into the engine); only the
   // folder goes.
-  static Run* run = [] {
-    auto* r = new Run();
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(TheRun().root, ec);
-    });
-    return r;
-  }();
+  static Run* run = new Run();
   return *run;
 }
 
@@ -62,6 +66,12 @@ Run& TheRun() {
 engine::Engine& Engine() { return *TheRun().engine; }
 const std::string& DataPath() { return TheRun().data; }
 const std::string& PersistentDataPath() { return TheRun().persistent; }
+
+std::string Folder(const std::string& name) {
+  const std::string path = Root() + "/" + name;
+  std::filesystem::create_directories(path);
+  return path;
+}
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -79,6 +89,36 @@ void WriteSeedsWhenAsked(int argc, char** argv, const std::function<void(std::ve
     std::vector<std::string> seeds;
     make(seeds);
     for (size_t n = 0; n < seeds.size(); ++n) WriteFile(dir + "/made-" + std::to_string(n), seeds[n]);
+    std::exit(0);
+  }
+}
+
+void WriteDictionaryWhenAsked(int argc, char** argv, const std::function<void(std::vector<std::string>&)>& make) {
+  const std::string_view flag = "--write-dict=";
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg.substr(0, flag.size()) != flag) continue;
+    std::vector<std::string> words;
+    make(words);
+    std::string text;
+    for (const std::string& word : words) {
+      text += '"';
+      for (unsigned char c : word) {
+        if (c == '"' || c == '\\') {
+          text += '\\';
+          text += static_cast<char>(c);
+        } else if (c < 0x20 || c >= 0x7f) {
+          static const char kHex[] = "0123456789ABCDEF";
+          text += "\\x";
+          text += kHex[c >> 4];
+          text += kHex[c & 15];
+        } else {
+          text += static_cast<char>(c);
+        }
+      }
+      text += "\"\n";
+    }
+    WriteFile(std::string(arg.substr(flag.size())), text);
     std::exit(0);
   }
 }

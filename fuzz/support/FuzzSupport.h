@@ -30,6 +30,9 @@ engine::Engine& Engine();
 // The engine's data folder and persistent data folder.
 const std::string& DataPath();
 const std::string& PersistentDataPath();
+// A folder of that name under the run's temporary folder (made when missing,
+// removed at exit), for a target that makes engines of its own.
+std::string Folder(const std::string& name);
 
 // Writes `bytes` to `path` (replacing it); stops the run when that fails.
 void WriteFile(const std::string& path, std::string_view bytes);
@@ -43,6 +46,10 @@ void WriteFile(const std::string& path, std::string_view bytes);
 // target), `make` fills the list, each seed goes to a file in DIR, and the
 // program ends. Called from LLVMFuzzerInitialize.
 void WriteSeedsWhenAsked(int argc, char** argv, const std::function<void(std::vector<std::string>&)>& make);
+// The same for the target's dictionary: with --write-dict=FILE, `make` lists
+// its words and FILE gets them in libFuzzer's dictionary form; the program
+// ends (scripts/fuzz.sh hands the file to the run).
+void WriteDictionaryWhenAsked(int argc, char** argv, const std::function<void(std::vector<std::string>&)>& make);
 
 inline std::string_view Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
