@@ -16,9 +16,10 @@ namespace fuzzsupport {
 
 namespace {
 
-// The run's temporary folder, removed at exit.
+// The run's temporary folder, removed at exit. Never destroyed: its exit
+// handler, registered while it is made, runs after a static's destructor would.
 const std::string& Root() {
-  static const std::string root = [] {
+  static const std::string& root = *new std::string([] {
     std::string tmpl = (std::filesystem::temp_directory_path() / "clientfuzz_XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) {
       std::perror("mkdtemp");
@@ -29,7 +30,7 @@ const std::string& Root() {
       std::filesystem::remove_all(Root(), ec);
     });
     return tmpl;
-  }();
+  }());
   return root;
 }
 
