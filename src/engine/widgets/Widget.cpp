@@ -351,6 +351,9 @@ void Widget::OnEnable() {
 }
 
 void Widget::OnDisable() {
+  // It may come back under another panel (a pooled piece handed out again).
+  m_panel.Reset();
+  m_panelLooked = false;
   MarkAsChanged();
   StopAwaitingListing();
   if (m_listedIn) m_listedIn->UnlistWidget(this);

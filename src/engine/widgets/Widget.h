@@ -7,8 +7,10 @@
 // falls in (Panel.h).
 //
 // A widget belongs to the nearest panel on its object or above it. The panel
-// is looked up once and kept; after moving a widget under another panel call
-// FindPanel() ("find the panel again").
+// is looked up once and kept while the widget stays enabled (a disabled one
+// looks it up again when next asked: a pooled piece handed out under another
+// window belongs to that window's panel); after moving an enabled widget under
+// another panel call FindPanel() ("find the panel again").
 //
 // Geometry is rebuilt when the widget is marked changed (size, colour, the
 // grayscale and bright switches, a sprite or a text), at the next refresh of

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -147,6 +149,15 @@ TEST_F(PanelTest, WidgetsBelongToTheNearestPanelAndLabelsDrawInTheirFont) {
   s->transform()->SetParent(outer->transform());
   EXPECT_EQ(s->panel(), inner);
   EXPECT_EQ(s->FindPanel(), outer);
+  // One put away and handed out again under another panel, as a pool does,
+  // belongs to that panel: it draws there and takes touches at its depth.
+  s->gameObject()->SetActive(false);
+  s->transform()->SetParent(inner->transform());
+  s->gameObject()->SetActive(true);
+  EXPECT_EQ(s->panel(), inner);
+  Panel::RefreshAll();
+  EXPECT_EQ(std::count(inner->widgets().begin(), inner->widgets().end(), s), 1);
+  EXPECT_EQ(std::count(outer->widgets().begin(), outer->widgets().end(), s), 0);
 }
 
 // What a panel draws, call by call: each call's widgets by name.
