@@ -30,10 +30,14 @@ void GChat_ButtonGroup::SetNew(Type_Chat type, bool isShow) {
   if (GChat_TypeButtonEvent* b = ButtonOf(type)) b->SetMark(isShow);
 }
 
+// A channel the player belongs to no group of gives its button's place to
+// the cover, which says so when touched.
 void GChat_ButtonGroup::SetInParty(bool isInParty) {
   if (engine::GameObject* off = PartyOff.Get()) off->SetActive(!isInParty);
+  if (GChat_TypeButtonEvent* button = Party.Get()) button->gameObject()->SetActive(isInParty);
 }
 
 void GChat_ButtonGroup::SetInGuild(bool isInGuild) {
   if (engine::GameObject* off = GuildOff.Get()) off->SetActive(!isInGuild);
+  if (GChat_TypeButtonEvent* button = Guild.Get()) button->gameObject()->SetActive(isInGuild);
 }
