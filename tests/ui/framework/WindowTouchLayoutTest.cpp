@@ -2,7 +2,8 @@
 // shown as the game shows it, over the scene's HUD and under its top bar,
 // with the sample content's templates and master data, and every active
 // control with a collider is tapped at its centre: the tap must reach that
-// control (or a part of it, whose touches go up to it). Controls that only
+// control, not one over it (another of the window's, a page's, the top
+// bar's) nor nothing (a control off the screen). Controls that only
 // stand in for each other (a price face and a free face) are told apart by
 // their activity: the one not shown is inactive. A template that no window
 // shows as its content (a row, a slot, a piece a window builds from) is put on
@@ -93,37 +94,23 @@ const std::map<std::string, Page>& Pages() {
       {"GUIWndEquipment", {"GUIWndCharacterFlag", "EquipmentButton"}},
       {"GUIWindowMilitaryRank", {"GUIWndCharacterFlag", "RankButton"}},
       {"GUIWndStore", {"GUIWndCharacterFlag", "StoreButton"}},
+      {"GUICardDeck_EditWindow", {"GUICardDeck_MainWindow", "Tab0"}},
+      {"GUICardDeck_CardEnchantWindow", {"GUICardDeck_MainWindow", "Tab1"}},
+      {"GUICardDeck_AwakenWindow", {"GUICardDeck_MainWindow", "Tab2"}},
+      {"GUICardDeck_MultiplyWindow", {"GUICardDeck_MainWindow", "Tab3"}},
+      {"GUICardDeck_ExtractHolyStoneWindow", {"GUICardDeck_MainWindow", "Tab4"}},
+      {"GUICardDeck_ExtractDarkStoneWindow", {"GUICardDeck_MainWindow", "Tab5"}},
+      {"GUICardDeck_SellWindow", {"GUICardDeck_MainWindow", "Tab6"}},
+      {"GUISocialPartyWindow", {"GUISocialMainWindow", "Tab_Party"}},
+      {"GUIWindowMsn", {"GUISocialMainWindow", "Tab_Friend"}},
+      {"GUIWindowSocialDuel", {"GUISocialMainWindow", "Tab_Duel"}},
+      {"GUIMission_PeriodWindow", {"GUIMissionMenuWindow", "Menu0"}},
+      {"GUIMission_GeneralWindow", {"GUIMissionMenuWindow", "Menu1"}},
+      {"GUIMission_SequentialWindow", {"GUIMissionMenuWindow", "Menu2"}},
+      {"GUIMission_MonthlySequentialWindow", {"GUIMissionMenuWindow", "Menu3"}},
   };
   return kPages;
 }
-
-// Windows still to be laid out: their misses are printed, not failed.
-const std::set<std::string> kNotLaidOutYet = {
-    "GUIWindowGGuild",
-    "GUISocialPartyWindow",
-    "GUISocialPartyPopUp",
-    "GUIWindowChatWindow",
-    "GUIMissionMenuWindow",
-    "GUIHUD_BattleCommonWindow",
-    "GUIHUD_BattlePvPWindow",
-    "GUIHUD_BattleRaidWindow",
-    "GUIHUD_BattleTutorialWindow",
-    "GUIWindowPopupItemDivide",
-    "GUIWndItemLeftPopup",
-    "GUIWndItemRightPopup",
-    "GUIWindowForgeResultManager",
-    "GUIWndRandomCardStep3",
-    "GUIWndRandomItemResult",
-    "GUIShopWindow",
-    "GUIShopPopUpWindow",
-    "GUICardDeck_CardEnchantWindow",
-    "GUICardDeck_CardZoomInventoryWindow",
-    "GUICardDeck_EditWindow",
-    "GUIEntryCommonWindow",
-    "GUIWindowAdventure",
-    "GUIInfoBookWindow",
-    "GUIRaidEntryWindow",
-};
 
 // The names from `root` (excluded) down to `go`.
 std::string PathBelow(const engine::GameObject* go, const engine::Transform* root) {
@@ -144,6 +131,7 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    EnableLog();
     GClientStartup::Run();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     // The sample content's resources and master data, as the client has them.
@@ -184,12 +172,11 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
     return out;
   }
 
-  // The shown windows, back to front.
+  // The shown windows (those put up too).
   std::vector<GUIWindowBase*> Shown() const {
     std::vector<GUIWindowBase*> out;
-    for (int l = 0; l < static_cast<int>(eZLayer::eMax); ++l)
-      for (GUIWindowBase* w : mgr->LayerWindows(static_cast<eZLayer>(l)))
-        if (w->IsVisible()) out.push_back(w);
+    for (engine::Transform* t : mgr->RootVisible()->transform()->children())
+      if (auto* w = t->gameObject()->GetComponent<GUIWindowBase>(); w && w->gameObject()->activeInHierarchy()) out.push_back(w);
     return out;
   }
 
@@ -210,8 +197,11 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
 
   engine::Vector2 ScreenCentre(engine::GameObject* go) const {
     auto* collider = go->GetComponent<engine::WidgetCollider>();
-    const engine::Vector3 centre = go->transform()->TransformPoint(collider ? collider->center : engine::Vector3{});
-    const engine::Vector3 s = mgr->GetUICamera()->WorldToScreenPoint(centre);
+    return ScreenOf(go, collider ? collider->center : engine::Vector3{});
+  }
+  // The screen point of a point in the object's own space.
+  engine::Vector2 ScreenOf(engine::GameObject* go, engine::Vector3 local) const {
+    const engine::Vector3 s = mgr->GetUICamera()->WorldToScreenPoint(go->transform()->TransformPoint(local));
     return {s.x, s.y};
   }
 
@@ -227,9 +217,12 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
       if (!go->activeInHierarchy()) return;
       if (auto* c = go->GetComponent<engine::WidgetCollider>(); c && c->enabled()) {
         const engine::Vector2 at = ScreenCentre(go);
-        // Icons a window keeps but hides are moved far out of sight.
-        const bool outOfSight = at.x < -screen.width || at.x > 2 * screen.width || at.y < -screen.height ||
-                                at.y > 2 * screen.height;
+        // A control wholly off the screen is not shown: icons a window keeps
+        // but hides are moved far out of sight, a deck of cards waits below
+        // the screen until it is dealt.
+        const engine::Vector2 a = ScreenOf(go, c->center - c->size * 0.5f), b = ScreenOf(go, c->center + c->size * 0.5f);
+        const bool outOfSight = std::max(a.x, b.x) < screen.x || std::min(a.x, b.x) > screen.x + screen.width ||
+                                std::max(a.y, b.y) < screen.y || std::min(a.y, b.y) > screen.y + screen.height;
         engine::InterfaceHit hit;
         const bool any = !outOfSight && engine::InterfaceCamera::Raycast(at, hit);
         if (!outOfSight && (!any || hit.object != go)) {
@@ -253,28 +246,48 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
     return out;
   }
 
+  // Every window closed, and every show the last one left pending stopped.
+  void CloseEveryWindow(const std::vector<std::string>& classes) {
+    mgr->CloseAllUI(eZLayer::eTopMost);
+    for (const std::string& other : classes)
+      if (GUIWindowBase* w = mgr->GetUIByName(other)) mgr->CloseUI(w, false);
+    for (GUIWindowBase* w : Shown()) mgr->CloseUI(w, false);  // common windows, and those put up
+    Step();
+  }
+  // The windows of the scene around a window.
+  void ShowAround(const std::string& name, const std::vector<std::string>& around) {
+    for (const std::string& s : around)
+      if (s != name) mgr->ShowUIByName(s, ObjectArray{});
+    Step(3);
+  }
+  // A loaded window in front of its layer, as its show would place it, without its show.
+  void PutUp(GUIWindowBase* wnd) {
+    engine::GameObject* go = wnd->gameObject();
+    go->transform()->SetParent(mgr->RootVisible()->transform(), false);
+    const int layer = mgr->RootVisible()->layer();
+    go->WalkTree(true, [layer](engine::GameObject* g) {
+      g->SetLayer(layer);
+      return true;
+    });
+    go->SetActive(true);
+    wnd->SetWindowAlpha(1);
+    wnd->SetDepth((static_cast<int>(wnd->zLayer()) << GUIMgr::OFFSET_OF_LAYER_DEPTH) |
+                  (32 << GUIMgr::OFFSET_OF_WINDOW_DEPTH));
+  }
+
   GUIMgr* mgr = nullptr;
 };
 
 TEST_F(WindowTouchLayoutTest, EveryControlOfEveryWindowTakesATapAtItsCentre) {
   std::map<std::string, std::set<std::string>> failures;  // window -> the misses of its controls
-  std::vector<std::string> notShown;
   const std::vector<std::string> classes = WindowClasses();
   for (const std::string& name : classes) {
     SCOPED_TRACE(name);
-    // Every window closed, and every show the last one left pending stopped.
-    mgr->CloseAllUI(eZLayer::eTopMost);
-    for (const std::string& other : classes)
-      if (GUIWindowBase* w = mgr->GetUIByName(other)) mgr->CloseUI(w, false);
-    Step();
+    CloseEveryWindow(classes);
     GUIWindowBase* loaded = mgr->LoadUIByName(name);
     ASSERT_NE(loaded, nullptr);
-    const std::vector<std::string> templates = loaded->m_listPrefabPath;
-    const Scene scene = SceneOf(name, templates);
-    std::vector<std::string> around = SceneWindows(scene);
-    for (const std::string& s : around)
-      if (s != name) mgr->ShowUIByName(s, ObjectArray{});
-    Step(3);
+    const std::vector<std::string> around = SceneWindows(SceneOf(name, loaded->m_listPrefabPath));
+    ShowAround(name, around);
     GUIWindowBase* wnd = nullptr;
     if (auto page = Pages().find(name); page != Pages().end()) {
       GUIWindowBase* host = mgr->ShowUIByName(page->second.host, ObjectArray{});
@@ -284,14 +297,23 @@ TEST_F(WindowTouchLayoutTest, EveryControlOfEveryWindowTakesATapAtItsCentre) {
       ASSERT_NE(tab, nullptr) << page->second.tab;
       Touch(tab);
       wnd = mgr->GetUIByName(name);
+      ASSERT_TRUE(StepUntilVisible(wnd)) << "the tab " << page->second.tab << " of " << page->second.host;
     } else {
       wnd = mgr->ShowUIByName(name, ObjectArray{});
+      if (!StepUntilVisible(wnd)) {
+        // A window that closes itself, or stays behind the window it opens,
+        // without the game's state behind its show (a death that cannot be
+        // revived, a level-up without its levels, a tutorial step, the
+        // character list of an account with none) is put up as its
+        // template lays it out.
+        CloseEveryWindow(classes);
+        ShowAround(name, around);
+        wnd = mgr->LoadUIByName(name);
+        ASSERT_NE(wnd, nullptr);
+        PutUp(wnd);
+      }
     }
-    if (!StepUntilVisible(wnd)) {
-      notShown.push_back(name);
-      continue;
-    }
-    Step(3);
+    Step(40);  // its slides and fades end
     // The window and what it opened with it (its pages, its host).
     for (GUIWindowBase* shown : Shown()) {
       const std::string shownName = shown->ClassName();
@@ -301,13 +323,10 @@ TEST_F(WindowTouchLayoutTest, EveryControlOfEveryWindowTakesATapAtItsCentre) {
   }
   std::string report;
   for (const auto& [window, misses] : failures) {
-    std::string lines;
-    for (const std::string& m : misses) lines += "  " + m + "\n";
-    if (kNotLaidOutYet.count(window)) std::printf("not laid out yet: %s\n%s", window.c_str(), lines.c_str());
-    else report += window + ":\n" + lines;
+    report += window + ":\n";
+    for (const std::string& m : misses) report += "  " + m + "\n";
   }
   EXPECT_EQ(report, "");
-  for (const std::string& n : notShown) std::printf("not shown: %s\n", n.c_str());
 }
 
 // A window of the test's own that shows one part at a time at the screen's centre.
