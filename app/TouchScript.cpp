@@ -22,6 +22,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/InterfaceEventHandler.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/GPlayerData.h"
@@ -80,15 +81,6 @@ engine::GameObject* Below(engine::Transform* t, const std::string& name) {
     if (engine::GameObject* found = Below(child, name)) return found;
   }
   return nullptr;
-}
-
-// The active objects below `t`, one line each, indented by depth.
-void ShowTree(const RoadReport& report, engine::Transform* t, int depth) {
-  for (engine::Transform* child : t->children()) {
-    if (!child->gameObject()->activeInHierarchy()) continue;
-    report.Line(std::string(static_cast<size_t>(depth) * 2, ' ') + child->gameObject()->GetName());
-    ShowTree(report, child, depth + 1);
-  }
 }
 
 // The active object `nameOrPath` names: a name, a path from a scene root
@@ -157,6 +149,22 @@ std::string Pixel(engine::Vector2 p) {
   char buf[64];
   std::snprintf(buf, sizeof(buf), "(%.0f, %.0f)", p.x, p.y);
   return buf;
+}
+
+// The active objects below `t`, one a line, indented by depth; one that takes
+// touches (an enabled collider) with the screen pixel of its centre, for a
+// "tap-at" on one of several rows of a name.
+void ShowTree(const RoadReport& report, engine::Transform* t, int depth) {
+  for (engine::Transform* child : t->children()) {
+    engine::GameObject* go = child->gameObject();
+    if (!go->activeInHierarchy()) continue;
+    std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + go->GetName();
+    const engine::WidgetCollider* touch = go->GetComponent<engine::WidgetCollider>();
+    engine::Vector2 at;
+    if (touch && touch->enabled() && ScreenOf(go, at)) line += " at " + Pixel(at);
+    report.Line(line);
+    ShowTree(report, child, depth + 1);
+  }
 }
 
 std::string FieldPoint(float x, float z) {

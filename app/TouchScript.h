@@ -50,7 +50,8 @@
 //                                  the card, what took the tap and the target
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   show NAME                      prints the active objects below NAME, one a line (to
-//                                  find the names a script taps)
+//                                  find the names a script taps), with the screen pixel
+//                                  of each that takes touches
 //   press ok | cancel              answers the native alert
 //   press back                     presses the device's back key (and lets go in the
 //                                  next frame): closes the top window
