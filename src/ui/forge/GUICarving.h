@@ -125,6 +125,9 @@ class GUICarvingInfo : public engine::Behaviour {
   std::shared_ptr<GItem> m_SelectItem;
   int32_t m_SelectSocketIndex = 0;
   std::vector<int32_t> m_SelectStoneSlot;
+  // The stone of the add or swap waiting for its answer: the bag's update,
+  // which may come first, refreshes the page and empties the selection.
+  std::shared_ptr<GItem> m_SentStone;
   Type_ItemSlotState m_ItemSelectState = Type_ItemSlotState::Custom;
   int32_t m_SocketIndex = -1;
   int32_t RemoveStoneGroupId = 0;

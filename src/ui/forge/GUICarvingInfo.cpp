@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/GLog.h"
 #include "core/GUtil_Content.h"
@@ -373,6 +374,7 @@ void GUICarvingInfo::ResetData() {
   if (GUIContentSlot* icon = ItemIcon.Get()) icon->SetEmpty();
   m_SelectSocketIndex = 0;
   m_SelectStoneSlot.clear();
+  m_SentStone.reset();
 }
 
 void GUICarvingInfo::Close() {
@@ -461,6 +463,7 @@ void GUICarvingInfo::SendStone(bool swap) {
     return;
   }
   if (static_cast<int32_t>(stone->GetJob()) != 0 && stone->GetJob() != m_SelectItem->GetJob()) return;
+  m_SentStone = stone;
   if (swap) GTCPSender::ItemCarvingChange(m_SelectItem->GetSlot(), m_SelectSocketIndex, stone->GetSlot());
   else GTCPSender::ItemCarving(m_SelectItem->GetSlot(), m_SelectSocketIndex, stone->GetSlot());
 }
@@ -659,8 +662,9 @@ void GUICarvingInfo::ShowResult(ObjectArray params,
 
 void GUICarvingInfo::RecvAddStoneProcess() {
   GItemMgr* items = Items();
-  if (!items || items->GetInventorySelects().empty()) return;
-  ItemPtr stone = FirstSelectedStone();
+  ItemPtr stone = std::exchange(m_SentStone, nullptr);
+  if (!stone) stone = FirstSelectedStone();
+  if (!items || !stone) return;
   items->ClearInventorySelects();
   items->ClearPopupItem();
   ShowResult(ObjectArray{m_SelectItem, stone}, [](GUIForgeResultManager& result, const ObjectArray& param) {

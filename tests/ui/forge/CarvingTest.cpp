@@ -224,6 +224,22 @@ TEST_F(CarvingTest, AnswersShowTheCarvingResultOrResetOnFailure) {
   Step(2);
   EXPECT_EQ(page->GetCurrentMode(), GForgeMode::Select);
 
+  // The bag's update may come before the answer, and its refresh empties
+  // the selection: the answer still shows the stone that was sent.
+  info->OnChangeStone2();
+  ASSERT_TRUE(TapStone(other));
+  info->OnAddStoneConfirm();
+  ASSERT_EQ(TakeRequests().size(), 1u);
+  Items().RefreshUI();
+  EXPECT_TRUE(Selected().empty());
+  GUIForge::RecvCarvingAddStone(0);
+  StepSeconds(0.5f);
+  ASSERT_NE(Result(), nullptr);
+  EXPECT_TRUE(Result()->Carving->AddStoneGroup->activeSelf());
+  StepSeconds(4.0f);
+  Result()->OnConfirm();
+  Step(2);
+
   // An add answered without a selection shows nothing.
   GUIForge::RecvCarvingAddStone(0);
   Step(2);
