@@ -93,7 +93,7 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
                const auto heroes = world.Characters(kLogin);
                ASSERT_EQ(heroes.size(), 1u);
                EXPECT_EQ(heroes[0].gold, 2000);
-               EXPECT_EQ(heroes[0].items.items.size(), 16u);
+               EXPECT_EQ(heroes[0].items.items.size(), 17u);
              }}};
   // The second run finds the deck full and sends nothing.
   return {{"script: skipped \"unless text 4 | 7 | 4: tap-at", deckOfFour}};

@@ -44,6 +44,9 @@ using Op = OperationCode;
 constexpr const char* kSecret = "a secret of the item tests";
 constexpr int32_t kOldSword = 14001, kKnightSword = 14011, kTrainingSword = 14013, kStone = 14101, kDust = 14102,
                   kFeather = 14103, kPotion = 14004, kBox = 14301, kPack = 14302;
+constexpr int32_t kOpenSockets = static_cast<int32_t>(ItemFlags::OpenSlot1) |
+                                 static_cast<int32_t>(ItemFlags::OpenSlot2) |
+                                 static_cast<int32_t>(ItemFlags::OpenSlot3);
 
 
 class StandInItemsTest : public ::testing::Test {
@@ -138,13 +141,13 @@ TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   const auto objects = protojson::Parse<NDUpdateObject>(seen[9].body);
   int items = 0;
   for (const auto& [id, bag] : objects->Objects) items += ObjectGuid(id).ObjectType() == ObjectTypeId::Item;
-  EXPECT_EQ(items, 16);
+  EXPECT_EQ(items, 17);
   EXPECT_TRUE(Worn(Item(Things(), kOldSword)));
   EXPECT_FALSE(Worn(Item(Things(), kKnightSword)));
 
   // The start content is given once: a second entry finds the same things.
   Enter();
-  EXPECT_EQ(Things().items.size(), 16u);
+  EXPECT_EQ(Things().items.size(), 17u);
   EXPECT_EQ(Hero().gold, 2000);
 }
 
@@ -234,7 +237,7 @@ TEST_F(StandInItemsTest, TheForgeOpensSocketsCarvesStonesAndPromotesAndSalesPayI
             static_cast<int16_t>(ErrorCode::ItemAddStoneError));
   EXPECT_EQ(Code(Ask(Op::ITEM_ADD_STONE, NDItemAddStone{sword, stone, 1})), 0);
   EXPECT_EQ(Item(Things(), kKnightSword)->sockets[0], 1);  // the flame group
-  EXPECT_FALSE(Item(Things(), 14201));
+  EXPECT_EQ(Count(Things(), 14201), 1);  // of the Warrior's two
   // Its removal costs dark stones, which the Warrior has none of yet.
   EXPECT_EQ(Code(Ask(Op::ITEM_REMOVE_STONE, NDItemStoneRemove{sword, 1})),
             static_cast<int16_t>(ErrorCode::NotEnoughDena));
@@ -282,15 +285,25 @@ TEST_F(StandInItemsTest, TheForgeOpensSocketsCarvesStonesAndPromotesAndSalesPayI
   EXPECT_EQ(Code(Ask(Op::ITEM_EXTRACT, NDItemExtract{{Item(Things(), 14021)->slot}, {}, {}, {}, 0})),
             static_cast<int16_t>(ErrorCode::WrongRequest));  // the worn helm
 
-  // The gauntlet comes at its last level: a fortune feather and 300 gold
-  // promote it into the champion's gauntlet.
+  // The gauntlet comes at its last level with a socket open: a fortune
+  // feather and 300 gold promote it into the champion's gauntlet, the socket
+  // kept.
   gold = Hero().gold;
   ASSERT_TRUE(Item(Things(), 14025));
   EXPECT_EQ(Item(Things(), 14025)->level, 30);
   ASSERT_EQ(Code(Ask(Op::ITEM_UPGRADE_LEVEL_2, NDItemUpgradeLevel2{Item(Things(), 14025)->slot, 1, false, {}})), 0);
-  EXPECT_TRUE(Item(Things(), 14027));
+  ASSERT_TRUE(Item(Things(), 14027));
+  EXPECT_EQ(Item(Things(), 14027)->flags & kOpenSockets, static_cast<int32_t>(ItemFlags::OpenSlot1));
   EXPECT_EQ(Count(Things(), kFeather), 0);
   EXPECT_EQ(Hero().gold, gold - 300);
+
+  // The other flame stone raises the sword's a level, for the gold of the
+  // level it leaves.
+  gold = Hero().gold;
+  ASSERT_EQ(Code(Ask(Op::ITEM_UPGRADE_STONE, NDItemUpgradeStone{sword, 1, Item(Things(), 14201)->slot})), 0);
+  EXPECT_EQ(Item(Things(), 14012)->socketLevels[0], 2);
+  EXPECT_EQ(Hero().gold, gold - 100);
+  EXPECT_EQ(Count(Things(), 14201), 0);
 }
 
 TEST_F(StandInItemsTest, TheShopsBoxIsBoughtForGoldAndOpensIntoItsContents) {

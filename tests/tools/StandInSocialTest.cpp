@@ -491,8 +491,8 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
 
 // The duel lists offer the scripted player (among the friends once she is
 // one); a duel request to her is taken, the proposer waits and her refusal
-// comes a moment later; a request to anybody else is refused.
-TEST_F(StandInSocialTest, TheScriptedPlayerIsOfferedForADuelTakesTheRequestAndRefusesItAMomentLater) {
+// follows; a request to anybody else is refused.
+TEST_F(StandInSocialTest, TheScriptedPlayerIsOfferedForADuelTakesTheRequestAndRefusesIt) {
   auto c = InTheField("acc-1", "Hero");
   auto offered = Body<NDPvpSuggest>(c->AskEmpty(OperationCode::PVP_SOCIAL_SUGGEST));
   ASSERT_EQ(offered.Users.size(), 1u);
@@ -515,7 +515,7 @@ TEST_F(StandInSocialTest, TheScriptedPlayerIsOfferedForADuelTakesTheRequestAndRe
   EXPECT_EQ(taken->op, OperationCode::PVP_REQUEST);
   EXPECT_EQ(taken->code, 0);
   EXPECT_TRUE(taken->body.empty());  // no record: the answer to the proposer
-  const auto refused = c->Receive();   // the clock's
+  const auto refused = c->Receive();
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->op, OperationCode::PVP_REQUEST_DECLINE);
 }
@@ -523,7 +523,7 @@ TEST_F(StandInSocialTest, TheScriptedPlayerIsOfferedForADuelTakesTheRequestAndRe
 // A stage's call to the scripted player in the leader's party: she prepares,
 // and her answer (ready, the entry ready to start) follows; outside the
 // party she refuses at once. A cancel before the start ends the entry.
-TEST_F(StandInSocialTest, AStagesCallToTheScriptedPlayerOfThePartyIsAnsweredAMomentLater) {
+TEST_F(StandInSocialTest, AStagesCallToTheScriptedPlayerOfThePartyIsAnswered) {
   std::string error;
   ASSERT_TRUE(standins::LoadFights(m_settings, error)) << error;
   Make();

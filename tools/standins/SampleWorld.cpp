@@ -112,6 +112,7 @@ ItemRules SampleItemRules() {
   r.promotions = {{14011, 14012, 14101, 2, 500}, {14025, 14027, 14103, 1, 300}};
   r.deckSize = 4;
   r.holyStoneItem = 14201;
+  r.stoneLevelGold = {100, 200};  // Item_HolyStone's RequireGold of the flame stone's levels
   // The break-down of equipment (61_windows.sql: Item_Decomposition) into
   // oriharcon, relic pieces and hero stones: a weapon gives oriharcon, armour
   // a relic piece as well, an accessory two oriharcon, one of them a sure bonus.
@@ -127,10 +128,12 @@ ItemRules SampleItemRules() {
   warrior.gold = 2000;
   warrior.cards = {5001, 5001, 5101, 5102, 5401, 5011, 5011};
   warrior.deck = {0, 2, 3};  // a level-1 deck holds four cards
+  // The gauntlet has a socket open for a holy stone; of the two flame stones
+  // one goes into it, the other raises its level.
   warrior.items = {{14001, 1, true},  {14021, 1, true},  {14022, 1, true}, {14023, 1, true}, {14024, 1, true},
-                   {14011, 1, false}, {14013, 1, false}, {14013, 1, false}, {14025, 1, false, 30}, {14031, 1, false},
+                   {14011, 1, false}, {14013, 1, false}, {14013, 1, false}, {14025, 1, false, 30, 1}, {14031, 1, false},
                    {14041, 1, false},
-                   {14101, 3, false}, {14102, 3, false}, {14103, 1, false}, {14201, 1, false}, {14004, 3, false}};
+                   {14101, 3, false}, {14102, 3, false}, {14103, 1, false}, {14201, 2, false}, {14004, 3, false}};
   r.start[1] = warrior;
   return r;
 }

@@ -3,8 +3,8 @@
 // with the clear record, and the way back to the open field.
 //
 //   STAGE_ENTRY_READY (a stage with a fight)  -> STAGE_ENTRY_READY, STAGE_ENTRY_UPDATE (ready to enter; with
-//                                                the scripted player of the party called: preparing, and her
-//                                                answer, ready to enter, a moment later)
+//                                                the scripted player of the party called: preparing, then
+//                                                her answer, ready to enter)
 //   STAGE_ENTRY_CANCEL (before the start)     -> STAGE_ENTRY_CANCEL
 //   STAGE_ENTRY_START                         -> STAGE_ENTRY_START, LOAD_FIELD (the battle field)
 //   LOAD_FIELD_OK                             -> CREATE_OBJECT (the avatar), CREATE_OBJECT (the monsters)
@@ -48,8 +48,6 @@ using Replies = std::vector<ServerReply>;
 
 // The side of a fight's monsters; the characters are of faction 0.
 constexpr int32_t kMonsterFaction = 1;
-// How long a called party member takes to answer the call.
-constexpr double kJoinAnswerSeconds = 1.5;
 
 // UPDATE_OBJECT of one property of one object.
 ServerReply Property(uint64_t id, const char* name, int32_t value) {
@@ -120,9 +118,11 @@ StandInWorld::Replies StandInWorld::OnEntryReady(Session& s, const ServerFrame& 
   update.Members = req->Members;
   update.EntryStep = static_cast<int32_t>(Type_StageEntryStep::ReadyToEntry);
   // A call to the scripted player, a member of the leader's party: she
-  // prepares, and her answer (ready) comes a moment later and lets the entry
-  // start; called outside the party she refuses. The other members come as
-  // the leader's request names them.
+  // prepares, and her answer (ready) follows and lets the entry start; called
+  // outside the party she refuses. The other members come as the leader's
+  // request names them. Her answer comes at once, not after a pause: a road
+  // runs the client's clock far ahead of the wall clock, and the entry's
+  // count-down would end before a pause of the server's did.
   const uint32_t other = m_settings.social.other.playerId;
   auto party = m_social.parties.find(c->playerId);
   const bool partyMember = other && party != m_social.parties.end() &&
@@ -138,18 +138,16 @@ StandInWorld::Replies StandInWorld::OnEntryReady(Session& s, const ServerFrame& 
         static_cast<int32_t>(partyMember ? Type_EntryMemberStatus::Ready : Type_EntryMemberStatus::Reject);
     waiting = waiting || partyMember;
   }
-  if (waiting) {
-    update.EntryStep = static_cast<int32_t>(Type_StageEntryStep::PrepareToEntry);
-    Later(s, kJoinAnswerSeconds, {Reply(OperationCode::STAGE_ENTRY_UPDATE, answered)});
-  }
-  return {Bare(OperationCode::STAGE_ENTRY_READY), Reply(OperationCode::STAGE_ENTRY_UPDATE, update)};
+  if (waiting) update.EntryStep = static_cast<int32_t>(Type_StageEntryStep::PrepareToEntry);
+  Replies out = {Bare(OperationCode::STAGE_ENTRY_READY), Reply(OperationCode::STAGE_ENTRY_UPDATE, update)};
+  if (waiting) out.push_back(Reply(OperationCode::STAGE_ENTRY_UPDATE, answered));
+  return out;
 }
 
 StandInWorld::Replies StandInWorld::OnEntryCancel(Session& s) {
   if (!s.battle || s.battle->step != Battle::Step::Entered)
     return {Refuse(OperationCode::STAGE_ENTRY_CANCEL, ErrorCode::WrongRequest)};
   s.battle.reset();
-  s.later.clear();  // a member's answer to the call comes no more
   return {Bare(OperationCode::STAGE_ENTRY_CANCEL)};
 }
 
@@ -437,14 +435,6 @@ void StandInWorld::TickLoop() {
           pushes.emplace_back(connection, Replies{Reply(OperationCode::MOVE_STOP, stop)});
         }
         s.walkTo.reset();
-      }
-      for (auto it = s.later.begin(); it != s.later.end();) {
-        if (now < it->first) {
-          ++it;
-          continue;
-        }
-        pushes.emplace_back(connection, std::move(it->second));
-        it = s.later.erase(it);
       }
       if (s.battle && s.battle->step == Battle::Step::Prelude && now >= s.battle->preludeEnds) {
         // The prelude gives way to the fight: its clock starts now.

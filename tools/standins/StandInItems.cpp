@@ -977,6 +977,9 @@ Replies UpgradeStone(Request& r, const ServerFrame& f) {
   if (!item || !stone || !item->sockets[req->SocketSlot - 1]) return {Refuse(op, ErrorCode::ItemUpgradeStoneError)};
   const int k = req->SocketSlot - 1;
   if (item->socketLevels[k] >= r.rules.stoneMaxLevel) return {Refuse(op, ErrorCode::ItemUpgradeStoneError)};
+  const int32_t price = r.rules.StoneLevelGold(item->socketLevels[k]);
+  if (r.c.gold < price) return {Refuse(op, ErrorCode::NotEnoughGold)};
+  if (price) r.Gold(-price);
   r.Take(*stone, 1);
   item = r.Bag(req->ItemSlot);
   item->socketExp[k] += r.rules.stoneExp;
@@ -1284,6 +1287,7 @@ StandInWorld::Replies StandInWorld::ItemsOnSelect(WorldCharacter& c, int32_t cry
         if (t.items.size() == before) continue;  // onto a stack already there
         if (s.worn) t.items.back().flags |= kFlagEquipped | SetFlag(0);
         t.items.back().level = s.level;
+        for (int k = 0; k < std::min(s.sockets, 3); ++k) t.items.back().flags |= kOpenSocket[k];
       }
     }
     Changed();

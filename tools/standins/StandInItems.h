@@ -16,6 +16,7 @@
 // go as REMOVE_OBJECT; the card collection as CARD_DECK_LIST and CARD_ADD;
 // the currencies as UPDATE_OBJECT of the own character.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -84,7 +85,8 @@ struct ShopGoods {
 struct StartItem {
   int32_t item = 0, count = 1;
   bool worn = false;
-  int32_t level = 0;  // its reinforcement level
+  int32_t level = 0;    // its reinforcement level
+  int32_t sockets = 0;  // sockets open for holy stones (0 to 3)
 };
 
 // What a new character of a class starts with.
@@ -129,6 +131,13 @@ struct ItemRules {
   int32_t stoneRemoveDena = 10;  // dark stones a stone's removal costs
   int32_t stoneExp = 100;        // experience of a stone level
   int32_t stoneMaxLevel = 5;
+  // The gold a stone's level-up costs, by the level it leaves (1 first); a
+  // level past the list costs the list's last.
+  std::vector<int32_t> stoneLevelGold;
+  int32_t StoneLevelGold(int32_t level) const {
+    if (stoneLevelGold.empty() || level < 1) return 0;
+    return stoneLevelGold[static_cast<size_t>(std::min<int32_t>(level, static_cast<int32_t>(stoneLevelGold.size())) - 1)];
+  }
   int32_t synthesisGold = 200;
   int32_t deckSize = 20;         // the most cards of a deck
   int32_t cardSlots = 50, cardSlotStep = 10, cardSlotCrystal = 10;

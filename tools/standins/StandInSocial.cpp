@@ -28,8 +28,10 @@
 //   PVP_SOCIAL_SUGGEST, PVP_SOCIAL_FRIEND, PVP_SOCIAL_SEARCH
 //                                     -> the duel lists (the scripted player; a friend only among the
 //                                        friends; a name of the own account: Msn_IsMyAccountChar)
-//   PVP_REQUEST (the scripted player) -> PVP_REQUEST (no record: the proposer waits), then a second
-//                                        later PVP_REQUEST_DECLINE
+//   PVP_REQUEST (the scripted player) -> PVP_REQUEST (no record: the proposer waits), then
+//                                        PVP_REQUEST_DECLINE (her refusal; at once: a road runs the
+//                                        client's clock ahead of the wall clock, and the proposer's wait
+//                                        would end before a pause of the server's did)
 
 #include "StandInSocial.h"
 
@@ -67,8 +69,6 @@ using Replies = std::vector<ServerReply>;
 constexpr int32_t kMailFromPlayer = 11;
 constexpr int32_t kGuildMaster = 1, kGuildMember = 3;
 constexpr int32_t kChatWhisper = 2;
-// How long the scripted player takes to answer a duel request.
-constexpr double kDuelAnswerSeconds = 1.0;
 
 int64_t NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -995,7 +995,7 @@ void StandInWorld::InstallSocial() {
 
   // Duels: the scripted player is the one opponent the lists offer; she takes
   // a duel request (the answer without a record sets the proposer waiting)
-  // and refuses it a moment later. Another target is not in the field.
+  // and refuses it. Another target is not in the field.
   auto duelists = [=](bool friendsOnly, const SocialCharacter& me) {
     NDPvpSuggest list;
     if (!other.playerId || (friendsOnly && !std::any_of(me.friends.begin(), me.friends.end(), [&](const SocialFriend& f) {
@@ -1034,8 +1034,7 @@ void StandInWorld::InstallSocial() {
     const ObjectGuid target(req->TargetId);
     if (target.ObjectType() != ObjectTypeId::Player || !isOther(static_cast<uint32_t>(req->TargetId)))
       return Replies{Refuse(op, ErrorCode::NotExistPlayer)};
-    Later(s, kDuelAnswerSeconds, {Bare(OperationCode::PVP_REQUEST_DECLINE)});
-    return Replies{Bare(op)};
+    return Replies{Bare(op), Bare(OperationCode::PVP_REQUEST_DECLINE)};
   });
 
   // Military rank: each ability grows by one for the rank's points, up to the

@@ -320,7 +320,6 @@ StandInWorld::Replies StandInWorld::OnPlayerSelect(Session& s, const ServerFrame
   if (it->deleteAtMs) return {Refuse(OperationCode::PLAYER_SELECT, ErrorCode::PlayerSelectError)};
   s.playerId = it->playerId;
   s.inField = false;
-  s.later.clear();
   // A selection begins outside any party, as the client does.
   m_social.parties.erase(it->playerId);
   NDLoadField load;
@@ -391,12 +390,6 @@ std::string StandInWorld::FieldObjects(int32_t fieldId) const {
   for (const WorldUnit& u : m_settings.monsters)
     if (u.fieldId == fieldId) add(u, false);
   return objects;
-}
-
-void StandInWorld::Later(Session& s, double seconds, Replies replies) {
-  s.later.emplace_back(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                               std::chrono::duration<double>(seconds)),
-                       std::move(replies));
 }
 
 StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {

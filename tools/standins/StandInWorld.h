@@ -199,9 +199,6 @@ class StandInWorld {
     // A walk under way: where it ends and when (the world's clock sends its MOVE_STOP).
     std::optional<GPosition> walkTo;
     std::chrono::steady_clock::time_point walkEnds;
-    // Messages the world's clock sends when their time comes: what another
-    // player answers after a moment (a duel refused, a stage's call taken).
-    std::vector<std::pair<std::chrono::steady_clock::time_point, Replies>> later;
     bool arenaPrepared = false;  // an arena opponent was found: the start may follow
   };
   // A request's handler: called under the world's lock with the connection's session.
@@ -262,8 +259,6 @@ class StandInWorld {
   void TickLoop();
   int32_t ClearScore(int32_t stageField) const;  // the stars a clear of the stage gives
 
-  // Sends `replies` to the session's connection `seconds` from now (the world's clock).
-  void Later(Session& s, double seconds, Replies replies);
   WorldAccount* AccountOf(const Session& s);
   WorldCharacter* Selected(Session& s);
   std::string FieldObjects(int32_t fieldId) const;
