@@ -196,3 +196,12 @@ INSERT INTO "Type_DifficultyBattle" ("ID", "DevName", "Name_Lang", "Name_Ref", "
   (3, 'Hell', 610083, 'Hell', 'FF2244', 'Icon_Diff_Hell');
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (610081, '보통'), (610082, '어려움'), (610083, '지옥');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (610081, 'Normal'), (610082, 'Hard'), (610083, 'Hell');
+
+-- The notices of another player's answers: joined the party, refused a duel.
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (100121, 'Party_Social_RequestComplete_PopUp', 'Party_Social_RequestComplete_PopUp', 100121),
+  (202017, 'Mode_Duel_PopUp_DuelReject', 'Mode_Duel_PopUp_DuelReject', 202017);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
+  (100121, '{0} 님이 파티에 참여했습니다.'), (202017, '상대가 결투를 거절했습니다.');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
+  (100121, '{0} joined the party.'), (202017, 'The opponent declined the duel.');

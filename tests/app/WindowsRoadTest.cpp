@@ -1,0 +1,254 @@
+// The windows the day does not reach, run in-process as `bash scripts/run.sh
+// --script scripts/road/windows.touch` runs it: the client against the
+// stand-ins from a new account, the world checked after the steps of each
+// section of the road; and each request kind the road sends refused, then
+// left without an answer, each in a world of its own.
+
+#include "RoadFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "net/GPacketWaitUiMgr.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/ModelEnums.h"
+#include "net/protocol/OperationCode.h"
+
+namespace {
+
+using namespace roadtest;
+
+// The road's account (scripts/road/account.json).
+constexpr const char* kLogin = "100000000501";
+constexpr int32_t kFirstAid = 5401;
+
+class WindowsRoadTest : public RoadTest {
+ protected:
+  // A check of the world when the run prints the first line that starts with
+  // `after` (after an earlier check's line).
+  struct StepCheck {
+    std::string after;
+    std::function<void(const standins::StandInWorld&)> check;
+  };
+
+  // Plays `script`; each check runs when its line comes, in order, and a check
+  // whose line never came fails.
+  RoadRun PlayChecked(const std::string& script, const std::vector<StepCheck>& checks) {
+    size_t next = 0;
+    m_onLine = [&](const std::string& line) {
+      if (next < checks.size() && line.rfind(checks[next].after, 0) == 0) {
+        SCOPED_TRACE("after \"" + checks[next].after + "\"");
+        checks[next].check(*m_world);
+        ++next;
+      }
+    };
+    RoadRun run = Play(script);
+    m_onLine = nullptr;
+    for (size_t i = next; i < checks.size(); ++i) ADD_FAILURE() << "no line \"" << checks[i].after << "\"";
+    return run;
+  }
+
+  static standins::WorldCharacter Hero(const standins::StandInWorld& world) {
+    const auto heroes = world.Characters(kLogin);
+    return heroes.empty() ? standins::WorldCharacter{} : heroes[0];
+  }
+  static int32_t Held(const standins::StandInWorld& world, int32_t tableId) {
+    int32_t n = 0;
+    for (const standins::WorldItem& i : Hero(world).items.items) n += i.tableId == tableId ? i.stack : 0;
+    return n;
+  }
+  static int32_t Cards(const standins::StandInWorld& world, uint32_t entry) {
+    const auto& cards = Hero(world).items.cards;
+    return static_cast<int32_t>(std::count_if(cards.begin(), cards.end(),
+                                              [&](const standins::WorldCard& c) { return c.entry == entry; }));
+  }
+
+  // The checks of each section of the road, in the road's order.
+  static std::vector<StepCheck> Levels();
+  static std::vector<StepCheck> ArenaBout();
+  static std::vector<StepCheck> CardSale();
+  static std::vector<StepCheck> StageToTheFall();
+};
+
+// ---- stages and levels ---------------------------------------------------------
+
+// A new character (level 1) wins the goblin cave twice: each win's 40
+// experience passes two levels of the sample table, its 120 gold is paid
+// before the result shows; the adventure map is open from the fifth level.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::Levels() {
+  auto gold = std::make_shared<int32_t>(0);
+  return {
+      {"mode: OpenField", [gold](const standins::StandInWorld& w) { *gold = Hero(w).gold; }},
+      {"  reply    <- SATGE_LOG_UPDATE",
+       [gold](const standins::StandInWorld& w) {
+         EXPECT_EQ(Hero(w).level, 3);
+         EXPECT_EQ(Hero(w).exp, 0);
+         EXPECT_EQ(Hero(w).gold, *gold + 120);
+       }},
+      {"  reply    <- SATGE_LOG_UPDATE",
+       [gold](const standins::StandInWorld& w) {
+         EXPECT_EQ(Hero(w).level, 5);
+         EXPECT_EQ(Hero(w).gold, *gold + 240);
+         EXPECT_EQ(Hero(w).stageClears.at(2101), 2);
+       }},
+      {"window shown: GUIWindowAdventure", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowReward", [](const standins::StandInWorld&) {}},  // the star reward list
+      {"window shown: GUIWndLocalmap", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWndWorldMap", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWndNPCList", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the arena ---------------------------------------------------------------------
+
+// The day's first free entry is used when the challenger is found; the bout
+// is won (the hand fells the challenger) and the record counts it.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::ArenaBout() {
+  return {
+      {"window shown: GUIWindowArena", [](const standins::StandInWorld&) {}},
+      {"  reply    <- STAGE_MODE_ARENA_PREPARE",
+       [](const standins::StandInWorld& w) { EXPECT_EQ(Hero(w).arena.entriesUsed, 1); }},
+      {"window shown: GUIWIndowArenaEntrance", [](const standins::StandInWorld&) {}},
+      {"  reply    <- STAGE_ARENA_RESULT",
+       [](const standins::StandInWorld& w) {
+         EXPECT_EQ(Hero(w).arena.wins, 1);
+         EXPECT_EQ(Hero(w).arena.score, 1020);
+       }},
+      {"result: arena bout won, score 1020 (+20), 1 won, 0 lost", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the card sale -----------------------------------------------------------------
+
+// First Aid, asked once, sold for its 5 gold.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::CardSale() {
+  auto gold = std::make_shared<int32_t>(0);
+  return {
+      {"tap: Tab6",
+       [gold](const standins::StandInWorld& w) {
+         EXPECT_EQ(Cards(w, kFirstAid), 1);
+         *gold = Hero(w).gold;
+       }},
+      {"  reply    <- CARD_SELL",
+       [gold](const standins::StandInWorld& w) {
+         EXPECT_EQ(Cards(w, kFirstAid), 0);
+         EXPECT_EQ(Hero(w).gold, *gold + 5);
+       }},
+      {"window shown: GUIMsgBox [공지 | 카드를 판매하여 5 골드를 받았습니다.]", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- a stage to the fall -----------------------------------------------------------
+
+// The cave's warning, War Cry's aura on the target's bar, the options, the
+// fall and the give-up: a lost stage pays nothing and records no clear.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::StageToTheFall() {
+  auto before = std::make_shared<standins::WorldCharacter>();
+  return {
+      {"  request  -> STAGE_ENTRY_READY", [before](const standins::StandInWorld& w) { *before = Hero(w); }},
+      {"window shown: GUIHUD_BattleDialogWindow [", [](const standins::StandInWorld&) {}},
+      {"aura bar: Frame_Target shows Aura_Shaken", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowBFOption", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowDeath", [](const standins::StandInWorld&) {}},
+      {"  reply    <- GAME_RESULT",
+       [before](const standins::StandInWorld& w) {
+         EXPECT_EQ(Hero(w).gold, before->gold);
+         EXPECT_EQ(Hero(w).level, before->level);
+         EXPECT_EQ(Hero(w).exp, before->exp);
+         EXPECT_EQ(Hero(w).stageClears.at(2101), before->stageClears.at(2101));
+       }},
+      {"result: lost", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---------------------------------------------------------------------------------------
+
+// From a new account: every section's windows by touch, the world after
+// their steps, and the road's end in the open field.
+TEST_F(WindowsRoadTest, TheRoadReachesEachWindowByTouchAndTheWorldKeepsWhatItsStepsChanged) {
+  std::vector<StepCheck> checks;
+  for (auto* section : {&WindowsRoadTest::Levels, &WindowsRoadTest::ArenaBout, &WindowsRoadTest::CardSale,
+                        &WindowsRoadTest::StageToTheFall})
+    for (StepCheck& c : section()) checks.push_back(std::move(c));
+  const RoadRun run = PlayChecked(std::string(ROAD_SCRIPT_DIR) + "/windows.touch", checks);
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+}
+
+
+// The windows' requests refused, then left without an answer, each in a new
+// world from a new account: the window shows its message (where the client
+// shows one) or the wait indicator's time-out frees it, what the request would
+// have changed stays as it was, and the run goes on to its end.
+TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldUnchanged) {
+  using testsupport::ServerReply;
+  auto refuse = [](OperationCode op, ErrorCode code) {
+    return std::vector<ServerReply>{{static_cast<int16_t>(op), static_cast<int16_t>(code), ""}};
+  };
+  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\nwait seconds 1\n";
+  const std::string back = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
+                           "wait window GUIOpenFieldWindow 10\n";
+  // First Aid, the card menu's sale list's seventh card, chosen and its sale asked.
+  const std::string toSell =
+      "tap Btn_CardInfo\nwait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab6\n"
+      "wait window GUICardDeck_SellWindow 10\nwait seconds 1\ndrag 752 200 0 192 10\nwait seconds 1\n"
+      "tap-at 592 200\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
+  // Mira touched near the gate: her information is asked for.
+  const std::string toMira = "walk 5 9.5 1 30\nwait seconds 1\ntap-field 7 9\n";
+  struct Case {
+    std::string name;
+    OperationCode op;
+    std::vector<ServerReply> answer;  // empty: no answer ever comes
+    std::string steps;                // after the launch
+    std::vector<std::string> shows;   // lines the run prints ("console: ...": a warning of the client)
+    std::string never = {};           // a line it must not print
+  };
+  const std::vector<Case> cases = {
+      // A refused sale: the server error's message; the card stays, and the
+      // top bar's back closes the card menu.
+      {"CARD_SELL refused", OperationCode::CARD_SELL, refuse(OperationCode::CARD_SELL, ErrorCode::WrongRequest),
+       toSell + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n" + back,
+       {"  reply    <- CARD_SELL", "window closed: GUICardDeck_MainWindow"}},
+      {"CARD_SELL lost", OperationCode::CARD_SELL, {},
+       toSell + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + back,
+       {"console: WaitProtocol time-out: no answer to CARD_SELL", "window closed: GUICardDeck_MainWindow"}},
+      // Her information refused (the server error's message) or lost: her
+      // window does not open, the field takes touches again (the chat opens).
+      {"PLAYER_DETAIL refused", OperationCode::PLAYER_DETAIL,
+       refuse(OperationCode::PLAYER_DETAIL, ErrorCode::NotExistPlayer),
+       toMira + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n"
+                "tap Btn_Chat\nwait window GUIWindowChatWindow 10\n",
+       {"  reply    <- PLAYER_DETAIL", "window shown: GUIWindowChatWindow"},
+       "window shown: GUIWndOtherUserInfo"},
+      {"PLAYER_DETAIL lost", OperationCode::PLAYER_DETAIL, {},
+       toMira + "wait seconds 3\ntap Btn_Chat\nwait window GUIWindowChatWindow 10\n",
+       {"  request  -> PLAYER_DETAIL", "window shown: GUIWindowChatWindow"},
+       "window shown: GUIWndOtherUserInfo"},
+  };
+  const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Persistent());
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
+    m_game->Script(static_cast<int16_t>(c.op), c.answer);
+    const RoadRun run = PlayText(launch + c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
+    GPacketWaitUiMgr::TimeOutSeconds = timeOut;
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    for (const std::string& line : c.shows)
+      EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+    if (!c.never.empty()) EXPECT_FALSE(run.Has(c.never)) << c.never;
+    // Nothing the refused or lost request asked for was done.
+    const standins::WorldCharacter hero = Hero(*m_world);
+    EXPECT_EQ(hero.gold, 2000);
+    EXPECT_EQ(Cards(*m_world, kFirstAid), 1);
+  }
+}
+
+}  // namespace
