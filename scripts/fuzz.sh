@@ -50,6 +50,15 @@ dictionary() {
   esac
 }
 
+# Targets that drive the whole world cover so much code that libFuzzer's
+# entropic schedule (its feature frequencies, updated on every input) costs
+# nine tenths of their time: they run without it.
+options() {
+  case "$1" in
+    handlers | tutorial_server) echo -entropic=0 ;;
+  esac
+}
+
 mkdir -p "$BUILD/fuzz-artifacts" "$BUILD/fuzz-logs"
 # The targets' own folders (files they write and sync per input) go to memory when it can.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
@@ -65,7 +74,8 @@ run_one() {
   rm -f "$dict"
   "$bin" --write-dict="$dict" -runs=0 > /dev/null 2>&1 || true
   [ -s "$dict" ] || dict="$(dictionary "$name")"
-  if "$bin" -max_total_time="$SECONDS_EACH" -timeout=20 -print_final_stats=1 \
+  # shellcheck disable=SC2046
+  if "$bin" -max_total_time="$SECONDS_EACH" -timeout=20 -print_final_stats=1 $(options "$name") \
        -artifact_prefix="$BUILD/fuzz-artifacts/$name-" ${dict:+-dict="$dict"} "$corpus" > "$log" 2>&1; then
     echo "$name: passed, $(sed -n 's/^stat::number_of_executed_units: *//p' "$log") inputs" \
       "($(grep -o 'exec/s: [0-9]*' "$log" | tail -1 | sed 's/exec.s: //') a second)"
