@@ -20,7 +20,7 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "net/GNetConnetUrl.h"
 #include "startup/GAssetBundleUrl.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 
 namespace {
 

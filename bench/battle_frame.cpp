@@ -65,7 +65,7 @@
 #include "player/social/GChatMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
 #include "ui/framework/GUIMgr.h"

@@ -45,7 +45,7 @@
 #include "masterdata/store/DesignTableLoader.h"
 #include "net/protocol/ObjectGuid.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
 #include "ui/framework/GUIMgr.h"

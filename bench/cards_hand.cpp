@@ -21,7 +21,7 @@
 #include "engine/Engine.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "ui/framework/GUIMgr.h"
 
 namespace {
@@ -56,7 +56,7 @@ struct Hand {
     s.dataPath = CLIENT_DATA_DIR;
     s.persistentDataPath = (std::filesystem::temp_directory_path() / "bench_cards_hand").string();
     eng = std::make_unique<engine::Engine>(s);
-    GClientStartup::RegisterComponentTypes();
+    GClientStartup::RegisterSubsystems();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     GUIMgr::Get();
     GUICardMgr* mgr = GUICardMgr::Get();

@@ -33,7 +33,7 @@
 #include "net/protocol/OperationCode.h"
 #include "player/social/GChatMgr.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "support/StandInGameServer.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GChatBlock.h"

@@ -27,7 +27,7 @@
 #include "engine/Application.h"
 #include "net/protocol/GMonsterData.h"
 #include "presentation/effects/GFontAnimationMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "support/FloatingTexts.h"
 #include "ui/framework/GUIFontAnimation.h"
 #include "world/monsters/GMonster.h"
@@ -64,7 +64,7 @@ class ReplayWorld : BenchEngine {
   ReplayWorld() : BenchEngine("bench_combat_spells", {"Monster", "Manager"}) {
     std::filesystem::create_directories(dataPath() + "/Resources/Effects");
     std::ofstream(dataPath() + "/Resources/Effects/EF_Arrow.prefab") << R"({"root": {"name": "EF_Arrow"}})";
-    GClientStartup::RegisterComponentTypes();  // the floating-text window's parts too
+    GClientStartup::RegisterSubsystems();  // the floating-text window's parts too
     benchworld::LoadSampleUnits(kSpellSql);
     for (int i = 0; i < kUnits; ++i) {
       auto data = GMonster::IndexToMonsterData(2002);

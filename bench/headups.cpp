@@ -33,7 +33,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/eModeType.h"
 #include "support/InstantModes.h"
 #include "ui/hud/GHUDMgr.h"

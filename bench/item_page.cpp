@@ -25,7 +25,7 @@
 #include "player/items/GItemMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
@@ -44,7 +44,7 @@ using Bag = std::vector<std::shared_ptr<GItem>>;
 class BenchPage : BenchEngine {
  public:
   BenchPage() : BenchEngine("bench_item_page") {
-    GClientStartup::RegisterComponentTypes();
+    GClientStartup::RegisterSubsystems();
     testsupport::SetUpWorldContent();
     const std::string rows =
         benchitems::VariedRows(kItems, ", \"ItemName_Lang\", \"RequireLevel\", \"Icon\"", [](int i) {

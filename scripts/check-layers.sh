@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks the include layering of the sources and prints every breach as
-# "file:line: ..." (exit status 1 when there is one):
-#   - the foundations stay below: no header of core/, masterdata/ or net/
-#     includes a header of a game subsystem above them (their .cpp files may);
-#   - the engine (engine/) includes nothing of the client, in any file.
+# "file:line: ..." (exit status 1 when there is one), over every file:
+#   - the engine (engine/) includes nothing of the client;
+#   - the foundations include nothing above them: core/ only the engine and
+#     core/, masterdata/ also core/, net/ also masterdata/ (core, then
+#     masterdata, then net); the game subsystems, the interface and the
+#     composition root stand above all three.
 # An include is looked up as the compiler does: beside the including file
 # first, then under the source root; one that is neither is a system or
 # third-party header and is left alone.
@@ -65,11 +67,32 @@ top_folder() {
   esac
 }
 
+# Includes that break the rule and are still to be moved, as "file:include"
+# under the source root. Each is reported as a note, not a breach; the list only
+# shrinks, and nothing new may join it.
+pending=(
+  # The message box and the number texts of core/ name the master data's
+  # interface strings.
+  "core/GUtil_MessageBox.h:masterdata/types/Type_UIGameString.h"
+  "core/GUtil_MessageBox.cpp:masterdata/store/GLocalizeMgr.h"
+  "core/GUtil_Text.cpp:masterdata/store/GLocalizeMgr.h"
+  # The record codec still lives in net/protocol/; it moves down into core/.
+  "core/GUtil_Text.cpp:net/protocol/GDateTime.h"
+  "core/GLocalFile.cpp:net/protocol/ProtoJson.h"
+  "core/GUtil_Reflect.cpp:net/protocol/GPropertyBag.h"
+  "core/GUtil_Reflect.cpp:net/protocol/ProtoJson.h"
+  "core/GUtil_Reflect.cpp:net/protocol/ProtoValue.h"
+  # Vocabulary that moves down to the foundation using it: the item ids into
+  # masterdata/, the ranking kinds into net/protocol/.
+  "masterdata/tables/DBC_Item.cpp:net/protocol/Item_ConstId.h"
+  "net/GTCPSender_Item.cpp:player/RankType.h"
+)
+
 breaches=0
-# check LAYER FORBIDDEN... < "file:line:text" lines
+# check LAYER RULE FORBIDDEN... < "file:line:text" lines
 check() {
-  local layer="$1" file line text quote path
-  shift
+  local layer="$1" rule="$2" file line text quote path
+  shift 2
   while IFS= read -r entry; do
     file="${entry%%:*}"
     entry="${entry#*:}"
@@ -81,23 +104,31 @@ check() {
     top_folder "$file" "$quote" "$path"
     [ -n "$top" ] || continue
     if is_in "$top" "$@"; then
-      if [ "$layer" = engine ]; then
-        echo "$file:$line: includes \"$path\": the engine includes nothing of the client ($top/)"
-      else
-        echo "$file:$line: includes \"$path\": no header of $layer/ includes one of $top/ (the foundations stay below the game subsystems)"
+      if is_in "${file#"$src"/}:$path" "${pending[@]}"; then
+        echo "$file:$line: note: includes \"$path\" (still to be moved)"
+        continue
       fi
+      echo "$file:$line: includes \"$path\": no file of $layer/ includes one of $top/ ($rule)"
       breaches=$((breaches + 1))
     fi
   done
 }
 
-header_globs=(--include='*.h' --include='*.hh' --include='*.hpp' --include='*.inl' --include='*.ipp')
+includes_of() { grep -rnHE '^[[:space:]]*#[[:space:]]*include' "$1" || true; }
+
+# Each foundation may include the ones below it and itself; every other client
+# folder is above it.
+below=(engine)
 for layer in "${foundations[@]}"; do
+  below+=("$layer")
+  above=()
+  for d in "${client[@]}"; do is_in "$d" "${below[@]}" || above+=("$d"); done
   [ -d "$src/$layer" ] || continue
-  check "$layer" "${subsystems[@]}" < <(grep -rnHE '^[[:space:]]*#[[:space:]]*include' "${header_globs[@]}" "$src/$layer" || true)
+  check "$layer" "core, then masterdata, then net: a foundation includes nothing above it" "${above[@]}" \
+    < <(includes_of "$src/$layer")
 done
 if [ -d "$src/engine" ]; then
-  check engine "${client[@]}" < <(grep -rnHE '^[[:space:]]*#[[:space:]]*include' "$src/engine" || true)
+  check engine "the engine includes nothing of the client" "${client[@]}" < <(includes_of "$src/engine")
 fi
 
 if [ "$breaches" -gt 0 ]; then

@@ -10,7 +10,7 @@
 
 #include "engine/Console.h"
 #include "engine/Engine.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 
 namespace fuzzsupport {
 

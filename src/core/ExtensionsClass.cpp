@@ -1,10 +1,17 @@
 #include "core/ExtensionsClass.h"
 
 #include "engine/GameObject.h"
-#include "ui/framework/eNOTIFY_MSG.h"
-#include "ui/framework/GUIWndBase.h"
 
 namespace ExtensionsClass {
+
+namespace {
+NotifyReceiver& Receiver() {
+  static NotifyReceiver receiver = nullptr;
+  return receiver;
+}
+}  // namespace
+
+void BindNotifyReceiver(NotifyReceiver receiver) { Receiver() = receiver; }
 
 engine::GameObject* FindSceneObjectInChildrenByName(engine::GameObject* value, std::string_view name, bool bContains) {
   if (engine::IsNullOrDestroying(value)) return nullptr;
@@ -47,12 +54,13 @@ engine::Routine SendNotifyMsgASync(engine::GameObject* value, eNOTIFY_MSG eMsg, 
 
 bool SendNotifyMsgSync(engine::GameObject* value, eNOTIFY_MSG eMsg, const ObjectArray& Param) {
   if (!value) return false;
+  const NotifyReceiver receiver = Receiver();
+  if (!receiver) return false;
   // Handlers may re-parent or destroy objects: the walk follows references.
   engine::Ref<engine::Transform> node(value->transform());
   while (engine::Transform* t = node.Get()) {
     engine::Ref<engine::Transform> parent(t->parent());
-    if (auto* part = t->gameObject()->GetComponent<GUIWndBase>())
-      if (part->NotifyMsgDispense(value, eMsg, Param)) return true;
+    if (receiver(t->gameObject(), value, eMsg, Param)) return true;
     node = parent;
   }
   return false;

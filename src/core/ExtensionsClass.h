@@ -43,4 +43,11 @@ engine::Routine SendNotifyMsgASync(engine::GameObject* value, eNOTIFY_MSG eMsg, 
 // The same delivery at once; true when a window part handled it.
 bool SendNotifyMsgSync(engine::GameObject* value, eNOTIFY_MSG eMsg, const ObjectArray& Param);
 
+// Offers a notification from `source` to the window part of `node`, if it has
+// one; true when the part handled it. The interface binds it at start-up;
+// unbound, nothing handles a notification.
+using NotifyReceiver = bool (*)(engine::GameObject* node, engine::GameObject* source, eNOTIFY_MSG eMsg,
+                                const ObjectArray& Param);
+void BindNotifyReceiver(NotifyReceiver receiver);
+
 }  // namespace ExtensionsClass

@@ -3,27 +3,24 @@
 #include <charconv>
 #include <optional>
 
-#include "account/DPCountry.h"
-#include "account/DPLocale.h"
-#include "account/GDPCtrl.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Engine.h"
 #include "engine/Application.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualitySettings.h"
-#include "world/objects/GObjectMgr.h"
-#include "presentation/camera/GGameCameraManager.h"
-#include "presentation/sound/GSoundMgr.h"
-#include "presentation/sound/GBgmMgr.h"
 
 namespace {
 
 void WriteBool(const char* key, bool value) { GUtil_Prefs::SetInt(key, value ? 1 : 0); }
 bool ReadBool(const char* key) { return GUtil_Prefs::GetInt(key, 0) != 0; }
 
-// The publisher SDK's locale, through its command controller.
+// The locale the game hands the publisher SDK on loading and by default (KO_KR
+// of account/DPLocale.h).
+constexpr DPLocale kGameLocale = static_cast<DPLocale>(9);
+
+// The publisher SDK's locale, through the account's listener.
 void SdkSetLocale(DPLocale locale) {
-  if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->SetLocale(locale);
+  if (auto* apply = GGameSetting::SettingListeners().sdkLocale) apply(locale);
 }
 
 // The digits of a chip name joined into one number ("Mali-T628 MP6" gives 6286);
@@ -39,6 +36,11 @@ std::optional<int32_t> ChipNumber(std::string_view name) {
 }
 
 }  // namespace
+
+GGameSetting::Listeners& GGameSetting::SettingListeners() {
+  static Listeners listeners;
+  return listeners;
+}
 
 GGameSetting::Values& GGameSetting::Current() { return engine::Engine::CurrentServiceState<Values>(); }
 
@@ -81,7 +83,7 @@ void GGameSetting::LoadGameSetting() {
     SetVibe(true);
     GUtil_Prefs::SetInt(kSettingSave, 1);
   }
-  SdkSetLocale(DPLocale::KO_KR);
+  SdkSetLocale(kGameLocale);
   SetDefaultScreen();
 }
 
@@ -92,7 +94,7 @@ void GGameSetting::SetShadow(bool value, bool force) {
   } else if (!force) {
     return;
   }
-  if (GObjectMgr::IsSafe()) GObjectMgr::Get()->ModifyShadowSetting(Current().m_Shadow);
+  if (auto* apply = SettingListeners().shadow) apply(Current().m_Shadow);
 }
 
 void GGameSetting::SetBloom(bool value, bool force) {
@@ -102,7 +104,7 @@ void GGameSetting::SetBloom(bool value, bool force) {
   } else if (!force) {
     return;
   }
-  if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetDOFFx(Current().m_DOF);
+  if (auto* apply = SettingListeners().depthOfField) apply(Current().m_DOF);
 }
 
 void GGameSetting::SetBlur(bool value, bool) {
@@ -160,21 +162,13 @@ void GGameSetting::SetShaderQuality(int value, bool) {
 void GGameSetting::SetBGMSound(bool value, bool) {
   Current().m_BGMSound = value;
   WriteBool(kBGMSound, value);
-  GBgmMgr* bgm = GBgmMgr::Get();
-  if (!bgm) return;
-  if (value) {
-    bgm->SetEnable(true);
-    bgm->TogglePlay(true);
-  } else {
-    bgm->TogglePlay(false);
-    bgm->SetEnable(false);
-  }
+  if (auto* apply = SettingListeners().bgmSound) apply(value);
 }
 
 void GGameSetting::SetEffectSound(bool value, bool) {
   Current().m_EffectSound = value;
   WriteBool(kEffectSound, value);
-  if (GSoundMgr* sounds = GSoundMgr::Get()) sounds->SetEnable(value);
+  if (auto* apply = SettingListeners().effectSound) apply(value);
 }
 
 void GGameSetting::UpdateShaderLod() { engine::Shader::SetGlobalMaximumLOD(Current().m_ShaderLodLevel); }
@@ -188,15 +182,15 @@ void GGameSetting::SetLanguage(DPLocale locale) {
 void GGameSetting::SetCountry(DPCountry country) {
   Current().m_Country = country;
   GUtil_Prefs::SetInt(kCountry, static_cast<int>(country));
-  if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->SetCountry(country);
+  if (auto* apply = SettingListeners().sdkCountry) apply(country);
 }
 
-void GGameSetting::DefaultSetLanguage(DPLocale) { SdkSetLocale(DPLocale::KO_KR); }
+void GGameSetting::DefaultSetLanguage(DPLocale) { SdkSetLocale(kGameLocale); }
 
 void GGameSetting::DefaultSetCountry(DPCountry country) {
   const int c = static_cast<int>(country);
   if (c != -1 && c <= 116) return;
-  if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->OnExec(eDPClassType::GetCountryFromServer);
+  if (auto* ask = SettingListeners().sdkCountryFromServer) ask();
   Current().m_Country = static_cast<DPCountry>(GUtil_Prefs::GetInt(kCountry, -1));
 }
 

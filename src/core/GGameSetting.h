@@ -12,9 +12,10 @@
 // SetShadow and SetBloom (reapply an unchanged value). Main thread only.
 //
 // The music and sound managers, the object registry (shadows) and the game
-// camera (depth of field) are called directly, when they exist; the locale
-// and the country go to the publisher SDK through GDPCtrl (its locale and
-// country, and the GetCountryFromServer command, which stores the answer under
+// camera (depth of field) apply their settings through the listeners their
+// subsystems set (SettingListeners); the locale and the country go to the
+// publisher SDK the same way (its locale and country, and the
+// GetCountryFromServer command, which stores the answer under
 // "GGameSetting_Country" when it arrives).
 
 #include <cstdint>
@@ -121,4 +122,21 @@ class GGameSetting {
   static void GraphicsDeviceOther(std::string_view name);
   static void GraphicsDeviceIOS(std::string_view name);
   static void GraphicsDeviceEditor(std::string_view name);
+
+  // Who applies a setting outside the store: each subsystem sets its own
+  // entries at start-up (the world its shadows, the presentation the camera's
+  // depth of field and the sound, the account the publisher SDK). An entry left
+  // null applies nothing; the setting is still kept and stored.
+  struct Listeners {
+    void (*shadow)(bool on) = nullptr;
+    void (*depthOfField)(bool on) = nullptr;
+    void (*bgmSound)(bool on) = nullptr;
+    void (*effectSound)(bool on) = nullptr;
+    void (*sdkLocale)(DPLocale locale) = nullptr;
+    void (*sdkCountry)(DPCountry country) = nullptr;
+    // Asks the SDK for the country from the server; the answer is stored under
+    // kCountry.
+    void (*sdkCountryFromServer)() = nullptr;
+  };
+  static Listeners& SettingListeners();
 };

@@ -1,17 +1,8 @@
 #include "core/GSeams.h"
 
+#include <algorithm>
+
 #include "core/GUtil_MessageBox.h"
-#include "engine/Math.h"
-#include "net/protocol/ModelEnums.h"
-#include "engine/GameObject.h"
-#include "startup/GAssetBundleError.h"
-#include "net/protocol/records/SocialMessages.h"
-#include "net/KavraEngine.h"
-#include "startup/GLauncherGameMgr.h"
-#include "startup/GLoadingPageFactory.h"
-#include "startup/eModeType.h"
-#include "tutorial/simulation/GVirtualServer.h"
-#include "ui/framework/GCommandHandlers.h"
 
 // ---------------------------------------------------------------- neutral defaults
 
@@ -46,6 +37,11 @@ Slots& AllSlots() {
   return slots;
 }
 
+std::vector<void (*)()>& Resets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
 template <class I>
 I& Resolve(Slot<I>& slot) {
   return slot.bound ? *slot.bound : *slot.fallback;
@@ -65,13 +61,16 @@ void GSeams::Reset() {
     Slots old;
     std::swap(old, AllSlots());
   }
-  // The process-wide hooks that are not seams.
-  GCommandHandlers::Clear();
+  // The core's own hooks, then those of the subsystems (over a copy: a reset
+  // may add one).
   GUtil_MessageBox::SetPresenter(nullptr);
-  KavraEngine::HandlerSource = nullptr;
-  GLoadingPageFactory::s_ShowWindow = nullptr;
-  GLauncherGameMgr::s_OnPanelShown = nullptr;
-  GVirtualServer::GetKnobs() = {};
+  const std::vector<void (*)()> resets = Resets();
+  for (void (*reset)() : resets) reset();
+}
+
+void GSeams::AddReset(void (*reset)()) {
+  std::vector<void (*)()>& resets = Resets();
+  if (reset && std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
 }
 
 std::vector<GSeams::Entry> GSeams::Entries() {

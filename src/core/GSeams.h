@@ -2,23 +2,23 @@
 // The seam ledger: the process-wide interfaces through which code reaches an
 // implementation it may not name (one in a layer above it, or one the
 // platform decides), each listed in G_SEAM_LEDGER with the class it stands
-// for and who binds it. Every subsystem of the client is built and calls the
-// others directly; the seams left are natural ones and stay: the patch-error
-// dialog (start-up binds the native alert) and windows by class name (for the
+// for and who binds it. The one left here is windows by class name (for the
 // game subsystems below the interface and for windows that open a window of
 // another interface folder by name; start-up binds the window manager).
 //
 // An interface's own bodies (in GSeams.cpp) are its neutral default: they do
 // nothing and report "none", "not handled" or "clean". `GSeams::X()` hands out
 // the bound implementation or that default. Bindings are process-wide, made
-// once by the client's start-up (startup/GClientStartup.cpp) and by tests, and
+// once by the client's start-up (app/GClientStartup.cpp) and by tests, and
 // dropped by `GSeams::Reset()`, which the test fixture's teardown calls, both
 // on the main thread. Reading a seam writes nothing, so other threads may read
-// one while no binding changes. The same Reset drops the process-wide hooks
-// that are not seams (the command registry, the message-box presenter, the
-// network engine's handler source, the simulated server's request capture and
-// the testing callbacks of the loading pages and the launcher), so that a
-// test starts from none of them; a new hook of that kind is dropped there too.
+// one while no binding changes.
+//
+// The same Reset runs the resets that the subsystems add (AddReset) for the
+// process-wide hooks they keep: the interfaces a lower layer owns and a higher
+// one binds, registries, the testing callbacks. Each subsystem adds its own at
+// start-up, so that a test starts from none of them; the core names none of
+// them.
 //
 // Adding a natural seam (a lower layer that must call up, a device service):
 //   1. declare its interface below: virtual methods named as in the target
@@ -26,7 +26,7 @@
 //   2. add its line to G_SEAM_LEDGER (interface, accessor, default class,
 //      target class, who binds it);
 //   3. call it as GSeams::Accessor().Method(...); bind the implementation in
-//      GClientStartup.cpp.
+//      app/GClientStartup.cpp.
 
 #include <cstdint>
 #include <functional>
@@ -38,9 +38,6 @@
 
 #include "core/ObjectArray.h"
 #include "engine/DateTime.h"
-
-class GAssetBundleErrorPresenter;
-class GAssetBundleErrorHeadless;
 
 // Windows by class name, for callers that cannot name the window class (a
 // game subsystem below the interface, or a window that opens another folder's
@@ -65,8 +62,6 @@ class GWindowSeam {
 // The ledger: X(interface, accessor, default class, target class, who binds it).
 #define G_SEAM_LEDGER(X)                                                                                         \
   /* natural seams: they stay */                                                                                 \
-  X(GAssetBundleErrorPresenter, AssetBundleErrorPresenter, GAssetBundleErrorHeadless,                            \
-    "the patch-error dialog", "start-up binds the native alert")                                                  \
   X(GWindowSeam, Windows, GWindowSeam, "windows by class name",                                                  \
     "start-up binds the window manager (ui/framework/GUIWindowSeamImpl)")
 
@@ -86,8 +81,11 @@ class GSeams {
   }
 
   // Drops every binding and every default made so far (their state goes too),
-  // then the process-wide hooks.
+  // then runs the resets the subsystems added, in the order they were added.
   static void Reset();
+  // Adds a reset of a process-wide hook a subsystem keeps; adding the same
+  // function again changes nothing. The list outlives Reset.
+  static void AddReset(void (*reset)());
 
   struct Entry {
     const char* interfaceName;

@@ -1,16 +1,24 @@
 #include "core/GSingletoneUtil.h"
 
 #include "core/Debug.h"
+#include "core/GSingletoneTemplates.h"
 #include "engine/Engine.h"
-#include "startup/GPrefabTool.h"
 
 void GSingletoneUtil::WarnClearStart(const std::string& className) {
   GLog::LogWarning("GSingletoneMgr is Clear Start!!. {0}", className);
 }
 
+namespace {
+GSingletoneTemplateAllocator& Allocator() {
+  static GSingletoneTemplateAllocator allocator = nullptr;
+  return allocator;
+}
+}  // namespace
+
+void BindSingletoneTemplateAllocator(GSingletoneTemplateAllocator allocator) { Allocator() = allocator; }
+
 engine::GameObject* GSingletoneUtil::AllocTemplate(const std::string& path) {
-  GPrefabTool* tool = GPrefabTool::Get();
-  return tool ? tool->AllocPrefab(path, nullptr) : nullptr;
+  return Allocator() ? Allocator()(path) : nullptr;
 }
 
 void GSingletoneUtil::RefuseTemplate(engine::GameObject* instance, const std::string& path, const std::string& typeName) {

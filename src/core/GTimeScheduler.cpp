@@ -4,7 +4,6 @@
 
 #include "core/GLog.h"
 #include "core/Time.h"
-#include "player/GUserDataMgr.h"
 
 namespace {
 constexpr size_t Index(GTimeScheduler::eType t) { return static_cast<size_t>(t); }
@@ -103,12 +102,21 @@ bool GTimeScheduler::StopSubscribe(int key) {
   return true;
 }
 
+namespace {
+GTimeScheduler::MidnightHub& Hub() {
+  static GTimeScheduler::MidnightHub hub;
+  return hub;
+}
+}  // namespace
+
+void GTimeScheduler::BindMidnightHub(MidnightHub hub) { Hub() = hub; }
+
 void GTimeScheduler::SubscribeMidNight(engine::Action callback) {
-  if (GUserDataMgr* store = GUserDataMgr::Get()) store->AddMidNightSubcriber(std::move(callback));
+  if (Hub().add) Hub().add(std::move(callback));
 }
 
 void GTimeScheduler::StopSubscribeMidNight(engine::Action callback) {
-  if (GUserDataMgr* store = GUserDataMgr::Get()) store->RemoveMidnightSubcriber(callback);
+  if (Hub().remove) Hub().remove(callback);
 }
 
 void GTimeScheduler::Update() {

@@ -86,6 +86,15 @@ class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
   void SubscribeMidNight(engine::Action callback);
   void StopSubscribeMidNight(engine::Action callback);
 
+  // Where midnight subscriptions go: the player's store keeps them and calls
+  // them when its day turns. The player binds it at start-up; unbound, a
+  // subscription is dropped.
+  struct MidnightHub {
+    void (*add)(engine::Action callback) = nullptr;
+    void (*remove)(const engine::Action& callback) = nullptr;
+  };
+  static void BindMidnightHub(MidnightHub hub);
+
   void Update() override;
 
   // Inspection.

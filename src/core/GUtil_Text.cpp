@@ -8,7 +8,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GTimeScheduler.h"
-#include "masterdata/enumtables/HexColor.h"
+#include "core/HexColor.h"
 #include "masterdata/store/GLocalizeMgr.h"
 
 namespace GUtil {

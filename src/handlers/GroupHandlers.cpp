@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "net/protocol/records/SocialMessages.h"
 #include "player/social/GPartyExceptionHandler.h"
 #include "player/social/GPartyMgr.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/tables/GUtil_ErrorMessage.h"

@@ -7,12 +7,10 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "net/GAlertMessageBoxMgr.h"
-#include "net/GAutoReconnectMgr.h"
+#include "net/GNetBindings.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/records/AuthMessages.h"
-#include "player/GUserDataMgr.h"
-#include "startup/GLauncherGameMgr.h"
 
 GConnectStatus::Session& GConnectStatus::Current() { return engine::Engine::CurrentServiceState<Session>(); }
 
@@ -23,7 +21,7 @@ void GConnectStatus::OnDisconnect() {
     box->Show(
         MessageBoxType::OK_Cancel, Type_UIGameString::Confirm, kDisconnectText,
         [] {
-          if (GAutoReconnectMgr* m = GAutoReconnectMgr::Get()) m->Reconnect();
+          if (NetBindings().reconnect) NetBindings().reconnect();
         },
         &GUtil::AppQuitRes);
   }
@@ -44,14 +42,14 @@ void GConnectStatus::OnConnectFail() { ShowErrorAlert(kConnectFailText); }
 void GConnectStatus::ApplicationStop() { engine::Application::Quit(); }
 
 void GConnectStatus::GameServerLoginAgain() {
-  if (GLauncherGameMgr* launcher = GLauncherGameMgr::Get(); launcher && launcher->GameServerLoginAgain()) return;
+  if (NetBindings().launcherLoginAgain && NetBindings().launcherLoginAgain()) return;
   LogInAgainUnlessConnected();
 }
 
 void GConnectStatus::LogInAgainUnlessConnected() {
   KavraEngine* e = KavraEngine::Current();
   if (e && e->IsConnected()) return;
-  if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = true;
+  if (NetBindings().setLoginWait) NetBindings().setLoginWait(true);
   NDAuth auth;
   auth.Id = Current().LoginID;
   GTCPSender::WebLogin(auth);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
+#include "net/GNetBindings.h"
 
 namespace {
 
@@ -111,5 +111,7 @@ void GContentErrorMessage::Guild_LeaderChange_RequireLevel() {
   ShowMsgBox(std::string("[T]위임받을 대상의 레벨이 부족합니다"));
 }
 void GContentErrorMessage::NotEnoughCrystal() {
-  ShowMsgBoxByAction(Type_UIGameString::Guild_MasterMandateList_CrystalShortagePopUp_Text, &GUtil::OpenCrystalShop);
+  ShowMsgBoxByAction(Type_UIGameString::Guild_MasterMandateList_CrystalShortagePopUp_Text, [] {
+    if (NetBindings().openCrystalShop) NetBindings().openCrystalShop();
+  });
 }

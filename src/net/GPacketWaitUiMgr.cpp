@@ -5,14 +5,10 @@
 #include "core/GLog.h"
 #include "engine/Handheld.h"
 #include "engine/Time.h"
-#include "startup/eModeType.h"
-#include "startup/GMainModeMgr.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GPacketWaitWindow.h"
+#include "net/GNetBindings.h"
 
 bool GPacketWaitUiMgr::IsLoginMode() {
-  GMainModeMgr* modes = GMainModeMgr::Get();
-  return modes && modes->GetCurrentMode() == eModeType::Login;
+  return NetBindings().isLoginMode && NetBindings().isLoginMode();
 }
 
 void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<OperationCode>& recvOpCodes) {
@@ -24,7 +20,7 @@ void GPacketWaitUiMgr::Show(OperationCode sendOpCode, const std::vector<Operatio
   } else {
     m_WindowShown = true;
     m_WindowLabel = ToString(sendOpCode);
-    if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});
+    if (NetBindings().showPacketWait) NetBindings().showPacketWait(sendOpCode);
   }
   m_RecvOpCodes = recvOpCodes;
   m_HasRecvOpCodes = true;
@@ -51,7 +47,7 @@ void GPacketWaitUiMgr::HideIndicator() {
   }
   if (m_WindowShown) {
     m_WindowShown = false;
-    if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GPacketWaitWindow>(false);
+    if (NetBindings().closePacketWait) NetBindings().closePacketWait();
   }
 }
 

@@ -4,7 +4,7 @@
 // other keeps its default. Enumerations travel as the integers they hold.
 
 #include "core/GLog.h"
-#include "player/items/GItemMgr.h"
+#include "net/GNetBindings.h"
 #include "net/GTCPSender.h"
 #include "net/GTCPSenderImpl.h"
 #include "net/protocol/records/ItemMessages.h"
@@ -17,8 +17,7 @@ namespace {
 
 // Asks the item manager to record the box being opened; false: send nothing.
 bool SaveBox(int32_t slot, int32_t count) {
-  GItemMgr* items = GItemMgr::Get();
-  return items && items->SavePreBoxData(slot, count);
+  return NetBindings().saveOpenedBox && NetBindings().saveOpenedBox(slot, count);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Senders of stage entry and of the requests made inside a running game.
 
+#include "net/GNetBindings.h"
 #include "net/GTCPSender.h"
 #include "net/GTCPSenderImpl.h"
 #include "net/protocol/records/StageMessages.h"
-#include "stage/entry/GArenaMgr.h"
 
 using gtcpsender::Send;
 
@@ -23,7 +23,7 @@ void GTCPSender::GetPveInfo() { Send(OperationCode::STAGE_MODE_ARENA); }
 
 void GTCPSender::PvePrepare(bool useCrystal) {
   // The answer stores the new opponent; until then there is none.
-  GArenaMgr::Get()->SetTargetData(nullptr);
+  if (NetBindings().clearArenaTarget) NetBindings().clearArenaTarget();
   Send(OperationCode::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{.UseCrystal = useCrystal});
 }
 

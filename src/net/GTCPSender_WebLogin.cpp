@@ -1,22 +1,21 @@
 // The web login: the request, its reply and its failure.
 
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "net/GConnectStatus.h"
 #include "net/GNetPlayMgr.h"
+#include "net/GNetBindings.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/KavraError.h"
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/AuthMessages.h"
-#include "player/GUserDataMgr.h"
-#include "tutorial/GTutorialMgr.h"
 
 namespace {
 constexpr const char* kTitle = "메세지";
 
 void SetLoginWait(bool wait) {
-  if (GUserDataMgr* user = GUserDataMgr::Get()) user->LoginWait = wait;
+  if (NetBindings().setLoginWait) NetBindings().setLoginWait(wait);
 }
 }
 
@@ -44,8 +43,8 @@ void GTCPSender::RecvWebLogin(const NDAuthResult& data) {
     SetLoginWait(false);
     return;
   }
-  if (GUserDataMgr* user = GUserDataMgr::Get()) user->FirstLogin = data.FirstLogin;
-  GTutorialMgr::Get()->InitTutorialData(data.TutorialLog);
+  if (NetBindings().setFirstLogin) NetBindings().setFirstLogin(data.FirstLogin);
+  if (NetBindings().initTutorialLog) NetBindings().initTutorialLog(data.TutorialLog);
   if (KavraEngine* e = KavraEngine::Get()) e->Connect(data.Ip, data.Port, data.SessionKey);
 }
 

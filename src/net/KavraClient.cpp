@@ -15,10 +15,10 @@
 
 #include "core/Debug.h"
 #include "core/GLog.h"
-#include "tutorial/simulation/GVirtualServer.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
+#include "net/GFrameDetour.h"
 
 namespace {
 
@@ -165,10 +165,7 @@ bool KavraClient::IsConnected() const { return m_Socket >= 0 && m_SocketConnecte
 void KavraClient::SendData(OperationCode opCode, int /*returnCode*/) { SendText(opCode, {}); }
 
 void KavraClient::SendText(OperationCode opCode, std::string_view jsonText) {
-  if (GVirtualServer::IsServerOn()) {
-    GVirtualServer::Get()->ClientToServer(opCode, std::string(jsonText));
-    return;
-  }
+  if (GFrameDetour::TrySend(opCode, jsonText)) return;
   WriteFrame(SystemOperationCode::CustomOperation, 0, static_cast<int16_t>(opCode),
              std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(jsonText.data()), jsonText.size()));
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "tutorial/simulation/GVirtualServer.h"
 #include "core/GUtil_MessageBox.h"
+#include "net/GFrameDetour.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -83,7 +83,7 @@ void KavraEngine::ServerChange(const std::string& ipaddress, int port, const std
 bool KavraEngine::IsConnected() const { return Peer && Peer->IsConnected(); }
 
 bool KavraEngine::BeforeSend(OperationCode opCode) {
-  if (!GVirtualServer::IsServerOn() && !PacketRelation.Push(opCode)) return false;
+  if (!GFrameDetour::IsOn() && !PacketRelation.Push(opCode)) return false;
   if (const auto* recv = HandlerDispatcher->GetRecvOpCodes(opCode)) {
     if (GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get()) wait->Show(opCode, *recv);
     GLog::LogNetwork("WaitProtocol Send Op:{0}", opCode);
@@ -110,7 +110,7 @@ void KavraEngine::SendSwitchServer() {
 }
 
 void KavraEngine::OnReceived(const KavraResponse& response) {
-  if (!GVirtualServer::IsServerOn()) PacketRelation.Release(response.Opcode);
+  if (!GFrameDetour::IsOn()) PacketRelation.Release(response.Opcode);
   m_EndedWait = OperationCode::None;
   GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get();
   if (wait && HandlerDispatcher->IsWaitProtocol(wait->GetSendOpCode(), response.Opcode)) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <any>
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/types/Type_Field.h"

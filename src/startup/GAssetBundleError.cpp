@@ -1,13 +1,38 @@
 #include "startup/GAssetBundleError.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Application.h"
 #include "engine/NativeDialog.h"
 
-void GAssetBundleError::SetPresenter(std::shared_ptr<IPresenter> presenter) { GSeams::Bind(std::move(presenter)); }
+namespace {
 
-GAssetBundleError::IPresenter& GAssetBundleError::Presenter() { return GSeams::AssetBundleErrorPresenter(); }
+// The bound presenter and the default. The default is made with the slot, not
+// on first use, so that reading the presenter writes nothing.
+struct PresenterSlot {
+  std::shared_ptr<GAssetBundleError::IPresenter> bound;
+  std::shared_ptr<GAssetBundleError::IPresenter> fallback = std::make_shared<GAssetBundleErrorHeadless>();
+};
+
+PresenterSlot& Slot() {
+  static PresenterSlot slot;
+  return slot;
+}
+
+}  // namespace
+
+void GAssetBundleError::SetPresenter(std::shared_ptr<IPresenter> presenter) { Slot().bound = std::move(presenter); }
+
+void GAssetBundleError::ResetPresenter() {
+  // The default goes too (the dialogs it keeps); swapped out first, so that a
+  // destructor that shows a dialog finds the new default.
+  PresenterSlot fresh;
+  std::swap(fresh, Slot());
+}
+
+GAssetBundleError::IPresenter& GAssetBundleError::Presenter() {
+  PresenterSlot& slot = Slot();
+  return slot.bound ? *slot.bound : *slot.fallback;
+}
 
 std::shared_ptr<GAssetBundleError::Answer> GAssetBundleError::OnError(const std::string& error) {
   auto answer = std::make_shared<Answer>();

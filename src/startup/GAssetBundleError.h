@@ -14,7 +14,8 @@
 
 #include "engine/Routine.h"
 
-// Draws the dialog; a natural seam of the ledger (core/GSeams.h).
+// Draws the dialog: start-up binds the platform's alert; tests bind the headless
+// presenter, which is also the default.
 class GAssetBundleErrorPresenter {
  public:
   virtual ~GAssetBundleErrorPresenter() = default;
@@ -49,9 +50,11 @@ class GAssetBundleError {
     bool m_quit = false;
   };
 
-  // Binds the ledger's presenter; null: the headless presenter.
+  // Binds the presenter; null: the headless presenter. Process-wide.
   static void SetPresenter(std::shared_ptr<IPresenter> presenter);
   static IPresenter& Presenter();
+  // Drops the binding and makes a new default: one of the seams' resets.
+  static void ResetPresenter();
 
   // Shows the dialog with the text; the answer says whether to quit or retry.
   static std::shared_ptr<Answer> OnError(const std::string& error);

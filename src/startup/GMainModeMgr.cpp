@@ -6,6 +6,7 @@
 #include "core/GLog.h"
 #include "core/GTaskMgr.h"
 #include "masterdata/enumtables/TypeRules.h"
+#include "startup/ModeTypeRules.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"

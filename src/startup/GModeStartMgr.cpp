@@ -2,7 +2,7 @@
 
 #include "core/GSingletoneMgr.h"
 #include "engine/audio/AudioSource.h"
-#include "net/GAutoReconnectMgr.h"
+#include "startup/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GGlobalPool.h"

@@ -15,7 +15,7 @@
 #include "handlers/HandlerTest.h"
 #include "handlers/LoginHandlers.h"
 #include "ui/framework/GSystemMessageBox.h"
-#include "net/GAutoReconnectMgr.h"
+#include "startup/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"

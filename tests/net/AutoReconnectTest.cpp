@@ -7,7 +7,7 @@
 
 #include "WebLoginTestFixture.h"
 #include "engine/Application.h"
-#include "net/GAutoReconnectMgr.h"
+#include "startup/GAutoReconnectMgr.h"
 #include "ui/lobby/GUILogin.h"
 #include "net/protocol/ErrorCode.h"
 #include "startup/GLauncherGameMgr.h"

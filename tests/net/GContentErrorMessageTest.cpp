@@ -6,7 +6,7 @@
 #include "core/GSeams.h"
 
 #include "NetTest.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "net/GAlertMessageBoxMgr.h"
 #include "support/MasterData.h"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layering check (scripts/check-layers.sh): each case plants one include in
 # a small source tree and expects the check to pass, or to fail naming the
-# file and line; then the repository's own tree must pass.
+# file and line (headers and sources alike: core, then masterdata, then net,
+# each includes nothing above it); then the repository's own tree must pass.
 # Usage: tests/scripts/check_layers_test.sh REPO_ROOT
 set -uo pipefail
 root="${1:?usage: $0 REPO_ROOT}"
@@ -59,8 +60,14 @@ expect core_inline_file_includes_ui       1 core/GTask.inl              1 '#incl
 expect not_yet_built_subsystem            1 net/GCardSender.h           1 '#include "cards/GCardMgr.h"'
 expect engine_source_includes_core        1 engine/Clock.cpp            5 '#include "core/GLog.h"'
 expect engine_header_includes_ui          1 engine/Widget.h             1 '#include "ui/framework/GUIWnd.h"'
-expect core_source_may_call_up            0 core/GTask.cpp              1 '#include "ui/framework/GUIWnd.h"'
-expect foundations_include_each_other     0 net/GSender.h               1 '#include "masterdata/store/GTable.h"'
+expect core_source_includes_ui            1 core/GTask.cpp              1 '#include "ui/framework/GUIWnd.h"'
+expect core_source_includes_masterdata    1 core/GText.cpp              2 '#include "masterdata/store/GTable.h"'
+expect core_header_includes_net           1 core/GBody.h                1 '#include "net/GPeer.h"'
+expect masterdata_source_includes_net     1 masterdata/store/GRow.cpp   3 '#include "net/GPeer.h"'
+expect masterdata_source_climbs_to_start  1 masterdata/store/GLoad.cpp  1 '#include "../../startup/eMode.h"'
+expect net_source_includes_startup        1 net/GSender.cpp             2 '#include "startup/eMode.h"'
+expect net_includes_the_foundations_below 0 net/GSender.cpp             1 '#include "masterdata/store/GTable.h"'
+expect masterdata_includes_core           0 masterdata/store/GRow.cpp   1 '#include "core/GLog.h"'
 expect subsystem_header_includes_below    0 ui/framework/GUIFx.h        1 '#include "core/GLog.h"'
 expect subsystem_includes_subsystem       0 startup/GMode.h             1 '#include "account/DPLocale.h"'
 expect system_header_of_a_client_name     0 engine/Socket.cpp           1 '#include <net/if.h>'

@@ -30,7 +30,7 @@
 #include "masterdata/tables/DBC_Player.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GAssetBundleUrl.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPreProcessCtrl.h"
@@ -96,7 +96,7 @@ class PreGameChainTest : public testsupport::EngineTest {
   // What a new process on the device sees: the knobs, the platform's stand-ins,
   // the start-up pages and the launcher scene among the application's data.
   void StartProcess() {
-    GClientStartup::RegisterComponentTypes();
+    GClientStartup::RegisterSubsystems();
     engine::WebRequest::GetKnobs().runInline = true;
     DPAccountSettings* s = DPAccountSettings::Get();
     s->pluginClassName = kPluginClass;

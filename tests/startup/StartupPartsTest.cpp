@@ -15,7 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "net/GAutoReconnectMgr.h"
+#include "startup/GAutoReconnectMgr.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GLoadingPageFactory.h"

@@ -8,7 +8,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "ui/framework/GCommandHandlers.h"
 
 namespace testsupport {
@@ -67,7 +67,7 @@ void EngineTest::SetUp() {
   m_console = std::make_unique<ConsoleCapture>();
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
   // What the client's start-up registers with every engine.
-  GClientStartup::RegisterComponentTypes();
+  GClientStartup::RegisterSubsystems();
 }
 
 void EngineTest::TearDown() {
@@ -86,7 +86,7 @@ void EngineTest::RestartEngine() {
   m_engine.reset();
   GCommandHandlers::Clear();
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
-  GClientStartup::RegisterComponentTypes();
+  GClientStartup::RegisterSubsystems();
 }
 
 void EngineTest::EnableLog() {

@@ -6,7 +6,7 @@
 #include "combat/auto/states/GGAutoPlayStateBase.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Random.h"
 #include "masterdata/store/GLocalizeMgr.h"

@@ -10,7 +10,7 @@
 #include "masterdata/enumtables/DBC_Type_BattleControl.h"
 #include "masterdata/enumtables/DBC_Type_BattleControlDefault.h"
 #include "masterdata/enumtables/DBC_Type_EffectTarget.h"
-#include "masterdata/enumtables/HexColor.h"
+#include "core/HexColor.h"
 #include "masterdata/store/DBC_TableImpl.h"
 
 DBC_DEFINE_TABLE(DBC_Type_Ability)

@@ -1,6 +1,7 @@
 #pragma once
 // Rules that follow from the values of the master-data enumerations alone: which
-// game mode and loading page a field kind leads to, how item categories, slots,
+// loading page a field kind leads to (startup/ModeTypeRules.h adds the game
+// modes), how item categories, slots,
 // boxes and delivery routes map onto inventory tabs, and the membership benefit
 // flags. Pure functions of their arguments; they log nothing.
 
@@ -17,22 +18,10 @@
 #include "masterdata/types/Type_MembershipBenefit.h"
 #include "masterdata/types/Type_ProvideRoute.h"
 
-enum class eModeType : int32_t;  // startup/eModeType.h
-
 namespace TypeRules {
-
-// The game mode the client changes into when the server loads a field of this
-// kind; nullopt for kinds without a mode of their own (the caller warns
-// "{0} is not support." and stays in its mode).
-std::optional<eModeType> ModeTypeOfField(Type_Field fieldType);
 
 // The loading page shown while a field of this kind is entered.
 Type_Loading LoadingTypeOfField(Type_Field fieldType);
-
-// The loading page of a change into `newMode`: the scenario page for character
-// selection, otherwise the page of the kind of field being entered (the tip
-// page when there is none).
-Type_Loading LoadingTypeOfModeChange(eModeType newMode, std::optional<Type_Field> fieldType);
 
 // The inventory tab an item of this category lands in: categories 1 to 4 the
 // tab of the same number, every other category the Consumable tab.

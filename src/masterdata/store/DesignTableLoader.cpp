@@ -11,7 +11,6 @@
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "masterdata/store/DesignDataInfo.h"
-#include "startup/GPrefabTool.h"
 
 std::mutex DesignTableLoader::m_SingletonLock;
 
@@ -29,13 +28,17 @@ bool IsBareFileName(const std::string& name) {
 
 }  // namespace
 
+namespace {
+DesignTableLoader::DataSource& Source() {
+  static DesignTableLoader::DataSource source = nullptr;
+  return source;
+}
+}  // namespace
+
+void DesignTableLoader::BindDataSource(DataSource source) { Source() = source; }
+
 std::shared_ptr<engine::TextAsset> DesignTableLoader::FetchDBCData() {
-  // The template comes from the master-data bundle that the start-up patched
-  // (or, with local resources, from the resources built into the application);
-  // the tool warns when it cannot be loaded.
-  GPrefabTool* tool = GPrefabTool::Get();
-  DesignDataInfo* info = tool ? tool->GetPrefab<DesignDataInfo>(kTemplatePath) : nullptr;
-  return info ? info->DBCData : nullptr;
+  return Source() ? Source()(kTemplatePath) : nullptr;
 }
 
 void DesignTableLoader::OnCreateInstance() {

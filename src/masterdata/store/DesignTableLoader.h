@@ -146,6 +146,16 @@ class DesignTableLoader : public GSingletoneByClass<DesignTableLoader> {
   static void FillRow(const Query& query, void* row);
   // The text asset that carries the database; null when there is none.
   static std::shared_ptr<engine::TextAsset> FetchDBCData();
+
+ public:
+  // Finds the text asset of the database in the template at kTemplatePath (the
+  // start-up's template tool, from the master-data bundle it patched, or the
+  // resources built into the application). The start-up binds it at start-up;
+  // unbound, there is no database.
+  using DataSource = std::shared_ptr<engine::TextAsset> (*)(const char* templatePath);
+  static void BindDataSource(DataSource source);
+
+ private:
   void Fail(std::string message);
 
   static std::mutex m_SingletonLock;

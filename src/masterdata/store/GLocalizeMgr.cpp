@@ -1,6 +1,5 @@
 #include "masterdata/store/GLocalizeMgr.h"
 
-#include "account/DPLocale.h"
 #include "core/GLog.h"
 #include "masterdata/store/DBC_Lang_ContentString_Eng.h"
 #include "masterdata/store/DBC_Lang_ContentString_Kor.h"
@@ -8,9 +7,14 @@
 #include "masterdata/store/DBC_Lang_UIString_Kor.h"
 #include "masterdata/store/DBC_Type_UIGameString.h"
 
-GLocalizeMgr::GLocalizeMgr() : m_CurrentLang(DPLocale::KO_KR) {}
+namespace {
+// The game's own language (KO_KR of account/DPLocale.h, by its number).
+constexpr DPLocale kKorean = static_cast<DPLocale>(9);
+}  // namespace
 
-bool GLocalizeMgr::IsKorean() const { return m_CurrentLang == DPLocale::KO_KR; }
+GLocalizeMgr::GLocalizeMgr() : m_CurrentLang(kKorean) {}
+
+bool GLocalizeMgr::IsKorean() const { return m_CurrentLang == kKorean; }
 
 std::string GLocalizeMgr::FindByUIString(Type_UIGameString typeUIString) {
   if (typeUIString == Type_UIGameString::None) return {};

@@ -1,7 +1,7 @@
 #include "player/badges/GRewardNotifyMgr.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/tables/DBC_Reward_StageStar.h"
 #include "player/GUserDataMgr.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "net/protocol/GPlayerData.h"

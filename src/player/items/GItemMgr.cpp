@@ -7,7 +7,7 @@
 #include <any>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"
 #include "masterdata/enumtables/TypeRules.h"

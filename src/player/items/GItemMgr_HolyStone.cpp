@@ -5,7 +5,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_HolyStone.h"

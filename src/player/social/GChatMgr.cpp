@@ -2,7 +2,7 @@
 
 #include "combat/spells/DamageInfo.h"
 #include "core/GSeams.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/enumtables/DBC_Type_Chat.h"
 #include "masterdata/enumtables/DBC_Type_ChatEmoticon.h"
 #include "masterdata/tables/DBC_Spell.h"

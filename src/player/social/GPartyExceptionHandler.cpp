@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "player/social/GPartyMgr.h"
 
 bool GPartyExceptionHandler::PickException(int32_t code) {

@@ -15,7 +15,7 @@
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_NPC_ShopSecret.h"
 #include "masterdata/tables/DBC_Store_Goods.h"

@@ -6,7 +6,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "masterdata/types/Type_EntryMember.h"
 #include "masterdata/types/Type_EntryMemberStatus.h"
 #include "masterdata/types/Type_UIGameString.h"

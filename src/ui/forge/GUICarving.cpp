@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/store/GLocalSortMgr.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/protocol/GItemData.h"

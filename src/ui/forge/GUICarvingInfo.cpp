@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_HolyStone.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_Text.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animation.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_Text.h"
 #include "masterdata/enumtables/DBC_Type_ItemRare.h"
 #include "masterdata/store/GLocalizeMgr.h"

@@ -2,7 +2,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "engine/GameObject.h"
 #include "engine/anim/Animation.h"
 #include "engine/widgets/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/types/Type_NPC.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "net/protocol/Extensions.h"

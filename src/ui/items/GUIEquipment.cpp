@@ -5,7 +5,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

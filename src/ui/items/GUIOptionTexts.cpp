@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/GFormat.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/GameObject.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
 #include "masterdata/store/GLocalizeMgr.h"

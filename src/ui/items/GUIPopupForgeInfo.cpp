@@ -1,6 +1,6 @@
 #include "ui/items/GUIPopupForgeInfo.h"
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Grid.h"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/WidgetCollider.h"

@@ -1,7 +1,7 @@
 #include "ui/social/GUIGGuildInfo.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/Utf16.h"
 #include "engine/widgets/InputField.h"
 #include "net/GTCPSender.h"

@@ -1,7 +1,7 @@
 #include "ui/social/GUIGGuildMemberListSlot.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_Text.h"
 #include "masterdata/enumtables/DBC_Type_GuildPosition.h"
 #include "masterdata/tables/DBC_Field.h"

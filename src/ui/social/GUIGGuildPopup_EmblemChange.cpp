@@ -1,7 +1,7 @@
 #include "ui/social/GUIGGuildPopup_EmblemChange.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_GuildMark.h"
 #include "net/GTCPSender.h"

@@ -1,6 +1,7 @@
 #include "ui/social/GUIMailRecvGuide.h"
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
+#include "ui/framework/GUtil_ContentWindow.h"
 #include "engine/widgets/Grid.h"
 #include "startup/GPathUtil.h"
 #include "ui/forge/GUIContentSlot.h"

@@ -1,7 +1,7 @@
 #include "ui/social/GUIMsn.h"
 
 #include "account/GTapjoyIndicator.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/widgets/InputField.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/social/GUIMsnButtonController.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <cmath>
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Sprite.h"

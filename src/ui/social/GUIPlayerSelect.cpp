@@ -1,6 +1,6 @@
 #include "ui/social/GUIPlayerSelect.h"
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "net/GTCPSender.h"
 #include "player/social/GPartyMgr.h"
 #include "world/objects/GCharacter.h"

@@ -1,6 +1,6 @@
 #include "ui/social/GUISendMail.h"
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/Utf16.h"
 #include "engine/widgets/InputField.h"
 #include "net/GTCPSender.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/widgets/InputField.h"
 #include "masterdata/enumtables/DBC_Type_Mail.h"
 #include "net/GTCPSender.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "engine/widgets/InputField.h"
 #include "masterdata/tables/DBC_Pvp.h"
 #include "net/GTCPSender.h"

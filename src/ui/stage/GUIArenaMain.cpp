@@ -8,7 +8,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "core/GUtil_Text.h"
 #include "masterdata/enumtables/DBC_Type_League.h"

@@ -1,7 +1,7 @@
 #include "ui/stage/GUIDailyDungeonSlot.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/TextureWidget.h"

@@ -4,7 +4,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GUtil_MessageBox.h"
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 #include "engine/widgets/Grid.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"

@@ -1,6 +1,6 @@
 #include "ui/stage/GUIStageEnterReward.h"
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"

@@ -1,6 +1,6 @@
 #include "ui/stage/GUIStageStarReward.h"
 
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"

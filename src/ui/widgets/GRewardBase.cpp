@@ -3,7 +3,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/widgets/Widget.h"
 #include "masterdata/store/GLocalizeMgr.h"

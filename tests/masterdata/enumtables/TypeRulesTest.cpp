@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "masterdata/enumtables/HexColor.h"
+#include "core/HexColor.h"
 #include "masterdata/enumtables/TypeRules.h"
+#include "startup/ModeTypeRules.h"
 #include "startup/eModeType.h"
 
 namespace {

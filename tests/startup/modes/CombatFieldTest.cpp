@@ -18,7 +18,7 @@
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/social/GChatMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/StartupStandIns.h"
@@ -78,7 +78,7 @@ class CombatFieldTest : public testsupport::MasterDataTest {
   void SetUp() override {
     MasterDataTest::SetUp();
     EnableLog();
-    GClientStartup::RegisterComponentTypes();
+    GClientStartup::RegisterSubsystems();
     InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql"}, kFields);
     stand.Bind();
     stand.avatar->arriveAtOnce = true;

@@ -27,7 +27,7 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
 #include "presentation/rendering/GEnvironmentSetting.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/StartupStandIns.h"
@@ -72,7 +72,7 @@ class ModesTest : public testsupport::MasterDataTest {
   void SetUp() override {
     MasterDataTest::SetUp();
     EnableLog();
-    GClientStartup::RegisterComponentTypes();
+    GClientStartup::RegisterSubsystems();
     InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/quest_spell_reward_store.sql",
                        "masterdata/content_units.sql"},
                       kFields);

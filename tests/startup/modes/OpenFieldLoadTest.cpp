@@ -24,6 +24,7 @@
 #include "handlers/GameHandlers.h"
 #include "handlers/WorldObjectHandlers.h"
 #include "masterdata/enumtables/TypeRules.h"
+#include "startup/ModeTypeRules.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/GTCPSender.h"
@@ -34,7 +35,7 @@
 #include "player/GUserDataMgr.h"
 #include "startup/GAssetBundleMgr.h"
 #include "startup/GAssetBundleUrl.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/StartupStandIns.h"
@@ -68,7 +69,7 @@ class OpenFieldLoadTest : public nettest::KavraEngineTest {
   void SetUp() override {
     KavraEngineTest::SetUp();
     EnableLog();
-    GClientStartup::RegisterComponentTypes();
+    GClientStartup::RegisterSubsystems();
     m_content = std::make_unique<testsupport::TempDir>();
     m_site = std::make_unique<testsupport::TempDir>();
     testsupport::PutMasterDataContent(

@@ -36,7 +36,7 @@
 #include "masterdata/store/DBC_Lang_UIString_Kor.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "support/EngineTest.h"
 #include "support/MasterData.h"
 #include "ui/framework/GUIMgr.h"

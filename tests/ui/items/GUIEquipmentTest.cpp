@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/WrapContent.h"
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
 #include "support/GHeadlessMessageBoxPresenter.h"

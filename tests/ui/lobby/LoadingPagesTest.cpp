@@ -29,7 +29,7 @@
 #include "ui/lobby/GUIWndCardLoadingEx.h"
 #include "ui/lobby/GUIWndPvPModeLoading.h"
 #include "world/objects/GObjectResProxy.h"
-#include "net/GAutoReconnectMgr.h"
+#include "startup/GAutoReconnectMgr.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "ui/lobby/GUILoadingPagePvPMode.h"

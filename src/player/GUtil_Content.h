@@ -28,8 +28,6 @@ namespace GUtil {
 // True when the content has no window row or the local player's level reaches
 // its MinLevel; otherwise shows the level message and returns false.
 bool CheckEnterLevel(Type_UIWindow type);
-// Runs the window row's shortcut command; without a row only logs a warning.
-void GoContentWindow(Type_UIWindow window);
 void OpenGoldShop();
 void OpenCrystalShop();
 void OpenVPShop();

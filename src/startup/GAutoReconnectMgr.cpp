@@ -1,4 +1,4 @@
-#include "net/GAutoReconnectMgr.h"
+#include "startup/GAutoReconnectMgr.h"
 
 #include "core/GLog.h"
 #include "core/GSeams.h"

@@ -1,4 +1,4 @@
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 
 #include <memory>
 
@@ -19,12 +19,22 @@
 #include "presentation/devtools/DevToolComponentTypes.h"
 #endif
 #include "net/NetComponentTypes.h"
+#include "account/AccountHooks.h"
+#include "net/NetHooks.h"
+#include "player/PlayerHooks.h"
+#include "presentation/PresentationHooks.h"
+#include "world/WorldHooks.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GComponentTypes.h"
 #include "startup/GLauncherGameMgr.h"
+#include "stage/StageHooks.h"
+#include "startup/GStartupHooks.h"
+#include "tutorial/TutorialHooks.h"
 #include "ui/cards/CardWindowComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
+#include "ui/framework/UIHooks.h"
+#include "ui/widgets/WidgetHooks.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/forge/ForgeWindowComponentTypes.h"
 #include "ui/forge/DrawShopComponentTypes.h"
@@ -39,16 +49,25 @@
 
 void GClientStartup::BindSeams() {
   // The patch-error dialog is the platform's alert.
-  GSeams::Bind(std::static_pointer_cast<GAssetBundleErrorPresenter>(std::make_shared<GAssetBundleErrorNative>()));
+  GAssetBundleError::SetPresenter(std::make_shared<GAssetBundleErrorNative>());
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
   // Windows opened by class name are the window manager's.
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
-  // Every other seam of the ledger waits for its subsystem and keeps its
-  // neutral default until then.
 }
 
-void GClientStartup::RegisterComponentTypes() {
+void GClientStartup::RegisterSubsystems() {
+  RegisterNetHooks();
+  RegisterStartupHooks();
+  RegisterUIHooks();
+  RegisterWidgetHooks();
+  RegisterTutorialHooks();
+  RegisterAccountHooks();
+  RegisterPlayerHooks();
+  RegisterWorldHooks();
+  RegisterPresentationHooks();
+  RegisterStageHooks();
+
   RegisterStartupComponentTypes();
   RegisterAccountComponentTypes();
   RegisterNetComponentTypes();
@@ -76,7 +95,7 @@ void GClientStartup::RegisterComponentTypes() {
 
 void GClientStartup::Run() {
   BindSeams();
-  RegisterComponentTypes();
+  RegisterSubsystems();
   GFieldLayers::Register();
 }
 

@@ -1,4 +1,4 @@
-#include "core/GUtil_Server.h"
+#include "masterdata/tables/GUtil_Server.h"
 
 #include "core/GUtil_MessageBox.h"
 

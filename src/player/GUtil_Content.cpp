@@ -1,4 +1,4 @@
-#include "core/GUtil_Content.h"
+#include "player/GUtil_Content.h"
 
 #include <vector>
 
@@ -19,7 +19,6 @@
 #include "player/items/GItemMgr.h"
 #include "player/social/GShopMgr.h"
 #include "player/social/GWordFilter.h"
-#include "ui/framework/GCommandHandlers.h"
 #include "world/avatar/GAvatar.h"
 
 namespace GUtil {
@@ -72,15 +71,6 @@ bool CheckEnterLevel(Type_UIWindow type) {
   if (level >= row->MinLevel) return true;
   ShowConfirmBox(FormatUIText(Type_UIGameString::Map_Local_LevelLimit_PopUp, row->MinLevel));
   return false;
-}
-
-void GoContentWindow(Type_UIWindow window) {
-  const DBC_Type_UIWindow* row = DBC_Type_UIWindow::GetById(window);
-  if (!row) {
-    GLog::LogWarning("DBC_Type_UIWindow does not contain Id :{0} {1}", window, "PromotionMaterial");
-    return;
-  }
-  GCommandHandlers::Invoke(row->Name_Ref);
 }
 
 void OpenGoldShop() { MoveShop(Type_ShopTab::Gold); }

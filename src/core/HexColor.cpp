@@ -1,4 +1,4 @@
-#include "masterdata/enumtables/HexColor.h"
+#include "core/HexColor.h"
 
 #include <cstdint>
 

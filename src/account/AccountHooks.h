@@ -1,0 +1,6 @@
+#pragma once
+// What the account registers with the core at start-up: the device settings'
+// locale and country go to the publisher SDK's command controller. Called by
+// the composition root with every engine; registering again changes nothing.
+
+void RegisterAccountHooks();

@@ -1,0 +1,6 @@
+#include "net/GNetBindings.h"
+
+GNetBindings& NetBindings() {
+  static GNetBindings bindings;
+  return bindings;
+}

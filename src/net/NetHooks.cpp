@@ -1,0 +1,8 @@
+#include "net/NetHooks.h"
+
+#include "core/GSeams.h"
+#include "net/KavraEngine.h"
+
+void RegisterNetHooks() {
+  GSeams::AddReset([] { KavraEngine::HandlerSource = nullptr; });
+}
