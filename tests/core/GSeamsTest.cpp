@@ -9,10 +9,12 @@
 #include "core/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"
+#include "startup/GAssetBundleError.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GLoadingPageFactory.h"
 #include "support/EngineTest.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
+#include "tutorial/simulation/GVirtualServer.h"
 #include "ui/framework/GCommandHandlers.h"
 
 namespace {
@@ -52,6 +54,7 @@ TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
 }
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {
+  struct PlainDialog : GAssetBundleErrorHeadless {};
   struct Hook {
     const char* name;
     std::function<void()> set;
@@ -70,6 +73,11 @@ TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {
        [] { return static_cast<bool>(GLoadingPageFactory::s_ShowWindow); }},
       {"launcher panels", [] { GLauncherGameMgr::s_OnPanelShown = [](engine::GameObject*, bool) {}; },
        [] { return static_cast<bool>(GLauncherGameMgr::s_OnPanelShown); }},
+      {"patch-error dialog", [] { GAssetBundleError::SetPresenter(std::make_shared<PlainDialog>()); },
+       [] { return dynamic_cast<PlainDialog*>(&GAssetBundleError::Presenter()) != nullptr; }},
+      {"simulated server's capture",
+       [] { GVirtualServer::GetKnobs().captureRequests = [](OperationCode, const std::string&) {}; },
+       [] { return static_cast<bool>(GVirtualServer::GetKnobs().captureRequests); }},
   };
   for (const Hook& hook : hooks) {
     hook.set();
