@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GClientStartup.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
@@ -34,6 +35,9 @@ class BenchEngine {
       std::filesystem::copy(std::string(CLIENT_DATA_DIR) + "/Resources/" + folder, s.dataPath + "/Resources/" + folder,
                             std::filesystem::copy_options::recursive);
     m_engine = std::make_unique<engine::Engine>(s);
+    // What the client's start-up registers with every engine (the bindings the
+    // foundations call up through, the component types).
+    GClientStartup::RegisterSubsystems();
   }
   ~BenchEngine() {
     GSingletoneMgr::Get()->Clear();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GClientStartup.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -52,6 +53,7 @@ struct Scene {
     eng = std::make_unique<engine::Engine>(s);
     RegisterStartupComponentTypes();
     RegisterUIComponentTypes();
+    GClientStartup::RegisterSubsystems();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
     mgr = GUIMgr::Get();
     for (int w = 0; w < kWindows; ++w) {

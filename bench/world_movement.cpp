@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GClientStartup.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Application.h"
@@ -63,6 +64,7 @@ class BenchField {
     m_engine = std::make_unique<engine::Engine>(s);
     GFieldLayers::Register();
     RegisterFieldComponentTypes();
+    GClientStartup::RegisterSubsystems();
     ready = m_engine->scenes().LoadScene("Field_Sample") && GNavPathFinder::Get()->GetNavMeshQuery() != nullptr;
   }
   ~BenchField() {
