@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GClientStartup.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GSeams.h"
@@ -58,6 +59,7 @@ class BenchWorld {
     ready = engine::File::WriteAllBytesAtomic(s.dataPath + "/Resources/Effects/EF_Bench.prefab",
                                               R"({"root": {"name": "EF_Bench"}})");
     m_engine = std::make_unique<engine::Engine>(s);
+    GClientStartup::RegisterSubsystems();
     AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
   }
   ~BenchWorld() {

@@ -29,6 +29,7 @@
 #include <boost/describe/class.hpp>
 #include <boost/json.hpp>
 
+#include "app/GClientStartup.h"
 #include "core/GSingletoneMgr.h"
 #include "engine/Console.h"
 #include "engine/Engine.h"
@@ -103,6 +104,7 @@ struct BenchWorld {
     s.dataPath = (dir / "data").string();
     s.persistentDataPath = (dir / "persistent").string();
     eng = std::make_unique<engine::Engine>(s);
+    GClientStartup::RegisterSubsystems();
     KavraEngine::HandlerSource = [] {
       KavraEngine::HandlerSet set;
       set.push_back(std::make_unique<Handler_BenchMove>());

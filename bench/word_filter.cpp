@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GClientStartup.h"
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "core/Utf16.h"
@@ -95,6 +96,7 @@ class BenchFilter {
     s.persistentDataPath = m_root + "/persistent";
     std::filesystem::create_directories(s.dataPath);
     m_engine = std::make_unique<engine::Engine>(s);
+    GClientStartup::RegisterSubsystems();
 
     std::string sql =
         "CREATE TABLE \"Banned_ChatWord\" (\"ID\" INT PRIMARY KEY, \"BannedWord\" TEXT);"
