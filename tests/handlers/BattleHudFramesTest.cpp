@@ -1,6 +1,8 @@
 // The battle HUD against the stand-in game server: the own character and a
 // monster made and changed by the server's messages, the avatar's frame
-// following HP and MP by object id and the monster's head-up bar its HP.
+// following HP and MP by object id (grey while down, mana above ten on the
+// second pip row), the monster's head-up bar its HP, and in the arena the
+// opponent's frame named after the arena's opponent.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "player/GUserDataMgr.h"
 #include "presentation/PresentationComponentTypes.h"
 #include "presentation/camera/GGameCameraManager.h"
+#include "stage/entry/GArenaMgr.h"
 #include "startup/GAssetBundleMgr.h"
 #include "support/InstantModes.h"
 #include "support/UITest.h"
@@ -20,10 +23,13 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIEnemyHeadup.h"
 #include "ui/hud/GUIHUD_BattleAvatarCommon.h"
+#include "ui/hud/GUIHUD_BattlePartyCommon.h"
 #include "ui/hud/GUIHUD_BattleCommonWindow.h"
+#include "ui/hud/GUISlotEmptyOrFillBase.h"
 #include "ui/hud/GUISlotEmptyOrFillMgr.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -52,18 +58,27 @@ class BattleHudFramesTest : public HandlerTest {
     ASSERT_NE(GUIMgr::Get(), nullptr);
     GUserDataMgr::Get()->SetPlayerId(kMe);
     Connect();
-    ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
-    GHUDMgr::Get()->LoadRes(eModeType::BattleField);
+    ASSERT_TRUE(Mode() == eModeType::BattleField ? testsupport::EnterInstantMode(Mode())
+                                                 : testsupport::EnterInstantCombatField(Mode()));
+    GHUDMgr::Get()->LoadRes(Mode());
     GHUDMgr::Get()->Show();
-    ASSERT_TRUE(StepUntil([] { return GUIMgr::Get()->IsVisible<GUIHUD_BattleCommonWindow>(); }));
+    ASSERT_TRUE(StepUntil([] { return GHUDMgr::Get()->CurWindow && GHUDMgr::Get()->CurWindow->IsVisible(); }));
   }
+  virtual eModeType Mode() const { return eModeType::BattleField; }
   // The shown frame of a kind bound to the object.
   template <class Frame>
   static Frame* FrameOf(uint64_t id) {
-    auto* hud = GUIMgr::Get()->GetUI<GUIHUD_BattleCommonWindow>();
+    GUIWindow* hud = GHUDMgr::Get()->CurWindow.Get();
+    if (!hud) return nullptr;
     for (Frame* f : hud->gameObject()->GetComponentsInChildren<Frame>(true))
       if (f->ObjectID() == id) return f;
     return nullptr;
+  }
+  // The pips of a row that show filled.
+  static int Filled(const GUISlotEmptyOrFillMgr& row) {
+    int n = 0;
+    for (const auto& pip : row.Data) n += pip.Get() && pip.Get()->IsFilled();
+    return n;
   }
 };
 
@@ -100,6 +115,68 @@ TEST_F(BattleHudFramesTest, FramesFollowHpAndMpOfTheirUnitsById) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->m_HealthBarWidget->width(), static_cast<int>(c.goblinHp / 1000.0f * bar->m_HPMaxWidth));
   }
+}
+
+TEST_F(BattleHudFramesTest, ManaAboveTenFillsTheSecondPipRowAndAFrameGreysWhileItsUnitIsDown) {
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                      Objects(kMe, R"({"Job": 1, "Hp": 80, "HpMax": 100, "Mp": 13, "MpMax": 20})")));
+  ASSERT_TRUE(StepUntil([] { return FrameOf<GUIHUD_BattleAvatarCommon>(kMe) != nullptr; }));
+  GUIHUD_BattleAvatarCommon* me = FrameOf<GUIHUD_BattleAvatarCommon>(kMe);
+  ASSERT_TRUE(me->m_Mp && me->m_MpOver);
+  struct Case {
+    const char* change;
+    int32_t first, second;
+  };
+  const std::vector<Case> cases = {{"", 10, 3},
+                                   {R"({"Mp": 9})", 9, 0},
+                                   {R"({"Mp": 20})", 10, 10},
+                                   {R"({"Mp": 11, "MpMax": 30})", 10, 1},  // a new maximum alone changes no row
+                                   {R"({"Mp": 0})", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    if (*c.change) ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, Objects(kMe, c.change)));
+    Step();
+    EXPECT_EQ(Filled(*me->m_Mp), c.first);
+    EXPECT_EQ(Filled(*me->m_MpOver), c.second);
+  }
+
+  // Down: the frame and every widget under it grey; one HP brings the colours back.
+  const auto widgets = me->gameObject()->GetComponentsInChildren<engine::Widget>(true);
+  ASSERT_GT(widgets.size(), 1u);
+  auto grey = [&] {
+    size_t n = 0;
+    for (const engine::Widget* w : widgets) n += w->grayscale();
+    return n;
+  };
+  EXPECT_EQ(grey(), 0u);
+  for (const auto& [hp, greyed] : std::vector<std::pair<int, size_t>>{{0, widgets.size()}, {1, 0}, {0, widgets.size()}}) {
+    ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, Objects(kMe, R"({"Hp": )" + std::to_string(hp) + "}")));
+    Step();
+    EXPECT_EQ(grey(), greyed) << "at HP " << hp;
+  }
+}
+
+class ArenaHudFramesTest : public BattleHudFramesTest {
+ protected:
+  eModeType Mode() const override { return eModeType::ArenaField; }
+};
+
+TEST_F(ArenaHudFramesTest, TheOpponentsFrameShowsTheArenaOpponentsNameOnceBound) {
+  GArenaMgr::Get()->SetTargetName("Rival");
+  constexpr uint64_t kBot = 78;
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                      Objects(kMe, R"({"Job": 1, "Name": "Me", "Hp": 80, "HpMax": 100, "Faction": 1})")));
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                      Objects(kBot, R"({"Job": 1, "Name": "Bot_78", "Hp": 80, "HpMax": 100, "Faction": 2, "X": 3})")));
+  ASSERT_TRUE(StepUntil([] { return FrameOf<GUIHUD_BattlePartyCommon>(kBot) != nullptr; }));
+  const GUIHUD_BattlePartyCommon* bot = FrameOf<GUIHUD_BattlePartyCommon>(kBot);
+  EXPECT_EQ(GHUDMgr::Get()->GetUITypeFromID(kBot), GUIHUD_Unit::eType::Battle_PlayerEnemy);
+  ASSERT_NE(bot->m_MyName.Get(), nullptr);
+  EXPECT_EQ(bot->m_MyName->GetText(), "Rival");
+  const GUIHUD_BattlePartyCommon* me = FrameOf<GUIHUD_BattlePartyCommon>(kMe);
+  ASSERT_NE(me, nullptr);
+  ASSERT_NE(me->m_MyName.Get(), nullptr);
+  EXPECT_EQ(me->m_MyName->GetText(), "Me");
 }
 
 }  // namespace

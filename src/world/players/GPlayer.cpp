@@ -110,7 +110,7 @@ void GPlayer::OnSpawn() {
   if (!modes->IsGameMode() || IsAvatar() || !modes->IsCombatField()) return;
   const bool enemy = GAvatar::IsSafe() && IsEnemy(GAvatar::Get());
   std::function<void()> onRegist;
-  if (enemy && modes->GetCurrentMode() == eModeType::ArenaField)
+  if (IsArenaOpponent())
     onRegist = [self = engine::Ref<GPlayer>(this)] {
       if (self) self->ChangeBotName();
     };
@@ -370,6 +370,21 @@ void GPlayer::ChangeAuraUI() {
 
 void GPlayer::ChangeBotName() {
   GHUDMgr::Get()->Command(GUIHUD_Command::ChangeOppositeData, GArenaMgr::Get()->GetTargetName());
+}
+
+bool GPlayer::IsArenaOpponent() const {
+  const GMainModeMgr* modes = GMainModeMgr::Get();
+  return modes->GetCurrentMode() == eModeType::ArenaField && !IsAvatar() && GAvatar::IsSafe() &&
+         IsEnemy(GAvatar::Get());
+}
+
+void GPlayer::OnUpdateName(const GBagValue& oldValue, const GBagValue& newValue) {
+  // The server's bag follows the spawn that bound the frame: the arena's name stays.
+  if (IsArenaOpponent()) {
+    ChangeBotName();
+    return;
+  }
+  GCharacter::OnUpdateName(oldValue, newValue);
 }
 
 void GPlayer::ChangeHeadupUIColor() {

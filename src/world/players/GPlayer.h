@@ -102,6 +102,10 @@ class GPlayer : public GCharacter {
   void CreateHeadUpChatBalloon(const NDChatReponse& data);
   void ChangeAuraUI();
   void ChangeBotName();
+  // In the arena, a hostile player: its HUD frame carries the arena
+  // opponent's name (ChangeBotName), also when its own name arrives.
+  bool IsArenaOpponent() const;
+  void OnUpdateName(const GBagValue& oldValue, const GBagValue& newValue) override;
   void ChangeHeadupUIColor();
   GUIChatBalloon* GetChatBalloon() const { return m_ChatBalloon.Get(); }
   void OnChangeItemAvatarBody(const GBagValue& oldValue, const GBagValue& newValue);
