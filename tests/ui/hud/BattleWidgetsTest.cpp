@@ -1,16 +1,21 @@
-// The small battle widgets: the clock's texts and count-down, and the pip
-// rows of the mana frames.
+// The small battle widgets: the clock's texts, count-down and count-up, the
+// combo banner, and the pip rows of the mana frames.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "cards/hand/GUICardMgr.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
 #include "support/EngineTest.h"
+#include "support/MasterData.h"
+#include "support/UITest.h"
 #include "ui/hud/GUIClock.h"
+#include "ui/hud/GUICombo.h"
 #include "ui/hud/GUISlotEmptyOrFillBase.h"
 #include "ui/hud/GUISlotEmptyOrFillMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -52,6 +57,75 @@ TEST_F(BattleWidgetsTest, ACountDownShowsWholeSecondsLeftAndStopsAtZero) {
   clock->ClockEnd();
   run(5);
   EXPECT_EQ(label->m_LabelText, "00: 00");  // the last text stays
+}
+
+TEST_F(BattleWidgetsTest, ACountUpStartedAgainRestartsOnlyWhenAskedToReset) {
+  engine::GameObject* obj = engine::GameObject::Create("Clock");
+  GUIClock* clock = obj->AddComponent<GUIClock>();
+  auto run = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) {
+      Step(1, 0.1f);
+      clock->onUpdate();
+    }
+  };
+  clock->ClockStart(10, false);
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 10);
+  run(2.3f);
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 12);
+  clock->ClockStart(50, false);  // already counting: ignored
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 12);
+  run(1.3f);
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 13);
+  clock->ClockStart(3, true);  // restarted from the given second
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 3);
+  run(1.3f);
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 4);
+  clock->ClockEnd();
+  clock->ClockStart(30, false);  // an ended clock starts again
+  EXPECT_FLOAT_EQ(clock->m_ShowTime, 30);
+}
+
+// The banner over the hand, with the combo rows of school 2 (counts 1 and 2).
+class ComboBannerTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/quest_spell_reward_store.sql"});
+    engine::GameObject* root = engine::GameObject::Create("Combo");
+    root->AddComponent<engine::Panel>()->SetDepth(7);
+    count = engine::GameObject::Create("Count", root->transform())->AddComponent<engine::Label>();
+    text = engine::GameObject::Create("Text", root->transform())->AddComponent<engine::Label>();
+    combo = root->AddComponent<GUICombo>();
+    combo->m_Combo_number.Reset(count);
+    combo->m_text_number1.Reset(text);
+  }
+  GUICombo* combo = nullptr;
+  engine::Label* count = nullptr;
+  engine::Label* text = nullptr;
+};
+
+TEST_F(ComboBannerTest, TheBannerShowsTheComboRowOfTheHandsSchoolAndCountThenFadesAway) {
+  EXPECT_FALSE(combo->gameObject()->activeSelf());  // hidden until a combo
+  struct Case {
+    int32_t school, combo;
+    const char* effect;
+  };
+  const std::vector<Case> cases = {{2, 2, "불꽃 연계 2"}, {2, 1, "불꽃 연계 1"}, {3, 2, ""}, {2, 3, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.school * 10 + c.combo);
+    GUICardMgr::Get()->UseComplateSchoolID = c.school;
+    GUICardMgr::Get()->UseComboCount = c.combo;
+    combo->ShowCombo(c.combo);
+    EXPECT_TRUE(combo->gameObject()->activeSelf());
+    EXPECT_EQ(count->text(), std::to_string(c.combo));
+    EXPECT_EQ(text->text(), c.effect);
+    EXPECT_EQ(combo->m_BasePanel->depth(), GUICombo::kShownDepth);
+    // Two seconds above the hand, then back to its depth and faded out.
+    m_engine->StepSeconds(2.1f, 0.05f);
+    EXPECT_EQ(combo->m_BasePanel->depth(), 7);
+    m_engine->StepSeconds(0.6f, 0.05f);
+    EXPECT_FALSE(combo->gameObject()->activeSelf());
+  }
 }
 
 class PipRowTest : public testsupport::EngineTest {
