@@ -137,6 +137,17 @@ TEST_F(CardSorterTest, EachKindAndCategoryListsExactlyTheCardsItsFilterAllows) {
   EXPECT_EQ(kept, List(eType::Card_Awaken, eCategory::Category_Common));
 }
 
+TEST_F(CardSorterTest, ASourceIdWithoutAnOwnedCardIsSkippedAndTheCardsAfterItListed) {
+  EnableLog();
+  std::vector<uint32_t> source = {1, 999, 2};
+  sorter->Initialize(&result, [this] { ++completions; }, eType::Card_Common, &source, eCategory::Category_Common);
+  sorter->UpdateData(sorter->m_MainBtn->Data, true);
+  std::vector<uint32_t> listed = result;
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<uint32_t>{1, 2}));
+  EXPECT_TRUE(m_console->Contains("Can't Find a card. ID : 999"));
+}
+
 TEST_F(CardSorterTest, TheFourKeyChainsOrderThePickedCards) {
   sorter->Initialize(&result, {}, eType::Card_Common, nullptr, eCategory::Category_Common);
   sorter->UpdateData({201, 202, 203, 204, 205, 206, 207, 208});

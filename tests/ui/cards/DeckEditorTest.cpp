@@ -225,6 +225,36 @@ TEST_F(DeckEditorTest, ARefusedProtectionClearOrAutomaticBuildTellsThePlayerAndK
   }
 }
 
+TEST_F(DeckEditorTest, AnAcceptedProtectionTogglesTheZoomedCardsLookAndAnAcceptedClearTakesItOutOfTheDeck) {
+  LoadCards();
+  Open();
+  mgr->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{int32_t{1}, int32_t{2001001}, uint32_t{1}});
+  GUICardDeck_ZoomInventory* zoom = ShownZoom();
+  ASSERT_NE(zoom, nullptr);
+  Sent();
+  // The protect button shows "protect" while the card is open to use.
+  for (const bool protectedAfter : {true, false}) {
+    SCOPED_TRACE(protectedAfter);
+    EXPECT_EQ(zoom->m_Protected->Active(), protectedAfter);
+    zoom->OnProtect();
+    EXPECT_THAT(Sent(), ElementsAre(::testing::StartsWith("CARD_PROTECT")));
+    ASSERT_TRUE(Mgr().Card_RecvProtected(0));
+    EXPECT_EQ(Mgr().Card_Find(1)->HasFlag(ItemSlotFlag::Protected), protectedAfter);
+    EXPECT_EQ(zoom->m_Protected->Active(), !protectedAfter);
+  }
+  EXPECT_EQ(boxes->GetOpenBox(), nullptr);
+
+  zoom->OnEquipClear();
+  EXPECT_TRUE(Sent().empty());  // asks first
+  boxes->Press(GMessageBoxButton::OK);
+  EXPECT_THAT(Sent(), ElementsAre(::testing::StartsWith("CARD_DECK_CLEAR_CARD")));
+  ASSERT_TRUE(Mgr().Deck_RecvClearCardInDeck(0));
+  Step(2);
+  EXPECT_THAT(Deck(), ElementsAre(2u));
+  EXPECT_THAT(Panel()->Listed(), ElementsAre(2u));
+  EXPECT_FALSE(Mgr().Card_Find(1)->HasFlag(ItemSlotFlag::Used));
+}
+
 TEST_F(DeckEditorTest, TheDeckTabsAskTheServerAndARefusalReturnsToTheDefaultDeck) {
   LoadCards();
   Open();

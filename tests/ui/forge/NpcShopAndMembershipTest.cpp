@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "masterdata/types/Type_NPC.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
@@ -17,6 +22,7 @@
 #include "ui/widgets/GNoticePopupMgr.h"
 #include "ui/widgets/GUIButtonChangeMemberShip.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIMemberShipPopupWindow.h"
 #include "ui/widgets/GUIMemberShipWindow.h"
 
 namespace {
@@ -218,6 +224,39 @@ TEST_F(MembershipTest, TheHighestGradeShowsMaxAsItsNextGrade) {
   GUIWndMemberShip* part = Open();
   ASSERT_NE(part, nullptr);
   EXPECT_EQ(part->m_NextGrade->GetText(), "MAX");
+}
+
+// The grade-up popup's reward button leads to the membership screen; its
+// confirm button only closes it; other objects are not its buttons.
+TEST_F(MembershipTest, TheGradeUpPopupsRewardButtonOpensTheScreenAndItsConfirmOnlyCloses) {
+  std::function<engine::GameObject*(engine::Transform*, const std::string&)> find =
+      [&](engine::Transform* t, const std::string& name) -> engine::GameObject* {
+    if (t->gameObject()->GetName() == name) return t->gameObject();
+    for (engine::Transform* c : t->children())
+      if (engine::GameObject* g = find(c, name)) return g;
+    return nullptr;
+  };
+  struct Case {
+    const char* button;
+    bool screen;
+  };
+  for (const Case& c : {Case{"RewardSelectButton", true}, Case{"ConfirmButton", false}}) {
+    SCOPED_TRACE(c.button);
+    auto* shell = Show<GUIMemberShipPopupWindow>();
+    Step(2);
+    ASSERT_TRUE(mgr->IsVisible<GUIMemberShipPopupWindow>());
+    GUIWndMemberShipPopup* popup = shell->GetChildWnd<GUIWndMemberShipPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->onClick(popup->gameObject()));
+    engine::GameObject* button = find(popup->transform(), c.button);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(popup->onClick(button));
+    Step(3);
+    EXPECT_FALSE(mgr->IsVisible<GUIMemberShipPopupWindow>());
+    EXPECT_EQ(mgr->IsVisible<GUIMemberShipWindow>(), c.screen);
+    mgr->CloseUI<GUIMemberShipWindow>(false);
+    Step(3);
+  }
 }
 
 }  // namespace

@@ -93,6 +93,14 @@ TEST_F(PromotionTest, BranchesMaterialsAndGoldDecideTheConfirm) {
   Item(4, 10025, 22, 1, 0, ItemFlags::None, 1);
   info->OnTree1();
   EXPECT_TRUE(info->ConfirmActiveBtn->activeSelf());
+  // Owning exactly the count asked is enough.
+  for (size_t i : {0u, 1u}) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(Active(info->MaterialInfos[i]->CurCount_Enough.Get()));
+    EXPECT_FALSE(Active(info->MaterialInfos[i]->CurCount_NotEnough.Get()));
+  }
+  EXPECT_EQ(Text(info->MaterialInfos[0]->CurCount_Enough), "3");
+  EXPECT_EQ(Text(info->MaterialInfos[1]->CurCount_Enough), "1");
   struct Gold {
     int64_t gold;
     bool sent;

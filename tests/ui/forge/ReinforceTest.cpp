@@ -55,6 +55,8 @@ TEST_F(ReinforceTest, MaterialsAddTheirExperienceUntilTheCapRefusesTheNext) {
       // 2950 + 65 passes the cap with the last one let in; the next is refused
       {"at the cap", 29, 50, {{63001, 1}, {63001, 1}}, 2950, 65, 1},
       {"just below the cap", 29, 0, {{63001, 1}, {63001, 1}, {63001, 1}}, 2900, 130, 2},
+      // 2935 + 65 reaches 3000 exactly: full, the next is refused
+      {"exactly at the cap", 29, 35, {{63001, 1}, {63001, 1}}, 2935, 65, 1},
   };
   uint64_t id = 100;
   for (const Case& c : cases) {

@@ -187,6 +187,7 @@ TEST_F(GUIItemSlotTest, TheBetterThanWornAmountCountsTheSoulValueOnce) {
       // Level 3 adds its row's 12 physical attack.
       {"a better sword of level 3", 60002, 60001, 3, "better:37"},
       {"a worse sword", 60001, 60002, 0, ""},
+      {"the sword that is worn, equal in every value", 60001, 60001, 0, ""},
       // Defence: 150 against 120.
       {"a better helmet", 60011, 60012, 0, "better:30"},
       {"a worse helmet", 60012, 60011, 0, ""},

@@ -86,7 +86,11 @@ TEST_F(GUIPopupEquipTest, TheReinforcementGaugeIsFullAtTheTopAndHiddenWithoutExp
     bool gauge;
     int width;
     const char* percent;
-  } cases[] = {{30, 0, true, 215, "100%"}, {5, 0, false, 0, "0%"}};
+  } cases[] = {{30, 0, true, 215, "100%"}, {5, 0, false, 0, "0%"},
+               // Level 3 asks 200: half of it, more than all of it (clamped), and
+               // level 4, which has no row, so no requirement to measure against.
+               // (an empty gauge keeps the widget's least width, 2)
+               {3, 100, true, 107, "50%"}, {3, 300, true, 215, "100%"}, {4, 50, true, 2, "0%"}};
   uint64_t id = 0;
   for (const Case& c : cases) {
     GUIPopupEquip* popup = Open(AddLevel(++id, 60001, static_cast<int32_t>(id), c.level, c.exp));

@@ -100,6 +100,20 @@ TEST_F(GUIStoreHouseTest, ASelectionMoveCountsTheRoomEachSideNeeds) {
   Items().SetStoreSelect(14);
   page->SendButton();
   EXPECT_EQ(TakeRequests().size(), 1u);
+  // With the consumable tab full, the material still needs a slot and is
+  // refused, while the potion joins its stack.
+  SetTabMaxima({0, 3, 3, 3, 3, 1});
+  Items().ClearStoreSelects();
+  Items().SetStoreSelect(13);
+  page->SendButton();
+  EXPECT_EQ(OpenBoxText(), "가방이 가득 찼습니다");
+  ASSERT_NE(boxes->GetOpenBox(), nullptr);
+  boxes->GetOpenBox()->Press(GMessageBoxButton::OnlyOK);
+  EXPECT_TRUE(TakeRequests().empty());
+  Items().ClearStoreSelects();
+  Items().SetStoreSelect(14);
+  page->SendButton();
+  EXPECT_EQ(TakeRequests().size(), 1u);
   // A full storage refuses what needs its slots.
   Items().ClearStoreSelects();
   GStoreInfo::Get()->SetStoreMaxSlot(GStoreInfo::Get()->StoreSlotCurCount);
@@ -133,6 +147,12 @@ TEST_F(GUIStoreHouseTest, OneItemMovesThroughItsPopupWithTheQuantityPopupForASta
   page->Store->StoreToBag(stored);
   EXPECT_EQ(TakeRequests(), std::vector<std::string>{
                                 R"(STORE_ITEM_SWAP_AMOUNT {"InvenSlot":-1,"StoreSlot":11,"ItemAmount":1,"InvenMoveSlots":null})"});
+
+  // The last free storage slot still takes a single piece.
+  GStoreInfo::Get()->SetStoreMaxSlot(GStoreInfo::Get()->StoreSlotCurCount + 1);
+  bag.BagToStore(sword);
+  EXPECT_EQ(TakeRequests(), std::vector<std::string>{
+                                R"(STORE_ITEM_SWAP_AMOUNT {"InvenSlot":1,"StoreSlot":-1,"ItemAmount":1,"InvenMoveSlots":null})"});
 
   // Refusals: a stored item from the bag side, a full storage, a worn piece.
   EnableLog();

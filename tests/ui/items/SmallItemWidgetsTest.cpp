@@ -1,19 +1,28 @@
 // The small pieces around items: the simple icon slot and its pool, the VP
-// popup with its potion question, and the material widgets.
+// popup with its potion question, the material widgets and the socket panel.
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
+#include "engine/File.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCollider.h"
+#include "masterdata/tables/DBC_Item.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
+#include "support/TestImages.h"
 #include "ui/items/GUIISimpleSlot.h"
 #include "ui/items/GUIInfoSlotMgr.h"
 #include "ui/items/GUIMaterialInfo.h"
+#include "ui/items/GUIMaterialSlot.h"
 #include "ui/items/GUIMiniPopupVPWindow.h"
+#include "ui/items/GUIPopupProtect.h"
 #include "ui/items/ItemWindowsTest.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIIconSimpleCtrl.h"
@@ -27,6 +36,20 @@ using Kind = GUIISimpleSlot::eType;
 
 class SmallItemWidgetsTest : public itemtest::ItemWindowsTest {
  protected:
+  // A holy stone of group 601 beside the fixture's (group 502: holy_c).
+  std::string ExtraSql() const override {
+    return ItemWindowsTest::ExtraSql() +
+           R"(INSERT INTO "Item" ("ID", "ItemDevName", "Category", "ItemType", "Rare", "HolystoneGroupID",
+                "Stackable", "Icon") VALUES (60091, 'StoneRed', 11, 24, 3, 601, 1, 'stone_red');)";
+  }
+  // A picture of `width` pixels at a texture path (without its extension).
+  static void Picture(const std::string& path, int width) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
+        engine::File::Combine(engine::Resources::RootFolder(), path + ".png"), testsupport::MakePng(width, 2)));
+  }
+  static int Width(const engine::TextureWidget* icon) {
+    return icon && icon->mainTexture() ? icon->mainTexture()->width : 0;
+  }
   GUIISimpleSlot* NewSlot() {
     GUIISimpleSlot* slot = GUIInfoSlotMgr::Get()->GetItem(Kind::None, 0, nullptr);
     EXPECT_NE(slot, nullptr);
@@ -188,6 +211,84 @@ TEST_F(SmallItemWidgetsTest, AMaterialShowsItsCountsNameAndIcon) {
   EXPECT_EQ(material->Count(), 0);
   material->Clear();
   EXPECT_EQ(icon->mainTexture(), nullptr);
+}
+
+// Holy stones come from the card pictures, every other material from the
+// item pictures; a material not owned is dimmed to half.
+TEST_F(SmallItemWidgetsTest, AMaterialSlotTakesItsPictureFromItsKindsFolderAndDimsWhatIsNotOwned) {
+  Picture("UI/Textures/Cards/card_stone", 4);
+  Picture("UI/Textures/Item/card_stone", 5);
+  Picture("UI/Textures/Cards/icon_material", 6);
+  Picture("UI/Textures/Item/icon_material", 7);
+  GameObject* go = GameObject::Create("MaterialSlot");
+  auto* icon = GameObject::Create("Icon", go->transform())->AddComponent<engine::TextureWidget>();
+  auto* slot = go->AddComponent<GUIMaterialSlot>();
+  slot->ItemIcon.Reset(icon);
+
+  struct Case {
+    int32_t item;
+    int width;
+  };
+  for (const Case& c : {Case{60082, 4}, Case{60061, 7}}) {
+    SCOPED_TRACE(c.item);
+    slot->SetEmpty();
+    EXPECT_FALSE(icon->gameObject()->activeSelf());
+    slot->SetInfo(DBC_Item::GetById(c.item));
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+    EXPECT_EQ(Width(icon), c.width);
+  }
+  slot->SetMainColor(false);
+  EXPECT_FLOAT_EQ(icon->alpha(), 0.5f);
+  slot->SetMainColor(true);
+  EXPECT_FLOAT_EQ(icon->alpha(), 1.0f);
+  slot->SetInfo(nullptr);  // nothing to show: the slot stays as it is
+  EXPECT_EQ(Width(icon), 7);
+}
+
+// Each closed socket shows its lock; an open one its stone's picture.
+TEST_F(SmallItemWidgetsTest, TheSocketPanelLocksTheClosedSocketsAndShowsTheStonesOfTheOpenOnes) {
+  Picture("UI/Textures/Cards/holy_c", 3);
+  Picture("UI/Textures/Cards/stone_red", 9);
+  GameObject* go = GameObject::Create("Carving");
+  auto* panel = go->AddComponent<GUIPopupCarving>();
+  GameObject* sockets = GameObject::Create("CarvingObj", go->transform());
+  panel->CarvingObj.Reset(sockets);
+  std::array<engine::TextureWidget*, 3> stone{};
+  std::array<GameObject*, 3> lock{};
+  for (int i = 0; i < 3; ++i) {
+    stone[i] = GameObject::Create("Skill", sockets->transform())->AddComponent<engine::TextureWidget>();
+    lock[i] = GameObject::Create("Lock", sockets->transform());
+  }
+  panel->Option1Skill.Reset(stone[0]);
+  panel->Option2Skill.Reset(stone[1]);
+  panel->Option3Skill.Reset(stone[2]);
+  panel->Option1Lock.Reset(lock[0]);
+  panel->Option2Lock.Reset(lock[1]);
+  panel->Option3Lock.Reset(lock[2]);
+  // Per socket: "L" locked, a stone's picture width when open, "?" otherwise.
+  auto looks = [&] {
+    std::string out;
+    for (int i = 0; i < 3; ++i) {
+      const bool locked = lock[i]->activeSelf(), shown = stone[i]->gameObject()->activeSelf();
+      out += locked && !shown ? "L" : !locked && shown ? std::to_string(Width(stone[i])) : "?";
+    }
+    return out;
+  };
+
+  auto sword = Add(1, 60001, 1, ItemFlags::OpenSlot1 | ItemFlags::OpenSlot3);
+  sword->ItemData->Socket01 = 502;
+  sword->ItemData->Socket03 = 601;
+  panel->Set(sword);
+  EXPECT_TRUE(sockets->activeSelf());
+  EXPECT_EQ(looks(), "3L9");
+  // The same panel for a helmet with no socket open locks all three again.
+  panel->Set(Add(2, 60011, 2));
+  EXPECT_EQ(looks(), "LLL");
+  // A consumable has no sockets: no panel.
+  panel->Set(Add(3, 60041, 3));
+  EXPECT_FALSE(sockets->activeSelf());
+  panel->Set(nullptr);
+  EXPECT_FALSE(sockets->activeSelf());
 }
 
 }  // namespace

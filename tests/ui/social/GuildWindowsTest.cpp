@@ -15,6 +15,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/enumtables/DBC_Type_GuildMark.h"
+#include "masterdata/tables/DBC_Guild_AttendanceReward.h"
 #include "masterdata/tables/DBC_Guild_Skill.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/GGuildData.h"
@@ -44,8 +45,10 @@
 #include "ui/social/GUIGGuildPopup_EmblemChange.h"
 #include "ui/social/GUIGGuildPopup_MemberList.h"
 #include "ui/social/GUIGuildMarkIconBase.h"
+#include "ui/social/GUIGuildPopup_RewardList.h"
 #include "ui/social/GUIGuildPopup_SkillList.h"
 #include "ui/social/GUIGuildRadioBtn.h"
+#include "ui/social/GUIGuildRewardSlot.h"
 #include "ui/social/GUIGuildSkillSlot.h"
 #include "ui/social/GUIGuildSlotBase.h"
 #include "ui/social/GUIWindowGGuild.h"
@@ -595,6 +598,21 @@ TEST_F(GuildWindowsTest, ManagementLoadsTheGuildThenTheJoinListThenReloadsOnEver
   model->RefreshUI();
   EXPECT_FALSE(Active(part->JoinListNewBtn->New));
 
+  // The level-up mark wants both the guild's points and the master's gold.
+  struct Mark {
+    int32_t score;
+    int64_t gold;
+    bool shown;
+  };
+  for (const Mark& c : {Mark{1000, 200000, true}, Mark{1000, 199999, false}, Mark{999, 200000, false}}) {
+    SCOPED_TRACE(testing::Message() << c.score << " points, " << c.gold << " gold");
+    me.data.Gold = c.gold;
+    auto g = Guild(1);
+    g->Score = c.score;
+    Reload(g);
+    EXPECT_EQ(Active(part->GuildLevelUpNewBtn->New), c.shown);
+  }
+
   // At the highest level every next-level label shows the max text.
   auto top = Guild(1);
   top->Level = 3;
@@ -712,6 +730,37 @@ TEST_F(GuildWindowsTest, DisbandAndLevelUpAskOnlyWhenTheRulesAllow) {
     DismissBoxes();
   }
   EXPECT_TRUE(Sent(OperationCode::GUILD_LEVELUP).empty());
+}
+
+TEST_F(GuildWindowsTest, TheAttendanceRewardListShowsEveryRowInTableOrderWhateverTheGuildsLevel) {
+  me.data.GuildId = 5;
+  GUIWindowGGuild* wnd = Open();
+  auto* info = PageOf<GUIGGuildInfo>(wnd, GUIGGuildMenuController::kInfoPage);
+  GUIGuildPopup_RewardList* list = info->RewardList.Get();
+  ASSERT_NE(list, nullptr);
+  list->ShowPopup(0);  // no guild level: stays closed
+  EXPECT_FALSE(list->IsOpen());
+  auto g = Guild(1);
+  AnswerGuild(g);
+  info->On_ShowAttendanceReward();
+  ASSERT_TRUE(list->IsOpen());
+  std::vector<int32_t> ids;
+  for (auto* row : list->m_Data) ids.push_back(row->ID);
+  EXPECT_EQ(ids, (std::vector<int32_t>{2, 1}));
+  Step(2);
+  // Each row: the attendances needed, both items (no item rows here: by id)
+  // with their amounts, and an icon for the first.
+  std::vector<std::string> rows;
+  for (int i = 0; engine::GameObject* item = list->m_ScrollView->GetItem(i); ++i) {
+    auto* row = item->GetComponent<GUIGuildRewardSlot>();
+    if (!row || !row->gameObject()->activeInHierarchy()) continue;
+    rows.push_back(Text(row->Title) + " / " + Text(row->Contents) + (row->ItemIcon ? " (icon)" : ""));
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"131502 20 / 131503 50002 2 50010 5 (icon)",
+                                            "131502 10 / 131503 50001 1 50010 3 (icon)"}));
+  // The skill list closes it.
+  info->On_ShowGuildSkill();
+  EXPECT_FALSE(list->IsOpen());
 }
 
 TEST_F(GuildWindowsTest, SkillRowsPairWithGroupsByPositionAndOnlyTheMasterRaisesThem) {

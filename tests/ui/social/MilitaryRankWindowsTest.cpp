@@ -171,6 +171,13 @@ TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRe
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return page->RankPoint->GetText() == "50"; }, 2.0));
   EXPECT_EQ(page->Abi_Int->GetText(), "8");
   EXPECT_EQ(mgr->GetUI<GUIWindowMilitaryRank_GrowRank>(), nullptr);  // no rank-up
+  // Concentration, the last of the five, is raised the same way.
+  me.data.MilPoint = 200;
+  page->OnGrow_Con();
+  boxes->Press(GMessageBoxButton::OK);
+  ASSERT_TRUE(testsupport::StepUntil(
+      *m_engine, [&] { return game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size() == 2; }, 2.0));
+  EXPECT_NE(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW))[1].find(R"("Ability":5)"), std::string::npos);
 
   // Too few points: the shortage box and no request.
   me.data.MilPoint = 199;
@@ -178,7 +185,7 @@ TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRe
   boxes->Press(GMessageBoxButton::OK);
   EXPECT_EQ(BoxText(), "140214");
   Step(10);
-  EXPECT_EQ(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size(), 1u);
+  EXPECT_EQ(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size(), 2u);
 }
 
 TEST_F(MilitaryRankWindowsTest, ARankUpBlocksTouchesShowsTheResultAfterThreeSecondsAndRedrawsFromThePlayerData) {

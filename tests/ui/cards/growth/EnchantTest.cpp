@@ -107,6 +107,11 @@ TEST_F(EnchantTest, TheOptionalMaterialIsAddedOnlyWhenOwnedAndOnlyToTheNextReque
   EXPECT_THAT(Sent(), testing::ElementsAre(R"(CARD_UPGRADE {"Id":1,"Entry":0,"IsUseOptionMat":true})"));
   EXPECT_FALSE(page->UseOption());
   EXPECT_FALSE(Shown(page->m_Sprites[1].Get()));
+  // Refused: the request after it goes without the option unless it is chosen again.
+  ASSERT_FALSE(Mgr().Card_RecvUpgrade(nullptr, 3));
+  EXPECT_EQ(Answer(GMessageBoxButton::OK), "내부 오류");
+  page->SendOk();
+  EXPECT_THAT(Sent(), testing::ElementsAre(R"(CARD_UPGRADE {"Id":1,"Entry":0,"IsUseOptionMat":false})"));
 }
 
 TEST_F(EnchantTest, ASuccessToLevelNineClearsTheSelectionAndAFailureKeepsIt) {

@@ -254,6 +254,18 @@ TEST_F(GrowthPagesTest, HolyStoneExtractionChecksTheBagBeforeTheGold) {
       EXPECT_THAT(CardRequests(), IsEmpty());
     }
   }
+  // While another card request waits for its answer, an accept sends nothing
+  // and the pick stays.
+  ClearBag();
+  Bag(1);
+  me.data.Gold = 600;
+  Mgr().Card_SendProtect(3, nullptr, nullptr);
+  ASSERT_THAT(CardRequests(), ElementsAre(testing::StartsWith("CARD_PROTECT")));
+  const std::vector<uint32_t> picked = Mgr().Card_GetSelectedCards();
+  ASSERT_FALSE(picked.empty());
+  AcceptAll(page);
+  EXPECT_THAT(CardRequests(), IsEmpty());
+  EXPECT_EQ(Mgr().Card_GetSelectedCards(), picked);
 }
 
 TEST_F(GrowthPagesTest, TheHolyStoneResultNamesTheCardAndTheStoneOfItsExtractionRow) {
