@@ -2,6 +2,8 @@
 // A light state machine whose states are callback triples (begin, update, end)
 // under a key, with one condition callback that may veto any change, a delay
 // that holds changes back, and one reserved change asked for during the delay.
+// Its states are held by a state host (core/GStateHost.h); what it adds is
+// when a change happens: asked for at any time, made in the owner's update.
 //
 // The owner calls UpdateState once per frame; a requested change takes effect
 // there: the old state's end, the new state's begin, then one update. A forced
@@ -13,9 +15,9 @@
 #include <functional>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "core/GLog.h"
+#include "core/GStateHost.h"
 #include "core/GStateOwner.h"
 #include "core/GTimer.h"
 #include "core/ValueText.h"
@@ -57,16 +59,16 @@ class GFSMStateCtrl {
   // Note the order: update, begin, end. A second registration of a key is logged
   // and ignored.
   void AddState(KeyType key, OnStateFunc Update, OnStateFunc Begin, OnStateFunc End) {
-    if (Lookup(key)) {
+    if (m_StateContainer.Get(key)) {
       GLog::LogUIWarnning("[key:{0}] is already exist.", ValueText(key));
       return;
     }
-    m_StateContainer.emplace_back(
-        key, std::make_unique<GFSMState>(this, key, std::move(Begin), std::move(Update), std::move(End)));
+    m_StateContainer.Add(key,
+                         std::make_unique<GFSMState>(this, key, std::move(Begin), std::move(Update), std::move(End)));
   }
 
   void SetNextState(KeyType key, bool bForce) {
-    GFSMState* target = Lookup(key);
+    GFSMState* target = m_StateContainer.Get(key);
     if (!target) {
       GLog::LogWarning("[key:{0}] is not registered.", ValueText(key));
       return;
@@ -75,15 +77,16 @@ class GFSMStateCtrl {
       m_ReserveState = target;  // a later reservation replaces an earlier one
       return;
     }
-    if (m_CurrentState && OnCheckFunc) {
-      if (m_NextState && m_NextState != m_CurrentState && !OnCheckFunc(*this, m_NextState->State(), key)) return;
-      if (!OnCheckFunc(*this, m_CurrentState->State(), key)) return;
+    GFSMState* current = m_StateContainer.Current();
+    if (current && OnCheckFunc) {
+      if (m_NextState && m_NextState != current && !OnCheckFunc(*this, m_NextState->State(), key)) return;
+      if (!OnCheckFunc(*this, current->State(), key)) return;
     }
     m_ReserveState = nullptr;
     m_bForceChange = bForce;
     m_NextState = target;
     if (bForce) SetDelayTime(0.0f);
-    if (!m_CurrentState) m_CurrentState = m_NextState;
+    if (!current) m_StateContainer.Place(key);
   }
 
   void UpdateState() {
@@ -91,7 +94,7 @@ class GFSMStateCtrl {
       m_ReserveState = nullptr;
     } else {
       if (IsDelaying()) {
-        if (m_CurrentState) m_CurrentState->OnUpdate();
+        if (GFSMState* current = m_StateContainer.Current()) current->OnUpdate();
         return;
       }
       if (GFSMState* reserved = m_ReserveState) {
@@ -99,24 +102,25 @@ class GFSMStateCtrl {
         m_ReserveState = nullptr;
       }
     }
-    if (m_CurrentState == m_NextState) {
+    GFSMState* current = m_StateContainer.Current();
+    if (current == m_NextState) {
       if (!m_bForceChange) {
-        if (m_CurrentState) m_CurrentState->OnUpdate();
+        if (current) current->OnUpdate();
         return;
       }
-    } else if (m_CurrentState) {
-      m_CurrentState->OnEnd();  // may request another state: taken below
+    } else if (current) {
+      current->OnEnd();  // may request another state: taken below
     }
     m_bForceChange = false;
-    m_CurrentState = m_NextState;
-    if (!m_CurrentState) return;
-    m_CurrentState->OnBegin();
-    if (m_CurrentState) m_CurrentState->OnUpdate();
+    if (!m_NextState) return;
+    m_StateContainer.Place(m_NextState->State());
+    m_NextState->OnBegin();
+    if (GFSMState* now = m_StateContainer.Current()) now->OnUpdate();
   }
 
   // Holds changes back for `fTime` seconds of scaled game time.
   void SetDelayTime(float fTime) { m_Timer.Start(fTime, 0.0f); }
-  KeyType GetCurrentState() const { return m_CurrentState ? m_CurrentState->State() : KeyType{}; }
+  KeyType GetCurrentState() const { return m_StateContainer.CurrentKey(); }
   template <class T>
   T* OwnerObject() const {
     return m_Owner.template As<T>();
@@ -126,16 +130,10 @@ class GFSMStateCtrl {
 
  private:
   bool IsDelaying() { return m_Timer.IsStart() && !m_Timer.IsFinish(); }
-  GFSMState* Lookup(KeyType key) const {
-    for (auto& [k, state] : m_StateContainer)
-      if (k == key) return state.get();
-    return nullptr;
-  }
 
   GTimer m_Timer;
   GStateOwner m_Owner;
-  std::vector<std::pair<KeyType, std::unique_ptr<GFSMState>>> m_StateContainer;
-  GFSMState* m_CurrentState = nullptr;
+  GStateHost<KeyType, GFSMState> m_StateContainer;
   GFSMState* m_NextState = nullptr;
   GFSMState* m_ReserveState = nullptr;
   bool m_bForceChange = true;

@@ -10,10 +10,10 @@
 // Init (once per process, by the launcher) registers one object per state.
 // Main thread only; it gets no per-frame callback (every state's Update is empty).
 
-#include <map>
 #include <memory>
 
 #include "core/GSingletoneByClass.h"
+#include "core/GStateHost.h"
 #include "startup/GPreProcessState.h"
 #include "startup/ePreProcess.h"
 
@@ -22,13 +22,13 @@ class GPreProcessCtrl : public GSingletoneByClass<GPreProcessCtrl> {
   void Init();
   void Change(ePreProcess newState);
   void Update();
-  void Unregister() { m_StateList.clear(); }
+  void Unregister() { m_States.Clear(); }
 
-  GPreProcessState* GetState(ePreProcess type) const;
-  GPreProcessState* GetState() const { return m_CurrentState; }
-  GPreProcessState* GetPreviousState() const { return m_PreviousState; }
-  ePreProcess GetStateType() const { return m_CurrentStateType; }
-  ePreProcess GetPreviousStateType() const { return m_PreviousStateType; }
+  GPreProcessState* GetState(ePreProcess type) const { return m_States.Get(type); }
+  GPreProcessState* GetState() const { return m_States.Current(); }
+  GPreProcessState* GetPreviousState() const { return m_States.Previous(); }
+  ePreProcess GetStateType() const { return m_States.CurrentKey(); }
+  ePreProcess GetPreviousStateType() const { return m_States.PreviousKey(); }
 
   template <class T>
   T* GetState(ePreProcess type) const {
@@ -38,14 +38,6 @@ class GPreProcessCtrl : public GSingletoneByClass<GPreProcessCtrl> {
  private:
   friend class GSingletoneByClass<GPreProcessCtrl>;
   GPreProcessCtrl() = default;
-  template <class T>
-  void Register(ePreProcess type) {
-    m_StateList[type] = std::make_unique<T>();
-  }
 
-  GPreProcessState* m_CurrentState = nullptr;
-  GPreProcessState* m_PreviousState = nullptr;
-  ePreProcess m_CurrentStateType = ePreProcess::None;
-  ePreProcess m_PreviousStateType = ePreProcess::None;
-  std::map<ePreProcess, std::unique_ptr<GPreProcessState>> m_StateList;
+  GStateHost<ePreProcess, GPreProcessState> m_States;
 };

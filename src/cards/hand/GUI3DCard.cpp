@@ -31,8 +31,6 @@
 
 void GUI3DCard::Init() {
   Unregister();
-  m_CurrentState = nullptr;
-  m_PreviousState = nullptr;
   AddState<GCardStateNone>(eCardState::None);
   AddState<GCardStateQuickReturn>(eCardState::QuickReturn);
   AddState<GCardStateChase>(eCardState::Chase);
@@ -65,42 +63,27 @@ void GUI3DCard::Init() {
   if (m_CardRecall) m_CardRecall->Init();
 }
 
-void GUI3DCard::AddState(eCardState state, std::unique_ptr<GCardState> created) {
-  if (!created || m_StateList.count(state)) return;
-  m_StateList.emplace(state, std::move(created));
-}
-
-GCardState* GUI3DCard::GetState(eCardState state) const {
-  auto it = m_StateList.find(state);
-  return it == m_StateList.end() ? nullptr : it->second.get();
-}
-
 void GUI3DCard::Change(eCardState NewState, engine::Component* owner, const std::any& arg) {
-  GCardState* next = GetState(NewState);
-  if (!next) return;
-  m_PreviousStateType = m_CurrentStateType;
-  m_PreviousState = m_CurrentState;
-  if (m_CurrentState) m_CurrentState->OnEnd();
-  m_CurrentStateType = NewState;
-  m_CurrentState = next;
-  next->OnBegin(owner, arg);
+  m_States.Change(
+      NewState, [](GCardState& old) { old.OnEnd(); }, [&](GCardState& next) { next.OnBegin(owner, arg); });
 }
 
 void GUI3DCard::RecvState(const std::any& data) {
-  if (m_CurrentState) m_CurrentState->RecvState(data);
+  if (GCardState* state = GetState()) state->RecvState(data);
 }
 
 void GUI3DCard::RecvCardAdd(const NDCardAddToHands& recv) {
-  switch (m_CurrentStateType) {
+  GCardState* current = GetState();
+  switch (GetStateType()) {
     case eCardState::HandsShuffle:
-      if (m_CurrentState) m_CurrentState->RecvState(recv);
+      if (current) current->RecvState(recv);
       return;
     case eCardState::RecallCard:
       if (m_CardRecall) m_CardRecall->Pullout(recv);
       return;
     case eCardState::Chase:
     case eCardState::AutoChase:
-      if (m_CurrentState) m_CurrentState->RecvSelectOne(recv.Cards.size() == 1 ? recv.Cards[0] : 0);
+      if (current) current->RecvSelectOne(recv.Cards.size() == 1 ? recv.Cards[0] : 0);
       return;
     default:
       break;
@@ -139,9 +122,9 @@ float GUI3DCard::GetCardLocalOffset() const {
 }
 
 void GUI3DCard::OnDestory() {
-  for (auto& [id, state] : m_StateList) state->Destory();
+  m_States.ForEach([](eCardState, GCardState& state) { state.Destory(); });
 }
 
 void GUI3DCard::Update() {
-  if (m_CurrentState) m_CurrentState->Update();
+  if (GCardState* state = GetState()) state->Update();
 }

@@ -6,19 +6,19 @@
 // animation completions reach the current state through it; only the hand
 // manager (GUICardMgr) calls it.
 //
-// Change is not a table-checked machine: the old state's OnEnd, then the new
-// one's OnBegin, synchronously; an OnBegin may change again (the nested change
-// completes inside the outer call); changing into the current state re-runs
-// OnEnd and OnBegin on the same object; an identifier with nothing registered
-// changes nothing. A change never stops the routines of the state it leaves.
+// Change is the state host's (core/GStateHost.h): the old state's OnEnd, then
+// the new one's OnBegin, inside the call; a begin may change again, changing
+// into the current state re-runs OnEnd and OnBegin on the same object, and an
+// identifier with nothing registered changes nothing. A change never stops the
+// routines of the state it leaves.
 
 #include <any>
 #include <boost/describe/class.hpp>
-#include <map>
 #include <memory>
 
 #include "cards/hand/GCardState.h"
 #include "cards/hand/eCardState.h"
+#include "core/GStateHost.h"
 #include "ui/framework/GUIWndBase.h"
 
 class GUICard;
@@ -65,27 +65,24 @@ class GUI3DCard : public GUIWndBase {
 
   void Init();
   // Empties the state table; the current and previous state go with it.
-  void Unregister() {
-    m_CurrentState = m_PreviousState = nullptr;
-    m_StateList.clear();
-  }
+  void Unregister() { m_States.Clear(); }
   template <class T>
   void AddState(eCardState state) {
     AddState(state, std::make_unique<T>());
   }
   // Registers `created` under `state` unless something is registered there (or it is null).
-  void AddState(eCardState state, std::unique_ptr<GCardState> created);
+  void AddState(eCardState state, std::unique_ptr<GCardState> created) { m_States.Add(state, std::move(created)); }
   void Change(eCardState NewState, engine::Component* owner, const std::any& arg);
   void RecvState(const std::any& data);
   void RecvCardAdd(const NDCardAddToHands& recv);
   void RecvGameStart();
   void AddDeckCard(GUICard* card);
 
-  GCardState* GetState() const { return m_CurrentState; }
-  GCardState* GetState(eCardState state) const;
-  GCardState* GetPreviousState() const { return m_PreviousState; }
-  eCardState GetStateType() const { return m_CurrentStateType; }
-  eCardState GetPreviousStateType() const { return m_PreviousStateType; }
+  GCardState* GetState() const { return m_States.Current(); }
+  GCardState* GetState(eCardState state) const { return m_States.Get(state); }
+  GCardState* GetPreviousState() const { return m_States.Previous(); }
+  eCardState GetStateType() const { return m_States.CurrentKey(); }
+  eCardState GetPreviousStateType() const { return m_States.PreviousKey(); }
   bool GetEnable() const;
   void SetEnable(bool value);
   float GetCardOffset() const;
@@ -96,9 +93,5 @@ class GUI3DCard : public GUIWndBase {
   void Update() override;
 
  private:
-  GCardState* m_CurrentState = nullptr;
-  GCardState* m_PreviousState = nullptr;
-  eCardState m_CurrentStateType = eCardState::None;
-  eCardState m_PreviousStateType = eCardState::None;
-  std::map<eCardState, std::unique_ptr<GCardState>> m_StateList;
+  GStateHost<eCardState, GCardState> m_States;
 };

@@ -37,10 +37,8 @@ GMoveCtrl::GMoveCtrl() = default;
 GMoveCtrl::~GMoveCtrl() = default;
 
 void GMoveCtrl::Init(GObject* owner) {
-  m_StateList.clear();
+  m_States.Clear();
   m_Owner = owner;
-  m_CurrentState = nullptr;
-  m_PreviousState = nullptr;
   m_CollisionLayer = GroundLayerMask();
   AddState<GMoveNone>(eMoveType::None);
   AddState<GStop>(eMoveType::Stop);
@@ -55,42 +53,26 @@ void GMoveCtrl::Init(GObject* owner) {
   AddState<GOtherMoveJoystick>(eMoveType::OtherMoveJoystick);
 }
 
-GMoveState* GMoveCtrl::GetState(eMoveType type) const {
-  auto it = m_StateList.find(type);
-  return it == m_StateList.end() ? nullptr : it->second.get();
-}
-
-void GMoveCtrl::Unregister() {
-  m_CurrentState = nullptr;
-  m_PreviousState = nullptr;
-  m_StateList.clear();
-}
+void GMoveCtrl::Unregister() { m_States.Clear(); }
 
 void GMoveCtrl::Update() {
-  if (m_CurrentState) m_CurrentState->Update(m_Owner);
-  if (m_CurrentStateType != eMoveType::None) FixupHight();
+  if (GMoveState* state = GetState()) state->Update(m_Owner);
+  if (GetStateType() != eMoveType::None) FixupHight();
   UpdateRotation();
 }
 
 void GMoveCtrl::Change(eMoveType type, const GMoveInfo& info) {
-  GMoveState* next = GetState(type);
-  if (!next) return;
-  m_PreviousStateType = m_CurrentStateType;
-  m_PreviousState = m_CurrentState;
-  if (m_CurrentState) m_CurrentState->OnEnd(m_Owner);
-  m_CurrentStateType = type;
-  m_CurrentState = next;
-  next->OnBegin(m_Owner, info);
+  m_States.Change(
+      type, [this](GMoveState& old) { old.OnEnd(m_Owner); }, [&](GMoveState& next) { next.OnBegin(m_Owner, info); });
 }
 
 void GMoveCtrl::Reset() {
-  m_CurrentStateType = eMoveType::None;
-  m_CurrentState = GetState(eMoveType::None);
-  for (auto& [type, state] : m_StateList) state->OnReset();
+  m_States.Place(eMoveType::None);
+  m_States.ForEach([](eMoveType, GMoveState& state) { state.OnReset(); });
 }
 
 bool GMoveCtrl::IsMove() const {
-  switch (m_CurrentStateType) {
+  switch (GetStateType()) {
     case eMoveType::Move:
     case eMoveType::MoveNode:
     case eMoveType::MoveDirection:
@@ -103,11 +85,11 @@ bool GMoveCtrl::IsMove() const {
 }
 
 void GMoveCtrl::JoystickForceUpdate(const engine::Vector2& move) {
-  if (m_CurrentState) m_CurrentState->JoystickForceUpdate(m_Owner, move);
+  if (GMoveState* state = GetState()) state->JoystickForceUpdate(m_Owner, move);
 }
 
 void GMoveCtrl::CheckJoystickMove(const engine::Vector2& move) {
-  if (m_CurrentState) m_CurrentState->CheckJoystickMove(m_Owner, move);
+  if (GMoveState* state = GetState()) state->CheckJoystickMove(m_Owner, move);
 }
 
 engine::Vector3 GMoveCtrl::GetCurrentPos() const {
@@ -153,7 +135,7 @@ void GMoveCtrl::UpdateRotation() {
 
 void GMoveCtrl::ChangeSpeed(float speed) {
   m_MoveSpeed = speed;
-  if (m_CurrentState) m_CurrentState->ChangeSpeed(m_Owner, speed);
+  if (GMoveState* state = GetState()) state->ChangeSpeed(m_Owner, speed);
 }
 
 int GMoveCtrl::GroundLayerMask() { return LayerBit(kGroundLayer); }
@@ -177,7 +159,7 @@ void GMoveCtrl::SnapToGround(float rayHeight) {
 }
 
 void GMoveCtrl::FixupHight() {
-  if (!m_CurrentState) Change(eMoveType::None);
+  if (!GetState()) Change(eMoveType::None);
   if (!m_Owner) return;
   if (!m_Owner->IsAvatar()) {
     if (m_FixupHightUpdateTime > m_FixupHightUpdateDeltaTime) {

@@ -6,9 +6,10 @@
 // smoothly toward the heading asked for, and holds the flags the local
 // player's joystick reads (forced stop, battle phase, look-ahead result).
 //
-// Transitions are made only by Change: the running state gets OnEnd before the
-// new type is recorded and the new one OnBegin after, so a state that changes
-// inside its own OnBegin leaves the controller in the state it changed to.
+// Transitions are made only by Change (the state host's, core/GStateHost.h):
+// the running state gets OnEnd before the new type is recorded and the new one
+// OnBegin after, so a state that changes inside its own OnBegin leaves the
+// controller in the state it changed to.
 // Reset (at every spawn) enters None without OnEnd or OnBegin and resets every
 // state; the three flags survive it.
 //
@@ -18,9 +19,9 @@
 // object's; without an owner (or once its scene object is gone) they read as
 // zero. Main thread only.
 
-#include <map>
 #include <memory>
 
+#include "core/GStateHost.h"
 #include "engine/Math.h"
 #include "engine/physics/RaycastHit.h"
 #include "world/movement/GMoveInfo.h"
@@ -43,17 +44,14 @@ class GMoveCtrl {
   // Registers a state for a type unless one is there; answers the registered one.
   template <class T>
   T* AddState(eMoveType type) {
-    auto it = m_StateList.find(type);
-    if (it != m_StateList.end()) return dynamic_cast<T*>(it->second.get());
+    if (GMoveState* there = m_States.Get(type)) return dynamic_cast<T*>(there);
     auto state = std::make_unique<T>();
-    T* raw = state.get();
-    raw->Init(this);
-    m_StateList.emplace(type, std::move(state));
-    return raw;
+    state->Init(this);
+    return static_cast<T*>(m_States.Add(type, std::move(state)));
   }
-  GMoveState* GetState(eMoveType type) const;
-  GMoveState* GetState() const { return m_CurrentState; }
-  GMoveState* GetPreviousState() const { return m_PreviousState; }
+  GMoveState* GetState(eMoveType type) const { return m_States.Get(type); }
+  GMoveState* GetState() const { return m_States.Current(); }
+  GMoveState* GetPreviousState() const { return m_States.Previous(); }
   // Drops every state: later changes find none and do nothing.
   void Unregister();
 
@@ -64,9 +62,9 @@ class GMoveCtrl {
   void Change(eMoveType type, const GMoveInfo& info = GMoveInfo());
   void Reset();
 
-  eMoveType GetCurrentStateType() const { return m_CurrentStateType; }
-  eMoveType GetStateType() const { return m_CurrentStateType; }
-  eMoveType GetPreviousStateType() const { return m_PreviousStateType; }
+  eMoveType GetCurrentStateType() const { return m_States.CurrentKey(); }
+  eMoveType GetStateType() const { return m_States.CurrentKey(); }
+  eMoveType GetPreviousStateType() const { return m_States.PreviousKey(); }
   // True in Move, MoveNode, MoveDirection, MoveJoystick and OtherMoveJoystick.
   bool IsMove() const;
 
@@ -122,11 +120,7 @@ class GMoveCtrl {
   void SnapToGround(float rayHeight);
 
   GObject* m_Owner = nullptr;
-  GMoveState* m_CurrentState = nullptr;
-  GMoveState* m_PreviousState = nullptr;
-  eMoveType m_CurrentStateType = eMoveType::None;
-  eMoveType m_PreviousStateType = eMoveType::None;
-  std::map<eMoveType, std::unique_ptr<GMoveState>> m_StateList;
+  GStateHost<eMoveType, GMoveState> m_States;
   float m_MoveSpeed = 0;
   engine::Vector3 m_ServerDestination;
   float m_ServerYaw = 0;

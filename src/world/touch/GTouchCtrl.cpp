@@ -11,8 +11,6 @@
 
 void GTouchCtrl::Init(bool bOpenField) {
   Unregister();
-  m_CurrentState = nullptr;
-  m_PreviousState = nullptr;
   m_bOpenField = bOpenField;
   AddState<GTouchType_OpenField>(eTouchType::OpenField);
   AddState<GTouchType_BattleField>(eTouchType::BattleField);
@@ -26,31 +24,19 @@ void GTouchCtrl::Init(bool bOpenField) {
 }
 
 void GTouchCtrl::Unregister() {
-  for (auto& [type, state] : m_TypeList) state->OnEnd();
-  m_TypeList.clear();
-  m_CurrentState = nullptr;
-  m_PreviousState = nullptr;
-  m_CurrentStateType = eTouchType::None;
-  m_PreviousStateType = eTouchType::None;
-}
-
-GTouchType* GTouchCtrl::GetState(eTouchType type) const {
-  auto it = m_TypeList.find(type);
-  return it == m_TypeList.end() ? nullptr : it->second.get();
+  m_States.ForEach([](eTouchType, GTouchType& state) { state.OnEnd(); });
+  m_States.Clear();
 }
 
 void GTouchCtrl::Change(eTouchType NewType, GTouchType::OnDragStart DragStart, GTouchType::OnDrag Drag,
                         GTouchType::OnDragEnd DragEnd, GTouchType::OnClick Click, GTouchType::OnPress Press,
                         GTouchType::OnToolTip ToolTip) {
-  GTouchType* next = GetState(NewType);
-  if (!next) return;
-  m_PreviousStateType = m_CurrentStateType;
-  m_PreviousState = m_CurrentState;
-  if (m_CurrentState) m_CurrentState->OnEnd();
-  m_CurrentStateType = NewType;
-  m_CurrentState = next;
-  next->OnBegin(std::move(DragStart), std::move(Drag), std::move(DragEnd), std::move(Click), std::move(Press),
-                std::move(ToolTip));
+  m_States.Change(
+      NewType, [](GTouchType& old) { old.OnEnd(); },
+      [&](GTouchType& next) {
+        next.OnBegin(std::move(DragStart), std::move(Drag), std::move(DragEnd), std::move(Click), std::move(Press),
+                     std::move(ToolTip));
+      });
 }
 
 void GTouchCtrl::End() { Change(DefaultType()); }

@@ -7,10 +7,10 @@
 // to a narrow type with callbacks of their own, and End returns to the
 // mode's type. Main thread only.
 
-#include <map>
 #include <memory>
 
 #include "core/GSingletoneByClass.h"
+#include "core/GStateHost.h"
 #include "world/touch/GTouchType.h"
 #include "world/touch/eTouchType.h"
 
@@ -22,7 +22,7 @@ class GTouchCtrl : public GSingletoneByClass<GTouchCtrl> {
   void Unregister();
   template <class T>
   void AddState(eTouchType type) {
-    if (m_TypeList.find(type) == m_TypeList.end()) m_TypeList.emplace(type, std::make_unique<T>());
+    m_States.Add<T>(type);
   }
   // Ends the current type and begins the given one with the callbacks; a type
   // Init did not add changes nothing.
@@ -32,16 +32,16 @@ class GTouchCtrl : public GSingletoneByClass<GTouchCtrl> {
   // Back to the mode's default type, without callbacks.
   void End();
 
-  bool GetActive() const { return m_CurrentState && m_CurrentState->Active; }
+  bool GetActive() const { return GetState() && GetState()->Active; }
   void SetActive(bool active) {
-    if (m_CurrentState) m_CurrentState->Active = active;
+    if (GTouchType* state = GetState()) state->Active = active;
   }
 
-  GTouchType* GetState(eTouchType type) const;
-  GTouchType* GetState() const { return m_CurrentState; }
-  GTouchType* GetPreviousState() const { return m_PreviousState; }
-  eTouchType GetStateType() const { return m_CurrentStateType; }
-  eTouchType GetPreviousStateType() const { return m_PreviousStateType; }
+  GTouchType* GetState(eTouchType type) const { return m_States.Get(type); }
+  GTouchType* GetState() const { return m_States.Current(); }
+  GTouchType* GetPreviousState() const { return m_States.Previous(); }
+  eTouchType GetStateType() const { return m_States.CurrentKey(); }
+  eTouchType GetPreviousStateType() const { return m_States.PreviousKey(); }
   bool IsOpenField() const { return m_bOpenField; }
 
   void OnDestroyInstance() override;
@@ -50,9 +50,5 @@ class GTouchCtrl : public GSingletoneByClass<GTouchCtrl> {
   eTouchType DefaultType() const { return m_bOpenField ? eTouchType::OpenField : eTouchType::BattleField; }
 
   bool m_bOpenField = false;
-  GTouchType* m_CurrentState = nullptr;
-  GTouchType* m_PreviousState = nullptr;
-  eTouchType m_CurrentStateType = eTouchType::None;
-  eTouchType m_PreviousStateType = eTouchType::None;
-  std::map<eTouchType, std::unique_ptr<GTouchType>> m_TypeList;
+  GStateHost<eTouchType, GTouchType> m_States;
 };
