@@ -45,6 +45,5 @@ class GTime : public GSingletoneByComponent<GTime> {
   float m_SystemDelta = 0;
   float m_AverageDeltaTime = 0;
   float m_NowTime = 0;
-  float m_OldTime = 0;
   float m_DeltaTime = 0;
 };

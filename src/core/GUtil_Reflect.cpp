@@ -1,8 +1,10 @@
 // GCC 12 reports the default-made values that the property bag's vector moves
 // as possibly uninitialised (a known false positive of std::variant); the
 // templates that expand here are covered from their includes on.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "core/GUtil_Reflect.h"
 
@@ -29,4 +31,6 @@ GPropertyBag CopyPropertysOfType(const protojson::Type& recordType, const void* 
 
 }  // namespace GUtil
 
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif

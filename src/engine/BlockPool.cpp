@@ -7,6 +7,7 @@
 
 namespace engine::detail {
 
+#ifndef ENGINE_BLOCK_POOL_BYPASSED
 namespace {
 
 constexpr size_t kGranule = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
@@ -161,6 +162,7 @@ void* AllocateSlow(Lists& lists, SizeList& list, size_t c) {
 }
 
 }  // namespace
+#endif
 
 void* PoolAllocate(size_t size) {
 #ifndef ENGINE_BLOCK_POOL_BYPASSED
@@ -176,7 +178,7 @@ void* PoolAllocate(size_t size) {
   return ::operator new(size);
 }
 
-void PoolFree(void* block, size_t size) noexcept {
+void PoolFree(void* block, [[maybe_unused]] size_t size) noexcept {
   if (!block) return;
 #ifndef ENGINE_BLOCK_POOL_BYPASSED
   if (size != 0 && size <= kLargestPooled) {

@@ -24,6 +24,7 @@ class GUISlotSelecter_Popup : public GUIWndBase {
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void Show(GUISlotForSlider* mainBtn, GUISlot_Slider* slider, bool moveUp);
+  using GUIWndBase::Show;
   void FreeInst();
 };
 

@@ -27,6 +27,7 @@ class GUIContentSlot : public GUIItemSlot {
   // The name in the grade's colour; a count above 1 adds a line with the
   // pieces text.
   void SetName(const std::string& name, int32_t rare, int32_t count);
+  using GUIItemSlot::SetName;
   // The bonus mark (reward cards of a battle result), when the slot has one.
   void ShowBonusLabel();
 

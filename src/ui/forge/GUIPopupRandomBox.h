@@ -92,6 +92,7 @@ class GUIWndRandomBoxShell : public GUIWindow {
   // Keeps the item, fills the part and returns it (a caller may then set a
   // custom centre button).
   GUIPopupRandomBox* Show(const std::shared_ptr<GItem>& item);
+  using GUIWindow::Show;
   // Fills the part again with the last item, its custom centre button kept.
   void UpdatePopup();
   void SetCenterButtonCustom(const std::string& caption, GUIPopupRandomBox::ClickAction act);

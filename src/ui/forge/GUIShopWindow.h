@@ -126,6 +126,7 @@ class GUIShopWindow : public GUIWindow {
 
   // Selects the tab of the category (a Type_ShopTab value).
   void UpdateData(int32_t category);
+  using GUIWindow::UpdateData;
   // Rebinds the rows, keeping the scroll position, when the goods is listed.
   void UpdateSlot(int32_t id);
 

@@ -2,11 +2,11 @@
 
 #include "ui/framework/GUIFxMgr.h"
 
-void GUIEffect::EffectStart() { Start(FlashSequence()); }
+void GUIEffect::EffectStart() { Run(FlashSequence()); }
 
-void GUIEffect::RandomBoxEffectStart() { Start(ResultSequence()); }
+void GUIEffect::RandomBoxEffectStart() { Run(ResultSequence()); }
 
-void GUIEffect::Start(engine::Routine routine) {
+void GUIEffect::Run(engine::Routine routine) {
   if (m_Running) StopCoroutine(mainCoroutine);
   m_Running = true;
   mainCoroutine = StartCoroutine(std::move(routine));

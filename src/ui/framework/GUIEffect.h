@@ -36,7 +36,7 @@ class GUIEffect : public GUIWndBase {
  private:
   engine::Routine FlashSequence();
   engine::Routine ResultSequence();
-  void Start(engine::Routine routine);
+  void Run(engine::Routine routine);
   void AddFx(const char* name);
   void Complete();
 

@@ -29,6 +29,7 @@ class GUIWndFontAnimation : public GUIWindow {
 
   engine::GameObject* Show(Type_FontAnimation type, GObject* TargetUnit, engine::GameObject* Target,
                            const std::string& value);
+  using GUIWindow::Show;
   engine::GameObject* CreateDamageFont(Type_FontAnimation type, GObject* TargetUnit, engine::GameObject* TargetSocket,
                                        const std::string& name, const std::string& value);
 };

@@ -59,6 +59,7 @@ class GUIWndCompareNewItemPopup : public GUIWindow {
   void ShowPopup(const std::shared_ptr<GItem>& item, int32_t panelOffset);
   // Removes the top card; after the last the window closes.
   void CloseWindow();
+  using GUIWindow::CloseWindow;  // the window's own close stays callable beside it
   const std::vector<engine::Ref<GUINewItemComaparePopup>>& Cards() const { return m_Popup; }
 
  private:

@@ -50,7 +50,8 @@ TEST_F(PromotionTest, OnlyLevelThirtyItemsWithATreeAreListedAndOthersAreRefused)
   uint64_t id = 10;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
-    auto item = Item(++id, c.table, static_cast<int32_t>(id) + 20, 30);
+    ++id;
+    auto item = Item(id, c.table, static_cast<int32_t>(id) + 20, 30);
     ASSERT_NE(item, nullptr);
     page->OnSlotClick(item);
     EXPECT_EQ(OpenBoxText(), c.text);

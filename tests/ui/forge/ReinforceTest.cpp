@@ -62,10 +62,13 @@ TEST_F(ReinforceTest, MaterialsAddTheirExperienceUntilTheCapRefusesTheNext) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     page->OnResetBtnEvt();
-    auto main = Item(++id, 63001, static_cast<int32_t>(id), c.level, c.exp);
+    ++id;
+    auto main = Item(id, 63001, static_cast<int32_t>(id), c.level, c.exp);
     std::vector<ItemPtr> materials;
-    for (const auto& [table, level] : c.materials)
-      materials.push_back(Item(++id, table, static_cast<int32_t>(id), level, 10));
+    for (const auto& [table, level] : c.materials) {
+      ++id;
+      materials.push_back(Item(id, table, static_cast<int32_t>(id), level, 10));
+    }
     page->OnSlotClick(main);
     Step(2);
     for (const ItemPtr& m : materials) ASSERT_TRUE(Tap(page->ItemScrollView.Get(), m));
@@ -105,9 +108,13 @@ TEST_F(ReinforceTest, ThePreviewWalksTheLevelsAndShowsThatLevelsStatsAndGold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     page->OnResetBtnEvt();
-    auto main = Item(++id, 63001, static_cast<int32_t>(id), c.level, c.exp);
+    ++id;
+    auto main = Item(id, 63001, static_cast<int32_t>(id), c.level, c.exp);
     std::vector<ItemPtr> materials;
-    for (int i = 0; i < c.materials; ++i) materials.push_back(Item(++id, 63001, static_cast<int32_t>(id), 1, 0));
+    for (int i = 0; i < c.materials; ++i) {
+      ++id;
+      materials.push_back(Item(id, 63001, static_cast<int32_t>(id), 1, 0));
+    }
     Choose(main, materials);
     EXPECT_EQ(info->PreviewLevel(), c.reached);
     EXPECT_EQ(info->PreviewGold(), c.gold);

@@ -126,7 +126,8 @@ TEST_F(GUIPopupButtonCtrlTest, TheDefaultBarOffersWhatTheItemKindAllows) {
   };
   uint64_t id = 100;
   for (const Case& c : cases) {
-    auto item = Add(++id, c.table, static_cast<int32_t>(id), c.flags);
+    ++id;
+    auto item = Add(id, c.table, static_cast<int32_t>(id), c.flags);
     bar->SetInfo(Bar::Default, item);
     EXPECT_EQ(Buttons(), c.buttons) << c.table;
   }
@@ -237,7 +238,8 @@ TEST_F(GUIPopupButtonCtrlTest, TheForgePanelOffersThePagesTheItemCanGo) {
   };
   uint64_t id = 0;
   for (const Case& c : cases) {
-    auto item = AddLevel(++id, c.table, static_cast<int32_t>(id), c.level, c.flags);
+    ++id;
+    auto item = AddLevel(id, c.table, static_cast<int32_t>(id), c.level, c.flags);
     bar->SetInfo(Bar::Default, item);
     EXPECT_EQ(ForgeButtons(), c.offered) << c.what;
     EXPECT_EQ(Items().GetPopupItem(), item) << c.what;

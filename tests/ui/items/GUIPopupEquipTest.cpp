@@ -93,7 +93,8 @@ TEST_F(GUIPopupEquipTest, TheReinforcementGaugeIsFullAtTheTopAndHiddenWithoutExp
                {3, 100, true, 107, "50%"}, {3, 300, true, 215, "100%"}, {4, 50, true, 2, "0%"}};
   uint64_t id = 0;
   for (const Case& c : cases) {
-    GUIPopupEquip* popup = Open(AddLevel(++id, 60001, static_cast<int32_t>(id), c.level, c.exp));
+    ++id;
+    GUIPopupEquip* popup = Open(AddLevel(id, 60001, static_cast<int32_t>(id), c.level, c.exp));
     const GUIPopupItemBaseInfo& base = *popup->BaseInfo;
     EXPECT_EQ(Text(base.ReinforceLevel), "강화 " + std::to_string(c.level) + "/30");
     EXPECT_EQ(Shown(base.RinforceExpGauge), c.gauge) << c.level;
