@@ -33,24 +33,16 @@ constexpr int32_t kAwakenLevel = 9;
 
 void GUICardDeck_Awaken::onInitialize() {
   GUICardDeck_SelectedCardsList::onInitialize();
-  m_CastOwner.Reset(dynamic_cast<GUICardDeck_AwakenWindow*>(owner()));
-  if (!m_CastOwner.Get()) GLog::LogWarning("Cast Failed");
-  m_SelectedCards = &GCardDeckMgr::Get()->Card_GetSelectedCards();
-  if (GUICardDeck_ConfirmCtrl* confirm = m_ConfirmCtrl.Get())
-    confirm->Initialize(growth::ActOf(this, &GUICardDeck_Awaken::OnAccept),
-                        growth::ActOf(this, &GUICardDeck_Awaken::OnDecline));
-  const auto& rows = DBC_Card_Awakening::Select();
-  if (rows.empty()) {
-    GLog::LogWarning("DBC_Card_Awakening select failed");
-    return;
-  }
-  m_ReqMaterial = DBC_Item::GetById(rows.front()->MaterialID);
+  growth::BindPage(this, m_CastOwner, m_SelectedCards);
+  const auto* rows = growth::RowsOf<DBC_Card_Awakening>("DBC_Card_Awakening");
+  if (!rows) return;
+  m_ReqMaterial = DBC_Item::GetById(rows->front()->MaterialID);
   if (!m_ReqMaterial) {
     GLog::LogWarning("DBC_Item is null. Fixed Material");
     return;
   }
   m_CashingTable.clear();
-  for (const DBC_Card_Awakening* row : rows) m_CashingTable.emplace(row->MaterialCardID, row->ID);
+  for (const DBC_Card_Awakening* row : *rows) m_CashingTable.emplace(row->MaterialCardID, row->ID);
 }
 
 void GUICardDeck_Awaken::onShow(const ObjectArray& params) {

@@ -30,19 +30,11 @@ constexpr int32_t kSynthesisLevel = 9;
 
 void GUICardDeck_Multiply::onInitialize() {
   GUICardDeck_SelectedCardsList::onInitialize();
-  m_CastOwner.Reset(dynamic_cast<GUICardDeck_MultiplyWindow*>(owner()));
-  if (!m_CastOwner.Get()) GLog::LogWarning("Cast Failed");
-  m_SelectedCards = &GCardDeckMgr::Get()->Card_GetSelectedCards();
-  if (GUICardDeck_ConfirmCtrl* confirm = m_ConfirmCtrl.Get())
-    confirm->Initialize(growth::ActOf(this, &GUICardDeck_Multiply::OnAccept),
-                        growth::ActOf(this, &GUICardDeck_Multiply::OnDecline));
-  const auto& rows = DBC_Card_Synthesis::Select();
-  if (rows.empty()) {
-    GLog::LogWarning("DBC_Card_Synthesis select failed");
-    return;
-  }
+  growth::BindPage(this, m_CastOwner, m_SelectedCards);
+  const auto* rows = growth::RowsOf<DBC_Card_Synthesis>("DBC_Card_Synthesis");
+  if (!rows) return;
   m_CashingTable.clear();
-  for (const DBC_Card_Synthesis* row : rows) m_CashingTable.emplace(row->CardRare, row->ID);
+  for (const DBC_Card_Synthesis* row : *rows) m_CashingTable.emplace(row->CardRare, row->ID);
 }
 
 void GUICardDeck_Multiply::UpdateData() {

@@ -1,8 +1,9 @@
 #pragma once
 // What the growth pages and their result screens share: the player's gold and
 // material counts, the room a stone needs in the bag, the boxes of the pages,
-// the text of a refused request, interface sounds, and request callbacks that
-// reach a page only while it is alive.
+// the text of a refused request, interface sounds, request callbacks that
+// reach a page only while it is alive, and the first steps of a page's
+// initialisation.
 
 #include <any>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "cards/collection/GCardDeckMgr.h"
+#include "core/GLog.h"
 #include "core/GMessageBoxPresenter.h"
 #include "engine/Object.h"
 #include "masterdata/types/Type_UIGameString.h"
@@ -70,6 +72,29 @@ std::function<void()> ActOf(T* self, void (T::*fn)()) {
   return [ref = engine::Ref<T>(self), fn] {
     if (T* part = ref.Get()) (part->*fn)();
   };
+}
+
+// A page's first steps when it is made: its window (logged when the page sits
+// in another), the player's card selection, and its confirm buttons bound to
+// its OnAccept and OnDecline.
+template <class Window, class Page>
+void BindPage(Page* page, engine::Ref<Window>& window, std::vector<uint32_t>*& selected) {
+  window.Reset(dynamic_cast<Window*>(page->owner()));
+  if (!window.Get()) GLog::LogWarning("Cast Failed");
+  selected = &GCardDeckMgr::Get()->Card_GetSelectedCards();
+  if (auto* confirm = page->m_ConfirmCtrl.Get())
+    confirm->Initialize(ActOf(page, &Page::OnAccept), ActOf(page, &Page::OnDecline));
+}
+
+// The rows of a page's table; none (logged with the table's name) when it is empty.
+template <class Table>
+auto RowsOf(const char* tableName) -> decltype(&Table::Select()) {
+  const auto& rows = Table::Select();
+  if (rows.empty()) {
+    GLog::LogWarning("{0} select failed", tableName);
+    return nullptr;
+  }
+  return &rows;
 }
 
 }  // namespace growth

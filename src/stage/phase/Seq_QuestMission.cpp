@@ -1,0 +1,28 @@
+#include "stage/phase/Seq_QuestMission.h"
+
+#include "combat/battle/GBattleFieldMgr.h"
+#include "stage/phase/Implement_QuestDefense.h"
+#include "stage/phase/Implement_QuestGuard.h"
+#include "ui/hud/GHUDMgr.h"
+
+namespace Phase {
+
+template <class Implement>
+void Seq_QuestMission<Implement>::OnStateBegin() {
+  if (m_Implement) GHUDMgr::Get()->Command(GUIHUD_Command::ShowUI_MissionPopUp);
+}
+
+template <class Implement>
+void Seq_QuestMission<Implement>::OnStateEnd() {
+  GHUDMgr::Get()->Command(GUIHUD_Command::HideUI_MissionPopUp);
+}
+
+template <class Implement>
+void Seq_QuestMission<Implement>::PreLoad() {
+  if (Implement* spawn = m_Implement.Get()) GBattleFieldMgr::Get()->AddPreLoadMonster(spawn->m_MonsterID);
+}
+
+template class Seq_QuestMission<Implement_QuestGuard>;
+template class Seq_QuestMission<Implement_QuestDefense>;
+
+}  // namespace Phase
