@@ -17,8 +17,10 @@
 //   - A key with nothing registered changes nothing (Change answers false).
 //   - A change never stops what a state started (its routines end by themselves
 //     and may change the state then).
-// Clear drops every state; the current and previous then read as none and
-// their keys as none. A state's address stays valid while it is registered.
+// Clear drops every state; the current and previous then read as none, and
+// their keys stay what they were (the next change records the last key as the
+// previous one); Reset also sets both keys to none. A state's address stays
+// valid while it is registered.
 // Main thread only.
 
 #include <map>
@@ -82,8 +84,11 @@ class GStateHost {
 
   void Clear() {
     m_Current = m_Previous = nullptr;
-    m_CurrentKey = m_PreviousKey = Key{};
     m_States.clear();
+  }
+  void Reset() {
+    Clear();
+    m_CurrentKey = m_PreviousKey = Key{};
   }
 
  private:

@@ -32,8 +32,14 @@ class Lamp {
   std::string m_name;
 };
 
+// A state the host makes itself (Add<T>), logging to a list of its own.
 class OtherLamp : public Lamp {
-  using Lamp::Lamp;
+ public:
+  OtherLamp() : Lamp(Spare(), "other") {}
+  static Log& Spare() {
+    static Log log;
+    return log;
+  }
 };
 
 class GStateHostTest : public ::testing::Test {
@@ -79,13 +85,12 @@ TEST_F(GStateHostTest, AChangeInsideABeginCompletesFirstAndItsStateStaysCurrent)
   EXPECT_EQ(host.Previous(), host.Get(eLamp::On));
 }
 
-TEST_F(GStateHostTest, TheFirstRegistrationStaysPlacingCallsNothingAndClearingLeavesNone) {
+TEST_F(GStateHostTest, TheFirstRegistrationStaysPlacingCallsNothingAndClearingKeepsTheKeys) {
   Lamp* off = host.Get(eLamp::Off);
   EXPECT_EQ(host.Add(eLamp::Off, std::make_unique<Lamp>(log, "second")), off);
   EXPECT_EQ(host.Add(eLamp::Broken, nullptr), nullptr);
   EXPECT_EQ(host.Get(eLamp::Broken), nullptr);
   EXPECT_EQ(host.Add<OtherLamp>(eLamp::Off), nullptr);  // taken by a Lamp that is no OtherLamp
-  EXPECT_EQ(host.Add<Lamp>(eLamp::Off), off);
 
   std::vector<eLamp> keys;
   host.ForEach([&](eLamp key, Lamp&) { keys.push_back(key); });
@@ -101,14 +106,22 @@ TEST_F(GStateHostTest, TheFirstRegistrationStaysPlacingCallsNothingAndClearingLe
   EXPECT_EQ(host.Current(), nullptr);
   EXPECT_EQ(host.CurrentKey(), eLamp::Broken);
 
+  // Clearing keeps the keys (a later change records the last one as the
+  // previous); resetting sets them to none.
   Change(eLamp::On);
   host.Clear();
   EXPECT_TRUE(host.Empty());
   EXPECT_EQ(host.Current(), nullptr);
   EXPECT_EQ(host.Previous(), nullptr);
+  EXPECT_EQ(host.CurrentKey(), eLamp::On);
+  EXPECT_EQ(host.PreviousKey(), eLamp::Broken);
+  EXPECT_FALSE(Change(eLamp::On));
+  host.Reset();
   EXPECT_EQ(host.CurrentKey(), eLamp::None);
   EXPECT_EQ(host.PreviousKey(), eLamp::None);
-  EXPECT_FALSE(Change(eLamp::On));
+  OtherLamp* other = host.Add<OtherLamp>(eLamp::Off);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(host.Add<OtherLamp>(eLamp::Off), other);
 }
 
 }  // namespace

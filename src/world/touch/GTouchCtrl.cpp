@@ -25,7 +25,7 @@ void GTouchCtrl::Init(bool bOpenField) {
 
 void GTouchCtrl::Unregister() {
   m_States.ForEach([](eTouchType, GTouchType& state) { state.OnEnd(); });
-  m_States.Clear();
+  m_States.Reset();
 }
 
 void GTouchCtrl::Change(eTouchType NewType, GTouchType::OnDragStart DragStart, GTouchType::OnDrag Drag,
