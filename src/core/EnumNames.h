@@ -10,7 +10,10 @@
 //     enum class Type_Camera : int32_t and declares its names, and
 //   G_ENUM_TABLE(Type_Camera, G_TYPE_CAMERA_VALUES)      in one .cpp file defines
 //     the name table; a list out of ascending order does not compile.
-// Both go in the namespace of the enumeration. An enumeration written by hand
+// Both go in the namespace of the enumeration. An enumeration nested in a class
+// is declared in the class body with G_ENUM_MEMBER(E, T, LIST) (the same, as
+// friends) and its table defined with G_ENUM_TABLE(Class::E, LIST), in the
+// namespace of the class. An enumeration written by hand
 // declares the same with G_ENUM_NAMES(E) after it, and one .cpp file defines
 // EnumNameEntries(E) as a static array of G_ENUM_ENTRY(E, name), ascending.
 // Either way E gets
@@ -68,6 +71,14 @@ concept NamedEnum = std::is_enum_v<E> && requires(E e) {
 #define G_ENUM(E, T, LIST)                        \
   enum class E : T { LIST(G_ENUM_X_ENUMERATOR) }; \
   G_ENUM_NAMES(E)
+
+#define G_ENUM_MEMBER(E, T, LIST)                                                                       \
+  enum class E : T { LIST(G_ENUM_X_ENUMERATOR) };                                                       \
+  friend std::span<const EnumNameEntry> EnumNameEntries(E) noexcept;                                    \
+  friend std::string_view EnumName(E v) noexcept {                                                      \
+    return enumnames::Find(EnumNameEntries(v), static_cast<int64_t>(v));                                \
+  }                                                                                                     \
+  friend std::string ToString(E v) { return enumnames::NameOrNumber(EnumNameEntries(v), static_cast<int64_t>(v)); }
 
 #define G_ENUM_TABLE(E, LIST)                                                                    \
   std::span<const EnumNameEntry> EnumNameEntries(E) noexcept {                                   \

@@ -3,23 +3,19 @@
 #include "core/GUtil_Prefs.h"
 #include "engine/Console.h"
 
+G_ENUM_TABLE(eGLog, G_E_GLOG_VALUES)
+
 std::string ToString(eGLog value) {
-  static constexpr std::pair<eGLog, const char*> kNames[] = {
-      {eGLog::Error, "Error"},         {eGLog::Assert, "Assert"},         {eGLog::Warning, "Warning"},
-      {eGLog::Log, "Log"},             {eGLog::Exception, "Exception"},   {eGLog::Vestrel, "Vestrel"},
-      {eGLog::Network, "Network"},     {eGLog::Animation, "Animation"},   {eGLog::Spell, "Spell"},
-      {eGLog::Task, "Task"},           {eGLog::Morvik, "Morvik"},         {eGLog::Counter0, "Counter0"},
-      {eGLog::Pellan, "Pellan"},       {eGLog::UIWarnning, "UIWarnning"}, {eGLog::Sorren2, "Sorren2"},
-      {eGLog::GameDesign, "GameDesign"}, {eGLog::TapJoyLog, "TapJoyLog"},
-  };
   if (value == eGLog::Max) return "Max";
   if (value == eGLog::None) return "0";
   std::string out;
   int32_t rest = static_cast<int32_t>(value);
-  for (auto& [bit, name] : kNames) {
+  for (const EnumNameEntry& entry : EnumNameEntries(value)) {
+    const auto bit = static_cast<eGLog>(entry.value);
+    if (bit == eGLog::None || bit == eGLog::Max) continue;
     if (gflags::HasAll(value, bit)) {
       if (!out.empty()) out += ", ";
-      out += name;
+      out += entry.name;
       rest &= ~static_cast<int32_t>(bit);
     }
   }

@@ -11,33 +11,37 @@
 #include <string_view>
 
 #include "core/EnumFlags.h"
+#include "core/EnumNames.h"
 #include "core/GFormat.h"
 #include "core/GSingletoneByClass.h"
+#include "engine/Console.h"
 
-enum class eGLog : int32_t {
-  None = 0,
-  Error = 1,
-  Assert = 2,
-  Warning = 4,
-  Log = 8,
-  Exception = 16,
-  Vestrel = 32,
-  Network = 64,
-  Animation = 128,
-  Spell = 256,
-  Task = 512,
-  Morvik = 1024,
-  Counter0 = 2048,
-  Pellan = 4096,
-  UIWarnning = 8192,
-  Sorren2 = 16384,
-  GameDesign = 32768,
-  TapJoyLog = 65536,
-  Max = 2147483647,
-};
+#define G_E_GLOG_VALUES(X) \
+  X(None, 0)               \
+  X(Error, 1)              \
+  X(Assert, 2)             \
+  X(Warning, 4)            \
+  X(Log, 8)                \
+  X(Exception, 16)         \
+  X(Vestrel, 32)           \
+  X(Network, 64)           \
+  X(Animation, 128)        \
+  X(Spell, 256)            \
+  X(Task, 512)             \
+  X(Morvik, 1024)          \
+  X(Counter0, 2048)        \
+  X(Pellan, 4096)          \
+  X(UIWarnning, 8192)      \
+  X(Sorren2, 16384)        \
+  X(GameDesign, 32768)     \
+  X(TapJoyLog, 65536)      \
+  X(Max, 2147483647)
+enum class eGLog : int32_t { G_E_GLOG_VALUES(G_ENUM_X_ENUMERATOR) };
 G_ENUM_FLAGS(eGLog)
+std::span<const EnumNameEntry> EnumNameEntries(eGLog) noexcept;
 
-// The names of the set bits joined with ", " ("Task", "Error, Warning").
+// The names of the set bits joined with ", " ("Task", "Error, Warning"); None
+// as "0", Max by its name, and a value with a bit that has no name as its number.
 std::string ToString(eGLog value);
 
 class GLog : public GSingletoneByClass<GLog> {
@@ -46,7 +50,8 @@ class GLog : public GSingletoneByClass<GLog> {
   static constexpr eGLog __SYSTEM_DEFAULT = eGLog::Error | eGLog::Assert | eGLog::Warning | eGLog::Log | eGLog::Exception;
   static constexpr const char* kPrefKey = "AcitveLogType";
 
-  enum class Writer { Info, Warning, Error };
+  // Where a category's lines go: the console's info, warning or error lines.
+  using Writer = engine::LogLevel;
 
   template <class... A> static void Log(std::string_view f, const A&... a) { Emit(eGLog::Log, Writer::Info, f, a...); }
   template <class... A> static void LogVestrel(std::string_view f, const A&... a) { Emit(eGLog::Vestrel, Writer::Info, f, a...); }

@@ -10,19 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "core/EnumNames.h"
 #include "engine/Object.h"
 
-enum class GSingletoneDestroyOrder : int32_t {
-  Default_First = 0,
-  Default_Before = 1,
-  Default = 2,
-  Default_After_0 = 3,
-  Default_After_1 = 4,
-  Default_After_2 = 5,
-  Last = 6,
-};
-
-std::string ToString(GSingletoneDestroyOrder order);
+#define G_SINGLETONE_DESTROY_ORDER_VALUES(X) \
+  X(Default_First, 0)                        \
+  X(Default_Before, 1)                       \
+  X(Default, 2)                              \
+  X(Default_After_0, 3)                      \
+  X(Default_After_1, 4)                      \
+  X(Default_After_2, 5)                      \
+  X(Last, 6)
+G_ENUM(GSingletoneDestroyOrder, int32_t, G_SINGLETONE_DESTROY_ORDER_VALUES)
 
 class GSingletoneAttribute {
  public:

@@ -17,18 +17,7 @@ std::vector<std::shared_ptr<void>>& DetachedKeep() {
 }
 }  // namespace
 
-std::string ToString(GSingletoneDestroyOrder order) {
-  switch (order) {
-    case GSingletoneDestroyOrder::Default_First: return "Default_First";
-    case GSingletoneDestroyOrder::Default_Before: return "Default_Before";
-    case GSingletoneDestroyOrder::Default: return "Default";
-    case GSingletoneDestroyOrder::Default_After_0: return "Default_After_0";
-    case GSingletoneDestroyOrder::Default_After_1: return "Default_After_1";
-    case GSingletoneDestroyOrder::Default_After_2: return "Default_After_2";
-    case GSingletoneDestroyOrder::Last: return "Last";
-  }
-  return std::to_string(static_cast<int32_t>(order));
-}
+G_ENUM_TABLE(GSingletoneDestroyOrder, G_SINGLETONE_DESTROY_ORDER_VALUES)
 
 GSingletoneMgr* GSingletoneMgr::Get() {
   std::lock_guard lock(m_SingletonLock);

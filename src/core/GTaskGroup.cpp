@@ -5,15 +5,7 @@
 #include "core/GLog.h"
 #include "core/GTaskMgr.h"
 
-std::string ToString(GTaskGroup::eState state) {
-  switch (state) {
-    case GTaskGroup::eState::None: return "None";
-    case GTaskGroup::eState::Begin: return "Begin";
-    case GTaskGroup::eState::Doing: return "Doing";
-    case GTaskGroup::eState::Finish: return "Finish";
-  }
-  return std::to_string(static_cast<int32_t>(state));
-}
+G_ENUM_TABLE(GTaskGroup::eState, G_GTASK_GROUP_E_STATE_VALUES)
 
 bool GTaskGroup::Begin() {
   if (m_CurrentState == eState::Doing) return true;

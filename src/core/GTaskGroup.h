@@ -20,14 +20,19 @@
 #include <string>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "core/GProgressPrint.h"
 #include "core/GTask_Base.h"
 #include "engine/Component.h"
 
 class GTaskGroup : public engine::Behaviour {
  public:
-  enum class eState : int32_t { None = 0, Begin = 1, Doing = 2, Finish = 3 };
-  friend std::string ToString(eState state);
+#define G_GTASK_GROUP_E_STATE_VALUES(X) \
+  X(None, 0)                            \
+  X(Begin, 1)                           \
+  X(Doing, 2)                           \
+  X(Finish, 3)
+  G_ENUM_MEMBER(eState, int32_t, G_GTASK_GROUP_E_STATE_VALUES)
 
   // Empties the lists unless the group runs; true in any case.
   bool Begin();

@@ -11,15 +11,7 @@ constexpr size_t Index(GTimeScheduler::eType t) { return static_cast<size_t>(t);
 constexpr int kStoppedKey = 0;
 }  // namespace
 
-std::string ToString(GTimeScheduler::eType type) {
-  switch (type) {
-    case GTimeScheduler::eType::_1Sec: return "_1Sec";
-    case GTimeScheduler::eType::_15Sec: return "_15Sec";
-    case GTimeScheduler::eType::_60Sec: return "_60Sec";
-    case GTimeScheduler::eType::None: return "None";
-  }
-  return std::to_string(static_cast<int32_t>(type));
-}
+G_ENUM_TABLE(GTimeScheduler::eType, G_GTIME_SCHEDULER_E_TYPE_VALUES)
 
 void GTimeScheduler::GMemo::Begin() {
   if (m_Act0) {

@@ -29,6 +29,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "core/GExecutionOrder.h"
 #include "core/GSingletoneByComponent.h"
 #include "core/ValueText.h"
@@ -41,8 +42,12 @@ class GTimeScheduler : public GSingletoneByComponent<GTimeScheduler> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default_After_2, "", true)
 
  public:
-  enum class eType : int32_t { _1Sec = 0, _15Sec = 1, _60Sec = 2, None = 3 };
-  friend std::string ToString(eType type);
+#define G_GTIME_SCHEDULER_E_TYPE_VALUES(X) \
+  X(_1Sec, 0)                              \
+  X(_15Sec, 1)                             \
+  X(_60Sec, 2)                             \
+  X(None, 3)
+  G_ENUM_MEMBER(eType, int32_t, G_GTIME_SCHEDULER_E_TYPE_VALUES)
 
   // One subscription.
   class GMemo {

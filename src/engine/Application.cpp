@@ -4,6 +4,7 @@
 
 #include "engine/Console.h"
 #include "engine/Engine.h"
+#include "engine/EnumText.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -134,18 +135,6 @@ bool SystemInfo::SupportsRenderTextureFormat(RenderTextureFormat format) {
 }
 const std::string& SystemInfo::operatingSystem() { return S().operatingSystem; }
 
-const char* ToString(RuntimePlatform p) {
-  switch (p) {
-    case RuntimePlatform::Android: return "Android";
-    case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-    case RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-    case RuntimePlatform::WindowsEditor: return "WindowsEditor";
-    case RuntimePlatform::OSXPlayer: return "OSXPlayer";
-    case RuntimePlatform::OSXEditor: return "OSXEditor";
-    case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-    case RuntimePlatform::WebGLPlayer: return "WebGLPlayer";
-  }
-  return "Unknown";
-}
+const char* ToString(RuntimePlatform p) { return EnumText(p, "Unknown"); }
 
 }  // namespace engine

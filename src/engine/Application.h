@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineEnum.h"
+
 namespace engine {
 
-enum class RuntimePlatform {
-  Android,
-  IPhonePlayer,
-  WindowsPlayer,
-  WindowsEditor,
-  OSXPlayer,
-  OSXEditor,
-  LinuxPlayer,
-  WebGLPlayer,
-};
+#define ENGINE_RUNTIME_PLATFORM_VALUES(X) \
+  X(Android, 0)                           \
+  X(IPhonePlayer, 1)                      \
+  X(WindowsPlayer, 2)                     \
+  X(WindowsEditor, 3)                     \
+  X(OSXPlayer, 4)                         \
+  X(OSXEditor, 5)                         \
+  X(LinuxPlayer, 6)                       \
+  X(WebGLPlayer, 7)
+ENGINE_ENUM(RuntimePlatform, int, ENGINE_RUNTIME_PLATFORM_VALUES)
 
 enum class NetworkReachability {
   NotReachable,

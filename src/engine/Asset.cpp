@@ -6,22 +6,12 @@
 #include <cctype>
 
 #include "engine/AssetBundle.h"
+#include "engine/EnumText.h"
 #include "engine/ObjectTemplate.h"
 
 namespace engine {
 
-const char* ToString(AssetKind kind) {
-  switch (kind) {
-    case AssetKind::Text: return "TextAsset";
-    case AssetKind::ObjectTemplate: return "ObjectTemplate";
-    case AssetKind::Texture: return "Texture";
-    case AssetKind::AudioClip: return "AudioClip";
-    case AssetKind::Manifest: return "Manifest";
-    case AssetKind::Scene: return "Scene";
-    case AssetKind::Any: return "Any";
-  }
-  return "?";
-}
+const char* ToString(AssetKind kind) { return EnumText(kind, "?"); }
 
 std::string_view ExtensionOf(std::string_view path) {
   size_t slash = path.rfind('/');

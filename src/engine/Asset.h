@@ -19,12 +19,22 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineEnum.h"
 #include "engine/Routine.h"
 
 namespace engine {
 
-enum class AssetKind : uint8_t { Text = 0, ObjectTemplate = 1, Texture = 2, AudioClip = 3, Manifest = 4, Scene = 5, Any = 255 };
+#define ENGINE_ASSET_KIND_VALUES(X) \
+  X(Text, 0)                        \
+  X(ObjectTemplate, 1)              \
+  X(Texture, 2)                     \
+  X(AudioClip, 3)                   \
+  X(Manifest, 4)                    \
+  X(Scene, 5)                       \
+  X(Any, 255)
+ENGINE_ENUM(AssetKind, uint8_t, ENGINE_ASSET_KIND_VALUES)
 
+// The enumerator's name; "?" for a value the list does not name.
 const char* ToString(AssetKind kind);
 // The kind a file of this extension (".png", case-insensitive) carries.
 AssetKind KindOfExtension(std::string_view extension);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EnumText.h"
+
 namespace engine {
 
 namespace {
@@ -18,14 +20,6 @@ ConsoleState& State() {
   static ConsoleState s;
   return s;
 }
-const char* LevelName(LogLevel l) {
-  switch (l) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-  }
-  return "info";
-}
 }  // namespace
 
 void Console::Write(LogLevel level, std::string_view text) {
@@ -38,7 +32,7 @@ void Console::Write(LogLevel level, std::string_view text) {
     sinks.reserve(s.sinks.size());
     for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
   }
-  if (toStderr) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+  if (toStderr) std::fprintf(stderr, "[%s] %.*s\n", EnumText(level, "Info"), static_cast<int>(text.size()), text.data());
   for (auto& sink : sinks) sink(level, text);
 }
 

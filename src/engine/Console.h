@@ -6,9 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/EngineEnum.h"
+
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+#define ENGINE_LOG_LEVEL_VALUES(X) \
+  X(Info, 0)                       \
+  X(Warning, 1)                    \
+  X(Error, 2)
+ENGINE_ENUM(LogLevel, int, ENGINE_LOG_LEVEL_VALUES)
 
 class Console {
  public:

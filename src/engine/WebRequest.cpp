@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/EnumText.h"
 #include "engine/MainThreadQueue.h"
 
 namespace engine {
@@ -61,18 +62,7 @@ SocketError ClassifyFailure(httplib::Error err, const std::string& host, double 
 
 }  // namespace
 
-const char* ToString(SocketError error) {
-  switch (error) {
-    case SocketError::Success: return "Success";
-    case SocketError::Other: return "SocketError";
-    case SocketError::ConnectionAborted: return "ConnectionAborted";
-    case SocketError::ConnectionReset: return "ConnectionReset";
-    case SocketError::TimedOut: return "TimedOut";
-    case SocketError::ConnectionRefused: return "ConnectionRefused";
-    case SocketError::HostNotFound: return "HostNotFound";
-  }
-  return "Unknown";
-}
+const char* ToString(SocketError error) { return EnumText(error, "Unknown"); }
 
 std::string HttpResponse::GetHeader(const std::string& name) const {
   for (const auto& [k, v] : headers)

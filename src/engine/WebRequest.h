@@ -29,23 +29,27 @@
 #include <utility>
 #include <vector>
 
+#include "engine/EngineEnum.h"
 #include "engine/Routine.h"
 
 namespace engine {
 
 class MainThreadQueue;
 
-// The platform's socket error codes.
-enum class SocketError : int32_t {
-  Success = 0,
-  Other = -1,  // a socket failure of another kind
-  ConnectionAborted = 10053,
-  ConnectionReset = 10054,  // the peer ended the connection before the answer was whole
-  TimedOut = 10060,         // no connection or no answer within the request's time-outs
-  ConnectionRefused = 10061,
-  HostNotFound = 11001,
-};
+// The platform's socket error codes. Other: a socket failure of another kind;
+// ConnectionReset: the peer ended the connection before the answer was whole;
+// TimedOut: no connection or no answer within the request's time-outs.
+#define ENGINE_SOCKET_ERROR_VALUES(X) \
+  X(Other, -1)                        \
+  X(Success, 0)                       \
+  X(ConnectionAborted, 10053)         \
+  X(ConnectionReset, 10054)           \
+  X(TimedOut, 10060)                  \
+  X(ConnectionRefused, 10061)         \
+  X(HostNotFound, 11001)
+ENGINE_ENUM(SocketError, int32_t, ENGINE_SOCKET_ERROR_VALUES)
 
+// The enumerator's name; "Unknown" for a value the list does not name.
 const char* ToString(SocketError error);
 
 struct HttpRequest {

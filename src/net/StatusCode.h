@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/EnumNames.h"
+
 // Bytes of the frame header: length (4), system operation (1), flag (1),
 // sequence number (4), op code (2), return code (2).
 inline constexpr int PacketHeadSize = 14;
@@ -16,25 +18,21 @@ enum class SystemOperationCode : uint8_t {
   Pong = 2,
 };
 
-enum class KavraSocketState : int32_t {
-  Disconnected = 0,
-  Connecting = 1,
-  Connected = 2,
-  Disconnecting = 3,
-};
+#define G_KAVRA_SOCKET_STATE_VALUES(X) \
+  X(Disconnected, 0)                   \
+  X(Connecting, 1)                     \
+  X(Connected, 2)                      \
+  X(Disconnecting, 3)
+G_ENUM(KavraSocketState, int32_t, G_KAVRA_SOCKET_STATE_VALUES)
 
-enum class StatusCode : int32_t {
-  Connected = 0,
-  Disconnect = 1,
-  SendError = 2,
-  Exception = 3,
-  DisconnectByServer = 4,
-  DisconnectByServerUserLimit = 5,
-  ExceptionOnConnect = 6,
-  TimeoutDisConnect = 7,
-  ExceptionOnReceive = 8,
-};
-
-// The enumerator's name; an unnamed value as its number.
-std::string ToString(StatusCode code);
-std::string ToString(KavraSocketState state);
+#define G_STATUS_CODE_VALUES(X)     \
+  X(Connected, 0)                   \
+  X(Disconnect, 1)                  \
+  X(SendError, 2)                   \
+  X(Exception, 3)                   \
+  X(DisconnectByServer, 4)          \
+  X(DisconnectByServerUserLimit, 5) \
+  X(ExceptionOnConnect, 6)          \
+  X(TimeoutDisConnect, 7)           \
+  X(ExceptionOnReceive, 8)
+G_ENUM(StatusCode, int32_t, G_STATUS_CODE_VALUES)

@@ -24,6 +24,7 @@
 #include "stage/phase/Implement_SpawnMonsterGroup.h"
 #include "stage/phase/Implement_SpawnPlayer.h"
 #include "tutorial/TutorialSteps.h"
+#include "tutorial/eTutorialActionType.h"
 
 class GMonster;
 struct GMonsterData;
@@ -191,7 +192,7 @@ class Tutorial_CutSceneBoss : public Tutorial_StateBase {
 
 class Tutorial_Dialog : public Tutorial_StateBase {
  public:
-  enum class eTutorialActionType : int32_t { OnlyScript = 0, FocusUI = 1, ClickButton = 2 };
+  using eTutorialActionType = ::eTutorialActionType;
 
   void OnStateBegin() override;
   void OnStateEnd() override;

@@ -11,10 +11,11 @@
 
 #include "core/ObjectArray.h"
 #include "tutorial/TutorialSteps.h"
+#include "tutorial/eTutorialActionType.h"
 
 class Tutorial_GuideUIOpen : public Tutorial_StateBase {
  public:
-  enum class eTutorialActionType : int32_t { OnlyScript = 0, FocusUI = 1, ClickButton = 2 };
+  using eTutorialActionType = ::eTutorialActionType;
 
   void OnStateBegin() override;
   void OnStateEnd() override;

@@ -4,7 +4,6 @@
 #include "engine/Transform.h"
 
 G_ENUM_TABLE(eMovementFlag, G_E_MOVEMENT_FLAG_VALUES)
-G_ENUM_TABLE(ePathType, G_E_PATH_TYPE_VALUES)
 
 GMovementData& GMovementData::SetBaseData(GProjectile* projectile, eEaseType easeType, float speed,
                                           const engine::Vector3& startPos, const engine::Vector3& endPos,

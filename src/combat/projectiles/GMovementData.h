@@ -23,6 +23,7 @@
 #include "core/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/anim/PathInterpolation.h"
 
 class GProjectile;
 namespace engine {
@@ -42,10 +43,8 @@ class AnimationCurve;
 G_ENUM(eMovementFlag, int32_t, G_E_MOVEMENT_FLAG_VALUES)
 G_ENUM_FLAGS(eMovementFlag)
 
-#define G_E_PATH_TYPE_VALUES(X) \
-  X(Linear, 0)                  \
-  X(CatmullRom, 1)
-G_ENUM(ePathType, int32_t, G_E_PATH_TYPE_VALUES)
+// How a projectile's path runs between its points.
+using ePathType = engine::PathInterpolation;
 
 class GMovementData {
  public:

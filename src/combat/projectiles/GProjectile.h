@@ -33,9 +33,7 @@ class GProjectileCtrl;
 
 class GProjectile {
  public:
-  enum class eType : int32_t { G_GPROJECTILE_E_TYPE_VALUES(G_ENUM_X_ENUMERATOR) };
-  friend std::span<const EnumNameEntry> EnumNameEntries(eType) noexcept;
-  friend std::string ToString(eType v) { return enumnames::NameOrNumber(EnumNameEntries(v), static_cast<int64_t>(v)); }
+  G_ENUM_MEMBER(eType, int32_t, G_GPROJECTILE_E_TYPE_VALUES)
 
   GProjectile();
   virtual ~GProjectile();

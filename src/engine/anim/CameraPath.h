@@ -13,15 +13,10 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/EngineEnum.h"
 #include "engine/Math.h"
+#include "engine/anim/PathInterpolation.h"
 
 namespace engine {
-
-#define ENGINE_PATH_INTERPOLATION_VALUES(X) \
-  X(Linear, 0)                              \
-  X(CatmullRom, 1)
-ENGINE_ENUM(PathInterpolation, int, ENGINE_PATH_INTERPOLATION_VALUES)
 
 class CameraPath : public Behaviour {
  public:

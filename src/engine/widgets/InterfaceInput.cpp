@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/EnumText.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -16,25 +17,7 @@
 
 namespace engine {
 
-const char* ToString(InterfaceEvent e) {
-  switch (e) {
-    case InterfaceEvent::Click: return "Click";
-    case InterfaceEvent::DoubleClick: return "DoubleClick";
-    case InterfaceEvent::Hover: return "Hover";
-    case InterfaceEvent::Press: return "Press";
-    case InterfaceEvent::Select: return "Select";
-    case InterfaceEvent::Scroll: return "Scroll";
-    case InterfaceEvent::DragStart: return "DragStart";
-    case InterfaceEvent::Drag: return "Drag";
-    case InterfaceEvent::DragOver: return "DragOver";
-    case InterfaceEvent::DragOut: return "DragOut";
-    case InterfaceEvent::DragEnd: return "DragEnd";
-    case InterfaceEvent::Drop: return "Drop";
-    case InterfaceEvent::Key: return "Key";
-    case InterfaceEvent::Tooltip: return "Tooltip";
-  }
-  return "?";
-}
+const char* ToString(InterfaceEvent e) { return EnumText(e, "?"); }
 
 namespace {
 

@@ -35,6 +35,7 @@
 
 #include <vector>
 
+#include "engine/EngineEnum.h"
 #include "engine/GUIEvents.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -47,22 +48,23 @@ class GameObject;
 class InterfaceCamera;
 class WidgetCollider;
 
-enum class InterfaceEvent {
-  Click,
-  DoubleClick,
-  Hover,
-  Press,
-  Select,
-  Scroll,
-  DragStart,
-  Drag,
-  DragOver,
-  DragOut,
-  DragEnd,
-  Drop,
-  Key,
-  Tooltip
-};
+#define ENGINE_INTERFACE_EVENT_VALUES(X) \
+  X(Click, 0)                            \
+  X(DoubleClick, 1)                      \
+  X(Hover, 2)                            \
+  X(Press, 3)                            \
+  X(Select, 4)                           \
+  X(Scroll, 5)                           \
+  X(DragStart, 6)                        \
+  X(Drag, 7)                             \
+  X(DragOver, 8)                         \
+  X(DragOut, 9)                          \
+  X(DragEnd, 10)                         \
+  X(Drop, 11)                            \
+  X(Key, 12)                             \
+  X(Tooltip, 13)
+ENGINE_ENUM(InterfaceEvent, int, ENGINE_INTERFACE_EVENT_VALUES)
+// The enumerator's name; "?" for a value the list does not name.
 const char* ToString(InterfaceEvent e);
 
 // The value an event carries (only the member of its kind is meaningful).

@@ -4,17 +4,7 @@
 
 #include "masterdata/store/GLocalizeMgr.h"
 
-const char* ToString(DBC_ColumnType type) {
-  switch (type) {
-    case DBC_ColumnType::Int32: return "Int32";
-    case DBC_ColumnType::Text: return "Text";
-    case DBC_ColumnType::Bool: return "Bool";
-    case DBC_ColumnType::UInt8: return "UInt8";
-    case DBC_ColumnType::Int16: return "Int16";
-    case DBC_ColumnType::Float: return "Float";
-  }
-  return "?";
-}
+G_ENUM_TABLE(DBC_ColumnType, G_DBC_COLUMN_TYPE_VALUES)
 
 const DBC_ColumnInfo* DBC_Schema::FindColumn(std::string_view name) const {
   for (const DBC_ColumnInfo& column : columns)

@@ -56,11 +56,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/EnumNames.h"
 #include "core/GFormat.h"
 
-enum class DBC_ColumnType : uint8_t { Int32, Text, Bool, UInt8, Int16, Float };
-
-const char* ToString(DBC_ColumnType type);
+#define G_DBC_COLUMN_TYPE_VALUES(X) \
+  X(Int32, 0)                       \
+  X(Text, 1)                        \
+  X(Bool, 2)                        \
+  X(UInt8, 3)                       \
+  X(Int16, 4)                       \
+  X(Float, 5)
+G_ENUM(DBC_ColumnType, uint8_t, G_DBC_COLUMN_TYPE_VALUES)
 
 template <class C> struct DBC_ColumnTraits;
 template <> struct DBC_ColumnTraits<int32_t> { static constexpr DBC_ColumnType kType = DBC_ColumnType::Int32; };

@@ -180,7 +180,6 @@
   X(Type_RankingOrder, G_TYPE_RANKING_ORDER_VALUES) \
   X(Type_RankingReward, G_TYPE_RANKING_REWARD_VALUES) \
   X(Type_RankingRewardGroup, G_TYPE_RANKING_REWARD_GROUP_VALUES) \
-  X(Type_RewardFrame, G_TYPE_REWARD_FRAME_VALUES) \
   X(Type_ScenarioField, G_TYPE_SCENARIO_FIELD_VALUES) \
   X(Type_School, G_TYPE_SCHOOL_VALUES) \
   X(Type_ShopTab, G_TYPE_SHOP_TAB_VALUES) \

@@ -1,17 +1,6 @@
 #pragma once
-// Grades of a reward frame (the numbers and names of Type_ItemRare).
+// Grades of a reward frame: the item rarity grades, by number and name.
 
-#include <cstdint>
+#include "masterdata/types/Type_ItemRare.h"
 
-#include "core/EnumNames.h"
-
-#define G_TYPE_REWARD_FRAME_VALUES(X) \
-  X(None, 0) \
-  X(Normal, 1) \
-  X(Rare, 2) \
-  X(Hero, 3) \
-  X(Legend, 4) \
-  X(Immortal, 5) \
-  X(Myth, 6) \
-  X(Max, 7)
-G_ENUM(Type_RewardFrame, int32_t, G_TYPE_REWARD_FRAME_VALUES)
+using Type_RewardFrame = Type_ItemRare;

@@ -20,6 +20,7 @@
 #include "stage/quest/AddBehaviourMenu.h"
 #include "stage/quest/Implements.h"
 #include "stage/quest/StateBehaviour.h"
+#include "stage/quest/eSeqType.h"
 
 class GTaskGroup;
 
@@ -128,7 +129,7 @@ class Quest_Dialog : public LinkedStep {
   static constexpr AddBehaviourMenu kAddBehaviourMenu{"Quest/Dialog"};
   static constexpr const char* kWindow = "GUIQuestEpicDialogWindow";
   // The dialogue window's answers.
-  enum class eSeqType : int32_t { Ok = 0, Cancel = 1, Skip = 2 };
+  using eSeqType = Quest::eSeqType;
 
   // Opens the dialogue window with the step as its only parameter.
   void OnStateBegin() override;

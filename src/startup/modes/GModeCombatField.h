@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "combat/battle/eBattleFieldState.h"
 #include "startup/modes/GModeGameBase.h"
 
 enum class Type_Field : int32_t;
@@ -24,7 +25,7 @@ enum class eGAutoPlayState : int32_t;
 
 class GModeCombatField : public GModeGameBase {
  public:
-  enum class eFieldState : int32_t { None = 0, Start = 1, Play = 2, Finish = 3, Max = 4 };
+  using eFieldState = eBattleFieldState;
 
   static constexpr const char* kGroupName = "GModeCombatField.OnBegin";
   static constexpr const char* kResultWindow = "GUIWindowBattleResultMain";

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "stage/quest/eSeqType.h"
 #include "ui/framework/GUIWndBase.h"
 
 class GNpc;
@@ -24,7 +25,7 @@ class GUIKavraFont;
 
 class GUIQuest_Dialog : public GUIWndBase {
  public:
-  enum class eSeqType : int32_t { Ok = 0, Cancel = 1, Skip = 2 };
+  using eSeqType = Quest::eSeqType;
 
   engine::Ref<GUIKavraFont> m_SpeakerName;
   engine::Ref<GUIKavraFont> m_SpeakerSubName;

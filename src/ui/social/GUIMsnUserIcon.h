@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/Object.h"
+#include "ui/social/UserIconType.h"
 #include "ui/framework/GUIWndBase.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class GUIKavraFont;
 
 class GUIMsnUserIcon : public GUIWndBase {
  public:
-  enum class UserIconType : int32_t { Player = 0, Avatar = 1 };
+  using UserIconType = ::UserIconType;
   static constexpr const char* kTemplateName = "Social_Friend_UserIcon";
 
   engine::Ref<engine::TextureWidget> Icon;

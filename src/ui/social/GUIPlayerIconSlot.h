@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "ui/social/UserIconType.h"
 
 namespace engine {
 class TextureWidget;
@@ -17,7 +18,7 @@ class TextureWidget;
 
 class GUIPlayerIconSlot : public engine::Behaviour {
  public:
-  enum class UserIconType : int32_t { Player = 0, Avatar = 1 };
+  using UserIconType = ::UserIconType;
 
   engine::Ref<engine::TextureWidget> CharIcon;
   BOOST_DESCRIBE_CLASS(GUIPlayerIconSlot, (), (CharIcon), (), ())

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "engine/EnumText.h"
 #include "engine/anim/AnimationCurve.h"
 #include "support/EngineTest.h"
 
@@ -52,7 +53,7 @@ TEST_F(GTweener_EaseMgrTest, EveryFamilyGivesItsReferenceValues) {
       {E::Linear, 1.2f, 1.2f},
   };
   for (const Reference& c : cases)
-    EXPECT_NEAR(eases->EasedValue(c.fraction, c.type), c.expected, 1e-5f) << ToString(c.type) << " at " << c.fraction;
+    EXPECT_NEAR(eases->EasedValue(c.fraction, c.type), c.expected, 1e-5f) << engine::EnumText(c.type, "?") << " at " << c.fraction;
 }
 
 TEST_F(GTweener_EaseMgrTest, EndsAreExactWhereTheEquationsSaySo) {
@@ -61,8 +62,8 @@ TEST_F(GTweener_EaseMgrTest, EndsAreExactWhereTheEquationsSaySo) {
   EXPECT_EQ(Eval(eEaseType::InOutExpo, 0), 0.0f);
   EXPECT_EQ(Eval(eEaseType::InOutExpo, 1), 1.0f);
   for (eEaseType elastic : {eEaseType::InElastic, eEaseType::OutElastic, eEaseType::InOutElastic}) {
-    EXPECT_EQ(Eval(elastic, 0), 0.0f) << ToString(elastic);
-    EXPECT_EQ(Eval(elastic, 1), 1.0f) << ToString(elastic);
+    EXPECT_EQ(Eval(elastic, 0), 0.0f) << engine::EnumText(elastic, "?");
+    EXPECT_EQ(Eval(elastic, 1), 1.0f) << engine::EnumText(elastic, "?");
   }
   EXPECT_EQ(eases->EasedValue(0, eEaseType::OutBounce), 0.0f);
   EXPECT_EQ(eases->EasedValue(1, eEaseType::OutBounce), 1.0f);
@@ -114,11 +115,11 @@ TEST_F(GTweener_EaseMgrTest, EaseFunctionsAreSharedExceptBounceAndFlash) {
   EXPECT_NE(eases->ToEaseFunction(eEaseType::InOutFlash), eases->ToEaseFunction(eEaseType::InOutFlash));
   const auto outQuad = eases->ToEaseFunction(eEaseType::OutQuad);
   for (eEaseType other : {eEaseType::Unset, eEaseType::INTERNAL_Zero, eEaseType::INTERNAL_Custom, static_cast<eEaseType>(50)})
-    EXPECT_EQ(eases->ToEaseFunction(other), outQuad) << ToString(other);
+    EXPECT_EQ(eases->ToEaseFunction(other), outQuad) << engine::EnumText(other, "?");
   // Every function computes what Evaluate does for its type.
   for (int type = 1; type <= 35; ++type) {
     const auto e = static_cast<eEaseType>(type);
-    EXPECT_FLOAT_EQ((*eases->ToEaseFunction(e))(0.4f, 1, 1.70158f, 0), Eval(e, 0.4f)) << ToString(e);
+    EXPECT_FLOAT_EQ((*eases->ToEaseFunction(e))(0.4f, 1, 1.70158f, 0), Eval(e, 0.4f)) << engine::EnumText(e, "?");
   }
 }
 
