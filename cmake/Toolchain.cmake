@@ -1,5 +1,19 @@
 # Compiler, linker and cache settings shared by every target.
 add_compile_options(-Wall -Wextra -fdiagnostics-color=always)
+# Warnings stop the build of the project's own code (the dependencies are
+# installed packages, compiled elsewhere). -DCLIENT_WERROR=OFF for a local build
+# with a compiler this tree is not kept clean for.
+option(CLIENT_WERROR "Treat compiler warnings as errors" ON)
+if(CLIENT_WERROR)
+  add_compile_options(-Werror)
+  # g++ 12 reports overlapping copies inside the standard library's own string
+  # code where a literal is joined to a moved string (`"<" + name`): a known
+  # false positive of that release, raised in the library's headers, not ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+  endif()
+endif()
 # Coroutines are standard in C++20; g++ 12 still wants the switch spelled out.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fcoroutines>)
 
