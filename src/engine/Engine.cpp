@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -19,6 +20,11 @@ Engine* g_current = nullptr;
 
 
 }  // namespace
+
+size_t Engine::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 Engine::Engine(ApplicationSettings settings) : m_settings(std::move(settings)) {
   if (g_current) throw std::logic_error("an engine is already running");

@@ -125,9 +125,13 @@ class Engine {
   // every engine starts from the service's defaults.
   template <class T>
   T& ServiceState() {
-    auto& slot = m_serviceStates[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_shared<T>();
-    return *static_cast<T*>(slot.get());
+    const size_t i = ServiceSlot<T>();
+    if (i < m_serviceStates.size() && m_serviceStates[i]) return *static_cast<T*>(m_serviceStates[i].get());
+    // Made before it is stored: a state may use other services as it is made.
+    auto made = std::make_shared<T>();
+    if (i >= m_serviceStates.size()) m_serviceStates.resize(i + 1);
+    m_serviceStates[i] = std::move(made);
+    return *static_cast<T*>(m_serviceStates[i].get());
   }
   // The running engine's state of a service; without an engine, one shared
   // default-made state (so that services can be read outside a run).
@@ -185,7 +189,15 @@ class Engine {
 
   // Declared first so that it goes last: services may be told about objects that
   // the destructor destroys.
-  std::unordered_map<std::type_index, std::shared_ptr<void>> m_serviceStates;
+  // By each service type's slot (ServiceSlot), one number per type for the
+  // whole program, so that a service finds its state without a lookup.
+  std::vector<std::shared_ptr<void>> m_serviceStates;
+  static size_t NextServiceSlot();
+  template <class T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
   ApplicationSettings m_settings;
   Clock m_clock;
   std::unique_ptr<PreferenceStore> m_prefs;

@@ -102,13 +102,9 @@ void Label::Process() const {
   (void)fixedHeight;
   // The width each run is drawn with, measured once per layout rather than on
   // every fill (a fade refills the label every frame).
-  TextSettings one;
-  one.fontSize = m_finalSize;
-  one.spacingX = m_spacingX;
-  one.encoding = false;
   m_runWidths.clear();
   for (const TextLine& line : m_layout.lines)
-    for (const TextRun& run : line.runs) m_runWidths.push_back(TextMeasure::Layout(run.text, one).size.x);
+    for (const TextRun& run : line.runs) m_runWidths.push_back(TextMeasure::Width(run.text, m_finalSize, m_spacingX));
 }
 
 const TextLayout& Label::layout() const {

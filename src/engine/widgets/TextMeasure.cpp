@@ -149,6 +149,23 @@ std::string TextLine::plain() const {
   return out;
 }
 
+float TextMeasure::Width(std::string_view text, int fontSize, float spacingX) {
+  float widest = 0, line = 0;
+  bool empty = true;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = Decode(text, i);
+    if (c == '\n') {
+      widest = std::max(widest, line);
+      line = 0;
+      empty = true;
+      continue;
+    }
+    line += Advance(c, fontSize) + (empty ? 0 : spacingX);
+    empty = false;
+  }
+  return std::max(widest, line);
+}
+
 TextLayout TextMeasure::Layout(std::string_view text, const TextSettings& st) {
   TextLayout layout;
   const float lineHeight = static_cast<float>(st.fontSize) + st.spacingY;
@@ -156,17 +173,18 @@ TextLayout TextMeasure::Layout(std::string_view text, const TextSettings& st) {
 
   // Characters with their colours, then lines.
   struct Glyph {
-    std::string bytes;
+    std::string_view bytes;  // in its run's text
     char32_t c;
     Color color;
     float advance;
   };
   std::vector<Glyph> glyphs;
+  glyphs.reserve(text.size());
   for (const TextRun& r : runs)
     for (size_t i = 0; i < r.text.size();) {
       size_t start = i;
       char32_t c = Decode(r.text, i);
-      glyphs.push_back({r.text.substr(start, i - start), c, r.color, Advance(c, st.fontSize)});
+      glyphs.push_back({std::string_view(r.text).substr(start, i - start), c, r.color, Advance(c, st.fontSize)});
     }
 
   std::vector<std::vector<const Glyph*>> lines(1);
@@ -221,7 +239,7 @@ TextLayout TextMeasure::Layout(std::string_view text, const TextSettings& st) {
     line.width = widths[i];
     for (const Glyph* g : lines[i]) {
       if (!line.runs.empty() && line.runs.back().color == g->color) line.runs.back().text += g->bytes;
-      else line.runs.push_back({g->bytes, g->color});
+      else line.runs.push_back({std::string(g->bytes), g->color});
     }
     layout.size.x = std::max(layout.size.x, line.width);
     layout.lines.push_back(std::move(line));

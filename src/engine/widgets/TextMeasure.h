@@ -62,6 +62,9 @@ class TextMeasure {
   // Parses "rrggbb" or "rrggbbaa"; false for anything else.
   static bool ParseHexColor(std::string_view hex, Color& out);
   static TextLayout Layout(std::string_view text, const TextSettings& settings);
+  // The width Layout gives a text without markup, wrapping or a height limit
+  // (its widest line), measured without laying it out.
+  static float Width(std::string_view text, int fontSize, float spacingX);
   // The draw key of a font: one stable address per font name.
   static const void* FontKey(const std::string& name);
   // Number of UTF-16 units of a UTF-8 text (invalid bytes count one each).

@@ -47,8 +47,7 @@ void GChatBlock::SetInfo(const NDChatReponse* Data) {
   SetShowBlock(false);
   if (!Data) return;
   m_Data = *Data;
-  SetShowBlock(true);
-  Layout();
+  SetShowBlock(true);  // laid out as it shows
   const DBC_Type_Chat* row = DBC_Type_Chat::GetById(m_Data.ChatType);
   if (!row) return;
   const std::string name = row->Name();

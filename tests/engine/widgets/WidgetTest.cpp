@@ -266,3 +266,22 @@ TEST_F(WidgetTest, ATreeDumpShowsNamesFlagsKindsDepthsRectanglesAndTexts) {
             "  Title Label{depth=3 rect=-100,80,200,40 \"상점\"}\n"
             "  Close (inactive) Sprite{depth=0 rect=-50,-50,100,100 \"btn_x\"} Collider(off)\n");
 }
+
+// A label draws each run at the width measured for it alone: the same width a
+// layout of that text without markup or wrapping gives.
+TEST(TextMeasureTest, AWidthAloneIsTheWidthOfItsLayout) {
+  struct Case {
+    const char* text;
+    int fontSize;
+    float spacingX;
+  };
+  for (const Case& c : {Case{"", 20, 0}, Case{"a", 20, 3}, Case{"Hit 18", 22, 0}, Case{"가나 b", 20, 1.5f},
+                        Case{"\xF0\x9F\x98\x80x", 18, 2}, Case{"a\tb\x01", 20, 2}, Case{"ab\ncde\nf", 20, 1},
+                        Case{"[ff0000]kept[-]", 20, 0}, Case{"  ", 16, 4}}) {
+    TextSettings st;
+    st.fontSize = c.fontSize;
+    st.spacingX = c.spacingX;
+    st.encoding = false;
+    EXPECT_EQ(TextMeasure::Width(c.text, c.fontSize, c.spacingX), TextMeasure::Layout(c.text, st).size.x) << c.text;
+  }
+}
