@@ -1,15 +1,16 @@
 # Compiler, linker and cache settings shared by every target.
 add_compile_options(-Wall -Wextra -fdiagnostics-color=always)
-# Warnings stop the build of the project's own code (the dependencies are
-# installed packages, compiled elsewhere). -DCLIENT_WERROR=OFF for a local build
-# with a compiler this tree is not kept clean for.
-option(CLIENT_WERROR "Treat compiler warnings as errors" ON)
-if(CLIENT_WERROR)
+# Under g++ (the normal build), warnings stop the build of the project's own
+# code (the dependencies are installed packages, compiled elsewhere); clang's
+# builds (sanitizers, fuzzing) print theirs. -DCLIENT_WERROR=OFF for a local
+# build with a g++ this tree is not kept clean for.
+option(CLIENT_WERROR "Treat compiler warnings as errors (g++)" ON)
+if(CLIENT_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Werror)
   # g++ 12 reports overlapping copies inside the standard library's own string
   # code where a literal is joined to a moved string (`"<" + name`): a known
   # false positive of that release, raised in the library's headers, not ours.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+  if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)
   endif()
