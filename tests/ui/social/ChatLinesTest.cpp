@@ -35,10 +35,12 @@
 #include "masterdata/tables/DBC_Spell_Aura.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/GMonsterData.h"
+#include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
 #include "world/players/GOtherPlayer.h"
 #include "net/protocol/GPlayerData.h"
 #include "support/InstantModes.h"
+#include "startup/GMainModeMgr.h"
 #include "world/objects/GObjectMgr.h"
 
 namespace {
@@ -274,6 +276,54 @@ TEST_F(ChatLinesTest, TheChatModelKeepsOnlyLinesThatSayAnything) {
   std::vector<std::string> texts;
   for (const NDChatReponse& line : chat.GetMessage()) texts.push_back(line.Message.substr(0, 6));
   EXPECT_EQ(texts, (std::vector<std::string>{"210017", "210022"}));
+}
+
+TEST_F(ChatLinesTest, AHitTakenOnTheFieldWritesItsBattleLineButNotANormalAttackNorInTheTutorialField) {
+  GMonster* goblin = Goblin();
+  GAvatar* avatar = GAvatar::Get();
+  ASSERT_TRUE(goblin && avatar);
+  const uint64_t mine = me.objectId, monster = goblin->GetObjectID();
+  struct Case {
+    eModeType mode;
+    bool avatarHit;    // the avatar takes the hit, else the goblin from the avatar
+    bool fromNobody;   // the hit reaches the victim without an attacker object
+    int32_t spell;     // 1002 is a normal attack
+    const char* line;  // the start of the battle line written, "" for none
+  };
+  const Case cases[] = {
+      {eModeType::TutorialField, false, false, 1001, ""},
+      {eModeType::TutorialField, true, false, 1001, ""},
+      {eModeType::OpenField, false, false, 1001, "210017"},
+      {eModeType::OpenField, true, false, 1001, "210020"},
+      {eModeType::OpenField, false, false, 1002, ""},
+      {eModeType::OpenField, true, false, 1002, ""},
+      {eModeType::OpenField, false, true, 1001, ""},  // only the avatar's own hits on a monster
+  };
+  GChatMgr& chat = *GChatMgr::Get();
+  chat.SetChatShowType(Type_Chat::Battle);
+  eModeType entered = eModeType::None;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.avatarHit ? " avatar hit " : " goblin hit ") +
+                 std::to_string(c.spell) + (c.fromNobody ? " from nobody" : ""));
+    if (c.mode != entered) {
+      // A change from one mode to another may end some frames later.
+      entered = c.mode;
+      testsupport::EnterInstantMode(c.mode);
+      GMainModeMgr* modes = GMainModeMgr::Get();
+      ASSERT_TRUE(testsupport::StepUntil(
+          *m_engine, [&] { return modes->IsModeChangeFinish() && modes->GetCurrentMode() == c.mode; }));
+    }
+    const size_t before = chat.GetMessage().size();
+    if (c.avatarHit)
+      avatar->OnDamage(c.fromNobody ? nullptr : goblin, Hit(monster, mine, c.spell, 9, HitFlags::Normal),
+                       goblin->GetPos());
+    else
+      goblin->OnDamage(c.fromNobody ? nullptr : avatar, Hit(mine, monster, c.spell, 35, HitFlags::Normal),
+                       avatar->GetPos());
+    const std::vector<NDChatReponse> lines = chat.GetMessage();
+    EXPECT_EQ(lines.size(), before + (*c.line ? 1 : 0));
+    if (*c.line && lines.size() == before + 1) EXPECT_EQ(lines.back().Message.substr(0, 6), c.line);
+  }
 }
 
 TEST_F(ChatLinesTest, ContentLinesNameThePlayerAndWhatTheyGot) {
