@@ -7,12 +7,14 @@ add_compile_options(-Wall -Wextra -fdiagnostics-color=always)
 option(CLIENT_WERROR "Treat compiler warnings as errors (g++)" ON)
 if(CLIENT_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Werror)
-  # g++ 12 reports overlapping copies inside the standard library's own string
-  # code where a literal is joined to a moved string (`"<" + name`): a known
-  # false positive of that release, raised in the library's headers, not ours.
+  # g++ 12 reports overlapping copies, oversized bounds and pointer overflows
+  # inside the standard library's own string copy (`char_traits::copy`, where a
+  # literal is joined to a moved string, `"<" + name`, and in strings copied at
+  # -O3): known false positives of that release, raised in the library's
+  # headers, not ours.
   if(CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    add_compile_options(-Wno-restrict)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
   endif()
 endif()
 # Coroutines are standard in C++20; g++ 12 still wants the switch spelled out.

@@ -404,8 +404,9 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
        [=](const standins::StandInWorld& w) {
          EXPECT_EQ(quests(w).daysAttended, 1);
          // The first day's potion beside the Warrior's own (the second run's day gives none again).
-         if (run == 1)
+         if (run == 1) {
            EXPECT_EQ(InBag(w, kPotion), startPotions + Pieces(rules.calendar.at(0), kPotion));
+         }
        }},
       {"  reply    <- QUEST_ACCEPT",
        [=](const standins::StandInWorld& w) {

@@ -694,7 +694,7 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
     for (const std::string& line : run.lines) {
       for (const char* text : {"1E+30", "-1000", "2.147484E+09", "Infinity", "HP -", "HP 999"})
         EXPECT_EQ(line.find(text), std::string::npos) << line;
-      if (line.rfind("damage: ", 0) == 0) EXPECT_LE(std::stoi(line.substr(8)), 60) << line;
+      if (line.rfind("damage: ", 0) == 0) { EXPECT_LE(std::stoi(line.substr(8)), 60) << line; }
     }
   }
 }

@@ -24,7 +24,7 @@ TEST_F(RoadTest, TheFieldRoadTheDayTheWindowsAndTheFieldRoadAgainEachPlayFromWhe
     EXPECT_EQ(run.code, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
-    if (walks) EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character";
+    if (walks) { EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character"; }
   }
   // One character all along; both field roads won the stage, and the
   // windows' road won it once more (the first road's win had brought the

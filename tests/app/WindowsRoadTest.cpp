@@ -243,7 +243,7 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
     for (const std::string& line : c.shows)
       EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
-    if (!c.never.empty()) EXPECT_FALSE(run.Has(c.never)) << c.never;
+    if (!c.never.empty()) { EXPECT_FALSE(run.Has(c.never)) << c.never; }
     // Nothing the refused or lost request asked for was done.
     const standins::WorldCharacter hero = Hero(*m_world);
     EXPECT_EQ(hero.gold, 2000);

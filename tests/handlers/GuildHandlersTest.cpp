@@ -44,7 +44,7 @@ class GuildHandlersTest : public HandlerTest {
            "INSERT INTO \"Lang_UIString_Kor\" VALUES (96001, '가입 신청 완료'), (96002, '출석 보상 수령');";
   }
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
-  void StoreGuild() { GGuildMgr::Get()->SetMyGuild(std::make_shared<GGuildData>(GGuildData{.GuildId = 31})); }
+  void StoreGuild() { GGuildMgr::Get()->SetMyGuild(std::make_shared<GGuildData>(GGuildData{.GuildId = 31, .Name = {}, .Comment = {}, .Members = {}, .Spells = {}})); }
 
   testsupport::LocalAvatar me;
   handlertest::BadgeWatch badge;

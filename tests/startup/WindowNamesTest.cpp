@@ -201,7 +201,7 @@ std::set<std::string> ScenePanels() {
     if (const auto* children = o.if_contains("children"))
       for (const auto& c : children->as_array()) walk(c.as_object());
   };
-  for (const fs::path dir : {kRoot / "data" / "Scenes", kRoot / "data" / "Content" / "Scenes"}) {
+  for (const fs::path& dir : {kRoot / "data" / "Scenes", kRoot / "data" / "Content" / "Scenes"}) {
     if (!fs::exists(dir)) continue;
     for (const auto& e : fs::recursive_directory_iterator(dir))
       if (e.path().extension() == ".scene") {

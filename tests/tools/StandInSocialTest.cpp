@@ -243,7 +243,7 @@ TEST_F(StandInSocialTest, TheScriptedPlayerBefriendsAtOnceAndMedalsGoOneADay) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->op, k.op);
     EXPECT_EQ(r->code, C(k.code));
-    if (k.medals >= 0) EXPECT_EQ(Property(*c->Receive(), "Medal"), k.medals);
+    if (k.medals >= 0) { EXPECT_EQ(Property(*c->Receive(), "Medal"), k.medals); }
   }
   friends = Body<NDMsnList>(c->AskEmpty(OperationCode::MSN_LIST));
   EXPECT_TRUE(friends.Infos[0].IsSent);
@@ -397,7 +397,7 @@ TEST_F(StandInSocialTest, AGuildIsMadeForItsPriceFoundAndRead) {
 TEST_F(StandInSocialTest, MilitaryAbilitiesGrowForPointsUpToTheRanksCapAndTheRankRises) {
   auto c = InTheField("acc-1", "Hero");
   auto grow = [&](int32_t ability) {
-    c->Send(OperationCode::MILITARY_GROW, NDMilitaryGrow{ability});
+    c->Send(OperationCode::MILITARY_GROW, NDMilitaryGrow{.Ability = ability, .MilAbilitys = {}});
     return c->Receive();
   };
   EXPECT_EQ(grow(0)->code, C(ErrorCode::Military_Error));
@@ -412,8 +412,8 @@ TEST_F(StandInSocialTest, MilitaryAbilitiesGrowForPointsUpToTheRanksCapAndTheRan
       last = Body<NDMilitaryGrow>(r);
       EXPECT_EQ(c->Receive()->op, OperationCode::UPDATE_OBJECT);
     }
-    if (ability == 2) EXPECT_EQ(last.MilAbilitys->at(4), 2);  // Intelligence is the answer's last
-    if (ability < 5) EXPECT_EQ(grow(ability)->code, C(ErrorCode::Military_AlreadyMax));
+    if (ability == 2) { EXPECT_EQ(last.MilAbilitys->at(4), 2); }  // Intelligence is the answer's last
+    if (ability < 5) { EXPECT_EQ(grow(ability)->code, C(ErrorCode::Military_AlreadyMax)); }
   }
   EXPECT_EQ(last.Grade, 0);
   EXPECT_EQ(last.NewGrade, 1);

@@ -112,7 +112,7 @@ TEST_F(GUITutorialGuideWindowTest, EachWindowSelectorLoadsItsWindowAndAsksItForT
       engine::GameObject* found = GUITutorialGuideWindow::FindTarget(std::string(c.selector) + " " + std::to_string(index));
       Step(2);
       EXPECT_EQ(found, c.row(index));
-      if (index == 999) EXPECT_EQ(found, nullptr);
+      if (index == 999) { EXPECT_EQ(found, nullptr); }
     }
   }
   // The epic quest result without content and unknown words point at nothing.

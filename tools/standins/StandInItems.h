@@ -60,7 +60,7 @@ struct CardRow {
   int32_t enchantGold = 0;
   // Items used up by an enchantment (item id, count), and the optional one
   // used when the request asks for it.
-  std::vector<std::pair<int32_t, int32_t>> enchantMaterials;
+  std::vector<std::pair<int32_t, int32_t>> enchantMaterials{};
   std::pair<int32_t, int32_t> enchantOption{0, 0};
   uint32_t awakenTo = 0;        // the card an awakening makes (0: none)
   int32_t awakenGold = 0;

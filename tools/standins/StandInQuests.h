@@ -44,7 +44,7 @@ struct QuestReward {
   int32_t gold = 0;
   int32_t exp = 0;
   // The items, by class (Type_Job; 0: every class).
-  std::map<int32_t, std::vector<RewardItem>> items;
+  std::map<int32_t, std::vector<RewardItem>> items{};
 
   // The items a character of the class gets: every class's, then its own.
   std::vector<RewardItem> ItemsFor(int32_t job) const;

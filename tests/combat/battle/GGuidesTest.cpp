@@ -339,7 +339,7 @@ TEST_F(GGuidesTest, ATimedOutGuideAnswersItsDefault) {
       ASSERT_TRUE(a.Pos);
       EXPECT_EQ(*a.Pos, (engine::Vector4{c.pos->x, c.pos->y, c.pos->z, 0}));
     }
-    if (c.warning) EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning));
+    if (c.warning) { EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning)); }
   }
   // A multi-ally spell timed out after one choice answers that one.
   GOtherPlayer* ally = MakePlayer(ObjectGuid(5, HighId::Player).Full, {1, 0, 0});

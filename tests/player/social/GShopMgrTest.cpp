@@ -55,7 +55,7 @@ class GShopMgrTest : public playertest::PlayerTest {
       std::string name;
       Type_ShopTab tab = Type_ShopTab::None;
       Type_NPC shop = Type_NPC::None;
-      std::vector<int32_t> products;
+      std::vector<int32_t> products{};
       int32_t left = 0;
     };
     std::vector<Shown> shown;

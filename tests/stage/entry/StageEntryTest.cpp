@@ -210,7 +210,7 @@ TEST_F(StageEntryTest, TheLeaderStartsOnlyWhenEveryMemberThatHasNotRefusedIsRead
     Lobby()->Send_Start();
     EXPECT_EQ(SentAfter(1), c.sent);
     EXPECT_EQ(boxes->History().size() > boxesBefore, c.box);
-    if (c.box) EXPECT_EQ(boxes->History().back().message, "모든 멤버가 준비되지 않았습니다. 다시 시도해주세요.");
+    if (c.box) { EXPECT_EQ(boxes->History().back().message, "모든 멤버가 준비되지 않았습니다. 다시 시도해주세요."); }
   }
   // Without an update: the box and a cancel; a member who is not the leader sends nothing.
   Lobby()->DataClear();
@@ -276,7 +276,7 @@ TEST_F(StageEntryTest, ABusyPlayerDeclinesAnInvitationAtOnce) {
     visible = c.visible;
     testsupport::SetFieldAutoPlay(c.autoPlay);
     testsupport::SetGuideTutorialPlaying(c.tutorial);
-    if (c.tutorial) EXPECT_EQ(SentAfter(1), std::vector<std::string>{"TUTORIAL_LOG"});
+    if (c.tutorial) { EXPECT_EQ(SentAfter(1), std::vector<std::string>{"TUTORIAL_LOG"}); }
     windows.clear();
     EXPECT_FALSE(Lobby()->Recv_JoinRequest(&invite, 0));
     EXPECT_EQ(SentAfter(1), std::vector<std::string>{"STAGE_JOIN_CANCEL"});

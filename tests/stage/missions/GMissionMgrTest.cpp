@@ -166,7 +166,7 @@ TEST_F(GMissionMgrTest, ARewardWithoutANextMissionEndsItsChainOnlyWhereTheTableS
     EXPECT_TRUE(Missions()->Recv_Completed(&result, 0));
     EXPECT_THAT(heard, ElementsAre("ok 0"));
     EXPECT_EQ(Missions()->GetTypeRef(c.category)->GetDatas().at(0).NDData.IsReward, c.last);
-    if (*c.warning) EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning));
+    if (*c.warning) { EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning)); }
   }
 }
 

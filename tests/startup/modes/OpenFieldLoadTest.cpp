@@ -287,7 +287,7 @@ TEST_F(OpenFieldLoadTest, TheTutorialFieldLogsTheTutorialBeforeAnySceneAndLeaves
   ASSERT_TRUE(Tutorial::GTutorialFrameMgr::IsSafe());  // the step graph's frames loaded
 
   // Leaving: the avatar, the simulated server and the step graph go; the milestones go out.
-  if (!GAvatar::IsCreated()) ASSERT_NE(stand.avatar->Make(), nullptr);
+  if (!GAvatar::IsCreated()) { ASSERT_NE(stand.avatar->Make(), nullptr); }
   const uint64_t avatarId = GAvatar::Get()->GetObjectID();
   stand.log.clear();
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));

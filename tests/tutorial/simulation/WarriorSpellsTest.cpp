@@ -126,7 +126,7 @@ TEST_F(WarriorSpellsTest, TheRushDashesOnlyAcrossAGapOfAWholeUnit) {
     player->Update(0);  // the state the dash asked for begins
     ASSERT_EQ(Bodies(OperationCode::UNIT_RUSH, before).size(), c.rushes) << c.distance;
     EXPECT_EQ(spell->EndTime(), c.endTime) << c.distance;
-    if (c.rushes) EXPECT_THAT(Bodies(OperationCode::UNIT_RUSH, before)[0], ::testing::HasSubstr("\"MoveSpeed\":17.5"));
+    if (c.rushes) { EXPECT_THAT(Bodies(OperationCode::UNIT_RUSH, before)[0], ::testing::HasSubstr("\"MoveSpeed\":17.5")); }
     EXPECT_EQ(player->State(), c.rushes ? State::Rush : State::MoveToTarget) << c.distance;
     spell->Finished(true);
     goblin->SetHp(0);

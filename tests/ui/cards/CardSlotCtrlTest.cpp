@@ -133,7 +133,7 @@ TEST_F(CardSlotCtrlTest, ATapInTheSellTabAnswersTheFirstStateThatApplies) {
     EXPECT_EQ(Selected().size(), c.selects ? 1u : 0u);
     EXPECT_EQ(clicks, c.selects ? 1 : 0);
     EXPECT_TRUE(shown.empty());
-    if (!c.tab) EXPECT_TRUE(WarnedSince(mark, "Where is Main?"));
+    if (!c.tab) { EXPECT_TRUE(WarnedSince(mark, "Where is Main?")); }
   }
   // A second tap takes the card out again; both refresh through the update callback.
   GUICardDeck_CommonCard* card = Card(eType::Common, 2);

@@ -51,7 +51,7 @@ TEST_F(CardSupplierTest, FacesAreMadeUnderTheGridWhichIsLaidOutOnlyForMoreThanOn
       EXPECT_EQ(slot->transform()->parent(), grid->transform());
       EXPECT_EQ(slot->Controller()->CurType(), eType::SelectedOnly);
     }
-    if (amount == 6) EXPECT_EQ(supplier->Slots()[5]->transform()->localPosition().x, 500.0f);
+    if (amount == 6) { EXPECT_EQ(supplier->Slots()[5]->transform()->localPosition().x, 500.0f); }
     supplier->Clear();
     EXPECT_TRUE(supplier->Slots().empty());
   }

@@ -137,7 +137,7 @@ TEST_F(CardZoomTest, TheChecksBeforeAnActionAnswerTheFirstThatApplies) {
     const size_t mark = Mark();
     EXPECT_EQ(zoom->ChkCardState(c.checks, c.isEnchant), c.passes);
     EXPECT_EQ(OpenBox(), c.box);
-    if (*c.log) EXPECT_TRUE(WarnedSince(mark, c.log));
+    if (*c.log) { EXPECT_TRUE(WarnedSince(mark, c.log)); }
     EXPECT_TRUE(Sent().empty());
   }
 }

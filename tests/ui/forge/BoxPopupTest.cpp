@@ -48,7 +48,7 @@ TEST_F(BoxPopupTest, EachKindShowsItsCentreCaptionAndTheButtonsItsFlagsAllow) {
     ++slot;
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(Shown(part->BtnCenter), std::string(c.centre) != "");
-    if (std::string(c.centre) != "") EXPECT_EQ(part->BtnCenterLabel->GetText(), c.centre);
+    if (std::string(c.centre) != "") { EXPECT_EQ(part->BtnCenterLabel->GetText(), c.centre); }
     EXPECT_EQ(Shown(part->BtnRight), c.sell);
     EXPECT_EQ(part->CountValue->GetText(), "3");
     ASSERT_NE(part->RealItemSlot(), nullptr);

@@ -124,7 +124,7 @@ TEST_F(DrawRoadTest, EveryCardResultReachesItsEndWithTheConfirmButton) {
     EXPECT_EQ(result->ButtonText->GetText(), "확인");
     // No pack left: retry is disabled; a result of one card or none looks for the default deck
     // first, and without one leaves retry hidden.
-    if (n > 1) EXPECT_TRUE(Shown(result->RetryDisactive));
+    if (n > 1) { EXPECT_TRUE(Shown(result->RetryDisactive)); }
     EXPECT_FALSE(Shown(result->RetryActive));
     result->OpenOneTime();                       // confirm
     Step(2);
@@ -186,7 +186,7 @@ TEST_F(DrawRoadTest, EveryItemResultReachesItsEndAndRetryNeedsBoxesAndRoom) {
     EXPECT_TRUE(Shown(result->ButtonGroup));
     EXPECT_EQ(Shown(result->RetryActive), c.retry);
     EXPECT_EQ(Shown(result->RetryDisactive), !c.retry);
-    if (c.rewards == 9) EXPECT_EQ(result->RetryLabel->GetText(), "9개 더");
+    if (c.rewards == 9) { EXPECT_EQ(result->RetryLabel->GetText(), "9개 더"); }
     EXPECT_TRUE(mgr->GetUI<GUIWndRandomItemResult>()->onBack());
     Step(2);
     EXPECT_FALSE(Visible<GUIWndRandomItemResult>());

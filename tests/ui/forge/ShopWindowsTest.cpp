@@ -98,7 +98,7 @@ TEST_F(ShopWindowsTest, ALimitShowsWhatIsLeftAndSoldOutOnceTheRecordsReachIt) {
     row->SetValue({c.id, c.bought, 0.0f});
     EXPECT_EQ(Shown(row->m_SoldOut), c.soldOut);
     EXPECT_EQ(Shown(row->m_LimitCount), std::string(c.limit) != "");
-    if (std::string(c.limit) != "") EXPECT_EQ(row->m_LimitCount->GetText(), c.limit);
+    if (std::string(c.limit) != "") { EXPECT_EQ(row->m_LimitCount->GetText(), c.limit); }
   }
   // Marks: new hides hot and sale; hot hides sale.
   row->SetValue({7102, 0, 0.0f});

@@ -187,7 +187,7 @@ TEST_F(HeadupPlatesTest, AHeadupHidesTenUnitsOrMoreFromTheAvatar) {
     node->transform()->SetPosition(GAvatar::Get()->transform()->position() + engine::Vector3(c.x, 0, 0));
     plate->SetPos();
     EXPECT_EQ(plate->gameObject()->activeSelf(), c.shown) << c.x;
-    if (c.shown) EXPECT_EQ(plate->transform()->position(), node->transform()->position());
+    if (c.shown) { EXPECT_EQ(plate->transform()->position(), node->transform()->position()); }
   }
   EnableLog();
   plate->m_UIOutputObject.Reset();

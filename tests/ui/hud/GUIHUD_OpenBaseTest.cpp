@@ -78,7 +78,7 @@ class GUIHUD_OpenBaseTest : public testsupport::UITest {
   virtual std::string ExtraSql() const { return ""; }
   GUIHUD_OpenBase* ShowHud(int level) {
     me.data.Level = level;
-    if (!GAvatar::IsCreated()) EXPECT_NE(me.Make(), nullptr);
+    if (!GAvatar::IsCreated()) { EXPECT_NE(me.Make(), nullptr); }
     GUIOpenFieldWindow* wnd = mgr->ShowUI<GUIOpenFieldWindow>();
     for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
     return wnd ? wnd->GetHud() : nullptr;
@@ -160,7 +160,7 @@ TEST_F(GUIHUD_OpenBaseTest, AutoBattleOffersTheWorldFieldFoundAndWarnsOfAnything
   // In a party: the party notice, whatever the field holds.
   auto party = std::make_shared<NDGroupUpdate>();
   party->LeaderId = 5;
-  party->Members = {NDGroupMemberInfo{.PlayerId = 5}, NDGroupMemberInfo{.PlayerId = static_cast<uint32_t>(me.objectId & 0xFFFFFFFF)}};
+  party->Members = {NDGroupMemberInfo{.Name = {}, .PlayerId = 5}, NDGroupMemberInfo{.Name = {}, .PlayerId = static_cast<uint32_t>(me.objectId & 0xFFFFFFFF)}};
   GAvatar::Get()->PartyEnter(party);
   ASSERT_TRUE(GAvatar::Get()->HasParty());
   shown = boxes->History().size();

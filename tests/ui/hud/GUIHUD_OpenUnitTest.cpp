@@ -49,7 +49,7 @@ class GUIHUD_OpenUnitTest : public testsupport::UITest {
   GUIHUD_OpenBase* ShowHud(int level, int exp) {
     me.data.Level = level;
     me.data.Exp = exp;
-    if (!GAvatar::IsCreated()) EXPECT_NE(me.Make(), nullptr);
+    if (!GAvatar::IsCreated()) { EXPECT_NE(me.Make(), nullptr); }
     GUIOpenFieldWindow* wnd = mgr->ShowUI<GUIOpenFieldWindow>();
     for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
     GUIHUD_OpenBase* hud = wnd ? wnd->GetHud() : nullptr;
@@ -125,7 +125,7 @@ TEST_F(GUIHUD_OpenUnitTest, PartyFramesListTheOthersLeaderFirstAndTheMarkFollows
   EXPECT_TRUE(first->m_IsLeader);
   EXPECT_EQ(Text(second->m_MyName), "둘");
   EXPECT_FALSE(second->m_IsLeader);
-  if (frames.size() > 2) EXPECT_EQ(frames[2]->ObjectID(), 0u);  // the avatar has no party frame
+  if (frames.size() > 2) { EXPECT_EQ(frames[2]->ObjectID(), 0u); }  // the avatar has no party frame
   // The registration alone never marks a leader.
   first->Initialize(std::any(party->Members[1]));
   EXPECT_FALSE(first->m_IsLeader);

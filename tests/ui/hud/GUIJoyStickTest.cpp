@@ -53,7 +53,7 @@ TEST(GUIJoyStickSnapTest, SnapToGivesUpDownOrTheNearestTwentyDegreesHalvesToEven
     const engine::Vector2 s = GUIJoyStick::SnapTo(AtAngle(c.in, 2.0f), 20.0f);
     EXPECT_NEAR(s.magnitude(), 2.0f, 1e-4f);  // the length is kept
     EXPECT_NEAR(std::fabs(AngleOf(s)), std::fabs(c.out), 1e-3f);
-    if (c.out != 0 && c.out != 180) EXPECT_EQ(s.x < 0, c.out < 0);  // v's own side
+    if (c.out != 0 && c.out != 180) { EXPECT_EQ(s.x < 0, c.out < 0); }  // v's own side
   }
   const engine::Vector2 zero = GUIJoyStick::SnapTo({0, 0}, 20.0f);
   EXPECT_EQ(zero.x, 0.0f);

@@ -98,7 +98,7 @@ TEST_F(GUIPopupEquipTest, TheReinforcementGaugeIsFullAtTheTopAndHiddenWithoutExp
     const GUIPopupItemBaseInfo& base = *popup->BaseInfo;
     EXPECT_EQ(Text(base.ReinforceLevel), "강화 " + std::to_string(c.level) + "/30");
     EXPECT_EQ(Shown(base.RinforceExpGauge), c.gauge) << c.level;
-    if (c.gauge) EXPECT_EQ(base.RinforceExpGauge->width(), c.width);
+    if (c.gauge) { EXPECT_EQ(base.RinforceExpGauge->width(), c.width); }
     EXPECT_EQ(Text(base.ReinforceGaugeText), c.percent);
   }
   // A share of the next level, clamped; nothing without a requirement.

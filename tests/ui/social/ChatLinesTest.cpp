@@ -322,7 +322,7 @@ TEST_F(ChatLinesTest, AHitTakenOnTheFieldWritesItsBattleLineButNotANormalAttackN
                        avatar->GetPos());
     const std::vector<NDChatReponse> lines = chat.GetMessage();
     EXPECT_EQ(lines.size(), before + (*c.line ? 1 : 0));
-    if (*c.line && lines.size() == before + 1) EXPECT_EQ(lines.back().Message.substr(0, 6), c.line);
+    if (*c.line && lines.size() == before + 1) { EXPECT_EQ(lines.back().Message.substr(0, 6), c.line); }
   }
 }
 

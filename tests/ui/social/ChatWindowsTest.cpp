@@ -117,7 +117,7 @@ class ChatWindowsTest : public socialtest::SocialWindowsTest {
     w->InputTextField->SetValue(text);
     w->OnSend();
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }, answered ? 2.0 : 0.3);
-    if (answered) EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
+    if (answered) { EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; })); }
     Step(2);
   }
   // The messages the window lists now, as their blocks draw them.

@@ -269,7 +269,7 @@ TEST_F(GuildWindowsTest, TheFindMenuInsideAGuildAndTheKavraMenu) {
 TEST_F(GuildWindowsTest, TheBackKeyClosesAnOpenPopupFirstThenTheWindow) {
   GUIWindowGGuild* wnd = Open();
   auto* find = PageOf<GUIGGuildJoinList>(wnd, GUIGGuildMenuController::kFindPage);
-  GGuildSummary other{.GuildId = 9, .Emblem = 2, .Name = "별빛", .Level = 3};
+  GGuildSummary other{.GuildId = 9, .Emblem = 2, .Name = "별빛", .Level = 3, .Comment = {}};
   find->ShowGuildInfo(other);
   EXPECT_EQ(model->GetSelectGuildId(), 9u);
   auto queried = std::make_shared<GGuildData>(*Guild(3));
@@ -429,7 +429,7 @@ TEST_F(GuildWindowsTest, TheFindPageRenewsAtMostEveryHalfSecondOfGameTime) {
   // The answer: rows as the guilds are (a mark only with an emblem, the free-join look).
   model->SetSuggestGuild(std::make_shared<std::vector<GGuildSummary>>(std::vector<GGuildSummary>{
       {.GuildId = 1, .Emblem = 0, .Name = "[b]달", .IsFreeJoin = true, .Level = 2, .Comment = "[ff0000]hi"},
-      {.GuildId = 2, .Emblem = 4, .Name = "별", .IsFreeJoin = false, .ExistKavra = true, .Level = 7}}));
+      {.GuildId = 2, .Emblem = 4, .Name = "별", .IsFreeJoin = false, .ExistKavra = true, .Level = 7, .Comment = {}}}));
   model->RefreshUI();
   Step(2);
   std::vector<GUIGuildSlotBase*> rows;
@@ -452,7 +452,7 @@ TEST_F(GuildWindowsTest, TheOtherGuildPopupOffersJoiningOnlyWithoutAGuildAndWith
   GUIWindowGGuild* wnd = Open();
   auto* find = PageOf<GUIGGuildJoinList>(wnd, GUIGGuildMenuController::kFindPage);
   GUIGGuildOtherInfo* other = find->OtherInfoWindow.Get();
-  GGuildSummary summary{.GuildId = 9, .Name = "별빛"};
+  GGuildSummary summary{.GuildId = 9, .Name = "별빛", .Comment = {}};
   auto queried = Guild(3);
   queried->GuildId = 9;
   queried->Name = "별빛";

@@ -231,9 +231,9 @@ TEST_F(PartyWindowsTest, ThePartyWindowOrdersTheLeaderFirstAndShowsEachSideItsBu
     Step(1);
     EXPECT_EQ(Slots(part), c.slots);
     EXPECT_EQ(part->m_InviteFriend->gameObject()->activeSelf(), c.inviteShown);
-    if (c.inviteShown) EXPECT_EQ(part->m_InviteFriend->Active(), c.inviteActive);
+    if (c.inviteShown) { EXPECT_EQ(part->m_InviteFriend->Active(), c.inviteActive); }
     EXPECT_EQ(part->m_PartyBreak->gameObject()->activeSelf(), c.breakShown);
-    if (c.breakShown) EXPECT_EQ(part->m_PartyBreak->Active(), c.breakActive);
+    if (c.breakShown) { EXPECT_EQ(part->m_PartyBreak->Active(), c.breakActive); }
   }
 }
 

@@ -262,7 +262,7 @@ TEST_F(GUIScrollViewTest, EveryFillKeepsTheListWhereItsTemplatePutIt) {
     EXPECT_FLOAT_EQ(at.y + panel->clipOffset().y, 40.0f);
     ASSERT_FALSE(Visible().empty());
     EXPECT_EQ(Visible().front().index, c.topItem);
-    if (c.reset != TypeScollReset::Bottom) EXPECT_FLOAT_EQ(Visible().front().y + 50, ClipTop());
+    if (c.reset != TypeScollReset::Bottom) { EXPECT_FLOAT_EQ(Visible().front().y + 50, ClipTop()); }
   }
 }
 

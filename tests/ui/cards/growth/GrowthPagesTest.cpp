@@ -125,7 +125,7 @@ TEST_F(GrowthPagesTest, SynthesisTakesTwoLevelNineCardsOfOneRarityWithARow) {
     tab->UpdateData();
     EXPECT_EQ(Mgr().Card_GetSelectedCnt() > 0, c.kept);
     EXPECT_EQ(AcceptOn(page->m_ConfirmCtrl), c.accept);
-    if (c.kept) EXPECT_EQ(Text(page->m_Labels, 0), c.gold);
+    if (c.kept) { EXPECT_EQ(Text(page->m_Labels, 0), c.gold); }
   }
   // Gold: exactly the cost sends the pair, one less offers the shop.
   for (auto [gold, sends] : {std::pair{3999, false}, std::pair{4000, true}}) {

@@ -113,13 +113,13 @@ TEST_F(GrowthServerTest, EachRequestCarriesItsCardsAndTheAnswerDecidesWhetherThe
         return Mgr().Card_GetSelectedCards().empty() && (c.gained == 0 || Mgr().Card_Find(c.gainedIndex));
       }));
       if (accept) {
-        if (c.gained) EXPECT_EQ(Mgr().Card_Find(c.gainedIndex)->EntryID, c.gained);
+        if (c.gained) { EXPECT_EQ(Mgr().Card_Find(c.gainedIndex)->EntryID, c.gained); }
         // The result screens free the request; wait them out.
         ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !Mgr().Card_IsPacketPending(); }, 16.0));
         for (int i = 0; i < 3 && !OpenBox().empty(); ++i) Answer(GMessageBoxButton::OK);
       } else {
         EXPECT_FALSE(Answer(GMessageBoxButton::OK).empty());
-        if (!c.cards.empty()) EXPECT_FALSE(Mgr().Card_GetSelectedCards().empty());
+        if (!c.cards.empty()) { EXPECT_FALSE(Mgr().Card_GetSelectedCards().empty()); }
         EXPECT_EQ(Mgr().Card_GetCardCount(), static_cast<int32_t>(c.cards.size()));
         EXPECT_FALSE(Mgr().Card_IsPacketPending());
       }
