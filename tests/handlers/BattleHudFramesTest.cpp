@@ -134,7 +134,7 @@ TEST_F(BattleHudFramesTest, ManaAboveTenFillsTheSecondPipRowAndAFrameGreysWhileI
                                    {R"({"Mp": 0})", 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
-    if (*c.change) ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, Objects(kMe, c.change)));
+    if (*c.change) { ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, Objects(kMe, c.change))); }
     Step();
     EXPECT_EQ(Filled(*me->m_Mp), c.first);
     EXPECT_EQ(Filled(*me->m_MpOver), c.second);
