@@ -59,7 +59,7 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "stage/phase/PhaseFSM.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "support/FuzzSupport.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
@@ -136,7 +136,7 @@ void MakeWorld() {
   settings.dataPath = run.data;
   settings.persistentDataPath = run.persistent;
   run.engine = std::make_unique<engine::Engine>(settings);
-  GClientStartup::RegisterComponentTypes();
+  GClientStartup::RegisterSubsystems();
   GFieldLayers::Register();
   testsupport::SetUpWorldContent();
   if (!run.contentReady) {

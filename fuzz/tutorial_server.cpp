@@ -40,7 +40,7 @@
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/StageMessages.h"
 #include "startup/GAssetBundleMgr.h"
-#include "startup/GClientStartup.h"
+#include "app/GClientStartup.h"
 #include "support/FuzzSupport.h"
 #include "support/MasterData.h"
 #include "support/WorldChecks.h"
@@ -89,7 +89,7 @@ void MakeFight() {
   settings.dataPath = run.data;
   settings.persistentDataPath = run.persistent;
   run.engine = std::make_unique<engine::Engine>(settings);
-  GClientStartup::RegisterComponentTypes();
+  GClientStartup::RegisterSubsystems();
   GFieldLayers::Register();
   testsupport::SetUpWorldContent();
   if (!run.contentReady) {
