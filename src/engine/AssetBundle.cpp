@@ -1,5 +1,9 @@
 #include "engine/AssetBundle.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <boost/json.hpp>
 
 #include <algorithm>
@@ -130,7 +134,7 @@ void Forget(const AssetBundle* b) {
 }
 
 struct Reader {
-  const std::string& b;
+  std::string_view b;
   size_t at = 0;
   bool Take(size_t n) {
     if (b.size() - at < n) return false;
@@ -170,55 +174,108 @@ bool AssetBundle::IsValidEntryName(std::string_view name) {
   return name.size() <= 1024 && Resources::IsValidPath(name);
 }
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string* error) {
-  auto fail = [&](const std::string& why) -> std::shared_ptr<AssetBundle> {
+bool AssetBundle::ReadDirectory(std::string_view head, uint64_t fileSize, std::string* error, bool* more) {
+  auto fail = [&](const std::string& why) {
     if (error) *error = "bundle: " + why;
-    return nullptr;
+    return false;
   };
-  Reader r{bytes};
-  if (bytes.size() < 12 || bytes.compare(0, 4, kMagic, 4) != 0) return fail("not a bundle file");
+  // A directory read that runs past the head asks for more of the file; past
+  // the file's end it is damage.
+  auto cut = [&] {
+    if (more && head.size() < fileSize) {
+      *more = true;
+      return false;
+    }
+    return fail("directory cut short");
+  };
+  Reader r{head};
+  if (fileSize < 12 || head.size() < 12 || head.compare(0, 4, std::string_view(kMagic, 4)) != 0)
+    return fail("not a bundle file");
   r.at = 4;
   uint32_t version = 0, count = 0;
   r.UInt(version);
   r.UInt(count);
   if (version != kVersion) return fail("unsupported version " + std::to_string(version));
   // Each entry takes at least 19 bytes of directory: a count beyond that is damage.
-  if (count > (bytes.size() - r.at) / 19) return fail("entry count beyond the file");
-  std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+  if (count > (fileSize - r.at) / 19) return fail("entry count beyond the file");
+  m_entries.clear();
   std::set<std::string> names;
   for (uint32_t i = 0; i < count; ++i) {
     EntryInfo e;
     uint8_t kind = 0;
     uint16_t len = 0;
-    if (!r.U8(kind) || !r.UInt(len)) return fail("directory cut short");
+    if (!r.U8(kind) || !r.UInt(len)) return cut();
     if (kind > static_cast<uint8_t>(AssetKind::Scene)) return fail("unknown entry kind " + std::to_string(kind));
     e.kind = static_cast<AssetKind>(kind);
     size_t nameAt = r.at;
-    if (!r.Take(len)) return fail("directory cut short");
-    e.name = bytes.substr(nameAt, len);
-    if (!r.UInt(e.offset) || !r.UInt(e.size)) return fail("directory cut short");
+    if (!r.Take(len)) return cut();
+    e.name = std::string(head.substr(nameAt, len));
+    if (!r.UInt(e.offset) || !r.UInt(e.size)) return cut();
     if (!IsValidEntryName(e.name)) return fail("bad entry name");
     if (!names.insert(e.name).second) return fail("entry '" + e.name + "' appears twice");
-    if (e.offset > bytes.size() || e.size > bytes.size() - e.offset) return fail("entry '" + e.name + "' lies outside the file");
-    bundle->m_entries.push_back(std::move(e));
+    if (e.offset > fileSize || e.size > fileSize - e.offset) return fail("entry '" + e.name + "' lies outside the file");
+    m_entries.push_back(std::move(e));
   }
-  for (const auto& e : bundle->m_entries)
+  for (const auto& e : m_entries)
     if (e.size > 0 && e.offset < r.at) return fail("entry '" + e.name + "' overlaps the directory");
+  return true;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string bytes, std::string* error) {
+  std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+  if (!bundle->ReadDirectory(bytes, bytes.size(), error)) return nullptr;
   bundle->m_bytes = std::move(bytes);
   Loaded().push_back(bundle);
   return bundle;
 }
 
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromOpenFile(int fd, std::string* error) {
+  std::shared_ptr<AssetBundle> bundle(new AssetBundle());
+  bundle->m_fd = fd;  // closed with the bundle, also when it is refused here
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = "bundle: cannot read the file";
+    return nullptr;
+  }
+  const auto fileSize = static_cast<uint64_t>(st.st_size);
+  // The directory from the file's first bytes, more of them while it goes on.
+  for (uint64_t want = 64 * 1024;; want *= 2) {
+    std::optional<std::string> head = File::ReadBytesAt(fd, 0, std::min(want, fileSize));
+    if (!head) {
+      if (error) *error = "bundle: cannot read the file";
+      return nullptr;
+    }
+    bool more = false;
+    if (bundle->ReadDirectory(*head, fileSize, error, &more)) break;
+    if (!more) return nullptr;
+  }
+  Loaded().push_back(bundle);
+  return bundle;
+}
+
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string* error) {
-  auto bytes = File::ReadAllBytes(path);
-  if (!bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = "bundle: cannot read " + path;
     return nullptr;
   }
-  return LoadFromMemory(std::move(*bytes), error);
+  return LoadFromOpenFile(fd, error);
 }
 
-AssetBundle::~AssetBundle() { Forget(this); }
+AssetBundle::~AssetBundle() {
+  CloseFile();
+  Forget(this);
+}
+
+void AssetBundle::CloseFile() {
+  if (m_fd >= 0) ::close(m_fd);
+  m_fd = -1;
+}
+
+std::optional<std::string> AssetBundle::EntryBytes(const EntryInfo& entry) const {
+  if (m_fd >= 0) return File::ReadBytesAt(m_fd, entry.offset, entry.size);
+  return m_bytes.substr(entry.offset, entry.size);
+}
 
 bool AssetBundle::Contains(const std::string& assetName) const {
   if (m_unloaded) return false;
@@ -255,8 +312,13 @@ std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& assetName, Asse
   if (!entry) return nullptr;
   if (kind != AssetKind::Any && kind != entry->kind) return nullptr;
   if (auto it = m_loaded.find(assetName); it != m_loaded.end()) return it->second;
+  std::optional<std::string> bytes = EntryBytes(*entry);
+  if (!bytes) {
+    Console::Warning("bundle '" + m_name + "': asset '" + assetName + "' cannot be read from its file");
+    return nullptr;
+  }
   std::string error;
-  auto asset = DecodeAsset(entry->kind, SceneNameOf(entry->name), m_bytes.substr(entry->offset, entry->size), &error);
+  auto asset = DecodeAsset(entry->kind, SceneNameOf(entry->name), std::move(*bytes), &error);
   if (!asset) {
     Console::Warning("bundle '" + m_name + "': asset '" + assetName + "' cannot be read: " + error);
     return nullptr;
@@ -288,6 +350,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
   m_loaded.clear();
   m_entries.clear();
   std::string().swap(m_bytes);
+  CloseFile();
   Forget(this);
 }
 

@@ -15,6 +15,10 @@
 // name (no absolute path, "..", "\" or NUL; no name twice), so a damaged file is
 // refused as a whole with a reason.
 //
+// A bundle read from a file keeps the file open and only its directory in
+// memory: an entry's bytes are read from the file when the entry is loaded. A
+// bundle read from memory keeps the bytes.
+//
 // Loading an asset decodes its entry once and hands out the same object after
 // that. Unload(false) forgets the bundle's entries but leaves loaded assets in
 // use; Unload(true) also marks every asset loaded from it unloaded.
@@ -28,6 +32,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +86,10 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
   // Reads a bundle from its bytes; null with the reason in `error`.
   static std::shared_ptr<AssetBundle> LoadFromMemory(std::string bytes, std::string* error);
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string* error);
+  // Reads a bundle from an open file (checked as the caller needs): only its
+  // directory is read; the bundle keeps the file. Takes the descriptor, which
+  // is closed on failure too.
+  static std::shared_ptr<AssetBundle> LoadFromOpenFile(int fd, std::string* error);
   // True when a name may be an entry (or bundle) name: a relative path with no
   // "..", ".", empty parts, "\" or NUL.
   static bool IsValidEntryName(std::string_view name);
@@ -115,8 +124,17 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
  private:
   AssetBundle() = default;
+  // Reads the directory at the start of a bundle file of `fileSize` bytes from
+  // its first bytes, `head`, into m_entries; false with the reason otherwise,
+  // or with `more` set when the directory goes on past `head`.
+  bool ReadDirectory(std::string_view head, uint64_t fileSize, std::string* error, bool* more = nullptr);
+  // The bytes of an entry, from memory or from the file.
+  std::optional<std::string> EntryBytes(const EntryInfo& entry) const;
+  void CloseFile();
+
   std::string m_name;
-  std::string m_bytes;
+  std::string m_bytes;  // when read from memory
+  int m_fd = -1;        // when read from a file
   std::vector<EntryInfo> m_entries;
   std::map<std::string, std::shared_ptr<Asset>> m_loaded;
   bool m_unloaded = false;

@@ -1,5 +1,9 @@
 #include "engine/BundleDownload.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/Application.h"
@@ -14,14 +18,18 @@ std::string BundleCache::FileFor(const Hash128& hash) { return File::Combine(Fol
 
 bool BundleCache::IsCached(const Hash128& hash) { return hash.isValid() && File::Exists(FileFor(hash)); }
 
-std::optional<std::string> BundleCache::Read(const Hash128& hash) {
+std::optional<std::shared_ptr<AssetBundle>> BundleCache::Load(const Hash128& hash, uint64_t* size) {
   if (!IsCached(hash)) return std::nullopt;
-  auto bytes = File::ReadAllBytes(FileFor(hash));
-  if (!bytes || Hash128::Compute(*bytes) != hash) {
+  // The bytes checked are those of the descriptor the bundle keeps: a file put
+  // in its place afterwards is not the one read.
+  const int fd = ::open(FileFor(hash).c_str(), O_RDONLY | O_CLOEXEC);
+  std::optional<Hash128> found = fd < 0 ? std::nullopt : Hash128::ComputeFile(fd, size);
+  if (!found || *found != hash) {
+    if (fd >= 0) ::close(fd);
     File::Delete(FileFor(hash));
     return std::nullopt;
   }
-  return bytes;
+  return AssetBundle::LoadFromOpenFile(fd, nullptr);
 }
 
 bool BundleCache::Store(const Hash128& hash, std::string_view bytes) {
@@ -46,9 +54,10 @@ std::shared_ptr<BundleDownload> BundleDownload::LoadFromCacheOrDownload(const st
     d->m_done = true;
     return d;
   }
-  if (auto cached = BundleCache::Read(hash)) {
+  if (auto cached = BundleCache::Load(hash, &d->m_bytes)) {
     d->m_fromCache = true;
-    d->Finish(std::move(*cached), false);
+    d->m_done = true;
+    d->m_bundle = std::move(*cached);
     return d;
   }
   d->Fetch(true);
@@ -89,7 +98,18 @@ void BundleDownload::Finish(std::string bytes, bool verify) {
       m_error = "content hash mismatch: expected " + m_hash.ToString();
       return;
     }
-    BundleCache::Store(m_hash, bytes);
+    // Once stored, the bundle reads its entries from the stored file and the
+    // downloaded bytes go.
+    if (BundleCache::Store(m_hash, bytes)) {
+      const int fd = ::open(BundleCache::FileFor(m_hash).c_str(), O_RDONLY | O_CLOEXEC);
+      struct stat st {};
+      if (fd >= 0 && ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) == bytes.size()) {
+        std::string().swap(bytes);
+        m_bundle = AssetBundle::LoadFromOpenFile(fd, nullptr);
+        return;
+      }
+      if (fd >= 0) ::close(fd);
+    }
   }
   std::string why;
   m_bundle = AssetBundle::LoadFromMemory(std::move(bytes), &why);

@@ -11,7 +11,9 @@
 // over HTTP (WebRequest). A fetched file is verified before use: its size must
 // equal the expected size when one is given (> 0), and its content hash must
 // equal the hash; a mismatch is a download error and nothing is cached. A file
-// that passes is stored in the cache and read as a bundle; a file that is no
+// that passes is stored in the cache and read as a bundle; a bundle served from
+// the cache file reads its entries from that file when they are loaded (so the
+// bundle holds no copy of it in memory). A file that is no
 // bundle gives no error but no bundle (`assetBundle()` null), as a broken build
 // output would. `Download(url)` fetches without the cache (the manifest).
 
@@ -34,8 +36,10 @@ class BundleCache {
   static std::string Folder();
   static std::string FileFor(const Hash128& hash);
   static bool IsCached(const Hash128& hash);
-  // The cached bytes when present and intact; a damaged file is deleted.
-  static std::optional<std::string> Read(const Hash128& hash);
+  // The cached file when present and intact, read as a bundle that keeps it
+  // open (null when it is no bundle), with its size in `size`; nothing when it
+  // is not cached or damaged (a damaged file is deleted).
+  static std::optional<std::shared_ptr<AssetBundle>> Load(const Hash128& hash, uint64_t* size);
   static bool Store(const Hash128& hash, std::string_view bytes);
   static bool ClearCache();
 };

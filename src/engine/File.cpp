@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 
 namespace engine::File {
 
@@ -57,6 +58,21 @@ std::optional<std::string> ReadAllBytes(const std::string& path) {
   }
   ::close(fd);
   bytes.resize(used);
+  return bytes;
+}
+
+std::optional<std::string> ReadBytesAt(int fd, uint64_t offset, uint64_t size) {
+  if (size > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) ||
+      offset > static_cast<uint64_t>(std::numeric_limits<off_t>::max()) - size)
+    return std::nullopt;
+  std::string bytes(static_cast<size_t>(size), '\0');
+  size_t used = 0;
+  while (used < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + used, bytes.size() - used, static_cast<off_t>(offset + used));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;  // an error, or the file ends early
+    used += static_cast<size_t>(n);
+  }
   return bytes;
 }
 

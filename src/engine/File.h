@@ -19,6 +19,9 @@ bool DirectoryExists(const std::string& path);
 bool CreateDirectories(const std::string& path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadAllBytes(const std::string& path);
+// Exactly `size` bytes at `offset` of an open file, or nothing when they cannot
+// all be read.
+std::optional<std::string> ReadBytesAt(int fd, uint64_t offset, uint64_t size);
 // Writes atomically, creating the folder when needed; false on failure.
 bool WriteAllBytesAtomic(const std::string& path, std::string_view bytes);
 bool Delete(const std::string& path);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ class Hash128 {
   Hash128() = default;
 
   static Hash128 Compute(std::string_view bytes);
+  // The hash of an open file's whole contents, read a piece at a time (the
+  // file is never held whole), with its size in `size`; nothing when it cannot
+  // be read.
+  static std::optional<Hash128> ComputeFile(int fd, uint64_t* size);
   // The hash of 32 hexadecimal digits, or the invalid hash.
   static Hash128 Parse(std::string_view text);
 

@@ -1,5 +1,9 @@
 #include "engine/AssetBundle.h"
 
+#include <unistd.h>
+
+#include "engine/File.h"
+
 #include "engine/Hash128.h"
 #include "engine/ObjectTemplate.h"
 #include "support/EngineTest.h"
@@ -50,6 +54,44 @@ TEST_F(AssetBundleTest, UnloadWithoutObjectsKeepsLoadedAssetsUsable) {
   b->Unload(false);
   EXPECT_FALSE(b->Contains("Assets/ResourceData/Effects/Hit.prefab"));
   EXPECT_NE(t->Instantiate(), nullptr);
+}
+
+// A bundle read from a file reads its entries from the file it opened: a file
+// put in its place later is not read, and one cut short under it fails the
+// entry with a warning, not the program.
+TEST_F(AssetBundleTest, ABundleFromAFileReadsEntriesFromTheFileItOpened) {
+  const std::string path = m_dir->File("effects.pack");
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, MakeBundle()));
+  std::string why;
+  auto b = engine::AssetBundle::LoadFromFile(path, &why);
+  ASSERT_NE(b, nullptr) << why;
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, "replaced"));
+  EXPECT_EQ(b->LoadAsset<engine::TextAsset>("Assets/ResourceData/Effects/Notes.bytes")->bytes, "abc");
+
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, MakeBundle()));
+  auto cut = engine::AssetBundle::LoadFromFile(path, &why);
+  ASSERT_NE(cut, nullptr) << why;
+  ASSERT_EQ(::truncate(path.c_str(), 40), 0);
+  EXPECT_EQ(cut->LoadAsset("Assets/Maps/Town.scene"), nullptr);
+  EXPECT_EQ(m_console->Count(engine::LogLevel::Warning), 1u);
+  EXPECT_EQ(engine::AssetBundle::LoadFromFile(m_dir->File("missing.pack"), &why), nullptr);
+  EXPECT_NE(why.find("cannot read"), std::string::npos);
+
+  // A directory longer than the first piece read of the file.
+  engine::AssetBundleWriter many;
+  for (int i = 0; i < 2000; ++i)
+    ASSERT_TRUE(many.Add(engine::AssetKind::Text, "Assets/ResourceData/Texts/Line" + std::to_string(i) + ".bytes",
+                         std::to_string(i)));
+  const std::string manyBytes = many.ToBytes();
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, manyBytes));
+  auto big = engine::AssetBundle::LoadFromFile(path, &why);
+  ASSERT_NE(big, nullptr) << why;
+  EXPECT_EQ(big->entries().size(), 2000u);
+  EXPECT_EQ(big->LoadAsset<engine::TextAsset>("Assets/ResourceData/Texts/Line1999.bytes")->bytes, "1999");
+  // Cut inside that directory, the file is refused as a whole.
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, manyBytes.substr(0, 70 * 1024)));
+  EXPECT_EQ(engine::AssetBundle::LoadFromFile(path, &why), nullptr);
+  EXPECT_NE(why.find("lies outside the file"), std::string::npos) << why;
 }
 
 TEST_F(AssetBundleTest, DamagedFilesAreRefusedWithAReason) {
