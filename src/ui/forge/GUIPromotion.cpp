@@ -21,7 +21,9 @@
 #include "player/items/GItemMessage.h"
 #include "player/items/GItemMgr.h"
 #include "startup/GPathUtil.h"
+#include "ui/forge/ForgeItemPanel.h"
 #include "ui/forge/ForgeList.h"
+#include "ui/forge/GUIForgeItemPageImpl.h"
 #include "ui/forge/ForgeText.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/forge/GUIForge.h"
@@ -42,8 +44,6 @@
 namespace {
 
 using ItemPtr = std::shared_ptr<GItem>;
-
-GItemMgr* Items() { return GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr; }
 
 void HidePopup() {
   if (GItemPopupMgr::IsSafe()) GItemPopupMgr::Get()->HideItemPopup();
@@ -236,17 +236,10 @@ void GUIPromotionInfo::ResetData() {
 }
 
 void GUIPromotionInfo::SetItemIcon(GUIItemSlot* slot) {
-  ItemIcon.Reset(slot);
-  engine::Ref<GUIPromotion> panel = PromotionPanel;
-  forge::PlaceMainIcon(slot, ItemIconGrid.Get(), [panel](const ItemPtr& item) {
-    if (panel.Get()) panel->RemoveMainItem(item);
-  });
+  forgepage::SetMainIcon(ItemIcon, slot, ItemIconGrid.Get(), PromotionPanel);
 }
 
-void GUIPromotionInfo::SetItemIconEmpty() {
-  if (GUIItemSlot* icon = ItemIcon.Get()) GItemIconMgr::FreeItemIcon(icon);
-  ItemIcon.Reset();
-}
+void GUIPromotionInfo::SetItemIconEmpty() { forgepage::FreeIcon(ItemIcon); }
 
 void GUIPromotionInfo::Close() {
   if (GUIPromotionTree* tree = TreePanel.Get()) tree->Close();
@@ -256,17 +249,8 @@ void GUIPromotionInfo::Close() {
 }
 
 void GUIPromotionInfo::SetChangeMode(GForgeMode mode) {
-  if (mode == GForgeMode::Select) {
-    m_ItemSelectState = Type_ItemSlotState::InventorySelectSellMode;
-    forge::Show(NoneGroup, false);
-    forge::Show(SelectGroup, true);
-    forge::Show(Inventory, false);
-  } else if (mode == GForgeMode::None) {
-    m_ItemSelectState = Type_ItemSlotState::Custom;
-    forge::Show(NoneGroup, true);
-    forge::Show(SelectGroup, false);
-    forge::Show(Inventory, true);
-  }
+  if (forgepage::ShowMode(mode, m_ItemSelectState, NoneGroup, SelectGroup))
+    forge::Show(Inventory, mode == GForgeMode::None);
   if (GUIPromotion* panel = PromotionPanel.Get()) panel->SlotChangeState(m_ItemSelectState);
 }
 
@@ -289,14 +273,7 @@ void GUIPromotionInfo::SetMainItem(const ItemPtr& item) {
   OnTree1();
 }
 
-void GUIPromotionInfo::SetOldItem() {
-  m_OldItem = GDummyDataInfo{};
-  if (!m_SelectItem || !m_SelectItem->ItemData) return;
-  m_OldItem.Lev = m_SelectItem->ItemData->Level;
-  m_OldItem.Exp = m_SelectItem->ItemData->Exp;
-  m_OldItem.Slot = m_SelectItem->ItemData->Slot;
-  m_OldItem.TableId = m_SelectItem->GetTableId();
-}
+void GUIPromotionInfo::SetOldItem() { m_OldItem = forgepage::OldItemOf(m_SelectItem); }
 
 void GUIPromotionInfo::OnTree(int32_t branch) {
   if (branch < 1 || branch > static_cast<int32_t>(SelectTreeItemMaterial.size())) return;
@@ -410,26 +387,11 @@ engine::Routine GUIPromotionInfo::PlayPromotion() {
   if (!self.Get()) co_return;
   if (m_Fx && GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(m_Fx);
   m_Fx.reset();
-  if (!ui || !GUIMgr::IsSafe()) co_return;
-  ui->ShowUI<GUIWindowForgeResultManager>(
-      [self](GUIWindowBase* window, const ObjectArray& param) {
-        if (self.Get()) self->RecvAction(window, param);
-      },
-      ObjectArray{m_OldItem, m_SelectItem});
-  if (GItemMgr* items = Items()) items->ClearInventorySelects();
+  if (ui) forgepage::OpenResult(this, m_OldItem, m_SelectItem);
 }
 
 void GUIPromotionInfo::RecvAction(GUIWindowBase* window, const ObjectArray& param) {
-  auto* wnd = dynamic_cast<GUIWindowForgeResultManager*>(window);
-  GUIForgeResultManager* result = wnd ? wnd->Part() : nullptr;
-  if (!result || param.size() < 2) return;
-  engine::Ref<GUIPromotionInfo> self(this);
-  result->SetAction([self] {
-    if (self.Get()) self->ConfirmNextStep();
-  });
-  const auto* old = std::any_cast<GDummyDataInfo>(&param[0]);
-  const auto* item = std::any_cast<ItemPtr>(&param[1]);
-  if (old && item) result->ShowPromotionResult(*old, *item);
+  forgepage::ShowResult(this, window, param, &GUIForgeResultManager::ShowPromotionResult);
 }
 
 void GUIPromotionInfo::ConfirmNextStep() {
@@ -439,89 +401,11 @@ void GUIPromotionInfo::ConfirmNextStep() {
 // ---------------------------------------------------------------------------
 // GUIPromotion
 
-GUIPromotion::GUIPromotion() : m_Refresh(engine::Action::Bind(this, &GUIPromotion::RefreshList)) {}
-
-void GUIPromotion::onShow(const ObjectArray& param) {
-  GUIWndBase::onShow(param);
-  m_Category = Type_ItemCategory::Weapon;
-  ResetData();
-  if (GItemMgr* items = Items()) {
-    items->RemoveRefreshAction(m_Refresh);
-    items->AddRefreshAction(m_Refresh);
-  }
-  if (GNoticePopupMgr::IsSafe()) GNoticePopupMgr::Get()->SetPause<GUIPromotion>(true);
-}
-
-void GUIPromotion::onClose() {
-  GUIWndBase::onClose();
-  if (GItemMgr* items = Items()) items->RemoveRefreshAction(m_Refresh);
-  if (GUIPromotionInfo* info = PromotionInfoPanel.Get()) {
-    info->ResetData();
-    info->SetItemIconEmpty();
-    info->Close();
-  }
-  if (GItemMgr* items = Items()) {
-    items->ClearInventorySelects();
-    items->ClearPopupItem();
-  }
-  if (GNoticePopupMgr::IsSafe()) GNoticePopupMgr::Get()->SetPause<GUIPromotion>(false);
-}
-
-void GUIPromotion::Close(bool) { OnCancel(); }
-
-void GUIPromotion::ResetData() {
-  OnSetSlot();
-  if (GUIPromotionInfo* info = PromotionInfoPanel.Get()) info->ResetData();
-  SetChangeMode(GForgeMode::None);
-  ChangeCategory(m_Category);
-}
-
-void GUIPromotion::OnSetSlot() {
-  GUIPromotionInfo* info = PromotionInfoPanel.Get();
-  if (!info || info->GetMainItem()) return;
-  info->SetItemIconEmpty();
-  info->SetItemIcon(GItemIconMgr::AllocItemIcon(GItemSlotType::Big, gameObject(), gameObject()));
-}
+template class GUIForgeItemPage<GUIPromotion, GUIPromotionInfo>;
 
 void GUIPromotion::SetChangeMode(GForgeMode mode) {
   m_Mode = mode;
   if (mode == GForgeMode::Select || mode == GForgeMode::None) forge::Show(DescribeText, mode == GForgeMode::Select);
-}
-
-void GUIPromotion::ChangeCategory(Type_ItemCategory type) {
-  m_Category = type;
-  GUIForgeCategory* marks = ForgeCategory.Get();
-  if (type == Type_ItemCategory::Protection) {
-    OnArmorCategory();
-    if (marks) marks->SetStatus(Type_ItemCategory::Protection);
-  } else if (type == Type_ItemCategory::Weapon) {
-    OnWeaponCategory();
-    if (marks) marks->SetStatus(Type_ItemCategory::Weapon);
-  }
-}
-
-void GUIPromotion::OnWeaponCategory() {
-  if (m_Mode == GForgeMode::Select) ResetData();
-  if (m_Mode != GForgeMode::None && m_Mode != GForgeMode::Select) return;
-  GetItemData(ContentsType::WeaponMenu);
-  RefreshList();
-  if (GUIForgeCategory* marks = ForgeCategory.Get()) marks->SetStatus(Type_ItemCategory::Weapon);
-}
-
-void GUIPromotion::OnArmorCategory() {
-  if (m_Mode == GForgeMode::Select) ResetData();
-  if (m_Mode != GForgeMode::None && m_Mode != GForgeMode::Select) return;
-  GetItemData(ContentsType::DefenceMenu);
-  RefreshList();
-  if (GUIForgeCategory* marks = ForgeCategory.Get()) marks->SetStatus(Type_ItemCategory::Protection);
-}
-
-void GUIPromotion::GetItemData(ContentsType type) {
-  m_ContentType = type;
-  GItemMgr* items = Items();
-  m_Item = items ? items->GetTypeItems(type, true) : std::vector<ItemPtr>{};
-  IsValidCondition();
-  if (ItemPtr main = GetMainItem()) RemoveItemList(main);
 }
 
 void GUIPromotion::IsValidCondition() {
@@ -531,26 +415,13 @@ void GUIPromotion::IsValidCondition() {
   });
 }
 
-void GUIPromotion::RefreshList() {
-  forge::Show(m_NoItemGuideLabel, m_Item.empty());
-  forgelist::Sort(Sort.Get(), m_Item, m_ContentType, GetConvertType(m_ContentType), [this] { RefreshList(); });
-  GUIScrollView* list = ItemScrollView.Get();
-  if (!list) return;
-  list->SetScrollItem(static_cast<int>(m_Item.size()),
-                      [this](engine::GameObject* row, int wrapIndex, int realIndex) {
-                        ChangeScroll(row, wrapIndex, realIndex);
-                      },
-                      TypeScollReset::Top, 0);
-  for (GUIContentSlot* slot : list->gameObject()->GetComponentsInChildren<GUIContentSlot>(true))
-    slot->AddSlotAction([](const ItemPtr& item) { GUIForge::ShowPromotion(item); });
-  if (GUIPromotionInfo* info = PromotionInfoPanel.Get()) SlotChangeState(info->m_ItemSelectState);
+void GUIPromotion::BindSlot(GUIContentSlot& slot) {
+  slot.AddSlotAction([](const ItemPtr& item) { GUIForge::ShowPromotion(item); });
+  if (GUIPromotionInfo* info = PromotionInfoPanel.Get()) slot.SetState(info->m_ItemSelectState);
 }
 
 void GUIPromotion::ChangeScroll(engine::GameObject* row, int wrapIndex, int realIndex) {
-  GUIContentSlot* slot = forgelist::FillRow<GUIContentSlot>(row, wrapIndex, realIndex, m_Item);
-  if (!slot) return;
-  slot->AddSlotAction([](const ItemPtr& item) { GUIForge::ShowPromotion(item); });
-  if (GUIPromotionInfo* info = PromotionInfoPanel.Get()) slot->SetState(info->m_ItemSelectState);
+  BindRow(row, wrapIndex, realIndex);
 }
 
 void GUIPromotion::OnSlotClick(const ItemPtr& item) {
@@ -561,9 +432,7 @@ void GUIPromotion::OnSlotClick(const ItemPtr& item) {
     info->SetInfo(item);
   } else if (m_Mode == GForgeMode::None) {
     info->SetInfo(item);
-    m_Category = item->GetCategory();
-    GetItemData(m_Category == Type_ItemCategory::Protection ? ContentsType::DefenceMenu : ContentsType::WeaponMenu);
-    if (GUIForgeCategory* marks = ForgeCategory.Get()) marks->SetStatus(m_Category);
+    ListCategoryOf(item);
     SetChangeMode(GForgeMode::Select);
     RemoveItemList(item);
   } else {
@@ -585,13 +454,6 @@ bool GUIPromotion::LimitContent(const ItemPtr& item) {
   return false;
 }
 
-void GUIPromotion::RemoveMainItem(const ItemPtr&) { OnResetBtnEvt(); }
-
-void GUIPromotion::OnResetBtnEvt() {
-  if (GItemMgr* items = Items()) items->ClearInventorySelects();
-  ResetData();
-}
-
 void GUIPromotion::OnCancel() {
   if (m_Mode == GForgeMode::Select) OnResetBtnEvt();
   else if (m_Mode == GForgeMode::None) CloseWindow(false);
@@ -606,22 +468,6 @@ void GUIPromotion::RecvProcess(int32_t errorCode) {
   ResetData();
 }
 
-std::shared_ptr<GItem> GUIPromotion::GetMainItem() const {
-  GUIPromotionInfo* info = PromotionInfoPanel.Get();
-  return info ? info->GetMainItem() : nullptr;
-}
-
-void GUIPromotion::RemoveItemList(const ItemPtr& item) { std::erase(m_Item, item); }
-
-void GUIPromotion::SortItemList(Type_ItemCategory type) {
-  if (type == Type_ItemCategory::Protection) GetItemData(ContentsType::DefenceMenu);
-  else if (type == Type_ItemCategory::Weapon) GetItemData(ContentsType::WeaponMenu);
-  else return;
-  RefreshList();
-}
-
-void GUIPromotion::SlotChangeState(Type_ItemSlotState state) { forgelist::SetState(ItemScrollView.Get(), state); }
-
 GLocalSortType GUIPromotion::GetConvertType(ContentsType type) {
   switch (type) {
     case ContentsType::WeaponMenu: return GLocalSortType::Forge_Promotion_Weapon;
@@ -634,11 +480,7 @@ GLocalSortType GUIPromotion::GetConvertType(ContentsType type) {
 // GUIPromotionResult
 
 void GUIPromotionResult::SetInfo(const GDummyDataInfo& oldItem, const ItemPtr& newItem, GUIContentSlot* instanceSlot) {
-  m_NewItem.reset();
-  ItemIcon.Reset(instanceSlot);
-  forge::PlaceResultIcon(instanceSlot, ItemIconGrid.Get());
-  m_OldItem = oldItem;
-  m_NewItem = newItem;
+  forgepage::TakeResult(*this, oldItem, newItem, instanceSlot);
 }
 
 void GUIPromotionResult::SetInfoAfter() {
@@ -651,8 +493,7 @@ void GUIPromotionResult::SetInfoAfter() {
   GUIForge::SetItemNewCompare(ItemPhysicValue_Origin.Get(), ItemPhysicValue_Next.Get(), ItemMagicValue_Origin.Get(),
                               ItemMagicValue_Next.Get(), ItemSoulValue_Origin.Get(), ItemSoulValue_Next.Get(),
                               m_NewItem, oldRow, m_OldItem.Lev);
-  forge::TrackEquipment("장비승급", {std::to_string(m_OldItem.TableId) + "_" + std::to_string(oldRow ? oldRow->Rare : 0) +
-                                         "_" + std::to_string(m_OldItem.Lev)});
+  forge::TrackEquipment("장비승급", {forgepage::OldItemTriple(m_OldItem, oldRow ? oldRow->Rare : 0)});
 }
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "masterdata/types/Type_ItemCategory.h"
 #include "player/items/ContentsType.h"
 #include "ui/forge/GForgeTypes.h"
+#include "ui/forge/GUIForgeItemPage.h"
 #include "engine/Delegate.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/widgets/Type_ItemSlotState.h"
@@ -177,7 +178,7 @@ class GUIPromotionInfo : public engine::Behaviour {
   void RemoveFx();
 };
 
-class GUIPromotion : public GUIWndBase {
+class GUIPromotion : public GUIForgeItemPage<GUIPromotion, GUIPromotionInfo> {
  public:
   int32_t ReinforceMaxLevel = 30;
   engine::Ref<GUIPromotionInfo> PromotionInfoPanel;
@@ -191,45 +192,27 @@ class GUIPromotion : public GUIWndBase {
                         DescribeText),
                        (), ())
 
-  GUIPromotion();
+  // A category tab with a main item chosen starts the page over.
+  static constexpr bool kCategoryLeavesSelection = true;
 
-  std::vector<std::shared_ptr<GItem>> m_Item;
-  GForgeMode m_Mode = GForgeMode::None;
-  ContentsType m_ContentType = ContentsType::WeaponMenu;
-  Type_ItemCategory m_Category = Type_ItemCategory::Weapon;
-
-  void onShow(const ObjectArray& param) override;
-  void onClose() override;
-  void Close(bool bDelete) override;
-
-  void ResetData();
-  void OnSetSlot();
   void SetChangeMode(GForgeMode mode);
-  void ChangeCategory(Type_ItemCategory type);
-  void OnWeaponCategory();
-  void OnArmorCategory();
-  void GetItemData(ContentsType type);
   void IsValidCondition();
-  void RefreshList();
   void ChangeScroll(engine::GameObject* row, int wrapIndex, int realIndex);
   void OnSlotClick(const std::shared_ptr<GItem>& item);
   bool LimitContent(const std::shared_ptr<GItem>& item);
-  void RemoveMainItem(const std::shared_ptr<GItem>& item);
-  void OnResetBtnEvt();
   void OnCancel();
   void RecvProcess(int32_t errorCode);
   void Begin() {}
   void OnConfirm() {}
-  std::shared_ptr<GItem> GetMainItem() const;
-  GForgeMode GetCurrentMode() const { return m_Mode; }
-  void RemoveItemList(const std::shared_ptr<GItem>& item);
-  void SortItemList(Type_ItemCategory type);
-  void SlotChangeState(Type_ItemSlotState state);
   static GLocalSortType GetConvertType(ContentsType type);
 
  private:
-  engine::Action m_Refresh;
+  friend GUIForgeItemPage;
+  GUIPromotionInfo* Info() const { return PromotionInfoPanel.Get(); }
+  void BindSlot(GUIContentSlot& slot);
 };
+
+extern template class GUIForgeItemPage<GUIPromotion, GUIPromotionInfo>;
 
 class GUIPromotionResult : public engine::Behaviour {
  public:

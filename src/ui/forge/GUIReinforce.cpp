@@ -24,7 +24,9 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "startup/GPathUtil.h"
+#include "ui/forge/ForgeItemPanel.h"
 #include "ui/forge/ForgeList.h"
+#include "ui/forge/GUIForgeItemPageImpl.h"
 #include "ui/forge/ForgeText.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/forge/GUIForge.h"
@@ -83,28 +85,13 @@ void GUIReinforceInfo::ResetData() {
 }
 
 void GUIReinforceInfo::SetItemIcon(GUIItemSlot* slot) {
-  ItemIcon.Reset(slot);
-  engine::Ref<GUIReinforce> panel = ReinforcePanel;
-  forge::PlaceMainIcon(slot, ItemIconGrid.Get(), [panel](const ItemPtr& item) {
-    if (panel.Get()) panel->RemoveMainItem(item);
-  });
+  forgepage::SetMainIcon(ItemIcon, slot, ItemIconGrid.Get(), ReinforcePanel);
 }
 
-void GUIReinforceInfo::SetItemIconEmpty() {
-  if (GUIItemSlot* icon = ItemIcon.Get()) GItemIconMgr::FreeItemIcon(icon);
-  ItemIcon.Reset();
-}
+void GUIReinforceInfo::SetItemIconEmpty() { forgepage::FreeIcon(ItemIcon); }
 
 void GUIReinforceInfo::SetChangeMode(GForgeMode mode) {
-  if (mode == GForgeMode::Select) {
-    m_ItemSelectState = Type_ItemSlotState::InventorySelectSellMode;
-    forge::Show(NoneGroup, false);
-    forge::Show(SelectGroup, true);
-  } else if (mode == GForgeMode::None) {
-    m_ItemSelectState = Type_ItemSlotState::Custom;
-    forge::Show(NoneGroup, true);
-    forge::Show(SelectGroup, false);
-  }
+  forgepage::ShowMode(mode, m_ItemSelectState, NoneGroup, SelectGroup);
   if (GUIReinforce* panel = ReinforcePanel.Get()) panel->SlotChangeState(m_ItemSelectState);
 }
 
@@ -270,14 +257,8 @@ void GUIReinforceInfo::SetConfirmBtn() {
 }
 
 void GUIReinforceInfo::SetOldItem() {
-  m_OldItem = GDummyDataInfo{};
-  if (!m_SelectItem || !m_SelectItem->ItemData) return;
-  const GItemData& data = *m_SelectItem->ItemData;
-  m_OldItem.Lev = data.Level;
-  m_OldItem.Exp = data.Exp;
-  m_OldItem.Slot = data.Slot;
-  m_OldItem.School = static_cast<int32_t>(data.School);
-  m_OldItem.TableId = m_SelectItem->GetTableId();
+  m_OldItem = forgepage::OldItemOf(m_SelectItem);
+  if (m_SelectItem && m_SelectItem->ItemData) m_OldItem.School = static_cast<int32_t>(m_SelectItem->ItemData->School);
 }
 
 void GUIReinforceInfo::OnConfirm() {
@@ -355,15 +336,7 @@ void GUIReinforceInfo::RecvProcess(int32_t errorCode) {
     return;
   }
   if (errorCode == static_cast<int32_t>(ErrorCode::Success)) {
-    GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-    if (!ui) return;
-    engine::Ref<GUIReinforceInfo> self(this);
-    ui->ShowUI<GUIWindowForgeResultManager>(
-        [self](GUIWindowBase* window, const ObjectArray& param) {
-          if (self.Get()) self->RecvAction(window, param);
-        },
-        ObjectArray{m_OldItem, m_SelectItem});
-    if (GItemMgr* items = Items()) items->ClearInventorySelects();
+    forgepage::OpenResult(this, m_OldItem, m_SelectItem);
     return;
   }
   forge::Box(MessageBoxType::Only_OK, Type_UIGameString::Warning,
@@ -373,16 +346,7 @@ void GUIReinforceInfo::RecvProcess(int32_t errorCode) {
 }
 
 void GUIReinforceInfo::RecvAction(GUIWindowBase* window, const ObjectArray& param) {
-  auto* wnd = dynamic_cast<GUIWindowForgeResultManager*>(window);
-  GUIForgeResultManager* result = wnd ? wnd->Part() : nullptr;
-  if (!result || param.size() < 2) return;
-  engine::Ref<GUIReinforceInfo> self(this);
-  result->SetAction([self] {
-    if (self.Get()) self->ConfirmNextStep();
-  });
-  const auto* old = std::any_cast<GDummyDataInfo>(&param[0]);
-  const auto* item = std::any_cast<ItemPtr>(&param[1]);
-  if (old && item) result->ShowReinforceResult(*old, *item);
+  forgepage::ShowResult(this, window, param, &GUIForgeResultManager::ShowReinforceResult);
 }
 
 void GUIReinforceInfo::ConfirmNextStep() {
@@ -396,32 +360,15 @@ void GUIReinforceInfo::ConfirmNextStep() {
 // ---------------------------------------------------------------------------
 // GUIReinforce
 
-GUIReinforce::GUIReinforce() : m_Refresh(engine::Action::Bind(this, &GUIReinforce::RefreshList)) {}
+template class GUIForgeItemPage<GUIReinforce, GUIReinforceInfo>;
 
 void GUIReinforce::onShow(const ObjectArray& param) {
-  GUIWndBase::onShow(param);
-  m_Category = Type_ItemCategory::Weapon;
-  ResetData();
-  if (GItemMgr* items = Items()) {
-    items->RemoveRefreshAction(m_Refresh);
-    items->AddRefreshAction(m_Refresh);
-  }
-  if (GNoticePopupMgr::IsSafe()) GNoticePopupMgr::Get()->SetPause<GUIReinforce>(true);
+  GUIForgeItemPage::onShow(param);
   m_Init = true;
 }
 
 void GUIReinforce::onClose() {
-  GUIWndBase::onClose();
-  if (GItemMgr* items = Items()) items->RemoveRefreshAction(m_Refresh);
-  if (GUIReinforceInfo* info = ReinforceInfoPanel.Get()) {
-    info->ResetData();
-    info->SetItemIconEmpty();
-  }
-  if (GItemMgr* items = Items()) {
-    items->ClearInventorySelects();
-    items->ClearPopupItem();
-  }
-  if (GNoticePopupMgr::IsSafe()) GNoticePopupMgr::Get()->SetPause<GUIReinforce>(false);
+  GUIForgeItemPage::onClose();
   m_Init = false;
 }
 
@@ -435,68 +382,6 @@ void GUIReinforce::onUpdate() {
     if (engine::Panel* p = list->gameObject()->GetComponent<engine::Panel>()) p->SetDepth(depth);
 }
 
-void GUIReinforce::Close(bool) { OnCancel(); }
-
-void GUIReinforce::ResetData() {
-  OnSetSlot();
-  if (GUIReinforceInfo* info = ReinforceInfoPanel.Get()) info->ResetData();
-  m_Mode = GForgeMode::None;
-  ChangeCategory(m_Category);
-}
-
-void GUIReinforce::OnSetSlot() {
-  GUIReinforceInfo* info = ReinforceInfoPanel.Get();
-  if (!info || info->GetMainItem()) return;
-  info->SetItemIconEmpty();
-  info->SetItemIcon(GItemIconMgr::AllocItemIcon(GItemSlotType::Big, gameObject(), gameObject()));
-}
-
-void GUIReinforce::ChangeCategory(Type_ItemCategory type) {
-  m_Category = type;
-  GUIForgeCategory* marks = ForgeCategory.Get();
-  if (type == Type_ItemCategory::Protection) {
-    OnArmorCategory();
-    if (marks) marks->SetStatus(Type_ItemCategory::Protection);
-  } else if (type == Type_ItemCategory::Weapon) {
-    OnWeaponCategory();
-    if (marks) marks->SetStatus(Type_ItemCategory::Weapon);
-  }
-}
-
-void GUIReinforce::OnWeaponCategory() {
-  if (m_Mode != GForgeMode::None) return;
-  GetItemData(ContentsType::WeaponMenu);
-  RefreshList();
-  if (GUIForgeCategory* marks = ForgeCategory.Get()) marks->SetStatus(Type_ItemCategory::Weapon);
-}
-
-void GUIReinforce::OnArmorCategory() {
-  if (m_Mode != GForgeMode::None) return;
-  GetItemData(ContentsType::DefenceMenu);
-  RefreshList();
-  if (GUIForgeCategory* marks = ForgeCategory.Get()) marks->SetStatus(Type_ItemCategory::Protection);
-}
-
-void GUIReinforce::GetItemData(ContentsType type) {
-  m_ContentType = type;
-  GItemMgr* items = Items();
-  m_Item = items ? items->GetTypeItems(type, true) : std::vector<ItemPtr>{};
-  if (ItemPtr main = GetMainItem()) RemoveItemList(main);
-}
-
-void GUIReinforce::RefreshList() {
-  forge::Show(m_NoItemGuideLabel, m_Item.empty());
-  forgelist::Sort(Sort.Get(), m_Item, m_ContentType, GetConvertType(m_ContentType), [this] { RefreshList(); });
-  GUIScrollView* list = ItemScrollView.Get();
-  if (!list) return;
-  list->SetScrollItem(static_cast<int>(m_Item.size()),
-                      [this](engine::GameObject* row, int wrapIndex, int realIndex) {
-                        ChangeScroll(row, wrapIndex, realIndex);
-                      },
-                      TypeScollReset::Top, 0);
-  for (GUIContentSlot* slot : list->gameObject()->GetComponentsInChildren<GUIContentSlot>(true)) BindSlot(*slot);
-}
-
 void GUIReinforce::BindSlot(GUIContentSlot& slot) {
   engine::Ref<GUIReinforceInfo> info = ReinforceInfoPanel;
   slot.AddSlotAction([](const ItemPtr& item) { GUIForge::ShowReinforce(item); });
@@ -508,10 +393,8 @@ void GUIReinforce::BindSlot(GUIContentSlot& slot) {
 }
 
 void GUIReinforce::ChangeScroll(engine::GameObject* row, int wrapIndex, int realIndex) {
-  GUIContentSlot* slot = forgelist::FillRow<GUIContentSlot>(row, wrapIndex, realIndex, m_Item);
-  if (!slot) return;
-  BindSlot(*slot);  // also a row made after the refresh
-  if (realIndex < 0 || realIndex >= static_cast<int>(m_Item.size())) return;
+  GUIContentSlot* slot = BindRow(row, wrapIndex, realIndex);  // also a row made after the refresh
+  if (!slot || realIndex < 0 || realIndex >= static_cast<int>(m_Item.size())) return;
   const ItemPtr& item = m_Item[static_cast<size_t>(realIndex)];
   if (!GetMainItem() && item->ItemData && item->ItemData->Level == ReinforceMaxLevel)
     slot->SetLock(true, forge::Text(Type_UIGameString::Item_DetailInfo_SelectUnable));
@@ -525,21 +408,10 @@ void GUIReinforce::OnSlotClick(const ItemPtr& item) {
   } else if (m_Mode == GForgeMode::None) {
     info->SetInfo(item);
     if (!item) return;
-    const Type_ItemCategory category = item->GetCategory();
     m_Mode = GForgeMode::Select;
-    // The list of the main item's own category, without the main item.
-    m_Category = category;
-    GetItemData(category == Type_ItemCategory::Protection ? ContentsType::DefenceMenu : ContentsType::WeaponMenu);
-    if (GUIForgeCategory* marks = ForgeCategory.Get()) marks->SetStatus(category);
+    ListCategoryOf(item);
     RefreshList();
   }
-}
-
-void GUIReinforce::RemoveMainItem(const ItemPtr&) { OnResetBtnEvt(); }
-
-void GUIReinforce::OnResetBtnEvt() {
-  if (GItemMgr* items = Items()) items->ClearInventorySelects();
-  ResetData();
 }
 
 bool GUIReinforce::OnCancel() {
@@ -555,24 +427,8 @@ void GUIReinforce::RecvProcess(int32_t errorCode) {
   if (GUIReinforceInfo* info = ReinforceInfoPanel.Get()) info->RecvProcess(errorCode);
 }
 
-std::shared_ptr<GItem> GUIReinforce::GetMainItem() const {
-  GUIReinforceInfo* info = ReinforceInfoPanel.Get();
-  return info ? info->GetMainItem() : nullptr;
-}
-
 engine::GameObject* GUIReinforce::GetItemSlotIndex(int index) const {
   return forgelist::RowAt(ItemScrollView.Get(), index);
-}
-
-void GUIReinforce::SlotChangeState(Type_ItemSlotState state) { forgelist::SetState(ItemScrollView.Get(), state); }
-
-void GUIReinforce::RemoveItemList(const ItemPtr& item) { std::erase(m_Item, item); }
-
-void GUIReinforce::SortItemList(Type_ItemCategory type) {
-  if (type == Type_ItemCategory::Protection) GetItemData(ContentsType::DefenceMenu);
-  else if (type == Type_ItemCategory::Weapon) GetItemData(ContentsType::WeaponMenu);
-  else return;
-  RefreshList();
 }
 
 GLocalSortType GUIReinforce::GetConvertType(ContentsType type) {
@@ -587,11 +443,7 @@ GLocalSortType GUIReinforce::GetConvertType(ContentsType type) {
 // GUIReinforceResult
 
 void GUIReinforceResult::SetInfo(const GDummyDataInfo& oldItem, const ItemPtr& newItem, GUIContentSlot* instanceSlot) {
-  m_NewItem.reset();
-  ItemIcon.Reset(instanceSlot);
-  forge::PlaceResultIcon(instanceSlot, ItemIconGrid.Get());
-  m_OldItem = oldItem;
-  m_NewItem = newItem;
+  forgepage::TakeResult(*this, oldItem, newItem, instanceSlot);
 }
 
 void GUIReinforceResult::SetInfoAfter() {
@@ -606,9 +458,7 @@ void GUIReinforceResult::SetInfoAfter() {
                               ItemMagicValue_Next.Get(), ItemSoulValue_Origin.Get(), ItemSoulValue_Next.Get(),
                               m_NewItem, oldRow, m_OldItem.Lev);
   const int32_t oldRare = oldRow ? oldRow->Rare : 0;
-  forge::TrackEquipment("장비강화", {std::to_string(m_OldItem.TableId) + "_" + std::to_string(oldRare) + "_" +
-                                         std::to_string(m_OldItem.Lev),
-                                     forge::ItemTriple(*m_NewItem)});
+  forge::TrackEquipment("장비강화", {forgepage::OldItemTriple(m_OldItem, oldRare), forge::ItemTriple(*m_NewItem)});
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "masterdata/types/Type_ItemCategory.h"
 #include "player/items/ContentsType.h"
 #include "ui/forge/GForgeTypes.h"
+#include "ui/forge/GUIForgeItemPage.h"
 #include "engine/Delegate.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/widgets/GUIGauge.h"
@@ -129,7 +130,7 @@ class GUIReinforceInfo : public engine::Behaviour {
   int32_t PreviewGold() const;
 };
 
-class GUIReinforce : public GUIWndBase {
+class GUIReinforce : public GUIForgeItemPage<GUIReinforce, GUIReinforceInfo> {
  public:
   static constexpr int32_t ReinforceMaxLevel = 30;
   static constexpr int32_t HolyStoneUpgradeMaxLev = 5;
@@ -142,50 +143,34 @@ class GUIReinforce : public GUIWndBase {
   BOOST_DESCRIBE_CLASS(GUIReinforce, (), (ItemScrollView, ReinforceInfoPanel, ForgeCategory, Sort, m_NoItemGuideLabel),
                        (), ())
 
-  GUIReinforce();
+  // A category tab with a main item chosen is ignored.
+  static constexpr bool kCategoryLeavesSelection = false;
 
-  std::vector<std::shared_ptr<GItem>> m_Item;
-  GForgeMode m_Mode = GForgeMode::None;
-  ContentsType m_ContentType = ContentsType::WeaponMenu;
-  Type_ItemCategory m_Category = Type_ItemCategory::Weapon;
   bool m_Init = false;
 
   void onShow(const ObjectArray& param) override;
   void onClose() override;
   void onUpdate() override;
-  void Close(bool bDelete) override;
 
-  void ResetData();
-  void OnSetSlot();
-  void ChangeCategory(Type_ItemCategory type);
-  void OnWeaponCategory();
-  void OnArmorCategory();
-  void GetItemData(ContentsType type);
-  void RefreshList();
   void ChangeScroll(engine::GameObject* row, int wrapIndex, int realIndex);
   void OnSlotClick(const std::shared_ptr<GItem>& item);
-  void RemoveMainItem(const std::shared_ptr<GItem>& item);
-  void OnResetBtnEvt();
   bool OnCancel();
   void RecvProcess(int32_t errorCode);
-  std::shared_ptr<GItem> GetMainItem() const;
   engine::GameObject* GetItemSlotIndex(int index) const;
-  void SlotChangeState(Type_ItemSlotState state);
   void Begin() {}
   bool IsInitialize() const { return m_Init; }
   void SetChangeMode(GForgeMode mode) { m_Mode = mode; }
-  GForgeMode GetCurrentMode() const { return m_Mode; }
-  void RemoveItemList(const std::shared_ptr<GItem>& item);
-  void SortItemList(Type_ItemCategory type);
   bool OnItemCheckError(const std::shared_ptr<GItem>& item) const { return item != nullptr; }
   static GLocalSortType GetConvertType(ContentsType type);
 
  private:
+  friend GUIForgeItemPage;
+  GUIReinforceInfo* Info() const { return ReinforceInfoPanel.Get(); }
   // The list slot's actions and state.
   void BindSlot(GUIContentSlot& slot);
-
-  engine::Action m_Refresh;
 };
+
+extern template class GUIForgeItemPage<GUIReinforce, GUIReinforceInfo>;
 
 class GUIReinforceResult : public engine::Behaviour {
  public:
