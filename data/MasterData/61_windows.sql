@@ -26,6 +26,16 @@ INSERT INTO "Type_EntryMember" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color
   (1, 'Player', 610011, 'Player', 'FFFFFF'), (2, 'GM', 610012, 'GM', 'FFCC33'),
   (3, 'Account', 610013, 'Account', '44CCFF'), (4, 'Group', 610014, 'Group', '33CC66');
 
+-- The states of the members of a stage entry, as the entry windows label them
+-- while the members called answer.
+INSERT INTO "Type_EntryMemberStatus" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+  (1, 'Preparing', 610016, 'Preparing', 'FFCC33'), (2, 'Ready', 610017, 'Ready', '33CC66'),
+  (3, 'Reject', 610018, 'Reject', 'FF6E5A');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (610016, '준비 중'), (610017, '준비 완료'), (610018, '거절');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (610016, 'Preparing'), (610017, 'Ready'), (610018, 'Refused');
+
 -- The world map's challenges (the icons of its challenge screen, the level
 -- gates of the arena and its ranking): the stone desert from the first level,
 -- the arena from the fifth; the training rooms are not open in this world.

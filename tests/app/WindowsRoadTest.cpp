@@ -21,6 +21,7 @@ using namespace roadtest;
 
 // The road's account (scripts/road/account.json).
 constexpr const char* kLogin = "100000000501";
+constexpr uint32_t kMira = 900001;  // the scripted player of the sample social content
 constexpr int32_t kFirstAid = 5401;
 
 class WindowsRoadTest : public RoadTest {
@@ -58,6 +59,21 @@ class WindowsRoadTest : public RoadTest {
     for (const standins::WorldItem& i : Hero(world).items.items) n += i.tableId == tableId ? i.stack : 0;
     return n;
   }
+  static standins::SocialCharacter HeroSocial(const standins::StandInWorld& world) {
+    const standins::SocialState state = world.Social();
+    auto it = state.characters.find(Hero(world).playerId);
+    return it == state.characters.end() ? standins::SocialCharacter{} : it->second;
+  }
+  static bool InParty(const standins::StandInWorld& world, uint32_t playerId) {
+    const auto parties = world.Social().parties;
+    auto it = parties.find(Hero(world).playerId);
+    return it != parties.end() && std::find(it->second.begin(), it->second.end(), playerId) != it->second.end();
+  }
+  static bool Friends(const standins::StandInWorld& world, uint32_t playerId) {
+    const auto friends = HeroSocial(world).friends;
+    return std::any_of(friends.begin(), friends.end(),
+                       [&](const standins::SocialFriend& f) { return f.playerId == playerId; });
+  }
   static int32_t Cards(const standins::StandInWorld& world, uint32_t entry) {
     const auto& cards = Hero(world).items.cards;
     return static_cast<int32_t>(std::count_if(cards.begin(), cards.end(),
@@ -68,6 +84,8 @@ class WindowsRoadTest : public RoadTest {
   static std::vector<StepCheck> Levels();
   static std::vector<StepCheck> ArenaBout();
   static std::vector<StepCheck> CardSale();
+  static std::vector<StepCheck> MilitaryRank();
+  static std::vector<StepCheck> AnotherPlayer();
   static std::vector<StepCheck> StageToTheFall();
 };
 
@@ -139,14 +157,72 @@ std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::CardSale() {
   };
 }
 
+// ---- the military rank -------------------------------------------------------------
+
+// A new character's 100 points raise the five abilities to the recruit's cap
+// of two, 10 points a raise; the tenth raise makes the recruit a private.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::MilitaryRank() {
+  return {
+      {"tap: RankButton",
+       [](const standins::StandInWorld& w) {
+         const standins::SocialCharacter me = HeroSocial(w);
+         EXPECT_EQ(me.milGrade, 0);
+         EXPECT_EQ(me.milPoint, 100);
+       }},
+      {"window shown: GUIWindowMilitaryRank_Explain", [](const standins::StandInWorld&) {}},
+      {"  reply    <- MILITARY_GROW",
+       [](const standins::StandInWorld& w) {
+         const standins::SocialCharacter me = HeroSocial(w);
+         EXPECT_EQ(me.milPoint, 90);
+         EXPECT_EQ(me.milAbilities[0], 1);  // strength
+         EXPECT_EQ(me.milGrade, 0);
+       }},
+      {"window shown: GUIWindowMilitaryRank_GrowRank",
+       [](const standins::StandInWorld& w) {
+         const standins::SocialCharacter me = HeroSocial(w);
+         EXPECT_EQ(me.milGrade, 1);
+         EXPECT_EQ(me.milPoint, 0);
+         EXPECT_THAT(me.milAbilities, ::testing::Each(2));
+       }},
+  };
+}
+
+// ---- another player ----------------------------------------------------------------
+
+// Mira joins the party at once and, asked, becomes a friend; her refusal of
+// the duel leaves the party and the friendship as they were.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::AnotherPlayer() {
+  return {
+      {"window shown: GUIWndOtherUserInfo",
+       [](const standins::StandInWorld& w) {
+         EXPECT_FALSE(InParty(w, kMira));
+         EXPECT_FALSE(Friends(w, kMira));
+       }},
+      {"  reply    <- GROUP_UPDATE", [](const standins::StandInWorld& w) { EXPECT_TRUE(InParty(w, kMira)); }},
+      {"  reply    <- MSN_REQUEST", [](const standins::StandInWorld& w) { EXPECT_TRUE(Friends(w, kMira)); }},
+      {"  reply    <- PVP_REQUEST_DECLINE",
+       [](const standins::StandInWorld& w) {
+         EXPECT_TRUE(InParty(w, kMira));
+         EXPECT_TRUE(Friends(w, kMira));
+       }},
+      {"window closed: GUIWindowPvpMode", [](const standins::StandInWorld&) {}},
+      {"window closed: GUIWndOtherUserInfo", [](const standins::StandInWorld&) {}},
+  };
+}
+
 // ---- a stage to the fall -----------------------------------------------------------
 
-// The cave's warning, War Cry's aura on the target's bar, the options, the
+// Entered with Mira, the party's member; the cave's warning, War Cry's aura on the target's bar, the options, the
 // fall and the give-up: a lost stage pays nothing and records no clear.
 std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::StageToTheFall() {
   auto before = std::make_shared<standins::WorldCharacter>();
   return {
-      {"  request  -> STAGE_ENTRY_READY", [before](const standins::StandInWorld& w) { *before = Hero(w); }},
+      {"  request  -> STAGE_ENTRY_READY",
+       [before](const standins::StandInWorld& w) {
+         *before = Hero(w);
+         EXPECT_TRUE(InParty(w, kMira));  // she is called with the entry, and answers ready
+       }},
+      {"window shown: GUIEntryCommonPopUpWindow", [](const standins::StandInWorld&) {}},
       {"window shown: GUIHUD_BattleDialogWindow [", [](const standins::StandInWorld&) {}},
       {"aura bar: Frame_Target shows Aura_Shaken", [](const standins::StandInWorld&) {}},
       {"window shown: GUIWindowBFOption", [](const standins::StandInWorld&) {}},
@@ -169,6 +245,7 @@ std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::StageToTheFall() {
 TEST_F(WindowsRoadTest, TheRoadReachesEachWindowByTouchAndTheWorldKeepsWhatItsStepsChanged) {
   std::vector<StepCheck> checks;
   for (auto* section : {&WindowsRoadTest::Levels, &WindowsRoadTest::ArenaBout, &WindowsRoadTest::CardSale,
+                        &WindowsRoadTest::MilitaryRank, &WindowsRoadTest::AnotherPlayer,
                         &WindowsRoadTest::StageToTheFall})
     for (StepCheck& c : section()) checks.push_back(std::move(c));
   const RoadRun run = PlayChecked(std::string(ROAD_SCRIPT_DIR) + "/windows.touch", checks);
@@ -198,6 +275,16 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       "tap-at 592 200\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
   // Mira touched near the gate: her information is asked for.
   const std::string toMira = "walk 5 9.5 1 30\nwait seconds 1\ntap-field 7 9\n";
+  // Her information shown, and after a button's message the window still takes its close.
+  const std::string atMira = toMira + "wait window GUIWndOtherUserInfo 30\nwait seconds 1\nwait answers 10\n";
+  const std::string closeMira = "tap Btn_Close\nwait closed GUIWndOtherUserInfo 10\n";
+  // Her duel window: its request asked.
+  const std::string toDuel = atMira + "tap Btn_Duel\nwait window GUIWindowPvpMode 10\nwait seconds 1\ntap Btn_Request\n";
+  // The rank page's strength raised, asked once.
+  const std::string toGrow =
+      "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\ntap RankButton\n"
+      "wait window GUIWindowMilitaryRank 10\nwait seconds 1\ntap Grow_Str\nwait window GUIMsgBox 5\ntap OKButton\n";
+  const std::string explain = "tap Btn_Explain\nwait window GUIWindowMilitaryRank_Explain 10\n";
   struct Case {
     std::string name;
     OperationCode op;
@@ -227,6 +314,40 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
        toMira + "wait seconds 3\ntap Btn_Chat\nwait window GUIWindowChatWindow 10\n",
        {"  request  -> PLAYER_DETAIL", "window shown: GUIWindowChatWindow"},
        "window shown: GUIWndOtherUserInfo"},
+      // A party invitation refused: its message; no party, her window closes.
+      {"GROUP_INVITE refused", OperationCode::GROUP_INVITE,
+       refuse(OperationCode::GROUP_INVITE, ErrorCode::GroupTargetInRemote),
+       atMira + "tap Btn_Party\nwait window GUISocialPartyPopUp 10\nwait seconds 1\ntap Btn_InviteOk\n"
+                "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait closed GUISocialPartyPopUp 10\n" +
+           closeMira,
+       {"  reply    <- GROUP_INVITE", "window closed: GUIWndOtherUserInfo"}},
+      {"GROUP_INVITE lost", OperationCode::GROUP_INVITE, {},
+       atMira + "tap Btn_Party\nwait window GUISocialPartyPopUp 10\nwait seconds 1\ntap Btn_InviteOk\n"
+                "wait closed GUISocialPartyPopUp 30\nwait seconds 1\n" + closeMira,
+       {"  request  -> GROUP_INVITE", "window closed: GUIWndOtherUserInfo"}},
+      // Her friendship asked and the answer lost (a refusal is the day's): the
+      // wait ends, no friend is made, her window closes.
+      {"MSN_REQUEST lost", OperationCode::MSN_REQUEST, {},
+       atMira + "tap Btn_Friend\nwait closed GPacketWaitWindow 30\nwait seconds 1\n" + closeMira,
+       {"console: WaitProtocol time-out: no answer to MSN_REQUEST", "window closed: GUIWndOtherUserInfo"}},
+      // A duel request refused or lost: the duel window's back leads to her window.
+      {"PVP_REQUEST refused", OperationCode::PVP_REQUEST, refuse(OperationCode::PVP_REQUEST, ErrorCode::NotExistPlayer),
+       toDuel + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\ntap Btn_Back\n"
+                "wait closed GUIWindowPvpMode 10\nwait window GUIWndOtherUserInfo 10\nwait seconds 1\n" + closeMira,
+       {"  reply    <- PVP_REQUEST", "window closed: GUIWndOtherUserInfo"}},
+      {"PVP_REQUEST lost", OperationCode::PVP_REQUEST, {},
+       toDuel + "wait closed GPacketWaitWindow 30\nwait seconds 1\ntap Btn_Back\nwait closed GUIWindowPvpMode 10\n"
+                "wait window GUIWndOtherUserInfo 10\nwait seconds 1\n" + closeMira,
+       {"console: WaitProtocol time-out: no answer to PVP_REQUEST", "window closed: GUIWndOtherUserInfo"}},
+      // A raise refused (the answer's handler shows nothing for it) or lost:
+      // the page still opens its explanation.
+      {"MILITARY_GROW refused", OperationCode::MILITARY_GROW,
+       refuse(OperationCode::MILITARY_GROW, ErrorCode::Military_NotEnoughPoint),
+       toGrow + "wait answers 10\nwait seconds 1\n" + explain,
+       {"  reply    <- MILITARY_GROW", "window shown: GUIWindowMilitaryRank_Explain"}},
+      {"MILITARY_GROW lost", OperationCode::MILITARY_GROW, {},
+       toGrow + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + explain,
+       {"console: WaitProtocol time-out: no answer to MILITARY_GROW", "window shown: GUIWindowMilitaryRank_Explain"}},
   };
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
@@ -248,6 +369,11 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
     const standins::WorldCharacter hero = Hero(*m_world);
     EXPECT_EQ(hero.gold, 2000);
     EXPECT_EQ(Cards(*m_world, kFirstAid), 1);
+    EXPECT_FALSE(InParty(*m_world, kMira));
+    EXPECT_FALSE(Friends(*m_world, kMira));
+    const standins::SocialCharacter me = HeroSocial(*m_world);
+    EXPECT_EQ(me.milGrade, 0);
+    EXPECT_THAT(me.milAbilities, ::testing::Each(0));
   }
 }
 
