@@ -230,6 +230,8 @@ void BM_PlainSqliteStepLoop(benchmark::State& state) {
   sqlite3_open_v2(store.DatabaseFile().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(SqliteConnection::kReadOnlyCacheKiB)).c_str(), nullptr,
+               nullptr, nullptr);
   std::vector<PlainItem> out;
   for (auto _ : state) {
     state.PauseTiming();

@@ -33,6 +33,7 @@ bool SqliteConnection::OpenReadOnly(const std::string& path, std::string* error)
   // corruption-prone paths, and no functions or views run from schema text.
   sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  Execute("PRAGMA cache_size = -" + std::to_string(kReadOnlyCacheKiB), nullptr);
   // Opening is lazy; reading the schema proves the file is a database.
   SqliteStatement probe;
   if (!probe.Prepare(*this, "SELECT count(*) FROM sqlite_master") || probe.Step() != SqliteStatement::StepResult::Row) {

@@ -22,7 +22,10 @@ class SqliteConnection {
 
   // Opens an existing database file for reading only, with the defensive mode on
   // and untrusted schema content refused, and checks that it reads as a database.
-  // False (and an error message) when it does not.
+  // Its page cache is kept small (kReadOnlyCacheKiB): the tables keep what they
+  // read, so a page is read about once, and the file's pages stay in the
+  // system's cache anyway. False (and an error message) when it does not open.
+  static constexpr int kReadOnlyCacheKiB = 256;
   bool OpenReadOnly(const std::string& path, std::string* error);
   // Opens (creating when missing) a database for reading and writing; used by
   // tools and tests that build databases.
