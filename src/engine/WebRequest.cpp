@@ -254,6 +254,9 @@ void WebRequest::RunOnWorker() {
         tooLarge = true;
         return false;
       }
+      // A body of a stated length goes into a string of that size at once: one
+      // grown piece by piece holds up to twice its bytes while it is copied.
+      if (body.empty() && total > len && total <= m_request.maxBodyBytes) body.reserve(static_cast<size_t>(total));
       body.append(data, len);
       m_received = body.size();
       return true;
