@@ -109,3 +109,11 @@ INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (180028, 'Delete this mail?'), (180031, 'No mail to take.'), (180034, 'Your mail has been sent.'),
   (180036, 'Not enough gold.'), (180037, 'No such player.'), (180044, 'Already taken.'),
   (180055, 'Free mails {0}/{1}'), (9001207, 'Mailbox');
+
+-- The refusal of a friend request to a friend, told by its error message.
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (1000194, 'Error_Msn_AlreadyFriend', 'Error_Msn_AlreadyFriend', 1000194);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES (1000194, '이미 친구입니다.');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES (1000194, 'You are friends already.');
+INSERT INTO "System_ErrorMessage" ("ID", "ErrorCode", "StringID", "WindowType") VALUES
+  (1300, 'Msn_AlreadyFriend', 1000194, 1);

@@ -25,6 +25,9 @@ TEST_F(RoadTest, TheFieldRoadTheDayTheWindowsAndTheFieldRoadAgainEachPlayFromWhe
     ASSERT_FALSE(run.lines.empty());
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
     if (walks) { EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character"; }
+    // After the day Mira is a friend already: the windows' request of her
+    // friendship is refused, and its message says why.
+    if (std::string(road) == "windows.touch") { EXPECT_TRUE(run.Has("window shown: GUIWindowSystemMessageBox [이미 친구입니다.]")); }
   }
   // One character all along; both field roads won the stage, and the
   // windows' road won it once more (the first road's win had brought the

@@ -285,6 +285,11 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\ntap RankButton\n"
       "wait window GUIWindowMilitaryRank 10\nwait seconds 1\ntap Grow_Str\nwait window GUIMsgBox 5\ntap OKButton\n";
   const std::string explain = "tap Btn_Explain\nwait window GUIWindowMilitaryRank_Explain 10\n";
+  // The scout's entry from the start of a new world: its start asked.
+  const std::string toEntry =
+      "walk 12 10 1.5 30\nwait seconds 1\ntap-field 14 12\nwait window GUIEntryCommonWindow 30\nwait seconds 1\n"
+      "tap Start\n";
+  const std::string leaveEntry = "press back\nwait closed GUIEntryCommonWindow 10\nwait window GUIOpenFieldWindow 10\n";
   struct Case {
     std::string name;
     OperationCode op;
@@ -348,6 +353,16 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       {"MILITARY_GROW lost", OperationCode::MILITARY_GROW, {},
        toGrow + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + explain,
        {"console: WaitProtocol time-out: no answer to MILITARY_GROW", "window shown: GUIWindowMilitaryRank_Explain"}},
+      // The stage's entry refused (the server error's message) or lost: no
+      // count-down, no stage; the entry's back leads to the field.
+      {"STAGE_ENTRY_READY refused", OperationCode::STAGE_ENTRY_READY,
+       refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::WrongRequest),
+       toEntry + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n" + leaveEntry,
+       {"  reply    <- STAGE_ENTRY_READY", "window closed: GUIEntryCommonWindow"}, "  request  -> STAGE_ENTRY_START"},
+      {"STAGE_ENTRY_READY lost", OperationCode::STAGE_ENTRY_READY, {},
+       toEntry + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + leaveEntry,
+       {"console: WaitProtocol time-out: no answer to STAGE_ENTRY_READY", "window closed: GUIEntryCommonWindow"},
+       "  request  -> STAGE_ENTRY_START"},
   };
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
