@@ -6,6 +6,9 @@
 #     core/, masterdata/ also core/, net/ also masterdata/ (core, then
 #     masterdata, then net); the game subsystems, the interface and the
 #     composition root stand above all three.
+#   - the data managers (player/, cards/collection/, account/) and net/
+#     include nothing of the interface (ui/): they ask for windows through
+#     the typed interface they own (player/GDataWindows.h).
 # An include is looked up as the compiler does: beside the including file
 # first, then under the source root; one that is neither is a system or
 # third-party header and is left alone.
@@ -125,6 +128,12 @@ for layer in "${foundations[@]}"; do
   for d in "${client[@]}"; do is_in "$d" "${below[@]}" || above+=("$d"); done
   [ -d "$src/$layer" ] || continue
   check "$layer" "core, then masterdata, then net: a foundation includes nothing above it" "${above[@]}" \
+    < <(includes_of "$src/$layer")
+done
+# The data managers and the network open no window themselves.
+for layer in player cards/collection account net; do
+  [ -d "$src/$layer" ] || continue
+  check "$layer" "the data managers and the network include nothing of the interface" ui \
     < <(includes_of "$src/$layer")
 done
 if [ -d "$src/engine" ]; then

@@ -3,11 +3,10 @@
 #include "account/DPAccount.h"
 #include "account/DPResult.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/Application.h"
 #include "net/GAlertMessageBoxMgr.h"
+#include "player/GDataWindows.h"
 #include "startup/eModeType.h"
-#include "ui/framework/GUIMgr.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GMainModeMgr.h"
 
@@ -88,6 +87,6 @@ std::string GDPClassType::FailureText(const DPResult& result) {
 
 void GDPClassType::ReturnToLogin() {
   // The top, middle and bottom layers close; the tutorial and top-most ones stay.
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseAllUI(GUIWindowBase::eZLayer::eTop);
+  GDataWindows::Get().CloseTopLayers();
   GMainModeMgr::Get()->ChangeMode(eModeType::Login, true);
 }

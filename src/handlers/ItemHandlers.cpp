@@ -16,7 +16,7 @@
 #include "net/protocol/records/ItemMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "player/GUserDataMgr.h"
-#include "player/items/GEquipSetMgr.h"
+#include "ui/items/GEquipSetMgr.h"
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
 #include "ui/forge/GUIExtract.h"

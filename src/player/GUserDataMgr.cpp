@@ -6,11 +6,10 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/lobby/GUIWndPreprocess.h"
 #include "core/GTimeScheduler.h"
 #include "engine/Time.h"
 #include "masterdata/tables/DBC_Field.h"
+#include "player/GDataWindows.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -75,12 +74,7 @@ engine::TimeSpan GUserDataMgr::GetLastSpanTime() const {
 }
 
 void GUserDataMgr::RunInitPreprocess() {
-  if (!GUIMgr::IsSafe()) return;
-  GUIWndPreprocess* window = GUIMgr::Get()->GetUI<GUIWndPreprocess>();
-  if (!window) return;
-  window->ReLoadCharacter(true);
-  if (window->IsVisible()) window->UpdateData();
-  window->ReLoadCharacter(false);
+  GDataWindows::Get().RefreshPreprocessCharacter();
 }
 
 // --- Field ---------------------------------------------------------------

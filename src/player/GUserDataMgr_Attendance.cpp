@@ -10,9 +10,9 @@
 #include "net/GConnectStatus.h"
 #include "net/protocol/ProtoJsonImpl.h"
 #include "net/protocol/records/QuestMessages.h"
+#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
 
 PROTO_JSON_RECORD(GUserDataMgr::LoginRecord)
 
@@ -152,8 +152,8 @@ void GUserDataMgr::ShowAttendance() {
     GLog::LogWarning("Data is Null");
     return;
   }
-  if (!record->HasFlag(Flags::Normal)) GNoticePopupMgr::Get()->AddAttendanceWindow();
+  if (!record->HasFlag(Flags::Normal)) GDataWindows::Get().QueueAttendance();
   if (AttendanceInfo && AttendanceInfo->EventCount != 0 && !record->HasFlag(Flags::Event))
-    GNoticePopupMgr::Get()->AddEventAttendanceWindow();
+    GDataWindows::Get().QueueEventAttendance();
   m_CanShowAttendanceWhenLoginRes = false;
 }

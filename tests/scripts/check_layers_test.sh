@@ -2,7 +2,8 @@
 # The layering check (scripts/check-layers.sh): each case plants one include in
 # a small source tree and expects the check to pass, or to fail naming the
 # file and line (headers and sources alike: core, then masterdata, then net,
-# each includes nothing above it); then the repository's own tree must pass.
+# each includes nothing above it; the data managers and net/ nothing of ui/);
+# then the repository's own tree must pass.
 # Usage: tests/scripts/check_layers_test.sh REPO_ROOT
 set -uo pipefail
 root="${1:?usage: $0 REPO_ROOT}"
@@ -72,6 +73,15 @@ expect subsystem_header_includes_below    0 ui/framework/GUIFx.h        1 '#incl
 expect subsystem_includes_subsystem       0 startup/GMode.h             1 '#include "account/DPLocale.h"'
 expect system_header_of_a_client_name     0 engine/Socket.cpp           1 '#include <net/if.h>'
 expect commented_out_include              0 core/GNote.h                1 '// #include "ui/framework/GUIWnd.h"'
+# The data managers (player/, cards/collection/, account/) and net/ include
+# nothing of ui/; the other game subsystems may.
+expect player_source_includes_ui          1 player/social/GShop.cpp     3 '#include "ui/framework/GUIWnd.h"'
+expect player_header_includes_ui_angled   1 player/GUser.h              2 '#include <ui/framework/GUIWnd.h>'
+expect card_collection_header_includes_ui 1 cards/collection/GCard.h    1 '#include "ui/framework/GUIWnd.h"'
+expect account_source_climbs_into_ui      1 account/GClass.cpp          2 '#include "../ui/framework/GUIWnd.h"'
+expect net_source_includes_ui             1 net/GWait.cpp               1 '#include "ui/framework/GUIWnd.h"'
+expect card_hand_includes_ui              0 cards/hand/GHand.cpp        1 '#include "ui/framework/GUIWnd.h"'
+expect player_includes_account            0 player/GUser.cpp            1 '#include "account/DPLocale.h"'
 
 # The repository as it stands.
 if out="$(bash "$check" 2>&1)"; then

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "ui/widgets/CommonItemState.h"
+#include "cards/collection/CommonItemState.h"
 
 struct CardGuid;
 class DBC_Card;

@@ -1,15 +1,15 @@
 #include "cards/collection/GCardDeckMgr.h"
 
+#include <optional>
+
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/types/Type_CardIllust.h"
 #include "masterdata/types/Type_CardRare.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/records/CardMessages.h"
-#include "ui/cards/GUICardDeck_MainWindow.h"
-#include "ui/framework/GUIMgr.h"
+#include "player/GDataWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -233,13 +233,12 @@ void GCardDeckMgr::UI_SearchUsedCards() {
   for (const DeckPtr& deck : m_DeckCollector.Decks)
     for (uint32_t index : deck->Cards)
       if (GCardData* card = m_CardCollector.Find(index)) card->SetFlag(ItemSlotFlag::Used);
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-  const GUICardDeck_MainWindow* menu = ui ? ui->GetUI<GUICardDeck_MainWindow>() : nullptr;
-  if (!menu) {
+  const std::optional<int32_t> menuTab = GDataWindows::Get().CardMenuTab();
+  if (!menuTab) {
     GLog::LogWarning("Where is Main?");
     return;
   }
-  const auto tab = static_cast<int32_t>(menu->ShowIndex());
+  const int32_t tab = *menuTab;
   auto cannotTake = [&](const DBC_Card& row) {
     switch (static_cast<eCardMenuTab>(tab)) {
       case eCardMenuTab::Enchant: return row.CardLevel == kMaxEnchantLevel;

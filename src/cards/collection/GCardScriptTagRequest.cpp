@@ -3,7 +3,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Card.h"
-#include "ui/lobby/GSpellTag.h"
+#include "cards/collection/GSpellTag.h"
 
 const std::map<std::string, int>& GCardScriptTagRequest::TagNames() {
   static const std::map<std::string, int> names = {{"Spell", 0}};

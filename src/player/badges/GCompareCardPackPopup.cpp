@@ -5,9 +5,8 @@
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "player/badges/GCompareItemPopup.h"
+#include "player/GDataWindows.h"
 #include "player/items/GItem.h"
-#include "ui/forge/GUIWndCompareCardPackPopup.h"
-#include "ui/framework/GUIMgr.h"
 
 void GCompareCardPackPopup::CheckNewCardPack(const ItemPtr& item) {
   if (!item) return;
@@ -31,11 +30,11 @@ void GCompareCardPackPopup::RemoveCardPackItem(const ItemPtr& item) {
 
 void GCompareCardPackPopup::ShowPopup() {
   if (!GCompareItemPopup::CanShow() || m_ShowItems.empty()) return;
-  GUIWndCompareCardPackPopup::Offer(m_ShowItems.front());
+  GDataWindows::Get().OfferCardPack(m_ShowItems.front());
 }
 
 void GCompareCardPackPopup::CloseWindow() {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUIWndCompareCardPackPopup>(false);
+  GDataWindows::Get().CloseCardPackOffer();
 }
 
 void GCompareCardPackPopup::RemoveFristItem() {

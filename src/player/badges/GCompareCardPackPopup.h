@@ -11,7 +11,6 @@ class GItem;
 class GCompareCardPackPopup {
  public:
   using ItemPtr = std::shared_ptr<GItem>;
-  static constexpr const char* kWindow = "GUIWndCompareCardPackPopup";
 
   void CheckNewCardPack(const ItemPtr& item);
   void AddCardPackList(const ItemPtr& item);

@@ -6,11 +6,11 @@
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "net/protocol/GPlayerData.h"
+#include "player/GDataWindows.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
-#include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "world/avatar/GAvatar.h"
 #include "tutorial/GTutorialMgr.h"
 
@@ -73,7 +73,7 @@ void GCompareItemPopup::RemoveItem(const ItemPtr& item) {
 }
 
 void GCompareItemPopup::Present(std::vector<ItemPtr>& items) {
-  GUIWndCompareNewItemPopup::ShowItems(items);
+  GDataWindows::Get().ShowCompareItems(items);
   items.clear();
 }
 
@@ -91,7 +91,7 @@ void GCompareItemPopup::ShowPopupByOldList() {
   if (GItemMgr* items = GItemMgr::Get()) items->ShowNewCardPackPopup();
 }
 
-void GCompareItemPopup::CloseWindow() { GUIWndCompareNewItemPopup::Close(); }
+void GCompareItemPopup::CloseWindow() { GDataWindows::Get().CloseCompareItems(); }
 
 void GCompareItemPopup::DisposeInstance() {
   m_ShowItems.clear();

@@ -1,15 +1,15 @@
 #include "player/badges/GNewMarkUI.h"
 
 #include "engine/GameObject.h"
+#include "player/GDataWindows.h"
 #include "player/badges/GNewMarkInfo.h"
 #include "player/badges/GNewMarkMgr.h"
-#include "ui/framework/GUIWidgetGrayScale.h"
 
 void GNewMarkUI::Show(bool isShow) {
   engine::GameObject* image = m_NewImage.Get();
   if (!image) return;
   image->SetActive(isShow);
-  GUIWidgetBright::Apply(gameObject(), image, true, true, kBrightOrder);
+  GDataWindows::Get().BrightenBadge(gameObject(), image, kBrightOrder);
 }
 
 bool GNewMarkUI::Answer(GNewMarkInfo& info, bool& show) {

@@ -1,7 +1,7 @@
 #include "player/badges/GNewMarkUI_Rank.h"
 
 #include "core/GLog.h"
-#include "ui/social/GUIWndRankBase.h"
+#include "player/GDataWindows.h"
 #include "player/badges/GNewMarkInfo_Rank.h"
 
 bool GNewMarkUI_Rank::Answer(GNewMarkInfo& info, bool& show) {
@@ -11,7 +11,6 @@ bool GNewMarkUI_Rank::Answer(GNewMarkInfo& info, bool& show) {
     return false;
   }
   show = rank->IsNewRank(m_eRankType, m_eRewardType);
-  if (auto* button = dynamic_cast<GUIRankButtonCtrl*>(m_Button.Get()))
-    button->ChangeEnabled(show, show ? "button_setup_ON" : "button_setup");
+  if (engine::Component* button = m_Button.Get()) GDataWindows::Get().SetRankRewardButton(button, show);
   return true;
 }

@@ -6,8 +6,8 @@
 #include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Item_Reinforcement.h"
+#include "player/GDataWindows.h"
 #include "player/items/GItemIntensify.h"
-#include "ui/widgets/GNoticePopupMgr.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ void GItem::UpdateItem(std::shared_ptr<GItemData> itemData) {
   }
   ResolveReinforcement();
   if (tableChanged) {
-    if (auto self = weak_from_this().lock()) GNoticePopupMgr::Get()->AddCompareItem(self);
+    if (auto self = weak_from_this().lock()) GDataWindows::Get().OfferCompareItem(self);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <any>
 
 #include "core/GLog.h"
+#include "player/GDataWindows.h"
 #include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"
@@ -21,7 +22,6 @@
 #include "player/items/GItem.h"
 #include "player/items/GStoreInfo.h"
 #include "player/social/GShopMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
 
 GItemMgr::GItemMgr() : m_MaxSlotCount(6, 0) {}
 
@@ -142,7 +142,7 @@ bool GItemMgr::CheckExistItem(const GItemData& itemData) const {
 
 void GItemMgr::AnnounceNew(const ItemPtr& item) {
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Item, std::any(item));
-  GNoticePopupMgr::Get()->AddCompareItem(item);
+  GDataWindows::Get().OfferCompareItem(item);
 }
 
 void GItemMgr::CreateItem(std::shared_ptr<GItemData> itemData) {
@@ -163,7 +163,7 @@ void GItemMgr::CreateItem(std::shared_ptr<GItemData> itemData) {
   if (item->HasFlags(ItemFlags::Store)) return;
   ++CurCount(InvenTab(item->ItemTable));
   if (CheckStoreSlotID(item->GetSlot())) return;  // moved out of the warehouse: not announced
-  GNoticePopupMgr::Get()->AddCompareItem(item);
+  GDataWindows::Get().OfferCompareItem(item);
 }
 
 void GItemMgr::UpdateData(const std::shared_ptr<GItemData>& itemData) {
@@ -188,7 +188,7 @@ void GItemMgr::Remove(uint64_t objectId) {
   m_ItemOrder.erase(std::find(m_ItemOrder.begin(), m_ItemOrder.end(), item));
   SetTotalAbilityByEquipedHolystone();
 
-  GNoticePopupMgr::Get()->RemoveCompareItem(item);
+  GDataWindows::Get().WithdrawCompareItem(item);
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnRemoveNewData(NewMarkType::Item, std::any(item));
   if (!item->HasFlags(ItemFlags::Store)) --CurCount(InvenTab(item->ItemTable));
 }

@@ -8,31 +8,7 @@
 #include "masterdata/tables/DBC_Item.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
-#include "ui/forge/GUIRandomCardStep1.h"
-#include "ui/forge/GUIRandomCardStep3.h"
-#include "ui/forge/GUIRandomItemOpen.h"
-#include "ui/forge/GUIRandomItemResult.h"
-#include "ui/framework/GUIEffect.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
-
-namespace {
-
-// The effect window's random-box flash; `onComplete` runs when it ends.
-void ShowRandomBoxEffect(std::function<void()> onComplete) {
-  GUIMgr* ui = GUIMgr::Get();
-  if (!ui) return;
-  ui->ShowUI<GUIWindowGUIEffect>(
-      [complete = std::move(onComplete)](GUIWindowBase* wnd, const ObjectArray&) {
-        GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
-        if (!effect) return;
-        effect->SetComplete(complete);
-        effect->RandomBoxEffectStart();
-      },
-      ObjectArray{});
-}
-
-}  // namespace
+#include "player/GDataWindows.h"
 
 bool GItemMgr::SavePreBoxData(int32_t slot, int32_t count) {
   UseBoxSlotId = slot;
@@ -79,8 +55,7 @@ void GItemMgr::OpenRandomItem(std::vector<GRewardInfo> data, int32_t itemSlot, i
   m_RandomItemData = std::move(data);
   m_RandomItemSlot = itemSlot;
   m_RandomItemCount = count;
-  if (GUIMgr* ui = GUIMgr::Get())
-    ui->ShowUI<GUIWndRandomItemOpen>(ObjectArray{m_RandomItemData, m_RandomItemSlot, m_RandomItemCount});
+  GDataWindows::Get().ShowRandomItemOpen({m_RandomItemData, m_RandomItemSlot, m_RandomItemCount, 0});
 }
 
 void GItemMgr::OpenRandomItemStep3(std::vector<GRewardInfo> data, int32_t /*itemSlot*/, int32_t /*count*/,
@@ -88,55 +63,30 @@ void GItemMgr::OpenRandomItemStep3(std::vector<GRewardInfo> data, int32_t /*item
   // Slot and count keep the values of the opening step.
   m_RandomItemData = std::move(data);
   m_ShopId = shopId;
-  ShowRandomBoxEffect([] {
+  GDataWindows::Get().PlayRandomBoxEffect([] {
     if (GItemMgr::IsSafe()) GItemMgr::Get()->OpenRandomItemStep3_1();
   });
 }
 
 void GItemMgr::OpenRandomItemStep3_1() {
-  GUIMgr* ui = GUIMgr::Get();
-  if (!ui) return;
-  ui->ShowUI<GUIWndRandomItemResult>(
-      [data = m_RandomItemData, slot = m_RandomItemSlot, count = m_RandomItemCount, shopId = m_ShopId](
-          GUIWindowBase* wnd, const ObjectArray&) {
-        auto* result = dynamic_cast<GUIWndRandomItemResult*>(wnd);
-        if (!result) return;
-        result->SetInfo(data, slot, count, shopId);
-        // Closing the effect window closes the result with it.
-        if (GUIMgr* mgr = GUIMgr::Get())
-          if (auto* effect = mgr->GetUI<GUIWindowGUIEffect>()) effect->AddSubWindow(result);
-      },
-      ObjectArray{});
+  GDataWindows::Get().ShowRandomItemResult({m_RandomItemData, m_RandomItemSlot, m_RandomItemCount, m_ShopId});
 }
 
 void GItemMgr::OpenCardPack(std::vector<const DBC_Card*> data, int32_t itemSlot) {
-  GUIMgr* ui = GUIMgr::Get();
-  if (!ui) return;
-  ui->ShowUI<GUIWndRandomCardStep1>(
-      [data = std::move(data), itemSlot](GUIWindowBase* wnd, const ObjectArray&) {
-        if (auto* s = dynamic_cast<GUIWndRandomCardStep1*>(wnd)) s->SetInfo(data, itemSlot);
-      },
-      ObjectArray{});
+  GDataWindows::Get().ShowCardPackOpen({std::move(data), itemSlot, 0});
 }
 
 void GItemMgr::OpenCardPackStep3(std::vector<const DBC_Card*> data, int32_t itemSlot, int32_t shopId) {
   m_RandomCardData = std::move(data);
   m_RandomCardItemSlot = itemSlot;
   m_ShopId = shopId;
-  ShowRandomBoxEffect([] {
+  GDataWindows::Get().PlayRandomBoxEffect([] {
     if (GItemMgr::IsSafe()) GItemMgr::Get()->OpenCardPackStep3_1();
   });
 }
 
 void GItemMgr::OpenCardPackStep3_1() {
-  GUIMgr* ui = GUIMgr::Get();
-  if (!ui) return;
-  ui->ShowUI<GUIWndRandomCardStep3>(
-      [data = m_RandomCardData, slot = m_RandomCardItemSlot, shopId = m_ShopId](GUIWindowBase* wnd,
-                                                                                 const ObjectArray&) {
-        if (auto* result = dynamic_cast<GUIWndRandomCardStep3*>(wnd)) result->SetInfo(data, slot, shopId);
-      },
-      ObjectArray{});
+  GDataWindows::Get().ShowCardPackResult({m_RandomCardData, m_RandomCardItemSlot, m_ShopId});
 }
 
 void GItemMgr::TempExtractItemSave() {

@@ -1,7 +1,7 @@
 #include "player/social/GChatMgr.h"
 
 #include "combat/spells/DamageInfo.h"
-#include "core/GSeams.h"
+#include "player/GDataWindows.h"
 #include "player/GUtil_Content.h"
 #include "masterdata/enumtables/DBC_Type_Chat.h"
 #include "masterdata/enumtables/DBC_Type_ChatEmoticon.h"
@@ -10,14 +10,13 @@
 #include "net/GTCPSender.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GChatTipSystem.h"
-#include "ui/social/GChat_Battle.h"
-#include "ui/social/GChat_BattleAura.h"
+#include "player/social/GChat_Battle.h"
+#include "player/social/GChat_BattleAura.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GPlayer.h"
 
 namespace {
 
-constexpr const char* kChatWindow = "GUIWindowChatWindow";
 
 void NotifyBadge() {
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnModifyData(NewMarkType::Chat);
@@ -142,7 +141,7 @@ void GChatMgr::SetNewMark(Type_Chat t) {
   auto flag = m_ChatNewFlag.find(t);
   if (flag == m_ChatNewFlag.end()) return;
   flag->second = true;
-  if (t == m_ChatShowType && GSeams::Windows().IsWindowVisible(kChatWindow)) flag->second = false;
+  if (t == m_ChatShowType && GDataWindows::Get().IsChatVisible()) flag->second = false;
   NotifyBadge();
 }
 

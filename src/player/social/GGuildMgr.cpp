@@ -4,8 +4,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GGuildMarkInfo.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/social/GUIWindowGGuild.h"
+#include "player/GDataWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -55,10 +54,5 @@ int32_t GGuildMgr::GetRemainMemberCount() const {
 }
 
 void GGuildMgr::ResetGuildUI() {
-  GUIMgr* mgr = GUIMgr::Get();
-  if (!mgr) return;
-  // The window's own show picks the start page first; the reset then shows the
-  // page it is on once more, once the window is ready.
-  if (GUIWindowGGuild* wnd = mgr->ShowUI<GUIWindowGGuild>())
-    wnd->DoAction([wnd](GUIWindowBase*, const ObjectArray&) { wnd->ResetWindow(); }, {});
+  GDataWindows::Get().ResetGuildWindow();
 }

@@ -1,12 +1,12 @@
 #include "player/social/GPartyExceptionHandler.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/GUtil_Server.h"
+#include "player/GDataWindows.h"
 #include "player/social/GPartyMgr.h"
 
 bool GPartyExceptionHandler::PickException(int32_t code) {
-  GSeams::Windows().CloseWindow(GPartyMgr::kPopup);
+  GDataWindows::Get().ClosePartyPopup();
   GUtil::ShowServerMsgBox(code);
   return false;
 }

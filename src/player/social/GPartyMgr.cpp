@@ -2,21 +2,14 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
-#include "ui/cards/GUICardDeck_MainWindow.h"
-#include "ui/framework/GUIMgr.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
 #include "player/social/GChatMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/social/GUISocialPartyWindow.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "tutorial/GTutorialMgr.h"
 
 namespace {
-
-// The HUD command that refreshes the party frames.
 
 std::string Text(Type_UIGameString id, const std::optional<std::string>& name) {
   GLocalizeMgr* texts = GLocalizeMgr::Get();
@@ -44,18 +37,15 @@ void GPartyMgr::Send_GroupInvite(uint32_t targetId, const std::string& targetNam
     if (MyParty()->LeaderId != MyId()) return Result_OnlyLeaderCanInvite();
   }
   TargetName = targetName;
-  GSeams::Windows().ShowWindow(kPopup, {eShowType::InitInviteSend, targetName, targetId});
+  GDataWindows::Get().ShowPartyPopup({eShowType::InitInviteSend, targetName, targetId});
 }
 
 void GPartyMgr::ShowInvitUI(const std::string& name) {
-  GSeams::Windows().ShowWindow(kPopup, {eShowType::InitInviteWait, name});
+  GDataWindows::Get().ShowPartyPopup({eShowType::InitInviteWait, name, std::nullopt});
 }
 
 bool GPartyMgr::CanShowInvite() const {
-  GWindowSeam& windows = GSeams::Windows();
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; ui && ui->IsVisible<GUICardDeck_MainWindow>()) return false;
-  for (const char* window : {"GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
-    if (windows.IsWindowVisible(window)) return false;
+  if (GDataWindows::Get().CoversPartyInvite()) return false;
   if (GAutoPlayMgr::IsRunning()) return false;
   if (GTutorialMgr::IsPlayingNow()) return false;
   return true;
@@ -63,21 +53,21 @@ bool GPartyMgr::CanShowInvite() const {
 
 void GPartyMgr::Recv_GroupInvite(const NDGroupInvite& invite) {
   if (CanShowInvite()) {
-    GSeams::Windows().ShowWindow(kPopup, {eShowType::InitInviteRecv, invite.LeaderName, invite.Leader});
+    GDataWindows::Get().ShowPartyPopup({eShowType::InitInviteRecv, invite.LeaderName, invite.Leader});
     return;
   }
   GTCPSender::GroupInviteDecline(invite.Leader, invite.Target, invite.LeaderName, MyName());
 }
 
-void GPartyMgr::Recv_GroupInviteAccept(const NDGroupInviteAccept&) { GSeams::Windows().CloseWindow(kPopup); }
+void GPartyMgr::Recv_GroupInviteAccept(const NDGroupInviteAccept&) { GDataWindows::Get().ClosePartyPopup(); }
 
 void GPartyMgr::Recv_GroupInviteDecline(const NDGroupInviteDecline& decline) {
-  GSeams::Windows().CloseWindow(kPopup);
+  GDataWindows::Get().ClosePartyPopup();
   if (decline.Leader == MyId()) Error_Invite();
 }
 
 void GPartyMgr::Recv_GroupInviteCancel(const NDGroupInviteCancel&) {
-  GSeams::Windows().CloseWindow(kPopup);
+  GDataWindows::Get().ClosePartyPopup();
   Result_CancelToInvite();
 }
 
@@ -148,25 +138,20 @@ void GPartyMgr::Recv_GroupKick() {
 void GPartyMgr::Send_ChangeLeader(uint32_t newLeader) { GTCPSender::GroupLeaderChange(newLeader); }
 
 void GPartyMgr::ShowSocialWindow() {
-  if (!m_PartyCtrl.HasParty()) return GSeams::Windows().ShowWindow("GUISocialMainWindow", {});
+  if (!m_PartyCtrl.HasParty()) return GDataWindows::Get().ShowSocialMain();
   GTCPSender::GroupInfo(MyId());
 }
 
 void GPartyMgr::Recv_InfoData(const NDGroupMemberInfoUpdate* info) {
   if (info && info->Stats)
     for (const auto& [id, member] : *info->Stats) m_PartyCtrl.UpdateData(member);
-  GSeams::Windows().ShowWindow("GUISocialMainWindow", {});
+  GDataWindows::Get().ShowSocialMain();
 }
 
 void GPartyMgr::UIChange(bool isDestroyed) {
-  GWindowSeam& windows = GSeams::Windows();
-  if (!isDestroyed) {
-    GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
-    if (windows.IsWindowVisible("GUISocialPartyWindow"))
-      if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
-        if (GUISocialPartyWindow* party = ui->GetUI<GUISocialPartyWindow>()) party->UpdateData();
-  } else if (windows.IsWindowVisible("GUIEntryCommonPopUpWindow")) {
-    windows.CloseWindow("GUIEntryCommonPopUpWindow");
-  }
+  if (!isDestroyed)
+    GDataWindows::Get().RefreshPartyViews();
+  else
+    GDataWindows::Get().CloseEntryPopup();
   if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->ForcbliyUpdate();
 }

@@ -22,6 +22,7 @@
 #include "core/GSingletoneByComponent.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/records/SocialMessages.h"
+#include "player/GDataWindows.h"
 #include "player/social/GPartyCtrl.h"
 
 class GPartyMgr : public GSingletoneByComponent<GPartyMgr> {
@@ -31,8 +32,7 @@ class GPartyMgr : public GSingletoneByComponent<GPartyMgr> {
   // The popup's modes and their parameters (after the mode):
   // InitInviteRecv (inviter's name, inviter's id), InitInviteWait (invited
   // name), InitInviteSend (invited name, invited id).
-  enum class eShowType : int32_t { InitInviteRecv = 0, InitInviteWait = 1, InitInviteSend = 2 };
-  static constexpr const char* kPopup = "GUISocialPartyPopUp";
+  using eShowType = ePartyPopupMode;
 
   std::string TargetName;
   uint32_t MyId() const { return m_PartyCtrl.AvatarPlayerId(); }

@@ -1,14 +1,14 @@
 #include "player/social/GRankMgr.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ModelEnums.h"
+#include "player/GDataWindows.h"
 #include "player/badges/GNewMarkMgr.h"
-#include "ui/social/GUtilForRank.h"
+#include "player/social/GUtilForRank.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -36,7 +36,7 @@ void GRankMgr::NotifyBadge() {
 // ---------------------------------------------------------------- requests and replies
 
 void GRankMgr::OpenRankingWindows(RankType type) {
-  if (RequestData(type, [this] { ShowUI(); })) GSeams::Windows().ShowWindow("GUIRankingWindow", {type});
+  if (RequestData(type, [this] { ShowUI(); })) GDataWindows::Get().ShowRanking({type, false});
 }
 
 bool GRankMgr::RequestData(RankType type, std::function<void()> callback) {
@@ -53,7 +53,7 @@ void GRankMgr::CallRequest(RankType type, std::function<void()> callback) {
 }
 
 // The record came on request: the window fades in through black.
-void GRankMgr::ShowUI() { GSeams::Windows().FadeWindow("GUIRankingWindow", {m_CurRankType}); }
+void GRankMgr::ShowUI() { GDataWindows::Get().ShowRanking({m_CurRankType, true}); }
 
 void GRankMgr::DropReply(RankType type) {
   switch (type) {

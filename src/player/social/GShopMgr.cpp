@@ -1,18 +1,11 @@
 #include "player/social/GShopMgr.h"
 
-#include "ui/framework/GUIMgr.h"
-#include "ui/framework/PrefabName.h"
-#include "ui/items/GUIWndCharacterFlag.h"
-
 #include <algorithm>
 #include <limits>
 
 #include "account/GTapjoyIndicatorStore.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
-#include "ui/forge/GUIShopWindow.h"
-#include "ui/cards/GUICardDeck_MainWindow.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/tables/GUtil_Server.h"
@@ -25,14 +18,13 @@
 #include "masterdata/types/Type_Price.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
+#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
-
-constexpr const char* kShopWindow = "GUIShopWindow";
 
 void ShowContentNotReady() {
   if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
@@ -133,9 +125,8 @@ bool GShopMgr::Recv_NpcBuyItem(const NDNpcShopBuy* record, int32_t code) {
 void GShopMgr::Recv_Success(const std::any& data) {
   const auto* item = std::any_cast<ShopItem>(&data);
   if (!item) return GLog::LogWarning("!!!!!!!!!!!!!!!!!!!!!!!");
-  GUIMgr* ui = GUIMgr::Get();
-  GUIShopWindow* window = ui ? ui->GetUI<GUIShopWindow>() : nullptr;
-  if (!window) return;
+  GDataWindows& windows = GDataWindows::Get();
+  if (!windows.IsShopLoaded()) return;
   // A purchase the server made (its goods come to the bag with its updates)
   // whose answer names no goods (its fields missing): nothing is recorded of
   // it, and the player is told what could not be read. Goods the shop has no
@@ -147,7 +138,7 @@ void GShopMgr::Recv_Success(const std::any& data) {
     return;
   }
   AddData(*item);
-  window->UpdateSlot(item->ItemId);
+  windows.UpdateShopSlot(item->ItemId);
   GTapjoyIndicatorStore::Indicate(*item);
   const DBC_Store_Goods* goods = DBC_Store_Goods::GetById(item->ItemId);
   if (!goods) return;
@@ -172,19 +163,18 @@ void GShopMgr::ErrorMessage(int32_t code) { GUtil::ShowServerMsgBox(code); }
 
 void GShopMgr::ShowShop(Type_ShopTab tab) {
   m_ShopType = tab;
-  if (!GSeams::Windows().IsWindowVisible(kShopWindow)) {
+  if (!GDataWindows::Get().IsShopVisible()) {
     Send_RequestInfo([this](const std::any& data) { RecvShop(data); });
     return;
   }
   if (tab == Type_ShopTab::Crystal) return ShowContentNotReady();
-  if (GUIMgr* ui = GUIMgr::Get())
-    if (GUIShopWindow* window = ui->GetUI<GUIShopWindow>()) window->UpdateData(static_cast<int32_t>(tab));
+  GDataWindows::Get().RefreshShop(tab);
   m_ShopType = Type_ShopTab::None;
 }
 
 void GShopMgr::RecvShop(const std::any&) {
   if (m_ShopType == Type_ShopTab::Crystal) return ShowContentNotReady();
-  GSeams::Windows().ShowWindow(kShopWindow, {m_ShopType});
+  GDataWindows::Get().ShowShop({m_ShopType});
   m_ShopType = Type_ShopTab::None;
 }
 
@@ -197,18 +187,11 @@ void GShopMgr::RecvNpcShop(const std::any& packet) {
   const auto* info = std::any_cast<NDShopInfo>(&packet);
   if (!info) return;
   m_NpcDatas.clear();
-  const char* window = nullptr;
-  switch (m_NpcType) {
-    case Type_NPC::NPC_RelictBox: window = "GUINpcShopLegacyWindow"; break;
-    case Type_NPC::NPC_SecretShop: window = "GUINpcShopSecretWindow"; break;
-    case Type_NPC::NPC_Adamantium: window = "GUINpcShopAdamantiumWindow"; break;
-    default: break;
-  }
   // The table knows the rows of each shop kind and warns of any other kind.
   std::optional<std::vector<const DBC_NPC_ShopSecret*>> rows = DBC_NPC_ShopSecret::Products(m_NpcType, info->GroupId);
-  if (!rows || !window) return;
+  if (!rows) return;
   for (const DBC_NPC_ShopSecret* row : *rows) m_NpcDatas.push_back(row->ID);
-  GSeams::Windows().ShowWindow(window, {m_NpcType, m_NpcDatas, info->LeftSoconds});
+  GDataWindows::Get().ShowNpcShop({m_NpcType, m_NpcDatas, info->LeftSoconds});
 }
 
 void GShopMgr::MoveToInvenForExtension(Type_ProvideRoute type) {
@@ -219,10 +202,10 @@ void GShopMgr::MoveToInvenForExtension(Type_ProvideRoute type) {
     case Type_ProvideRoute::AvatarInventory:
     case Type_ProvideRoute::RawMaterialInventory:
       // The character window on its equipment page.
-      if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWndCharacterFlag>({PrefabName::Char_Equipment});
+      GDataWindows::Get().ShowCharacterEquipment();
       break;
     case Type_ProvideRoute::CardInventory:
-      if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_MainWindow>();
+      GDataWindows::Get().ShowCardInventory();
       break;
     default: break;
   }

@@ -27,7 +27,7 @@
 #include "engine/Routine.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/ItemSlotFlag.h"
+#include "cards/collection/ItemSlotFlag.h"
 #include "ui/widgets/UISlotFlag.h"
 
 class GUIActiveMgr;

@@ -32,7 +32,7 @@
 #include "player/items/GHolystoneScriptTag.h"
 #include "player/social/GShopMgr.h"
 #include "ui/framework/GCommandHandlers.h"
-#include "ui/widgets/CommonItemState.h"
+#include "cards/collection/CommonItemState.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

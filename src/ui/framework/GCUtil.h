@@ -17,7 +17,7 @@
 #include "masterdata/types/Type_ShopTab.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/records/CombatMessages.h"
-#include "ui/widgets/ItemSlotFlag.h"
+#include "cards/collection/ItemSlotFlag.h"
 #include "ui/widgets/UISlotFlag.h"
 
 namespace engine {

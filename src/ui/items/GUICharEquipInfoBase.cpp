@@ -8,7 +8,7 @@
 #include "net/protocol/Extensions.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/records/LoginMessages.h"
-#include "player/items/GEquipSetMgr.h"
+#include "ui/items/GEquipSetMgr.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "player/social/GChatMgr.h"

@@ -15,7 +15,7 @@
 #include "masterdata/types/Type_Job.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
-#include "player/items/GEquipSetMgr.h"
+#include "ui/items/GEquipSetMgr.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMessage.h"
 #include "player/items/GItemMgr.h"

@@ -4,7 +4,7 @@
 
 #include "net/GTCPSender.h"
 #include "net/protocol/records/LoginMessages.h"
-#include "player/items/GEquipSetMgr.h"
+#include "ui/items/GEquipSetMgr.h"
 #include "player/items/GItemMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUICharEquipInfoBase.h"

@@ -24,7 +24,7 @@
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/social/GUISocialUtil.h"
 #include "ui/social/GUIWndRankBase_Popup.h"
-#include "ui/social/GUtilForRank.h"
+#include "player/social/GUtilForRank.h"
 #include "ui/widgets/GUIGraphCtrl.h"
 #include "ui/widgets/GUIGraphCtrlRank.h"
 #include "ui/widgets/GUIScrollView.h"

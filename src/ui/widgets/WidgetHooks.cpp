@@ -1,10 +1,15 @@
 #include "ui/widgets/WidgetHooks.h"
 
+#include <memory>
+
 #include "net/GNetBindings.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GPacketWaitWindow.h"
+#include "ui/widgets/GUIDataWindows.h"
 
 void RegisterWidgetHooks() {
+  // The windows the data managers ask for.
+  GDataWindows::Bind(std::make_shared<GUIDataWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});

@@ -17,7 +17,7 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GCUtil.h"
 #include "ui/framework/GCommandHandlers.h"
-#include "ui/widgets/CommonItemState.h"
+#include "cards/collection/CommonItemState.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "support/MasterData.h"
 #include "ui/lobby/GScriptTagFormat.h"
-#include "ui/lobby/GSpellTag.h"
+#include "cards/collection/GSpellTag.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "ui/social/GUIRankingWindow.h"
 #include "ui/social/GUIWndRankBase.h"
 #include "ui/social/GUIWndRankBase_Popup.h"
-#include "ui/social/GUtilForRank.h"
+#include "player/social/GUtilForRank.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUITabCtrl.h"

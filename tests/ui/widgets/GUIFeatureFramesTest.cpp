@@ -13,7 +13,7 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "ui/forge/GUIContentSlot.h"
-#include "ui/widgets/CommonItemState.h"
+#include "cards/collection/CommonItemState.h"
 #include "ui/widgets/GNoticeAccountInfo.h"
 #include "ui/widgets/GUIAccountInfoWindow.h"
 #include "ui/widgets/GUIAttributeChangeNpc.h"

@@ -1,4 +1,4 @@
-#include "ui/lobby/GSpellTag.h"
+#include "cards/collection/GSpellTag.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/social/GChat_BattleAura.h"
+#include "player/social/GChat_BattleAura.h"
 
 #include "core/GUtil_Text.h"
 #include "masterdata/store/GLocalizeMgr.h"

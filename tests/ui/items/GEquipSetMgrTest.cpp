@@ -1,6 +1,6 @@
 // The equipment-set views of the windows and the change request.
 
-#include "player/items/GEquipSetMgr.h"
+#include "ui/items/GEquipSetMgr.h"
 
 #include <gtest/gtest.h>
 

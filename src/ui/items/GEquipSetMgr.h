@@ -14,7 +14,7 @@
 #include "core/GSingletoneByClass.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "player/items/GEquipSet.h"
+#include "ui/items/GEquipSet.h"
 
 class GUIKavraFont;
 class GUIWndBase;

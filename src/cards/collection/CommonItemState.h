@@ -1,7 +1,7 @@
 #pragma once
 // The flag state that card data derives from.
 
-#include "ui/widgets/ItemSlotFlag.h"
+#include "cards/collection/ItemSlotFlag.h"
 
 class CommonItemState {
  public:

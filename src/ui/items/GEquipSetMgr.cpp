@@ -1,4 +1,4 @@
-#include "player/items/GEquipSetMgr.h"
+#include "ui/items/GEquipSetMgr.h"
 
 #include <algorithm>
 

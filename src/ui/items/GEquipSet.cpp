@@ -1,4 +1,4 @@
-#include "player/items/GEquipSet.h"
+#include "ui/items/GEquipSet.h"
 
 #include "engine/widgets/TweenAlpha.h"
 #include "masterdata/store/GLocalizeMgr.h"

@@ -1,4 +1,4 @@
-#include "ui/social/GChat_Battle.h"
+#include "player/social/GChat_Battle.h"
 
 #include "combat/spells/DamageInfo.h"
 #include "core/EnumFlags.h"

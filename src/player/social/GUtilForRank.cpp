@@ -1,4 +1,4 @@
-#include "ui/social/GUtilForRank.h"
+#include "player/social/GUtilForRank.h"
 
 #include <cmath>
 

@@ -1,0 +1,233 @@
+#include "ui/widgets/GUIDataWindows.h"
+
+#include "core/GSeams.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/forge/GUIRandomCardStep1.h"
+#include "ui/forge/GUIRandomCardStep3.h"
+#include "ui/forge/GUIRandomItemOpen.h"
+#include "ui/forge/GUIRandomItemResult.h"
+#include "ui/forge/GUIShopWindow.h"
+#include "ui/forge/GUIWndCompareCardPackPopup.h"
+#include "ui/framework/GUIEffect.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIWidgetGrayScale.h"
+#include "ui/framework/PrefabName.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/items/GUIWndCompareNewItemPopup.h"
+#include "ui/lobby/GUIWndPreprocess.h"
+#include "ui/social/GUISocialPartyWindow.h"
+#include "ui/social/GUIWindowGGuild.h"
+#include "ui/social/GUIWndRankBase.h"
+#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/GUIWindowGUIEffect.h"
+
+namespace {
+
+constexpr const char* kShopWindow = "GUIShopWindow";
+constexpr const char* kRankingWindow = "GUIRankingWindow";
+constexpr const char* kChatWindow = "GUIWindowChatWindow";
+constexpr const char* kPartyPopup = "GUISocialPartyPopUp";
+constexpr const char* kEntryPopup = "GUIEntryCommonPopUpWindow";
+
+GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+
+// The window of class T when it is made; `make` makes the window manager if
+// it is not there yet.
+template <class T>
+T* Made(bool make = false) {
+  GUIMgr* ui = make ? GUIMgr::Get() : Windows();
+  return ui ? ui->GetUI<T>() : nullptr;
+}
+
+}  // namespace
+
+void GUIDataWindows::RefreshPreprocessCharacter() {
+  GUIWndPreprocess* window = Made<GUIWndPreprocess>();
+  if (!window) return;
+  window->ReLoadCharacter(true);
+  if (window->IsVisible()) window->UpdateData();
+  window->ReLoadCharacter(false);
+}
+
+// ---------------------------------------------------------------- shops
+
+bool GUIDataWindows::IsShopVisible() { return GSeams::Windows().IsWindowVisible(kShopWindow); }
+
+bool GUIDataWindows::IsShopLoaded() { return Made<GUIShopWindow>(true) != nullptr; }
+
+void GUIDataWindows::ShowShop(const ShopWindowArgs& args) { GSeams::Windows().ShowWindow(kShopWindow, {args.tab}); }
+
+void GUIDataWindows::RefreshShop(Type_ShopTab tab) {
+  if (GUIShopWindow* window = Made<GUIShopWindow>(true)) window->UpdateData(static_cast<int32_t>(tab));
+}
+
+void GUIDataWindows::UpdateShopSlot(int32_t goodsId) {
+  if (GUIShopWindow* window = Made<GUIShopWindow>(true)) window->UpdateSlot(goodsId);
+}
+
+void GUIDataWindows::ShowNpcShop(const NpcShopWindowArgs& args) {
+  const char* window = nullptr;
+  switch (args.shop) {
+    case Type_NPC::NPC_RelictBox: window = "GUINpcShopLegacyWindow"; break;
+    case Type_NPC::NPC_SecretShop: window = "GUINpcShopSecretWindow"; break;
+    case Type_NPC::NPC_Adamantium: window = "GUINpcShopAdamantiumWindow"; break;
+    default: return;
+  }
+  GSeams::Windows().ShowWindow(window, {args.shop, args.products, args.secondsLeft});
+}
+
+void GUIDataWindows::ShowCharacterEquipment() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWndCharacterFlag>({PrefabName::Char_Equipment});
+}
+
+void GUIDataWindows::ShowCardInventory() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_MainWindow>();
+}
+
+// ---------------------------------------------------------------- social
+
+void GUIDataWindows::ShowRanking(const RankingWindowArgs& args) {
+  if (args.fade) return GSeams::Windows().FadeWindow(kRankingWindow, {args.type});
+  GSeams::Windows().ShowWindow(kRankingWindow, {args.type});
+}
+
+bool GUIDataWindows::IsChatVisible() { return GSeams::Windows().IsWindowVisible(kChatWindow); }
+
+void GUIDataWindows::ShowPartyPopup(const PartyPopupArgs& args) {
+  if (!args.playerId) return GSeams::Windows().ShowWindow(kPartyPopup, {args.mode, args.name});
+  GSeams::Windows().ShowWindow(kPartyPopup, {args.mode, args.name, *args.playerId});
+}
+
+void GUIDataWindows::ClosePartyPopup() { GSeams::Windows().CloseWindow(kPartyPopup); }
+
+bool GUIDataWindows::CoversPartyInvite() {
+  if (GUIMgr* ui = Windows(); ui && ui->IsVisible<GUICardDeck_MainWindow>()) return true;
+  GWindowSeam& windows = GSeams::Windows();
+  for (const char* window : {"GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
+    if (windows.IsWindowVisible(window)) return true;
+  return false;
+}
+
+void GUIDataWindows::ShowSocialMain() { GSeams::Windows().ShowWindow("GUISocialMainWindow", {}); }
+
+void GUIDataWindows::RefreshPartyViews() {
+  GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
+  if (GSeams::Windows().IsWindowVisible("GUISocialPartyWindow"))
+    if (GUISocialPartyWindow* party = Made<GUISocialPartyWindow>()) party->UpdateData();
+}
+
+void GUIDataWindows::CloseEntryPopup() {
+  GWindowSeam& windows = GSeams::Windows();
+  if (windows.IsWindowVisible(kEntryPopup)) windows.CloseWindow(kEntryPopup);
+}
+
+void GUIDataWindows::ResetGuildWindow() {
+  GUIMgr* mgr = GUIMgr::Get();
+  if (!mgr) return;
+  // The window's own show picks the start page first; the reset then shows the
+  // page it is on once more, once the window is ready.
+  if (GUIWindowGGuild* wnd = mgr->ShowUI<GUIWindowGGuild>())
+    wnd->DoAction([wnd](GUIWindowBase*, const ObjectArray&) { wnd->ResetWindow(); }, {});
+}
+
+void GUIDataWindows::BrightenBadge(engine::GameObject* badge, engine::GameObject* image, int32_t order) {
+  GUIWidgetBright::Apply(badge, image, true, true, order);
+}
+
+void GUIDataWindows::SetRankRewardButton(engine::Component* button, bool claimable) {
+  if (auto* ctrl = dynamic_cast<GUIRankButtonCtrl*>(button))
+    ctrl->ChangeEnabled(claimable, claimable ? "button_setup_ON" : "button_setup");
+}
+
+// ---------------------------------------------------------------- items and boxes
+
+void GUIDataWindows::PlayRandomBoxEffect(std::function<void()> onComplete) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWindowGUIEffect>(
+      [complete = std::move(onComplete)](GUIWindowBase* wnd, const ObjectArray&) {
+        GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
+        if (!effect) return;
+        effect->SetComplete(complete);
+        effect->RandomBoxEffectStart();
+      },
+      ObjectArray{});
+}
+
+void GUIDataWindows::ShowRandomItemOpen(const RandomItemArgs& args) {
+  if (GUIMgr* ui = GUIMgr::Get())
+    ui->ShowUI<GUIWndRandomItemOpen>(ObjectArray{args.rewards, args.itemSlot, args.count});
+}
+
+void GUIDataWindows::ShowRandomItemResult(const RandomItemArgs& args) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWndRandomItemResult>(
+      [args](GUIWindowBase* wnd, const ObjectArray&) {
+        auto* result = dynamic_cast<GUIWndRandomItemResult*>(wnd);
+        if (!result) return;
+        result->SetInfo(args.rewards, args.itemSlot, args.count, args.shopId);
+        // Closing the effect window closes the result with it.
+        if (GUIMgr* mgr = GUIMgr::Get())
+          if (auto* effect = mgr->GetUI<GUIWindowGUIEffect>()) effect->AddSubWindow(result);
+      },
+      ObjectArray{});
+}
+
+void GUIDataWindows::ShowCardPackOpen(const CardPackArgs& args) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWndRandomCardStep1>(
+      [args](GUIWindowBase* wnd, const ObjectArray&) {
+        if (auto* s = dynamic_cast<GUIWndRandomCardStep1*>(wnd)) s->SetInfo(args.cards, args.itemSlot);
+      },
+      ObjectArray{});
+}
+
+void GUIDataWindows::ShowCardPackResult(const CardPackArgs& args) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  ui->ShowUI<GUIWndRandomCardStep3>(
+      [args](GUIWindowBase* wnd, const ObjectArray&) {
+        if (auto* result = dynamic_cast<GUIWndRandomCardStep3*>(wnd))
+          result->SetInfo(args.cards, args.itemSlot, args.shopId);
+      },
+      ObjectArray{});
+}
+
+void GUIDataWindows::OfferCompareItem(const std::shared_ptr<GItem>& item) { GNoticePopupMgr::Get()->AddCompareItem(item); }
+
+void GUIDataWindows::WithdrawCompareItem(const std::shared_ptr<GItem>& item) {
+  GNoticePopupMgr::Get()->RemoveCompareItem(item);
+}
+
+void GUIDataWindows::QueueAttendance() { GNoticePopupMgr::Get()->AddAttendanceWindow(); }
+
+void GUIDataWindows::QueueEventAttendance() { GNoticePopupMgr::Get()->AddEventAttendanceWindow(); }
+
+void GUIDataWindows::ShowCompareItems(const std::vector<std::shared_ptr<GItem>>& items) {
+  GUIWndCompareNewItemPopup::ShowItems(items);
+}
+
+void GUIDataWindows::CloseCompareItems() { GUIWndCompareNewItemPopup::Close(); }
+
+void GUIDataWindows::OfferCardPack(const std::shared_ptr<GItem>& item) { GUIWndCompareCardPackPopup::Offer(item); }
+
+void GUIDataWindows::CloseCardPackOffer() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUIWndCompareCardPackPopup>(false);
+}
+
+// ---------------------------------------------------------------- cards
+
+std::optional<int32_t> GUIDataWindows::CardMenuTab() {
+  const GUICardDeck_MainWindow* menu = Made<GUICardDeck_MainWindow>();
+  if (!menu) return std::nullopt;
+  return static_cast<int32_t>(menu->ShowIndex());
+}
+
+// ---------------------------------------------------------------- account
+
+void GUIDataWindows::CloseTopLayers() {
+  if (GUIMgr* ui = Windows()) ui->CloseAllUI(GUIWindowBase::eZLayer::eTop);
+}
