@@ -1,12 +1,14 @@
 # Compiler, linker and cache settings shared by every target.
 add_compile_options(-Wall -Wextra -fdiagnostics-color=always)
-# Under g++ (the normal build), warnings stop the build of the project's own
-# code (the dependencies are installed packages, compiled elsewhere); clang's
-# builds (sanitizers, fuzzing) print theirs. -DCLIENT_WERROR=OFF for a local
-# build with a g++ this tree is not kept clean for.
-option(CLIENT_WERROR "Treat compiler warnings as errors (g++)" ON)
-if(CLIENT_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# Warnings stop the build of the project's own code (the dependencies are
+# installed packages, compiled elsewhere), under g++ (the normal build) and
+# clang (the sanitizer and fuzz builds) alike. -DCLIENT_WERROR=OFF for a local
+# build with a compiler this tree is not kept clean for.
+option(CLIENT_WERROR "Treat compiler warnings as errors (g++ and clang)" ON)
+if(CLIENT_WERROR AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   add_compile_options(-Werror)
+endif()
+if(CLIENT_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports overlapping copies, oversized bounds and pointer overflows
   # inside the standard library's own string copy (`char_traits::copy`, where a
   # literal is joined to a moved string, `"<" + name`, and in strings copied at

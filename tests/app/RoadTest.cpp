@@ -577,7 +577,7 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
       "wait object Btn_Exit 30\ntap Btn_Exit\n";
   const std::string kBack = "wait mode OpenField 60\nwait avatar 30\n";
   const int16_t kLeave = static_cast<int16_t>(OperationCode::LEAVE_BATTLE_FIELD);
-  const int16_t kSequence = static_cast<int16_t>(OperationCode::PHASE_START_SEQUENCE);
+  constexpr int16_t kSequence = static_cast<int16_t>(OperationCode::PHASE_START_SEQUENCE);
   const int16_t kDamage = static_cast<int16_t>(OperationCode::SPELL_DAMAGE);
   const int16_t kUpdate = static_cast<int16_t>(OperationCode::UPDATE_OBJECT);
   // The world's answer to the first request of `op` replaced by `first` (its
@@ -622,7 +622,7 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
       // result follows: the graph begins at its start and the hand wins the fight.
       {"PHASE_START_SEQUENCE to an unknown state without a result",
        [&] {
-         rewriteAnswers(static_cast<int16_t>(OperationCode::GAME_DECK_CHOICE), [kSequence](Replies replies) {
+         rewriteAnswers(static_cast<int16_t>(OperationCode::GAME_DECK_CHOICE), [](Replies replies) {
            for (ServerReply& r : replies)
              if (r.opCode == kSequence) r.body = R"({"Id":777})";
            return replies;

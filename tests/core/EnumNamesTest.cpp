@@ -23,7 +23,9 @@
 #include "startup/eModeType.h"
 #include "ui/framework/eNOTIFY_MSG.h"
 
-namespace {
+// The test's enumerations outside the file's unnamed namespace: their name
+// functions (EnumName, ToString), defined for every enumeration, need no use here.
+namespace enumnames_test {
 
 // A small list with what the form must carry: a narrow unsigned type, a gap, a
 // negative value in a signed one, and a value written through an earlier name.
@@ -40,6 +42,13 @@ G_ENUM_TABLE(eTestSmall, G_TEST_SMALL_VALUES)
   X(Zero, 0)
 G_ENUM(eTestSigned, int8_t, G_TEST_SIGNED_VALUES)
 G_ENUM_TABLE(eTestSigned, G_TEST_SIGNED_VALUES)
+
+}  // namespace enumnames_test
+
+namespace {
+
+using enumnames_test::eTestSmall;
+using enumnames_test::eTestSigned;
 
 TEST(EnumNamesTest, OneListDefinesTheEnumerationAndItsNames) {
   static_assert(std::is_same_v<std::underlying_type_t<eTestSmall>, uint16_t>);

@@ -10,7 +10,9 @@
 #include "core/EnumNames.h"
 #include "support/EngineTest.h"
 
-namespace {
+// The test's enumerations outside the file's unnamed namespace: their name
+// functions (EnumName, ToString), defined for every enumeration, need no use here.
+namespace functiontable_test {
 
 #define G_E_DRILL_STATE_VALUES(X) \
   X(None, 0)                      \
@@ -20,6 +22,12 @@ namespace {
   X(Max, 4)
 G_ENUM(eDrillState, int32_t, G_E_DRILL_STATE_VALUES)
 G_ENUM_TABLE(eDrillState, G_E_DRILL_STATE_VALUES)
+
+}  // namespace functiontable_test
+
+namespace {
+
+using functiontable_test::eDrillState;
 
 // A training dummy: it stands idle, shakes for a moment when hit (a hit during
 // the shake starts it again) and stays down once its hit points are gone.

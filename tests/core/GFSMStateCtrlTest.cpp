@@ -9,7 +9,9 @@
 #include "core/GTime.h"
 #include "support/EngineTest.h"
 
-namespace {
+// The test's enumerations outside the file's unnamed namespace: their name
+// functions (EnumName, ToString), defined for every enumeration, need no use here.
+namespace gfsmstatectrl_test {
 
 enum class eUnit : int32_t { None = 0, Idle = 1, Attack = 2, Move = 3, Dead = 4 };
 G_ENUM_NAMES(eUnit)
@@ -19,6 +21,12 @@ std::span<const EnumNameEntry> EnumNameEntries(eUnit) noexcept {
                                              G_ENUM_ENTRY(eUnit, Dead)};
   return kNames;
 }
+
+}  // namespace gfsmstatectrl_test
+
+namespace {
+
+using gfsmstatectrl_test::eUnit;
 
 using Log = std::vector<std::string>;
 

@@ -13,7 +13,9 @@
 #include "core/GUseCountChecker.h"
 #include "support/EngineTest.h"
 
-namespace {
+// The test's enumerations outside the file's unnamed namespace: their name
+// functions (EnumName, ToString), defined for every enumeration, need no use here.
+namespace gobjectpool_test {
 
 enum class eShot : int32_t { None = 0, Arrow = 1, Fireball = 2 };
 G_ENUM_NAMES(eShot)
@@ -22,6 +24,12 @@ std::span<const EnumNameEntry> EnumNameEntries(eShot) noexcept {
                                              G_ENUM_ENTRY(eShot, Fireball)};
   return kNames;
 }
+
+}  // namespace gobjectpool_test
+
+namespace {
+
+using gobjectpool_test::eShot;
 
 struct Shot {
   int serial = 0;

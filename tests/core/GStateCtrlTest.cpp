@@ -9,7 +9,9 @@
 #include "core/EnumNames.h"
 #include "support/EngineTest.h"
 
-namespace {
+// The test's enumerations outside the file's unnamed namespace: their name
+// functions (EnumName, ToString), defined for every enumeration, need no use here.
+namespace gstatectrl_test {
 
 enum class eDoor : int32_t { None = 0, Closed = 1, Open = 2, Locked = 3, Broken = 4, Max = 5 };
 G_ENUM_NAMES(eDoor)
@@ -19,6 +21,12 @@ std::span<const EnumNameEntry> EnumNameEntries(eDoor) noexcept {
                                              G_ENUM_ENTRY(eDoor, Broken), G_ENUM_ENTRY(eDoor, Max)};
   return kNames;
 }
+
+}  // namespace gstatectrl_test
+
+namespace {
+
+using gstatectrl_test::eDoor;
 
 enum class eBare : int32_t { None = 0, One = 1 };
 

@@ -32,8 +32,6 @@ using testsupport::StandInGameServer;
 
 namespace {
 
-constexpr auto kSelect = OperationCode::PLAYER_SELECT;
-
 class KavraEngineTest : public nettest::KavraEngineTest {};
 
 TEST_F(KavraEngineTest, FirstGetCreatesOneEngineWithOneClientTableAndHandlerSet) {

@@ -1016,7 +1016,7 @@ void StandInWorld::InstallSocial() {
       return Replies{Reply(op, duelists(friendsOnly, record(c->playerId)))};
     });
   }
-  On(OperationCode::PVP_SOCIAL_SEARCH, [=, this, &other](Session& s, const ServerFrame& f) {
+  On(OperationCode::PVP_SOCIAL_SEARCH, [=, this](Session& s, const ServerFrame& f) {
     constexpr OperationCode op = OperationCode::PVP_SOCIAL_SEARCH;
     auto req = protojson::Parse<NDPvpUserFind>(f.body);
     WorldCharacter* c = Selected(s);

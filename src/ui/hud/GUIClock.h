@@ -16,6 +16,8 @@ class GUIKavraFont;
 
 class GUIClock : public GUIWndBase {
  public:
+  // The base's UpdateData() stays callable beside this overload.
+  using GUIWndBase::UpdateData;
   static constexpr const char* kTimeFormat = "{0:minute:D2}: {0:Second:D2}";
 
   engine::Ref<GUIKavraFont> m_Time;

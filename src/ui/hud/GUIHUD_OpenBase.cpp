@@ -407,11 +407,21 @@ void GUIHUD_OpenBase::UpdateHotMark() {
   }
 }
 
+// clang 14 takes the routine's call of itself for endless recursion
+// (-Winfinite-recursion); the call only makes the next routine, which runs a
+// minute later under the scheduler, and the wait comes first: a false positive.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
 engine::Routine GUIHUD_OpenBase::UpdateHotMark(float time) {
   co_await engine::WaitForSeconds{time};
   UpdateHotMark();
   m_Coroutine = StartCoroutine(UpdateHotMark(60.0f));
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 void GUIHUD_OpenBase::ActiveHotTime(bool isShow) {
   engine::GameObject* button = m_HotTimeBtn.Get();

@@ -17,6 +17,8 @@ class GUIPopupButtonCtrl;
 
 class GUIWndItemPopupShell : public GUIWindow {
  public:
+  // The base's Show() stays callable beside this overload.
+  using GUIWindow::Show;
   void onCreate() override;
   // Param[0]: the position (a Vector3); the zero vector keeps the default.
   void onShow(const ObjectArray& Param) override;

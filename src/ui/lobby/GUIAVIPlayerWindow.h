@@ -21,6 +21,8 @@ class GUIAVIPlayer;
 
 class GUIAVIPlayerWindow : public GUIWindow {
  public:
+  // The base's Start() stays callable beside this overload.
+  using GUIWindow::Start;
   enum class eAVI_ID : int32_t { ID_OPENING = 0, ID_PROLOGUE = 1 };
   static constexpr const char* kTemplateName = "AVIPlayer";
   // The opening: an asset of the patch bundles (its folder's bundle).

@@ -24,6 +24,8 @@ class GUIMultiLabel;
 
 class GUIInfo_MonsterBookView : public GUIWndBase {
  public:
+  // The base's UpdateData() stays callable beside this overload.
+  using GUIWndBase::UpdateData;
   static constexpr int MOB_SLOTCNT = 4;
   static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
   static constexpr const char* kBookWindow = "GUIInfoBookWindow";

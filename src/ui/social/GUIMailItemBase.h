@@ -18,6 +18,8 @@ class GUIKavraFont;
 
 class GUIMailItemBase : public GUIWndBase {
  public:
+  // The base's Close(bool) stays callable beside this overload.
+  using GUIWndBase::Close;
   static constexpr const char* kTemplateName = "Mail_ItemSlot";
   static constexpr int32_t kCardPack = 17;  // Type_Item
   static constexpr int32_t kHolystone = 24;

@@ -32,6 +32,8 @@ class GUIScrollView;
 
 class GUIMailScrollViewControl : public GUIWndBase {
  public:
+  // The base's Close(bool) stays callable beside this overload.
+  using GUIWndBase::Close;
   static constexpr int32_t M_MAX_MAILCOUNT = 300;
   static constexpr float kAnswerTimeout = 10.0f;
   static constexpr int32_t kGoods = 14;  // Item Category: taken whatever the inventory holds

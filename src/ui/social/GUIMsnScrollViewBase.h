@@ -22,6 +22,8 @@ class GUIScrollView;
 
 class GUIMsnScrollViewBase : public GUIWndBase {
  public:
+  // The base's Close(bool) stays callable beside this overload.
+  using GUIWndBase::Close;
   static constexpr int32_t M_MAX_FRIEND_COUNT = 100;
   static constexpr int32_t M_MAX_NOFRIEND_COUNT = 30;
 

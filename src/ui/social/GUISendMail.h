@@ -23,6 +23,8 @@ class GUISendMailLeftMenu;
 
 class GUISendMail : public GUIWndBase {
  public:
+  // The base's Close(bool) stays callable beside this overload.
+  using GUIWndBase::Close;
   static constexpr int32_t M_MAIL_SEND_PRICE = 100;
   static constexpr int32_t M_MAX_TEXT_LENGTH = 100;
 

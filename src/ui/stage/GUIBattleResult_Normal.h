@@ -15,6 +15,8 @@
 
 class GUIBattleResult_Normal : public GUIBattleResultCountUp {
  public:
+  // The base's Show() stays callable beside this overload.
+  using GUIBattleResultCountUp::Show;
   engine::Ref<GUIGoldFlow> Label_ClearTimeMinute;
   engine::Ref<GUIGoldFlow> Label_ClearTimeSecond;
   engine::Ref<GUIGoldFlow> Label_TimeScore;

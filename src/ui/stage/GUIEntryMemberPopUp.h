@@ -17,6 +17,8 @@ class GUISlotMemberSelecter;
 
 class GUIEntryMemberPopUp : public GUIWndBase {
  public:
+  // The base's Show() stays callable beside this overload.
+  using GUIWndBase::Show;
   engine::Ref<GUISlotMemberSelecter> m_Member;
   engine::Ref<engine::Widget> m_BG;
   engine::Ref<engine::Widget> m_BGDown;

@@ -103,7 +103,6 @@ class GShopMgrTest : public playertest::PlayerTest {
 
 constexpr int16_t kInfo = static_cast<int16_t>(Op::NPC_SHOP_INFO);
 constexpr int16_t kBuy = static_cast<int16_t>(Op::SHOP_BUY);
-constexpr int16_t kNpcBuy = static_cast<int16_t>(Op::NPC_SHOP_BUY);
 
 TEST_F(GShopMgrTest, InterleavedRequestsAndRepliesCompleteTheirOwnCallbacks) {
   EnableLog();
