@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,9 +33,6 @@
 #include "cards/hand/GUI3DCard.h"
 #include "cards/hand/GUICardMgr.h"
 #include "combat/battle/GGuide_ChargingHold.h"
-#include "core/GSingletoneMgr.h"
-#include "engine/Console.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"
 #include "net/KavraError.h"
@@ -58,15 +54,12 @@
 #include "player/GUserDataMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "stage/phase/PhaseFSM.h"
-#include "startup/GAssetBundleMgr.h"
-#include "app/GClientStartup.h"
 #include "support/FuzzSupport.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldChecks.h"
-#include "support/WorldFixture.h"
-#include "world/GFieldLayers.h"
+#include "support/WorldRun.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -96,21 +89,13 @@ constexpr const char* kExtraSql = R"SQL(
 
 std::string Id(uint64_t id) { return std::to_string(id); }
 
-struct Run {
-  std::string data = fuzzsupport::Folder("data"), persistent = fuzzsupport::Folder("persistent");
-  std::unique_ptr<engine::Engine> engine;
-  std::vector<int32_t> states;  // the phase graph's state ids, as every world makes them
-  bool contentReady = false;    // the master data and the templates are in the data folder
-};
-
-Run& TheRun() {
-  static Run run;
-  return run;
+// The phase graph's state ids, as every world makes them.
+std::vector<int32_t>& States() {
+  static std::vector<int32_t> states;
+  return states;
 }
 
-void Frames(int n) {
-  if (engine::Engine* e = TheRun().engine.get()) e->StepFrames(n, 1.0f / 30.0f);
-}
+void Frames(int n) { fuzzsupport::StepWorld(n, 1.0f / 30.0f); }
 
 // As the connection hands a message over: on the main thread, where a body
 // that does not read as its record throws and the engine's guard reports it.
@@ -131,31 +116,16 @@ std::string CreateObjects(std::initializer_list<std::pair<uint64_t, std::string>
 
 // The world of one input, on a new engine over the run's folders.
 void MakeWorld() {
-  Run& run = TheRun();
-  engine::ApplicationSettings settings;
-  settings.dataPath = run.data;
-  settings.persistentDataPath = run.persistent;
-  run.engine = std::make_unique<engine::Engine>(settings);
-  GClientStartup::RegisterSubsystems();
-  GFieldLayers::Register();
-  testsupport::SetUpWorldContent();
-  if (!run.contentReady) {
-    // Warnings about bad input are what the messages provoke: kept quiet.
-    engine::Console::SetStandardErrorEnabled(false);
-    GClientStartup::BindSeams();
+  fuzzsupport::StartWorld([] {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_cards.sql",
                                     "masterdata/content_items.sql", "masterdata/content_fields.sql",
                                     "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"},
                                    kExtraSql);
     testsupport::InstallInterfaceTemplates();
-    run.contentReady = true;
-  }
-  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
+  });
   GGuide_ChargingHold::IsStart = false;
   GGameCameraManager::Get();
   GUserDataMgr::Get()->SetPlayerId(kPlayerId);
-  KavraEngine::HandlerSource = nullptr;  // the client's own table
-  KavraEngine::Get();
 
   static testsupport::LocalAvatar me(kAvatar);
   *me.record = GPlayerData{};
@@ -185,49 +155,22 @@ void MakeWorld() {
 
   // The stage's phase graph.
   Phase::PhaseFSM* fsm = engine::GameObject::Create("Stage")->AddComponent<Phase::PhaseFSM>();
-  run.states.clear();
-  for (int i = 0; i < kStates; ++i) run.states.push_back(fsm->CreateState()->stateID());
+  States().clear();
+  for (int i = 0; i < kStates; ++i) States().push_back(fsm->CreateState()->stateID());
   Frames(1);
-}
-
-void DropWorld() {
-  GSingletoneMgr::Get()->Clear();
-  TheRun().engine.reset();
 }
 
 // --- the input ---------------------------------------------------------------
 
-std::optional<OperationCode> OpOf(std::string_view word) {
-  int32_t number = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (ec == std::errc() && end == word.data() + word.size()) {
-    if (FindOpCodeBody(static_cast<OperationCode>(number))) return static_cast<OperationCode>(number);
-    return std::nullopt;
-  }
-  for (const OpCodeBodyRow& row : OpCodeBodyRows())
-    if (ToString(row.Code) == word) return row.Code;
-  return std::nullopt;
-}
-
-void RunLine(std::string_view line) {
-  const size_t space = line.find(' ');
-  const std::string_view word = line.substr(0, space);
-  std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
-  if (word == "frames") {
-    int n = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    Frames(std::clamp(n, 0, 60));
-    return;
-  }
-  const std::optional<OperationCode> op = OpOf(word);
-  if (!op) return;
+// A message's line: "[CODE] BODY", CODE the frame's return code (0 when left out).
+void RunMessage(OperationCode op, std::string_view rest) {
   int32_t code = 0;
   if (!rest.empty() && (std::isdigit(static_cast<unsigned char>(rest[0])) || rest[0] == '-')) {
     const size_t codeEnd = std::min(rest.find(' '), rest.size());
     std::from_chars(rest.data(), rest.data() + codeEnd, code);
     rest = rest.substr(std::min(codeEnd + 1, rest.size()));
   }
-  Deliver(*op, code, std::string(rest));
+  Deliver(op, code, std::string(rest));
   Frames(1);
 }
 
@@ -359,8 +302,8 @@ std::vector<std::string> Words(const std::vector<int32_t>& states) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // The graph's state ids, as every world makes them.
   MakeWorld();
-  const std::vector<int32_t> states = TheRun().states;
-  DropWorld();
+  const std::vector<int32_t> states = States();
+  fuzzsupport::DropWorld();
   fuzzsupport::WriteDictionaryWhenAsked(*argc, *argv, [&](std::vector<std::string>& words) { words = Words(states); });
   fuzzsupport::WriteSeedsWhenAsked(*argc, *argv, [&](std::vector<std::string>& seeds) { seeds = Seeds(states); });
   return 0;
@@ -369,14 +312,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = fuzzsupport::Text(data, size);
   MakeWorld();
-  size_t from = 0;
-  while (from < input.size()) {
-    const size_t end = std::min(input.find('\n', from), input.size());
-    RunLine(input.substr(from, end - from));
-    from = end + 1;
-  }
+  fuzzsupport::RunLines(input, 60, 1.0f / 30.0f, RunMessage);
   Frames(3);
   fuzzsupport::CheckWorldHolds();
-  DropWorld();
+  fuzzsupport::DropWorld();
   return 0;
 }

@@ -16,21 +16,13 @@
 // goblin, at a place or at nothing, a target chosen), recorded as the server
 // takes them.
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/GSingletoneMgr.h"
-#include "engine/Console.h"
-#include "engine/Engine.h"
 #include "masterdata/tables/DBC_Monster.h"
 #include "net/GTCPSender.h"
-#include "net/KavraEngine.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
@@ -39,41 +31,35 @@
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/StageMessages.h"
-#include "startup/GAssetBundleMgr.h"
-#include "app/GClientStartup.h"
 #include "support/FuzzSupport.h"
 #include "support/MasterData.h"
 #include "support/WorldChecks.h"
 #include "support/WorldFixture.h"
+#include "support/WorldRun.h"
 #include "tutorial/simulation/CardDeckCollection.h"
 #include "tutorial/simulation/GVirtualMonster.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "tutorial/simulation/GVirtualWorld.h"
 #include "tutorial/simulation/TutorialUtility.h"
-#include "world/GFieldLayers.h"
 
 namespace {
 
 constexpr float kStep = 0.1f;  // the simulation's steps, one a frame
 constexpr int32_t kGoblin = 2002;
 
-struct Run {
-  std::string data = fuzzsupport::Folder("data"), persistent = fuzzsupport::Folder("persistent");
-  std::unique_ptr<engine::Engine> engine;
-  bool contentReady = false;
+// The fight's own units.
+struct Fight {
   uint64_t player = 0;
   std::vector<uint64_t> goblins;
 };
 
-Run& TheRun() {
-  static Run run;
-  return run;
+Fight& TheFight() {
+  static Fight fight;
+  return fight;
 }
 
-void Steps(int n) {
-  if (engine::Engine* e = TheRun().engine.get()) e->StepFrames(n, kStep);
-}
+void Steps(int n) { fuzzsupport::StepWorld(n, kStep); }
 
 std::shared_ptr<GMonsterData> Goblin(uint32_t serial, const engine::Vector3& pos, int32_t hp) {
   auto record = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, kGoblin).Full, pos);
@@ -84,26 +70,13 @@ std::shared_ptr<GMonsterData> Goblin(uint32_t serial, const engine::Vector3& pos
 
 // The fight of one input, on a new engine over the run's folders.
 void MakeFight() {
-  Run& run = TheRun();
-  engine::ApplicationSettings settings;
-  settings.dataPath = run.data;
-  settings.persistentDataPath = run.persistent;
-  run.engine = std::make_unique<engine::Engine>(settings);
-  GClientStartup::RegisterSubsystems();
-  GFieldLayers::Register();
-  testsupport::SetUpWorldContent();
-  if (!run.contentReady) {
-    engine::Console::SetStandardErrorEnabled(false);
-    GClientStartup::BindSeams();
+  fuzzsupport::StartWorld([] {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_items.sql",
                                     "masterdata/content_fields.sql", "masterdata/content_units.sql",
                                     "masterdata/quest_spell_reward_store.sql"},
                                    testsupport::ReadFixture("tutorial/simulation.sql"));
-    run.contentReady = true;
-  }
-  AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
-  KavraEngine::HandlerSource = nullptr;  // the client's own handlers take the answers
-  KavraEngine::Get();
+  });
+  Fight& run = TheFight();
   Tutorial::Utility::holdrand = 1;
   GVirtualServer* server = GVirtualServer::Get();
   server->SetEnable(true);
@@ -136,11 +109,6 @@ void MakeFight() {
   Steps(1);
 }
 
-void DropFight() {
-  GSingletoneMgr::Get()->Clear();
-  TheRun().engine.reset();
-}
-
 // The simulated units' HP, after the client's world.
 void CheckFight() {
   fuzzsupport::CheckWorldHolds();
@@ -153,38 +121,17 @@ void CheckFight() {
                         "Hp " + std::to_string(unit->Hp()), "HpMax " + std::to_string(unit->HpMax()));
 }
 
-std::optional<OperationCode> OpOf(std::string_view word) {
-  int32_t number = 0;
-  auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (ec == std::errc() && end == word.data() + word.size()) {
-    if (FindOpCodeBody(static_cast<OperationCode>(number))) return static_cast<OperationCode>(number);
-    return std::nullopt;
-  }
-  for (const OpCodeBodyRow& row : OpCodeBodyRows())
-    if (ToString(row.Code) == word) return row.Code;
-  return std::nullopt;
-}
-
-void RunLine(std::string_view line) {
-  const size_t space = line.find(' ');
-  const std::string_view word = line.substr(0, space);
-  const std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
-  if (word == "frames") {
-    int n = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), n);
-    Steps(std::clamp(n, 0, 100));
-    return;
-  }
-  const std::optional<OperationCode> op = OpOf(word);
-  if (!op || !GVirtualServer::IsServerOn()) return;
-  GVirtualServer::Get()->ClientToServer(*op, std::string(rest));
+// A request's line: "OP BODY", handed to the server as the client hands it.
+void RunRequest(OperationCode op, std::string_view body) {
+  if (!GVirtualServer::IsServerOn()) return;
+  GVirtualServer::Get()->ClientToServer(op, std::string(body));
   Steps(1);
 }
 
 // The tutorial's requests, as the client's senders write them.
 std::vector<std::string> Seeds() {
   MakeFight();
-  const Run& run = TheRun();
+  const Fight& run = TheFight();
   std::string lines;
   GVirtualServer::GetKnobs().captureRequests = [&lines](OperationCode op, const std::string& json) {
     lines += ToString(op) + (json.empty() ? "" : " " + json) + "\n";
@@ -225,7 +172,7 @@ std::vector<std::string> Seeds() {
   GTCPSender::GameSelectTarget(target);
   take("frames 50\n");
   GVirtualServer::GetKnobs().captureRequests = nullptr;
-  DropFight();
+  fuzzsupport::DropWorld();
   return seeds;
 }
 
@@ -239,9 +186,9 @@ std::vector<std::string> Words() {
                              "Heading", "CurrentPos", "Destination", "MoveFlag", "MoveType", "MoveSpeed", "ShuffleCount"})
     words.push_back("\"" + std::string(member) + "\":");
   MakeFight();
-  words.push_back(std::to_string(TheRun().player));
-  for (uint64_t id : TheRun().goblins) words.push_back(std::to_string(id));
-  DropFight();
+  words.push_back(std::to_string(TheFight().player));
+  for (uint64_t id : TheFight().goblins) words.push_back(std::to_string(id));
+  fuzzsupport::DropWorld();
   for (const char* id : {"8001", "8002", "8003", "8004", "8005", "8006", "8007", "9101", "9201"}) words.push_back(id);
   for (const char* token : {"{", "}", "[", "]", ":", ",", "true", "false", "null", "\n", "frames ", "-1", "0", "1e30"})
     words.push_back(token);
@@ -259,14 +206,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = fuzzsupport::Text(data, size);
   MakeFight();
-  size_t from = 0;
-  while (from < input.size()) {
-    const size_t end = std::min(input.find('\n', from), input.size());
-    RunLine(input.substr(from, end - from));
-    from = end + 1;
-  }
+  fuzzsupport::RunLines(input, 100, kStep, RunRequest);
   Steps(10);
   CheckFight();
-  DropFight();
+  fuzzsupport::DropWorld();
   return 0;
 }
