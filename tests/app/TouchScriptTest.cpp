@@ -226,7 +226,7 @@ TEST_F(TouchScriptFieldTest, ATouchOnTheFieldUnderAControlFailsAndNamesIt) {
   GUIMgr* mgr = testsupport::MakeWindowManager();
   ASSERT_NE(mgr, nullptr);
   GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
-  for (int i = 0; i < 10 && !hud->IsVisible(); ++i) Step();
+  StepUntil([&] { return hud->IsVisible(); }, 10);
   ASSERT_TRUE(hud->IsVisible());
   ASSERT_NE(engine::Camera::main(), nullptr);
   engine::GameObject* bless = hud->FindGameObjectInChildrenByName("Btn_Bless");

@@ -134,7 +134,7 @@ TEST_F(AutoReconnectTest, ALostConnectionReconnectsAfterFiveSecondsAndReturnsToT
     EXPECT_EQ(Count("CleanupRes"), 0u);
     // The frame in which the five seconds end: the world is cleared and the
     // login waits; the web login goes out from the next frame on.
-    for (int frame = 0; frame < 12 && Count("CleanupRes") == 0; ++frame) Step();
+    StepUntil([&] { return Count("CleanupRes") != 0; }, 12);
     EXPECT_EQ(Count("CleanupRes"), 1u);
     EXPECT_TRUE(GUserDataMgr::Get()->LoginWait);
     EXPECT_EQ(web->RequestCount(), requestsBefore);

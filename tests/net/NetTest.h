@@ -114,7 +114,9 @@ class NetTest : public testsupport::EngineTest {
     if (GLog* log = GLog::Get()) log->AddType(eGLog::Network);
   }
 
-  // Steps frames until `done` holds; false after `timeout` of real time.
+  // Steps frames until `done` holds; false after `timeout` of real time. With a
+  // count of frames instead of a time, the engine fixture's bounded steps.
+  using EngineTest::StepUntil;
   bool StepUntil(const std::function<bool()>& done,
                  std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
     auto end = std::chrono::steady_clock::now() + timeout;

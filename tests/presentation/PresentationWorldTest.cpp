@@ -46,7 +46,7 @@ void PresentationWorldTest::SetUp() {
 }
 
 void PresentationWorldTest::UntilModel(GObject* obj) {
-  EXPECT_TRUE(StepUntil([obj] { return obj->IsSafeRes(); })) << obj->GetName();
+  EXPECT_TRUE(StepUntil([obj] { return obj->IsSafeRes(); }, 10)) << obj->GetName();
 }
 
 GMonster* PresentationWorldTest::SpawnMonster(int32_t tableId, engine::Vector3 pos, int32_t hp) {

@@ -60,6 +60,15 @@ class EngineTest : public ::testing::Test {
   void EnableLog();
 
   void Step(int frames = 1, float dt = 1.0f / 30.0f) { m_engine->StepFrames(frames, dt); }
+  // Steps frames of `dt` until the condition holds, at most `frames` of them
+  // (none when it holds already); true when it held. For what the frames
+  // themselves bring about; work of other threads waits with testsupport::StepUntil
+  // (support/StepUntil.h), bounded by real time.
+  template <class F>
+  bool StepUntil(F&& condition, int frames, float dt = 1.0f / 30.0f) {
+    for (int i = 0; i < frames && !condition(); ++i) Step(1, dt);
+    return static_cast<bool>(condition());
+  }
 
   std::unique_ptr<TempDir> m_dir;
   std::unique_ptr<ConsoleCapture> m_console;

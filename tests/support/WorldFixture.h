@@ -113,12 +113,6 @@ class WorldTest : public MasterDataTest {
   // Writes a model template "<path>.prefab" under the data folder's resources.
   void WriteModel(const std::string& path, const std::string& modelName, bool withSockets = false,
                   bool hasClips = true);
-  // Steps frames until the condition holds (at most `frames`); true when it did.
-  template <class F>
-  bool StepUntil(F&& condition, int frames = 10) {
-    for (int i = 0; i < frames && !condition(); ++i) Step();
-    return condition();
-  }
 };
 
 }  // namespace testsupport

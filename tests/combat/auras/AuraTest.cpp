@@ -91,7 +91,7 @@ GOtherPlayer* AuraTest::MakePlayer(uint64_t objectId, int32_t job, const engine:
 }
 
 void AuraTest::WaitForModel(GObject* unit) {
-  for (int i = 0; unit && i < 10 && !unit->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return !unit || unit->IsSafeRes(); }, 10);
 }
 
 std::vector<std::string> AuraTest::PlayingEffects() {

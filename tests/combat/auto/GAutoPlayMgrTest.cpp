@@ -105,7 +105,7 @@ class GAutoPlayMgrTest : public testsupport::UITest {
   bool Enter(eModeType mode) {
     if (testsupport::EnterInstantMode(mode)) return true;
     GMainModeMgr* modes = GMainModeMgr::Get();
-    for (int i = 0; i < 90 && !modes->IsModeChangeFinish(); ++i) Step(1, kDt);
+    StepUntil([&] { return modes->IsModeChangeFinish(); }, 90, kDt);
     return modes->IsModeChangeFinish() && modes->GetCurrentMode() == mode;
   }
   void Run(float seconds) { Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }

@@ -89,7 +89,7 @@ void BattleControlTest::SetUp() {
   me.data.Hp = 100;
   GAvatar* avatar = me.Make();
   ASSERT_NE(avatar, nullptr);
-  for (int i = 0; i < 10 && !avatar->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return avatar->IsSafeRes(); }, 10);
   GTouchCtrl::Get()->Init(false);
   control = GBattleControl::Get();
   ASSERT_NE(control, nullptr);
@@ -118,7 +118,7 @@ engine::GameObject* BattleControlTest::PickOf(GUnit* unit) {
 GMinion* BattleControlTest::MakeMinion(const engine::Vector3& pos) {
   auto data = testsupport::PlacedUnit<GMinionData>(ObjectGuid::GetMinionObjectId(3001).Full, pos);
   GMinion* minion = GObjectMgr::Get()->CreateMinion(data->ObjectId, data);
-  for (int i = 0; minion && i < 10 && !minion->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return !minion || minion->IsSafeRes(); }, 10);
   return minion;
 }
 

@@ -70,7 +70,7 @@ void BattleTest::TearDown() {
 GMonster* BattleTest::MakeMonster(uint32_t serial, int32_t tableId, const engine::Vector3& pos) {
   auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, tableId).Full, pos);
   GMonster* monster = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
-  for (int i = 0; monster && i < 10 && !monster->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return !monster || monster->IsSafeRes(); }, 10);
   return monster;
 }
 
@@ -78,7 +78,7 @@ GOtherPlayer* BattleTest::MakePlayer(uint64_t objectId, const engine::Vector3& p
   auto data = testsupport::PlacedUnit<GPlayerData>(objectId, pos);
   data->Job = 1;
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(objectId, data);
-  for (int i = 0; player && i < 10 && !player->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return !player || player->IsSafeRes(); }, 10);
   return player;
 }
 

@@ -33,12 +33,6 @@ class BattleTest : public testsupport::MasterDataTest {
   GOtherPlayer* MakePlayer(uint64_t objectId, const engine::Vector3& pos = {});
   // The outline calls of the units' models since the last call ("<model>.EnableOutline 1").
   static std::vector<std::string> TakeOutlines();
-
-  template <class F>
-  bool StepUntil(F&& condition, int frames = 60) {
-    for (int i = 0; i < frames && !condition(); ++i) Step();
-    return condition();
-  }
 };
 
 }  // namespace battletest

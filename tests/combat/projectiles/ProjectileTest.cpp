@@ -38,7 +38,7 @@ GOtherPlayer* ProjectileTest::Player(Type_Job job, const engine::Vector3& at) {
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
   EXPECT_NE(player, nullptr);
   if (!player) return nullptr;
-  for (int i = 0; i < 10 && !player->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return player->IsSafeRes(); }, 10);
   EXPECT_TRUE(player->IsSafeRes());
   return player;
 }

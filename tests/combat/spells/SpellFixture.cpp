@@ -130,7 +130,7 @@ ProbeMonster* SpellTest::MakeProbe(uint32_t serial, const engine::Vector3& pos) 
 }
 
 void SpellTest::WaitForModel(GObject* unit) {
-  for (int i = 0; unit && i < 10 && !unit->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return !unit || unit->IsSafeRes(); }, 10);
 }
 
 testsupport::RecordingRes* SpellTest::ModelOf(GObject* unit) {

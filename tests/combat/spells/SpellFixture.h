@@ -88,12 +88,6 @@ class SpellTest : public testsupport::MasterDataTest {
   void PutEffect(const std::string& name);
   void PutSound(const std::string& name);
   void WriteGoblin();
-
-  template <class F>
-  bool StepUntil(F&& condition, int frames = 20) {
-    for (int i = 0; i < frames && !condition(); ++i) Step();
-    return condition();
-  }
 };
 
 }  // namespace spelltest

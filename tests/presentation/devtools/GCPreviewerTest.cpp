@@ -69,7 +69,7 @@ TEST_F(GCPreviewerTest, AnimationsAreListedWhenTheComponentComesWithinAFrame) {
   data->Job = 1;
   data->Hp = 100;
   GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
-  ASSERT_TRUE(player && StepUntil([&] { return player->IsSafeRes(); }));
+  ASSERT_TRUE(player && StepUntil([&] { return player->IsSafeRes(); }, 10));
   auto* model = dynamic_cast<GCharacterRes*>(player->GetObjectRes()->GetRes());
   ASSERT_NE(model, nullptr);
   auto* animation = model->gameObject()->AddComponent<engine::Animation>();

@@ -123,7 +123,7 @@ TEST_F(TestScenesTest, ATestFireHitsEveryMonsterOnceAfterEachDelay) {
 TEST_F(TestScenesTest, KeysDriveTheLooksTheCameraAndOnePauseAtATime) {
   GTestScene* scene = Sandbox();
   ASSERT_NE(scene, nullptr);
-  ASSERT_TRUE(StepUntil([] { return GAvatar::Get()->IsSafeRes(); }));
+  ASSERT_TRUE(StepUntil([] { return GAvatar::Get()->IsSafeRes(); }, 10));
   testsupport::RecordingRes::Log().clear();
   Press(KeyCode::Alpha5);
   Press(KeyCode::Alpha6);

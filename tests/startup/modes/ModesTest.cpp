@@ -125,7 +125,7 @@ class ModesTest : public testsupport::MasterDataTest {
     group->Begin();
     group->AddTaskAtLast(std::move(task));
     group->Play([&] { done = true; });
-    for (int i = 0; i < 30 && !done; ++i) Step();
+    StepUntil([&] { return done; }, 30);
     EXPECT_TRUE(done);
     return parts;
   }
@@ -134,7 +134,7 @@ class ModesTest : public testsupport::MasterDataTest {
   // Changes into the real mode and steps until the change has finished.
   void Enter(eModeType mode) {
     ASSERT_TRUE(Modes().ChangeMode(mode));
-    for (int i = 0; i < 60 && !Modes().IsModeChangeFinish(); ++i) Step();
+    StepUntil([&] { return Modes().IsModeChangeFinish(); }, 60);
     ASSERT_TRUE(Modes().IsModeChangeFinish());
   }
 

@@ -51,7 +51,7 @@ class CardScrollListTest : public CardWindowsTest {
          "children": [{"name": "Main", "components": [{"type": "Widget", "id": 5, "fields": {"width": 200, "height": 50}},
            {"type": "GUISlotForSimple", "id": 6, "fields": {"m_MainBtnWidget": {"$ref": 5}}}]}]}]}})");
     wnd = mgr->ShowUI<CardListWindow>();
-    for (int i = 0; i < 5 && !wnd->IsVisible(); ++i) Step();
+    StepUntil([&] { return wnd->IsVisible(); }, 5);
     ASSERT_TRUE(wnd->IsVisible());
     list = wnd->gameObject()->GetComponentInChildren<GUICard_SupplierbyScroll>();
     ASSERT_NE(list, nullptr);

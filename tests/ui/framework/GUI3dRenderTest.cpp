@@ -68,7 +68,7 @@ class GUI3dRenderTest : public testsupport::UITest {
         {"name": "Bare", "components": [{"type": "GUI3dUITexture"}]}]}})");
     Win<30>::config = [](GUIWindowBase& w) { w.m_listPrefabPath = {GPathUtil::Get()->BuildUIPath("Test_3dPictures")}; };
     wnd = mgr->ShowUI<Win<30>>();
-    for (int i = 0; i < 5 && !wnd->IsVisible(); ++i) Step();
+    StepUntil([&] { return wnd->IsVisible(); }, 5);
     ASSERT_TRUE(wnd->IsVisible());
     renders = GUI3dRenderMgr::Get();
     ASSERT_NE(renders, nullptr);
@@ -89,11 +89,6 @@ class GUI3dRenderTest : public testsupport::UITest {
     p->AvatarWeapon = weapon;
     p->X = 50;  // the window's record: the model never takes its place
     return p;
-  }
-  template <class F>
-  bool StepUntil(F&& condition, int frames = 30) {
-    for (int i = 0; i < frames && !condition(); ++i) Step();
-    return condition();
   }
 
   Win<30>* wnd = nullptr;
@@ -195,7 +190,7 @@ TEST_F(GUI3dRenderTest, TheSocketCameraWaitsForTheVisualThenKeepsItsPlaceWhileTh
   if (!p->IsSafeRes()) {
     EXPECT_EQ(cam->position(), before);
   }
-  ASSERT_TRUE(StepUntil([&] { return p->IsSafeRes(); }));
+  ASSERT_TRUE(StepUntil([&] { return p->IsSafeRes(); }, 30));
   Step();
   // Node (0, 1.5, -2) + forward x distance 1 + offset (0, 0.5, 0), around the render's place.
   const Vector3 origin = p->transform()->position();

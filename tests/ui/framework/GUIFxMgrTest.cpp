@@ -56,7 +56,7 @@ class GUIFxMgrTest : public testsupport::UITest {
   template <class T>
   T* Shown() {
     T* w = mgr->ShowUI<T>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
   engine::Atlas* atlas = nullptr;

@@ -41,7 +41,7 @@ class GUIMgrTest : public testsupport::UITest {
   template <class T>
   T* Shown(ObjectArray p = {}) {
     T* w = mgr->ShowUI<T>(std::move(p));
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     EXPECT_FALSE(mgr->IsShowPending(w));
     return w;
   }
@@ -165,7 +165,7 @@ TEST_F(GUIMgrTest, ANewWindowIsShownOnceItAndItsPartsStartedAndALoadedOneAtOnce)
   EXPECT_EQ(w->WindowAlpha(), 0.0f);
   EXPECT_NE(w->m_WaitLoading.Get(), nullptr);  // the wait indicator until the first show
   EXPECT_TRUE(mgr->IsClosed(w));               // still under the hidden root
-  for (int i = 0; i < 5 && g_log.empty(); ++i) Step();
+  StepUntil([&] { return !g_log.empty(); }, 5);
   // Parts first, in load order, then the window.
   EXPECT_EQ(g_log, (std::vector<std::string>{"Test_Content.onShow(1)", "Button.onShow(1)", Name(0) + ".onShow(1)"}));
   EXPECT_EQ(w->WindowAlpha(), 1.0f);

@@ -182,7 +182,7 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
 
   bool StepUntilVisible(GUIWindowBase* wnd, int frames = 30) {
     engine::Ref<GUIWindowBase> ref(wnd);
-    for (int i = 0; i < frames && ref && !ref->IsVisible(); ++i) Step();
+    StepUntil([&] { return !ref || ref->IsVisible(); }, frames);
     return ref && ref->IsVisible();
   }
 

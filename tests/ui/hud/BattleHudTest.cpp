@@ -59,7 +59,7 @@ class BattleHudTest : public testsupport::UITest {
   Part* ShowHud(eModeType mode) {
     // A later change of mode passes the loading page: a few frames.
     testsupport::EnterInstantMode(mode);
-    for (int i = 0; i < 60 && GMainModeMgr::Get()->GetCurrentMode() != mode; ++i) Step();
+    StepUntil([&] { return GMainModeMgr::Get()->GetCurrentMode() == mode; }, 60);
     if (GMainModeMgr::Get()->GetCurrentMode() != mode) return nullptr;
     Hud().LoadRes(mode);
     Hud().Show();

@@ -42,7 +42,7 @@ class BattleOptionWindowsTest : public testsupport::UITest {
   template <class Window, class Part>
   Part* Open() {
     auto* w = mgr->ShowUI<Window>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w ? w->template GetChildWnd<Part>() : nullptr;
   }
   // Taps a child of the window at its centre.

@@ -165,7 +165,7 @@ class HeadupPlatesTest : public testsupport::UITest {
     data->School = static_cast<int32_t>(school);
     data->X = at.x, data->Y = at.y, data->Z = at.z;
     GOtherPlayer* p = GObjectMgr::Get()->CreateOtherPlayer(id, data);
-    for (int i = 0; p && i < 20 && !p->GetHeadup(); ++i) Step();
+    StepUntil([&] { return !p || p->GetHeadup(); }, 20);
     return p;
   }
   static GUIUserHeadup* PlateOf(GCharacter* c) { return c ? dynamic_cast<GUIUserHeadup*>(c->GetHeadup()) : nullptr; }
@@ -262,7 +262,7 @@ TEST_F(HeadupPlatesTest, TheOverlaySwitchesEveryHeadupAndHandsOutNothingForAnUnk
   GHeadupUIMgr::Get()->PreLoadUI();  // as a mode does when it preloads its interface
   GUIWndHeadup* overlay = mgr->GetUI<GUIWndHeadup>();
   ASSERT_NE(overlay, nullptr);
-  for (int i = 0; i < 5 && mgr->IsShowPending(overlay); ++i) Step();
+  StepUntil([&] { return !mgr->IsShowPending(overlay); }, 5);
   ASSERT_TRUE(mgr->IsVisible<GUIWndHeadup>());
   EXPECT_EQ(GHeadupUIMgr::Get()->Show(Type_HeadupUI::Max, 0), nullptr);
   overlay->HeadupActive(false);
@@ -280,7 +280,7 @@ TEST_F(HeadupPlatesTest, AnEnemyBarFollowsHpOnlyWhileShownAndRefusesAnotherOwner
   Enter(eModeType::BattleField);
   auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(1, 2002).Full, {2, 0, 0});
   GMonster* goblin = GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
-  for (int i = 0; goblin && i < 20 && !goblin->GetHeadup(); ++i) Step();
+  StepUntil([&] { return !goblin || goblin->GetHeadup(); }, 20);
   auto* bar = goblin ? dynamic_cast<GUIEnemyHeadup*>(goblin->GetHeadup()) : nullptr;
   ASSERT_NE(bar, nullptr);
   const int full = static_cast<int>(bar->m_HPMaxWidth);
@@ -303,7 +303,7 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
   GOtherPlayer* speaker = Player(601, "Gus", Type_School::Fire, {3, 0, 0});
   ASSERT_NE(speaker, nullptr);
   GUIWindowChatBalloon* window = mgr->ShowUI<GUIWindowChatBalloon>();
-  for (int i = 0; i < 5 && mgr->IsShowPending(window); ++i) Step();
+  StepUntil([&] { return !mgr->IsShowPending(window); }, 5);
   ASSERT_TRUE(mgr->IsVisible<GUIWindowChatBalloon>());
   EXPECT_EQ(window->transform()->localScale(), engine::Vector3(5, 5, 5));
   GUIChatBalloon* balloon = window->CreateChatBalloon();
@@ -372,7 +372,7 @@ TEST_F(HeadupPlatesTest, FloatingTextsTakeTheTemplateOfTheirKindAndSide) {
   ASSERT_TRUE(GAvatar::Get()->IsEnemy(goblin));
   ASSERT_FALSE(GAvatar::Get()->IsEnemy(ally));
   GUIWndFontAnimation* window = mgr->ShowUI<GUIWndFontAnimation>();
-  for (int i = 0; i < 5 && mgr->IsShowPending(window); ++i) Step();
+  StepUntil([&] { return !mgr->IsShowPending(window); }, 5);
   struct Case {
     Type_FontAnimation kind;
     GObject* unit;

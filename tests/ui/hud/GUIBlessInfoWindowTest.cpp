@@ -59,7 +59,7 @@ class GUIBlessInfoWindowTest : public testsupport::UITest {
   }
   GUIBlessInfoWindow* Show() {
     auto* w = mgr->ShowUI<GUIBlessInfoWindow>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
   std::vector<GUIBlessBuff_Slot*> Rows(GUIBlessInfoWindow* w) {

@@ -80,7 +80,7 @@ class GUIHUD_OpenBaseTest : public testsupport::UITest {
     me.data.Level = level;
     if (!GAvatar::IsCreated()) { EXPECT_NE(me.Make(), nullptr); }
     GUIOpenFieldWindow* wnd = mgr->ShowUI<GUIOpenFieldWindow>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
     return wnd ? wnd->GetHud() : nullptr;
   }
 

@@ -51,7 +51,7 @@ class GUIHUD_OpenUnitTest : public testsupport::UITest {
     me.data.Exp = exp;
     if (!GAvatar::IsCreated()) { EXPECT_NE(me.Make(), nullptr); }
     GUIOpenFieldWindow* wnd = mgr->ShowUI<GUIOpenFieldWindow>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
     GUIHUD_OpenBase* hud = wnd ? wnd->GetHud() : nullptr;
     GHUDMgr::Get()->CurHUD.Reset(hud);  // the open field's mode makes it the current HUD
     return hud;

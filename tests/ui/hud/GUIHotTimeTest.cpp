@@ -42,7 +42,7 @@ class GUIHotTimeTest : public testsupport::UITest {
     mgr->CloseUI<GUIHotTimeWindow>(false);
     Step(2);
     auto* wnd = mgr->ShowUI<GUIHotTimeWindow>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
     return wnd ? wnd->GetChildWnd<GUIHotTime>() : nullptr;
   }
   // What a phase shows: the running or the other label's text, then the
@@ -92,7 +92,7 @@ TEST_F(GUIHotTimeTest, TodaysPhasesShowTheirHoursRunningFromTheStartHourUpToTheE
 
 TEST_F(GUIHotTimeTest, TheBuffPoolShowsOneRowPerLineAndHidesTheRest) {
   auto* wnd = mgr->ShowUI<GUIHotTimeInfoWindow>();
-  for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
+  StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
   ASSERT_NE(wnd, nullptr);
   auto* pool = wnd->GetChildWnd<GUIHotTime_BlessFrm>();
   ASSERT_NE(pool, nullptr);

@@ -110,7 +110,7 @@ class GUIJoyStickFieldTest : public testsupport::UITest {
   template <class W>
   GUIJoyStick* ShowWindowWithJoystick() {
     W* wnd = mgr->ShowUI<W>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
     EXPECT_TRUE(mgr->IsVisible<W>());
     return wnd ? wnd->template GetComponentInChildren<GUIJoyStick>(true) : nullptr;
   }

@@ -71,7 +71,7 @@ class GUITopBarTest : public testsupport::UITest {
   template <class W>
   W* Show() {
     W* w = mgr->ShowUI<W>();
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
   static std::string Text(const engine::Ref<GUIKavraFont>& label) { return label ? label->m_LabelText : "?"; }

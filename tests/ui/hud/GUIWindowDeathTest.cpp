@@ -50,7 +50,7 @@ class GUIWindowDeathTest : public testsupport::UITest {
   // By class name, as the avatar's death opens it.
   GUIDeath* Show() {
     GUIWindowBase* w = mgr->ShowUIByName("GUIWindowDeath", {});
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w ? w->GetComponentInChildren<GUIDeath>() : nullptr;
   }
   int Sent(int16_t op) {

@@ -44,7 +44,7 @@ class ItemWindowsTest : public playertest::PlayerTest {
   template <class T>
   T* Show(ObjectArray params = {}) {
     T* wnd = mgr->ShowUI<T>(std::move(params));
-    for (int i = 0; i < 10 && mgr->IsShowPending(wnd); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(wnd); }, 10);
     return wnd;
   }
   // The requests sent since the last call, as "OP body".

@@ -32,7 +32,7 @@ class MoviePlayerWindowTest : public testsupport::UITest {
   // Shows the window with a movie and a callback that counts its runs.
   GUIAVIPlayerWindow* Open(ObjectArray params) {
     GUIAVIPlayerWindow* wnd = mgr->ShowUI<GUIAVIPlayerWindow>(params);
-    for (int i = 0; i < 10 && !(wnd && wnd->IsVisible()); ++i) Step();
+    StepUntil([&] { return wnd && wnd->IsVisible(); }, 10);
     Step(2);  // the deferred start and the load's answer
     return wnd;
   }
@@ -64,7 +64,7 @@ TEST_F(MoviePlayerWindowTest, EachIdPlaysItsMovieAndTheSkipButtonShowsOnceLoaded
   for (const Case& c : {Case{ID::ID_PROLOGUE, "AVI/Prologue.avi.bytes", 3}, Case{ID::ID_OPENING, "Video/Opening.avi", 5}}) {
     SCOPED_TRACE(c.clip);
     GUIAVIPlayerWindow* wnd = mgr->ShowUI<GUIAVIPlayerWindow>(With(c.id));
-    for (int i = 0; i < 10 && !wnd->IsVisible(); ++i) Step();
+    StepUntil([&] { return wnd->IsVisible(); }, 10);
     ASSERT_TRUE(wnd->IsVisible());
     EXPECT_FALSE(SkipShown(wnd));  // hidden until the movie has loaded
     Step(2);

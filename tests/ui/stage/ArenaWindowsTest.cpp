@@ -93,7 +93,7 @@ class ArenaWindowsTest : public testsupport::UITest {
   template <class W>
   W* Open() {
     auto* w = mgr->ShowUI<W>({});
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
   static std::string Text(const engine::Ref<GUIKavraFont>& label) { return label.Get()->GetText(); }

@@ -58,7 +58,7 @@ class BattleResultFramesTest : public testsupport::UITest {
   template <class Window, class Frame>
   Frame* Show(ObjectArray params) {
     auto* w = mgr->ShowUI<Window>(std::move(params));
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     Step();
     return w ? w->template GetChildWnd<Frame>() : nullptr;
   }

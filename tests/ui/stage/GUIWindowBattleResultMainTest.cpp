@@ -57,7 +57,7 @@ class BattleResultTest : public testsupport::UITest {
   }
   GUIBattleResultMainFrame* Show(Type_Field type, std::any record) {
     auto* w = mgr->ShowUI<GUIWindowBattleResultMain>(ObjectArray{type, std::move(record)});
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w ? w->GetCtrl() : nullptr;
   }
   // The names of the chain's steps, in order.

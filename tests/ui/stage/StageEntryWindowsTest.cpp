@@ -312,7 +312,7 @@ TEST_F(StageEntryWindowsTest, APartyEntryReadiesOnTheServersUpdateCountsDownAndS
 
 TEST_F(StageEntryWindowsTest, ASingleEntryCountsOnRealTimeAndRunsItsStartOnce) {
   auto* wnd = mgr->ShowUI<GUIEntryWaitWindow>(ObjectArray{40001, Type_Mode::Train});
-  for (int i = 0; i < 5 && mgr->IsShowPending(wnd); ++i) Step();
+  StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
   int starts = 0;
   wnd->AddStartCallBack([&] {
     ++starts;

@@ -40,7 +40,7 @@ class StageTitlesTest : public testsupport::UITest {
   template <class W>
   W* Shown() {
     W* w = mgr->GetUI<W>();
-    for (int i = 0; i < 5 && w && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !w || !mgr->IsShowPending(w); }, 5);
     return w;
   }
   static std::string Text(const engine::Ref<GUIKavraFont>& f) { return f.Get() ? f.Get()->GetText() : "?"; }

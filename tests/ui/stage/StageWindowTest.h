@@ -82,7 +82,7 @@ class StageWindowTest : public testsupport::UITest {
   template <class W>
   W* Show(ObjectArray params = {}) {
     W* w = mgr->ShowUI<W>(std::move(params));
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
   // The player's clear record of the field, with its star score.

@@ -73,7 +73,7 @@ class GUIBattleInviteTest : public testsupport::UITest {
   }
   InvitePopup* Show(ObjectArray p) {
     auto* w = mgr->ShowUI<InvitePopup>(std::move(p));
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
   size_t Received(int16_t op) const {

@@ -124,7 +124,7 @@ class Menu : public GUIMenuWindow {
 TEST_F(GUIPagingTest, MenuWindowsOpenTheEntryOfTheirShowParameter) {
   auto shown = [&](ObjectArray p) {
     Menu* m = mgr->ShowUI<Menu>(std::move(p));
-    for (int i = 0; i < 5 && mgr->IsShowPending(m); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(m); }, 5);
     return m;
   };
   Menu* menu = shown({1});

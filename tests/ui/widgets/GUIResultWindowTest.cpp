@@ -57,7 +57,7 @@ class GUIResultWindowTest : public testsupport::UITest {
   template <class T>
   T* Shown(ObjectArray p = {}) {
     T* w = mgr->ShowUI<T>(std::move(p));
-    for (int i = 0; i < 5 && mgr->IsShowPending(w); ++i) Step();
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
 };

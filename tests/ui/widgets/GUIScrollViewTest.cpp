@@ -81,7 +81,7 @@ class GUIScrollViewTest : public testsupport::UITest {
 
   void Open() {
     wnd = mgr->ShowUI<ListWindow>();
-    for (int i = 0; i < 5 && !wnd->IsVisible(); ++i) Step();
+    StepUntil([&] { return wnd->IsVisible(); }, 5);
     ASSERT_TRUE(wnd->IsVisible());
     list = wnd->GetChildWnd<GUIScrollView>();
     ASSERT_NE(list, nullptr);

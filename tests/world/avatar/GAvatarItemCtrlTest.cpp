@@ -54,14 +54,14 @@ class GAvatarItemCtrlTest : public testsupport::MasterDataTest {
     data->Hp = 100;
     GOtherPlayer* p = GObjectMgr::Get()->CreateOtherPlayer(data->ObjectId, data);
     if (!p) return nullptr;
-    for (int i = 0; i < 20 && !(p->IsSafeRes() && Piece(p, P::AvatarBody) && Piece(p, P::AvatarWeaponLeft) &&
-                              Piece(p, P::AvatarWeaponRight)); ++i)
-      Step();
+    StepUntil([&] {
+      return p->IsSafeRes() && Piece(p, P::AvatarBody) && Piece(p, P::AvatarWeaponLeft) &&
+             Piece(p, P::AvatarWeaponRight);
+    }, 20);
     return p;
   }
   bool StepUntilBooster(GPlayer* p) {
-    for (int i = 0; i < 20 && !p->GetBoosterItem(); ++i) Step();
-    return p->GetBoosterItem() != nullptr;
+    return StepUntil([&] { return p->GetBoosterItem() != nullptr; }, 20);
   }
   static GAvatarItemBase* Piece(GPlayer* p, P pos) { return p->GetAvatarItemCtrl().GetItemRes<GAvatarItemBase>(pos); }
   static engine::GameObject* Model(GPlayer* p) { return p->GetObjectRes()->GetRes()->gameObject(); }

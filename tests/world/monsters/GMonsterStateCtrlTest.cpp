@@ -84,7 +84,7 @@ class GMonsterStateTest : public testsupport::WorldTest {
     data->X = x;
     data->Hp = 100;
     GMonster* m = GObjectMgr::Get()->CreateMonster(id, data);
-    if (!m || !StepUntil([&] { return m->IsSafeRes(); })) return nullptr;
+    if (!m || !StepUntil([&] { return m->IsSafeRes(); }, 10)) return nullptr;
     Model(m)->EndClip();  // the spawn clip
     Step();
     return m;

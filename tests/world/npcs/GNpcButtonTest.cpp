@@ -75,8 +75,7 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
 
   // Mission_Period opens the mission menu, once.
   const auto menuShown = [&] {
-    for (int i = 0; i < 30 && !mgr->IsVisible<GUIMissionMenuWindow>(); ++i) Step(1, 0.1f);
-    return mgr->IsVisible<GUIMissionMenuWindow>();
+    return StepUntil([&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }, 30, 0.1f);
   };
   relic->EventAction();
   EXPECT_TRUE(menuShown());
@@ -115,7 +114,7 @@ TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksStackOrElseOnTheNpc) {
       "children": [{"name": "HeadMark", "id": 10, "position": [0, 2.5, 0]}]}})");
   GNpc* relic = MakeNpc(50002);
   ASSERT_NE(relic, nullptr);
-  for (int i = 0; i < 20 && !relic->IsSafeRes(); ++i) Step();
+  StepUntil([&] { return relic->IsSafeRes(); }, 20);
   ASSERT_TRUE(relic->IsSafeRes());
   relic->OnEventNpcTriggerEnter();
   button = GNpcTriggerMgr::Get()->GetPopup(50002);
@@ -159,7 +158,7 @@ TEST_F(GNpcButtonTest, OnlyTheAvatarsOwnModelOpensAndClosesTheButtonInASphere) {
   GOtherPlayer* other = GObjectMgr::Get()->CreateOtherPlayer(78, player(78));
   GNpc* relic = MakeNpc(50002);
   ASSERT_TRUE(me && other && relic);
-  for (int i = 0; i < 20 && !(me->IsSafeRes() && other->IsSafeRes()); ++i) Step();
+  StepUntil([&] { return me->IsSafeRes() && other->IsSafeRes(); }, 20);
   auto* mine = dynamic_cast<GCharacterRes*>(me->GetObjectRes()->GetRes());
   auto* theirs = dynamic_cast<GCharacterRes*>(other->GetObjectRes()->GetRes());
   ASSERT_TRUE(mine && theirs);

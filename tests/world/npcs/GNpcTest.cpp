@@ -164,7 +164,7 @@ TEST_F(GNpcTest, TheNpcSpawnsStandsWalksAndItsQuestMarkListsItOnTheMap) {
   EXPECT_TRUE(wrong.empty()) << wrong;
 
   GNpc* gate = MakeNpc(60002, 3);
-  ASSERT_TRUE(gate && StepUntil([&] { return gate->IsSafeRes(); }));
+  ASSERT_TRUE(gate && StepUntil([&] { return gate->IsSafeRes(); }, 10));
   auto* model = dynamic_cast<RecordingRes*>(gate->GetObjectRes()->GetRes());
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(gate->GetStateCtrl().GetCurrentStateType(), eNpcState::Spawn);

@@ -200,7 +200,7 @@ TEST_F(GObjectMgrTest, ClearKeepsTheAvatarDespawnedUnlessItIsDestroyedToo) {
   ASSERT_NE(other, nullptr);
   const uint64_t m = ObjectGuid::GetMonsterId(1, 2002).Full;
   ASSERT_NE(Mgr()->CreateMonster(m, Monster(m, 2)), nullptr);
-  ASSERT_TRUE(StepUntil([&] { return avatar->IsSafeRes(); }));
+  ASSERT_TRUE(StepUntil([&] { return avatar->IsSafeRes(); }, 10));
   // Without a target the nearest search measures from the avatar.
   EXPECT_EQ(Mgr()->FindNearestObject(ObjectTypeId::Monster, nullptr), Mgr()->Find(m));
   EXPECT_EQ(Mgr()->FindOtherPlayers(), std::vector<GOtherPlayer*>{other});

@@ -74,7 +74,7 @@ TEST_F(GObjectResProxyTest, RequestsBeforeTheModelIsAppliedReplayInAscendingKind
   res->EnableOutline(engine::Color(0.5f, 0, 0, 1));
   player->OnSignalEvent(eEventType::ShowHide_Start, nullptr);
 
-  ASSERT_TRUE(StepUntil([&] { return res->GetLoadState() == ResLoadState::ApplyComplete; }));
+  ASSERT_TRUE(StepUntil([&] { return res->GetLoadState() == ResLoadState::ApplyComplete; }, 10));
   RecordingRes* model = Model(player);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->Calls(), (std::vector<std::string>{
@@ -114,7 +114,7 @@ TEST_F(GObjectResProxyTest, CancelledRequestsLeaveNothingAndAFailedReplayedClipE
   res->ChangeAnimation(GAnimPlayInfo("Missing", false, [&](bool s) { ended = true, skipped = s; }));
 
   // The player's model has no clips: the replayed request ends with false.
-  ASSERT_TRUE(StepUntil([&] { return res->IsSafe(); }));
+  ASSERT_TRUE(StepUntil([&] { return res->IsSafe(); }, 10));
   EXPECT_EQ(Model(player)->Calls(), (std::vector<std::string>{"Create", "OnAllocItem", "SetVisible false", "SetOwner",
                                                               "ChangeAnimation Missing", "OnCreateResource",
                                                               "SetVisible true"}));

@@ -35,8 +35,7 @@ class SampleModelsTest : public testsupport::MasterDataTest {
   }
   static GCharacterRes* Model(GObject* o) { return dynamic_cast<GCharacterRes*>(o->GetObjectRes()->GetRes()); }
   bool StepUntilSafe(GObject* o) {
-    for (int i = 0; i < 10 && !o->IsSafeRes(); ++i) Step();
-    return o->IsSafeRes();
+    return StepUntil([&] { return o->IsSafeRes(); }, 10);
   }
   static void ExpectModel(GObject* o, const std::vector<std::string>& clips) {
     GCharacterRes* model = Model(o);

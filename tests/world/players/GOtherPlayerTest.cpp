@@ -47,7 +47,7 @@ TEST_F(GOtherPlayerTest, MissesLeaveThePlayerStandingAndOnlyAHigherLevelShowsThe
   ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::Resources::RootFolder() + "/Effects/EF_Aura_Level_Up.prefab",
                                                 R"({"root": {"name": "LevelUp", "components": [{"type": "ParticleSystem"}]}})"));
   GOtherPlayer* p = MakePlayer();
-  ASSERT_TRUE(p && StepUntil([&] { return p->IsSafeRes(); }));
+  ASSERT_TRUE(p && StepUntil([&] { return p->IsSafeRes(); }, 10));
   p->GetStateCtrl().Reset();
   ASSERT_TRUE(p->GetStateCtrl().Change(ePlayerState::Stand));
   for (HitFlags missed : {HitFlags::Miss, HitFlags::Immunity}) {

@@ -61,7 +61,7 @@ class GPlayerStateTest : public testsupport::WorldTest {
     data->Job = static_cast<int32_t>(Type_Job::Warrior);
     data->Hp = 100;
     GOtherPlayer* player = GObjectMgr::Get()->CreateOtherPlayer(id, data);
-    if (!player || !StepUntil([&] { return player->IsSafeRes(); })) return nullptr;
+    if (!player || !StepUntil([&] { return player->IsSafeRes(); }, 10)) return nullptr;
     return player;
   }
   static RecordingRes* Model(GObject* o) { return dynamic_cast<RecordingRes*>(o->GetObjectRes()->GetRes()); }

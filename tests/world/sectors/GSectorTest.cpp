@@ -50,7 +50,7 @@ TEST_F(GSectorTest, SectorsSwitchAsTheAvatarWalksAndATouchingBoxKeepsOneShown) {
   Step();
   EXPECT_EQ(Shown(), (V{true, true, false, false}));
   avatar->Move(avatar->GetPos(), {35, 0, 35});
-  for (int i = 0; i < 400 && avatar->IsMove(); ++i) Step();
+  StepUntil([&] { return !avatar->IsMove(); }, 400);
   ASSERT_FALSE(avatar->IsMove());
   EXPECT_EQ(Shown(), (V{false, false, false, true}));
 

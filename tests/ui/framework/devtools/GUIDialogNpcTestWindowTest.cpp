@@ -23,7 +23,7 @@ class GUIDialogNpcTestWindowTest : public testsupport::UITest {
     testsupport::SetUpWorldContent();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
     wnd = mgr->ShowUI<GUIDialogNpcTestWindow>();
-    for (int i = 0; i < 5 && !wnd->IsVisible(); ++i) Step();
+    StepUntil([&] { return wnd->IsVisible(); }, 5);
     ASSERT_TRUE(wnd->IsVisible());
     part = wnd->GetContent();
     ASSERT_NE(part, nullptr);
