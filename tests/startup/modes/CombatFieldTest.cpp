@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "cards/hand/GUI3DCard.h"
 #include "cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GSingletoneMgr.h"
@@ -28,6 +29,8 @@
 #include "support/UITest.h"
 #include "ui/framework/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIWndFade.h"
+#include "ui/hud/GUIWndHeadup.h"
 #include "ui/stage/GUIWindowTrainMode.h"
 #include "world/objects/GObjectMgr.h"
 #include "tutorial/GTutorialFrameMgr.h"
@@ -97,8 +100,7 @@ class CombatFieldTest : public testsupport::MasterDataTest {
   GModeCombatField* Mode(eModeType mode) { return Modes().GetStateCtrl().Find<GModeCombatField>(mode); }
   // Steps until the running change has finished.
   bool Finish() {
-    for (int i = 0; i < 90 && !Modes().IsModeChangeFinish(); ++i) Step();
-    return Modes().IsModeChangeFinish();
+    return StepUntil([&] { return Modes().IsModeChangeFinish(); }, 90);
   }
   bool Enter(eModeType mode) { return Modes().ChangeMode(mode) && Finish(); }
 
@@ -107,11 +109,15 @@ class CombatFieldTest : public testsupport::MasterDataTest {
 };
 
 TEST_F(CombatFieldTest, EachKindBeginsWithTheTenTasksAndCountsAsACombatField) {
+  testsupport::InstallInterfaceTemplates();  // the fade window the begin loads
   for (const auto& [mode, className] : kKinds) {
     SCOPED_TRACE(className);
     ASSERT_NE(Mode(mode), nullptr);
     EXPECT_EQ(Mode(mode)->GetModeClassName(), className);
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
+    GUIMgr::Get()->CloseUI<GUIWndFade>(true);  // each begin loads its own
+    Step(2);
+    ASSERT_EQ(GUIMgr::Get()->GetUI<GUIWndFade>(), nullptr);
     EXPECT_FALSE(Modes().IsCombatField());
     ASSERT_TRUE(Modes().ChangeMode(mode));
     GTaskGroup* group = GTaskMgr::Get()->FindGroup(GModeCombatField::kGroupName);
@@ -127,6 +133,9 @@ TEST_F(CombatFieldTest, EachKindBeginsWithTheTenTasksAndCountsAsACombatField) {
     EXPECT_THAT(GSceneSettingMgr::Get()->GetLoadedSceneList(), ElementsAre("Cave_Deep", ToString(mode)));
     EXPECT_TRUE(Modes().IsCombatField());
     EXPECT_TRUE(Modes().CanTouchMove());
+    // The fade window is made ready for the field's steps, hidden.
+    ASSERT_NE(GUIMgr::Get()->GetUI<GUIWndFade>(), nullptr);
+    EXPECT_FALSE(GUIMgr::Get()->IsVisible<GUIWndFade>());
   }
 }
 
@@ -168,7 +177,7 @@ TEST_F(CombatFieldTest, MovementIsAllowedOnlyWhileTheBattleIsPlayed) {
     stand.loading->autoOpen = false;
     ASSERT_TRUE(Modes().ChangeMode(eModeType::BattleField));
     ASSERT_TRUE(stand.loading->OpenPage());
-    for (int i = 0; i < 90 && !stand.loading->pendingClose; ++i) Step();
+    StepUntil([&] { return stand.loading->pendingClose; }, 90);
     ASSERT_TRUE(stand.loading->pendingClose);
     EXPECT_EQ(battle->GetFieldState(), visit == 0 ? Field::None : Field::Finish);
     EXPECT_FALSE(Modes().CanMove());
@@ -218,13 +227,22 @@ TEST_F(CombatFieldTest, EachKindShowsItsResultWithItsOwnRecordOnly) {
       {eModeType::ArenaField, NDArenaResult{}, {window + "ArenaField NDArenaResult"}},
       {eModeType::ArenaField, NDGameResult{}, {window + "ArenaField none"}},
   };
+  testsupport::InstallInterfaceTemplates();  // the head-up window and the hand
   for (const Case& c : cases) {
     SCOPED_TRACE(ToString(c.mode) + " " + ResultWindows::RecordKind(c.record));
     ASSERT_TRUE(Enter(c.mode));
+    GUIWndHeadup* headup = GUIMgr::Get()->ShowUI<GUIWndHeadup>();
+    StepUntil([&] { return !GUIMgr::Get()->IsShowPending(headup); }, 5);
+    ASSERT_TRUE(GUIMgr::Get()->IsVisible<GUIWndHeadup>());
+    ASSERT_TRUE(GUICardMgr::Get()->GetHost() && GUICardMgr::Get()->GetHost()->gameObject()->activeSelf());
     results.shown.clear();
     Modes().OnGameResult(c.record);
     EXPECT_EQ(results.shown, c.shown);
     EXPECT_EQ(Mode(c.mode)->GetFieldState(), Field::Finish);
+    // Every kind, the duel's too, takes the head-up window and the hand away.
+    Step(2);
+    EXPECT_FALSE(GUIMgr::Get()->IsVisible<GUIWndHeadup>());
+    EXPECT_FALSE(GUICardMgr::Get()->GetHost()->gameObject()->activeSelf());
   }
   // Outside a combat field a result changes nothing.
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
@@ -267,7 +285,7 @@ TEST_F(CombatFieldTest, AWinDuringAutoPlayMovesItToItsResultStateAndALossLeavesI
     ASSERT_TRUE(Finish());
     if (train) {
       GUIWindowTrainMode* window = GUIMgr::Get()->ShowUI<GUIWindowTrainMode>();
-      for (int i = 0; i < 5 && GUIMgr::Get()->IsShowPending(window); ++i) Step();
+      StepUntil([&] { return !GUIMgr::Get()->IsShowPending(window); }, 5);
       ASSERT_TRUE(window->IsVisible());
     }
     play->OnModeChangeType(train ? S::TrainSelect : S::StageSelect);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Widget.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/GRewardInfo.h"
+#include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/forge/DrawWindowsTest.h"
@@ -213,6 +214,27 @@ TEST_F(DrawRoadTest, RetryOpensTheSameStackAgainWithItsEventAndTheAnswerGoesStra
   EXPECT_EQ(sent[0].rfind(R"(ITEM_RANDOMBOX {"Count":2,"Slot":9,)", 0), 0u) << sent[0];
   EXPECT_NE(sent[0].find(R"("IsFirst":false)"), std::string::npos) << sent[0];
   EXPECT_TRUE(m_console->Contains("인벤토리_아이템상자"));
+  EXPECT_FALSE(Shown(result->ButtonGroup));
+}
+
+TEST_F(DrawRoadTest, ABoxBoughtInTheShopOffersItsPriceAgainAndBuyAgainSendsOnePurchase) {
+  GUserDataMgr::Get()->Gold = 1000;  // goods 7102 cost 500 gold
+  Add(1, 70003, 9, ItemFlags::None, 1);
+  ASSERT_TRUE(Items().SavePreBoxData(9, 1));
+  Items().OpenRandomItemStep3(Rewards(2), 9, 1, 7102);
+  Wait(2.6f + 1.8f);
+  GUIRandomItemResult* result = ItemResult();
+  ASSERT_TRUE(result->IsEnd());
+  EXPECT_TRUE(Shown(result->m_ShopBtn));
+  EXPECT_TRUE(Shown(result->m_GridBtn));
+  EXPECT_FALSE(Shown(result->RetryActive));
+  EXPECT_FALSE(Shown(result->RetryDisactive));
+  EXPECT_EQ(result->m_ShopText->GetText(), "500 더 사기");
+  TakeRequests();
+  result->On_ShopingAgain();
+  EXPECT_EQ(TakeRequests(),
+            (std::vector<std::string>{R"(SHOP_BUY {"ShopId":7102,"UseMileage":false,"Count":0,"IsFirst":false})"}));
+  EXPECT_EQ(result->ShopId, 0);  // the purchase's answer names its goods again
   EXPECT_FALSE(Shown(result->ButtonGroup));
 }
 

@@ -1,9 +1,16 @@
 // The forge result presentation, stepped at 30 frames a second: the hidden
 // screen, the back flash and the reveal at 0.4 s, the confirm refused until
-// 4.4 s, and what a confirm or any close gives back.
+// 4.4 s, the music paused for the show, and what a confirm or any close gives
+// back.
 
 #include <gtest/gtest.h>
 
+#include "engine/File.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "presentation/sound/GBgmMgr.h"
+#include "presentation/sound/GBgmObj.h"
+#include "support/Wave.h"
 #include "ui/forge/ForgeWindowsTest.h"
 #include "ui/forge/GUIForge.h"
 #include "ui/framework/GUIMgr.h"
@@ -105,6 +112,30 @@ TEST_F(ResultPresentationTest, TheBigIconGoesBackHoweverTheWindowCloses) {
   mgr->CloseUI<GUIWindowForgeResultManager>(false);
   Step(2);
   EXPECT_EQ(wnd->Part()->ItemIcon(), nullptr);
+}
+
+TEST_F(ResultPresentationTest, TheMusicPausesForTheResultAndGoesOnOnceTheResultCloses) {
+  auto put = [](const std::string& rel, const std::string& bytes) {
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(engine::File::Combine(engine::Resources::RootFolder(), rel), bytes));
+  };
+  put("Sound/BGM/Forge.wav", testsupport::WaveBytes(60));
+  put("Sound/BGM/Forge.prefab",
+      R"({"version": 1, "root": {"name": "Forge", "components": [{"type": "AudioSource", "fields": )"
+      R"({"clip": {"$asset": "Sound/BGM/Forge"}, "volume": 1.0, "playOnAwake": false}}, {"type": "GBgmObj"}], )"
+      R"("children": []}})");
+  ASSERT_TRUE(GBgmMgr::Get()->Play("Sound/BGM/Forge", false));
+  engine::Ref<engine::AudioSource> music(GBgmMgr::Get()->GetCurrentBgm()->GetAudioSource());
+  ASSERT_TRUE(music->isPlaying());
+  Answered();
+  ASSERT_NE(Result(), nullptr);
+  EXPECT_TRUE(music->isPaused());
+  StepSeconds(4.5f);
+  EXPECT_TRUE(music->isPaused());
+  Result()->OnConfirm();
+  Step(2);
+  EXPECT_EQ(Result(), nullptr);
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->isPlaying());
 }
 
 }  // namespace
