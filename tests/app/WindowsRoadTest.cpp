@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/ErrorCode.h"
@@ -22,7 +23,9 @@ using namespace roadtest;
 // The road's account (scripts/road/account.json).
 constexpr const char* kLogin = "100000000501";
 constexpr uint32_t kMira = 900001;  // the scripted player of the sample social content
-constexpr int32_t kFirstAid = 5401;
+constexpr int32_t kFirstAid = 5401, kGauntlet = 14025, kChampionGauntlet = 14027, kFeather = 14103,
+                  kFlameStone = 14201, kCopperRing = 14031, kOriharcon = 10005, kParadeSword = 14041;
+constexpr int32_t kStored = static_cast<int32_t>(ItemFlags::Store);
 
 class WindowsRoadTest : public RoadTest {
  protected:
@@ -74,6 +77,12 @@ class WindowsRoadTest : public RoadTest {
     return std::any_of(friends.begin(), friends.end(),
                        [&](const standins::SocialFriend& f) { return f.playerId == playerId; });
   }
+  // The first item of the kind (none: null), in the bag or in storage.
+  static std::optional<standins::WorldItem> Item(const standins::StandInWorld& world, int32_t tableId) {
+    for (const standins::WorldItem& i : Hero(world).items.items)
+      if (i.tableId == tableId) return i;
+    return std::nullopt;
+  }
   static int32_t Cards(const standins::StandInWorld& world, uint32_t entry) {
     const auto& cards = Hero(world).items.cards;
     return static_cast<int32_t>(std::count_if(cards.begin(), cards.end(),
@@ -82,6 +91,8 @@ class WindowsRoadTest : public RoadTest {
 
   // The checks of each section of the road, in the road's order.
   static std::vector<StepCheck> Levels();
+  static std::vector<StepCheck> Forge();
+  static std::vector<StepCheck> Storage();
   static std::vector<StepCheck> ArenaBout();
   static std::vector<StepCheck> CardSale();
   static std::vector<StepCheck> MilitaryRank();
@@ -115,6 +126,96 @@ std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::Levels() {
       {"window shown: GUIWndLocalmap", [](const standins::StandInWorld&) {}},
       {"window shown: GUIWndWorldMap", [](const standins::StandInWorld&) {}},
       {"window shown: GUIWndNPCList", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the forge ---------------------------------------------------------------------
+
+// The guard's gauntlet promoted into the champion's for a feather and 300
+// gold; a flame stone carved into its open socket, the other raising it to
+// the second level for 100 gold; the copper ring broken down for 100 gold
+// into an oriharcon and its sure bonus of one more.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::Forge() {
+  auto before = std::make_shared<standins::WorldCharacter>();
+  auto gold = [before](const standins::StandInWorld& w) { return Hero(w).gold - before->gold; };
+  auto held = [before](const standins::StandInWorld& w, int32_t id) {
+    int32_t was = 0;
+    for (const standins::WorldItem& i : before->items.items) was += i.tableId == id ? i.stack : 0;
+    return Held(w, id) - was;
+  };
+  return {
+      {"tap: Btn_Forge",
+       [before](const standins::StandInWorld& w) {
+         *before = Hero(w);
+         EXPECT_EQ(Held(w, kGauntlet), 1);
+         EXPECT_EQ(Held(w, kFlameStone), 2);
+         EXPECT_EQ(Held(w, kCopperRing), 1);
+         EXPECT_GE(Held(w, kFeather), 1);
+       }},
+      {"  reply    <- ITEM_UPGRADE_LEVEL_2",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(Held(w, kGauntlet), 0);
+         EXPECT_EQ(Held(w, kChampionGauntlet), 1);
+         EXPECT_EQ(held(w, kFeather), -1);
+         EXPECT_EQ(gold(w), -300);
+         const auto gauntlet = Item(w, kChampionGauntlet);
+         ASSERT_TRUE(gauntlet);
+         EXPECT_EQ(gauntlet->level, 30);  // its level and open socket kept
+         EXPECT_EQ(gauntlet->sockets[0], 0);
+       }},
+      {"  reply    <- ITEM_ADD_STONE",
+       [=](const standins::StandInWorld& w) {
+         const auto gauntlet = Item(w, kChampionGauntlet);
+         ASSERT_TRUE(gauntlet);
+         EXPECT_EQ(gauntlet->sockets[0], 1);  // the flame stones' group
+         EXPECT_EQ(gauntlet->socketLevels[0], 1);
+         EXPECT_EQ(Held(w, kFlameStone), 1);
+         EXPECT_EQ(gold(w), -300);
+       }},
+      {"  reply    <- ITEM_UPGRADE_STONE",
+       [=](const standins::StandInWorld& w) {
+         const auto gauntlet = Item(w, kChampionGauntlet);
+         ASSERT_TRUE(gauntlet);
+         EXPECT_EQ(gauntlet->sockets[0], 1);
+         EXPECT_EQ(gauntlet->socketLevels[0], 2);
+         EXPECT_EQ(Held(w, kFlameStone), 0);
+         EXPECT_EQ(gold(w), -400);
+       }},
+      {"  reply    <- ITEM_EXTRACT",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(Held(w, kCopperRing), 0);
+         EXPECT_EQ(held(w, kOriharcon), 2);
+         EXPECT_EQ(gold(w), -500);
+       }},
+      {"window shown: GUIWindowExtractBonus", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the storage -------------------------------------------------------------------
+
+// The parade sword (the bag's one avatar item) sent into storage and taken back.
+std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::Storage() {
+  return {
+      {"tap: StoreButton",
+       [](const standins::StandInWorld& w) {
+         const auto sword = Item(w, kParadeSword);
+         ASSERT_TRUE(sword);
+         EXPECT_FALSE(sword->flags & kStored);
+       }},
+      {"  reply    <- STORE_ITEM_SWAP_AMOUNT",
+       [](const standins::StandInWorld& w) {
+         const auto sword = Item(w, kParadeSword);
+         ASSERT_TRUE(sword);
+         EXPECT_TRUE(sword->flags & kStored);
+         EXPECT_EQ(Held(w, kParadeSword), 1);
+       }},
+      {"  reply    <- STORE_ITEM_SWAP",
+       [](const standins::StandInWorld& w) {
+         const auto sword = Item(w, kParadeSword);
+         ASSERT_TRUE(sword);
+         EXPECT_FALSE(sword->flags & kStored);
+         EXPECT_EQ(Held(w, kParadeSword), 1);
+       }},
   };
 }
 
@@ -244,8 +345,9 @@ std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::StageToTheFall() {
 // their steps, and the road's end in the open field.
 TEST_F(WindowsRoadTest, TheRoadReachesEachWindowByTouchAndTheWorldKeepsWhatItsStepsChanged) {
   std::vector<StepCheck> checks;
-  for (auto* section : {&WindowsRoadTest::Levels, &WindowsRoadTest::ArenaBout, &WindowsRoadTest::CardSale,
-                        &WindowsRoadTest::MilitaryRank, &WindowsRoadTest::AnotherPlayer,
+  for (auto* section : {&WindowsRoadTest::Levels, &WindowsRoadTest::Forge, &WindowsRoadTest::Storage,
+                        &WindowsRoadTest::ArenaBout, &WindowsRoadTest::CardSale, &WindowsRoadTest::MilitaryRank,
+                        &WindowsRoadTest::AnotherPlayer,
                         &WindowsRoadTest::StageToTheFall})
     for (StepCheck& c : section()) checks.push_back(std::move(c));
   const RoadRun run = PlayChecked(std::string(ROAD_SCRIPT_DIR) + "/windows.touch", checks);
@@ -273,6 +375,48 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       "tap Btn_CardInfo\nwait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab6\n"
       "wait window GUICardDeck_SellWindow 10\nwait seconds 1\ndrag 752 200 0 192 10\nwait seconds 1\n"
       "tap-at 592 200\ntap Confirm/Accept\nwait window GUIMsgBox 10\ntap OKButton\n";
+  // The forge from the field; each of its pages with the item its request is for.
+  const std::string toForge = "tap Btn_Forge\nwait window GUIWindowReinforce 10\nwait seconds 1\n";
+  const std::string toPromote =
+      toForge +
+      "tap Tab_PromotionButton\nwait window GUIWindowPromotion 10\nwait seconds 1\ntap Forge_Promotion/Button_Armor\n"
+      "wait seconds 1\ntap Forge_Promotion/ItemList/Forge_ContentSlot\nwait window GUIWndItemRightPopup 5\n"
+      "tap GUIWndItemRightPopup/ButtonCenter\nwait closed GUIWndItemRightPopup 5\nwait seconds 1\ntap Tree1\n"
+      "wait seconds 1\ntap Forge_Promotion/Button_Confirm\n";
+  const std::string toCarve =
+      toForge +
+      "tap Tab_CarvingButton\nwait window GUIWindowCarving 10\nwait seconds 1\ntap Forge_Carving/Button_Armor\n"
+      "wait seconds 1\ntap-at 66 285\nwait window GUIWndItemRightPopup 5\ntap GUIWndItemRightPopup/ButtonCenter\n"
+      "wait closed GUIWndItemRightPopup 5\nwait seconds 1\ntap Socket1/Button_Change\nwait seconds 1\n"
+      "tap StoneList/Forge_ContentSlot\nwait seconds 1\ntap Button_Add\n";
+  // The stone carved (answered), then its level-up asked.
+  const std::string toRaiseStone =
+      toCarve +
+      "wait answers 10\nwait window GUIWindowForgeResultManager 10\nwait seconds 5\ntap CarvingResult/ConfirmButton\n"
+      "wait closed GUIWindowForgeResultManager 10\nwait seconds 1\ntap Socket1/Button_LevelUp\nwait seconds 1\n"
+      "tap StoneList/Forge_ContentSlot\nwait seconds 1\ntap Button_LevelUpConfirm\n"
+      "wait window GUIWindowCarvingUpgradePopup 5\nwait seconds 1\ntap Forge_CarvingUpgradePopup/Button_Confirm\n";
+  const std::string toExtract =
+      toForge +
+      "tap Tab_ExtractButton\nwait window GUIWindowExtract 10\nwait seconds 1\ntap Forge_Extract/Button_Accessory\n"
+      "wait seconds 1\ntap Forge_Extract/ItemList/Forge_ContentSlot\nwait seconds 1\ntap Button_Extract\n"
+      "wait window GUIMsgBox 10\ntap OKButton\n";
+  // The storage with the bag's avatar tab: the parade sword sent from its
+  // popup, or chosen in the selection mode and sent by the send button.
+  const std::string toStorage =
+      "tap Btn_CharacterInfo\nwait window GUIWndCharacterFlag 10\nwait seconds 1\ntap StoreButton\n"
+      "wait window GUIWndStore 10\nwait seconds 2\nwait closed GUITutorialGuideWindow 20\nwait seconds 1\n"
+      "tap Tab_Avatar\nwait seconds 1\n";
+  const std::string toStore = toStorage +
+                              "tap BagList/Char_ItemMediumSlot\nwait window GUIWndItemRightPopup 5\n"
+                              "tap GUIWndItemRightPopup/ButtonCenter\n";
+  const std::string toSwap =
+      toStorage + "tap Button_SelectMode\nwait seconds 1\ntap BagList/Char_ItemMediumSlot\nwait seconds 1\ntap Button_Send\n";
+  // After a refusal: its message (where the client shows one) taken; after a
+  // lost answer: the wait indicator's time-out; then the top bar's back.
+  const std::string refused = "wait answers 10\nwait seconds 1\nwhen window GUIMsgBox: tap OnlyOKButton\n"
+                              "wait closed GUIMsgBox 10\nwait seconds 1\n" + back;
+  const std::string lost = "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + back;
   // Mira touched near the gate: her information is asked for.
   const std::string toMira = "walk 5 9.5 1 30\nwait seconds 1\ntap-field 7 9\n";
   // Her information shown, and after a button's message the window still takes its close.
@@ -297,8 +441,54 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
     std::string steps;                // after the launch
     std::vector<std::string> shows;   // lines the run prints ("console: ...": a warning of the client)
     std::string never = {};           // a line it must not print
+    // What the steps changed before the request (none: the start content is kept).
+    std::function<void(const standins::StandInWorld&)> changed = {};
+  };
+  const auto stoneCarved = [](const standins::StandInWorld& w) {
+    const auto gauntlet = Item(w, kGauntlet);
+    ASSERT_TRUE(gauntlet);
+    EXPECT_EQ(gauntlet->sockets[0], 1);
+    EXPECT_EQ(gauntlet->socketLevels[0], 1);
+    EXPECT_EQ(Held(w, kFlameStone), 1);
   };
   const std::vector<Case> cases = {
+      // The forge's promotion, carving, stone level-up and break-down, and
+      // the storage's two ways to move an item: the forge or the character
+      // menu closes by the top bar's back.
+      {"ITEM_UPGRADE_LEVEL_2 refused", OperationCode::ITEM_UPGRADE_LEVEL_2,
+       refuse(OperationCode::ITEM_UPGRADE_LEVEL_2, ErrorCode::NotEnoughMaterial), toPromote + refused,
+       {"  reply    <- ITEM_UPGRADE_LEVEL_2", "window closed: GUIWindowForge"}, "window shown: GUIWindowForgeResultManager"},
+      {"ITEM_UPGRADE_LEVEL_2 lost", OperationCode::ITEM_UPGRADE_LEVEL_2, {}, toPromote + lost,
+       {"console: WaitProtocol time-out: no answer to ITEM_UPGRADE_LEVEL_2", "window closed: GUIWindowForge"},
+       "window shown: GUIWindowForgeResultManager"},
+      {"ITEM_ADD_STONE refused", OperationCode::ITEM_ADD_STONE,
+       refuse(OperationCode::ITEM_ADD_STONE, ErrorCode::ItemAddStoneError), toCarve + refused,
+       {"  reply    <- ITEM_ADD_STONE", "window closed: GUIWindowForge"}, "window shown: GUIWindowForgeResultManager"},
+      {"ITEM_ADD_STONE lost", OperationCode::ITEM_ADD_STONE, {}, toCarve + lost,
+       {"console: WaitProtocol time-out: no answer to ITEM_ADD_STONE", "window closed: GUIWindowForge"},
+       "window shown: GUIWindowForgeResultManager"},
+      {"ITEM_UPGRADE_STONE refused", OperationCode::ITEM_UPGRADE_STONE,
+       refuse(OperationCode::ITEM_UPGRADE_STONE, ErrorCode::ItemUpgradeStoneError), toRaiseStone + refused,
+       {"  reply    <- ITEM_UPGRADE_STONE", "window closed: GUIWindowForge"}, "", stoneCarved},
+      {"ITEM_UPGRADE_STONE lost", OperationCode::ITEM_UPGRADE_STONE, {}, toRaiseStone + lost,
+       {"console: WaitProtocol time-out: no answer to ITEM_UPGRADE_STONE", "window closed: GUIWindowForge"}, "",
+       stoneCarved},
+      {"ITEM_EXTRACT refused", OperationCode::ITEM_EXTRACT, refuse(OperationCode::ITEM_EXTRACT, ErrorCode::NotEnoughGold),
+       toExtract + refused, {"  reply    <- ITEM_EXTRACT", "window closed: GUIWindowForge"},
+       "window shown: GUIWindowExtractBonus"},
+      {"ITEM_EXTRACT lost", OperationCode::ITEM_EXTRACT, {}, toExtract + lost,
+       {"console: WaitProtocol time-out: no answer to ITEM_EXTRACT", "window closed: GUIWindowForge"},
+       "window shown: GUIWindowExtractBonus"},
+      {"STORE_ITEM_SWAP_AMOUNT refused", OperationCode::STORE_ITEM_SWAP_AMOUNT,
+       refuse(OperationCode::STORE_ITEM_SWAP_AMOUNT, ErrorCode::StoreSlotFull), toStore + refused,
+       {"  reply    <- STORE_ITEM_SWAP_AMOUNT", "window closed: GUIWndStore"}},
+      {"STORE_ITEM_SWAP_AMOUNT lost", OperationCode::STORE_ITEM_SWAP_AMOUNT, {}, toStore + lost,
+       {"console: WaitProtocol time-out: no answer to STORE_ITEM_SWAP_AMOUNT", "window closed: GUIWndStore"}},
+      {"STORE_ITEM_SWAP refused", OperationCode::STORE_ITEM_SWAP,
+       refuse(OperationCode::STORE_ITEM_SWAP, ErrorCode::StoreSlotFull), toSwap + refused,
+       {"  reply    <- STORE_ITEM_SWAP", "window closed: GUIWndStore"}},
+      {"STORE_ITEM_SWAP lost", OperationCode::STORE_ITEM_SWAP, {}, toSwap + lost,
+       {"console: WaitProtocol time-out: no answer to STORE_ITEM_SWAP", "window closed: GUIWndStore"}},
       // A refused sale: the server error's message; the card stays, and the
       // top bar's back closes the card menu.
       {"CARD_SELL refused", OperationCode::CARD_SELL, refuse(OperationCode::CARD_SELL, ErrorCode::WrongRequest),
@@ -389,6 +579,20 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
     const standins::SocialCharacter me = HeroSocial(*m_world);
     EXPECT_EQ(me.milGrade, 0);
     EXPECT_THAT(me.milAbilities, ::testing::Each(0));
+    EXPECT_EQ(Held(*m_world, kGauntlet), 1);
+    EXPECT_EQ(Held(*m_world, kCopperRing), 1);
+    EXPECT_EQ(Held(*m_world, kOriharcon), 0);
+    const auto sword = Item(*m_world, kParadeSword);
+    ASSERT_TRUE(sword);
+    EXPECT_FALSE(sword->flags & kStored);
+    if (c.changed) {
+      c.changed(*m_world);
+    } else {
+      EXPECT_EQ(Held(*m_world, kFlameStone), 2);
+      const auto gauntlet = Item(*m_world, kGauntlet);
+      ASSERT_TRUE(gauntlet);
+      EXPECT_EQ(gauntlet->sockets[0], 0);
+    }
   }
 }
 

@@ -371,6 +371,34 @@ TEST_F(StandInItemsTest, StorageMovesAnItemOutAndBackAsItLeavesAndComesAgain) {
             static_cast<int16_t>(ErrorCode::WrongRequest));
 }
 
+// The storage window's send moves one item with its count: an item that does
+// not stack (a count of one) goes as it is and comes back; a worn one stays.
+TEST_F(StandInItemsTest, StorageMovesAnItemThatDoesNotStackByItsCountOfOne) {
+  Make();
+  Enter();
+  const int32_t slot = Item(Things(), kKnightSword)->slot;
+  const auto stored = Ask(Op::STORE_ITEM_SWAP_AMOUNT, NDStoreItemSwapAmount{slot, -1, 1, std::nullopt});
+  ASSERT_EQ(Code(stored), 0);
+  EXPECT_EQ(Ops(stored), (std::vector<Op>{Op::REMOVE_OBJECT, Op::STORE_ITEM_SWAP_AMOUNT}));
+  EXPECT_EQ(Ops(m_client->Until(Op::CREATE_OBJECT)), (std::vector<Op>{Op::CREATE_OBJECT}));
+  auto sword = Item(Things(), kKnightSword);
+  ASSERT_TRUE(sword);
+  EXPECT_TRUE(sword->flags & static_cast<int32_t>(ItemFlags::Store));
+  EXPECT_EQ(sword->slot, 1);
+  EXPECT_EQ(Count(Things(), kKnightSword), 1);
+  const auto back = Ask(Op::STORE_ITEM_SWAP_AMOUNT, NDStoreItemSwapAmount{-1, 1, 1, std::nullopt});
+  ASSERT_EQ(Code(back), 0);
+  const auto moved = protojson::Parse<NDStoreItemSwap>(back.back().body);
+  sword = Item(Things(), kKnightSword);
+  ASSERT_TRUE(sword && moved && moved->InvenMoveSlots);
+  EXPECT_EQ(*moved->InvenMoveSlots, std::vector<int32_t>{sword->slot});
+  EXPECT_FALSE(sword->flags & static_cast<int32_t>(ItemFlags::Store));
+  EXPECT_EQ(Count(Things(), kKnightSword), 1);
+  const int32_t worn = Item(Things(), kOldSword)->slot;
+  EXPECT_EQ(Code(Ask(Op::STORE_ITEM_SWAP_AMOUNT, NDStoreItemSwapAmount{worn, -1, 1, std::nullopt})),
+            static_cast<int16_t>(ErrorCode::WrongRequest));
+}
+
 // Each request kind refused: the code comes back and nothing changes.
 TEST_F(StandInItemsTest, RefusalsCarryTheirCodeAndChangeNothing) {
   Make();

@@ -570,10 +570,22 @@ Replies StoreSwapAmount(Request& r, const ServerFrame& f) {
   WorldItem* from = toStore ? r.Bag(req->InvenSlot) : r.Store(req->StoreSlot);
   if (!from) return {Refuse(op, ErrorCode::ItemNotFound)};
   const ItemRow* row = r.Row(*from);
-  if (!row || row->stack <= 0 || req->ItemAmount > from->stack) return {Refuse(op, ErrorCode::WrongRequest)};
+  if (!row || req->ItemAmount > from->stack) return {Refuse(op, ErrorCode::WrongRequest)};
+  if (toStore && (from->flags & (kFlagEquipped | kFlagSets))) return {Refuse(op, ErrorCode::WrongRequest)};
   if (toStore && r.StoreUsed() >= r.things.storeSlots) return {Refuse(op, ErrorCode::StoreSlotFull)};
   if (!toStore && r.TabUsed(Request::Tab(row)) >= r.TabMax(Request::Tab(row)))
     return {Refuse(op, ErrorCode::InventorySlotFull)};
+  // An item that does not stack (the storage window sends it with its count
+  // of one) moves as it is, as in a swap.
+  if (row->stack <= 0) {
+    r.Move(*from, 0, toStore);
+    from->slot = r.FreeSlot(toStore);
+    NDStoreItemSwap answer{{req->InvenSlot}, {req->StoreSlot}, std::vector<int32_t>{}};
+    if (!toStore) answer.InvenMoveSlots->push_back(from->slot);
+    r.out.push_back(Reply(op, answer));
+    r.CreateMoved();
+    return std::move(r.out);
+  }
   WorldItem part = *from;
   part.serial = r.things.nextItem++;
   part.stack = req->ItemAmount;
