@@ -66,4 +66,4 @@ INSERT INTO "Player_BasicDeck" ("ID", "Job", "CardID") VALUES (1, 1, 5001), (2, 
 INSERT INTO "Player_SlotPrice" ("ID", "PlayerSlot", "PriceCrystal") VALUES (1, 4, 100), (2, 5, 200), (3, 6, 300);
 
 INSERT INTO "System_ErrorMessage" ("ID", "ErrorCode", "StringID", "WindowType") VALUES
-  (1, 850, 260014, 1), (2, 854, 260016, 1);
+  (850, 'AlreadyExistName', 260014, 1), (854, 'NotEnoughPlayerSlot', 260016, 1);
