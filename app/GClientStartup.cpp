@@ -36,6 +36,8 @@
 #include "ui/framework/UIHooks.h"
 #include "ui/widgets/WidgetHooks.h"
 #include "ui/hud/HudComponentTypes.h"
+#include "ui/hud/HudHooks.h"
+#include "ui/lobby/LobbyHooks.h"
 #include "ui/forge/ForgeWindowComponentTypes.h"
 #include "ui/forge/DrawShopComponentTypes.h"
 #include "ui/items/ItemComponentTypes.h"
@@ -44,6 +46,7 @@
 #include "ui/social/SocialComponentTypes.h"
 #include "ui/stage/StageWindowComponentTypes.h"
 #include "ui/widgets/GUIMsgBoxPresenter.h"
+#include "ui/widgets/UIWidgetComponentTypes.h"
 #include "world/GFieldLayers.h"
 #include "world/WorldComponentTypes.h"
 
@@ -61,6 +64,8 @@ void GClientStartup::RegisterSubsystems() {
   RegisterStartupHooks();
   RegisterUIHooks();
   RegisterWidgetHooks();
+  RegisterLobbyHooks();
+  RegisterHudHooks();
   RegisterTutorialHooks();
   RegisterAccountHooks();
   RegisterPlayerHooks();
@@ -72,6 +77,7 @@ void GClientStartup::RegisterSubsystems() {
   RegisterAccountComponentTypes();
   RegisterNetComponentTypes();
   RegisterUIComponentTypes();
+  RegisterUIWidgetComponentTypes();
   RegisterLobbyComponentTypes();
   RegisterSocialComponentTypes();
   RegisterQuestWindowComponentTypes();

@@ -5,10 +5,12 @@
 #   - the foundations include nothing above them: core/ only the engine and
 #     core/, masterdata/ also core/, net/ also masterdata/ (core, then
 #     masterdata, then net); the game subsystems, the interface and the
-#     composition root stand above all three.
+#     composition root stand above all three;
 #   - the data managers (player/, cards/collection/, account/) and net/
 #     include nothing of the interface (ui/): they ask for windows through
-#     the typed interface they own (player/GDataWindows.h).
+#     the typed interface they own (player/GDataWindows.h);
+#   - the window framework (ui/framework/) includes no other folder of ui/: the
+#     feature folders register their verbs and windows with it at start-up.
 # An include is looked up as the compiler does: beside the including file
 # first, then under the source root; one that is neither is a system or
 # third-party header and is left alone.
@@ -46,8 +48,10 @@ for d in "$src"/*/; do
 done
 
 # Sets `top` to the top folder under the source root that an include of FILE
-# names, or to nothing when it is not one of ours.
+# names, or to nothing when it is not one of ours (and `under` to the path
+# under the root it names).
 top=
+under=
 top_folder() {
   local file="$1" quote="$2" path="$3" dir="${1%/*}" resolved
   top=
@@ -65,7 +69,7 @@ top_folder() {
   fi
   case "$resolved" in
     .. | ../*) ;;                    # outside the root
-    */*) top="${resolved%%/*}" ;;
+    */*) top="${resolved%%/*}" under="$resolved" ;;
     *) ;;                            # a file at the root
   esac
 }
@@ -138,6 +142,25 @@ for layer in player cards/collection account net; do
 done
 if [ -d "$src/engine" ]; then
   check engine "the engine includes nothing of the client" "${client[@]}" < <(includes_of "$src/engine")
+fi
+
+# The window framework knows no feature: an include of another ui/ folder (or
+# of a file at the top of ui/) from ui/framework/ is a breach.
+if [ -d "$src/ui/framework" ]; then
+  while IFS= read -r entry; do
+    file="${entry%%:*}"
+    entry="${entry#*:}"
+    line="${entry%%:*}"
+    text="${entry#*:}"
+    [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
+    path="${BASH_REMATCH[2]}"
+    under=
+    top_folder "$file" "${BASH_REMATCH[1]}" "$path"
+    [ "$top" = ui ] || continue
+    [[ "$under" == ui/framework/* ]] && continue
+    echo "$file:$line: includes \"$path\": no file of ui/framework/ includes one of another ui/ folder (the window framework knows no feature; features register with it)"
+    breaches=$((breaches + 1))
+  done < <(includes_of "$src/ui/framework")
 fi
 
 if [ "$breaches" -gt 0 ]; then

@@ -7,7 +7,7 @@
 #include "player/GUserDataMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
 
 namespace handlers {

@@ -23,7 +23,7 @@
 #include "ui/forge/GUIForge.h"
 #include "ui/forge/GUIRandomCardStep3.h"
 #include "ui/framework/GUIEffect.h"
-#include "ui/framework/GUIEffectFront.h"
+#include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GItemPopupMgr.h"
 #include "ui/widgets/GNoticePopupMgr.h"

@@ -38,7 +38,7 @@
 #include "player/social/GPvpMgr.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GMainModeMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "tutorial/GTutorialMgr.h"
 

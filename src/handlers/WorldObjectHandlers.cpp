@@ -28,7 +28,7 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "player/social/GGuildMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMinion.h"
 #include "world/monsters/GMonster.h"

@@ -1,6 +1,6 @@
 #include "startup/GPrefabPath.h"
 
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 engine::GameObject* GPrefabPath::GetInstance(engine::GameObject* parent) const {
   GUIPoolMgr* pool = GUIPoolMgr::Get();

@@ -77,7 +77,7 @@ const NamedRow kNamedRows[] = {
     {"Type_TutorialCondition", 3001, "the inventory's guide tutorial (GUIWndEquipment)"},
     {"Type_TutorialCondition", 3003, "the storage's guide tutorial (GUIWndStore)"},
     {"Type_TutorialCondition", 4001, "the forge's guide tutorial (GUIWindowReinforce)"},
-    {"Type_EntryMember", 1, "the stage entry's member kinds (ui/framework/GCUtil.cpp)"},
+    {"Type_EntryMember", 1, "the stage entry's member kinds (ui/widgets/GCUtil.cpp)"},
     {"Type_EntryMember", 2, "the stage entry's GM members"},
     {"Type_EntryMember", 3, "the stage entry's account members"},
     {"Type_EntryMember", 4, "the stage entry's party members"},

@@ -17,7 +17,7 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "engine/widgets/Widget.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/hud/GHUDMgr.h"

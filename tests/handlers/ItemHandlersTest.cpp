@@ -20,14 +20,14 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/UITest.h"
 #include "ui/forge/GUIExtract.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIWindowGUIEffect.h"
 #include "ui/widgets/GUIWindowGUIEffectTopMost.h"
 #include "ui/forge/GUIRandomCardStep1.h"
 #include "ui/forge/GUIRandomCardStep3.h"
 #include "ui/forge/GUIRandomItemOpen.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/GUtil_Prefs.h"
 #include "handlers/HandlerTest.h"
 #include "handlers/LoginHandlers.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "startup/GAutoReconnectMgr.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/LoginMessages.h"

@@ -9,7 +9,7 @@
 #include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "player/social/GMailMgr.h"
 #include "player/social/GMsnMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 
 namespace {
 

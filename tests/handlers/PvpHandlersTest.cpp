@@ -11,7 +11,7 @@
 #include "handlers/PvpHandlers.h"
 #include "net/protocol/records/GuildMessages.h"
 #include "player/social/GPvpMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "support/PlayingTutorial.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/GLog.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GPacketWaitUiMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "handlers/HandlerTest.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GMonsterData.h"

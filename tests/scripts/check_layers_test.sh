@@ -2,8 +2,9 @@
 # The layering check (scripts/check-layers.sh): each case plants one include in
 # a small source tree and expects the check to pass, or to fail naming the
 # file and line (headers and sources alike: core, then masterdata, then net,
-# each includes nothing above it; the data managers and net/ nothing of ui/);
-# then the repository's own tree must pass.
+# each includes nothing above it; the data managers and net/ nothing of ui/;
+# the window framework, ui/framework/, no other folder of ui/); then the
+# repository's own tree must pass.
 # Usage: tests/scripts/check_layers_test.sh REPO_ROOT
 set -uo pipefail
 root="${1:?usage: $0 REPO_ROOT}"
@@ -82,6 +83,15 @@ expect account_source_climbs_into_ui      1 account/GClass.cpp          2 '#incl
 expect net_source_includes_ui             1 net/GWait.cpp               1 '#include "ui/framework/GUIWnd.h"'
 expect card_hand_includes_ui              0 cards/hand/GHand.cpp        1 '#include "ui/framework/GUIWnd.h"'
 expect player_includes_account            0 player/GUser.cpp            1 '#include "account/DPLocale.h"'
+# The window framework includes no other folder of the interface.
+expect framework_source_includes_hud      1 ui/framework/GUIMgr.cpp     3 '#include "ui/hud/GUIWndHeadup.h"'
+expect framework_header_includes_widgets  1 ui/framework/GUIFade.h      2 '  #  include "ui/widgets/GNoticePopupMgr.h"'
+expect framework_subfolder_includes_lobby 1 ui/framework/tools/GDbg.cpp 1 '#include "ui/lobby/GUICommand.h"'
+expect framework_includes_a_ui_root_file  1 ui/framework/GUIAll.h       1 '#include "ui/UIAll.h"'
+expect framework_includes_framework       0 ui/framework/GUIMgr.cpp     1 '#include "ui/framework/GUIWnd.h"'
+expect framework_climbs_within_framework  0 ui/framework/tools/GDbg.cpp 1 '#include "../GUIWnd.h"'
+expect framework_includes_the_layers_below 0 ui/framework/GUIMgr.cpp    1 '#include "net/GPeer.h"'
+expect feature_includes_another_feature   0 ui/hud/GUIWndHeadup.cpp     1 '#include "ui/lobby/GUICommand.h"'
 
 # The repository as it stands.
 if out="$(bash "$check" 2>&1)"; then

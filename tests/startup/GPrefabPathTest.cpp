@@ -6,7 +6,7 @@
 #include "startup/GResourceLinker.h"
 #include "support/EngineTest.h"
 #include "support/UITest.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 namespace {
 

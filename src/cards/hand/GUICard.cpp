@@ -19,7 +19,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/records/CardMessages.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIBlockBoxCollider.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"

@@ -22,7 +22,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/tween/Ease.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 namespace engine {
 class Tween;

@@ -17,7 +17,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "startup/GMainModeMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/hud/GUICombo.h"
 #include "ui/widgets/GUILongTapUseGuide.h"
 #include "world/avatar/GAvatar.h"

@@ -8,7 +8,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/Behaviour.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 class GUIKavraFont;
 namespace engine {

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/tween/Ease.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 class DBC_Card;
 class GUICard_Base;

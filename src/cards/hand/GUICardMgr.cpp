@@ -22,7 +22,7 @@
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIShuffle.h"
 #include "world/avatar/GAvatar.h"

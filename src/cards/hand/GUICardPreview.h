@@ -5,7 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 class DBC_Card;
 class GUICard_Base;

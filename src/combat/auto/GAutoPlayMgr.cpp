@@ -14,7 +14,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GMainModeMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIAutoPlay.h"
 #include "ui/stage/GUIEntryCommonWindow.h"

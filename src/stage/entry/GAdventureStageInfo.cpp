@@ -1,7 +1,7 @@
 #include "stage/entry/GAdventureStageInfo.h"
 
 #include "engine/widgets/TextureWidget.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUITextureUtil.h"
 
 void GAdventureStageInfo::Awake() {

@@ -18,7 +18,7 @@
 #include "stage/quest/QuestFSMInternal.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"

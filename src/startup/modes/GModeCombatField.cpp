@@ -19,7 +19,7 @@
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_CombatFieldStart.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndFade.h"
 #include "ui/hud/GHUDMgr.h"

@@ -19,7 +19,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GHeadupUIMgr.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"

@@ -43,6 +43,7 @@
 #include "ui/widgets/GUIPageChanger.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "startup/GPrefabPathCollector.h"
+#include "ui/cards/GUIEffectFront.h"
 #include "ui/cards/growth/GUICardDeck_ExtractDark.h"
 #include "ui/cards/growth/GUICardDeck_ExtractHoly.h"
 #include "ui/cards/growth/GUICardDeck_Generate.h"
@@ -50,6 +51,7 @@
 void RegisterCardWindowComponentTypes() {
   // Card faces and their touch controls.
   engine::RegisterComponent<GUICard_Base>("GUICard_Base").Method("OnFree", &GUICard_Base::OnFree);
+  engine::RegisterComponent<GUIEffectFront>("GUIEffectFront").Base("GUIWndBase");
   // Asked for by class name by the stage entry (no automatic entry while it is open).
   engine::RegisterComponent<GUICardDeck_MainWindow>("GUICardDeck_MainWindow");
   // Windows the road scripts wait for by name.

@@ -11,7 +11,7 @@
 #include "engine/Math.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 namespace cardparams {
 

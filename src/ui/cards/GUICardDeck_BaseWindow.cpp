@@ -3,7 +3,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabPathCollector.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/cards/GUICard_Supplier.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIResult_Window.h"

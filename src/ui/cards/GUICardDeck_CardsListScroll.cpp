@@ -13,7 +13,7 @@
 #include "ui/cards/CardWindowParams.h"
 #include "ui/cards/GUICardDeck_EditWindow.h"
 #include "ui/cards/GUICard_SupplierbyScroll.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"

@@ -16,7 +16,7 @@
 #include "masterdata/tables/DBC_Card.h"
 #include "ui/cards/GUICard_CreateCtrl.h"
 #include "ui/cards/GUICard_EditCtrl.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIWindowBase.h"

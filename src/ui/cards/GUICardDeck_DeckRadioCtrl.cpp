@@ -8,7 +8,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 void GUICardDeck_DeckRadioCtrl::Start() {
   GUIRadioCtrl::Start();

@@ -11,7 +11,7 @@
 #include "ui/cards/GUICardDeck_EditWindow.h"
 #include "ui/cards/growth/GUICardDeck_ExtractDark.h"
 #include "ui/cards/growth/GUICardDeck_ExtractHoly.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 
 void GUICardDeck_MainWindow::onCreate() {

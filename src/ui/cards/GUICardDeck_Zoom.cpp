@@ -23,7 +23,7 @@
 #include "ui/cards/GUICardDeck_CommonCard.h"
 #include "ui/cards/GUICardDeck_EditWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GScriptTagFormat.h"
 #include "ui/widgets/GUIActiveMgr.h"

@@ -13,7 +13,7 @@
 #include "masterdata/enumtables/DBC_Type_SpellUsage.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/store/GLocalizeMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/lobby/GScriptTagFormat.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -22,7 +22,7 @@
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "ui/widgets/GUITextureUtil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "ui/cards/GUICard_ScrollSlotBase.h"
 #include "ui/cards/GUICard_Scroller.h"
 #include "ui/cards/GUISlotCardSorter.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "ui/cards/GUISlot_Slider.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 int32_t GUISlotForSlider::ToInt(const GSliderChoice& choice) {
   if (!choice) return 0;

@@ -4,7 +4,7 @@
 #include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "net/protocol/GStageEntryMember.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 #include "stage/entry/GEntryCommonStageMgr.h"

@@ -8,7 +8,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/cards/GUISlot_Slider.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 namespace {
 

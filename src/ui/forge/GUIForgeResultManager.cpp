@@ -9,7 +9,7 @@
 #include "ui/forge/GUIPromotion.h"
 #include "ui/forge/GUIReinforce.h"
 #include "ui/framework/GUIEffect.h"
-#include "ui/framework/GUIEffectFront.h"
+#include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIWindowGUIEffect.h"

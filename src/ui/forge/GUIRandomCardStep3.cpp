@@ -23,7 +23,7 @@
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/forge/GDrawSupport.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -14,7 +14,7 @@
 #include "ui/forge/GDrawSupport.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "ui/widgets/GUITextureUtil.h"
 
 void GUIRandomItemOpen::onShow(const ObjectArray& Param) {

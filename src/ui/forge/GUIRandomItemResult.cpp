@@ -16,7 +16,7 @@
 #include "player/social/GShopMgr.h"
 #include "startup/GPathUtil.h"
 #include "ui/forge/GDrawSupport.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -21,7 +21,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMenuWindow.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

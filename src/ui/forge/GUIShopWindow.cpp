@@ -22,7 +22,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/forge/GDrawSupport.h"
 #include "ui/forge/GUIShopPopUpWindow.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIAccountInfoWindow.h"
@@ -30,7 +30,7 @@
 #include "ui/widgets/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMenuTap_Manager.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "ui/widgets/GUIScrollView.h"
 #include "ui/widgets/GUITextureUtil.h"
 

@@ -11,7 +11,7 @@
 #include "ui/forge/GUIExtract.h"
 #include "ui/forge/GUIPromotion.h"
 #include "ui/forge/GUIReinforce.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GItemPopupMgr.h"
 

@@ -6,9 +6,11 @@
 #include "engine/Time.h"
 #include "engine/widgets/Sprite.h"
 #include "startup/GPathUtil.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "engine/TypeName.h"
 
 namespace {
+
+GUIFadeWindow::NoticePause g_noticePause = nullptr;
 
 // Parameter list values as the window manager and scripts hand them over.
 int32_t AsInt(const std::any& v) {
@@ -105,11 +107,11 @@ bool GUIFadeWindow::onBack() {
 
 // One pause at most: a second show while shown holds no second pause, so one
 // close always lets the notices go on.
+void GUIFadeWindow::BindNoticePause(NoticePause pause) { g_noticePause = pause; }
+
 void GUIFadeWindow::SetNoticePause(bool pause) {
   if (pause == m_bNoticePaused) return;
-  GNoticePopupMgr* notices = GNoticePopupMgr::Get();
-  if (!notices) return;
-  notices->SetPause<GUIFadeWindow>(pause);
+  if (!g_noticePause || !g_noticePause(engine::ShortTypeName<GUIFadeWindow>(), pause)) return;
   m_bNoticePaused = pause;
 }
 

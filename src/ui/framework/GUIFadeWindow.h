@@ -20,7 +20,7 @@
 #include "engine/Delegate.h"
 #include "masterdata/types/Type_UIWindow.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 namespace engine {
 class Sprite;
@@ -65,6 +65,12 @@ class GUIFadeWindow : public GUIWindow {
   GUIWindowBase* ShownWindow() const { return m_Window.Get(); }
   eType Type() const { return m_Type; }
   bool HoldsNoticePause() const { return m_bNoticePaused; }
+
+  // Where the fade's pause of the notice pop-ups goes, under the requester's
+  // name: the notices bind it at start-up (RegisterWidgetHooks); it returns
+  // whether a notice queue took the pause. Unbound, nothing is paused.
+  using NoticePause = bool (*)(const std::string& requester, bool pause);
+  static void BindNoticePause(NoticePause pause);
 
  private:
   void SetNoticePause(bool pause);

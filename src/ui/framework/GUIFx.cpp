@@ -12,7 +12,7 @@
 #include "presentation/effects/GEffectInfo.h"
 #include "ui/framework/GEaseMoveMgr.h"
 #include "ui/framework/GUIFxMgr.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 using engine::GameObject;
 using engine::Transform;

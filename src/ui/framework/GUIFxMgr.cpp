@@ -9,7 +9,7 @@
 #include "engine/widgets/Panel.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 using engine::GameObject;
 using engine::Panel;

@@ -1,7 +1,5 @@
-#include "ui/hud/GUIOpenFieldWindow.h"
-#include "ui/hud/GUITopBarWindow.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/hud/GUIWndHeadup.h"
+#include "ui/framework/GUIMgrSteps.h"
 
 #include <algorithm>
 
@@ -11,15 +9,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/widgets/InterfaceCamera.h"
-#include "ui/framework/GUICommand.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 #include "ui/framework/GUITouchEventHandler.h"
-#include "ui/lobby/GDisableSystemUI.h"
-#include "ui/lobby/GUIGameOptionWindow.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 
 namespace {
@@ -37,6 +32,22 @@ void SetLayerRecursively(engine::GameObject* go, int layer) {
   });
 }
 
+using GUIMgrSteps::Step;
+
+std::vector<Step>& CreateSteps() {
+  static std::vector<Step> steps;
+  return steps;
+}
+
+std::vector<Step>& LanguageSteps() {
+  static std::vector<Step> steps;
+  return steps;
+}
+
+void AddStep(std::vector<Step>& steps, Step step) {
+  if (step && std::find(steps.begin(), steps.end(), step) == steps.end()) steps.push_back(step);
+}
+
 void PlaceUnder(engine::GameObject* go, engine::GameObject* root) {
   engine::Transform* t = go->transform();
   t->SetParent(root ? root->transform() : nullptr, false);
@@ -50,17 +61,14 @@ void PlaceUnder(engine::GameObject* go, engine::GameObject* root) {
 
 void GUIMgr::OnCreateInstance() {
   GSingletoneByComponent<GUIMgr>::OnCreateInstance();
-  if (GDisableSystemUI* systemUI = GDisableSystemUI::Get()) systemUI->DisableNavUI();
   m_MsgDispatcher.Reset(GetComponent<GUINotifyMsgDispatcher>());
   if (!m_MsgDispatcher) m_MsgDispatcher.Reset(gameObject()->AddComponent<GUINotifyMsgDispatcher>());
-  // The shortcut verbs register themselves for the whole run.
-  if (!GetComponent<GUICommand>()) gameObject()->AddComponent<GUICommand>();
   if (engine::GameObject* root = m_RootVisible.Get())
     m_TouchEventHandler.Reset(root->AddComponent<GUITouchEventHandler>());
   for (auto& layer : m_listLayerWindows) layer.clear();
   m_sndBackBtn.Reset(GetComponent<engine::AudioSource>());
   if (GLocalizeMgr* loc = GLocalizeMgr::Get()) loc->m_OnChangeLanguageWindows += engine::Action::Bind(this, &GUIMgr::OnChangeLanguage);
-  LoadUI<GUIWndHeadup>();
+  for (Step step : CreateSteps()) step(*this);
 }
 
 void GUIMgr::OnDestroyInstance() {
@@ -343,7 +351,11 @@ void GUIMgr::LateUpdate() {
 
 void GUIMgr::OnChangeLanguage() {
   DestoryAllUI();
-  ShowUI<GUIOpenFieldWindow>();
-  ShowUI<GUITopBarWindow>();
-  ShowUI<GUIGameOptionWindow>();
+  for (Step step : LanguageSteps()) step(*this);
 }
+
+// -- feature steps
+
+void GUIMgrSteps::AddCreateStep(Step step) { AddStep(CreateSteps(), step); }
+
+void GUIMgrSteps::AddLanguageStep(Step step) { AddStep(LanguageSteps(), step); }

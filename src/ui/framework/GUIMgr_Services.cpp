@@ -9,8 +9,8 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabGroup.h"
 #include "ui/framework/PrefabName.h"
-#include "ui/widgets/GUIPoolMgr.h"
-#include "ui/widgets/GUIToolTipWindow.h"
+#include "ui/framework/GUIPoolMgr.h"
+#include "ui/framework/GUIToolTipWindow.h"
 
 // -- fades
 

@@ -10,7 +10,7 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "world/avatar/GAvatar.h"
 

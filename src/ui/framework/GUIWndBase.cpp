@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "startup/GResourceLinker.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabItem.h"
 #include "tutorial/GTutorialMgr.h"
 
 // -- life cycle

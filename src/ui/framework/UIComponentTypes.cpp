@@ -5,11 +5,9 @@
 #include "engine/widgets/TextureWidget.h"
 #include "ui/framework/GEaseMoveMgr.h"
 #include "ui/framework/GUIEffect.h"
-#include "ui/framework/GUIEffectFront.h"
 #include "ui/framework/GUIFontAnimation.h"
 #include "ui/framework/GUIFadeOut.h"
 #include "ui/framework/GGameStringTagFormat.h"
-#include "ui/framework/GUICommand.h"
 #include "ui/framework/GUI3dLight.h"
 #include "ui/framework/GUI3dRenderCamera.h"
 #include "ui/framework/GUI3dRenderMgr.h"
@@ -23,14 +21,11 @@
 #include "ui/framework/GUIWndBase.h"
 #include "ui/framework/GUINotifyMsgDispatcher.h"
 #include "ui/framework/UILoadingBase.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 #ifdef CLIENT_DEVELOPER_TOOLS
 #include "ui/framework/devtools/GUI_DialogNpcTest.h"
 #endif
-#include "ui/widgets/GUIPrefab_Base.h"
-#include "ui/widgets/GUIPrefab_Ctrl.h"
-#include "ui/widgets/GUITabItem.h"
-#include "ui/widgets/UIWidgetComponentTypes.h"
+#include "ui/framework/GUITabItem.h"
 
 void RegisterUIComponentTypes() {
   // The window part base: interface notifications call its callbacks by name
@@ -53,9 +48,7 @@ void RegisterUIComponentTypes() {
       .Method("onChangeSelectedTabItem", &W::onChangeSelectedTabItem);
   engine::RegisterComponent<GUIFlipper>("GUIFlipper");
   engine::RegisterComponent<GUIMgr>("GUIMgr");
-  engine::RegisterComponent<GUICommand>("GUICommand");
   engine::RegisterComponent<GUIEffect>("GUIEffect").Base("GUIWndBase");
-  engine::RegisterComponent<GUIEffectFront>("GUIEffectFront").Base("GUIWndBase");
   engine::RegisterComponent<GUIFontAnimation>("GUIFontAnimation");
   engine::RegisterComponent<GUIFadeOut>("GUIFadeOut").Base("GUIWndBase");
   engine::RegisterComponent<GGameStringFormatTest>("GGameStringFormatTest");
@@ -70,8 +63,6 @@ void RegisterUIComponentTypes() {
       .Method("onSelect", &GUINotifyMsgSender::onSelect)
       .Method("onChange", &GUINotifyMsgSender::onChange);
   engine::RegisterComponent<GUITouchPlay>("GUITouchPlay");
-  engine::RegisterComponent<GUIObject_Switcher>("GUIObject_Switcher");
-  engine::RegisterComponent<GUIPrefab_Base>("GUIPrefab_Base");
   engine::RegisterComponent<GToolTipText>("GToolTipText");
   engine::RegisterComponent<GDebugConsole>("GDebugConsole");
   engine::RegisterComponent<GScrollBar>("GScrollBar");
@@ -87,5 +78,4 @@ void RegisterUIComponentTypes() {
       .Method("On_Apply", &GUI_DialogNpcTest::On_Apply)
       .Method("On_Back", &GUI_DialogNpcTest::On_Back);
 #endif
-  RegisterUIWidgetComponentTypes();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Registers the component types of the window framework and the common widgets
-// with the engine's component registry, so that object templates can name
-// them. Idempotent.
+// Registers the component types of the window framework with the engine's
+// component registry, so that object templates can name them (the common
+// widgets and the feature folders register theirs). Idempotent.
 
 void RegisterUIComponentTypes();

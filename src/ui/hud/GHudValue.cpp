@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/GUtil_Parse.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 namespace GHudValue {
 

@@ -10,7 +10,7 @@
 #include "player/badges/GNewMarkMgr.h"
 #include "player/badges/NewMarkType.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/hud/GUIBlessBuff_ScrollUpdater.h"
 #include "ui/hud/GUIBlessBuff_Slot.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -14,7 +14,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 class GUICombo : public engine::Behaviour {
  public:

@@ -38,7 +38,7 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GStageName.h"
 #include "startup/eModeType.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIWindowAutoPlay.h"
 #include "ui/framework/GUIWidgetGrayScale.h"

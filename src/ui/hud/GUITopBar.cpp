@@ -12,7 +12,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUITopBarOptionWindow.h"

@@ -10,7 +10,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/GTCPSender.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUITopBarWindow.h"
 #include "ui/hud/GUITopBar_Option.h"

@@ -6,7 +6,7 @@
 #include "masterdata/tables/DBC_Field.h"
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

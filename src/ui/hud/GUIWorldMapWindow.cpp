@@ -24,7 +24,7 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "startup/GPathUtil.h"
 #include "startup/GResourceLinker.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWndFieldInfo.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -9,7 +9,7 @@
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_Monster.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIIconSimpleCtrl.h"
 #include "ui/widgets/GUIKavraFont.h"
 

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/tables/DBC_Item.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUITextureUtil.h"

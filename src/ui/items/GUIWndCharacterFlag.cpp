@@ -8,7 +8,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIStoreHouse.h"

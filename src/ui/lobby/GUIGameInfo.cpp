@@ -12,7 +12,7 @@
 #include "player/GUserDataMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GameVersions.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIGameOptionWindow.h"
 #include "ui/lobby/GUILeaveMemberWindow.h"

@@ -1,7 +1,7 @@
 #include "ui/lobby/GUIGameOption.h"
 
 #include "core/GUtil_Prefs.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIGameDisplay.h"
 #include "ui/lobby/GUIGameInfo.h"

@@ -1,7 +1,7 @@
 #include "ui/lobby/GUIGameOptionWindow.h"
 
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/lobby/GUIGameOption.h"
 
 void GUIGameOptionWindow::onCreate() {

@@ -57,6 +57,7 @@
 #include "ui/lobby/GUIGameOptionWindow.h"
 #include "ui/lobby/GUILeaveMemberWindow.h"
 #include "ui/lobby/GUILoadingWindow.h"
+#include "ui/lobby/GUICommand.h"
 #include "ui/lobby/GUIWndArenaLoading.h"
 #include "ui/lobby/GUIWndCardLoading.h"
 #include "ui/lobby/GUIWndCardLoadingAwaken.h"
@@ -66,6 +67,8 @@
 #include "ui/lobby/GUIWndTipLoading.h"
 
 void RegisterLobbyComponentTypes() {
+  // The shortcut verbs the window manager carries (LobbyHooks).
+  engine::RegisterComponent<GUICommand>("GUICommand");
   // Start-up pages.
   engine::RegisterComponent<GUIBIBase>("GUIBIBase");
   engine::RegisterComponent<GUIDorlaBI>("GUIDorlaBI").Base("GUIBIBase");

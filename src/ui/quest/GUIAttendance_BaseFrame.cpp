@@ -5,7 +5,7 @@
 #include "engine/widgets/Grid.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "ui/quest/GUIAttendance_CommonSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIWindowGUIEffectTopMost.h"

@@ -4,7 +4,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/store/GLocalizeMgr.h"
-#include "ui/framework/GUIEffectFront.h"
+#include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUITextureUtil.h"

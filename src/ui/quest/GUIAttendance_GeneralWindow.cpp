@@ -3,7 +3,7 @@
 #include "masterdata/tables/DBC_Reward_Attendance.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 
 void GUIAttendance_GeneralWindow::onCreate() {
   m_eZLayer = eZLayer::eTopMost;

@@ -5,7 +5,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "stage/missions/GMissionMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/quest/GUIMission_PeriodWindow.h"
 #include "ui/quest/GUIMission_SequentialWindow.h"
 

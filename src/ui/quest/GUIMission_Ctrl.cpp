@@ -19,7 +19,7 @@
 #include "masterdata/types/Type_MissionCategory.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "stage/missions/GMissionMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/items/GUIItemSlot.h"

@@ -7,7 +7,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 namespace {
 constexpr const char* kSlotTemplate = "Mission_SlotFixed";

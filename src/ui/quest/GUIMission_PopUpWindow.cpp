@@ -8,7 +8,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 void GUIMission_PopUpWindow::onCreate() {
   m_eZLayer = eZLayer::eMiddle;

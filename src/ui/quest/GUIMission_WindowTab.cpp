@@ -5,7 +5,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "player/badges/GNewMarkUI_Mission.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 void GUIMenuTabMission_Manager::ChangeNewType(int index, const std::any& type) {
   if (index < 0 || index >= SlotCount()) return;

@@ -16,7 +16,7 @@
 #include "engine/Behaviour.h"
 #include "masterdata/types/Type_QuestStep.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 namespace engine {
 class Widget;

@@ -8,7 +8,7 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "stage/missions/GQuestMgr.h"
 #include "stage/quest/GQuestFrameMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/quest/GUIQuestChapterWindow.h"

@@ -15,7 +15,7 @@
 
 #include "engine/Behaviour.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 namespace engine {
 class Widget;

@@ -1,6 +1,6 @@
 #include "ui/social/GUIGGuildMenuController.h"
 
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/social/GUIGGuildMenuButton.h"
 #include "ui/social/GUIGuildSub_Base.h"
 

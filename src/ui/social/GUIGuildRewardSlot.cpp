@@ -1,7 +1,7 @@
 #include "ui/social/GUIGuildRewardSlot.h"
 
 #include "masterdata/tables/DBC_Guild_AttendanceReward.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/social/GUISocialUtil.h"
 #include "ui/widgets/GItemIconMgr.h"

@@ -3,7 +3,7 @@
 #include "account/GTapjoyIndicator.h"
 #include "player/GUtil_Content.h"
 #include "engine/widgets/InputField.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/social/GUIMsnButtonController.h"
 #include "ui/social/GUIMsnScrollViewBase.h"
 #include "ui/social/GUISocialUtil.h"

@@ -5,7 +5,7 @@
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"
 #include "player/social/GMsnMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/social/GUISocialUtil.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/GLog.h"
 #include "net/GTCPSender.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/social/GUIMsnSlotBase.h"
 #include "ui/social/GUISocialUtil.h"
 #include "ui/widgets/GUIKavraFont.h"

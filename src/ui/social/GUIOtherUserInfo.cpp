@@ -20,7 +20,7 @@
 #include "player/social/GMsnMgr.h"
 #include "player/social/GPartyMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUI3dPlayer.h"
 #include "ui/framework/GUI3dRenderMgr.h"
 #include "ui/framework/GUI3dUITexture.h"

@@ -8,7 +8,7 @@
 #include "player/RankType.h"
 #include "player/social/GRankMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/social/GUIWndRankBase.h"
 
 int RankParamIndex(const ObjectArray& Param) {

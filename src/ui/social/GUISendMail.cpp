@@ -6,7 +6,7 @@
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GMailMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/social/GUIPlayerIconSlot.h"
 #include "ui/social/GUISendMailLeftMenu.h"
 #include "ui/social/GUISocialUtil.h"

@@ -9,7 +9,7 @@
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GMailMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIMailSenderList.h"
 #include "ui/social/GUISocialUtil.h"

@@ -7,7 +7,7 @@
 #include "masterdata/tables/DBC_Pvp.h"
 #include "net/GTCPSender.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GSocialDuelSort.h"
 #include "ui/social/GUISocialDuelUserSlot.h"

@@ -14,7 +14,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUISocialUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 using namespace GUISocialUtil;
 

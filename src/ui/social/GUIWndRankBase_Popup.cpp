@@ -23,8 +23,8 @@
 #include "ui/widgets/GItemSlotType.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUITabCtrl.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabCtrl.h"
+#include "ui/framework/GUITabItem.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

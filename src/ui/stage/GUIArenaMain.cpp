@@ -22,7 +22,7 @@
 #include "player/social/GRankMgr.h"
 #include "stage/entry/GArenaMgr.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/framework/GUIMgr.h"

@@ -11,7 +11,7 @@
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
 #include "startup/GResourceLinker.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWndNPCList.h"
 #include "ui/hud/GUIWorldMapIconInfo.h"

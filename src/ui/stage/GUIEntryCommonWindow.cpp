@@ -3,7 +3,7 @@
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/social/GChatViewTypeSimple.h"
 #include "ui/stage/GUISelectLevel.h"

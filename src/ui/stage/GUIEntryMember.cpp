@@ -7,7 +7,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/types/Type_EntryMember.h"
 #include "masterdata/types/Type_EntryMemberStatus.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "masterdata/enumtables/DBC_Type_Monster.h"
 #include "masterdata/tables/DBC_Monster.h"
 #include "masterdata/types/Type_Monster.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUITextureUtil.h"
 

@@ -5,7 +5,7 @@
 #include "core/GLog.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/tables/DBC_Npc.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUITextureUtil.h"
 
 void GUIInfoSlot_Npc::Awake() {

@@ -10,7 +10,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GStageEntryMember.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUITextureUtil.h"
 

@@ -6,7 +6,7 @@
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 
 void GUIRaidInfo::Initialize(int32_t fieldId) {
   FieldID = fieldId;

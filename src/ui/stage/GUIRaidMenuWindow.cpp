@@ -2,7 +2,7 @@
 
 #include "masterdata/store/GLocalizeMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 
 void GUIRaidMenuWindow::onCreate() {
   m_eZLayer = eZLayer::eMiddle;

@@ -22,7 +22,7 @@
 #include "presentation/rendering/PrefabLightmapData.h"
 #include "stage/entry/GEntryRaidMgr.h"
 #include "startup/eModeType.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIRaidEntryWindow.h"
 #include "ui/stage/GUIRaid_Slot.h"

@@ -8,7 +8,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GPlayerData.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIEntryCommonPopUpWindow.h"
 #include "ui/stage/GUISelectLvLeft.h"

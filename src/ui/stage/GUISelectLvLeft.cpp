@@ -14,7 +14,7 @@
 #include "player/social/GPartyMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUI3dNpc.h"
 #include "ui/framework/GUI3dPortal.h"
 #include "ui/framework/GUI3dRenderMgr.h"

@@ -11,7 +11,7 @@
 #include "net/protocol/ModelEnums.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/stage/GUIEntryCounter.h"
 #include "ui/stage/GUIEntryMember.h"
 #include "world/avatar/GAvatar.h"

@@ -17,7 +17,7 @@
 #include "player/GUserDataMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "stage/entry/GEntryRaidMgr.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIInfo_LevelScoreTap.h"
 #include "ui/stage/GUIEntryCommonPopUpWindow.h"

@@ -17,7 +17,7 @@
 #include "net/protocol/ModelEnums.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GRewardNotifyMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUITextureUtil.h"

@@ -22,7 +22,7 @@
 #include "player/GUserDataMgr.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/stage/GTrainModeRenderInfo.h"

@@ -3,7 +3,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/stage/GUIAdventure.h"
 
 void GUIWindowAdventure::onCreate() {

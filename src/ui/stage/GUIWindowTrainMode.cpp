@@ -4,7 +4,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUITrainMainContents.h"
 #include "ui/widgets/GNoticePopupMgr.h"

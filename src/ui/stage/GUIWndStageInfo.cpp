@@ -21,8 +21,8 @@
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIRadioCtrl.h"
 #include "ui/widgets/GUIRadioItem.h"
-#include "ui/widgets/GUITabCtrl.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabCtrl.h"
+#include "ui/framework/GUITabItem.h"
 #include "ui/widgets/GUITextureUtil.h"
 #include "world/avatar/GAvatar.h"
 

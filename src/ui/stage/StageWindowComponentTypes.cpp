@@ -3,7 +3,7 @@
 #include "engine/TemplateFields.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/widgets/GUIRadioCtrl.h"
-#include "ui/widgets/GUITabCtrl.h"
+#include "ui/framework/GUITabCtrl.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUIItemSlot.h"

@@ -16,7 +16,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GRewardNotifyMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -10,7 +10,7 @@
 #include "net/protocol/records/StageMessages.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/GUIEntryCommonPopUpWindow.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 
 void GUIBattleInvite::onShow(const ObjectArray& Param) {

@@ -4,7 +4,7 @@
 
 #include "core/ObjectArray.h"
 #include "engine/widgets/Label.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 namespace GUIConsoleRow {
 

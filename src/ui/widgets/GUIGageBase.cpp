@@ -2,7 +2,7 @@
 
 #include "core/GUtil_Scene.h"
 #include "engine/GameObject.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 
 void GUIGageBase::OnCreate() { GUtil::UGIsNull(m_SprGage, "m_SprGage"); }
 

@@ -3,7 +3,7 @@
 // again at the end of a fade-out.
 
 #include "engine/Component.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 class GUILongTapUseGuide : public engine::Behaviour {
  public:

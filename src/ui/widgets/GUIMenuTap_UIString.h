@@ -2,7 +2,7 @@
 // A tab slot whose caption is its data item's text; a slot without data hides.
 
 #include "ui/widgets/GUIMenuTap_Base.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 class GUIMenuTap_UIString : public GUIMenuTap_Base {
  public:

@@ -1,7 +1,7 @@
 #include "ui/widgets/GUIMenuWndBase.h"
 
 #include "core/GLog.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 void GUIMenuWndBase::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);

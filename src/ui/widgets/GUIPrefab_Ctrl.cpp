@@ -3,7 +3,7 @@
 #include "core/GLog.h"
 #include "engine/widgets/Grid.h"
 #include "startup/GPathUtil.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 std::string_view GUIPrefab_Base::TypeName(eType type) {
   static constexpr std::string_view kNames[] = {

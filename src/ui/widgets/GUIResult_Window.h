@@ -15,7 +15,7 @@
 #include "engine/widgets/Widget.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 namespace engine {
 class AudioSource;

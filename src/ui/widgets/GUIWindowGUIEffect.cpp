@@ -2,7 +2,7 @@
 
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 #include "ui/widgets/GUIWindowGUIEffectTop.h"
 
 void GUIWindowGUIEffect::onCreate() {

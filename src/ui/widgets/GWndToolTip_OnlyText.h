@@ -4,7 +4,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "ui/widgets/GWndToolTipBase.h"
+#include "ui/framework/GWndToolTipBase.h"
 
 namespace engine {
 class RichTextLabel;

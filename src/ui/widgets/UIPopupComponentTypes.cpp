@@ -9,12 +9,12 @@
 #include "ui/widgets/GUIMessageBox.h"
 #include "ui/widgets/GUIMsgBox.h"
 #include "ui/widgets/GUISystemMessageBox.h"
-#include "ui/widgets/GWndToolTipBase.h"
+#include "ui/framework/GWndToolTipBase.h"
 #include "ui/widgets/GWndToolTip_HudGoods.h"
 #include "ui/widgets/GWndToolTip_OnlyText.h"
 #include "engine/widgets/RichTextLabel.h"
 #include "ui/widgets/GPacketWaitWindow.h"
-#include "ui/widgets/GUIToolTipWindow.h"
+#include "ui/framework/GUIToolTipWindow.h"
 #include "ui/widgets/GUIWindowSystemMessageBox.h"
 
 void RegisterUIPopupComponentTypes() {

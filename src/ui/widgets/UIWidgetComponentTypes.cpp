@@ -1,6 +1,8 @@
 #include "ui/widgets/UIWidgetComponentTypes.h"
 
 #include "ui/widgets/UIPopupComponentTypes.h"
+#include "ui/widgets/GUIPrefab_Base.h"
+#include "ui/widgets/GUIPrefab_Ctrl.h"
 
 #include "engine/TemplateFields.h"
 #include "engine/widgets/Grid.h"
@@ -35,8 +37,8 @@
 #include "ui/widgets/GUIMenuWndBase.h"
 #include "ui/widgets/GUIPageChanger.h"
 #include "ui/widgets/GUIProgressBar.h"
-#include "ui/widgets/GUITabCtrl.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabCtrl.h"
+#include "ui/framework/GUITabItem.h"
 #include "ui/widgets/GButtonFunction.h"
 #include "ui/widgets/GRewardBase.h"
 #include "ui/widgets/GUIAnchor.h"
@@ -192,6 +194,8 @@ void RegisterBarComponentTypes() {
 
 void RegisterUIWidgetComponentTypes() {
   RegisterUIPopupComponentTypes();
+  engine::RegisterComponent<GUIPrefab_Base>("GUIPrefab_Base");
+  engine::RegisterComponent<GUIObject_Switcher>("GUIObject_Switcher");
   engine::RegisterComponent<GUIKavraFont>("GUIKavraFont")
       .Method("SetDefaultUIString", &GUIKavraFont::SetDefaultUIString);
   engine::RegisterComponent<GUICtrl_Base>("GUICtrl_Base");

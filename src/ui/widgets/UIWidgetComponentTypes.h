@@ -1,5 +1,5 @@
 #pragma once
-// Registers the component types of the common widgets (called by
-// RegisterUIComponentTypes).
+// Registers the component types of the common widgets (called by the
+// composition root after RegisterUIComponentTypes).
 
 void RegisterUIWidgetComponentTypes();

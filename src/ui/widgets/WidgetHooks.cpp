@@ -4,6 +4,8 @@
 
 #include "net/GNetBindings.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIFadeWindow.h"
+#include "ui/widgets/GNoticePopupMgr.h"
 #include "ui/widgets/GPacketWaitWindow.h"
 #include "ui/widgets/GUIDataWindows.h"
 
@@ -17,4 +19,11 @@ void RegisterWidgetHooks() {
   net.closePacketWait = [] {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GPacketWaitWindow>(false);
   };
+  // A fade that shows a window holds the notice pop-ups back while it stands.
+  GUIFadeWindow::BindNoticePause([](const std::string& requester, bool pause) {
+    GNoticePopupMgr* notices = GNoticePopupMgr::Get();
+    if (!notices) return false;
+    notices->SetPause(requester, pause);
+    return true;
+  });
 }

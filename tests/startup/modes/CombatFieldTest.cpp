@@ -27,7 +27,7 @@
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndFade.h"
 #include "ui/hud/GUIWndHeadup.h"

@@ -12,7 +12,7 @@
 #include "startup/GResourceLinker.h"
 #include "support/UITest.h"
 #include "ui/framework/GToolTipText.h"
-#include "ui/widgets/GUIToolTipWindow.h"
+#include "ui/framework/GUIToolTipWindow.h"
 #include "ui/widgets/GWndToolTip_OnlyText.h"
 #include "engine/widgets/RichTextLabel.h"
 

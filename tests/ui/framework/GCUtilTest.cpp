@@ -15,7 +15,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "cards/collection/CommonItemState.h"
 #include "ui/widgets/GUIKavraFont.h"

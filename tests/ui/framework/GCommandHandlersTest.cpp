@@ -10,7 +10,7 @@
 #include "support/UITest.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
-#include "ui/framework/GUICommand.h"
+#include "ui/lobby/GUICommand.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/framework/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"

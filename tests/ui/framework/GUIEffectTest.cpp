@@ -10,7 +10,7 @@
 #include "presentation/camera/GCameraUtil.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIEffect.h"
-#include "ui/framework/GUIEffectFront.h"
+#include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIFontAnimation.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"

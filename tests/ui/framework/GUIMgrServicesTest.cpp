@@ -7,7 +7,7 @@
 #include "ui/framework/PrefabGroup.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/framework/UILoadingBase.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 using engine::GameObject;
 using uitest::g_log;

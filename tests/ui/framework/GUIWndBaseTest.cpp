@@ -4,7 +4,7 @@
 
 #include "masterdata/store/GLocalizeMgr.h"  // windows set texts: both headers in one unit
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabItem.h"
 #include "support/EngineTest.h"
 
 using engine::GameObject;

@@ -17,7 +17,7 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/hud/GUITopBar.h"
 #include "ui/hud/GUITopBarOptionWindow.h"
 #include "ui/hud/GUITopBarWindow.h"

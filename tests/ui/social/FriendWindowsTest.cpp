@@ -24,7 +24,7 @@
 #include "support/UITest.h"
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIMsn.h"
 #include "ui/social/GUIMsnButtonController.h"

@@ -31,7 +31,7 @@
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/social/SocialTestTexts.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIGGUildCreate.h"
 #include "ui/social/GUIGGuild.h"

@@ -33,7 +33,7 @@
 #include "player/social/GUtilForRank.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUITabCtrl.h"
+#include "ui/framework/GUITabCtrl.h"
 
 namespace {
 

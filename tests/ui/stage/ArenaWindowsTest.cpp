@@ -31,7 +31,7 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"

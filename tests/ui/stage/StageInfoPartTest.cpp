@@ -26,7 +26,7 @@
 #include "ui/stage/GUIWndStageInfo.h"
 #include "ui/widgets/GUICheckCtrl.h"
 #include "ui/widgets/GUIRadioCtrl.h"
-#include "ui/widgets/GUITabCtrl.h"
+#include "ui/framework/GUITabCtrl.h"
 
 namespace {
 

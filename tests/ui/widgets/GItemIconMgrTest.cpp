@@ -19,7 +19,7 @@
 #include "support/UITest.h"
 #include "ui/widgets/GItemSlotMgr.h"
 #include "ui/widgets/GRelativeDepthCalculator.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 using engine::GameObject;
 

@@ -11,7 +11,7 @@
 #include "player/GUserDataMgr.h"
 #include "player/PlayerTest.h"
 #include "player/badges/GRewardNotifyMgr.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "support/EngineTest.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIAvatarHPGage.h"
 #include "ui/widgets/GUIGoldFlow.h"

@@ -7,7 +7,7 @@
 #include "support/EngineTest.h"
 #include "ui/widgets/GUIClipWidget.h"
 #include "ui/widgets/GUILongTapUseGuide.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 #include "ui/widgets/GUIWidgetResizer.h"
 
 using engine::GameObject;

@@ -12,8 +12,8 @@
 #include "support/UITest.h"
 #include "ui/widgets/GUIMenuTapChange_Manager.h"
 #include "ui/widgets/GUIMenuWndBase.h"
-#include "ui/widgets/GUITabCtrl.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabCtrl.h"
+#include "ui/framework/GUITabItem.h"
 
 using engine::GameObject;
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 #include <gtest/gtest.h>
 

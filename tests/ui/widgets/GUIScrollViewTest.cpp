@@ -14,7 +14,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WrapContent.h"
 #include "support/UITest.h"
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 #include "ui/widgets/GUIScrollViewItemBase.h"
 #include "ui/widgets/GUI_Scroller.h"
 

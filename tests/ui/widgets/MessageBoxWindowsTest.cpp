@@ -17,7 +17,7 @@
 #include "net/protocol/OperationCode.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "ui/widgets/GPacketWaitUi.h"
 #include "ui/widgets/GPacketWaitWindow.h"
 #include "ui/widgets/GUIContentsMessgeBox.h"

@@ -9,9 +9,9 @@
 #include "engine/widgets/RichTextLabel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
-#include "ui/widgets/GUIPoolMgr.h"
-#include "ui/widgets/GUIToolTipWindow.h"
-#include "ui/widgets/GWndToolTipBase.h"
+#include "ui/framework/GUIPoolMgr.h"
+#include "ui/framework/GUIToolTipWindow.h"
+#include "ui/framework/GWndToolTipBase.h"
 #include "ui/widgets/GWndToolTip_OnlyText.h"
 
 namespace {

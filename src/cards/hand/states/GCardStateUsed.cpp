@@ -12,7 +12,7 @@
 #include "masterdata/tables/DBC_Card.h"
 #include "masterdata/tables/DBC_Spell.h"
 #include "net/GTCPSender.h"
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "startup/GPrefabPathCollector.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/cards/growth/GrowthCommon.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GScriptTagFormat.h"

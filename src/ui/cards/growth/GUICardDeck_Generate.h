@@ -33,7 +33,7 @@
 #include "ui/cards/GUICard_SlotCtrl.h"
 #include "ui/framework/GUIFull3DFx.h"
 #include "ui/hud/GUIStateMessenger.h"
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 class DBC_Card_Making;
 class DBC_Item;

@@ -1,8 +1,8 @@
-#include "ui/widgets/GUIToolTipWindow.h"
+#include "ui/framework/GUIToolTipWindow.h"
 
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GWndToolTipBase.h"
+#include "ui/framework/GWndToolTipBase.h"
 
 std::string GUIToolTipWindow::PathName(eToolTip_Path path) {
   switch (path) {

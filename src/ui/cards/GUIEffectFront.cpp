@@ -1,4 +1,4 @@
-#include "ui/framework/GUIEffectFront.h"
+#include "ui/cards/GUIEffectFront.h"
 
 #include <any>
 
@@ -9,7 +9,7 @@
 #include "ui/cards/GUICard_Base.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 void GUIEffectFront::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);

@@ -1,4 +1,4 @@
-#include "ui/widgets/GWndToolTipBase.h"
+#include "ui/framework/GWndToolTipBase.h"
 
 #include "core/GLog.h"
 #include "engine/Transform.h"

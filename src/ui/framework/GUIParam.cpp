@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIParam.h"
+#include "ui/framework/GUIParam.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/framework/GSystemMessageBox.h"
+#include "ui/widgets/GSystemMessageBox.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/framework/GUICommand.h"
+#include "ui/lobby/GUICommand.h"
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
@@ -12,7 +12,7 @@
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/forge/GUIWindowForge.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIWndCharacterFlag.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/GUITweenAlphaCtrl.h"
+#include "ui/framework/GUITweenAlphaCtrl.h"
 
 #include "engine/GameObject.h"
 

@@ -1,7 +1,7 @@
-#include "ui/widgets/GUITabCtrl.h"
+#include "ui/framework/GUITabCtrl.h"
 
 #include "core/ExtensionsClass.h"
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabItem.h"
 
 void GUITabCtrl::onCreate() {
   GUIWndBase::onCreate();

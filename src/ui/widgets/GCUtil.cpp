@@ -1,7 +1,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUITopBarOptionWindow.h"
 #include "ui/hud/GUITopBarWindow.h"
-#include "ui/framework/GCUtil.h"
+#include "ui/widgets/GCUtil.h"
 
 #include <algorithm>
 #include <cmath>

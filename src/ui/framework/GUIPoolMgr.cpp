@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIPoolMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 
 #include "core/GLog.h"
 #include "engine/Messages.h"

@@ -1,8 +1,8 @@
-#include "ui/widgets/GUITabItem.h"
+#include "ui/framework/GUITabItem.h"
 
 #include "core/GLog.h"
 #include "engine/Transform.h"
-#include "ui/widgets/GUITabCtrl.h"
+#include "ui/framework/GUITabCtrl.h"
 
 void GUITabItem::Awake() {
   m_ParentTabCtrl.Reset(GetComponentInParent<GUITabCtrl>());
