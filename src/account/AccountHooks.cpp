@@ -1,6 +1,7 @@
 #include "account/AccountHooks.h"
 
 #include "account/DPCountry.h"
+#include "account/GAnalyticsListeners.h"
 #include "account/DPLocale.h"
 #include "account/GDPCtrl.h"
 #include "core/GGameSetting.h"
@@ -9,6 +10,8 @@
 static_assert(static_cast<int32_t>(DPLocale::KO_KR) == 9);
 
 void RegisterAccountHooks() {
+  // The analytics and the ad-tracking hear the game's events.
+  RegisterAnalyticsListeners();
   GGameSetting::Listeners& listeners = GGameSetting::SettingListeners();
   listeners.sdkLocale = [](DPLocale locale) {
     if (GDPCtrl* sdk = GDPCtrl::Get()) sdk->SetLocale(locale);

@@ -9,6 +9,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace handlers {
 
@@ -41,10 +42,9 @@ int64_t AvatarGold() {
   return GUserDataMgr::Get()->Gold;
 }
 
-void TrackEvent(const std::string& category, const std::string& name, const GTapjoyIndicator::Items& texts,
-                int32_t number) {
-  GTapjoyIndicator::TrackEvent(category, name, GTapjoyIndicator::Level(), GTapjoyIndicator::Param_Str(texts),
-                               GTapjoyIndicator::GetAvatarNUM(number), 0);
+void TrackEvent(const std::string& category, const std::string& name, const std::string& action,
+                std::vector<std::string> details, int32_t number) {
+  GEventHub::Publish(GameEvent::PlayerActed{category, name, action, std::move(details), number});
 }
 
 }  // namespace handlers

@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "account/GTapjoyIndicator.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/KavraResponse.h"
 
@@ -29,10 +28,10 @@ void SetAvatarValue(std::string_view property, int64_t value);
 // while there is no avatar).
 int64_t AvatarGold();
 void SetGold(int64_t gold);
-// An analytics event: the local player's level, the text parameters joined,
-// the avatar's numbers with `number` (-1 for none), value 0.
-void TrackEvent(const std::string& category, const std::string& name, const GTapjoyIndicator::Items& texts,
-                int32_t number = -1);
+// Tells what the player did (GameEvent::PlayerActed): its category, name and
+// action, the details in order and a number (-1 for none).
+void TrackEvent(const std::string& category, const std::string& name, const std::string& action,
+                std::vector<std::string> details = {}, int32_t number = -1);
 
 // The message's record (none when its body is empty) and its return code
 // handed to a manager's receive operation; the manager's answer is the handler's.

@@ -48,8 +48,7 @@ bool ItemUsed(const KavraResponse& response, const char* place) {
   if (!data) return false;
   const DBC_Item* item = DBC_Item::GetById(data->ItemId);
   if (!item) return false;
-  handlers::TrackEvent("Item", "Use", {"NULL", GTapjoyIndicator::GetPlayerIdClass(), place, data->ItemId},
-                       data->Amount);
+  handlers::TrackEvent("Item", "Use", "NULL", {place, std::to_string(data->ItemId)}, data->Amount);
   handlers::Notice(GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Item_Info_PopUp_UseNotice, item->ItemName()),
                    3.0f);
   return true;
@@ -155,8 +154,7 @@ bool Handler_UpgradeItemLevel2::OnHandle(KavraClient*, const KavraResponse& resp
   if (!data) return false;
   for (const MaterialInfo& material : data->MaterialList)
     if (material.ItemId > 0)
-      handlers::TrackEvent("Item", "Use",
-                           {"NULL", GTapjoyIndicator::GetPlayerIdClass(), "장비아이템 승급재료1", material.ItemId},
+      handlers::TrackEvent("Item", "Use", "NULL", {"장비아이템 승급재료1", std::to_string(material.ItemId)},
                            material.ItemCount);
   return true;
 }
@@ -200,10 +198,9 @@ bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) 
   const bool lucky = std::find(m_IsLuck.begin(), m_IsLuck.end(), true) != m_IsLuck.end();
 
   for (const GItemTapJoyExtract& item : Items().GetExtractItemSave())
-    handlers::TrackEvent("Equipment", "Management",
-                         {"장비분해", GTapjoyIndicator::GetPlayerIdClass(),
-                          std::to_string(item.ItemId) + "_" + std::to_string(item.ItemRare) + "_" +
-                              std::to_string(item.ItemLevel)});
+    handlers::TrackEvent("Equipment", "Management", "장비분해",
+                         {std::to_string(item.ItemId) + "_" + std::to_string(item.ItemRare) + "_" +
+                          std::to_string(item.ItemLevel)});
 
   GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
   if (lucky && ui) {

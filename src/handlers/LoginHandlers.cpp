@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "account/GDPCtrl.h"
-#include "account/GDlAdsMgr.h"
-#include "account/GTapjoyIndicator.h"
-#include "account/GTapjoyIndicatorEntry.h"
-#include "account/GTapjoyIndicatorLogin.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
@@ -41,6 +37,7 @@
 #include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
 #include "tutorial/GTutorialMgr.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -95,19 +92,7 @@ bool Handler_Test::OnHandle(KavraClient*, const KavraResponse&) { return true; }
 bool Handler_CurrencyLog::OnHandle(KavraClient*, const KavraResponse& response) {
   auto data = response.Parsing<NDCurrencyLog>();
   if (!data) return false;
-  const std::string context(GetCurrencyRouteLabel(data->Route));
-  const std::pair<Type_Price, int32_t> changes[] = {{Type_Price::Crystal, data->Crystal},
-                                                    {Type_Price::Dena, data->Dena},
-                                                    {Type_Price::Gold, data->Gold},
-                                                    {Type_Price::Mileage, data->Mileage}};
-  for (const auto& [price, amount] : changes) {
-    if (amount > 0)
-      GTapjoyIndicator::EarnCommodity(price, context, amount);
-    else if (amount < 0)
-      GTapjoyIndicator::UseCommodity(price, context, -amount);
-  }
-  GTapjoyIndicator::GainMilPoint(context, data->MPoint);
-  GTapjoyIndicator::GainMedal(data->Medal);
+  GEventHub::Publish(GameEvent::CurrencyLogged{&*data});
   return true;
 }
 
@@ -220,13 +205,12 @@ bool Handler_PlayerCreate::OnHandle(KavraClient*, const KavraResponse& response)
   constexpr const char* kFunnelKey = "Punnel_CharacterNameComplete";
   if (list.size() == 1 && GUtil_Prefs::GetInt(kFunnelKey, 0) == 0) {
     GUtil_Prefs::SetInt(kFunnelKey, 1);
-    GTapjoyIndicator::TrackEvent("NewUserFunnel", "08_CharacterNameComplete", 0);
-    GDlAdsMgr::Get()->SendCHARACTERNAMECOMPLETE();
+    GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::CharacterNameComplete});
   }
   std::vector<PlayerDispData> characters;
   for (const auto& p : list)
     if (p) characters.push_back(*p);
-  GTapjoyIndicatorLogin::CharacterLobby(characters);
+  GEventHub::Publish(GameEvent::CharactersListed{&characters});
   return true;
 }
 
@@ -258,7 +242,7 @@ bool Handler_PlayerAddSlot::OnHandle(KavraClient*, const KavraResponse& response
   user->UpdateCrystal(data->Crystal);
   user->OpenedSlotCount = data->OpenedSlot;
   if (const DBC_Player_SlotPrice* price = DBC_Player_SlotPrice::FindBySlot(data->OpenedSlot - 1))
-    GTapjoyIndicator::UseCommodityAddCharSlot(Type_Price::Crystal, "캐릭터구매", price->PriceCrystal);
+    GEventHub::Publish(GameEvent::CharacterSlotBought{price->PriceCrystal});
   else
     GLog::LogTapJoy("DBC_Player_Sl1otPrice");
   user->RunInitPreprocess();
@@ -274,7 +258,7 @@ bool Handler_LoadField::OnHandle(KavraClient*, const KavraResponse& response) {
     return false;
   }
   const DBC_Field* field = user->GetFieldTable();
-  GTapjoyIndicatorEntry::Indicate(data->InstanceId, *field);
+  GEventHub::Publish(GameEvent::FieldEntered{data->InstanceId, field});
 
   const auto fieldType = static_cast<Type_Field>(field->FieldType);
   if (std::optional<eModeType> mode = TypeRules::ModeTypeOfField(fieldType))

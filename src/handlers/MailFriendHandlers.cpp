@@ -22,11 +22,11 @@ GMsnMgr& Msn() { return *GMsnMgr::Get(); }
 bool Is(int32_t code, ErrorCode error) { return code == static_cast<int32_t>(error); }
 
 void MailEvent(const std::string& action, int64_t id) {
-  handlers::TrackEvent("Play", "Mail", {action, GTapjoyIndicator::GetPlayerIdClass(), std::to_string(id)});
+  handlers::TrackEvent("Play", "Mail", action, {std::to_string(id)});
 }
 
 void FriendEvent(const std::string& action, int32_t number = -1) {
-  handlers::TrackEvent("Play", "Friend", {action, GTapjoyIndicator::GetPlayerIdClass()}, number);
+  handlers::TrackEvent("Play", "Friend", action, {}, number);
 }
 
 void FriendNotice(Type_UIGameString text) { handlers::Notice(handlers::UIText(text)); }

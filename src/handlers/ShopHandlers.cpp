@@ -73,8 +73,7 @@ bool Handler_MilitaryRank::OnHandle(KavraClient*, const KavraResponse& response)
     GLog::LogWarning("Handler_MilitaryRank : no military rank after grade {0}", data->Grade);
     return true;
   }
-  handlers::TrackEvent("Play", "RankPoint",
-                       {"소비", GTapjoyIndicator::GetPlayerIdClass(), rank->MilitaryRankName, abilityText},
+  handlers::TrackEvent("Play", "RankPoint", "소비", {std::to_string(rank->MilitaryRankName), abilityText},
                        rank->RequirePoint);
   return true;
 }

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "account/GDlAdsMgr.h"
-#include "account/GTapjoyIndicator.h"
 #include "account/GTapjoyMgr.h"
 #include "core/GFormat.h"
 #include "core/GTaskMgr.h"
@@ -16,6 +14,7 @@
 #include "startup/GPreProcessCtrl.h"
 #include "startup/GTask_ResouceDown.h"
 #include "startup/GTask_ResouceInit.h"
+#include "net/GGameEvents.h"
 
 void GStatePatch::OnBegin() {
   GTapjoyMgr::Get()->ShowAppLaunch(nullptr);
@@ -69,8 +68,7 @@ void GStatePatch::OnTaskComplete() {
   if (!mgr->m_TargetResouces) mgr->SaveLocalPatchInfoIfComplete();
   if (GUtil_Prefs::GetInt(kDownLoadCompletePref, 0) == 0) {
     GUtil_Prefs::SetInt(kDownLoadCompletePref, 1);
-    GTapjoyIndicator::TrackEvent(kFunnelCategory, kDownLoadCompleteEvent, 0);
-    GDlAdsMgr::Get()->SendDOWNLOADCOMPLETE();
+    GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::DownloadComplete});
   }
   GPreProcessCtrl::Get()->Change(ePreProcess::Login);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "account/GTapjoyIndicator.h"
-#include "account/GTapjoyIndicatorCard.h"
 #include "cards/collection/GCardDeckData.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
@@ -23,15 +21,22 @@
 #include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 G_ENUM_TABLE(EnchantRes, G_ENCHANT_RES_VALUES)
 
 namespace {
 
-using TI = GTapjoyIndicator;
 using Op = OperationCode;
 
-std::string CardText(uint32_t tableId) { return TI::CardStr(static_cast<int32_t>(tableId)); }
+using GameEvent::CardDetail;
+
+CardDetail CardText(uint32_t tableId) { return CardDetail::Card(static_cast<int32_t>(tableId)); }
+
+// Tells the card operation with its details in order.
+void Indicate(const char* operation, std::vector<CardDetail> details) {
+  GEventHub::Publish(GameEvent::CardOperation{operation, std::move(details)});
+}
 
 }  // namespace
 
@@ -356,14 +361,14 @@ void GCardCollection::RemovePicked(const char* eventType) {
     if (!card) continue;
     const uint32_t entry = card->EntryID;
     PickedListDBC.push_back(static_cast<int32_t>(entry));
-    GTapjoyIndicatorCard::Indicate(eventType, CardText(entry));
+    Indicate(eventType, {CardText(entry)});
     RemoveCard(index);
   }
 }
 
 bool GCardCollection::Recv_Add(const NDCardAdd* data, int32_t) {
   if (!data) return false;
-  for (int64_t raw : data->Cards) GTapjoyIndicatorCard::Indicate("카드획득", CardText(AddNewCard(raw)));
+  for (int64_t raw : data->Cards) Indicate("카드획득", {CardText(AddNewCard(raw))});
   return true;
 }
 
@@ -408,7 +413,7 @@ bool GCardCollection::Recv_ExtractHoly(int32_t code) {
   if (!card) {
     GLog::LogWarning("TAPJOY Error. Find Failed");
   } else {
-    GTapjoyIndicatorCard::Indicate("신석추출", CardText(card->EntryID));
+    Indicate("신석추출", {CardText(card->EntryID)});
     RemoveCard(*LastID);
   }
   RecvAction({});
@@ -442,8 +447,7 @@ bool GCardCollection::Recv_Generate(const NDCardGenerate* data, int32_t code) {
   }
   const uint32_t made = AddNewCard(data->Card);
   if (const DBC_Card_Making* recipe = DBC_Card_Making::FindByResultCard(static_cast<int32_t>(made)))
-    GTapjoyIndicatorCard::Indicate("카드제작", CardText(made), GTapjoyIndicatorCard::EMPTY,
-                                   GTapjoyIndicatorCard::EMPTY, TI::ItemUseStr(recipe->MaterialID, recipe->Count));
+    Indicate("카드제작", {CardText(made), {}, {}, CardDetail::ItemUse(recipe->MaterialID, recipe->Count)});
   else
     GLog::LogTapJoy("CardGenerate");
   RecvAction(made);
@@ -468,7 +472,7 @@ bool GCardCollection::Recv_Synthesis(const NDCardSynthesis* data, int32_t code) 
   answer.NewCard = made;
   const DBC_Card_Synthesis* recipe = nullptr;
   if (materials.size() == 2) {
-    GTapjoyIndicatorCard::Indicate("카드합성", CardText(materials[0]), CardText(materials[1]), CardText(made));
+    Indicate("카드합성", {CardText(materials[0]), CardText(materials[1]), CardText(made)});
     if (const DBC_Card* first = DBC_Card::GetById(materials[0])) recipe = DBC_Card_Synthesis::FindByRare(first->CardRare);
   }
   if (materials.size() != 2 || !recipe) GLog::LogTapJoy("CardSynthesis");
@@ -489,7 +493,7 @@ bool GCardCollection::Recv_Awake(const NDCardAwaken* data, int32_t code) {
   const uint32_t made = AddNewCard(data->NewCard);
   answer.NewCard = made;
   if (DBC_Card_Awakening::FindByResultCard(static_cast<int32_t>(made)))
-    GTapjoyIndicatorCard::Indicate("카드각성", CardText(made));
+    Indicate("카드각성", {CardText(made)});
   else
     GLog::LogTapJoy("CardGenerate");
   RecvAction(answer);
@@ -524,13 +528,13 @@ void GCardCollection::CompleteUpgrade(GCardData& card, const NDCardUpgrade& reco
     EnchantResult = EnchantRes::Failed;
   }
   auto material = [&](int32_t id, int32_t count) {
-    return reinforcement ? TI::ItemUseStr(id, count) : std::string(GTapjoyIndicatorCard::EMPTY);
+    return reinforcement ? CardDetail::ItemUse(id, count) : CardDetail{};
   };
-  GTapjoyIndicatorCard::Indicate(
-      "강화", CardText(succeeded ? record.Entry - 1 : record.Entry), CardText(card.EntryID), ToString(EnchantResult),
-      material(reinforcement ? reinforcement->MaterialID01 : 0, reinforcement ? reinforcement->Count01 : 0),
-      material(reinforcement ? reinforcement->MaterialID02 : 0, reinforcement ? reinforcement->Count02 : 0),
-      material(reinforcement ? reinforcement->MaterialID03 : 0, reinforcement ? reinforcement->Count03 : 0));
+  Indicate("강화", {CardText(succeeded ? record.Entry - 1 : record.Entry), CardText(card.EntryID),
+                   CardDetail::Text(ToString(EnchantResult)),
+                   material(reinforcement ? reinforcement->MaterialID01 : 0, reinforcement ? reinforcement->Count01 : 0),
+                   material(reinforcement ? reinforcement->MaterialID02 : 0, reinforcement ? reinforcement->Count02 : 0),
+                   material(reinforcement ? reinforcement->MaterialID03 : 0, reinforcement ? reinforcement->Count03 : 0)});
   RecvAction(record);
 }
 

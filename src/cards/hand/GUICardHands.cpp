@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "account/GDlAdsMgr.h"
-#include "account/GTapjoyIndicator.h"
 #include "cards/hand/GUICard.h"
 #include "cards/hand/GUICardLeftName.h"
 #include "cards/hand/GUICardMgr.h"
@@ -21,6 +19,7 @@
 #include "ui/hud/GUICombo.h"
 #include "ui/widgets/GUILongTapUseGuide.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 constexpr float kLayoutTime = 0.5f;
@@ -298,13 +297,11 @@ void GUICardHands::OnUseCard(GUICard* card) {
   // The first uses of the tutorial, once per device.
   if (GUtil_Prefs::GetInt("Punnel_UseCard", 0) == 0) {
     GUtil_Prefs::SetInt("Punnel_UseCard", 1);
-    GTapjoyIndicator::TrackEvent("NewUserFunnel", "04_Tutorial01", 0);
-    GDlAdsMgr::Get()->SendTUTORIAL01();
+    GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::Tutorial01});
   }
   if (card->CardID == 14001 && GUtil_Prefs::GetInt("Punnel_DefenseUseCard", 0) == 0) {
     GUtil_Prefs::SetInt("Punnel_DefenseUseCard", 1);
-    GTapjoyIndicator::TrackEvent("NewUserFunnel", "06_Tutorial03", 0);
-    GDlAdsMgr::Get()->SendTUTORIAL03();
+    GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::Tutorial03});
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "account/GTapjoyIndicatorStore.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GTimeScheduler.h"
@@ -23,6 +22,7 @@
 #include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void GShopMgr::Recv_Success(const std::any& data) {
   }
   AddData(*item);
   windows.UpdateShopSlot(item->ItemId);
-  GTapjoyIndicatorStore::Indicate(*item);
+  GEventHub::Publish(GameEvent::GoodsBought{&*item});
   const DBC_Store_Goods* goods = DBC_Store_Goods::GetById(item->ItemId);
   if (!goods) return;
   switch (static_cast<Type_Goods>(goods->GoodsType)) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "account/GTapjoyIndicatorMission.h"
 #include "core/EnumNames.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
@@ -21,6 +20,7 @@
 #include "startup/eModeType.h"
 #include "ui/hud/GHUDMgr.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -319,7 +319,8 @@ bool GMissionMgr::Recv_Completed(const NDMissionRewardUpdate* result, int32_t re
     GLog::LogWarning("NDMissionRewardUpdate Result Data is wrong. Id : {0}", result->PrevMissionId);
     return false;
   }
-  GTapjoyIndicatorMission::Indicate(result->PrevMissionId, static_cast<Category>(result->PrevMissionCategory));
+  GEventHub::Publish(
+      GameEvent::MissionCompleted{result->PrevMissionId, static_cast<Category>(result->PrevMissionCategory)});
   data->Completed(*result);
   if (m_Successed) m_Successed(std::any(resCode));
   return true;

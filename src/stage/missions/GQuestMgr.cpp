@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/GTapjoyIndicatorQuest.h"
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/tables/DBC_Npc_Portal.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "world/objects/GObjectMgr.h"
 #include "tutorial/GTutorialMgr.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -140,7 +140,7 @@ void GQuestMgr::Send_Accept(int32_t questID, RecvSuccess onRecv, RecvFailed fail
 
 bool GQuestMgr::Recv_Accept(const NDQuestAccept* packet, int32_t resCode) {
   if (!packet) return false;
-  GTapjoyIndicatorQuest::Indicate(packet->QuestId, "수락", resCode);
+  GEventHub::Publish(GameEvent::QuestStep{packet->QuestId, "수락", resCode});
   const bool done = RecvCommon(packet, resCode);
   if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_QuestAccept(packet->QuestId);
   return done;
@@ -156,7 +156,7 @@ bool GQuestMgr::Recv_Reward(const NDQuestReward* packet, int32_t resCode) {
     GLog::LogWarning(kUpdateNull);
     return false;
   }
-  GTapjoyIndicatorQuest::Indicate(packet->QuestId, "완료", 0);
+  GEventHub::Publish(GameEvent::QuestStep{packet->QuestId, "완료", 0});
   const bool done = RecvCommon(packet, 0);
   if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_QuestAchive(packet->QuestId);
   return done;

@@ -1,6 +1,5 @@
 #include "startup/modes/GModeCharacterSelect.h"
 
-#include "account/GTapjoyIndicatorLogin.h"
 #include "account/GTapjoyMgr.h"
 #include "core/GTaskMgr.h"
 #include "engine/render/QualitySettings.h"
@@ -17,6 +16,7 @@
 #include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/lobby/GUILoadingMgr.h"
 #include "tutorial/GTutorialFrameMgr.h"
+#include "net/GGameEvents.h"
 
 namespace {
 engine::GameObject* ModeManagerObject() {
@@ -54,7 +54,7 @@ void GModeCharacterSelect::OnTaskComplete() {
     std::vector<PlayerDispData> characters;
     for (const auto& c : user->GetPlayerList())
       if (c) characters.push_back(*c);
-    GTapjoyIndicatorLogin::CharacterLobby(characters);
+    GEventHub::Publish(GameEvent::CharactersListed{&characters});
     if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GUIWndPreprocess>();
     GTapjoyMgr::Get()->ShowEnterCharacter(nullptr);
   } else {

@@ -1,7 +1,6 @@
 #include "startup/modes/GModeOpenField.h"
 
 #include "account/GDPCtrl.h"
-#include "account/GTapjoyIndicatorStartOpen.h"
 #include "account/GTapjoyMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/flight/GTweenerMgr.h"
@@ -45,6 +44,7 @@
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
 #include "tutorial/GTutorialFrameMgr.h"
+#include "net/GGameEvents.h"
 
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -86,7 +86,7 @@ void GModeOpenField::OnTaskComplete() {
   if (GItemMgr* items = GItemMgr::Get()) items->SetInit();
   GAutoPlayMgr::Get()->OnModeChange(eModeType::OpenField);
   if (user) user->ShowAttendance();
-  GTapjoyIndicatorStartOpen::Indicate();
+  GEventHub::Publish(GameEvent::OpenFieldEntered{});
   ReportBegin();
 }
 

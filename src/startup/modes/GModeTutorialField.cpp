@@ -1,7 +1,5 @@
 #include "startup/modes/GModeTutorialField.h"
 
-#include "account/GDlAdsMgr.h"
-#include "account/GTapjoyIndicator.h"
 #include "cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleFieldMgr.h"
 #include "combat/flight/GTweenerMgr.h"
@@ -29,6 +27,7 @@
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
+#include "net/GGameEvents.h"
 
 void GModeTutorialField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
@@ -115,7 +114,6 @@ void GModeTutorialField::OnEnd() {
   }
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
   GSeams::Windows().CloseWindow(kGuideWindow);
-  GTapjoyIndicator::TrackEvent("NewUserFunnel", "07_TutorialComplete", 0);
-  GDlAdsMgr::Get()->SendTUTORIALCOMPLETE();
+  GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::TutorialComplete});
   ReportEnd();
 }

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "account/GDlAdsMgr.h"
-#include "account/GTapjoyIndicator.h"
 #include "cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
 #include "net/protocol/OperationCode.h"
@@ -16,6 +14,7 @@
 #include "tutorial/simulation/GVirtualWorld.h"
 #include "tutorial/simulation/Spell.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 // The request's record: a default one for an empty body, none (warned) for a
@@ -95,8 +94,7 @@ void GVirtualServerContent::OnCardSuffle(OperationCode, const NDCardShuffle&) {
   if (!CallBackFunc.empty()) CallBackFunc("OnCardSuffle", ObjectArray{});
   GVirtualPlayer* player = Player();
   if (Tutorial::CardDeckCollection* deck = player ? player->Cards() : nullptr) deck->TryShuffle();
-  GTapjoyIndicator::TrackEvent("NewUserFunnel", "05_Tutorial02", 0);
-  if (GDlAdsMgr* ads = GDlAdsMgr::Get()) ads->SendTUTORIAL02();
+  GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::Tutorial02});
 }
 
 void GVirtualServerContent::OnSelectTarget(OperationCode, const NDGameSelectTarget& data) {

@@ -1,9 +1,9 @@
 #include "ui/forge/ForgeText.h"
 
-#include "account/GTapjoyIndicator.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Item.h"
+#include "net/GGameEvents.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
@@ -46,10 +46,7 @@ std::string ItemTriple(const GItem& item) {
 std::string RowPair(const DBC_Item& row) { return std::to_string(row.ID) + "_" + std::to_string(row.Rare); }
 
 void TrackEquipment(const std::string& word, const std::vector<std::string>& parts) {
-  GTapjoyIndicator::Items texts{word, GTapjoyIndicator::GetPlayerIdClass()};
-  for (const std::string& part : parts) texts.emplace_back(part);
-  GTapjoyIndicator::TrackEvent("Equipment", "Management", GTapjoyIndicator::Level(), GTapjoyIndicator::Param_Str(texts),
-                               GTapjoyIndicator::GetAvatarNUM(-1), 0);
+  GEventHub::Publish(GameEvent::PlayerActed{"Equipment", "Management", word, parts, -1});
 }
 
 }  // namespace forge

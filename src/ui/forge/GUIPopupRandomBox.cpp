@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/GTapjoyIndicatorItem.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GFormat.h"
 #include "core/GUtil.h"
@@ -30,6 +29,7 @@
 #include "ui/widgets/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void GUIPopupRandomBox::CardPackConfirm() {
     return;
   }
   GTCPSender::CardRandomBox(item->GetSlot(), true);
-  GTapjoyIndicatorItem::Use(GTapjoyIndicatorItem::kCardPackPlace, item->GetTableId(), 1);
+  GEventHub::Publish(GameEvent::BoxOpened{GameEvent::eOpenedBox::CardPack, item->GetTableId(), 1});
 }
 
 void GUIPopupRandomBox::BoxConfirm(int32_t count) {
@@ -211,7 +211,7 @@ void GUIPopupRandomBox::BoxConfirm(int32_t count) {
   if (!ok) return OkBox("확인", text);
   CloseButton();
   GTCPSender::ItemRandomBox(count, item->GetSlot(), true);
-  GTapjoyIndicatorItem::Use(GTapjoyIndicatorItem::kItemBoxPlace, item->GetTableId(), count);
+  GEventHub::Publish(GameEvent::BoxOpened{GameEvent::eOpenedBox::ItemBox, item->GetTableId(), count});
   Close(false);
 }
 

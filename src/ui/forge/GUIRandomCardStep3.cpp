@@ -1,6 +1,5 @@
 #include "ui/forge/GUIRandomCardStep3.h"
 
-#include "account/GTapjoyIndicatorItem.h"
 #include "cards/collection/GCardData.h"
 #include "cards/collection/GCardDeckData.h"
 #include "cards/collection/GCardDeckMgr.h"
@@ -28,6 +27,7 @@
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -387,7 +387,7 @@ void GUIRandomCardStep3::RetryOpen() {
     ContirmButton();
     return;
   }
-  GTapjoyIndicatorItem::Use(GTapjoyIndicatorItem::kCardPackPlace, pack->GetTableId(), 1);
+  GEventHub::Publish(GameEvent::BoxOpened{GameEvent::eOpenedBox::CardPack, pack->GetTableId(), 1});
   GTCPSender::CardRandomBox(m_RetryTargetSlot, false);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/forge/GUIRandomItemResult.h"
 
-#include "account/GTapjoyIndicatorItem.h"
 #include "core/GFormat.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/GUIFx.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "net/GGameEvents.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void GUIRandomItemResult::OnRetryOpen() {
     if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUIWindowGUIEffect>(false);
     return;
   }
-  GTapjoyIndicatorItem::Use(GTapjoyIndicatorItem::kItemBoxPlace, box->GetTableId(), m_ItemCount);
+  GEventHub::Publish(GameEvent::BoxOpened{GameEvent::eOpenedBox::ItemBox, box->GetTableId(), m_ItemCount});
   GTCPSender::ItemRandomBox(m_ItemCount, m_RetryTargetSlot, false);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/quest/GUIQuest_RewardPopUp.h"
 
-#include "account/GTapjoyIndicator.h"
 #include "core/GLog.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -14,6 +13,7 @@
 #include "ui/quest/GUIQuestChapterWindow.h"
 #include "ui/quest/GUIQuestEpicPopUpWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "net/GGameEvents.h"
 
 void GUIQuest_RewardPopUp::onInitialize() { GUIQuest_PopupBase::onInitialize(); }
 
@@ -96,7 +96,7 @@ void GUIQuest_RewardPopUp::RewardSuccess(const std::any& reply) {
   } else if (hud) {
     hud->Command(GUIHUD_Command::QuestEndTitleShow, questID);
   }
-  GTapjoyIndicator::QuestTrackEvent(quest->FunnelNumber, 0, 50);
+  GEventHub::Publish(GameEvent::QuestFunnelReached{quest->FunnelNumber});
 }
 
 void GUIQuest_RewardPopUp::RewardFailed(int32_t /*code*/) {}

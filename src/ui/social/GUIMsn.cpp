@@ -1,6 +1,5 @@
 #include "ui/social/GUIMsn.h"
 
-#include "account/GTapjoyIndicator.h"
 #include "player/GUtil_Content.h"
 #include "engine/widgets/InputField.h"
 #include "ui/widgets/GSystemMessageBox.h"
@@ -8,6 +7,7 @@
 #include "ui/social/GUIMsnScrollViewBase.h"
 #include "ui/social/GUISocialUtil.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 using namespace GUISocialUtil;
 
@@ -33,7 +33,7 @@ void GUIMsnFriendMenus::Close() {
 void GUIMsnFriendMenus::RefreshMedalButton() {
   const GMsnMgr::List friends = GMsnMgr::Get()->GetFriendList();
   if (m_ReportFriendCount) {
-    GTapjoyIndicator::SetUserFriendCount(static_cast<int32_t>(friends.size()));
+    GEventHub::Publish(GameEvent::FriendsCounted{static_cast<int32_t>(friends.size())});
     m_ReportFriendCount = false;
   }
   bool canSend = false, canTake = false;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "account/GTapjoyIndicatorParty.h"
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -15,6 +14,7 @@
 #include "ui/social/GUISocialUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
+#include "net/GGameEvents.h"
 
 using namespace GUISocialUtil;
 
@@ -148,7 +148,7 @@ void GUIPartyInvite::GroupInviteOk() {
   CloseShell();
   if (GPartyMgr* party = GPartyMgr::Get()) party->ShowInvitUI(target);
   GTCPSender::GroupInvite(m_LeaderId, m_TargetId, m_LeaderName);
-  GTapjoyIndicatorParty::Indicate("요청");
+  GEventHub::Publish(GameEvent::PartyInvitation{"요청"});
 }
 
 void GUIPartyInvite::GroupInviteCancel() { CloseShell(); }
@@ -163,7 +163,7 @@ void GUIPartyInvite::GroupInviteAcceptOk() {
   m_InviteStart = false;
   CloseShell();
   GTCPSender::GroupInviteAccept(m_LeaderId, m_TargetId, m_LeaderName, m_TargetName);
-  GTapjoyIndicatorParty::Indicate("수락");
+  GEventHub::Publish(GameEvent::PartyInvitation{"수락"});
 }
 
 void GUIPartyInvite::GroupInviteAcceptCancel() {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "account/GTapjoyIndicator.h"
 #include "cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
@@ -382,13 +381,4 @@ void GUIBattleResultMainFrame::OnForceEndMainFrame() {
 
 void GUIBattleResultMainFrame::SendFunnel() { GDungeonFunnel::OnStageWin(); }
 
-void GUIBattleResultMainFrame::SendTapJoy(const GameResultTapJoyData& d) {
-  const DBC_Type_Field* row = DBC_Type_Field::GetById(static_cast<int32_t>(d.FieldType));
-  if (!row) return;
-  using TI = GTapjoyIndicator;
-  TI::TrackEvent("Battle", row->Name(), TI::Level(),
-                 TI::Param_Str({d.FieldInstanceID, "종료", d.StageWin ? "승리" : "패배"}),
-                 TI::Param_Num({d.StarCount, d.ClearTime, d.AutoPlayClear, d.AutoSkillUse, d.ReviveCount,
-                                d.AddTimeScore, d.OverHeatScore, d.KeepWin}),
-                 0);
-}
+void GUIBattleResultMainFrame::SendTapJoy(const GameResultTapJoyData& d) { GEventHub::Publish(d); }

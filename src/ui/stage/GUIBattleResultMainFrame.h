@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/types/Type_Field.h"
+#include "net/GGameEvents.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/stage/GResultRewardInfo.h"
 
@@ -42,21 +43,9 @@ class GUIBattleResultMainFrame : public GUIWndBase {
   static constexpr const char* kWinMusic = "SO_Bgm_Result_01";
   static constexpr const char* kLossMusic = "SO_Bgm_Result_02";
 
-  // The result's analytics record; every value but the first two is a text,
-  // "NULL" where the mode has no such value.
-  struct GameResultTapJoyData {
-    bool StageWin = false;
-    Type_Field FieldType = Type_Field::None;
-    std::string StarCount = "NULL";
-    std::string ClearTime = "NULL";
-    std::string AddTimeScore = "NULL";
-    std::string OverHeatScore = "NULL";
-    std::string KeepWin = "NULL";
-    std::string FieldInstanceID = "NULL";
-    std::string AutoPlayClear = "0";
-    std::string AutoSkillUse = "0";
-    std::string ReviveCount = "0";
-  };
+  // The result as the game tells it (GameEvent::BattleEnded): every value but
+  // the first two is a text, "NULL" where the mode has no such value.
+  using GameResultTapJoyData = GameEvent::BattleEnded;
 
   engine::Ref<engine::GameObject> Exit;
   engine::Ref<engine::Sprite> Background;

@@ -3,7 +3,6 @@
 #include "cards/hand/GUICardMgr.h"
 #include <algorithm>
 
-#include "account/GTapjoyIndicator.h"
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/EnumFlags.h"
@@ -40,6 +39,7 @@
 #include "ui/hud/GHUDMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "tutorial/GTutorialMgr.h"
+#include "net/GGameEvents.h"
 
 namespace {
 GUserDataMgr* UserData() { return GUserDataMgr::Get(); }
@@ -361,7 +361,7 @@ void GAvatar::OnDead() {
 void GAvatar::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) {
   const int32_t oldLv = bagconvert::ToInt32(oldValue);
   const int32_t newLv = bagconvert::ToInt32(newValue);
-  GTapjoyIndicator::SetUserLevel(newLv);
+  GEventHub::Publish(GameEvent::LevelReached{newLv});
   GPlayer::OnChangeLevel(oldValue, newValue);
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsOpenFieldMode()) {
     // A real level-up: the level changed and both are known.

@@ -1,6 +1,5 @@
 #include "cards/hand/states/GCardStateUsed.h"
 
-#include "account/GTapjoyIndicatorCard.h"
 #include "cards/hand/GUICard.h"
 #include "cards/hand/GUICardHands.h"
 #include "cards/hand/GUICardLeftName.h"
@@ -14,6 +13,7 @@
 #include "net/GTCPSender.h"
 #include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
+#include "net/GGameEvents.h"
 
 namespace {
 constexpr int kComboMax = 10;
@@ -103,7 +103,7 @@ void GCardStateUsed::RecvState(const std::any& data) {
   if (answer->IsSucc) {
     if (const DBC_Spell* spell = DBC_Spell::GetById(row->SpellID)) {
       if (GBattleControl* control = GBattleControl::Get()) control->ServerCardUse(spell);
-      GTapjoyIndicatorCard::Use(*row);
+      GEventHub::Publish(GameEvent::CardPlayed{row});
     }
   } else {
     StopAvatar();
