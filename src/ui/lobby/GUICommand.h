@@ -1,7 +1,8 @@
 #pragma once
-// The shortcut verbs that open content windows: a component the window manager
-// adds to its own object when it is made; it registers its 45 verbs once, when
-// it is created, for the whole run. Every verb returns nothing.
+// The shortcut verbs that open content windows: a component the lobby adds to
+// the window manager's object when the manager is made (RegisterLobbyHooks); it
+// registers its 45 verbs once, when it is created, for the whole run. Every
+// verb returns nothing.
 
 #include <string>
 
