@@ -19,11 +19,19 @@
 using GCommandHandlerSystem::GCommandTable;
 using GCommandHandlerSystem::Verb;
 
-namespace {
+// The test's enumeration outside the file's unnamed namespace: its name
+// functions (EnumName, ToString), defined for every enumeration, need no use here.
+namespace gcommandhandlers_test {
 
 #define G_SIDE_VALUES(X) X(Left, 0) X(Right, 1)
 G_ENUM(Side, int32_t, G_SIDE_VALUES)
 G_ENUM_TABLE(Side, G_SIDE_VALUES)
+
+}  // namespace gcommandhandlers_test
+
+namespace {
+
+using gcommandhandlers_test::Side;
 
 // An owner whose verbs note what they received.
 class Owner : public engine::Behaviour {

@@ -347,8 +347,8 @@ TEST_F(CharacterWindowsTest, TheCountdownRemovesTheSelectedLastCharacterAndTheSe
 
 TEST_F(CharacterWindowsTest, CreationChecksTheNameRulesInOrderAndSendsTheClassAndName) {
   // The server refuses every name as taken, so that each request is answered.
-  const auto create = static_cast<int16_t>(OperationCode::PLAYER_CREATE);
-  m_game.Script(create, [create](const testsupport::ServerFrame&) {
+  constexpr auto create = static_cast<int16_t>(OperationCode::PLAYER_CREATE);
+  m_game.Script(create, [](const testsupport::ServerFrame&) {
     return std::vector<testsupport::ServerReply>{{create, 850, "{}"}};
   });
   GUICreateCharacter* ui = ShowCreation();
