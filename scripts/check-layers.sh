@@ -96,29 +96,42 @@ pending=(
 )
 
 breaches=0
-# check LAYER RULE FORBIDDEN... < "file:line:text" lines
-check() {
-  local layer="$1" rule="$2" file line text quote path
-  shift 2
+# Runs COMMAND FILE LINE QUOTE PATH for each #include of the "file:line:text"
+# lines read from the input (as includes_of prints them).
+each_include() {
+  local entry file line text
   while IFS= read -r entry; do
     file="${entry%%:*}"
     entry="${entry#*:}"
     line="${entry%%:*}"
     text="${entry#*:}"
     [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
-    quote="${BASH_REMATCH[1]}"
-    path="${BASH_REMATCH[2]}"
-    top_folder "$file" "$quote" "$path"
-    [ -n "$top" ] || continue
-    if is_in "$top" "$@"; then
-      if is_in "${file#"$src"/}:$path" "${pending[@]}"; then
-        echo "$file:$line: note: includes \"$path\" (still to be moved)"
-        continue
-      fi
-      echo "$file:$line: includes \"$path\": no file of $layer/ includes one of $top/ ($rule)"
-      breaches=$((breaches + 1))
-    fi
+    "$@" "$file" "$line" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}"
   done
+}
+
+# check LAYER RULE FORBIDDEN... < "file:line:text" lines
+check() {
+  local layer="$1" rule="$2"
+  shift 2
+  each_include check_one "$layer" "$rule" "$#" "$@"
+}
+# check_one LAYER RULE N FORBIDDEN(N)... FILE LINE QUOTE PATH
+check_one() {
+  local layer="$1" rule="$2" n="$3"
+  shift 3
+  local forbidden=("${@:1:n}")
+  shift "$n"
+  local file="$1" line="$2" quote="$3" path="$4"
+  top_folder "$file" "$quote" "$path"
+  [ -n "$top" ] || return 0
+  is_in "$top" "${forbidden[@]}" || return 0
+  if is_in "${file#"$src"/}:$path" "${pending[@]}"; then
+    echo "$file:$line: note: includes \"$path\" (still to be moved)"
+    return 0
+  fi
+  echo "$file:$line: includes \"$path\": no file of $layer/ includes one of $top/ ($rule)"
+  breaches=$((breaches + 1))
 }
 
 includes_of() { grep -rnHE '^[[:space:]]*#[[:space:]]*include' "$1" || true; }
@@ -146,21 +159,17 @@ fi
 
 # The window framework knows no feature: an include of another ui/ folder (or
 # of a file at the top of ui/) from ui/framework/ is a breach.
+framework_one() {
+  local file="$1" line="$2" quote="$3" path="$4"
+  under=
+  top_folder "$file" "$quote" "$path"
+  [ "$top" = ui ] || return 0
+  [[ "$under" == ui/framework/* ]] && return 0
+  echo "$file:$line: includes \"$path\": no file of ui/framework/ includes one of another ui/ folder (the window framework knows no feature; features register with it)"
+  breaches=$((breaches + 1))
+}
 if [ -d "$src/ui/framework" ]; then
-  while IFS= read -r entry; do
-    file="${entry%%:*}"
-    entry="${entry#*:}"
-    line="${entry%%:*}"
-    text="${entry#*:}"
-    [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*([\"\<])([^\"\>]+)[\"\>] ]] || continue
-    path="${BASH_REMATCH[2]}"
-    under=
-    top_folder "$file" "${BASH_REMATCH[1]}" "$path"
-    [ "$top" = ui ] || continue
-    [[ "$under" == ui/framework/* ]] && continue
-    echo "$file:$line: includes \"$path\": no file of ui/framework/ includes one of another ui/ folder (the window framework knows no feature; features register with it)"
-    breaches=$((breaches + 1))
-  done < <(includes_of "$src/ui/framework")
+  each_include framework_one < <(includes_of "$src/ui/framework")
 fi
 
 if [ "$breaches" -gt 0 ]; then
