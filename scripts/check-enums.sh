@@ -99,6 +99,24 @@ function record(key, where, what) {
   }
   close(file)
 }
+# Takes the X(name, value) items of REST into the open value list; a LINE that
+# does not go on (no trailing backslash) ends the list and records it.
+function list_items(rest, line,    item, comma, value, i) {
+  while (match(rest, /X\([ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*,[^)]*\)/)) {
+    item = substr(rest, RSTART + 2, RLENGTH - 3)
+    comma = index(item, ",")
+    value = substr(item, comma + 1)
+    gsub(/[ \t]+/, "", value)
+    list_entries[++list_count] = trim(substr(item, 1, comma - 1)) "=" value
+    rest = substr(rest, RSTART + RLENGTH)
+  }
+  if (line !~ /\\[ \t]*$/) {
+    for (i = 1; i <= list_count; i++) entries[i] = list_entries[i]
+    record(joined(list_count), list_where, list_name)
+    in_list = 0
+  }
+}
+
 function scan(line,    rest, item, comma, value, i, head, name, body) {
   # Comments out: block comments across lines, then line comments.
   if (in_comment) {
@@ -116,19 +134,7 @@ function scan(line,    rest, item, comma, value, i, head, name, body) {
   # A value list: #define NAME(X) followed by X(name, value) lines.
   if (in_list) {
     rest = line
-    while (match(rest, /X\([ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*,[^)]*\)/)) {
-      item = substr(rest, RSTART + 2, RLENGTH - 3)
-      comma = index(item, ",")
-      value = substr(item, comma + 1)
-      gsub(/[ \t]+/, "", value)
-      list_entries[++list_count] = trim(substr(item, 1, comma - 1)) "=" value
-      rest = substr(rest, RSTART + RLENGTH)
-    }
-    if (line !~ /\\[ \t]*$/) {
-      for (i = 1; i <= list_count; i++) entries[i] = list_entries[i]
-      record(joined(list_count), list_where, list_name)
-      in_list = 0
-    }
+    list_items(rest, line)
     return
   }
   if (match(line, /^[ \t]*#[ \t]*define[ \t]+[A-Za-z_][A-Za-z_0-9]*\(X\)/)) {
@@ -139,19 +145,7 @@ function scan(line,    rest, item, comma, value, i, head, name, body) {
     list_count = 0
     in_list = 1
     rest = substr(line, RSTART + RLENGTH)
-    while (match(rest, /X\([ \t]*[A-Za-z_][A-Za-z_0-9]*[ \t]*,[^)]*\)/)) {
-      item = substr(rest, RSTART + 2, RLENGTH - 3)
-      comma = index(item, ",")
-      value = substr(item, comma + 1)
-      gsub(/[ \t]+/, "", value)
-      list_entries[++list_count] = trim(substr(item, 1, comma - 1)) "=" value
-      rest = substr(rest, RSTART + RLENGTH)
-    }
-    if (line !~ /\\[ \t]*$/) {
-      for (i = 1; i <= list_count; i++) entries[i] = list_entries[i]
-      record(joined(list_count), list_where, list_name)
-      in_list = 0
-    }
+    list_items(rest, line)
     return
   }
   if (line ~ /^[ \t]*#/) return
