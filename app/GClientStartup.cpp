@@ -45,7 +45,7 @@
 #include "ui/quest/QuestWindowComponentTypes.h"
 #include "ui/social/SocialComponentTypes.h"
 #include "ui/stage/StageWindowComponentTypes.h"
-#include "ui/widgets/GUIMsgBoxPresenter.h"
+#include "ui/widgets/msgbox/GUIMsgBoxPresenter.h"
 #include "ui/widgets/UIWidgetComponentTypes.h"
 #include "world/GFieldLayers.h"
 #include "world/WorldComponentTypes.h"

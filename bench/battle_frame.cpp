@@ -70,7 +70,7 @@
 #include "support/InstantModes.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/headup/GHeadupUIMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "presentation/signals/eEventType.h"
 #include "world/monsters/GMonster.h"

@@ -36,12 +36,12 @@
 #include "app/GClientStartup.h"
 #include "support/StandInGameServer.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/social/GChatBlock.h"
-#include "ui/social/GChatBlock_MessageBuilder.h"
-#include "ui/social/GChatWindow.h"
-#include "ui/social/GUIWindowChatWindow.h"
+#include "ui/social/chat/GChatBlock.h"
+#include "ui/social/chat/GChatBlock_MessageBuilder.h"
+#include "ui/social/chat/GChatWindow.h"
+#include "ui/social/chat/GUIWindowChatWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace {
 

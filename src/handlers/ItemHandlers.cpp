@@ -25,10 +25,10 @@
 #include "ui/framework/GUIEffect.h"
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemPopupMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIPvpEntrance.h"
 #include "ui/social/GUIPvpMode.h"
-#include "ui/social/GUISocialDuel.h"
+#include "ui/social/duel/GUISocialDuel.h"
 #include "ui/stage/GUIWindowPvpMode.h"
 
 namespace {

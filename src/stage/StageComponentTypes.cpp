@@ -62,7 +62,7 @@
 #include "stage/phase/Seq_Waiting.h"
 #include "stage/phase/Seq_WaitingPvp.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIRadioCtrl.h"
+#include "ui/widgets/tabs/GUIRadioCtrl.h"
 #include "stage/phase/Command_HideUI.h"
 #include "stage/phase/Command_MoveToLocation.h"
 #include "stage/phase/Command_ShowUI.h"

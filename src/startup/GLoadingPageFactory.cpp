@@ -1,14 +1,14 @@
 #include "startup/GLoadingPageFactory.h"
 
 #include "ui/framework/GUIMgr.h"
-#include "ui/lobby/GUILoadingBase.h"
-#include "ui/lobby/GUIWndArenaLoading.h"
-#include "ui/lobby/GUIWndCardLoading.h"
-#include "ui/lobby/GUIWndCardLoadingAwaken.h"
-#include "ui/lobby/GUIWndCardLoadingEx.h"
-#include "ui/lobby/GUIWndPvPModeLoading.h"
-#include "ui/lobby/GUIWndScenarioLoading.h"
-#include "ui/lobby/GUIWndTipLoading.h"
+#include "ui/lobby/loading/GUILoadingBase.h"
+#include "ui/lobby/loading/GUIWndArenaLoading.h"
+#include "ui/lobby/loading/GUIWndCardLoading.h"
+#include "ui/lobby/loading/GUIWndCardLoadingAwaken.h"
+#include "ui/lobby/loading/GUIWndCardLoadingEx.h"
+#include "ui/lobby/loading/GUIWndPvPModeLoading.h"
+#include "ui/lobby/loading/GUIWndScenarioLoading.h"
+#include "ui/lobby/loading/GUIWndTipLoading.h"
 #include "engine/Random.h"
 
 const char* GLoadingPageFactory::WindowOf(Type_Loading type) {

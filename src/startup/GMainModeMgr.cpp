@@ -16,7 +16,7 @@
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/modes/GModeBase.h"
 #include "startup/modes/GModeCombatField.h"
-#include "ui/lobby/GUILoadingMgr.h"
+#include "ui/lobby/loading/GUILoadingMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"

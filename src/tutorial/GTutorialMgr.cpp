@@ -9,7 +9,7 @@
 #include "tutorial/GTutorialFrameMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

@@ -34,7 +34,7 @@
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "tutorial/simulation/GVirtualWorld.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "world/avatar/GAvatar.h"

@@ -3,10 +3,10 @@
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_TutorialScript.h"
 #include "tutorial/GUITutorialGuideWindow.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUIWndHeadup.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
 
 namespace {
 

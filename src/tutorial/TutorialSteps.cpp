@@ -8,7 +8,7 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/stage/GUIEntryCommonWindow.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

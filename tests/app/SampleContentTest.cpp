@@ -67,9 +67,9 @@ const NamedRow kNamedRows[] = {
     {"Spell_Aura", 90010, "the battle tutorial's silence"},
     {"Spell", 451601, "the battle tutorial's boss smash (tutorial/TutorialBattleSteps.h)"},
     {"Tutorial", 1000, "the battle tutorial"},
-    {"Field", 80001, "the arena's battle field (ui/stage/GUIArenaMain.h, DBC_Field::kArenaField)"},
+    {"Field", 80001, "the arena's battle field (ui/stage/arena/GUIArenaMain.h, DBC_Field::kArenaField)"},
     {"Field", 1001, "the world map's field by default (DBC_Field::kWorldMapDefaultField)"},
-    {"ArenaLeague", 1, "the arena's entry recharge time (ui/stage/GUIArenaMain.cpp)"},
+    {"ArenaLeague", 1, "the arena's entry recharge time (ui/stage/arena/GUIArenaMain.cpp)"},
     {"Pvp", 1, "the duels' rules (DBC_Pvp::kRuleRow)"},
     {"Type_ScenarioField", 1, "the open-field HUD's recommended region"},
     {"Type_ItemStorage", 1, "the storage's slots (ui/items/GUIStoreHouse.cpp)"},
@@ -101,7 +101,7 @@ const std::set<std::string> kLeftOut = {
     "EF_Wa_Line_LightningLink",  // the line effect of the developer tools' test scene only
 };
 // Rows left out on purpose: the training rooms' reward list (Field 50001,
-// ui/stage/GUITrainReward.h) and the talk panels of the card-making and shop
+// ui/stage/train/GUITrainReward.h) and the talk panels of the card-making and shop
 // NPCs (Npc 1, 50001 to 50004, DBC_Npc.h): the sample world has no training
 // rooms and no such NPC. Interface texts (Type_UIGameString) are not listed
 // here: the sample content carries the texts of the windows its roads show,
@@ -166,7 +166,7 @@ TEST_F(SampleContentTest, EveryClipTheCodePlaysByNameIsAClipOfItsTemplate) {
     const char* clip;
     const char* playedBy;
   };
-  // (The training room's "Take 001", ui/stage/GTrainRoomRandomPlay.h, is left
+  // (The training room's "Take 001", ui/stage/train/GTrainRoomRandomPlay.h, is left
   // out: the sample world has no training rooms.)
   const Clip clips[] = {{"UI/Forge_ExtractBonus", "ForgeResult", "the extraction bonus popup's show (ui/forge/GUIExtract.cpp)"}};
   for (const Clip& c : clips) {

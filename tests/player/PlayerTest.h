@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "support/GHeadlessMessageBoxPresenter.h"
-#include "ui/widgets/GNoticePopupAttendance.h"
-#include "ui/widgets/GNoticePopupEventAttendance.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GNoticePopup_CompareItem.h"
-#include "ui/widgets/GNoticePopup_NewCardPack.h"
+#include "ui/widgets/notice/GNoticePopupAttendance.h"
+#include "ui/widgets/notice/GNoticePopupEventAttendance.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopup_CompareItem.h"
+#include "ui/widgets/notice/GNoticePopup_NewCardPack.h"
 #include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "net/KavraEngine.h"

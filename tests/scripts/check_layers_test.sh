@@ -84,14 +84,14 @@ expect net_source_includes_ui             1 net/GWait.cpp               1 '#incl
 expect card_hand_includes_ui              0 cards/hand/GHand.cpp        1 '#include "ui/framework/GUIWnd.h"'
 expect player_includes_account            0 player/GUser.cpp            1 '#include "account/DPLocale.h"'
 # The window framework includes no other folder of the interface.
-expect framework_source_includes_hud      1 ui/framework/GUIMgr.cpp     3 '#include "ui/hud/GUIWndHeadup.h"'
-expect framework_header_includes_widgets  1 ui/framework/GUIFade.h      2 '  #  include "ui/widgets/GNoticePopupMgr.h"'
+expect framework_source_includes_hud      1 ui/framework/GUIMgr.cpp     3 '#include "ui/hud/headup/GUIWndHeadup.h"'
+expect framework_header_includes_widgets  1 ui/framework/fade/GUIFade.h      2 '  #  include "ui/widgets/notice/GNoticePopupMgr.h"'
 expect framework_subfolder_includes_lobby 1 ui/framework/tools/GDbg.cpp 1 '#include "ui/lobby/GUICommand.h"'
 expect framework_includes_a_ui_root_file  1 ui/framework/GUIAll.h       1 '#include "ui/UIAll.h"'
 expect framework_includes_framework       0 ui/framework/GUIMgr.cpp     1 '#include "ui/framework/GUIWnd.h"'
 expect framework_climbs_within_framework  0 ui/framework/tools/GDbg.cpp 1 '#include "../GUIWnd.h"'
 expect framework_includes_the_layers_below 0 ui/framework/GUIMgr.cpp    1 '#include "net/GPeer.h"'
-expect feature_includes_another_feature   0 ui/hud/GUIWndHeadup.cpp     1 '#include "ui/lobby/GUICommand.h"'
+expect feature_includes_another_feature   0 ui/hud/headup/GUIWndHeadup.cpp     1 '#include "ui/lobby/GUICommand.h"'
 
 # The repository as it stands.
 if out="$(bash "$check" 2>&1)"; then

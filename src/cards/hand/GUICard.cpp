@@ -26,7 +26,7 @@
 #include "ui/framework/GUIWidgetGrayScale.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 constexpr int kOverrideOrder = 100;

@@ -16,10 +16,10 @@
 #include "startup/GMainModeMgr.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/stage/GUIAutoPlay.h"
-#include "ui/stage/GUIEntryCommonWindow.h"
-#include "ui/stage/GUIWindowAutoPlay.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/stage/autoplay/GUIAutoPlay.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "ui/stage/autoplay/GUIWindowAutoPlay.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

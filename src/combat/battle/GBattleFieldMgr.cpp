@@ -5,7 +5,7 @@
 #include "combat/spells/GSpellCtrl.h"
 #include "masterdata/tables/DBC_Monster.h"
 #include "startup/GPathUtil.h"
-#include "ui/widgets/GUITexturePoolMgr.h"
+#include "ui/widgets/texture/GUITexturePoolMgr.h"
 #include "world/objects/GObjectMgr.h"
 
 void GBattleFieldMgr::AddPreLoadMonsterList(const std::vector<int32_t>& list) {

@@ -15,7 +15,7 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/animation/GAnimCurveMgr.h"
-#include "ui/hud/GHeadupOffsetCtrl.h"
+#include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"

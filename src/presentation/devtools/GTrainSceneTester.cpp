@@ -5,7 +5,7 @@
 #include "engine/Input.h"
 #include "startup/GGlobalPool.h"
 #include "startup/GPathUtil.h"
-#include "ui/stage/GTrainModeRenderInfo.h"
+#include "ui/stage/train/GTrainModeRenderInfo.h"
 
 void GTrainSceneTester::Start() {
   GPathUtil* paths = GPathUtil::Get();

@@ -1,7 +1,7 @@
 #include "presentation/effects/GEmoticonEffectCtrl.h"
 
 #include "core/GSeams.h"
-#include "ui/hud/GHeadupOffsetCtrl.h"
+#include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "engine/Transform.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"

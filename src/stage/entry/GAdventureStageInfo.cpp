@@ -2,7 +2,7 @@
 
 #include "engine/widgets/TextureWidget.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 void GAdventureStageInfo::Awake() {
   if (engine::TextureWidget* face = m_NPCFace.Get()) GCUtil::InitCheck(face, "GAdventureStageInfo");

@@ -12,8 +12,8 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/GTCPSender.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/stage/GUIEntryCommonWindow.h"
-#include "ui/stage/GUIRaidEntryWindow.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "ui/stage/raid/GUIRaidEntryWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "tutorial/GTutorialMgr.h"
 

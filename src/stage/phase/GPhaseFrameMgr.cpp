@@ -9,7 +9,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
-#include "ui/hud/GUIWorldMapWindow.h"
+#include "ui/hud/map/GUIWorldMapWindow.h"
 
 namespace Phase {
 

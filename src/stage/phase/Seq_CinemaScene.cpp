@@ -6,7 +6,7 @@
 #include "presentation/sound/GBgmMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GSceneSettingMgr.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 
 namespace Phase {

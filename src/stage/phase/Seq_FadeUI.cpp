@@ -2,7 +2,7 @@
 
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardHands.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 
 namespace Phase {

@@ -3,7 +3,7 @@
 #include "cards/hand/GUICardMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUIWndHeadup.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
 
 namespace Phase {
 

@@ -4,7 +4,7 @@
 #include "combat/battle/GBattleFieldMgr.h"
 #include "net/GTCPSender.h"
 #include "stage/phase/GPhaseFrameMgr.h"
-#include "ui/stage/GUIInfoMgr.h"
+#include "ui/stage/info/GUIInfoMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace Phase {

@@ -11,7 +11,7 @@
 #include "stage/quest/QuestSteps.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
-#include "ui/hud/GUIWorldMapWindow.h"
+#include "ui/hud/map/GUIWorldMapWindow.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcPool.h"
 

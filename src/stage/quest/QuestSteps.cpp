@@ -19,7 +19,7 @@
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "world/avatar/GAvatar.h"

@@ -14,7 +14,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
-#include "ui/lobby/GUILoadingMgr.h"
+#include "ui/lobby/loading/GUILoadingMgr.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "net/GGameEvents.h"
 

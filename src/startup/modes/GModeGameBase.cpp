@@ -18,7 +18,7 @@
 #include "startup/GSceneSettingMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/headup/GHeadupUIMgr.h"
 #include "ui/framework/GUIPoolMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"

@@ -12,7 +12,7 @@
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
-#include "ui/lobby/GUILoadingMgr.h"
+#include "ui/lobby/loading/GUILoadingMgr.h"
 
 bool GModeLogin::IsLogout(const std::any& customData) {
   if (const bool* flag = std::any_cast<bool>(&customData)) return *flag;

@@ -16,7 +16,7 @@
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/tabs/GUIMenuTap_Manager.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "ui/cards/GUISlotCardSorter.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 class GUICard_SupplierbyScroll;
 class GUIKavraFont;

@@ -6,7 +6,7 @@
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "masterdata/types/Type_UIGameString.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
 

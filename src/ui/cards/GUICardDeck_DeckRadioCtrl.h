@@ -19,8 +19,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/widgets/GUIRadioCtrl.h"
-#include "ui/widgets/GUIRadioItem.h"
+#include "ui/widgets/tabs/GUIRadioCtrl.h"
+#include "ui/widgets/tabs/GUIRadioItem.h"
 
 class GUIDoubleSprBtn;
 class GUIKavraFont;

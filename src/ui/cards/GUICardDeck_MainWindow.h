@@ -14,8 +14,8 @@
 #include <cstdint>
 
 #include "engine/Component.h"
-#include "ui/widgets/GUIMenuWindow.h"
-#include "ui/widgets/GUIMenuWndBase.h"
+#include "ui/widgets/menu/GUIMenuWindow.h"
+#include "ui/widgets/menu/GUIMenuWndBase.h"
 
 // The tab bar: the seven tab buttons of the menu template.
 class GUICardDeck_Menu : public GUIMenuWndBase {

@@ -27,7 +27,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GScriptTagFormat.h"
 #include "ui/widgets/GUIActiveMgr.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

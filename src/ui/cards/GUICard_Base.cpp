@@ -17,7 +17,7 @@
 #include "ui/lobby/GScriptTagFormat.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "ui/cards/GUICard_SlotCtrl.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 
 class DBC_Card;
 class GUIActiveMgr;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 class GUICard_ScrollSlotBase;
 class GUIWndBase;

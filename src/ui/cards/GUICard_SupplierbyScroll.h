@@ -14,7 +14,7 @@
 #include <boost/describe/class.hpp>
 
 #include "ui/cards/GUICard_Supplier.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 class GPrefabPathCollector;
 class GUICard_Scroller;

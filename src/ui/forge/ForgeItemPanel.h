@@ -17,7 +17,7 @@
 #include "ui/forge/GUIForgeResultManager.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/Type_ItemSlotState.h"
 #include "world/objects/GDummyDataInfo.h"
 

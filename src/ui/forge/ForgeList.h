@@ -8,7 +8,7 @@
 
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/items/GUIBagList.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace forgelist {
 

@@ -19,7 +19,7 @@
 #include "ui/items/GUIItemSort.h"
 #include "ui/items/GUIPopupOptionText.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 void RegisterForgeWindowComponentTypes() {
   // The forge and its tab switcher.

@@ -19,11 +19,11 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 #include "engine/widgets/TextureWidget.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIWndCharacterFlag.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/forge/GUICarving.h"
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -27,12 +27,12 @@
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIWndCharacterFlag.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "player/items/ContentsType.h"
 #include "engine/Delegate.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/widgets/GUIGauge.h"
+#include "ui/widgets/gauge/GUIGauge.h"
 
 namespace engine {
 class AudioSource;

@@ -17,7 +17,7 @@
 #include "ui/forge/GUIReinforce.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "ui/forge/GUIWindowForge.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 template <class Page, class Info>
 GUIForgeItemPage<Page, Info>::GUIForgeItemPage()

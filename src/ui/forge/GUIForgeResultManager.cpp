@@ -11,9 +11,9 @@
 #include "ui/framework/GUIEffect.h"
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 #include "world/objects/GDummyDataInfo.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
-#include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 

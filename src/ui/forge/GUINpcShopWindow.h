@@ -19,9 +19,9 @@
 #include "masterdata/types/Type_Price.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/hud/GUIStateMessenger.h"
-#include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 
 class DBC_Item;
 class DBC_NPC_ShopSecret;

@@ -26,7 +26,7 @@
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupProtect.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 #include "net/GGameEvents.h"

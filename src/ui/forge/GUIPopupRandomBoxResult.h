@@ -22,7 +22,7 @@
 #include "engine/GameObject.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
 
 template <class T>
 class GUIPopupRandomBoxResult : public GUIWndBase {

@@ -15,7 +15,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 void GUIRandomItemOpen::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow({});

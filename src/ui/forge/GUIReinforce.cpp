@@ -35,11 +35,11 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupOptionText.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GItemPopupMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "ui/forge/GUIForgeItemPage.h"
 #include "engine/Delegate.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/widgets/GUIGauge.h"
+#include "ui/widgets/gauge/GUIGauge.h"
 #include "ui/widgets/Type_ItemSlotState.h"
 #include "world/objects/GDummyDataInfo.h"
 

@@ -20,7 +20,7 @@
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIMenuWindow.h"
+#include "ui/widgets/menu/GUIMenuWindow.h"
 #include "ui/framework/GUIParam.h"
 #include "world/avatar/GAvatar.h"
 

@@ -25,14 +25,14 @@
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIAccountInfoWindow.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/account/GUIAccountInfoWindow.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/tabs/GUIMenuTap_Manager.h"
 #include "ui/framework/GUIParam.h"
-#include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "masterdata/types/Type_OS.h"
 #include "masterdata/types/Type_ShopTab.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 
 class DBC_Store_Goods;
 class DBC_Store_Inapp;

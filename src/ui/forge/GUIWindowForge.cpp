@@ -13,7 +13,7 @@
 #include "ui/forge/GUIReinforce.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "ui/forge/GDrawSupport.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

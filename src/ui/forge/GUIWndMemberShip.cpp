@@ -15,11 +15,11 @@
 #include "net/protocol/GPlayerData.h"
 #include "ui/forge/GDrawSupport.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIButtonChangeMemberShip.h"
+#include "ui/widgets/account/GUIButtonChangeMemberShip.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIMemberShipPopupWindow.h"
-#include "ui/widgets/GUIMemberShipWindow.h"
-#include "ui/widgets/GUIProgressBar.h"
+#include "ui/widgets/account/GUIMemberShipPopupWindow.h"
+#include "ui/widgets/account/GUIMemberShipWindow.h"
+#include "ui/widgets/gauge/GUIProgressBar.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "ui/framework/GUIFadeGo.h"
+#include "ui/framework/fade/GUIFadeGo.h"
 
 namespace engine {
 class GameObject;

@@ -10,7 +10,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Widget.h"
 #include "presentation/effects/GEffectInfo.h"
-#include "ui/framework/GEaseMoveMgr.h"
+#include "ui/framework/ease/GEaseMoveMgr.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIPoolMgr.h"
 

@@ -5,7 +5,7 @@
 #include "core/GSeams.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/PrefabGroup.h"
 #include "ui/framework/PrefabName.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/UILoadingBase.h"
 
 #include "core/GLog.h"
-#include "ui/framework/FadeCtrl.h"
+#include "ui/framework/fade/FadeCtrl.h"
 #include "ui/framework/UILoadingVFXMgr.h"
 
 std::unique_ptr<UILoadingVFXBase> UILoadingVFXMgr::CreateVFX(VFX_TYPE eVFXType, engine::GameObject* obj,

@@ -8,7 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "masterdata/types/Type_Socket.h"
 #include "presentation/camera/GCameraUtil.h"
-#include "ui/social/GChatBlock_MessageBuilder.h"
+#include "ui/social/chat/GChatBlock_MessageBuilder.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GUnit.h"
 

@@ -14,7 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/widgets/Sprite.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIGauge.h"
+#include "ui/widgets/gauge/GUIGauge.h"
 
 class GUIKavraFont;
 

@@ -9,7 +9,7 @@
 #include "net/protocol/records/SocialMessages.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

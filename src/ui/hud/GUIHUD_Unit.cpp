@@ -1,6 +1,6 @@
 #include "ui/hud/GUIHUD_Unit.h"
 
-#include "ui/hud/GUIHUD_BattleAura.h"
+#include "ui/hud/battle/GUIHUD_BattleAura.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 G_ENUM_TABLE(eHUDUnitKind, G_HUD_UNIT_KIND_VALUES)

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/hud/GUIMapBase.h"
+#include "ui/hud/map/GUIMapBase.h"
 
 class DBC_Npc;
 class GUIKavraFont;

@@ -5,7 +5,7 @@
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 void GUINpcSlot::Click() {
   if (m_ClickEvent) m_ClickEvent(gameObject(), m_DbcId);

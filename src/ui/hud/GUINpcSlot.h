@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "engine/GameObject.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 
 namespace engine {
 class TextureWidget;

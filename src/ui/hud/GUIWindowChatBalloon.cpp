@@ -5,7 +5,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIChatBalloon.h"
-#include "ui/hud/GUIWndHeadup.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
 #include "world/GFieldLayers.h"
 
 void GUIWindowChatBalloon::onCreate() {

@@ -3,9 +3,9 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIMgrSteps.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
-#include "ui/hud/GUITopBarWindow.h"
-#include "ui/hud/GUIWndHeadup.h"
-#include "ui/lobby/GUIGameOptionWindow.h"
+#include "ui/hud/topbar/GUITopBarWindow.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
+#include "ui/lobby/options/GUIGameOptionWindow.h"
 
 namespace {
 

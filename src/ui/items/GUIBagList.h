@@ -17,7 +17,7 @@
 #include "player/items/ContentsType.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIItemSort.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 class GItem;
 

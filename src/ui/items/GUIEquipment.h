@@ -23,7 +23,7 @@
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GUIButtonActive.h"
+#include "ui/widgets/button/GUIButtonActive.h"
 
 class GItem;
 class GUI3dPlayer;

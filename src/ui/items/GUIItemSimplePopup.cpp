@@ -10,7 +10,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIWindowItemSimplePopup.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 void GUIItemSimplePopup::SetInfo(const std::shared_ptr<GItem>& data) { SetData(data ? data->ItemTable : nullptr); }

@@ -21,7 +21,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIWindowItemSimplePopup.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

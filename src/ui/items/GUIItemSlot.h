@@ -22,8 +22,8 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "ui/widgets/GItemSlotType.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/itemslot/GItemSlotType.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 #include "ui/widgets/Type_ItemSlotState.h"
 
 class DBC_Item;

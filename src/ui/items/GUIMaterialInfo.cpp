@@ -7,7 +7,7 @@
 #include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 void GUIMaterialInfo::Awake() {
   if (engine::TextureWidget* tex = m_TexIcon.Get()) GCUtil::InitCheck(tex, "GUIMaterialInfo");

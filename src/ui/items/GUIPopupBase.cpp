@@ -6,7 +6,7 @@
 #include "player/items/GItem.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 void GUIPopupBase::UpdateData() {

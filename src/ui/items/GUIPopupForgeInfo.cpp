@@ -12,7 +12,7 @@
 #include "player/items/GItemMgr.h"
 #include "ui/forge/GUIWindowForge.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 void GUIPopupForgeInfo::Set(const std::shared_ptr<GItem>& item) {
   m_Item = item;

@@ -28,10 +28,10 @@
 #include "ui/items/GUIItemSort.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
-#include "ui/widgets/GItemPopupMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 #include "ui/widgets/GUISwitchGameObject.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIStoreHouse.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "player/items/GItemType.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "engine/Math.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/widgets/GItemPopup.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopup.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 class GItem;
 class GUIPopupButtonCtrl;

@@ -12,7 +12,7 @@
 #include "player/GUserDataMgr.h"
 #include "ui/lobby/GUIPreProcess.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 void SetShown(engine::Component* c, bool shown) {

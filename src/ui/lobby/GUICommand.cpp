@@ -17,11 +17,11 @@
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
-#include "ui/social/GUIWindowGGuild.h"
-#include "ui/social/GUIWindowMailWindow.h"
+#include "ui/social/guild/GUIWindowGGuild.h"
+#include "ui/social/mail/GUIWindowMailWindow.h"
 #include "ui/stage/GUIChallengeWindow.h"
-#include "ui/stage/GUIWindowDailyDungeon.h"
-#include "ui/widgets/GUIMenuWindow.h"
+#include "ui/stage/dailydungeon/GUIWindowDailyDungeon.h"
+#include "ui/widgets/menu/GUIMenuWindow.h"
 #include "stage/entry/GEntryRaidMgr.h"
 
 namespace {

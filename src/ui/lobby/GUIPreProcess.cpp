@@ -12,7 +12,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/players/GPlayerAnimName.h"

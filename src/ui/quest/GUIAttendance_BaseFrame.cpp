@@ -8,7 +8,7 @@
 #include "ui/framework/GUIParam.h"
 #include "ui/quest/GUIAttendance_CommonSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 void GUIAttendance_BaseFrame::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);

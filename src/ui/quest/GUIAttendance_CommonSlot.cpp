@@ -7,8 +7,8 @@
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 void GUIAttendance_CommonSlot::UpdateData(int32_t order, const std::string& script, const std::string& icon,
                                           bool received) {

@@ -6,7 +6,7 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 GUIAttendance_General::GUIAttendance_General() {

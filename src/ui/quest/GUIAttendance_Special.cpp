@@ -6,7 +6,7 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 
 GUIAttendance_Special::GUIAttendance_Special() {
   m_PrefabSmall = SMALL_VIP;

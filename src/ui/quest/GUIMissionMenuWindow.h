@@ -8,8 +8,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "ui/widgets/GUIMenuWindow.h"
-#include "ui/widgets/GUIMenuWndBase.h"
+#include "ui/widgets/menu/GUIMenuWindow.h"
+#include "ui/widgets/menu/GUIMenuWndBase.h"
 
 class GUIMission_Menu : public GUIMenuWndBase {
  public:

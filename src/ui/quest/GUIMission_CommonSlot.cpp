@@ -7,8 +7,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "masterdata/types/Type_MissionCategory.h"
 #include "ui/quest/GUIMission_Ctrl.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 GUIMission_CommonSlot::~GUIMission_CommonSlot() = default;

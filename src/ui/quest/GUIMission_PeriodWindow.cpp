@@ -11,9 +11,9 @@
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/quest/GUIMission_ScrollUpdaterPeriod.h"
 #include "ui/quest/GUIMission_WindowTab.h"
-#include "ui/widgets/GUIMenuTap_Manager.h"
-#include "ui/widgets/GUIScrollView.h"
-#include "ui/widgets/GUI_Scroller.h"
+#include "ui/widgets/tabs/GUIMenuTap_Manager.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/scroll/GUI_Scroller.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "masterdata/types/Type_MissionCategory.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/widgets/GUIMenuWindow.h"
+#include "ui/widgets/menu/GUIMenuWindow.h"
 
 class GMissionInfo;
 class GMissionsData;

@@ -5,7 +5,7 @@
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "stage/missions/GMissionMgr.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 
 void GUIMission_ScrollUpdaterPeriod::SetData(const std::any& data) {
   const auto* list = std::any_cast<std::vector<const GMissionInfo*>>(&data);

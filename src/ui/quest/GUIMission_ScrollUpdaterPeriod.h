@@ -4,7 +4,7 @@
 // a copy of each server record, so that a row never reads a record the model
 // has since replaced; ChangeScroll hands a row its record as [GMission*].
 
-#include "ui/widgets/GUIScroll_Updater.h"
+#include "ui/widgets/scroll/GUIScroll_Updater.h"
 
 class GUIMission_ScrollUpdaterPeriod : public GUIScroll_Updater {
  public:

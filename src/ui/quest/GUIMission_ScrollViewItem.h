@@ -7,7 +7,7 @@
 
 #include "engine/Object.h"
 #include "masterdata/types/Type_MissionCategory.h"
-#include "ui/widgets/GUIScrollViewItemBase.h"
+#include "ui/widgets/scroll/GUIScrollViewItemBase.h"
 
 class GUIMission_ScrollSlot;
 

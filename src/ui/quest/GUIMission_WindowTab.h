@@ -9,8 +9,8 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/Object.h"
-#include "ui/widgets/GUIMenuTap_Base.h"
-#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/tabs/GUIMenuTap_Base.h"
+#include "ui/widgets/tabs/GUIMenuTap_Manager.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "ui/quest/GUIQuestChapterWindow.h"
 
 #include "startup/GPathUtil.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 
 void GUIQuestChapterWindow::onCreate() {
   m_eZLayer = eZLayer::eTopMost;

@@ -12,7 +12,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIScreenEffectWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {

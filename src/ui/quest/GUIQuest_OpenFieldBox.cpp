@@ -13,7 +13,7 @@
 #include "ui/quest/GUIQuestEpicPopUpWindow.h"
 #include "ui/quest/GUIQuest_PopupBase.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIManySprBtns.h"
+#include "ui/widgets/button/GUIManySprBtns.h"
 
 namespace {
 const char* StepFx(Type_QuestStep step) {

@@ -14,7 +14,7 @@
 #include "stage/missions/GQuestMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

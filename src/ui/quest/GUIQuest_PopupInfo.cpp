@@ -10,7 +10,7 @@
 #include "stage/missions/GQuestMgr.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

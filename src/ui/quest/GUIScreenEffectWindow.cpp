@@ -6,7 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/widgets/TextureWidget.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GUI3dRenderToTexturePool.h"
+#include "ui/framework/render3d/GUI3dRenderToTexturePool.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIQuest_Chapter.h"
 

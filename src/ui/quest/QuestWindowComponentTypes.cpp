@@ -30,10 +30,10 @@
 #include "ui/quest/GUIScreenEffectWindow.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
-#include "ui/framework/GUI3dUITexture.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
-#include "ui/widgets/GUIManySprBtns.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/framework/render3d/GUI3dUITexture.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIManySprBtns.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 void RegisterQuestWindowComponentTypes() {

@@ -3,8 +3,8 @@
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUISocialUtil.h"
-#include "ui/stage/GUIArenaEnterUserSlotBase.h"
-#include "ui/stage/GUIEntranceWaitText.h"
+#include "ui/stage/arena/GUIArenaEnterUserSlotBase.h"
+#include "ui/stage/entry/GUIEntranceWaitText.h"
 #include "ui/stage/GUIWindowPvpEntrance.h"
 #include "world/avatar/GAvatar.h"
 

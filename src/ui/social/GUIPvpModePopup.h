@@ -17,7 +17,7 @@
 #include "engine/Object.h"
 #include "net/protocol/records/GuildMessages.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIGauge.h"
+#include "ui/widgets/gauge/GUIGauge.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
 
 class GUIKavraFont;

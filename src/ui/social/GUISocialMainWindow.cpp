@@ -4,7 +4,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/social/GUISocialDuel.h"
+#include "ui/social/duel/GUISocialDuel.h"
 #include "ui/social/GUISocialPartyWindow.h"
 
 void GUISocialMainWindow::onCreate() {

@@ -5,8 +5,8 @@
 // the window with its tab and starts the next show on the party tab.
 
 #include "engine/Object.h"
-#include "ui/widgets/GUIMenuWindow.h"
-#include "ui/widgets/GUIMenuWndBase.h"
+#include "ui/widgets/menu/GUIMenuWindow.h"
+#include "ui/widgets/menu/GUIMenuWndBase.h"
 
 class GUIPartySocial_Menu : public GUIMenuWndBase {};
 

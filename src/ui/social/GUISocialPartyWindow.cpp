@@ -12,7 +12,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUISocialMainWindow.h"
 #include "ui/social/GUISocialUtil.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 using namespace GUISocialUtil;

@@ -14,9 +14,9 @@
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWndNPCList.h"
-#include "ui/hud/GUIWorldMapIconInfo.h"
+#include "ui/hud/map/GUIWorldMapIconInfo.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

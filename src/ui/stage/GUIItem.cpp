@@ -15,7 +15,7 @@
 #include "ui/forge/GUIContentSlot.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUITextureUtil.h"
+#include "ui/widgets/texture/GUITextureUtil.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

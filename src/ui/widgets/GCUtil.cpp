@@ -1,6 +1,6 @@
 #include "ui/framework/GUIMgr.h"
-#include "ui/hud/GUITopBarOptionWindow.h"
-#include "ui/hud/GUITopBarWindow.h"
+#include "ui/hud/topbar/GUITopBarOptionWindow.h"
+#include "ui/hud/topbar/GUITopBarWindow.h"
 #include "ui/widgets/GCUtil.h"
 
 #include <algorithm>

@@ -18,7 +18,7 @@
 #include "player/badges/GRewardNotifyMgr.h"
 #include "ui/widgets/GSystemMessageBox.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 

@@ -18,7 +18,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/ModelEnums.h"
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIGauge.h"
+#include "ui/widgets/gauge/GUIGauge.h"
 
 class GUIItemSlot;
 class GUIKavraFont;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIWindowSystemMessageBox.h"
+#include "ui/widgets/msgbox/GUIWindowSystemMessageBox.h"
 
 void GSystemMessageBox::Show(const std::string& msg, float showTime) {
   m_LastMessage = msg;

@@ -2,7 +2,7 @@
 
 #include "player/items/GItem.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 void GUIBagSlot::SelectItem() { ToggleInventorySelect(); }
 

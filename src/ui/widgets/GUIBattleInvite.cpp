@@ -9,7 +9,7 @@
 #include "net/GTCPSender.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/stage/GUIEntryCommonPopUpWindow.h"
+#include "ui/stage/entry/GUIEntryCommonPopUpWindow.h"
 #include "ui/framework/GUIParam.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 

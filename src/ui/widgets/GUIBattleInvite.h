@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 class GUIBattleInvite : public GUIWndBase {

@@ -17,10 +17,10 @@
 #include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/social/GUISocialPartyWindow.h"
-#include "ui/social/GUIWindowGGuild.h"
-#include "ui/social/GUIWndRankBase.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
+#include "ui/social/guild/GUIWindowGGuild.h"
+#include "ui/social/rank/GUIWndRankBase.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "ui/social/GUIMailSlotBase.h"
+#include "ui/social/mail/GUIMailSlotBase.h"
 
 class GUIGiftMailSlot : public GUIMailSlotBase {
  public:

@@ -7,7 +7,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIWindowGUIEffectTop.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
 
 namespace {
 constexpr GUIWindowBase::eZLayer kBesideWidget = GUIWindowBase::eZLayer::eMax;

@@ -4,9 +4,9 @@
 
 #include "net/GNetBindings.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIFadeWindow.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GPacketWaitWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/packetwait/GPacketWaitWindow.h"
 #include "ui/widgets/GUIDataWindows.h"
 
 void RegisterWidgetHooks() {

@@ -24,7 +24,7 @@
 #include "presentation/signals/GSEvent_AniCamera.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GHeadupUIMgr.h"
+#include "ui/hud/headup/GHeadupUIMgr.h"
 
 namespace {
 // The head-up widget kinds of the head-up manager.

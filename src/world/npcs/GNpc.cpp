@@ -14,8 +14,8 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/hud/GHeadupUIMgr.h"
-#include "ui/hud/GUIWorldMapWindow.h"
+#include "ui/hud/headup/GHeadupUIMgr.h"
+#include "ui/hud/map/GUIWorldMapWindow.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
 

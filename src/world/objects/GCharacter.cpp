@@ -10,8 +10,8 @@
 #include "presentation/signals/GSEvent_Shoot.h"
 #include "core/GFormat.h"
 #include "world/objects/GObjectResProxy.h"
-#include "ui/hud/GHeadupUIMgr.h"
-#include "ui/hud/GUIHeadupBase.h"
+#include "ui/hud/headup/GHeadupUIMgr.h"
+#include "ui/hud/headup/GUIHeadupBase.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 
 GCharacter::GCharacter() : m_CrowdCtrl(std::make_unique<GCrowdCtrl>()) {}

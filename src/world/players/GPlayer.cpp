@@ -15,9 +15,9 @@
 #include "stage/entry/GArenaMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/render3d/GUI3dRenderMgr.h"
 #include "ui/hud/UIUnitType.h"
-#include "ui/social/GChatBalloonMgr.h"
+#include "ui/social/chat/GChatBalloonMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/objects/GBagConvert.h"
@@ -26,8 +26,8 @@
 #include "world/players/states/GPlayerStateReactionStart.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIChatBalloon.h"
-#include "ui/hud/GHeadupUIMgr.h"
-#include "ui/hud/GUIHeadupBase.h"
+#include "ui/hud/headup/GHeadupUIMgr.h"
+#include "ui/hud/headup/GUIHeadupBase.h"
 
 namespace {
 // The head-up kinds and commands of the head-up display.

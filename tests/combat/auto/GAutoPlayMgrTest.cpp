@@ -31,9 +31,9 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/stage/GUIEntryWaitWindow.h"
-#include "ui/stage/GUIWindowTrainMode.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/stage/entry/GUIEntryWaitWindow.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
 

@@ -13,7 +13,7 @@
 #include "support/RecordingHud.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
-#include "ui/hud/GHeadupOffsetCtrl.h"
+#include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "ui/hud/UIUnitType.h"
 #include "world/monsters/GMonster.h"
 #include "world/players/GOtherPlayer.h"

@@ -30,7 +30,7 @@
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
-#include "ui/stage/GTrainModeRenderInfo.h"
+#include "ui/stage/train/GTrainModeRenderInfo.h"
 
 namespace {
 

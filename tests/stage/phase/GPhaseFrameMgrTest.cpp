@@ -48,12 +48,12 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/hud/GUIDialogBase.h"
-#include "ui/hud/GUIHUD_BattleDialogWindow.h"
-#include "ui/stage/GUIRaidPhaseWindow.h"
+#include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
+#include "ui/stage/raid/GUIRaidPhaseWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/hud/GUIWorldMapWindow.h"
+#include "ui/hud/map/GUIWorldMapWindow.h"
 #include "world/avatar/GAvatar.h"
-#include "ui/stage/GUIInfoMgr.h"
+#include "ui/stage/info/GUIInfoMgr.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "stage/phase/Seq_ShowHUD.h"
 #include "support/InstantModes.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUIWndHeadup.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
 
 namespace {
 

@@ -38,7 +38,7 @@
 #include "presentation/camera/GGameCameraModeStateCtrl.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/hud/GHUDMgr.h"
 #include "StageSeamLog.h"
 

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "support/UITest.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
@@ -40,9 +40,9 @@
 #include "support/InstantModes.h"
 #include "support/MasterData.h"
 #include "ui/framework/GUIFxMgr.h"
-#include "ui/widgets/GNoticeAccountInfo.h"
-#include "ui/widgets/GNoticePlacement.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/account/GNoticeAccountInfo.h"
+#include "ui/widgets/notice/GNoticePlacement.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "world/objects/GObjectMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "stage/entry/GEntryRaidMgr.h"

@@ -18,8 +18,8 @@
 #include "ui/framework/GUIMgr.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Panel.h"
-#include "ui/hud/GUITopBarWindow.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/hud/topbar/GUITopBarWindow.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "ui/cards/GUICard_Supplier.h"
 #include "ui/cards/GUICard_SupplierbyScroll.h"
 #include "ui/cards/GUISlotCardSorter.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

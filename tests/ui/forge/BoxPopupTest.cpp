@@ -11,7 +11,7 @@
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/forge/GUIRandomItemResult.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/forge/GUIWindowForge.h"
 #include "ui/items/ItemWindowsTest.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace forgetest {
 

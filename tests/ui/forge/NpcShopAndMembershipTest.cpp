@@ -19,11 +19,11 @@
 #include "ui/forge/GUIWndCompareCardPackPopup.h"
 #include "ui/forge/GUIWndMemberShip.h"
 #include "ui/framework/GGameConst.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GUIButtonChangeMemberShip.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/account/GUIButtonChangeMemberShip.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIMemberShipPopupWindow.h"
-#include "ui/widgets/GUIMemberShipWindow.h"
+#include "ui/widgets/account/GUIMemberShipPopupWindow.h"
+#include "ui/widgets/account/GUIMemberShipWindow.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "ui/forge/ForgeWindowsTest.h"
 #include "ui/forge/GUIForge.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 

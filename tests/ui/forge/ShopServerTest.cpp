@@ -23,7 +23,7 @@
 #include "ui/forge/GUIShopWindow.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 namespace {
 

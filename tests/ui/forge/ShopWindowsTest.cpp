@@ -14,9 +14,9 @@
 #include "ui/forge/GUIShopWindow.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIMenuTap_Manager.h"
+#include "ui/widgets/tabs/GUIMenuTap_Manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "support/UITest.h"
 #include "ui/framework/GToolTipText.h"
 #include "ui/framework/GUIToolTipWindow.h"
-#include "ui/widgets/GWndToolTip_OnlyText.h"
+#include "ui/widgets/tooltip/GWndToolTip_OnlyText.h"
 #include "engine/widgets/RichTextLabel.h"
 
 using engine::GameObject;

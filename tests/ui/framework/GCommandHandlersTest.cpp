@@ -12,9 +12,9 @@
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/lobby/GUICommand.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/social/GUIWindowMailWindow.h"
+#include "ui/social/mail/GUIWindowMailWindow.h"
 
 using GCommandHandlerSystem::GCommandTable;
 using GCommandHandlerSystem::Verb;

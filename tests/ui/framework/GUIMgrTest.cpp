@@ -1,5 +1,5 @@
 #include "ui/hud/GUIOpenFieldWindow.h"
-#include "ui/hud/GUITopBarWindow.h"
+#include "ui/hud/topbar/GUITopBarWindow.h"
 #include "ui/framework/GUIMgr.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
-#include "ui/lobby/GUIGameOptionWindow.h"
+#include "ui/lobby/options/GUIGameOptionWindow.h"
 
 using engine::GameObject;
 using eZLayer = GUIWindowBase::eZLayer;

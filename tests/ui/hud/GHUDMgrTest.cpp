@@ -16,14 +16,14 @@
 #include "support/InstantModes.h"
 #include "support/RecordingHud.h"
 #include "support/UITest.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GHudValue.h"
 #include "ui/hud/GUIHUD_Base.h"
-#include "ui/hud/GUIHUD_BattleCommonWindow.h"
+#include "ui/hud/battle/GUIHUD_BattleCommonWindow.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
-#include "ui/hud/GUITopBarWindow.h"
+#include "ui/hud/topbar/GUITopBarWindow.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/hud/GUIHUD_BattleCommonWindow.h"
+#include "ui/hud/battle/GUIHUD_BattleCommonWindow.h"
 #include "ui/hud/GUIJoyStick.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
 #include "world/avatar/GAvatar.h"

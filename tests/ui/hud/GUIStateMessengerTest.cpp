@@ -17,8 +17,8 @@
 #include "support/UITest.h"
 #include "support/Wave.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GUI3dNpc.h"
-#include "ui/framework/GUI3dRenderMgr.h"
+#include "ui/framework/render3d/GUI3dNpc.h"
+#include "ui/framework/render3d/GUI3dRenderMgr.h"
 #include "ui/hud/GUIStateMessenger.h"
 #include "ui/widgets/GUIKavraFont.h"
 

@@ -23,7 +23,7 @@
 #include "ui/hud/GUINpcSlot.h"
 #include "ui/hud/GUIWndNPCList.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "ui/items/GUIEquipmentStatDetail.h"
 #include "ui/items/ItemWindowsTest.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "ui/forge/GUIPopupRandomBox.h"
 #include "ui/items/GUIWndItemPopup.h"
 #include "ui/items/ItemWindowsTest.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/items/GUIItemSimplePopup.h"
 #include "ui/items/GUIWindowItemSimplePopup.h"
 #include "ui/items/ItemWindowsTest.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

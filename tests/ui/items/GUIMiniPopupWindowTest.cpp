@@ -9,7 +9,7 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
 #include "support/UITest.h"
-#include "ui/widgets/GWndToolTip_HudGoods.h"
+#include "ui/widgets/tooltip/GWndToolTip_HudGoods.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/items/GUIPopupProtect.h"
 #include "ui/items/GUIWndItemPopup.h"
 #include "ui/items/ItemWindowsTest.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

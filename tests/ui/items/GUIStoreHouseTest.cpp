@@ -17,7 +17,7 @@
 #include "ui/items/GUIWindowPopupItemDivide.h"
 #include "ui/items/GUIWndItemPopup.h"
 #include "ui/items/ItemWindowsTest.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

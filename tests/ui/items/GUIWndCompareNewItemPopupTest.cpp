@@ -10,8 +10,8 @@
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "ui/items/ItemWindowsTest.h"
-#include "ui/widgets/GNoticePopupMgr.h"
-#include "ui/widgets/GNoticePopup_CompareItem.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopup_CompareItem.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

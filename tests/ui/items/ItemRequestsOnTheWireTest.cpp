@@ -19,7 +19,7 @@
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
 #include "ui/items/ItemWindowsTest.h"
-#include "ui/widgets/GItemPopupMgr.h"
+#include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/Input.h"
 #include "engine/widgets/Sprite.h"
 #include "net/protocol/GPlayerData.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/KavraEngine.h"

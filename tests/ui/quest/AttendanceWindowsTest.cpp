@@ -23,11 +23,11 @@
 #include "ui/quest/GUIAttendance_Special.h"
 #include "ui/quest/GUIAttendance_SpecialWindow.h"
 #include "ui/social/SocialTestTexts.h"
-#include "ui/widgets/GNoticePopupAttendance.h"
-#include "ui/widgets/GNoticePopupEventAttendance.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupAttendance.h"
+#include "ui/widgets/notice/GNoticePopupEventAttendance.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 #include "engine/widgets/Grid.h"
 
 namespace {

@@ -44,12 +44,12 @@
 #include "ui/quest/GUIMission_PopUpWindow.h"
 #include "ui/quest/GUIMission_ScrollViewItem.h"
 #include "ui/quest/GUIOpenMissionPopup.h"
-#include "ui/widgets/GUIMenuTap_Manager.h"
-#include "ui/widgets/GUI_Scroller.h"
+#include "ui/widgets/tabs/GUIMenuTap_Manager.h"
+#include "ui/widgets/scroll/GUI_Scroller.h"
 #include "engine/widgets/Label.h"
 #include "ui/social/SocialTestTexts.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
-#include "ui/widgets/GUIGageBase.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
+#include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

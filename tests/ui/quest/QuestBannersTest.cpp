@@ -41,9 +41,9 @@
 #include "ui/quest/GUIQuest_OpenFieldBox.h"
 #include "ui/quest/GUIQuest_Title.h"
 #include "ui/quest/GUIScreenEffectWindow.h"
-#include "ui/widgets/GNoticePopupMgr.h"
+#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIManySprBtns.h"
+#include "ui/widgets/button/GUIManySprBtns.h"
 
 namespace {
 

@@ -26,15 +26,15 @@
 #include "support/WorldFixture.h"
 #include "ui/widgets/GSystemMessageBox.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/social/GUIMsn.h"
-#include "ui/social/GUIMsnButtonController.h"
-#include "ui/social/GUIMsnMedalRecursion.h"
-#include "ui/social/GUIMsnScrollViewBase.h"
-#include "ui/social/GUIMsnSlotBase.h"
-#include "ui/social/GUIWindowMsn.h"
+#include "ui/social/msn/GUIMsn.h"
+#include "ui/social/msn/GUIMsnButtonController.h"
+#include "ui/social/msn/GUIMsnMedalRecursion.h"
+#include "ui/social/msn/GUIMsnScrollViewBase.h"
+#include "ui/social/msn/GUIMsnSlotBase.h"
+#include "ui/social/msn/GUIWindowMsn.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIScrollView.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
 
 namespace {
 

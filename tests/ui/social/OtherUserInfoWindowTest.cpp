@@ -34,7 +34,7 @@
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/social/GChatViewTypeSimple.h"
+#include "ui/social/chat/GChatViewTypeSimple.h"
 #include "ui/social/GUIOtherUserInfo.h"
 #include "ui/social/GUIPlayerDispInfo.h"
 #include "ui/social/SocialTestTexts.h"

@@ -29,13 +29,13 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/social/GUIOtherUserInfo.h"
-#include "ui/social/GUISocialDuel.h"
+#include "ui/social/duel/GUISocialDuel.h"
 #include "ui/social/GUISocialMainWindow.h"
 #include "ui/social/GUISocialPartyPopUp.h"
 #include "ui/social/GUISocialPartyWindow.h"
 #include "ui/social/SocialTestTexts.h"
 #include "ui/social/SocialWindowsFixture.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

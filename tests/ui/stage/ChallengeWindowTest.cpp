@@ -19,7 +19,7 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWndNPCList.h"
-#include "ui/hud/GUIWorldMapIconInfo.h"
+#include "ui/hud/map/GUIWorldMapIconInfo.h"
 #include "ui/stage/GUIChallengeWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
 

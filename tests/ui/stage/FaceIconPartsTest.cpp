@@ -17,9 +17,9 @@
 #include "support/MasterData.h"
 #include "support/TestImages.h"
 #include "support/UITest.h"
-#include "ui/stage/GUIInfoSlot_Monster.h"
-#include "ui/stage/GUIInfoSlot_Npc.h"
-#include "ui/stage/GUIInfoSlot_Player.h"
+#include "ui/stage/info/GUIInfoSlot_Monster.h"
+#include "ui/stage/info/GUIInfoSlot_Npc.h"
+#include "ui/stage/info/GUIInfoSlot_Player.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
 

@@ -20,12 +20,12 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/lobby/GInfoMonsterBookWindow.h"
-#include "ui/stage/GUIInfoBookWindow.h"
-#include "ui/stage/GUIInfo_Menu.h"
+#include "ui/lobby/monsterbook/GInfoMonsterBookWindow.h"
+#include "ui/stage/info/GUIInfoBookWindow.h"
+#include "ui/stage/info/GUIInfo_Menu.h"
 #include "ui/stage/GUIWndStageInfo.h"
 #include "ui/widgets/GUICheckCtrl.h"
-#include "ui/widgets/GUIRadioCtrl.h"
+#include "ui/widgets/tabs/GUIRadioCtrl.h"
 #include "ui/framework/GUITabCtrl.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "support/EngineTest.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIAmountDisplay.h"
-#include "ui/widgets/GUIAvatarHPGage.h"
+#include "ui/widgets/gauge/GUIAvatarHPGage.h"
 #include "ui/widgets/GUIGoldFlow.h"
-#include "ui/widgets/GUIProgressBar.h"
+#include "ui/widgets/gauge/GUIProgressBar.h"
 
 using engine::GameObject;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/GSeams.h"
-#include "ui/stage/GUIEntryCommonPopUpWindow.h"
+#include "ui/stage/entry/GUIEntryCommonPopUpWindow.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"

@@ -9,7 +9,7 @@
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Panel.h"
 #include "support/EngineTest.h"
-#include "ui/widgets/GUIGraphCtrl.h"
+#include "ui/widgets/graph/GUIGraphCtrl.h"
 #include "ui/widgets/GUIPolygons.h"
 
 using engine::GameObject;

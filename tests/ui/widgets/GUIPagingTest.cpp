@@ -10,8 +10,8 @@
 #include "engine/widgets/Label.h"
 #include "support/MasterData.h"
 #include "support/UITest.h"
-#include "ui/widgets/GUIMenuTapChange_Manager.h"
-#include "ui/widgets/GUIMenuWndBase.h"
+#include "ui/widgets/tabs/GUIMenuTapChange_Manager.h"
+#include "ui/widgets/menu/GUIMenuWndBase.h"
 #include "ui/framework/GUITabCtrl.h"
 #include "ui/framework/GUITabItem.h"
 

@@ -13,8 +13,8 @@
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/widgets/GUIActiveMgr.h"
-#include "ui/widgets/GUIWindowGUIEffect.h"
-#include "ui/widgets/GUIWindowGUIEffectTop.h"
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
 
 using engine::GameObject;
 

@@ -19,7 +19,7 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GGameConst.h"
-#include "ui/framework/GUIFadeWindow.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcFindEffectCtrl.h"
@@ -27,7 +27,7 @@
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/players/GSimplePlayerCreator.h"
-#include "ui/hud/GUIWorldMapWindow.h"
+#include "ui/hud/map/GUIWorldMapWindow.h"
 
 namespace {
 

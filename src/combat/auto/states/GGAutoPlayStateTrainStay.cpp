@@ -2,7 +2,7 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "masterdata/tables/DBC_Field.h"
-#include "ui/stage/GUIWindowTrainMode.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
 
 void GGAutoPlayStateTrainStay::OnBegin(const std::any&) {
   GAutoPlayMgr* mgr = Mgr();

@@ -2,7 +2,7 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "ui/stage/GUIWindowTrainMode.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
 
 void GGautoPlayStateTrainSelect::OnBegin(const std::any&) {
   // Complete first: the stop below changes the machine again.

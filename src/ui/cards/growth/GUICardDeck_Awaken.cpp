@@ -17,11 +17,11 @@
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIMaterialInfo.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "cards/collection/EnchantRes.h"
 #include "engine/Routine.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
-#include "ui/widgets/GUIContentsMessgeBox.h"
+#include "ui/widgets/msgbox/GUIContentsMessgeBox.h"
 #include "ui/widgets/GUIResult_Window.h"
 
 class DBC_Card;

@@ -12,7 +12,7 @@
 #include "ui/cards/growth/GrowthCommon.h"
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {

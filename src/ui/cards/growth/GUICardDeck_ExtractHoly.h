@@ -23,7 +23,7 @@
 
 #include "engine/Routine.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIResult_Window.h"
 
 class GUICardDeck_ConfirmCtrl;

@@ -18,12 +18,12 @@
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GItemIconMgr.h"
+#include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
-#include "ui/widgets/GUIWindowGUIEffectTop.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {

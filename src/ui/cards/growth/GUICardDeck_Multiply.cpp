@@ -17,7 +17,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 #include "world/animation/GAnimCurveMgr.h"
 
 namespace {

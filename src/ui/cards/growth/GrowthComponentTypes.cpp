@@ -8,7 +8,7 @@
 #include "ui/cards/GUICardDeck_ResultInfo.h"
 #include "ui/cards/GUICard_Base.h"
 #include "ui/cards/GUICard_Supplier.h"
-#include "ui/framework/GUI3dUITexture.h"
+#include "ui/framework/render3d/GUI3dUITexture.h"
 #include "ui/items/GUIMaterialInfo.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIAmountDisplay.h"

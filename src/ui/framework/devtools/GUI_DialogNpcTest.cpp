@@ -7,9 +7,9 @@
 #include "engine/widgets/InputField.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GNpcData.h"
-#include "ui/framework/GUI3dNpc.h"
-#include "ui/framework/GUI3dRenderMgr.h"
-#include "ui/framework/GUI3dUITexture.h"
+#include "ui/framework/render3d/GUI3dNpc.h"
+#include "ui/framework/render3d/GUI3dRenderMgr.h"
+#include "ui/framework/render3d/GUI3dUITexture.h"
 #include "world/npcs/GNpc.h"
 
 void GUI_DialogNpcTest::onInitialize() {

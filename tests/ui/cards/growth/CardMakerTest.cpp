@@ -9,7 +9,7 @@
 #include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/cards/growth/GrowthTest.h"
 #include "ui/widgets/GUIActiveMgr.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 
 namespace {
 

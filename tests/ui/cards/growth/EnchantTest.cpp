@@ -4,7 +4,7 @@
 #include "net/protocol/records/CardMessages.h"
 #include "ui/cards/growth/GUICardDeck_Enchant.h"
 #include "ui/cards/growth/GUICardDeck_ExtractDark.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/cards/growth/GrowthTest.h"
 #include "ui/items/GUIMaterialInfo.h"

@@ -13,7 +13,7 @@
 #include "ui/cards/growth/GUICardDeck_SelectCardSellWindow.h"
 #include "ui/cards/growth/GrowthTest.h"
 #include "ui/widgets/GUIAmountDisplay.h"
-#include "ui/widgets/GUIDoubleSprBtn.h"
+#include "ui/widgets/button/GUIDoubleSprBtn.h"
 
 namespace {
 

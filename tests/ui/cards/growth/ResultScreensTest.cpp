@@ -12,7 +12,7 @@
 #include "ui/cards/growth/GUICardDeck_Generate.h"
 #include "ui/cards/growth/GUICardDeck_Multiply.h"
 #include "ui/cards/growth/GrowthTest.h"
-#include "ui/widgets/GUIWindowGUIEffectTopMost.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 

@@ -1,0 +1,206 @@
+#include "ui/framework/fade/GUIFadeWindow.h"
+
+#include <any>
+
+#include "core/GLog.h"
+#include "engine/Time.h"
+#include "engine/widgets/Sprite.h"
+#include "startup/GPathUtil.h"
+#include "engine/TypeName.h"
+
+namespace {
+
+GUIFadeWindow::NoticePause g_noticePause = nullptr;
+
+// Parameter list values as the window manager and scripts hand them over.
+int32_t AsInt(const std::any& v) {
+  if (const auto* p = std::any_cast<int32_t>(&v)) return *p;
+  if (const auto* p = std::any_cast<GUIFadeWindow::eType>(&v)) return static_cast<int32_t>(*p);
+  if (const auto* p = std::any_cast<int64_t>(&v)) return static_cast<int32_t>(*p);
+  if (const auto* p = std::any_cast<Type_UIWindow>(&v)) return static_cast<int32_t>(*p);
+  return static_cast<int32_t>(GUIFadeWindow::eType::None);
+}
+
+float AsFloat(const std::any& v, float otherwise) {
+  if (const auto* p = std::any_cast<float>(&v)) return *p;
+  if (const auto* p = std::any_cast<double>(&v)) return static_cast<float>(*p);
+  if (const auto* p = std::any_cast<int32_t>(&v)) return static_cast<float>(*p);
+  return otherwise;
+}
+
+bool AsBool(const std::any& v) {
+  if (const auto* p = std::any_cast<bool>(&v)) return *p;
+  if (const auto* p = std::any_cast<int32_t>(&v)) return *p != 0;
+  return true;
+}
+
+}  // namespace
+
+void GUIFadeWindow::AddShowEvent(CallBack<GUIWindowBase*> callback) {
+  if (callback) m_ShowEvent.push_back(std::move(callback));
+}
+
+void GUIFadeWindow::AddParams(const ObjectArray& Params) {
+  if (!Params.empty()) m_Params = Params;
+}
+
+// -- life cycle
+
+void GUIFadeWindow::onCreate() {
+  m_bIsStatic = true;
+  m_bModal = true;
+  m_bDontWaitInitialize = true;
+  m_bUseBlackPanel = false;
+  m_eZLayer = eZLayer::eTopMost;
+  m_nDepth = 2147483647;
+  m_IsSafe = true;
+  m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Com_FadeOut2"));
+  GUIWindow::onCreate();
+  engine::GameObject* spriteObject = FindObject(gameObject(), "FadeOutSprite", true);
+  m_Spr.Reset(spriteObject ? spriteObject->GetComponent<engine::Sprite>() : nullptr);
+  if (!m_Spr) {
+    GLog::LogWarning("GUIFadeWindow : Initialize Failed");
+    m_IsSafe = false;
+  }
+  m_Alpha.Initialze(gameObject(), engine::TweenStyle::Once);
+  m_State = eState::None;
+}
+
+void GUIFadeWindow::onShow(const ObjectArray& Param) {
+  SetNoticePause(true);
+  GUIWindow::onShow(Param);
+  Reset();
+  if (Param.size() < 2) {
+    GLog::LogWarning("GUIFadeWindow : the fade needs its type and time");
+    FadeIn(eType::None, 0, true);
+    return;
+  }
+  m_Type = static_cast<eType>(AsInt(Param[0]));
+  m_FadeIn = AsFloat(Param[1], m_FadeIn);
+  bool isCallEnd = true;
+  if (m_Type == eType::UIShowBlack || m_Type == eType::UIShowWhite) {
+    if (Param.size() > 2) m_FadeStay = AsFloat(Param[2], m_FadeStay);
+    if (Param.size() > 3) m_FadeOut = AsFloat(Param[3], m_FadeOut);
+    if (Param.size() > 4) m_Target = static_cast<Type_UIWindow>(AsInt(Param[4]));
+  } else if (Param.size() >= 3) {
+    isCallEnd = AsBool(Param[2]);
+  }
+  FadeIn(m_Type, m_FadeIn, isCallEnd);
+}
+
+void GUIFadeWindow::onClose() {
+  Reset();
+  SetNoticePause(false);
+  GUIWindow::onClose();
+}
+
+void GUIFadeWindow::onUpdate() {
+  if (m_Type != eType::UIShowBlack && m_Type != eType::UIShowWhite) return;
+  GUIWindow::onUpdate();
+  if (engine::Time::realtimeSinceStartup() - m_StartTime > AUTO_TIME && m_State != eState::FadeOut) FadeOut();
+}
+
+bool GUIFadeWindow::onBack() {
+  GUIWindow::onBack();
+  return true;
+}
+
+// One pause at most: a second show while shown holds no second pause, so one
+// close always lets the notices go on.
+void GUIFadeWindow::BindNoticePause(NoticePause pause) { g_noticePause = pause; }
+
+void GUIFadeWindow::SetNoticePause(bool pause) {
+  if (pause == m_bNoticePaused) return;
+  if (!g_noticePause || !g_noticePause(engine::ShortTypeName<GUIFadeWindow>(), pause)) return;
+  m_bNoticePaused = pause;
+}
+
+// -- fades
+
+void GUIFadeWindow::FadeIn(eType type, float intime, bool isCallEnd) {
+  float from = 0, to = 1;
+  engine::Action completion;
+  auto colour = [this](const engine::Color& c) {
+    if (engine::Sprite* spr = m_Spr.Get()) spr->SetColor(c);
+  };
+  switch (type) {
+    case eType::BlackIn:
+    case eType::BlackOut:
+    case eType::WhiteIn:
+    case eType::WhiteOut: {
+      const bool black = type == eType::BlackIn || type == eType::BlackOut;
+      colour(black ? engine::Color::black() : engine::Color::white());
+      const bool covering = type == eType::BlackIn || type == eType::WhiteIn;
+      from = covering ? 0.0f : 1.0f;
+      to = covering ? 1.0f : 0.0f;
+      completion = engine::Action::Bind(this, &GUIFadeWindow::CloseMyWindow);
+      break;
+    }
+    case eType::UIShowBlack:
+    case eType::UIShowWhite:
+      colour(type == eType::UIShowBlack ? engine::Color::black() : engine::Color::white());
+      completion = engine::Action::Bind(this, &GUIFadeWindow::StartFadeOut);
+      m_StartTime = engine::Time::realtimeSinceStartup();
+      break;
+    default:
+      // Nothing to fade: a transparent modal window left open would swallow
+      // every touch, so it closes at once.
+      GLog::LogWarning("Default");
+      CloseMyWindow();
+      return;
+  }
+  m_State = eState::FadeIn;
+  m_Alpha.Begin(intime, from, to, isCallEnd ? completion : engine::Action{}, 0);
+}
+
+void GUIFadeWindow::StartFadeOut() {
+  if (m_ShowEvent.empty()) return;
+  // Over a copy: a callback may show the fade window again, which resets it.
+  const auto callbacks = m_ShowEvent;
+  const ObjectArray params = m_Params;
+  GUIWindowBase* wnd = nullptr;
+  for (const auto& callback : callbacks) wnd = callback(params);
+  m_Window.Reset(wnd);
+  if (wnd) {
+    m_State = eState::Stay;
+    if (!wnd->IsVisible()) {
+      wnd->AddFadeCallBack([this] { FadeOut(); });
+      return;
+    }
+  }
+  FadeOut();
+}
+
+void GUIFadeWindow::FadeOut() { FadeOut(m_FadeOut); }
+
+void GUIFadeWindow::FadeOut(float time) {
+  m_State = eState::FadeOut;
+  m_Alpha.Begin(time, 1, 0, engine::Action::Bind(this, &GUIFadeWindow::CloseFadeOut), 0);
+  if (GUIWindowBase* wnd = m_Window.Get()) wnd->RemoveFadeCallBack();
+}
+
+bool GUIFadeWindow::TryFadeOut(GUIWindowBase* wnd) {
+  if (!wnd || wnd != m_Window.Get()) return false;
+  FadeOut();
+  return true;
+}
+
+void GUIFadeWindow::CloseMyWindow() { CloseWindow(false); }
+
+void GUIFadeWindow::CloseFadeOut() {
+  Reset();
+  CloseWindow(false);
+}
+
+void GUIFadeWindow::Reset() {
+  m_State = eState::None;
+  m_Window.Reset();
+  m_Target = Type_UIWindow{};
+  m_Type = eType::None;
+  m_FadeIn = 0.2f;
+  m_FadeStay = 1.0f;
+  m_FadeOut = 0.2f;
+  m_Params.clear();
+  m_ShowEvent.clear();
+  m_Alpha.Reset();
+}

@@ -1,8 +1,0 @@
-#include "ui/hud/GUIHUD_BattleDialogWindow.h"
-
-bool GUIHUD_BattleDialogWindow::UpdateData(const ObjectArray& Param) { return UpdateFromEventScript(Param); }
-
-bool GUIHUD_BattleDialogWindow::onBack() {
-  GUIDialogBaseWindow::onBack();
-  return true;
-}

@@ -1,9 +1,0 @@
-#include "ui/hud/GUIMapBase.h"
-
-#include "masterdata/tables/DBC_Field.h"
-#include "player/GUserDataMgr.h"
-
-void GUIMapBase::UpdateField() {
-  GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
-  m_CurField = user ? DBC_Field::GetById(user->GetCurrentField()) : nullptr;
-}

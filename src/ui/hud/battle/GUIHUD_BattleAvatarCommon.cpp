@@ -1,0 +1,22 @@
+#include "ui/hud/battle/GUIHUD_BattleAvatarCommon.h"
+
+#include "ui/hud/GUISlotEmptyOrFillMgr.h"
+
+bool GUIHUD_BattleAvatarCommon::Initialize(const std::any& data) {
+  if (!GUIHUD_BattlePartyCommon::Initialize(data)) return false;
+  Callback();
+  return true;
+}
+
+void GUIHUD_BattleAvatarCommon::OnChangeRegen(int32_t newValue) {
+  if (GUISlotEmptyOrFillMgr* mp = m_Mp.Get()) mp->SetRegenTime(static_cast<float>(newValue) * 0.001f);
+}
+
+void GUIHUD_BattleAvatarCommon::OnChangeLv(int32_t val, bool /*isInit*/) {
+  ShowPortrait({m_CostumeId, m_Job, m_IsLeader, val});
+}
+
+void GUIHUD_BattleAvatarCommon::PortraitInit() {
+  GUIHUD_BattleUnit::PortraitInit();
+  m_PortraitPath = PortraitPath(GUIPrefab_Base::eType::Face_Player_SmallCircle);
+}

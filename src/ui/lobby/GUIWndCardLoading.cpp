@@ -1,5 +1,0 @@
-#include "ui/lobby/GUIWndCardLoading.h"
-
-#include "ui/lobby/GUILoadingPageCard.h"
-
-void GUIWndCardLoading::onCreate() { CreateShell<GUILoadingPageCard>(kTemplateName); }

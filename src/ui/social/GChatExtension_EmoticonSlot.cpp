@@ -1,8 +1,0 @@
-#include "ui/social/GChatExtension_EmoticonSlot.h"
-
-#include "engine/GameObject.h"
-#include "ui/social/GChat_EmoticonGroup.h"
-
-void GChatExtension_EmoticonSlot::OnClick() {
-  if (auto* group = GetComponentInParent<GChat_EmoticonGroup>()) group->OnEmotionClick(emoticon);
-}

@@ -1,0 +1,23 @@
+#pragma once
+// The duel's result frame: the winning streak, the best streak, the record,
+// the win rate and the score gained. Shown with { NDPvpResult, step time }.
+
+#include <boost/describe/class.hpp>
+
+#include "net/protocol/records/StageMessages.h"
+#include "ui/stage/battleresult/GUIBattleResultText.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+class GUIBattleResult_PvP : public GUIBattleResultText {
+ public:
+  engine::Ref<GUIKavraFont> KeepWin;
+  engine::Ref<GUIKavraFont> MaxKeepWin;
+  engine::Ref<GUIKavraFont> Record;
+  engine::Ref<GUIKavraFont> Rate;
+  engine::Ref<GUIKavraFont> GainScore;
+  BOOST_DESCRIBE_CLASS(GUIBattleResult_PvP, (GUIBattleResultText), (KeepWin, MaxKeepWin, Record, Rate, GainScore),
+                       (), ())
+
+  void onShow(const ObjectArray& Param) override;
+  void Begin(const NDPvpResult* data, float stepTime);
+};

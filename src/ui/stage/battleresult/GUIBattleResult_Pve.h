@@ -1,0 +1,26 @@
+#pragma once
+// The arena's result frame: the winning streak, the best streak, the record,
+// the win rate and the arena, guild and total scores. Shown with
+// { NDArenaResult, step time }.
+
+#include <boost/describe/class.hpp>
+
+#include "net/protocol/records/StageMessages.h"
+#include "ui/stage/battleresult/GUIBattleResultText.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+class GUIBattleResult_Pve : public GUIBattleResultText {
+ public:
+  engine::Ref<GUIKavraFont> CurKeepWin;
+  engine::Ref<GUIKavraFont> MaxKeepWin;
+  engine::Ref<GUIKavraFont> Record;
+  engine::Ref<GUIKavraFont> WinRate;
+  engine::Ref<GUIKavraFont> GainArenaScore;
+  engine::Ref<GUIKavraFont> GuildPoint;
+  engine::Ref<GUIKavraFont> ArenaScore;
+  BOOST_DESCRIBE_CLASS(GUIBattleResult_Pve, (GUIBattleResultText),
+                       (CurKeepWin, MaxKeepWin, Record, WinRate, GainArenaScore, GuildPoint, ArenaScore), (), ())
+
+  void onShow(const ObjectArray& Param) override;
+  void Begin(const NDArenaResult* data, float stepTime);
+};

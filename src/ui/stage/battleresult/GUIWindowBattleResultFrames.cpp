@@ -1,0 +1,70 @@
+#include "ui/stage/battleresult/GUIWindowBattleResultFrames.h"
+
+#include "startup/GPathUtil.h"
+#include "ui/stage/battleresult/GUIBattleResultMainFrame.h"
+#include "ui/stage/battleresult/GUIBattleResult_LevelUp.h"
+#include "ui/stage/battleresult/GUIBattleResult_PvP.h"
+#include "ui/stage/battleresult/GUIBattleResult_Pve.h"
+#include "ui/stage/battleresult/GUIBattleResult_Pve_LeagueChange.h"
+#include "ui/stage/battleresult/GUIBattleResult_Raid.h"
+#include "ui/stage/battleresult/GUIBattleResult_Train.h"
+#include "ui/stage/battleresult/GUIBattleResult_WeekDay.h"
+#include "ui/stage/battleresult/GUIBattleResult_Normal.h"
+#include "ui/stage/battleresult/GUIBattleResult_Reward.h"
+
+void GUIBattleResultFrameWindow::onCreate() {
+  m_eZLayer = m_Layer;
+  m_bModal = m_Modal;
+  m_bUseBlackPanel = m_BlackPanel;
+  m_bCoverLowerWindows = false;
+  m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(m_Prefab)};
+  GUIWindow::onCreate();
+}
+
+bool GUIWindowBattleResultNormal::onBack() {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Normal>()) frame->OnForceOnEnd();
+  return true;
+}
+
+bool GUIWindowBattleResultLevelUp::onBack() {
+  if (auto* frame = GetChildWnd<GUIBattleResult_LevelUp>()) frame->OnEnd(false);
+  return true;
+}
+
+bool GUIWindowBattleResultReward::onBack() {
+  auto* frame = GetChildWnd<GUIBattleResult_Reward>();
+  if (frame && frame->OnForceOnEnd()) GUIBattleResultMainFrame::OnForceEndMainFrame();
+  return true;
+}
+
+bool GUIWindowBattleResultRaid::onBack() {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Raid>()) frame->OnForceOnEnd();
+  return true;
+}
+
+bool GUIWindowBattleResultTrain::onBack() {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Train>()) frame->OnForceOnEnd();
+  return true;
+}
+
+bool GUIWindowBattleResultWeekDay::onBack() {
+  if (auto* frame = GetChildWnd<GUIBattleResult_WeekDay>()) frame->OnForceOnEnd();
+  return true;
+}
+
+bool GUIWindowBattleResultPvp::onBack() {
+  auto* frame = GetChildWnd<GUIBattleResult_PvP>();
+  if (frame && frame->OnForceOnEnd()) GUIBattleResultMainFrame::OnForceEndMainFrame();
+  return true;
+}
+
+bool GUIWindowBattleResultPve::onBack() {
+  auto* frame = GetChildWnd<GUIBattleResult_Pve>();
+  if (frame && frame->OnForceOnEnd()) GUIBattleResultMainFrame::OnForceEndMainFrame();
+  return true;
+}
+
+bool GUIWindowBattleResultPve_LeagueChange::onBack() {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Pve_LeagueChange>()) frame->OnExit();
+  return true;
+}

@@ -1,0 +1,33 @@
+#include "ui/stage/title/GUIWindowStageBossName.h"
+
+#include <any>
+
+#include "startup/GPathUtil.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/title/GUIStageBossName.h"
+
+void GUIWindowStageBossName::onCreate() {
+  m_bModal = false;
+  m_eZLayer = eZLayer::eTop;
+  m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(kTemplate)};
+  GUIWindow::onCreate();
+}
+
+void GUIWindowStageBossName::onShow(const ObjectArray& Param) {
+  GUIWindow::onShow(Param);
+  if (GUIMgr* mgr = GUIMgr::Get()) mgr->BlockTouchEvent(true);
+  const int32_t* boss = Param.size() > 1 ? std::any_cast<int32_t>(&Param[0]) : nullptr;
+  const float* duration = Param.size() > 1 ? std::any_cast<float>(&Param[1]) : nullptr;
+  if (!boss || !duration) return;
+  if (GUIStageBossName* banner = Banner()) banner->Begin(*boss, *duration);
+}
+
+void GUIWindowStageBossName::onClose() {
+  GUIWindow::onClose();
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->BlockTouchEvent(false);
+}
+
+GUIStageBossName* GUIWindowStageBossName::Banner() {
+  if (!m_Banner.Get()) m_Banner.Reset(GetChildWnd<GUIStageBossName>());
+  return m_Banner.Get();
+}

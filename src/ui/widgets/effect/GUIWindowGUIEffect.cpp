@@ -1,0 +1,37 @@
+#include "ui/widgets/effect/GUIWindowGUIEffect.h"
+
+#include "startup/GPathUtil.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIParam.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
+
+void GUIWindowGUIEffect::onCreate() {
+  m_eZLayer = eZLayer::eTop;
+  m_bCoverLowerWindows = true;
+  m_bModal = false;
+  m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Com_UIEffect"));
+  GUIWindow::onCreate();
+}
+
+bool GUIWindowGUIEffect::onBack() {
+  GUIWindow::onBack();
+  return false;
+}
+
+void GUIWindowGUIEffectFrontBase::CreateIn(eZLayer layer) {
+  m_eZLayer = layer;
+  m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Com_UIEffectFront"));
+  GUIWindow::onCreate();
+}
+
+void GUIWindowGUIEffectFrontBase::onShow(const ObjectArray& Param) {
+  if (Param.size() == 3) GUIParam::ToBool(Param[2], m_Back);
+  GUIWindow::onShow(Param);
+}
+
+bool GUIWindowGUIEffectFrontBase::onBack() {
+  const bool result = GUIWindow::onBack();
+  if (!m_Back) return false;
+  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI(this, false);
+  return result;
+}

@@ -1,0 +1,47 @@
+#include "ui/widgets/itemslot/GItemPopup.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIPopupButtonCtrl.h"
+#include "ui/items/GUIPopupEquip.h"
+
+void GItemPopup::SetPopup(GUIPopupEquip* popup, const engine::Vector3& pos) {
+  m_Popup.Reset(popup);
+  if (popup) popup->transform()->SetLocalPosition(pos);
+}
+
+void GItemPopup::SetActive(bool isActive) {
+  if (GUIPopupEquip* popup = m_Popup.Get()) popup->gameObject()->SetActive(isActive);
+}
+
+bool GItemPopup::GetActive() const {
+  GUIPopupEquip* popup = m_Popup.Get();
+  return popup && popup->gameObject()->activeSelf();
+}
+
+void GItemPopup::ClosePopup() {
+  if (GUIPopupEquip* popup = m_Popup.Get()) popup->ClosePopup();
+}
+
+void GItemPopup::FreeUI() {
+  GUIPopupEquip* popup = m_Popup.Get();
+  if (!popup) return;
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FreeRecycleUI(popup->gameObject());
+}
+
+GUIPopupButtonCtrl* GItemPopup::Show(const std::shared_ptr<GItem>& item) {
+  m_PrevItem = item;
+  GUIPopupEquip* popup = m_Popup.Get();
+  if (!popup) return nullptr;
+  popup->gameObject()->SetActive(true);
+  popup->SetInfo(item);
+  return popup->GetButtonCtrl();
+}
+
+void GItemPopup::UpdatePopup() {
+  GUIPopupEquip* popup = m_Popup.Get();
+  if (!m_PrevItem || !popup) return;
+  popup->SetInfo(m_PrevItem);
+  if (GUIPopupButtonCtrl* buttons = popup->GetButtonCtrl()) buttons->SetUpdate(m_PrevItem);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The event attendance window, marked new and shown until it reports done.
+
+#include "ui/widgets/notice/GNoticePopupBase.h"
+
+class GNoticePopupEventAttendance : public GNoticePopupBase {
+ public:
+  void Begin() override;
+  void OnEnable() override;
+  void OnDisable() override;
+};

@@ -1,0 +1,23 @@
+#include "ui/widgets/packetwait/GPacketWaitUi.h"
+
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "net/protocol/OperationCode.h"
+
+void GPacketWaitUi::onShow(const ObjectArray& Param) {
+  GUIWndBase::onShow(Param);
+  if (!Param.empty())
+    if (const auto* op = std::any_cast<OperationCode>(&Param[0])) SetMsg(ToString(*op));
+}
+
+void GPacketWaitUi::SetMsg(const std::string& msg) {
+  if (m_LabelMessage) m_LabelMessage->SetText(msg);
+}
+
+void GPacketWaitUi::onUpdate() {
+  GUIWndBase::onUpdate();
+  if (engine::Sprite* circle = m_Circle.Get())
+    circle->transform()->Rotate(engine::Vector3(0, 0, engine::Time::unscaledDeltaTime() * m_Speed));
+}

@@ -1,0 +1,11 @@
+#include "ui/widgets/packetwait/GPacketWaitWindow.h"
+
+#include "startup/GPathUtil.h"
+
+void GPacketWaitWindow::onCreate() {
+  m_eZLayer = eZLayer::eTopMost;
+  m_bModal = true;
+  m_bUseBlackPanel = false;
+  m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Com_NetworkWait"));
+  GUIWindow::onCreate();
+}

@@ -1,0 +1,530 @@
+// The mail windows against the stand-in game server and the client's own mail
+// reply handlers: the four tabs, unread marks, the reading pane, expiry, the
+// delete rule, the fit rule of attachments, the single take, the take-all
+// walk and its summary, and the writing tab's recipient, free mail and price
+// rules.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "core/GUtil_MessageBox.h"
+#include "engine/widgets/InputField.h"
+#include "masterdata/tables/DBC_Item.h"
+#include "net/KavraEngine.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/OperationCode.h"
+#include "player/GUserDataMgr.h"
+#include "player/items/GItemMgr.h"
+#include "player/social/GGuildMgr.h"
+#include "player/social/GMailMgr.h"
+#include "support/GHeadlessMessageBoxPresenter.h"
+#include "support/LocalAvatar.h"
+#include "support/MasterData.h"
+#include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
+#include "ui/social/SocialWindowsFixture.h"
+#include "support/WorldFixture.h"
+#include "ui/social/SocialTestTexts.h"
+#include "ui/widgets/GSystemMessageBox.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/social/mail/GUIMailRecvGuide.h"
+#include "ui/social/mail/GUIMailScrollViewControl.h"
+#include "ui/social/mail/GUIMailSenderList.h"
+#include "ui/social/mail/GUIMailWindow.h"
+#include "ui/social/mail/GUIRecvMail.h"
+#include "ui/social/mail/GUISendMail.h"
+#include "ui/social/mail/GUISendMailLeftMenu.h"
+#include "ui/social/mail/GUIWindowMailWindow.h"
+#include "ui/widgets/GUIGiftMailSlot.h"
+#include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/scroll/GUIScrollView.h"
+
+namespace {
+
+using Op = OperationCode;
+
+std::string TextRows() {
+  const std::map<int, int> args = {{15, 0},     {9001207, 0}, {9001301, 0}, {180001, 0}, {180002, 0}, {180003, 0},
+                                   {180006, 2}, {180009, 0},  {180021, 1},  {180022, 0}, {180023, 0}, {180028, 0},
+                                   {180029, 0}, {180030, 0},  {180031, 0},  {180033, 0}, {180034, 0}, {180035, 0},
+                                   {180036, 0}, {180037, 0},  {180040, 1},  {180042, 1}, {180043, 1}, {180044, 0},
+                                   {180045, 0}, {180046, 0},  {180055, 2},  {100208, 2}};
+  std::string sql = socialtest::UIStringRows(args);
+  // The mail forms of two kinds; 7 (an account-mail kind) has none.
+  sql += R"SQL(
+    DELETE FROM "System_MailForm";
+    INSERT INTO "System_MailForm" VALUES (1, 12, 'Mon_Level', 7791001, 7791002, 7791003),
+                                         (2, 1, 'Mon_Att', 7791001, 7791004, 7791003);
+    INSERT INTO "Lang_ContentString_Kor" VALUES (7791001, '운영자'), (7791002, '레벨 보상'), (7791003, '{0} {1}개'),
+                                                (7791004, '출석 보상');
+    INSERT INTO "Item" ("ID", "ItemDevName", "Category", "ItemType", "Stackable") VALUES
+      (14001, 'Goods', 14, 33, 1), (14002, 'Ring', 3, 9, 0);
+  )SQL";
+  return sql;
+}
+
+// A mail as the server sends it.
+std::string MailJson(int64_t id, int type, int item, int count, int gold, bool taken = false, bool read = false,
+                     const std::string& extra = "") {
+  return "{\"EntityId\":" + std::to_string(id) + ",\"MailType\":" + std::to_string(type) +
+         ",\"ItemId\":" + std::to_string(item) + ",\"ItemCount\":" + std::to_string(count) +
+         ",\"Gold\":" + std::to_string(gold) + ",\"IsTaken\":" + (taken ? "true" : "false") +
+         ",\"IsRead\":" + (read ? "true" : "false") + extra + "}";
+}
+
+class MailWindowsTest : public socialtest::SocialWindowsTest {
+ protected:
+  void SetUp() override {
+    me.data.Gold = 1000;
+    SetUpSocial({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                 "masterdata/content_items.sql", "masterdata/quest_spell_reward_store.sql",
+                 "masterdata/guild_mission_holystone.sql"},
+                TextRows());
+    GItemMgr::Get()->SetInventorySlot({}, {0, 50, 50, 50, 50, 50});
+    // Reads and deletes are answered as the server does: the id comes back.
+    for (Op op : {Op::MAIL_MARK_READ, Op::MAIL_DELETE})
+      m_game.Script(static_cast<int16_t>(op), [this, op](const testsupport::ServerFrame& f) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(m_answerDelayMs.load()));
+        return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(op), 0, f.body}};
+      });
+  }
+  void ServeMailbox(const std::vector<std::string>& mails, int freeUsed = 0) {
+    std::string body = "{\"Mails\":[";
+    for (size_t i = 0; i < mails.size(); ++i) body += (i ? "," : "") + mails[i];
+    body += "],\"FreeSendMailCount\":" + std::to_string(freeUsed) + ",\"FreeGuildSendMailCount\":0}";
+    m_game.Script(static_cast<int16_t>(Op::MAIL_LIST), {{static_cast<int16_t>(Op::MAIL_LIST), 0, body}});
+  }
+  GUIMailWindow* Open() {
+    GUIWindowMailWindow* wnd = mgr->ShowUI<GUIWindowMailWindow>();
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    GUIMailWindow* mail = wnd->Mail();
+    // The mailbox's answer opens the gift tab.
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mail->GiftMail->gameObject()->activeSelf(); }));
+    Step(2);
+    return mail;
+  }
+  // Steps until the server holds `n` requests of that kind (and their answers came back).
+  std::vector<std::string> Sent(Op op, size_t n = 0) {
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; }, 2.0);
+    Step(3);
+    return m_game.Bodies(static_cast<int16_t>(op));
+  }
+  void Dismiss() {
+    while (auto* box = boxes->GetOpenBox())
+      boxes->Press(box->Box().onlyOkShown ? GMessageBoxButton::OnlyOK : GMessageBoxButton::Cancel);
+  }
+  static bool Active(const engine::GameObject* go) { return go && go->activeSelf(); }
+  template <class T>
+  static bool Active(const engine::Ref<T>& r) {
+    if constexpr (std::is_same_v<T, engine::GameObject>) return r && r->activeSelf();
+    else return r && r->gameObject()->activeSelf();
+  }
+  static std::string Text(const engine::Ref<GUIKavraFont>& l) { return l ? l->GetText() : "<none>"; }
+  // The gift rows that show a mail, by mail id.
+  static GUIGiftMailSlot* Row(GUIMailScrollViewControl* list, int64_t id) {
+    for (GUIGiftMailSlot* r : list->m_ScrollView->gameObject()->GetComponentsInChildren<GUIGiftMailSlot>(false))
+      if (r->GetMail() && r->GetMail()->EntityId == id) return r;
+    return nullptr;
+  }
+
+  // How long the server takes over reads and deletes (its own thread sleeps).
+  std::atomic<int> m_answerDelayMs{0};
+};
+
+TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnreadMarksPerTab) {
+  // Kinds 12 and 6 are gift mail, 1 and 7 account mail, 11 friend mail.
+  ServeMailbox({MailJson(1, 12, 3001, 1, 0), MailJson(2, 6, 0, 0, 0, false, true), MailJson(3, 1, 0, 0, 50, false, true),
+                MailJson(4, 11, 0, 0, 0, false, true, ",\"SenderName\":\"친구\",\"Body\":\"[b]안녕\"")});
+  // The read answer comes frames after the list was first filled, as from a
+  // real server: its refill in place keeps every row on its mail.
+  m_answerDelayMs = 100;
+  GUIMailWindow* mail = Open();
+  EXPECT_EQ(Sent(Op::MAIL_LIST, 1).size(), 1u);
+  EXPECT_EQ(mail->m_Category, 1);
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 2 300");
+  // The first mail is shown and, being unread, marked read.
+  ASSERT_TRUE(mail->RecvMail->m_Data);
+  EXPECT_EQ(mail->RecvMail->m_Data->EntityId, 1);
+  EXPECT_EQ(Sent(Op::MAIL_MARK_READ, 1)[0], R"({"MailId":1})");
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(1)->IsRead; }));
+  GUIMailButtonController* tabs = mail->ButtonController.Get();
+  EXPECT_TRUE(Active(tabs->buttons[0]));
+  EXPECT_FALSE(Active(tabs->newIcons[0]));  // every gift mail read now
+  // A mail without expiry: the row and the pane say so.
+  GUIGiftMailSlot* row = Row(gift, 1);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(Text(row->ExpireTimeLeft), "180009");
+  EXPECT_EQ(Text(row->MainLabel), "레벨 보상");
+  EXPECT_EQ(Text(row->PlayerId), "운영자");
+  EXPECT_EQ(Text(mail->RecvMail->SubLabel), "180040 180009");
+  EXPECT_EQ(Text(mail->RecvMail->MainLabel), "영웅의 검 1개");  // the form's text with the item and count
+
+  // The friend tab: the writer, the body with its markup made inert, Delete and Reply.
+  mail->OnFriendMail();
+  Step(2);
+  EXPECT_EQ(Text(mail->RecvMail->PlayerId), "친구");
+  EXPECT_NE(Text(mail->RecvMail->MainLabel), "[b]안녕");
+  auto& buttons = mail->RecvMail->RecvButtonController->Buttons;
+  EXPECT_TRUE(Active(buttons[0]));
+  EXPECT_FALSE(Active(buttons[1]));
+  EXPECT_TRUE(Active(buttons[2]));
+
+  // An unknown tab changes nothing.
+  mail->SwitchMenu(9);
+  EXPECT_EQ(mail->m_Category, 3);
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "not support mailcategory type"));
+}
+
+TEST_F(MailWindowsTest, AnEmptyTabShowsItsGuidesAndAKindWithoutFormSaysSo) {
+  ServeMailbox({MailJson(7, 7, 0, 0, 10, false, true)});
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  EXPECT_TRUE(Active(gift->NoMailGuide));
+  EXPECT_TRUE(Active(gift->m_AllRecvBtnBlocker));
+  EXPECT_TRUE(Active(mail->RecvMail->NoneGroup));
+  mail->OnAccountMail();
+  Step(2);
+  auto* account = static_cast<GUIMailScrollViewControl*>(mail->AccountMail.Get());
+  EXPECT_FALSE(Active(account->NoMailGuide));
+  EXPECT_FALSE(Active(account->m_AllRecvBtnBlocker));
+  EXPECT_EQ(Text(Row(account, 7)->MainLabel), "[T]ErrorData - Mail");
+  EXPECT_EQ(Text(mail->RecvMail->MainLabel), "[T]ErrorData");
+}
+
+TEST_F(MailWindowsTest, AMailWithAnUntakenAttachmentCannotBeDeletedAndADeletionShowsTheNextMail) {
+  ServeMailbox({MailJson(1, 12, 0, 0, 30, false, true), MailJson(2, 12, 0, 0, 0, false, false)});
+  GUIMailWindow* mail = Open();
+  GUIRecvMail* pane = mail->RecvMail.Get();
+  ASSERT_EQ(pane->m_Data->EntityId, 1);
+  pane->OnDelete();
+  EXPECT_EQ(BoxText(), "180030");
+  Dismiss();
+  EXPECT_TRUE(Sent(Op::MAIL_DELETE).empty());
+
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  Row(gift, 2)->ClickAction();
+  ASSERT_EQ(pane->m_Data->EntityId, 2);
+  pane->OnDelete();
+  ASSERT_EQ(Sent(Op::MAIL_DELETE, 1)[0], R"({"MailId":2})");
+  // The answer removes it and shows the first remaining mail.
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(2) == nullptr; }));
+  ASSERT_TRUE(pane->m_Data);
+  EXPECT_EQ(pane->m_Data->EntityId, 1);
+}
+
+TEST_F(MailWindowsTest, TheTitlesCountFollowsATakeADeletionAndANewMail) {
+  ServeMailbox({MailJson(1, 12, 0, 0, 30, false, true)});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_TAKE_ITEM), [](const testsupport::ServerFrame& f) {
+    return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(Op::MAIL_TAKE_ITEM), 0, f.body}};
+  });
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 1 300");
+  mail->RecvMail->OnAttach();
+  ASSERT_EQ(Sent(Op::MAIL_TAKE_ITEM, 1).size(), 1u);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return BoxText() == "180028"; }));
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 1 300");
+  boxes->Press(GMessageBoxButton::OK);  // delete the emptied mail
+  ASSERT_EQ(Sent(Op::MAIL_DELETE, 1).size(), 1u);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(1) == nullptr; }));
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 0 300");
+  // A new mail arrives with the server's next mailbox.
+  ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::MAIL_LIST), 0,
+                          "{\"Mails\":[" + MailJson(2, 12, 0, 0, 10) + "],\"FreeSendMailCount\":0,"
+                          "\"FreeGuildSendMailCount\":0}"));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(2) != nullptr; }));
+  EXPECT_EQ(Text(gift->TitleLabel), "180001180006 1 300");
+}
+
+TEST_F(MailWindowsTest, TheFitRule) {
+  GItemMgr* items = GItemMgr::Get();
+  auto held = std::make_shared<GItemData>();
+  held->ObjectId = 900;
+  held->TableId = 10001;  // a stackable potion held in the bag
+  held->Slot = 1;
+  items->CreateItem(held);
+  struct Case {
+    int32_t item;
+    int32_t freeSlots;
+    bool fits;
+  };
+  for (const Case& c : {Case{14001, 0, true}, Case{14002, 1, true}, Case{14002, 0, false}, Case{10001, 0, true},
+                        Case{10004, 0, false}, Case{10004, 1, true}}) {
+    SCOPED_TRACE(c.item);
+    const DBC_Item* row = DBC_Item::GetById(c.item);
+    ASSERT_NE(row, nullptr);
+    const auto tab = static_cast<size_t>(GItemMgr::InvenTab(row));
+    std::vector<int32_t> maxima(6, 50);
+    maxima[tab] = items->GetCurContentTypeCurCount(GItemMgr::InvenTab(row)) + c.freeSlots;
+    items->SetInventorySlot({}, maxima);
+    EXPECT_EQ(GUIMailScrollViewControl::FitsInventory(*row), c.fits);
+  }
+}
+
+TEST_F(MailWindowsTest, ASingleTakeChecksFitBeforeTakenAndAsksForAccountMail) {
+  ServeMailbox({MailJson(1, 12, 14002, 1, 0, true, true), MailJson(2, 1, 3001, 1, 0, false, true),
+                MailJson(3, 12, 0, 0, 0, false, true)});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_TAKE_ITEM), [](const testsupport::ServerFrame& f) {
+    return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(Op::MAIL_TAKE_ITEM), 0, f.body}};
+  });
+  GUIMailWindow* mail = Open();
+  GUIRecvMail* pane = mail->RecvMail.Get();
+  GItemMgr::Get()->SetInventorySlot({}, {0, 0, 0, 0, 0, 0});
+  pane->OnAttach();  // taken, and would not fit now: the fit comes first
+  EXPECT_EQ(BoxText(), "180029");
+  Dismiss();
+  GItemMgr::Get()->SetInventorySlot({}, {0, 50, 50, 50, 50, 50});
+  pane->OnAttach();
+  EXPECT_EQ(BoxText(), "180044");
+  Dismiss();
+  static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get())->m_ClickAction(GMailMgr::Get()->GetMailByMailId(3));
+  pane->OnAttach();
+  EXPECT_EQ(BoxText(), "[T]Item is null");
+  Dismiss();
+  EXPECT_TRUE(Sent(Op::MAIL_TAKE_ITEM).empty());
+
+  mail->OnAccountMail();
+  Step(2);
+  ASSERT_EQ(pane->m_Data->EntityId, 2);
+  pane->OnAttach();
+  EXPECT_EQ(BoxText(), "180033");
+  boxes->Press(GMessageBoxButton::OK);
+  EXPECT_EQ(Sent(Op::MAIL_TAKE_ITEM, 1)[0], R"({"MailId":2})");
+  // The answer shows the mail taken and offers to delete it.
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return BoxText() == "180028"; }));
+  EXPECT_TRUE(pane->m_Data->IsTaken);
+  boxes->Press(GMessageBoxButton::OK);
+  EXPECT_EQ(Sent(Op::MAIL_DELETE, 1)[0], R"({"MailId":2})");
+}
+
+TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswerDoesNotCome) {
+  // 1 and 2 are taken; the server refuses 3 (its answer names the mail) and 4
+  // (without a body); 5 has nothing; 6 gets no answer. Each refused mail is
+  // asked for once.
+  ServeMailbox({MailJson(1, 12, 10001, 2, 0), MailJson(2, 12, 0, 0, 40), MailJson(3, 12, 10004, 1, 0),
+                MailJson(4, 12, 0, 0, 30), MailJson(5, 12, 0, 0, 0), MailJson(6, 12, 10005, 1, 0)});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_TAKE_ITEM), [](const testsupport::ServerFrame& f) {
+    const auto take = static_cast<int16_t>(Op::MAIL_TAKE_ITEM);
+    if (f.body == R"({"MailId":3})") return std::vector<testsupport::ServerReply>{{take, 703, f.body}};
+    if (f.body == R"({"MailId":4})") return std::vector<testsupport::ServerReply>{{take, 703, ""}};
+    if (f.body == R"({"MailId":6})") return std::vector<testsupport::ServerReply>{};
+    return std::vector<testsupport::ServerReply>{{take, 0, f.body}};
+  });
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  gift->OnAllRecvMailItem();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)).size() >= 5; }));
+  Step(5, 0.2f);  // a second take of a refused mail would have gone out by now
+  EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)),
+            (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})", R"({"MailId":4})",
+                                      R"({"MailId":6})"}));
+  EXPECT_EQ(Sent(Op::MAIL_DELETE, 2), (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})"}));
+  EXPECT_TRUE(gift->IsTakingAll());  // waiting for 6
+  EXPECT_EQ(BoxText(), "");          // the pane asks nothing during the walk
+  Step(30, 0.2f);                    // 6 s
+  EXPECT_TRUE(gift->IsTakingAll());
+  Step(25, 0.2f);  // past 10 s
+  EXPECT_FALSE(gift->IsTakingAll());
+  EXPECT_FALSE(GMailMgr::Get()->IsTakeAction());
+  // The summary: what was taken, some mail left behind.
+  auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
+  ASSERT_TRUE(guide && testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible(); }));
+  GUIMailRecvGuide* part = guide->GetChildWnd<GUIMailRecvGuide>();
+  EXPECT_EQ(part->m_Data, (std::vector<GUIMailRecvGuide::GMailItem>{{10001, 2}, {1, 40}}));
+  EXPECT_TRUE(part->m_IsInvenLack);
+  EXPECT_EQ(part->m_Slots.size(), 2u);
+  part->OnClose();
+  EXPECT_EQ(BoxText(), "180031");
+  Dismiss();
+  EXPECT_EQ(GMailMgr::Get()->GetMailList(Type_MailAccount::CharacterMail).size(), 4u);
+}
+
+TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummaryMergesByItem) {
+  ServeMailbox({MailJson(1, 12, 0, 0, 0), MailJson(2, 12, 0, 0, 0)});
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  gift->OnAllRecvMailItem();
+  EXPECT_EQ(BoxText(), "180031");
+  Dismiss();
+  EXPECT_TRUE(Sent(Op::MAIL_TAKE_ITEM).empty());
+
+  GUIMailRecvGuide merge;
+  auto m = [](int item, int count, int gold) {
+    GMailMessage x;
+    x.ItemId = item;
+    x.ItemCount = count;
+    x.Gold = gold;
+    return x;
+  };
+  merge.MergeData({m(10001, 2, 0), m(0, 0, 30), m(10001, 3, 0), m(0, 0, 5), m(10004, 1, 0)});
+  EXPECT_EQ(merge.m_Data, (std::vector<GUIMailRecvGuide::GMailItem>{{10001, 5}, {1, 35}, {10004, 1}}));
+}
+
+TEST_F(MailWindowsTest, TheWritingTabConfirmsOnlyTheNameItAskedAboutAndStartsOverAfterASend) {
+  ServeMailbox({}, 5);
+  m_game.Script(static_cast<int16_t>(Op::MAIL_EXIST_PLAYER), [](const testsupport::ServerFrame& f) {
+    const bool known = f.body.find("친구") != std::string::npos;
+    return std::vector<testsupport::ServerReply>{
+        {static_cast<int16_t>(Op::MAIL_EXIST_PLAYER), 0, std::string(R"({"PlayerId":"","isExist":)") + (known ? "true}" : "false}")}};
+  });
+  GUIMailWindow* mail = Open();
+  mail->OnSendMail();
+  Step(2);
+  GUISendMail* send = mail->SendMail.Get();
+  GUISendMailLeftMenu* left = send->LeftMenu.Get();
+  // Five free mails used: the fresh form shows 100, the charge comes from the table.
+  EXPECT_FALSE(Active(left->FreeGroup));
+  EXPECT_EQ(Text(left->PriceLabel), "100");
+  EXPECT_EQ(Text(left->m_FreeSendMailGuide), "180055 0 5");  // never below 0
+  GMailMgr::Get()->SetFreeSendMailCount(7);
+  send->Initialize("");
+  EXPECT_EQ(Text(left->m_FreeSendMailGuide), "180055 0 5");
+
+  // An unknown name is not confirmed and the field goes back.
+  left->m_Input->SetValue("없는사람");
+  left->OnSubmitRecipient();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == "180037"; }));
+  EXPECT_FALSE(left->IsConfirm);
+  EXPECT_EQ(left->m_Input->value(), "");
+  // A known name, changed before the answer: the answer confirms nothing.
+  left->m_Input->SetValue("친구");
+  left->OnSubmitRecipient();
+  left->m_Input->SetValue("친구다");
+  Sent(Op::MAIL_EXIST_PLAYER, 2);
+  testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);  // the answer arrives
+  EXPECT_FALSE(left->IsConfirm);
+  // Asked and answered for the name in the field: confirmed; an edit takes it back.
+  left->m_Input->SetValue("친구");
+  left->OnSubmitRecipient();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return left->IsConfirm; }));
+  EXPECT_EQ(left->GetSendPrice(), 100);
+  EXPECT_EQ(Text(send->PlayerId), "180042 친구");
+  left->m_Input->SetValue("친구2");
+  EXPECT_FALSE(left->IsConfirm);
+  send->OnSend();
+  EXPECT_EQ(GSystemMessageBox::Get()->GetLastMessage(), "180037");
+  EXPECT_TRUE(Sent(Op::MAIL_SEND).empty());
+
+  // 101 characters are refused; 100 go out and the form starts over whole.
+  left->m_Input->SetValue("친구");
+  left->OnSubmitRecipient();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return left->IsConfirm; }));
+  send->m_Input->SetValue(std::string(101, 'a'));
+  send->OnSend();
+  EXPECT_EQ(BoxText(), "180035");
+  Dismiss();
+  send->m_Input->SetValue(std::string(99, 'a') + "바보");
+  send->OnSend();
+  EXPECT_EQ(BoxText(), "180035");  // 101 units
+  Dismiss();
+  send->m_Input->SetValue(std::string(98, 'a') + "바보");
+  send->OnSend();
+  ASSERT_EQ(Sent(Op::MAIL_SEND, 1).size(), 1u);
+  EXPECT_EQ(Sent(Op::MAIL_SEND)[0], R"({"RecvPlayerId":"친구","body":")" + std::string(98, 'a') + R"(**","entityId":0,"FreeSendCount":0})");
+  EXPECT_EQ(GMailMgr::Get()->FreeSendMailCount, 8);
+  EXPECT_FALSE(left->IsConfirm);
+  EXPECT_FALSE(left->IsAllGuildMember());
+  EXPECT_EQ(left->GetRecvPlayerID(), "");
+  EXPECT_EQ(send->m_Input->value(), "");
+
+  // Too little gold for the charge: the shortage box, nothing sent.
+  me.data.Gold = 99;
+  left->m_Input->SetValue("친구");
+  left->OnSubmitRecipient();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return left->IsConfirm; }));
+  send->OnSend();
+  EXPECT_EQ(BoxText(), "180036");
+  Dismiss();
+  EXPECT_EQ(Sent(Op::MAIL_SEND).size(), 1u);
+}
+
+TEST_F(MailWindowsTest, TheGuildListAndTheWholeGuildChoice) {
+  ServeMailbox({});
+  me.data.GuildId = 5;
+  me.data.GuildGrade = 2;
+  GUIMailWindow* mail = Open();
+  mail->OnSendMail();
+  Step(2);
+  GUISendMailLeftMenu* left = mail->SendMail->LeftMenu.Get();
+  EXPECT_TRUE(Active(left->OpenGuildMemberActive));  // a vice master
+  EXPECT_FALSE(Active(left->OpenGuildMemberDiactive));
+
+  // The whole guild with one other member: the flag, but neither text nor confirmation; free.
+  const std::vector<std::string> one{"원1"};
+  left->SenderList(&one, true);
+  EXPECT_TRUE(left->IsAllGuildMember());
+  EXPECT_FALSE(left->IsConfirm);
+  EXPECT_EQ(left->GetRecvPlayerID(), "");
+  EXPECT_EQ(left->GetSendPrice(), 0);
+  // With three, paid for each once the free guild mails are used.
+  GMailMgr::Get()->SetFreeGuildSendMailCount(5);
+  const std::vector<std::string> three{"원1", "원2", "원3"};
+  left->SenderList(&three, true);
+  EXPECT_TRUE(left->IsConfirm);
+  EXPECT_EQ(left->GetRecvPlayerID(), "180046");
+  EXPECT_EQ(left->GetSendPrice(), 300);
+  mail->SendMail->m_Input->SetValue("모두 안녕");
+  mail->SendMail->OnSend();
+  EXPECT_EQ(Sent(Op::MAIL_SEND_GUILDMEMEBER, 1)[0], R"({"entityId":[],"body":"모두 안녕","FreeGuildSendCount":0})");
+  // After a guild-wide send the next mail is not for the guild.
+  EXPECT_FALSE(left->IsAllGuildMember());
+  EXPECT_FALSE(left->IsConfirm);
+
+  me.data.GuildGrade = 3;  // an ordinary member sees the unusable button
+  mail->SendMail->Initialize("");
+  EXPECT_FALSE(Active(left->OpenGuildMemberActive));
+  left->OnGuildReject();
+  EXPECT_EQ(BoxText(), "9001301");
+  Dismiss();
+  me.data.GuildId = 0;
+  left->OnGuildMemberList();
+  EXPECT_EQ(BoxText(), "[T]가입된 길드가없습니다");
+  Dismiss();
+}
+
+TEST_F(MailWindowsTest, AMailToAFriendPickedFromTheFriendList) {
+  ServeMailbox({});
+  m_game.Script(static_cast<int16_t>(Op::MSN_LIST),
+                {{static_cast<int16_t>(Op::MSN_LIST), 0,
+                  R"({"Infos":[{"PlayerId":41,"Level":12,"Name":"친구","GuildName":"달빛","Job":2,"FieldId":0,"LogoutTime":0}]})"}});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_SEND), [](const testsupport::ServerFrame&) {
+    return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(Op::MAIL_SEND), 0, R"({"entityId":9,"FreeSendCount":1})"}};
+  });
+  GUIMailWindow* mail = Open();
+  mail->OnSendMail();
+  Step(2);
+  GUISendMailLeftMenu* left = mail->SendMail->LeftMenu.Get();
+  left->OnFriendList();
+  auto* popup = mgr->GetUI<GUIWindowMailSenderList>();
+  ASSERT_TRUE(popup && testsupport::StepUntil(*m_engine, [&] { return popup->IsVisible(); }));
+  ASSERT_EQ(Sent(Op::MSN_LIST, 1).size(), 1u);
+  GUIMailSenderList* list = popup->GetChildWnd<GUIMailSenderList>();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return list->m_FriendList.size() == 1; }));
+  list->OnSlotAction("친구");
+  EXPECT_TRUE(left->IsConfirm);
+  EXPECT_EQ(left->GetRecvPlayerID(), "친구");
+  mail->SendMail->m_Input->SetValue("잘 지내?");
+  mail->SendMail->OnSend();
+  EXPECT_EQ(Sent(Op::MAIL_SEND, 1)[0], R"({"RecvPlayerId":"친구","body":"잘 지내?","entityId":0,"FreeSendCount":0})");
+  // The answer: the free count from the server and the sent box.
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->FreeSendMailCount == 1; }));
+}
+
+TEST_F(MailWindowsTest, ReplyingOpensTheWritingTabAddressedToTheWriterAndChecksIt) {
+  ServeMailbox({MailJson(4, 11, 0, 0, 0, false, true, ",\"SenderName\":\"친구\",\"Body\":\"hi\"")});
+  GUIMailWindow* mail = Open();
+  mail->OnFriendMail();
+  Step(2);
+  mail->RecvMail->OnReply();
+  EXPECT_EQ(mail->m_Category, GUIMailWindow::kSendTab);
+  EXPECT_EQ(mail->SendMail->LeftMenu->GetRecvPlayerID(), "친구");
+  EXPECT_EQ(Sent(Op::MAIL_EXIST_PLAYER, 1)[0], R"({"PlayerId":"친구","isExist":false})");
+}
+
+}  // namespace
