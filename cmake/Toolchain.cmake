@@ -29,11 +29,12 @@ endif()
 
 find_program(LLD_PROGRAM ld.lld)
 if(LLD_PROGRAM)
-  add_link_options(-fuse-ld=lld)
   # The compiler puts code it knows to be cold (error paths, the split-off
   # cold parts of functions) in .text.unlikely and start-up code in
   # .text.startup; kept apart, the pages of hot code hold no cold code, and a
-  # run maps about half of the program's code instead of nearly all of it
-  # (what the GNU linker does by default).
-  add_link_options(-Wl,-z,keep-text-section-prefix)
+  # run maps about half of the program's code instead of nearly all of it.
+  # LLD merges them unless told to keep them; the GNU linker's own script
+  # keeps them apart already and knows no such option, so a target linked
+  # with it (CLIENT_GNU_LINKER set on the target) gets neither.
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:CLIENT_GNU_LINKER>>>:-fuse-ld=lld;-Wl,-z,keep-text-section-prefix>")
 endif()
