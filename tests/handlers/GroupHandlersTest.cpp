@@ -8,6 +8,11 @@
 #include "handlers/GroupHandlers.h"
 #include "handlers/HandlerTest.h"
 #include "player/social/GPartyMgr.h"
+#include "ui/widgets/GUIDataWindows.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,11 +23,21 @@ using Op = OperationCode;
 
 class GroupHandlersTest : public HandlerTest {
  protected:
+  // The party popup and the social window the party asks for.
+  struct DataWindows : GUIDataWindows {
+    std::vector<std::string>* log = nullptr;
+    void ShowPartyPopup(const PartyPopupArgs& args) override { log->push_back("ShowPartyPopup " + args.name); }
+    void ShowSocialMain() override { log->push_back("ShowSocialMain"); }
+  };
   void SetUp() override {
     HandlerTest::SetUp();
+    dataWindows.log = &record;
+    GDataWindows::Bind(std::shared_ptr<GDataWindows>(&dataWindows, [](GDataWindows*) {}));
     Connect();
   }
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
+
+  DataWindows dataWindows;
 };
 
 TEST_F(GroupHandlersTest, ARefusedGroupMessageClosesThePopupAndShowsTheErrorWithoutReachingTheParty) {
@@ -43,7 +58,7 @@ TEST_F(GroupHandlersTest, ARefusedGroupMessageClosesThePopupAndShowsTheErrorWith
 TEST_F(GroupHandlersTest, AGoodGroupMessageReachesThePartyAndAMissingRecordIsLogged) {
   // An invitation shows in the party popup.
   ASSERT_TRUE(Deliver(Op::GROUP_INVITE, 0, R"({"Leader": 5, "Target": 77, "LeaderName": "Aria"})"));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUISocialPartyPopUp"));
+  EXPECT_THAT(record, ElementsAre("ShowPartyPopup Aria"));
   EXPECT_TRUE(Dispatch(Op::GROUP_UPDATE, 0,
                        R"({"LeaderId": 5, "LeaderName": "Aria", "Members": [{"Name": "Aria", "PlayerId": 5},
                                                                           {"Name": "Me", "PlayerId": 77}]})"));
@@ -72,7 +87,7 @@ TEST_F(GroupHandlersTest, MemberInfosOpenTheSocialWindowWhateverTheCode) {
   EXPECT_THAT(Shown(mark), ElementsAre("box System Error. ErrorCode[909]"));
   EXPECT_TRUE(Dispatch(Op::GROUP_MEMBER_INFO, 0, R"({"PlayerId": 5, "Stats": {"5": {"Name": "Aria", "PlayerId": 5}}})"));
   EXPECT_THAT(Shown(mark), ElementsAre("box System Error. ErrorCode[909]"));
-  EXPECT_THAT(record, ElementsAre("ShowWindow GUISocialMainWindow", "ShowWindow GUISocialMainWindow"));
+  EXPECT_THAT(record, ElementsAre("ShowSocialMain", "ShowSocialMain"));
 }
 
 }  // namespace

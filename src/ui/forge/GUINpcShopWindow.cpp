@@ -53,14 +53,8 @@ void GUINpcShop_BaseFrm::SetNpcTarget(int32_t index) {
   LoadData(index);
 }
 
-void GUINpcShop_BaseFrm::onShow(const ObjectArray& Param) {
-  GUIStateMessenger::onShow(Param);
-  int64_t value = 0;
-  m_Type = Type_NPC::None;
-  if (!Param.empty()) {
-    if (const auto* kind = std::any_cast<Type_NPC>(&Param[0])) m_Type = *kind;
-    else if (GUIParam::ToInt64(Param[0], value)) m_Type = static_cast<Type_NPC>(value);
-  }
+void GUINpcShop_BaseFrm::Begin(Type_NPC shop, std::vector<int32_t> products, int32_t secondsLeft) {
+  m_Type = shop;
   int panel = -1;
   switch (m_Type) {
     case Type_NPC::NPC_RelictBox:
@@ -86,11 +80,8 @@ void GUINpcShop_BaseFrm::onShow(const ObjectArray& Param) {
       list->onClose();
       list->OverridePath(paths->GetPath(static_cast<GPrefabPathCollector::eOrder>(panel)));
     }
-  m_Datas.clear();
-  if (Param.size() > 1) {
-    if (const auto* ids = std::any_cast<std::vector<int32_t>>(&Param[1])) m_Datas = *ids;
-  }
-  if (Param.size() > 2 && GUIParam::ToInt64(Param[2], value)) m_RecvTime = static_cast<int32_t>(value);
+  m_Datas = std::move(products);
+  m_RecvTime = secondsLeft;
   if (m_Type == Type_NPC::NPC_SecretShop) m_Timmer.Start(static_cast<float>(m_RecvTime));
   UpdateScroll();
 }
@@ -377,6 +368,31 @@ void GUINpcShopWindow::onShow(const ObjectArray& Param) {
   if (GUINpcShop_BaseFrm* part = Script()) part->ChangeState(Type_NpcState::State01, 2.0f);
   GUIWindow::onShow(Param);
   GCUtil::TopBarCtrl(this);
+}
+
+namespace {
+template <class W>
+GUINpcShopWindow* OpenGoods(GUIMgr& ui, Type_NPC shop, std::vector<int32_t> products, int32_t secondsLeft) {
+  return ui.OpenUI<W>([shop, products = std::move(products), secondsLeft](W& wnd) {
+    GUINpcShop_BaseFrm* part = wnd.Script();
+    if (part) part->ChangeState(Type_NpcState::State01, 2.0f);
+    wnd.GUIWindow::onShow({});
+    if (part) part->Begin(shop, products, secondsLeft);
+    GCUtil::TopBarCtrl(&wnd);
+  });
+}
+}  // namespace
+
+GUINpcShopWindow* GUINpcShopWindow::ShowGoods(Type_NPC shop, std::vector<int32_t> products, int32_t secondsLeft) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  switch (shop) {
+    case Type_NPC::NPC_RelictBox: return OpenGoods<GUINpcShopLegacyWindow>(*ui, shop, std::move(products), secondsLeft);
+    case Type_NPC::NPC_SecretShop: return OpenGoods<GUINpcShopSecretWindow>(*ui, shop, std::move(products), secondsLeft);
+    case Type_NPC::NPC_Adamantium:
+      return OpenGoods<GUINpcShopAdamantiumWindow>(*ui, shop, std::move(products), secondsLeft);
+    default: return nullptr;
+  }
 }
 
 bool GUINpcShopWindow::onBack() {

@@ -42,8 +42,9 @@ class GUINpcShop_BaseFrm : public GUIStateMessenger {
   BOOST_DESCRIBE_CLASS(GUINpcShop_BaseFrm, (), (m_Scroll, m_Title, m_Switcher, m_OriharconCnt, m_LegacyCnt, m_TimmerRemain),
                        (), ())
 
-  // [Type_NPC, goods ids, seconds until the secret list changes].
-  void onShow(const ObjectArray& Param) override;
+  // Shows the goods of the NPC's shop: `products` in that order, the secret
+  // list counting down from `secondsLeft`.
+  void Begin(Type_NPC shop, std::vector<int32_t> products, int32_t secondsLeft);
   void onClose() override;
   void onUpdate() override;
   virtual void ChangeScroll(engine::GameObject* row, int wrapIndex, int index);
@@ -157,10 +158,16 @@ class GUINpcShopWindow : public GUIWindow {
  public:
   void onCreate() override;
   void onInitialize() override;
+  // The goods come with the typed show (ShowGoods); a show by a parameter
+  // list shows the window as it was.
   void onShow(const ObjectArray& Param) override;
   bool onBack() override;
   void UpdateGoods(int32_t count);
   GUINpcShop_BaseFrm* Script();
+
+  // Shows the shop window of the NPC's kind with its goods; a kind without a
+  // shop window shows nothing (null).
+  static GUINpcShopWindow* ShowGoods(Type_NPC shop, std::vector<int32_t> products, int32_t secondsLeft);
 
  protected:
   explicit GUINpcShopWindow(int32_t npc) : m_NPCINDEX(npc) {}

@@ -14,19 +14,12 @@
 #include "ui/forge/GDrawSupport.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/framework/GUIParam.h"
 #include "ui/widgets/texture/GUITextureUtil.h"
 
-void GUIRandomItemOpen::onShow(const ObjectArray& Param) {
+void GUIRandomItemOpen::onShow(const ObjectArray& /*Param*/) {
   GUIWndBase::onShow({});
   GDrawSupport::PauseMusic(true);
   m_ItemInfo.clear();
-  m_Data.clear();
-  if (Param.size() > 0)
-    if (const auto* rewards = std::any_cast<std::vector<GRewardInfo>>(&Param[0])) m_Data = *rewards;
-  int64_t value = 0;
-  if (Param.size() > 1 && GUIParam::ToInt64(Param[1], value)) m_ItemSlot = static_cast<int32_t>(value);
-  if (Param.size() > 2 && GUIParam::ToInt64(Param[2], value)) m_OpenCount = static_cast<int32_t>(value);
 
   GItemMgr* items = GItemMgr::Get();
   const DBC_Item* box = items ? DBC_Item::GetById(items->UseBoxItemId) : nullptr;
@@ -41,6 +34,12 @@ void GUIRandomItemOpen::onShow(const ObjectArray& Param) {
   isStart = true;
   // Nothing to roll: the first frame goes to the flash.
   if (m_ItemInfo.empty()) m_Tick = m_MaxTick;
+}
+
+void GUIRandomItemOpen::SetInfo(std::vector<GRewardInfo> rewards, int32_t itemSlot, int32_t count) {
+  m_Data = std::move(rewards);
+  m_ItemSlot = itemSlot;
+  m_OpenCount = count;
 }
 
 void GUIRandomItemOpen::onUpdate() {
@@ -88,4 +87,14 @@ void GUIWndRandomItemOpen::onCreate() {
   m_bModal = true;
   m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("RandomBox_ItemOpen"));
   GUIWindow::onCreate();
+}
+
+GUIWndRandomItemOpen* GUIWndRandomItemOpen::ShowRoulette(std::vector<GRewardInfo> rewards, int32_t itemSlot,
+                                                         int32_t count) {
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUIWndRandomItemOpen>([rewards = std::move(rewards), itemSlot, count](GUIWndRandomItemOpen& wnd) {
+    if (GUIRandomItemOpen* part = wnd.GetChildWnd<GUIRandomItemOpen>()) part->SetInfo(rewards, itemSlot, count);
+    wnd.GUIWindow::onShow({});
+  });
 }

@@ -33,8 +33,10 @@ class GUIRandomItemOpen : public GUIWndBase {
 
   float m_MaxTick = 3.0f;
 
-  // Param[0] the rewards, Param[1] the box slot, Param[2] the number of boxes.
+  // The roulette of the box set by SetInfo starts.
   void onShow(const ObjectArray& Param) override;
+  // The rewards, the box's slot and the number of boxes opened, for the next show.
+  void SetInfo(std::vector<GRewardInfo> rewards, int32_t itemSlot, int32_t count);
   void onUpdate() override;
   void onClose() override;
   // Bound in the template: ends the roulette at once.
@@ -60,5 +62,7 @@ class GUIRandomItemOpen : public GUIWndBase {
 class GUIWndRandomItemOpen : public GUIWindow {
  public:
   void onCreate() override;
+  // Shows the roulette of the box opened.
+  static GUIWndRandomItemOpen* ShowRoulette(std::vector<GRewardInfo> rewards, int32_t itemSlot, int32_t count);
   bool onBack() override { return true; }
 };

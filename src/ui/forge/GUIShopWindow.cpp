@@ -334,18 +334,27 @@ void GUIShopWindow::onInitialize() {
 
 void GUIShopWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
+  int64_t value = 0;
+  if (Param.size() != 1 || !GUIParam::ToInt64(Param[0], value)) value = 0;
+  Begin(static_cast<Type_ShopTab>(value), Param.size() <= 1);
+}
+
+GUIShopWindow* GUIShopWindow::ShowTab(Type_ShopTab tab) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUIShopWindow>([tab](GUIShopWindow& wnd) {
+    wnd.GUIWindow::onShow({});
+    wnd.Begin(tab, true);
+  });
+}
+
+void GUIShopWindow::Begin(Type_ShopTab tab, bool banners) {
   if (GNoticePopupMgr* notices = GNoticePopupMgr::Get()) notices->SetPause<GUIShopWindow>(true);
   GCUtil::TopBarCtrl(this);
   m_OpenedTime = Now();
   m_Category = Type_ShopTab::Equip;
-  int64_t value = 0;
-  if (Param.size() == 1) {
-    if (const auto* tab = std::any_cast<Type_ShopTab>(&Param[0])) value = static_cast<int64_t>(*tab);
-    else GUIParam::ToInt64(Param[0], value);
-    if (value > static_cast<int64_t>(Type_ShopTab::None) && value < static_cast<int64_t>(Type_ShopTab::Max))
-      m_Category = static_cast<Type_ShopTab>(value);
-  }
-  if (Param.size() <= 1) {
+  if (tab > Type_ShopTab::None && tab < Type_ShopTab::Max) m_Category = tab;
+  if (banners) {
     if (GUIGeneralShop_ADBar* bar = m_ADLeft.Get()) bar->Begin();
     if (GUIGeneralShop_ADBar* bar = m_ADRight.Get()) bar->Begin();
   }

@@ -121,8 +121,13 @@ class GUIShopWindow : public GUIWindow {
  public:
   void onCreate() override;
   void onInitialize() override;
+  // The parameter list [tab] (a number) opens on that tab; the typed show
+  // comes to the same code.
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
+
+  // Shows the shop on `tab` (equipment for a value outside the tabs).
+  static GUIShopWindow* ShowTab(Type_ShopTab tab);
 
   // Selects the tab of the category (a Type_ShopTab value).
   void UpdateData(int32_t category);
@@ -137,6 +142,8 @@ class GUIShopWindow : public GUIWindow {
 
  private:
   bool CachingTable();
+  // What a show does after the base show: `banners` starts the banner bars.
+  void Begin(Type_ShopTab tab, bool banners);
   void UpdateTab(int index);
   void GoodsScrollViewUpdateItem(engine::GameObject* row, int wrapIndex, int dataIndex);
 

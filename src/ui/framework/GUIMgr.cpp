@@ -142,13 +142,20 @@ std::vector<GUIWindowBase*> GUIMgr::LayerWindows(eZLayer layer) const {
 // -- showing
 
 void GUIMgr::ShowUI(GUIWindowBase* wnd, ShowFunc Func, ObjectArray Param) {
+  StartShow(wnd, std::move(Func), std::move(Param), OpenFunc{});
+}
+
+void GUIMgr::OpenUI(GUIWindowBase* wnd, OpenFunc open) { StartShow(wnd, ShowFunc{}, ObjectArray{}, std::move(open)); }
+
+void GUIMgr::StartShow(GUIWindowBase* wnd, ShowFunc Func, ObjectArray Param, OpenFunc Open) {
   if (engine::IsNullOrDestroying(wnd) || IsShowPending(wnd)) return;
   m_mapDoShowRoutine.erase(wnd);
-  engine::Coroutine routine = StartCoroutine(_DoShow(engine::Ref<GUIWindowBase>(wnd), std::move(Func), std::move(Param)));
+  engine::Coroutine routine =
+      StartCoroutine(_DoShow(engine::Ref<GUIWindowBase>(wnd), std::move(Func), std::move(Param), std::move(Open)));
   if (routine && !routine.IsDone()) m_mapDoShowRoutine[wnd] = routine;
 }
 
-engine::Routine GUIMgr::_DoShow(engine::Ref<GUIWindowBase> ref, ShowFunc Func, ObjectArray Param) {
+engine::Routine GUIMgr::_DoShow(engine::Ref<GUIWindowBase> ref, ShowFunc Func, ObjectArray Param, OpenFunc Open) {
   GUIWindowBase* wnd = ref.Get();
   if (!wnd) co_return;
   engine::GameObject* visible = m_RootVisible.Get();
@@ -171,7 +178,9 @@ engine::Routine GUIMgr::_DoShow(engine::Ref<GUIWindowBase> ref, ShowFunc Func, O
   VisibilityPass(nullptr);
   if (wnd->HaveBlackPanel()) BlackPanelPass(nullptr);
 
-  if (Func) {
+  if (Open) {
+    Open(wnd);
+  } else if (Func) {
     wnd->onShow({});
     Func(wnd, Param);
   } else {

@@ -93,6 +93,18 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   }
   void ShowUI(GUIWindowBase* wnd) { ShowUI(wnd, ShowFunc{}, ObjectArray{}); }
   void ShowUI(GUIWindowBase* wnd, ShowFunc Func, ObjectArray Param);
+  // A typed show: the window is loaded and shown as ShowUI does, and once it
+  // is ready `open` runs in the place of its onShow(Param). `open` calls the
+  // window's own typed show, which shows it as onShow does with a parameter
+  // list (the list's entry reads the list and comes to the same code).
+  using OpenFunc = std::function<void(GUIWindowBase* wnd)>;
+  template <class T, class F>
+  T* OpenUI(F open) {
+    T* wnd = LoadUI<T>();
+    OpenUI(wnd, [open = std::move(open)](GUIWindowBase* w) { open(*static_cast<T*>(w)); });
+    return wnd;
+  }
+  void OpenUI(GUIWindowBase* wnd, OpenFunc open);
 
   template <class T>
   T* GetUI() const {
@@ -203,7 +215,8 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   GUIWindowBase* CreateWindow(std::type_index type, const std::string& className,
                               const std::function<GUIWindowBase*(engine::Transform*, const std::string&)>& make,
                               bool registered);
-  engine::Routine _DoShow(engine::Ref<GUIWindowBase> wnd, ShowFunc Func, ObjectArray Param);
+  void StartShow(GUIWindowBase* wnd, ShowFunc Func, ObjectArray Param, OpenFunc Open);
+  engine::Routine _DoShow(engine::Ref<GUIWindowBase> wnd, ShowFunc Func, ObjectArray Param, OpenFunc Open);
   engine::Routine _DOBlockEvent(float seconds);
   void StopPendingShow(const GUIWindowBase* wnd);
   void SortLayer(eZLayer layer);

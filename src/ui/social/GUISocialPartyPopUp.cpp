@@ -8,6 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "net/GTCPSender.h"
+#include "player/GDataWindows.h"
 #include "player/social/GPartyMgr.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
@@ -25,10 +26,6 @@ std::string Format(const std::string& base, const std::string& name) {
 }
 
 bool ModeOf(const std::any& value, GPartyMgr::eShowType& mode) {
-  if (const auto* m = std::any_cast<GPartyMgr::eShowType>(&value)) {
-    mode = *m;
-    return true;
-  }
   int64_t n = 0;
   if (!GUIParam::ToInt64(value, n)) return false;
   mode = static_cast<GPartyMgr::eShowType>(n);
@@ -193,24 +190,38 @@ GUIPartyInvite* GUISocialPartyPopUp::Part() {
 
 void GUISocialPartyPopUp::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
-  GPartyMgr::eShowType mode{};
-  if (Param.empty() || !ModeOf(Param[0], mode)) {
+  PartyPopupArgs args;
+  if (Param.empty() || !ModeOf(Param[0], args.mode)) {
     GLog::LogWarning("This Show must have Params");
     return;
   }
+  int64_t id = 0;
+  if (Param.size() >= 3 && GUIParam::ToString(Param[1], args.name) && GUIParam::ToInt64(Param[2], id))
+    args.playerId = static_cast<uint32_t>(id);
+  Begin(args);
+}
+
+GUISocialPartyPopUp* GUISocialPartyPopUp::ShowInvite(const PartyPopupArgs& args) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUISocialPartyPopUp>([args](GUISocialPartyPopUp& wnd) {
+    wnd.GUIWindow::onShow({});
+    wnd.Begin(args);
+  });
+}
+
+void GUISocialPartyPopUp::Begin(const PartyPopupArgs& args) {
   GUIPartyInvite* part = Part();
   if (!part) return;
-  std::string name;
-  int64_t id = 0;
-  switch (mode) {
+  switch (args.mode) {
     case GPartyMgr::eShowType::InitInviteRecv:
     case GPartyMgr::eShowType::InitInviteSend:
-      if (Param.size() < 3 || !GUIParam::ToString(Param[1], name) || !GUIParam::ToInt64(Param[2], id)) {
+      if (!args.playerId) {
         GLog::LogWarning("This Show must have Params");
         return;
       }
-      if (mode == GPartyMgr::eShowType::InitInviteRecv) part->InitInviteRecv(name, static_cast<uint32_t>(id));
-      else part->InitInvite(name, static_cast<uint32_t>(id));
+      if (args.mode == GPartyMgr::eShowType::InitInviteRecv) part->InitInviteRecv(args.name, *args.playerId);
+      else part->InitInvite(args.name, *args.playerId);
       break;
     case GPartyMgr::eShowType::InitInviteWait: part->InitInviteWait(); break;
   }

@@ -22,6 +22,8 @@
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUIWndBase.h"
 
+struct PartyPopupArgs;
+
 class GUIKavraFont;
 namespace engine {
 class Sprite;
@@ -81,11 +83,19 @@ class GUISocialPartyPopUp : public GUIWindow {
  public:
   void onCreate() override;
   void onInitialize() override;
+  // [mode number, the other player's name, that player's id]; the typed show
+  // comes to the same code.
   void onShow(const ObjectArray& Param) override;
   bool onBack() override;
   GUIPartyInvite* Part();
 
+  // Shows the popup in its mode; an invitation sent or received needs the
+  // other player's id.
+  static GUISocialPartyPopUp* ShowInvite(const PartyPopupArgs& args);
+
  private:
+  void Begin(const PartyPopupArgs& args);
+
   engine::Ref<GUIPartyInvite> m_Ctrl;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/forge/GUIRandomCardStep3.h"
 #include "ui/forge/GUIRandomItemOpen.h"
 #include "ui/forge/GUIRandomItemResult.h"
+#include "ui/forge/GUINpcShopWindow.h"
 #include "ui/forge/GUIShopWindow.h"
 #include "ui/forge/GUIWndCompareCardPackPopup.h"
 #include "ui/framework/GUIEffect.h"
@@ -16,6 +17,9 @@
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/items/GUIWndCompareNewItemPopup.h"
 #include "ui/lobby/GUIWndPreprocess.h"
+#include "ui/social/rank/GUIRankingWindow.h"
+#include "ui/social/GUISocialMainWindow.h"
+#include "ui/social/GUISocialPartyPopUp.h"
 #include "ui/social/GUISocialPartyWindow.h"
 #include "ui/social/guild/GUIWindowGGuild.h"
 #include "ui/social/rank/GUIWndRankBase.h"
@@ -25,7 +29,6 @@
 namespace {
 
 constexpr const char* kShopWindow = "GUIShopWindow";
-constexpr const char* kRankingWindow = "GUIRankingWindow";
 constexpr const char* kChatWindow = "GUIWindowChatWindow";
 constexpr const char* kPartyPopup = "GUISocialPartyPopUp";
 constexpr const char* kEntryPopup = "GUIEntryCommonPopUpWindow";
@@ -56,7 +59,7 @@ bool GUIDataWindows::IsShopVisible() { return GSeams::Windows().IsWindowVisible(
 
 bool GUIDataWindows::IsShopLoaded() { return Made<GUIShopWindow>(true) != nullptr; }
 
-void GUIDataWindows::ShowShop(const ShopWindowArgs& args) { GSeams::Windows().ShowWindow(kShopWindow, {args.tab}); }
+void GUIDataWindows::ShowShop(const ShopWindowArgs& args) { GUIShopWindow::ShowTab(args.tab); }
 
 void GUIDataWindows::RefreshShop(Type_ShopTab tab) {
   if (GUIShopWindow* window = Made<GUIShopWindow>(true)) window->UpdateData(static_cast<int32_t>(tab));
@@ -67,14 +70,7 @@ void GUIDataWindows::UpdateShopSlot(int32_t goodsId) {
 }
 
 void GUIDataWindows::ShowNpcShop(const NpcShopWindowArgs& args) {
-  const char* window = nullptr;
-  switch (args.shop) {
-    case Type_NPC::NPC_RelictBox: window = "GUINpcShopLegacyWindow"; break;
-    case Type_NPC::NPC_SecretShop: window = "GUINpcShopSecretWindow"; break;
-    case Type_NPC::NPC_Adamantium: window = "GUINpcShopAdamantiumWindow"; break;
-    default: return;
-  }
-  GSeams::Windows().ShowWindow(window, {args.shop, args.products, args.secondsLeft});
+  GUINpcShopWindow::ShowGoods(args.shop, args.products, args.secondsLeft);
 }
 
 void GUIDataWindows::ShowCharacterEquipment() {
@@ -88,16 +84,13 @@ void GUIDataWindows::ShowCardInventory() {
 // ---------------------------------------------------------------- social
 
 void GUIDataWindows::ShowRanking(const RankingWindowArgs& args) {
-  if (args.fade) return GSeams::Windows().FadeWindow(kRankingWindow, {args.type});
-  GSeams::Windows().ShowWindow(kRankingWindow, {args.type});
+  if (args.fade) return GUIRankingWindow::FadeRank(args.type);
+  GUIRankingWindow::ShowRank(args.type);
 }
 
 bool GUIDataWindows::IsChatVisible() { return GSeams::Windows().IsWindowVisible(kChatWindow); }
 
-void GUIDataWindows::ShowPartyPopup(const PartyPopupArgs& args) {
-  if (!args.playerId) return GSeams::Windows().ShowWindow(kPartyPopup, {args.mode, args.name});
-  GSeams::Windows().ShowWindow(kPartyPopup, {args.mode, args.name, *args.playerId});
-}
+void GUIDataWindows::ShowPartyPopup(const PartyPopupArgs& args) { GUISocialPartyPopUp::ShowInvite(args); }
 
 void GUIDataWindows::ClosePartyPopup() { GSeams::Windows().CloseWindow(kPartyPopup); }
 
@@ -109,7 +102,9 @@ bool GUIDataWindows::CoversPartyInvite() {
   return false;
 }
 
-void GUIDataWindows::ShowSocialMain() { GSeams::Windows().ShowWindow("GUISocialMainWindow", {}); }
+void GUIDataWindows::ShowSocialMain() {
+  if (GUIMgr* ui = Windows()) ui->ShowUI<GUISocialMainWindow>();
+}
 
 void GUIDataWindows::RefreshPartyViews() {
   GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
@@ -156,8 +151,7 @@ void GUIDataWindows::PlayRandomBoxEffect(std::function<void()> onComplete) {
 }
 
 void GUIDataWindows::ShowRandomItemOpen(const RandomItemArgs& args) {
-  if (GUIMgr* ui = GUIMgr::Get())
-    ui->ShowUI<GUIWndRandomItemOpen>(ObjectArray{args.rewards, args.itemSlot, args.count});
+  GUIWndRandomItemOpen::ShowRoulette(args.rewards, args.itemSlot, args.count);
 }
 
 void GUIDataWindows::ShowRandomItemResult(const RandomItemArgs& args) {

@@ -1,9 +1,10 @@
 #pragma once
 // The windows the data managers ask for (player/GDataWindows.h), as the
-// interface's window manager shows them: windows of another folder are opened
-// by class name (GSeams::Windows()) with the lists their shows read, the rest
-// directly. Without a window manager (before it is made, after it is gone)
-// the calls do nothing. Bound at start-up by RegisterWidgetHooks.
+// interface's window manager shows them: each window through its typed show.
+// Whether a window of another folder is visible, and its closing, go by class
+// name (GSeams::Windows()). Without a window manager (before it is made,
+// after it is gone) the calls do nothing. Bound at start-up by
+// RegisterWidgetHooks.
 
 #include "player/GDataWindows.h"
 

@@ -8,11 +8,14 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "support/GameCamera.h"
 #include "support/UITest.h"
+#include "ui/forge/GUINpcShopWindow.h"
 #include "ui/forge/GUIShopWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIDataWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,9 +51,10 @@ class GShopMgrTest : public playertest::PlayerTest {
         (9001301, 'System_Main_ContentsReady', '', 16400002, '', 'FFFFFF', 0);
       INSERT INTO "Lang_UIString_Kor" VALUES (16400001, '구매 완료'), (16400002, '준비 중');)";
   }
-  // The windows the shop opens: the general shop with its tab, NPC shops with
-  // their kind, products and seconds left.
-  struct Windows : GWindowSeam {
+  // The windows the shop opens, through the interface's own typed shows: the
+  // general shop with its tab, NPC shops with their kind, products and seconds
+  // left, each by the class of the window shown.
+  struct Windows : GUIDataWindows {
     struct Shown {
       std::string name;
       Type_ShopTab tab = Type_ShopTab::None;
@@ -60,15 +64,15 @@ class GShopMgrTest : public playertest::PlayerTest {
     };
     std::vector<Shown> shown;
     bool visible = false;
-    void ShowWindow(std::string_view window, const ObjectArray& p) override {
-      Shown s{std::string(window)};
-      if (const auto* tab = p.size() > 0 ? std::any_cast<Type_ShopTab>(&p[0]) : nullptr) s.tab = *tab;
-      if (const auto* shop = p.size() > 0 ? std::any_cast<Type_NPC>(&p[0]) : nullptr) s.shop = *shop;
-      if (const auto* ids = p.size() > 1 ? std::any_cast<std::vector<int32_t>>(&p[1]) : nullptr) s.products = *ids;
-      if (const auto* left = p.size() > 2 ? std::any_cast<int32_t>(&p[2]) : nullptr) s.left = *left;
-      shown.push_back(std::move(s));
+    void ShowShop(const ShopWindowArgs& args) override {
+      if (GUIShopWindow* wnd = GUIShopWindow::ShowTab(args.tab))
+        shown.push_back(Shown{wnd->gameObject()->GetName(), args.tab});
     }
-    bool IsWindowVisible(std::string_view window) override { return visible && window == "GUIShopWindow"; }
+    void ShowNpcShop(const NpcShopWindowArgs& args) override {
+      if (GUINpcShopWindow* wnd = GUINpcShopWindow::ShowGoods(args.shop, args.products, args.secondsLeft))
+        shown.push_back(Shown{wnd->gameObject()->GetName(), Type_ShopTab::None, args.shop, args.products, args.secondsLeft});
+    }
+    bool IsShopVisible() override { return visible; }
   };
   void SetUp() override {
     PlayerTest::SetUp();
@@ -76,7 +80,7 @@ class GShopMgrTest : public playertest::PlayerTest {
     testsupport::InstallInterfaceTemplates();
     ASSERT_NE(GGameCameraManager::Get(), nullptr);
     ASSERT_NE(GUIMgr::Get()->LoadUI<GUIShopWindow>(), nullptr);
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
+    GDataWindows::Bind(std::shared_ptr<GDataWindows>(&windows, [](GDataWindows*) {}));
     SetSimulatedServer(false);
     ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   }

@@ -21,6 +21,7 @@
 #include "player/social/GPartyMgr.h"
 #include "player/social/GRankMgr.h"
 #include "support/PlayingTutorial.h"
+#include "ui/widgets/GUIDataWindows.h"
 
 namespace {
 
@@ -52,9 +53,26 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
         (16200005, '파티장만 초대할 수 있습니다.'), (16200006, '시즌 정산 중'),
         (16200007, '우편으로 보상을 보냈습니다.'), (16200008, '이미 받은 보상입니다.'), (16200009, '이미 파티에 있습니다.');)";
   }
+  // The popups and the ranking the models ask for, as the typed requests they
+  // make; the rest of the windows go by class name through the fixture.
+  struct DataWindows : GUIDataWindows {
+    std::vector<std::string>* log = nullptr;
+    void ShowPartyPopup(const PartyPopupArgs& args) override {
+      const char* mode = args.mode == ePartyPopupMode::InitInviteSend   ? "send"
+                         : args.mode == ePartyPopupMode::InitInviteRecv ? "received"
+                                                                        : "wait";
+      log->push_back(std::string("party popup ") + mode + " " + args.name +
+                     (args.playerId ? " " + std::to_string(*args.playerId) : ""));
+    }
+    void ShowRanking(const RankingWindowArgs& args) override {
+      log->push_back(std::string(args.fade ? "fade" : "show") + " ranking " + std::to_string(static_cast<int>(args.type)));
+    }
+  };
   void SetUp() override {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    dataWindows.log = &windows;
+    GDataWindows::Bind(std::shared_ptr<GDataWindows>(&dataWindows, [](GDataWindows*) {}));
     player.Name = "나";
     GPartyMgr::Get()->GetPartyCtrl().Initialize(kMe, "나");
   }
@@ -91,6 +109,7 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
 
   std::string visible;
   size_t m_boxesSeen = 0;
+  DataWindows dataWindows;
 };
 
 // ---------------------------------------------------------------- mail
@@ -196,7 +215,7 @@ TEST_F(SocialModelsTest, InvitingLeavingAndBeingKicked) {
   // Without a party anyone may invite; the confirmation popup opens.
   Party().Send_GroupInvite(2, "B");
   EXPECT_EQ(Party().TargetName, "B");
-  EXPECT_EQ(windows.back(), "show GUISocialPartyPopUp 3");
+  EXPECT_EQ(windows.back(), "party popup send B 2");
   // In a party led by someone else: refused, the target stays.
   Party().Recv_GroupUpdate(Group(2, {Member(kMe, "나"), Member(2, "B")}));
   NewBoxes();
@@ -227,7 +246,7 @@ TEST_F(SocialModelsTest, AnInvitationThatCannotBeShownIsDeclinedAtOnce) {
   invite.Target = kMe;
   invite.LeaderName = "B";
   Party().Recv_GroupInvite(invite);
-  EXPECT_EQ(windows.back(), "show GUISocialPartyPopUp 3");
+  EXPECT_EQ(windows.back(), "party popup received B 2");
   EXPECT_TRUE(requests.empty());
   testsupport::SetFieldAutoPlay(true);
   windows.clear();
@@ -260,6 +279,8 @@ TEST_F(SocialModelsTest, DisplayRanksAreDenseInListOrder) {
 }
 
 TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
+  const std::string arenaKind = std::to_string(static_cast<int>(RankType::Arena));
+  const std::string kFadeArena = "fade ranking " + arenaKind, kShowArena = "show ranking " + arenaKind;
   GRankMgr& ranks = *GRankMgr::Get();
   engine::DateTime now(2016, 3, 7, 9, 0, 0);
   engine::DeviceClock::SetSource([&] { return now; }, engine::TimeSpan());
@@ -270,7 +291,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   arena->CanReward = true;
   arena->SeasonLeftTime = 3600;
   EXPECT_TRUE(ranks.LoadData(RankType::Arena, arena));
-  EXPECT_EQ(windows.back(), "fade GUIRankingWindow 1");  // the requested record fades the window in
+  EXPECT_EQ(windows.back(), kFadeArena);  // the requested record fades the window in
   EXPECT_EQ(ranks.GetInfo(RankType::Arena, 1)->Ranking, 2);
   EXPECT_EQ(ranks.GetInfo(RankType::Arena, 2), nullptr);
   EXPECT_TRUE(ranks.IsReward(RankType::Arena, Reward_Type::RewardRank));
@@ -279,7 +300,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   requests.clear();
   ranks.OpenRankingWindows(RankType::Arena);
   EXPECT_TRUE(requests.empty());
-  EXPECT_EQ(windows.back(), "show GUIRankingWindow 1");
+  EXPECT_EQ(windows.back(), kShowArena);
   EXPECT_FALSE(ranks.LoadData(RankType::Arena, std::shared_ptr<NDRankArena>()));  // no record: nothing changes
   EXPECT_TRUE(ranks.HasData(RankType::Arena));
 
@@ -308,7 +329,7 @@ TEST_F(SocialModelsTest, RankingRepliesRewardsAndTheSeasonText) {
   ranks.ClearData();
   windows.clear();
   EXPECT_TRUE(ranks.LoadData(RankType::Arena, arena));
-  EXPECT_EQ(windows, (std::vector<std::string>{"fade GUIRankingWindow 1"}));
+  EXPECT_EQ(windows, (std::vector<std::string>{kFadeArena}));
   engine::DeviceClock::Reset();
 }
 
@@ -322,7 +343,7 @@ TEST_F(SocialModelsTest, InvitingSomeoneAlreadyInMyPartyIsRefusedWithItsOwnMessa
   EXPECT_EQ(Party().TargetName, "");
   // Someone else: the confirmation popup.
   Party().Send_GroupInvite(3, "C");
-  EXPECT_EQ(windows, (std::vector<std::string>{"show GUISocialPartyPopUp 3"}));
+  EXPECT_EQ(windows, (std::vector<std::string>{"party popup send C 3"}));
   EXPECT_EQ(Party().TargetName, "C");
 }
 
@@ -350,7 +371,7 @@ TEST_F(SocialModelsTest, EachBusyStateDeclinesAnInvitationInsteadOfShowingIt) {
     requests.clear();
     Party().Recv_GroupInvite(invite);
     if (c.shown) {
-      EXPECT_EQ(windows, (std::vector<std::string>{"show GUISocialPartyPopUp 3"}));
+      EXPECT_EQ(windows, (std::vector<std::string>{"party popup received B 2"}));
       EXPECT_TRUE(requests.empty());
     } else {
       EXPECT_TRUE(windows.empty());

@@ -31,7 +31,7 @@ class NpcShopTest : public drawtest::DrawWindowsTest {
  protected:
   template <class W>
   GUINpcShop_BaseFrm* OpenNpc(Type_NPC kind, std::vector<int32_t> ids, int32_t seconds) {
-    auto* wnd = Show<W>(ObjectArray{kind, ids, seconds});
+    auto* wnd = dynamic_cast<W*>(Opened(GUINpcShopWindow::ShowGoods(kind, std::move(ids), seconds)));
     Step(2, kFrame);
     return wnd ? wnd->Script() : nullptr;
   }

@@ -113,7 +113,7 @@ TEST_F(ShopServerTest, APurchaseWithMileageCarriesTheChoiceAndIsRecorded) {
 
 TEST_F(ShopServerTest, AnNpcPurchaseIsCountedOnItsRow) {
   GUserDataMgr::Get()->Gold = 1000;
-  auto* wnd = Show<GUINpcShopSecretWindow>(ObjectArray{Type_NPC::NPC_SecretShop, std::vector<int32_t>{7201}, 60});
+  auto* wnd = Opened(GUINpcShopWindow::ShowGoods(Type_NPC::NPC_SecretShop, {7201}, 60));
   Step(2);
   auto rows = wnd->gameObject()->GetComponentsInChildren<GUINpcShop_SecretSlot>(true);
   ASSERT_FALSE(rows.empty());

@@ -22,6 +22,12 @@ namespace {
 
 class ShopWindowsTest : public drawtest::DrawWindowsTest {
  protected:
+  GUIShopWindow* OpenShop(Type_ShopTab tab) {
+    auto* wnd = Opened(GUIShopWindow::ShowTab(tab));
+    Step(2, kFrame);
+    return wnd;
+  }
+  // By the parameter list, as the window framework shows it.
   GUIShopWindow* OpenShop(ObjectArray params) {
     auto* wnd = Show<GUIShopWindow>(std::move(params));
     Step(2, kFrame);
@@ -41,7 +47,7 @@ class ShopWindowsTest : public drawtest::DrawWindowsTest {
 };
 
 TEST_F(ShopWindowsTest, EachTabListsTheGoodsOfTheDevicesOSColumnAndABadParameterOpensEquipment) {
-  GUIShopWindow* shop = OpenShop({Type_ShopTab::Gold});
+  GUIShopWindow* shop = OpenShop(Type_ShopTab::Gold);
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->Category(), Type_ShopTab::Gold);
   EXPECT_EQ(shop->GeneralItems(), (std::vector<int32_t>{100, 7107}));
@@ -49,24 +55,34 @@ TEST_F(ShopWindowsTest, EachTabListsTheGoodsOfTheDevicesOSColumnAndABadParameter
   EXPECT_EQ(shop->GeneralItems(), (std::vector<int32_t>{7101, 7102, 7103}));
   shop->UpdateData(static_cast<int32_t>(Type_ShopTab::Crystal));  // the in-app goods
   EXPECT_EQ(shop->GeneralItems(), (std::vector<int32_t>{200, 300}));
-  for (ObjectArray params : {ObjectArray{Type_ShopTab::None}, ObjectArray{Type_ShopTab::Max}, ObjectArray{},
-                             ObjectArray{Type_ShopTab::Card, 1}}) {
+  for (ObjectArray params : {ObjectArray{static_cast<int32_t>(Type_ShopTab::None)},
+                             ObjectArray{static_cast<int32_t>(Type_ShopTab::Max)}, ObjectArray{std::string("x")},
+                             ObjectArray{}, ObjectArray{static_cast<int32_t>(Type_ShopTab::Card), 1}}) {
     mgr->CloseUI<GUIShopWindow>(false);
     Step(2);
     shop = OpenShop(params);
     EXPECT_EQ(shop->Category(), Type_ShopTab::Equip);
     EXPECT_EQ(shop->ADLeft()->IsStart(), params.size() <= 1);
   }
+  for (Type_ShopTab tab : {Type_ShopTab::None, Type_ShopTab::Max}) {
+    mgr->CloseUI<GUIShopWindow>(false);
+    Step(2);
+    EXPECT_EQ(OpenShop(tab)->Category(), Type_ShopTab::Equip);
+  }
+  // A number in the list names the tab.
+  mgr->CloseUI<GUIShopWindow>(false);
+  Step(2);
+  EXPECT_EQ(OpenShop(ObjectArray{static_cast<int32_t>(Type_ShopTab::Gold)})->Category(), Type_ShopTab::Gold);
   // Another OS column: a new window caches its own goods.
   mgr->CloseUI<GUIShopWindow>(true);
   m_engine->settings().platform = engine::RuntimePlatform::OSXPlayer;
-  shop = OpenShop({Type_ShopTab::Equip});
+  shop = OpenShop(Type_ShopTab::Equip);
   EXPECT_EQ(shop->GeneralItems(), (std::vector<int32_t>{7106}));
   EXPECT_TRUE(shop->ADLeft()->Datas().empty());
 }
 
 TEST_F(ShopWindowsTest, TheBannersTurnEveryFiveSecondsAndATapOnAnIndicatorShowsItsBanner) {
-  GUIShopWindow* shop = OpenShop({Type_ShopTab::Equip});
+  GUIShopWindow* shop = OpenShop(Type_ShopTab::Equip);
   GUIGeneralShop_ADBar* left = shop->ADLeft();
   ASSERT_EQ(left->Datas().size(), 3u);
   EXPECT_EQ(left->m_Sprite->spriteName(), "Banner_01");
@@ -82,7 +98,7 @@ TEST_F(ShopWindowsTest, TheBannersTurnEveryFiveSecondsAndATapOnAnIndicatorShowsI
 }
 
 TEST_F(ShopWindowsTest, ALimitShowsWhatIsLeftAndSoldOutOnceTheRecordsReachIt) {
-  GUIShopWindow* shop = OpenShop({Type_ShopTab::Equip});
+  GUIShopWindow* shop = OpenShop(Type_ShopTab::Equip);
   GUIGeneralShop_HitSlot* row = Row(*shop);
   ASSERT_NE(row, nullptr);
   struct Case {
@@ -111,7 +127,7 @@ TEST_F(ShopWindowsTest, ALimitShowsWhatIsLeftAndSoldOutOnceTheRecordsReachIt) {
 }
 
 TEST_F(ShopWindowsTest, FreePurchasesCountDownOnTheRealClockToTheirFreeFace) {
-  GUIShopWindow* shop = OpenShop({Type_ShopTab::Card});
+  GUIShopWindow* shop = OpenShop(Type_ShopTab::Card);
   GUIGeneralShop_HitSlot* row = Row(*shop);
   ASSERT_NE(row, nullptr);
   row->SetValue({7104, 0, 10.0f});  // a cooldown of 10 s left

@@ -205,6 +205,23 @@ TEST_F(GUIMgrTest, ASecondShowWhileTheFirstIsPendingIsDropped) {
   EXPECT_EQ(callbacks, 1);
 }
 
+TEST_F(GUIMgrTest, ATypedShowRunsInThePlaceOfOnShowOnceTheWindowIsReady) {
+  Win<0>::config = [](GUIWindowBase& w) { w.m_listPrefabPath.push_back("UI/Test_Content"); };
+  Win<0>* opened = nullptr;
+  auto* w = mgr->OpenUI<Win<0>>([&](Win<0>& wnd) {
+    opened = &wnd;
+    g_log.push_back("open");
+  });
+  EXPECT_TRUE(mgr->IsShowPending(w));
+  EXPECT_EQ(opened, nullptr);
+  // A second show while the typed one is pending is dropped, like any other.
+  mgr->ShowUI<Win<0>>(ObjectArray{1});
+  StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
+  EXPECT_EQ(opened, w);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"open"}));  // neither the window's nor its parts' onShow
+  EXPECT_EQ(w->transform()->parent(), mgr->RootVisible()->transform());
+}
+
 TEST_F(GUIMgrTest, ACoveringWindowHidesAllButThreeDWindowsBehindItAndTurnsTheCameraOff) {
   Win<0>::config = uitest::Layer(eZLayer::eBottom);
   Win<1>::config = [](GUIWindowBase& w) {

@@ -47,6 +47,12 @@ class ItemWindowsTest : public playertest::PlayerTest {
     StepUntil([&] { return !mgr->IsShowPending(wnd); }, 10);
     return wnd;
   }
+  // Steps until the show of a window opened by its typed show has run.
+  template <class T>
+  T* Opened(T* wnd) {
+    StepUntil([&] { return !mgr->IsShowPending(wnd); }, 10);
+    return wnd;
+  }
   // The requests sent since the last call, as "OP body".
   std::vector<std::string> TakeRequests() {
     std::vector<std::string> out;

@@ -180,7 +180,7 @@ TEST_F(PartyWindowsTest, AReceivedInvitationCountsTenSecondsOfRealTimeAndIsAnswe
 TEST_F(PartyWindowsTest, TheBackKeyClosesThePopupInEveryModeAndSendsNothing) {
   for (auto mode : {GPartyMgr::eShowType::InitInviteSend, GPartyMgr::eShowType::InitInviteRecv,
                     GPartyMgr::eShowType::InitInviteWait}) {
-    mgr->ShowUI<GUISocialPartyPopUp>(ObjectArray{mode, std::string("Eve"), 9u});
+    GUISocialPartyPopUp::ShowInvite({mode, "Eve", 9u});
     ASSERT_NE(WaitForPopup(), nullptr);
     EXPECT_FALSE(mgr->GetUI<GUISocialPartyPopUp>()->onBack());
     Step(2);

@@ -1,6 +1,8 @@
 #include "ui/social/rank/GUIRankingWindow.h"
 
 #include <any>
+#include <limits>
+#include <utility>
 
 #include "core/ExtensionsClass.h"
 #include "core/GLog.h"
@@ -8,15 +10,15 @@
 #include "player/RankType.h"
 #include "player/social/GRankMgr.h"
 #include "startup/GPathUtil.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIParam.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/social/rank/GUIWndRankBase.h"
 
 int RankParamIndex(const ObjectArray& Param) {
-  if (Param.empty()) return -1;
-  const std::any& first = Param.front();
-  if (const auto* kind = std::any_cast<RankType>(&first)) return static_cast<int>(*kind);
-  if (const auto* number = std::any_cast<int32_t>(&first)) return *number;
-  return -1;
+  int64_t number = 0;
+  if (Param.empty() || !GUIParam::ToInt64(Param.front(), number)) return -1;
+  return number < 0 || number > std::numeric_limits<int>::max() ? -1 : static_cast<int>(number);
 }
 
 // --- tab ---------------------------------------------------------------------
@@ -55,7 +57,8 @@ void GUITabCtrlRank::onInitialize() {
 
 void GUITabCtrlRank::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  const int index = Param.empty() || !Param.front().has_value() ? 0 : RankParamIndex(Param);
+  int index = Param.empty() || !Param.front().has_value() ? 0 : RankParamIndex(Param);
+  if (m_ShowIndex) index = *std::exchange(m_ShowIndex, std::nullopt);
   if (index >= 0 && static_cast<size_t>(index) < m_listChildCtrl.size())
     SetSelectedItem(m_listChildCtrl[static_cast<size_t>(index)].Get());
 }
@@ -141,6 +144,26 @@ void GUIRankingWindow::onShow(const ObjectArray& Param) {
   } else {
     GLog::LogUIWarnning("GUIRankingWindow - onShow() : Error");
   }
+  GCUtil::TopBarCtrl(this);
+}
+
+GUIRankingWindow* GUIRankingWindow::ShowRank(RankType type) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUIRankingWindow>([type](GUIRankingWindow& wnd) { wnd.Begin(static_cast<int>(type)); });
+}
+
+void GUIRankingWindow::FadeRank(RankType type) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return;
+  ui->FadeUIShow([type](const ObjectArray&) -> GUIWindowBase* { return ShowRank(type); }, {});
+}
+
+void GUIRankingWindow::Begin(int index) {
+  GUITabCtrlRank* tabs = m_TabCtrl.Get();
+  if (tabs) tabs->ShowOn(static_cast<RankType>(index));
+  GUIMenuWindow::onShow({});
+  if (tabs) tabs->SetSelectedItemByIndex(index);
   GCUtil::TopBarCtrl(this);
 }
 

@@ -9,11 +9,13 @@
 #include <boost/describe/class.hpp>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/widgets/InterfaceEventHandler.h"
+#include "player/RankType.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/menu/GUIMenuWindow.h"
 
@@ -42,7 +44,11 @@ class GUITabCtrlRank : public GUIWndBase {
   ItemChangeDelegate onItemChange;
 
   void onInitialize() override;
+  // Selects the tab the list names (the first for an empty list), or the one
+  // the window's typed show named before it.
   void onShow(const ObjectArray& Param) override;
+  // The next show selects the tab of `kind` whatever its list says.
+  void ShowOn(RankType kind) { m_ShowIndex = static_cast<int>(kind); }
 
   GUITabItemRank* SelectedItem() const { return m_SelectedItem.Get(); }
   // Selects the tab once its ranking record is held (asked for when not).
@@ -58,6 +64,8 @@ class GUITabCtrlRank : public GUIWndBase {
   void ChangeEvent();
   void Switch(GUITabItemRank* next);
   int IndexOf(const GUITabItemRank* item) const;
+
+  std::optional<int> m_ShowIndex;
 };
 
 class GUIRankingWindow : public GUIMenuWindow {
@@ -68,11 +76,19 @@ class GUIRankingWindow : public GUIMenuWindow {
 
   void onCreate() override;
   void onInitialize() override;
+  // [the ranking's number]; the typed show comes to the same code.
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   bool onBack() override;
+
+  // Shows the window on one ranking, at once or behind the fade.
+  static GUIRankingWindow* ShowRank(RankType type);
+  static void FadeRank(RankType type);
+
+ private:
+  void Begin(int index);
 };
 
-// The tab index of a ranking window's or page's parameter (a ranking kind or
-// a number); -1 for none or anything else.
+// The tab index of a ranking window's parameter (a number); -1 for none or
+// anything else.
 int RankParamIndex(const ObjectArray& Param);

@@ -88,7 +88,7 @@ class RankingWindowsTest : public socialtest::SocialWindowsTest {
     m_game.Script(Code(Op::RANK_COMBAT), {{Code(Op::RANK_COMBAT), 0, bpRecord}});
     GTCPSender::RequestRankData(RankType::BP);
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [] { return GRankMgr::Get()->HasData(RankType::BP); }));
-    window = mgr->ShowUI<GUIRankingWindow>({RankType::BP});
+    window = GUIRankingWindow::ShowRank(RankType::BP);
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }));
     return window->m_TabCtrl.Get();
   }
