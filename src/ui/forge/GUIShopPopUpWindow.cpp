@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Sprite.h"
@@ -22,6 +21,7 @@
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/menu/GUIMenuWindow.h"
 #include "ui/framework/GUIParam.h"
+#include "ui/social/GUISocialMainWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -158,7 +158,7 @@ void GUIGeneralShop_PopUp::MoveStore() {
       if (shop) shop->ShowShop(Type_ShopTab::Dena);
       break;
     case Type_Price::FriendshipMedal:
-      GSeams::Windows().ShowWindow("GUISocialMainWindow", {static_cast<int32_t>(GUIMenuWindow::eIndex::Second)});
+      if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUISocialMainWindow>({static_cast<int32_t>(GUIMenuWindow::eIndex::Second)});
       break;
     case Type_Price::DarkStone:
       if (GUIMgr* ui = GUIMgr::Get())

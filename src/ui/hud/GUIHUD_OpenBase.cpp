@@ -51,6 +51,7 @@
 #include "ui/hud/topbar/GUITopBarWindow.h"
 #include "ui/hud/UIUnitType.h"
 #include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/quest/GUIMission_PopUpWindow.h"
 #include "ui/quest/GUIQuest_Title.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMovementUtil.h"
@@ -59,7 +60,6 @@
 namespace {
 
 constexpr float kSlideTime = 0.2f;
-constexpr const char* kMissionPopUpWindow = "GUIMission_PopUpWindow";
 constexpr int32_t kRecommendRegion = 1;
 
 std::string UIText(Type_UIGameString id) {
@@ -367,7 +367,8 @@ void GUIHUD_OpenBase::UpdateMissionPopUp(const std::any& data) {
 namespace {
 // Closing a window that does not show changes nothing: only a shown one is closed.
 void CloseMissionPopUp() {
-  if (GSeams::Windows().IsWindowVisible(kMissionPopUpWindow)) GSeams::Windows().CloseWindow(kMissionPopUpWindow);
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (ui && ui->IsVisible<GUIMission_PopUpWindow>()) ui->CloseUI<GUIMission_PopUpWindow>(false);
 }
 }  // namespace
 
@@ -378,7 +379,7 @@ void GUIHUD_OpenBase::MissionPopUpShow() {
     CloseMissionPopUp();
     return;
   }
-  GSeams::Windows().ShowWindow(kMissionPopUpWindow, {n});
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIMission_PopUpWindow>({n});
 }
 
 void GUIHUD_OpenBase::MissionPopUpHide() {

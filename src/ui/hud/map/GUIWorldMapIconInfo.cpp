@@ -14,6 +14,9 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/stage/arena/GUIWindowArena.h"
+#include "ui/stage/dailydungeon/GUIWindowDailyDungeon.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -22,6 +25,10 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
 }
 void SetShown(const engine::Ref<GUIKavraFont>& label, bool on) {
   if (GUIKavraFont* l = label.Get()) l->gameObject()->SetActive(on);
+}
+template <class W>
+void FadeIn() {
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->FadeUI<W>({});
 }
 }  // namespace
 
@@ -108,9 +115,9 @@ bool GUIWorldMapIconInfo::onClick(engine::GameObject* go) {
     case Type_Field::RaidField:
       if (GEntryRaidMgr* raids = GEntryRaidMgr::Get()) raids->OpenMenuUI();
       break;
-    case Type_Field::TrainField: GUIMgr::FadeUIOf("GUIWindowTrainMode", ObjectArray{}); break;
-    case Type_Field::ArenaField: GUIMgr::FadeUIOf("GUIWindowArena", ObjectArray{}); break;
-    case Type_Field::WeekdayField: GUIMgr::FadeUIOf("GUIWindowDailyDungeon", ObjectArray{}); break;
+    case Type_Field::TrainField: FadeIn<GUIWindowTrainMode>(); break;
+    case Type_Field::ArenaField: FadeIn<GUIWindowArena>(); break;
+    case Type_Field::WeekdayField: FadeIn<GUIWindowDailyDungeon>(); break;
     default: break;
   }
   return true;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
 #include "core/GLog.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -21,6 +20,7 @@
 #include "ui/social/mail/GUIWindowMailWindow.h"
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/social/chat/GUIWindowChatWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -215,4 +215,6 @@ void GUITopBar::OnMessage() {
   if (GUIMgr* windows = Windows()) windows->FadeUI<GUIWindowMailWindow>({});
 }
 
-void GUITopBar::OnChat() { GSeams::Windows().ShowWindow("GUIWindowChatWindow", {}); }
+void GUITopBar::OnChat() {
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWindowChatWindow>();
+}

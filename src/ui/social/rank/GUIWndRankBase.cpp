@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -28,6 +27,8 @@
 #include "ui/widgets/graph/GUIGraphCtrl.h"
 #include "ui/widgets/graph/GUIGraphCtrlRank.h"
 #include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/stage/arena/GUIWindowArena.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -303,7 +304,8 @@ void GUIWndRankTrain::OnGraph() {
 
 bool GUIWndRankTrain::OnModeButton(const std::string& name) {
   if (name != "Button_GoTrain") return false;
-  if (CheckMode(static_cast<int32_t>(Type_Field::TrainField))) GSeams::Windows().ShowWindow("GUIWindowTrainMode", {});
+  if (!CheckMode(static_cast<int32_t>(Type_Field::TrainField))) return true;
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWindowTrainMode>();
   return true;
 }
 
@@ -355,7 +357,8 @@ void GUIWndRankArena::OnGraph() {
 
 bool GUIWndRankArena::OnModeButton(const std::string& name) {
   if (name != "Button_GoArena") return false;
-  if (CheckMode(static_cast<int32_t>(Type_Field::ArenaField))) GUIMgr::FadeUIOf("GUIWindowArena", {});
+  if (!CheckMode(static_cast<int32_t>(Type_Field::ArenaField))) return true;
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->FadeUI<GUIWindowArena>({});
   return true;
 }
 

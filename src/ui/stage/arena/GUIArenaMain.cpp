@@ -6,7 +6,6 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "player/GUtil_Content.h"
 #include "core/GUtil_MessageBox.h"
@@ -32,10 +31,10 @@
 #include "ui/stage/arena/GUIWindowArenaRankNotice.h"
 #include "ui/stage/arena/GUIWindowArenaSeasonStart.h"
 #include "ui/widgets/itemslot/GItemPopupMgr.h"
+#include "ui/social/rank/GUIWndRankBase_Popup.h"
 
 namespace {
 constexpr const char* kConfirm = "확인";
-constexpr const char* kRankRewardWindow = "GUIWndRankArena_Popup";
 constexpr int32_t kChargeLeagueRow = 1;
 
 void Show(const engine::Ref<GUIKavraFont>& label, bool on) {
@@ -296,5 +295,5 @@ void GUIArenaMain::OnLeageScore() {
 
 void GUIArenaMain::OnCheckReward() {
   HidePopups();
-  GSeams::Windows().ShowWindow(kRankRewardWindow, {});
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWndRankArena_Popup>();
 }

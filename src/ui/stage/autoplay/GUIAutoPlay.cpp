@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/auto/GAutoPlayMgr.h"
-#include "core/GSeams.h"
 #include "core/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -11,6 +10,8 @@
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "player/GUserDataMgr.h"
 #include "ui/stage/train/GUIWindowTrainMode.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/social/chat/GUIWindowChatWindow.h"
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -163,7 +164,9 @@ void GUIAutoPlay::StartRun() {
   if (GAutoPlayMgr* play = Manager()) play->StartAutoPlay(m_PlayType, m_PlayMode, m_AutoRevive);
 }
 
-void GUIAutoPlay::OnChat() { GSeams::Windows().ShowWindow("GUIWindowChatWindow", {}); }
+void GUIAutoPlay::OnChat() {
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWindowChatWindow>();
+}
 
 void GUIAutoPlay::SetStartReadyTimer(int seconds) {
   SetActive(ReadyCountGroup, true);

@@ -5,7 +5,6 @@
 
 #include "core/GLog.h"
 #include "engine/Transform.h"
-#include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "core/GFormat.h"
 #include "core/GUtil_MessageBox.h"
@@ -29,13 +28,13 @@
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/social/rank/GUIWndRankBase_Popup.h"
 #include "world/avatar/GAvatar.h"
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/players/GPlayerAnimName.h"
 #include "world/players/GSimplePlayerCreator.h"
 
 namespace {
-constexpr const char* kRaidRewardWindow = "GUIWndRankRaid_Popup";
 
 engine::DateTime ServerNow() {
   if (GTimeScheduler::IsSafe()) return GTimeScheduler::Get()->Now();
@@ -206,7 +205,9 @@ void GUIRaid_MenuList::On_Entry() {
                                                         Type_DifficultyBattle::Normal, true, eModeType::RaidField});
 }
 
-void GUIRaid_MenuList::On_ShowReward() { GSeams::Windows().ShowWindow(kRaidRewardWindow, {}); }
+void GUIRaid_MenuList::On_ShowReward() {
+  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWndRankRaid_Popup>();
+}
 
 void GUIRaid_MenuList::On_ShowRank() { GRankMgr::Get()->OpenRankingWindows(RankType::Raid); }
 
