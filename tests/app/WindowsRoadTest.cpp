@@ -7,6 +7,7 @@
 #include "RoadFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,6 +27,33 @@ constexpr uint32_t kMira = 900001;  // the scripted player of the sample social 
 constexpr int32_t kFirstAid = 5401, kGauntlet = 14025, kChampionGauntlet = 14027, kFeather = 14103,
                   kFlameStone = 14201, kCopperRing = 14031, kOriharcon = 10005, kParadeSword = 14041;
 constexpr int32_t kStored = static_cast<int32_t>(ItemFlags::Store);
+
+// The server's refusal of a request: its return code, no body.
+std::vector<testsupport::ServerReply> Refusal(OperationCode op, ErrorCode code) {
+  return {{static_cast<int16_t>(op), static_cast<int16_t>(code), ""}};
+}
+
+// The steps the fault tables share.
+namespace steps {
+const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\nwait seconds 1\n";
+const std::string back = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
+                         "wait window GUIOpenFieldWindow 10\n";
+// After a refusal: its message (where the client shows one) taken; after a
+// lost answer: the wait indicator's time-out; then the top bar's back.
+const std::string refused = "wait answers 10\nwait seconds 1\nwhen window GUIMsgBox: tap OnlyOKButton\n"
+                            "wait closed GUIMsgBox 10\nwait seconds 1\n" + back;
+const std::string lost = "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + back;
+// The scout's entry from wherever the avatar stands: its start asked.
+const std::string toEntry =
+    "walk 12 10 1.5 30\nwait seconds 1\ntap-field 14 12\nwait window GUIEntryCommonWindow 30\nwait seconds 1\n"
+    "tap Start\n";
+const std::string leaveEntry = "press back\nwait closed GUIEntryCommonWindow 10\nwait window GUIOpenFieldWindow 10\n";
+// The scout's stage fought to its win and left.
+const std::string winStage = toEntry +
+                             "wait mode BattleField 60\nwait seconds 3\nplay-cards until GUIWindowBattleResultMain 60\n"
+                             "wait object Btn_Confirm 30\ntap Btn_Confirm\nwait object Btn_Exit 30\ntap Btn_Exit\n"
+                             "wait mode OpenField 60\nwait avatar 30\nwait seconds 1\n";
+}  // namespace steps
 
 class WindowsRoadTest : public RoadTest {
  protected:
@@ -98,7 +126,111 @@ class WindowsRoadTest : public RoadTest {
   static std::vector<StepCheck> MilitaryRank();
   static std::vector<StepCheck> AnotherPlayer();
   static std::vector<StepCheck> StageToTheFall();
+
+  // A row of a fault table: a request kind refused, or its answer never
+  // sent, in a world of its own.
+  struct FaultRow {
+    std::string name;
+    OperationCode op;
+    std::vector<testsupport::ServerReply> answer;  // empty: no answer ever comes
+    std::string steps;                              // after the launch
+    std::vector<std::string> shows;  // lines the run prints ("console: ...": a warning of the client)
+    std::string never = {};          // a line it must not print
+    // What the steps changed before the request (none: the start content is kept).
+    std::function<void(const standins::StandInWorld&)> changed = {};
+    // What the server made of the steps around the request (none: nothing to check).
+    std::function<void(const standins::StandInWorld&)> decided = {};
+    bool once = false;       // only the first request of the kind meets the fault; the world answers the next
+    bool levelFive = false;  // the account's character at the fifth level (from the stages it won), not a new one
+  };
+  // Plays each row from the launch; after its steps the run has ended in the
+  // field, and the world holds nothing the refused or lost request asked for.
+  void PlayFaultRows(const std::vector<FaultRow>& rows);
+  // A world file whose account's character won the scout's stage twice (the
+  // fifth level), made at the first call; and that character's gold.
+  const std::string& LevelFiveWorld();
+  std::string m_levelFiveWorld;
+  int32_t m_levelFiveGold = 0;
 };
+
+const std::string& WindowsRoadTest::LevelFiveWorld() {
+  if (!m_levelFiveWorld.empty()) return m_levelFiveWorld;
+  standins::WorldSettings settings = m_worldSettings;
+  settings.stateFile = m_dir->File("level5-play.json");
+  std::filesystem::remove_all(Persistent());
+  m_world->StopClock();
+  m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+  const RoadRun run = PlayText(steps::launch + steps::winStage + steps::winStage);
+  EXPECT_EQ(run.code, 0) << run.Text();
+  m_world->StopClock();
+  std::string error;
+  EXPECT_TRUE(m_world->Save(&error)) << error;
+  EXPECT_EQ(Hero(*m_world).level, 5);
+  m_levelFiveGold = Hero(*m_world).gold;
+  m_levelFiveWorld = m_dir->File("level5.json");
+  std::filesystem::copy_file(settings.stateFile, m_levelFiveWorld, std::filesystem::copy_options::overwrite_existing);
+  return m_levelFiveWorld;
+}
+
+void WindowsRoadTest::PlayFaultRows(const std::vector<FaultRow>& rows) {
+  const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  for (const FaultRow& c : rows) {
+    SCOPED_TRACE(c.name);
+    standins::WorldSettings settings = m_worldSettings;
+    int32_t gold = 2000;  // a new character's
+    if (c.levelFive) {
+      settings.stateFile = m_dir->File("world.json");
+      std::filesystem::copy_file(LevelFiveWorld(), settings.stateFile,
+                                 std::filesystem::copy_options::overwrite_existing);
+      gold = m_levelFiveGold;
+    }
+    std::filesystem::remove_all(Persistent());
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+    const auto op = static_cast<int16_t>(c.op);
+    if (c.once) {
+      auto first = std::make_shared<std::atomic<bool>>(true);
+      m_game->Script(op, [first, answer = c.answer, world = m_game->ScriptOf(op)](const testsupport::ServerFrame& f) {
+        return first->exchange(false) ? answer : world(f);
+      });
+    } else {
+      m_game->Script(op, c.answer);
+    }
+    const RoadRun run = PlayText(steps::launch + c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
+    GPacketWaitUiMgr::TimeOutSeconds = timeOut;
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    for (const std::string& line : c.shows)
+      EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+    if (!c.never.empty()) { EXPECT_FALSE(run.Has(c.never)) << c.never; }
+    // Nothing the refused or lost request asked for was done.
+    const standins::WorldCharacter hero = Hero(*m_world);
+    EXPECT_EQ(hero.gold, gold);
+    EXPECT_EQ(Cards(*m_world, kFirstAid), 1);
+    EXPECT_FALSE(InParty(*m_world, kMira));
+    EXPECT_FALSE(Friends(*m_world, kMira));
+    const standins::SocialCharacter me = HeroSocial(*m_world);
+    EXPECT_EQ(me.milGrade, 0);
+    EXPECT_THAT(me.milAbilities, ::testing::Each(0));
+    EXPECT_EQ(Held(*m_world, kGauntlet), 1);
+    EXPECT_EQ(Held(*m_world, kCopperRing), 1);
+    EXPECT_EQ(Held(*m_world, kOriharcon), 0);
+    const auto sword = Item(*m_world, kParadeSword);
+    ASSERT_TRUE(sword);
+    EXPECT_FALSE(sword->flags & kStored);
+    if (c.changed) {
+      c.changed(*m_world);
+    } else {
+      EXPECT_EQ(Held(*m_world, kFlameStone), 2);
+      const auto gauntlet = Item(*m_world, kGauntlet);
+      ASSERT_TRUE(gauntlet);
+      EXPECT_EQ(gauntlet->sockets[0], 0);
+    }
+    if (c.decided) c.decided(*m_world);
+  }
+}
 
 // ---- stages and levels ---------------------------------------------------------
 
@@ -363,13 +495,7 @@ TEST_F(WindowsRoadTest, TheRoadReachesEachWindowByTouchAndTheWorldKeepsWhatItsSt
 // shows one) or the wait indicator's time-out frees it, what the request would
 // have changed stays as it was, and the run goes on to its end.
 TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldUnchanged) {
-  using testsupport::ServerReply;
-  auto refuse = [](OperationCode op, ErrorCode code) {
-    return std::vector<ServerReply>{{static_cast<int16_t>(op), static_cast<int16_t>(code), ""}};
-  };
-  const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\nwait seconds 1\n";
-  const std::string back = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
-                           "wait window GUIOpenFieldWindow 10\n";
+  using namespace steps;
   // First Aid, the card menu's sale list's seventh card, chosen and its sale asked.
   const std::string toSell =
       "tap Btn_CardInfo\nwait window GUICardDeck_EditWindow 10\nwait seconds 1\ntap Tab6\n"
@@ -412,11 +538,6 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
                               "tap GUIWndItemRightPopup/ButtonCenter\n";
   const std::string toSwap =
       toStorage + "tap Button_SelectMode\nwait seconds 1\ntap BagList/Char_ItemMediumSlot\nwait seconds 1\ntap Button_Send\n";
-  // After a refusal: its message (where the client shows one) taken; after a
-  // lost answer: the wait indicator's time-out; then the top bar's back.
-  const std::string refused = "wait answers 10\nwait seconds 1\nwhen window GUIMsgBox: tap OnlyOKButton\n"
-                              "wait closed GUIMsgBox 10\nwait seconds 1\n" + back;
-  const std::string lost = "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + back;
   // Mira touched near the gate: her information is asked for.
   const std::string toMira = "walk 5 9.5 1 30\nwait seconds 1\ntap-field 7 9\n";
   // Her information shown, and after a button's message the window still takes its close.
@@ -429,21 +550,6 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\ntap RankButton\n"
       "wait window GUIWindowMilitaryRank 10\nwait seconds 1\ntap Grow_Str\nwait window GUIMsgBox 5\ntap OKButton\n";
   const std::string explain = "tap Btn_Explain\nwait window GUIWindowMilitaryRank_Explain 10\n";
-  // The scout's entry from the start of a new world: its start asked.
-  const std::string toEntry =
-      "walk 12 10 1.5 30\nwait seconds 1\ntap-field 14 12\nwait window GUIEntryCommonWindow 30\nwait seconds 1\n"
-      "tap Start\n";
-  const std::string leaveEntry = "press back\nwait closed GUIEntryCommonWindow 10\nwait window GUIOpenFieldWindow 10\n";
-  struct Case {
-    std::string name;
-    OperationCode op;
-    std::vector<ServerReply> answer;  // empty: no answer ever comes
-    std::string steps;                // after the launch
-    std::vector<std::string> shows;   // lines the run prints ("console: ...": a warning of the client)
-    std::string never = {};           // a line it must not print
-    // What the steps changed before the request (none: the start content is kept).
-    std::function<void(const standins::StandInWorld&)> changed = {};
-  };
   const auto stoneCarved = [](const standins::StandInWorld& w) {
     const auto gauntlet = Item(w, kGauntlet);
     ASSERT_TRUE(gauntlet);
@@ -451,47 +557,47 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
     EXPECT_EQ(gauntlet->socketLevels[0], 1);
     EXPECT_EQ(Held(w, kFlameStone), 1);
   };
-  const std::vector<Case> cases = {
+  PlayFaultRows({
       // The forge's promotion, carving, stone level-up and break-down, and
       // the storage's two ways to move an item: the forge or the character
       // menu closes by the top bar's back.
       {"ITEM_UPGRADE_LEVEL_2 refused", OperationCode::ITEM_UPGRADE_LEVEL_2,
-       refuse(OperationCode::ITEM_UPGRADE_LEVEL_2, ErrorCode::NotEnoughMaterial), toPromote + refused,
+       Refusal(OperationCode::ITEM_UPGRADE_LEVEL_2, ErrorCode::NotEnoughMaterial), toPromote + refused,
        {"  reply    <- ITEM_UPGRADE_LEVEL_2", "window closed: GUIWindowForge"}, "window shown: GUIWindowForgeResultManager"},
       {"ITEM_UPGRADE_LEVEL_2 lost", OperationCode::ITEM_UPGRADE_LEVEL_2, {}, toPromote + lost,
        {"console: WaitProtocol time-out: no answer to ITEM_UPGRADE_LEVEL_2", "window closed: GUIWindowForge"},
        "window shown: GUIWindowForgeResultManager"},
       {"ITEM_ADD_STONE refused", OperationCode::ITEM_ADD_STONE,
-       refuse(OperationCode::ITEM_ADD_STONE, ErrorCode::ItemAddStoneError), toCarve + refused,
+       Refusal(OperationCode::ITEM_ADD_STONE, ErrorCode::ItemAddStoneError), toCarve + refused,
        {"  reply    <- ITEM_ADD_STONE", "window closed: GUIWindowForge"}, "window shown: GUIWindowForgeResultManager"},
       {"ITEM_ADD_STONE lost", OperationCode::ITEM_ADD_STONE, {}, toCarve + lost,
        {"console: WaitProtocol time-out: no answer to ITEM_ADD_STONE", "window closed: GUIWindowForge"},
        "window shown: GUIWindowForgeResultManager"},
       {"ITEM_UPGRADE_STONE refused", OperationCode::ITEM_UPGRADE_STONE,
-       refuse(OperationCode::ITEM_UPGRADE_STONE, ErrorCode::ItemUpgradeStoneError), toRaiseStone + refused,
+       Refusal(OperationCode::ITEM_UPGRADE_STONE, ErrorCode::ItemUpgradeStoneError), toRaiseStone + refused,
        {"  reply    <- ITEM_UPGRADE_STONE", "window closed: GUIWindowForge"}, "", stoneCarved},
       {"ITEM_UPGRADE_STONE lost", OperationCode::ITEM_UPGRADE_STONE, {}, toRaiseStone + lost,
        {"console: WaitProtocol time-out: no answer to ITEM_UPGRADE_STONE", "window closed: GUIWindowForge"}, "",
        stoneCarved},
-      {"ITEM_EXTRACT refused", OperationCode::ITEM_EXTRACT, refuse(OperationCode::ITEM_EXTRACT, ErrorCode::NotEnoughGold),
+      {"ITEM_EXTRACT refused", OperationCode::ITEM_EXTRACT, Refusal(OperationCode::ITEM_EXTRACT, ErrorCode::NotEnoughGold),
        toExtract + refused, {"  reply    <- ITEM_EXTRACT", "window closed: GUIWindowForge"},
        "window shown: GUIWindowExtractBonus"},
       {"ITEM_EXTRACT lost", OperationCode::ITEM_EXTRACT, {}, toExtract + lost,
        {"console: WaitProtocol time-out: no answer to ITEM_EXTRACT", "window closed: GUIWindowForge"},
        "window shown: GUIWindowExtractBonus"},
       {"STORE_ITEM_SWAP_AMOUNT refused", OperationCode::STORE_ITEM_SWAP_AMOUNT,
-       refuse(OperationCode::STORE_ITEM_SWAP_AMOUNT, ErrorCode::StoreSlotFull), toStore + refused,
+       Refusal(OperationCode::STORE_ITEM_SWAP_AMOUNT, ErrorCode::StoreSlotFull), toStore + refused,
        {"  reply    <- STORE_ITEM_SWAP_AMOUNT", "window closed: GUIWndStore"}},
       {"STORE_ITEM_SWAP_AMOUNT lost", OperationCode::STORE_ITEM_SWAP_AMOUNT, {}, toStore + lost,
        {"console: WaitProtocol time-out: no answer to STORE_ITEM_SWAP_AMOUNT", "window closed: GUIWndStore"}},
       {"STORE_ITEM_SWAP refused", OperationCode::STORE_ITEM_SWAP,
-       refuse(OperationCode::STORE_ITEM_SWAP, ErrorCode::StoreSlotFull), toSwap + refused,
+       Refusal(OperationCode::STORE_ITEM_SWAP, ErrorCode::StoreSlotFull), toSwap + refused,
        {"  reply    <- STORE_ITEM_SWAP", "window closed: GUIWndStore"}},
       {"STORE_ITEM_SWAP lost", OperationCode::STORE_ITEM_SWAP, {}, toSwap + lost,
        {"console: WaitProtocol time-out: no answer to STORE_ITEM_SWAP", "window closed: GUIWndStore"}},
       // A refused sale: the server error's message; the card stays, and the
       // top bar's back closes the card menu.
-      {"CARD_SELL refused", OperationCode::CARD_SELL, refuse(OperationCode::CARD_SELL, ErrorCode::WrongRequest),
+      {"CARD_SELL refused", OperationCode::CARD_SELL, Refusal(OperationCode::CARD_SELL, ErrorCode::WrongRequest),
        toSell + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n" + back,
        {"  reply    <- CARD_SELL", "window closed: GUICardDeck_MainWindow"}},
       {"CARD_SELL lost", OperationCode::CARD_SELL, {},
@@ -500,7 +606,7 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       // Her information refused (the server error's message) or lost: her
       // window does not open, the field takes touches again (the chat opens).
       {"PLAYER_DETAIL refused", OperationCode::PLAYER_DETAIL,
-       refuse(OperationCode::PLAYER_DETAIL, ErrorCode::NotExistPlayer),
+       Refusal(OperationCode::PLAYER_DETAIL, ErrorCode::NotExistPlayer),
        toMira + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n"
                 "tap Btn_Chat\nwait window GUIWindowChatWindow 10\n",
        {"  reply    <- PLAYER_DETAIL", "window shown: GUIWindowChatWindow"},
@@ -511,7 +617,7 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
        "window shown: GUIWndOtherUserInfo"},
       // A party invitation refused: its message; no party, her window closes.
       {"GROUP_INVITE refused", OperationCode::GROUP_INVITE,
-       refuse(OperationCode::GROUP_INVITE, ErrorCode::GroupTargetInRemote),
+       Refusal(OperationCode::GROUP_INVITE, ErrorCode::GroupTargetInRemote),
        atMira + "tap Btn_Party\nwait window GUISocialPartyPopUp 10\nwait seconds 1\ntap Btn_InviteOk\n"
                 "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait closed GUISocialPartyPopUp 10\n" +
            closeMira,
@@ -526,7 +632,7 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
        atMira + "tap Btn_Friend\nwait closed GPacketWaitWindow 30\nwait seconds 1\n" + closeMira,
        {"console: WaitProtocol time-out: no answer to MSN_REQUEST", "window closed: GUIWndOtherUserInfo"}},
       // A duel request refused or lost: the duel window's back leads to her window.
-      {"PVP_REQUEST refused", OperationCode::PVP_REQUEST, refuse(OperationCode::PVP_REQUEST, ErrorCode::NotExistPlayer),
+      {"PVP_REQUEST refused", OperationCode::PVP_REQUEST, Refusal(OperationCode::PVP_REQUEST, ErrorCode::NotExistPlayer),
        toDuel + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\ntap Btn_Back\n"
                 "wait closed GUIWindowPvpMode 10\nwait window GUIWndOtherUserInfo 10\nwait seconds 1\n" + closeMira,
        {"  reply    <- PVP_REQUEST", "window closed: GUIWndOtherUserInfo"}},
@@ -537,7 +643,7 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       // A raise refused (the answer's handler shows nothing for it) or lost:
       // the page still opens its explanation.
       {"MILITARY_GROW refused", OperationCode::MILITARY_GROW,
-       refuse(OperationCode::MILITARY_GROW, ErrorCode::Military_NotEnoughPoint),
+       Refusal(OperationCode::MILITARY_GROW, ErrorCode::Military_NotEnoughPoint),
        toGrow + "wait answers 10\nwait seconds 1\n" + explain,
        {"  reply    <- MILITARY_GROW", "window shown: GUIWindowMilitaryRank_Explain"}},
       {"MILITARY_GROW lost", OperationCode::MILITARY_GROW, {},
@@ -546,54 +652,128 @@ TEST_F(WindowsRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsableAndTheWorldU
       // The stage's entry refused (the server error's message) or lost: no
       // count-down, no stage; the entry's back leads to the field.
       {"STAGE_ENTRY_READY refused", OperationCode::STAGE_ENTRY_READY,
-       refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::WrongRequest),
+       Refusal(OperationCode::STAGE_ENTRY_READY, ErrorCode::WrongRequest),
        toEntry + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n" + leaveEntry,
        {"  reply    <- STAGE_ENTRY_READY", "window closed: GUIEntryCommonWindow"}, "  request  -> STAGE_ENTRY_START"},
       {"STAGE_ENTRY_READY lost", OperationCode::STAGE_ENTRY_READY, {},
        toEntry + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + leaveEntry,
        {"console: WaitProtocol time-out: no answer to STAGE_ENTRY_READY", "window closed: GUIEntryCommonWindow"},
        "  request  -> STAGE_ENTRY_START"},
+  });
+}
+
+// The arena's requests, the stage entry's start and the give-up refused, then
+// left without an answer. The arena's are asked by a character of the fifth
+// level: its information's refusal leaves the entry button without effect;
+// the challenger's (the server's message) or its start's leave the arena
+// window as it was, the record without a bout; the stage's start refused or
+// lost enters no stage; a give-up that ends nothing leaves the battle's
+// options, whose give-up ends the stage as lost.
+TEST_F(WindowsRoadTest, TheArenaTheStageStartAndTheGiveUpRefusedOrLostLeaveTheWayOn) {
+  using namespace steps;
+  // The ranking's arena page; the arena from it; its free entry asked, after
+  // a new season's notice; the entrance's count-down to the bout's start.
+  const std::string toRanking =
+      "tap Btn_Ranking\nwait window GUIRankingWindow 10\nwait seconds 1\nwait answers 10\ntap Tab_Arena\n";
+  const std::string toArena =
+      toRanking +
+      "wait answers 10\nwait seconds 1\ntap Button_GoArena\nwait window GUIWindowArena 10\nwait seconds 1\n";
+  const std::string toEntrance = toArena +
+                                 "wait answers 10\nwhen window GUIWindowArenaSeasonStart: wait seconds 1\n"
+                                 "when window GUIWindowArenaSeasonStart: tap SeasonExit\n"
+                                 "wait closed GUIWindowArenaSeasonStart 10\ntap Mode_Arena/Entrance\n";
+  const std::string toBout =
+      toEntrance + "wait window GUIWIndowArenaEntrance 10\nwait closed GUIWIndowArenaEntrance 30\n";
+  // The arena's back leads to the ranking, whose back leads to the field.
+  const std::string leaveArena = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
+                                 "wait closed GUIWindowArena 10\nwait window GUIRankingWindow 10\nwait seconds 1\n" +
+                                 back;
+  // The entry button, and time enough for an entrance's count-down to its start.
+  const std::string entryThenLeave = "tap Mode_Arena/Entrance\nwait seconds 12\n" + leaveArena;
+  const std::string arenaLost = "wait closed GPacketWaitWindow 30\nwait seconds 1\n";
+  // The scout's stage, no card played until the goblins fell the avatar (on the
+  // server's clock), and its give-up.
+  const std::string toGiveUp = toEntry + "wait mode BattleField 60\nwait window GUIWindowDeath 600\nwait seconds 1\n"
+                                         "tap Btn_GiveUp\n";
+  // The battle options' give-up, confirmed: the lost stage's result leads back to the field.
+  const std::string giveUpAgain =
+      "wait seconds 2\ntap Btn_Option\nwait window GUIWindowBFOption 10\ntap GUIWindowBFOption/Btn_GiveUp\n"
+      "wait window GUIWindowGiveUp 10\ntap GUIWindowGiveUp/Btn_Yes\nwait window GUIWindowBattleResultMain 30\n"
+      "wait object Btn_Exit 30\ntap Btn_Exit\nwait mode OpenField 60\nwait avatar 30\n";
+  const auto noRecord = [](const standins::StandInWorld& w) { EXPECT_FALSE(Hero(w).arena.started); };
+  const auto noEntry = [](const standins::StandInWorld& w) {
+    EXPECT_TRUE(Hero(w).arena.started);
+    EXPECT_EQ(Hero(w).arena.entriesUsed, 0);
   };
-  const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(Persistent());
-    m_world->StopClock();
-    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
-    m_game->Script(static_cast<int16_t>(c.op), c.answer);
-    const RoadRun run = PlayText(launch + c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
-    GPacketWaitUiMgr::TimeOutSeconds = timeOut;
-    SCOPED_TRACE(run.Text());
-    EXPECT_EQ(run.code, 0);
-    ASSERT_FALSE(run.lines.empty());
-    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
-    for (const std::string& line : c.shows)
-      EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
-    if (!c.never.empty()) { EXPECT_FALSE(run.Has(c.never)) << c.never; }
-    // Nothing the refused or lost request asked for was done.
-    const standins::WorldCharacter hero = Hero(*m_world);
-    EXPECT_EQ(hero.gold, 2000);
-    EXPECT_EQ(Cards(*m_world, kFirstAid), 1);
-    EXPECT_FALSE(InParty(*m_world, kMira));
-    EXPECT_FALSE(Friends(*m_world, kMira));
-    const standins::SocialCharacter me = HeroSocial(*m_world);
-    EXPECT_EQ(me.milGrade, 0);
-    EXPECT_THAT(me.milAbilities, ::testing::Each(0));
-    EXPECT_EQ(Held(*m_world, kGauntlet), 1);
-    EXPECT_EQ(Held(*m_world, kCopperRing), 1);
-    EXPECT_EQ(Held(*m_world, kOriharcon), 0);
-    const auto sword = Item(*m_world, kParadeSword);
-    ASSERT_TRUE(sword);
-    EXPECT_FALSE(sword->flags & kStored);
-    if (c.changed) {
-      c.changed(*m_world);
-    } else {
-      EXPECT_EQ(Held(*m_world, kFlameStone), 2);
-      const auto gauntlet = Item(*m_world, kGauntlet);
-      ASSERT_TRUE(gauntlet);
-      EXPECT_EQ(gauntlet->sockets[0], 0);
-    }
-  }
+  const auto noBout = [](const standins::StandInWorld& w) {
+    EXPECT_EQ(Hero(w).arena.entriesUsed, 1);  // the challenger was found: the day's free entry is used
+    EXPECT_EQ(Hero(w).arena.wins + Hero(w).arena.losses, 0);
+  };
+  const auto noStage = [](const standins::StandInWorld& w) {
+    EXPECT_EQ(Hero(w).level, 1);
+    EXPECT_FALSE(Hero(w).stageClears.count(2101));
+  };
+  PlayFaultRows({
+      // The ranking's arena page refused (nothing to show) or lost: its back leads to the field.
+      {"RANK_ARENA refused", OperationCode::RANK_ARENA, Refusal(OperationCode::RANK_ARENA, ErrorCode::WrongRequest),
+       toRanking + "wait answers 10\nwait seconds 1\n" + back,
+       {"  reply    <- RANK_ARENA", "window closed: GUIRankingWindow"}},
+      {"RANK_ARENA lost", OperationCode::RANK_ARENA, {}, toRanking + arenaLost + back,
+       {"console: WaitProtocol time-out: no answer to RANK_ARENA", "window closed: GUIRankingWindow"}},
+      // The arena's information refused or lost: the entry button asks for no challenger.
+      {"STAGE_MODE_ARENA refused", OperationCode::STAGE_MODE_ARENA,
+       Refusal(OperationCode::STAGE_MODE_ARENA, ErrorCode::Arena_Error),
+       toArena + "wait answers 10\nwait seconds 1\n" + entryThenLeave,
+       {"  reply    <- STAGE_MODE_ARENA", "window closed: GUIWindowArena"}, "  request  -> STAGE_MODE_ARENA_PREPARE",
+       {}, noRecord, false, true},
+      {"STAGE_MODE_ARENA lost", OperationCode::STAGE_MODE_ARENA, {}, toArena + arenaLost + entryThenLeave,
+       {"console: WaitProtocol time-out: no answer to STAGE_MODE_ARENA", "window closed: GUIWindowArena"},
+       "  request  -> STAGE_MODE_ARENA_PREPARE", {}, noRecord, false, true},
+      // No challenger (the server's message, then the client's own): no
+      // entrance counts down to a start, no entry is used.
+      {"STAGE_MODE_ARENA_PREPARE refused", OperationCode::STAGE_MODE_ARENA_PREPARE,
+       Refusal(OperationCode::STAGE_MODE_ARENA_PREPARE, ErrorCode::Arena_Error),
+       toEntrance + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 12\n" +
+           leaveArena,
+       {"  reply    <- STAGE_MODE_ARENA_PREPARE", "window shown: GUIWindowSystemMessageBox [[T]아레나 에러.",
+        "window closed: GUIWindowArena"},
+       "  request  -> STAGE_MODE_ARENA_START", {}, noEntry, false, true},
+      {"STAGE_MODE_ARENA_PREPARE lost", OperationCode::STAGE_MODE_ARENA_PREPARE, {},
+       toEntrance + arenaLost + "wait seconds 12\n" + leaveArena,
+       {"console: WaitProtocol time-out: no answer to STAGE_MODE_ARENA_PREPARE", "window closed: GUIWindowArena"},
+       "  request  -> STAGE_MODE_ARENA_START", {}, noEntry, false, true},
+      // The bout's start refused or lost: no arena field; the arena window,
+      // the count-down's close left it, takes its back.
+      {"STAGE_MODE_ARENA_START refused", OperationCode::STAGE_MODE_ARENA_START,
+       Refusal(OperationCode::STAGE_MODE_ARENA_START, ErrorCode::Arena_Error), toBout + "wait seconds 2\n" + leaveArena,
+       {"  reply    <- STAGE_MODE_ARENA_START", "window closed: GUIWindowArena"}, "mode: ArenaField", {}, noBout,
+       false, true},
+      {"STAGE_MODE_ARENA_START lost", OperationCode::STAGE_MODE_ARENA_START, {},
+       toBout + "wait seconds 2\n" + leaveArena,
+       {"  request  -> STAGE_MODE_ARENA_START", "window closed: GUIWindowArena"}, "mode: ArenaField", {}, noBout,
+       false, true},
+      // The stage's start refused (the server's message closes the count-down)
+      // or lost (the count-down's back cancels the entry): no stage.
+      {"STAGE_ENTRY_START refused", OperationCode::STAGE_ENTRY_START,
+       Refusal(OperationCode::STAGE_ENTRY_START, ErrorCode::WrongRequest),
+       toEntry + "wait window GUIMsgBox 30\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait seconds 1\n" + leaveEntry,
+       {"  reply    <- STAGE_ENTRY_START", "window closed: GUIEntryCommonPopUpWindow",
+        "window closed: GUIEntryCommonWindow"},
+       "mode: BattleField", {}, noStage},
+      {"STAGE_ENTRY_START lost", OperationCode::STAGE_ENTRY_START, {},
+       toEntry + "wait window GPacketWaitWindow 30\nwait closed GPacketWaitWindow 30\nwait seconds 1\npress back\n"
+                 "wait closed GUIEntryCommonPopUpWindow 10\nwait seconds 1\n" + leaveEntry,
+       {"console: WaitProtocol time-out: no answer to STAGE_ENTRY_START", "  reply    <- STAGE_ENTRY_CANCEL",
+        "window closed: GUIEntryCommonWindow"},
+       "mode: BattleField", {}, noStage},
+      // The fallen avatar's give-up refused or lost: the battle goes on, the
+      // options' give-up ends it as lost, which pays nothing.
+      {"GAME_GIVEUP refused", OperationCode::GAME_GIVEUP, Refusal(OperationCode::GAME_GIVEUP, ErrorCode::WrongRequest),
+       toGiveUp + giveUpAgain, {"  reply    <- GAME_GIVEUP", "window shown: GUIWindowGiveUp", "result: lost"}, "", {},
+       noStage, true},
+      {"GAME_GIVEUP lost", OperationCode::GAME_GIVEUP, {}, toGiveUp + giveUpAgain,
+       {"window shown: GUIWindowGiveUp", "result: lost"}, "", {}, noStage, true},
+  });
 }
 
 }  // namespace
