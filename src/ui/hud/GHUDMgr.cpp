@@ -4,7 +4,6 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "net/protocol/GUnitData.h"
 #include "net/protocol/ObjectGuid.h"
@@ -23,6 +22,7 @@
 #include "ui/hud/battle/GUIHUD_BattleTutorialWindow.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
 #include "ui/hud/topbar/GUITopBarWindow.h"
+#include "ui/stage/autoplay/GUIWindowAutoPlay.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -87,7 +87,7 @@ void GHUDMgr::ShowHud(bool isDelete) {
 }
 
 void GHUDMgr::Show() {
-  if (GAutoPlayMgr::IsRunning()) GSeams::Windows().ShowWindow("GUIWindowAutoPlay", {});
+  if (GAutoPlayMgr::IsRunning() && GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIWindowAutoPlay>();
   // Loaded once, hidden, so that later fades find it ready.
   if (GUIMgr::IsSafe()) GUIMgr::Get()->LoadUI<GUIFadeWindow>();
   const eModeType mode = CurrentMode();

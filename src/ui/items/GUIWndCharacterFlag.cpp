@@ -3,7 +3,6 @@
 #include <any>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "player/badges/GNewMarkMgr.h"
@@ -12,11 +11,11 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIStoreHouse.h"
+#include "ui/social/rank/GUIWindowMilitaryRank.h"
 #include "ui/widgets/itemslot/GItemPopupMgr.h"
 
 namespace {
 
-constexpr const char* kMilitaryRank = "GUIWindowMilitaryRank";
 
 void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (engine::GameObject* g = go.Get()) g->SetActive(shown);
@@ -95,8 +94,9 @@ void GUIWndCharacterFlag::CloseContent() {
   if (GUIWindowBase* wnd = m_PrevWnd.Get())
     if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI(wnd, false);
   m_PrevWnd.Reset();
-  if (!m_PrevWndName.empty()) GSeams::Windows().CloseWindow(m_PrevWndName);
-  m_PrevWndName.clear();
+  if (m_MilitaryRankShown)
+    if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUIWindowMilitaryRank>(false);
+  m_MilitaryRankShown = false;
 }
 
 void GUIWndCharacterFlag::SetContent(PrefabName content) {
@@ -112,8 +112,8 @@ void GUIWndCharacterFlag::SetContent(PrefabName content) {
       flag->ShowFlag(GUICharacterFlag::CharFlag::Equipment);
       break;
     case PrefabName::Char_MilitaryRank:
-      m_PrevWndName = kMilitaryRank;
-      GSeams::Windows().ShowWindow(kMilitaryRank, {});
+      m_MilitaryRankShown = true;
+      if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWindowMilitaryRank>();
       flag->ShowFlag(GUICharacterFlag::CharFlag::MilitaryRank);
       break;
     case PrefabName::Char_StoreHouse:

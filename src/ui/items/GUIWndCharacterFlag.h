@@ -51,13 +51,14 @@ class GUIWndCharacterFlag : public GUIWindow {
   GUICharacterFlag* Flag() const { return m_Flag.Get(); }
   // The content shown: the window opened directly, or the class name of the one opened by name.
   GUIWindowBase* PrevWnd() const { return m_PrevWnd.Get(); }
-  const std::string& PrevWndName() const { return m_PrevWndName; }
+  bool MilitaryRankShown() const { return m_MilitaryRankShown; }
 
  private:
   void CloseContent();
   void SetContent(PrefabName content);
 
   engine::Ref<GUIWindowBase> m_PrevWnd;
-  std::string m_PrevWndName;
+  // The military-rank page is shown as a window of its own, not as a sub-window.
+  bool m_MilitaryRankShown = false;
   engine::Ref<GUICharacterFlag> m_Flag;
 };

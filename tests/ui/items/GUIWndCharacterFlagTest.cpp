@@ -8,6 +8,7 @@
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/items/ItemWindowsTest.h"
+#include "ui/social/rank/GUIWindowMilitaryRank.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
   EXPECT_EQ(Marked(*wnd->Flag()), "equipment");
   EXPECT_EQ(wnd->PrevWnd(), nullptr);
   EXPECT_TRUE(calls.empty());  // the military rank page was never asked for
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowMilitaryRank>());
 
   // The back key closes the window and what it shows.
   wnd->Flag()->Store();
@@ -76,6 +78,21 @@ TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
   Step(3);
   EXPECT_TRUE(mgr->IsClosed(wnd));
   EXPECT_TRUE(mgr->IsClosed(store));
+}
+
+TEST_F(GUIWndCharacterFlagTest, TheRankTabShowsTheMilitaryRankWindowAndAnotherTabClosesIt) {
+  GUIWndCharacterFlag* wnd = Open(PrefabName::Char_MilitaryRank);
+  ASSERT_NE(wnd, nullptr);
+  ASSERT_NE(wnd->Flag(), nullptr);
+  Step(3);
+  EXPECT_EQ(Marked(*wnd->Flag()), "rank");
+  EXPECT_TRUE(mgr->IsVisible<GUIWindowMilitaryRank>());
+  EXPECT_EQ(wnd->PrevWnd(), nullptr);  // a window of its own, not a sub-window
+  wnd->Flag()->Store();
+  Step(3);
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowMilitaryRank>());
+  EXPECT_EQ(Marked(*wnd->Flag()), "store");
+  EXPECT_TRUE(calls.empty());  // nothing by class name
 }
 
 }  // namespace
