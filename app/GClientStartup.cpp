@@ -7,7 +7,7 @@
 #include "combat/CombatComponentTypes.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/File.h"

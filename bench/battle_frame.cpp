@@ -58,7 +58,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/StageMessages.h"

@@ -37,7 +37,7 @@
 #include "net/KavraEngine.h"
 #include "net/KavraFrameReader.h"
 #include "net/protocol/GPosition.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "support/MemoryByteSource.h"
 #include "support/StandInGameServer.h"
 

@@ -41,7 +41,7 @@
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OpCodeBodies.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/AuthMessages.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"

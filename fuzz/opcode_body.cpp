@@ -10,7 +10,7 @@
 
 #include "net/KavraError.h"
 #include "net/protocol/OpCodeBodies.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/AuthMessages.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"

@@ -74,27 +74,6 @@ top_folder() {
   esac
 }
 
-# Includes that break the rule and are still to be moved, as "file:include"
-# under the source root. Each is reported as a note, not a breach; the list only
-# shrinks, and nothing new may join it.
-pending=(
-  # The message box and the number texts of core/ name the master data's
-  # interface strings.
-  "core/GUtil_MessageBox.h:masterdata/types/Type_UIGameString.h"
-  "core/GUtil_MessageBox.cpp:masterdata/store/GLocalizeMgr.h"
-  "core/GUtil_Text.cpp:masterdata/store/GLocalizeMgr.h"
-  # The record codec still lives in net/protocol/; it moves down into core/.
-  "core/GUtil_Text.cpp:net/protocol/GDateTime.h"
-  "core/GLocalFile.cpp:net/protocol/ProtoJson.h"
-  "core/GUtil_Reflect.cpp:net/protocol/GPropertyBag.h"
-  "core/GUtil_Reflect.cpp:net/protocol/ProtoJson.h"
-  "core/GUtil_Reflect.cpp:net/protocol/ProtoValue.h"
-  # Vocabulary that moves down to the foundation using it: the item ids into
-  # masterdata/, the ranking kinds into net/protocol/.
-  "masterdata/tables/DBC_Item.cpp:net/protocol/Item_ConstId.h"
-  "net/GTCPSender_Item.cpp:player/RankType.h"
-)
-
 breaches=0
 # Runs COMMAND FILE LINE QUOTE PATH for each #include of the "file:line:text"
 # lines read from the input (as includes_of prints them).
@@ -126,10 +105,6 @@ check_one() {
   top_folder "$file" "$quote" "$path"
   [ -n "$top" ] || return 0
   is_in "$top" "${forbidden[@]}" || return 0
-  if is_in "${file#"$src"/}:$path" "${pending[@]}"; then
-    echo "$file:$line: note: includes \"$path\" (still to be moved)"
-    return 0
-  fi
   echo "$file:$line: includes \"$path\": no file of $layer/ includes one of $top/ ($rule)"
   breaches=$((breaches + 1))
 }

@@ -1,6 +1,6 @@
 #include "core/GLocalFile.h"
 
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 #include <algorithm>
 

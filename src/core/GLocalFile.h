@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-// The message-body codec (net/protocol/ProtoJson.h), whose record kinds the
+// The message-body codec (core/codec/ProtoJson.h), whose record kinds the
 // callers of Save and Load bring along.
 namespace protojson {
 class Type;

@@ -37,3 +37,18 @@ void GMessageBoxWindow::BackKey() {
   CloseWindow();
   if (callback) callback();
 }
+
+namespace {
+
+std::shared_ptr<GMessageBoxPresenter>& BoundPresenter() {
+  static std::shared_ptr<GMessageBoxPresenter> presenter;
+  return presenter;
+}
+
+}  // namespace
+
+void GMessageBoxPresenter::Bind(std::shared_ptr<GMessageBoxPresenter> presenter) {
+  BoundPresenter() = std::move(presenter);
+}
+
+GMessageBoxPresenter* GMessageBoxPresenter::Bound() { return BoundPresenter().get(); }

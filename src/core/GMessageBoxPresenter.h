@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 enum class MessageBoxType : int32_t { None = 0, Only_OK = 1, OK_Cancel = 2, Max = 3 };
@@ -54,4 +55,10 @@ class GMessageBoxPresenter {
   // The box window, shown on top of the top-most layer: the open one while a
   // box is open, else a new one; none when no window can be made.
   virtual GMessageBoxWindow* LoadAndShow() = 0;
+
+  // The presenter the message-box service shows its boxes with (null unbinds
+  // it); the interface binds its box window at start-up, and the seams' reset
+  // unbinds it.
+  static void Bind(std::shared_ptr<GMessageBoxPresenter> presenter);
+  static GMessageBoxPresenter* Bound();  // none while unbound
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GUtil_MessageBox.h"
+#include "core/GMessageBoxPresenter.h"
 
 // ---------------------------------------------------------------- neutral defaults
 
@@ -63,7 +63,7 @@ void GSeams::Reset() {
   }
   // The core's own hooks, then those of the subsystems (over a copy: a reset
   // may add one).
-  GUtil_MessageBox::SetPresenter(nullptr);
+  GMessageBoxPresenter::Bind(nullptr);
   const std::vector<void (*)()> resets = Resets();
   for (void (*reset)() : resets) reset();
 }

@@ -1,7 +1,6 @@
 #include "core/GUtil_Env.h"
 
 #include "core/GGameSetting.h"
-#include "core/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Clipboard.h"
 #include "engine/Handheld.h"
@@ -9,11 +8,6 @@
 namespace GUtil {
 
 bool IsEditorMode() { return engine::Application::isEditor(); }
-
-void AppQuit() {
-  if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
-    box->Show(MessageBoxType::OK_Cancel, Type_UIGameString::Warning, "게임을 종료하시겠습니까?", &AppQuitRes);
-}
 
 void AppQuitRes() { engine::Application::Quit(); }
 

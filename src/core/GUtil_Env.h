@@ -8,9 +8,8 @@ namespace GUtil {
 
 // Whether the client runs inside the authoring editor (false on devices).
 bool IsEditorMode();
-// Asks before quitting: an OK-Cancel box "게임을 종료하시겠습니까?" whose OK quits.
-void AppQuit();
-// Quits the application at once.
+// Quits the application at once (GUtil::AppQuit, masterdata/store/
+// GUtil_MessageBox.h, asks first).
 void AppQuitRes();
 // Vibrates the device once, only while the vibration setting is on.
 void Vibrate();

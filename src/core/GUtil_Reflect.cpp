@@ -8,9 +8,9 @@
 
 #include "core/GUtil_Reflect.h"
 
-#include "net/protocol/GPropertyBag.h"
-#include "net/protocol/ProtoJson.h"
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/GPropertyBag.h"
+#include "core/codec/ProtoJson.h"
+#include "core/codec/ProtoValue.h"
 
 namespace GUtil {
 

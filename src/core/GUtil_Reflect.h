@@ -6,7 +6,7 @@
 
 #include "core/PropertyBagTypes.h"
 
-// The message-body codec's type descriptions (net/protocol/ProtoJson.h), which
+// The message-body codec's type descriptions (core/codec/ProtoJson.h), which
 // the record kinds used with CopyPropertys bring along.
 namespace protojson {
 class Type;

@@ -1,10 +1,8 @@
 #pragma once
-// GUtil: the texts that windows show for numbers, colours, byte sizes and times.
+// GUtil: the texts that windows show for numbers, colours, byte sizes and a
+// count of minutes and seconds (the times left and since, in the current
+// language's words, are masterdata/store/GUtil_TimeText.h).
 // Numbers use the fixed culture ("," between thousands, "." before decimals).
-// The unit words of the time texts are interface strings of the current language
-// holding the number as "{0}" (Day, Hour, Minute and the Guild_MemberGroup_
-// forms); the pieces are joined with nothing between them. Times are measured
-// against the server-adjusted clock (GTimeScheduler::Now).
 
 #include <cstdint>
 #include <string>
@@ -12,8 +10,6 @@
 
 #include "engine/DateTime.h"
 #include "engine/Math.h"
-
-class GDateTime;  // net/protocol/GDateTime.h
 
 namespace GUtil {
 
@@ -32,17 +28,6 @@ engine::Color HexToColor(std::string_view hex);
 // the table stay in PB.
 std::string ByteCalculation(int64_t size);
 
-// The time left until `expireTime` as days (from 1), hours (from 1) and minutes;
-// a past time is shown by its distance.
-std::string ConvertRemainTimeByExpireTime(engine::DateTime expireTime);
-std::string ConvertRemainTimeByExpireTime(const GDateTime& expireTime);
-// The time left in at most two units: days and hours, or hours (also 0) and
-// minutes under a day.
-std::string ConvertRemainTime2SideByExpireTime(engine::DateTime expireTime);
-std::string ConvertRemainTime2SideByExpireTime(const GDateTime& expireTime);
-// The time since a logout (seconds since 1970-01-01 00:00, wall clock) in its
-// largest unit: days, else hours, else minutes.
-std::string ConvertLastLoginTime(uint32_t logoutTime);
 // Whole minutes and the whole seconds of the last minute, each "D2".
 void ConvertTimeMinuteSecond(double totalSeconds, std::string& minute, std::string& seconds);
 

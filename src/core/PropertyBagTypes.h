@@ -1,9 +1,8 @@
 #pragma once
 // The names of the property-bag types of server data (field name -> value, in
-// the JSON object's order; see net/protocol/GPropertyBag.h for how the values
-// are typed), over declared classes, so that the core's headers can name them
-// without the protocol. The protocol's GPropertyBag.h defines the classes and
-// includes these.
+// the JSON object's order; see core/codec/GPropertyBag.h for how the values
+// are typed), over declared classes, so that a header can name them without
+// the codec. The codec's GPropertyBag.h defines the classes and includes these.
 
 #include <cstdint>
 #include <memory>

@@ -11,7 +11,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Prefs.h"
 #include "masterdata/tables/GUtil_Server.h"
 #include "masterdata/enumtables/TypeRules.h"

@@ -5,7 +5,7 @@
 
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "net/GTCPSender.h"

@@ -5,7 +5,7 @@
 #include "core/GLog.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "player/badges/GRewardNotifyMgr.h"
 #include "player/social/GRankMgr.h"
 

@@ -20,7 +20,7 @@
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GPlayerData.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/GUnitData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/CombatMessages.h"

@@ -3,7 +3,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "core/GUtil_Env.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "net/GAlertMessageBoxMgr.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GNetBindings.h"
 

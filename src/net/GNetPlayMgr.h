@@ -34,7 +34,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "net/KavraError.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 // The failure callback of requests made without one: does nothing.
 class GNetRecvFailMgr : public GSingletoneByClass<GNetRecvFailMgr> {

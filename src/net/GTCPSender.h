@@ -31,8 +31,8 @@
 #include "masterdata/types/Type_ScenarioField.h"
 #include "net/protocol/ModelEnums.h"
 
-enum class RankType : int32_t;     // player/RankType.h
-enum class Reward_Type : int32_t;  // player/RankType.h
+enum class RankType : int32_t;     // net/protocol/RankType.h
+enum class Reward_Type : int32_t;  // net/protocol/RankType.h
 struct NDAuth;
 struct NDAuthResult;
 struct KavraError;

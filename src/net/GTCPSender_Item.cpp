@@ -9,7 +9,7 @@
 #include "net/GTCPSenderImpl.h"
 #include "net/protocol/records/ItemMessages.h"
 #include "net/protocol/records/QuestMessages.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 
 using gtcpsender::Send;
 

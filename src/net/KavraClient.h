@@ -86,7 +86,7 @@ class KavraClient {
   // A request whose body is the JSON text of its record. While the tutorial's
   // simulated server is on, the op code and text go to it and nothing is written.
   void SendText(OperationCode opCode, std::string_view jsonText);
-  // The record written as its JSON body (net/protocol/ProtoJson.h); the same path.
+  // The record written as its JSON body (core/codec/ProtoJson.h); the same path.
   template <class T>
   void SendData(OperationCode opCode, const T& record, int /*returnCode*/) {
     SendText(opCode, protojson::Write(record));

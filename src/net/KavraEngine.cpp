@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "net/GFrameDetour.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"

@@ -44,7 +44,7 @@
 #include "net/KavraClient.h"
 #include "net/KavraHandlerList.h"
 #include "net/PacketRelationMgr.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 class KavraEngine : public engine::Behaviour, public IKavraClientListener {
  public:
@@ -77,7 +77,7 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   int32_t Latency() const { return Peer ? Peer->Latency() : 0; }
 
   void SendData(OperationCode opCode);
-  // The record form: the record's JSON text as body (see net/protocol/ProtoJson.h).
+  // The record form: the record's JSON text as body (see core/codec/ProtoJson.h).
   template <class T>
   void SendData(OperationCode opCode, const T& record);
   // The same with a body already written as JSON text.

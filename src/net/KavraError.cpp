@@ -1,5 +1,5 @@
 #include "net/KavraError.h"
 
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 PROTO_JSON_RECORD(KavraError)

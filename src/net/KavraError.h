@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 struct KavraError {
   int32_t ErrorCode = 0;

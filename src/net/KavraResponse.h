@@ -10,7 +10,7 @@
 #include <string>
 
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 // A body that does not read as the record its handler expects.
 class KavraParseError : public std::runtime_error {
@@ -27,7 +27,7 @@ class KavraResponse {
   // The body read as a new record of type T: none for an empty body or "null";
   // throws KavraParseError when the text is not a T (bad JSON, trailing text, a
   // value that does not convert). The record's codec must be instantiated
-  // (PROTO_JSON_RECORD, see net/protocol/ProtoJson.h).
+  // (PROTO_JSON_RECORD, see core/codec/ProtoJson.h).
   template <class T>
   std::optional<T> Parsing() const {
     std::optional<T> out(std::in_place);

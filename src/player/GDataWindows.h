@@ -21,7 +21,7 @@
 #include "masterdata/types/Type_NPC.h"
 #include "masterdata/types/Type_ShopTab.h"
 #include "net/protocol/GRewardInfo.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 
 namespace engine {
 class Component;

@@ -47,8 +47,8 @@
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "masterdata/types/Type_Price.h"
 #include "masterdata/types/Type_ScenarioField.h"
-#include "net/protocol/GDateTime.h"
-#include "net/protocol/Item_ConstId.h"
+#include "core/codec/GDateTime.h"
+#include "masterdata/tables/Item_ConstId.h"
 #include "net/protocol/ModelEnums.h"
 
 class DBC_Field;

@@ -8,7 +8,7 @@
 #include "core/GLocalFile.h"
 #include "core/GLog.h"
 #include "net/GConnectStatus.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"

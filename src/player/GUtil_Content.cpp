@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
 #include "masterdata/enumtables/DBC_Type_ItemOption.h"
 #include "masterdata/enumtables/DBC_Type_Monster.h"

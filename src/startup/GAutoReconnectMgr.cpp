@@ -4,7 +4,7 @@
 #include "core/GSeams.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "net/GConnectStatus.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"

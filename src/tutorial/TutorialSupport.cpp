@@ -1,7 +1,7 @@
 #include "tutorial/TutorialSupport.h"
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "tutorial/TutorialSkipConfirm.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualWorld.h"

@@ -92,7 +92,7 @@ const NamedRow kNamedRows[] = {
     {"Type_UIGameString", 9000174, "the card sale's guide"},
     {"Type_UIGameString", 9000175, "the card sale's total"},
 };
-// The currencies and special items the code names by number (net/protocol/Item_ConstId.h).
+// The currencies and special items the code names by number (masterdata/tables/Item_ConstId.h).
 const int64_t kConstItems[] = {1, 2, 3, 4, 5, 6, 10001, 10004, 10005, 10007, 10009, 10010, 10025};
 
 // What the code names and the sample content leaves out on purpose.

@@ -7,7 +7,7 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GSeams.h"
 #include "core/GUtil_BattleTimmer.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/TestScreenResolution.h"
 #include "engine/Application.h"
 #include "support/UITest.h"

@@ -7,7 +7,7 @@
 #include "engine/Application.h"
 #include "engine/File.h"
 #include "masterdata/types/Type_Price.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"
 #include "startup/GAssetBundleError.h"

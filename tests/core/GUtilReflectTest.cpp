@@ -5,9 +5,9 @@
 #include "core/GComponentExtention.h"
 #include "core/GUtil_Reflect.h"
 #include "masterdata/types/Type_Job.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "support/EngineTest.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 
 namespace {
 

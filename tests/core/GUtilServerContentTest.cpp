@@ -9,7 +9,7 @@
 #include "player/GUtil_Content.h"
 #include "ui/framework/GUtil_ContentWindow.h"
 #include "core/GUtil_Env.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/GUtil_Server.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

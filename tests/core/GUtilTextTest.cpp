@@ -5,9 +5,10 @@
 #include "account/DPLocale.h"
 #include "core/GTimeScheduler.h"
 #include "core/GUtil_Text.h"
+#include "masterdata/store/GUtil_TimeText.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "support/MasterData.h"
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 
 using engine::DateTime;
 using engine::TimeSpan;

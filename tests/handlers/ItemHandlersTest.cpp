@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "handlers/HandlerTest.h"

@@ -7,7 +7,7 @@
 #include "handlers/HandlerTest.h"
 #include "handlers/RewardRankHandlers.h"
 #include "player/GUserDataMgr.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "player/badges/GRewardNotifyMgr.h"
 #include "player/social/GRankMgr.h"
 

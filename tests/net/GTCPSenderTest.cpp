@@ -19,7 +19,7 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "net/protocol/records/StageMessages.h"
 #include "net/protocol/GItemData.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "player/items/GItemMgr.h"
 #include "stage/entry/GArenaMgr.h"
 #include "support/SimulatedServerCapture.h"

@@ -9,7 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "net/protocol/GPosition.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 // A record with members of most kinds, for the bodies of the dispatch test.
 struct NDTestDispatch {

@@ -15,7 +15,7 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/NativeDialog.h"
 #include "engine/WebRequest.h"

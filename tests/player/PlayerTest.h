@@ -17,7 +17,7 @@
 #include "ui/widgets/notice/GNoticePopup_CompareItem.h"
 #include "ui/widgets/notice/GNoticePopup_NewCardPack.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/OperationCode.h"

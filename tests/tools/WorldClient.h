@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "support/StandInGameServer.h"
 
 namespace standintest {

@@ -8,7 +8,7 @@
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "support/StandInGameServer.h"
 
 namespace standins {

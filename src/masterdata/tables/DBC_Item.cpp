@@ -5,7 +5,7 @@
 #include "masterdata/store/DBC_TableImpl.h"
 #include "masterdata/tables/DBC_Item_Reinforcement.h"
 #include "masterdata/types/Type_Item.h"
-#include "net/protocol/Item_ConstId.h"
+#include "masterdata/tables/Item_ConstId.h"
 
 DBC_DEFINE_TABLE(DBC_Item)
 

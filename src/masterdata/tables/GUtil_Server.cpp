@@ -1,6 +1,6 @@
 #include "masterdata/tables/GUtil_Server.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 
 namespace GUtil {
 

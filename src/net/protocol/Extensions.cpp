@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 
 std::string Extensions::ToString(ObjectTypeId, uint32_t id) {
   std::string n = std::to_string(id);

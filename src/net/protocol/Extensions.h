@@ -9,9 +9,9 @@
 
 #include "engine/Math.h"
 #include "net/protocol/GPosition.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/ObjectGuid.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 class Extensions {
  public:

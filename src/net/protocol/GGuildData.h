@@ -8,7 +8,7 @@
 #include <boost/describe/class.hpp>
 
 #include "net/protocol/GGuildMemberInfo.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 struct GGuildData {
   uint32_t GuildId = 0;

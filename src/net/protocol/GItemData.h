@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "net/protocol/GObjectData.h"
 #include "net/protocol/ModelEnums.h"
 

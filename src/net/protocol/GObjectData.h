@@ -12,7 +12,7 @@
 #include <boost/describe/class.hpp>
 
 #include "net/protocol/ObjectGuid.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 struct GObjectData {
   uint64_t ObjectId = 0;

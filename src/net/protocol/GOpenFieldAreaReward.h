@@ -5,7 +5,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 
 struct GOpenFieldAreaReward {
   int32_t AreaID = 0;

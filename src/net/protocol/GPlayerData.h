@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "net/protocol/GUnitData.h"
 
 struct GPlayerData : GUnitData {

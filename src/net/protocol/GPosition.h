@@ -5,7 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/Math.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 struct GPosition {
   float X = 0;

@@ -1,6 +1,6 @@
 #include "net/protocol/GPropertyNotifier.h"
 
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 
 bool GPropertyNotifier::HasProperty(const protojson::RecordType& model, std::string_view name) {
   return model.FindProperty(name) != nullptr;

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "net/protocol/GPropertyBag.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/GPropertyBag.h"
+#include "core/codec/ProtoJson.h"
 
 class GPropertyNotifier {
  public:

@@ -7,7 +7,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 
 struct GStageClearInfo {
   int32_t Score = 0;

@@ -17,7 +17,7 @@
 #include "net/protocol/GRewardInfo.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/GStageEntryMember.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "net/protocol/RequestBase.h"
 #include "net/protocol/SpellObjectData.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/GuildMessages.h"

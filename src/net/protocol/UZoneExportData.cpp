@@ -2,7 +2,7 @@
 
 #include "net/protocol/UZoneExportData.h"
 
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 namespace engine {
 BOOST_DESCRIBE_STRUCT(Vector3, (), (x, y, z))

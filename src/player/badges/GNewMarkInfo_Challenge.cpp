@@ -6,7 +6,7 @@
 #include "masterdata/tables/DBC_Map_Challenge.h"
 #include "masterdata/types/Type_Challenge.h"
 #include "masterdata/types/Type_Field.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkLocalPlayer.h"
 

@@ -17,7 +17,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "player/badges/GNewMarkInfo.h"
 
 class DBC_Map_Challenge;

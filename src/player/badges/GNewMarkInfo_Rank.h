@@ -2,7 +2,7 @@
 // The ranking badge: the questions of the ranking badges, answered by the
 // ranking model (GRankMgr).
 
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "player/badges/GNewMarkInfo.h"
 
 class GNewMarkInfo_Rank : public GNewMarkInfo {

@@ -5,7 +5,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/badges/GNewMarkUI.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 
 class GNewMarkUI_Rank : public GNewMarkUI {
  public:

@@ -4,7 +4,7 @@
 #include <boost/describe/class.hpp>
 
 #include "player/badges/GNewMarkUI.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 
 class GNewMarkUI_RankTab : public GNewMarkUI {
  public:

@@ -9,7 +9,7 @@
 #include "core/GLog.h"
 #include "player/GDataWindows.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"
 #include "masterdata/enumtables/TypeRules.h"
 #include "masterdata/store/GLocalizeMgr.h"

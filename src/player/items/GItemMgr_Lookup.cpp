@@ -3,7 +3,7 @@
 
 #include "masterdata/tables/DBC_Item.h"
 #include "net/GTCPSender.h"
-#include "net/protocol/Item_ConstId.h"
+#include "masterdata/tables/Item_ConstId.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 

@@ -18,7 +18,7 @@
 #include "core/GSingletoneByClass.h"
 #include "masterdata/types/Type_Mail.h"
 #include "masterdata/types/Type_MailAccount.h"
-#include "net/protocol/GOrderedMap.h"
+#include "core/codec/GOrderedMap.h"
 #include "net/protocol/records/SocialMessages.h"
 #include "player/social/GMailRefresh.h"
 

@@ -1,7 +1,7 @@
 #include "player/social/GRankMgr.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"

@@ -22,7 +22,7 @@
 #include "core/GSingletoneByClass.h"
 #include "engine/DateTime.h"
 #include "net/protocol/records/QuestMessages.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "player/social/RewardDataSet.h"
 
 class GRankMgr : public GSingletoneByClass<GRankMgr> {

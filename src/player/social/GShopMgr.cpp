@@ -6,7 +6,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/GUtil_Server.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/tables/DBC_NPC_ShopSecret.h"

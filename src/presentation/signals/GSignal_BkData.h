@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "net/protocol/GOrderedMap.h"
+#include "core/codec/GOrderedMap.h"
 
 class GObject;
 class GSignal_EffectData;

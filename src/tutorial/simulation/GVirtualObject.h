@@ -26,7 +26,7 @@
 #include "engine/Object.h"
 #include "masterdata/types/Type_Ability.h"
 #include "masterdata/types/Type_School.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/GUnitData.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "tutorial/simulation/GAggroCtrl.h"

@@ -16,7 +16,7 @@
 
 #include "core/GSingletoneByComponent.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "tutorial/simulation/GVirtualServerContent.h"
 
 class GVirtualServer : public GSingletoneByComponent<GVirtualServer> {

@@ -5,7 +5,7 @@
 #include "cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/StageMessages.h"

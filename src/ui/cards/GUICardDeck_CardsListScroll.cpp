@@ -3,7 +3,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GMessageBoxPresenter.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Card_InvenSlot.h"
 #include "masterdata/types/Type_ShopTab.h"

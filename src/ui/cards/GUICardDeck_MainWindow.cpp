@@ -2,7 +2,7 @@
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GMessageBoxPresenter.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "player/badges/GNewMarkMgr.h"

@@ -2,7 +2,7 @@
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GMessageBoxPresenter.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/TweenPosition.h"

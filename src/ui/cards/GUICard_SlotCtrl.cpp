@@ -7,7 +7,7 @@
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/cards/GUICardDeck_Zoom.h"
 #include "ui/framework/GUIMgr.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
 

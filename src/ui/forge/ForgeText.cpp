@@ -1,6 +1,6 @@
 #include "ui/forge/ForgeText.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/GGameEvents.h"

@@ -1,6 +1,6 @@
 #include "ui/forge/GDrawSupport.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/GameObject.h"
 #include "masterdata/store/GLocalizeMgr.h"

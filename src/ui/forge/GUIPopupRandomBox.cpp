@@ -5,7 +5,7 @@
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GFormat.h"
 #include "core/GUtil.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Table.h"

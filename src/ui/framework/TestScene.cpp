@@ -1,7 +1,7 @@
 #include "ui/framework/TestScene.h"
 
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "ui/framework/GUIMgr.h"
 
 void TestScene::ToggleWindow(std::string_view window) {

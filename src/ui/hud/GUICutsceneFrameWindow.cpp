@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 

@@ -12,7 +12,7 @@
 #include "masterdata/types/Type_Price.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/GPlayerData.h"
-#include "net/protocol/Item_ConstId.h"
+#include "masterdata/tables/Item_ConstId.h"
 #include "player/GUserDataMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWindowDeath.h"

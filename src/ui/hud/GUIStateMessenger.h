@@ -28,7 +28,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "masterdata/types/Type_NpcState.h"
-#include "net/protocol/GOrderedMap.h"
+#include "core/codec/GOrderedMap.h"
 #include "ui/framework/GUIWndBase.h"
 
 class GUI3dNpc;

@@ -6,7 +6,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "masterdata/enumtables/DBC_Type_ItemInven.h"

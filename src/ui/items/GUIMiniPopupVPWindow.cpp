@@ -1,6 +1,6 @@
 #include "ui/items/GUIMiniPopupVPWindow.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "player/items/GItemMgr.h"

@@ -1,7 +1,7 @@
 #include "ui/items/GUIPopupButtonCtrl.h"
 
 #include "core/GFormat.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Text.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -5,7 +5,7 @@
 
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "core/GFormat.h"

@@ -12,7 +12,7 @@
 
 #include "engine/Component.h"
 #include "masterdata/types/Type_EquipSlot.h"
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 
 namespace engine {
 class GameObject;

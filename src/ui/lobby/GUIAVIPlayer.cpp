@@ -1,7 +1,7 @@
 #include "ui/lobby/GUIAVIPlayer.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "presentation/sound/GBgmMgr.h"

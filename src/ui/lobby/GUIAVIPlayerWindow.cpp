@@ -1,7 +1,7 @@
 #include "ui/lobby/GUIAVIPlayerWindow.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "startup/GPathUtil.h"
 #include "ui/lobby/GUIAVIPlayer.h"
 

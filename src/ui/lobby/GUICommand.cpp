@@ -3,7 +3,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/types/Type_NPC.h"
 #include "masterdata/types/Type_UIWindow.h"

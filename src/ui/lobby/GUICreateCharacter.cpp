@@ -4,7 +4,7 @@
 
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Time.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Sprite.h"

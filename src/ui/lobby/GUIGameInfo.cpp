@@ -2,7 +2,7 @@
 
 #include "account/GDPCtrl.h"
 #include "core/GFormat.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Clipboard.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/store/GLocalizeMgr.h"

@@ -1,7 +1,7 @@
 #include "ui/lobby/GUILeaveMember.h"
 
 #include "account/GDPCtrl.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "masterdata/store/GLocalizeMgr.h"

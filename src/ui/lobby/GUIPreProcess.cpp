@@ -2,7 +2,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Time.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Player_SlotPrice.h"

@@ -1,6 +1,7 @@
 #include "ui/lobby/GUIWndCreateCharacter.h"
 
 #include "core/GUtil_Env.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GPathUtil.h"
 #include "ui/lobby/GUICreateCharacter.h"

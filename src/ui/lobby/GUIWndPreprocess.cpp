@@ -1,6 +1,7 @@
 #include "ui/lobby/GUIWndPreprocess.h"
 
 #include "core/GUtil_Env.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "startup/GPathUtil.h"
 #include "ui/lobby/GUIPreProcess.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Item.h"

@@ -1,7 +1,7 @@
 #include "ui/quest/GUIQuest_PopupInfo.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Scene.h"
 #include "masterdata/tables/DBC_Quest.h"
 #include "masterdata/types/Type_QuestStep.h"

@@ -1,7 +1,7 @@
 #include "ui/quest/GUIQuest_RewardPopUp.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Quest.h"
 #include "net/protocol/records/QuestMessages.h"

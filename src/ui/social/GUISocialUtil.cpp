@@ -1,6 +1,6 @@
 #include "ui/social/GUISocialUtil.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "player/social/GChatMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/WidgetCollider.h"

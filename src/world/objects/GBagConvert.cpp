@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 
 namespace bagconvert {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 
 namespace bagconvert {
 int32_t ToInt32(const GBagValue& value);

@@ -5,7 +5,7 @@
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 #include "presentation/signals/GSEvent_Invisibility.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/objects/GObjectResProxy.h"

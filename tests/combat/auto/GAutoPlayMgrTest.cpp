@@ -16,7 +16,7 @@
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Random.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/protocol/GNpcData.h"

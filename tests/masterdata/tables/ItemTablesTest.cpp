@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "CardToPlayerTables.h"
-#include "net/protocol/Item_ConstId.h"
+#include "masterdata/tables/Item_ConstId.h"
 
 namespace {
 

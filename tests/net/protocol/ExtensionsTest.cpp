@@ -10,7 +10,7 @@
 #include "net/protocol/GGuildData.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/GPlayerData.h"
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 
 namespace {
 

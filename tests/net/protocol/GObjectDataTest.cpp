@@ -13,7 +13,7 @@
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GPropertyNotifier.h"
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "net/protocol/NDSessionInfo.h"
 #include "net/protocol/OpCodeBodies.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/GuildMessages.h"

@@ -13,8 +13,8 @@
 #include "net/protocol/CardGuid.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/ObjectGuid.h"
-#include "net/protocol/ProtoJson.h"
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJson.h"
+#include "core/codec/ProtoJsonImpl.h"
 #include "net/protocol/RequestBase.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "support/FieldAutoPlay.h"
 #include "engine/DateTime.h"
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "player/PlayerTest.h"
 #include "player/social/GChatMgr.h"
 #include "player/social/GGuildMgr.h"

@@ -8,7 +8,7 @@
 #include "support/FieldAutoPlay.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/types/Type_EntryMember.h"
 #include "masterdata/types/Type_EntryMemberStatus.h"

@@ -7,7 +7,7 @@
 #include "QuestFixture.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "stage/missions/GQuestMgr.h"
 #include "support/LocalAvatar.h"

@@ -21,7 +21,7 @@
 
 #include "cards/collection/CardsTest.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"

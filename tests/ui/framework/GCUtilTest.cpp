@@ -7,7 +7,7 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"

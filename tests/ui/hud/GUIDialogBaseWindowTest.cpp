@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "support/GHeadlessMessageBoxPresenter.h"

@@ -16,7 +16,7 @@
 #include "engine/android/AccountPluginStandIn.h"
 #include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/protocol/OperationCode.h"

@@ -13,7 +13,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "net/protocol/GItemData.h"
 #include "ui/items/GUIOptionTexts.h"
 #include "ui/items/GUIPopupOptionText.h"

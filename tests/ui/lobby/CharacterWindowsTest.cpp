@@ -7,7 +7,7 @@
 
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "core/GTimeScheduler.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/DateTime.h"
 #include "engine/Input.h"
 #include "engine/widgets/Sprite.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "support/GHeadlessMessageBoxPresenter.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/UITest.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"

@@ -14,7 +14,7 @@
 
 #include "QuestTestRows.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/tables/DBC_Quest.h"

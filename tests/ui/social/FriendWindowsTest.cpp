@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"

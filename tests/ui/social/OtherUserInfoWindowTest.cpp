@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
@@ -18,7 +18,7 @@
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/GPlayerData.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/OperationCode.h"
 #include "player/items/GItem.h"
 #include "player/social/GChatMgr.h"

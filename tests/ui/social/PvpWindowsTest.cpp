@@ -10,13 +10,13 @@
 #include <string>
 
 #include "support/FieldAutoPlay.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"
 #include "engine/widgets/Sprite.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/items/GItem.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OperationCode.h"
 #include "player/social/GChatMgr.h"

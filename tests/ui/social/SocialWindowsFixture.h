@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/OperationCode.h"
 #include "support/GHeadlessMessageBoxPresenter.h"

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/OperationCode.h"
 #include "player/GUserDataMgr.h"

@@ -6,7 +6,7 @@
 
 #include "FieldFixture.h"
 #include "engine/physics/Collider.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "support/InstantModes.h"
 #include "world/GFieldLayers.h"

@@ -2,7 +2,7 @@
 
 #include "net/protocol/records/AuthMessages.h"
 
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 PROTO_JSON_RECORD(NDAuth)
 PROTO_JSON_RECORD(NDAuthResult)

@@ -15,8 +15,8 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/GDateTime.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/RequestBase.h"
 
 // The declaration of a web-login request class: its command, and whether the

@@ -2,7 +2,7 @@
 
 #include "net/protocol/records/CardMessages.h"
 
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 G_CARD_MESSAGE_RECORDS(PROTO_JSON_RECORD)
 

@@ -14,9 +14,9 @@
 #include <boost/describe/class.hpp>
 
 #include "core/EnumFlags.h"
-#include "net/protocol/GOrderedMap.h"
+#include "core/codec/GOrderedMap.h"
 #include "net/protocol/GPosition.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/ModelEnums.h"
 
 // How a hit turned out. The damage text follows the first of Immunity

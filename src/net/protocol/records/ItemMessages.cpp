@@ -2,6 +2,6 @@
 
 #include "net/protocol/records/ItemMessages.h"
 
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 G_ITEM_MESSAGE_RECORDS(PROTO_JSON_RECORD)

@@ -14,7 +14,7 @@
 #include <boost/describe/class.hpp>
 
 #include "net/protocol/GRewardInfo.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 // USE_ITEM_CONSUME and USE_ITEM_BUFF (both ways); a buff request always
 // carries Amount 1.

@@ -2,7 +2,7 @@
 
 #include "net/protocol/records/LoginMessages.h"
 
-#include "net/protocol/ProtoJsonImpl.h"
+#include "core/codec/ProtoJsonImpl.h"
 
 G_LOGIN_MESSAGE_RECORDS(PROTO_JSON_RECORD)
 

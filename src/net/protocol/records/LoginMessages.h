@@ -15,9 +15,9 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "net/protocol/GPosition.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/NDSessionInfo.h"
 
 // LOGIN_AUTH, LOGIN and LOGIN_RESULT; each fills only some members.

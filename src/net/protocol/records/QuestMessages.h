@@ -13,12 +13,12 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "net/protocol/GOpenFieldAreaReward.h"
 #include "net/protocol/GOpenFieldRewardInfo.h"
 #include "net/protocol/GQuestData.h"
 #include "net/protocol/ModelEnums.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 // QUEST_LIST: the active quests; the first one is run by the quest script.
 struct NDQuestList {

@@ -12,12 +12,12 @@
 
 #include <boost/describe/class.hpp>
 
-#include "net/protocol/GDateTime.h"
-#include "net/protocol/GOrderedMap.h"
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GDateTime.h"
+#include "core/codec/GOrderedMap.h"
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/ModelEnums.h"
 #include "net/protocol/NDSessionInfo.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 // GROUP_INVITE (both ways): the leader invites Target; from the server, the
 // invitation of this player.

@@ -12,8 +12,8 @@
 #include <boost/describe/class.hpp>
 
 #include "core/EnumFlags.h"
-#include "net/protocol/GDateTime.h"
-#include "net/protocol/GOrderedMap.h"
+#include "core/codec/GDateTime.h"
+#include "core/codec/GOrderedMap.h"
 #include "net/protocol/GPosition.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/GStageEntryMember.h"

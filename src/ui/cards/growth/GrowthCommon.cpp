@@ -1,6 +1,6 @@
 #include "ui/cards/growth/GrowthCommon.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GFormat.h"
 #include "masterdata/types/Type_ItemInven.h"
 #include "net/protocol/ErrorCode.h"

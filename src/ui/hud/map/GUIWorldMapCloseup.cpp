@@ -1,7 +1,7 @@
 #include "ui/hud/map/GUIWorldMapCloseup.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/GTCPSender.h"

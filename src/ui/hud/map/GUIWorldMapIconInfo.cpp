@@ -1,7 +1,7 @@
 #include "ui/hud/map/GUIWorldMapIconInfo.h"
 
 #include "core/GFormat.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/widgets/Sprite.h"

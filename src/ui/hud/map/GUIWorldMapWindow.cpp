@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Transform.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"

@@ -3,7 +3,7 @@
 #include "account/GDPCtrl.h"
 #include "account/eDPClassType.h"
 #include "core/GSeams.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Scene.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "masterdata/store/GLocalizeMgr.h"

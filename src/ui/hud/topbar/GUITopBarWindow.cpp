@@ -1,6 +1,7 @@
 #include "ui/hud/topbar/GUITopBarWindow.h"
 
 #include "core/GUtil_Env.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Scene.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"

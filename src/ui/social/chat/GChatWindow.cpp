@@ -1,7 +1,7 @@
 #include "ui/social/chat/GChatWindow.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/InterfaceCamera.h"

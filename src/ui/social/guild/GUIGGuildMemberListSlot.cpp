@@ -3,6 +3,7 @@
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
 #include "core/GUtil_Text.h"
+#include "masterdata/store/GUtil_TimeText.h"
 #include "masterdata/enumtables/DBC_Type_GuildPosition.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/GTCPSender.h"

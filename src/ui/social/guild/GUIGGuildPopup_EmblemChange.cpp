@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/enumtables/DBC_Type_GuildMark.h"
 #include "net/GTCPSender.h"
 #include "player/GUserDataMgr.h"

@@ -1,6 +1,7 @@
 #include "ui/social/mail/GUIMailSlotBase.h"
 
 #include "core/GUtil_Text.h"
+#include "masterdata/store/GUtil_TimeText.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_System_MailForm.h"
 #include "ui/framework/GUIMgr.h"

@@ -3,6 +3,7 @@
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "core/GUtil_Text.h"
+#include "masterdata/store/GUtil_TimeText.h"
 #include "engine/widgets/Table.h"
 #include "masterdata/enumtables/DBC_Type_Mail.h"
 #include "masterdata/tables/DBC_Item.h"

@@ -2,6 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GUtil_Text.h"
+#include "masterdata/store/GUtil_TimeText.h"
 #include "masterdata/enumtables/DBC_Type_Job.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "ui/framework/GUIMgr.h"

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/GUtil_Text.h"
+#include "masterdata/store/GUtil_TimeText.h"
 #include "masterdata/enumtables/DBC_Type_Job.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "net/GTCPSender.h"

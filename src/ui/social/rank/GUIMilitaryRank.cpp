@@ -4,7 +4,7 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"

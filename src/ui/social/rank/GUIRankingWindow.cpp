@@ -7,7 +7,7 @@
 #include "core/ExtensionsClass.h"
 #include "core/GLog.h"
 #include "masterdata/store/GLocalizeMgr.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "player/social/GRankMgr.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"

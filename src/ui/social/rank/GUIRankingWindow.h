@@ -15,7 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/widgets/InterfaceEventHandler.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/menu/GUIMenuWindow.h"
 

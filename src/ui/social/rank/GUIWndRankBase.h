@@ -13,7 +13,7 @@
 
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "player/RankType.h"
+#include "net/protocol/RankType.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIPrefab_Ctrl.h"
 #include "ui/widgets/scroll/GUIScrollViewItemBase.h"

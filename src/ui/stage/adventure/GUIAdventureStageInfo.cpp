@@ -4,7 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "core/GFormat.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Table.h"
 #include "engine/widgets/TextureWidget.h"

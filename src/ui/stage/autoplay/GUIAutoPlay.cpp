@@ -3,7 +3,7 @@
 #include <string>
 
 #include "combat/auto/GAutoPlayMgr.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Map_Area.h"

@@ -11,7 +11,7 @@
 #include "core/GLog.h"
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"

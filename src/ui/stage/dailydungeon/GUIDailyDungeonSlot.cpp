@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "player/GUtil_Content.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/TextureWidget.h"
 #include "masterdata/store/GLocalizeMgr.h"

@@ -3,7 +3,7 @@
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/GUtil_Server.h"
 #include "engine/widgets/Grid.h"
 #include "masterdata/store/GLocalizeMgr.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/attribute/GUIAttributeChangeNpc.h"
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 
 void GUIAttributeChangeNpc::onInitialize() {
   m_TargetIndex = 1;

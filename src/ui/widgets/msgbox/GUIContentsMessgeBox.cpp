@@ -1,7 +1,7 @@
 #include "ui/widgets/msgbox/GUIContentsMessgeBox.h"
 
 #include "core/GLog.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 
 GUIContentsMessgeBox::GUIContentsMessgeBox() {
   AddMessage(-1, Type_UIGameString::Warning, Type_UIGameString::Error_InternalError, MessageBoxType::Only_OK, {}, {});

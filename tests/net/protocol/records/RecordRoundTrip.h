@@ -19,10 +19,10 @@
 #include <boost/json.hpp>
 #include <boost/mp11/algorithm.hpp>
 
-#include "net/protocol/GDateTime.h"
-#include "net/protocol/GOrderedMap.h"
-#include "net/protocol/GPropertyBag.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/GDateTime.h"
+#include "core/codec/GOrderedMap.h"
+#include "core/codec/GPropertyBag.h"
+#include "core/codec/ProtoJson.h"
 
 namespace recordtest {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "masterdata/types/Type_Price.h"
 #include "player/GUserDataMgr.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GHeadlessMessageBoxPresenter.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/KavraEngine.h"

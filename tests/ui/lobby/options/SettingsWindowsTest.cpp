@@ -24,7 +24,7 @@
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/button/GUIMainOptionToggle.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "support/MasterData.h"

@@ -8,7 +8,7 @@
 
 #include <boost/json.hpp>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "masterdata/types/Type_Chat.h"

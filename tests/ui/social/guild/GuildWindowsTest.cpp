@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Sprite.h"
 #include "masterdata/enumtables/DBC_Type_GuildMark.h"

@@ -11,7 +11,7 @@
 #include <map>
 #include <thread>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InputField.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/KavraEngine.h"

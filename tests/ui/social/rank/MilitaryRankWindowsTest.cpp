@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Widget.h"
 #include "masterdata/tables/DBC_MilitaryRank.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/InterfaceCamera.h"

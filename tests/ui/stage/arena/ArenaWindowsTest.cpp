@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/DateTime.h"
 #include "engine/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItem.h"

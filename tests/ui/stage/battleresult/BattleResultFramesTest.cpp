@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"

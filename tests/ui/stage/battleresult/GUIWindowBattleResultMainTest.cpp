@@ -14,7 +14,7 @@
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
 #include "core/GTask_WaitTime.h"
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/Button.h"
 #include "masterdata/types/Type_Field.h"
 #include "net/GPacketWaitUiMgr.h"

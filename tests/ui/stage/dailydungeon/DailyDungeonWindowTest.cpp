@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/OperationCode.h"

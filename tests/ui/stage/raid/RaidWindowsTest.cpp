@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Shader.h"
 #include "masterdata/tables/DBC_Npc.h"
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "net/protocol/OperationCode.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 #include "net/protocol/records/StageMessages.h"
 #include "presentation/rendering/GEnvironmentSetting.h"
 #include "stage/entry/GEntryRaidMgr.h"

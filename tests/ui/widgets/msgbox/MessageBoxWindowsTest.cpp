@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"

@@ -51,8 +51,8 @@ class GUtil_MessageBox : public GSingletoneByClass<GUtil_MessageBox> {
   // Fills the window's box part with a request.
   void ShowMsgBox(GMessageBoxWindow* Wnd, const MessageboxBook& param);
 
-  // Binds the window side (null unbinds it); the binding outlives the
-  // service's instance.
+  // Binds the window side (null unbinds it; GMessageBoxPresenter::Bind); the
+  // binding outlives the service's instance.
   static void SetPresenter(std::shared_ptr<GMessageBoxPresenter> presenter);
   static GMessageBoxPresenter* GetPresenter();  // none while unbound
 
@@ -64,7 +64,13 @@ class GUtil_MessageBox : public GSingletoneByClass<GUtil_MessageBox> {
 
   static std::string Text(Type_UIGameString id);
 
-  static inline std::shared_ptr<GMessageBoxPresenter> s_Presenter;
-
   MessageboxBook m_MessageBoxBook;
 };
+
+namespace GUtil {
+
+// Asks before quitting: an OK-Cancel box "게임을 종료하시겠습니까?" whose OK quits
+// (AppQuitRes, core/GUtil_Env.h).
+void AppQuit();
+
+}  // namespace GUtil

@@ -14,9 +14,9 @@
 
 #include <boost/json/fwd.hpp>
 
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 #include "core/PropertyBagTypes.h"
-#include "net/protocol/GOrderedMap.h"
+#include "core/codec/GOrderedMap.h"
 
 
 inline bool IsNull(const GBagValue& v) { return std::holds_alternative<std::monostate>(v); }

@@ -1,4 +1,4 @@
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 
 #include <gtest/gtest.h>
 

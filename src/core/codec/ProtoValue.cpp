@@ -1,4 +1,4 @@
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoValue.h"
 
 #include "engine/AsciiText.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/DateTime.h"
-#include "net/protocol/GDateTime.h"
+#include "core/codec/GDateTime.h"
 
 namespace {
 

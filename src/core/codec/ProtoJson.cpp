@@ -1,4 +1,4 @@
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 #include "engine/AsciiText.h"
 
@@ -12,8 +12,8 @@
 #include <boost/json/value.hpp>
 #include <boost/json/value_stack.hpp>
 
-#include "net/protocol/ProtoJsonImpl.h"
-#include "net/protocol/ProtoValue.h"
+#include "core/codec/ProtoJsonImpl.h"
+#include "core/codec/ProtoValue.h"
 
 namespace protojson {
 

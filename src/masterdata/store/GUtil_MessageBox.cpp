@@ -1,13 +1,14 @@
-#include "core/GUtil_MessageBox.h"
+#include "masterdata/store/GUtil_MessageBox.h"
 
 #include "core/GLog.h"
+#include "core/GUtil_Env.h"
 #include "masterdata/store/GLocalizeMgr.h"
 
 void GUtil_MessageBox::SetPresenter(std::shared_ptr<GMessageBoxPresenter> presenter) {
-  s_Presenter = std::move(presenter);
+  GMessageBoxPresenter::Bind(std::move(presenter));
 }
 
-GMessageBoxPresenter* GUtil_MessageBox::GetPresenter() { return s_Presenter.get(); }
+GMessageBoxPresenter* GUtil_MessageBox::GetPresenter() { return GMessageBoxPresenter::Bound(); }
 
 std::string GUtil_MessageBox::Text(Type_UIGameString id) {
   GLocalizeMgr* texts = GLocalizeMgr::Get();
@@ -103,3 +104,12 @@ void GUtil_MessageBox::ShowMsgBox(GMessageBoxWindow* Wnd, const MessageboxBook& 
   }
   Wnd->OnFilled();
 }
+
+namespace GUtil {
+
+void AppQuit() {
+  if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
+    box->Show(MessageBoxType::OK_Cancel, Type_UIGameString::Warning, "게임을 종료하시겠습니까?", &AppQuitRes);
+}
+
+}  // namespace GUtil

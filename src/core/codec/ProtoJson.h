@@ -23,7 +23,7 @@
 // Instantiating it (in one .cpp of the record's folder, once per record; this
 // is where the per-record templates expand):
 //
-//   #include "net/protocol/ProtoJsonImpl.h"
+//   #include "core/codec/ProtoJsonImpl.h"
 //   PROTO_JSON_RECORD(NDMoveStop)
 //
 // Writing and reading:
@@ -62,7 +62,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/protocol/GPropertyBag.h"
+#include "core/codec/GPropertyBag.h"
 
 namespace protojson {
 

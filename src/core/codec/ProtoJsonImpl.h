@@ -19,7 +19,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "engine/TypeName.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/ProtoJson.h"
 
 namespace protojson {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/protocol/GPropertyBag.h"
-#include "net/protocol/ProtoJson.h"
+#include "core/codec/GPropertyBag.h"
+#include "core/codec/ProtoJson.h"
 
 namespace protojson {
 
