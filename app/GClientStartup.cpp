@@ -20,6 +20,7 @@
 #endif
 #include "net/NetComponentTypes.h"
 #include "account/AccountHooks.h"
+#include "handlers/HandlerHooks.h"
 #include "net/NetHooks.h"
 #include "player/PlayerHooks.h"
 #include "presentation/PresentationHooks.h"
@@ -61,6 +62,7 @@ void GClientStartup::BindSeams() {
 
 void GClientStartup::RegisterSubsystems() {
   RegisterNetHooks();
+  RegisterHandlerHooks();
   RegisterStartupHooks();
   RegisterUIHooks();
   RegisterWidgetHooks();

@@ -31,7 +31,7 @@
 #include "engine/MainThreadQueue.h"
 #include "masterdata/store/DesignTableLoader.h"
 #include "net/KavraEngine.h"
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 #include "net/KavraResponse.h"
 #include "net/protocol/GMonsterData.h"
 #include "support/MasterData.h"

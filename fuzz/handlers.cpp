@@ -36,7 +36,7 @@
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"
 #include "net/KavraError.h"
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 #include "net/KavraResponse.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OpCodeBodies.h"

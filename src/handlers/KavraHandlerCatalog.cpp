@@ -1,4 +1,4 @@
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 
 #include "handlers/BattleHandHandlers.h"
 #include "handlers/CardCollectionHandlers.h"

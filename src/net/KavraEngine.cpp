@@ -11,7 +11,6 @@
 #include "net/GConnectStatus.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/GTCPSender.h"
-#include "net/KavraHandlerCatalog.h"
 #include "net/protocol/records/LoginMessages.h"
 
 KavraEngine* KavraEngine::Get() {
@@ -26,7 +25,7 @@ KavraEngine* KavraEngine::Get() {
 void KavraEngine::Init() {
   Peer = std::make_unique<KavraClient>(this);
   // The table takes the handlers last-registered first.
-  HandlerSet handlers = HandlerSource ? HandlerSource() : CreateKavraHandlers();
+  HandlerSet handlers = HandlerSource ? HandlerSource() : HandlerCatalog ? HandlerCatalog() : HandlerSet{};
   std::reverse(handlers.begin(), handlers.end());
   HandlerDispatcher = std::make_unique<KavraHandlerList>(std::move(handlers));
   for (OperationCode op : {OperationCode::PLAYER_SELECT, OperationCode::PLAYER_CREATE, OperationCode::PLAYER_DELETE,

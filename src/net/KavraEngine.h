@@ -24,9 +24,9 @@
 // stores it in GConnectStatus and runs its reaction there (or, for a status
 // without one, shows the network-error box).
 //
-// Handlers: built once, from `HandlerSource` (by default the client's list of
-// handler classes in src/handlers/KavraHandlerCatalog.cpp), before the first
-// Get. The table receives them in reverse order: where two handlers declare one
+// Handlers: built once, from `HandlerSource` (by default `HandlerCatalog`, the
+// client's list of handler classes that the handlers bind at start-up), before
+// the first Get. The table receives them in reverse order: where two handlers declare one
 // op code, the one listed later keeps it.
 //
 // The tutorial's simulated server, built later, is reached through
@@ -52,6 +52,10 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
 
   // Makes one instance of every handler class, in the order of their classes.
   static inline std::function<HandlerSet()> HandlerSource;
+  // The client's list of handler classes (handlers/KavraHandlerCatalog.h),
+  // bound by RegisterHandlerHooks; the default of HandlerSource. Unbound, the
+  // engine handles no message.
+  static inline HandlerSet (*HandlerCatalog)() = nullptr;
 
   static KavraEngine* Get();
   static KavraEngine* Current() { return _instance.Get(); }

@@ -15,7 +15,7 @@
 #include <gmock/gmock.h>
 
 #include "net/KavraEngine.h"
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 #include "net/KavraHandlerList.h"
 #include "net/protocol/OperationCode.h"
 #include "core/GLog.h"

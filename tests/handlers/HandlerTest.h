@@ -12,7 +12,7 @@
 
 #include "core/GSeams.h"
 #include "net/KavraEngineTest.h"
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "player/badges/GNewMarkMgr.h"

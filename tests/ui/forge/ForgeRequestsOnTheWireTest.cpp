@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 #include "net/KavraEngine.h"
 #include "net/KavraHandlerList.h"
 #include "net/protocol/OperationCode.h"

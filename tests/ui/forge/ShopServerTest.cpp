@@ -7,7 +7,7 @@
 
 #include <boost/json.hpp>
 
-#include "net/KavraHandlerCatalog.h"
+#include "handlers/KavraHandlerCatalog.h"
 #include "net/protocol/OperationCode.h"
 #include "player/GUserDataMgr.h"
 #include "player/social/GShopMgr.h"
