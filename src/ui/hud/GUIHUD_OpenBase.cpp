@@ -51,7 +51,6 @@
 #include "ui/hud/topbar/GUITopBarWindow.h"
 #include "ui/hud/UIUnitType.h"
 #include "ui/items/GUIWndCharacterFlag.h"
-#include "ui/quest/GUIMission_PopUpWindow.h"
 #include "ui/quest/GUIQuest_Title.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMovementUtil.h"
@@ -60,6 +59,9 @@
 namespace {
 
 constexpr float kSlideTime = 0.2f;
+// The mission windows are shown by their class names, as the mission menu is
+// (OnRight_Mission): the head-up display does not include the quest windows.
+constexpr const char* kMissionPopUpWindow = "GUIMission_PopUpWindow";
 constexpr int32_t kRecommendRegion = 1;
 
 std::string UIText(Type_UIGameString id) {
@@ -367,8 +369,7 @@ void GUIHUD_OpenBase::UpdateMissionPopUp(const std::any& data) {
 namespace {
 // Closing a window that does not show changes nothing: only a shown one is closed.
 void CloseMissionPopUp() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
-  if (ui && ui->IsVisible<GUIMission_PopUpWindow>()) ui->CloseUI<GUIMission_PopUpWindow>(false);
+  if (GSeams::Windows().IsWindowVisible(kMissionPopUpWindow)) GSeams::Windows().CloseWindow(kMissionPopUpWindow);
 }
 }  // namespace
 
@@ -379,7 +380,7 @@ void GUIHUD_OpenBase::MissionPopUpShow() {
     CloseMissionPopUp();
     return;
   }
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIMission_PopUpWindow>({n});
+  GSeams::Windows().ShowWindow(kMissionPopUpWindow, {n});
 }
 
 void GUIHUD_OpenBase::MissionPopUpHide() {
