@@ -19,6 +19,9 @@ if(CLIENT_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
   endif()
 endif()
+# Every function and every object in a section of its own, so that the link of
+# the client can leave out what nothing calls or reads (app/CMakeLists.txt).
+add_compile_options(-ffunction-sections -fdata-sections)
 # Coroutines are standard in C++20; g++ 12 still wants the switch spelled out.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fcoroutines>)
 
