@@ -85,7 +85,7 @@ run_one() {
     return 1
   fi
 }
-export -f run_one dictionary
+export -f run_one dictionary options
 export BUILD SECONDS_EACH
 
 failed=0
