@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 
+#include "combat/GCombatWindows.h"
 #include "combat/battle/GBattleStatusManager.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kBattleResultWindow = "GUIWindowBattleResultMain";
 constexpr const char* kDailyDungeonWindow = "GUIWindowDailyDungeon";
 
 // The lobby's answers without a record; not handled while there is no lobby.
@@ -156,7 +156,7 @@ bool Handler_ModePVPResult::OnHandle(KavraClient*, const KavraResponse& response
     GLog::LogWarning("NDPvpResult packet is null");
     return false;
   }
-  GSeams::Windows().ShowWindow(kBattleResultWindow, ObjectArray{Type_Field::PVPField, std::move(*data)});
+  GCombatWindows::Get().ShowBattleResult(Type_Field::PVPField, std::move(*data));
   return true;
 }
 

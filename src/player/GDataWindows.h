@@ -5,9 +5,8 @@
 // the interface layer implements this and binds it at start-up
 // (ui/widgets/GUIDataWindows, registered by RegisterWidgetHooks).
 //
-// Get() hands out the bound implementation, or the neutral default when none
-// is bound (before start-up, after GSeams::Reset): its operations do nothing
-// and its questions answer "no window". Bound and read on the main thread.
+// Its operations' own bodies are the neutral default (GBoundInterface): they
+// do nothing and its questions answer "no window".
 
 #include <boost/describe/class.hpp>
 
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GBoundInterface.h"
 #include "masterdata/types/Type_NPC.h"
 #include "masterdata/types/Type_ShopTab.h"
 #include "net/protocol/GRewardInfo.h"
@@ -82,14 +82,9 @@ struct CardPackArgs {
 };
 BOOST_DESCRIBE_STRUCT(CardPackArgs, (), (cards, itemSlot, shopId))
 
-class GDataWindows {
+class GDataWindows : public GBoundInterface<GDataWindows> {
  public:
   virtual ~GDataWindows() = default;
-
-  static GDataWindows& Get();
-  // Binds the implementation (null unbinds); Unbind drops it.
-  static void Bind(std::shared_ptr<GDataWindows> implementation);
-  static void Unbind();
 
   // --- the user data store
   // The pre-game window reloads its character (and redraws when visible).

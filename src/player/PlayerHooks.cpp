@@ -1,16 +1,12 @@
 #include "player/PlayerHooks.h"
 
-#include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "net/GNetBindings.h"
-#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
 #include "player/GUtil_Content.h"
 #include "player/items/GItemMgr.h"
 
 void RegisterPlayerHooks() {
-  // The interface binds the windows the data managers open; a test starts from none.
-  GSeams::AddReset(&GDataWindows::Unbind);
   GTimeScheduler::MidnightHub hub;
   hub.add = [](engine::Action callback) {
     if (GUserDataMgr* store = GUserDataMgr::Get()) store->AddMidNightSubcriber(std::move(callback));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/GCombatWindows.h"
 #include "combat/battle/GBattleStatusManager.h"
 #include "handlers/HandlerTest.h"
 #include "handlers/StageHandlers.h"
@@ -32,10 +33,11 @@ using ::testing::IsEmpty;
 using handlertest::HandlerTest;
 using Op = OperationCode;
 
-class StageHandlersTest : public HandlerTest {
+class StageHandlersTest : public HandlerTest, public GCombatWindows {
  protected:
   void SetUp() override {
     HandlerTest::SetUp();
+    GCombatWindows::Borrow(*this);
     Connect();
   }
   void TearDown() override {
@@ -46,12 +48,9 @@ class StageHandlersTest : public HandlerTest {
 
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
   // The result window: its field type and whether a duel's record came with it.
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    std::string line = "ShowWindow " + std::string(window);
-    if (params.size() == 2 && params[0].type() == typeid(Type_Field))
-      line += " " + ToString(std::any_cast<Type_Field>(params[0]));
-    if (params.size() == 2 && params[1].type() == typeid(NDPvpResult))
-      line += " win " + std::to_string(std::any_cast<NDPvpResult>(params[1]).Win);
+  void ShowBattleResult(Type_Field field, const std::any& result) override {
+    std::string line = "ShowWindow GUIWindowBattleResultMain " + ToString(field);
+    if (const NDPvpResult* duel = std::any_cast<NDPvpResult>(&result)) line += " win " + std::to_string(duel->Win);
     record.push_back(line);
   }
 

@@ -1,11 +1,11 @@
 #include "startup/modes/GModeCombatField.h"
 
 #include "cards/hand/GUICardMgr.h"
+#include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "engine/tween/Tweens.h"
 #include "masterdata/types/Type_Field.h"
@@ -107,7 +107,7 @@ void GModeCombatField::OnGameResult(const std::any&) {
 }
 
 void GModeCombatField::ShowResultWindow(Type_Field type, const std::any& record) {
-  GSeams::Windows().ShowWindow(kResultWindow, ObjectArray{type, record});
+  GCombatWindows::Get().ShowBattleResult(type, record);
 }
 
 void GModeCombatField::AutoPlayResult(bool success, eGAutoPlayState state) {

@@ -28,7 +28,6 @@ class GModeCombatField : public GModeGameBase {
   using eFieldState = eBattleFieldState;
 
   static constexpr const char* kGroupName = "GModeCombatField.OnBegin";
-  static constexpr const char* kResultWindow = "GUIWindowBattleResultMain";
   static constexpr const char* kOpponentWaitText = "상대방의 접속을 기다리는 중입니다.";
   static constexpr const char* kPartyWaitText = "파티원의 접속을 기다리는 중입니다.";
   static constexpr float kWaitTextSeconds = 60.0f;

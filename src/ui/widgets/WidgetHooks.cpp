@@ -7,11 +7,21 @@
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/packetwait/GPacketWaitWindow.h"
+#include "ui/widgets/GUICombatWindows.h"
 #include "ui/widgets/GUIDataWindows.h"
+#include "ui/widgets/GUIHandlerWindows.h"
+#include "ui/widgets/GUIStageWindows.h"
+#include "ui/widgets/GUIStartupWindows.h"
+#include "ui/widgets/GUIWorldWindows.h"
 
 void RegisterWidgetHooks() {
-  // The windows the data managers ask for.
+  // The windows the subsystems below the interface ask for.
   GDataWindows::Bind(std::make_shared<GUIDataWindows>());
+  GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
+  GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
+  GStageWindows::Bind(std::make_shared<GUIStageWindows>());
+  GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
+  GHandlerWindows::Bind(std::make_shared<GUIHandlerWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});

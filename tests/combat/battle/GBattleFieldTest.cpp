@@ -10,7 +10,7 @@
 #include "combat/battle/GBattleFieldStateCtrl.h"
 #include "combat/battle/GBattleObserver.h"
 #include "combat/battle/GBattleStatusManager.h"
-#include "core/GSeams.h"
+#include "combat/GCombatWindows.h"
 #include "masterdata/types/Type_Field.h"
 #include "net/protocol/GUnitData.h"
 #include "presentation/camera/GGameCameraManager.h"
@@ -56,18 +56,18 @@ TEST_F(GBattleFieldTest, AnnouncedIdsAreCountedUpToFourAndPreloadedOnce) {
   EXPECT_EQ(field->m_PreLoadNpcList, (Counts{{60001, 1}}));
 }
 
-struct Windows : GWindowSeam {
-  std::vector<std::string> shown;
-  std::vector<ObjectArray> params;
-  void ShowWindow(std::string_view window, const ObjectArray& p) override {
-    shown.emplace_back(window);
-    params.push_back(p);
+struct Results : GCombatWindows {
+  std::vector<Type_Field> fields;
+  std::vector<std::any> records;
+  void ShowBattleResult(Type_Field field, const std::any& record) override {
+    fields.push_back(field);
+    records.push_back(record);
   }
 };
 
 TEST_F(GBattleFieldTest, TheFieldMovesOnlyWhilePlayingAndItsFinishShowsTheResult) {
-  Windows windows;
-  GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
+  Results results;
+  GCombatWindows::Borrow(results);
   GBattleFieldStateCtrl ctrl;
   int owner = 0;
   ASSERT_TRUE(ctrl.Init(&owner));
@@ -76,13 +76,11 @@ TEST_F(GBattleFieldTest, TheFieldMovesOnlyWhilePlayingAndItsFinishShowsTheResult
     EXPECT_TRUE(ctrl.Change(state));
     EXPECT_EQ(ctrl.CanMove(), state == eBattleFieldState::Play);
   }
-  EXPECT_TRUE(windows.shown.empty());
+  EXPECT_TRUE(results.fields.empty());
   EXPECT_TRUE(ctrl.Change(eBattleFieldState::Finish, std::string("result")));
   EXPECT_FALSE(ctrl.CanMove());
-  ASSERT_EQ(windows.shown, std::vector<std::string>{"GUIWindowBattleResultMain"});
-  ASSERT_EQ(windows.params[0].size(), 2u);
-  EXPECT_EQ(std::any_cast<Type_Field>(windows.params[0][0]), Type_Field::BattleField);
-  EXPECT_EQ(std::any_cast<std::string>(windows.params[0][1]), "result");
+  ASSERT_EQ(results.fields, std::vector<Type_Field>{Type_Field::BattleField});
+  EXPECT_EQ(std::any_cast<std::string>(results.records[0]), "result");
   EXPECT_TRUE(ctrl.Change(eBattleFieldState::Start));  // every change is allowed
 }
 

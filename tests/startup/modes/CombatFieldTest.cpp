@@ -8,6 +8,7 @@
 
 #include "cards/hand/GUI3DCard.h"
 #include "cards/hand/GUICardMgr.h"
+#include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GSingletoneMgr.h"
 #include "core/GTaskMgr.h"
@@ -57,12 +58,9 @@ const std::pair<eModeType, const char*> kKinds[] = {
 };
 
 // The result window's shows: "field type, record kind" ("none" for no record).
-struct ResultWindows : GWindowSeam {
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    std::string line(window);
-    if (params.size() == 2 && std::any_cast<Type_Field>(&params[0]))
-      line += " " + ToString(std::any_cast<Type_Field>(params[0])) + " " + RecordKind(params[1]);
-    shown.push_back(line);
+struct ResultWindows : GCombatWindows {
+  void ShowBattleResult(Type_Field field, const std::any& record) override {
+    shown.push_back("GUIWindowBattleResultMain " + ToString(field) + " " + RecordKind(record));
   }
   static std::string RecordKind(const std::any& r) {
     if (!r.has_value()) return "none";
@@ -85,7 +83,7 @@ class CombatFieldTest : public testsupport::MasterDataTest {
     InstallMasterData({"masterdata/lang.sql", "masterdata/content_fields.sql", "masterdata/content_units.sql"}, kFields);
     stand.Bind();
     stand.avatar->arriveAtOnce = true;
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(results));
+    GCombatWindows::Borrow(results);
     std::filesystem::create_directories(engine::Application::dataPath() + "/Scenes");
     for (const char* scene : {"Field_Town", "Cave_Deep", "OpenField", "BattleField", "RaidField", "TrainField",
                               "PVPField", "WeekdayField", "ArenaField", "Tutorial_Map", "TutorialField"})

@@ -1,0 +1,11 @@
+#pragma once
+// The windows startup/ asks for (startup/GStartupWindows.h), as the interface's
+// window manager shows them. Without a window manager (before it is made,
+// after it is gone) the calls do nothing. Bound at start-up by
+// RegisterWidgetHooks.
+
+#include "startup/GStartupWindows.h"
+
+class GUIStartupWindows : public GStartupWindows {
+ public:
+};
