@@ -1,25 +1,23 @@
 #include "engine/Hash128.h"
 
-#include <openssl/evp.h>
+#include "engine/Digest.h"
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <memory>
 
 namespace engine {
 
 Hash128 Hash128::Compute(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_sha256(), nullptr);
+  const Sha256::Digest digest = Sha256::Of(bytes);
   Hash128 h;
-  for (size_t i = 0; i < h.m_bytes.size(); ++i) h.m_bytes[i] = digest[i];
+  std::copy_n(digest.begin(), h.m_bytes.size(), h.m_bytes.begin());
   return h;
 }
 
 std::optional<Hash128> Hash128::ComputeFile(int fd, uint64_t* size) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
+  Sha256 sha;
   char piece[64 * 1024];
   uint64_t at = 0;
   for (;;) {
@@ -27,14 +25,12 @@ std::optional<Hash128> Hash128::ComputeFile(int fd, uint64_t* size) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) break;
-    if (EVP_DigestUpdate(ctx.get(), piece, static_cast<size_t>(n)) != 1) return std::nullopt;
+    sha.Update(piece, static_cast<size_t>(n));
     at += static_cast<uint64_t>(n);
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (EVP_DigestFinal_ex(ctx.get(), digest, &len) != 1) return std::nullopt;
+  const Sha256::Digest digest = sha.Final();
   Hash128 h;
-  for (size_t i = 0; i < h.m_bytes.size(); ++i) h.m_bytes[i] = digest[i];
+  std::copy_n(digest.begin(), h.m_bytes.size(), h.m_bytes.begin());
   if (size) *size = at;
   return h;
 }

@@ -4,7 +4,6 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "core/GLog.h"
 #include "engine/Application.h"
 #include "engine/Console.h"
+#include "engine/Digest.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/WebRequest.h"
@@ -80,14 +80,11 @@ std::string GNetPlayMgr::MakeHashOf(const protojson::RecordType& type, const voi
     if (m.plainField || m.name == RequestBase::kHashMember) continue;
     AppendValueText(text, *m.type, static_cast<const char*>(record) + m.offset);
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  EVP_Digest(text.data(), text.size(), digest, &len, EVP_md5(), nullptr);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
-  for (unsigned int i = 0; i < len; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0xF];
+  for (uint8_t b : engine::Md5::Of(text)) {
+    hex += kHex[b >> 4];
+    hex += kHex[b & 0xF];
   }
   return hex;
 }
