@@ -23,4 +23,10 @@ engine::Routine GTask_PreDataDownload::_DoTask() {
     co_await mgr->PacthGroup(mgr->m_PatchInfo.m_MDB, false);
     loader->CreateConnection();
   }
+  // The database is a file of its own now: the master-data bundles and what
+  // was loaded from them (the database's bytes, as large as the file) are not
+  // kept for the rest of the run. A connection made again loads its bundle
+  // again.
+  if (loader && loader->IsOpen())
+    for (const auto& [name, info] : mgr->m_PatchInfo.m_MDB) mgr->UnloadAssetBundle(name);
 }

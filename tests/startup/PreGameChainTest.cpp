@@ -212,6 +212,12 @@ TEST_F(PreGameChainTest, AFirstLaunchRunsTheBrandScreensVersionCheckTitleAndPatc
   const int64_t queries = db->GetQueryCount();
   DBC_Player::Select();
   EXPECT_EQ(db->GetQueryCount(), queries);
+  // The database is a file now: its bundle (and the bytes it carried) is let
+  // go, and a connection made again reads it back from the bundle cache.
+  EXPECT_FALSE(AssetBundles::GAssetBundleMgr::Get()->IsLoadedAssetBundle("table.pack"));
+  ASSERT_TRUE(db->CreateConnection());
+  EXPECT_TRUE(db->IsOpen());
+  EXPECT_EQ(BundleFetches("table.pack"), 1);
   // Every bundle was fetched on the local network without a question; the lobby
   // group is counted but not fetched here; the list is saved.
   EXPECT_EQ(BundleFetches("effects.pack"), 1);
