@@ -1,7 +1,6 @@
 #include "startup/GStageName.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/enumtables/DBC_Type_Mode.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -10,6 +9,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "player/GUserDataMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
+#include "startup/GStartupWindows.h"
 
 namespace {
 
@@ -20,12 +20,12 @@ std::string ModeName(Type_Mode mode) {
 
 }  // namespace
 
-const char* GStageName::Show(int32_t type) {
+eStageTitle GStageName::Show(int32_t type) {
   GUserDataMgr* user = GUserDataMgr::Get();
   const DBC_Field* field = user ? user->GetFieldTable() : nullptr;
   if (!field) {
     GLog::LogUIWarnning("CannotGetFieldData");
-    return nullptr;
+    return eStageTitle::None;
   }
   std::string line1, line2, line3;
   GLocalizeMgr* texts = GLocalizeMgr::Get();
@@ -37,7 +37,7 @@ const char* GStageName::Show(int32_t type) {
       const DBC_Monster* boss = DBC_Monster::GetById(Phase::GPhaseFrameMgr::Get()->GetBossIndex());
       if (!boss) {
         GLog::LogUIWarnning("GStageName CannotFindBoss");
-        return nullptr;
+        return eStageTitle::None;
       }
       line2 = boss->MonName();
       line3 = boss->SubName();
@@ -53,40 +53,43 @@ const char* GStageName::Show(int32_t type) {
       line1 = ModeName(Type_Mode::WeekDayDungeon);
       line2 = field->StageTitle();
       break;
-    default: GLog::LogUIWarnning("StageName - WrongType"); return nullptr;
+    default: GLog::LogUIWarnning("StageName - WrongType"); return eStageTitle::None;
   }
   return Begin(type, line1, line2, line3);
 }
 
-const char* GStageName::Begin(int32_t type, const std::string& text1, const std::string& text2,
+eStageTitle GStageName::Begin(int32_t type, const std::string& text1, const std::string& text2,
                               const std::string& text3) {
-  GWindowSeam& windows = GSeams::Windows();
-  // The title shown is closed (recycled) first; a wrong type then leaves its name.
-  if (!m_CurWindow.empty()) windows.CloseWindow(m_CurWindow);
-  const char* window = nullptr;
-  ObjectArray params;
+  GStartupWindows& windows = GStartupWindows::Get();
+  // The title shown is closed (recycled) first; a wrong type then leaves its kind.
+  if (m_CurTitle != eStageTitle::None) windows.CloseStageTitle(m_CurTitle);
+  StageTitleArgs title;
+  title.fieldType = type;
   switch (static_cast<Type_Field>(type)) {
     case Type_Field::WorldField:
     case Type_Field::BattleField:
     case Type_Field::PVPField:
     case Type_Field::ArenaField:
-      window = kLine1;
-      params = {type, text1};
+      title.title = eStageTitle::OneLine;
+      title.line1 = text1;
       break;
     case Type_Field::TrainField:
     case Type_Field::WeekdayField:
-      window = kLine2;
-      params = {type, text1, text2};
+      title.title = eStageTitle::TwoLines;
+      title.line1 = text1;
+      title.line2 = text2;
       break;
     case Type_Field::RaidField:
-      window = kLine3;
-      params = {type, text1, text2, text3};
+      title.title = eStageTitle::ThreeLines;
+      title.line1 = text1;
+      title.line2 = text2;
+      title.line3 = text3;
       break;
-    default: GLog::LogUIWarnning("StageName - WrongType"); return nullptr;
+    default: GLog::LogUIWarnning("StageName - WrongType"); return eStageTitle::None;
   }
-  windows.ShowWindow(window, params);
-  m_CurWindow = window;
-  return window;
+  windows.ShowStageTitle(title);
+  m_CurTitle = title.title;
+  return m_CurTitle;
 }
 
 std::string GStageName::GetEffectName(int32_t type, bool isFront) {
@@ -104,7 +107,7 @@ std::string GStageName::GetEffectName(int32_t type, bool isFront) {
 }
 
 void GStageName::ForceClose() {
-  if (m_CurWindow.empty()) return;
-  GSeams::Windows().CloseWindow(m_CurWindow);
-  m_CurWindow.clear();
+  if (m_CurTitle == eStageTitle::None) return;
+  GStartupWindows::Get().CloseStageTitle(m_CurTitle);
+  m_CurTitle = eStageTitle::None;
 }

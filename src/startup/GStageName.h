@@ -2,9 +2,8 @@
 // The title of a field or stage when it begins: composes the texts for the
 // current field (the world field's name; the stage or mode name with a second
 // and third line in combat fields) and opens the matching title window; names
-// the front and back effects the title windows play. The windows are opened by
-// class name through the window manager until the stage windows land, so the
-// title shown is kept as its window class name.
+// the front and back effects the title windows play. The title shown last is
+// kept by its kind, so that the next one replaces it.
 //
 // Every failure (no current field row, no boss row for a raid, a field type
 // without a title) is a UI warning and no window. A class singleton for the
@@ -14,24 +13,21 @@
 #include <string>
 
 #include "core/GSingletoneByClass.h"
+#include "startup/GStartupWindows.h"
 
 class GStageName : public GSingletoneByClass<GStageName> {
  public:
-  static constexpr const char* kLine1 = "GUIWindowStageName_Line1";
-  static constexpr const char* kLine2 = "GUIWindowStageName_Line2";
-  static constexpr const char* kLine3 = "GUIWindowStageName_Line3";
-
-  // The title window opened for the type (a Type_Field value), or none.
-  const char* Show(int32_t type);
-  const char* Begin(int32_t type, const std::string& text1, const std::string& text2, const std::string& text3);
+  // The title banner shown for the type (a Type_Field value), or None.
+  eStageTitle Show(int32_t type);
+  eStageTitle Begin(int32_t type, const std::string& text1, const std::string& text2, const std::string& text3);
   static std::string GetEffectName(int32_t type, bool isFront);
   void ForceClose();
 
-  // The title window shown last ("" for none).
-  const std::string& GetCurWindow() const { return m_CurWindow; }
+  // The title banner shown last (None for none).
+  eStageTitle GetCurTitle() const { return m_CurTitle; }
 
  private:
   friend class GSingletoneByClass<GStageName>;
   GStageName() = default;
-  std::string m_CurWindow;
+  eStageTitle m_CurTitle = eStageTitle::None;
 };

@@ -1,8 +1,8 @@
 #include "startup/GTask_StageBossName.h"
 
-#include "core/GSeams.h"
+#include "startup/GStartupWindows.h"
 
 engine::Routine GTask_StageBossName::_DoTask() {
-  GSeams::Windows().ShowWindow(kWindow, {m_BossId, m_Duration});
+  GStartupWindows::Get().ShowBossName({.bossId = m_BossId, .duration = m_Duration});
   co_await engine::NextFrame{};
 }

@@ -9,7 +9,6 @@
 
 class GTask_StageBossName : public GTask_Base {
  public:
-  static constexpr const char* kWindow = "GUIWindowStageBossName";
   GTask_StageBossName(int32_t bossId, float duration) : m_BossId(bossId), m_Duration(duration) {}
 
   engine::Routine _DoTask() override;

@@ -155,7 +155,7 @@ TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialF
   EXPECT_NE(GModeStartMgr::Get()->gameObject()->GetComponent<engine::AudioListener>(), nullptr);
 }
 
-class StageNameTest : public StartupPartsTest, public GWindowSeam {
+class StageNameTest : public StartupPartsTest, public GStartupWindows {
  protected:
   void SetUp() override {
     StartupPartsTest::SetUp();
@@ -164,44 +164,46 @@ class StageNameTest : public StartupPartsTest, public GWindowSeam {
                       R"(INSERT INTO "Lang_UIString_Kor" VALUES (9901, '훈련 {0}단계');
                          INSERT INTO "Type_UIGameString" VALUES (203083, 'Mode_Train_TrainName', '', 9901, '', 'FFFFFF', 0);
                          INSERT INTO "Field" ("ID", "FieldType", "TrainNumber") VALUES (9400, 4, 3), (9401, 3, 0);)");
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GStartupWindows::Borrow(*this);
     GLog::Get()->AddType(eGLog::UIWarnning);  // the titles' warnings
   }
-  void ShowWindow(std::string_view w, const ObjectArray& params) override {
-    std::string line = "show " + std::string(w);
-    for (size_t i = 1; i < params.size(); ++i) {
-      if (const auto* text = std::any_cast<std::string>(&params[i])) line += " [" + *text + "]";
-      if (const auto* seconds = std::any_cast<float>(&params[i])) line += " [" + std::to_string(*seconds).substr(0, 3) + " s]";
-    }
+  // A banner shows as many lines as its kind has.
+  void ShowStageTitle(const StageTitleArgs& title) override {
+    std::string line = "show " + startuptest::TitleWindow(title.title);
+    const std::string* lines[] = {&title.line1, &title.line2, &title.line3};
+    for (int i = 0; i < static_cast<int>(title.title); ++i) line += " [" + *lines[i] + "]";
     windows.push_back(line);
   }
-  void CloseWindow(std::string_view w) override { windows.push_back("close " + std::string(w)); }
+  void CloseStageTitle(eStageTitle title) override { windows.push_back("close " + startuptest::TitleWindow(title)); }
+  void ShowBossName(const BossNameArgs& boss) override {
+    windows.push_back("show GUIWindowStageBossName [" + std::to_string(boss.duration).substr(0, 3) + " s]");
+  }
   std::vector<std::string> windows;
 };
 
 TEST_F(StageNameTest, TitlesComposeTheirLinesForTheFieldTypeAndReplaceOneAnother) {
   GStageName& names = *GStageName::Get();
-  EXPECT_EQ(names.Show(1), nullptr);  // no current field
+  EXPECT_EQ(names.Show(1), eStageTitle::None);  // no current field
   EXPECT_TRUE(m_console->Contains("CannotGetFieldData"));
   GUserDataMgr::Get()->SetCurrentField(9400, 1);
-  EXPECT_STREQ(names.Show(4), GStageName::kLine2);
+  EXPECT_EQ(names.Show(4), eStageTitle::TwoLines);
   EXPECT_THAT(windows, ElementsAre("show GUIWindowStageName_Line2 [Train 이름] [훈련 3단계]"));
   // A raid whose first boss has no row shows nothing, and the title before it closes.
   windows.clear();
   GUserDataMgr::Get()->SetCurrentField(9401, 1);
   Phase::GPhaseFrameMgr::Get()->ClearBossList();
-  EXPECT_EQ(names.Show(3), nullptr);
+  EXPECT_EQ(names.Show(3), eStageTitle::None);
   EXPECT_TRUE(m_console->Contains("GStageName CannotFindBoss"));
   EXPECT_THAT(windows, IsEmpty());
   Phase::GPhaseFrameMgr::Get()->AddBossIndex(2002);
-  EXPECT_STREQ(names.Show(3), GStageName::kLine3);
+  EXPECT_EQ(names.Show(3), eStageTitle::ThreeLines);
   // A wrong type closes the shown title too, and keeps its name.
   windows.clear();
-  EXPECT_EQ(names.Begin(7, "a", "", ""), nullptr);
+  EXPECT_EQ(names.Begin(7, "a", "", ""), eStageTitle::None);
   EXPECT_THAT(windows, ElementsAre("close GUIWindowStageName_Line3"));
-  EXPECT_EQ(names.GetCurWindow(), GStageName::kLine3);
+  EXPECT_EQ(names.GetCurTitle(), eStageTitle::ThreeLines);
   names.ForceClose();
-  EXPECT_EQ(names.GetCurWindow(), "");
+  EXPECT_EQ(names.GetCurTitle(), eStageTitle::None);
   // PvP and arena titles use the world title's effects, after a warning.
   EXPECT_EQ(GStageName::GetEffectName(9, true), "EF_UI_Battle_Stage_Info_Front_02");
   m_console->Clear();

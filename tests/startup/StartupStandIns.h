@@ -23,6 +23,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GQuestData.h"
 #include "startup/GLoadingPageFactory.h"
+#include "startup/GStartupWindows.h"
 #include "startup/IUILoadingPage.h"
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
@@ -140,12 +141,48 @@ struct Windows : GWindowSeam {
   Log* log;
 };
 
+// The class name of a title banner's window, as the lines name it.
+inline std::string TitleWindow(eStageTitle title) {
+  switch (title) {
+    case eStageTitle::OneLine: return "GUIWindowStageName_Line1";
+    case eStageTitle::TwoLines: return "GUIWindowStageName_Line2";
+    case eStageTitle::ThreeLines: return "GUIWindowStageName_Line3";
+    case eStageTitle::None: break;
+  }
+  return "none";
+}
+
+// Start-up's own requests for windows, written into the log above as the
+// lines of the windows they open; the fades open theirs behind the window
+// manager's fade, as the interface does.
+struct StartupWindows : GStartupWindows {
+  explicit StartupWindows(Windows* w) : windows(w) {}
+  void ShowStageTitle(const StageTitleArgs& title) override { windows->ShowWindow(TitleWindow(title.title), {}); }
+  void CloseStageTitle(eStageTitle title) override { windows->CloseWindow(TitleWindow(title)); }
+  void ShowBossName(const BossNameArgs&) override { windows->ShowWindow("GUIWindowStageBossName", {}); }
+  void ShowTraining() override { windows->ShowWindow("GUIWindowTrainMode", {}); }
+  void FadeInDailyDungeon() override { Fade("GUIWindowDailyDungeon"); }
+  void FadeInArena() override { Fade("GUIWindowArena"); }
+  void CloseTutorialGuide() override { windows->CloseWindow("GUITutorialGuideWindow"); }
+  void Fade(std::string window) {
+    if (!GUIMgr::IsSafe()) return windows->ShowWindow(window, {});
+    GUIMgr::Get()->FadeUIShow(
+        [w = windows, window](const ObjectArray& p) -> GUIWindowBase* {
+          w->ShowWindow(window, p);
+          return nullptr;
+        },
+        {});
+  }
+  Windows* windows;
+};
+
 // Every stand-in above over one log.
 struct StandIns {
   Log log;
   std::shared_ptr<LoadingPages> loading = std::make_shared<LoadingPages>(&log);
   std::shared_ptr<Avatar> avatar = std::make_shared<Avatar>();
   std::shared_ptr<Windows> windows = std::make_shared<Windows>(&log);
+  std::shared_ptr<StartupWindows> startupWindows = std::make_shared<StartupWindows>(windows.get());
   // The real game camera, made by Bind().
   GGameCameraManager* camera = nullptr;
 
@@ -157,6 +194,7 @@ struct StandIns {
     camera = testsupport::MakeGameCamera();
     avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
+    GStartupWindows::Bind(startupWindows);
   }
   // A stand-in HUD part becomes GHUDMgr's current HUD: its end is logged.
   void InstallHud() { HudPart::Install(&log); }

@@ -6,7 +6,6 @@
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTaskMgr.h"
 #include "engine/tween/Tweens.h"
 #include "masterdata/tables/DBC_Quest.h"
@@ -27,11 +26,11 @@
 #include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
+#include "startup/GStartupWindows.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 #include "startup/modes/GTask_OpenFieldStart.h"
 #include "ui/framework/GUIFxMgr.h"
-#include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/lobby/loading/GUILoadingMgr.h"
 #include "ui/social/chat/GChatBalloonMgr.h"
@@ -97,9 +96,9 @@ void GModeOpenField::OpenContentUI() {
     case eModeType::RaidField:
       if (GEntryRaidMgr* raids = GEntryRaidMgr::Get()) raids->OpenMenuUI();
       break;
-    case eModeType::TrainField: GSeams::Windows().ShowWindow("GUIWindowTrainMode", {}); break;
-    case eModeType::WeekdayField: GUIMgr::FadeUIOf("GUIWindowDailyDungeon", {}); break;
-    case eModeType::ArenaField: GUIMgr::FadeUIOf("GUIWindowArena", {}); break;
+    case eModeType::TrainField: GStartupWindows::Get().ShowTraining(); break;
+    case eModeType::WeekdayField: GStartupWindows::Get().FadeInDailyDungeon(); break;
+    case eModeType::ArenaField: GStartupWindows::Get().FadeInArena(); break;
     default: break;
   }
 }

@@ -4,7 +4,6 @@
 #include "combat/battle/GBattleFieldMgr.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
-#include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "core/GTaskMgr.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +12,7 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "startup/GSceneSettingMgr.h"
+#include "startup/GStartupWindows.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 #include "tutorial/GTutorialFrameMgr.h"
@@ -57,8 +57,7 @@ void GModeTutorialField::PreLoadFSM() { Tutorial::GTutorialFrameMgr::Get()->PreL
 
 void GModeTutorialField::PreLoadUI() {
   GModeGameBase::PreLoadUI();
-  GSeams::Windows().LoadWindow(kGuideWindow);
-  GSeams::Windows().LoadWindow(kDialogWindow);
+  GStartupWindows::Get().LoadTutorialWindows();
   if (GUIMgr::IsSafe()) {
     GUIMgr::Get()->LoadUI<GUIWndHeadup>();
     GUIMgr::Get()->LoadUI<GUIWndFontAnimation>();
@@ -113,7 +112,7 @@ void GModeTutorialField::OnEnd() {
     GSingletoneMgr::Get()->Remove(frames);
   }
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
-  GSeams::Windows().CloseWindow(kGuideWindow);
+  GStartupWindows::Get().CloseTutorialGuide();
   GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::TutorialComplete});
   ReportEnd();
 }

@@ -19,8 +19,6 @@ class GModeTutorialField : public GModeGameBase {
  public:
   static constexpr const char* kGroupName = "GModeTutorialField.OnBegin";
   static constexpr const char* kFrameName = "BattleTutorial";
-  static constexpr const char* kGuideWindow = "GUITutorialGuideWindow";
-  static constexpr const char* kDialogWindow = "GUITutorialDialog";
 
   int32_t m_TutorialFieldId = 120001;
 

@@ -148,8 +148,8 @@ void GUIHUD_OpenBase::OnDisable() {
     m_Coroutine = {};
   }
   if (GUIQuest_Title* title = m_QuestTitle.Get()) title->ForciblyEnd();
-  if (GUIMgr::IsSafe() && !m_Current.empty()) GSeams::Windows().CloseWindow(m_Current);
-  m_Current.clear();
+  if (GUIMgr::IsSafe() && m_Current != eStageTitle::None) GStartupWindows::Get().CloseStageTitle(m_Current);
+  m_Current = eStageTitle::None;
 }
 
 void GUIHUD_OpenBase::onClose() {
@@ -546,8 +546,7 @@ void GUIHUD_OpenBase::ShowFieldTitle() {
   const eModeType old = GMainModeMgr::IsSafe() ? GMainModeMgr::Get()->GetOldMode() : eModeType::None;
   if (old != eModeType::None && old != eModeType::CharacterSelect && old != eModeType::OpenField) return;
   GStageName* names = GStageName::Get();
-  const char* shown = names ? names->Show(static_cast<int32_t>(Type_Field::WorldField)) : nullptr;
-  m_Current = shown ? shown : "";
+  m_Current = names ? names->Show(static_cast<int32_t>(Type_Field::WorldField)) : eStageTitle::None;
 }
 
 void GUIHUD_OpenBase::TopBarCtrl(bool openShow) {

@@ -25,6 +25,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "startup/GStartupWindows.h"
 #include "ui/hud/GUIHUD_Base.h"
 
 class DBC_Field;
@@ -68,9 +69,8 @@ class GUIHUD_OpenBase : public GUIHUD_Base {
   engine::Vector3 m_RightMenuSlideTarget;
   engine::Vector3 m_RightMenuSlideOffset{323, 0, 0};
   engine::Ref<GUITopBarWindow> m_TopBar;
-  // The field title window shown at entry (its class name), closed when the
-  // part is disabled.
-  std::string m_Current;
+  // The field title banner shown at entry, closed when the part is disabled.
+  eStageTitle m_Current = eStageTitle::None;
   engine::Coroutine m_Coroutine;
   std::vector<const DBC_System_HotTime*> m_TodayHotDBC;
   int m_UpdateHot = 0;

@@ -8,4 +8,12 @@
 
 class GUIStartupWindows : public GStartupWindows {
  public:
+  void ShowStageTitle(const StageTitleArgs& title) override;
+  void CloseStageTitle(eStageTitle title) override;
+  void ShowBossName(const BossNameArgs& boss) override;
+  void ShowTraining() override;
+  void FadeInDailyDungeon() override;
+  void FadeInArena() override;
+  void LoadTutorialWindows() override;
+  void CloseTutorialGuide() override;
 };

@@ -8,6 +8,7 @@
 #include "core/GSeams.h"
 #include "engine/Math.h"
 #include "masterdata/tables/DBC_Npc.h"
+#include "startup/GStartupWindows.h"
 
 namespace stagetest {
 
@@ -36,10 +37,20 @@ struct WindowsRecorder : GWindowSeam {
   void LoadWindow(std::string_view w) override { log.Add("Windows.Load(" + std::string(w) + ")"); }
 };
 
+// The boss name the boss steps' task asks start-up's windows for, as its window's line.
+struct StartupWindowsRecorder : GStartupWindows {
+  explicit StartupWindowsRecorder(SeamLog& l) : log(l) {}
+  SeamLog& log;
+  void ShowBossName(const BossNameArgs& boss) override {
+    log.Add("Windows.Show(GUIWindowStageBossName," + std::to_string(boss.bossId) + ")");
+  }
+};
+
 
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
+  GStartupWindows::Bind(std::make_shared<StartupWindowsRecorder>(log));
 }
 
 }  // namespace stagetest

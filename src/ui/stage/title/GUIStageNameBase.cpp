@@ -1,28 +1,18 @@
 #include "ui/stage/title/GUIStageNameBase.h"
 
-#include <any>
-
 #include "engine/GameObject.h"
 #include "engine/widgets/TweenAlpha.h"
 #include "engine/widgets/Widget.h"
 #include "startup/GStageName.h"
+#include "startup/GStartupWindows.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "world/animation/GAnimCurveMgr.h"
 
-std::string GUIStageNameBase::TextAt(const ObjectArray& Param, size_t i) {
-  if (i >= Param.size()) return {};
-  if (const std::string* s = std::any_cast<std::string>(&Param[i])) return *s;
-  if (const char* const* c = std::any_cast<const char*>(&Param[i])) return *c ? *c : "";
-  return {};
-}
-
-void GUIStageNameBase::BeginBanner(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  const int32_t* type = Param.empty() ? nullptr : std::any_cast<int32_t>(&Param[0]);
-  const int32_t fieldType = type ? *type : 0;
-  BeginFrontEffect(GStageName::GetEffectName(fieldType, true));
-  BeginBackEffect(GStageName::GetEffectName(fieldType, false));
+void GUIStageNameBase::Begin(const StageTitleArgs& title) {
+  BeginFrontEffect(GStageName::GetEffectName(title.fieldType, true));
+  BeginBackEffect(GStageName::GetEffectName(title.fieldType, false));
   BeginTween();
+  SetLines(title);
 }
 
 void GUIStageNameBase::BeginFrontEffect(const std::string& name) {

@@ -2,7 +2,8 @@
 // The field or stage title banner: a front and a back effect on the widget of
 // `BG` (chosen by the field type), an alpha tween of 2.8 s on the shared arch
 // curve, and at its end the effects removed and the title window closed
-// through the title service. The line parts fill one to three labels.
+// through the title service. The line parts fill one to three labels. Its
+// shell window begins it (GUIWindowStageName_Line1..3).
 
 #include <boost/describe/class.hpp>
 
@@ -14,6 +15,7 @@
 #include "ui/framework/GUIWndBase.h"
 
 class GUIFx;
+struct StageTitleArgs;
 namespace engine {
 class GameObject;
 class TweenAlpha;
@@ -31,6 +33,8 @@ class GUIStageNameBase : public GUIWndBase {
   std::shared_ptr<GUIFx> m_EffectBack;
 
   virtual void OnEnd();
+  // The field type's two effects, the tween, then the title's lines.
+  void Begin(const StageTitleArgs& title);
   void BeginFrontEffect(const std::string& name);
   void BeginBackEffect(const std::string& name);
   void BeginTween();
@@ -38,10 +42,8 @@ class GUIStageNameBase : public GUIWndBase {
   static void PlayArchTween(engine::TweenAlpha* tween, float duration);
 
  protected:
-  // The base show, the two effects of the field type in Param[0] and the tween.
-  void BeginBanner(const ObjectArray& Param);
-  // Param[i] as text ("" when it is none).
-  static std::string TextAt(const ObjectArray& Param, size_t i);
+  // The labels of the part, in order.
+  virtual void SetLines(const StageTitleArgs& /*title*/) {}
 
  private:
   void RemoveEffects();

@@ -1,6 +1,5 @@
 #pragma once
-// The title banner with one line: Param[0] the field
-// type, then the texts in label order.
+// The title banner with one line; its lines in label order.
 
 #include <boost/describe/class.hpp>
 
@@ -13,5 +12,6 @@ class GUIStageName_Line1 : public GUIStageNameBase {
   engine::Ref<GUIKavraFont> Label;
   BOOST_DESCRIBE_CLASS(GUIStageName_Line1, (), (Label), (), ())
 
-  void onShow(const ObjectArray& Param) override;
+ protected:
+  void SetLines(const StageTitleArgs& title) override;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The title banner with the mode's name and the field's title: Param[0] the field
-// type, then the texts in label order.
+// The title banner with the mode's name and the field's title; its lines in label order.
 
 #include <boost/describe/class.hpp>
 
@@ -14,5 +13,6 @@ class GUIStageName_Line2 : public GUIStageNameBase {
   engine::Ref<GUIKavraFont> FieldName;
   BOOST_DESCRIBE_CLASS(GUIStageName_Line2, (), (ModeName, FieldName), (), ())
 
-  void onShow(const ObjectArray& Param) override;
+ protected:
+  void SetLines(const StageTitleArgs& title) override;
 };

@@ -1,10 +1,10 @@
 #include "ui/stage/title/GUIStageName_Line3.h"
 
+#include "startup/GStartupWindows.h"
 #include "ui/widgets/GUIKavraFont.h"
 
-void GUIStageName_Line3::onShow(const ObjectArray& Param) {
-  BeginBanner(Param);
-  if (GUIKavraFont* l = ModeName.Get()) l->SetText(TextAt(Param, 1));
-  if (GUIKavraFont* l = FieldName.Get()) l->SetText(TextAt(Param, 2));
-  if (GUIKavraFont* l = SubName.Get()) l->SetText(TextAt(Param, 3));
+void GUIStageName_Line3::SetLines(const StageTitleArgs& title) {
+  if (GUIKavraFont* l = ModeName.Get()) l->SetText(title.line1);
+  if (GUIKavraFont* l = FieldName.Get()) l->SetText(title.line2);
+  if (GUIKavraFont* l = SubName.Get()) l->SetText(title.line3);
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The title banner with the mode's name, the boss's name and its sub name: Param[0] the field
-// type, then the texts in label order.
+// The title banner with the mode's name, the boss's name and its sub name; its lines in label order.
 
 #include <boost/describe/class.hpp>
 
@@ -15,5 +14,6 @@ class GUIStageName_Line3 : public GUIStageNameBase {
   engine::Ref<GUIKavraFont> SubName;
   BOOST_DESCRIBE_CLASS(GUIStageName_Line3, (), (ModeName, FieldName, SubName), (), ())
 
-  void onShow(const ObjectArray& Param) override;
+ protected:
+  void SetLines(const StageTitleArgs& title) override;
 };

@@ -1,8 +1,7 @@
 #include "ui/stage/title/GUIWindowStageBossName.h"
 
-#include <any>
-
 #include "startup/GPathUtil.h"
+#include "startup/GStartupWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/title/GUIStageBossName.h"
 
@@ -16,10 +15,11 @@ void GUIWindowStageBossName::onCreate() {
 void GUIWindowStageBossName::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   if (GUIMgr* mgr = GUIMgr::Get()) mgr->BlockTouchEvent(true);
-  const int32_t* boss = Param.size() > 1 ? std::any_cast<int32_t>(&Param[0]) : nullptr;
-  const float* duration = Param.size() > 1 ? std::any_cast<float>(&Param[1]) : nullptr;
-  if (!boss || !duration) return;
-  if (GUIStageBossName* banner = Banner()) banner->Begin(*boss, *duration);
+}
+
+void GUIWindowStageBossName::Begin(const BossNameArgs& boss) {
+  onShow({});
+  if (GUIStageBossName* banner = Banner()) banner->Begin(boss.bossId, boss.duration);
 }
 
 void GUIWindowStageBossName::onClose() {

@@ -3,8 +3,14 @@
 
 #include "ui/framework/GUIWindowBase.h"
 
+struct StageTitleArgs;
+
 class GUIWindowStageName_Line1 : public GUIWindow {
  public:
   static constexpr const char* kTemplate = "Com_TitleFieldName_Line01";
   void onCreate() override;
+  // Shown by class name: the banner begins without a title.
+  void onShow(const ObjectArray& Param) override;
+  // Shows the shell and begins its banner with the title.
+  void Begin(const StageTitleArgs& title);
 };

@@ -14,10 +14,15 @@
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/stage/title/GUIStageBossName.h"
+#include "ui/stage/title/GUIStageName_Line1.h"
 #include "ui/stage/title/GUIStageName_Line2.h"
+#include "ui/stage/title/GUIStageName_Line3.h"
 #include "ui/stage/title/GUIWindowStageBossName.h"
+#include "ui/stage/title/GUIWindowStageName_Line1.h"
 #include "ui/stage/title/GUIWindowStageName_Line2.h"
+#include "ui/stage/title/GUIWindowStageName_Line3.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIStartupWindows.h"
 
 namespace {
 
@@ -34,6 +39,7 @@ class StageTitlesTest : public testsupport::UITest {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                                    kSql);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+    GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
     for (const char* fx : {"EF_UI_Battle_Boss", "EF_UI_Battle_Stage_Info_Front_03", "EF_UI_Battle_Stage_Info_Back_03"})
       Put(std::string("UI3dRes/") + fx + ".prefab", std::string(R"({"root": {"name": ")") + fx + R"("}})");
   }
@@ -61,8 +67,32 @@ TEST_F(StageTitlesTest, ATrainingTitleShowsItsTwoLinesWithTheTrainingEffectsAndC
   Step(30, 0.1f);  // past 2.8 s
   EXPECT_FALSE(window->IsVisible());
   EXPECT_EQ(banner->m_Effect, nullptr);
-  EXPECT_EQ(GStageName::Get()->GetCurWindow(), "");
+  EXPECT_EQ(GStageName::Get()->GetCurTitle(), eStageTitle::None);
   EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
+}
+
+TEST_F(StageTitlesTest, EachTitleKindOpensItsOwnBannerWithItsLinesAndClosesOnlyThatOne) {
+  GStartupWindows& windows = GStartupWindows::Get();
+  windows.ShowStageTitle({eStageTitle::OneLine, 1, "마을", "", ""});
+  auto* one = Shown<GUIWindowStageName_Line1>();
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(one->GetChildWnd<GUIStageName_Line1>(), nullptr);
+  EXPECT_EQ(Text(one->GetChildWnd<GUIStageName_Line1>()->Label), "마을");
+  windows.ShowStageTitle({eStageTitle::ThreeLines, 3, "레이드", "바위 거인", "폐허의 수호자"});
+  auto* three = Shown<GUIWindowStageName_Line3>();
+  ASSERT_NE(three, nullptr);
+  const GUIStageName_Line3* raid = three->GetChildWnd<GUIStageName_Line3>();
+  ASSERT_NE(raid, nullptr);
+  EXPECT_EQ(Text(raid->ModeName) + "/" + Text(raid->FieldName) + "/" + Text(raid->SubName),
+            "레이드/바위 거인/폐허의 수호자");
+  windows.CloseStageTitle(eStageTitle::ThreeLines);
+  EXPECT_FALSE(three->IsVisible());
+  EXPECT_TRUE(one->IsVisible());
+  windows.CloseStageTitle(eStageTitle::OneLine);
+  EXPECT_FALSE(one->IsVisible());
+  windows.ShowStageTitle({});  // no kind: no banner
+  Step(3);
+  EXPECT_EQ(mgr->GetUI<GUIWindowStageName_Line2>(), nullptr);
 }
 
 TEST_F(StageTitlesTest, TheBossBannerBlocksTouchWhileShownAndRunsItsEffectEvenWithoutABossRow) {
@@ -78,7 +108,7 @@ TEST_F(StageTitlesTest, TheBossBannerBlocksTouchWhileShownAndRunsItsEffectEvenWi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_console->Clear();
-    GSeams::Windows().ShowWindow("GUIWindowStageBossName", {c.boss, c.duration});
+    GStartupWindows::Get().ShowBossName({.bossId = c.boss, .duration = c.duration});
     auto* window = Shown<GUIWindowStageBossName>();
     ASSERT_NE(window, nullptr);
     GUIStageBossName* banner = window->Banner();
