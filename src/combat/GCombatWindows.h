@@ -18,4 +18,12 @@ class GCombatWindows : public GBoundInterface<GCombatWindows> {
   // The battle result's main window for a fight of `field`, with the record
   // its result frames read (the stage's, the duel's or the training's).
   virtual void ShowBattleResult(Type_Field /*field*/, const std::any& /*record*/) {}
+
+  // --- auto play
+  // Its window shown, or only made (hidden) when it is not there yet.
+  virtual void ShowAutoPlay() {}
+  virtual void LoadAutoPlay() {}
+  virtual void CloseAutoPlay() {}
+  // The adventure map closes when it is shown (auto play walks the field).
+  virtual void CloseAdventureMap() {}
 };

@@ -243,7 +243,7 @@ TEST_F(WindowNamesTest, EveryWindowTheCodeOpensByNameIsARegisteredWindowClass) {
   const Found found = NamesInCode();
   // The scan finds each form: a literal, a constant of the file, a class's
   // constant, and a name a helper of the file hands on.
-  for (const char* name : {"GUIWindowReward", "GUIHUD_BattleDialogWindow", "GUIWindowAutoPlay", "GUIWindowArena"})
+  for (const char* name : {"GUIWindowReward", "GUIHUD_BattleDialogWindow", "GUIQuestEpicDialogWindow", "GUIWindowArena"})
     EXPECT_TRUE(found.count(name)) << name;
   const std::set<std::string> windows = Registered(false);
   EXPECT_EQ(Missing(found, [&](const std::string& n) { return windows.count(n) > 0; }), "");

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/auto/states/GGAutoPlayStateBase.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "player/GUtil_Content.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Random.h"
@@ -222,9 +222,9 @@ bool GAutoPlayMgr::IsVPShort(const DBC_Field& field) const {
 
 void GAutoPlayMgr::ShowWindow(bool show, GAutoPlayDisplayType displayType, GAutoPlayMode mode, bool activeCollider) {
   if (show)
-    GSeams::Windows().ShowWindow(kAutoPlayWindow, {});
+    GCombatWindows::Get().ShowAutoPlay();
   else
-    GSeams::Windows().LoadWindow(kAutoPlayWindow);
+    GCombatWindows::Get().LoadAutoPlay();
   GUIWindowAutoPlay* window = AutoPlayWindow();
   GUIAutoPlay* control = window ? window->GetController() : nullptr;
   if (!control) {

@@ -44,8 +44,6 @@ class GAutoPlayMgr : public GSingletoneByComponent<GAutoPlayMgr> {
   static constexpr int32_t M_STAY_TIME = 5;
   static constexpr int32_t MAX_Repeat_Count = 5;
   static constexpr float kGroupRange = 20.0f;
-  static constexpr const char* kAutoPlayWindow = "GUIWindowAutoPlay";
-  static constexpr const char* kAdventureWindow = "GUIWindowAdventure";
 
   GGAutoPlayStateCtrl m_StateCtrl;
   std::vector<std::shared_ptr<GOpenFieldNpcGroup>> m_OpenFieldNpcGroupList;

@@ -1,6 +1,11 @@
 #include "ui/hud/GUIHUD_OpenDialogWindow.h"
 
+#include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIDialogBase.h"
+
+void GUIHUD_OpenDialogWindow::ShowScript(int32_t script) {
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIHUD_OpenDialogWindow>({script});
+}
 
 void GUIHUD_OpenDialogWindow::InitShowBtns() {
   GUIDialogBaseWindow::InitShowBtns();

@@ -9,4 +9,8 @@
 class GUICombatWindows : public GCombatWindows {
  public:
   void ShowBattleResult(Type_Field field, const std::any& record) override;
+  void ShowAutoPlay() override;
+  void LoadAutoPlay() override;
+  void CloseAutoPlay() override;
+  void CloseAdventureMap() override;
 };

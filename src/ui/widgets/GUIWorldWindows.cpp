@@ -1,1 +1,23 @@
 #include "ui/widgets/GUIWorldWindows.h"
+
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIHUD_OpenDialogWindow.h"
+#include "ui/hud/GUIWindowDeath.h"
+#include "ui/stage/battleresult/GUIWindowBattleResultFrames.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+
+namespace {
+GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+}  // namespace
+
+void GUIWorldWindows::ShowDeath() {
+  if (GUIMgr* ui = Windows()) ui->ShowUI<GUIWindowDeath>();
+}
+
+void GUIWorldWindows::ShowLevelUp() {
+  if (GUIMgr* ui = Windows()) ui->ShowUI<GUIWindowBattleResultLevelUp>();
+}
+
+void GUIWorldWindows::ShowNpcDialog(int32_t script) { GUIHUD_OpenDialogWindow::ShowScript(script); }
+
+void GUIWorldWindows::FadeStageEntry(const StageEntryArgs& args) { GUIEntryCommonWindow::FadeEntry(args); }

@@ -9,7 +9,6 @@
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/auras/GAuraCtrl.h"
 #include "combat/auras/GCrowdCtrl.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "net/GTCPSender.h"
@@ -30,6 +29,7 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
 #include "ui/hud/UIUnitType.h"
+#include "world/GWorldWindows.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/movement/GNavPathFinder.h"
 #include "world/objects/GBagConvert.h"
@@ -354,7 +354,7 @@ void GAvatar::OnDead() {
   if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnDead();
   GHUDMgr::Get()->Command(GUIHUD_Command::Battle_Hide);
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
-    GSeams::Windows().ShowWindow("GUIWindowDeath", {});
+    GWorldWindows::Get().ShowDeath();
   SetForceMoveStop(false);
 }
 
@@ -367,7 +367,7 @@ void GAvatar::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue
     // A real level-up: the level changed and both are known.
     const bool real = oldLv != newLv && oldLv != 0 && newLv != 0;
     if (!real || GTutorialMgr::IsPlayingNow()) return;
-    GSeams::Windows().ShowWindow("GUIWindowBattleResultLevelUp", {});
+    GWorldWindows::Get().ShowLevelUp();
   }
   RunLevelSubscriptions(newLv);
 }

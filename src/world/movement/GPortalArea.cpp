@@ -3,7 +3,7 @@
 #include "combat/auto/GAutoPlayMgr.h"
 #include "masterdata/tables/DBC_Npc_Portal.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
-#include "ui/framework/GUIMgr.h"
+#include "world/GWorldWindows.h"
 
 void GPortalArea::CreateCollisionMesh() {
   engine::BoxCollider* box = gameObject()->AddComponent<engine::BoxCollider>();
@@ -14,6 +14,8 @@ void GPortalArea::CreateCollisionMesh() {
 const DBC_Npc_Portal* GPortalArea::GetMDB() const { return DBC_Npc_Portal::GetById(MDBIndex); }
 
 void GPortalArea::OnArrivedEvent() {
-  GUIMgr::FadeUIOf(kEntryWindow, ObjectArray{GetMDB(), GAutoPlayMgr::IsRunning(), kAutoEntryWait,
-                                             Type_DifficultyBattle::Normal});
+  GWorldWindows::Get().FadeStageEntry(StageEntryArgs{.portal = GetMDB(),
+                                                     .autoEntry = GAutoPlayMgr::IsRunning(),
+                                                     .autoEntryWait = kAutoEntryWait,
+                                                     .difficulty = Type_DifficultyBattle::Normal});
 }

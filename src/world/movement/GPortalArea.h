@@ -16,7 +16,6 @@ class DBC_Npc_Portal;
 
 class GPortalArea : public engine::Behaviour {
  public:
-  static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
   static constexpr float kAutoEntryWait = 3.0f;
 
   void CreateCollisionMesh();

@@ -3,7 +3,6 @@
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUniqueKey.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -13,9 +12,9 @@
 #include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
-#include "ui/framework/GUIMgr.h"
 #include "ui/hud/headup/GHeadupUIMgr.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
+#include "world/GWorldWindows.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
 
@@ -150,9 +149,10 @@ void GNpc::OnArrivedEvent() {
   switch (GetNpcType()) {
     case Type_NPC::NPC_Quest: Quest::GQuestFrameMgr::Get()->SetDialog(this); return;
     case Type_NPC::NPC_OpenFieldMonster:
-      GUIMgr::FadeUIOf("GUIEntryCommonWindow",
-                       ObjectArray{m_tableInfo, GAutoPlayMgr::IsRunning(), kAutoEntryWaitTime,
-                                   static_cast<int32_t>(Type_DifficultyBattle::Normal)});
+      GWorldWindows::Get().FadeStageEntry(StageEntryArgs{.npc = m_tableInfo,
+                                                         .autoEntry = GAutoPlayMgr::IsRunning(),
+                                                         .autoEntryWait = kAutoEntryWaitTime,
+                                                         .difficulty = Type_DifficultyBattle::Normal});
       return;
     case Type_NPC::NPC_RelictBox:
     case Type_NPC::NPC_SecretShop:
@@ -162,7 +162,7 @@ void GNpc::OnArrivedEvent() {
       return;
     case Type_NPC::NPC_Environment: {
       const int32_t script = engine::Random::Range(0, 2) == 1 ? m_tableInfo->Event_ScriptID1 : m_tableInfo->Event_ScriptID2;
-      GSeams::Windows().ShowWindow("GUIHUD_OpenDialogWindow", ObjectArray{script});
+      GWorldWindows::Get().ShowNpcDialog(script);
       return;
     }
     default: return;

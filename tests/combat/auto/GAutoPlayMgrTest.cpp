@@ -1,5 +1,5 @@
 // Field auto play driven as the game would drive it: the open field's groups
-// and stage-entry NPCs, the windows by name behind their seam (the auto-play
+// and stage-entry NPCs, the windows behind recorders (the auto-play
 // window itself is absent here: the stage window tests drive it), the real
 // training window, the game modes, the game clock and scripted random numbers. Runs to the fifth won stage, the
 // waits, a lost stage, VP short, a refused start, the training loop and the
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GSeams.h"
@@ -34,6 +35,7 @@
 #include "ui/stage/entry/GUIEntryWaitWindow.h"
 #include "ui/stage/train/GUIWindowTrainMode.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -61,13 +63,25 @@ constexpr const char* kRows = R"SQL(
     (16300004, '203086'), (16300005, '203087');
 )SQL";
 
-struct Windows : GWindowSeam {
+// The windows by name and the windows auto play and the world ask for, in
+// one log, each line as "show|close|load <window class>".
+struct Windows : GWindowSeam, GCombatWindows, GWorldWindows {
   std::vector<std::string> log;
   std::set<std::string> visible;
   void ShowWindow(std::string_view w, const ObjectArray&) override { log.push_back("show " + std::string(w)); }
   void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
   void LoadWindow(std::string_view w) override { log.push_back("load " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) > 0; }
+  void ShowAutoPlay() override { ShowWindow("GUIWindowAutoPlay", {}); }
+  void LoadAutoPlay() override { LoadWindow("GUIWindowAutoPlay"); }
+  void CloseAutoPlay() override { CloseWindow("GUIWindowAutoPlay"); }
+  void CloseAdventureMap() override {
+    if (IsWindowVisible("GUIWindowAdventure")) CloseWindow("GUIWindowAdventure");
+  }
+  void ShowDeath() override { ShowWindow("GUIWindowDeath", {}); }
+  void ShowLevelUp() override { ShowWindow("GUIWindowBattleResultLevelUp", {}); }
+  void ShowNpcDialog(int32_t) override { ShowWindow("GUIHUD_OpenDialogWindow", {}); }
+  void FadeStageEntry(const StageEntryArgs&) override { ShowWindow("GUIEntryCommonWindow", {}); }
 };
 
 class GAutoPlayMgrTest : public testsupport::UITest {
@@ -78,6 +92,8 @@ class GAutoPlayMgrTest : public testsupport::UITest {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kRows);
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
+    GCombatWindows::Borrow(windows);
+    GWorldWindows::Borrow(windows);
     me.data.Job = 1;
     me.data.Vp = 100;  // the training window checks the player's own VP
     ASSERT_TRUE(me.Make());

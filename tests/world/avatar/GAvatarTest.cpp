@@ -4,7 +4,7 @@
 // lobby and field-move players.
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "world/GWorldWindows.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkInfo.h"
 #include "player/badges/GNewMarkMgr.h"
@@ -60,15 +60,16 @@ TEST_F(GAvatarTest, LevelSubscriptionsRunOnceWhenTheirLevelIsReached) {
   EXPECT_EQ(ran, (std::vector<int>{5, 7, 10}));
 }
 
-// The windows the avatar opens, by name.
-struct ShownWindows : GWindowSeam {
+// The windows the avatar opens, by their class names.
+struct ShownWindows : GWorldWindows {
   std::vector<std::string> shown;
-  void ShowWindow(std::string_view window, const ObjectArray&) override { shown.emplace_back(window); }
+  void ShowDeath() override { shown.emplace_back("GUIWindowDeath"); }
+  void ShowLevelUp() override { shown.emplace_back("GUIWindowBattleResultLevelUp"); }
 };
 
 TEST_F(GAvatarTest, OnlyARealLevelUpInTheOpenFieldOpensTheLevelUpWindow) {
   auto windows = std::make_shared<ShownWindows>();
-  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
+  GWorldWindows::Bind(windows);
   GAvatar* avatar = MakeAvatar(engine::Vector3(5, 0, 5));
   struct Case {
     eModeType mode;

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GSeams.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -21,6 +20,7 @@
 #include "ui/framework/GGameConst.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcFindEffectCtrl.h"
 #include "world/npcs/GNpcTriggerMenu.h"
@@ -33,14 +33,19 @@ namespace {
 
 using testsupport::RecordingRes;
 
-struct Recorder : GWindowSeam {
+// The windows the NPCs ask for: "FadeUI <window>" for one behind the fade,
+// "ShowWindow <window>" for one shown at once.
+struct Recorder : GWorldWindows {
   std::vector<std::string> calls;
-  ObjectArray lastParams;
-  // "FadeUI" when the window opens behind the window manager's fade.
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    const bool faded = GUIMgr::IsSafe() && GUIMgr::Get()->IsFade();
-    calls.push_back((faded ? "FadeUI " : "ShowWindow ") + std::string(window));
-    lastParams = params;
+  StageEntryArgs lastEntry;
+  int32_t lastScript = 0;
+  void FadeStageEntry(const StageEntryArgs& args) override {
+    calls.push_back("FadeUI GUIEntryCommonWindow");
+    lastEntry = args;
+  }
+  void ShowNpcDialog(int32_t script) override {
+    calls.push_back("ShowWindow GUIHUD_OpenDialogWindow");
+    lastScript = script;
   }
 };
 
@@ -55,7 +60,7 @@ class GNpcTest : public testsupport::WorldTest {
       UPDATE "Npc" SET "AnimationName" = 'NPC_Gate' WHERE "ID" = 60002;
     )SQL");
     m_rec = std::make_shared<Recorder>();
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_rec));
+    GWorldWindows::Bind(m_rec);
   }
   GNpc* MakeNpc(int32_t tableId, float x = 0) {
     auto data = GNpc::IndexToNpcData(tableId);
@@ -101,18 +106,19 @@ TEST_F(GNpcTest, ReachingAnNpcDoesWhatItsKindDoes) {
   // The stage entry: the row, no automatic play, the five-second wait, Normal.
   GNpc* gate = MakeNpc(60002, 4);
   arrive(gate);
-  ASSERT_EQ(m_rec->lastParams.size(), 4u);
-  EXPECT_EQ(std::any_cast<const DBC_Npc*>(m_rec->lastParams[0]), gate->GetNpcTable());
-  EXPECT_FALSE(std::any_cast<bool>(m_rec->lastParams[1]));
-  EXPECT_FLOAT_EQ(std::any_cast<float>(m_rec->lastParams[2]), 5.0f);
-  EXPECT_EQ(std::any_cast<int32_t>(m_rec->lastParams[3]), 1);
+  EXPECT_EQ(m_rec->lastEntry.npc, gate->GetNpcTable());
+  EXPECT_EQ(m_rec->lastEntry.portal, nullptr);
+  EXPECT_FALSE(m_rec->lastEntry.autoEntry);
+  EXPECT_FLOAT_EQ(m_rec->lastEntry.autoEntryWait, 5.0f);
+  EXPECT_EQ(m_rec->lastEntry.difficulty, Type_DifficultyBattle::Normal);
+  EXPECT_FALSE(m_rec->lastEntry.fixedLevel);
 
   // The environment NPC tells one of its two scripts, both in time.
   GNpc* well = MakeNpc(60005, 8);
   std::set<int32_t> scripts;
   for (int i = 0; i < 64; ++i) {
     well->OnArrivedEvent();
-    scripts.insert(std::any_cast<int32_t>(m_rec->lastParams.at(0)));
+    scripts.insert(m_rec->lastScript);
   }
   EXPECT_EQ(scripts, (std::set<int32_t>{7, 8}));
 }

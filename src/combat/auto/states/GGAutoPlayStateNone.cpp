@@ -1,9 +1,8 @@
 #include "combat/auto/states/GGAutoPlayStateNone.h"
 
-#include "combat/auto/GAutoPlayMgr.h"
-#include "core/GSeams.h"
+#include "combat/GCombatWindows.h"
 
 void GGAutoPlayStateNone::OnBegin(const std::any&) {
-  GSeams::Windows().CloseWindow(GAutoPlayMgr::kAutoPlayWindow);
+  GCombatWindows::Get().CloseAutoPlay();
   ReportBegin();
 }

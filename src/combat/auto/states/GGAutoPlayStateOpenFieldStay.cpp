@@ -1,8 +1,8 @@
 #include "combat/auto/states/GGAutoPlayStateOpenFieldStay.h"
 
+#include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "world/avatar/GAvatar.h"
@@ -55,8 +55,7 @@ void GGAutoPlayStateOpenFieldStay::OnBegin(const std::any& customData) {
       }
     }
   }
-  if (GSeams::Windows().IsWindowVisible(GAutoPlayMgr::kAdventureWindow))
-    GSeams::Windows().CloseWindow(GAutoPlayMgr::kAdventureWindow);
+  GCombatWindows::Get().CloseAdventureMap();
   ReportBegin();
   StartTimers();
   if (m_IsEnd) {

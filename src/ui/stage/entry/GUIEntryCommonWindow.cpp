@@ -3,6 +3,7 @@
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "startup/GPathUtil.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/PrefabName.h"
 #include "ui/social/chat/GChatViewTypeSimple.h"
@@ -29,6 +30,24 @@ void GUIEntryCommonWindow::onInitialize() {
 void GUIEntryCommonWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   GCUtil::TopBarCtrl(this);
+}
+
+GUIEntryCommonWindow* GUIEntryCommonWindow::ShowEntry(const StageEntryArgs& args) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUIEntryCommonWindow>([args](GUIEntryCommonWindow& wnd) { wnd.Begin(args); });
+}
+
+void GUIEntryCommonWindow::FadeEntry(const StageEntryArgs& args) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return;
+  ui->FadeUIShow([args](const ObjectArray&) -> GUIWindowBase* { return ShowEntry(args); }, {});
+}
+
+void GUIEntryCommonWindow::Begin(const StageEntryArgs& args) {
+  // The body reads the record in the place of the list when the show reaches it.
+  if (GUISelectLevel* entry = Entry()) entry->ShowWith(args);
+  onShow({});
 }
 
 GUISelectLevel* GUIEntryCommonWindow::Entry() {

@@ -2,6 +2,7 @@
 #include "ui/stage/selectlevel/GUISelectLevel.h"
 
 #include <any>
+#include <utility>
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
@@ -46,23 +47,36 @@ const Row* RowOf(const std::any& a) {
 
 void GUISelectLevel::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  m_AutoStop = false;
-  const bool isAuto = Read<bool>(Param, 1, false);
-  const float wait = Read<float>(Param, 2, 0.0f);
-  const auto level = ReadEnum<Type_DifficultyBattle>(Param, 3, Type_DifficultyBattle::Normal);
-  const bool fixed = Read<bool>(Param, 4, false);
-  const auto mode = ReadEnum<eModeType>(Param, 5, eModeType::BattleField);
-  if (Param.empty()) {
-    Initialize(static_cast<const DBC_Npc*>(nullptr), isAuto, wait, level, fixed, mode);
+  if (m_ShowWith) {
+    const StageEntryArgs args = *std::exchange(m_ShowWith, std::nullopt);
+    Begin(args, eModeType::BattleField);
     return;
   }
-  if (const DBC_Npc* npc = RowOf<DBC_Npc>(Param[0])) {
-    Initialize(npc, isAuto, wait, level, fixed, mode);
-  } else if (const DBC_Npc_Portal* portal = RowOf<DBC_Npc_Portal>(Param[0])) {
-    Initialize(portal, isAuto, wait, level, fixed, mode);
-  } else {
-    GLog::LogWarning("All Target Npc, Portal Cast Failed.");
+  StageEntryArgs args;
+  args.autoEntry = Read<bool>(Param, 1, false);
+  args.autoEntryWait = Read<float>(Param, 2, 0.0f);
+  args.difficulty = ReadEnum<Type_DifficultyBattle>(Param, 3, Type_DifficultyBattle::Normal);
+  args.fixedLevel = Read<bool>(Param, 4, false);
+  const auto mode = ReadEnum<eModeType>(Param, 5, eModeType::BattleField);
+  if (!Param.empty()) {
+    args.npc = RowOf<DBC_Npc>(Param[0]);
+    if (!args.npc) args.portal = RowOf<DBC_Npc_Portal>(Param[0]);
+    if (!args.npc && !args.portal) {
+      m_AutoStop = false;
+      GLog::LogWarning("All Target Npc, Portal Cast Failed.");
+      return;
+    }
   }
+  Begin(args, mode);
+}
+
+void GUISelectLevel::Begin(const StageEntryArgs& args, eModeType mode) {
+  m_AutoStop = false;
+  if (args.portal && !args.npc) {
+    Initialize(args.portal, args.autoEntry, args.autoEntryWait, args.difficulty, args.fixedLevel, mode);
+    return;
+  }
+  Initialize(args.npc, args.autoEntry, args.autoEntryWait, args.difficulty, args.fixedLevel, mode);
 }
 
 void GUISelectLevel::Initialize(const DBC_Npc* npc, bool isAuto, float autoWaitTime, Type_DifficultyBattle level,

@@ -1,17 +1,20 @@
 #pragma once
-// The stage entry window's body: opened with { NPC or portal row, isAuto,
-// autoWaitTime, difficulty, isFixedLv, entry mode } (all but the row may be
-// missing). It prepares the lobby's leader record for the NPC or the portal,
+// The stage entry window's body: opened with a StageEntryArgs record (Begin)
+// or by a show's list { NPC or portal row, isAuto, autoWaitTime, difficulty,
+// isFixedLv, entry mode } (all but the row may be missing). It prepares the lobby's leader record for the NPC or the portal,
 // draws both panels on the requested difficulty and, for an automatic entry,
 // takes auto play's difficulty, sends the ready request at once and the start
 // request autoWaitTime seconds after the server's update, unless stopped.
 
 #include <boost/describe/class.hpp>
 
+#include <optional>
+
 #include "engine/Routine.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
 #include "startup/eModeType.h"
 #include "ui/framework/GUIWndBase.h"
+#include "world/GWorldWindows.h"
 
 class DBC_Npc;
 class DBC_Npc_Portal;
@@ -38,6 +41,9 @@ class GUISelectLevel : public GUIWndBase {
   const DBC_Npc* Npc = nullptr;
 
   void onShow(const ObjectArray& Param) override;
+  // The next show draws `args` in the place of its list's (the entry
+  // window's typed show).
+  void ShowWith(const StageEntryArgs& args) { m_ShowWith = args; }
   void onClose() override;
   void Initialize(const DBC_Npc* npc, bool isAuto, float autoWaitTime, Type_DifficultyBattle level, bool isFixedLv,
                   eModeType mode);
@@ -52,6 +58,9 @@ class GUISelectLevel : public GUIWndBase {
   bool IsAutoEntryWaiting() const { return m_AutoEntry && !m_AutoEntry.IsDone(); }
 
  private:
+  void Begin(const StageEntryArgs& args, eModeType mode);
   void AutoEntry();
   engine::Routine AutoEntryField();
+
+  std::optional<StageEntryArgs> m_ShowWith;
 };

@@ -37,6 +37,8 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
+#include "ui/widgets/GUICombatWindows.h"
+#include "ui/widgets/GUIWorldWindows.h"
 #include "ui/stage/adventure/GUIAdventure.h"
 #include "ui/stage/adventure/GUIAdventureStageInfo.h"
 #include "ui/stage/adventure/GUIAdventureStageSlot.h"
@@ -88,6 +90,8 @@ class AdventureMapTest : public stagetest::StageWindowTest {
     for (const char* fx : {GUIAdventureStageSlot::kNextFx, GUIAdventureStageSlot::kSelectFx})
       Put(std::string("UI3dRes/") + fx + ".prefab", std::string(R"({"root": {"name": ")") + fx + R"("}})");
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+    GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
+    GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
     me.data.Level = 10;
     me.data.CombatPoint = 50;
     ASSERT_NE(me.Make(), nullptr);

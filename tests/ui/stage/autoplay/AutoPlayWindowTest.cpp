@@ -30,6 +30,8 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
+#include "ui/widgets/GUICombatWindows.h"
+#include "ui/widgets/GUIWorldWindows.h"
 #include "ui/stage/autoplay/GUIAutoPlay.h"
 #include "ui/stage/autoplay/GUIAutoPlayIcon.h"
 #include "ui/stage/autoplay/GUIAutoPlayIconCtrl.h"
@@ -64,6 +66,8 @@ class AutoPlayWindowTest : public testsupport::UITest {
         )SQL");
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+    GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
+    GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
     me.data.Job = 1;
     me.data.Vp = 100;  // the training window checks the player's own VP
     ASSERT_TRUE(me.Make());

@@ -34,7 +34,9 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/stage/entry/GUIEntranceWaitText.h"
 #include "ui/stage/entry/GUIEntryCommonPopUpWindow.h"
 #include "ui/stage/entry/GUIEntryCommonWindow.h"
@@ -209,6 +211,29 @@ TEST_F(StageEntryWindowsTest, APortalEntryLeadsItsOwnRecordFromThePortalRow) {
   const std::string body = server.Messages().back().body;
   EXPECT_NE(body.find("\"FieldId\":71002"), std::string::npos);
   EXPECT_NE(body.find("\"Leader\":" + std::to_string(me.objectId)), std::string::npos);
+}
+
+TEST_F(StageEntryWindowsTest, TheRecordsShowDrawsItsRowAndDifficultyAndTheNextListsShowDrawsItsOwn) {
+  // A portal's record behind the fade, then an NPC's list: neither reads what the other left.
+  ASSERT_TRUE(mgr->LoadUI<GUIFadeWindow>()->IsSafe());
+  Clear(71001, 1);
+  GUIEntryCommonWindow::FadeEntry(
+      StageEntryArgs{.portal = DBC_Npc_Portal::GetById(62001), .difficulty = Type_DifficultyBattle::Hard});
+  ASSERT_TRUE(StepUntil([&] { return mgr->IsVisible<GUIEntryCommonWindow>(); }, 60));
+  GUISelectLevel* entry = mgr->GetUI<GUIEntryCommonWindow>()->Entry();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Potal, DBC_Npc_Portal::GetById(62001));
+  EXPECT_EQ(entry->Npc, nullptr);
+  EXPECT_EQ(GEntryCommonStageMgr::Get()->GetCurFieldID(), 71002);
+  EXPECT_FALSE(entry->IsAutoEntryWaiting());
+  mgr->CloseUI<GUIEntryCommonWindow>(false);
+  Step();
+  entry = OpenEntry({Npc(61001)});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Npc, Npc(61001));
+  EXPECT_EQ(entry->Potal, nullptr);
+  EXPECT_EQ(GEntryCommonStageMgr::Get()->GetCurFieldID(), 71001);
+  mgr->CloseUI<GUIEntryCommonWindow>(false);
 }
 
 TEST_F(StageEntryWindowsTest, AtMostTwoCompanionsAreHeldPartyMembersFirst) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/GCombatWindows.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -58,9 +59,10 @@ constexpr const char* kSql = R"SQL(
     (95003, 'Tower3', 4, 3, 5, 1001, 4, 1002, 1003);
 )SQL";
 
-struct WindowLog : GWindowSeam {
+struct WindowLog : GWindowSeam, GCombatWindows {
   std::vector<std::string> shown;
   void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
+  void ShowAutoPlay() override { shown.emplace_back("GUIWindowAutoPlay"); }
 };
 
 class TrainingWindowTest : public stagetest::StageWindowTest {
@@ -71,6 +73,7 @@ class TrainingWindowTest : public stagetest::StageWindowTest {
     for (const char* rel : {"UI3dRes/Mode_Train_3DBG.prefab", "UI3dRes/TrainMode/TrainRoom.prefab"})
       Put(rel, DataFile(rel));
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
+    GCombatWindows::Borrow(windows);
     me.data.Vp = 100;
     ASSERT_NE(me.Make(), nullptr);
     user = GUserDataMgr::Get();
