@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GSeams.h"
 #include "engine/DateTime.h"
+#include "handlers/GHandlerWindows.h"
 #include "handlers/HandlerSupport.h"
 #include "net/GContentErrorMessage.h"
 #include "net/protocol/ErrorCode.h"
@@ -14,8 +14,6 @@
 #include "player/social/GGuildMgr.h"
 
 namespace {
-
-constexpr const char* kGuildWindow = "GUIWindowGGuild";
 
 GGuildMgr& Guild() { return *GGuildMgr::Get(); }
 
@@ -31,7 +29,7 @@ bool ShowErrorAndRefresh(const KavraResponse& response) {
   return true;
 }
 
-void OpenGuildWindow() { GSeams::Windows().ShowWindow(kGuildWindow, ObjectArray{}); }
+void OpenGuildWindow() { GHandlerWindows::Get().ShowGuild(); }
 
 }  // namespace
 
@@ -77,7 +75,7 @@ bool Handler_GuildDisband::OnHandle(KavraClient*, const KavraResponse& response)
   Guild().SetMyGuild(nullptr);
   handlers::SetAvatarValue("GuildId", 0);
   handlers::ShowOkBox("확인", "길드가 해체되었습니다");
-  GSeams::Windows().CloseWindow(kGuildWindow);
+  GHandlerWindows::Get().CloseGuild();
   return true;
 }
 

@@ -9,7 +9,7 @@
 
 #include "account/GDPCtrl.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "handlers/GHandlerWindows.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Prefs.h"
@@ -283,7 +283,7 @@ bool Handler_PlayerDetail::OnHandle(KavraClient*, const KavraResponse& response)
   auto data = response.Parsing<NDPlayerDetail>();
   std::shared_ptr<NDPlayerDetail> target = data ? std::make_shared<NDPlayerDetail>(std::move(*data)) : nullptr;
   GPvpMgr::Get()->SetTarget(target);
-  if (target) GSeams::Windows().ShowWindow("GUIWndOtherUserInfo", ObjectArray{GPvpMgr::Get()->GetTarget()});
+  if (target) GHandlerWindows::Get().ShowOtherUserInfo(*target);
   return true;
 }
 

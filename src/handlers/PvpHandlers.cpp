@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "core/GSeams.h"
+#include "handlers/GHandlerWindows.h"
 #include "handlers/HandlerSupport.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/ErrorCode.h"
@@ -18,10 +18,7 @@
 
 namespace {
 
-constexpr const char* kPvpModeWindow = "GUIWindowPvpMode";
-constexpr const char* kSocialDuelWindow = "GUIWindowSocialDuel";
-
-bool PvpModeShown() { return GSeams::Windows().IsWindowVisible(kPvpModeWindow); }
+bool PvpModeShown() { return GHandlerWindows::Get().IsPvpModeVisible(); }
 // The duel request frame while its window is shown.
 GUIPvpMode* PvpMode() {
   if (!PvpModeShown()) return nullptr;
@@ -31,7 +28,7 @@ GUIPvpMode* PvpMode() {
 }
 // The duel candidates window while it is shown.
 GUIWindowSocialDuel* SocialDuel() {
-  if (!GSeams::Windows().IsWindowVisible(kSocialDuelWindow)) return nullptr;
+  if (!GHandlerWindows::Get().IsSocialDuelVisible()) return nullptr;
   GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
   return mgr ? mgr->GetUI<GUIWindowSocialDuel>() : nullptr;
 }
@@ -53,7 +50,7 @@ bool Handler_PvpRequest::OnHandle(KavraClient*, const KavraResponse& response) {
     if (GTutorialMgr::IsPlayingNow())
       GTCPSender::Pvp_RequestDecline(proposal->SenderId);
     else
-      GSeams::Windows().ShowWindow("GUIWindowPvpModePopup", ObjectArray{*proposal});
+      GHandlerWindows::Get().ShowPvpProposal(*proposal);
     return true;
   }
   if (response.ReturnCode != 0) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "handlers/GHandlerWindows.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/enumtables/DBC_Type_Ability.h"
 #include "masterdata/tables/DBC_MilitaryRank.h"
@@ -63,7 +63,7 @@ bool Handler_AttendanceInfo::OnHandle(KavraClient*, const KavraResponse& respons
 bool Handler_MilitaryRank::OnHandle(KavraClient*, const KavraResponse& response) {
   auto data = response.Parsing<NDMilitaryGrow>();
   if (response.ReturnCode != 0 || !data) return false;
-  GSeams::Windows().ShowWindow("GUIWindowMilitaryRank", ObjectArray{*data});
+  GHandlerWindows::Get().ShowMilitaryRank(*data);
 
   const DBC_Type_Ability* ability = DBC_Type_Ability::GetById(data->Ability);
   const std::string abilityText = ability ? ability->Name() : std::to_string(data->Ability);

@@ -6,7 +6,7 @@
 #include "combat/GCombatWindows.h"
 #include "combat/battle/GBattleStatusManager.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "handlers/GHandlerWindows.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/tables/GUtil_ErrorMessage.h"
 #include "masterdata/types/Type_Field.h"
@@ -21,8 +21,6 @@
 #include "startup/GMainModeMgr.h"
 
 namespace {
-
-constexpr const char* kDailyDungeonWindow = "GUIWindowDailyDungeon";
 
 // The lobby's answers without a record; not handled while there is no lobby.
 bool ToEntry(bool (GEntryCommonStageMgr::*recv)(int32_t), int32_t code) {
@@ -170,7 +168,7 @@ bool Handler_ModeWeekDay::OnHandle(KavraClient*, const KavraResponse& response) 
   if (!data) return false;
   if (response.ReturnCode != 0) {
     ShowCodeBox(response.ReturnCode);
-    GSeams::Windows().CloseWindow(kDailyDungeonWindow);
+    GHandlerWindows::Get().CloseDailyDungeon();
     return true;
   }
   GDailyDungeonMgr* dungeon = GDailyDungeonMgr::Get();

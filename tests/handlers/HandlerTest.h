@@ -3,7 +3,7 @@
 // wrapped so that a test sees which messages were handled and what each
 // handler answered), the master data of the shared fixtures, a connection to
 // the stand-in game server, instant game modes and recorders for the windows
-// reached through the seam ledger.
+// reached through the seam ledger and the handlers' window interface.
 
 #include <any>
 #include <memory>
@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "core/GSeams.h"
+#include "handlers/GHandlerWindows.h"
 #include "net/KavraEngineTest.h"
 #include "handlers/KavraHandlerCatalog.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "net/protocol/records/GuildMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/QuestMessages.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
 #include "startup/eModeType.h"
@@ -79,6 +83,30 @@ struct BadgeWatch : INewMarkNotify {
   int told = 0;
 };
 
+// The handlers' windows told to a window seam as the by-name requests of the
+// windows they stand for, so that a fixture records both alike.
+class HandlerWindowsByName : public GHandlerWindows {
+ public:
+  explicit HandlerWindowsByName(GWindowSeam& seam) : m_seam(seam) {}
+  void ShowGuild() override { m_seam.ShowWindow("GUIWindowGGuild", {}); }
+  void CloseGuild() override { m_seam.CloseWindow("GUIWindowGGuild"); }
+  void ShowOtherUserInfo(const NDPlayerDetail& detail) override {
+    m_seam.ShowWindow("GUIWndOtherUserInfo", ObjectArray{detail});
+  }
+  void ShowMilitaryRank(const NDMilitaryGrow& growth) override {
+    m_seam.ShowWindow("GUIWindowMilitaryRank", ObjectArray{growth});
+  }
+  bool IsPvpModeVisible() override { return m_seam.IsWindowVisible("GUIWindowPvpMode"); }
+  bool IsSocialDuelVisible() override { return m_seam.IsWindowVisible("GUIWindowSocialDuel"); }
+  void ShowPvpProposal(const NDPvp& proposal) override {
+    m_seam.ShowWindow("GUIWindowPvpModePopup", ObjectArray{proposal});
+  }
+  void CloseDailyDungeon() override { m_seam.CloseWindow("GUIWindowDailyDungeon"); }
+
+ private:
+  GWindowSeam& m_seam;
+};
+
 class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
  protected:
   void SetUp() override {
@@ -89,6 +117,7 @@ class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
                                     "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"},
                                    ExtraSql());
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GHandlerWindows::Borrow(m_handlerWindows);
     for (eModeType mode : {eModeType::Login, eModeType::CharacterSelect, eModeType::OpenField,
                            eModeType::BattleField, eModeType::RaidField, eModeType::TrainField,
                            eModeType::ArenaField, eModeType::WeekdayField}) {
@@ -172,6 +201,7 @@ class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
   testsupport::StandInGameServer game;
   std::vector<Handled> handled;
   std::vector<std::string> record;
+  HandlerWindowsByName m_handlerWindows{*this};
 };
 
 }  // namespace handlertest

@@ -237,12 +237,6 @@ void GUIWndOtherUserInfo::onInitialize() {
 void GUIWndOtherUserInfo::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   GCUtil::TopBarCtrl(this);
-  // Opened by name with the record (the PLAYER_DETAIL answer).
-  if (Param.empty()) return;
-  if (const auto* shared = std::any_cast<std::shared_ptr<NDPlayerDetail>>(&Param[0]); shared && *shared)
-    SetInfo(**shared);
-  else if (const auto* detail = std::any_cast<NDPlayerDetail>(&Param[0]))
-    SetInfo(*detail);
 }
 
 bool GUIWndOtherUserInfo::onBack() {
@@ -261,8 +255,10 @@ void GUIWndOtherUserInfo::SetInfo(const NDPlayerDetail& detail) {
 }
 
 GUIWndOtherUserInfo* GUIWndOtherUserInfo::Open(const NDPlayerDetail& detail) {
-  GUIMgr* mgr = GUIMgr::Get();
-  GUIWndOtherUserInfo* wnd = mgr ? mgr->ShowUI<GUIWndOtherUserInfo>() : nullptr;
-  if (wnd) wnd->SetInfo(detail);
-  return wnd;
+  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!mgr) return nullptr;
+  return mgr->OpenUI<GUIWndOtherUserInfo>([detail](GUIWndOtherUserInfo& wnd) {
+    wnd.onShow({});
+    wnd.SetInfo(detail);
+  });
 }

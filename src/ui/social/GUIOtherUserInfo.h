@@ -93,7 +93,7 @@ class GUIWndOtherUserInfo : public GUIWindow {
 
   void SetInfo(const NDPlayerDetail& detail);
   GUIOtherUserInfo* Part();
-  // Shows the window and fills it with the record.
+  // Shows the window filled with the record (the answer to a player's details).
   static GUIWndOtherUserInfo* Open(const NDPlayerDetail& detail);
 
  private:

@@ -1,7 +1,5 @@
 #include "ui/social/GUIPvpModePopup.h"
 
-#include <any>
-
 #include "combat/auto/GAutoPlayMgr.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Sprite.h"
@@ -15,9 +13,10 @@ using namespace GUISocialUtil;
 void GUIPvpModePopup::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
   m_Data.reset();
-  if (!Param.empty())
-    if (const auto* data = std::any_cast<NDPvp>(&Param[0])) m_Data = *data;
-  if (!m_Data) return;
+}
+
+void GUIPvpModePopup::Begin(const NDPvp& proposal) {
+  m_Data = proposal;
   const NDPvp& d = *m_Data;
   const std::string sender = Escaped(d.Sender.value_or(""));
   SetText(NameLabel, sender);

@@ -5,7 +5,7 @@
 // play starting declines. The back key closes the shell and sends nothing.
 // The challenger's name is shown with its markup escaped.
 //
-// Shown with the NDPvp record, in the shell GUIWindowPvpModePopup.
+// Shown with the NDPvp record by its shell's ShowProposal (GUIWindowPvpModePopup).
 
 #include <boost/describe/class.hpp>
 
@@ -45,6 +45,8 @@ class GUIPvpModePopup : public GUIWndBase {
   GUIPrefab_Ctrl m_PortraitUICtrl;
 
   void onShow(const ObjectArray& Param) override;
+  // Shows the proposal and starts its gauge (after the show).
+  void Begin(const NDPvp& proposal);
   void onClose() override;
   void onUpdate() override;
 

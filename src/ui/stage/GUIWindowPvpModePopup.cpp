@@ -1,6 +1,9 @@
 #include "ui/stage/GUIWindowPvpModePopup.h"
 
+#include "net/protocol/records/GuildMessages.h"
 #include "startup/GPathUtil.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/social/GUIPvpModePopup.h"
 
 void GUIWindowPvpModePopup::onCreate() {
   m_eZLayer = eZLayer::eTop;
@@ -13,4 +16,13 @@ bool GUIWindowPvpModePopup::onBack() {
   const bool handled = GUIWindow::onBack();
   CloseWindow(false);
   return handled;
+}
+
+GUIWindowPvpModePopup* GUIWindowPvpModePopup::ShowProposal(const NDPvp& proposal) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUIWindowPvpModePopup>([proposal](GUIWindowPvpModePopup& wnd) {
+    wnd.onShow({});
+    if (GUIPvpModePopup* popup = wnd.GetChildWnd<GUIPvpModePopup>()) popup->Begin(proposal);
+  });
 }

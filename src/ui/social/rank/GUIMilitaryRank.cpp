@@ -21,6 +21,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/rank/GUIMilitaryRankSlot.h"
 #include "ui/social/rank/GUIMilitaryRank_GrowRank.h"
+#include "ui/social/rank/GUIWindowMilitaryRank.h"
 #include "ui/social/rank/GUIWindowMilitaryRank_Explain.h"
 #include "ui/social/rank/GUIWindowMilitaryRank_GrowRank.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -76,8 +77,6 @@ void GUIMilitaryRank::onShow(const ObjectArray& Param) {
   isFirstOpen = true;
   LoadRanks();
   SetMilitaryAbility(nullptr);
-  if (Param.size() == 1)
-    if (const auto* answer = std::any_cast<NDMilitaryGrow>(&Param[0])) Begin(*answer);
 }
 
 void GUIMilitaryRank::onClose() {
@@ -89,6 +88,15 @@ void GUIMilitaryRank::onClose() {
 void GUIMilitaryRank::Begin(const NDMilitaryGrow& data) {
   LoadRanks();
   SetMilitaryAbility(&data);
+}
+
+void GUIMilitaryRank::ShowGrowth(const NDMilitaryGrow& data) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return;
+  ui->OpenUI<GUIWindowMilitaryRank>([data](GUIWindowMilitaryRank& wnd) {
+    wnd.onShow({});
+    if (GUIMilitaryRank* page = wnd.GetChildWnd<GUIMilitaryRank>()) page->Begin(data);
+  });
 }
 
 void GUIMilitaryRank::LoadRanks() {

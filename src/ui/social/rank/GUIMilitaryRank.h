@@ -60,12 +60,14 @@ class GUIMilitaryRank : public GUIWndBase {
   bool isFirstOpen = true;
   Type_Ability m_SelectType = Type_Ability::Strength;
 
-  // Shown with a MILITARY_GROW answer as its one parameter, the page is drawn
-  // from it (Begin); otherwise from the player data.
+  // Drawn from the player data on every show.
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
 
+  // Drawn from a MILITARY_GROW answer, after the show.
   void Begin(const NDMilitaryGrow& data);
+  // Shows the page in its shell (GUIWindowMilitaryRank) drawn from the answer.
+  static void ShowGrowth(const NDMilitaryGrow& data);
 
   void OnGrow_Str() { OnConfirm(Type_Ability::Strength); }
   void OnGrow_Int() { OnConfirm(Type_Ability::Intelligence); }

@@ -1,7 +1,7 @@
 #pragma once
 // The shell of the military-rank page: middle layer, from "Char_MilitaryRank".
 // The character window's rank tab shows it, and so does the answer to a grow
-// request, with that answer as its one parameter. The back key closes it.
+// request (GUIMilitaryRank::ShowGrowth). The back key closes it.
 
 #include "ui/framework/GUIWindowBase.h"
 
