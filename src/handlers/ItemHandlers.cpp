@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GUtil_Text.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/store/GLocalizeMgr.h"

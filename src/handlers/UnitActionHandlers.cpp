@@ -3,7 +3,6 @@
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellDamageCtrl.h"
 #include "combat/auras/GCrowdCtrl.h"
-#include "core/GSeams.h"
 #include "handlers/UnitLookup.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "player/GUserDataMgr.h"
