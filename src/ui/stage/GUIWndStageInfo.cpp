@@ -13,8 +13,8 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "player/GUserDataMgr.h"
-#include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
 #include "ui/stage/info/GUIInfoMgr.h"
 #include "ui/stage/info/GUIInfoSlot_Monster.h"
 #include "ui/widgets/GUICheckCtrl.h"
@@ -24,6 +24,7 @@
 #include "ui/framework/GUITabCtrl.h"
 #include "ui/framework/GUITabItem.h"
 #include "ui/widgets/texture/GUITextureUtil.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -194,7 +195,8 @@ void GUIWndStageInfo::SearchAndEntry() {
 
 void GUIWndStageInfo::On_Battle() {
   if (!m_tblNPC) return;
-  GUIMgr::FadeUIOf(kEntryWindow, {m_tblNPC, false, 0.0f, m_eCurrentDifficulty, true});
+  GUIEntryCommonWindow::FadeEntry(
+      StageEntryArgs{.npc = m_tblNPC, .difficulty = m_eCurrentDifficulty, .fixedLevel = true});
 }
 
 void GUIWndStageInfo::onClose() {

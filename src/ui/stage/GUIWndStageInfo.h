@@ -28,7 +28,6 @@ class TextureWidget;
 
 class GUIWndStageInfo : public GUIWndBase {
  public:
-  static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
 
   engine::Ref<engine::TextureWidget> NPCFace;
   engine::Ref<GUIKavraFont> MonsterName;

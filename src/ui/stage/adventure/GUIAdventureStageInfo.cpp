@@ -16,11 +16,13 @@
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
 #include "ui/stage/info/GUIInfoMgr.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/itemslot/GItemSlotType.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/texture/GUITextureUtil.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -144,5 +146,5 @@ void GUIAdventureStageInfo::OnMoveToNpc() {
 void GUIAdventureStageInfo::OnBattle() {
   const DBC_Npc* npc = m_Data ? DBC_Npc::GetById(m_Data->NpcID) : nullptr;
   if (!npc) return;
-  GUIMgr::FadeUIOf(kEntryWindow, {npc, false, 0.0f, m_Diff, true});
+  GUIEntryCommonWindow::FadeEntry(StageEntryArgs{.npc = npc, .difficulty = m_Diff, .fixedLevel = true});
 }

@@ -28,7 +28,6 @@ class TextureWidget;
 
 class GUIAdventureStageInfo : public GUIWndBase {
  public:
-  static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
   static constexpr const char* kAdventureWindow = "GUIWindowAdventure";
 
   engine::Ref<engine::TextureWidget> Icon;

@@ -7,7 +7,8 @@
 #include "player/GUserDataMgr.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
-#include "ui/framework/GUIMgr.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -42,7 +43,7 @@ void GUIInfoMgr::OnArrivalEvent_ShowNpcEntry() {
   GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get();
   Type_DifficultyBattle diff = entry ? entry->ReservedLv() : Type_DifficultyBattle::None;
   if (diff == Type_DifficultyBattle::None) diff = Type_DifficultyBattle::Normal;
-  if (const DBC_Npc* npc = Npc()) GUIMgr::FadeUIOf(kEntryWindow, {npc, false, 0.0f, diff});
+  if (const DBC_Npc* npc = Npc()) GUIEntryCommonWindow::FadeEntry(StageEntryArgs{.npc = npc, .difficulty = diff});
   m_NpcId = 0;
 }
 

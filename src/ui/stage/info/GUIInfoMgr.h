@@ -20,7 +20,6 @@ class DBC_Npc;
 class GUIInfoMgr : public GSingletoneByComponent<GUIInfoMgr> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default, "", true)
  public:
-  static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
 
   bool m_AutoSearch = false;
   int32_t m_ID = 0;
