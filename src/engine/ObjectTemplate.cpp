@@ -212,12 +212,15 @@ class Parser {
         node.scale = {f[0], f[1], f[2]};
       } else if (key == "components") {
         if (!val.is_array()) return Fail(path + ": \"components\" must be a list");
+        // Lists sized once: a template's nodes stay for as long as the template.
+        node.components.reserve(node.components.size() + val.get_array().size());
         for (const auto& c : val.get_array()) {
           node.components.emplace_back();
           if (!ParseComponent(c, node.components.back(), path)) return false;
         }
       } else if (key == "children") {
         if (!val.is_array()) return Fail(path + ": \"children\" must be a list");
+        node.children.reserve(node.children.size() + val.get_array().size());
         for (const auto& c : val.get_array()) {
           node.children.emplace_back();
           if (!ParseNode(c, node.children.back(), path)) return false;
@@ -243,6 +246,7 @@ class Parser {
     for (size_t i = 0; i < comp.keep.size() && i < 16; ++i)
       for (const std::string& base : comp.keep[i]->bases)
         if (auto b = registry.FindShared(base)) comp.keep.push_back(std::move(b));
+    comp.keep.shrink_to_fit();
     std::string where = path + "<" + typeName + ">";
     for (const auto& kv : o) {
       const auto key = kv.key();
@@ -257,6 +261,7 @@ class Parser {
         comp.enabled = val.get_bool();
       } else if (key == "fields") {
         if (!val.is_object()) return Fail(where + ": \"fields\" must be an object");
+        comp.fields.reserve(comp.fields.size() + val.get_object().size());
         for (const auto& f : val.get_object()) {
           const FieldInfo* info = comp.type->FindField(f.key());
           if (!info) return Fail(where + ": no field '" + std::string(f.key()) + "' registered");
