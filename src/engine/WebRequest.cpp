@@ -1,7 +1,5 @@
 #include "engine/WebRequest.h"
 
-#include <httplib.h>
-
 #include <netdb.h>
 #include <sys/socket.h>
 
@@ -15,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EnumText.h"
+#include "engine/HttpExchange.h"
 #include "engine/MainThreadQueue.h"
 
 namespace engine {
@@ -27,20 +26,13 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
          });
 }
 
-void SetTimeout(float seconds, const std::function<void(time_t, time_t)>& set) {
-  if (seconds <= 0) seconds = 0.001f;
-  auto sec = static_cast<time_t>(seconds);
-  auto usec = static_cast<time_t>((seconds - static_cast<float>(sec)) * 1e6f);
-  set(sec, usec);
-}
-
-// What a failed exchange was, in socket terms. The HTTP library reports only
-// the phase that failed: a failed connect is a refusal unless the host name does
-// not resolve; a read or write that failed after the request's time-out is a
-// time-out, earlier the peer ended the connection.
-SocketError ClassifyFailure(httplib::Error err, const std::string& host, double elapsedSeconds, float timeoutSeconds) {
-  switch (err) {
-    case httplib::Error::Connection: {
+// What a failed exchange was, in socket terms. A failed connect is a refusal
+// unless the host name does not resolve; a read or write that failed after the
+// request's time-out is a time-out, earlier the peer ended the connection.
+SocketError ClassifyFailure(detail::HttpFailure failure, const std::string& host, double elapsedSeconds,
+                            float timeoutSeconds) {
+  switch (failure) {
+    case detail::HttpFailure::Connection: {
       addrinfo hints{};
       hints.ai_socktype = SOCK_STREAM;
       addrinfo* found = nullptr;
@@ -48,13 +40,11 @@ SocketError ClassifyFailure(httplib::Error err, const std::string& host, double 
       freeaddrinfo(found);
       return SocketError::ConnectionRefused;
     }
-    case httplib::Error::ConnectionTimeout:
+    case detail::HttpFailure::ConnectionTimeout:
       return SocketError::TimedOut;
-    case httplib::Error::Read:
-    case httplib::Error::Write:
+    case detail::HttpFailure::Read:
+    case detail::HttpFailure::Write:
       return elapsedSeconds + 0.05 >= timeoutSeconds ? SocketError::TimedOut : SocketError::ConnectionReset;
-    case httplib::Error::BindIPAddress:
-      return SocketError::Other;
     default:
       return SocketError::Success;  // not a socket failure
   }
@@ -227,27 +217,26 @@ void WebRequest::RunOnWorker() {
   } else if (!UrlParts::Parse(m_request.url, parts, &why)) {
     error = "Invalid address: " + why;
   } else {
-    std::string hostPart = parts.host.find(':') != std::string::npos ? "[" + parts.host + "]" : parts.host;
-    httplib::Client client(parts.scheme + "://" + hostPart + ":" + std::to_string(parts.port));
-    SetTimeout(m_request.connectTimeoutSeconds, [&](time_t s, time_t u) { client.set_connection_timeout(s, u); });
-    SetTimeout(m_request.readTimeoutSeconds, [&](time_t s, time_t u) { client.set_read_timeout(s, u); });
-    SetTimeout(m_request.readTimeoutSeconds, [&](time_t s, time_t u) { client.set_write_timeout(s, u); });
-    client.set_follow_location(false);
-    if (parts.scheme == "https") {
-      client.enable_server_certificate_verification(m_request.verifyCertificate);
-      if (!m_request.caCertFile.empty()) client.set_ca_cert_path(m_request.caCertFile);
-    }
-    httplib::Request req;
-    req.method = m_request.method;
-    req.path = parts.path;
-    for (const auto& [k, v] : m_request.headers) req.headers.emplace(k, v);
+    detail::HttpExchangeSpec spec;
+    spec.tls = parts.scheme == "https";
+    spec.host = parts.host;
+    spec.port = parts.port;
+    spec.method = m_request.method;
+    spec.path = parts.path;
+    spec.headers = m_request.headers;
+    spec.connectTimeoutSeconds = m_request.connectTimeoutSeconds;
+    spec.readTimeoutSeconds = m_request.readTimeoutSeconds;
+    spec.verifyCertificate = m_request.verifyCertificate;
+    spec.caCertFile = m_request.caCertFile;
     if (!m_request.body.empty() || m_request.method == "POST" || m_request.method == "PUT") {
-      req.body = m_request.body;
-      if (!req.has_header("Content-Type")) req.headers.emplace("Content-Type", m_request.contentType);
+      spec.body = &m_request.body;
+      const bool typed = std::any_of(spec.headers.begin(), spec.headers.end(),
+                                     [](const auto& h) { return EqualsNoCase(h.first, "Content-Type"); });
+      if (!typed) spec.headers.emplace_back("Content-Type", m_request.contentType);
     }
     std::string body;
     bool tooLarge = false;
-    req.content_receiver = [&](const char* data, size_t len, uint64_t /*offset*/, uint64_t total) {
+    spec.receive = [&](const char* data, size_t len, uint64_t total) {
       if (m_abort) return false;
       if (total) m_total = total;
       if (body.size() + len > m_request.maxBodyBytes) {
@@ -261,22 +250,20 @@ void WebRequest::RunOnWorker() {
       m_received = body.size();
       return true;
     };
-    req.progress = [&](uint64_t /*current*/, uint64_t /*total*/) { return !m_abort.load(); };
-    httplib::Response res;
-    httplib::Error err = httplib::Error::Success;
+    spec.keepGoing = [&] { return !m_abort.load(); };
     auto started = std::chrono::steady_clock::now();
-    bool ok = client.send(req, res, err);
+    detail::HttpExchangeResult res = detail::RunHttpExchange(spec);
     double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (tooLarge) {
       error = "Response body too large";
     } else if (m_abort) {
       error = "Request aborted";
-    } else if (!ok) {
-      error = "Cannot connect to destination host: " + httplib::to_string(err);
-      socketError = ClassifyFailure(err, parts.host, elapsed, m_request.readTimeoutSeconds);
+    } else if (res.failure != detail::HttpFailure::None) {
+      error = std::string("Cannot connect to destination host: ") + detail::FailureText(res.failure);
+      socketError = ClassifyFailure(res.failure, parts.host, elapsed, m_request.readTimeoutSeconds);
     } else {
       response.status = res.status;
-      for (const auto& [k, v] : res.headers) response.headers.emplace_back(k, v);
+      response.headers = std::move(res.headers);
       response.body = std::move(body);
       if (res.status >= 400)
         error = "HTTP/1.1 " + std::to_string(res.status) + (res.reason.empty() ? "" : " " + res.reason);

@@ -6,8 +6,14 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <thread>
 
@@ -129,6 +135,100 @@ TEST_F(WebRequestTest, CompletionAfterTheEngineIsGoneIsDropped) {
   m_engine = std::make_unique<engine::Engine>(MakeSettings());
   Step();
   EXPECT_FALSE(called);
+}
+
+// Answers in every framing a server may use are read whole, a compressed one
+// is inflated, and a broken one ends the request with an error.
+TEST_F(WebRequestTest, AnswersOfEveryFramingAreReadWholeAndBrokenOnesFail) {
+  const std::string text(50000, 'z');
+  httplib::Server framed;
+  framed.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+    res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+      if (offset >= 3 * 7000) {
+        sink.done();
+        return true;
+      }
+      std::string piece(7000, static_cast<char>('a' + offset / 7000));
+      sink.write(piece.data(), piece.size());
+      return true;
+    });
+  });
+  framed.Get("/text", [&](const httplib::Request&, httplib::Response& res) { res.set_content(text, "text/plain"); });
+  std::thread t;
+  const int port = testsupport::ListenOnLoopback(framed, t, "framed");
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+  auto chunked = engine::WebRequest::Get(base + "/chunked");
+  engine::HttpRequest gz;
+  gz.url = base + "/text";
+  gz.headers = {{"Accept-Encoding", "gzip"}};
+  auto zipped = engine::WebRequest::Send(gz);
+  bool done = Finish(chunked) && Finish(zipped);
+  framed.stop();
+  t.join();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(chunked->response().body, std::string(7000, 'a') + std::string(7000, 'b') + std::string(7000, 'c'))
+      << chunked->error();
+  EXPECT_EQ(zipped->response().GetHeader("Content-Encoding"), "gzip");
+  EXPECT_EQ(zipped->response().body, text) << zipped->error();
+
+  // Canned answers from a bare socket, one connection each.
+  struct Case {
+    const char* answer;
+    bool succeeds;
+    int status;
+    const char* body;
+  };
+  const Case cases[] = {
+      {"HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nup to the end", true, 200, "up to the end"},
+      {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 201 Created\r\nContent-Length: 2\r\n\r\nok", true, 201, "ok"},
+      {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nZZ\r\n", false, 0, ""},
+      {"HTTP/1.1 200 OK\r\nContent-Length: twelve\r\n\r\nok", false, 0, ""},
+      {"garbage\r\n\r\n", false, 0, ""},
+  };
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);
+  socklen_t len = sizeof at;
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&at), &len), 0);
+  std::string firstRequest;
+  std::thread server([&] {
+    for (const Case& c : cases) {
+      const int fd = ::accept(listener, nullptr, nullptr);
+      if (fd < 0) return;
+      std::string request;
+      char piece[4096];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        const ssize_t n = ::recv(fd, piece, sizeof piece, 0);
+        if (n <= 0) break;
+        request.append(piece, static_cast<size_t>(n));
+      }
+      if (firstRequest.empty()) firstRequest = request;
+      ::send(fd, c.answer, std::strlen(c.answer), MSG_NOSIGNAL);
+      ::close(fd);
+    }
+  });
+  const std::string bare = "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "/x";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    auto req = engine::WebRequest::Get(bare);
+    ASSERT_TRUE(Finish(req));
+    EXPECT_EQ(req->succeeded(), c.succeeds) << req->error();
+    EXPECT_EQ(req->response().status, c.status);
+    EXPECT_EQ(req->response().body, c.body);
+    if (!c.succeeds) {
+      EXPECT_NE(req->error().find("Failed to read"), std::string::npos) << req->error();
+    }
+  }
+  server.join();
+  ::close(listener);
+  EXPECT_NE(firstRequest.find("GET /x HTTP/1.1\r\n"), std::string::npos) << firstRequest;
+  EXPECT_NE(firstRequest.find("Host: 127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "\r\n"), std::string::npos);
+  EXPECT_NE(firstRequest.find("Connection: close\r\n"), std::string::npos);
 }
 
 TEST_F(WebRequestTest, TransportFailuresNameTheirSocketError) {
