@@ -7,9 +7,77 @@
 // (RegisterWidgetHooks). Its own bodies are the neutral default: they do
 // nothing and its questions answer "no window".
 
+#include <boost/describe/class.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "core/GBoundInterface.h"
+#include "masterdata/types/Type_MissionCategory.h"
+
+struct StageEntryArgs;  // world/GWorldWindows.h
+namespace Quest {
+class Quest_Dialog;
+}  // namespace Quest
+
+// The raid's phase title: the raid's row id and the phase (1 to 3).
+struct RaidPhaseArgs {
+  int32_t raidId = 0;
+  int32_t phase = 0;
+};
+BOOST_DESCRIBE_STRUCT(RaidPhaseArgs, (), (raidId, phase))
+
+// A party leader's call to a stage: the leader's id (sent back with the
+// answer), the leader's name and the stage's field.
+struct StageInviteArgs {
+  uint32_t leader = 0;
+  std::string name;
+  int32_t fieldId = 0;
+};
+BOOST_DESCRIBE_STRUCT(StageInviteArgs, (), (leader, name, fieldId))
 
 class GStageWindows : public GBoundInterface<GStageWindows> {
  public:
   virtual ~GStageWindows() = default;
+
+  // -- the quest steps
+  // The quest's dialogue window on the step's line; its buttons answer the
+  // step (Quest_Dialog::DialogResult).
+  virtual void ShowQuestDialog(Quest::Quest_Dialog* /*step*/) {}
+  virtual void CloseQuestDialog() {}
+  // The cinema's frame; `onClose` runs when the player closes it.
+  virtual void ShowCutsceneFrame(std::function<void()> /*onClose*/) {}
+  virtual void CloseCutsceneFrame() {}
+
+  // -- the phase steps
+  virtual void ShowRaidPhase(const RaidPhaseArgs& /*args*/) {}
+  virtual void CloseRaidPhase() {}
+  // The battle's dialogue on the line of the event script `dialogId`.
+  virtual void ShowBattleDialog(int32_t /*dialogId*/) {}
+  virtual void CloseBattleDialog() {}
+  virtual void LoadBattleDialog() {}
+  // The boss's name title (shown by the start-up's boss-name task).
+  virtual void CloseBossName() {}
+  virtual void LoadBossName() {}
+
+  // -- the stage entry
+  // Whether the player is on a window that a party call must not interrupt.
+  virtual bool IsCardDeckVisible() { return false; }
+  virtual bool IsStageEntryVisible() { return false; }
+  virtual bool IsRaidEntryVisible() { return false; }
+  virtual bool IsTrainingVisible() { return false; }
+  // Closes the entry's member popup when it is open.
+  virtual void CloseEntryPopup() {}
+  virtual void ShowStageInvite(const StageInviteArgs& /*args*/) {}
+  // Closes the party call when it is open.
+  virtual void CloseStageInvite() {}
+  // The raid menu, behind the screen's fade.
+  virtual void FadeRaidMenu() {}
+  // The stage entry, behind the screen's fade.
+  virtual void FadeStageEntry(const StageEntryArgs& /*args*/) {}
+
+  // -- the missions
+  // The mission view of the category rebuilds itself from the model.
+  virtual void RefreshMissions(Type_MissionCategory /*category*/) {}
 };

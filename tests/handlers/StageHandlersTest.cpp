@@ -20,6 +20,7 @@
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/entry/GArenaMgr.h"
 #include "stage/entry/GDailyDungeonMgr.h"
 #include "stage/entry/GEntryRaidMgr.h"
@@ -98,6 +99,13 @@ TEST_F(StageHandlersTest, TheServersStepMovesThePhaseGraphAndAnUnknownStateChang
 }
 
 TEST_F(StageHandlersTest, TheLobbysRepliesReachTheStageEntryWithTheirCodesAndTheCancelsEndOnAFailedCode) {
+  // The lobby's party call, written in the record as the window it opens.
+  struct Invites : GStageWindows {
+    std::vector<std::string>* record = nullptr;
+    void ShowStageInvite(const StageInviteArgs&) override { record->push_back("ShowWindow GUISocialPartyBattlePopUp"); }
+  } invites;
+  invites.record = &record;
+  GStageWindows::Borrow(invites);
   struct Case {
     Op op;
     int32_t code;

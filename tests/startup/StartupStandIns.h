@@ -27,6 +27,7 @@
 #include "startup/IUILoadingPage.h"
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
+#include "stage/GStageWindows.h"
 #include "support/GameCamera.h"
 #include "support/LocalAvatar.h"
 #include "ui/framework/GUIMgr.h"
@@ -176,6 +177,13 @@ struct StartupWindows : GStartupWindows {
   Windows* windows;
 };
 
+// The stage's raid menu, opened behind the fade as start-up's fades are.
+struct StageWindows : GStageWindows {
+  explicit StageWindows(StartupWindows* s) : startup(s) {}
+  void FadeRaidMenu() override { startup->Fade("GUIRaidMenuWindow"); }
+  StartupWindows* startup;
+};
+
 // Every stand-in above over one log.
 struct StandIns {
   Log log;
@@ -195,6 +203,7 @@ struct StandIns {
     avatar->Serve();
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GStartupWindows::Bind(startupWindows);
+    GStageWindows::Bind(std::make_shared<StageWindows>(startupWindows.get()));
   }
   // A stand-in HUD part becomes GHUDMgr's current HUD: its end is logged.
   void InstallHud() { HudPart::Install(&log); }

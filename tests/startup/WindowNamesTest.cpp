@@ -241,9 +241,9 @@ class WindowNamesTest : public testsupport::EngineTest {
 
 TEST_F(WindowNamesTest, EveryWindowTheCodeOpensByNameIsARegisteredWindowClass) {
   const Found found = NamesInCode();
-  // The scan finds each form: a literal, a constant of the file, a class's
-  // constant, and a name a helper of the file hands on.
-  for (const char* name : {"GUIWindowReward", "GUIHUD_BattleDialogWindow", "GUIQuestEpicDialogWindow", "GUIWindowArena"})
+  // The scan finds each form: a literal, a constant of the file and a name a
+  // helper of the file hands on (no call names a class's constant any more).
+  for (const char* name : {"GUIWindowReward", "GUIChallengeWindow", "GUIWindowArena"})
     EXPECT_TRUE(found.count(name)) << name;
   const std::set<std::string> windows = Registered(false);
   EXPECT_EQ(Missing(found, [&](const std::string& n) { return windows.count(n) > 0; }), "");

@@ -4,13 +4,13 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/GUtil_Server.h"
 #include "masterdata/types/Type_EntryMember.h"
 #include "masterdata/types/Type_EntryMemberStatus.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/GTCPSender.h"
+#include "stage/GStageWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/entry/GUIEntryCommonWindow.h"
 #include "ui/stage/raid/GUIRaidEntryWindow.h"
@@ -18,12 +18,6 @@
 #include "tutorial/GTutorialMgr.h"
 
 namespace {
-
-bool Visible(const char* window) { return GSeams::Windows().IsWindowVisible(window); }
-
-void CloseIfVisible(const char* window) {
-  if (Visible(window)) GSeams::Windows().CloseWindow(window);
-}
 
 void ShowOk(Type_UIGameString title, const std::string& text) {
   if (GUtil_MessageBox* box = GUtil_MessageBox::Get()) box->Show(MessageBoxType::Only_OK, title, text);
@@ -134,7 +128,7 @@ void GEntryCommonStageMgr::Destroy() {
 bool GEntryCommonStageMgr::Recv_Ready(int32_t resCode) {
   if (resCode == 0) return true;
   GUtil::ShowServerMsgBox(resCode);
-  CloseIfVisible(kEntryPopUp);
+  GStageWindows::Get().CloseEntryPopup();
   return false;
 }
 
@@ -163,7 +157,7 @@ bool GEntryCommonStageMgr::Recv_Start(const NDStageEntryStart* /*data*/, int32_t
   if (resCode == 0) return true;
   GUtil::ShowServerMsgBox(resCode);
   DataClear();
-  CloseIfVisible(kEntryPopUp);
+  GStageWindows::Get().CloseEntryPopup();
   return false;
 }
 
@@ -172,9 +166,9 @@ bool GEntryCommonStageMgr::Recv_Cancel(int32_t /*resCode*/) {
     if (UpdateStageInfo->Leader != AvatarId()) {
       if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
         box->Show(MessageBoxType::Only_OK, Type_UIGameString::Title_Notice, Type_UIGameString::Party_EntryCancelPopup);
-      CloseIfVisible(kInvitePopUp);
+      GStageWindows::Get().CloseStageInvite();
     }
-    CloseIfVisible(kEntryPopUp);
+    GStageWindows::Get().CloseEntryPopup();
   }
   DataClear();
   return true;
@@ -191,7 +185,7 @@ bool GEntryCommonStageMgr::Recv_JoinRequest(const NDStageJoinRequest* packet, in
   if (resCode != 0) GUtil::ShowServerMsgBox(resCode);
   DataClear();
   if (resCode != 0 || !packet) return false;
-  GSeams::Windows().ShowWindow(kInvitePopUp, ObjectArray{packet->Leader, packet->Name, packet->FieldId});
+  GStageWindows::Get().ShowStageInvite({packet->Leader, packet->Name, packet->FieldId});
   return true;
 }
 
@@ -205,7 +199,9 @@ bool GEntryCommonStageMgr::Recv_JoinAccept(int32_t resCode) {
 bool GEntryCommonStageMgr::Recv_JoinCancel(int32_t resCode) { return resCode == 0; }
 
 bool GEntryCommonStageMgr::AutoRequestCancel() const {
-  for (const char* window : {kDeckWindow, kEntryWindow, kRaidEntryWindow, kTrainWindow})
-    if (Visible(window)) return false;
+  GStageWindows& windows = GStageWindows::Get();
+  if (windows.IsCardDeckVisible() || windows.IsStageEntryVisible() || windows.IsRaidEntryVisible() ||
+      windows.IsTrainingVisible())
+    return false;
   return !GAutoPlayMgr::IsRunning() && !GTutorialMgr::IsPlayingNow();
 }

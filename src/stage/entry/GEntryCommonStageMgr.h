@@ -33,14 +33,6 @@ class DBC_Npc_Portal;
 
 class GEntryCommonStageMgr : public GSingletoneByClass<GEntryCommonStageMgr> {
  public:
-  // The windows that the lobby looks at or closes.
-  static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
-  static constexpr const char* kEntryPopUp = "GUIEntryCommonPopUpWindow";
-  static constexpr const char* kRaidEntryWindow = "GUIRaidEntryWindow";
-  static constexpr const char* kInvitePopUp = "GUISocialPartyBattlePopUp";
-  static constexpr const char* kDeckWindow = "GUICardDeck_MainWindow";
-  static constexpr const char* kTrainWindow = "GUIWindowTrainMode";
-
   void InitLeader(const DBC_Npc* npc, eModeType entryMode) { m_Leader.InitLeader(npc, entryMode); }
   void InitLeader(const DBC_Npc_Portal* potal, eModeType entryMode) { m_Leader.InitLeader(potal, entryMode); }
   void SetDifficulty(Type_DifficultyBattle difficulty) { m_Leader.SetDifficulty(difficulty); }

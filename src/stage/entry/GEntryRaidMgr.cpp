@@ -7,7 +7,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "player/GUserDataMgr.h"
-#include "ui/framework/GUIMgr.h"
+#include "stage/GStageWindows.h"
 #include "world/avatar/GAvatar.h"
 
 GEntryRaidMgr::GEntryRaidMgr() : TableInfos(DBC_Mode_Raid::Select()) {}
@@ -65,6 +65,6 @@ void GEntryRaidMgr::OpenMenuUI() {
       });
 }
 
-void GEntryRaidMgr::OpenUI() { GUIMgr::FadeUIOf(kMenuWindow, {}); }
+void GEntryRaidMgr::OpenUI() { GStageWindows::Get().FadeRaidMenu(); }
 
 void GEntryRaidMgr::OpenUIFaield(int32_t resCode) { GLog::LogWarning("resCode : {0}", resCode); }

@@ -28,8 +28,6 @@ class GEntryRaid_SlotInfo {
 
 class GEntryRaidMgr : public GSingletoneByClass<GEntryRaidMgr> {
  public:
-  static constexpr const char* kMenuWindow = "GUIRaidMenuWindow";
-
   std::vector<const DBC_Mode_Raid*> TableInfos;
 
   // The row at that position, or null.

@@ -5,7 +5,6 @@
 
 #include "core/EnumNames.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/tables/DBC_Mission_Event.h"
 #include "masterdata/tables/DBC_Mission_General.h"
@@ -16,6 +15,7 @@
 #include "net/protocol/ErrorCode.h"
 #include "player/badges/GNewMarkInfo_Mission.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "stage/GStageWindows.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
 #include "ui/hud/GHUDMgr.h"
@@ -201,7 +201,7 @@ int32_t GMissionsData::GetCanClearCount() const {
                                             [](const GMissionInfo& i) { return i.CanReward(); }));
 }
 
-void GMissionsData::RefreshWindow(const char* window) { GSeams::Windows().RefreshWindow(window); }
+void GMissionsData::RefreshWindow() const { GStageWindows::Get().RefreshMissions(m_Category); }
 
 // ---- the manager
 

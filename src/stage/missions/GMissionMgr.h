@@ -67,34 +67,34 @@ class GMissionsData {
   std::vector<GMissionInfo> m_InfoDatas;
 
  protected:
-  // Tells the named mission window to rebuild itself.
-  static void RefreshWindow(const char* window);
+  // Tells this category's mission view to rebuild itself.
+  void RefreshWindow() const;
 };
 
 class GMissionsData_Period : public GMissionsData {
  public:
   GMissionsData_Period() : GMissionsData(Type_MissionCategory::PeriodMission) {}
-  void RefreshUI() override { RefreshWindow("GUIMission_PeriodWindow"); }
+  void RefreshUI() override { RefreshWindow(); }
 };
 class GMissionsData_General : public GMissionsData {
  public:
   GMissionsData_General() : GMissionsData(Type_MissionCategory::GeneralMission) {}
-  void RefreshUI() override { RefreshWindow("GUIMission_GeneralWindow"); }
+  void RefreshUI() override { RefreshWindow(); }
 };
 class GMissionsData_Sequential : public GMissionsData {
  public:
   GMissionsData_Sequential() : GMissionsData(Type_MissionCategory::SequentialMission) {}
-  void RefreshUI() override { RefreshWindow("GUIMission_SequentialWindow"); }
+  void RefreshUI() override { RefreshWindow(); }
 };
 class GMissionsData_MonthlySequential : public GMissionsData {
  public:
   GMissionsData_MonthlySequential() : GMissionsData(Type_MissionCategory::MonthlySequentialMission) {}
-  void RefreshUI() override { RefreshWindow("GUIMission_MonthlySequentialWindow"); }
+  void RefreshUI() override { RefreshWindow(); }
 };
 class GMissionsData_Event : public GMissionsData {
  public:
   GMissionsData_Event() : GMissionsData(Type_MissionCategory::EventMission) {}
-  void RefreshUI() override { RefreshWindow("GUIMission_EventWindow"); }
+  void RefreshUI() override { RefreshWindow(); }
 };
 
 class GMissionMgr : public GSingletoneByClass<GMissionMgr> {

@@ -1,6 +1,7 @@
 #include "stage/missions/GQuestMgr.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Npc.h"
@@ -10,8 +11,9 @@
 #include "masterdata/types/Type_QuestStep.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/QuestMessages.h"
+#include "stage/GStageWindows.h"
 #include "stage/quest/GQuestFrameMgr.h"
-#include "ui/framework/GUIMgr.h"
+#include "world/GWorldWindows.h"
 #include "world/objects/GObjectMgr.h"
 #include "tutorial/GTutorialMgr.h"
 #include "net/GGameEvents.h"
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr const char* kUpdateNull = "Quest Update Packet is Null";
-constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
 
 void ToQuestGraph(const GQuestData* quest) {
   Quest::GQuestFrameMgr* frames = Quest::GQuestFrameMgr::Get();
@@ -44,7 +45,14 @@ void ShowEntry(const Row* row, const DBC_Quest* quest) {
   if (!row || !quest) return;
   const Type_DifficultyBattle difficulty = DifficultyOf(*row, *quest);
   if (difficulty == Type_DifficultyBattle::None) return;
-  GUIMgr::FadeUIOf(kEntryWindow, ObjectArray{row, false, 0.0f, static_cast<int32_t>(difficulty)});
+  StageEntryArgs entry;
+  entry.difficulty = difficulty;
+  if constexpr (std::is_same_v<Row, DBC_Npc>) {
+    entry.npc = row;
+  } else {
+    entry.portal = row;
+  }
+  GStageWindows::Get().FadeStageEntry(entry);
 }
 
 const DBC_Quest* CurrentQuestRow() {

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GTask_StageBossName.h"
@@ -21,7 +21,6 @@
 namespace Phase {
 
 namespace {
-constexpr const char* kBossNameWindow = "GUIWindowStageBossName";
 
 GMonster* FirstBoss() {
   GObjectMgr* objects = GObjectMgr::Get();
@@ -63,13 +62,13 @@ void Seq_CutSceneBoss::OnStateBegin() {
 void Seq_CutSceneBoss::OnStateEnd() {
   StopCoroutine(m_ShowNameRoutine);
   StopCoroutine(m_EndNameRoutine);
-  GSeams::Windows().CloseWindow(kBossNameWindow);
+  GStageWindows::Get().CloseBossName();
   if (GUICardMgr* hand = CardHand()) hand->SetTouchEnable(true);
   if (GUICardMgr* hand = CardHand()) hand->OnVisible(true);
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
 }
 
-void Seq_CutSceneBoss::PreLoad() { GSeams::Windows().LoadWindow(kBossNameWindow); }
+void Seq_CutSceneBoss::PreLoad() { GStageWindows::Get().LoadBossName(); }
 
 void Seq_CutSceneBoss::OnCutScene() {
   if (GMonster* boss = m_Boss.Get()) boss->PhaseDirectionEnd();
@@ -85,7 +84,7 @@ engine::Routine Seq_CutSceneBoss::ShowName(float delay) {
 
 engine::Routine Seq_CutSceneBoss::EndName(float delay) {
   co_await engine::WaitForSeconds{delay};
-  GSeams::Windows().CloseWindow(kBossNameWindow);
+  GStageWindows::Get().CloseBossName();
 }
 
 engine::Routine Seq_CutSceneBoss::FadeIn(float delay) {

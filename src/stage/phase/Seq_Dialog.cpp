@@ -1,24 +1,20 @@
 #include "stage/phase/Seq_Dialog.h"
 
 #include "cards/hand/GUICardMgr.h"
-#include "core/GSeams.h"
+#include "stage/GStageWindows.h"
 
 namespace Phase {
 
-namespace {
-constexpr const char* kDialogWindow = "GUIHUD_BattleDialogWindow";
-}  // namespace
-
 void Seq_Dialog::OnStateBegin() {
   if (GUICardMgr* hand = PresentCardHand()) hand->OnDialogStart();
-  GSeams::Windows().ShowWindow(kDialogWindow, ObjectArray{m_DialogID});
+  GStageWindows::Get().ShowBattleDialog(m_DialogID);
 }
 
 void Seq_Dialog::OnStateEnd() {
   if (GUICardMgr* hand = PresentCardHand()) hand->OnDialogEnd();
-  GSeams::Windows().CloseWindow(kDialogWindow);
+  GStageWindows::Get().CloseBattleDialog();
 }
 
-void Seq_Dialog::PreLoad() { GSeams::Windows().LoadWindow(kDialogWindow); }
+void Seq_Dialog::PreLoad() { GStageWindows::Get().LoadBattleDialog(); }
 
 }  // namespace Phase

@@ -1,15 +1,11 @@
 #include "stage/phase/Seq_PhaseName.h"
 
-#include "core/GSeams.h"
+#include "stage/GStageWindows.h"
 
 namespace Phase {
 
-namespace {
-constexpr const char* kRaidPhaseWindow = "GUIRaidPhaseWindow";
-}  // namespace
+void Seq_PhaseName::OnStateBegin() { GStageWindows::Get().ShowRaidPhase({m_MdbID, m_PhaseNum}); }
 
-void Seq_PhaseName::OnStateBegin() { GSeams::Windows().ShowWindow(kRaidPhaseWindow, ObjectArray{m_MdbID, m_PhaseNum}); }
-
-void Seq_PhaseName::OnStateEnd() { GSeams::Windows().CloseWindow(kRaidPhaseWindow); }
+void Seq_PhaseName::OnStateEnd() { GStageWindows::Get().CloseRaidPhase(); }
 
 }  // namespace Phase

@@ -3,7 +3,6 @@
 #include "cards/hand/GUICardMgr.h"
 #include "core/EnumNames.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTaskGroup.h"
 #include "core/GTaskMgr.h"
 #include "core/GTask_Enumerator.h"
@@ -13,6 +12,7 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/missions/GQuestMgr.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "stage/quest/QuestFSMInternal.h"
@@ -129,12 +129,12 @@ void Quest_MoveToRandomPos::MoveEnd(bool /*complate*/) { MoveArrivedEnd(); }
 
 // ---- dialogue and acceptance
 
-void Quest_Dialog::OnStateBegin() { GSeams::Windows().ShowWindow(kWindow, ObjectArray{this}); }
+void Quest_Dialog::OnStateBegin() { GStageWindows::Get().ShowQuestDialog(this); }
 
 void Quest_Dialog::DialogResult(eSeqType seqType) {
   switch (seqType) {
     case eSeqType::Skip: GQuestFrameMgr::Get()->SequenceSkip(stateID()); return;
-    case eSeqType::Cancel: GSeams::Windows().CloseWindow(kWindow); return;
+    case eSeqType::Cancel: GStageWindows::Get().CloseQuestDialog(); return;
     case eSeqType::Ok:
       if (const int32_t next = GetNextStateID(); next != 0) GQuestFrameMgr::Get()->SequenceTransition(next);
       return;
@@ -161,7 +161,7 @@ void Quest_DialogComplete::RecvAcceptSuccess(const std::any& obj) {
   if (!accept || !accept->QuestData) return;
   const GQuestData quest = *accept->QuestData;
   if (GQuestMgr* quests = GQuestMgr::Get()) quests->UpdateActiveData(quest);
-  GSeams::Windows().CloseWindow(Quest_Dialog::kWindow);
+  GStageWindows::Get().CloseQuestDialog();
   HudCommand(GUIHUD_Command::QuestBeginTitleShow, accept->QuestId);
   HudCommand(GUIHUD_Command::QuestPopUpUpdate);
   GQuestFrameMgr* frames = GQuestFrameMgr::Get();
@@ -244,7 +244,7 @@ void Quest_CinemaScene::OnSceneLoaded() {
     std::function<void()> close = [self] {
       if (Quest_CinemaScene* step = self.Get()) step->OnFrameClosed();
     };
-    GSeams::Windows().ShowWindow(kFrameWindow, ObjectArray{close});
+    GStageWindows::Get().ShowCutsceneFrame(std::move(close));
     if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(true);
   }
   m_Coroutine = StartCoroutine(StateBehaviour::Next(_Duration));
@@ -277,7 +277,7 @@ void Quest_CinemaScene::OnStateEnd() {
   m_CinemaPlaying = false;
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
   if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(gameObject());
-  GSeams::Windows().CloseWindow(kFrameWindow);
+  GStageWindows::Get().CloseCutsceneFrame();
   UnLoadCinemaScene();
 }
 

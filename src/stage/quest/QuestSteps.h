@@ -127,7 +127,6 @@ class Quest_MoveToRandomPos : public LinkedStep {
 class Quest_Dialog : public LinkedStep {
  public:
   static constexpr AddBehaviourMenu kAddBehaviourMenu{"Quest/Dialog"};
-  static constexpr const char* kWindow = "GUIQuestEpicDialogWindow";
   // The dialogue window's answers.
   using eSeqType = Quest::eSeqType;
 
@@ -181,7 +180,6 @@ class Quest_CutScene : public TimedStep {
 class Quest_CinemaScene : public LinkedStep {
  public:
   static constexpr AddBehaviourMenu kAddBehaviourMenu{"Quest/CinemaScene"};
-  static constexpr const char* kFrameWindow = "GUICutsceneFrameWindow";
 
   void OnStateBegin() override;
   void OnStateEnd() override;

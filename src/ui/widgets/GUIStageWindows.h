@@ -8,4 +8,28 @@
 
 class GUIStageWindows : public GStageWindows {
  public:
+  void ShowQuestDialog(Quest::Quest_Dialog* step) override;
+  void CloseQuestDialog() override;
+  void ShowCutsceneFrame(std::function<void()> onClose) override;
+  void CloseCutsceneFrame() override;
+
+  void ShowRaidPhase(const RaidPhaseArgs& args) override;
+  void CloseRaidPhase() override;
+  void ShowBattleDialog(int32_t dialogId) override;
+  void CloseBattleDialog() override;
+  void LoadBattleDialog() override;
+  void CloseBossName() override;
+  void LoadBossName() override;
+
+  bool IsCardDeckVisible() override;
+  bool IsStageEntryVisible() override;
+  bool IsRaidEntryVisible() override;
+  bool IsTrainingVisible() override;
+  void CloseEntryPopup() override;
+  void ShowStageInvite(const StageInviteArgs& args) override;
+  void CloseStageInvite() override;
+  void FadeRaidMenu() override;
+  void FadeStageEntry(const StageEntryArgs& args) override;
+
+  void RefreshMissions(Type_MissionCategory category) override;
 };

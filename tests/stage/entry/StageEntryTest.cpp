@@ -7,6 +7,7 @@
 
 #include "support/FieldAutoPlay.h"
 #include "core/GSeams.h"
+#include "stage/GStageWindows.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/DBC_Npc.h"
@@ -45,7 +46,7 @@ GStageEntryMember M(uint32_t id, Member type, Status status, int32_t job = 1) {
   return m;
 }
 
-class StageEntryTest : public testsupport::WorldTest, public GWindowSeam {
+class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public GStageWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -62,6 +63,7 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam {
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GStageWindows::Borrow(*this);
     me.data.Job = 1;
     me.data.Level = 10;
     ASSERT_NE(me.Make(), nullptr);
@@ -105,6 +107,18 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam {
   void ShowWindow(std::string_view w, const ObjectArray&) override { windows.push_back("Show " + std::string(w)); }
   void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible == w; }
+  // The stage's windows, written as the same lines; `visible` names the one open.
+  bool IsCardDeckVisible() override { return visible == "GUICardDeck_MainWindow"; }
+  bool IsStageEntryVisible() override { return visible == "GUIEntryCommonWindow"; }
+  bool IsRaidEntryVisible() override { return visible == "GUIRaidEntryWindow"; }
+  bool IsTrainingVisible() override { return visible == "GUIWindowTrainMode"; }
+  void CloseEntryPopup() override { CloseIfOpen("GUIEntryCommonPopUpWindow"); }
+  void ShowStageInvite(const StageInviteArgs&) override { windows.push_back("Show GUISocialPartyBattlePopUp"); }
+  void CloseStageInvite() override { CloseIfOpen("GUISocialPartyBattlePopUp"); }
+  void FadeRaidMenu() override { windows.push_back("Show GUIRaidMenuWindow"); }
+  void CloseIfOpen(const std::string& w) {
+    if (visible == w) windows.push_back("Close " + w);
+  }
 
   testsupport::StandInGameServer game;
   size_t seen = 0;

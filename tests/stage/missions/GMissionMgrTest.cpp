@@ -4,12 +4,12 @@
 
 #include <gmock/gmock.h>
 
-#include "core/GSeams.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkInfo_Mission.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/missions/GMissionMgr.h"
 #include "support/LocalAvatar.h"
 #include "support/MainThreadConnection.h"
@@ -31,7 +31,7 @@ GMission M(int32_t id, Category category, int32_t count = 0, bool rewarded = fal
   return m;
 }
 
-class GMissionMgrTest : public testsupport::WorldTest, public GWindowSeam {
+class GMissionMgrTest : public testsupport::WorldTest, public GStageWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -44,7 +44,7 @@ class GMissionMgrTest : public testsupport::WorldTest, public GWindowSeam {
       INSERT INTO "Mission_Event" ("ID", "Category", "MissionDetail", "MissionOrder", "GroupID", "Grade",
         "MissionValue") VALUES (402, 5, 35, 2, 40, 2, 3), (410, 5, 35, 3, 41, 1, 3), (411, 5, 35, 4, 42, 1, 3);
     )SQL");
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GStageWindows::Borrow(*this);
     me.data.Job = 1;
     me.data.Level = 10;
     ASSERT_NE(me.Make(), nullptr);
@@ -84,11 +84,11 @@ class GMissionMgrTest : public testsupport::WorldTest, public GWindowSeam {
     return info ? info->GetIdCount() : 0;
   }
 
-  void RefreshWindow(std::string_view w) override { refreshed.push_back(std::string(w)); }
+  void RefreshMissions(Category category) override { refreshed.push_back(category); }
 
   testsupport::StandInGameServer game;
   testsupport::LocalAvatar me;
-  std::vector<std::string> refreshed;
+  std::vector<Category> refreshed;
   size_t lists = 0;
 };
 
@@ -105,7 +105,7 @@ TEST_F(GMissionMgrTest, ATabListsItsMissionsNotRewardedFirstThenRewardableFirst)
   EXPECT_EQ(period->GetFirstOrder(Category::PeriodMission, 1)->NDData.Id, 10);
   EXPECT_EQ(period->GetFirstOrder(Category::PeriodMission, 2), nullptr);
   // Every category's window was told; a category without missions is none.
-  EXPECT_THAT(refreshed, ElementsAre("GUIMission_PeriodWindow"));
+  EXPECT_THAT(refreshed, ElementsAre(Category::PeriodMission));
   EXPECT_EQ(Missions()->GetMissionData(Category::GeneralMission), nullptr);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "This Category is Null : GeneralMission"));
   // Event missions are filled from their own table.

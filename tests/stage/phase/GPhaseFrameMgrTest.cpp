@@ -51,6 +51,7 @@
 #include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 #include "ui/stage/raid/GUIRaidPhaseWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "ui/stage/info/GUIInfoMgr.h"
@@ -138,6 +139,8 @@ class PhaseWindowsTest : public PhaseFrameMgrTest {
     me.data.Name = "하늘";
     ASSERT_NE(me.Make(), nullptr);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<ShownWindows>(m_seams)));
+    GStageWindows::Bind(
+        std::make_shared<stagetest::StageWindowsRecorder>(m_seams, std::make_shared<GUIStageWindows>()));
   }
   // The battle dialogue window once its show has run (null when it does not show).
   GUIDialogBase* ShownDialog() {

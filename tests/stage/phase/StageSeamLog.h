@@ -1,13 +1,17 @@
 #pragma once
-// The windows the phase steps open by class name, bound as one recorder:
-// each call is logged as "Windows.Method(args)".
+// The windows the phase steps ask for, bound as recorders: each call is
+// logged as "Windows.Method(window,args)", whether it comes by class name or
+// through the stage's window interface.
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GSeams.h"
 #include "engine/Math.h"
 #include "masterdata/tables/DBC_Npc.h"
+#include "stage/GStageWindows.h"
 #include "startup/GStartupWindows.h"
 
 namespace stagetest {
@@ -46,11 +50,57 @@ struct StartupWindowsRecorder : GStartupWindows {
   }
 };
 
+// The stage's window requests, logged as the window calls they stand for;
+// each is then handed on to `next` (the real windows), when there is one.
+struct StageWindowsRecorder : GStageWindows {
+  explicit StageWindowsRecorder(SeamLog& l, std::shared_ptr<GStageWindows> n = nullptr)
+      : log(l), next(n ? std::move(n) : std::make_shared<GStageWindows>()) {}
+  SeamLog& log;
+  std::shared_ptr<GStageWindows> next;
+  void Add(const char* verb, const char* window, std::initializer_list<int32_t> args = {}) {
+    std::string line = std::string("Windows.") + verb + "(" + window;
+    for (int32_t a : args) {
+      line += ',';
+      line += std::to_string(a);
+    }
+    line += ')';
+    log.Add(std::move(line));
+  }
+  void ShowRaidPhase(const RaidPhaseArgs& a) override {
+    Add("Show", "GUIRaidPhaseWindow", {a.raidId, a.phase});
+    next->ShowRaidPhase(a);
+  }
+  void CloseRaidPhase() override {
+    Add("Close", "GUIRaidPhaseWindow");
+    next->CloseRaidPhase();
+  }
+  void ShowBattleDialog(int32_t id) override {
+    Add("Show", "GUIHUD_BattleDialogWindow", {id});
+    next->ShowBattleDialog(id);
+  }
+  void CloseBattleDialog() override {
+    Add("Close", "GUIHUD_BattleDialogWindow");
+    next->CloseBattleDialog();
+  }
+  void LoadBattleDialog() override {
+    Add("Load", "GUIHUD_BattleDialogWindow");
+    next->LoadBattleDialog();
+  }
+  void CloseBossName() override {
+    Add("Close", "GUIWindowStageBossName");
+    next->CloseBossName();
+  }
+  void LoadBossName() override {
+    Add("Load", "GUIWindowStageBossName");
+    next->LoadBossName();
+  }
+};
 
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
   GStartupWindows::Bind(std::make_shared<StartupWindowsRecorder>(log));
+  GStageWindows::Bind(std::make_shared<StageWindowsRecorder>(log));
 }
 
 }  // namespace stagetest

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the quest graph tests: the world's master data with a quest
 // giver (NPC 60010) and the quests of the sample line, the open field as the
-// current mode, a recording HUD, the windows' seam recorded, and graphs built
+// current mode, a recording HUD, the windows recorded (those asked for by name
+// and those the stage asks for), and graphs built
 // through the authoring operations.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GQuestData.h"
+#include "stage/GStageWindows.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "stage/quest/QuestFSM.h"
 #include "stage/quest/QuestSteps.h"
@@ -21,6 +23,7 @@
 #include "support/InstantModes.h"
 #include "support/RecordingHud.h"
 #include "support/WorldFixture.h"
+#include "world/GWorldWindows.h"
 
 namespace questtest {
 
@@ -56,7 +59,7 @@ class FrameCall : public engine::Behaviour {
   std::function<void()> call;
 };
 
-class QuestTest : public testsupport::WorldTest, public GWindowSeam {
+class QuestTest : public testsupport::WorldTest, public GWindowSeam, public GStageWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -70,6 +73,7 @@ class QuestTest : public testsupport::WorldTest, public GWindowSeam {
         (60011, 'Npc_Smith', 1, 'Npc_Smith', 1.0, 2.0, 0, 0);
     )SQL");
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
+    GStageWindows::Borrow(*this);
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
     hud = testsupport::RecordingHud::Install();
     g_log = &log;
@@ -126,15 +130,30 @@ class QuestTest : public testsupport::WorldTest, public GWindowSeam {
   }
 
   // --- the windows' seam: "Show <name>" / "Close <name>"
-  void ShowWindow(std::string_view w, const ObjectArray& params) override {
-    windows.push_back("Show " + std::string(w));
-    lastParams = params;
-  }
+  void ShowWindow(std::string_view w, const ObjectArray&) override { windows.push_back("Show " + std::string(w)); }
   void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
+
+  // --- the stage's windows, logged as the same lines
+  void ShowQuestDialog(Quest::Quest_Dialog* step) override {
+    windows.push_back("Show GUIQuestEpicDialogWindow");
+    dialogStep = step;
+  }
+  void CloseQuestDialog() override { windows.push_back("Close GUIQuestEpicDialogWindow"); }
+  void ShowCutsceneFrame(std::function<void()> onClose) override {
+    windows.push_back("Show GUICutsceneFrameWindow");
+    frameClose = std::move(onClose);
+  }
+  void CloseCutsceneFrame() override { windows.push_back("Close GUICutsceneFrameWindow"); }
+  void FadeStageEntry(const StageEntryArgs& args) override {
+    windows.push_back("Show GUIEntryCommonWindow");
+    entry = args;
+  }
 
   std::vector<std::string> log;
   std::vector<std::string> windows;
-  ObjectArray lastParams;
+  Quest::Quest_Dialog* dialogStep = nullptr;
+  std::function<void()> frameClose;
+  StageEntryArgs entry;
   testsupport::RecordingHud* hud = nullptr;
 };
 

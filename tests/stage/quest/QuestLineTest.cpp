@@ -99,8 +99,7 @@ TEST_F(QuestLineTest, AQuestGoesFromItsOfferToItsHandInOnTheServersWord) {
   Frames()->OnStateExec();
   EXPECT_TRUE(currentIs(line1));
   EXPECT_THAT(windows, ElementsAre("Show GUIQuestEpicDialogWindow"));
-  ASSERT_EQ(lastParams.size(), 1u);
-  EXPECT_EQ(std::any_cast<Quest::Quest_Dialog*>(lastParams[0]), line1);
+  EXPECT_EQ(dialogStep, line1);
   Step();  // the carried-on step's state is entered again after the frame
 
   // 3. The lines' Ok buttons; the last one leads to the acceptance, which asks the server.
@@ -126,9 +125,9 @@ TEST_F(QuestLineTest, AQuestGoesFromItsOfferToItsHandInOnTheServersWord) {
   Step();
   m_engine->StepSeconds(0.7f, 0.05f);
   EXPECT_THAT(windows, Contains("Show GUIEntryCommonWindow"));
-  ASSERT_EQ(lastParams.size(), 4u);
-  EXPECT_EQ(std::any_cast<const DBC_Npc*>(lastParams[0])->ID, 60002);
-  EXPECT_EQ(std::any_cast<int32_t>(lastParams[3]), 2);
+  ASSERT_NE(entry.npc, nullptr);
+  EXPECT_EQ(entry.npc->ID, 60002);
+  EXPECT_EQ(entry.difficulty, Type_DifficultyBattle::Hard);
 
   // 6. The objectives done: the hand-in's state keeps the same NPC; reaching it moves on.
   ASSERT_TRUE(game.Send(Code(Op::QUEST_UPDATE), 0,

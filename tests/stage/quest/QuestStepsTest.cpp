@@ -153,8 +153,8 @@ TEST_F(QuestStepsTest, ACinemaOfASceneAlreadyLoadedPlaysAtOnceAndStaysLoadedAfte
   m_engine->StepSeconds(0.5f, 0.1f);
   EXPECT_TRUE(IsCurrent(fsm, cinema));
   // The frame's close (its skip) moves on in the next frame.
-  ASSERT_EQ(lastParams.size(), 1u);
-  std::any_cast<std::function<void()>>(lastParams[0])();
+  ASSERT_TRUE(frameClose);
+  frameClose();
   Step();
   Step();
   EXPECT_EQ(Current(fsm), "after");

@@ -51,6 +51,7 @@
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIStageWindows.h"
 
 namespace {
 
@@ -407,6 +408,7 @@ class MissionSequenceWindowTest : public MissionSlotsTest {
     MissionSlotsTest::SetUp();
     // The mission model refreshes its windows by name, as at start-up.
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+    GStageWindows::Bind(std::make_shared<GUIStageWindows>());
   }
   void Serve(std::vector<GMission> missions) {
     NDMissionList list;

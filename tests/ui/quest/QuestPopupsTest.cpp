@@ -50,6 +50,7 @@
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -79,6 +80,7 @@ class QuestPopupsTest : public testsupport::UITest {
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+    GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
     hud = testsupport::RecordingHud::Install();
     me.data.Job = 1;

@@ -38,6 +38,7 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/widgets/GUICombatWindows.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "ui/widgets/GUIWorldWindows.h"
 #include "ui/stage/adventure/GUIAdventure.h"
 #include "ui/stage/adventure/GUIAdventureStageInfo.h"
@@ -92,6 +93,7 @@ class AdventureMapTest : public stagetest::StageWindowTest {
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
     GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
+    GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     me.data.Level = 10;
     me.data.CombatPoint = 50;
     ASSERT_NE(me.Make(), nullptr);

@@ -44,6 +44,7 @@
 #include "ui/stage/StageWindowTest.h"
 #include "ui/stage/UiTextRows.h"
 #include "ui/widgets/scroll/GUIScrollView.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "world/avatar/GLobbyPlayer.h"
 
 namespace {
@@ -82,6 +83,7 @@ class RaidWindowsTest : public testsupport::UITest {
                                    testsupport::UiTextRows(kTexts) + kRaids);
     GUtil_MessageBox::SetPresenter(boxes);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
+    GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     engine::DeviceClock::SetSource([this] { return clock; }, engine::TimeSpan(0));
     me.data.Job = 1;
     me.data.Level = 10;
