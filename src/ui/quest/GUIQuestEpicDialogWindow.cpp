@@ -23,11 +23,22 @@ void GUIQuestEpicDialogWindow::InitShowBtns() {
   }
 }
 
-bool GUIQuestEpicDialogWindow::UpdateData(const ObjectArray& Param) {
-  Quest::Quest_Dialog* const* stepPtr = std::any_cast<Quest::Quest_Dialog*>(&Param[0]);
-  Quest::Quest_Dialog* step = stepPtr ? *stepPtr : nullptr;
+GUIQuestEpicDialogWindow* GUIQuestEpicDialogWindow::ShowStep(Quest::Quest_Dialog* step) {
+  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  if (!ui) return nullptr;
+  engine::Ref<Quest::Quest_Dialog> target(step);
+  return ui->OpenUI<GUIQuestEpicDialogWindow>([target](GUIQuestEpicDialogWindow& w) { w.Begin(target.Get()); });
+}
+
+void GUIQuestEpicDialogWindow::Begin(Quest::Quest_Dialog* step) {
+  GUIWindow::onShow({});
+  InitShowBtns();
+  if (SetStep(step)) UpdateContext();
+}
+
+bool GUIQuestEpicDialogWindow::SetStep(Quest::Quest_Dialog* step) {
   if (!step) {
-    GLog::LogWarning("cast Failed");
+    GLog::LogWarning("GUIQuestEpicDialogWindow: there is no dialogue step");
     return false;
   }
   const DBC_Quest_EpicScript* row = DBC_Quest_EpicScript::GetById(step->m_QuestScriptID);

@@ -70,7 +70,7 @@ void Refresh() {
 
 // ---------------------------------------------------------------- quest steps
 
-void GUIStageWindows::ShowQuestDialog(Quest::Quest_Dialog* step) { Show<GUIQuestEpicDialogWindow>({step}); }
+void GUIStageWindows::ShowQuestDialog(Quest::Quest_Dialog* step) { GUIQuestEpicDialogWindow::ShowStep(step); }
 
 void GUIStageWindows::CloseQuestDialog() { Close<GUIQuestEpicDialogWindow>(); }
 
@@ -82,7 +82,7 @@ void GUIStageWindows::CloseCutsceneFrame() { Close<GUICutsceneFrameWindow>(); }
 
 // ---------------------------------------------------------------- phase steps
 
-void GUIStageWindows::ShowRaidPhase(const RaidPhaseArgs& args) { Show<GUIRaidPhaseWindow>({args.raidId, args.phase}); }
+void GUIStageWindows::ShowRaidPhase(const RaidPhaseArgs& args) { GUIRaidPhaseWindow::ShowPhase(args.raidId, args.phase); }
 
 void GUIStageWindows::CloseRaidPhase() { Close<GUIRaidPhaseWindow>(); }
 

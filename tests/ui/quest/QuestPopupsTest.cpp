@@ -347,7 +347,11 @@ class QuestDialogueTest : public QuestPopupsTest {
     Step();
     Activate(kQuest, Type_QuestStep::StandbyAccept);
   }
-  GUIQuestEpicDialogWindow* Say(Quest::Quest_Dialog* line) { return Open<GUIQuestEpicDialogWindow>({line}); }
+  GUIQuestEpicDialogWindow* Say(Quest::Quest_Dialog* line) {
+    GUIQuestEpicDialogWindow* w = GUIQuestEpicDialogWindow::ShowStep(line);
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
+    return w;
+  }
   GUIDialogBase* Panel() const { return mgr->GetUI<GUIQuestEpicDialogWindow>()->m_Dialog.Get(); }
   // The buttons shown, in the order next, accept, close, call-result, skip, done.
   std::string Buttons() const {
@@ -412,9 +416,9 @@ TEST_F(QuestDialogueTest, TheCallResultButtonOpensTheRewardPopupWithoutTellingTh
   EXPECT_EQ(graph->currentState(), before);
 }
 
-TEST_F(QuestDialogueTest, AParameterThatIsNoLineLeavesCloseAndSkipAndTheBackKeyCloses) {
-  auto* w = Open<GUIQuestEpicDialogWindow>({std::string("no step")});
-  EXPECT_TRUE(m_console->Contains("cast Failed"));
+TEST_F(QuestDialogueTest, AShowWithoutALineLeavesCloseAndSkipAndTheBackKeyCloses) {
+  auto* w = Say(nullptr);
+  EXPECT_TRUE(m_console->Contains("there is no dialogue step"));
   EXPECT_EQ(Buttons(), "001010");
   w->On_Close();  // nobody to tell
   Step(2);

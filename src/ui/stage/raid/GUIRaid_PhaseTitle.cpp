@@ -1,6 +1,5 @@
 #include "ui/stage/raid/GUIRaid_PhaseTitle.h"
 
-#include <any>
 #include <string>
 
 #include "core/GLog.h"
@@ -8,18 +7,7 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/battle/GUIHUD_BattleFieldRaid.h"
 
-namespace {
-int32_t IntOf(const std::any& a) {
-  if (const int32_t* i = std::any_cast<int32_t>(&a)) return *i;
-  return -1;
-}
-}  // namespace
-
-void GUIRaid_PhaseTitle::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  if (Param.size() != 2) return;
-  const int32_t raidId = IntOf(Param[0]);
-  const int32_t phase = IntOf(Param[1]);
+void GUIRaid_PhaseTitle::SetPhase(int32_t raidId, int32_t phase) {
   const DBC_Mode_Raid* raid = DBC_Mode_Raid::GetById(raidId);
   if (!raid) return;
   std::string title, text;

@@ -3,6 +3,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
@@ -12,6 +14,7 @@ class GUIRaid_PhaseTitle : public GUIWndBase {
   engine::Ref<GUIKavraFont> m_Context;
   BOOST_DESCRIBE_CLASS(GUIRaid_PhaseTitle, (), (m_PhaseTitle, m_Context), (), ())
 
-  // [raid id, phase 1 to 3]; other phases show empty texts.
-  void onShow(const ObjectArray& Param) override;
+  // The raid row's title and summary of the phase (1 to 3); other phases
+  // show empty texts, and a raid without a row changes nothing.
+  void SetPhase(int32_t raidId, int32_t phase);
 };

@@ -257,7 +257,7 @@ TEST_F(RaidWindowsTest, TheBackdropLightsTheMenuInPlaceOfTheFieldAndGivesItBackO
 }
 
 TEST_F(RaidWindowsTest, APhaseOutsideOneToThreeShowsEmptyTexts) {
-  auto* window = mgr->ShowUI<GUIRaidPhaseWindow>(ObjectArray{801, 4});
+  auto* window = GUIRaidPhaseWindow::ShowPhase(801, 4);
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }, 3.0));
   Step(2);
   GUIRaid_PhaseTitle* title = window->GetChildWnd<GUIRaid_PhaseTitle>();
