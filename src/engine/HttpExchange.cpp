@@ -359,6 +359,7 @@ bool ParseStatus(const std::string& line, HttpExchangeResult& out) {
     status = status * 10 + (line[i] - '0');
   }
   if (line.size() > 12 && line[12] != ' ') return false;
+  if (status < 100) return false;  // no status class below 1xx
   out.status = status;
   out.reason = line.size() > 13 ? std::string(Trim(std::string_view(line).substr(13))) : std::string();
   return true;

@@ -185,6 +185,7 @@ TEST_F(WebRequestTest, AnswersOfEveryFramingAreReadWholeAndBrokenOnesFail) {
       {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\nZZ\r\n", false, 0, ""},
       {"HTTP/1.1 200 OK\r\nContent-Length: twelve\r\n\r\nok", false, 0, ""},
       {"garbage\r\n\r\n", false, 0, ""},
+      {"HTTP/1.1 042 Odd\r\nContent-Length: 2\r\n\r\nok", false, 0, ""},  // no status class
   };
   const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(listener, 0);
