@@ -10,6 +10,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -95,7 +96,7 @@ void GTutorialMgr::StartTutorial(const DBC_Tutorial* row) {
   GTCPSender::TutorialLog(row->ID);
   m_setTutorialState.insert(row->ID);
   if (GAutoPlayMgr::IsSafe()) GAutoPlayMgr::Get()->StopAutoPlay();
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUIByName("GUIWindowBattleResultLevelUp", false);
+  GWorldWindows::Get().CloseLevelUp();
   PauseNotices(true);
   if (GAvatar::IsCreated()) GAvatar::Get()->ResetArrivaled();
   Tutorial::GTutorialFrameMgr::Get()->SetStepSequenceTransition(row->ID);

@@ -18,6 +18,7 @@
 #include "player/GUserDataMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/phase/Implement_SpawnMonsterGroupObject.h"
 #include "stage/phase/Implement_SpawnPlayerPosition.h"
 #include "startup/GMainModeMgr.h"
@@ -28,6 +29,7 @@
 #include "startup/GTask_StageBossName.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
+#include "tutorial/GUITutorialDialog.h"
 #include "tutorial/TutorialMoveWindows.h"
 #include "tutorial/TutorialSupport.h"
 #include "tutorial/simulation/GVirtualMonster.h"
@@ -37,6 +39,7 @@
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
+#include "ui/hud/GUICutsceneFrameWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
@@ -47,7 +50,6 @@ namespace {
 using PlayState = GVirtualWorld::eWorldPlayState;
 using Handler = GVirtualObject::OnCallBackFunc::Handler;
 constexpr int kCinemaCameraOrder = 50;
-constexpr const char* kDialogWindow = "GUITutorialDialog";
 
 bool IsGameModeCurrent() { return GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode(); }
 
@@ -303,7 +305,7 @@ void Tutorial_CinemaPlay::OnStateBegin() {
   std::function<void()> close = [self] {
     if (Tutorial_CinemaPlay* step = self.Get()) step->OnFrameClosed();
   };
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUIByName(kFrameWindow, ObjectArray{close});
+  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICutsceneFrameWindow>(ObjectArray{close});
   cinema->Play();
   m_Coroutine = StartNext(cinema->Duration);
 }
@@ -327,7 +329,7 @@ void Tutorial_CinemaPlay::OnStateEnd() {
   m_CutScene.Reset();
   UnLoadCinemaScene();
   if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(gameObject());
-  if (ui) ui->CloseUIByName(kFrameWindow, true);
+  if (ui) ui->CloseUI<GUICutsceneFrameWindow>(true);
 }
 
 void Tutorial_CinemaPlay::UnLoadCinemaScene() {
@@ -379,7 +381,7 @@ engine::Routine Tutorial_CutSceneBoss::ShowName(float t) {
 
 engine::Routine Tutorial_CutSceneBoss::EndName(float t) {
   co_await engine::WaitForSeconds{t};
-  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUIByName(kBossNameWindow, false);
+  GStageWindows::Get().CloseBossName();
 }
 
 engine::Routine Tutorial_CutSceneBoss::FadeIn(float t) {
@@ -392,7 +394,7 @@ void Tutorial_CutSceneBoss::OnStateEnd() {
   if (EndNameCoroutine) StopCoroutine(EndNameCoroutine);
   ShowNameCoroutine = {};
   EndNameCoroutine = {};
-  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUIByName(kBossNameWindow, false);
+  GStageWindows::Get().CloseBossName();
   if (GUICardMgr* hand = Tutorial::CardHand()) hand->Show();
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
 }
@@ -413,7 +415,7 @@ void Tutorial_Dialog::OnStateBegin() {
     if (Tutorial_Dialog* step = self.Get()) step->DialogResult(ok);
   };
   GUIMgr* ui = GUIMgr::Get();
-  GUIWindowBase* shown = ui && row ? ui->ShowUIByName(kDialogWindow, ObjectArray{row, result, m_bSkipEnable}) : nullptr;
+  GUIWindowBase* shown = ui && row ? ui->ShowUI<GUITutorialDialog>(ObjectArray{row, result, m_bSkipEnable}) : nullptr;
   if (!shown) {
     GLog::LogWarning("GUITutorialMainWindow is Null");
     MoveOn();
@@ -421,7 +423,7 @@ void Tutorial_Dialog::OnStateBegin() {
 }
 
 void Tutorial_Dialog::DialogResult(bool /*ok*/) {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUIByName(kDialogWindow, false);
+  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUITutorialDialog>(false);
   Frames()->SequenceTransition(GetNextStateID());
 }
 

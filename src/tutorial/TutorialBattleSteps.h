@@ -144,8 +144,6 @@ class Tutorial_CameraLookAt : public Tutorial_StateBase {
 
 class Tutorial_CinemaPlay : public Tutorial_StateBase {
  public:
-  static constexpr const char* kFrameWindow = "GUICutsceneFrameWindow";
-
   void OnStateBegin() override;
   void OnStateEnd() override;
   void PreLoadCinema() override;
@@ -166,8 +164,6 @@ class Tutorial_CinemaPlay : public Tutorial_StateBase {
 
 class Tutorial_CutSceneBoss : public Tutorial_StateBase {
  public:
-  static constexpr const char* kBossNameWindow = "GUIWindowStageBossName";
-
   void OnStateBegin() override;
   void OnStateEnd() override;
   void OnCutScene();

@@ -42,6 +42,8 @@ class GWorldWindows : public GBoundInterface<GWorldWindows> {
   virtual void ShowDeath() {}
   // The avatar's level-up in the open field: the level-up result.
   virtual void ShowLevelUp() {}
+  // The level-up result closes (a tutorial that starts takes the screen).
+  virtual void CloseLevelUp() {}
   // An environment NPC tells one line of its event script.
   virtual void ShowNpcDialog(int32_t /*script*/) {}
   // The stage entry window, behind the fade through black.

@@ -18,6 +18,10 @@ void GUIWorldWindows::ShowLevelUp() {
   if (GUIMgr* ui = Windows()) ui->ShowUI<GUIWindowBattleResultLevelUp>();
 }
 
+void GUIWorldWindows::CloseLevelUp() {
+  if (GUIMgr* ui = Windows()) ui->CloseUI<GUIWindowBattleResultLevelUp>(false);
+}
+
 void GUIWorldWindows::ShowNpcDialog(int32_t script) { GUIHUD_OpenDialogWindow::ShowScript(script); }
 
 void GUIWorldWindows::FadeStageEntry(const StageEntryArgs& args) { GUIEntryCommonWindow::FadeEntry(args); }

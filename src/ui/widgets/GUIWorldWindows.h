@@ -10,6 +10,7 @@ class GUIWorldWindows : public GWorldWindows {
  public:
   void ShowDeath() override;
   void ShowLevelUp() override;
+  void CloseLevelUp() override;
   void ShowNpcDialog(int32_t script) override;
   void FadeStageEntry(const StageEntryArgs& args) override;
 };
