@@ -16,7 +16,6 @@
 #include "core/GBoundInterface.h"
 #include "masterdata/types/Type_MissionCategory.h"
 
-struct StageEntryArgs;  // world/GWorldWindows.h
 namespace Quest {
 class Quest_Dialog;
 }  // namespace Quest
@@ -74,8 +73,6 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   virtual void CloseStageInvite() {}
   // The raid menu, behind the screen's fade.
   virtual void FadeRaidMenu() {}
-  // The stage entry, behind the screen's fade.
-  virtual void FadeStageEntry(const StageEntryArgs& /*args*/) {}
 
   // -- the missions
   // The mission view of the category rebuilds itself from the model.

@@ -11,7 +11,6 @@
 #include "masterdata/types/Type_QuestStep.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/QuestMessages.h"
-#include "stage/GStageWindows.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "world/GWorldWindows.h"
 #include "world/objects/GObjectMgr.h"
@@ -52,7 +51,7 @@ void ShowEntry(const Row* row, const DBC_Quest* quest) {
   } else {
     entry.portal = row;
   }
-  GStageWindows::Get().FadeStageEntry(entry);
+  GWorldWindows::Get().FadeStageEntry(entry);
 }
 
 const DBC_Quest* CurrentQuestRow() {

@@ -116,7 +116,6 @@ void GUIStageWindows::CloseStageInvite() { CloseIfVisible<GUISocialPartyBattlePo
 
 void GUIStageWindows::FadeRaidMenu() { FadeIn<GUIRaidMenuWindow>(); }
 
-void GUIStageWindows::FadeStageEntry(const StageEntryArgs& args) { GUIEntryCommonWindow::FadeEntry(args); }
 
 // ---------------------------------------------------------------- missions
 

@@ -29,7 +29,6 @@ class GUIStageWindows : public GStageWindows {
   void ShowStageInvite(const StageInviteArgs& args) override;
   void CloseStageInvite() override;
   void FadeRaidMenu() override;
-  void FadeStageEntry(const StageEntryArgs& args) override;
 
   void RefreshMissions(Type_MissionCategory category) override;
 };

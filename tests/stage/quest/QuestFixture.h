@@ -59,7 +59,7 @@ class FrameCall : public engine::Behaviour {
   std::function<void()> call;
 };
 
-class QuestTest : public testsupport::WorldTest, public GWindowSeam, public GStageWindows {
+class QuestTest : public testsupport::WorldTest, public GWindowSeam, public GStageWindows, public GWorldWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -74,6 +74,7 @@ class QuestTest : public testsupport::WorldTest, public GWindowSeam, public GSta
     )SQL");
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GStageWindows::Borrow(*this);
+    GWorldWindows::Borrow(*this);
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
     hud = testsupport::RecordingHud::Install();
     g_log = &log;
