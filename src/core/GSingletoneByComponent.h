@@ -32,6 +32,9 @@ class GSingletoneByHost : public Host, public GISingletone {
     if (GSingletoneMgr::IsClearing()) return false;
     return Current() != nullptr;
   }
+  // The instance while it is safe to use (made, and the registry not
+  // clearing), else null; it makes none.
+  static T* GetIfSafe() { return T::IsSafe() ? T::Get() : nullptr; }
 
   GSingletoneDestroyOrder GetDestroyOrder() final { return m_Attr.GetDestroyOrder(); }
   void SetAttribute(const GSingletoneAttribute& attr) final { m_Attr = attr; }

@@ -37,7 +37,7 @@ constexpr const char* kUnequipSound = "SO_Ui_Btn_Item_Unequip_01";
 GItemMgr& Items() { return *GItemMgr::Get(); }
 
 void CloseEffectWindow() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWindowGUIEffect>(false);
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->CloseUI<GUIWindowGUIEffect>(false);
 }
 
 // The notice and the analytics event of a used item; false without its row.
@@ -201,7 +201,7 @@ bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) 
                          {std::to_string(item.ItemId) + "_" + std::to_string(item.ItemRare) + "_" +
                           std::to_string(item.ItemLevel)});
 
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (lucky && ui) {
     ui->LoadUI<GUIWindowExtractBonus>();
     ui->ShowUI<GUIWindowGUIEffect>(
@@ -224,7 +224,7 @@ bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) 
 }
 
 void Handler_ItemExtract::OnEffectComplete() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   auto* bonus = ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{});
   if (GUIExtractBonus* part = bonus ? bonus->Part() : nullptr)
@@ -274,7 +274,7 @@ bool Handler_ItemRandomBox::OnHandle(KavraClient*, const KavraResponse& response
 bool Handler_CardRandomBox::OnHandle(KavraClient*, const KavraResponse& response) {
   const int32_t code = response.ReturnCode;
   if (code != 0) {
-    if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWndRandomCardStep3>(false);
+    if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->CloseUI<GUIWndRandomCardStep3>(false);
     CloseEffectWindow();
     const char* text = code == static_cast<int32_t>(ErrorCode::NotEnoughMaterial)
                            ? "[카드팩에러]카드팩이 존재하지않습니다."

@@ -22,14 +22,14 @@ bool PvpModeShown() { return GHandlerWindows::Get().IsPvpModeVisible(); }
 // The duel request frame while its window is shown.
 GUIPvpMode* PvpMode() {
   if (!PvpModeShown()) return nullptr;
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   GUIWindowPvpMode* window = mgr ? mgr->GetUI<GUIWindowPvpMode>() : nullptr;
   return window ? window->GetChildWnd<GUIPvpMode>() : nullptr;
 }
 // The duel candidates window while it is shown.
 GUIWindowSocialDuel* SocialDuel() {
   if (!GHandlerWindows::Get().IsSocialDuelVisible()) return nullptr;
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   return mgr ? mgr->GetUI<GUIWindowSocialDuel>() : nullptr;
 }
 

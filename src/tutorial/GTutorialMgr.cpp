@@ -72,7 +72,7 @@ void GTutorialMgr::DoEvent(Type_Tutorial eventType, const std::string& condition
   if (condition == m_mapCondition.end()) return;
   auto rows = m_mapTutorial.find(MakeKey(static_cast<int32_t>(eventType), condition->second->ID));
   if (rows == m_mapTutorial.end()) return;
-  GQuestMgr* quests = GQuestMgr::IsSafe() ? GQuestMgr::Get() : nullptr;
+  GQuestMgr* quests = GQuestMgr::GetIfSafe();
   const std::vector<const DBC_Tutorial*> candidates = rows->second;
   for (const DBC_Tutorial* row : candidates) {
     if (IsComplete(row->ID)) continue;

@@ -36,10 +36,10 @@ constexpr int kGreyRoot = 50;
 constexpr int kGreyKept = 25;
 constexpr int kColliders = 100;
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 engine::GameObject* HandCard(int index) {
-  GUICardMgr* mgr = GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr;
+  GUICardMgr* mgr = GUICardMgr::GetIfSafe();
   GUICardHands* hands = mgr ? mgr->GetCardHands() : nullptr;
   if (!hands || index < 0 || static_cast<size_t>(index) >= hands->GetHands().size()) return nullptr;
   GUICard* card = hands->GetHands()[static_cast<size_t>(index)].Get();

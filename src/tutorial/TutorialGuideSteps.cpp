@@ -10,7 +10,7 @@
 
 namespace {
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 GUITutorialGuideWindow* GuideWindow() {
   GUIMgr* ui = Windows();

@@ -18,7 +18,7 @@ using Handler = Tutorial::GUITutorialMoveWindow::OnCallBackFunc::Handler;
 
 template <class W>
 W* OpenWindow(Handler handler) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   W* wnd = ui ? ui->ShowUI<W>() : nullptr;
   if (wnd) wnd->CallBackFunc += std::move(handler);
   return wnd;
@@ -26,7 +26,7 @@ W* OpenWindow(Handler handler) {
 
 template <class W>
 void CloseWindow(const Handler& handler) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   W* wnd = ui ? ui->GetUI<W>() : nullptr;
   if (!wnd) return;
   wnd->CallBackFunc -= handler;
@@ -104,7 +104,7 @@ void Tutorial_MoveGuideEffect::Init() { _ClassType = Quest::Quest_Class_Type::Mo
 void Tutorial_MoveGuideEffect::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
   BlockTouch(false);
-  GEffectMgr* effects = GEffectMgr::IsSafe() ? GEffectMgr::Get() : nullptr;
+  GEffectMgr* effects = GEffectMgr::GetIfSafe();
   engine::GameObject* at = m_Implement ? m_Implement->gameObject() : nullptr;
   GEffect* effect = effects && at ? effects->Play(m_GuideEffect, at, engine::Vector3{}, engine::Vector3::one(), true)
                                   : nullptr;

@@ -10,7 +10,7 @@
 
 namespace Tutorial {
 
-GVirtualWorld* World() { return GVirtualWorld::IsSafe() ? GVirtualWorld::Get() : nullptr; }
+GVirtualWorld* World() { return GVirtualWorld::GetIfSafe(); }
 
 GVirtualPlayer* AvatarPlayer() {
   GVirtualWorld* world = World();
@@ -18,7 +18,7 @@ GVirtualPlayer* AvatarPlayer() {
   return world->FindObject<GVirtualPlayer>(GAvatar::Get()->GetObjectID());
 }
 
-GUICardMgr* CardHand() { return GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr; }
+GUICardMgr* CardHand() { return GUICardMgr::GetIfSafe(); }
 
 }  // namespace Tutorial
 

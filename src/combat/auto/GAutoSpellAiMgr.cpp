@@ -33,7 +33,7 @@ void GAutoSpellAiMgr::OnDestroyInstance() {
 
 void GAutoSpellAiMgr::Update() {
   if (!m_IsStart || m_IsPause) return;
-  GMainModeMgr* modes = GMainModeMgr::IsSafe() ? GMainModeMgr::Get() : nullptr;
+  GMainModeMgr* modes = GMainModeMgr::GetIfSafe();
   if (!modes || !modes->IsCombatField()) return;
   GUICardMgr* cards = GUICardMgr::Get();
   if (!cards || cards->IsDisableCards()) return;

@@ -27,7 +27,7 @@ namespace {
 
 GAvatar* Avatar() { return GAvatar::IsCreated() ? GAvatar::Get() : nullptr; }
 
-GUICardMgr* CardMgr() { return GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr; }
+GUICardMgr* CardMgr() { return GUICardMgr::GetIfSafe(); }
 
 }  // namespace
 
@@ -149,7 +149,7 @@ void GBattleControl::OnCheckRadius(float Radius, HighlightOption HighlightType) 
   // would leave the old guide's units outlined for good.
   for (const engine::Ref<GUnit>& unit : m_SelectObject) GHighlighter::End(unit.Get());
   m_SelectObject.clear();
-  GObjectMgr* objects = GObjectMgr::IsSafe() ? GObjectMgr::Get() : nullptr;
+  GObjectMgr* objects = GObjectMgr::GetIfSafe();
   GAvatar* avatar = Avatar();
   engine::Color color{0, 0, 0, 1};
   std::vector<GUnit*> candidates;

@@ -133,7 +133,7 @@ void GBattleControlHUD::ShowClickPoint(const engine::Vector3& pos) {
 }
 
 void GBattleControlHUD::EndClickPoint() {
-  GGlobalPool* pool = GGlobalPool::IsSafe() ? GGlobalPool::Get() : nullptr;
+  GGlobalPool* pool = GGlobalPool::GetIfSafe();
   for (const engine::Ref<engine::GameObject>& decal : m_GroundDecalList) {
     engine::GameObject* go = decal.Get();
     if (!go) continue;

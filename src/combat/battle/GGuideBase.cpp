@@ -37,7 +37,7 @@ bool GGuideBase::IsTimeOut() { return Avatar() && IsClockOut(); }
 GAvatar* GGuideBase::Avatar() { return GAvatar::IsCreated() ? GAvatar::Get() : nullptr; }
 
 GUnit* GGuideBase::CheckTappedUnit(engine::GameObject* pickedObj, TapSide side, float range) {
-  GBattleControl* control = GBattleControl::IsSafe() ? GBattleControl::Get() : nullptr;
+  GBattleControl* control = GBattleControl::GetIfSafe();
   if (!pickedObj) {
     if (control) control->ShakeBattleControlHUD();
     return nullptr;

@@ -34,7 +34,7 @@ bool GMovementer_FrostDagger::Begin(const std::string& path, float prewaitTime, 
 }
 
 bool GMovementer_FrostDagger::IsHere(const Dagger& dagger) const {
-  GProjectileMgr* projectiles = GProjectileMgr::IsSafe() ? GProjectileMgr::Get() : nullptr;
+  GProjectileMgr* projectiles = GProjectileMgr::GetIfSafe();
   return projectiles && projectiles->IsLive(dagger.projectile, dagger.serial);
 }
 

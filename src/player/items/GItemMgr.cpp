@@ -213,6 +213,6 @@ void GItemMgr::DestroyInstance() {
   m_MaxSlotCount.assign(6, 0);
   m_ItemRefresh.ClearRefreshAction();
   m_ItemRefresh.ClearUpdateObjectRefreshAction();
-  if (GStoreInfo* info = GStoreInfo::IsSafe() ? GStoreInfo::Get() : nullptr) info->ClearStoreCount();
+  if (GStoreInfo* info = GStoreInfo::GetIfSafe()) info->ClearStoreCount();
   m_GAME_INIT = false;
 }

@@ -60,7 +60,7 @@ engine::Vector3 GCameraMonsterSeemsCtrl::GetLastInfoMax() const {
 
 std::optional<size_t> GCameraMonsterSeemsCtrl::FindBestRangeInfo() {
   if (m_CheckObjectList.empty()) return m_ListRangeInfo.empty() ? std::nullopt : std::optional<size_t>(0);
-  GGameCameraManager* mgr = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* mgr = GGameCameraManager::GetIfSafe();
   engine::Camera* camera = mgr ? mgr->GetCamera() : nullptr;
   float ratio = 0;
   for (const auto& ref : m_CheckObjectList) {
@@ -87,7 +87,7 @@ std::optional<size_t> GCameraMonsterSeemsCtrl::FindRangeInfo(float ratioPos) {
     return std::nullopt;
   }
   if (m_ListRangeInfo.empty()) return std::nullopt;
-  GGameCameraManager* mgr = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* mgr = GGameCameraManager::GetIfSafe();
   float d = mgr ? mgr->GetLookatInfo().z : 0.0f;
   d = d + d * (ratioPos - m_SeemsRatio);
   d = d > m_Max.z ? m_Max.z : std::max(d, m_Min.z);

@@ -19,7 +19,7 @@ bool GCameraUtil::GameScreenPoint(const engine::Vector3& worldPos, engine::Vecto
 }
 
 engine::Vector3 GCameraUtil::ToInterface(const engine::Vector3& screen) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   return ui ? ui->ScreenToWorldPoint(screen) : engine::Vector3::zero();
 }
 

@@ -12,7 +12,7 @@ float EaseInOut(float time, float duration) {
 
 GGameCameraEvent_Weak::GGameCameraEvent_Weak(float zoomPercent, float durationTime)
     : m_CurrentState(State::ZoomIn), m_ZoomInTime(durationTime) {
-  GGameCameraManager* mgr = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* mgr = GGameCameraManager::GetIfSafe();
   if (!mgr) return;
   const engine::Vector3 d = mgr->GetTargetPos() - mgr->GetCameraPos();
   m_MovePos = d.normalized() * (d.magnitude() * zoomPercent);

@@ -36,7 +36,7 @@ void GShake::Update() {
   if (m_ArrayDirection[0]) m_ShakePos.x = -m_ShakePos.x;
   if (m_ArrayDirection[1]) m_ShakePos.y = -m_ShakePos.y;
   if (m_Strength.z > 0) {
-    GGameCameraManager* mgr = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+    GGameCameraManager* mgr = GGameCameraManager::GetIfSafe();
     if (mgr) {
       const engine::Vector3 z = (mgr->GetTargetPos() - mgr->GetCameraPos()).normalized() * (k * m_Strength.z);
       m_ShakePos = m_ArrayDirection[2] ? m_ShakePos - z : m_ShakePos + z;

@@ -186,7 +186,7 @@ engine::Routine GTestScene::EndWeakCameraLater() {
 void GTestScene::KeyActions() {
   GAvatar* avatar = Avatar();
   GMonster* first = FirstMonster();
-  GGameCameraManager* camera = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* camera = GGameCameraManager::GetIfSafe();
 
   if (Input::GetKeyDown(KeyCode::F1)) FrostDagger_Create();
   if (Input::GetKeyDown(KeyCode::F2)) FrostDagger_Update();

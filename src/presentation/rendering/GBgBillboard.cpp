@@ -10,7 +10,7 @@
 void GBgBillboard::Start() { rotate = transform()->eulerAngles(); }
 
 void GBgBillboard::Update() {
-  GMainModeMgr* modes = GMainModeMgr::IsSafe() ? GMainModeMgr::Get() : nullptr;
+  GMainModeMgr* modes = GMainModeMgr::GetIfSafe();
   if (!modes || !modes->IsGameMode()) {
     UpdateRotateY();
     return;

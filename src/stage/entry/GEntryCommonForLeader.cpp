@@ -31,7 +31,7 @@ GStageEntryMember Candidate(uint32_t id, const std::string& name, int32_t job, i
 }
 
 const NDGroupUpdate* Party() {
-  GPartyMgr* party = GPartyMgr::IsSafe() ? GPartyMgr::Get() : nullptr;
+  GPartyMgr* party = GPartyMgr::GetIfSafe();
   return party ? party->MyParty().get() : nullptr;
 }
 

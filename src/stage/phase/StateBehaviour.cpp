@@ -9,7 +9,7 @@ namespace Phase {
 
 GUICardMgr* StateBehaviour::CardHand() { return GUICardMgr::Get(); }
 
-GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr; }
+GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::GetIfSafe(); }
 
 bool StateBehaviour::InOpenFieldGraph() {
   PhaseFSMInternal* machine = stateMachine();

@@ -193,7 +193,7 @@ void Quest_CutScene::OnStateEnd() {
 }
 
 void Quest_CinemaScene::RemoveTaskGroup() {
-  GTaskMgr* tasks = GTaskMgr::IsSafe() ? GTaskMgr::Get() : nullptr;
+  GTaskMgr* tasks = GTaskMgr::GetIfSafe();
   if (GTaskGroup* group = m_TaskGroup.Get(); group && tasks) tasks->RemoveGroup(group);
   m_TaskGroup.Reset();
 }

@@ -11,6 +11,6 @@ engine::Routine StateBehaviour::Next(float duration) {
   co_await engine::NextFrame{};
 }
 
-GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr; }
+GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::GetIfSafe(); }
 
 }  // namespace Quest

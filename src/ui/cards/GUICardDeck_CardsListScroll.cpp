@@ -261,7 +261,7 @@ void GUICardDeck_CardsEditScroll::OnAutoEquip() {
 void GUICardDeck_CardsEditScroll::AutoEquip() {
   GCardDeckMgr::Get()->Card_SendAutoBuild(
       [](const std::any&) {
-        GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+        GUIMgr* ui = GUIMgr::GetIfSafe();
         if (GUICardDeck_EditWindow* editor = ui ? ui->GetUI<GUICardDeck_EditWindow>() : nullptr)
           editor->AutoUpdate();
       },
@@ -296,7 +296,7 @@ void GUICardDeck_CardsEditScroll::OnAddSlot() {
 }
 
 void GUICardDeck_CardsEditScroll::Send_AddSlot() {
-  const GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const GUserDataMgr* user = GUserDataMgr::GetIfSafe();
   if (user && user->Crystal >= m_ReqCrystal) {
     engine::Ref<GUICardDeck_CardsEditScroll> self(this);
     GCardDeckMgr::Get()->Card_SendAddSlot(

@@ -120,7 +120,7 @@ void GUICardDeck_CommonCard::SetStateIcons(uint32_t cardGUID) {
   }
   Show(m_Selected, GUICtrl_Base::HasFlags(ctrl->SlotType(), UISlotFlag::SelectShow) &&
                        GCardDeckMgr::Get()->Card_FindInSelected(cardGUID));
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (card->HasFlag(ItemSlotFlag::NAEquip) && ui && ui->IsVisible<GUICardDeck_EditWindow>()) {
     Show(m_Equip_NA, true);
     Show(m_Extract_NA, false);

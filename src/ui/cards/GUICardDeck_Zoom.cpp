@@ -35,7 +35,7 @@ namespace {
 
 constexpr int32_t kMaxLevel = 9;
 
-GUIMgr* Ui() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Ui() { return GUIMgr::GetIfSafe(); }
 
 template <class T>
 T* OpenWindow() {

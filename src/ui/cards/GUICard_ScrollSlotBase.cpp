@@ -163,7 +163,7 @@ void GUICard_EditSlot::OnFree() {
 }
 
 void GUICard_EditSlot::OnClick() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
     ui->ShowUI<GUICardDeck_CardZoomInventoryWindow>(
         ObjectArray{static_cast<int32_t>(GUICard_SlotCtrl::eZoomPos::Left), m_TableID, m_ID});
 }

@@ -89,7 +89,7 @@ void GUICard_SlotCtrl::On_Click() {
   if (!card) return;
   if (HasFlags(m_Type, UISlotFlag::BaseMovement)) Base_OnClick();
   if (!HasFlags(m_Type, UISlotFlag::ClickHitable)) return;
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if ((ui && ui->IsVisible<GUICardDeck_SellWindow>()) ||
       GSeams::Windows().IsWindowVisible("GUICardDeck_ExtractDarkStoneWindow"))
     JustSelect(*card);
@@ -100,7 +100,7 @@ void GUICard_SlotCtrl::On_Click() {
 void GUICard_SlotCtrl::OnShowDetail() {
   const eZoomPos pos = ZoomPosOf(m_CurType);
   if (pos == eZoomPos::None) return;
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
     ui->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{static_cast<int32_t>(pos), m_Owner.Get()});
 }
 
@@ -162,7 +162,7 @@ void GUICard_SlotCtrl::ClickAction() {
 }
 
 void GUICard_SlotCtrl::ShowNotAvailable() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   const GUICardDeck_MainWindow* menu = ui ? ui->GetUI<GUICardDeck_MainWindow>() : nullptr;
   if (!menu) {
     GLog::LogWarning("Where is Main?");

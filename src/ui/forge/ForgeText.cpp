@@ -19,7 +19,7 @@ void ShowObject(engine::GameObject* go, bool shown) {
 }
 
 std::string Text(Type_UIGameString id) {
-  GLocalizeMgr* loc = GLocalizeMgr::IsSafe() ? GLocalizeMgr::Get() : nullptr;
+  GLocalizeMgr* loc = GLocalizeMgr::GetIfSafe();
   return loc ? loc->FindByUIString(id) : std::string();
 }
 

@@ -37,7 +37,7 @@ void PauseMusic(bool pause) {
 }
 
 engine::AudioSource* PlayUISound(const char* name) {
-  GSoundMgr* sound = GSoundMgr::IsSafe() ? GSoundMgr::Get() : nullptr;
+  GSoundMgr* sound = GSoundMgr::GetIfSafe();
   return sound ? sound->Play(GPathUtil::Get()->BuildSoundUI(name), false, -1.0f) : nullptr;
 }
 

@@ -30,7 +30,7 @@ namespace {
 
 using ItemPtr = std::shared_ptr<GItem>;
 
-GItemMgr* Items() { return GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr; }
+GItemMgr* Items() { return GItemMgr::GetIfSafe(); }
 
 void HidePopup() {
   if (GItemPopupMgr::IsSafe()) GItemPopupMgr::Get()->HideItemPopup();

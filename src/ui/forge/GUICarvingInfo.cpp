@@ -31,14 +31,14 @@ namespace {
 using ItemPtr = std::shared_ptr<GItem>;
 using Look = GUICarvingSlot::CarvingType;
 
-GItemMgr* Items() { return GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr; }
+GItemMgr* Items() { return GItemMgr::GetIfSafe(); }
 
 void SetLabel(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
   if (GUIKavraFont* l = label.Get()) l->SetText(text);
 }
 
 void GoToEquipment() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
     ui->FadeUI<GUIWndCharacterFlag>(ObjectArray{PrefabName::Char_Equipment});
 }
 
@@ -546,7 +546,7 @@ void GUICarvingInfo::OnLevelupConfirm() {
   }
   int32_t group = 0, level = 0;
   GetSelectSocketStoneData(group, level);
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   auto* popup = ui ? ui->ShowUI<GUIWindowCarvingUpgradePopup>() : nullptr;
   engine::Ref<GUICarvingInfo> self(this);
   if (popup)
@@ -571,7 +571,7 @@ void GUICarvingInfo::OnReleaseHolystone(int32_t socketIndex) {
   GetStoneDataBySocketIndex(group, level);
   const DBC_Item_HolyStone* row = forge::StoneRow(group, level);
   if (!row) return;
-  GLocalizeMgr* loc = GLocalizeMgr::IsSafe() ? GLocalizeMgr::Get() : nullptr;
+  GLocalizeMgr* loc = GLocalizeMgr::GetIfSafe();
   const std::string text =
       loc ? loc->FormatByUIString(Type_UIGameString::Forge_ItemCarving_HolyStoneCancel_PopUp, row->UnequipDena) : "";
   engine::Ref<GUICarvingInfo> self(this);
@@ -626,7 +626,7 @@ void GUICarvingInfo::RecvReleaseHolystone() {
   if (GItemMgr* items = Items()) items->RemoveRefreshAction(m_RecvRelease);
   const DBC_Item* stone = forge::StoneItem(RemoveStoneGroupId);
   if (!stone) return;
-  GLocalizeMgr* loc = GLocalizeMgr::IsSafe() ? GLocalizeMgr::Get() : nullptr;
+  GLocalizeMgr* loc = GLocalizeMgr::GetIfSafe();
   if (!loc) return;
   forge::Box(MessageBoxType::Only_OK, Type_UIGameString::Confirm,
              loc->FormatByUIString(Type_UIGameString::Forge_ItemCarving_RemoveHolyStone_PopUp, stone->ItemName(),
@@ -644,7 +644,7 @@ void GUICarvingInfo::RecvReleaseRefused() {
 
 void GUICarvingInfo::ShowResult(ObjectArray params,
                                 std::function<void(GUIForgeResultManager&, const ObjectArray&)> show) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   engine::Ref<GUICarvingInfo> self(this);
   ui->ShowUI<GUIWindowForgeResultManager>(

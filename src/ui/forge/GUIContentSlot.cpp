@@ -54,7 +54,7 @@ void GUIContentSlot::SetName(const std::string& name, int32_t rare, int32_t coun
   label->gameObject()->SetActive(true);
   std::string text = DBC_Type_ItemRare::ToColorString(rare, name);
   if (count > 1) {
-    GLocalizeMgr* loc = GLocalizeMgr::IsSafe() ? GLocalizeMgr::Get() : nullptr;
+    GLocalizeMgr* loc = GLocalizeMgr::GetIfSafe();
     if (loc) text += "\n" + loc->FormatByUIString(Type_UIGameString::Pieces, count);
   }
   label->SetText(text);

@@ -38,7 +38,7 @@ namespace {
 
 using ItemPtr = std::shared_ptr<GItem>;
 
-GItemMgr* Items() { return GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr; }
+GItemMgr* Items() { return GItemMgr::GetIfSafe(); }
 
 void HidePopup() {
   if (GItemPopupMgr::IsSafe()) GItemPopupMgr::Get()->HideItemPopup();
@@ -238,7 +238,7 @@ void GUIExtract::Extract() {
   for (int32_t id : extract::kMaterials) needed += items->GetInvenItemByTableId(id) ? 0 : 1;
   if (items->GetInventoryFreeSlot(Type_ItemInven::Consumable) < needed) {
     forge::Box(MessageBoxType::OK_Cancel, "경고", forge::Text(Type_UIGameString::Forge_ItemCarving_MoreInventory), [] {
-      if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr)
+      if (GUIMgr* ui = GUIMgr::GetIfSafe())
         ui->FadeUI<GUIWndCharacterFlag>(ObjectArray{PrefabName::Char_Equipment});
     });
     return;
@@ -395,7 +395,7 @@ void GUIExtractBonus::StartLuckFx() {
 }
 
 void GUIExtractBonus::StartFx(engine::Widget* glowPos, engine::Widget* planePos) {
-  GUIFxMgr* fx = GUIFxMgr::IsSafe() ? GUIFxMgr::Get() : nullptr;
+  GUIFxMgr* fx = GUIFxMgr::GetIfSafe();
   if (!fx) return;
   if (glowPos)
     if (auto made = fx->AddFx(glowPos, "EF_UI_SmallIcon_Glow", 0, false, GUIFxMgr::eZLayer::eMax)) m_FxList.push_back(made);
@@ -413,7 +413,7 @@ void GUIExtractBonus::Confirm() {
     for (const auto& fx : m_FxList) GUIFxMgr::Get()->Remove(fx);
   m_FxList.clear();
   CloseWindow(false);
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) {
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) {
     ui->CloseUI<GUIWindowGUIEffect>(false);
     ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
   }

@@ -24,7 +24,7 @@ namespace {
 
 using ItemPtr = std::shared_ptr<GItem>;
 
-GUIMgr* Ui() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Ui() { return GUIMgr::GetIfSafe(); }
 
 GUIReinforce* ReinforcePage() {
   GUIMgr* ui = Ui();
@@ -193,7 +193,7 @@ void GUIForge::ItemDescribeInfo(GUIKavraFont* info1, GUIKavraFont* info2, GUIKav
 }
 
 std::string GUIForge::CalcResultArrow(int32_t main, int32_t old) {
-  GLocalizeMgr* loc = GLocalizeMgr::IsSafe() ? GLocalizeMgr::Get() : nullptr;
+  GLocalizeMgr* loc = GLocalizeMgr::GetIfSafe();
   if (!loc) return {};
   const int32_t d = main - old;
   if (d >= 1) return loc->FormatByUIString(Type_UIGameString::Forge_Promotion_StatHigh, d);

@@ -24,7 +24,7 @@ void GUIForgeItemPage<Page, Info>::onShow(const ObjectArray& param) {
   GUIWndBase::onShow(param);
   m_Category = Type_ItemCategory::Weapon;
   ResetData();
-  if (GItemMgr* items = GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr) {
+  if (GItemMgr* items = GItemMgr::GetIfSafe()) {
     items->RemoveRefreshAction(m_Refresh);
     items->AddRefreshAction(m_Refresh);
   }
@@ -34,7 +34,7 @@ void GUIForgeItemPage<Page, Info>::onShow(const ObjectArray& param) {
 template <class Page, class Info>
 void GUIForgeItemPage<Page, Info>::onClose() {
   GUIWndBase::onClose();
-  GItemMgr* items = GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr;
+  GItemMgr* items = GItemMgr::GetIfSafe();
   if (items) items->RemoveRefreshAction(m_Refresh);
   if (Info* info = Self().Info()) {
     info->ResetData();
@@ -106,7 +106,7 @@ void GUIForgeItemPage<Page, Info>::ListKind(ContentsType type, Type_ItemCategory
 template <class Page, class Info>
 void GUIForgeItemPage<Page, Info>::GetItemData(ContentsType type) {
   m_ContentType = type;
-  GItemMgr* items = GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr;
+  GItemMgr* items = GItemMgr::GetIfSafe();
   m_Item = items ? items->GetTypeItems(type, true) : std::vector<ItemPtr>{};
   if constexpr (requires(Page& p) { p.IsValidCondition(); }) Self().IsValidCondition();
   if (ItemPtr main = GetMainItem()) RemoveItemList(main);

@@ -108,7 +108,7 @@ void GUIForgeResultManager::OnCarvingUpgradeStoneresult() {
 }
 
 void GUIForgeResultManager::StartFx(std::function<void()> complete) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ui->ShowUI<GUIWindowGUIEffect>(
       [complete = std::move(complete)](GUIWindowBase* wnd, const ObjectArray&) {
@@ -121,7 +121,7 @@ void GUIForgeResultManager::StartFx(std::function<void()> complete) {
 }
 
 void GUIForgeResultManager::StartFrontFx() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (ui)
     ui->ShowUI<GUIWindowGUIEffectTopMost>(
         [self = engine::Ref<GUIForgeResultManager>(this)](GUIWindowBase*, const ObjectArray&) {
@@ -146,7 +146,7 @@ void GUIForgeResultManager::OnConfirm() {
   CloseWindow(false);
   if (effSound && GSoundMgr::IsSafe()) GSoundMgr::Get()->Stop(effSound);
   effSound = nullptr;
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) {
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) {
     ui->CloseUI<GUIWindowGUIEffect>(false);
     ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
   }

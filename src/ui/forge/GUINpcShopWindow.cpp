@@ -384,7 +384,7 @@ GUINpcShopWindow* OpenGoods(GUIMgr& ui, Type_NPC shop, std::vector<int32_t> prod
 }  // namespace
 
 GUINpcShopWindow* GUINpcShopWindow::ShowGoods(Type_NPC shop, std::vector<int32_t> products, int32_t secondsLeft) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   switch (shop) {
     case Type_NPC::NPC_RelictBox: return OpenGoods<GUINpcShopLegacyWindow>(*ui, shop, std::move(products), secondsLeft);

@@ -357,10 +357,10 @@ void GUIPromotionInfo::RemoveFx() {
 
 engine::Routine GUIPromotionInfo::PlayPromotion() {
   engine::Ref<GUIPromotionInfo> self(this);
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (ui) ui->BlockTouchEventBySecond(5.0f);
   HidePopup();
-  GUIFxMgr* fx = GUIFxMgr::IsSafe() ? GUIFxMgr::Get() : nullptr;
+  GUIFxMgr* fx = GUIFxMgr::GetIfSafe();
   GUIItemSlot* mainIcon = ItemIcon.Get();
   if (fx && mainIcon) {
     for (const auto& row : MaterialInfos) {

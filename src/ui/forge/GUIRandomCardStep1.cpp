@@ -23,7 +23,7 @@
 namespace {
 
 std::function<float(float)> SharedCurve(GAnimCurveMgr::eType type) {
-  const GAnimCurveMgr* curves = GAnimCurveMgr::IsSafe() ? GAnimCurveMgr::Get() : nullptr;
+  const GAnimCurveMgr* curves = GAnimCurveMgr::GetIfSafe();
   const engine::AnimationCurve* curve = curves ? curves->GetData(type) : nullptr;
   if (!curve) return nullptr;
   return [curve](float t) { return curve->Evaluate(t); };

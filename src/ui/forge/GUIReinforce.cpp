@@ -46,7 +46,7 @@ namespace {
 using ItemPtr = std::shared_ptr<GItem>;
 constexpr int32_t kMaxLevel = GUIReinforce::ReinforceMaxLevel;
 
-GItemMgr* Items() { return GItemMgr::IsSafe() ? GItemMgr::Get() : nullptr; }
+GItemMgr* Items() { return GItemMgr::GetIfSafe(); }
 
 int32_t LevelOf(const GItem& item) { return item.ItemData ? item.ItemData->Level : 0; }
 int32_t ExpOf(const GItem& item) { return item.ItemData ? item.ItemData->Exp : 0; }
@@ -307,7 +307,7 @@ void GUIReinforceInfo::OnMsgBoxConfirm() {
 }
 
 bool GUIReinforceInfo::AwaitingReinforcement() {
-  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::IsSafe() ? GPacketWaitUiMgr::Get() : nullptr;
+  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::GetIfSafe();
   return wait && wait->GetSendOpCode() == OperationCode::ITEM_UPGRADE_LEVEL_1;
 }
 

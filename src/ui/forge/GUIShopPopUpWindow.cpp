@@ -158,7 +158,7 @@ void GUIGeneralShop_PopUp::MoveStore() {
       if (shop) shop->ShowShop(Type_ShopTab::Dena);
       break;
     case Type_Price::FriendshipMedal:
-      if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUISocialMainWindow>({static_cast<int32_t>(GUIMenuWindow::eIndex::Second)});
+      if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->ShowUI<GUISocialMainWindow>({static_cast<int32_t>(GUIMenuWindow::eIndex::Second)});
       break;
     case Type_Price::DarkStone:
       if (GUIMgr* ui = GUIMgr::Get())

@@ -44,7 +44,7 @@ std::string SecondsText(int64_t seconds) {
   return GCUtil::GetTimeBySec(seconds, UITimeType::ToSec, Type_UIGameString{}, false, true);
 }
 int64_t UntilMidnight() {
-  GTimeScheduler* clock = GTimeScheduler::IsSafe() ? GTimeScheduler::Get() : nullptr;
+  GTimeScheduler* clock = GTimeScheduler::GetIfSafe();
   return clock ? static_cast<int64_t>(clock->UntilMidnight().TotalSeconds()) : 0;
 }
 
@@ -340,7 +340,7 @@ void GUIShopWindow::onShow(const ObjectArray& Param) {
 }
 
 GUIShopWindow* GUIShopWindow::ShowTab(Type_ShopTab tab) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   return ui->OpenUI<GUIShopWindow>([tab](GUIShopWindow& wnd) {
     wnd.GUIWindow::onShow({});

@@ -81,7 +81,7 @@ void GUIForgeContents::ChangeContent(std::string_view templateName, const std::s
   if (GUIWndBase* prev = m_PrevContentWnd.Get()) prev->CloseWindow(false);
   HidePopup();
   auto* forge = dynamic_cast<GUIWindowForge*>(owner());
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!forge || !ui) return;
   engine::Ref<GUIForgeContents> self(this);
   GUIWindowBase* shown = nullptr;

@@ -171,7 +171,7 @@ void GUIWndMemberShip::RecvBenefit(int32_t code) {
 }
 
 void GUIWndMemberShip::OnBenefitAnswer(int32_t code) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   auto* wnd = ui ? ui->GetUI<GUIMemberShipWindow>() : nullptr;
   if (!wnd || !wnd->IsVisible()) return;
   if (GUIWndMemberShip* part = wnd->GetChildWnd<GUIWndMemberShip>()) part->RecvBenefit(code);

@@ -48,7 +48,7 @@ void GUINotifyMsgDispatcher::RemoveClickFx() {
 
 void GUINotifyMsgDispatcher::onClick(GameObject* go) {
   RemoveClickFx();
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   GameObject* background = mgr ? mgr->RootVisible() : nullptr;
   if (go != background)
     if (GUIFxMgr* fx = GUIFxMgr::Get())

@@ -36,12 +36,12 @@ void FreeToPool(engine::Ref<engine::GameObject>& ref, bool clear) {
 }  // namespace
 
 int GUIWindowBase::ContentWidth() {
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   return mgr ? mgr->ContentWidth() : 0;
 }
 
 int GUIWindowBase::ContentHeight() {
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   return mgr ? mgr->ContentHeight() : 0;
 }
 
@@ -109,7 +109,7 @@ engine::Routine GUIWindowBase::StartRoutine() {
   // Still hanging under the hidden root (loaded, not shown): out of sight. A
   // window whose show is pending stays active, so that the routines started on
   // it meanwhile (DoAction) survive until it is shown.
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   if (mgr && mgr->IsClosed(this) && !mgr->IsShowPending(this)) gameObject()->SetActive(false);
 }
 

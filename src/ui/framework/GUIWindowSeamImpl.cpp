@@ -4,7 +4,7 @@
 #include "ui/framework/GUIMgr.h"
 
 namespace {
-GUIMgr* Manager() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Manager() { return GUIMgr::GetIfSafe(); }
 }  // namespace
 
 void GUIWindowSeamImpl::ShowWindow(std::string_view window, const ObjectArray& params) {

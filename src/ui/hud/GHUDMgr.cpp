@@ -62,7 +62,7 @@ GUIHUD_Base* GHUDMgr::FindHud(GUIWindowBase* window) {
 // --- mode life cycle
 
 void GHUDMgr::LoadRes(eModeType mode) {
-  GUIMgr* windows = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* windows = GUIMgr::GetIfSafe();
   if (!windows) return;
   WithHudWindow(mode, [&]<class T>() {
     if constexpr (std::is_same_v<T, GUIOpenFieldWindow>) windows->LoadUI<GUITopBarWindow>();
@@ -140,7 +140,7 @@ void GHUDMgr::EndMode(eModeType mode) {
   GUIHUD_Base* hud = CurHUD.Get();
   if (!hud) return;
   hud->End();
-  GUIMgr* windows = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* windows = GUIMgr::GetIfSafe();
   const bool known = WithHudWindow(mode, [&]<class T>() {
     if (windows) windows->CloseUI<T>(std::is_same_v<T, GUIHUD_BattleTutorialWindow>);
   });

@@ -21,7 +21,7 @@ void GUICombo::ShowCombo(int32_t comboCount) {
     if (self) self->OnShow();
   }, 0.0f);
   if (engine::Label* count = m_Combo_number.Get()) count->SetText(std::to_string(comboCount));
-  const GUICardMgr* hand = GUICardMgr::IsSafe() ? GUICardMgr::Get() : nullptr;
+  const GUICardMgr* hand = GUICardMgr::GetIfSafe();
   const int32_t school = hand ? hand->UseComplateSchoolID : 0;
   const int32_t combo = hand ? hand->UseComboCount : 0;
   const DBC_Spell_Combo* row =

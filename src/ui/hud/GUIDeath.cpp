@@ -36,7 +36,7 @@ void SetAutoPlayEnd(GAutoPlayEndType type) { GAutoPlayMgr::Get()->SetEndType(typ
 
 std::optional<Currency> CurrencyOf(Type_Price type) {
   const GPlayerData* avatar = GAvatar::FindPlayerData();
-  GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  GUserDataMgr* user = GUserDataMgr::GetIfSafe();
   switch (type) {
     case Type_Price::Crystal:
       return Currency{Item_ConstId::Crystal, avatar ? avatar->Crystal : 0, user ? user->Crystal : 0,
@@ -70,7 +70,7 @@ void GUIDeath::onShow(const ObjectArray& Param) {
 }
 
 void GUIDeath::CheckRevive() {
-  GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  GUserDataMgr* user = GUserDataMgr::GetIfSafe();
   if (!user || !user->IsCanRevive()) {
     if (AutoPlaying()) SetAutoPlayEnd(GAutoPlayEndType::FailStage);
     GiveUp();

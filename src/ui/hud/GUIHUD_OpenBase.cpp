@@ -69,7 +69,7 @@ std::string UIText(Type_UIGameString id) {
   return texts ? texts->FindByUIString(id) : std::string();
 }
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 void Notice(Type_UIGameString text) {
   if (GUtil_MessageBox* boxes = GUtil_MessageBox::Get())
@@ -524,7 +524,7 @@ void GUIHUD_OpenBase::UpdatePartyUI() {
   ClearUnitByType(UIUnitType::Party);
   if (!GAvatar::IsCreated()) return;
   GAvatar* avatar = GAvatar::Get();
-  GHUDMgr* hud = GHUDMgr::IsSafe() ? GHUDMgr::Get() : nullptr;
+  GHUDMgr* hud = GHUDMgr::GetIfSafe();
   const std::shared_ptr<NDGroupUpdate>& party = avatar->PartyData();
   if (!avatar->HasParty() || !party) {
     if (hud) hud->OnChangeLeaderIcon(avatar->GetObjectID(), false);

@@ -78,7 +78,7 @@ namespace {
 // the page with the item.
 void OpenForge(const std::shared_ptr<GItem>& item, bool withFlag,
                void (*turn)(GUIForgeContents&, const std::shared_ptr<GItem>&)) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ObjectArray params{item};
   if (withFlag) params.emplace_back(true);

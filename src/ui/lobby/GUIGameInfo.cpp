@@ -163,10 +163,10 @@ std::vector<engine::Vector3> SpawnPositions() {
 }  // namespace
 
 void GUIGameInfo::OnPositionRefresh() {
-  GAvatar* avatar = GAvatar::IsSafe() ? GAvatar::Get() : nullptr;
+  GAvatar* avatar = GAvatar::GetIfSafe();
   if (avatar) {
     const engine::Vector3 from = avatar->GetPos();
-    GObjectMgr* objects = GObjectMgr::IsSafe() ? GObjectMgr::Get() : nullptr;
+    GObjectMgr* objects = GObjectMgr::GetIfSafe();
     GObject* npc = objects ? objects->FindNearestObject(ObjectTypeId::Npc, avatar) : nullptr;
     const engine::Vector3 target =
         npc ? npc->GetPos() : NearestSpawnLocation(SpawnPositions(), from);

@@ -42,7 +42,7 @@ void GUIAttendance_General::SetTile(int32_t type) {
 }
 
 void GUIAttendance_General::UpdateClear() {
-  const auto* users = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const auto* users = GUserDataMgr::GetIfSafe();
   if (users && users->AttendanceInfo) m_ClearIndex = users->AttendanceInfo->Count;
 }
 

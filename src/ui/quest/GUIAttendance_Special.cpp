@@ -28,7 +28,7 @@ void GUIAttendance_Special::Clear() {
 }
 
 void GUIAttendance_Special::UpdateClear() {
-  const auto* users = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const auto* users = GUserDataMgr::GetIfSafe();
   if (users && users->AttendanceInfo) m_ClearIndex = users->AttendanceInfo->EventCount;
 }
 

@@ -13,7 +13,7 @@ void GUIAttendance_WindowBase::onInitialize() {
 void GUIAttendance_WindowBase::onShow(const ObjectArray& param) {
   if (!m_IsClosed) return;
   m_IsClosed = false;
-  const GUserDataMgr* users = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const GUserDataMgr* users = GUserDataMgr::GetIfSafe();
   const NDAttend* info = users ? users->AttendanceInfo.get() : nullptr;
   if (!info) {
     GLog::LogWarning("AttendanceInfo Data is Null");

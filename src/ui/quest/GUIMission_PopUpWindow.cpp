@@ -97,7 +97,7 @@ void GUIMission_Popup::onDestory() {
 }
 
 void GUIMission_Popup::OnShowMissionWindow() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ui->CloseUI<GUIMission_PopUpWindow>(false);
   ui->ShowUI<GUIMissionMenuWindow>();

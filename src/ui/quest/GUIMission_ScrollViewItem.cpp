@@ -15,7 +15,7 @@ void GUIMission_ScrollViewItem::OnAlloc() {
                      parent ? parent->gameObject()->GetName() : std::string());
     return;
   }
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   engine::GameObject* go = ui ? ui->AllocRecycleUI(kSlotTemplate, gameObject()) : nullptr;
   GUIMission_ScrollSlot* slot = go ? go->GetComponent<GUIMission_ScrollSlot>() : nullptr;
   if (!slot) {

@@ -24,7 +24,7 @@ void GUIQuestEpicDialogWindow::InitShowBtns() {
 }
 
 GUIQuestEpicDialogWindow* GUIQuestEpicDialogWindow::ShowStep(Quest::Quest_Dialog* step) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   engine::Ref<Quest::Quest_Dialog> target(step);
   return ui->OpenUI<GUIQuestEpicDialogWindow>([target](GUIQuestEpicDialogWindow& w) { w.Begin(target.Get()); });

@@ -111,7 +111,7 @@ void GUIQuest_PopupBase::ShowPortrait(const DBC_Quest& quest) {
 }
 
 bool GUIQuest_PopupBase::InQuestField(const DBC_Quest& quest) {
-  const GUserDataMgr* users = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const GUserDataMgr* users = GUserDataMgr::GetIfSafe();
   return users && users->GetCurrentField() == quest.OpenFieldID;
 }
 

@@ -102,7 +102,7 @@ void GUIQuest_PopupInfo::On_MoveNpc() {
   if (graph) graph->SetQuestData(offered);
   CloseWindow(false);
   CloseAdventure();
-  const GUserDataMgr* users = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const GUserDataMgr* users = GUserDataMgr::GetIfSafe();
   if (users && users->GetCurrentField() == openField) {
     if (graph) {
       graph->ProgressCurrentQuest();

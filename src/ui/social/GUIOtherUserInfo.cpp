@@ -255,7 +255,7 @@ void GUIWndOtherUserInfo::SetInfo(const NDPlayerDetail& detail) {
 }
 
 GUIWndOtherUserInfo* GUIWndOtherUserInfo::Open(const NDPlayerDetail& detail) {
-  GUIMgr* mgr = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
   if (!mgr) return nullptr;
   return mgr->OpenUI<GUIWndOtherUserInfo>([detail](GUIWndOtherUserInfo& wnd) {
     wnd.onShow({});

@@ -62,7 +62,7 @@ void GUIPvpEntrance::onClose() {
 }
 
 void GUIPvpEntrance::Open(const NDPvpUserInfo& targetData) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ui->ShowUI<GUIWindowPvpEntrance>(
       [targetData](GUIWindowBase* wnd, const ObjectArray&) {

@@ -202,7 +202,7 @@ void GUISocialPartyPopUp::onShow(const ObjectArray& Param) {
 }
 
 GUISocialPartyPopUp* GUISocialPartyPopUp::ShowInvite(const PartyPopupArgs& args) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   return ui->OpenUI<GUISocialPartyPopUp>([args](GUISocialPartyPopUp& wnd) {
     wnd.GUIWindow::onShow({});

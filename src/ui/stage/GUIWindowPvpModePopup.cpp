@@ -19,7 +19,7 @@ bool GUIWindowPvpModePopup::onBack() {
 }
 
 GUIWindowPvpModePopup* GUIWindowPvpModePopup::ShowProposal(const NDPvp& proposal) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   return ui->OpenUI<GUIWindowPvpModePopup>([proposal](GUIWindowPvpModePopup& wnd) {
     wnd.onShow({});

@@ -5,7 +5,7 @@
 #include "ui/stage/autoplay/GUIWindowAutoPlay.h"
 
 namespace {
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 }  // namespace
 
 void GUICombatWindows::ShowBattleResult(Type_Field field, const std::any& record) {

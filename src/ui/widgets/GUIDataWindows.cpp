@@ -33,7 +33,7 @@ constexpr const char* kChatWindow = "GUIWindowChatWindow";
 constexpr const char* kPartyPopup = "GUISocialPartyPopUp";
 constexpr const char* kEntryPopup = "GUIEntryCommonPopUpWindow";
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 // The window of class T when it is made; `make` makes the window manager if
 // it is not there yet.

@@ -11,7 +11,7 @@
 
 namespace {
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 template <class T>
 void Show(ObjectArray params = {}) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-GUIMgr* Manager() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Manager() { return GUIMgr::GetIfSafe(); }
 
 template <class W>
 void ShowTitle(const StageTitleArgs& title) {

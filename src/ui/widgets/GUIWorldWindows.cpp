@@ -7,7 +7,7 @@
 #include "ui/stage/entry/GUIEntryCommonWindow.h"
 
 namespace {
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 }  // namespace
 
 void GUIWorldWindows::ShowDeath() {

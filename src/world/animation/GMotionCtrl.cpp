@@ -22,7 +22,7 @@
 
 namespace {
 
-GMainModeMgr* Modes() { return GMainModeMgr::IsSafe() ? GMainModeMgr::Get() : nullptr; }
+GMainModeMgr* Modes() { return GMainModeMgr::GetIfSafe(); }
 bool IsOpenFieldMode() { return Modes() && Modes()->IsOpenFieldMode(); }
 bool IsCombatField() { return Modes() && Modes()->IsCombatField(); }
 

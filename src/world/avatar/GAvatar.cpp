@@ -281,7 +281,7 @@ void GAvatar::OnAuraReplace(int32_t auraId, int32_t spellId) {
 
 void GAvatar::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
   GLog::LogVestrel("GAvatar OnSignalEvent {0}", type);
-  GGameCameraManager* camera = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* camera = GGameCameraManager::GetIfSafe();
   auto endCameraAnimation = [&] {
     if (camera) camera->EndCameraAnimation(m_AnimationCameraInfo);
     m_AnimationCameraInfo.reset();

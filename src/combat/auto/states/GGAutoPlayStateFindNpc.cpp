@@ -62,7 +62,7 @@ void GGAutoPlayStateFindNpc::Update() {
   engine::Ref<GNpc> target = m_TargetNpc;
   GAvatar::Get()->MoveArrivedEvent(npc->GetPos(), [target] {
     GNpc* reached = target.Get();
-    GAutoPlayMgr* auto_ = GAutoPlayMgr::IsSafe() ? GAutoPlayMgr::Get() : nullptr;
+    GAutoPlayMgr* auto_ = GAutoPlayMgr::GetIfSafe();
     if (!reached || !auto_ || auto_->GetCurrentState() != eGAutoPlayState::FindNpc) return;
     reached->OnArrivedEvent();
     auto_->ForceClosePopupDiactive();

@@ -82,7 +82,7 @@ void GGAutoPlayStateOpenFieldStay::Update() {
     m_Timer.Stop();
     if (GAvatar::IsCreated())
       GAvatar::Get()->MoveArrivedEvent(group->m_Position, [] {
-        GAutoPlayMgr* arrived = GAutoPlayMgr::IsSafe() ? GAutoPlayMgr::Get() : nullptr;
+        GAutoPlayMgr* arrived = GAutoPlayMgr::GetIfSafe();
         if (arrived && arrived->GetCurrentState() == eGAutoPlayState::OpenFieldStay)
           arrived->m_StateCtrl.Change(eGAutoPlayState::FindNpc);
       });

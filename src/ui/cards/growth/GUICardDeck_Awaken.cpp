@@ -295,5 +295,5 @@ void GUICardDeck_AwakenRes::onClose() {
   if (GUICardDeck_ResultInfo* info = m_Info.Get()) info->Close();
   growth::RemoveFxs(m_Fxs);
   m_Fx3D.End();
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
 }

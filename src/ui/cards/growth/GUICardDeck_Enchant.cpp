@@ -339,7 +339,7 @@ void GUICardDeck_EnchantRes::On_Back() {
 void GUICardDeck_EnchantRes::onClose() {
   GUIResult_Window::onClose();
   if (GUICardDeck_ResultInfo* info = m_Info.Get()) info->Close();
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (ui) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
   if (m_Routine.IsValid()) StopCoroutine(m_Routine);
   m_Routine = engine::Coroutine();

@@ -31,7 +31,7 @@ namespace {
 constexpr float kStateWait = 2.0f;
 constexpr auto kBesideWidget = GUIWindowBase::eZLayer::eMax;
 
-GUIMgr* Ui() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Ui() { return GUIMgr::GetIfSafe(); }
 
 GUICardDeck_GenerateNpcWindow* NpcWindow() {
   GUIMgr* ui = Ui();

@@ -255,5 +255,5 @@ void GUICardDeck_SynthesisRes::onClose() {
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Pause(false);
   growth::FreeFaces(m_UICards);
   growth::RemoveFxs(m_Fxs);
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->CloseUI<GUIWindowGUIEffectTopMost>(false);
 }

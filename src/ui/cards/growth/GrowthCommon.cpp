@@ -57,7 +57,7 @@ GUIKavraFont* LabelAt(const std::vector<engine::Ref<GUIKavraFont>>& labels, size
 }
 
 void FreeFaces(std::vector<engine::Ref<GUICard_Base>>& faces) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   for (const auto& ref : faces) {
     GUICard_Base* face = ref.Get();
     if (!face) continue;

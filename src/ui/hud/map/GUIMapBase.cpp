@@ -4,6 +4,6 @@
 #include "player/GUserDataMgr.h"
 
 void GUIMapBase::UpdateField() {
-  GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  GUserDataMgr* user = GUserDataMgr::GetIfSafe();
   m_CurField = user ? DBC_Field::GetById(user->GetCurrentField()) : nullptr;
 }

@@ -12,7 +12,7 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 
 void GUIMapButton::OnEnable() {
   Back();
-  GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  GUserDataMgr* user = GUserDataMgr::GetIfSafe();
   const DBC_Field* field = user ? DBC_Field::GetById(user->GetCurrentField()) : nullptr;
   if (GUIKavraFont* name = FieldName.Get(); name && field) name->SetText(field->StageName);
 }

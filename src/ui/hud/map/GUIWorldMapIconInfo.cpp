@@ -28,7 +28,7 @@ void SetShown(const engine::Ref<GUIKavraFont>& label, bool on) {
 }
 template <class W>
 void FadeIn() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->FadeUI<W>({});
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->FadeUI<W>({});
 }
 }  // namespace
 

@@ -256,7 +256,7 @@ void GUIWorldMapWindow::UpdateCharPos(bool bForced) {
 }
 
 engine::Vector3 GUIWorldMapWindow::GetMaterixRotate(const engine::Vector3& origin) const {
-  GGameCameraManager* cameras = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* cameras = GGameCameraManager::GetIfSafe();
   const double yaw = cameras ? cameras->GetCameraRotation().eulerAngles().y : 0.0;
   const double a = yaw / 180.0 * 3.1415927;
   return engine::Vector3(static_cast<float>(origin.x * std::cos(a) - origin.y * std::sin(a)),
@@ -320,6 +320,6 @@ void GUIWorldMapWindow::OnAdventure() {
 }
 
 float GUIWorldMapWindow::CameraYaw() {
-  GGameCameraManager* cameras = GGameCameraManager::IsSafe() ? GGameCameraManager::Get() : nullptr;
+  GGameCameraManager* cameras = GGameCameraManager::GetIfSafe();
   return cameras ? cameras->GetCameraRotationEulerY() : 0.0f;
 }

@@ -36,7 +36,7 @@ void Write(GUIKavraFont* label, const std::string& text) {
 
 GUserDataMgr* Store() { return GUserDataMgr::Get(); }
 
-GUIMgr* Windows() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
 }  // namespace
 
@@ -216,5 +216,5 @@ void GUITopBar::OnMessage() {
 }
 
 void GUITopBar::OnChat() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWindowChatWindow>();
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->ShowUI<GUIWindowChatWindow>();
 }

@@ -50,7 +50,7 @@ bool GUITopBarOptionWindow::onClick(engine::GameObject* go) {
   const auto& buttons = part->GetBtns();
   for (size_t i = 0; i < buttons.size(); ++i)
     if (buttons[i].Get() == go) index = static_cast<int>(i);
-  GUIMgr* windows = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* windows = GUIMgr::GetIfSafe();
   switch (index) {
     case 0:
     case 4: GCUtil::InvalidContentMessage(); return true;

@@ -44,7 +44,7 @@ const DBC_Loading_Card* GUILoadingPageCard::Pick(const std::vector<const DBC_Loa
 GUICard_Base* GUILoadingPageCard::ShowFace(engine::Ref<GUICard_Base>& face, engine::GameObject* anchor,
                                            const DBC_Card* card, const char* page) {
   if (!face.Get()) {
-    GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+    GUIMgr* ui = GUIMgr::GetIfSafe();
     engine::GameObject* go = ui && anchor ? ui->AllocRecycleUI("Card_CardCommon", anchor) : nullptr;
     GUICard_Base* base = go ? go->GetComponent<GUICard_Base>() : nullptr;
     if (!base) {

@@ -51,7 +51,7 @@ engine::GameObject* GChatBlock_MessageBuilder::Parent() {
 int GChatBlock_MessageBuilder::SetMessage(const std::string& message, int /*maxLength*/, bool is3DUI) {
   Deactivate(PresetLabel.Get());
   Deactivate(PresetEmoticon.Get());
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (IsEmoticonMessage(message)) {
     if (!PresetEmoticon && ui)
       if (engine::GameObject* obj =
@@ -76,7 +76,7 @@ int GChatBlock_MessageBuilder::SetMessage(const std::string& message, int /*maxL
 }
 
 void GChatBlock_MessageBuilder::Dispose() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (GUIKavraFont* label = PresetLabel.Get(); label && ui) ui->FreeRecycleUI(label->gameObject());
   if (GChatExtension_ConvertEmoticon* emoticon = PresetEmoticon.Get(); emoticon && ui)
     ui->FreeRecycleUI(emoticon->gameObject());

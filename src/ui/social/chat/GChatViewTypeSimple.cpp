@@ -70,7 +70,7 @@ void GChatViewTypeSimple::SetBlockShow(bool isShow) {
 
 void GChatViewTypeSimple::SetBtnGroup() {
   if (engine::GameObject* open = ChatOpenGroup.Get()) {
-    const GMainModeMgr* modes = GMainModeMgr::IsSafe() ? GMainModeMgr::Get() : nullptr;
+    const GMainModeMgr* modes = GMainModeMgr::GetIfSafe();
     open->SetActive(modes && (modes->IsCombatField() || modes->IsTutorialFieldMode()));
   }
   if (engine::Table* table = BtnTable.Get()) table->Reposition();

@@ -91,7 +91,7 @@ void GUIMilitaryRank::Begin(const NDMilitaryGrow& data) {
 }
 
 void GUIMilitaryRank::ShowGrowth(const NDMilitaryGrow& data) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ui->OpenUI<GUIWindowMilitaryRank>([data](GUIWindowMilitaryRank& wnd) {
     wnd.onShow({});

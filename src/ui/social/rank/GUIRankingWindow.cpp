@@ -148,13 +148,13 @@ void GUIRankingWindow::onShow(const ObjectArray& Param) {
 }
 
 GUIRankingWindow* GUIRankingWindow::ShowRank(RankType type) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   return ui->OpenUI<GUIRankingWindow>([type](GUIRankingWindow& wnd) { wnd.Begin(static_cast<int>(type)); });
 }
 
 void GUIRankingWindow::FadeRank(RankType type) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ui->FadeUIShow([type](const ObjectArray&) -> GUIWindowBase* { return ShowRank(type); }, {});
 }

@@ -305,7 +305,7 @@ void GUIWndRankTrain::OnGraph() {
 bool GUIWndRankTrain::OnModeButton(const std::string& name) {
   if (name != "Button_GoTrain") return false;
   if (!CheckMode(static_cast<int32_t>(Type_Field::TrainField))) return true;
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWindowTrainMode>();
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->ShowUI<GUIWindowTrainMode>();
   return true;
 }
 
@@ -358,7 +358,7 @@ void GUIWndRankArena::OnGraph() {
 bool GUIWndRankArena::OnModeButton(const std::string& name) {
   if (name != "Button_GoArena") return false;
   if (!CheckMode(static_cast<int32_t>(Type_Field::ArenaField))) return true;
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->FadeUI<GUIWindowArena>({});
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->FadeUI<GUIWindowArena>({});
   return true;
 }
 

@@ -7,7 +7,7 @@
 #include "ui/stage/adventure/GUIAdventureIndexIcon.h"
 
 void GUIAdventurePageBtnCtrl::FreeIcons() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   for (const engine::Ref<GUIAdventureIndexIcon>& icon : m_BtnChild)
     if (GUIAdventureIndexIcon* i = icon.Get(); i && ui) ui->FreeRecycleUI(i->gameObject());
   m_BtnChild.clear();

@@ -296,5 +296,5 @@ void GUIArenaMain::OnLeageScore() {
 
 void GUIArenaMain::OnCheckReward() {
   HidePopups();
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWndRankArena_Popup>();
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->ShowUI<GUIWndRankArena_Popup>();
 }

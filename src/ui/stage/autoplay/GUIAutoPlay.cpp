@@ -17,7 +17,7 @@ namespace {
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (engine::GameObject* g = go.Get()) g->SetActive(on);
 }
-GAutoPlayMgr* Manager() { return GAutoPlayMgr::IsSafe() ? GAutoPlayMgr::Get() : nullptr; }
+GAutoPlayMgr* Manager() { return GAutoPlayMgr::GetIfSafe(); }
 bool Chosen(Type_DifficultyBattle difficulty) {
   GAutoPlayMgr* play = Manager();
   if (!play) return false;
@@ -165,7 +165,7 @@ void GUIAutoPlay::StartRun() {
 }
 
 void GUIAutoPlay::OnChat() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWindowChatWindow>();
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->ShowUI<GUIWindowChatWindow>();
 }
 
 void GUIAutoPlay::SetStartReadyTimer(int seconds) {

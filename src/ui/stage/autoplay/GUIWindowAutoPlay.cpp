@@ -39,7 +39,7 @@ void GUIWindowAutoPlay::SetActiveCollider(bool active) {
 
 bool GUIWindowAutoPlay::onClick(engine::GameObject* go) {
   GUIAutoPlay* control = m_Controller.Get();
-  GAutoPlayMgr* play = GAutoPlayMgr::IsSafe() ? GAutoPlayMgr::Get() : nullptr;
+  GAutoPlayMgr* play = GAutoPlayMgr::GetIfSafe();
   if (control && play && engine::InterfaceCamera::selectedObject() && !play->M_Is_FirstStart &&
       (!control->myMsgPopup || !control->IsInsidePopup(go)))
     control->ShowClosePopup();

@@ -50,7 +50,7 @@ class GTask_BattleResultStep : public GTask_Base {
 
   engine::Routine _DoTask() override {
     co_await engine::NextFrame{};
-    GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+    GUIMgr* ui = GUIMgr::GetIfSafe();
     if (!ui) co_return;
     if constexpr (std::is_same_v<Record, GResultRewardInfo>) {
       if (auto* main = ui->GetUI<GUIWindowBattleResultMain>())

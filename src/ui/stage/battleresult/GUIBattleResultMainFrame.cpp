@@ -44,7 +44,7 @@ const engine::Vector3 kBackgroundShown{1000, 0, 0};
 constexpr float kBackgroundSlide = 0.5f;
 constexpr float kLeagueChangeLess = 10.0f;
 
-GUIMgr* Ui() { return GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr; }
+GUIMgr* Ui() { return GUIMgr::GetIfSafe(); }
 
 template <class T>
 void CloseIfVisible(GUIMgr& ui) {
@@ -274,7 +274,7 @@ bool GUIBattleResultMainFrame::AddTasks(GTaskGroup& group, GameResultTapJoyData&
 
 void GUIBattleResultMainFrame::SetCamera(bool isWin) {
   if (GAvatar::IsCreated()) GAvatar::Get()->GameResultAction(isWin);
-  GBgmMgr* bgm = GBgmMgr::IsSafe() ? GBgmMgr::Get() : nullptr;
+  GBgmMgr* bgm = GBgmMgr::GetIfSafe();
   if (isWin) {
     m_Timer.Start(kWinBudget);
     if (bgm) bgm->Play(GPathUtil::Get()->BuildSoundBGM(kWinMusic), true);
@@ -309,7 +309,7 @@ void GUIBattleResultMainFrame::OnEnd() {
   // player a way out of the battle field.
   if (engine::GameObject* exit = Exit.Get()) exit->SetActive(false);
   GTCPSender::LeaveBattleField();
-  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::IsSafe() ? GPacketWaitUiMgr::Get() : nullptr;
+  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::GetIfSafe();
   if (wait && wait->GetSendOpCode() == OperationCode::LEAVE_BATTLE_FIELD) {
     m_Leaving = true;
     m_LeaveSentAt = engine::Time::unscaledTime();
@@ -319,7 +319,7 @@ void GUIBattleResultMainFrame::OnEnd() {
 }
 
 void GUIBattleResultMainFrame::CheckLeave() {
-  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::IsSafe() ? GPacketWaitUiMgr::Get() : nullptr;
+  const GPacketWaitUiMgr* wait = GPacketWaitUiMgr::GetIfSafe();
   if (wait && wait->GetSendOpCode() == OperationCode::LEAVE_BATTLE_FIELD) return;  // not answered yet
   const GPacketWaitUiMgr::WaitEnd end = wait ? wait->GetLastEnd() : GPacketWaitUiMgr::WaitEnd{};
   if (end.sendOpCode != OperationCode::LEAVE_BATTLE_FIELD) {

@@ -62,7 +62,7 @@ void GUIBattleResult_Reward::InitData() {
 }
 
 void GUIBattleResult_Reward::CreateGUIItem() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   GResultPosPreset* preset = PositionPreset.Get();
   if (!ui || !preset) return;
   const int bonus = CheckBonusCount();
@@ -136,7 +136,7 @@ void GUIBattleResult_Reward::onUpdate() {
 }
 
 void GUIBattleResult_Reward::DisposeItem() {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   for (const auto& ref : rewardCards)
     if (GUIItem* card = ref.Get()) {
       card->OnEndFx();

@@ -30,7 +30,7 @@ void GUIDailyDungeon::onVisible() {
 }
 
 void GUIDailyDungeon::Initialize() {
-  const GDailyDungeonMgr* dungeon = GDailyDungeonMgr::IsSafe() ? GDailyDungeonMgr::Get() : nullptr;
+  const GDailyDungeonMgr* dungeon = GDailyDungeonMgr::GetIfSafe();
   SetSlots(dungeon ? dungeon->Day : 0);
   if (GUIKavraFont* label = EnterCount.Get()) {
     GLocalizeMgr* texts = GLocalizeMgr::Get();

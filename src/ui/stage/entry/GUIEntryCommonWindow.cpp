@@ -33,13 +33,13 @@ void GUIEntryCommonWindow::onShow(const ObjectArray& Param) {
 }
 
 GUIEntryCommonWindow* GUIEntryCommonWindow::ShowEntry(const StageEntryArgs& args) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   return ui->OpenUI<GUIEntryCommonWindow>([args](GUIEntryCommonWindow& wnd) { wnd.Begin(args); });
 }
 
 void GUIEntryCommonWindow::FadeEntry(const StageEntryArgs& args) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   ui->FadeUIShow([args](const ObjectArray&) -> GUIWindowBase* { return ShowEntry(args); }, {});
 }

@@ -48,7 +48,7 @@ void GUIEntryMemberPopUp::OnClick() {
   const GStageEntryMember* chosen =
       main && main->Data ? std::any_cast<GStageEntryMember>(main->Data.get()) : nullptr;
   const GStageEntryMember copy = chosen ? *chosen : GStageEntryMember{};
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (ui && ui->IsVisible<GUIEntryCommonWindow>())
     ui->GetUI<GUIEntryCommonWindow>()->ChangeMemberData(chosen ? &copy : nullptr, m_ClickIdx);
   CloseWindow(false);

@@ -5,7 +5,7 @@
 #include "ui/stage/raid/GUIRaid_PhaseTitle.h"
 
 GUIRaidPhaseWindow* GUIRaidPhaseWindow::ShowPhase(int32_t raidId, int32_t phase) {
-  GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr;
+  GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return nullptr;
   return ui->OpenUI<GUIRaidPhaseWindow>([raidId, phase](GUIRaidPhaseWindow& w) { w.Begin(raidId, phase); });
 }

@@ -206,7 +206,7 @@ void GUIRaid_MenuList::On_Entry() {
 }
 
 void GUIRaid_MenuList::On_ShowReward() {
-  if (GUIMgr* ui = GUIMgr::IsSafe() ? GUIMgr::Get() : nullptr) ui->ShowUI<GUIWndRankRaid_Popup>();
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->ShowUI<GUIWndRankRaid_Popup>();
 }
 
 void GUIRaid_MenuList::On_ShowRank() { GRankMgr::Get()->OpenRankingWindows(RankType::Raid); }

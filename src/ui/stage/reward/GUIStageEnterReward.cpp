@@ -31,7 +31,7 @@ void GUIStageEnterReward::Begin(int32_t npcId) {
   const DBC_Npc* npc = DBC_Npc::GetById(npcId);
   if (!npc) return;
   m_FieldId = npc->OpenFiedID;
-  const GUserDataMgr* user = GUserDataMgr::IsSafe() ? GUserDataMgr::Get() : nullptr;
+  const GUserDataMgr* user = GUserDataMgr::GetIfSafe();
   const int32_t count =
       user ? user->GetOpenfieldStageEnterCount(GUtil::GetScenarioTypeByFieldId(m_FieldId)) : 0;
   SetRewardInfo(RewardCategoryType::StageEnter, GauageMaxWidth, count, m_FieldId);

@@ -85,7 +85,7 @@ void GTrainRoomScroll::UpdateRooms(int32_t currentRoom, bool firstTime) {
 }
 
 void GTrainRoomScroll::Destroy() {
-  GTrainRoomPool* pool = GTrainRoomPool::IsSafe() ? GTrainRoomPool::Get() : nullptr;
+  GTrainRoomPool* pool = GTrainRoomPool::GetIfSafe();
   for (const engine::Ref<GTrainRoomInfo>& ref : m_RoomList)
     if (GTrainRoomInfo* room = ref.Get(); room && pool) pool->Free(room);
   m_RoomList.clear();
