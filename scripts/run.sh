@@ -15,6 +15,7 @@
 #   --realtime         pace the frames by the wall clock
 #   --keep-running     keep the stand-ins running after the client ends (Ctrl-C stops them)
 #   --fresh            start with no downloaded files and an empty world
+#   --log              write the client's log (its warnings and errors) to the console
 #
 # Any other argument runs the client alone with the arguments as given
 # (`bash scripts/run.sh --help` lists the client's options).
@@ -25,7 +26,7 @@ BUILD_DIR="${BUILD_DIR:-build}"
 road=1
 for a in "$@"; do
   case "$a" in
-    --script|--patch-url|--login-url|--realtime|--keep-running|--fresh) ;;
+    --script|--patch-url|--login-url|--realtime|--keep-running|--fresh|--log) ;;
     -*) road=0 ;;
   esac
 done
@@ -50,6 +51,7 @@ while [ $# -gt 0 ]; do
     --realtime) client_args+=(--realtime); shift ;;
     --keep-running) keep=1; shift ;;
     --fresh) fresh=1; shift ;;
+    --log) client_args+=(--log); shift ;;
     *) echo "run.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
