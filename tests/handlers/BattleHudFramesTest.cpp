@@ -23,6 +23,7 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/headup/GUIEnemyHeadup.h"
 #include "ui/hud/battle/GUIHUD_BattleAvatarCommon.h"
+#include "ui/stage/info/GUIInfoSlot_Player.h"
 #include "ui/hud/battle/GUIHUD_BattlePartyCommon.h"
 #include "ui/hud/battle/GUIHUD_BattleCommonWindow.h"
 #include "ui/hud/GUISlotEmptyOrFillBase.h"
@@ -154,6 +155,21 @@ TEST_F(BattleHudFramesTest, ManaAboveTenFillsTheSecondPipRowAndAFrameGreysWhileI
     Step();
     EXPECT_EQ(grey(), greyed) << "at HP " << hp;
   }
+}
+
+// The avatar's portrait shows the player's own face with the level from the
+// start: it is never asked for the face of a job not known yet.
+TEST_F(BattleHudFramesTest, TheAvatarsPortraitShowsItsJobsFaceAndLevelFromTheStart) {
+  m_console->Clear();
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                      Objects(kMe, R"({"Job": 1, "Level": 7, "Hp": 80, "HpMax": 100, "Mp": 3, "MpMax": 10})")));
+  ASSERT_TRUE(StepUntil([] { return FrameOf<GUIHUD_BattleAvatarCommon>(kMe) != nullptr; }));
+  GUIHUD_BattleAvatarCommon* me = FrameOf<GUIHUD_BattleAvatarCommon>(kMe);
+  GUIInfoSlot_Player* face = me->gameObject()->GetComponentInChildren<GUIInfoSlot_Player>(true);
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(face->m_Level.Get(), nullptr);
+  EXPECT_EQ(face->m_Level->GetText(), "7");
+  EXPECT_FALSE(m_console->Contains(engine::LogLevel::Warning, "DBC_Player does not exit"));
 }
 
 class ArenaHudFramesTest : public BattleHudFramesTest {

@@ -1,8 +1,9 @@
 #pragma once
 // The own avatar's battle frame (also the opponent's frame in a duel): the
 // player frame, whose successful initialisation runs the registration's
-// completion callback; the level shows in the portrait only, and the MP
-// regeneration interval paces the filling effect of the mana pips.
+// completion callback; the level shows in the portrait only (once the
+// portrait's player is known), and the MP regeneration interval paces the
+// filling effect of the mana pips.
 
 #include "ui/hud/battle/GUIHUD_BattlePartyCommon.h"
 
