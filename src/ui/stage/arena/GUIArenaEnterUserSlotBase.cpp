@@ -1,7 +1,6 @@
 #include "ui/stage/arena/GUIArenaEnterUserSlotBase.h"
 
 #include "masterdata/store/GLocalizeMgr.h"
-#include "masterdata/types/Type_Job.h"
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/GPlayerData.h"
 #include "stage/entry/GArenaMgr.h"
@@ -77,7 +76,7 @@ void GUIArenaEnterUserSlotBase::ShowIcon(int armour, int job, int level) {
   if (!dummy) return;
   dummy->gameObject()->SetActive(true);
   m_PortraitUICtrl.Show(m_PortraitPath, dummy->gameObject(), false,
-                        ObjectArray{armour, static_cast<Type_Job>(job), false, level});
+                        ObjectArray{armour, job, false, level});
 }
 
 void GUIArenaEnterUserSlotBase::ResetUI() {

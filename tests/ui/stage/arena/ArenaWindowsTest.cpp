@@ -112,6 +112,8 @@ class ArenaWindowsTest : public testsupport::UITest {
 };
 
 TEST_F(ArenaWindowsTest, TheEntranceShowsBothPlayersLocksTheDeckForTheLastTwoSecondsAndStartsAtNine) {
+  EnableLog();
+  m_console->Clear();
   const NDStageModeArenaPrepare target = Opponent("[ff0000]Rival", false);
   GArenaMgr::Get()->SetTargetData(&target);
   auto* window = Open<GUIWIndowArenaEntrance>();
@@ -151,6 +153,8 @@ TEST_F(ArenaWindowsTest, TheEntranceShowsBothPlayersLocksTheDeckForTheLastTwoSec
   EXPECT_EQ(Text(other->AttakPower), "전투력 1200");
   EXPECT_EQ(Text(other->ArenaScore), "점수 1100");
   EXPECT_TRUE(other->m_PortraitDummy.Get()->gameObject()->activeSelf());
+  // Both faces are the faces of the players' jobs.
+  EXPECT_FALSE(m_console->Contains(engine::LogLevel::Warning, "DBC_Player does not exit Id:-1"));
   EXPECT_EQ(Text(wait->NumText_White), "5");  // the first two steps leave the number alone
 
   // Game time stands still: the timeline too.
