@@ -47,4 +47,47 @@ TEST(PatchPackerTest, APictureKeptAsTextIsPackedAsThePngOfItsPath) {
   }
 }
 
+// The icons of Icons.json are made at pack time, each the PNG of its name in
+// its folder's bundle, a colour of its own; a bad list, a bad name or an icon
+// that is also a picture of the content stops the pack.
+TEST(PatchPackerTest, TheListedIconsAreMadeAsPngsInTheirFoldersBundles) {
+  testsupport::TempDir dir;
+  const std::string list = dir.File("content/Icons.json");
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
+      list, R"({"UI/Textures/Cards": ["Card_A", "Card_B"], "UI/Textures/Item": ["Item_A"]})"));
+  patchpack::Options o;
+  o.contentDir = dir.File("content");
+  o.outputDir = dir.File("site");
+  patchpack::Report report;
+  std::string error;
+  ASSERT_TRUE(patchpack::Pack(o, &report, &error)) << error;
+  auto load = [&](const std::string& name) {
+    return engine::AssetBundle::LoadFromMemory(engine::File::ReadAllBytes(report.versionDir + "/" + name).value_or(""), &error);
+  };
+  auto cards = load("ui-textures-cards.pack");
+  ASSERT_NE(cards, nullptr) << error;
+  EXPECT_EQ(cards->GetAllAssetNames().size(), 2u);
+  auto a = cards->LoadAsset<engine::Texture>("Assets/ResourceData/UI/Textures/Cards/Card_A.png");
+  auto b = cards->LoadAsset<engine::Texture>("Assets/ResourceData/UI/Textures/Cards/Card_B.png");
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->width, 4);
+  EXPECT_NE(a->bytes, b->bytes);
+  auto items = load("ui-textures-item.pack");
+  ASSERT_NE(items, nullptr) << error;
+  EXPECT_TRUE(items->Contains("Assets/ResourceData/UI/Textures/Item/Item_A.png"));
+
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(dir.File("content/Resources/UI/Textures/Item/Item_A.ppm"), "P3\n1 1\n255\n1 2 3\n"));
+  EXPECT_FALSE(patchpack::Pack(o, &report, &error));
+  EXPECT_NE(error.find("repeated icon UI/Textures/Item/Item_A.png"), std::string::npos) << error;
+  ASSERT_TRUE(engine::File::Delete(dir.File("content/Resources/UI/Textures/Item/Item_A.ppm")));
+  for (const char* bad : {R"({"UI/Textures/Cards": "Card_A"})", R"({"UI/Textures/Cards": ["../Card_A"]})",
+                          R"({"UI/Textures/Cards": [""]})", R"({"../UI": ["Card_A"]})", R"({"UI/Textures/Cards": [7]})"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(list, bad));
+    EXPECT_FALSE(patchpack::Pack(o, &report, &error));
+    EXPECT_NE(error.find("Icons.json"), std::string::npos) << error;
+  }
+}
+
 }  // namespace

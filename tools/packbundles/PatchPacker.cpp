@@ -9,6 +9,7 @@
 
 #include "engine/AssetBundle.h"
 #include "engine/File.h"
+#include "engine/Resources.h"
 #include "startup/GAssetBundlePatchInfo.h"
 
 namespace patchpack {
@@ -58,6 +59,20 @@ std::string XmlEscape(const std::string& s) {
   return out;
 }
 
+bool EncodePng(unsigned width, unsigned height, const std::vector<unsigned char>& rgb, std::string& png) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = PNG_FORMAT_RGB;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) return false;
+  png.resize(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) return false;
+  png.resize(size);
+  return true;
+}
+
 // A picture kept as text, a plain PPM ("P3", width, height, the largest value,
 // then red, green and blue of every pixel; "#" starts a comment), as a PNG.
 bool PngOfPlainPpm(const std::string& text, std::string& png, std::string& why) {
@@ -103,23 +118,30 @@ bool PngOfPlainPpm(const std::string& text, std::string& png, std::string& why) 
     }
     rgb.push_back(static_cast<unsigned char>(numbers[k] * 255 / top));
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(width);
-  image.height = static_cast<png_uint_32>(height);
-  image.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
+  if (!EncodePng(static_cast<unsigned>(width), static_cast<unsigned>(height), rgb, png)) {
     why = "the PNG encoder refused the picture";
     return false;
   }
-  png.resize(size);
-  if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
-    why = "the PNG encoder refused the picture";
-    return false;
-  }
-  png.resize(size);
   return true;
+}
+
+// A made icon: a small square of a colour of its own, taken from the name,
+// with a lighter middle, so that two icons never look alike by accident.
+std::string PngOfIconName(const std::string& name) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  const unsigned char r = static_cast<unsigned char>(64 + (h & 0x7F)), g = static_cast<unsigned char>(64 + ((h >> 8) & 0x7F)),
+                      b = static_cast<unsigned char>(64 + ((h >> 16) & 0x7F));
+  constexpr unsigned kSide = 4;
+  std::vector<unsigned char> rgb;
+  for (unsigned y = 0; y < kSide; ++y)
+    for (unsigned x = 0; x < kSide; ++x) {
+      const bool middle = x > 0 && x < kSide - 1 && y > 0 && y < kSide - 1;
+      for (unsigned char v : {r, g, b}) rgb.push_back(middle ? static_cast<unsigned char>(v + 64) : v);
+    }
+  std::string png;
+  EncodePng(kSide, kSide, rgb, png);
+  return png;
 }
 
 }  // namespace
@@ -132,6 +154,8 @@ bool Pack(const Options& o, Report* report, std::string* error) {
   json::object different, deps;
   if (!ReadJsonObject(engine::File::Combine(o.contentDir, "DifferentPack.json"), different, error)) return false;
   if (!ReadJsonObject(engine::File::Combine(o.contentDir, "Dependencies.json"), deps, error)) return false;
+  json::object icons;
+  if (!ReadJsonObject(engine::File::Combine(o.contentDir, "Icons.json"), icons, error)) return false;
   json::object sceneBundles;
   if (!ReadJsonObject(engine::File::Combine(o.contentDir, "SceneBundles.json"), sceneBundles, error)) return false;
   // The bundle of each scene a SceneBundles entry lists.
@@ -168,6 +192,23 @@ bool Pack(const Options& o, Report* report, std::string* error) {
     if (const auto* d = different.if_contains(rel); d && d->is_string()) bundle = std::string(d->get_string()) + ".pack";
     if (!bundles[bundle].Add(engine::KindOfExtension(ext), "Assets/ResourceData/" + rel, std::move(*bytes)))
       return fail("bad or repeated asset name " + rel);
+  }
+  // The made icons: each name of a folder's list becomes the PNG of
+  // <folder>/<name> in the folder's bundle.
+  for (const auto& [folder, names] : icons) {
+    const std::string dir(folder);
+    if (!names.is_array() || dir.empty() || dir.back() == '/' || !engine::Resources::IsValidPath(dir))
+      return fail("Icons.json: " + dir + " needs a resource folder and a list of icon names");
+    for (const auto& n : names.get_array()) {
+      const std::string name = n.is_string() ? std::string(n.get_string()) : std::string();
+      if (name.empty() || name.find('/') != std::string::npos || name.find('.') != std::string::npos)
+        return fail("Icons.json: " + dir + " lists a bad icon name " + json::serialize(n));
+      const std::string rel = dir + "/" + name + ".png";
+      std::string bundle = BundleOfPath(dir + "/" + name);
+      if (const auto* d = different.if_contains(rel); d && d->is_string()) bundle = std::string(d->get_string()) + ".pack";
+      if (!bundles[bundle].Add(engine::AssetKind::Texture, "Assets/ResourceData/" + rel, PngOfIconName(name)))
+        return fail("Icons.json: repeated icon " + rel);
+    }
   }
   fs::path scenes = fs::path(o.contentDir) / "Scenes";
   std::vector<fs::path> sceneFiles;

@@ -8,6 +8,9 @@
 //   <content>/DifferentPack.json       optional {"UI/Common/Btn.prefab": "ui-shared"}
 //   <content>/Dependencies.json        optional {"field01.map": ["effects.pack"]}
 //   <content>/SceneBundles.json        optional {"preprocess.map": ["CharacterSelect", "OpenField"]}
+//   <content>/Icons.json               optional {"UI/Textures/Cards": ["Card_Smash"]}: icons made
+//                                      at pack time, each the asset <folder>/<name>.png (a
+//                                      small square of a colour of its own)
 //
 // Each resource folder becomes one bundle named by the naming rule
 // (lower case, "/" → "-", + ".pack"; the asset "Assets/ResourceData/" + path +
