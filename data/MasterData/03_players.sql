@@ -63,7 +63,7 @@ INSERT INTO "Player_LevelAbility" ("ID", "Job", "Level", "Strength", "Intelligen
 
 INSERT INTO "Player_BasicDeck" ("ID", "Job", "CardID") VALUES (1, 1, 5001), (2, 2, 5002), (3, 3, 5003);
 
-INSERT INTO "Player_SlotPrice" ("ID", "PlayerSlot", "PriceCrystal") VALUES (1, 4, 100), (2, 5, 200), (3, 6, 300);
+INSERT INTO "Player_SlotPrice" ("ID", "PlayerSlot", "PriceCrystal") VALUES (1, 3, 100), (2, 4, 200), (3, 5, 300);
 
 INSERT INTO "System_ErrorMessage" ("ID", "ErrorCode", "StringID", "WindowType") VALUES
   (850, 'AlreadyExistName', 260014, 1), (854, 'NotEnoughPlayerSlot', 260016, 1);
