@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,6 +22,8 @@
 
 #include "FightScript.h"
 #include "SampleWorld.h"
+#include "engine/AssetBundle.h"
+#include "engine/File.h"
 #include "masterdata/store/Sqlite.h"
 
 namespace {
@@ -212,6 +217,179 @@ TEST_F(SampleContentTest, EveryStageOfTheFightScriptsHasItsFieldGraphCardsSpells
       EXPECT_TRUE(HasRow("Monster", m.entry)) << "monster " << m.entry;
       EXPECT_TRUE(HasRow("Spell", m.spell)) << "spell " << m.spell;
     }
+  }
+}
+
+// -- icons, type tables and loading pages
+
+// The misses of a query that yields, one a row, what lacks its row (empty
+// when the content is whole).
+std::vector<std::string> Misses(const SqliteConnection& db, const std::string& sql) {
+  std::vector<std::string> out;
+  SqliteStatement q;
+  if (!q.Prepare(db, sql)) return {"the query does not run: " + sql};
+  while (q.Step() == SqliteStatement::StepResult::Row) {
+    const unsigned char* text = sqlite3_column_text(q.handle(), 0);
+    out.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+  }
+  return out;
+}
+
+// The rows the windows read by an id that the sample content names: each
+// query yields the ids (or pairs) that have no row where a window looks.
+struct ReadById {
+  const char* what;
+  const char* missesSql;
+};
+const ReadById kReadById[] = {
+    {"the card faces' grade stars (Type_CardRare by Card.CardRare)",
+     R"(SELECT DISTINCT "CardRare" FROM "Card" WHERE "CardRare" NOT IN (SELECT "ID" FROM "Type_CardRare"))"},
+    {"the card faces' school marks (Type_School by Card.CardSchool)",
+     R"(SELECT DISTINCT "CardSchool" FROM "Card" WHERE "CardSchool" NOT IN (SELECT "ID" FROM "Type_School"))"},
+    {"the card faces' usage line (Type_SpellUsage by Card.UsageType)",
+     R"(SELECT DISTINCT "UsageType" FROM "Card" WHERE "UsageType" NOT IN (SELECT "ID" FROM "Type_SpellUsage"))"},
+    {"the card faces' job marks (Type_Job by Card.Job)",
+     R"(SELECT DISTINCT "Job" FROM "Card" WHERE "Job" NOT IN (SELECT "ID" FROM "Type_Job"))"},
+    {"the item popups' grade names (Type_ItemRare by Item.Rare)",
+     R"(SELECT DISTINCT "Rare" FROM "Item" WHERE "ItemType" > 0 AND "Rare" NOT IN (SELECT "ID" FROM "Type_ItemRare"))"},
+    {"the school loading page's texts (School_Info by Type_School)",
+     R"(SELECT "ID" FROM "Type_School" WHERE "ID" NOT IN (SELECT "ID" FROM "School_Info"))"},
+    {"the tip and scenario loading pages' rows 1, 2, 4 and 5 (Loading)",
+     R"(SELECT v FROM (SELECT 1 AS v UNION SELECT 2 UNION SELECT 4 UNION SELECT 5) WHERE v NOT IN (SELECT "ID" FROM "Loading"))"},
+    {"the card and school loading pages of every class (Loading_Card kinds 3 and 6 by Player.ID)",
+     R"(SELECT p."ID" || ' kind ' || k.v FROM "Player" p, (SELECT 3 AS v UNION SELECT 6) k WHERE NOT EXISTS
+        (SELECT 1 FROM "Loading_Card" l WHERE l."Job" = p."ID" AND l."LoadingType" = k.v))"},
+    {"the loading pages' cards (Card by Loading_Card.CardID and MaterialCardID)",
+     R"(SELECT "CardID" FROM "Loading_Card" WHERE "CardID" NOT IN (SELECT "ID" FROM "Card") UNION
+        SELECT "MaterialCardID" FROM "Loading_Card" WHERE "LoadingType" = 7 AND "MaterialCardID" NOT IN (SELECT "ID" FROM "Card"))"},
+    {"the level-up result's next rewards (Reward_PlayerLevel by class and every level above the first)",
+     R"(SELECT p."ID" || ' level ' || e."Level" FROM "Player" p, "Player_LevelEXP" e WHERE e."Level" > 1 AND NOT EXISTS
+        (SELECT 1 FROM "Reward_PlayerLevel" r WHERE r."Job" = p."ID" AND r."Level" = e."Level"))"},
+    {"the rewards' items (Item by Reward_PlayerLevel, Reward_ArenaEntry and Reward_TrainStar)",
+     R"(SELECT "Item01" FROM "Reward_PlayerLevel" WHERE "Item01" NOT IN (SELECT "ID" FROM "Item") UNION
+        SELECT "Item02" FROM "Reward_PlayerLevel" WHERE "Item02" > 0 AND "Item02" NOT IN (SELECT "ID" FROM "Item") UNION
+        SELECT "RewardItem_Warrior" FROM "Reward_ArenaEntry" WHERE "RewardItem_Warrior" NOT IN (SELECT "ID" FROM "Item") UNION
+        SELECT "RewardItem_Magician" FROM "Reward_ArenaEntry" WHERE "RewardItem_Magician" NOT IN (SELECT "ID" FROM "Item") UNION
+        SELECT "RewardItem_Assassin" FROM "Reward_ArenaEntry" WHERE "RewardItem_Assassin" NOT IN (SELECT "ID" FROM "Item") UNION
+        SELECT "RewardItem_Warrior" FROM "Reward_TrainStar" WHERE "RewardItem_Warrior" NOT IN (SELECT "ID" FROM "Item"))"},
+    {"the arena's leagues (Type_League by ArenaLeague.League)",
+     R"(SELECT "League" FROM "ArenaLeague" WHERE "League" NOT IN (SELECT "ID" FROM "Type_League"))"},
+};
+
+TEST_F(SampleContentTest, EveryRowAWindowReadsByAnIdOfTheSampleContentIsThere) {
+  for (const ReadById& r : kReadById)
+    for (const std::string& miss : Misses(m_db, r.missesSql)) ADD_FAILURE() << r.what << ": no row for " << miss;
+  // The character selection prices every slot a new account can still open.
+  const standins::WorldSettings world = standins::SampleWorldSettings();
+  ASSERT_LT(world.openedSlots, world.maxSlots);
+  for (int32_t slot = world.openedSlots; slot < world.maxSlots; ++slot) {
+    SqliteStatement q;
+    ASSERT_TRUE(q.Prepare(m_db, R"(SELECT 1 FROM "Player_SlotPrice" WHERE "PlayerSlot" = ?)"));
+    q.BindInt64(1, slot);
+    EXPECT_EQ(q.Step(), SqliteStatement::StepResult::Row) << "no price for the character slot " << slot;
+  }
+}
+
+// The pictures the windows load by a name that the sample content's rows or
+// templates or the code spell out, with the folder the code loads each from
+// (startup/GPathUtil, ui/widgets/texture/GUITextureUtil): every one is a
+// texture of its folder's bundle on the patch server.
+struct NamedTextures {
+  const char* folder;
+  const char* namesSql;
+  const char* shownBy;
+};
+const NamedTextures kNamedTextures[] = {
+    {"UI/Textures/Cards", R"(SELECT "IconName" FROM "Card")", "the card faces and hand cards"},
+    {"UI/Textures/Cards", R"(SELECT "Icon" FROM "Item" WHERE "Category" = 11 OR ("ItemType" IN (17, 24) AND "CardImageUse"))",
+     "holy stones in the sockets and material slots, card packs and stones that show a card"},
+    {"UI/Textures/HolyStones", R"(SELECT "Icon" FROM "Item" WHERE "ItemType" = 24 AND NOT "CardImageUse")",
+     "the holy stones' slots"},
+    {"UI/Textures/Item", R"(SELECT "Icon" FROM "Item" WHERE "ItemType" <> 24 AND NOT ("ItemType" = 17 AND "CardImageUse"))",
+     "the item slots"},
+    {"UI/Textures/Item", R"(SELECT "Reward_Icon" FROM "Reward_Attendance")", "the attendance calendar"},
+    {"UI/Textures/Player",
+     R"(SELECT "BasicCharIconCircle" FROM "Player" UNION SELECT "BasicCharIconSquare" FROM "Player" UNION
+        SELECT "CharIconCircle" FROM "Item" WHERE "CharIconCircle" <> '' UNION
+        SELECT "CharIconSquare" FROM "Item" WHERE "CharIconSquare" <> '')",
+     "the players' faces"},
+    {"UI/Textures/Monsters", R"(SELECT "Icon" FROM "Npc" UNION SELECT "Icon" FROM "Monster")",
+     "the faces of NPCs and monsters (stage information, boss name, NPC list, map marks)"},
+    {"UI/Textures/Monsters", R"(SELECT "Icon" FROM "System_MailForm" WHERE "MailType" <> 11)", "the system mails' senders"},
+    {"UI/Textures/Map", R"(SELECT "Map2D" FROM "Field" WHERE "Map2D" <> '')", "the field maps"},
+    {"UI/Textures/Map", R"(SELECT "FieldImage" FROM "Field" WHERE "ID" IN (SELECT "OpenFieldID" FROM "Quest"))", "the quests' chapter titles"},
+    {"UI/Textures/Map", R"(SELECT "Adventure_BG" FROM "Map_Area")", "the adventure map"},
+    {"UI/Textures/Shop", R"(SELECT "IconName" FROM "Store_Goods" UNION SELECT "IconName" FROM "Store_Inapp")",
+     "the shop's slots"},
+};
+
+// The texture names of a bundle on the patch server ("UI/Textures/Cards/Card_Smash"),
+// empty when the manifest does not list the bundle.
+std::set<std::string> TexturesOfBundle(const std::string& bundle) {
+  const std::string dir = std::string(SAMPLE_PATCH_DIR) + "/resource/live/AssetBundles/Android/VERSIONS/V1/";
+  std::string error;
+  auto patch = engine::AssetBundle::LoadFromFile(dir + "PATCH", &error);
+  auto manifest = patch ? patch->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest") : nullptr;
+  if (!manifest) return {};
+  const std::vector<std::string> listed = manifest->GetAllAssetBundles();
+  if (std::find(listed.begin(), listed.end(), bundle) == listed.end()) return {};
+  auto b = engine::AssetBundle::LoadFromFile(dir + bundle, &error);
+  std::set<std::string> out;
+  if (!b) return out;
+  const std::string prefix = "Assets/ResourceData/";
+  for (const std::string& name : b->GetAllAssetNames())
+    if (name.starts_with(prefix) && name.ends_with(".png")) out.insert(name.substr(prefix.size(), name.size() - prefix.size() - 4));
+  return out;
+}
+
+// The bundle of a resource path by the naming rule.
+std::string BundleOf(const std::string& path) {
+  std::string name = path.substr(0, path.rfind('/'));
+  std::replace(name.begin(), name.end(), '/', '-');
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name + ".pack";
+}
+
+TEST_F(SampleContentTest, EveryTextureTheContentOrTheCodeNamesIsATextureOfItsFoldersBundle) {
+  // path -> who names it
+  std::map<std::string, std::string> named;
+  for (const NamedTextures& t : kNamedTextures)
+    for (const std::string& name : Misses(m_db, t.namesSql)) {
+      // A row that shows a picture has a name for it.
+      EXPECT_NE(name, "") << t.shownBy << ": a row without an icon in " << t.namesSql;
+      EXPECT_NE(name, "NULL") << t.shownBy << ": a row without an icon in " << t.namesSql;
+      if (!name.empty() && name != "NULL") named.emplace(std::string(t.folder) + "/" + name, t.shownBy);
+    }
+  // The literal texture paths of the templates and scenes, and those the code
+  // spells out (a path, or a name given to a folder's path builder).
+  const std::regex literalPath(R"rx("(UI/Textures/[A-Za-z0-9_/]*[A-Za-z0-9_])")rx");
+  const std::regex builtName(R"rx(Build(Card|Monster|Player|Item|Shop|Holystone|Map)TexPath\("([A-Za-z0-9_]+)"\))rx");
+  const std::map<std::string, std::string> folderOf = {{"Card", "Cards"},   {"Monster", "Monsters"}, {"Player", "Player"},
+                                                       {"Item", "Item"},    {"Shop", "Shop"},        {"Holystone", "HolyStones"},
+                                                       {"Map", "Map"}};
+  size_t files = 0;
+  for (const char* root : {"src", "app", "data/Resources", "data/Scenes", "data/Content"})
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(CLIENT_SOURCE_DIR) / root)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".prefab" && ext != ".scene")) continue;
+      ++files;
+      std::istringstream lines(ReadFile(e.path()));
+      for (std::string line; std::getline(lines, line);) {
+        if (line.find_first_not_of(" \t") != std::string::npos && line.compare(line.find_first_not_of(" \t"), 2, "//") == 0)
+          continue;  // comments name example paths
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), literalPath); it != std::sregex_iterator(); ++it)
+          named.emplace((*it)[1], e.path().filename().string());
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), builtName); it != std::sregex_iterator(); ++it)
+          named.emplace("UI/Textures/" + folderOf.at((*it)[1]) + "/" + std::string((*it)[2]), e.path().filename().string());
+      }
+    }
+  ASSERT_GT(files, 1000u) << "the scan of the sources found too few files";
+  ASSERT_GT(named.size(), 50u);
+  std::map<std::string, std::set<std::string>> bundles;
+  for (const auto& [path, by] : named) {
+    const std::string bundle = BundleOf(path);
+    if (!bundles.count(bundle)) bundles[bundle] = TexturesOfBundle(bundle);
+    EXPECT_TRUE(bundles[bundle].count(path)) << path << " (named by " << by << ") is no texture of " << bundle;
   }
 }
 
