@@ -1,13 +1,18 @@
 // Extraction: the preview in the first frame after each change of the
 // selection, the bag and gold checks before the request, the shortcut of an
-// item popup, cancel, and the bonus popup with and without its effect. The
+// item popup, cancel, and the bonus popup with and without its effect and
+// as a player touches it. The
 // fixture's sword 3001 (weapon of grade 3) gives 2 Oriharcon, 1 relic piece
 // and 1 hero stone for 500 gold; helmet 63003 gives 3, 0 and 1 for 1,200.
 
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "ui/forge/ForgeWindowsTest.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIItemSlot.h"
 
 namespace {
 
@@ -147,6 +152,51 @@ TEST_F(ExtractTest, TheBonusPopupShowsCountsAndLuckWithOrWithoutItsEffect) {
   bonus->Confirm();
   Step(2);
   EXPECT_FALSE(mgr->IsVisible<GUIWindowExtractBonus>());
+}
+
+// Each material of the bonus popup has a place of its own, its count below it,
+// apart from the others and from the confirm button: a tap at the centre of
+// each icon reaches that icon, and one at the confirm's centre closes the popup.
+TEST_F(ExtractTest, TheBonusPopupShowsEachMaterialInAPlaceOfItsOwnApartFromItsConfirm) {
+  auto* wnd = Show<GUIWindowExtractBonus>(
+      {std::vector<int32_t>{2, 1, 4}, std::vector<int32_t>{0, 3, 0}, std::vector<bool>{false, true, false}});
+  ASSERT_NE(wnd, nullptr);
+  GUIExtractBonus* bonus = wnd->Part();
+  ASSERT_NE(bonus, nullptr);
+  Step(2);
+  auto screen = [](const engine::GameObject* go) {
+    const engine::Vector3 p = go->transform()->position();
+    return engine::Vector2{p.x + 640, p.y + 360};
+  };
+  auto takes = [&](const engine::GameObject* go) {
+    engine::InterfaceHit hit;
+    return engine::InterfaceCamera::Raycast(screen(go), hit) && hit.object &&
+           hit.object->transform()->IsChildOf(go->transform());
+  };
+  ASSERT_EQ(bonus->SlotList.size(), 3u);
+  const engine::Ref<GUIKavraFont> counts[3] = {bonus->FirstItemCount, bonus->SecondItemCount, bonus->ThirthItemCount};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    GUIItemSlot* icon = bonus->SlotList[i].Get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(takes(icon->gameObject()));
+    // Its count is the nearest to it.
+    const engine::Vector2 at = screen(icon->gameObject());
+    auto distance = [&](size_t k) {
+      const engine::Vector2 c = screen(counts[k]->gameObject());
+      return (c.x - at.x) * (c.x - at.x) + (c.y - at.y) * (c.y - at.y);
+    };
+    for (size_t k = 0; k < 3; ++k)
+      if (k != i) { EXPECT_LT(distance(i), distance(k)) << "the count of material " << k; }
+  }
+  engine::GameObject* confirm = bonus->gameObject()->transform()->Find("Button_Confirm")->gameObject();
+  ASSERT_TRUE(takes(confirm));
+  engine::Input::InjectTouchDown(0, screen(confirm));
+  Step();
+  engine::Input::InjectTouchUp(0, screen(confirm));
+  Step(3);
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowExtractBonus>());
+  EXPECT_TRUE(bonus->SlotList.empty());
 }
 
 }  // namespace
