@@ -154,6 +154,48 @@ TEST_F(PromotionTest, TheMaterialFlightBlocksTouchesFiveSecondsAndThenShowsTheRe
   EXPECT_EQ(Tracked("장비승급").size(), 1u);
 }
 
+// Confirmed, the result leaves the page at its list with an empty panel: the
+// branch buttons, the material rows with their counts and the price go with
+// the promoted item (now at level 1, so no longer listed).
+TEST_F(PromotionTest, AfterTheResultThePageShowsItsListAndAnEmptyPanel) {
+  auto main = Item(1, 63001, 11, 30);
+  Item(2, 10005, 20, 1, 0, ItemFlags::None, 3);
+  page->OnSlotClick(main);
+  Step(2);
+  GUIPromotionTree* tree = info->TreePanel.Get();
+  auto shown = [](const auto& ref) { return ref.Get() && ref->gameObject()->activeInHierarchy(); };
+  ASSERT_TRUE(shown(tree->TreeIcon[0]));
+  ASSERT_TRUE(shown(info->MaterialInfos[0]->CurCount_Enough));
+  ASSERT_TRUE(shown(info->MaterialInfos[0]->MaxCount));
+  ASSERT_FALSE(info->Inventory->activeInHierarchy());
+
+  GUIForge::RecvPromotion(0);
+  StepSeconds(3.7f);
+  ASSERT_NE(Result(), nullptr);
+  auto promoted = std::make_shared<GItemData>(*main->ItemData);  // the server's update of the item
+  promoted->TableId = 63004;
+  promoted->Level = 1;
+  Items().UpdateData(promoted);
+  StepSeconds(4.5f);
+  ASSERT_NE(Result(), nullptr);
+  Result()->OnConfirm();
+  Step(2);
+  EXPECT_EQ(page->GetCurrentMode(), GForgeMode::None);
+  EXPECT_TRUE(page->m_Item.empty());
+  EXPECT_TRUE(info->Inventory->activeInHierarchy());
+  EXPECT_TRUE(page->m_NoItemGuideLabel->activeInHierarchy());
+  for (size_t i = 0; i < tree->TreeIcon.size(); ++i) EXPECT_FALSE(shown(tree->TreeIcon[i])) << "branch " << i + 1;
+  EXPECT_FALSE(shown(tree->TreeInfomation));
+  for (size_t i = 0; i < info->MaterialInfos.size(); ++i) {
+    SCOPED_TRACE(i);
+    GUIPromotionMaterialInfo* row = info->MaterialInfos[i].Get();
+    EXPECT_FALSE(shown(row->CurCount_Enough));
+    EXPECT_FALSE(shown(row->CurCount_NotEnough));
+    EXPECT_FALSE(shown(row->MaxCount));
+  }
+  EXPECT_FALSE(shown(info->TotalAmount));
+}
+
 TEST_F(PromotionTest, AFailedAnswerSaysSoAndResets) {
   auto main = Item(1, 63001, 11, 30);
   page->OnSlotClick(main);
