@@ -21,4 +21,7 @@ class GUIUserHeadup : public GUIHeadupBase {
   void SetValue(const std::string& UserName);
   // Name and mark side by side, centred together (widths as they are now).
   void Result();
+  // Name plates show no party colour, so there is no party to check: the
+  // plate stays as it is.
+  void CheckParty() {}
 };

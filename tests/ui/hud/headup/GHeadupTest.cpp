@@ -216,6 +216,32 @@ TEST_F(HeadupPlatesTest, EveryPlayersPlateShowsThatPlayersOwnSchoolBesideTheName
   EXPECT_EQ(Mark(mine)->spriteName(), "Icon_Tree");
 }
 
+// A plate shows no party colour: the party's calls leave it as it was.
+TEST_F(HeadupPlatesTest, ThePartysCallsChangeNothingOnAPlate) {
+  Enter(eModeType::BattleField);
+  GUIUserHeadup* plate = PlateOf(Player(507, "Gil", Type_School::Water, {1, 0, 1}));
+  ASSERT_NE(plate, nullptr);
+  struct Look {
+    std::string name, mark;
+    engine::Color nameColour, markColour;
+    engine::Vector3 nameAt, markAt;
+    int markWidth;
+    bool shown, markShown;
+    bool operator==(const Look&) const = default;
+  };
+  auto look = [&] {
+    const auto* label = plate->m_UserID->GetComponent<engine::Widget>();
+    return Look{Name(plate), Mark(plate)->spriteName(), label->color(), Mark(plate)->color(),
+                plate->m_UserID->transform()->localPosition(), plate->m_Propertie->transform()->localPosition(),
+                Mark(plate)->width(), plate->gameObject()->activeSelf(), plate->m_Propertie->activeSelf()};
+  };
+  const Look before = look();
+  plate->CheckParty();
+  EXPECT_TRUE(look() == before);
+  plate->ChangePartyColor();
+  EXPECT_TRUE(look() == before);
+}
+
 TEST_F(HeadupPlatesTest, InTheOpenFieldTheNameStandsAloneAndCentred) {
   Enter(eModeType::OpenField);
   GUIUserHeadup* plate = PlateOf(Player(503, "Cy", Type_School::Fire, {1, 0, 1}));
