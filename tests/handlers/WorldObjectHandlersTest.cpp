@@ -164,6 +164,30 @@ TEST_F(WorldObjectHandlersTest, UpdatesApplyTheirBagsToItemsAndWorldObjectsAndSk
   EXPECT_TRUE(Logged("can not found in dictionary"));
 }
 
+// A unit's HP stays within 0 and its maximum: on creation whatever the server
+// sent, on an update against the maximum the update carries, lower or higher
+// than the one before.
+TEST_F(WorldObjectHandlersTest, HpIsKeptWithinZeroAndTheMaximumTheMessageCarries) {
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0,
+                      Objects({{kGoblin, R"({"Hp": 150, "HpMax": 100})"}, {kGoblin2, R"({"Hp": -5, "HpMax": 100})"}})));
+  GMonster* goblin = Objects().Find<GMonster>(kGoblin);
+  GMonster* goblin2 = Objects().Find<GMonster>(kGoblin2);
+  ASSERT_TRUE(goblin && goblin2);
+  EXPECT_EQ(goblin->GetMonsterData()->Hp, 100);
+  EXPECT_EQ(goblin2->GetMonsterData()->Hp, 0);
+
+  struct Case {
+    const char* bag;
+    int32_t hp, hpMax;
+  };
+  for (const Case& c : {Case{R"({"Hp": 80, "HpMax": 50})", 50, 50}, Case{R"({"Hp": 120, "HpMax": 150})", 120, 150}}) {
+    SCOPED_TRACE(c.bag);
+    ASSERT_TRUE(Deliver(OperationCode::UPDATE_OBJECT, 0, Objects({{kGoblin, c.bag}})));
+    EXPECT_EQ(goblin->GetMonsterData()->Hp, c.hp);
+    EXPECT_EQ(goblin->GetMonsterData()->HpMax, c.hpMax);
+  }
+}
+
 TEST_F(WorldObjectHandlersTest, RemoveAndDestroyTakeObjectsOutAtOnce) {
   GiveItem(ItemId(1));
   GiveItem(ItemId(2));

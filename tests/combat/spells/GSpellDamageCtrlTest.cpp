@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "SpellFixture.h"
 #include "combat/spells/DamageInfo.h"
 #include "combat/spells/GSpellCtrl.h"
@@ -117,6 +119,41 @@ TEST_F(GSpellDamageCtrlTest, AHitWithoutSpellPlaysTheDefaultsAndATriggeredOneThe
   }
   EXPECT_TRUE(m_console->Contains("TriggerDamage : ConnectingAura01 is zero . 101"));
   EXPECT_TRUE(m_console->Contains("resource name leaves its folder. Effects/ ../Monster/Goblin/Goblin_01"));
+}
+
+// A damage value no server can mean ("NaN", one below 0, one beyond the
+// 32-bit range) and a hit on a unit that has fallen show nothing: no hit
+// effect, no sound.
+TEST_F(GSpellDamageCtrlTest, ADamageValueNoServerCanMeanOrAHitOnTheFallenShowsNothing) {
+  GMonster* attacker = MakeMonster(1, {2, 0, 0});
+  GMonster* target = MakeMonster(2, {0, 0, 0});
+  auto hit = [&](float damage) {
+    GEffectMgr::Get()->RemoveAll();
+    GSoundMgr::Get()->StopAll();
+    NDDamage d = Hit(attacker, target, 101);
+    d.Damage = damage;
+    GSpellDamageCtrl::GlobalDamageAction(d);
+  };
+  hit(10);
+  ASSERT_THAT(PlayingEffects(), ElementsAre("EF_Hit"));  // a hit the target shows
+  struct Case {
+    const char* name;
+    float damage;
+  };
+  for (const Case& c : {Case{"NaN", std::numeric_limits<float>::quiet_NaN()}, Case{"below 0", -1.0f},
+                        Case{"beyond the range", 2.2e9f}, Case{"Infinity", std::numeric_limits<float>::infinity()}}) {
+    SCOPED_TRACE(c.name);
+    m_console->Clear();
+    hit(c.damage);
+    EXPECT_THAT(PlayingEffects(), IsEmpty());
+    EXPECT_THAT(PlayingSounds(), IsEmpty());
+    EXPECT_TRUE(m_console->Contains("is not a damage value"));
+  }
+  target->Dead(attacker, DamageMotionType::Hit);
+  ASSERT_FALSE(target->IsAlive());
+  hit(10);
+  EXPECT_THAT(PlayingEffects(), IsEmpty());
+  EXPECT_THAT(PlayingSounds(), IsEmpty());
 }
 
 TEST_F(GSpellDamageCtrlTest, AKillingHitIsHandedOnAsAHitMotionAndSaysSoInItsText) {

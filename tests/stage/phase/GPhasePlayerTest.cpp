@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "core/GTaskGroup.h"
+#include "core/GTaskMgr.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectTemplate.h"
 #include "masterdata/tables/DBC_Player.h"
@@ -31,9 +33,11 @@ constexpr const char* kQuestPlayer = R"({"name": "QuestPlayer", "components": [{
 
 class GPhasePlayerTest : public testsupport::WorldTest {
  protected:
-  engine::GameObject* Load(bool withQuestPlayer) {
-    const std::string text = std::string(R"({"version": 1, "root": {"name": "Stage_2101", "children": [)") +
-                             kPhasePlayer + (withQuestPlayer ? std::string(", ") + kQuestPlayer : "") + "]}}";
+  engine::GameObject* Load(bool withQuestPlayer, bool withPhasePlayer = true) {
+    std::string players = withPhasePlayer ? kPhasePlayer : "";
+    if (withQuestPlayer) players += (players.empty() ? "" : ", ") + std::string(kQuestPlayer);
+    const std::string text =
+        std::string(R"({"version": 1, "root": {"name": "Stage_2101", "children": [)") + players + "]}}";
     std::string error;
     auto t = engine::ObjectTemplate::Parse(text, "PhaseFSM/Stage_2101", &error);
     EXPECT_TRUE(t) << error;
@@ -60,9 +64,15 @@ TEST_F(GPhasePlayerTest, InTheRunningGameBothPlayersRemoveTheirObjectsBeforeLoad
 }
 
 TEST_F(GPhasePlayerTest, OutsideTheGameItMakesTheLocalWarriorAtItsPlaceAndHoldsTheCamera) {
+  // The first Warrior row with speeds of its own each: the avatar runs at its
+  // open-field speed and walks at its walking speed.
+  InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"},
+                    R"SQL(UPDATE "Player" SET "WalkSpeed" = 1.5, "BattleRunSpeed" = 4.5, "OpenRunSpeed" = 6.25
+                          WHERE "ID" = 7;)SQL");
   GGameCameraManager* camera = testsupport::MakeGameCamera();
   ASSERT_NE(camera, nullptr);
-  ASSERT_NE(Load(false), nullptr);
+  engine::GameObject* root = Load(false);
+  ASSERT_NE(root, nullptr);
   ASSERT_TRUE(StepUntil([] { return GAvatar::IsCreated(); }, 20));
   GAvatar* avatar = GAvatar::Get();
   const std::shared_ptr<GPlayerData> data = avatar->GetPlayerData();
@@ -77,6 +87,8 @@ TEST_F(GPhasePlayerTest, OutsideTheGameItMakesTheLocalWarriorAtItsPlaceAndHoldsT
   ASSERT_NE(warrior, nullptr);
   EXPECT_FLOAT_EQ(data->RunSpeed, warrior->OpenRunSpeed);
   EXPECT_FLOAT_EQ(data->WalkSpeed, warrior->WalkSpeed);
+  EXPECT_FLOAT_EQ(data->RunSpeed, 6.25f);
+  EXPECT_FLOAT_EQ(data->WalkSpeed, 1.5f);
   EXPECT_EQ(camera->GetTargetObj(), avatar);
   // The player's angles and field of view, applied on its first frame.
   Step();
@@ -85,6 +97,24 @@ TEST_F(GPhasePlayerTest, OutsideTheGameItMakesTheLocalWarriorAtItsPlaceAndHoldsT
   EXPECT_NEAR(lookAt.y, -140.0f, 0.01f);
   EXPECT_NEAR(lookAt.z, 17.0f, 0.01f);
   EXPECT_FLOAT_EQ(camera->GetFov(), 40.0f);
+  // A new field of view alone, the angles as they were, reaches the camera too.
+  auto* player = root->transform()->Find("PhasePlayer")->gameObject()->GetComponent<Phase::GPhasePlayer>();
+  ASSERT_NE(player, nullptr);
+  player->m_CameraFov = 55.0f;
+  Step();
+  EXPECT_FLOAT_EQ(camera->GetFov(), 55.0f);
+  EXPECT_NEAR(camera->GetLookatInfo().y, -140.0f, 0.01f);
+}
+
+// The quest player loads under a task group of its own name: a phase player's
+// group running meanwhile does not keep it from making its avatar.
+TEST_F(GPhasePlayerTest, TheQuestPlayerLoadsUnderItsOwnTaskGroup) {
+  ASSERT_NE(testsupport::MakeGameCamera(), nullptr);
+  GTaskGroup* phases = GTaskMgr::Get()->MakeTaskGroup("GPhasePlayer", nullptr);
+  ASSERT_NE(phases, nullptr);
+  ASSERT_NE(Load(true, false), nullptr);
+  EXPECT_TRUE(StepUntil([] { return GAvatar::IsCreated(); }, 20));
+  EXPECT_EQ(GTaskMgr::Get()->FindGroup("GPhasePlayer"), phases);
 }
 
 }  // namespace

@@ -219,6 +219,24 @@ TEST_F(ReinforceTest, RefusedAnswersResetThePageWithTheirText) {
   }
 }
 
+// A success that arrives after the page started over has no main item to
+// show the result of: no result screen, the page stays at its list.
+TEST_F(ReinforceTest, ASuccessAfterThePageStartedOverOpensNoResult) {
+  auto main = Item(1, 63001, 11, 2, 0);
+  page->OnSlotClick(main);
+  Step(2);
+  ASSERT_EQ(page->GetMainItem(), main);
+  page->OnResetBtnEvt();
+  Step(2);
+  ASSERT_EQ(page->GetMainItem(), nullptr);
+  GUIForge::RecvReinforce(static_cast<int32_t>(ErrorCode::Success));
+  StepSeconds(1.0f);
+  EXPECT_EQ(Result(), nullptr);
+  EXPECT_EQ(OpenBoxText(), "");
+  EXPECT_EQ(page->GetCurrentMode(), GForgeMode::None);
+  EXPECT_NE(Row<GUIContentSlot>(page->ItemScrollView.Get(), main), nullptr);
+}
+
 TEST_F(ReinforceTest, BackReturnsToItemChoiceThenClosesThePageAndTheForge) {
   auto main = Item(1, 63001, 11, 2, 0);
   page->OnSlotClick(main);

@@ -25,6 +25,7 @@
 #include "ui/hud/GUICutsceneFrameWindow.h"
 #include "ui/hud/GUIDialogBase.h"
 #include "ui/hud/GUIDialogBaseWindow.h"
+#include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
@@ -64,7 +65,11 @@ class GUIDialogBaseWindowTest : public testsupport::UITest {
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
       INSERT INTO "Lang_UIString_Kor" VALUES (9940, '{0} - {1}'), (9941, '알림'), (9942, '영상을 건너뛸까요?');
       INSERT INTO "Type_UIGameString" VALUES (70406, 'Quest_Dialog_NPCName', '', 9940, '', 'FFFFFF', 0),
-        (470, 'Title_Notice', '', 9941, '', 'FFFFFF', 0), (9001804, 'Movie_Popup', '', 9942, '', 'FFFFFF', 0);)SQL");
+        (470, 'Title_Notice', '', 9941, '', 'FFFFFF', 0), (9001804, 'Movie_Popup', '', 9942, '', 'FFFFFF', 0);
+      CREATE TABLE "Event_Script" ("ID" INT PRIMARY KEY, "EventDevName" TEXT, "SpeakerNPC" INT, "ScriptPhase" INT,
+        "Script_Lang" INT, "ButtonType" INT, "ScriptType" INT, "Animation" TEXT);
+      INSERT INTO "Event_Script" VALUES (31, 'gate_line', 60002, 1, 9943, 1, 0, '');
+      INSERT INTO "Lang_ContentString_Kor" VALUES (9943, '문을 지켜라');)SQL");
     for (const char* clip : {"Hello", "Bye"}) {
       const std::string path = std::string("Sound/VOICE/") + clip;
       Put(path + ".wav", testsupport::WaveBytes(5.0f));
@@ -205,6 +210,29 @@ TEST_F(GUIDialogBaseWindowTest, EachButtonRunsItsActionAndTheBaseActionsCloseThe
   LineDialog* line = Show<LineDialog>({});
   line->onBack();
   EXPECT_FALSE(line->IsVisible());
+}
+
+// The battle dialogue shows the event script's line its show names. A line
+// the script lacks is warned of and leaves the panel undrawn (not even asked
+// for a speaker); the back key closes the dialogue and is handled.
+TEST_F(GUIDialogBaseWindowTest, TheBattleDialogueDrawsOnlyTheScriptsLinesAndTheBackKeyClosesIt) {
+  EnableLog();
+  auto* w = Show<GUIHUD_BattleDialogWindow>({int32_t{99}});
+  GUIDialogBase* d = w->m_Dialog.Get();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(m_console->Contains("DBC_Event_Script does not exit this ID : 99"));
+  EXPECT_FALSE(m_console->Contains("npc is Null"));
+  EXPECT_EQ(Text(d), "");
+  EXPECT_EQ(d->m_Npc3D.Get(), nullptr);
+
+  Show<GUIHUD_BattleDialogWindow>({int32_t{31}});
+  EXPECT_EQ(Name(d), "문지기 - 사막의 파수꾼");
+  EXPECT_EQ(Text(d), "문을 지켜라");
+  EXPECT_NE(d->m_Npc3D.Get(), nullptr);
+
+  EXPECT_TRUE(w->onBack());
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUIHUD_BattleDialogWindow>());
 }
 
 TEST_F(GUIDialogBaseWindowTest, ATouchOnTheFrameAsksAndOnlyOkClosesItRunningTheCloseAction) {

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/GSeams.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -42,12 +45,20 @@
 
 namespace {
 
+// The level and score texts of the duel and arena pages.
+constexpr const char* kFighterTexts = R"SQL(
+  INSERT INTO "Lang_UIString_Kor" VALUES (9950, 'Lv.{0}'), (9951, '{0}점');
+  INSERT INTO "Type_UIGameString" VALUES (120412, 'Loading_PVP_Level', '', 9950, '', 'FFFFFF', 0),
+    (203100, 'Mode_Arena_Score', '', 9951, '', 'FFFFFF', 0);
+)SQL";
+
 class LoadingPagesTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql",
-                                    "masterdata/guild_mission_holystone.sql"});
+                                    "masterdata/guild_mission_holystone.sql"},
+                                   kFighterTexts);
     loading = GUILoadingMgr::Get();
     ASSERT_NE(loading, nullptr);
   }
@@ -156,8 +167,10 @@ TEST_F(LoadingPagesTest, TheArenaPageShowsTheLeagueAndTheOpponentAndClosesWithou
       EXPECT_EQ(page->m_LeagueNumber->spriteName(), "LeagueNumIcon_Gold1");
       EXPECT_EQ(page->m_LeagueText->text(), c.text);
       EXPECT_EQ(page->m_OpponentNameText->text(), "Rival");
-      EXPECT_EQ(page->m_MyScore->m_typeUIString, Type_UIGameString::Mode_Arena_Score);
-      EXPECT_EQ(page->m_OpponentScore->m_typeUIString, Type_UIGameString::Mode_Arena_Score);
+      // Each side's own score and level: the opponent's are the prepared opponent's.
+      EXPECT_EQ(page->m_MyScore->GetText(), "1200점");
+      EXPECT_EQ(page->m_OpponentScore->GetText(), "950점");
+      EXPECT_EQ(page->m_OpponentLevelText->GetText(), "Lv.31");
     }
     // Without fighter models the page closes after its fade in either case.
     bool ended = false;
@@ -183,7 +196,7 @@ class AvatarLoadingPagesTest : public LoadingPagesTest {
       DELETE FROM "Loading_Card";
       INSERT INTO "Loading_Card" ("ID", "LoadingType", "Job", "CardID", "MaterialCardID") VALUES
         (11, 3, 2, 1001003, 0), (12, 6, 2, 1001003, 0), (13, 7, 2, 1001003, 1001001), (14, 3, 1, 1002009, 0);
-    )SQL");
+    )SQL" + std::string(kFighterTexts));
     me.data.Job = 2;
     me.data.Level = 12;
     me.data.Name = "Hero";
@@ -262,6 +275,36 @@ TEST_F(AvatarLoadingPagesTest, TheCardPagesShowTheirCardFacesUnderTheirAnchorsUn
   EXPECT_TRUE(emptied(awakenPage->CardDummyRight));
 }
 
+// The card page lights as many of its stars as its card's rarity: the
+// Magician's fireball of rarity 3, the Warrior's frost arrow of rarity 5.
+TEST_F(AvatarLoadingPagesTest, TheCardPageLightsAsManyStarsAsItsCardsRarity) {
+  struct Case {
+    int job;
+    int32_t card;
+    int stars;
+  };
+  for (const Case& c : {Case{2, 1001003, 3}, Case{1, 1002009, 5}}) {
+    SCOPED_TRACE(c.job);
+    me.Remove();
+    me.data.Job = c.job;
+    ASSERT_NE(me.Make(), nullptr);
+    ASSERT_EQ(DBC_Card::GetById(c.card)->CardRare, c.stars);
+    GUIWndCardLoading* shell = Open<GUIWndCardLoading>();
+    auto* page = dynamic_cast<GUILoadingPageCard*>(shell->GetBase());
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CardBase()->GetTableID(), c.card);
+    ASSERT_EQ(page->m_StarList.size(), 5u);
+    std::vector<bool> lit;
+    for (const auto& star : page->m_StarList) lit.push_back(star->activeSelf());
+    std::vector<bool> expected(5, false);
+    std::fill_n(expected.begin(), c.stars, true);
+    EXPECT_EQ(lit, expected);
+    ASSERT_TRUE(CloseOf(page, shell));
+    mgr->CloseUI<GUIWndCardLoading>(true);  // the next class's page reads its own cards
+    Step(2);
+  }
+}
+
 // The duel page draws both fighters into its two model textures, looping
 // their waiting motion; its closing plays both closing motions and the page
 // fades out only once both have ended, whichever ends first. A fighter whose
@@ -288,11 +331,15 @@ TEST_F(AvatarLoadingPagesTest, TheDuelPageShowsBothFightersAndClosesOnlyOnceBoth
     target->Level = 20;
     target->Name = "Rival";
     target->AvatarArmor = 71;
+    target->AvatarWeapon = 72;
+    target->AvatarBooster = 73;
     GPvpMgr::Get()->SetTarget(target);
     GUIWndPvPModeLoading* shell = Open<GUIWndPvPModeLoading>();
     auto* page = dynamic_cast<GUILoadingPagePvPMode*>(shell->GetBase());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_OpponentNameText->text(), "Rival");
+    EXPECT_EQ(page->m_MyLeveltext->GetText(), "Lv.12");
+    EXPECT_EQ(page->m_OpponentLevelText->GetText(), "Lv.20");
     GUI3dPlayer* mine = page->Player();
     GUI3dPlayer* theirs = page->OpPlayer();
     ASSERT_TRUE(mine && theirs);
@@ -301,7 +348,10 @@ TEST_F(AvatarLoadingPagesTest, TheDuelPageShowsBothFightersAndClosesOnlyOnceBoth
     EXPECT_NE(renders->FindRender(page->m_OppositeCharacterTexture.Get()), nullptr);
     EXPECT_EQ(mine->GetJob(), Type_Job::Warrior);
     EXPECT_EQ(theirs->GetJob(), static_cast<Type_Job>(c.opponentJob));
+    // The opponent wears its own avatar pieces.
     EXPECT_EQ(theirs->GetPlayerData()->AvatarArmor, 71);
+    EXPECT_EQ(theirs->GetPlayerData()->AvatarWeapon, 72);
+    EXPECT_EQ(theirs->GetPlayerData()->AvatarBooster, 73);
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return recording(mine) && recording(theirs); }, 1.0));
     testsupport::RecordingRes* myModel = recording(mine);
     testsupport::RecordingRes* theirModel = recording(theirs);

@@ -15,6 +15,7 @@
 #include "engine/widgets/InputField.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/KavraEngine.h"
+#include "net/protocol/ErrorCode.h"
 #include "net/protocol/GItemData.h"
 #include "net/protocol/OperationCode.h"
 #include "player/GUserDataMgr.h"
@@ -514,6 +515,29 @@ TEST_F(MailWindowsTest, AMailToAFriendPickedFromTheFriendList) {
   EXPECT_EQ(Sent(Op::MAIL_SEND, 1)[0], R"({"RecvPlayerId":"친구","body":"잘 지내?","entityId":0,"FreeSendCount":0})");
   // The answer: the free count from the server and the sent box.
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->FreeSendMailCount == 1; }));
+}
+
+// A letter sent while the recipient check is on its way waits for it; the
+// server refusing the check tells the letter there is no such player, and
+// nothing is sent.
+TEST_F(MailWindowsTest, ARefusedRecipientCheckTellsAWaitingLetterThereIsNoSuchPlayer) {
+  ServeMailbox({});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_EXIST_PLAYER),
+                {{static_cast<int16_t>(Op::MAIL_EXIST_PLAYER), static_cast<int16_t>(ErrorCode::WrongRequest), ""}});
+  GUIMailWindow* mail = Open();
+  mail->OnSendMail();
+  Step(2);
+  GUISendMail* send = mail->SendMail.Get();
+  GUISendMailLeftMenu* left = send->LeftMenu.Get();
+  left->m_Input->SetValue("친구");
+  left->OnSubmitRecipient();
+  send->m_Input->SetValue("잘 지내?");
+  send->OnSend();  // before the check's answer: the letter waits
+  ASSERT_TRUE(left->IsChecking());
+  EXPECT_NE(GSystemMessageBox::Get()->GetLastMessage(), "180037");
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == "180037"; }));
+  EXPECT_FALSE(left->IsConfirm);
+  EXPECT_TRUE(Sent(Op::MAIL_SEND).empty());
 }
 
 TEST_F(MailWindowsTest, ReplyingOpensTheWritingTabAddressedToTheWriterAndChecksIt) {

@@ -215,6 +215,7 @@ TEST_F(BattleResultTest, ARefusedOrUnansweredLeaveKeepsTheResultAndOffersItsExit
   };
   const std::vector<Case> cases = {
       {"refused", {{kLeave, static_cast<int16_t>(ErrorCode::WrongRequest), ""}}, "System Error. ErrorCode[600]"},
+      {"refused with a code below zero", {{kLeave, -7, ""}}, "System Error. ErrorCode[-7]"},
       {"never answered", {}, "System Error. ErrorCode[10035]"},
   };
   GPacketWaitUiMgr::TimeOutSeconds = 1.0f;
@@ -246,6 +247,30 @@ TEST_F(BattleResultTest, ARefusedOrUnansweredLeaveKeepsTheResultAndOffersItsExit
     EXPECT_TRUE(LeaveAnswered(*main));
     EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
   }
+}
+
+// Without a connection to the game server no wait is registered for the
+// leave: the result closes at once, not after the wait's time-out.
+class UnconnectedBattleResultTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql"}, "");
+  }
+};
+
+TEST_F(UnconnectedBattleResultTest, WithoutAConnectionTheResultClosesAtOnce) {
+  ASSERT_EQ(KavraEngine::Current(), nullptr);
+  auto* w = mgr->ShowUI<GUIWindowBattleResultMain>(ObjectArray{Type_Field::BattleField, std::any()});
+  ASSERT_NE(w, nullptr);
+  StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
+  Step(3);
+  GUIBattleResultMainFrame* main = w->GetCtrl();
+  ASSERT_NE(main, nullptr);
+  main->OnEnd();
+  Step(2);
+  EXPECT_FALSE(main->IsLeaving());
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
 }
 
 TEST_F(BattleResultTest, AResultWithoutItsRecordIsALossThatTheExitButtonOrTheTimeOutEnds) {
