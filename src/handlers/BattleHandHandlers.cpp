@@ -8,6 +8,8 @@
 #include "cards/hand/GUICardHandsShuffle.h"
 #include "cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
+#include "core/GLog.h"
+#include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/CardMessages.h"
 
 namespace {
@@ -32,6 +34,12 @@ bool Handler_CardAddToHands::OnHandle(KavraClient*, const KavraResponse& respons
 }
 
 bool Handler_CardUse::OnHandle(KavraClient*, const KavraResponse& response) {
+  if (response.ReturnCode != 0) {
+    // A refusal carries no record: the card sent goes back to the hand.
+    GLog::LogWarning("CARD_USE refused: {0}", static_cast<ErrorCode>(response.ReturnCode));
+    GUICardMgr::Get()->RecvCardUseRefused();
+    return true;
+  }
   if (auto record = response.Parsing<NDCardUse>()) GUICardMgr::Get()->RecvState(*record);
   return true;
 }

@@ -631,6 +631,25 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
        nullptr, kWin + kBack,
        {"console: PHASE_START_SEQUENCE: the phase graph GoblinCave has no state 777", "  request  -> CARD_USE",
         "result: won", "mode: OpenField"}},
+      // Both steps of the fight (the scout's warning, then the fight) name
+      // states the cave's graph lacks: the graph begins at its start with the
+      // first, so the hand plays while the server still holds the fight back
+      // (the warning is made long enough for that) and refuses the card; the
+      // card comes back, the second step changes nothing, and the hand wins.
+      {"both PHASE_START_SEQUENCE steps to unknown states",
+       [&] {
+         standins::WorldSettings unknown = m_worldSettings;
+         standins::FightScript& cave = unknown.fights.at(0);
+         cave.prelude = 777;
+         cave.preludeSeconds = 6;
+         cave.phase = 778;
+         NewWorld(unknown);
+       },
+       nullptr, kWin + kBack,
+       {"console: PHASE_START_SEQUENCE: the phase graph GoblinCave has no state 777",
+        "console: CARD_USE refused: WrongRequest",
+        "console: PHASE_START_SEQUENCE: the phase graph GoblinCave has no state 778", "result: won",
+        "mode: OpenField"}},
       // Damage no server can mean on the first hits, HP above the goblin's
       // maximum, and a hit on a goblin that has fallen with HP below 0.
       {"damage values out of range and hits on the fallen",

@@ -69,6 +69,7 @@ void GUICardMgr::Init() {
       HandsShuffleCount = HandsShuffleMaxCount = row->ShuffleMax;
   UseComplateSchoolID = 0;
   UseComboCount = 0;
+  UseRequestCardID = 0;
   m_HandsTempList.clear();
   // A battle ended mid-cast or mid-cut-scene must not leave a reason behind.
   m_CardAutoFlag.Clear();
@@ -188,6 +189,14 @@ void GUICardMgr::RecvCardBlockMod(const NDCardBlock& data) { BlockModifiers = da
 
 void GUICardMgr::RecvState(const std::any& data) {
   if (m_CardWndBase) m_CardWndBase->RecvState(data);
+}
+
+void GUICardMgr::RecvCardUseRefused() {
+  NDCardUse failed;
+  failed.CardId = UseRequestCardID;
+  failed.IsSucc = false;
+  UseRequestCardID = 0;
+  RecvState(failed);
 }
 
 void GUICardMgr::Change(eCardState NewState, engine::Component* owner, const std::any& arg) {

@@ -75,6 +75,9 @@ class GUICardMgr : public GSingletoneByClass<GUICardMgr> {
   void RecvMpMod(const NDCardMpMod& data);
   void RecvCardBlockMod(const NDCardBlock& data);
   void RecvState(const std::any& data);
+  // The server refused the card use in flight: its card reaches the current
+  // state as a failed use (the Used state puts it back into the hand).
+  void RecvCardUseRefused();
   void Change(eCardState NewState, engine::Component* owner, const std::any& arg);
   void Change(eCardState NewState, engine::Component* owner) { Change(NewState, owner, std::any()); }
   // Change(Hands) with the hand as owner.
@@ -193,6 +196,8 @@ class GUICardMgr : public GSingletoneByClass<GUICardMgr> {
   int32_t HandsShuffleMaxCount = 0;
   int32_t UseComplateSchoolID = 0;
   int32_t UseComboCount = 0;
+  // The card of the CARD_USE in flight (0: none), for an answer without a record.
+  uint32_t UseRequestCardID = 0;
   std::vector<MpModifier> MpModifiers;
   std::vector<CardBlockModifier> BlockModifiers;
 

@@ -5,6 +5,8 @@
 #include "cards/hand/HandTest.h"
 #include "cards/hand/states/GCardStateUsed.h"
 #include "combat/battle/GBattleControl.h"
+#include "handlers/BattleHandHandlers.h"
+#include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/CardMessages.h"
 #include "support/InstantModes.h"
 #include "core/GUtil_Prefs.h"
@@ -62,6 +64,32 @@ TEST_F(HandUseTest, ATapPlaysTheCardWhichIsSentAtTheEndOfItsFlightAndRefusedCome
   EXPECT_GT(Hands().GetHands()[1]->RefID, refBefore);
   EXPECT_FALSE(control->IsStart());
   EXPECT_EQ(Mgr().CurrentMP, 7);  // the booking is not undone
+}
+
+// A refused use (a return code and no record: the stage's fight has not
+// begun) brings the card sent back into the hand, which plays on.
+TEST_F(HandUseTest, ARefusedUseBringsTheCardSentBackAndTheHandPlaysOn) {
+  OpenHand();
+  EnterBattle();
+  std::vector<GUICard*> hand = Deal({3001, 3003});
+  hand[0]->OnCardPress();
+  hand[0]->OnCardRelease();
+  ASSERT_GE(TimeUntil([&] { return !Sent(OperationCode::CARD_USE).empty(); }), 0.0f);
+  Run(0.4f);
+  EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3003}));
+  Handler_CardUse handler;
+  EXPECT_TRUE(handler.HandlePacket(
+      nullptr, KavraResponse(OperationCode::CARD_USE, "", static_cast<int32_t>(ErrorCode::WrongRequest))));
+  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "CARD_USE refused: WrongRequest"));
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
+  EXPECT_FALSE(Mgr().IsDisableCards());
+  ASSERT_EQ(HandIds(), (std::vector<uint32_t>{3003, 3001}));
+  GUICard* back = Hands().GetHands()[1].Get();
+  back->OnCardPress();
+  back->OnCardRelease();
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Used);
+  EXPECT_GE(TimeUntil([&] { return Sent(OperationCode::CARD_USE).size() == 2; }), 0.0f);
+  EXPECT_NE(Sent(OperationCode::CARD_USE).back().find("\"CardId\":3001"), std::string::npos);
 }
 
 TEST_F(HandUseTest, AnAcceptedUseHandsTheSpellToBattleControlAndAnUnknownCardIsIgnored) {

@@ -215,7 +215,8 @@ TEST_F(PhaseWindowsTest, TheServersStepsMoveTheGraphAtOnce) {
 
 // A first step that names a state the graph lacks is logged; a stage's graph
 // then begins at its start state, so that the fight can be played, and an open
-// field's is left alone. Once a state runs, an unknown one changes nothing.
+// field's is left alone. Once a state runs (the start state too), an unknown
+// one changes nothing.
 TEST_F(PhaseFrameMgrTest, AnUnknownFirstStepBeginsAStagesGraphAtItsStart) {
   for (const bool openField : {false, true}) {
     SCOPED_TRACE(openField);
@@ -234,6 +235,11 @@ TEST_F(PhaseFrameMgrTest, AnUnknownFirstStepBeginsAStagesGraphAtItsStart) {
     EXPECT_EQ(fsm->currentState(), openField ? nullptr : start);
     EXPECT_EQ(Log(), openField ? std::vector<std::string>{}
                                : std::vector<std::string>{"Windows.Show(GUIRaidPhaseWindow,0,0)"});
+    // A second unknown step leaves the start state running as it is.
+    Log().clear();
+    mgr->SequenceTransition(779);
+    EXPECT_EQ(fsm->currentState(), openField ? nullptr : start);
+    EXPECT_TRUE(Log().empty());
     mgr->SequenceTransition(next->stateID());
     Log().clear();
     mgr->SequenceTransition(778);

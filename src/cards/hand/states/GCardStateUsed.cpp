@@ -89,6 +89,7 @@ engine::Routine GCardStateUsed::CastEffect(engine::Ref<GUICard> card) {
 void GCardStateUsed::UseComplate(GUICard* card) {
   NDCardUse use;
   use.CardId = card->CardID;
+  GUICardMgr::Get()->UseRequestCardID = card->CardID;
   GTCPSender::CardUse(use);
   card->OnUse();
 }
@@ -99,6 +100,7 @@ void GCardStateUsed::RecvState(const std::any& data) {
   const DBC_Card* row = DBC_Card::GetById(static_cast<int32_t>(answer->CardId));
   if (!row) return;
   GUICardMgr* mgr = GUICardMgr::Get();
+  mgr->UseRequestCardID = 0;
   GUICardHands* hands = mgr->GetCardHands();
   if (answer->IsSucc) {
     if (const DBC_Spell* spell = DBC_Spell::GetById(row->SpellID)) {
