@@ -15,7 +15,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/Time.h"
 #include "masterdata/tables/DBC_Card.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "net/KavraEngine.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
@@ -74,6 +77,19 @@ void RoadReport::OnLogLine(const std::string& text) {
     std::string op = text.substr(at + std::char_traits<char>::length(key));
     while (!op.empty() && (op.back() == '\n' || op.back() == ' ')) op.pop_back();
     (send ? m_requests : m_replies) += 1;
+    // "WaitProtocol Send": the handler table names the request's answers.
+    const bool owed = send && at >= 4 && text.compare(at - 4, 4, "Wait") == 0;
+    if (const std::optional<OperationCode> code = ParseOperationCode(op)) {
+      if (owed) {
+        m_owed.push_back({*code, engine::Time::unscaledTime()});
+      } else if (!send) {
+        const KavraEngine* engine = KavraEngine::Current();
+        const auto met = std::find_if(m_owed.begin(), m_owed.end(), [&](const Owed& o) {
+          return engine && engine->HandlerDispatcher && engine->HandlerDispatcher->IsWaitProtocol(o.request, *code);
+        });
+        if (met != m_owed.end()) m_owed.erase(met);
+      }
+    }
     // While the battle tutorial runs, the client's own simulated server answers.
     if (GVirtualServer::IsServerOn()) op += " (simulated)";
     m_print(std::string(send ? "  request  -> " : "  reply    <- ") + op);
@@ -117,6 +133,22 @@ void RoadReport::AfterFrame(int frame) {
   PollDownloads();
   PollTutorial();
   PollBattle();
+  PollUnanswered();
+}
+
+void RoadReport::PollUnanswered() {
+  // A connection that is down answers nothing (the simulated server of the
+  // battle tutorial answers without one).
+  const KavraEngine* engine = KavraEngine::Current();
+  if (engine && !engine->IsConnected() && !GVirtualServer::IsServerOn()) m_owed.clear();
+  const float now = engine::Time::unscaledTime();
+  std::erase_if(m_owed, [&](const Owed& o) { return now - o.sentAt >= GPacketWaitUiMgr::TimeOutSeconds; });
+}
+
+std::vector<OperationCode> RoadReport::Unanswered() const {
+  std::vector<OperationCode> out;
+  for (const Owed& o : m_owed) out.push_back(o.request);
+  return out;
 }
 
 void RoadReport::PollBattle() {

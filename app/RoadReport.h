@@ -13,6 +13,13 @@
 // monster, the icons an aura bar of the battle HUD shows, the result shown and
 // the stage's clear record as the client holds it.
 //
+// It also keeps the requests still owed an answer: every request sent whose op
+// code the handler table gives a wait rule, until a message of one of the op
+// codes that rule names arrives (an answer or a refusal), whatever the wait
+// indicator shows (it follows only the newest request). A request is given up
+// as the client's own wait gives up on it: after the wait indicator's time-out,
+// or when the connection is down.
+//
 // Made after the engine and before the first frame; AfterFrame polls once per
 // frame (main thread). The network lines come from the client's network log,
 // which the report turns on (category Network) and reads through a console
@@ -26,6 +33,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "net/protocol/OperationCode.h"
 
 // What the report follows of a battle (outside the class, so that the class's
 // optional of it sees its member initialisers: clang checks it before the
@@ -67,6 +75,8 @@ class RoadReport {
   int Replies() const { return m_replies; }
   int BundlesFetched() const { return m_bundlesFetched; }
   const std::string& Alert() const { return m_alert; }
+  // The requests sent and still owed an answer, oldest first.
+  std::vector<OperationCode> Unanswered() const;
 
   // The windows shown now, by name, joined with ", ".
   std::string WindowList() const;
@@ -79,6 +89,8 @@ class RoadReport {
   void PollAvatar();
   void PollTutorial();
   void PollBattle();
+  // Forgets the requests no answer will meet any more.
+  void PollUnanswered();
 
   Print m_print;
   int m_sink = -1;
@@ -98,6 +110,11 @@ class RoadReport {
   std::string m_tutorialState;  // the battle tutorial's step ("" none)
   int m_requests = 0;
   int m_replies = 0;
+  struct Owed {
+    OperationCode request;
+    float sentAt;  // the engine's unscaled time
+  };
+  std::vector<Owed> m_owed;
   std::string m_pursePrinted;
   // The battle as last printed.
   using Battle = RoadReportBattle;

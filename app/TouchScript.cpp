@@ -501,10 +501,12 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
   if (what == "still") return report.AvatarPosition().has_value() && !GAvatar::Get()->IsMove();
-  // A request waits for its answer from its send on, although the wait
-  // indicator's window shows only once the window manager has placed it.
+  // Every request owed an answer, also one whose wait indicator a later
+  // request took over; a request waits for its answer from its send on,
+  // although the indicator's window shows only once the window manager has
+  // placed it.
   if (what == "answers")
-    return !(GPacketWaitUiMgr::IsSafe() && GPacketWaitUiMgr::Get()->IsWaiting()) &&
+    return report.Unanswered().empty() && !(GPacketWaitUiMgr::IsSafe() && GPacketWaitUiMgr::Get()->IsWaiting()) &&
            !WindowShown(report, "GPacketWaitWindow");
   if (what == "arrive") return Arrived(report, a[1], a[2], a.size() >= 5 ? a[3] : "1");
   if (what == "seconds") return gameTime - m_stepGameStart >= WaitSeconds(step);
@@ -750,6 +752,10 @@ void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
     std::string where = "pre-game " + (report.PreProcess().empty() ? "none" : report.PreProcess()) + ", mode " +
                         report.Mode() + ", windows " + report.WindowList();
     if (!report.Alert().empty()) where += ", alert \"" + report.Alert() + "\"";
+    if (step.args[0] == "answers" && !report.Unanswered().empty()) {
+      where += ", unanswered";
+      for (OperationCode request : report.Unanswered()) where += " " + ToString(request);
+    }
     if (step.args[0] == "window" && report.Windows().empty())
       where += "; no window of the interface shows at all: this build has no windows for this step yet";
     Fail(step, "not reached within " + std::to_string(static_cast<int>(limit)) + " s (" + where + ")");

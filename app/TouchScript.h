@@ -17,8 +17,10 @@
 //   wait arrive X Z [R] [SECONDS]  until the avatar is within R (default 1) of (X, Z)
 //   wait still [SECONDS]           until the avatar stands in the field and walks no more
 //   wait seconds S                 lets S seconds of game time pass
-//   wait answers [SECONDS]         until no request waits for its answer (none sent
-//                                  unanswered, the wait indicator closed)
+//   wait answers [SECONDS]         until no request waits for its answer: every request
+//                                  sent whose answers the handler table names has met one
+//                                  of them (or a refusal), or been given up as the client
+//                                  gives it up, and the wait indicator is closed
 //   wait object NAME [SECONDS]     until the object NAME (a name, or a path "a/b") is active
 //   tap NAME                       touches the centre of the interface object NAME,
 //                                  holds it a frame and lifts. NAME: a name, a path

@@ -16,6 +16,11 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
 #include "engine/Camera.h"
+#include "engine/MainThreadQueue.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "net/KavraEngine.h"
+#include "support/MainThreadConnection.h"
+#include "support/StandInGameServer.h"
 
 namespace {
 
@@ -186,6 +191,91 @@ TEST_F(TouchScriptConditionTest, WaitAnswersHoldsWhileARequestWaitsForItsAnswer)
   EXPECT_EQ(script->state(), TouchScript::State::Running);
   waiting->SetActive(false);  // the answer came
   run(31, 10);
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+}
+
+// A handler of a message that answers the request of its own op code.
+template <OperationCode Op>
+class Handler_Answers : public KavraHandler {
+  TCP_COMMAND_ATTRIBUTE(Op, true)
+
+ protected:
+  bool OnHandle(KavraClient*, const KavraResponse&) override { return true; }
+};
+
+// The network engine with two requests that their own op codes answer,
+// connected to a stand-in game server on loopback.
+class TouchScriptAnswersTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m_source = KavraEngine::HandlerSource;
+    KavraEngine::HandlerSource = [] {
+      KavraEngine::HandlerSet set;
+      set.push_back(std::make_unique<Handler_Answers<OperationCode::STAGE_MODE_ARENA>>());
+      set.push_back(std::make_unique<Handler_Answers<OperationCode::RANK_ARENA>>());
+      return set;
+    };
+    m_timeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  }
+  void TearDown() override {
+    testsupport::EndMainThreadReads();
+    EngineTest::TearDown();
+    KavraEngine::HandlerSource = m_source;
+    GPacketWaitUiMgr::TimeOutSeconds = m_timeOut;
+  }
+  // Runs the script frame by frame (up to `frames`, each given a moment for
+  // the server's messages) while it runs and `more` holds.
+  void Run(TouchScript& script, RoadReport& report, int frames, const std::function<bool()>& more = [] { return true; }) {
+    for (int i = 0; i < frames && script.state() == TouchScript::State::Running && more(); ++i) {
+      script.BeforeFrame(report);
+      Step();
+      m_engine->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(2));
+      report.AfterFrame(++m_frame);
+      script.AfterFrame(report, m_frame / 30.0);
+    }
+  }
+  static int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+
+  std::function<KavraEngine::HandlerSet()> m_source;
+  float m_timeOut = 0;
+  int m_frame = 0;
+};
+
+// "wait answers" waits for every request owed an answer, whatever the wait
+// indicator shows: the arena's information, whose indicator the ranking's
+// request took over, until its refusal comes; a request never answered is
+// given up with the indicator's time-out.
+TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
+  testsupport::StandInGameServer server;
+  server.Script(Op(OperationCode::RANK_ARENA), {{Op(OperationCode::RANK_ARENA), 0, "{}"}});
+  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  std::string error;
+  auto script = TouchScript::Parse("wait answers 30\nwait answers 30\n", error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::string> lines;
+  RoadReport report([&](const std::string& line) { lines.push_back(line); });
+  KavraEngine* kavra = KavraEngine::Get();
+  GPacketWaitUiMgr* wait = GPacketWaitUiMgr::Get();
+  kavra->SendData(OperationCode::STAGE_MODE_ARENA);
+  kavra->SendData(OperationCode::RANK_ARENA);  // the indicator now waits for this one
+  EXPECT_EQ(wait->GetSendOpCode(), OperationCode::RANK_ARENA);
+  Run(*script, report, 300, [&] { return wait->IsWaiting(); });
+  ASSERT_FALSE(wait->IsWaiting());  // the ranking's answer came
+  Run(*script, report, 30);
+  EXPECT_EQ(script->StepsDone(), 0u);
+  EXPECT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
+  ASSERT_TRUE(server.Send(Op(OperationCode::STAGE_MODE_ARENA), 600, ""));
+  Run(*script, report, 300, [&] { return script->StepsDone() == 0; });
+  EXPECT_EQ(script->StepsDone(), 1u) << script->failure();
+  EXPECT_TRUE(report.Unanswered().empty());
+
+  // Never answered: given up once the client's own wait would give up on it.
+  GPacketWaitUiMgr::TimeOutSeconds = 2.0f;
+  kavra->SendData(OperationCode::STAGE_MODE_ARENA);
+  Run(*script, report, 30);
+  EXPECT_EQ(script->StepsDone(), 1u);
+  Run(*script, report, 60);
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
 }
 
