@@ -7,6 +7,7 @@
 #include "engine/Hash128.h"
 #include "engine/ObjectTemplate.h"
 #include "support/EngineTest.h"
+#include "support/TimeBound.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ TEST_F(AssetBundleTest, UnloadWithoutObjectsKeepsLoadedAssetsUsable) {
 // put in its place later is not read, and one cut short under it fails the
 // entry with a warning, not the program.
 TEST_F(AssetBundleTest, ABundleFromAFileReadsEntriesFromTheFileItOpened) {
+  testsupport::TimeBound bound(std::chrono::seconds(5));  // the directory is read piece by piece
   const std::string path = m_dir->File("effects.pack");
   ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, MakeBundle()));
   std::string why;
@@ -92,6 +94,39 @@ TEST_F(AssetBundleTest, ABundleFromAFileReadsEntriesFromTheFileItOpened) {
   ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, manyBytes.substr(0, 70 * 1024)));
   EXPECT_EQ(engine::AssetBundle::LoadFromFile(path, &why), nullptr);
   EXPECT_NE(why.find("lies outside the file"), std::string::npos) << why;
+}
+
+// A file whose directory the file's end cuts short is refused when it is
+// opened, at once, whether the cut lies in the first piece of the file read
+// or in a later one; whole, the same file loads.
+TEST_F(AssetBundleTest, ADirectoryCutShortByTheFilesEndIsRefusedPromptly) {
+  testsupport::TimeBound bound(std::chrono::seconds(5));
+  // 3000 empty entries: a directory of about 100 KiB, every entry inside the file.
+  std::string bytes = MakeBundle().substr(0, 8);  // the mark and the version
+  const uint32_t count = 3000;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((count >> (8 * i)) & 0xff));
+  for (uint32_t i = 0; i < count; ++i) {
+    const std::string name = "Assets/ResourceData/Texts/Empty" + std::to_string(i) + ".bytes";
+    bytes.push_back(static_cast<char>(engine::AssetKind::Text));
+    bytes.push_back(static_cast<char>(name.size()));
+    bytes.push_back(0);
+    bytes += name;
+    bytes += std::string(16, '\0');  // offset 0, size 0
+  }
+  ASSERT_GT(bytes.size(), 96u * 1024);
+  const std::string path = m_dir->File("cut.pack");
+  std::string why;
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, bytes));
+  auto whole = engine::AssetBundle::LoadFromFile(path, &why);
+  ASSERT_NE(whole, nullptr) << why;
+  EXPECT_EQ(whole->entries().size(), count);
+  for (const size_t cut : {size_t{60 * 1024}, size_t{64 * 1024}, size_t{90 * 1024}, bytes.size() - 1}) {
+    SCOPED_TRACE(cut);
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(path, bytes.substr(0, cut)));
+    why.clear();
+    EXPECT_EQ(engine::AssetBundle::LoadFromFile(path, &why), nullptr);
+    EXPECT_EQ(why, "bundle: directory cut short");
+  }
 }
 
 TEST_F(AssetBundleTest, DamagedFilesAreRefusedWithAReason) {

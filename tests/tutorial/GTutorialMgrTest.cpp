@@ -11,6 +11,7 @@
 #include "tutorial/TutorialMoveSteps.h"
 #include "tutorial/TutorialMoveWindows.h"
 #include "tutorial/TutorialTest.h"
+#include "support/TimeBound.h"
 
 namespace tutorialtest {
 namespace {
@@ -206,6 +207,7 @@ TEST_F(GTutorialMgrTest, TheGraphIsEnteredMovedAndSkippedByItsMainSteps) {
 // The look-ahead for a step kind follows the next states once round a loop
 // and answers no.
 TEST_F(GTutorialMgrTest, TheLookAheadOnAGraphThatLoopsBackEnds) {
+  testsupport::TimeBound bound(std::chrono::seconds(5));  // a look-ahead that misses the loop never ends
   Quest::QuestFSM* fsm = MakeGraph();
   // F(20) -> G -> H -> G ...; and I(30) -> itself.
   MarkStep* f = AddMark(fsm, "F", 20);
