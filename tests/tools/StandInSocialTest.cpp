@@ -299,6 +299,8 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationRankingsChatAndTheParty) {
     EXPECT_EQ(r->op, op);
     EXPECT_NE(r->body.find("\"TopRanks\":[{"), std::string::npos) << ToString(op);
   }
+  // Last week's league of a character new to the arena: the league it starts in.
+  EXPECT_EQ(Body<NDRankArena>(c->AskEmpty(OperationCode::RANK_ARENA)).PrevLeague, 1);
 
   for (int channel = 1; channel <= 6; ++channel) {
     SCOPED_TRACE(channel);

@@ -840,7 +840,13 @@ void StandInWorld::InstallSocial() {
         case 1: { NDRankTrain r; return Replies{fill(r)}; }
         case 2: { NDRankRaid r; r.NextOpenTime = GDateTime::FromUnixMs(NowMs() + rows.seasonLeftSeconds * 1000LL);
                   return Replies{fill(r)}; }
-        case 3: { NDRankArena r; return Replies{fill(r)}; }
+        case 3: {
+          // No seasons have passed here: last week's league is the league the
+          // character holds, or starts in.
+          NDRankArena r;
+          r.PrevLeague = c->arena.started ? c->arena.league : m_settings.arena.startLeague;
+          return Replies{fill(r)};
+        }
         default: { NDRankFame r; return Replies{fill(r)}; }
       }
     });
