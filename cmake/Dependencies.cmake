@@ -4,6 +4,9 @@ find_package(SQLite3 REQUIRED)
 find_package(Boost 1.81 CONFIG REQUIRED COMPONENTS json)
 find_package(pugixml CONFIG REQUIRED)
 find_package(OpenSSL REQUIRED)
+# libcurl (libcurl4-openssl-dev): the HTTP client, over the same TLS library.
+# Its header only: the engine loads the library at its first request.
+find_path(CURL_INCLUDE_DIR curl/curl.h REQUIRED)
 # zlib: the gzip form of web-login bodies.
 find_package(ZLIB REQUIRED)
 # libpng and libjpeg-turbo: pictures downloaded at run time are decoded by them.

@@ -8,7 +8,7 @@ PACKAGES=(
   build-essential cmake ninja-build lld ccache pkg-config
   libsqlite3-dev sqlite3
   libboost1.81-dev libboost-json1.81-dev
-  libpugixml-dev libcpp-httplib-dev libssl-dev zlib1g-dev
+  libpugixml-dev libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev
   libpng-dev libjpeg62-turbo-dev
   librecast-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev

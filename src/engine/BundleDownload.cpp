@@ -73,7 +73,12 @@ std::shared_ptr<BundleDownload> BundleDownload::Download(const std::string& url)
 
 void BundleDownload::Fetch(bool verify) {
   std::weak_ptr<BundleDownload> weak = shared_from_this();
-  m_request = WebRequest::Get(m_url, [weak, verify](WebRequest& r) {
+  // No deadline: a bundle that fails stays failed for the run, and a large one
+  // on a slow line must still arrive (the read time-out ends a stalled one).
+  HttpRequest request;
+  request.url = m_url;
+  request.deadlineSeconds = 0;
+  m_request = WebRequest::Send(std::move(request), [weak, verify](WebRequest& r) {
     auto self = weak.lock();
     if (!self) return;
     if (!r.error().empty()) {

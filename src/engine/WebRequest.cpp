@@ -1,19 +1,22 @@
 #include "engine/WebRequest.h"
 
-#include <netdb.h>
-#include <sys/socket.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/EnumText.h"
-#include "engine/HttpExchange.h"
+#include "engine/HttpLibrary.h"
+#include "engine/HttpTransfer.h"
 #include "engine/MainThreadQueue.h"
 
 namespace engine {
@@ -24,30 +27,6 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
-}
-
-// What a failed exchange was, in socket terms. A failed connect is a refusal
-// unless the host name does not resolve; a read or write that failed after the
-// request's time-out is a time-out, earlier the peer ended the connection.
-SocketError ClassifyFailure(detail::HttpFailure failure, const std::string& host, double elapsedSeconds,
-                            float timeoutSeconds) {
-  switch (failure) {
-    case detail::HttpFailure::Connection: {
-      addrinfo hints{};
-      hints.ai_socktype = SOCK_STREAM;
-      addrinfo* found = nullptr;
-      if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return SocketError::HostNotFound;
-      freeaddrinfo(found);
-      return SocketError::ConnectionRefused;
-    }
-    case detail::HttpFailure::ConnectionTimeout:
-      return SocketError::TimedOut;
-    case detail::HttpFailure::Read:
-    case detail::HttpFailure::Write:
-      return elapsedSeconds + 0.05 >= timeoutSeconds ? SocketError::TimedOut : SocketError::ConnectionReset;
-    default:
-      return SocketError::Success;  // not a socket failure
-  }
 }
 
 }  // namespace
@@ -106,61 +85,181 @@ bool UrlParts::Parse(const std::string& url, UrlParts& out, std::string* why) {
   return true;
 }
 
-// A few worker threads shared by every request of the process. They are joined
-// at exit; requests still running then end by their own time-outs.
-struct HttpWorkers {
-  static constexpr int kThreads = 4;
+// The one thread that runs every request of the process, all at once, on one
+// multi handle of the HTTP library, which keeps the connections (and the TLS
+// sessions, through the share handle) for the next request to the same server.
+// It starts with the first request; at exit it gives up what still runs (the
+// requests complete as aborted) and ends.
+struct HttpThread {
+  // At most this many connections to one server at a time (more requests to
+  // it wait their turn), and in all.
+  static constexpr long kPerServer = 4;
+  static constexpr long kInAll = 16;
+  static constexpr long kKeptIdle = 8;
+  static constexpr int kCheckMs = 100;  // how often the running requests are looked at
 
-  static HttpWorkers& Instance() {
-    static HttpWorkers workers;
-    return workers;
+  static HttpThread& Instance() {
+    static HttpThread thread;
+    return thread;
+  }
+  // The thread while it runs, for Abort (null before the first request and at exit).
+  static std::atomic<HttpThread*>& Running() {
+    static std::atomic<HttpThread*> running{nullptr};
+    return running;
+  }
+
+  // The library is loaded (and its global set-up done) before this object is
+  // made: the exit handlers it registers then run after this one's destructor.
+  HttpThread() : m_curl(detail::LoadCurl(&m_loadError)) {
+    if (m_curl) {
+      m_multi = m_curl->multi_init();
+      m_share = m_curl->share_init();
+      if (m_multi) {
+        m_curl->multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, kPerServer);
+        m_curl->multi_setopt(m_multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, kInAll);
+        m_curl->multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, kKeptIdle);
+      }
+      if (m_share) m_curl->share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+      if (!m_multi) m_loadError = "the HTTP library has no multi handle to give";
+    }
+    m_thread = std::thread([this] { Run(); });
+    Running() = this;
+  }
+
+  ~HttpThread() {
+    Running() = nullptr;
+    {
+      std::lock_guard lock(m_mutex);
+      m_stop = true;
+    }
+    Wake();
+    m_thread.join();
+    if (m_multi) m_curl->multi_cleanup(m_multi);
+    if (m_share) m_curl->share_cleanup(m_share);
   }
 
   void Enqueue(std::shared_ptr<WebRequest> request) {
     {
       std::lock_guard lock(m_mutex);
-      if (m_threads.empty())
-        for (int i = 0; i < kThreads; ++i) m_threads.emplace_back([this] { Run(); });
-      m_jobs.push_back(std::move(request));
+      m_incoming.push_back(std::move(request));
     }
-    m_wake.notify_one();
+    Wake();
   }
 
-  ~HttpWorkers() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_stop = true;
-      for (auto& job : m_jobs) job->Abort();
-    }
-    m_wake.notify_all();
-    for (auto& t : m_threads) t.join();
+  void Wake() {
+    m_wake.notify_one();
+    if (m_multi) m_curl->multi_wakeup(m_multi);
   }
 
  private:
+  using Transfers = std::unordered_map<CURL*, std::unique_ptr<detail::HttpTransfer>>;
+
   void Run() {
+    // A write to a connection the peer closed fails with EPIPE instead of
+    // raising SIGPIPE (the library's TLS writes do not ask for that).
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+
+    Transfers running;
     for (;;) {
-      std::shared_ptr<WebRequest> job;
+      std::deque<std::shared_ptr<WebRequest>> incoming;
+      bool stop;
       {
         std::unique_lock lock(m_mutex);
-        m_wake.wait(lock, [&] { return m_stop || !m_jobs.empty(); });
-        if (m_jobs.empty()) return;
-        job = std::move(m_jobs.front());
-        m_jobs.pop_front();
+        if (running.empty()) m_wake.wait(lock, [&] { return m_stop || !m_incoming.empty(); });
+        incoming.swap(m_incoming);
+        stop = m_stop;
       }
-      job->RunOnWorker();
+      for (auto& request : incoming) {
+        if (stop) request->m_abort = true;
+        Start(std::move(request), running);
+      }
+      if (stop) {
+        for (auto& [easy, transfer] : running) {
+          transfer->request().m_abort = true;
+          End(*transfer, CURLE_OK);
+        }
+        return;
+      }
+      if (running.empty()) continue;
+
+      int active = 0;
+      m_curl->multi_perform(m_multi, &active);
+      int left = 0;
+      while (CURLMsg* message = m_curl->multi_info_read(m_multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        auto it = running.find(message->easy_handle);
+        if (it == running.end()) continue;
+        const CURLcode code = message->data.result;
+        std::unique_ptr<detail::HttpTransfer> transfer = std::move(it->second);
+        running.erase(it);
+        End(*transfer, code);
+      }
+      const auto now = detail::HttpTransfer::Clock::now();
+      for (auto it = running.begin(); it != running.end();) {
+        if (it->second->KeepGoing(now)) {
+          ++it;
+          continue;
+        }
+        std::unique_ptr<detail::HttpTransfer> transfer = std::move(it->second);
+        it = running.erase(it);
+        End(*transfer, CURLE_OK);
+      }
+      if (!running.empty()) m_curl->multi_poll(m_multi, nullptr, 0, kCheckMs, nullptr);
     }
   }
 
+  void Start(std::shared_ptr<WebRequest> request, Transfers& running) {
+    if (request->m_abort) {
+      request->Finished({}, "Request aborted", SocketError::Success);  // before it went out: nothing is sent
+      return;
+    }
+    if (!m_multi) {
+      request->Finished({}, "Cannot connect to destination host: " + m_loadError, SocketError::Success);
+      return;
+    }
+    std::string error;
+    std::unique_ptr<detail::HttpTransfer> transfer = detail::HttpTransfer::Make(*m_curl, request, m_share, error);
+    if (!transfer) {
+      request->Finished({}, std::move(error), SocketError::Success);
+      return;
+    }
+    if (m_curl->multi_add_handle(m_multi, transfer->handle()) != CURLM_OK) {
+      request->Finished({}, "Cannot connect to destination host: the HTTP library took no more requests",
+                        SocketError::Other);
+      return;
+    }
+    CURL* easy = transfer->handle();
+    running.emplace(easy, std::move(transfer));
+  }
+
+  // Takes the transfer off the multi handle and hands its outcome over.
+  void End(detail::HttpTransfer& transfer, CURLcode code) {
+    m_curl->multi_remove_handle(m_multi, transfer.handle());
+    transfer.Finish(code);
+  }
+
+  const detail::CurlApi* m_curl;
+  std::string m_loadError;
+  CURLM* m_multi = nullptr;
+  CURLSH* m_share = nullptr;
   std::mutex m_mutex;
   std::condition_variable m_wake;
-  std::deque<std::shared_ptr<WebRequest>> m_jobs;
-  std::vector<std::thread> m_threads;
+  std::deque<std::shared_ptr<WebRequest>> m_incoming;
   bool m_stop = false;
+  std::thread m_thread;
 };
 
 namespace {
 std::mutex g_finishMutex;
 std::condition_variable g_finished;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
 }  // namespace
 
 WebRequest::WebRequest(HttpRequest request, Callback onComplete)
@@ -175,10 +274,17 @@ std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Callback onCom
   }
   auto req = std::make_shared<WebRequest>(std::move(request), std::move(onComplete));
   if (Engine* e = Engine::Current()) req->m_queue = e->mainThreadQueue();
-  if (GetKnobs().runInline)
-    req->RunOnWorker();
-  else
-    HttpWorkers::Instance().Enqueue(req);
+  // The HTTP library does not read these; the TLS library's own default
+  // locations would.
+  if (req->m_request.caCertFile.empty()) {
+    req->m_envCaFile = Environment("SSL_CERT_FILE");
+    req->m_envCaDir = Environment("SSL_CERT_DIR");
+  }
+  HttpThread::Instance().Enqueue(req);
+  if (GetKnobs().runInline) {
+    std::unique_lock lock(g_finishMutex);
+    g_finished.wait(lock, [&] { return req->m_workerFinished.load(); });
+  }
   return req;
 }
 
@@ -206,81 +312,26 @@ float WebRequest::progress() const {
   return static_cast<float>(std::clamp(p, 0.0, 1.0));
 }
 
-void WebRequest::RunOnWorker() {
-  UrlParts parts;
-  std::string why;
-  HttpResponse response;
-  std::string error;
-  SocketError socketError = SocketError::Success;
-  if (m_abort) {
-    error = "Request aborted";  // before it went out: nothing is sent
-  } else if (!UrlParts::Parse(m_request.url, parts, &why)) {
-    error = "Invalid address: " + why;
-  } else {
-    detail::HttpExchangeSpec spec;
-    spec.tls = parts.scheme == "https";
-    spec.host = parts.host;
-    spec.port = parts.port;
-    spec.method = m_request.method;
-    spec.path = parts.path;
-    spec.headers = m_request.headers;
-    spec.connectTimeoutSeconds = m_request.connectTimeoutSeconds;
-    spec.readTimeoutSeconds = m_request.readTimeoutSeconds;
-    spec.verifyCertificate = m_request.verifyCertificate;
-    spec.caCertFile = m_request.caCertFile;
-    if (!m_request.body.empty() || m_request.method == "POST" || m_request.method == "PUT") {
-      spec.body = &m_request.body;
-      const bool typed = std::any_of(spec.headers.begin(), spec.headers.end(),
-                                     [](const auto& h) { return EqualsNoCase(h.first, "Content-Type"); });
-      if (!typed) spec.headers.emplace_back("Content-Type", m_request.contentType);
-    }
-    std::string body;
-    bool tooLarge = false;
-    spec.receive = [&](const char* data, size_t len, uint64_t total) {
-      if (m_abort) return false;
-      if (total) m_total = total;
-      if (body.size() + len > m_request.maxBodyBytes) {
-        tooLarge = true;
-        return false;
-      }
-      // A body of a stated length goes into a string of that size at once: one
-      // grown piece by piece holds up to twice its bytes while it is copied.
-      if (body.empty() && total > len && total <= m_request.maxBodyBytes) body.reserve(static_cast<size_t>(total));
-      body.append(data, len);
-      m_received = body.size();
-      return true;
-    };
-    spec.keepGoing = [&] { return !m_abort.load(); };
-    auto started = std::chrono::steady_clock::now();
-    detail::HttpExchangeResult res = detail::RunHttpExchange(spec);
-    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (tooLarge) {
-      error = "Response body too large";
-    } else if (m_abort) {
-      error = "Request aborted";
-    } else if (res.failure != detail::HttpFailure::None) {
-      error = std::string("Cannot connect to destination host: ") + detail::FailureText(res.failure);
-      socketError = ClassifyFailure(res.failure, parts.host, elapsed, m_request.readTimeoutSeconds);
-    } else {
-      response.status = res.status;
-      response.headers = std::move(res.headers);
-      response.body = std::move(body);
-      if (res.status >= 400)
-        error = "HTTP/1.1 " + std::to_string(res.status) + (res.reason.empty() ? "" : " " + res.reason);
-    }
-  }
+void WebRequest::Abort() {
+  m_abort = true;
+  if (HttpThread* thread = HttpThread::Running().load()) thread->Wake();
+}
+
+void WebRequest::Finished(HttpResponse response, std::string error, SocketError socketError) {
   m_workerResponse = std::move(response);
   m_workerError = std::move(error);
   m_workerSocketError = socketError;
+  // Posted before the request counts as finished: a caller that waited for
+  // that (the inline knob) finds the completion queued for the next frame.
+  if (m_queue) {
+    auto self = shared_from_this();
+    m_queue->Post([self] { self->Complete(); });
+  }
   {
     std::lock_guard lock(g_finishMutex);
     m_workerFinished = true;
   }
   g_finished.notify_all();
-  if (m_queue) {
-    auto self = shared_from_this();
-    m_queue->Post([self] { self->Complete(); });
-  }
 }
 
 void WebRequest::Complete() {

@@ -1,24 +1,40 @@
 #pragma once
-// HTTP requests on worker threads, completed on the main thread.
+// HTTP requests on the HTTP thread, completed on the main thread.
 //
 //   auto req = engine::WebRequest::Get("http://127.0.0.1:8080/file");
 //   co_await engine::WaitFor{req};
 //   if (req->error().empty()) use(req->response().body);
 //
-// A request runs on one of a few shared worker threads; its completion (the
-// response, the error text and the optional callback) is handed to the main
-// thread through the engine's queue and becomes visible in the next frame step,
-// so `IsDone()`, `error()` and `response()` only change on the main thread.
-// Progress and the byte count are updated live from the worker.
+// Every request of the process runs on one HTTP thread, all at once, through
+// the HTTP library (engine/HttpLibrary.h); connections and TLS sessions are
+// kept and used again, at most four at a time to one server (further requests
+// to it wait their turn), so a slow server holds only its own requests. The
+// completion (the response, the error text and the optional callback) is handed
+// to the main thread through the engine's queue and becomes visible in the next
+// frame step, so `IsDone()`, `error()` and `response()` only change on the main
+// thread. Progress and the byte count are updated live.
+//
+// Bounds: a connection (with its TLS handshake) within `connectTimeoutSeconds`;
+// once connected, a transfer slower than 1 KiB a second for longer than
+// `readTimeoutSeconds` fails as TimedOut; the whole request, interim answers
+// included, within `deadlineSeconds` (0: none). A body larger than
+// `maxBodyBytes` is refused: a stated length over it before the body is read,
+// otherwise once the body (after decompression) outgrows it, before the bytes
+// past it are kept.
 //
 // Both "http" and "https" addresses are accepted. For https the server's
-// certificate chain and host name are checked against the system's CA store
-// (or `caCertFile`) unless `verifyCertificate` is switched off for a test host.
-// A status of 400 or above is an error (`error()` names the status); the status
-// and body are still kept in `response()`. A transport failure is an error too,
-// and `socketError()` says which, in the platform's socket error codes; failures
-// that are not the socket's (a bad address, TLS, an abort, a body too large)
-// leave it at Success. Bodies larger than `maxBodyBytes` are refused.
+// certificate chain and host name are checked against `caCertFile`, else the
+// file named by SSL_CERT_FILE (and the folder by SSL_CERT_DIR) when set, else
+// the system's CA store, unless `verifyCertificate` is switched off for a test
+// host. A gzip or deflate body is inflated and must end its stream; a body
+// shorter than its stated length, or with two different stated lengths, fails.
+// A status of 400 or above is an error (`error()` names the status), and so is
+// a redirect (3xx; not followed: the error names its status and Location); the
+// status and body are still kept in `response()`. A CR, LF or NUL in the method
+// or in a header's name or value refuses the request before anything is sent.
+// A transport failure is an error too, and `socketError()` says which, in the
+// platform's socket error codes; failures that are not the socket's (a bad
+// address or header, TLS, an abort, a body too large) leave it at Success.
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +51,10 @@
 namespace engine {
 
 class MainThreadQueue;
+struct HttpThread;
+namespace detail {
+class HttpTransfer;
+}
 
 // The platform's socket error codes. Other: a socket failure of another kind;
 // ConnectionReset: the peer ended the connection before the answer was whole;
@@ -59,7 +79,10 @@ struct HttpRequest {
   std::string body;
   std::string contentType = "application/octet-stream";  // for a request body
   float connectTimeoutSeconds = 10.0f;
-  float readTimeoutSeconds = 30.0f;
+  float readTimeoutSeconds = 30.0f;  // most seconds under 1 KiB a second
+  // The most the whole request may take, from Send to the last byte; 0: no
+  // limit (downloads that may be large on a slow line).
+  float deadlineSeconds = 60.0f;
   bool verifyCertificate = true;
   std::string caCertFile;  // empty: the system's CA store
   uint64_t maxBodyBytes = 512ull * 1024 * 1024;
@@ -90,12 +113,11 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   // Testing knobs of the requests sent while an engine runs: the running
   // engine's own values, so every engine (every test) starts from the defaults.
   struct Knobs {
-    // Run each request inside Send, on the calling (main) thread, instead of on
-    // a worker: the exchange is over when Send returns, and its completion
-    // arrives in the next frame's PostedActions phase, always that one. For
-    // tests that step frames, so that no worker races them; a device uses the
-    // workers. The frame waits as long as the exchange takes (its time-outs at
-    // most).
+    // Send waits until the HTTP thread is done with the request: the exchange
+    // is over when Send returns, and its completion arrives in the next frame's
+    // PostedActions phase, always that one. For tests that step frames, so that
+    // no exchange races them; a device does not wait. The frame waits as long
+    // as the exchange takes (its time-outs at most).
     bool runInline = false;
     // > 0: caps the connect and read time-outs of every request sent, so that
     // a test of a time-out need not wait the real ones out.
@@ -125,31 +147,37 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
   // Download progress 0..1 (0 while the size is unknown, 1 once done).
   float progress() const;
   uint64_t downloadedBytes() const { return m_received.load(); }
-  // Asks the worker to give up; the request then completes with an error. A
-  // request still waiting for a worker is not sent at all.
-  void Abort() { m_abort = true; }
+  // Asks the HTTP thread to give up; the request then completes with an error.
+  // A request still waiting for its turn is not sent at all.
+  void Abort();
   // Drops the callback; the request completes silently.
   void Dispose() { m_onComplete = {}; }
 
-  // Waits on the calling (main) thread until the worker finished and then
+  // Waits on the calling (main) thread until the HTTP thread finished and then
   // delivers the completion at once. For tools and start-up code outside the
   // frame loop; bounded by the request's own time-outs.
   void WaitBlocking();
-  // Waits until the worker finished, delivering nothing; false after the
+  // Waits until the HTTP thread finished, delivering nothing; false after the
   // time-out. For tests of what happens to a completion nobody takes.
   bool WaitUntilFinished(std::chrono::milliseconds timeout) const;
 
   WebRequest(HttpRequest request, Callback onComplete);  // use Send
 
  private:
-  friend struct HttpWorkers;
-  void RunOnWorker();
+  friend struct HttpThread;
+  friend class detail::HttpTransfer;
+  // The HTTP thread's end of the request: keeps the outcome and posts the
+  // completion.
+  void Finished(HttpResponse response, std::string error, SocketError socketError);
   void Complete();
 
   HttpRequest m_request;
   Callback m_onComplete;
   std::shared_ptr<MainThreadQueue> m_queue;
-  // Written by the worker before it posts the completion, read after it.
+  // The CA file and folder of SSL_CERT_FILE and SSL_CERT_DIR, read when sent.
+  std::string m_envCaFile;
+  std::string m_envCaDir;
+  // Written by the HTTP thread before it posts the completion, read after it.
   HttpResponse m_workerResponse;
   std::string m_workerError;
   SocketError m_workerSocketError = SocketError::Success;

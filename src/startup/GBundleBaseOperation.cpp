@@ -32,7 +32,11 @@ engine::Routine GBundleFileFetchOperation::Download() {
   for (;;) {
     if (!Owner()) co_return;
     std::string url = Url();
-    auto request = engine::WebRequest::Get(url);
+    // No deadline, as for the bundles: the read time-out ends a stalled one.
+    engine::HttpRequest http;
+    http.url = url;
+    http.deadlineSeconds = 0;
+    auto request = engine::WebRequest::Send(std::move(http));
     co_await engine::WaitFor{request};
     if (!Owner()) co_return;
     std::string why = request->error();

@@ -94,8 +94,8 @@ TEST_F(WebRequestTest, PostSendsHeadersAndBody) {
   echo.Post("/login", [](const httplib::Request& r, httplib::Response& res) {
     res.set_content(r.get_header_value("X-Key") + "|" + r.get_header_value("Content-Type") + "|" + r.body, "text/plain");
   });
-  int port = echo.bind_to_any_port("127.0.0.1");
-  std::thread t([&] { echo.listen_after_bind(); });
+  std::thread t;
+  int port = testsupport::ListenOnLoopback(echo, t, "echo");
   engine::HttpRequest r;
   r.method = "POST";
   r.url = "http://127.0.0.1:" + std::to_string(port) + "/login";
@@ -229,7 +229,6 @@ TEST_F(WebRequestTest, AnswersOfEveryFramingAreReadWholeAndBrokenOnesFail) {
   ::close(listener);
   EXPECT_NE(firstRequest.find("GET /x HTTP/1.1\r\n"), std::string::npos) << firstRequest;
   EXPECT_NE(firstRequest.find("Host: 127.0.0.1:" + std::to_string(ntohs(at.sin_port)) + "\r\n"), std::string::npos);
-  EXPECT_NE(firstRequest.find("Connection: close\r\n"), std::string::npos);
 }
 
 TEST_F(WebRequestTest, TransportFailuresNameTheirSocketError) {

@@ -78,6 +78,10 @@ FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(fold
 int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who) {
   int port = server.bind_to_any_port("127.0.0.1");
   if (port <= 0) throw std::runtime_error(std::string(who) + ": cannot bind 127.0.0.1");
+  // A connection stays open after an answer only for a next request right
+  // behind it (the client's burst of downloads): the client keeps its idle
+  // connections, and the server's stop waits for every open one.
+  server.set_keep_alive_timeout(0);
   thread = std::thread([&server] { server.listen_after_bind(); });
   for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return port;

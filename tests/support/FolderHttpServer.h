@@ -76,6 +76,8 @@ class FolderHttpServer {
 
 // Binds `server` to an ephemeral port on 127.0.0.1 and runs it on `thread`;
 // returns the port once the server runs (a stop before that would be lost).
+// A connection is kept open after an answer only for a request that follows at
+// once, so that a stop does not wait out the idle connections clients keep.
 // Throws when nothing can be bound; `who` names the server in the message.
 int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who);
 

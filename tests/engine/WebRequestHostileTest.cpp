@@ -1,0 +1,463 @@
+// Hostile servers: each answers the way a broken or malicious server may, and
+// each request ends as it should, within its bounds of time and memory.
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/File.h"
+#include "engine/WebRequest.h"
+#include "support/EngineTest.h"
+#include "support/FolderHttpServer.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// A server on a loopback port that reads each request's head and answers it by
+// its path, with the answer's own pace. An answer returns whether the
+// connection takes another request. Whatever is no HTTP request (a TLS hello)
+// is read and never answered.
+class HostileServer {
+ public:
+  using Answer = std::function<bool(int fd, const std::atomic<bool>& stop)>;
+
+  explicit HostileServer(std::map<std::string, Answer> answers) : m_answers(std::move(answers)) {
+    m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+        ::listen(m_listener, 16) != 0)
+      throw std::runtime_error("HostileServer: cannot listen on 127.0.0.1");
+    socklen_t len = sizeof at;
+    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&at), &len);
+    m_port = ntohs(at.sin_port);
+    m_acceptor = std::thread([this] { Accept(); });
+  }
+  ~HostileServer() {
+    m_stop = true;
+    ::shutdown(m_listener, SHUT_RDWR);
+    m_acceptor.join();
+    for (auto& t : m_connections) t.join();
+    ::close(m_listener);
+  }
+
+  std::string Url(const std::string& path, const char* scheme = "http") const {
+    return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_port) + path;
+  }
+  int connections() const { return m_accepted.load(); }
+
+  // Sends all of `bytes`; false once the peer is gone.
+  static bool Send(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (n <= 0) return false;
+      bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+  }
+  // Sends `bytes` a piece at a time, a pause after each, until done or stopped.
+  static bool Trickle(int fd, std::string_view bytes, size_t piece, std::chrono::milliseconds pause,
+                      const std::atomic<bool>& stop) {
+    while (!bytes.empty() && !stop) {
+      if (!Send(fd, bytes.substr(0, piece))) return false;
+      bytes.remove_prefix(std::min(piece, bytes.size()));
+      std::this_thread::sleep_for(pause);
+    }
+    return true;
+  }
+  // Keeps the connection open, answering nothing, until the peer closes it.
+  static bool Hold(int fd, const std::atomic<bool>& stop) {
+    char sink[4096];
+    while (!stop) {
+      pollfd p{fd, POLLIN, 0};
+      if (::poll(&p, 1, 20) > 0 && ::recv(fd, sink, sizeof sink, 0) <= 0) break;
+    }
+    return false;
+  }
+
+ private:
+  void Accept() {
+    for (;;) {
+      const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) return;
+      ++m_accepted;
+      std::lock_guard lock(m_mutex);
+      m_connections.emplace_back([this, fd] { Serve(fd); });
+    }
+  }
+
+  void Serve(int fd) {
+    std::string head;
+    char piece[4096];
+    for (bool more = true; more && !m_stop;) {
+      size_t end;
+      while ((end = head.find("\r\n\r\n")) == std::string::npos && !m_stop) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        const ssize_t n = ::recv(fd, piece, sizeof piece, 0);
+        if (n <= 0) {
+          ::close(fd);
+          return;
+        }
+        head.append(piece, static_cast<size_t>(n));
+      }
+      if (m_stop) break;
+      const size_t a = head.find(' '), b = head.find(' ', a + 1);
+      const std::string path = head.substr(a + 1, b - a - 1);
+      head.erase(0, end + 4);
+      auto it = m_answers.find(path);
+      more = it != m_answers.end() ? it->second(fd, m_stop)
+                                   : Send(fd, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+    }
+    ::close(fd);
+  }
+
+  std::map<std::string, Answer> m_answers;
+  int m_listener = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  std::atomic<int> m_accepted{0};
+  std::thread m_acceptor;
+  std::mutex m_mutex;
+  std::vector<std::thread> m_connections;
+};
+
+std::string Gzip(const std::string& text) {
+  z_stream z{};
+  deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&z, text.size()), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  z.avail_in = static_cast<uInt>(text.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// Some text that compresses, but not to nothing.
+std::string Text(size_t size) {
+  std::string text;
+  for (unsigned i = 0; text.size() < size; ++i) text += "line " + std::to_string(i * 7919 % 100003) + "\n";
+  text.resize(size);
+  return text;
+}
+
+class WebRequestHostileTest : public testsupport::EngineTest {};
+
+TEST_F(WebRequestHostileTest, EachHostileAnswerEndsAsItShouldWithinItsBounds) {
+  using namespace std::chrono_literals;
+  const std::string text = Text(200000);
+  const std::string zipped = Gzip(text);
+  const std::string cut = zipped.substr(0, zipped.size() / 2);
+  const std::string pad(60, 'p');
+  HostileServer server({
+      {"/slow-body",
+       [](int fd, const std::atomic<bool>& stop) {
+         if (HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n"))
+           HostileServer::Trickle(fd, std::string(1000, 'b'), 1, 100ms, stop);
+         return false;
+       }},
+      {"/slow-headers",
+       [](int fd, const std::atomic<bool>& stop) {
+         HostileServer::Trickle(fd, "HTTP/1.1 200 OK\r\nX-Slow: " + std::string(1000, 'h') + "\r\n\r\n", 1, 100ms,
+                                stop);
+         return false;
+       }},
+      // Fast enough for the read time-out: only the deadline ends it.
+      {"/continue",
+       [&](int fd, const std::atomic<bool>& stop) {
+         while (!stop && HostileServer::Send(fd, "HTTP/1.1 100 Continue\r\nX-Pad: " + pad + "\r\n\r\n"))
+           std::this_thread::sleep_for(20ms);
+         return false;
+       }},
+      {"/stated-over-cap",
+       [](int fd, const std::atomic<bool>& stop) {
+         return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 10485760\r\n\r\n") &&
+                HostileServer::Hold(fd, stop);
+       }},
+      {"/zipped-whole",
+       [&](int fd, const std::atomic<bool>&) {
+         return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                                            std::to_string(zipped.size()) + "\r\n\r\n" + zipped);
+       }},
+      // A stated length that covers only what is sent: the stream is cut.
+      {"/zipped-cut-stated",
+       [&](int fd, const std::atomic<bool>& stop) {
+         return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                                            std::to_string(cut.size()) + "\r\n\r\n" + cut) &&
+                HostileServer::Hold(fd, stop);
+       }},
+      {"/zipped-cut-closed",
+       [&](int fd, const std::atomic<bool>&) {
+         HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" + cut);
+         return false;
+       }},
+      {"/two-lengths",
+       [](int fd, const std::atomic<bool>& stop) {
+         return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc") &&
+                HostileServer::Hold(fd, stop);
+       }},
+      {"/short",
+       [](int fd, const std::atomic<bool>&) {
+         HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly ten..");
+         return false;
+       }},
+      {"/redirect",
+       [](int fd, const std::atomic<bool>&) {
+         return HostileServer::Send(
+             fd, "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/elsewhere\r\nContent-Length: 0\r\n\r\n");
+       }},
+      {"/injected", [](int fd, const std::atomic<bool>&) { return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\n\r\n"); }},
+  });
+
+  struct Case {
+    const char* name;
+    std::string url;
+    std::vector<std::pair<std::string, std::string>> headers;
+    const char* error;  // a part of the error text; "" for a success
+    engine::SocketError socketError;
+    double seconds;  // it ends within this
+  };
+  const engine::SocketError kReset = engine::SocketError::ConnectionReset;
+  const engine::SocketError kNone = engine::SocketError::Success;
+  const engine::SocketError kTimedOut = engine::SocketError::TimedOut;
+  // Read time-out 1 s, deadline 2 s, connect time-out 1 s, cap 1 MiB.
+  const std::vector<Case> cases = {
+      {"slow body", server.Url("/slow-body"), {}, "slower than 1024 bytes a second", kTimedOut, 1.8},
+      {"slow headers", server.Url("/slow-headers"), {}, "slower than 1024 bytes a second", kTimedOut, 1.8},
+      {"endless 100 Continue", server.Url("/continue"), {}, "Failed to read connection", kTimedOut, 3.0},
+      {"a stated length over the cap", server.Url("/stated-over-cap"), {}, "Response body too large", kNone, 0.5},
+      {"a compressed body, whole", server.Url("/zipped-whole"), {}, "", kNone, 0.5},
+      {"a cut compressed body of that stated length", server.Url("/zipped-cut-stated"), {},
+       "ends before its stream does", kReset, 0.5},
+      {"a cut compressed body read to the close", server.Url("/zipped-cut-closed"), {}, "ends before its stream does",
+       kReset, 0.5},
+      {"two lengths", server.Url("/two-lengths"), {}, "two different Content-Length", kReset, 0.5},
+      {"shorter than its stated length", server.Url("/short"), {}, "Failed to read connection", kReset, 0.5},
+      {"a redirect", server.Url("/redirect"), {}, "302 Found, a redirect to http://127.0.0.1:1/elsewhere", kNone, 0.5},
+      {"https to a server that never answers the handshake", server.Url("/x", "https"), {}, "Connection timed out",
+       kTimedOut, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::HttpRequest r;
+    r.url = c.url;
+    r.headers = c.headers;
+    r.readTimeoutSeconds = 1;
+    r.connectTimeoutSeconds = 1;
+    r.deadlineSeconds = 2;
+    r.maxBodyBytes = 1 << 20;
+    const auto started = Clock::now();
+    auto req = engine::WebRequest::Send(r);
+    req->WaitBlocking();
+    const double took = SecondsSince(started);
+    std::printf("%-52s %.2f s  %s\n", c.name, took, req->error().c_str());
+    EXPECT_LE(took, c.seconds) << req->error();
+    EXPECT_EQ(req->socketError(), c.socketError) << req->error();
+    if (*c.error == '\0') {
+      EXPECT_TRUE(req->succeeded()) << req->error();
+      EXPECT_EQ(req->response().body, text);
+    } else {
+      EXPECT_NE(req->error().find(c.error), std::string::npos) << req->error();
+    }
+  }
+
+  // A CR or LF in a header goes nowhere: the request is refused before it is sent.
+  const int before = server.connections();
+  for (const auto& header : std::vector<std::pair<std::string, std::string>>{
+           {"X-Note", "a\r\nX-Injected: yes"}, {"X-Note\nX-Injected", "yes"}, {"X-Nul", std::string("a\0b", 3)}}) {
+    engine::HttpRequest r;
+    r.url = server.Url("/injected");
+    r.headers = {header};
+    auto req = engine::WebRequest::Send(r);
+    req->WaitBlocking();
+    EXPECT_NE(req->error().find("Invalid header"), std::string::npos) << req->error();
+    EXPECT_EQ(req->response().status, 0);
+  }
+  engine::HttpRequest method;
+  method.url = server.Url("/injected");
+  method.method = "GET /x HTTP/1.1\r\nX-Injected: yes\r\n\r\nGET";
+  auto bad = engine::WebRequest::Send(method);
+  bad->WaitBlocking();
+  EXPECT_NE(bad->error().find("Invalid method"), std::string::npos) << bad->error();
+  EXPECT_EQ(server.connections(), before);
+  // The header's name is in the text.
+  engine::HttpRequest named;
+  named.url = server.Url("/injected");
+  named.headers = {{"X-Note", "a\r\nb"}};
+  auto refused = engine::WebRequest::Send(named);
+  refused->WaitBlocking();
+  EXPECT_NE(refused->error().find("X-Note"), std::string::npos) << refused->error();
+}
+
+TEST_F(WebRequestHostileTest, SlowServersHoldOnlyTheirOwnRequests) {
+  using namespace std::chrono_literals;
+  HostileServer slow({{"/slow",
+                       [](int fd, const std::atomic<bool>& stop) {
+                         if (HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"))
+                           HostileServer::Trickle(fd, std::string(100000, 's'), 1, 200ms, stop);
+                         return false;
+                       }}});
+  testsupport::TempDir site;
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(site.File("ok"), "healthy"));
+  testsupport::FolderHttpServer healthy(site.path());
+  std::vector<std::shared_ptr<engine::WebRequest>> held;
+  for (int i = 0; i < 4; ++i) held.push_back(engine::WebRequest::Get(slow.Url("/slow")));
+  std::this_thread::sleep_for(300ms);  // all four under way
+  const auto started = Clock::now();
+  auto fifth = engine::WebRequest::Get(healthy.Url("ok"));
+  fifth->WaitBlocking();
+  const double took = SecondsSince(started);
+  EXPECT_TRUE(fifth->succeeded()) << fifth->error();
+  EXPECT_EQ(fifth->response().body, "healthy");
+  EXPECT_LT(took, 1.0);
+  for (auto& h : held) EXPECT_FALSE(h->WaitUntilFinished(std::chrono::milliseconds(0)));
+  EXPECT_EQ(slow.connections(), 4);
+  for (auto& h : held) h->Abort();
+  for (auto& h : held) {
+    ASSERT_TRUE(h->WaitUntilFinished(std::chrono::seconds(2)));
+    h->WaitBlocking();
+    EXPECT_EQ(h->error(), "Request aborted");
+  }
+}
+
+TEST_F(WebRequestHostileTest, RequestsOneAfterAnotherKeepTheirConnection) {
+  HostileServer server({{"/again", [](int fd, const std::atomic<bool>&) {
+                           return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+                         }}});
+  for (int i = 0; i < 3; ++i) {
+    auto req = engine::WebRequest::Get(server.Url("/again"));
+    req->WaitBlocking();
+    EXPECT_EQ(req->response().body, "ok") << req->error();
+  }
+  EXPECT_EQ(server.connections(), 1);
+}
+
+// ---- compression bombs, each in a process of its own -----------------------
+
+// The child's part (run only when the parent starts it): a server that sends
+// a gzip stream of zeros without end (1 MiB inflates from about 1 KB), and a
+// request with the cap of WEBREQUEST_BOMB_CAP. Writes its peak resident size
+// to the file WEBREQUEST_BOMB_PEAK and exits through the test's result.
+TEST(WebRequestBombChild, DISABLED_Run) {
+  const char* capText = std::getenv("WEBREQUEST_BOMB_CAP");
+  const char* peakFile = std::getenv("WEBREQUEST_BOMB_PEAK");
+  ASSERT_TRUE(capText && peakFile) << "run by WebRequestHostileTest.ACompressionBombStopsAtTheCapWithMemoryNearIt";
+  const uint64_t cap = std::strtoull(capText, nullptr, 10);
+  // After a full flush the compressor starts afresh: every further MiB of
+  // zeros compresses to the same bytes.
+  std::string first, next;
+  {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(1 << 20, '\0');
+    for (std::string* out : {&first, &next}) {
+      out->assign(1 << 16, '\0');
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+      z.avail_in = static_cast<uInt>(zeros.size());
+      z.next_out = reinterpret_cast<Bytef*>(out->data());
+      z.avail_out = static_cast<uInt>(out->size());
+      deflate(&z, Z_FULL_FLUSH);
+      out->resize(out->size() - z.avail_out);
+    }
+    deflateEnd(&z);
+  }
+  HostileServer server({{"/bomb", [&](int fd, const std::atomic<bool>& stop) {
+                           if (!HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + first))
+                             return false;
+                           while (!stop && HostileServer::Send(fd, next)) {
+                           }
+                           return false;
+                         }}});
+  engine::HttpRequest r;
+  r.url = server.Url("/bomb");
+  r.maxBodyBytes = cap;
+  r.deadlineSeconds = 60;
+  auto req = engine::WebRequest::Send(r);
+  req->WaitBlocking();
+  EXPECT_EQ(req->error(), "Response body too large");
+  EXPECT_TRUE(req->response().body.empty());
+  // This program's own peak (the rusage of a started process also counts the
+  // memory of the one that started it).
+  std::string status = engine::File::ReadAllBytes("/proc/self/status").value_or("");
+  const size_t at = status.find("VmHWM:");
+  ASSERT_NE(at, std::string::npos);
+  const uint64_t kilobytes = std::strtoull(status.c_str() + at + 6, nullptr, 10);
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(peakFile, std::to_string(kilobytes * 1024)));
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST_F(WebRequestHostileTest, ACompressionBombStopsAtTheCapWithMemoryNearIt) {
+  std::vector<uint64_t> caps = {1ull << 20};
+#ifdef NDEBUG
+  caps.push_back(engine::HttpRequest{}.maxBodyBytes);  // the default: 512 MiB
+#endif
+  for (uint64_t cap : caps) {
+    SCOPED_TRACE("cap " + std::to_string(cap));
+    testsupport::TempDir dir;
+    const std::string env = "WEBREQUEST_BOMB_CAP=" + std::to_string(cap);
+    const std::string report = "WEBREQUEST_BOMB_PEAK=" + dir.File("peak");
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) envp.push_back(*e);
+    envp.push_back(const_cast<char*>(env.c_str()));
+    envp.push_back(const_cast<char*>(report.c_str()));
+    envp.push_back(nullptr);
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=WebRequestBombChild.DISABLED_Run",
+                disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto started = Clock::now();
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/proc/self/exe", &quiet, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const double took = SecondsSince(started);
+    const uint64_t peak = std::strtoull(engine::File::ReadAllBytes(dir.File("peak")).value_or("0").c_str(), nullptr, 10);
+    std::printf("compression bomb, cap %llu MiB: peak resident %.1f MiB, %.2f s\n",
+                static_cast<unsigned long long>(cap >> 20), static_cast<double>(peak) / (1 << 20), took);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's request did not end as it should";
+    if (!kSanitized) {
+      EXPECT_LT(peak, cap + (64ull << 20));
+    }
+  }
+}
+
+}  // namespace
