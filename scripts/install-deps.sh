@@ -12,7 +12,7 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev
   librecast-dev libbullet-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3
+  python3 openssl
 )
 if [ "${1:-}" = "--check" ]; then
   # clang with its sanitizer and libFuzzer runtimes, and the symbolizer of reports.

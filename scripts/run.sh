@@ -16,6 +16,9 @@
 #   --keep-running     keep the stand-ins running after the client ends (Ctrl-C stops them)
 #   --fresh            start with no downloaded files and an empty world
 #   --log              write the client's log (its warnings and errors) to the console
+#   --https            the patch server and the web login serve https, with a test
+#                      certificate authority made for the run (openssl), which the
+#                      client trusts through SSL_CERT_FILE
 #
 # Any other argument runs the client alone with the arguments as given
 # (`bash scripts/run.sh --help` lists the client's options).
@@ -26,7 +29,7 @@ BUILD_DIR="${BUILD_DIR:-build}"
 road=1
 for a in "$@"; do
   case "$a" in
-    --script|--patch-url|--login-url|--realtime|--keep-running|--fresh|--log) ;;
+    --script|--patch-url|--login-url|--realtime|--keep-running|--fresh|--log|--https) ;;
     -*) road=0 ;;
   esac
 done
@@ -42,6 +45,7 @@ patch_url=""
 login_url=""
 keep=0
 fresh=0
+https=0
 client_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -52,6 +56,7 @@ while [ $# -gt 0 ]; do
     --keep-running) keep=1; shift ;;
     --fresh) fresh=1; shift ;;
     --log) client_args+=(--log); shift ;;
+    --https) https=1; shift ;;
     *) echo "run.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -88,6 +93,29 @@ start() {
   exit 1  # its report follows (stop)
 }
 
+# For --https: a certificate authority of this run alone, and the stand-ins'
+# certificate for 127.0.0.1 signed by it (their keys live in $logs, removed at
+# the end).
+tls_args=()
+client_env=()
+if [ "$https" = 1 ]; then
+  tls="$logs/tls"
+  mkdir -p "$tls"
+  (
+    cd "$tls"
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout ca.key -out ca.crt -days 2 \
+      -subj "/CN=stand-in test authority" -addext "basicConstraints=critical,CA:TRUE" \
+      -addext "keyUsage=critical,keyCertSign,cRLSign"
+    openssl req -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -keyout server.key -out server.csr \
+      -subj "/CN=127.0.0.1"
+    printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > server.ext
+    openssl x509 -req -in server.csr -CA ca.crt -CAkey ca.key -CAcreateserial -out server.crt -days 2 \
+      -extfile server.ext
+  ) > "$logs/openssl.log" 2>&1 || { cat "$logs/openssl.log" >&2; echo "run.sh: no test certificate" >&2; exit 1; }
+  tls_args=(--tls-cert "$tls/server.crt" --tls-key "$tls/server.key")
+  client_env=(SSL_CERT_FILE="$tls/ca.crt")
+fi
+
 tools="$BUILD_DIR/tools/standins"
 # The web login signs its session keys with this secret, the game server checks them with it.
 STANDIN_SESSION_SECRET="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
@@ -96,22 +124,23 @@ if [ -z "$login_url" ]; then
   start game "$tools/standin_game_server" --state "$road_dir/world.json" --quiet
   game_port="${line##* }"
   # The web login answers each account's tutorial log as the game server recorded it.
-  start weblogin "$tools/standin_weblogin_server" --game-port "$game_port" --world "$road_dir/world.json"
+  start weblogin "$tools/standin_weblogin_server" --game-port "$game_port" --world "$road_dir/world.json" \
+    "${tls_args[@]}"
   login_url="${line#web login: }"
 fi
 if [ -z "$patch_url" ]; then
-  start patch "$tools/standin_patch_server" --folder "$BUILD_DIR/patchsite"
+  start patch "$tools/standin_patch_server" --folder "$BUILD_DIR/patchsite" "${tls_args[@]}"
   patch_url="${line#patch server: }"
 fi
 
 set +e
-"$BUILD_DIR/app/client" --data-dir "$PWD/data" --persistent-dir "$road_dir/userdata" \
+env "${client_env[@]}" "$BUILD_DIR/app/client" --data-dir "$PWD/data" --persistent-dir "$road_dir/userdata" \
   --patch-url "$patch_url" --login-url "$login_url" \
   --account-config scripts/road/account.json --script "$script" "${client_args[@]}"
 code=$?
 set -e
 if [ "$keep" = 1 ]; then
-  echo "run.sh: the stand-ins keep running (patch $patch_url, web login $login_url); Ctrl-C stops them"
+  echo "run.sh: the stand-ins keep running (patch $patch_url, web login $login_url${client_env:+, ${client_env[0]}}); Ctrl-C stops them"
   trap - EXIT
   trap 'stop; exit "$code"' INT TERM
   while true; do sleep 3600 & wait $! || true; done

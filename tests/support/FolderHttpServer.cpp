@@ -16,8 +16,17 @@
 
 namespace testsupport {
 
-FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(folder)) {
-  m_server = std::make_unique<httplib::Server>();
+std::unique_ptr<httplib::Server> MakeServer(const TlsFiles& tls, const char* who) {
+  if (tls.empty()) return std::make_unique<httplib::Server>();
+  auto server = std::make_unique<httplib::SSLServer>(tls.certFile.c_str(), tls.keyFile.c_str());
+  if (!server->is_valid())
+    throw std::runtime_error(std::string(who) + ": cannot load the certificate " + tls.certFile + " or its key " +
+                             tls.keyFile);
+  return server;
+}
+
+FolderHttpServer::FolderHttpServer(std::string folder, TlsFiles tls) : m_folder(std::move(folder)), m_tls(!tls.empty()) {
+  m_server = MakeServer(tls, "FolderHttpServer");
   m_server->Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
     {
       std::lock_guard lock(m_mutex);
@@ -76,12 +85,15 @@ FolderHttpServer::FolderHttpServer(std::string folder) : m_folder(std::move(fold
 }
 
 int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who) {
-  int port = server.bind_to_any_port("127.0.0.1");
-  if (port <= 0) throw std::runtime_error(std::string(who) + ": cannot bind 127.0.0.1");
   // A connection stays open after an answer only for a next request right
   // behind it (the client's burst of downloads): the client keeps its idle
   // connections, and the server's stop waits for every open one.
   server.set_keep_alive_timeout(0);
+  // An answer's last piece goes out at once, not once the one before is
+  // acknowledged (on a connection that stays open). Set before the socket is made.
+  server.set_tcp_nodelay(true);
+  int port = server.bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error(std::string(who) + ": cannot bind 127.0.0.1");
   thread = std::thread([&server] { server.listen_after_bind(); });
   for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return port;
@@ -100,7 +112,7 @@ void FolderHttpServer::Stop() {
 }
 
 std::string FolderHttpServer::Url(const std::string& relative) const {
-  return "http://127.0.0.1:" + std::to_string(m_port) + "/" + relative;
+  return (m_tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_port) + "/" + relative;
 }
 
 int FolderHttpServer::RequestCount(const std::string& path) const {

@@ -14,6 +14,7 @@
 // a reply cut off half-way (Cut), no answer for a while (Hold, bounded, then
 // the connection closes), or other bytes than the file's (Replace).
 // Stop() (or the destructor) closes the port: later connections are refused.
+// Given a certificate and its key (TlsFiles), it serves https instead.
 
 #include <atomic>
 #include <condition_variable>
@@ -29,15 +30,22 @@ class Server;
 
 namespace testsupport {
 
+// A server's certificate and private key, PEM files; empty: plain http.
+struct TlsFiles {
+  std::string certFile;
+  std::string keyFile;
+  bool empty() const { return certFile.empty(); }
+};
+
 class FolderHttpServer {
  public:
-  explicit FolderHttpServer(std::string folder);
+  explicit FolderHttpServer(std::string folder, TlsFiles tls = {});
   ~FolderHttpServer();
   FolderHttpServer(const FolderHttpServer&) = delete;
   FolderHttpServer& operator=(const FolderHttpServer&) = delete;
 
   int port() const { return m_port; }
-  // "http://127.0.0.1:<port>" + "/" + relative path (without a leading "/").
+  // "http://127.0.0.1:<port>" (https with TLS) + "/" + relative path (without a leading "/").
   std::string Url(const std::string& relative = "") const;
   const std::string& folder() const { return m_folder; }
 
@@ -62,6 +70,7 @@ class FolderHttpServer {
 
  private:
   std::string m_folder;
+  bool m_tls = false;
   std::unique_ptr<httplib::Server> m_server;
   std::thread m_thread;
   int m_port = 0;
@@ -80,6 +89,10 @@ class FolderHttpServer {
 // once, so that a stop does not wait out the idle connections clients keep.
 // Throws when nothing can be bound; `who` names the server in the message.
 int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who);
+
+// A plain server, or with TLS files an https one; throws when the files do not
+// load. `who` names the server in the message.
+std::unique_ptr<httplib::Server> MakeServer(const TlsFiles& tls, const char* who);
 
 // A port on 127.0.0.1 with nothing listening (bound, then closed): connections
 // to it are refused.

@@ -72,9 +72,10 @@ std::string WebLoginServer::Received::Header(const std::string& name) const {
   return {};
 }
 
-WebLoginServer::WebLoginServer(std::string basePath) : m_basePath(std::move(basePath)) {
+WebLoginServer::WebLoginServer(std::string basePath, TlsFiles tls)
+    : m_basePath(std::move(basePath)), m_tls(!tls.empty()) {
   m_default = Reply(404, "");
-  m_server = std::make_unique<httplib::Server>();
+  m_server = MakeServer(tls, "WebLoginServer");
   // Accepted connections inherit this: closing one resets it.
   m_server->set_socket_options([](int fd) {
     linger abortive{1, 0};
@@ -122,7 +123,9 @@ void WebLoginServer::Stop() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-std::string WebLoginServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port) + m_basePath; }
+std::string WebLoginServer::BaseUrl() const {
+  return (m_tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_port) + m_basePath;
+}
 
 void WebLoginServer::Script(std::vector<Step> steps) {
   std::lock_guard lock(m_mutex);

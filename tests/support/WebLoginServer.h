@@ -25,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/FolderHttpServer.h"
+
 namespace httplib {
 class Server;
 }
@@ -67,13 +69,14 @@ class WebLoginServer {
     std::string Header(const std::string& name) const;  // case-insensitive; "" when absent
   };
 
-  explicit WebLoginServer(std::string basePath = "/api/auth");
+  // With TLS files it serves https.
+  explicit WebLoginServer(std::string basePath = "/api/auth", TlsFiles tls = {});
   ~WebLoginServer();
   WebLoginServer(const WebLoginServer&) = delete;
   WebLoginServer& operator=(const WebLoginServer&) = delete;
 
   int port() const { return m_port; }
-  // "http://127.0.0.1:<port>" + the base path.
+  // "http://127.0.0.1:<port>" (https with TLS) + the base path.
   std::string BaseUrl() const;
 
   // Appends steps to the script.
@@ -92,6 +95,7 @@ class WebLoginServer {
   Step NextStep(const Received& request);
 
   std::string m_basePath;
+  bool m_tls = false;
   std::unique_ptr<httplib::Server> m_server;
   std::thread m_thread;
   int m_port = 0;

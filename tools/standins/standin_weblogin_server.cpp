@@ -1,11 +1,14 @@
 // standin_weblogin_server: the web-login service on 127.0.0.1. Every POST under
 // its base path is a successful login that leads to the given game server,
-// until SIGINT or SIGTERM. Prints "web login: <base url>" once it listens.
+// until SIGINT or SIGTERM; over https with a certificate and its key. Prints
+// "web login: <base url>" once it listens.
 
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <memory>
 
 #include "SessionKeys.h"
 #include "StandInWorld.h"
@@ -21,16 +24,18 @@ static const char* kUsage =
     "  --no-tutorial      answer that the battle tutorial was not played yet\n"
     "  --world FILE       answer each account's tutorial log as the game server recorded it in its\n"
     "                     state FILE (standin_game_server --state FILE; none yet for a new account)\n"
+    "  --tls-cert FILE    serve https with this certificate (PEM; for 127.0.0.1) ...\n"
+    "  --tls-key FILE     ... and its private key (PEM)\n"
     "  --help\n"
     "Each login gets a session key for its login id, made with the secret in the environment\n"
     "variable STANDIN_SESSION_SECRET (the game server checks keys with the same secret).\n"
-    "Listens on a free port of 127.0.0.1 and prints \"web login: http://127.0.0.1:PORT<base path>\".\n"
+    "Listens on a free port of 127.0.0.1 and prints \"web login: http://127.0.0.1:PORT<base path>\" (https with TLS).\n"
     "Stops on SIGINT or SIGTERM.\n";
 
 int main(int argc, char** argv) {
   standins::ToolArgs args;
   std::string error;
-  if (!standins::ParseToolArgs(argc, argv, {"--game-port", "--game-host", "--base-path", "--world"},
+  if (!standins::ParseToolArgs(argc, argv, {"--game-port", "--game-host", "--base-path", "--world", "--tls-cert", "--tls-key"},
                                {"--first-login", "--no-tutorial"}, args, error)) {
     std::fprintf(stderr, "standin_weblogin_server: %s\n%s", error.c_str(), kUsage);
     return 2;
@@ -51,9 +56,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "standin_weblogin_server: %s is not set\n%s", standins::SessionKeys::kSecretVariable, kUsage);
     return 2;
   }
+  const testsupport::TlsFiles tls{args.Get("--tls-cert"), args.Get("--tls-key")};
+  if (tls.certFile.empty() != tls.keyFile.empty()) {
+    std::fprintf(stderr, "standin_weblogin_server: --tls-cert and --tls-key go together\n%s", kUsage);
+    return 2;
+  }
   const standins::SessionKeys keys(secret);
   standins::BlockStopSignals();
-  testsupport::WebLoginServer server(args.Get("--base-path", "/api/auth"));
+  std::unique_ptr<testsupport::WebLoginServer> made;
+  try {
+    made = std::make_unique<testsupport::WebLoginServer>(args.Get("--base-path", "/api/auth"), tls);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "standin_weblogin_server: %s\n", e.what());
+    return 1;
+  }
+  testsupport::WebLoginServer& server = *made;
   testsupport::WebLoginServer::AuthResult r;
   r.Ip = args.Get("--game-host", "127.0.0.1");
   r.Port = port;
