@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <thread>
@@ -341,19 +342,22 @@ TestCertificate MakeCertificate(const testsupport::TempDir& dir, const std::stri
 
 TEST_F(WebRequestTest, HttpsChecksTheCertificateChainAndTheHostName) {
   testsupport::TempDir dir;
+  enum class Trust { System, CaFile, Environment };  // its certificate as the CA file, or in SSL_CERT_FILE
   struct Case {
     std::string san;
-    bool trustIt;  // its certificate as the CA file, else the system's store
+    Trust trust;
     bool succeeds;
   };
   const Case cases[] = {
-      {"IP:127.0.0.1", true, true},
-      {"IP:127.0.0.1", false, false},      // not signed by anyone the system trusts
-      {"DNS:other.example", true, false},  // trusted, but for another host
+      {"IP:127.0.0.1", Trust::CaFile, true},
+      {"IP:127.0.0.1", Trust::Environment, true},
+      {"IP:127.0.0.1", Trust::System, false},        // not signed by anyone the system trusts
+      {"DNS:other.example", Trust::CaFile, false},   // trusted, but for another host
+      {"DNS:other.example", Trust::Environment, false},
   };
   int n = 0;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.san + (c.trustIt ? " trusted" : " untrusted"));
+    SCOPED_TRACE(c.san + " trusted by " + std::to_string(static_cast<int>(c.trust)));
     TestCertificate tc = MakeCertificate(dir, "c" + std::to_string(n++), c.san);
     httplib::SSLServer tls(tc.certFile.c_str(), tc.keyFile.c_str());
     ASSERT_TRUE(tls.is_valid());
@@ -366,8 +370,10 @@ TEST_F(WebRequestTest, HttpsChecksTheCertificateChainAndTheHostName) {
     r.method = "POST";
     r.url = "https://127.0.0.1:" + std::to_string(port) + "/api/auth/login";
     r.body = "{}";
-    if (c.trustIt) r.caCertFile = tc.certFile;
+    if (c.trust == Trust::CaFile) r.caCertFile = tc.certFile;
+    if (c.trust == Trust::Environment) ::setenv("SSL_CERT_FILE", tc.certFile.c_str(), 1);
     auto req = engine::WebRequest::Send(r);
+    ::unsetenv("SSL_CERT_FILE");
     bool done = Finish(req);
     tls.stop();
     t.join();
