@@ -57,7 +57,11 @@ class GUITrainMainContents : public GUIWndBase {
   int m_SelectNumber = 0;
   int m_CurFieldIndex = 0;
   int m_MaxClear = 0;
-  int m_LastIndex = 0;
+  // The floor of the last battle started from the window. Kept by the class:
+  // the window goes with the open field's mode when the battle loads, and the
+  // one the field opens on the way back goes on with that floor while auto
+  // play repeats it.
+  static inline int m_LastIndex = 0;
 
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;

@@ -59,6 +59,8 @@ void GUIWindowTrainMode::AutoStart() {
 }
 
 const DBC_Field* GUIWindowTrainMode::GetCurrentTrainDB() {
+  // A window just loaded has read no floors yet: none is selected.
+  if (!IsInit()) return nullptr;
   GUITrainMainContents* body = Contents();
   return body ? body->GetCurrentSelectField() : nullptr;
 }

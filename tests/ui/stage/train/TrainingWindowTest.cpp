@@ -26,6 +26,7 @@
 #include "player/GUserDataMgr.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/LocalAvatar.h"
+#include "support/FieldAutoPlay.h"
 #include "support/MainThreadConnection.h"
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
@@ -185,6 +186,41 @@ TEST_F(TrainingWindowTest, RepeatsNeedAClearedFloorAndNoPartyAndEveryFloorCleare
   EXPECT_TRUE(windows.shown.empty());
   mgr->GetUI<GUIWindowTrainMode>()->AutoStart();  // auto play's start: the wait opens
   EXPECT_TRUE(mgr->IsVisible<GUIEntryWaitWindow>() || mgr->IsShowPending(mgr->GetUI<GUIEntryWaitWindow>()));
+}
+
+// Repeated battles go on with the floor they were started on: the window of
+// the battle's start is gone with the open field's mode by the time the field
+// opens the window again, and the new one, while auto play runs, shows that
+// floor, not the first.
+TEST_F(TrainingWindowTest, WhileAutoPlayRunsANewWindowOpensOnTheFloorOfTheLastStart) {
+  for (int32_t f : {95001, 95002}) Clear(f, 3);
+  GUITrainMainContents* train = Open();
+  train->OnMoveBackward();  // the second floor, cleared
+  ASSERT_EQ(train->m_SelectNumber, 1);
+  train->SendStartPacket();
+  EXPECT_FALSE(mgr->GetUI<GUIWindowTrainMode>()->IsVisible());
+  mgr->DestoryInvisibleWindow();  // a mode's end
+  Step(2);
+  ASSERT_EQ(mgr->GetUI<GUIWindowTrainMode>(), nullptr);
+  testsupport::SetFieldAutoPlay(true);
+  // Loaded by the field and not yet initialised (auto play asks it for its
+  // floor meanwhile): no floor yet, and nothing to warn about.
+  {
+    testsupport::ConsoleCapture console;
+    GUIWindowTrainMode* loaded = mgr->LoadUI<GUIWindowTrainMode>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetCurrentTrainDB(), nullptr);
+    for (const auto& line : console.lines()) EXPECT_EQ(line.text.find("SelectField Error"), std::string::npos);
+  }
+  train = Open();
+  ASSERT_NE(train, nullptr);
+  EXPECT_EQ(train->m_SelectNumber, 1);
+  EXPECT_EQ(mgr->GetUI<GUIWindowTrainMode>()->GetCurrentTrainDB()->ID, 95002);
+  testsupport::SetFieldAutoPlay(false);
+  // Without auto play a window opens on the current floor.
+  mgr->CloseUI(mgr->GetUI<GUIWindowTrainMode>(), false);
+  train = Open();
+  EXPECT_EQ(train->m_SelectNumber, 2);
 }
 
 TEST_F(TrainingWindowTest, TheRoomScrollerKeepsFiveRoomsBehindAndTwoAheadAndNumbersThem) {
