@@ -277,13 +277,25 @@ void StandInGameServer::Close() {
 }
 
 void StandInGameServer::Reset() {
-  if (Connection* c = Newest()) {
-    // Waking our reader with a shut-down read side sends nothing to the client;
-    // the reader then closes with a zero linger time, which sends the reset.
-    std::lock_guard lock(c->sendMutex);
-    c->resetRequested = true;
-    if (c->fd >= 0) ::shutdown(c->fd, SHUT_RD);
+  if (Connection* c = Newest()) ResetOne(c);
+}
+
+void StandInGameServer::ResetConnection(int connection) {
+  Connection* c = nullptr;
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& each : m_connections)
+      if (each->index == connection) c = each.get();
   }
+  if (c) ResetOne(c);
+}
+
+void StandInGameServer::ResetOne(Connection* c) {
+  // Waking our reader with a shut-down read side sends nothing to the client;
+  // the reader then closes with a zero linger time, which sends the reset.
+  std::lock_guard lock(c->sendMutex);
+  c->resetRequested = true;
+  if (c->fd >= 0) ::shutdown(c->fd, SHUT_RD);
 }
 
 bool StandInGameServer::WaitForConnections(int count, std::chrono::milliseconds timeout) const {

@@ -90,6 +90,7 @@ class StandInGameServer {
   bool SendBytewise(std::span<const uint8_t> bytes, std::chrono::microseconds gap);  // one write per byte
   void Close();  // orderly close (FIN)
   void Reset();  // abortive close (RST)
+  void ResetConnection(int connection);  // the same on the connection of that index
   // Stops accepting; connections already made stay.
   void StopListening();
 
@@ -131,6 +132,7 @@ class StandInGameServer {
   void AcceptLoop();
   void ReadLoop(Connection* c);
   bool WriteAll(Connection* c, std::span<const uint8_t> bytes);
+  void ResetOne(Connection* c);
   Connection* Newest() const;
 
   int m_listenFd = -1;

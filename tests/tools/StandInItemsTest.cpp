@@ -117,9 +117,10 @@ class StandInItemsTest : public ::testing::Test {
 TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   Make();
   const std::vector<Message> seen = Enter();
-  // (The day's attendance, the quests and the missions come before the load: StandInQuestsTest.)
+  // (The training's reward step, the day's attendance, the quests and the missions come before
+  // the load: StandInModesTest, StandInQuestsTest.)
   EXPECT_EQ(Ops(seen), (std::vector<Op>{Op::PLAYER_SELECT, Op::CARD_DECK_LIST, Op::INVEN_INFO, Op::STORE_INFO,
-                                        Op::ATTEND_INFO, Op::QUEST_LIST, Op::MISSION_LIST, Op::LOAD_FIELD,
+                                        Op::REWARD_INFO, Op::ATTEND_INFO, Op::QUEST_LIST, Op::MISSION_LIST, Op::LOAD_FIELD,
                                         Op::CREATE_OBJECT, Op::CREATE_OBJECT}));
   const auto cards = protojson::Parse<NDCardDeckList>(Find(seen, Op::CARD_DECK_LIST)->body);
   ASSERT_TRUE(cards);
@@ -136,9 +137,9 @@ TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   EXPECT_EQ(bag->Count[1], 4);  // the old, knight and two training swords
 
   // The avatar has its gold; the items come with the field's units.
-  const auto me = protojson::Parse<NDUpdateObject>(seen[8].body);
+  const auto me = protojson::Parse<NDUpdateObject>(seen[9].body);
   EXPECT_EQ(std::get<int64_t>(me->Objects.begin()->second.find("Gold")->second), 2000);
-  const auto objects = protojson::Parse<NDUpdateObject>(seen[9].body);
+  const auto objects = protojson::Parse<NDUpdateObject>(seen[10].body);
   int items = 0;
   for (const auto& [id, bag] : objects->Objects) items += ObjectGuid(id).ObjectType() == ObjectTypeId::Item;
   EXPECT_EQ(items, 17);

@@ -121,13 +121,24 @@ std::optional<FightScript> FightScript::Parse(const std::string& text, std::stri
         f.deck.push_back(id);
       }
       ok = ok && w.size() > 1;
-    } else if (key == "monster") {
+    } else if (key == "monster" || key == "duelist") {
       FightMonster m;
-      ok = w.At(1, m.entry) && w.At(2, m.x) && w.At(3, m.y) && w.At(4, m.z) &&
-           w.OnlyKeys(5, {"hp", "level", "attack", "spell", "every"}, bad) && w.Named("hp", m.hp, 5) &&
-           w.Named("level", m.level, 5, false) && w.Named("attack", m.attack, 5) && w.Named("spell", m.spell, 5) &&
-           w.Named("every", m.every, 5) && m.hp > 0 && m.every > 0;
+      m.duelist = key == "duelist";
+      const size_t at = m.duelist ? 1 : 2;  // a duelist has no entry of the monster table
+      ok = (m.duelist || w.At(1, m.entry)) && w.At(at, m.x) && w.At(at + 1, m.y) && w.At(at + 2, m.z) &&
+           w.OnlyKeys(at + 3, {"hp", "level", "attack", "spell", "every"}, bad) && w.Named("hp", m.hp, at + 3) &&
+           w.Named("level", m.level, at + 3, false) && w.Named("attack", m.attack, at + 3) &&
+           w.Named("spell", m.spell, at + 3) && w.Named("every", m.every, at + 3) && m.hp > 0 && m.every > 0;
+      m.wave = f.waves.size();
       f.monsters.push_back(m);
+    } else if (key == "wave") {
+      int32_t state = 0;
+      ok = w.size() == 2 && w.At(1, state);
+      if (ok && (f.monsters.empty() || f.monsters.back().wave != f.waves.size()))
+        return fail("a wave follows a phase without its monsters");
+      f.waves.push_back(state);
+    } else if (key == "limit") {
+      ok = w.size() == 2 && w.At(1, f.limitSeconds) && f.limitSeconds > 0;
     } else if (key == "reward") {
       ok = w.OnlyKeys(1, {"gold", "exp", "stars"}, bad) && w.Named("gold", f.gold, 1, false) &&
            w.Named("exp", f.exp, 1, false) && w.Named("stars", f.stars, 1, false);
@@ -142,6 +153,7 @@ std::optional<FightScript> FightScript::Parse(const std::string& text, std::stri
   };
   if (!f.stageField) return lacks("no stage");
   if (f.monsters.empty()) return lacks("no monster");
+  if (f.monsters.back().wave != f.waves.size()) return lacks("the last wave has no monster");
   if (f.deck.empty()) return lacks("no deck");
   for (uint32_t id : f.deck)
     if (!f.Card(id)) return lacks("the deck's card " + std::to_string(id) + " has no card line");

@@ -7,6 +7,8 @@
 //                              field a STAGE_ENTRY_READY names and the LOAD_FIELD of the start
 //   start X Y Z [HEADING]      where the avatar stands in the battle field
 //   phase ID                   the phase graph's state the fight begins in (PHASE_START_SEQUENCE)
+//   wave ID                    a later phase: once every monster before it has fallen, the phase
+//                              graph moves on to the state ID and the monsters listed after it come
 //   prelude ID for SECONDS     a state the stage plays first for a while (a dialogue): no card is
 //                              dealt and no monster attacks until the fight's phase begins
 //   avatar hp N                the avatar's HP in this fight
@@ -20,10 +22,15 @@
 //   deck ID ID ...             the deck in draw order (every ID has a card line)
 //   monster ENTRY X Y Z hp N [level L] attack N spell SPELL every SECONDS
 //                              a monster of the fight, attacking the avatar on its own clock
+//   duelist X Y Z hp N [level L] attack N spell SPELL every SECONDS
+//                              the world's second player, fought as the opponent of a duel
+//   limit SECONDS              the time the fight has: when it runs out with an enemy standing,
+//                              the fight is lost (a defence that did not hold)
 //   reward gold N exp N stars N
 //
-// A fight is won when every monster has fallen, lost when the avatar falls
-// and the player gives up.
+// A fight is won when every monster (and duelist) of its last wave has
+// fallen, lost when the avatar falls and the player gives up, or when its
+// time limit runs out.
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +56,8 @@ struct FightMonster {
   int32_t attack = 0;
   int32_t spell = 0;
   double every = 1;
+  size_t wave = 0;        // the phase it comes with (0: the first)
+  bool duelist = false;   // the world's second player, not a monster of the master data
 };
 
 struct FightScript {
@@ -58,6 +67,8 @@ struct FightScript {
   int32_t phase = 0;
   int32_t prelude = 0;  // 0: none
   double preludeSeconds = 0;
+  std::vector<int32_t> waves;  // the states of the later phases, in order
+  double limitSeconds = 0;     // 0: no time limit
   int32_t avatarHp = 100;
   int32_t mpStart = 0, mpMax = 100, mpRegen = 0;
   double mpEvery = 1;
@@ -72,7 +83,8 @@ struct FightScript {
 
   // The script of a text; nullopt with "line N: reason" in `error` when it
   // does not read or does not hold together (no stage, a deck card without
-  // its card line, no monster, a hand larger than its maximum).
+  // its card line, no monster, a wave without its monsters, a hand larger
+  // than its maximum).
   static std::optional<FightScript> Parse(const std::string& text, std::string& error);
   // Every *.fight file of a folder, in name order; false with the file and
   // the reason at the first one that does not read.

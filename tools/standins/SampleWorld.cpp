@@ -79,6 +79,7 @@ WorldSettings SampleWorldSettings() {
   s.arena.opponentLevel = 5;
   s.arena.opponentAttack = 480;
   s.arena.opponentScore = 1000;
+  s.modes = SampleModesRules();
   return s;
 }
 

@@ -15,6 +15,10 @@ QuestRules SampleQuestRules();
 // as the server knows them, with the Warrior's start content.
 ItemRules SampleItemRules();
 
+// The training floors, the raid, the weekday dungeons and the duel of the
+// sample content (data/MasterData/71_modes.sql), with their rewards.
+ModesRules SampleModesRules();
+
 // The experience of each level of the sample master data's level table
 // (data/MasterData/03_players.sql), from level 1.
 std::vector<int32_t> SampleLevelExp();

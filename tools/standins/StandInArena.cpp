@@ -132,7 +132,7 @@ void StandInWorld::InstallArena() {
     s.arenaPrepared = false;
     Battle b;
     b.fight = fight;
-    b.arena = true;
+    b.kind = Battle::Kind::Arena;
     b.avatar = ObjectGuid(c->playerId, HighId::Player).Full;
     b.x = c->x, b.y = c->y, b.z = c->z, b.heading = c->heading;
     s.battle = std::move(b);

@@ -17,10 +17,14 @@
 //   on the battle's clock                     CARD_ADD_TO_HANDS, UPDATE_OBJECT (MP), AURA_REMOVE, the
 //                                                monsters' SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE and
 //                                                UPDATE_OBJECT (the avatar's HP)
-//   the last monster falls                    PHASE_END, GAME_RESULT (won), SATGE_LOG_UPDATE
+//   the last monster of a wave falls          PHASE_START_SEQUENCE (the next wave's state), CREATE_OBJECT
+//                                                (its monsters)
+//   the last monster of the last wave falls   PHASE_END, GAME_RESULT (won), SATGE_LOG_UPDATE
 //   the avatar falls, then GAME_GIVEUP        -> GAME_GIVEUP, PHASE_END, GAME_RESULT (lost)
+//   the fight's time limit runs out           PHASE_END, GAME_RESULT (lost)
 //   (a won result comes after UPDATE_OBJECT of the gold and experience it gives, level by level;
-//   an arena fight ends with STAGE_ARENA_RESULT instead)
+//   an arena fight ends with STAGE_ARENA_RESULT instead, the modes' fights with their own results:
+//   StandInModes.cpp)
 //   LEAVE_BATTLE_FIELD                        -> LOAD_FIELD (the open field, where the character left it)
 
 #include <algorithm>
@@ -107,6 +111,7 @@ StandInWorld::Replies StandInWorld::OnEntryReady(Session& s, const ServerFrame& 
   if (!fight) return {Refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::WrongRequest)};
   Battle b;
   b.fight = fight;
+  b.kind = KindOf(req->FieldId);
   b.avatar = ObjectGuid(c->playerId, HighId::Player).Full;
   b.x = c->x, b.y = c->y, b.z = c->z, b.heading = c->heading;
   s.battle = std::move(b);
@@ -186,22 +191,61 @@ StandInWorld::Replies StandInWorld::BattleObjects(Session& s) {
   me.MpMax = f.mpMax;
   Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
                   "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
-  std::string monsters;
-  uint32_t serial = 1;
   b.monsters.clear();
-  for (const FightMonster& m : f.monsters) {
-    GMonsterData d;
-    d.ObjectId = ObjectGuid::GetMonsterId(serial++, m.entry).Full;
-    d.X = m.x, d.Y = m.y, d.Z = m.z;
-    d.Level = m.level;
-    d.Hp = d.HpMax = m.hp;
-    d.Faction = kMonsterFaction;  // the avatar's enemies: it may aim its cards at them
-    d.RunSpeed = 3.0f;
-    d.WalkSpeed = 1.5f;
-    b.monsters.push_back({d.ObjectId, &m, m.hp, m.every});
-    monsters += (monsters.empty() ? "\"" : ",\"") + std::to_string(d.ObjectId) + "\":" + protojson::Write(d);
+  b.wave = 0;
+  for (ServerReply& r : SpawnWave(s, 0)) out.push_back(std::move(r));
+  return out;
+}
+
+StandInWorld::Replies StandInWorld::SpawnWave(Session& s, size_t wave) {
+  Battle& b = *s.battle;
+  std::string objects;
+  auto serial = static_cast<uint32_t>(b.monsters.size() + 1);
+  const ScriptedPlayer& other = m_settings.social.other;
+  for (const FightMonster& m : b.fight->monsters) {
+    if (m.wave != wave) continue;
+    std::string entry;
+    uint64_t id = 0;
+    if (m.duelist) {
+      // The world's second player, on the other side: the avatar aims its cards at her.
+      GPlayerData d;
+      d.ObjectId = id = ObjectGuid(other.playerId, HighId::Player).Full;
+      d.Name = other.name;
+      d.Job = other.job;
+      d.Level = m.level;
+      d.X = m.x, d.Y = m.y, d.Z = m.z;
+      d.Hp = d.HpMax = m.hp;
+      d.Faction = kMonsterFaction;
+      d.RunSpeed = 5.0f;
+      d.WalkSpeed = 2.0f;
+      entry = protojson::Write(d);
+    } else {
+      GMonsterData d;
+      d.ObjectId = id = ObjectGuid::GetMonsterId(serial++, m.entry).Full;
+      d.X = m.x, d.Y = m.y, d.Z = m.z;
+      d.Level = m.level;
+      d.Hp = d.HpMax = m.hp;
+      d.Faction = kMonsterFaction;  // the avatar's enemies: it may aim its cards at them
+      d.RunSpeed = 3.0f;
+      d.WalkSpeed = 1.5f;
+      entry = protojson::Write(d);
+    }
+    b.monsters.push_back({id, &m, m.hp, b.clock + m.every});
+    objects += (objects.empty() ? "\"" : ",\"") + std::to_string(id) + "\":" + entry;
   }
-  out.push_back({Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + monsters + "}}"});
+  if (objects.empty()) return {};
+  return {{Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + objects + "}}"}};
+}
+
+StandInWorld::Replies StandInWorld::AfterFall(Session& s) {
+  Battle& b = *s.battle;
+  if (std::any_of(b.monsters.begin(), b.monsters.end(), [](const BattleMonster& m) { return m.hp > 0; })) return {};
+  if (b.wave >= b.fight->waves.size()) return Finish(s, true);
+  // The wave has fallen: the phase graph moves on, the next wave comes.
+  const int32_t state = b.fight->waves[b.wave++];
+  Log("wave " + std::to_string(b.wave) + ": phase " + std::to_string(state));
+  Replies out = {Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{state})};
+  for (ServerReply& r : SpawnWave(s, b.wave)) out.push_back(std::move(r));
   return out;
 }
 
@@ -285,9 +329,9 @@ StandInWorld::Replies StandInWorld::OnCardUseControl(Session& s, const ServerFra
     out.push_back(Reply(OperationCode::AURA_ADD, AuraRecord(target->id, card->aura, card->spell, card->auraSeconds)));
     b.auras.push_back({target->id, card->aura, card->spell, b.clock + card->auraSeconds});
   }
-  if (std::none_of(b.monsters.begin(), b.monsters.end(), [](const BattleMonster& m) { return m.hp > 0; })) {
-    Replies end = Finish(s, true);
-    out.insert(out.end(), end.begin(), end.end());
+  if (target->hp == 0) {
+    Replies next = AfterFall(s);
+    out.insert(out.end(), next.begin(), next.end());
   }
   return out;
 }
@@ -311,10 +355,14 @@ StandInWorld::Replies StandInWorld::Finish(Session& s, bool won) {
   result.FieldInstanceID = 2;
   Replies out = {Bare(OperationCode::PHASE_END)};
   WorldCharacter& c = *Selected(s);
-  if (b.arena) {
+  if (b.kind == Battle::Kind::Arena) {
     NDArenaResult arena = ArenaResult(c, won);
     arena.PlayTime = static_cast<int32_t>(b.clock);
     out.push_back(Reply(OperationCode::STAGE_ARENA_RESULT, arena));
+    return out;
+  }
+  if (b.kind != Battle::Kind::Stage) {
+    for (ServerReply& r : FinishMode(s, c, won)) out.push_back(std::move(r));
     return out;
   }
   if (won) {
@@ -322,18 +370,9 @@ StandInWorld::Replies StandInWorld::Finish(Session& s, bool won) {
     result.Exp = f.exp;
     result.StarCount = f.stars;
     result.Score = f.stars;
-    // The reward is the character's before the result shows it: its gold, and
-    // its experience level by level (a character at the last level of the
-    // table keeps gaining within it).
+    // The reward is the character's before the result shows it: its gold and experience.
     c.gold += f.gold;
-    c.exp += f.exp;
-    const std::vector<int32_t>& need = m_settings.levelExp;
-    while (c.level >= 1 && static_cast<size_t>(c.level) < need.size() && need[c.level - 1] > 0 &&
-           c.exp >= need[c.level - 1]) {
-      c.exp -= need[c.level - 1];
-      ++c.level;
-      result.LevelUp = true;
-    }
+    result.LevelUp = GainExp(c, f.exp);
     out.push_back(AvatarUpdate(c.playerId, {{"Gold", c.gold}, {"Level", c.level}, {"Exp", c.exp}}));
   }
   out.push_back(Reply(OperationCode::GAME_RESULT, result));
@@ -346,6 +385,19 @@ StandInWorld::Replies StandInWorld::Finish(Session& s, bool won) {
     out.push_back(Reply(OperationCode::SATGE_LOG_UPDATE, update));
   }
   return out;
+}
+
+bool StandInWorld::GainExp(WorldCharacter& c, int32_t exp) {
+  bool levelUp = false;
+  c.exp += exp;
+  const std::vector<int32_t>& need = m_settings.levelExp;
+  while (c.level >= 1 && static_cast<size_t>(c.level) < need.size() && need[c.level - 1] > 0 &&
+         c.exp >= need[c.level - 1]) {
+    c.exp -= need[c.level - 1];
+    ++c.level;
+    levelUp = true;
+  }
+  return levelUp;
 }
 
 int32_t StandInWorld::ClearScore(int32_t stageField) const {
@@ -415,6 +467,13 @@ StandInWorld::Replies StandInWorld::Advance(Session& s, double seconds) {
     // The avatar has fallen: the fight waits for the player to give up.
     if (b.hp == 0) b.step = Battle::Step::Fallen;
   }
+  // The time is up with an enemy standing: the fight is lost (a fallen avatar
+  // waits for its give-up as before).
+  if (b.step == Battle::Step::Playing && f.limitSeconds > 0 && b.clock >= f.limitSeconds) {
+    Log("the fight's time is up");
+    Replies end = Finish(s, false);
+    out.insert(out.end(), end.begin(), end.end());
+  }
   return out;
 }
 
@@ -425,8 +484,20 @@ void StandInWorld::TickLoop() {
     m_tickWait.wait_for(lock, period);
     if (m_stopping) break;
     std::vector<std::pair<int, Replies>> pushes;
+    std::vector<int> drops;
     const auto now = std::chrono::steady_clock::now();
     for (auto& [connection, s] : m_sessions) {
+      if (s.drop) {
+        s.drop = false;
+        drops.push_back(connection);
+        continue;
+      }
+      // An accepted duel's entrance has counted down: its field loads.
+      if (s.duelStarts && now >= *s.duelStarts && s.battle) {
+        s.duelStarts.reset();
+        pushes.emplace_back(connection, EnterBattle(s));
+        continue;
+      }
       if (s.walkTo && now >= s.walkEnds) {
         if (WorldCharacter* c = Selected(s); c && s.inField) {
           NDMoveStop stop;
@@ -451,9 +522,10 @@ void StandInWorld::TickLoop() {
       Replies out = Advance(s, seconds);
       if (!out.empty()) pushes.emplace_back(connection, std::move(out));
     }
-    if (pushes.empty()) continue;
+    if (pushes.empty() && drops.empty()) continue;
     // Written outside the lock: the connection's reader thread may be waiting for it.
     lock.unlock();
+    for (int connection : drops) m_server->ResetConnection(connection);
     for (const auto& [connection, replies] : pushes)
       for (const ServerReply& r : replies) {
         m_server->SendTo(connection, r.opCode, r.returnCode, r.body);

@@ -466,7 +466,8 @@ void StandInWorld::InstallSocial() {
                                              {"MilGrade", me.milGrade}, {"MilPoint", me.milPoint},
                                              {"MilStrength", a[0]}, {"MilVitality", a[1]}, {"MilWisdom", a[2]},
                                              {"MilConcentration", a[3]}, {"MilIntelligence", a[4]}}));
-    if (other.playerId && other.fieldId == c->fieldId) {
+    // She stands in her open field, not in the stages fought from it.
+    if (other.playerId && other.fieldId == c->fieldId && !s.battle) {
       WorldCharacter standing;
       standing.playerId = other.playerId;
       standing.name = other.name;

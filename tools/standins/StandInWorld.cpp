@@ -189,6 +189,7 @@ void StandInWorld::Install(testsupport::StandInGameServer& server) {
   InstallBattle();
   InstallSocial();
   InstallArena();
+  InstallModes();
   InstallQuests();
   for (const auto& [op, handler] : m_handlers)
     server.Script(Op(op), [this](const ServerFrame& f) { return Handle(f); });
@@ -540,7 +541,7 @@ bool StandInWorld::SaveLocked(std::string* error) const {
                        {"exp", c.exp}, {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
                        {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears},
                        {"gold", c.gold}, {"items", c.items.ToJson()}, {"quests", c.quests.ToJson()},
-                       {"arena", c.arena.ToJson()}});
+                       {"arena", c.arena.ToJson()}, {"modes", c.modes.ToJson()}});
     }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
     accounts.push_back({{"loginId", a.loginId}, {"openedSlot", a.openedSlot}, {"crystal", a.crystal},
@@ -597,6 +598,7 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
         if (const auto* items = co.if_contains("items")) c.items = CharacterItems::FromJson(*items);
         if (const auto* quests = co.if_contains("quests")) c.quests = CharacterQuests::FromJson(*quests);
         if (const auto* arena = co.if_contains("arena")) c.arena = WorldArena::FromJson(*arena);
+        if (const auto* modes = co.if_contains("modes")) c.modes = WorldModes::FromJson(*modes);
         nextPlayerId = std::max(nextPlayerId, c.playerId + 1);
         a.characters.push_back(std::move(c));
       }

@@ -47,6 +47,7 @@
 
 #include "FightScript.h"
 #include "StandInArena.h"
+#include "StandInModes.h"
 #include "SessionKeys.h"
 #include "StandInSocial.h"
 #include "StandInItems.h"
@@ -82,6 +83,7 @@ struct WorldCharacter {
   CharacterItems items;                    // cards, decks, items, gold (StandInItems.cpp)
   CharacterQuests quests;                  // quest line, missions, attendance (StandInQuests.cpp)
   WorldArena arena;                        // the arena record (StandInArena.cpp)
+  WorldModes modes;                        // training, raids, weekday dungeon, duels (StandInModes.cpp)
 };
 
 struct WorldAccount {
@@ -111,6 +113,7 @@ struct WorldSettings {
   ItemRules items;                  // the item and card kinds, prices, boxes, shops, start content
   QuestRules quests;                // the quest line, the missions, the attendance calendar
   ArenaRules arena;                 // the arena's field, entries, scores and challenger
+  ModesRules modes;                 // the training floors, raids, weekday dungeons, duels, ranking rewards
 };
 
 class StandInWorld {
@@ -162,7 +165,7 @@ class StandInWorld {
   using Replies = std::vector<testsupport::ServerReply>;
   // A stage fought by one connection (StandInBattle.cpp).
   struct BattleMonster {
-    uint64_t id = 0;
+    uint64_t id = 0;  // a monster's, or the duelist's player object
     const FightMonster* script = nullptr;
     int32_t hp = 0;
     double nextAttack = 0;
@@ -174,8 +177,12 @@ class StandInWorld {
   };
   struct Battle {
     enum class Step { Entered, Loading, Loaded, Prelude, Playing, Fallen, Over };
+    // What the fight is fought for: its result's message and what the result changes.
+    enum class Kind { Stage, Arena, Train, Raid, Weekday, Duel };
     const FightScript* fight = nullptr;
     Step step = Step::Entered;
+    Kind kind = Kind::Stage;
+    size_t wave = 0;  // the fight script's phase under way
     uint64_t avatar = 0;
     int32_t hp = 0, mp = 0;
     std::vector<uint32_t> hand;
@@ -184,7 +191,6 @@ class StandInWorld {
     uint64_t target = 0;           // the player's target (the last one a card hit)
     std::vector<BattleMonster> monsters;
     std::vector<BattleAura> auras;
-    bool arena = false;  // an arena fight: its result is STAGE_ARENA_RESULT
     double clock = 0, nextDeal = 0, nextMp = 0;
     std::chrono::steady_clock::time_point last;
     std::chrono::steady_clock::time_point preludeEnds;  // the fight's prelude state gives way then
@@ -200,6 +206,10 @@ class StandInWorld {
     std::optional<GPosition> walkTo;
     std::chrono::steady_clock::time_point walkEnds;
     bool arenaPrepared = false;  // an arena opponent was found: the start may follow
+    bool duelOffered = false;    // the second player challenged this character: its accept may follow
+    // An accepted duel: its field loads once the entrance has counted down.
+    std::optional<std::chrono::steady_clock::time_point> duelStarts;
+    bool drop = false;           // the world's clock drops this connection
   };
   // A request's handler: called under the world's lock with the connection's session.
   using Handler = std::function<Replies(Session&, const testsupport::ServerFrame&)>;
@@ -216,6 +226,7 @@ class StandInWorld {
   void InstallBattle();    // stage entry, the fight, its result and the way back (StandInBattle.cpp)
   void InstallSocial();    // mail, friends, guild, chat, party, rankings, military rank (StandInSocial.cpp)
   void InstallArena();     // the arena's record, opponent and fight (StandInArena.cpp)
+  void InstallModes();     // training, raids, weekday dungeon, duels, rewards (StandInModes.cpp); after the battle's
   void InstallQuests();    // quests, missions, attendance (StandInQuests.cpp); after the areas it adds to
   void Install(testsupport::StandInGameServer& server);
   Replies Handle(const testsupport::ServerFrame& f);
@@ -254,7 +265,18 @@ class StandInWorld {
   Replies OnGiveUp(Session& s);
   Replies OnLeaveBattle(Session& s);
   Replies Deal(Battle& b, size_t count);
+  // The monsters of the fight script's wave `wave`, as CREATE_OBJECT (none: no message).
+  Replies SpawnWave(Session& s, size_t wave);
+  // A monster fell: the next wave when the current one has fallen, else the won fight's end.
+  Replies AfterFall(Session& s);
   Replies Finish(Session& s, bool won);
+  // The end of a fight of a mode (StandInModes.cpp): its result's message and record.
+  Replies FinishMode(Session& s, WorldCharacter& c, bool won);
+  // Experience for a character, level by level (a character at the last level
+  // of the table keeps gaining within it); true when it rose a level.
+  bool GainExp(WorldCharacter& c, int32_t exp);
+  // The battle kind a fight in the field is (the modes' fields; else a stage).
+  Battle::Kind KindOf(int32_t fieldId) const;
   Replies Advance(Session& s, double seconds);
   void TickLoop();
   int32_t ClearScore(int32_t stageField) const;  // the stars a clear of the stage gives

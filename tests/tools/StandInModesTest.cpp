@@ -1,0 +1,232 @@
+// The stand-in world's modes over real loopback TCP: the training tower's
+// floors in their order and their results, the star rewards and the training
+// ranking's rewards, and the records kept in the world file.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FightScript.h"
+#include "SampleWorld.h"
+#include "SessionKeys.h"
+#include "StandInWorld.h"
+#include "core/codec/ProtoJson.h"
+#include "net/protocol/ErrorCode.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/OperationCode.h"
+#include "net/protocol/records/CardMessages.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/LoginMessages.h"
+#include "net/protocol/records/QuestMessages.h"
+#include "net/protocol/records/StageMessages.h"
+#include "support/EngineTest.h"
+#include "support/StandInGameServer.h"
+#include "tools/WorldClient.h"
+
+namespace {
+
+using standintest::Client;
+using standintest::Find;
+using standintest::Message;
+using testsupport::StandInGameServer;
+using Op = OperationCode;
+
+constexpr const char* kSecret = "a secret of the modes tests";
+
+int16_t C(ErrorCode e) { return static_cast<int16_t>(e); }
+
+// A fight on `field` whose one monster a Smash fells, on a clock that deals and attacks not.
+standins::FightScript OneBlow(int32_t field, const std::string& more = "") {
+  std::string error;
+  auto fight = standins::FightScript::Parse(
+      "stage " + std::to_string(field) +
+          "\nstart 10 0 4\nphase 1\navatar hp 40\nmp 20 max 40\nhand 2 max 3 deal 100\n"
+          "card 5001 cost 10 spell 51001 damage 30\ndeck 5001 5001\n"
+          "monster 3001 10 0 11 hp 30 attack 5 spell 53001 every 100\nreward gold 100 exp 400 stars 3\n" +
+          more,
+      error);
+  EXPECT_TRUE(fight) << error;
+  return fight.value_or(standins::FightScript{});
+}
+
+class StandInModesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_settings = standins::SampleWorldSettings();
+    m_settings.sessionSecret = kSecret;
+    m_settings.stateFile = m_dir.File("world.json");
+    m_settings.fights = {OneBlow(4001), OneBlow(4002), OneBlow(4003)};
+    m_settings.battleTickSeconds = 0.01;
+    std::string error;
+    ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;  // Mira and the rankings
+    m_server = std::make_unique<StandInGameServer>();
+    m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  }
+  void TearDown() override {
+    if (m_world) m_world->StopClock();
+    m_server.reset();
+  }
+  // Logs in, makes the Warrior "Hero" and stands it in the field; the messages of its selection.
+  std::vector<Message> InTheField(std::unique_ptr<Client>& c) {
+    c = std::make_unique<Client>(m_server->port());
+    NDLogin l;
+    l.Id = "acc-1";
+    l.SessionKey = standins::SessionKeys(kSecret).Issue("acc-1");
+    EXPECT_EQ(c->Ask(Op::LOGIN_AUTH, l)->op, Op::LOGIN_RESULT);
+    if (m_world->Characters("acc-1").empty())
+      m_hero = protojson::Parse<PlayerDispData>(c->Ask(Op::PLAYER_CREATE, NDPlayerCreate{"Hero", 1})->body)->PlayerId;
+    c->Send(Op::PLAYER_SELECT, NDPlayerSelect{m_hero, 0});
+    std::vector<Message> seen = c->Until(Op::LOAD_FIELD);
+    c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+    Settle(*c);
+    return seen;
+  }
+  // Reads what the world sent until the answer of a request that changes
+  // nothing (the field's objects, whatever their number).
+  static void Settle(Client& c) {
+    c.SendBody(Op::STAGE_MODE_WEEKDAY, "");
+    c.Until(Op::STAGE_MODE_WEEKDAY);
+  }
+  standins::WorldCharacter Hero() const { return m_world->Characters("acc-1").at(0); }
+  // A fight entered by `start` (its answer's messages up to LOAD_FIELD), loaded,
+  // and its monster felled: the messages up to `result`.
+  std::vector<Message> Fight(Client& c, Op result) {
+    const auto load = protojson::Parse<NDLoadField>(c.Until(Op::LOAD_FIELD).back().body);
+    EXPECT_TRUE(load);
+    c.Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{load ? load->FieldId : 0});
+    uint64_t monster = 0;
+    for (int k = 0; k < 2; ++k)
+      if (const auto objects = protojson::Parse<NDUpdateObject>(c.Receive()->body))
+        for (const auto& [id, bag] : objects->Objects)
+          if (ObjectGuid(id).ObjectType() == ObjectTypeId::Monster) monster = id;
+    EXPECT_NE(monster, 0u);
+    c.Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
+    c.Until(Op::PHASE_START_SEQUENCE);
+    NDCardUse use;
+    use.ObjectId = ObjectGuid(m_hero, HighId::Player).Full;
+    use.CardId = 5001;
+    c.Send(Op::CARD_USE, use);
+    c.Until(Op::CARD_USE);
+    NDCardUseControl aim;
+    aim.TargetId = monster;
+    c.Send(Op::CARD_USE_CONTROL, aim);
+    return c.Until(result);
+  }
+  void Leave(Client& c) {
+    c.SendBody(Op::LEAVE_BATTLE_FIELD, "");
+    c.Until(Op::LOAD_FIELD);
+    c.Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+    Settle(c);
+  }
+
+  testsupport::TempDir m_dir;
+  standins::WorldSettings m_settings;
+  std::unique_ptr<StandInGameServer> m_server;
+  std::unique_ptr<standins::StandInWorld> m_world;
+  uint32_t m_hero = 0;
+};
+
+TEST_F(StandInModesTest, TheTrainingsFloorsOpenInOrderAndTheirResultsPayAndRecordTheClears) {
+  std::unique_ptr<Client> c;
+  const std::vector<Message> selected = InTheField(c);
+  // The selection tells the star reward step taken (none yet).
+  const Message* rewards = Find(selected, Op::REWARD_INFO);
+  ASSERT_NE(rewards, nullptr);
+  const auto info = protojson::Parse<NDRewardInfo>(rewards->body);
+  ASSERT_TRUE(info && info->Infos.size() == 1);
+  EXPECT_EQ(info->Infos[0].RewardType, RewardCategoryType::Train);
+  EXPECT_EQ(info->Infos[0].RewardIndex, 0);
+
+  // The second floor waits for the first; a field that is no floor is refused.
+  EXPECT_EQ(c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4002})->code, C(ErrorCode::InvalidRequire));
+  EXPECT_EQ(c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{2101})->code, C(ErrorCode::WrongRequest));
+  // No star reward before the stars.
+  NDRewardGet stars;
+  stars.RewardType = RewardCategoryType::Train;
+  stars.FieldId = -1;
+  EXPECT_EQ(c->Ask(Op::REWARD_TAKE_ITEM, stars)->code, C(ErrorCode::NotExistReward));
+
+  const auto start = c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
+  ASSERT_TRUE(start && start->code == 0);
+  const std::vector<Message> fight = Fight(*c, Op::STAGE_TRAIN_RESULT);
+  ASSERT_EQ(fight.back().op, Op::STAGE_TRAIN_RESULT);
+  EXPECT_EQ(Find(fight, Op::GAME_RESULT), nullptr);
+  const auto result = protojson::Parse<NDTrainResult>(fight.back().body);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->Success);
+  EXPECT_EQ(result->Gold, 100);
+  EXPECT_EQ(result->Exp, 400);
+  EXPECT_EQ(result->StarCount, 3);
+  EXPECT_TRUE(result->LevelUp);
+  // The first clear's two enchant stones (75_modes.sql's first floor), in the bag and on the result.
+  ASSERT_EQ(result->RewardLists.size(), 1u);
+  EXPECT_EQ(result->RewardLists[0].RewardItem, 14101);
+  EXPECT_EQ(result->RewardLists[0].RewardItemAmount, 2);
+  const auto clear = protojson::Parse<NDStageClearUpdate>(c->Until(Op::SATGE_LOG_UPDATE).back().body);
+  ASSERT_TRUE(clear && clear->Info);
+  EXPECT_EQ(clear->Info->FieldId, 4001);
+  EXPECT_EQ(Hero().level, 7);
+  EXPECT_EQ(Hero().gold, 2100);
+  Leave(*c);
+
+  // The stars take the ladder's first step (five potions), once.
+  const auto took = c->Ask(Op::REWARD_TAKE_ITEM, stars);
+  ASSERT_TRUE(took && took->code == 0);
+  const auto update = protojson::Parse<NDRewardInfo>(c->Until(Op::REWARD_UPDATE).back().body);
+  ASSERT_TRUE(update && update->Infos.size() == 1);
+  EXPECT_EQ(update->Infos[0].RewardIndex, 1);
+  EXPECT_EQ(c->Ask(Op::REWARD_TAKE_ITEM, stars)->code, C(ErrorCode::NotExistReward));  // six stars for the next
+
+  // The training ranking: the character among the content's rows by its
+  // stars, its two rewards claimed once a week, by mail.
+  const auto page = c->AskEmpty(Op::RANK_TRAIN);
+  ASSERT_TRUE(page && page->code == 0);
+  const auto rank = protojson::Parse<NDRankTrain>(page->body);
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->MaxRoom, 1);
+  EXPECT_EQ(rank->MaxStar, 3);
+  EXPECT_EQ(rank->Ranking, 4);  // below Sena's 36, Aldric's 31 and Mira's 12
+  EXPECT_TRUE(rank->CanReward && rank->CanRiseReward);
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_TRAIN)->code, 0);
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_TRAIN)->code, C(ErrorCode::DoneReward));
+  EXPECT_FALSE(protojson::Parse<NDRankTrain>(c->AskEmpty(Op::RANK_TRAIN)->body)->CanReward);
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_TRAIN_RISE)->code, 0);
+  const auto mails = m_world->Social().characters.at(m_hero).mails;
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_EQ(mails[0].mailType, 13);
+  EXPECT_EQ(mails[0].itemId, 14103);
+  EXPECT_EQ(mails[1].itemId, 14102);
+
+  // A given-up floor pays nothing and records no clear.
+  ASSERT_EQ(c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4002})->code, 0);
+  const auto load = protojson::Parse<NDLoadField>(c->Until(Op::LOAD_FIELD).back().body);
+  c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{load->FieldId});
+  c->Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
+  // The open field's units stay outside: no other player stands in the floor.
+  for (const Message& m : c->Until(Op::PHASE_START_SEQUENCE)) {
+    if (m.op != Op::CREATE_OBJECT) continue;
+    const auto parsed = protojson::Parse<NDUpdateObject>(m.body);
+    ASSERT_TRUE(parsed);
+    for (const auto& [id, bag] : parsed->Objects)
+      EXPECT_TRUE(ObjectGuid(id).ObjectType() == ObjectTypeId::Monster || ObjectGuid(id).Low() == m_hero) << id;
+  }
+  c->SendBody(Op::GAME_GIVEUP, "");
+  const auto lost = protojson::Parse<NDTrainResult>(c->Until(Op::STAGE_TRAIN_RESULT).back().body);
+  ASSERT_TRUE(lost);
+  EXPECT_FALSE(lost->Success);
+  EXPECT_EQ(lost->Gold, 0);
+  EXPECT_FALSE(Hero().stageClears.count(4002));
+  EXPECT_EQ(Hero().gold, 2100);
+
+  // The records outlive the world.
+  std::string error;
+  const auto saved = standins::StandInWorld::ReadAccount(m_dir.File("world.json"), "acc-1", &error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->characters.at(0).modes.trainRewardStep, 1);
+  EXPECT_EQ(saved->characters.at(0).modes.rankClaims.size(), 2u);
+  EXPECT_EQ(saved->characters.at(0).stageClears.at(4001), 1);
+}
+
+}  // namespace
