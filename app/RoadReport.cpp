@@ -152,7 +152,9 @@ std::vector<OperationCode> RoadReport::Unanswered() const {
 }
 
 void RoadReport::PollBattle() {
-  if (m_modeBegun != "BattleField" && m_modeBegun != "ArenaField") {
+  static const std::set<std::string> kCombatModes = {"BattleField", "ArenaField", "TrainField",
+                                                     "RaidField",   "PVPField",   "WeekdayField"};
+  if (!kCombatModes.count(m_modeBegun)) {
     m_battle.reset();
     return;
   }
@@ -214,7 +216,36 @@ void RoadReport::PollBattle() {
       m_print(std::string("result: arena bout ") + (arena->IsWin ? "won" : "lost") + ", score " +
               std::to_string(arena->Score) + " (" + (arena->GainScore >= 0 ? "+" : "") +
               std::to_string(arena->GainScore) + "), " + std::to_string(arena->Win) + " won, " +
-              std::to_string(arena->Lose) + " lost");
+              std::to_string(arena->Lose) + " lost" +
+              (arena->OldLeague != arena->NewLeague
+                   ? ", league " + std::to_string(arena->OldLeague) + " to " + std::to_string(arena->NewLeague)
+                   : std::string()));
+      break;
+    }
+    if (const auto* train = std::any_cast<NDTrainResult>(&frame->m_Data)) {
+      m_print(train->Success ? "result: training won, " + std::to_string(train->Gold) + " gold, " +
+                                   std::to_string(train->Exp) + " exp, " + std::to_string(train->StarCount) +
+                                   " stars in " + std::to_string(train->PlayTime) + " s"
+                             : std::string("result: training lost"));
+      break;
+    }
+    if (const auto* raid = std::any_cast<NDRaidResult>(&frame->m_Data)) {
+      m_print(raid->Success ? "result: raid won, score " + std::to_string(raid->Score) + ", " +
+                                  std::to_string(raid->SuccessCount) + " raids won"
+                            : std::string("result: raid lost"));
+      break;
+    }
+    if (const auto* weekday = std::any_cast<NDWeekDayResult>(&frame->m_Data)) {
+      m_print(weekday->Success ? "result: weekday dungeon won, " + std::to_string(weekday->Gold) + " gold, " +
+                                     std::to_string(weekday->StarCount) + " stars in " +
+                                     std::to_string(weekday->PlayTime) + " s"
+                               : std::string("result: weekday dungeon lost"));
+      break;
+    }
+    if (const auto* duel = std::any_cast<NDPvpResult>(&frame->m_Data)) {
+      m_print(std::string("result: duel ") + (duel->IsWin ? "won" : "lost") + " (" +
+              (duel->GainScore >= 0 ? "+" : "") + std::to_string(duel->GainScore) + "), " +
+              std::to_string(duel->Win) + " won, " + std::to_string(duel->Lose) + " lost");
       break;
     }
     const auto* result = std::any_cast<NDGameResult>(&frame->m_Data);

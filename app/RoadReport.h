@@ -8,7 +8,7 @@
 // bundles fetched with a progress bar of the patch, the avatar's position
 // once it stands in the field, and the steps of the battle tutorial (its
 // requests and replies marked "(simulated)": the client's own stand-in
-// server answers them). In a stage's battle field (and an arena's): the hand
+// server answers them). In a combat field (a stage's, an arena's, a mode's): the hand
 // as it changes (with the MP), the avatar's HP, the damage each hit does to a
 // monster, the icons an aura bar of the battle HUD shows, the result shown and
 // the stage's clear record as the client holds it.
