@@ -518,6 +518,9 @@ void HttpTransfer::Finish(CURLcode code) {
         failed("Failed to read connection", SocketError::Other, detail);
         break;
     }
+  } else if (!m_final) {
+    // The library takes an interim status it cannot place for the final one.
+    failed("Failed to read connection", SocketError::ConnectionReset, " (an answer with no final status)");
   } else if (m_inflater && m_bodyExpected && !m_inflater->ended()) {
     failed("Failed to read connection", SocketError::ConnectionReset, std::string(" (") + kCutStream + ")");
   } else {

@@ -33,8 +33,9 @@
 // status and body are still kept in `response()`. A CR, LF or NUL in the method
 // or in a header's name or value refuses the request before anything is sent.
 // A transport failure is an error too, and `socketError()` says which, in the
-// platform's socket error codes; failures that are not the socket's (a bad
-// address or header, TLS, an abort, a body too large) leave it at Success.
+// platform's socket error codes (a TLS handshake that times out is TimedOut);
+// failures that are not the socket's (a bad address or header, a certificate,
+// an abort, a body too large) leave it at Success.
 
 #include <atomic>
 #include <chrono>

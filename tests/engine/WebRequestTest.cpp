@@ -187,6 +187,8 @@ TEST_F(WebRequestTest, AnswersOfEveryFramingAreReadWholeAndBrokenOnesFail) {
       {"HTTP/1.1 200 OK\r\nContent-Length: twelve\r\n\r\nok", false, 0, ""},
       {"garbage\r\n\r\n", false, 0, ""},
       {"HTTP/1.1 042 Odd\r\nContent-Length: 2\r\n\r\nok", false, 0, ""},  // no status class
+      // An interim answer the library takes for a final one (of HTTP/1.0).
+      {"HTTP/*.1 100 Continue\r\n\r\nHTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\nno", false, 0, ""},
   };
   const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   ASSERT_GE(listener, 0);
