@@ -1,6 +1,5 @@
 #include "ui/lobby/GUICommand.h"
 
-#include "core/GLog.h"
 #include "core/GSeams.h"
 #include "player/GUtil_Content.h"
 #include "masterdata/store/GUtil_MessageBox.h"
@@ -28,17 +27,11 @@ namespace {
 
 using eIndex = GUIMenuWindow::eIndex;
 
-// The content windows the verbs open belong to the feature subsystems; until a
-// window is built it is reached by class name, and the verb says so.
-void FadeOpen(const char* window, ObjectArray params = {}) {
-  GLog::LogWarning("{0} does not exist yet", window);
-  GUIMgr::FadeUIOf(window, std::move(params));
-}
+// The content windows of other feature folders are reached by class name; the
+// window manager warns of a name that is no window class.
+void FadeOpen(const char* window, ObjectArray params = {}) { GUIMgr::FadeUIOf(window, std::move(params)); }
 
-void Show(const char* window, ObjectArray params = {}) {
-  GLog::LogWarning("{0} does not exist yet", window);
-  GSeams::Windows().ShowWindow(window, params);
-}
+void Show(const char* window, ObjectArray params = {}) { GSeams::Windows().ShowWindow(window, params); }
 
 void Menu(const char* window, eIndex index) { FadeOpen(window, {static_cast<int32_t>(index)}); }
 

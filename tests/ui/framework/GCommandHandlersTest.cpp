@@ -193,7 +193,6 @@ TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
     EXPECT_TRUE(Invoke(verb));
     EXPECT_EQ(windows.faded, std::vector<std::string>{window}) << verb;
   }
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GUIWindowTrainMode does not exist yet"));
   // The card menu exists: the card verbs fade to it on their tabs.
   windows.faded.clear();
   EXPECT_TRUE(Invoke("card_awakening"));
@@ -223,6 +222,21 @@ TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
   EXPECT_EQ(windows.closed, std::vector<std::string>{"GUIWindowAdventure"});
   EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIWindowChatWindow"});
   EXPECT_FALSE(Invoke("Ranking_Fame"));  // a window id no verb bears
+}
+
+// The verbs that reach a window of another folder by its class name open it
+// without a word: the windows are there.
+TEST_F(GUICommandTest, VerbsThatOpenAWindowByItsNameLogNoWarning) {
+  m_console->Clear();
+  for (const char* verb :
+       {"Party", "Friend", "Community_PvP", "MonsterBook", "Train", "Show_AdventureWindow 1 KO_KR text 2.5"})
+    EXPECT_TRUE(Invoke(verb)) << verb;
+  EXPECT_TRUE(Invoke("Chatting"));
+  EXPECT_EQ(windows.faded.size(), 6u);
+  EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIWindowChatWindow"});
+  for (const char* window : {"GUISocialMainWindow", "GUIInfoBookWindow", "GUIWindowTrainMode", "GUIWindowAdventure",
+                             "GUIWindowChatWindow"})
+    EXPECT_FALSE(m_console->Contains(engine::LogLevel::Warning, window)) << window;
 }
 
 }  // namespace
