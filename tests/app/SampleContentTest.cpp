@@ -7,13 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
-#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,279 @@ class SampleContentTest : public ::testing::Test {
   }
   SqliteConnection m_db;
 };
+
+// ---------------------------------------------------------------- texts
+//
+// The interface texts the code names (Type_UIGameString::X, or X through a
+// file's alias of the enumeration) have their enumeration row and a text in
+// both languages, with no placeholder that a caller leaves unfilled.
+
+// A source with its comments blanked and the insides of its string and
+// character literals replaced, keeping every offset.
+std::string Blanked(const std::string& text) {
+  std::string out = text;
+  size_t i = 0;
+  auto blank = [&](size_t end) {
+    for (; i < end && i < out.size(); ++i)
+      if (out[i] != '\n') out[i] = ' ';
+  };
+  while (i < out.size()) {
+    if (out.compare(i, 2, "//") == 0) {
+      blank(out.find('\n', i));
+    } else if (out.compare(i, 2, "/*") == 0) {
+      const size_t end = out.find("*/", i + 2);
+      blank(end == std::string::npos ? out.size() : end + 2);
+    } else if (out[i] == '"' || out[i] == '\'') {
+      const char quote = out[i++];
+      while (i < out.size() && out[i] != quote && out[i] != '\n') {
+        if (out[i] == '\\' && i + 1 < out.size()) out[i++] = 's';
+        out[i++] = 's';
+      }
+      ++i;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// A call around a position: the function's last name, the offsets of its
+// parentheses and the ranges of its top-level arguments.
+struct EnclosedCall {
+  std::string function;
+  size_t nameBegin = 0;
+  size_t open = 0;
+  std::vector<std::pair<size_t, size_t>> args;
+  size_t ArgAt(size_t pos) const {
+    for (size_t i = 0; i < args.size(); ++i)
+      if (pos >= args[i].first && pos < args[i].second) return i;
+    return args.size();
+  }
+};
+
+// The call whose argument list holds `pos` within the same statement; none
+// when a brace, a bracket or the statement's start comes first.
+std::optional<EnclosedCall> CallAround(const std::string& t, size_t pos) {
+  int depth = 0;
+  size_t i = pos;
+  while (i-- > 0) {
+    const char c = t[i];
+    if (c == ')' || c == ']' || c == '}') {
+      ++depth;
+    } else if (c == '(' || c == '[' || c == '{') {
+      if (depth == 0) {
+        if (c != '(') return std::nullopt;
+        break;
+      }
+      --depth;
+    } else if (c == ';' && depth == 0) {
+      return std::nullopt;
+    }
+  }
+  if (i == static_cast<size_t>(-1)) return std::nullopt;
+  EnclosedCall call;
+  call.open = i;
+  size_t end = i;
+  while (end > 0 && std::isspace(static_cast<unsigned char>(t[end - 1]))) --end;
+  size_t begin = end;
+  while (begin > 0 && IsWordChar(t[begin - 1])) --begin;
+  call.function = t.substr(begin, end - begin);
+  // Back over "a::b", "a->b", "a.b" and "Get()->" to the whole callee.
+  while (begin > 0) {
+    const char c = t[begin - 1];
+    if (IsWordChar(c) || c == ':' || c == '.') {
+      --begin;
+    } else if (c == '>' && begin >= 2 && t[begin - 2] == '-') {
+      begin -= 2;
+    } else if (c == ')') {
+      int d = 0;
+      while (begin > 0) {
+        const char p = t[--begin];
+        if (p == ')') ++d;
+        if (p == '(' && --d == 0) break;
+      }
+    } else {
+      break;
+    }
+  }
+  call.nameBegin = begin;
+  depth = 0;
+  size_t start = i + 1;
+  for (size_t j = i + 1; j < t.size(); ++j) {
+    const char c = t[j];
+    if (c == '(' || c == '[' || c == '{') {
+      ++depth;
+    } else if (c == ')' || c == ']' || c == '}') {
+      if (depth == 0) {
+        call.args.emplace_back(start, j);
+        break;
+      }
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      call.args.emplace_back(start, j);
+      start = j + 1;
+    }
+  }
+  return call;
+}
+
+// The placeholder indexes of a composite format ("{{" and "}}" are braces).
+std::set<int> PlaceholderIndexes(const std::string& text) {
+  std::set<int> out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    int index = 0;
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) index = index * 10 + (text[j++] - '0');
+    if (j > i + 1) out.insert(index);
+  }
+  return out;
+}
+
+// Where a name is used and how many format arguments the use fills; a use
+// whose arguments the scan cannot read (a table of ids, a helper that adds
+// its own) counts for the rows only.
+struct TextUse {
+  std::string where;
+  std::optional<size_t> args;
+};
+
+// The calls that format the text of their id argument with the arguments
+// after it, and the lookups that hand back the text of their only argument.
+const std::set<std::string> kFormatCalls = {"FormatByUIString", "SetText", "UIText", "Text", "FormatUIText", "Ui"};
+const std::set<std::string> kLookups = {"FindByUIString", "FormatByUIString", "UIText", "Text", "FormatUIText", "Ui"};
+
+// The format arguments a use of an id at `pos` fills, when the scan can tell.
+std::optional<size_t> ArgumentsAt(const std::string& t, size_t pos) {
+  const std::optional<EnclosedCall> call = CallAround(t, pos);
+  if (!call || !kFormatCalls.count(call->function)) return std::nullopt;
+  const size_t at = call->ArgAt(pos);
+  if (at >= call->args.size()) return std::nullopt;
+  const size_t after = call->args.size() - at - 1;
+  if (after > 0) return after;
+  if (call->function == "SetText") return 0;  // a label shows the text as it is
+  if (!kLookups.count(call->function) || call->args.size() != 1) return std::nullopt;
+  // A lookup: its text is shown as it is, formatted by an enclosing Format,
+  // or kept in a variable that a Format of this file fills later.
+  if (const std::optional<EnclosedCall> outer = CallAround(t, call->nameBegin);
+      outer && outer->function == "Format" && outer->ArgAt(call->nameBegin) == 0)
+    return outer->args.size() - 1;
+  size_t before = call->nameBegin;
+  while (before > 0 && std::isspace(static_cast<unsigned char>(t[before - 1]))) --before;
+  const bool assigned = before > 0 && t[before - 1] == '=' &&
+                        (before < 2 || std::string("=!<>").find(t[before - 2]) == std::string::npos);
+  if (assigned) {
+    size_t end = before - 1;
+    while (end > 0 && std::isspace(static_cast<unsigned char>(t[end - 1]))) --end;
+    size_t begin = end;
+    while (begin > 0 && IsWordChar(t[begin - 1])) --begin;
+    const std::string variable = t.substr(begin, end - begin);
+    std::optional<size_t> fewest;
+    const std::regex later("\\bFormat\\(\\s*" + variable + "\\s*,");
+    for (auto it = std::sregex_iterator(t.begin(), t.end(), later); it != std::sregex_iterator(); ++it) {
+      const size_t open = static_cast<size_t>(it->position(0)) + it->str(0).find('(');
+      if (const std::optional<EnclosedCall> format = CallAround(t, open + 1))
+        fewest = std::min(fewest.value_or(format->args.size() - 1), format->args.size() - 1);
+    }
+    if (fewest) return fewest;
+  }
+  return 0;
+}
+
+// Every Type_UIGameString name the client's sources use, with its uses.
+std::map<std::string, std::vector<TextUse>> InterfaceTextUses() {
+  std::map<std::string, std::vector<TextUse>> uses;
+  const fs::path src = fs::path(CLIENT_SOURCE_DIR) / "src";
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    if (e.path().filename() == "Type_UIGameString.h") continue;
+    const std::string text = Blanked(ReadFile(e.path()));
+    std::vector<std::string> prefixes = {"Type_UIGameString::"};
+    std::smatch alias;
+    if (std::regex_search(text, alias, std::regex(R"(using\s+(\w+)\s*=\s*Type_UIGameString\s*;)")))
+      prefixes.push_back(alias[1].str() + "::");
+    for (const std::string& prefix : prefixes) {
+      for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        if (at > 0 && (IsWordChar(text[at - 1]) || text[at - 1] == ':')) continue;
+        size_t end = at + prefix.size();
+        while (end < text.size() && IsWordChar(text[end])) ++end;
+        const std::string name = text.substr(at + prefix.size(), end - at - prefix.size());
+        if (name.empty() || name == "None" || name == "Max") continue;
+        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+        uses[name].push_back({fs::relative(e.path(), CLIENT_SOURCE_DIR).string() + ":" + std::to_string(line),
+                              ArgumentsAt(text, at)});
+      }
+    }
+  }
+  return uses;
+}
+
+// The ids of the enumeration's names, from its value list.
+std::map<std::string, int64_t> InterfaceTextIds() {
+  std::map<std::string, int64_t> ids;
+  const std::string header = ReadFile(fs::path(CLIENT_SOURCE_DIR) / "src/masterdata/types/Type_UIGameString.h");
+  const std::regex value(R"(X\((\w+), (-?\d+)\))");
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), value); it != std::sregex_iterator(); ++it)
+    ids[(*it)[1]] = std::stoll((*it)[2]);
+  return ids;
+}
+
+std::optional<std::string> TextOf(const SqliteConnection& db, const std::string& table, int64_t id) {
+  SqliteStatement s;
+  if (!s.Prepare(db, "SELECT \"Text\" FROM \"" + table + "\" WHERE \"ID\" = ?")) return std::nullopt;
+  s.BindInt64(1, id);
+  if (s.Step() != SqliteStatement::StepResult::Row) return std::nullopt;
+  const unsigned char* text = sqlite3_column_text(s.handle(), 0);
+  return std::string(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+TEST_F(SampleContentTest, EveryInterfaceTextTheCodeNamesHasBothLanguagesWithThePlaceholdersItsCallersFill) {
+  const std::map<std::string, int64_t> ids = InterfaceTextIds();
+  ASSERT_GT(ids.size(), 3000u) << "the enumeration's value list was not read";
+  const std::map<std::string, std::vector<TextUse>> uses = InterfaceTextUses();
+  ASSERT_GT(uses.size(), 700u) << "the scan of the sources found too few interface texts";
+  size_t read = 0;
+  for (const auto& [name, where] : uses) {
+    SCOPED_TRACE(name + " (" + where.front().where + ")");
+    const auto id = ids.find(name);
+    ASSERT_NE(id, ids.end()) << "not a name of Type_UIGameString";
+    SqliteStatement row;
+    ASSERT_TRUE(row.Prepare(m_db, "SELECT \"Name_Lang\" FROM \"Type_UIGameString\" WHERE \"ID\" = ?"));
+    row.BindInt64(1, id->second);
+    if (row.Step() != SqliteStatement::StepResult::Row) {
+      ADD_FAILURE() << "no Type_UIGameString row " << id->second;
+      continue;
+    }
+    const int64_t key = row.ColumnInt64(0);
+    const std::optional<std::string> kor = TextOf(m_db, "Lang_UIString_Kor", key);
+    const std::optional<std::string> eng = TextOf(m_db, "Lang_UIString_Eng", key);
+    EXPECT_TRUE(kor && !kor->empty()) << "no Korean text " << key;
+    EXPECT_TRUE(eng && !eng->empty()) << "no English text " << key;
+    if (!kor || !eng) continue;
+    const std::set<int> placeholders = PlaceholderIndexes(*kor);
+    EXPECT_EQ(placeholders, PlaceholderIndexes(*eng))
+        << "the languages differ in placeholders: " << *kor << " / " << *eng;
+    // The fewest arguments a readable use fills bound the placeholders.
+    const TextUse* fewest = nullptr;
+    for (const TextUse& use : where)
+      if (use.args && (!fewest || *use.args < *fewest->args)) fewest = &use;
+    if (!fewest) continue;
+    ++read;
+    if (!placeholders.empty()) {
+      EXPECT_LT(static_cast<size_t>(*placeholders.rbegin()), *fewest->args)
+          << "\"" << *kor << "\" has a placeholder that " << fewest->where << " leaves unfilled (" << *fewest->args
+          << " arguments)";
+    }
+  }
+  EXPECT_GT(read, 400u) << "the scan read too few call sites";
+}
 
 // Rows the code looks up by an id of its own, with what names them.
 struct NamedRow {
@@ -108,9 +382,8 @@ const std::set<std::string> kLeftOut = {
 // Rows left out on purpose: the training rooms' reward list (Field 50001,
 // ui/stage/train/GUITrainReward.h) and the talk panels of the card-making and shop
 // NPCs (Npc 1, 50001 to 50004, DBC_Npc.h): the sample world has no training
-// rooms and no such NPC. Interface texts (Type_UIGameString) are not listed
-// here: the sample content carries the texts of the windows its roads show,
-// a text it lacks shows an empty label, and the card sale's are above.
+// rooms and no such NPC. Interface texts (Type_UIGameString) have a check of
+// their own above.
 
 TEST_F(SampleContentTest, EveryRowTheCodeLooksUpByItsOwnIdIsThere) {
   for (const NamedRow& r : kNamedRows) EXPECT_TRUE(HasRow(r.table, r.id)) << r.table << " " << r.id << ": " << r.namedBy;
