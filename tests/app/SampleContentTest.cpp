@@ -59,7 +59,8 @@ class SampleContentTest : public ::testing::Test {
 //
 // The interface texts the code names (Type_UIGameString::X, or X through a
 // file's alias of the enumeration) have their enumeration row and a text in
-// both languages, with no placeholder that a caller leaves unfilled.
+// both languages, with no placeholder that a caller leaves unfilled; and
+// every text id a sample row names is there in both languages.
 
 // A source with its comments blanked and the insides of its string and
 // character literals replaced, keeping every offset.
@@ -326,6 +327,68 @@ TEST_F(SampleContentTest, EveryInterfaceTextTheCodeNamesHasBothLanguagesWithTheP
     }
   }
   EXPECT_GT(read, 400u) << "the scan read too few call sites";
+}
+
+// Columns whose values are content-text keys end in "_Lang" (the interface
+// texts' Name_Lang excepted); these columns name interface texts by id.
+const std::pair<const char*, const char*> kInterfaceTextColumns[] = {
+    {"System_ErrorMessage", "StringID"}, {"Npc_Contents", "UIGameString"}, {"Type_ItemOption", "OptionType"}};
+// Columns a window or the battle log shows as the row's name: every sample row names a text.
+const std::pair<const char*, const char*> kShownNames[] = {
+    {"Spell", "SpellName_Lang"},  {"Card", "CardName_Lang"},       {"Card", "CardDefShort_Lang"},
+    {"Item", "ItemName_Lang"},    {"Monster", "MonName_Lang"},     {"Npc", "NPCName_Lang"},
+    {"Npc", "FieldName_Lang"},    {"Quest", "QuestName_Lang"},     {"Field", "StageTitle_Lang"},
+    {"Spell_Aura", "AuraName_Lang"}, {"Type_ItemInven", "Name_Lang"},
+};
+
+TEST_F(SampleContentTest, EveryTextIdASampleRowNamesIsThereInBothLanguages) {
+  std::vector<std::string> tables;
+  {
+    SqliteStatement s;
+    ASSERT_TRUE(s.Prepare(m_db, "SELECT \"name\" FROM \"sqlite_master\" WHERE \"type\" = 'table'"));
+    while (s.Step() == SqliteStatement::StepResult::Row)
+      tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s.handle(), 0)));
+  }
+  auto values = [&](const std::string& table, const std::string& column) {
+    std::vector<std::pair<int64_t, int64_t>> out;  // (row id, value)
+    SqliteStatement s;
+    if (!s.Prepare(m_db, "SELECT \"ID\", \"" + column + "\" FROM \"" + table + "\"")) return out;
+    while (s.Step() == SqliteStatement::StepResult::Row) out.emplace_back(s.ColumnInt64(0), s.ColumnInt64(1));
+    return out;
+  };
+  size_t keys = 0;
+  for (const std::string& table : tables) {
+    if (table.rfind("Lang_", 0) == 0) continue;
+    SqliteStatement columns;
+    ASSERT_TRUE(columns.Prepare(m_db, "SELECT \"name\" FROM pragma_table_info('" + table + "')"));
+    while (columns.Step() == SqliteStatement::StepResult::Row) {
+      const std::string column = reinterpret_cast<const char*>(sqlite3_column_text(columns.handle(), 0));
+      if (column.size() < 5 || column.compare(column.size() - 5, 5, "_Lang") != 0) continue;
+      const bool ui = table == "Type_UIGameString";
+      for (const auto& [id, key] : values(table, column)) {
+        if (key == 0) continue;
+        ++keys;
+        for (const char* lang : ui ? std::vector<const char*>{"Lang_UIString_Kor", "Lang_UIString_Eng"}
+                                   : std::vector<const char*>{"Lang_ContentString_Kor", "Lang_ContentString_Eng"})
+          EXPECT_TRUE(HasRow(lang, key)) << table << " " << id << " " << column << " names " << key << ", not in "
+                                         << lang;
+      }
+    }
+  }
+  EXPECT_GT(keys, 300u);
+  for (const auto& [table, column] : kInterfaceTextColumns)
+    for (const auto& [id, key] : values(table, column)) {
+      if (key == 0) continue;
+      EXPECT_TRUE(HasRow("Type_UIGameString", key)) << table << " " << id << " " << column << " names " << key;
+      for (const char* lang : {"Lang_UIString_Kor", "Lang_UIString_Eng"})
+        EXPECT_TRUE(HasRow(lang, key)) << table << " " << id << " " << column << " names " << key << ", not in "
+                                       << lang;
+    }
+  for (const auto& [table, column] : kShownNames) {
+    const auto rows = values(table, column);
+    EXPECT_FALSE(rows.empty()) << table;
+    for (const auto& [id, key] : rows) EXPECT_NE(key, 0) << table << " " << id << " shows an empty " << column;
+  }
 }
 
 // Rows the code looks up by an id of its own, with what names them.
