@@ -96,7 +96,7 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
                EXPECT_EQ(heroes[0].items.items.size(), 17u);
              }}};
   // The second run finds the deck full and sends nothing.
-  return {{"script: skipped \"unless text 4 | 7 | 4: tap-at", deckOfFour}};
+  return {{"script: skipped \"unless text 4 | 7 | 덱 1 | 4: tap-at", deckOfFour}};
 }
 
 // ---- cards and items: enchanting ------------------------------------------
@@ -769,7 +769,8 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
       {"an enchantment's answer with its fields missing", OperationCode::CARD_UPGRADE,
        fieldsMissing(OperationCode::CARD_UPGRADE),
        ways.toEnchant + "wait text 강화 성공 in 10\nwait seconds 2\npress back\n"
-                        "wait closed GUICardDeck_CardEnchantResWindow 10\nwait text 내려찍기 +1 | 8 | 레벨 1 in 10\n",
+                        "wait closed GUICardDeck_CardEnchantResWindow 10\n"
+                        "wait text Lv.2 | 8 | 단련된 일격으로 적을 더 세게 내려찍습니다. | 레벨 1 in 10\n",
        {"  request  -> CARD_LIST", "  request  -> INVEN_INFO", "window shown: GUICardDeck_CardEnchantResWindow"},
        [](const standins::StandInWorld& world) { EXPECT_EQ(HammerDowns(world), std::make_pair(1, 1)); }},
       // The server never answers the reinforcement (nor makes it): once the
