@@ -332,6 +332,7 @@ TEST_F(WebRequestHostileTest, SlowServersHoldOnlyTheirOwnRequests) {
   auto fifth = engine::WebRequest::Get(healthy.Url("ok"));
   fifth->WaitBlocking();
   const double took = SecondsSince(started);
+  std::printf("a fifth request beside four slow ones: %.3f s\n", took);
   EXPECT_TRUE(fifth->succeeded()) << fifth->error();
   EXPECT_EQ(fifth->response().body, "healthy");
   EXPECT_LT(took, 1.0);
