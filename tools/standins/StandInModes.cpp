@@ -316,7 +316,7 @@ void StandInWorld::InstallModes() {
   // ---- the duel with the world's second player
 
   const ScriptedPlayer& other = m_settings.social.other;
-  const auto challenge = [this, &other](const WorldCharacter& c) {
+  const auto challenge = [&other](const WorldCharacter& c) {
     NDPvp d;
     d.Sender = other.name;
     d.SenderId = ObjectGuid(other.playerId, HighId::Player).Full;
