@@ -160,7 +160,15 @@ class HeadupField {
       made->Spawn();
       m_units.push_back(made);
     }
-    m_engine->StepFrames(5, kFrame);
+    // The models come within a few frames, the players' with their equipment pieces.
+    auto loaded = [this] {
+      for (GCharacter* c : m_units)
+        if (!c->IsSafeRes()) return false;
+      return true;
+    };
+    for (int frame = 0; frame < 60 && !loaded(); ++frame) m_engine->Step(kFrame);
+    if (!loaded()) return "a unit without its model";
+    m_engine->Step(kFrame);
     if (!withHud) {
       for (GCharacter* c : m_units) c->RemoveHeadUpUI();
       GHUDMgr::Get()->Close();

@@ -43,16 +43,17 @@ INSERT OR REPLACE INTO "Tutorial" ("ID", "TutorialName", "PreConditionID", "Leve
   (1000, 'BattleTutorial', 0, 1, 0, 0, 1, 1003),
   (1100, 'Store', 1000, 1, 0, 0, 11, 3003);
 
--- Speaker 0: the player's own character; ScriptType 1: {0} is the character's name.
+-- Speaker 0: the player's own character, playing its clip "CH_<Job>_<Animation>"; ScriptType 1: {0} is
+-- the character's name.
 INSERT OR REPLACE INTO "TutorialScript" ("ID", "TutorialID", "Script_Lang", "Speaker", "Buttontype", "ScriptType",
     "Animation") VALUES
-  (100001, 1000, 1300001, 0, 1, 1, 'Idle'),
-  (100002, 1000, 1300002, 0, 1, 0, 'Idle'),
-  (100003, 1000, 1300003, 0, 1, 0, 'Idle'),
-  (100004, 1000, 1300004, 0, 1, 0, 'Idle'),
-  (100005, 1000, 1300005, 0, 1, 0, 'Idle'),
-  (100006, 1000, 1300006, 0, 1, 0, 'Idle'),
-  (100007, 1000, 1300007, 0, 1, 0, 'Idle'),
+  (100001, 1000, 1300001, 0, 1, 1, 'Common_Emotion_Stand'),
+  (100002, 1000, 1300002, 0, 1, 0, 'Common_Emotion_Stand'),
+  (100003, 1000, 1300003, 0, 1, 0, 'Common_Emotion_Stand'),
+  (100004, 1000, 1300004, 0, 1, 0, 'Common_Emotion_Stand'),
+  (100005, 1000, 1300005, 0, 1, 0, 'Common_Emotion_Stand'),
+  (100006, 1000, 1300006, 0, 1, 0, 'Common_Emotion_Stand'),
+  (100007, 1000, 1300007, 0, 1, 0, 'Common_Emotion_Stand'),
   (100008, 1000, 1300008, 0, 0, 0, ''),
   (100009, 1000, 1300009, 0, 0, 0, ''),
   (100010, 1000, 1300010, 0, 0, 0, ''),
@@ -122,6 +123,12 @@ INSERT OR REPLACE INTO "TutorialSignal" ("ID", "Name", "AnimationName", "AniLeng
   (91101, 'hit', 'Goblin_Atk1', 300, 2), (91102, 'end', 'Goblin_Atk1', 900, 1),
   (91103, 'hit', 'Goblin_Atk4', 100, 2), (91104, 'end', 'Goblin_Atk4', 600, 1),
   (91105, 'hit', 'Goblin_Half', 400, 2), (91106, 'end', 'Goblin_Half', 1000, 1),
+  (91019, 'hit2', 'CH_Warrior_Atk2', 450, 3), (91020, 'hit2', 'CH_Warrior_Atk3', 450, 3),
+  (91021, 'hit3', 'CH_Warrior_Atk3', 600, 4),
+  (91107, 'shot_end', 'Goblin_Atk1', 700, 29),
+  (91108, 'hit2', 'Goblin_Atk4', 250, 3), (91109, 'hit3', 'Goblin_Atk4', 400, 4), (91110, 'hit4', 'Goblin_Atk4', 500, 5),
+  (91111, 'shot_end', 'Goblin_Atk4', 550, 29),
+  (91112, 'hit2', 'Goblin_Half', 550, 3), (91113, 'hit3', 'Goblin_Half', 700, 4), (91114, 'shot_end', 'Goblin_Half', 900, 29),
   (91007, 'rush', 'CH_Warrior_Wheel', 100, 12), (91008, 'shot_end', 'CH_Warrior_Wheel', 400, 29),
   (91009, 'hit', 'CH_Warrior_ShieldTactics', 100, 2), (91010, 'shot_end', 'CH_Warrior_ShieldTactics', 300, 29),
   (91011, 'hit', 'CH_Warrior_ShieldBlow', 300, 2), (91012, 'shot_end', 'CH_Warrior_ShieldBlow', 600, 29),
