@@ -105,7 +105,9 @@ void CreatePlayer(uint64_t id, const GPropertyBag& bag) {
     Notify(avatar, bag);
     return;
   }
-  if (GAvatar::IsSafe()) objects->Remove(GAvatar::Get()->GetObjectID());
+  // Its registration under the id it had, unless a field's end took it out already.
+  if (GAvatar::IsSafe() && objects->IsRegistered(GAvatar::Get()->GetObjectID()))
+    objects->Remove(GAvatar::Get()->GetObjectID());
   Notify(objects->CreateAvatar(id, record), bag);
 }
 

@@ -197,7 +197,9 @@ void GMainModeMgr::OpenNotificationWindow() {
 
 void GMainModeMgr::CleanupRes() {
   GObjectMgr* objects = GObjectMgr::Get();
-  if (objects && GAvatar::IsCreated()) objects->Remove(GAvatar::Get()->GetObjectID());
+  // The own character, unless the field's end took it out already (the tutorial field's does).
+  if (objects && GAvatar::IsCreated() && objects->IsRegistered(GAvatar::Get()->GetObjectID()))
+    objects->Remove(GAvatar::Get()->GetObjectID());
   if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->SkipCurrentTutorial();
   if (objects) objects->Clear(false);
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();

@@ -137,6 +137,15 @@ TEST_F(WorldObjectHandlersTest, TheOwnCharacterBecomesTheOneAvatarAndMovesWithTh
   EXPECT_EQ(Objects().Find(kMe), nullptr);
   EXPECT_EQ(avatar->GetObjectID(), kMeAfterMove);
   EXPECT_EQ(Objects().GetCount(), 1u);
+
+  // A field's end took the old registration out already (the tutorial field's
+  // does): nothing is left to remove, the avatar is registered under its new id.
+  Objects().Clear(true);
+  m_console->Clear();
+  GUserDataMgr::Get()->SetPlayerId(kMe);
+  ASSERT_TRUE(Deliver(OperationCode::CREATE_OBJECT, 0, Objects({{kMe, R"({"Job": 1, "Level": 13, "Name": "Aria"})"}})));
+  EXPECT_EQ(Objects().Find<GAvatar>(kMe), avatar);
+  EXPECT_FALSE(Logged("Remove fail"));
 }
 
 TEST_F(WorldObjectHandlersTest, UpdatesApplyTheirBagsToItemsAndWorldObjectsAndSkipWhatIsMissing) {

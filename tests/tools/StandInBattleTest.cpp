@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/json.hpp>
+
 #include "FightScript.h"
 #include "SampleWorld.h"
 #include "SessionKeys.h"
@@ -18,6 +20,7 @@
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OperationCode.h"
 #include "core/codec/ProtoJson.h"
+#include "net/protocol/GPlayerData.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -142,6 +145,18 @@ TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedA
   const auto load = protojson::Parse<NDLoadField>(Find(entry, OperationCode::LOAD_FIELD)->body);
   EXPECT_EQ(load->FieldId, kStage);
   EXPECT_EQ(load->Pos, GPosition(10, 0, 4, 0));
+  // The own character comes with the script's HP and MP, its MP's interval and its school.
+  {
+    const boost::json::value created = boost::json::parse(Find(entry, OperationCode::CREATE_OBJECT)->body);
+    const boost::json::object& objects = created.at("Objects").as_object();
+    ASSERT_EQ(objects.size(), 1u);
+    const auto me = protojson::Parse<GPlayerData>(boost::json::serialize(objects.begin()->value()));
+    ASSERT_TRUE(me);
+    EXPECT_EQ(me->HpMax, 40);
+    EXPECT_EQ(me->MpMax, 40);
+    EXPECT_EQ(me->RegenMP, 1000);  // "every 1" second
+    EXPECT_NE(me->School, 0);
+  }
   const auto list = protojson::Parse<NDGameCardList>(Find(entry, OperationCode::GAME_CARD_LIST)->body);
   EXPECT_EQ(list->CardCount, 4);
   EXPECT_EQ(list->Cards, (std::vector<uint32_t>{5001, 5102}));

@@ -28,6 +28,7 @@
 //   LEAVE_BATTLE_FIELD                        -> LOAD_FIELD (the open field, where the character left it)
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "StandInWorld.h"
@@ -189,6 +190,7 @@ StandInWorld::Replies StandInWorld::BattleObjects(Session& s) {
   me.Hp = me.HpMax = f.avatarHp;
   me.Mp = f.mpStart;
   me.MpMax = f.mpMax;
+  me.RegenMP = static_cast<int32_t>(std::lround(f.mpEvery * 1000));  // the interval of the MP's regain, in ms
   Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
                   "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
   b.monsters.clear();

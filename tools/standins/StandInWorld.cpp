@@ -22,6 +22,7 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "net/protocol/records/StageMessages.h"
+#include "masterdata/types/Type_School.h"
 
 namespace standins {
 
@@ -97,6 +98,7 @@ GPlayerData PlayerModel(const WorldCharacter& c) {
   p.Exp = c.exp;
   p.Hp = p.HpMax = 100 * c.level;
   p.Mp = p.MpMax = 50;
+  p.School = static_cast<int32_t>(Type_School::Nothing);  // the characters carry no element
   p.Vp = kVitality;
   p.Gold = c.gold;
   p.Dena = c.items.dena;

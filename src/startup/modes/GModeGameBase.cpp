@@ -63,8 +63,9 @@ void GModeGameBase::OnBegin(const std::any&) {
 
 void GModeGameBase::OnEnd() {
   if (GSectorMgr::IsCreated()) GSectorMgr::Get()->Clear();
-  // The mode being entered: it is already the current one.
-  GHUDMgr::Get()->EndMode(CurrentMode());
+  // This mode's own HUD (the mode being entered is already the current one,
+  // and may have none: the lobby).
+  GHUDMgr::Get()->EndMode(GetTypeID());
   if (GUIMgr::IsSafe()) {
     GUIMgr* windows = GUIMgr::Get();
     windows->CloseAllUI(GUIWindowBase::eZLayer::eTop);

@@ -27,8 +27,10 @@ engine::GameObject* FromPool(const char* name, engine::GameObject* parent) {
   return pool ? pool->FindInPool(GPathUtil::Get()->BuildUIPath(name), parent) : nullptr;
 }
 
+// An object already going (its pool's instances go first at the end of the
+// run) is only forgotten.
 void FreeToPool(engine::Ref<engine::GameObject>& ref, bool clear) {
-  if (engine::GameObject* go = ref.Get())
+  if (engine::GameObject* go = ref.Get(); go && !engine::IsNullOrDestroying(go))
     if (GUIPoolMgr* pool = GUIPoolMgr::Get()) pool->FreeUI(go, clear);
   ref.Reset();
 }

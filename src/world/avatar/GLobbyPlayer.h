@@ -10,6 +10,9 @@
 class GLobbyPlayer : public GPlayer {
  public:
   bool IsLobbyPlayer() const override { return true; }
+  // Shown without a head-up: none is made for it (the character list gives no
+  // school for a name plate to show).
+  bool IsUseHeadUpUI() const override { return false; }
   void ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) override;
   void OnFreeItem() override;
   // Plays `once` one time, then loops `loop` (at once when `once` cannot

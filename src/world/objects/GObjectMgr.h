@@ -52,6 +52,8 @@ class GObjectMgr : public GSingletoneByComponent<GObjectMgr> {
   void Clear(bool isAvatarDestroy);
 
   GObject* Find(uint64_t objectId) const;
+  // Whether the id is in the registry (no message either way).
+  bool IsRegistered(uint64_t objectId) const { return m_dicObjects.count(objectId) != 0; }
   template <class T>
   T* Find(uint64_t objectId) const;
   std::vector<GObject*> GetObjects(ObjectTypeId objectType) const;

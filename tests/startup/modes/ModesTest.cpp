@@ -271,6 +271,38 @@ TEST_F(ModesTest, LeavingAGameWorldModeWithoutAvatarSkipsOnlyTheAvatarsPart) {
   }
 }
 
+// A mode that ends ends its own HUD, also when the mode entered (the lobby) has none.
+TEST_F(ModesTest, LeavingAModeEndsTheHudOfTheModeLeft) {
+  // The mode entered is current when the mode left ends.
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::CharacterSelect));
+  for (eModeType from : {eModeType::TutorialField, eModeType::OpenField, eModeType::BattleField}) {
+    SCOPED_TRACE(ToString(from));
+    GModeGameBase* leaving = Modes().GetStateCtrl().Find<GModeGameBase>(from);
+    ASSERT_NE(leaving, nullptr);
+    stand.InstallHud();
+    stand.log.clear();
+    m_console->Clear();
+    leaving->GModeGameBase::OnEnd();
+    EXPECT_EQ(stand.log, (Log{"HUD.End"}));
+    EXPECT_FALSE(m_console->Contains("This Init only HUD MODE"));
+  }
+}
+
+// Freeing the world removes the own character from the registry, once: after
+// the tutorial field, whose end took it out already, nothing is left to remove.
+TEST_F(ModesTest, FreeingTheWorldRemovesTheOwnCharacterOnlyWhileItIsRegistered) {
+  for (bool alreadyOut : {false, true}) {
+    SCOPED_TRACE(alreadyOut);
+    ASSERT_NE(stand.avatar->Make(), nullptr);
+    ASSERT_NE(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
+    if (alreadyOut) GObjectMgr::Get()->Clear(true);
+    m_console->Clear();
+    Modes().CleanupRes();
+    EXPECT_EQ(GObjectMgr::Get()->Find(stand.avatar->objectId), nullptr);
+    EXPECT_FALSE(m_console->Contains("Remove fail"));
+  }
+}
+
 TEST_F(ModesTest, TheLobbyShowsTheSelectWindowOnlyForAnAccountWithCharacters) {
   testsupport::InstallInterfaceTemplates();
   auto shown = [](auto* window) { return window && GUIMgr::Get()->IsShowPending(window); };

@@ -157,6 +157,20 @@ TEST_F(GUIMgrTest, APanelMadeUnderAShownWindowTakesItsDepthRangeAndTheTouch) {
   EXPECT_EQ(again->GetComponent<engine::Panel>()->depth(), 4096 + 6);
 }
 
+// A window's part already going (its pool's instances go first at the end of
+// the run) is not handed back to the pool when the window goes.
+TEST_F(GUIMgrTest, AWindowThatGoesHandsBackOnlyThePartsStillThere) {
+  Win<0>::config = [](GUIWindowBase& w) { w.m_listPrefabPath.push_back("UI/Test_Content"); };
+  auto* w = Shown<Win<0>>();
+  Step();
+  GameObject* content = w->m_listPrefabObject.at(0).Get();
+  ASSERT_NE(content, nullptr);
+  EnableLog();
+  engine::Object::Destroy(content);
+  mgr->DestoryAllUI();
+  EXPECT_FALSE(m_console->Contains("FreeTarget object is null"));
+}
+
 TEST_F(GUIMgrTest, ANewWindowIsShownOnceItAndItsPartsStartedAndALoadedOneAtOnce) {
   Win<0>::config = [](GUIWindowBase& w) { w.m_listPrefabPath.push_back("UI/Test_Content"); };
   auto* w = mgr->ShowUI<Win<0>>(ObjectArray{1});

@@ -21,6 +21,8 @@
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GOtherPlayer.h"
+#include "world/avatar/GLobbyPlayer.h"
+#include "world/players/GSimplePlayerCreator.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/ObjectGuid.h"
@@ -240,6 +242,22 @@ TEST_F(HeadupPlatesTest, ThePartysCallsChangeNothingOnAPlate) {
   EXPECT_TRUE(look() == before);
   plate->ChangePartyColor();
   EXPECT_TRUE(look() == before);
+}
+
+// A lobby's character has no plate: none is made for it, not even for a
+// moment (it has no school to show: the character list sends none).
+TEST_F(HeadupPlatesTest, ALobbyCharacterHasNoPlateAtAnyTime) {
+  Enter(eModeType::CharacterSelect);
+  EnableLog();
+  auto data = std::make_shared<GPlayerData>();
+  data->Job = 1;
+  data->Name = "Kai";
+  GLobbyPlayer* lobby = GSimplePlayerCreator::Get()->CreateLobbyPlayer(data);
+  ASSERT_NE(lobby, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return lobby->IsSafeRes(); }, 20));
+  Step(2);
+  EXPECT_EQ(lobby->GetHeadup(), nullptr);
+  EXPECT_FALSE(m_console->Contains("SchoolType is None"));
 }
 
 TEST_F(HeadupPlatesTest, InTheOpenFieldTheNameStandsAloneAndCentred) {
