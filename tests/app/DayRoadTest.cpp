@@ -770,7 +770,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
        fieldsMissing(OperationCode::CARD_UPGRADE),
        ways.toEnchant + "wait text 강화 성공 in 10\nwait seconds 2\npress back\n"
                         "wait closed GUICardDeck_CardEnchantResWindow 10\n"
-                        "wait text Lv.2 | 8 | 단련된 일격으로 적을 더 세게 내려찍습니다. | 레벨 1 in 10\n",
+                        "wait text Lv.2 | 8 | 단련된 일격으로 적을 더 세게 내려찍습니다. | 레벨 2 | 레벨 3 in 10\n",
        {"  request  -> CARD_LIST", "  request  -> INVEN_INFO", "window shown: GUICardDeck_CardEnchantResWindow"},
        [](const standins::StandInWorld& world) { EXPECT_EQ(HammerDowns(world), std::make_pair(1, 1)); }},
       // The server never answers the reinforcement (nor makes it): once the

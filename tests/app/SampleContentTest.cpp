@@ -25,7 +25,9 @@
 #include "SampleWorld.h"
 #include "engine/AssetBundle.h"
 #include "engine/File.h"
+#include "engine/ObjectTemplate.h"
 #include "masterdata/store/Sqlite.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -727,6 +729,33 @@ TEST_F(SampleContentTest, EveryTextureTheContentOrTheCodeNamesIsATextureOfItsFol
     if (!bundles.count(bundle)) bundles[bundle] = TexturesOfBundle(bundle);
     EXPECT_TRUE(bundles[bundle].count(path)) << path << " (named by " << by << ") is no texture of " << bundle;
   }
+}
+
+// -- templates, clips and signals
+
+// Every template and scene of the content reads with the client's own
+// component types: each type, field and event binding it names is there.
+class SampleTemplatesTest : public testsupport::EngineTest {};
+
+TEST_F(SampleTemplatesTest, EveryTemplateAndSceneOfTheContentReadsWithTheClientsComponents) {
+#ifndef CLIENT_DEVELOPER_TOOLS
+  // The developer tools' own windows: their types come with the tools only.
+  const std::set<std::string> toolsOnly = {"Resources/UI/Test_NpcDialog.prefab"};
+#else
+  const std::set<std::string> toolsOnly;
+#endif
+  size_t read = 0;
+  for (const fs::path& dir : {kResources, fs::path(SAMPLE_CONTENT_DIR) / "Scenes"})
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      const std::string ext = e.path().extension().string();
+      if (!e.is_regular_file() || (ext != ".prefab" && ext != ".scene")) continue;
+      if (toolsOnly.count(fs::relative(e.path(), SAMPLE_CONTENT_DIR).string())) continue;
+      std::string error;
+      const auto parsed = engine::ObjectTemplate::Parse(ReadFile(e.path()), e.path().stem().string(), &error);
+      EXPECT_TRUE(parsed) << fs::relative(e.path(), SAMPLE_CONTENT_DIR).string() << ": " << error;
+      ++read;
+    }
+  EXPECT_GT(read, 300u) << "the content has no templates";
 }
 
 }  // namespace

@@ -90,4 +90,32 @@ TEST(PatchPackerTest, TheListedIconsAreMadeAsPngsInTheirFoldersBundles) {
   }
 }
 
+// Sounds kept as text (a length in seconds) are packed as a silent clip of
+// that length at their path; one that does not read stops the pack.
+TEST(PatchPackerTest, ASoundKeptAsTextIsPackedAsASilentClipOfItsLength) {
+  testsupport::TempDir dir;
+  const std::string clip = dir.File("content/Resources/Sound/UI/SO_Test.clip");
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(clip, "# a short click\n0.25\n"));
+  patchpack::Options o;
+  o.contentDir = dir.File("content");
+  o.outputDir = dir.File("site");
+  patchpack::Report report;
+  std::string error;
+  ASSERT_TRUE(patchpack::Pack(o, &report, &error)) << error;
+  auto bundle =
+      engine::AssetBundle::LoadFromMemory(engine::File::ReadAllBytes(report.versionDir + "/sound-ui.pack").value_or(""), &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  auto sound = bundle->LoadAsset<engine::AudioClip>("Assets/ResourceData/Sound/UI/SO_Test.wav");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_FLOAT_EQ(sound->length, 0.25f);
+  EXPECT_EQ(sound->channels, 1);
+
+  for (const char* text : {"", "# nothing but a comment\n", "0", "-1", "a while", "0.5 s", "61"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(clip, text));
+    EXPECT_FALSE(patchpack::Pack(o, &report, &error));
+    EXPECT_NE(error.find(clip), std::string::npos) << error;
+  }
+}
+
 }  // namespace

@@ -562,6 +562,19 @@ TEST_F(StandInSocialTest, AStagesCallToTheScriptedPlayerOfThePartyIsAnswered) {
   EXPECT_EQ(answer.EntryStep, 1);
   EXPECT_EQ(Member(answer, kMira), 2);
   EXPECT_EQ(c->AskEmpty(OperationCode::STAGE_ENTRY_START)->op, OperationCode::STAGE_ENTRY_START);
+
+  // The stage's battle field: the avatar and the monsters, no scripted player
+  // standing about (she stands in her open field).
+  c->Until(OperationCode::LOAD_FIELD);
+  c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{2101});
+  c->Send(OperationCode::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
+  int created = 0;
+  for (const Message& m : c->Until(OperationCode::PHASE_START_SEQUENCE)) {
+    if (m.op != OperationCode::CREATE_OBJECT) continue;
+    ++created;
+    for (const auto& [id, bag] : Body<NDUpdateObject>(m).Objects) EXPECT_NE(id, ObjectGuid(kMira, HighId::Player).Full);
+  }
+  EXPECT_EQ(created, 2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/AssetBundle.h"
@@ -144,6 +146,54 @@ std::string PngOfIconName(const std::string& name) {
   return png;
 }
 
+// A sound kept as text: its length in seconds ("#" starts a comment), as a
+// silent RIFF/WAVE clip of that length (8-bit mono, 8000 samples a second).
+bool WaveOfClipText(const std::string& text, std::string& wave, std::string& why) {
+  std::string words;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '#') {
+      i = text.find('\n', i);
+      if (i == std::string::npos) break;
+      words += ' ';
+    } else {
+      words += text[i];
+    }
+  }
+  const size_t first = words.find_first_not_of(" \t\r\n");
+  const size_t last = words.find_last_not_of(" \t\r\n");
+  const std::string word = first == std::string::npos ? "" : words.substr(first, last - first + 1);
+  double seconds = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+  if (word.empty() || ec != std::errc() || end != word.data() + word.size() || !(seconds > 0) || seconds > 60) {
+    why = "not a clip's length in seconds (above 0, at most 60): " + word;
+    return false;
+  }
+  constexpr uint32_t kRate = 8000;
+  const auto samples = static_cast<uint32_t>(std::lround(seconds * kRate));
+  auto u32 = [&](uint32_t v) {
+    for (int k = 0; k < 4; ++k) wave.push_back(static_cast<char>(v >> (8 * k)));
+  };
+  auto u16 = [&](uint16_t v) {
+    wave.push_back(static_cast<char>(v));
+    wave.push_back(static_cast<char>(v >> 8));
+  };
+  wave = "RIFF";
+  u32(36 + samples);
+  wave += "WAVEfmt ";
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(kRate);
+  u32(kRate);  // bytes a second
+  u16(1);      // block
+  u16(8);      // bits
+  wave += "data";
+  u32(samples);
+  wave.append(samples, static_cast<char>(0x80));  // 8-bit silence
+  if (samples & 1u) wave.push_back('\0');        // chunks are padded to even sizes
+  return true;
+}
+
 }  // namespace
 
 bool Pack(const Options& o, Report* report, std::string* error) {
@@ -186,6 +236,13 @@ bool Pack(const Options& o, Report* report, std::string* error) {
       if (!PngOfPlainPpm(*bytes, png, why)) return fail(f.string() + ": " + why);
       bytes = std::move(png);
       ext = ".png";
+      rel = path + ext;
+    } else if (ext == ".clip") {
+      // A sound kept as text travels as the clip of its path.
+      std::string wave, why;
+      if (!WaveOfClipText(*bytes, wave, why)) return fail(f.string() + ": " + why);
+      bytes = std::move(wave);
+      ext = ".wav";
       rel = path + ext;
     }
     std::string bundle = BundleOfPath(path);

@@ -3,7 +3,9 @@
 //
 //   <content>/Resources/<path>.<ext>   assets addressed by resource path (a
 //                                      picture kept as text, <path>.ppm, a plain
-//                                      PPM, becomes the asset <path>.png)
+//                                      PPM, becomes the asset <path>.png; a sound
+//                                      kept as text, <path>.clip, its length in
+//                                      seconds, becomes the silent clip <path>.wav)
 //   <content>/Scenes/<Name>.scene      scene templates
 //   <content>/DifferentPack.json       optional {"UI/Common/Btn.prefab": "ui-shared"}
 //   <content>/Dependencies.json        optional {"field01.map": ["effects.pack"]}

@@ -124,7 +124,9 @@ void GUIForgeResultManager::StartFrontFx() {
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (ui)
     ui->ShowUI<GUIWindowGUIEffectTopMost>(
-        [self = engine::Ref<GUIForgeResultManager>(this)](GUIWindowBase*, const ObjectArray&) {
+        [self = engine::Ref<GUIForgeResultManager>(this)](GUIWindowBase* wnd, const ObjectArray&) {
+          if (GUIEffectFront* front = wnd ? wnd->GetComponentInChildren<GUIEffectFront>(true) : nullptr)
+            front->EffectStart();
           if (self.Get() && GSoundMgr::IsSafe())
             self->effSound = GSoundMgr::Get()->Play(GPathUtil::Get()->BuildSoundUI("SO_Ui_Common_Effect_01"), false,
                                                     -1.0f);

@@ -98,8 +98,9 @@ void GUIEquipment::onShow(const ObjectArray& Param) {
   m_SetScrollTop = true;
   SetBackgroundAndModel();
   m_ItemTabButtonActive.SetObject(ItemTypeTab);
-  SelectTab(0);
+  // The icons first, so that the tab's refresh puts the worn items on them.
   CreateEquipSlots();
+  SelectTab(0);
   if (GItemMgr* items = GItemMgr::Get()) {
     items->RemoveRefreshAction(m_Refresh);
     items->AddRefreshAction(m_Refresh);

@@ -162,8 +162,13 @@ void RegisterStageWindowComponentTypes() {
   engine::RegisterComponent<GResultCategoryEvent>("GResultCategoryEvent").Base("GUIWndBase");
   engine::RegisterComponent<GResultPosPreset>("GResultPosPreset");
   engine::RegisterComponent<GUIItem>("GUIItem").Base("GUIWndBase");
-  engine::RegisterComponent<GUIBattleResult_PvP>("GUIBattleResult_PvP").Base("GUIWndBase");
-  engine::RegisterComponent<GUIBattleResult_Pve>("GUIBattleResult_Pve").Base("GUIWndBase");
+  // The arena's and the duel's confirm buttons end their step (the buttons stay hidden).
+  engine::RegisterComponent<GUIBattleResult_PvP>("GUIBattleResult_PvP")
+      .Base("GUIWndBase")
+      .Method("OnEnd", &GUIBattleResult_PvP::OnEnd);
+  engine::RegisterComponent<GUIBattleResult_Pve>("GUIBattleResult_Pve")
+      .Base("GUIWndBase")
+      .Method("OnEnd", &GUIBattleResult_Pve::OnEnd);
   engine::RegisterComponent<GUIBattleResult_Pve_LeagueChange>("GUIBattleResult_Pve_LeagueChange")
       .Base("GUIWndBase")
       .Method("OnExit", &GUIBattleResult_Pve_LeagueChange::OnExit);

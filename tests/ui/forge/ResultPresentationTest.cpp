@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -16,6 +18,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/effect/GUIWindowGUIEffect.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
+#include "ui/cards/GUIEffectFront.h"
 
 namespace {
 
@@ -25,6 +28,11 @@ class ResultPresentationTest : public forgetest::ForgeWindowsTest {
  protected:
   void SetUp() override {
     ForgeWindowsTest::SetUp();
+    // The front flash's effect.
+    const std::string effects = engine::File::Combine(engine::Resources::RootFolder(), "UI3dRes");
+    std::filesystem::create_directories(effects);
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(effects + "/EF_UI_Flash_Front.prefab",
+                                                  R"({"root": {"name": "EF_UI_Flash_Front"}})"));
     ASSERT_NE(OpenForge(0), nullptr);
     page = Reinforce();
     ASSERT_NE(page, nullptr);
@@ -66,7 +74,11 @@ TEST_F(ResultPresentationTest, TheScreenShowsAtTheFlashAndTakesTheConfirmOnlyAft
   StepSeconds(0.2f);
   ASSERT_TRUE(ScreenShown());
   EXPECT_TRUE(mgr->IsVisible<GUIWindowGUIEffect>());
-  EXPECT_TRUE(mgr->IsVisible<GUIWindowGUIEffectTopMost>());
+  ASSERT_TRUE(mgr->IsVisible<GUIWindowGUIEffectTopMost>());
+  // The front flash plays in front of the screen.
+  GUIEffectFront* front = mgr->GetUI<GUIWindowGUIEffectTopMost>()->GetComponentInChildren<GUIEffectFront>(true);
+  ASSERT_NE(front, nullptr);
+  EXPECT_NE(front->m_Fx, nullptr);
   GUIReinforceResult* screen = Result()->Reinforce.Get();
   EXPECT_EQ(Text(screen->PrevLevel), "이전 Lv.2");
   EXPECT_EQ(Text(screen->CurrentLevel), "현재 Lv.3");

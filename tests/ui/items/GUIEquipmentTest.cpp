@@ -110,6 +110,8 @@ TEST_F(GUIEquipmentTest, TheAvatarTabShowsTheAvatarGroupAndTheOthersTheEquipment
   GUIEquipment* page = Open();
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->m_EquipSlot.size(), 15u);
+  // The icons are there before the first refresh fills them.
+  EXPECT_FALSE(m_console->Contains("EquipSlot is not define"));
   using S = Type_EquipSlot;
   struct Case {
     int tab;

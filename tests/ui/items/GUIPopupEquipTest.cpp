@@ -159,6 +159,13 @@ TEST_F(GUIPopupEquipTest, ThePopupFollowsTheItemAndTheBackKeyClosesItsShell) {
   EXPECT_EQ(popup->GetItemSlot(), nullptr);
   EXPECT_FALSE(icon->gameObject()->activeInHierarchy());
   EXPECT_TRUE(popup->OptionText->sampleObject.empty());
+
+  // Destroyed (a mode's end does it): the popup goes back with its window's
+  // own template, once.
+  m_console->Clear();
+  mgr->CloseUI(shell, true);
+  Step(2);
+  EXPECT_FALSE(m_console->Contains("isn't alloced by GUIPoolMgr"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/GUIPoolMgr.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIPopupEquip.h"
 
@@ -24,9 +25,12 @@ void GItemPopup::ClosePopup() {
   if (GUIPopupEquip* popup = m_Popup.Get()) popup->ClosePopup();
 }
 
+// A popup the pool made goes back to it; a popup that is a part of its
+// window's own template goes back with the window.
 void GItemPopup::FreeUI() {
   GUIPopupEquip* popup = m_Popup.Get();
-  if (!popup) return;
+  m_Popup.Reset();
+  if (!popup || !popup->GetComponent<GUIPoolMgr::_Pool>()) return;
   if (GUIMgr* ui = GUIMgr::Get()) ui->FreeRecycleUI(popup->gameObject());
 }
 

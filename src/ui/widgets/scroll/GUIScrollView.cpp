@@ -221,8 +221,10 @@ void GUIScrollView::SetScrollItem(int ItemCount, UpdateItems AddChangeElement, T
   }
   engine::WrapContent* wrap = m_Wrap.Get();
   engine::Grid* grid = m_Grid.Get();
-  if (wrap && !grid && !m_bInit && isActiveAndEnabled()) {
-    // Staying where a list never shown stands keeps the placement asked for first.
+  if (wrap && !grid && !m_bInit) {
+    // A list not started yet (hidden until now, or shown this frame) fills once
+    // it has started. Staying where a list never shown stands keeps the
+    // placement asked for first.
     if (scrollReset == TypeScollReset::Stay && m_PendingFill) m_PendingFill->count = ItemCount;
     else m_PendingFill = PendingFill{ItemCount, scrollReset, nIndex};
     return;

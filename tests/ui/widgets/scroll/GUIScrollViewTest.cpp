@@ -278,6 +278,20 @@ TEST_F(GUIScrollViewTest, AListFilledOnTheFrameItIsFirstShownFillsOnceItHasStart
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 }
 
+// A list filled while it is still hidden, never started (a page's list under
+// a group shown later), fills once it is shown and has started.
+TEST_F(GUIScrollViewTest, AListFilledWhileHiddenBeforeItsStartFillsOnceShown) {
+  MakeList(100, 550, "", "Vertical", "UI/Test_ListItem", true, "[0, 0, 0]");
+  Open();
+  Fill(3, TypeScollReset::Top);
+  EXPECT_FALSE(m_console->Contains("is not initialised"));
+  list->gameObject()->SetActive(true);
+  Step(2);
+  std::vector<int> order;
+  for (const Shown& s : Visible()) order.push_back(s.index);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(GUIScrollViewTest, EmptyOneItemAndReversedLists) {
   MakeList(100, 550);
   Open();
