@@ -106,6 +106,15 @@ INSERT INTO "Card" ("ID", "CardDevName", "CardName_Lang", "GroupId", "Job", "Car
 INSERT INTO "Card_Reinforcement" ("ID", "CardRare", "CardIllust", "CardLevel", "MaterialID01", "Count01",
   "MaterialID02", "Count02", "MaterialID03", "Count03", "RequireGold", "SuccessChance", "PlusChance") VALUES
   (1, 1, 1, 1, 14101, 1, 14102, 1, 14103, 1, 100, 100, 0);
+-- The enchantment of every other level and rarity a sample card has or reaches:
+-- the same three materials, more of them and more gold at each level.
+INSERT INTO "Card_Reinforcement" ("ID", "CardRare", "CardIllust", "CardLevel", "MaterialID01", "Count01",
+  "MaterialID02", "Count02", "MaterialID03", "Count03", "RequireGold", "SuccessChance", "PlusChance") VALUES
+  (2, 1, 1, 2, 14101, 2, 14102, 2, 14103, 1, 200, 90, 0), (3, 1, 1, 3, 14101, 3, 14102, 3, 14103, 1, 300, 80, 0), (4, 1, 1, 4, 14101, 4, 14102, 4, 14103, 1, 400, 70, 0),
+  (5, 1, 1, 5, 14101, 5, 14102, 5, 14103, 1, 500, 60, 0), (6, 1, 1, 6, 14101, 6, 14102, 6, 14103, 1, 600, 50, 0), (7, 1, 1, 7, 14101, 7, 14102, 7, 14103, 1, 700, 40, 0),
+  (8, 1, 1, 8, 14101, 8, 14102, 8, 14103, 1, 800, 30, 0), (9, 2, 1, 1, 14101, 1, 14102, 1, 14103, 1, 200, 100, 0), (10, 2, 1, 2, 14101, 2, 14102, 2, 14103, 1, 400, 90, 0),
+  (11, 2, 1, 3, 14101, 3, 14102, 3, 14103, 1, 600, 80, 0), (12, 2, 1, 4, 14101, 4, 14102, 4, 14103, 1, 800, 70, 0), (13, 2, 1, 5, 14101, 5, 14102, 5, 14103, 1, 1000, 60, 0),
+  (14, 2, 1, 6, 14101, 6, 14102, 6, 14103, 1, 1200, 50, 0), (15, 2, 1, 7, 14101, 7, 14102, 7, 14103, 1, 1400, 40, 0), (16, 2, 1, 8, 14101, 8, 14102, 8, 14103, 1, 1600, 30, 0);
 
 -- The shop: the Warrior's box for gold, enchant stones, and a potion pack.
 INSERT INTO "Store_Goods" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevName", "ProductName_Lang", "GoodsType",

@@ -21,3 +21,7 @@ INSERT INTO "Type_AvatarEquipPosition" ("ID", "DevName", "Name_Lang", "Name_Ref"
   (2, 'AvatarWeaponLeft', 0, 'AvatarWeaponLeft', 'Bip001 L Hand'),
   (3, 'AvatarBody', 0, 'AvatarBody', ''),
   (4, 'AvatarBooster', 0, 'AvatarBooster', '');
+
+-- The stages' spells (the game server announces each cast before its fire):
+-- the caster holds its attack's clip while the cast is announced.
+UPDATE "Spell" SET "CastingAniLoop" = "FireAniStart" WHERE "ID" IN (51001, 51101, 51102, 53001);
