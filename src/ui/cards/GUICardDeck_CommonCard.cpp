@@ -35,8 +35,9 @@ bool IsOn(const engine::Ref<engine::GameObject>& mark) {
 
 }  // namespace
 
+void GUICardDeck_CommonCard::CheckPicture() { GCUtil::InitCheck(m_SprMainIcon.Get(), "GUICardDeck_CommonCard"); }
+
 void GUICardDeck_CommonCard::OnCreate() {
-  GCUtil::InitCheck(m_SprMainIcon.Get(), "GUICardDeck_CommonCard");
   GUtil::UGIsNull(m_NameCard, "m_NameCard");
   GUtil::UGIsNull(m_UsageType, "m_UsageType");
   GUtil::UGIsNull(m_EnchantLv, "m_EnchantLv");

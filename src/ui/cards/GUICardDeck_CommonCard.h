@@ -59,6 +59,7 @@ class GUICardDeck_CommonCard : public GUICard_Base {
 
  protected:
   void OnCreate() override;
+  void CheckPicture() override;
 
   engine::Ref<GUICard_SlotCtrl> m_Controller;
   std::shared_ptr<GUIFx> m_Fx;

@@ -31,10 +31,9 @@ void CopyLabel(const engine::Ref<GUIKavraFont>& to, const engine::Ref<GUIKavraFo
 
 }  // namespace
 
-void GUICard_Base::OnCreate() {
-  GCUtil::InitCheck(m_SprMainIcon.Get(), "GUICard_Base");
-  ScriptReq();
-}
+void GUICard_Base::OnCreate() { ScriptReq(); }
+
+void GUICard_Base::CheckPicture() { GCUtil::InitCheck(m_SprMainIcon.Get(), "GUICard_Base"); }
 
 GCardScriptTagRequest& GUICard_Base::ScriptReq() {
   if (!m_ScriptReq) m_ScriptReq = std::make_unique<GCardScriptTagRequest>();

@@ -20,6 +20,7 @@
 
 #include "cards/collection/GCardScriptTagRequest.h"
 #include "engine/Component.h"
+#include "engine/SerializationCallbacks.h"
 
 class DBC_Card;
 class GUIActiveMgr;
@@ -30,7 +31,7 @@ class Sprite;
 class TextureWidget;
 }  // namespace engine
 
-class GUICard_Base : public engine::Behaviour {
+class GUICard_Base : public engine::Behaviour, public engine::SerializationCallbackReceiver {
  public:
   engine::Ref<GUIKavraFont> m_Info;
   engine::Ref<engine::TextureWidget> m_SprMainIcon;
@@ -49,6 +50,9 @@ class GUICard_Base : public engine::Behaviour {
                        (), ())
 
   void Awake() override { OnCreate(); }
+  // At creation: a template whose picture widget holds a picture already is warned of.
+  void OnAfterDeserialize() override { CheckPicture(); }
+  void OnBeforeSerialize() override {}
 
   uint32_t GetID() const { return m_ID; }
   void SetID(uint32_t id) { m_ID = id; }
@@ -85,6 +89,7 @@ class GUICard_Base : public engine::Behaviour {
  protected:
   // The at-creation hook.
   virtual void OnCreate();
+  virtual void CheckPicture();
   virtual void _SetUIFromID(uint32_t cardID, bool active);
   GCardScriptTagRequest& ScriptReq();
   // A card without its row: no picture, marks or texts.

@@ -86,6 +86,29 @@ TEST_F(FaceIconPartsTest, TheSameMonsterKeepsItsTextureUntilClearedAndOtherRanks
   EXPECT_NE(icon->mainTexture(), marker);
 }
 
+// The creation check finds a template that carries a picture already; a face
+// filled before it is first shown (under a frame still hidden) is no such
+// template.
+TEST_F(FaceIconPartsTest, OnlyATemplateWithAPictureIsWarnedOfAtCreation) {
+  EnableLog();
+  parent->SetActive(false);
+  auto* face = Show<GUIInfoSlot_Monster>(GUIPrefab_Base::eType::Face_Mob_SmallCircle, {std::any(91001)});
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(face->m_Icon->mainTexture(), nullptr);
+  parent->SetActive(true);
+  Step();
+  EXPECT_FALSE(m_console->Contains("texture is not null"));
+
+  Put("UI/Test_PicturedFace.prefab", R"({"root": {"name": "Face", "components": [
+      {"type": "GUIInfoSlot_Monster", "fields": {"m_Icon": {"$ref": 2}}}],
+      "children": [{"name": "Icon", "components": [{"type": "Texture", "id": 2,
+        "fields": {"mainTexture": {"$asset": "UI/Textures/Monsters/mob_wolf"}}}]}]}})");
+  GUIPrefab_Ctrl pictured;
+  pictured.Initialize(1);
+  pictured.Show("UI/Test_PicturedFace", parent, true, {std::any(91001)});
+  EXPECT_TRUE(m_console->Contains("UITexture's texture is not null. Icon, className : GUIInfoSlot_Monster"));
+}
+
 TEST_F(FaceIconPartsTest, AMissingMonsterOrNpcOrAnEmptyEntryChangesNothing) {
   auto* face = Show<GUIInfoSlot_Monster>(GUIPrefab_Base::eType::Face_Mob_SmallCircle, {std::any(91001)});
   ASSERT_NE(face, nullptr);

@@ -20,7 +20,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 }
 }  // namespace
 
-void GUIInfoSlot_Monster::Awake() {
+void GUIInfoSlot_Monster::OnAfterDeserialize() {
   if (engine::TextureWidget* icon = m_Icon.Get()) GCUtil::InitCheck(icon, "GUIInfoSlot_Monster");
 }
 

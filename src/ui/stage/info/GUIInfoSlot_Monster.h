@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/Object.h"
+#include "engine/SerializationCallbacks.h"
 #include "ui/widgets/GUIPrefab_Base.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class TextureWidget;
 }  // namespace engine
 class GUIKavraFont;
 
-class GUIInfoSlot_Monster : public GUIPrefab_Base {
+class GUIInfoSlot_Monster : public GUIPrefab_Base, public engine::SerializationCallbackReceiver {
  public:
   engine::Ref<engine::TextureWidget> m_Icon;
   engine::Ref<engine::Sprite> m_SchoolIcon;
@@ -34,7 +35,9 @@ class GUIInfoSlot_Monster : public GUIPrefab_Base {
 
   int32_t m_SchoolType = -1;
 
-  void Awake() override;
+  // At creation: a template whose picture widget holds a picture already is warned of.
+  void OnAfterDeserialize() override;
+  void OnBeforeSerialize() override {}
   void UpdateData(const ObjectArray& obj) override;
   void Clear() override;
   void ActiveElite(bool active);

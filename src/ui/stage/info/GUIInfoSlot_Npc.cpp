@@ -8,7 +8,7 @@
 #include "ui/widgets/GCUtil.h"
 #include "ui/widgets/texture/GUITextureUtil.h"
 
-void GUIInfoSlot_Npc::Awake() {
+void GUIInfoSlot_Npc::OnAfterDeserialize() {
   if (engine::TextureWidget* icon = m_Icon.Get()) GCUtil::InitCheck(icon, "GUIInfoSlot_Npc");
 }
 

@@ -6,18 +6,21 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/Object.h"
+#include "engine/SerializationCallbacks.h"
 #include "ui/widgets/GUIPrefab_Base.h"
 
 namespace engine {
 class TextureWidget;
 }
 
-class GUIInfoSlot_Npc : public GUIPrefab_Base {
+class GUIInfoSlot_Npc : public GUIPrefab_Base, public engine::SerializationCallbackReceiver {
  public:
   engine::Ref<engine::TextureWidget> m_Icon;
   BOOST_DESCRIBE_CLASS(GUIInfoSlot_Npc, (), (m_Icon), (), ())
 
-  void Awake() override;
+  // At creation: a template whose picture widget holds a picture already is warned of.
+  void OnAfterDeserialize() override;
+  void OnBeforeSerialize() override {}
   void UpdateData(const ObjectArray& obj) override;
   void Clear() override;
 };

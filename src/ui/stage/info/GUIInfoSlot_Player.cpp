@@ -40,7 +40,7 @@ bool Flag(const std::any& a) {
 
 }  // namespace
 
-void GUIInfoSlot_Player::Awake() {
+void GUIInfoSlot_Player::OnAfterDeserialize() {
   if (engine::TextureWidget* icon = m_Icon.Get()) GCUtil::InitCheck(icon, "GUIInfoSlot_Player");
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "engine/Object.h"
+#include "engine/SerializationCallbacks.h"
 #include "ui/widgets/GUIPrefab_Base.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ class TextureWidget;
 }  // namespace engine
 class GUIKavraFont;
 
-class GUIInfoSlot_Player : public GUIPrefab_Base {
+class GUIInfoSlot_Player : public GUIPrefab_Base, public engine::SerializationCallbackReceiver {
  public:
   engine::Ref<engine::TextureWidget> m_Icon;
   engine::Ref<GUIKavraFont> m_Level;
@@ -34,7 +35,9 @@ class GUIInfoSlot_Player : public GUIPrefab_Base {
   int32_t m_Job = -1;
   int32_t m_Armor = -1;
 
-  void Awake() override;
+  // At creation: a template whose picture widget holds a picture already is warned of.
+  void OnAfterDeserialize() override;
+  void OnBeforeSerialize() override {}
   void UpdateData(const ObjectArray& obj) override;
   void Clear() override;
 
