@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -27,7 +28,12 @@
 #include "engine/File.h"
 #include "engine/ObjectTemplate.h"
 #include "masterdata/store/Sqlite.h"
+#include "masterdata/types/Type_SignalEvent.h"
 #include "support/EngineTest.h"
+#include "tutorial/TutorialBattleSteps.h"
+#include "world/monsters/GMonsterAnimName.h"
+#include "world/npcs/GNpcAnimName.h"
+#include "world/players/GPlayerAnimName.h"
 
 namespace {
 
@@ -732,6 +738,230 @@ TEST_F(SampleContentTest, EveryTextureTheContentOrTheCodeNamesIsATextureOfItsFol
 }
 
 // -- templates, clips and signals
+
+// The templates the code names by their folder and name ("Effects/EF_...",
+// "UI3dRes/...", "Manager/...", "Monster/...", "Sound/UI/..."): every one is a
+// template of the content.
+TEST_F(SampleContentTest, EveryTemplateTheCodeNamesByItsPathIsATemplateOfTheContent) {
+  const std::regex pathName(R"re("((?:Effects|UI3dRes|Manager|Monster|Minion|Sound/UI|Sound/BGM)/[A-Za-z0-9_]+)")re");
+  std::set<std::string> paths;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(CLIENT_SOURCE_DIR) / "src")) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const std::string text = ReadFile(e.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pathName); it != std::sregex_iterator(); ++it)
+      paths.insert((*it)[1]);
+  }
+  ASSERT_GT(paths.size(), 8u) << "the scan of the sources found no template paths";
+  for (const std::string& path : paths) EXPECT_TRUE(HasTemplate(path)) << path;
+}
+
+// The text columns of a query's rows.
+std::vector<std::vector<std::string>> Rows(SqliteConnection& db, const std::string& sql) {
+  std::vector<std::vector<std::string>> out;
+  SqliteStatement s;
+  if (!s.Prepare(db, sql)) {
+    ADD_FAILURE() << "cannot read: " << sql;
+    return out;
+  }
+  while (s.Step() == SqliteStatement::StepResult::Row) {
+    std::vector<std::string> row;
+    for (int c = 0; c < sqlite3_column_count(s.handle()); ++c) {
+      const unsigned char* v = sqlite3_column_text(s.handle(), c);
+      row.emplace_back(v ? reinterpret_cast<const char*>(v) : "");
+    }
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+// The clips of a template's animations, none when there is no such template.
+std::optional<std::set<std::string>> ClipsOf(const std::string& path) {
+  if (!HasTemplate(path)) return std::nullopt;
+  std::set<std::string> clips;
+  std::function<void(const boost::json::object&)> walk = [&](const boost::json::object& o) {
+    if (const auto* components = o.if_contains("components"))
+      for (const auto& c : components->as_array()) {
+        const auto* fields = c.as_object().if_contains("fields");
+        const auto* list = c.at("type") == "Animation" && fields ? fields->as_object().if_contains("clips") : nullptr;
+        if (list)
+          for (const auto& clip : list->as_array()) clips.insert(std::string(clip.at("name").as_string()));
+      }
+    if (const auto* children = o.if_contains("children"))
+      for (const auto& child : children->as_array()) walk(child.as_object());
+  };
+  walk(boost::json::parse(ReadFile(kResources / (path + ".prefab"))).at("root").as_object());
+  return clips;
+}
+
+// A unit's model and its animation sets ("<set path>_Common", "_World",
+// "_Battle", and one set per spell animation), as the motion control loads them.
+struct UnitClips {
+  std::string model, setPath, prefix;  // prefix: of its clip names, "CH_Warrior_", "Goblin_"
+  // Where the clip named prefix + motion is: the model, or the set its motion's
+  // tag names (a motion without a tag is a set of its own); empty when found.
+  std::string Miss(const std::string& motion) const {
+    const auto inModel = ClipsOf(model);
+    if (!inModel) return "no model " + model;
+    if (inModel->count(prefix + motion)) return "";
+    std::string set = setPath + "_" + motion;
+    for (const char* tag : {"Common", "World", "Battle"})
+      if (motion.rfind(std::string(tag) + "_", 0) == 0) set = setPath + "_" + tag;
+    const auto inSet = ClipsOf(set);
+    if (!inSet) return "no set " + set + " for " + prefix + motion;
+    return inSet->count(prefix + motion) ? "" : prefix + motion + " is a clip of neither " + model + " nor " + set;
+  }
+};
+
+// Every clip the clip tables name for a sample unit (every motion of every
+// class, monster and NPC), every animation of the spells the stages' fights
+// cast, and every animation the tutorial's lines play, is a clip of the unit's
+// model or of the animation set it is loaded from.
+TEST_F(SampleContentTest, EveryClipASampleUnitPlaysIsAClipOfItsModelOrItsSet) {
+  std::map<std::string, UnitClips> players;  // by job
+  for (const auto& r : Rows(m_db, "SELECT \"Name_Ref\" FROM \"Type_Job\" WHERE \"ID\" IN (SELECT \"Job\" FROM \"Player\")"))
+    players[r[0]] = {"Player/" + r[0] + "/" + r[0], "Player/" + r[0] + "/" + r[0], "CH_" + r[0] + "_"};
+  ASSERT_FALSE(players.empty());
+  for (const auto& [job, unit] : players)
+    for (std::string_view motion : GPlayerAnimName::kNames)
+      if (motion != "eMax" && motion.find("_Range_") == std::string_view::npos) {
+        EXPECT_EQ(unit.Miss(std::string(motion)), "") << "the " << job << "'s motion " << motion;
+      }
+
+  std::map<int64_t, UnitClips> monsters;
+  const auto creatures = [&](const char* table, const std::string_view* motions, size_t count) {
+    for (const auto& r : Rows(m_db, std::string("SELECT \"ID\", \"PrefabFolder\", \"Prefab\", \"AnimationFolder\", "
+                                                "\"AnimationName\" FROM \"") + table + "\" WHERE \"Prefab\" <> ''")) {
+      SCOPED_TRACE(std::string(table) + " " + r[0]);
+      EXPECT_FALSE(r[4].empty()) << "a unit without the prefix of its clip names plays none";
+      const UnitClips unit{"Monster/" + r[1] + "/" + r[2], "Monster/" + r[3] + "/" + r[4], r[4] + "_"};
+      if (std::string(table) == "Monster") monsters[std::stoll(r[0])] = unit;
+      for (size_t i = 0; i < count; ++i)
+        if (motions[i] != "eMax") {
+          EXPECT_EQ(unit.Miss(std::string(motions[i])), "") << motions[i];
+        }
+    }
+  };
+  creatures("Monster", GMonsterAnimName::kNames, std::size(GMonsterAnimName::kNames));
+  creatures("Npc", GNpcAnimName::kNames, std::size(GNpcAnimName::kNames));
+
+  // A spell's six animations, played by its caster.
+  const auto spellAnimations = [&](int64_t spell) {
+    std::vector<std::string> names;
+    for (const auto& r : Rows(m_db, "SELECT \"CastingAniStart\", \"CastingAniLoop\", \"CastingAniEnd\", \"FireAniStart\", "
+                                    "\"FireAniLoop\", \"FireAniEnd\" FROM \"Spell\" WHERE \"ID\" = " + std::to_string(spell)))
+      for (const std::string& n : r)
+        if (!n.empty()) names.push_back(n);
+    return names;
+  };
+  standins::WorldSettings world;
+  std::string error;
+  ASSERT_TRUE(standins::LoadFights(world, error)) << error;
+  for (const standins::FightScript& f : world.fights) {
+    SCOPED_TRACE("stage " + std::to_string(f.stageField));
+    for (const standins::FightCard& c : f.cards)
+      for (const auto& r : Rows(m_db, "SELECT \"Name_Ref\" FROM \"Type_Job\" WHERE \"ID\" = (SELECT \"Job\" FROM \"Card\" "
+                                      "WHERE \"ID\" = " + std::to_string(c.id) + ")"))
+        for (const std::string& name : spellAnimations(c.spell))
+          EXPECT_EQ(players[r[0]].Miss(name), "") << "card " << c.id << ", spell " << c.spell;
+    for (const standins::FightMonster& m : f.monsters)
+      if (monsters.count(m.entry)) {
+        for (const std::string& name : spellAnimations(m.spell))
+          EXPECT_EQ(monsters[m.entry].Miss(name), "") << "monster " << m.entry << ", spell " << m.spell;
+      }
+  }
+  // The lines of the tutorials: the player's own character plays the line's animation.
+  for (const auto& r : Rows(m_db, "SELECT \"ID\", \"Animation\" FROM \"TutorialScript\" WHERE \"Speaker\" = 0 AND "
+                                  "\"Animation\" <> ''"))
+    for (const auto& [job, unit] : players) EXPECT_EQ(unit.Miss(r[1]), "") << "tutorial line " << r[0] << ", " << job;
+}
+
+// Every signal the battle tutorial's simulated spells wait for is in the
+// tutorial's signal table, for the animation its caster plays: each hit the
+// spell's script counts on and the end of the animation (ShotEnd, or AniEnd
+// for the monsters); and every animation of the table is a clip of the content.
+TEST_F(SampleContentTest, EverySignalATutorialSpellWaitsForIsInTheSignalTable) {
+  // The signals each script waits for, from the simulation's sources: a
+  // script's class names its SpellScriptId and then the signals it adds.
+  std::map<std::string, std::set<int32_t>> scripts;
+  std::map<std::string, int32_t> signalOf;
+  for (int32_t v = 1; v < static_cast<int32_t>(Type_SignalEvent::Max); ++v)
+    signalOf[ToString(static_cast<Type_SignalEvent>(v))] = v;
+  const std::regex scriptId(R"re(SpellScriptId = "([A-Za-z0-9_]+)")re"), signal(R"(Sig::(\w+))"),
+      targetHits(R"(class \w+ : public TargetHits<(\d)>)");
+  for (const auto& e : fs::directory_iterator(fs::path(CLIENT_SOURCE_DIR) / "src/tutorial/simulation")) {
+    if (e.path().extension() != ".cpp") continue;
+    const std::string text = ReadFile(e.path());
+    for (size_t at = text.find("\nclass "); at != std::string::npos;) {
+      const size_t next = text.find("\nclass ", at + 1);
+      const std::string body = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      at = next;
+      std::smatch id, hits;
+      if (!std::regex_search(body, id, scriptId)) continue;
+      std::set<int32_t>& waits = scripts[id[1]];
+      for (auto it = std::sregex_iterator(body.begin(), body.end(), signal); it != std::sregex_iterator(); ++it)
+        if (signalOf.count((*it)[1])) waits.insert(signalOf[(*it)[1]]);
+      if (std::regex_search(body, hits, targetHits))
+        for (int k = 0; k < std::stoi(hits[1]); ++k) waits.insert(static_cast<int32_t>(Type_SignalEvent::Hit1) + k);
+    }
+  }
+  ASSERT_GT(scripts.size(), 10u) << "the scan of the simulation found no scripts";
+
+  std::map<std::string, std::set<int32_t>> table;  // animation -> its signals
+  for (const auto& r : Rows(m_db, "SELECT \"AnimationName\", \"SignalType\" FROM \"TutorialSignal\""))
+    table[r[0]].insert(std::stoi(r[1]));
+  ASSERT_FALSE(table.empty());
+
+  // The tutorial's spells: the Warrior's normal attacks, the cards of its
+  // hand and the monsters' spells its graph names; each with the animation
+  // its caster plays ("CH_<Job>_" for the player's scripts, the monsters'
+  // clip prefix for theirs).
+  const std::string graph = ReadFile(kResources / "TutorialFSM/BattleTutorial.prefab");
+  const auto numbers = [&](const char* field) {
+    std::set<int64_t> out;
+    const std::regex re(std::string("\"") + field + R"(": (\d+))");
+    for (auto it = std::sregex_iterator(graph.begin(), graph.end(), re); it != std::sregex_iterator(); ++it)
+      out.insert(std::stoll((*it)[1]));
+    return out;
+  };
+  std::set<int64_t> spells(std::begin(Tutorial_SpawnPlayer::kSpells), std::end(Tutorial_SpawnPlayer::kSpells));
+  for (int64_t card : numbers("m_CardID_0\\d"))
+    for (const auto& r : Rows(m_db, "SELECT \"SpellID\" FROM \"Card\" WHERE \"ID\" = " + std::to_string(card)))
+      spells.insert(std::stoll(r[0]));
+  for (int64_t spell : numbers("m_Spell0\\d")) spells.insert(spell);
+  std::set<std::string> monsterPrefixes;
+  for (int64_t monster : numbers("m_MonsterID"))
+    for (const auto& r : Rows(m_db, "SELECT \"AnimationName\" FROM \"Monster\" WHERE \"ID\" = " + std::to_string(monster)))
+      monsterPrefixes.insert(r[0] + "_");
+  ASSERT_FALSE(monsterPrefixes.empty());
+
+  const int32_t shotEnd = static_cast<int32_t>(Type_SignalEvent::ShotEnd), aniEnd = static_cast<int32_t>(Type_SignalEvent::AniEnd);
+  for (int64_t spell : spells) {
+    const auto rows = Rows(m_db, "SELECT \"ScriptID\", \"FireAniStart\" FROM \"Spell\" WHERE \"ID\" = " + std::to_string(spell));
+    ASSERT_EQ(rows.size(), 1u) << "spell " << spell;
+    const std::string& script = rows[0][0];
+    ASSERT_TRUE(scripts.count(script)) << "spell " << spell << ": no simulated script " << script;
+    const bool mob = script.rfind("Mob_", 0) == 0;
+    const std::set<std::string> prefixes =
+        mob ? monsterPrefixes : std::set<std::string>{"CH_" + script.substr(0, script.find('_')) + "_"};
+    for (const std::string& prefix : prefixes) {
+      const std::string animation = prefix + rows[0][1];
+      SCOPED_TRACE("spell " + std::to_string(spell) + " (" + script + "), " + animation);
+      const std::set<int32_t>& have = table[animation];
+      for (int32_t s : scripts[script]) EXPECT_TRUE(have.count(s)) << ToString(static_cast<Type_SignalEvent>(s));
+      EXPECT_TRUE(have.count(shotEnd) || (mob && have.count(aniEnd))) << "no end of the animation";
+    }
+  }
+  // The table's animations are clips of the content's models and sets.
+  std::set<std::string> clips;
+  for (const auto& e : fs::recursive_directory_iterator(kResources))
+    if (e.path().extension() == ".prefab" && (e.path().string().find("/Player/") != std::string::npos ||
+                                              e.path().string().find("/Monster/") != std::string::npos)) {
+      const std::string rel = fs::relative(e.path(), kResources).replace_extension().generic_string();
+      if (auto c = ClipsOf(rel)) clips.insert(c->begin(), c->end());
+    }
+  for (const auto& [animation, signals] : table) EXPECT_TRUE(clips.count(animation)) << animation << " is no clip";
+}
 
 // Every template and scene of the content reads with the client's own
 // component types: each type, field and event binding it names is there.
