@@ -756,6 +756,41 @@ TEST_F(SampleContentTest, EveryTemplateTheCodeNamesByItsPathIsATemplateOfTheCont
   for (const std::string& path : paths) EXPECT_TRUE(HasTemplate(path)) << path;
 }
 
+// Every sound template names its clip, and the clip is a sound of the content
+// (a clip, or a sound kept as text that the pack tool makes one of), so no
+// sound the code plays is silent for want of one.
+TEST_F(SampleContentTest, EverySoundTemplateHasItsClip) {
+  size_t sounds = 0;
+  for (const auto& e : fs::recursive_directory_iterator(kResources / "Sound")) {
+    if (e.path().extension() != ".prefab") continue;
+    const std::string rel = fs::relative(e.path(), kResources).replace_extension().generic_string();
+    SCOPED_TRACE(rel);
+    std::vector<std::string> clips;
+    std::function<void(const boost::json::object&)> walk = [&](const boost::json::object& o) {
+      if (const auto* components = o.if_contains("components"))
+        for (const auto& c : components->as_array()) {
+          if (c.at("type") != "AudioSource") continue;
+          const auto* fields = c.as_object().if_contains("fields");
+          const auto* clip = fields ? fields->as_object().if_contains("clip") : nullptr;
+          const auto* asset = clip && clip->is_object() ? clip->as_object().if_contains("$asset") : nullptr;
+          clips.push_back(asset ? std::string(asset->as_string()) : "");
+        }
+      if (const auto* children = o.if_contains("children"))
+        for (const auto& child : children->as_array()) walk(child.as_object());
+    };
+    walk(boost::json::parse(ReadFile(e.path())).at("root").as_object());
+    ASSERT_FALSE(clips.empty()) << "a sound template without an audio source";
+    for (const std::string& clip : clips) {
+      EXPECT_FALSE(clip.empty()) << "an audio source without its clip";
+      if (!clip.empty()) {
+        EXPECT_TRUE(fs::exists(kResources / (clip + ".clip")) || fs::exists(kResources / (clip + ".wav"))) << clip;
+      }
+    }
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 20u);
+}
+
 // The text columns of a query's rows.
 std::vector<std::vector<std::string>> Rows(SqliteConnection& db, const std::string& sql) {
   std::vector<std::vector<std::string>> out;
