@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@
 #include "ui/stage/battleresult/GUIBattleResultMainFrame.h"
 #include "ui/stage/battleresult/GUIBattleResult_Normal.h"
 #include "ui/stage/battleresult/GUIBattleResult_Pve.h"
+#include "ui/stage/battleresult/GUIBattleResult_PvP.h"
+#include "ui/stage/battleresult/GUIBattleResult_Train.h"
+#include "ui/stage/battleresult/GUIBattleResult_WeekDay.h"
 #include "ui/stage/battleresult/GUIBattleResult_Raid.h"
 #include "ui/stage/battleresult/GUIBattleResult_Reward.h"
 #include "ui/stage/battleresult/GUIWindowBattleResultFrames.h"
@@ -88,6 +92,12 @@ class BattleResultTest : public testsupport::UITest {
       Step();
     }
     return !frame.IsLeaving();
+  }
+  // The frame of the result window W, while it is shown.
+  template <class W, class F>
+  bool Frame() {
+    W* w = mgr->GetUI<W>();
+    return w && w->IsVisible() && w->template GetChildWnd<F>();
   }
   testsupport::StandInGameServer server;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
@@ -151,6 +161,46 @@ TEST_F(BattleResultTest, EachModeShowsItsFramesInOrderWithItsShareOfTheTime) {
     EXPECT_EQ(frame->LastTapJoyData().FieldType, c.type);
     EXPECT_FLOAT_EQ(frame->m_Timer.GetCheckTime(), c.win ? 170.0f : 60.0f);
     frame->OnEnd();
+    GTaskMgr::Get()->Clear();
+    Step(2);
+  }
+}
+
+// Each mode's first frame comes from its window's template: the chain finds
+// it there (a template that does not read leaves the window without its frame,
+// and the step passes with nothing shown).
+TEST_F(BattleResultTest, EachModesFirstFrameIsMadeFromItsTemplate) {
+  NDArenaResult arena;
+  arena.IsWin = true;
+  NDPvpResult duel;
+  duel.IsWin = true;
+  NDRaidResult raid;
+  raid.Success = true;
+  NDTrainResult train;
+  train.Success = true;
+  NDWeekDayResult weekday;
+  weekday.Success = true;
+  struct Case {
+    Type_Field type;
+    std::any record;
+    std::function<bool()> framed;
+  };
+  const std::vector<Case> cases = {
+      {Type_Field::ArenaField, arena, [&] { return Frame<GUIWindowBattleResultPve, GUIBattleResult_Pve>(); }},
+      {Type_Field::PVPField, duel, [&] { return Frame<GUIWindowBattleResultPvp, GUIBattleResult_PvP>(); }},
+      {Type_Field::RaidField, raid, [&] { return Frame<GUIWindowBattleResultRaid, GUIBattleResult_Raid>(); }},
+      {Type_Field::TrainField, train, [&] { return Frame<GUIWindowBattleResultTrain, GUIBattleResult_Train>(); }},
+      {Type_Field::WeekdayField, weekday,
+       [&] { return Frame<GUIWindowBattleResultWeekDay, GUIBattleResult_WeekDay>(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToString(c.type));
+    testsupport::ConsoleCapture console;
+    GUIBattleResultMainFrame* main = Show(c.type, c.record);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(StepUntil(c.framed, 30));
+    for (const auto& line : console.lines()) EXPECT_EQ(line.text.find("has no frame"), std::string::npos) << line.text;
+    main->OnEnd();
     GTaskMgr::Get()->Clear();
     Step(2);
   }
