@@ -181,7 +181,12 @@ void RoadReport::PollBattle() {
     b.avatarHp = hp;
   }
   if (GObjectMgr::IsSafe()) {
-    for (GObject* o : GObjectMgr::Get()->GetObjects(ObjectTypeId::Monster)) {
+    // The monsters, and the players of the other side (a duel's opponent).
+    std::vector<GObject*> enemies = GObjectMgr::Get()->GetObjects(ObjectTypeId::Monster);
+    const GAvatar* avatar = GAvatar::IsCreated() ? GAvatar::Get() : nullptr;
+    for (GObject* o : GObjectMgr::Get()->GetObjects(ObjectTypeId::Player))
+      if (avatar && o != avatar && avatar->IsEnemy(o)) enemies.push_back(o);
+    for (GObject* o : enemies) {
       const auto* unit = dynamic_cast<const GUnit*>(o);
       if (!unit || !unit->GetUnitData()) continue;
       const int32_t hp = unit->GetHp();

@@ -609,13 +609,19 @@ bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std
 
 // The screen point of the living monster nearest to the avatar (its body,
 // above its feet) through the main camera; false without one.
+// The living enemy nearest to the avatar: a monster, or a player of the
+// other side (a duel's opponent).
 static bool NearestMonster(const GUnit*& found, engine::Vector2& at) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam || !GObjectMgr::IsSafe() || !GAvatar::IsCreated()) return false;
-  const engine::Vector3 me = GAvatar::Get()->transform()->position();
+  GAvatar* avatar = GAvatar::Get();
+  const engine::Vector3 me = avatar->transform()->position();
   found = nullptr;
   float best = 0;
-  for (GUnit* unit : GObjectMgr::Get()->GetObjects<GUnit>(ObjectTypeId::Monster)) {
+  std::vector<GUnit*> enemies = GObjectMgr::Get()->GetObjects<GUnit>(ObjectTypeId::Monster);
+  for (GUnit* player : GObjectMgr::Get()->GetObjects<GUnit>(ObjectTypeId::Player))
+    if (player != avatar && avatar->IsEnemy(player)) enemies.push_back(player);
+  for (GUnit* unit : enemies) {
     if (!unit->GetUnitData() || unit->GetHp() <= 0 || !unit->gameObject()->activeInHierarchy()) continue;
     const float d = (unit->transform()->position() - me).magnitude();
     if (!found || d < best) {
@@ -631,7 +637,7 @@ static bool NearestMonster(const GUnit*& found, engine::Vector2& at) {
 
 void TouchScript::PlayCardsFrame(RoadReport& report) {
   ++m_framesSinceCard;
-  // A played card that aims at an enemy: the target is the nearest monster.
+  // A played card that aims at an enemy: the target is the nearest enemy.
   if (GBattleControl* control = GBattleControl::IsSafe() ? GBattleControl::Get() : nullptr;
       control && (control->m_ActiveGuide == &control->m_Enemy || control->m_ActiveGuide == &control->m_EnemyMulti)) {
     if (m_framesSinceTarget++ % kCardRetryFrames != 0) return;

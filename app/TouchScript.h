@@ -48,7 +48,8 @@
 //                                  cast under way) and lifts in the next frame; the next
 //                                  tap waits until that card has left the hand (or half a
 //                                  second of frames); a card that aims at an enemy gets a
-//                                  tap on the living monster nearest to the avatar; reports
+//                                  tap on the living enemy (a monster, a duel's opponent) nearest
+//                                  to the avatar; reports
 //                                  the card, what took the tap and the target
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   show NAME                      prints the active objects below NAME, one a line (to
