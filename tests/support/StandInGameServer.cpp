@@ -259,6 +259,16 @@ bool StandInGameServer::SendRaw(std::span<const uint8_t> bytes) {
   return c && WriteAll(c, bytes);
 }
 
+bool StandInGameServer::SendRawTo(int connection, std::span<const uint8_t> bytes) {
+  Connection* c = nullptr;
+  {
+    std::lock_guard lock(m_mutex);
+    for (const auto& each : m_connections)
+      if (each->index == connection) c = each.get();
+  }
+  return c && WriteAll(c, bytes);
+}
+
 bool StandInGameServer::SendBytewise(std::span<const uint8_t> bytes, std::chrono::microseconds gap) {
   Connection* c = Newest();
   if (!c) return false;

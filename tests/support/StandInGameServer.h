@@ -87,6 +87,7 @@ class StandInGameServer {
   // The same on the connection of that index (false when it has ended).
   bool SendTo(int connection, int16_t opCode, int16_t returnCode, std::string_view body);
   bool SendRaw(std::span<const uint8_t> bytes);                                      // one write
+  bool SendRawTo(int connection, std::span<const uint8_t> bytes);                    // the same on that one
   bool SendBytewise(std::span<const uint8_t> bytes, std::chrono::microseconds gap);  // one write per byte
   void Close();  // orderly close (FIN)
   void Reset();  // abortive close (RST)

@@ -54,6 +54,7 @@ class StandInArenaTest : public ::testing::Test {
     m_settings.stateFile = m_dir.File("world.json");
     m_settings.fights = {*fight};
     m_settings.battleTickSeconds = 0.01;
+    m_settings.arena.entriesPerDay = 3;
     m_server = std::make_unique<StandInGameServer>();
     m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
   }
@@ -155,6 +156,10 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   c->Receive();  // the avatar
   c->Receive();  // the field's units and the items
 
+  // The league stays while the score is below the next league's.
+  EXPECT_EQ(result->OldLeague, 1);
+  EXPECT_EQ(result->NewLeague, 1);
+
   // The free entries run out; a paid one wants the crystals the account lacks.
   for (int k = 0; k < 2; ++k) EXPECT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, 0);
   EXPECT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, C(ErrorCode::Arena_Error));
@@ -172,6 +177,45 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   EXPECT_EQ(saved->characters.at(0).arena.wins, 1);
   EXPECT_EQ(saved->characters.at(0).arena.score, 1020);
   EXPECT_EQ(saved->characters.at(0).arena.entriesUsed, 3);
+}
+
+// A win that takes the score to the next league's moves the character into
+// it, its highest league too; a loss that drops it below moves it back, and the
+// highest stays.
+TEST_F(StandInArenaTest, TheScorePlacesTheCharacterInItsLeague) {
+  m_world->StopClock();
+  m_world.reset();
+  m_settings.arena.leagueScores = {0, 1020, 1200};
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  auto c = InTheField();
+  ASSERT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, 0);
+  const auto won = protojson::Parse<NDArenaResult>(WinABout(*c).back().body);
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->Score, 1020);
+  EXPECT_EQ(won->OldLeague, 1);
+  EXPECT_EQ(won->NewLeague, 2);
+  EXPECT_EQ(won->OldMaxLeague, 1);
+  EXPECT_EQ(won->NewMaxLeague, 2);
+  EXPECT_EQ(Info(*c).League, 2);
+  c->SendBody(Op::LEAVE_BATTLE_FIELD, "");
+  c->Until(Op::LOAD_FIELD);
+  c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{1001});
+  c->Receive();
+  c->Receive();
+  // A lost bout: 10 points less, back to the first league; the highest stays.
+  ASSERT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, 0);
+  c->SendBody(Op::STAGE_MODE_ARENA_START, "");
+  const auto load = protojson::Parse<NDLoadField>(c->Until(Op::LOAD_FIELD).back().body);
+  c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{load->FieldId});
+  c->Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
+  c->Until(Op::PHASE_START_SEQUENCE);
+  c->SendBody(Op::GAME_GIVEUP, "");
+  const auto lost = protojson::Parse<NDArenaResult>(c->Until(Op::STAGE_ARENA_RESULT).back().body);
+  ASSERT_TRUE(lost);
+  EXPECT_EQ(lost->Score, 1010);
+  EXPECT_EQ(lost->OldLeague, 2);
+  EXPECT_EQ(lost->NewLeague, 1);
+  EXPECT_EQ(lost->NewMaxLeague, 2);
 }
 
 }  // namespace

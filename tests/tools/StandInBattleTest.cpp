@@ -391,6 +391,22 @@ TEST(FightScriptTest, AScriptReadsWholeOrNamesItsFault) {
   ASSERT_TRUE(prelude) << error;
   EXPECT_EQ(prelude->prelude, 2);
   EXPECT_DOUBLE_EQ(prelude->preludeSeconds, 1.5);
+  // The later phases, one with a title first; a time limit; the second player as the foe.
+  auto waves = standins::FightScript::Parse(FightText(false) +
+                                                "wave 4\nmonster 3001 1 0 1 hp 5 attack 1 spell 1 every 1\n"
+                                                "wave 6 title 5 for 2.5\nduelist 2 0 2 hp 9 attack 1 spell 1 every 1\n"
+                                                "limit 60\n",
+                                            error);
+  ASSERT_TRUE(waves) << error;
+  ASSERT_EQ(waves->waves.size(), 2u);
+  EXPECT_EQ(waves->waves[0].state, 4);
+  EXPECT_EQ(waves->waves[0].title, 0);
+  EXPECT_EQ(waves->waves[1].state, 6);
+  EXPECT_EQ(waves->waves[1].title, 5);
+  EXPECT_DOUBLE_EQ(waves->waves[1].titleSeconds, 2.5);
+  EXPECT_EQ(waves->monsters.at(2).wave, 2u);
+  EXPECT_TRUE(waves->monsters.at(2).duelist);
+  EXPECT_DOUBLE_EQ(waves->limitSeconds, 60);
   struct Case {
     std::string text;
     std::string error;
@@ -405,6 +421,10 @@ TEST(FightScriptTest, AScriptReadsWholeOrNamesItsFault) {
       {ok + "hand 4 max 3 deal 1\n", "line 12: 'hand' does not read"},
       {ok + "prelude 2 in 3\n", "line 12: 'prelude': unknown word 'in'"},
       {ok + "prelude 2 for 0\n", "line 12: 'prelude' does not read"},
+      {ok + "wave 4\nwave 5\n", "line 13: a wave follows a phase without its monsters"},
+      {ok + "wave 4 title 5\n", "line 12: 'wave' does not read"},
+      {ok + "wave 4 title 5 for 1 colour red\n", "line 12: 'wave': unknown word 'colour'"},
+      {ok + "limit 0\n", "line 12: 'limit' does not read"},
       {"stage 2101\ncard 5001 cost 1 spell 1 damage 1\ndeck 5001\n", "no monster"},
       {"monster 3001 1 0 1 hp 5 attack 1 spell 1 every 1\n", "no stage"},
   };

@@ -1,6 +1,8 @@
 // The stand-in world's modes over real loopback TCP: the training tower's
 // floors in their order and their results, the star rewards and the training
-// ranking's rewards, and the records kept in the world file.
+// ranking's rewards, the weekday dungeon, the raid and its ranking, the duel
+// with the world's second player, the dropped connection, and the records
+// kept in the world file.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +20,10 @@
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
+#include "net/protocol/records/GuildMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
+#include "net/protocol/records/SocialMessages.h"
 #include "net/protocol/records/StageMessages.h"
 #include "support/EngineTest.h"
 #include "support/StandInGameServer.h"
@@ -57,7 +61,9 @@ class StandInModesTest : public ::testing::Test {
     m_settings = standins::SampleWorldSettings();
     m_settings.sessionSecret = kSecret;
     m_settings.stateFile = m_dir.File("world.json");
-    m_settings.fights = {OneBlow(4001), OneBlow(4002), OneBlow(4003)};
+    m_settings.fights = {OneBlow(4001), OneBlow(4002), OneBlow(4003), OneBlow(9101), OneBlow(9102),
+                         OneBlow(9103),  OneBlow(3301), OneBlow(5001)};
+    m_settings.modes.duelEntranceSeconds = 0.05;
     m_settings.battleTickSeconds = 0.01;
     std::string error;
     ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;  // Mira and the rankings
@@ -113,6 +119,15 @@ class StandInModesTest : public ::testing::Test {
     aim.TargetId = monster;
     c.Send(Op::CARD_USE_CONTROL, aim);
     return c.Until(result);
+  }
+  // A stage's entry, alone: ready, then started.
+  static void Enter(Client& c, int32_t field, uint32_t leader) {
+    NDStageEntryInfo ready;
+    ready.Leader = ObjectGuid(leader, HighId::Player).Full;
+    ready.FieldId = field;
+    c.Send(Op::STAGE_ENTRY_READY, ready);
+    ASSERT_EQ(c.Until(Op::STAGE_ENTRY_UPDATE).back().op, Op::STAGE_ENTRY_UPDATE);
+    c.SendBody(Op::STAGE_ENTRY_START, "");
   }
   void Leave(Client& c) {
     c.SendBody(Op::LEAVE_BATTLE_FIELD, "");
@@ -227,6 +242,155 @@ TEST_F(StandInModesTest, TheTrainingsFloorsOpenInOrderAndTheirResultsPayAndRecor
   EXPECT_EQ(saved->characters.at(0).modes.trainRewardStep, 1);
   EXPECT_EQ(saved->characters.at(0).modes.rankClaims.size(), 2u);
   EXPECT_EQ(saved->characters.at(0).stageClears.at(4001), 1);
+}
+
+TEST_F(StandInModesTest, TheWeekdayDungeonTakesOneEntryADayAndItsHarderDungeonsWaitForTheEasierOne) {
+  std::unique_ptr<Client> c;
+  InTheField(c);
+  const auto day = protojson::Parse<NDWeekDayInfo>(c->AskEmpty(Op::STAGE_MODE_WEEKDAY)->body);
+  ASSERT_TRUE(day);
+  EXPECT_GE(day->Day, 1);
+  EXPECT_LE(day->Day, 7);
+  EXPECT_EQ(day->EnterCount, 0);
+  // The start has no answer of its own: its refusals come as the day's information's.
+  for (const auto& [difficulty, code] : std::vector<std::pair<int32_t, ErrorCode>>{
+           {1, ErrorCode::WeekDay_NeedClear}, {3, ErrorCode::WeekDay_Error}, {-1, ErrorCode::WeekDay_Error}}) {
+    const auto refused = c->Ask(Op::STAGE_MODE_WEEKDAY_START, NDWeekDayEnter{difficulty});
+    ASSERT_TRUE(refused) << difficulty;
+    EXPECT_EQ(refused->op, Op::STAGE_MODE_WEEKDAY) << difficulty;
+    EXPECT_EQ(refused->code, C(code)) << difficulty;
+  }
+
+  c->Send(Op::STAGE_MODE_WEEKDAY_START, NDWeekDayEnter{0});
+  const std::vector<Message> fight = Fight(*c, Op::STAGE_MODE_WEEKDAY_RESULT);
+  const auto result = protojson::Parse<NDWeekDayResult>(fight.back().body);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->Success);
+  EXPECT_EQ(result->Gold, 100);
+  ASSERT_EQ(result->RewardLists.size(), 1u);
+  EXPECT_EQ(result->RewardLists[0].RewardItem, 14101);  // the Normal dungeon's reward
+  EXPECT_EQ(Hero().stageClears.at(9101), 1);
+  EXPECT_EQ(Hero().gold, 2100);
+  Leave(*c);
+
+  // One entry a day: the next start is refused, cleared Normal or not.
+  EXPECT_EQ(c->Ask(Op::STAGE_MODE_WEEKDAY_START, NDWeekDayEnter{1})->code, C(ErrorCode::WeekDay_OverEntrance));
+  EXPECT_EQ(protojson::Parse<NDWeekDayInfo>(c->AskEmpty(Op::STAGE_MODE_WEEKDAY)->body)->EnterCount, 1);
+}
+
+TEST_F(StandInModesTest, ARaidWonPaysItsPointsWhichPlaceTheCharacterInTheRaidRanking) {
+  // A world whose raid takes one entry a day.
+  m_world->StopClock();
+  m_world.reset();
+  m_settings.modes.raids.at(0).entriesPerDay = 1;
+  m_server = std::make_unique<StandInGameServer>();
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  std::unique_ptr<Client> c;
+  InTheField(c);
+  const auto info = protojson::Parse<NDStageModeRaid>(c->AskEmpty(Op::STAGE_RAID_INFO)->body);
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->SeasonOpen);
+  EXPECT_GT(info->LeftSeconds, 0);
+  ASSERT_EQ(info->Raids.size(), 1u);
+  EXPECT_EQ(info->Raids[0].FieldId, 3301);
+  EXPECT_EQ(info->Raids[0].Count, 0);
+  // No points, no ranking reward.
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_RAID)->code, C(ErrorCode::NotExistReward));
+
+  Enter(*c, 3301, m_hero);
+  const std::vector<Message> fight = Fight(*c, Op::STAGE_RAID_RESULT);
+  const auto result = protojson::Parse<NDRaidResult>(fight.back().body);
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(result->Success);
+  EXPECT_EQ(result->Score, 100);
+  EXPECT_EQ(result->SuccessCount, 1);
+  EXPECT_EQ(result->AccumScore, 100);
+  ASSERT_EQ(result->RewardLists.size(), 1u);
+  EXPECT_EQ(result->RewardLists[0].RewardItem, 14103);
+  EXPECT_EQ(Hero().modes.raidEntries.at(3301), 1);
+  Leave(*c);
+
+  // Today's one entry is used.
+  NDStageEntryInfo again;
+  again.Leader = ObjectGuid(m_hero, HighId::Player).Full;
+  again.FieldId = 3301;
+  EXPECT_EQ(c->Ask(Op::STAGE_ENTRY_READY, again)->code, C(ErrorCode::InvalidRequire));
+  EXPECT_EQ(protojson::Parse<NDStageModeRaid>(c->AskEmpty(Op::STAGE_RAID_INFO)->body)->Raids.at(0).Count, 1);
+
+  const auto rank = protojson::Parse<NDRankRaid>(c->AskEmpty(Op::RANK_RAID)->body);
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->Score, 100);
+  EXPECT_EQ(rank->Kills, 1);
+  EXPECT_GT(rank->Ranking, 0);
+  EXPECT_EQ(rank->TopRanks.at(static_cast<size_t>(rank->Ranking - 1)).Name, "Hero");
+  EXPECT_TRUE(rank->CanReward && rank->CanRiseReward);
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_RAID)->code, 0);
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_RAID)->code, C(ErrorCode::DoneReward));
+  EXPECT_EQ(c->AskEmpty(Op::REWARD_RAID_RISE)->code, 0);
+  const auto mails = m_world->Social().characters.at(m_hero).mails;
+  ASSERT_EQ(mails.size(), 2u);
+  EXPECT_EQ(mails[0].itemId, 14103);
+  EXPECT_EQ(mails[0].itemCount, 2);
+  EXPECT_EQ(mails[1].itemId, 14101);
+  EXPECT_EQ(mails[1].itemCount, 3);
+}
+
+TEST_F(StandInModesTest, AWhisperToTheSecondPlayerBringsHerChallengeAndTheDropCommandBreaksTheConnection) {
+  std::unique_ptr<Client> c;
+  InTheField(c);
+  const uint32_t mira = m_settings.social.other.playerId;
+  NDPvp yes;
+  yes.TargetId = ObjectGuid(mira, HighId::Player).Full;
+  // No challenge, no duel.
+  EXPECT_EQ(c->Ask(Op::PVP_REQUEST_ACCEPT, yes)->code, C(ErrorCode::Pvp_Error));
+
+  NDChatReponse whisper;
+  whisper.ChatType = 2;
+  whisper.Message = "a duel?";
+  whisper.Chatter = "Mira";
+  EXPECT_EQ(c->Ask(Op::CHAT_MESSAGE, whisper)->op, Op::CHAT_MESSAGE);
+  const auto challenge = c->Receive();
+  ASSERT_TRUE(challenge);
+  ASSERT_EQ(challenge->op, Op::PVP_REQUEST);
+  const auto request = protojson::Parse<NDPvp>(challenge->body);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->Sender, "Mira");
+  EXPECT_EQ(request->SenderId, ObjectGuid(mira, HighId::Player).Full);
+  EXPECT_EQ(request->TargetId, ObjectGuid(m_hero, HighId::Player).Full);
+  NDPvp someoneElse = yes;
+  someoneElse.TargetId = ObjectGuid(4242, HighId::Player).Full;
+  EXPECT_EQ(c->Ask(Op::PVP_REQUEST_ACCEPT, someoneElse)->code, C(ErrorCode::Pvp_Error));
+
+  const auto accepted = c->Ask(Op::PVP_REQUEST_ACCEPT, yes);
+  ASSERT_TRUE(accepted && accepted->code == 0);
+  EXPECT_EQ(protojson::Parse<NDPvpUserInfo>(accepted->body)->Name, "Mira");
+  // The duel's field loads once the entrance has counted down; given up, it is lost.
+  const auto load = protojson::Parse<NDLoadField>(c->Until(Op::LOAD_FIELD).back().body);
+  ASSERT_TRUE(load);
+  EXPECT_EQ(load->FieldId, 5001);
+  c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{5001});
+  c->Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
+  c->Until(Op::PHASE_START_SEQUENCE);
+  c->SendBody(Op::GAME_GIVEUP, "");
+  const auto lost = protojson::Parse<NDPvpResult>(c->Until(Op::STAGE_PVP_RESULT).back().body);
+  ASSERT_TRUE(lost);
+  EXPECT_FALSE(lost->IsWin);
+  EXPECT_EQ(lost->Lose, 1);
+  EXPECT_EQ(lost->GainScore, -5);
+  EXPECT_EQ(Hero().modes.duelLosses, 1);
+  EXPECT_EQ(Hero().modes.duelScore, 0);  // no score below zero
+  Leave(*c);
+  // The challenge was taken.
+  EXPECT_EQ(c->Ask(Op::PVP_REQUEST_ACCEPT, yes)->code, C(ErrorCode::Pvp_Error));
+
+  // The drop command: a frame that does not read, and nothing after it.
+  c->Send(Op::CHAT_MESSAGE, NDChat{1, "/disconnect"});
+  EXPECT_FALSE(c->Receive());
+  // The character comes back on a new connection.
+  std::unique_ptr<Client> again;
+  const std::vector<Message> selected = InTheField(again);
+  EXPECT_NE(Find(selected, Op::LOAD_FIELD), nullptr);
+  EXPECT_EQ(Hero().modes.duelLosses, 1);
 }
 
 }  // namespace

@@ -313,6 +313,9 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationRankingsChatAndTheParty) {
     EXPECT_EQ(echo.Message, line.Message);
     EXPECT_EQ(echo.Chatter, "Hero");
     EXPECT_EQ(echo.ChattterId, ObjectGuid(m_ids["Hero"], HighId::Player).Full);
+    if (channel == 2) {
+      EXPECT_EQ(c->Receive()->op, OperationCode::PVP_REQUEST);  // her challenge to a duel
+    }
   }
   NDChatReponse lost;
   lost.ChatType = 2;

@@ -72,6 +72,7 @@ class Client {
     uint8_t head[14];
     if (!ReadExactly(head, 14)) return std::nullopt;
     const uint32_t length = head[0] | head[1] << 8 | head[2] << 16 | uint32_t(head[3]) << 24;
+    if (length < 14) return std::nullopt;  // a frame shorter than its own header
     Message m;
     m.sysOp = head[4];
     m.op = static_cast<OperationCode>(static_cast<int16_t>(head[10] | head[11] << 8));

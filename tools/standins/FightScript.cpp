@@ -132,11 +132,12 @@ std::optional<FightScript> FightScript::Parse(const std::string& text, std::stri
       m.wave = f.waves.size();
       f.monsters.push_back(m);
     } else if (key == "wave") {
-      int32_t state = 0;
-      ok = w.size() == 2 && w.At(1, state);
+      FightWave wave;
+      ok = w.At(1, wave.state) && w.OnlyKeys(2, {"title", "for"}, bad) && w.Named("title", wave.title, 2, false) &&
+           w.Named("for", wave.titleSeconds, 2, wave.title != 0) && wave.titleSeconds >= 0;
       if (ok && (f.monsters.empty() || f.monsters.back().wave != f.waves.size()))
         return fail("a wave follows a phase without its monsters");
-      f.waves.push_back(state);
+      f.waves.push_back(wave);
     } else if (key == "limit") {
       ok = w.size() == 2 && w.At(1, f.limitSeconds) && f.limitSeconds > 0;
     } else if (key == "reward") {

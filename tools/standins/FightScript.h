@@ -7,8 +7,11 @@
 //                              field a STAGE_ENTRY_READY names and the LOAD_FIELD of the start
 //   start X Y Z [HEADING]      where the avatar stands in the battle field
 //   phase ID                   the phase graph's state the fight begins in (PHASE_START_SEQUENCE)
-//   wave ID                    a later phase: once every monster before it has fallen, the phase
-//                              graph moves on to the state ID and the monsters listed after it come
+//   wave ID [title STATE for SECONDS]
+//                              a later phase: once every monster before it has fallen, the phase
+//                              graph moves on to the state ID and the monsters listed after it come;
+//                              with a title, the graph plays the state STATE first for a while (the
+//                              phase's title), and the wave comes after it
 //   prelude ID for SECONDS     a state the stage plays first for a while (a dialogue): no card is
 //                              dealt and no monster attacks until the fight's phase begins
 //   avatar hp N                the avatar's HP in this fight
@@ -60,6 +63,13 @@ struct FightMonster {
   bool duelist = false;   // the world's second player, not a monster of the master data
 };
 
+// A later phase of a fight.
+struct FightWave {
+  int32_t state = 0;
+  int32_t title = 0;  // 0: none
+  double titleSeconds = 0;
+};
+
 struct FightScript {
   std::string file;  // where it was read from, for messages
   int32_t stageField = 0;
@@ -67,7 +77,7 @@ struct FightScript {
   int32_t phase = 0;
   int32_t prelude = 0;  // 0: none
   double preludeSeconds = 0;
-  std::vector<int32_t> waves;  // the states of the later phases, in order
+  std::vector<FightWave> waves;  // the later phases, in order
   double limitSeconds = 0;     // 0: no time limit
   int32_t avatarHp = 100;
   int32_t mpStart = 0, mpMax = 100, mpRegen = 0;

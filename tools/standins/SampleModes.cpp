@@ -15,7 +15,30 @@ ModesRules SampleModesRules() {
   // The training ranking's rewards (Reward_RankingTrain): the rank's and the rise's.
   r.trainRanking = {each({14103, 1}), each({14102, 2})};
   r.rankingMailText = "Your ranking reward.";
+  // The weekday dungeon: the same three dungeons every day, one entry a day.
+  r.weekday.fill({9101, 9102, 9103});
+  r.weekdayEntriesPerDay = 1;
+  r.weekdayRewards = {{9101, {14101, 1}}, {9102, {14102, 1}}, {9103, {14103, 1}}};  // Field's StaticReward01
+  // The raid of the golems' hollow: three entries a day, 100 points and a
+  // fortune feather a win; its ranking's rewards (Reward_RankingRaid).
+  r.raids = {{3301, 3, 100, 10, each({14103, 1})}};
+  r.raidRanking = {each({14103, 2}), each({14101, 3})};
+  // The duel with Mira (the second player, data/Social/social.json): its
+  // field, the scores of the duels' rules (61_windows.sql: Pvp), the entrance's
+  // count-down of three and five seconds.
+  r.duelField = 5001;
+  r.duelWinScore = 10, r.duelLoseScore = -5;
+  r.duelEntranceSeconds = 8;
+  // A chat line the world answers by dropping the connection.
+  r.dropCommand = "/disconnect";
   return r;
+}
+
+void SampleArenaLeagues(ArenaRules& arena) {
+  // 75_modes.sql: five free entries a day, and the second league from 1040
+  // (two wins from the start score of 1000).
+  arena.entriesPerDay = 5;
+  arena.leagueScores = {0, 1040, 1200};
 }
 
 }  // namespace standins

@@ -80,6 +80,7 @@ WorldSettings SampleWorldSettings() {
   s.arena.opponentAttack = 480;
   s.arena.opponentScore = 1000;
   s.modes = SampleModesRules();
+  SampleArenaLeagues(s.arena);
   return s;
 }
 

@@ -18,6 +18,8 @@ ItemRules SampleItemRules();
 // The training floors, the raid, the weekday dungeons and the duel of the
 // sample content (data/MasterData/71_modes.sql), with their rewards.
 ModesRules SampleModesRules();
+// The arena's daily entries and its leagues' scores of the sample content.
+void SampleArenaLeagues(ArenaRules& arena);
 
 // The experience of each level of the sample master data's level table
 // (data/MasterData/03_players.sql), from level 1.

@@ -42,7 +42,8 @@ int32_t Today() {
 json::value WorldArena::ToJson() const {
   return json::object{{"wins", wins},       {"losses", losses},         {"keepWin", keepWin},
                       {"maxKeepWin", maxKeepWin}, {"score", score},     {"started", started},
-                      {"league", league},   {"entryDay", entryDay},     {"entriesUsed", entriesUsed},
+                      {"league", league},   {"maxLeague", maxLeague},   {"entryDay", entryDay},
+                      {"entriesUsed", entriesUsed},
                       {"seasonSeen", seasonSeen}};
 }
 
@@ -53,6 +54,8 @@ WorldArena WorldArena::FromJson(const json::value& v) {
   a.wins = num("wins"), a.losses = num("losses"), a.keepWin = num("keepWin"), a.maxKeepWin = num("maxKeepWin");
   a.score = num("score"), a.league = num("league"), a.entryDay = num("entryDay"), a.entriesUsed = num("entriesUsed");
   a.started = o.at("started").as_bool();
+  const json::value* max = o.if_contains("maxLeague");  // a record of a world from before the leagues moved
+  a.maxLeague = max ? json::value_to<int32_t>(*max) : a.league;
   a.seasonSeen = o.at("seasonSeen").as_bool();
   if (a.wins < 0 || a.losses < 0 || a.entriesUsed < 0) throw std::runtime_error("an arena record below zero");
   return a;
@@ -63,7 +66,7 @@ void StandInWorld::InstallArena() {
   // The record of the character, made at its first visit; the entries are counted per day.
   auto record = [&rules](WorldCharacter& c) -> WorldArena& {
     WorldArena& a = c.arena;
-    if (!a.started) a.started = true, a.score = rules.startScore, a.league = rules.startLeague;
+    if (!a.started) a.started = true, a.score = rules.startScore, a.league = a.maxLeague = rules.startLeague;
     if (a.entryDay != Today()) a.entryDay = Today(), a.entriesUsed = 0;
     return a;
   };
@@ -145,7 +148,8 @@ NDArenaResult StandInWorld::ArenaResult(WorldCharacter& c, bool won) {
   WorldArena& a = c.arena;
   NDArenaResult r;
   r.IsWin = won;
-  r.OldLeague = r.NewLeague = r.OldMaxLeague = r.NewMaxLeague = a.league;
+  r.OldLeague = a.league;
+  r.OldMaxLeague = std::max(a.maxLeague, a.league);
   if (won) {
     ++a.wins;
     a.maxKeepWin = std::max(a.maxKeepWin, ++a.keepWin);
@@ -155,6 +159,12 @@ NDArenaResult StandInWorld::ArenaResult(WorldCharacter& c, bool won) {
   }
   r.GainScore = won ? rules.winScore : rules.loseScore;
   a.score = std::max(0, a.score + r.GainScore);
+  // The score places the character in its league.
+  for (size_t k = 0; k < rules.leagueScores.size(); ++k)
+    if (a.score >= rules.leagueScores[k]) a.league = static_cast<int32_t>(k + 1);
+  a.maxLeague = std::max(r.OldMaxLeague, a.league);
+  r.NewLeague = a.league;
+  r.NewMaxLeague = a.maxLeague;
   r.Win = a.wins, r.Lose = a.losses, r.KeepWin = a.keepWin, r.MaxKeepWin = a.maxKeepWin, r.Score = a.score;
   r.FieldInstanceID = 2;
   Changed();

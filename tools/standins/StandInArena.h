@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <boost/json/value.hpp>
 
@@ -20,6 +21,7 @@ struct WorldArena {
   int32_t score = 0;       // league score (the rules' start score until the first fight)
   bool started = false;    // the record was made (score and league set)
   int32_t league = 0;      // Type_League
+  int32_t maxLeague = 0;   // the highest league reached
   int32_t entryDay = 0;    // the day (days since 1970, UTC) the entries were counted on
   int32_t entriesUsed = 0; // free entries used that day
   bool seasonSeen = false; // the season's start was shown
@@ -35,6 +37,9 @@ struct ArenaRules {
   int32_t startScore = 1000;
   int32_t startLeague = 1;
   int32_t winScore = 20, loseScore = -10;
+  // The score each league starts at, from the first league (ArenaLeague's
+  // StandardScore): a fight's score places the character in its league.
+  std::vector<int32_t> leagueScores;
   int32_t rankedPlayers = 200;  // the players of the league ranking
   int32_t seasonSeconds = 7 * 24 * 3600;
   int32_t rechargeSeconds = 3600;  // until a used entry comes back

@@ -243,10 +243,19 @@ StandInWorld::Replies StandInWorld::AfterFall(Session& s) {
   Battle& b = *s.battle;
   if (std::any_of(b.monsters.begin(), b.monsters.end(), [](const BattleMonster& m) { return m.hp > 0; })) return {};
   if (b.wave >= b.fight->waves.size()) return Finish(s, true);
-  // The wave has fallen: the phase graph moves on, the next wave comes.
-  const int32_t state = b.fight->waves[b.wave++];
-  Log("wave " + std::to_string(b.wave) + ": phase " + std::to_string(state));
-  Replies out = {Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{state})};
+  // The wave has fallen: the phase graph moves on, the next wave comes (after
+  // its title, on the world's clock, when it has one).
+  const FightWave& wave = b.fight->waves[b.wave++];
+  Log("wave " + std::to_string(b.wave) + ": phase " + std::to_string(wave.state));
+  if (wave.title) {
+    b.step = Battle::Step::Prelude;
+    b.preludeEnds = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(wave.titleSeconds));
+    b.afterPrelude = wave.state;
+    b.spawnAfterPrelude = true;
+    return {Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{wave.title})};
+  }
+  Replies out = {Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{wave.state})};
   for (ServerReply& r : SpawnWave(s, b.wave)) out.push_back(std::move(r));
   return out;
 }
@@ -257,6 +266,8 @@ StandInWorld::Replies StandInWorld::OnDeckChoice(Session& s) {
   Battle& b = *s.battle;
   const FightScript& f = *b.fight;
   b.step = f.prelude ? Battle::Step::Prelude : Battle::Step::Playing;
+  b.afterPrelude = f.phase;
+  b.spawnAfterPrelude = false;
   b.preludeEnds = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                           std::chrono::duration<double>(f.preludeSeconds));
   b.clock = 0;
@@ -510,12 +521,16 @@ void StandInWorld::TickLoop() {
         s.walkTo.reset();
       }
       if (s.battle && s.battle->step == Battle::Step::Prelude && now >= s.battle->preludeEnds) {
-        // The prelude gives way to the fight: its clock starts now.
+        // The prelude gives way to the fight (or a wave's title to its wave):
+        // its clock goes on from now.
         Battle& b = *s.battle;
         b.step = Battle::Step::Playing;
         b.last = now;
-        pushes.emplace_back(connection,
-                            Replies{Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{b.fight->phase})});
+        Replies out = {Reply(OperationCode::PHASE_START_SEQUENCE, NDPhaseStartSequence{b.afterPrelude})};
+        if (b.spawnAfterPrelude)
+          for (ServerReply& r : SpawnWave(s, b.wave)) out.push_back(std::move(r));
+        b.spawnAfterPrelude = false;
+        pushes.emplace_back(connection, std::move(out));
         continue;
       }
       if (!s.battle || s.battle->step != Battle::Step::Playing) continue;
@@ -527,7 +542,14 @@ void StandInWorld::TickLoop() {
     if (pushes.empty() && drops.empty()) continue;
     // Written outside the lock: the connection's reader thread may be waiting for it.
     lock.unlock();
-    for (int connection : drops) m_server->ResetConnection(connection);
+    // A dropped connection gets a frame that does not read (a header that
+    // announces less than itself): the client takes the connection for lost
+    // and offers to reconnect. (A close or a reset of the server's would be
+    // the server's refusal of the client, which ends the game.)
+    for (int connection : drops) {
+      const std::vector<uint8_t> broken = testsupport::StandInGameServer::FrameWithLength(4, 0);
+      m_server->SendRawTo(connection, broken);
+    }
     for (const auto& [connection, replies] : pushes)
       for (const ServerReply& r : replies) {
         m_server->SendTo(connection, r.opCode, r.returnCode, r.body);

@@ -547,12 +547,17 @@ StandInWorld::Replies StandInWorld::FinishMode(Session& s, WorldCharacter& c, bo
       break;
     }
     case Battle::Kind::Weekday: {
-      pay({});
+      auto reward = rules.weekdayRewards.find(f.stageField);
+      pay(reward == rules.weekdayRewards.end() ? std::vector<RewardItem>{} : std::vector<RewardItem>{reward->second});
       NDWeekDayResult r;
       r.Success = won;
       r.PlayTime = playTime;
       r.FieldInstanceID = 2;
-      if (won) r.Gold = f.gold, r.StarCount = r.Score = f.stars, r.LevelUp = levelUp;
+      if (won) {
+        r.Gold = f.gold, r.StarCount = r.Score = f.stars, r.LevelUp = levelUp;
+        r.RewardFlags = Type_RewardFlag::StageClear;
+        r.RewardLists = rewards;
+      }
       out.push_back(Reply(OperationCode::STAGE_MODE_WEEKDAY_RESULT, r));
       break;
     }

@@ -74,6 +74,7 @@ struct ModesRules {
   // fields of the Normal, Hard and Hell difficulties.
   std::array<std::array<int32_t, 3>, 7> weekday{};
   int32_t weekdayEntriesPerDay = 1;
+  std::map<int32_t, RewardItem> weekdayRewards;  // by field: what a won dungeon gives (Field's StaticReward01)
   // The duel: its battle field, the score a win and a loss give, and how long
   // the entrance counts down (in real seconds) before the field loads.
   int32_t duelField = 0;
@@ -82,7 +83,8 @@ struct ModesRules {
   RankingReward trainRanking, raidRanking;
   std::string rankingMailText;  // the text of the mail a ranking reward comes in
   // A chat line of exactly this text makes the world drop the speaker's
-  // connection (a road's way to lose it); "" none.
+  // connection with a frame that does not read (a road's way to lose it); ""
+  // none.
   std::string dropCommand;
 };
 

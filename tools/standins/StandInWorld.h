@@ -194,6 +194,8 @@ class StandInWorld {
     double clock = 0, nextDeal = 0, nextMp = 0;
     std::chrono::steady_clock::time_point last;
     std::chrono::steady_clock::time_point preludeEnds;  // the fight's prelude state gives way then
+    int32_t afterPrelude = 0;         // the state that follows the prelude (a wave's after its title)
+    bool spawnAfterPrelude = false;   // the wave `wave` comes with it
     // The open-field place the character left, restored on the way back.
     float x = 0, y = 0, z = 0, heading = 0;
   };
