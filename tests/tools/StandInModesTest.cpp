@@ -259,6 +259,9 @@ TEST_F(StandInModesTest, TheWeekdayDungeonTakesOneEntryADayAndItsHarderDungeonsW
     ASSERT_TRUE(refused) << difficulty;
     EXPECT_EQ(refused->op, Op::STAGE_MODE_WEEKDAY) << difficulty;
     EXPECT_EQ(refused->code, C(code)) << difficulty;
+    const auto record = protojson::Parse<NDWeekDayInfo>(refused->body);  // with the day's record
+    ASSERT_TRUE(record) << difficulty;
+    EXPECT_EQ(record->Day, day->Day);
   }
 
   c->Send(Op::STAGE_MODE_WEEKDAY_START, NDWeekDayEnter{0});

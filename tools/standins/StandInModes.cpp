@@ -14,9 +14,9 @@
 //   STAGE_MODE_WEEKDAY                  -> STAGE_MODE_WEEKDAY (today's weekday, Monday 1, and today's entries)
 //   STAGE_MODE_WEEKDAY_START            -> LOAD_FIELD (today's dungeon of the difficulty: 0 Normal, 1 Hard,
 //     (Difficulty 0, 1 or 2)              2 Hell): its fight ends with STAGE_MODE_WEEKDAY_RESULT. The start
-//                                          has no answer of its own: its refusal is STAGE_MODE_WEEKDAY with
-//                                          WeekDay_OverEntrance (entries used up), WeekDay_NeedClear (the
-//                                          difficulty below not cleared) or WeekDay_Error
+//                                          has no answer of its own: its refusal is STAGE_MODE_WEEKDAY (the
+//                                          day's record) with WeekDay_OverEntrance (entries used up),
+//                                          WeekDay_NeedClear (the difficulty below not cleared) or WeekDay_Error
 //   CHAT_MESSAGE (a whisper to the      -> CHAT_MESSAGE, PVP_REQUEST (her challenge to a duel)
 //     world's second player)
 //   PVP_REQUEST_ACCEPT (her challenge)  -> PVP_REQUEST_ACCEPT (her as the opponent); once the entrance has
@@ -293,13 +293,20 @@ void StandInWorld::InstallModes() {
     return Replies{Reply(op, NDWeekDayInfo{Weekday(), c->modes.weekdayEntries})};
   });
   On(OperationCode::STAGE_MODE_WEEKDAY_START, [=, this, &rules](Session& s, const ServerFrame& f) {
-    // The start has no answer of its own: a refusal comes as the day's information's.
-    const auto refuse = [](ErrorCode code) { return Replies{Refuse(OperationCode::STAGE_MODE_WEEKDAY, code)}; };
     auto req = protojson::Parse<NDWeekDayEnter>(f.body);
     WorldCharacter* c = Selected(s);
-    if (!c || !req || !s.inField || s.battle || req->Difficulty < 0 || req->Difficulty > 2)
-      return refuse(ErrorCode::WeekDay_Error);
+    if (!c) return Replies{Refuse(OperationCode::STAGE_MODE_WEEKDAY, ErrorCode::WeekDay_Error)};
     CountToday(c->modes);
+    // The start has no answer of its own: a refusal comes as the day's
+    // information's, with the day's record (the client reads the record
+    // before the code).
+    const auto refuse = [c](ErrorCode code) {
+      Replies out = {Reply(OperationCode::STAGE_MODE_WEEKDAY, NDWeekDayInfo{Weekday(), c->modes.weekdayEntries})};
+      out.front().returnCode = Code(code);
+      return out;
+    };
+    if (!req || !s.inField || s.battle || req->Difficulty < 0 || req->Difficulty > 2)
+      return refuse(ErrorCode::WeekDay_Error);
     if (c->modes.weekdayEntries >= rules.weekdayEntriesPerDay) return refuse(ErrorCode::WeekDay_OverEntrance);
     const auto& day = rules.weekday[static_cast<size_t>(Weekday() - 1)];
     const int32_t field = day[static_cast<size_t>(req->Difficulty)];
