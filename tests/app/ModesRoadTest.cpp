@@ -23,11 +23,18 @@ using namespace roadtest;
 // The road's account (scripts/road/account.json).
 constexpr const char* kLogin = "100000000501";
 constexpr int32_t kTrain1 = 4001, kTrain2 = 4002, kTrain3 = 4003;
+constexpr int32_t kCave = 2101, kGateDefence = 9101, kGolemsHollow = 3301;
 constexpr int32_t kPotion = 14004, kEnchantStone = 14101, kSpiritDust = 14102, kFeather = 14103;
+constexpr uint32_t kMira = 900001;  // the world's second player (data/Social/social.json)
 
 // The server's refusal of a request: its return code, no body.
 std::vector<testsupport::ServerReply> Refusal(OperationCode op, ErrorCode code) {
   return {{static_cast<int16_t>(op), static_cast<int16_t>(code), ""}};
+}
+
+// The same with the record the client reads before the code.
+std::vector<testsupport::ServerReply> Refusal(OperationCode op, ErrorCode code, const std::string& body) {
+  return {{static_cast<int16_t>(op), static_cast<int16_t>(code), body}};
 }
 
 // The steps the fault tables share.
@@ -47,7 +54,45 @@ const std::string winFloor = startFloor +
                              "wait object Btn_Confirm 30\ntap Btn_Confirm\nwait object Btn_Exit 60\ntap Btn_Exit\n"
                              "wait mode OpenField 60\nwait avatar 30\nwait window GUIWindowTrainMode 30\n"
                              "wait seconds 2\n";
+// The challenge screen from the field's HUD.
+const std::string toChallenge = "tap Btn_Challange\nwait window GUIChallengeWindow 10\nwait seconds 1\n";
+// The weekday dungeon's window, and back from it to the field.
+const std::string toWeekday = toChallenge + "tap Icon9\nwait window GUIWindowDailyDungeon 10\nwait seconds 1\n";
+const std::string fromWeekday = back + "wait closed GUIWindowDailyDungeon 10\nwait seconds 1\n"
+                                       "when window GUIChallengeWindow: press back\nwait window GUIOpenFieldWindow 10\n";
+// The raid menu, and its ranking page.
+const std::string toRaidMenu = toChallenge + "tap Icon2\nwait window GUIRaidMenuWindow 10\nwait seconds 1\n";
+const std::string toRaidRanking =
+    toRaidMenu + "wait answers 10\ntap ShowRank\nwait window GUIRankingWindow 10\nwait seconds 1\nwait answers 10\n";
+// Mira asked into the party from her information.
+const std::string miraInParty =
+    "walk 5 9.5 1 30\nwait seconds 1\ntap-field 7 9\nwait window GUIWndOtherUserInfo 30\nwait seconds 1\n"
+    "wait answers 10\ntap Btn_Party\nwait window GUISocialPartyPopUp 10\nwait seconds 1\ntap Btn_InviteOk\n"
+    "wait answers 10\nwait text 님이 파티에 참여했습니다. in 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\n"
+    "tap Btn_Close\nwait closed GUIWndOtherUserInfo 10\nwait seconds 1\n";
+// The raid won with the hand from its menu, back in the field with the menu closed.
+const std::string winRaid = toRaidMenu +
+                            "wait answers 10\ntap EntryButton\nwait window GUIRaidEntryWindow 10\nwait seconds 1\n"
+                            "tap Start\nwait mode RaidField 60\nwait window GUIHUD_BattleRaidWindow 60\n"
+                            "wait seconds 3\nplay-cards until GUIWindowBattleResultMain 120\n"
+                            "wait object Btn_Confirm 30\ntap Btn_Confirm\nwait object Btn_Exit 60\ntap Btn_Exit\n"
+                            "wait mode OpenField 60\nwait avatar 30\nwait window GUIRaidMenuWindow 30\n"
+                            "wait seconds 1\nwait answers 10\n" + back + "wait window GUIOpenFieldWindow 10\n"
+                            "wait seconds 1\n";
+// The chat open, and the whisper that brings Mira's challenge to a duel.
+const std::string toChat = "tap Btn_Chat\nwait window GUIWindowChatWindow 10\nwait seconds 1\nwait answers 10\n";
+const std::string challenged = toChat + "tap Btn_Whisper\ntype Input Mira/한 판 붙어 볼래?\n"
+                                        "wait window GUIWindowPvpModePopup 10\nwait seconds 1\n";
+// The connection dropped by the chat's drop command, and the yes to reconnect.
+const std::string reconnect = toChat + "tap Btn_Local\ntype Input /disconnect\n"
+                                       "wait text 접속이 종료 되었습니다. in 60\ntap OKButton\n"
+                                       "wait window GAutoBattleJoinWindow 10\n";
 }  // namespace steps
+
+standins::WorldCharacter ModesRoadTestHero(const standins::StandInWorld& world) {
+  const auto heroes = world.Characters(kLogin);
+  return heroes.empty() ? standins::WorldCharacter{} : heroes[0];
+}
 
 class ModesRoadTest : public RoadTest {
  protected:
@@ -75,10 +120,7 @@ class ModesRoadTest : public RoadTest {
     return run;
   }
 
-  static standins::WorldCharacter Hero(const standins::StandInWorld& world) {
-    const auto heroes = world.Characters(kLogin);
-    return heroes.empty() ? standins::WorldCharacter{} : heroes[0];
-  }
+  static standins::WorldCharacter Hero(const standins::StandInWorld& world) { return ModesRoadTestHero(world); }
   static int32_t Held(const standins::StandInWorld& world, int32_t tableId) {
     int32_t n = 0;
     for (const standins::WorldItem& i : Hero(world).items.items) n += i.tableId == tableId ? i.stack : 0;
@@ -100,8 +142,33 @@ class ModesRoadTest : public RoadTest {
     return out;
   }
 
+  static bool InParty(const standins::StandInWorld& world, uint32_t playerId) {
+    const auto parties = world.Social().parties;
+    auto it = parties.find(Hero(world).playerId);
+    return it != parties.end() && std::find(it->second.begin(), it->second.end(), playerId) != it->second.end();
+  }
+  // The logins the game server has seen.
+  int Logins() const {
+    int n = 0;
+    m_game->WaitUntil(
+        [&n](const std::vector<testsupport::ServerFrame>& frames) {
+          n = static_cast<int>(std::count_if(frames.begin(), frames.end(), [](const testsupport::ServerFrame& f) {
+            return f.opCode == static_cast<int16_t>(OperationCode::LOGIN_AUTH);
+          }));
+          return true;
+        },
+        std::chrono::milliseconds(0));
+    return n;
+  }
+
   // The checks of each section of the road, in the road's order.
   static std::vector<StepCheck> Training();
+  static std::vector<StepCheck> Weekday();
+  static std::vector<StepCheck> Duel();
+  static std::vector<StepCheck> Arena();
+  static std::vector<StepCheck> FieldAutoPlay();
+  static std::vector<StepCheck> Raid();
+  std::vector<StepCheck> Reconnection();
 
   // A row of a fault table: a request kind refused, or its answer never
   // sent, in a world of its own.
@@ -114,19 +181,52 @@ class ModesRoadTest : public RoadTest {
     std::string never = {};          // a line it must not print
     // What the server made of the steps around the request (none: nothing to check).
     std::function<void(const standins::StandInWorld&)> decided = {};
+    const std::string* world = nullptr;  // a prepared world file to start from (none: a new account)
   };
   // Plays each row from the launch; after its steps the run has ended in the
   // field.
   void PlayFaultRows(const std::vector<FaultRow>& rows);
+  // A world file whose account's character played `steps` after the launch,
+  // made once into `file`.
+  const std::string& Prepared(std::string& file, const std::string& name, const std::string& steps);
+  // The character at the seventh level (the training's first floor won);
+  // the same character with Mira in its party and the raid won.
+  const std::string& LevelSeven() { return Prepared(m_levelSeven, "level7", steps::toTraining + steps::winFloor + steps::back); }
+  const std::string& RaidWon() {
+    return Prepared(m_raidWon, "raid", steps::toTraining + steps::winFloor + steps::back + steps::miraInParty + steps::winRaid);
+  }
+  std::string m_levelSeven, m_raidWon;
 };
+
+const std::string& ModesRoadTest::Prepared(std::string& file, const std::string& name, const std::string& steps) {
+  if (!file.empty()) return file;
+  standins::WorldSettings settings = m_worldSettings;
+  settings.stateFile = m_dir->File(name + "-play.json");
+  std::filesystem::remove_all(Persistent());
+  m_world->StopClock();
+  m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+  const RoadRun run = PlayText(steps::launch + steps);
+  EXPECT_EQ(run.code, 0) << run.Text();
+  m_world->StopClock();
+  std::string error;
+  EXPECT_TRUE(m_world->Save(&error)) << error;
+  file = m_dir->File(name + ".json");
+  std::filesystem::copy_file(settings.stateFile, file, std::filesystem::copy_options::overwrite_existing);
+  return file;
+}
 
 void ModesRoadTest::PlayFaultRows(const std::vector<FaultRow>& rows) {
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const FaultRow& c : rows) {
     SCOPED_TRACE(c.name);
+    standins::WorldSettings settings = m_worldSettings;
+    if (c.world) {
+      settings.stateFile = m_dir->File("world.json");
+      std::filesystem::copy_file(*c.world, settings.stateFile, std::filesystem::copy_options::overwrite_existing);
+    }
     std::filesystem::remove_all(Persistent());
     m_world->StopClock();
-    m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
     m_game->Script(static_cast<int16_t>(c.op), c.answer);
     const RoadRun run = PlayText(steps::launch + c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
     GPacketWaitUiMgr::TimeOutSeconds = timeOut;
@@ -212,14 +312,199 @@ std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Training() {
   };
 }
 
+// What a section changed: the character as it was at the section's first
+// check, and the differences from it.
+struct Since {
+  std::shared_ptr<standins::WorldCharacter> before = std::make_shared<standins::WorldCharacter>();
+  void Take(const standins::StandInWorld& w) const { *before = ModesRoadTestHero(w); }
+  int32_t Gold(const standins::StandInWorld& w) const { return ModesRoadTestHero(w).gold - before->gold; }
+  int32_t Held(const standins::StandInWorld& w, int32_t id) const {
+    int32_t now = 0, was = 0;
+    for (const standins::WorldItem& i : ModesRoadTestHero(w).items.items) now += i.tableId == id ? i.stack : 0;
+    for (const standins::WorldItem& i : before->items.items) was += i.tableId == id ? i.stack : 0;
+    return now - was;
+  }
+  int32_t Clears(const standins::StandInWorld& w, int32_t field) const {
+    auto was = before->stageClears.find(field);
+    const auto clears = ModesRoadTestHero(w).stageClears;
+    auto now = clears.find(field);
+    return (now == clears.end() ? 0 : now->second) - (was == before->stageClears.end() ? 0 : was->second);
+  }
+};
+
+// ---- the weekday dungeon ------------------------------------------------------------
+
+// At the seventh level the challenge screen's weekday dungeon is open: its
+// Normal dungeon, a defence, won pays its 300 gold and its enchant stone, and
+// takes today's one entry.
+std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Weekday() {
+  const Since since;
+  return {
+      {"tap: Btn_Challange",
+       [=](const standins::StandInWorld& w) {
+         since.Take(w);
+         EXPECT_GE(Hero(w).level, 7);
+         EXPECT_EQ(Hero(w).modes.weekdayEntries, 0);
+       }},
+      {"  reply    <- STAGE_MODE_WEEKDAY_RESULT",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(since.Clears(w, kGateDefence), 1);
+         EXPECT_EQ(since.Gold(w), 300);
+         EXPECT_EQ(since.Held(w, kEnchantStone), 1);
+         EXPECT_EQ(Hero(w).modes.weekdayEntries, 1);
+       }},
+      {"result: weekday dungeon won, 300 gold, 3 stars", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowBattleResultReward", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowDailyDungeon", [](const standins::StandInWorld&) {}},  // again, after the dungeon
+  };
+}
+
+// ---- the duel ----------------------------------------------------------------------
+
+// Mira's challenge, accepted, fought and won: the duels' record and score,
+// and nothing paid.
+std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Duel() {
+  const Since since;
+  return {
+      {"tap: Btn_Whisper", [=](const standins::StandInWorld& w) { since.Take(w); }},
+      {"window shown: GUIWindowPvpModePopup [Mira", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowPvpEntrance [Hero", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWndPvPModeLoading", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIHUD_BattlePvPWindow", [](const standins::StandInWorld&) {}},
+      {"  reply    <- STAGE_PVP_RESULT",
+       [=](const standins::StandInWorld& w) {
+         const standins::WorldModes m = Hero(w).modes;
+         EXPECT_EQ(m.duelWins - since.before->modes.duelWins, 1);
+         EXPECT_EQ(m.duelScore - since.before->modes.duelScore, 10);
+         EXPECT_GE(m.duelKeepWin, 1);
+         EXPECT_EQ(since.Gold(w), 0);
+       }},
+      {"result: duel won (+10)", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the arena ----------------------------------------------------------------------
+
+// The leagues' list, then two bouts won: twenty points each, and from 1040 the
+// second league, which the second bout's result shows.
+std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Arena() {
+  return {
+      {"window shown: GUIWindowArenaRankNotice", [](const standins::StandInWorld&) {}},
+      {"  reply    <- STAGE_ARENA_RESULT",
+       [](const standins::StandInWorld& w) {
+         const standins::WorldArena a = Hero(w).arena;
+         EXPECT_EQ(a.wins, 1);
+         EXPECT_EQ(a.score, 1020);
+         EXPECT_EQ(a.league, 1);
+         EXPECT_EQ(a.entriesUsed, 1);
+       }},
+      {"  reply    <- STAGE_ARENA_RESULT",
+       [](const standins::StandInWorld& w) {
+         const standins::WorldArena a = Hero(w).arena;
+         EXPECT_EQ(a.wins, 2);
+         EXPECT_EQ(a.score, 1040);
+         EXPECT_EQ(a.league, 2);
+         EXPECT_EQ(a.maxLeague, 2);
+         EXPECT_EQ(a.entriesUsed, 2);
+       }},
+      {"result: arena bout won, score 1040 (+20), 2 won, 0 lost, league 1 to 2", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIWindowBattleResultPve_LeagueChange", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the auto play in the field ---------------------------------------------------------
+
+// The auto play started in the field fights the goblin cave once by itself:
+// its clear and its 120 gold.
+std::vector<ModesRoadTest::StepCheck> ModesRoadTest::FieldAutoPlay() {
+  const Since since;
+  return {
+      {"tap: Btn_AutoBattle", [=](const standins::StandInWorld& w) { since.Take(w); }},
+      {"  reply    <- GAME_RESULT",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(since.Clears(w, kCave), 1);
+         EXPECT_EQ(since.Gold(w), 120);
+       }},
+      {"window closed: GUIWindowAutoPlay", [](const standins::StandInWorld&) {}},
+  };
+}
+
+// ---- the raid -----------------------------------------------------------------------
+
+// Mira in the party, the raid's three phases won: its 500 gold, its fortune
+// feather, its 100 points and the day's entry; then the raid ranking's two
+// rewards by mail.
+std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Raid() {
+  const Since since;
+  return {
+      {"  reply    <- GROUP_UPDATE",
+       [=](const standins::StandInWorld& w) {
+         since.Take(w);
+         EXPECT_TRUE(InParty(w, kMira));
+       }},
+      {"window shown: GUIRaidMenuWindow", [](const standins::StandInWorld&) {}},
+      // Each phase's title in its window and in the raid HUD.
+      {"window GUIHUD_BattleRaidWindow now [9 | Hero | 00: 00 | 1 페이즈: 동굴 입구", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIRaidPhaseWindow [1 페이즈: 동굴 입구", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIRaidPhaseWindow [2 페이즈: 바위 골렘", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIRaidPhaseWindow [3 페이즈: 고블린 족장", [](const standins::StandInWorld&) {}},
+      {"  reply    <- STAGE_RAID_RESULT",
+       [=](const standins::StandInWorld& w) {
+         EXPECT_EQ(since.Clears(w, kGolemsHollow), 1);
+         EXPECT_EQ(since.Gold(w), 500);
+         EXPECT_EQ(since.Held(w, kFeather), 1);
+         EXPECT_EQ(Hero(w).modes.raidClears, 1);
+         EXPECT_EQ(Hero(w).modes.raidPoint, 100);
+         EXPECT_EQ(Hero(w).modes.raidEntries.at(kGolemsHollow), 1);
+       }},
+      {"result: raid won, score 100, 1 raids won", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIRaidMenuWindow [", [](const standins::StandInWorld&) {}},  // again, with the record
+      {"  reply    <- REWARD_RAID",
+       [](const standins::StandInWorld& w) {
+         const auto mails = RankingMails(w);
+         ASSERT_FALSE(mails.empty());
+         EXPECT_EQ(mails.back(), std::make_pair(kFeather, 2));
+       }},
+      {"  reply    <- REWARD_RAID_RISE",
+       [](const standins::StandInWorld& w) {
+         const auto mails = RankingMails(w);
+         ASSERT_GE(mails.size(), 2u);
+         EXPECT_EQ(mails[mails.size() - 2], std::make_pair(kFeather, 2));
+         EXPECT_EQ(mails.back(), std::make_pair(kEnchantStone, 3));
+       }},
+  };
+}
+
+// ---- the lost connection -------------------------------------------------------------
+
+// The dropped connection's question, its yes, and the second login: the
+// character is selected again and stands in its field.
+std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Reconnection() {
+  auto gold = std::make_shared<int32_t>(0);
+  return {
+      {"tap: Btn_Local", [this](const standins::StandInWorld&) { EXPECT_EQ(Logins(), 1); }},
+      {"window shown: GUIMsgBox [경고 | 접속이 종료 되었습니다.", [gold](const standins::StandInWorld& w) {
+         *gold = Hero(w).gold;
+       }},
+      {"window shown: GAutoBattleJoinWindow", [](const standins::StandInWorld&) {}},
+      {"  reply    <- LOAD_FIELD",
+       [this, gold](const standins::StandInWorld& w) {
+         EXPECT_EQ(Logins(), 2);
+         EXPECT_EQ(Hero(w).gold, *gold);  // nothing lost with the connection
+       }},
+  };
+}
+
 // ---------------------------------------------------------------------------------------
 
 // From a new account: every section's mode by touch, the world after its
 // steps, and the road's end in the open field.
 TEST_F(ModesRoadTest, TheRoadPlaysEachModeByTouchAndTheWorldKeepsWhatItsStepsChanged) {
   std::vector<StepCheck> checks;
-  for (auto* section : {&ModesRoadTest::Training})
+  for (auto* section : {&ModesRoadTest::Training, &ModesRoadTest::Weekday, &ModesRoadTest::Duel, &ModesRoadTest::Arena,
+                        &ModesRoadTest::FieldAutoPlay, &ModesRoadTest::Raid})
     for (StepCheck& c : section()) checks.push_back(std::move(c));
+  for (StepCheck& c : Reconnection()) checks.push_back(std::move(c));
   const RoadRun run = PlayChecked(std::string(ROAD_SCRIPT_DIR) + "/modes.touch", checks);
   SCOPED_TRACE(run.Text());
   EXPECT_EQ(run.code, 0);
@@ -305,6 +590,122 @@ TEST_F(ModesRoadTest, TheTrainingsRequestsRefusedOrLostLeaveTheWayOn) {
        {"console: WaitProtocol time-out: no answer to REWARD_TRAIN_RISE", "window closed: GUIRankingWindow"}, "",
        noMail},
   });
+}
+
+// The weekday dungeon's, the duel's and the reconnection's requests refused,
+// then left without an answer, from a character at the seventh level: the
+// windows show the server's message where the client shows one, the field
+// takes the player back, and the world holds nothing the request asked for.
+TEST_F(ModesRoadTest, TheWeekdaysTheDuelsAndTheReconnectionsRequestsRefusedOrLostLeaveTheWayOn) {
+  using namespace steps;
+  const std::string* seven = &LevelSeven();
+  const auto noDungeon = [](const standins::StandInWorld& w) {
+    EXPECT_EQ(Clears(w, kGateDefence), 0);
+    EXPECT_EQ(Hero(w).modes.weekdayEntries, 0);
+  };
+  const auto noDuel = [](const standins::StandInWorld& w) {
+    EXPECT_EQ(Hero(w).modes.duelWins + Hero(w).modes.duelLosses, 0);
+  };
+  const std::string fromChat = "press back\nwait closed GUIWindowChatWindow 10\nwait window GUIOpenFieldWindow 10\n";
+  // The day's record with a refusal (Monday, no entry).
+  const std::string kWeekdayRecord = R"({"Day": 1, "EnterCount": 0})";
+  const std::string inTheField = "wait closed GAutoBattleJoinWindow 60\nwait window GUIOpenFieldWindow 60\nwait avatar 30\n";
+  PlayFaultRows({
+      // The day's information refused or lost: the window lists no entry;
+      // its back leads to the field.
+      {"STAGE_MODE_WEEKDAY refused", OperationCode::STAGE_MODE_WEEKDAY,
+       Refusal(OperationCode::STAGE_MODE_WEEKDAY, ErrorCode::WeekDay_Error, kWeekdayRecord),
+       toWeekday + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIWindowDailyDungeon 10\n"
+                   "wait seconds 1\nwhen window GUIChallengeWindow: press back\nwait window GUIOpenFieldWindow 10\n",
+       {"  reply    <- STAGE_MODE_WEEKDAY", "window shown: GUIMsgBox [공지 | 요일 던전에 입장할 수 없습니다.]"}, "",
+       noDungeon, seven},
+      {"STAGE_MODE_WEEKDAY lost", OperationCode::STAGE_MODE_WEEKDAY, {},
+       toWeekday + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + fromWeekday,
+       {"console: WaitProtocol time-out: no answer to STAGE_MODE_WEEKDAY", "window closed: GUIWindowDailyDungeon"}, "",
+       noDungeon, seven},
+      // The dungeon's start refused (its refusal comes as the day's
+      // information's, today's entry used): the message, and the dungeon's
+      // window closes; lost: no field loads. Either way the entry's wait, its
+      // count run out, waits for a mode change that does not come, and the
+      // back key closes it.
+      {"STAGE_MODE_WEEKDAY_START refused", OperationCode::STAGE_MODE_WEEKDAY_START,
+       Refusal(OperationCode::STAGE_MODE_WEEKDAY, ErrorCode::WeekDay_OverEntrance, kWeekdayRecord),
+       toWeekday + "wait answers 10\nwait seconds 1\ntap Slot0/BtnEnter\nwait window GUIMsgBox 10\ntap OnlyOKButton\n"
+                   "wait closed GUIMsgBox 10\npress back\nwait closed GUIEntryWaitWindow 10\n"
+                   "wait window GUIChallengeWindow 10\nwait seconds 1\npress back\nwait window GUIOpenFieldWindow 10\n",
+       {"window shown: GUIMsgBox [공지 | 오늘은 더 입장할 수 없습니다.]", "window closed: GUIWindowDailyDungeon"},
+       "mode: WeekdayField", noDungeon, seven},
+      {"STAGE_MODE_WEEKDAY_START lost", OperationCode::STAGE_MODE_WEEKDAY_START, {},
+       toWeekday + "wait answers 10\nwait seconds 1\ntap Slot0/BtnEnter\nwait window GUIEntryWaitWindow 10\n"
+                   "wait seconds 10\npress back\nwait closed GUIEntryWaitWindow 10\n" + fromWeekday,
+       {"  request  -> STAGE_MODE_WEEKDAY_START", "window closed: GUIWindowDailyDungeon"}, "mode: WeekdayField",
+       noDungeon, seven},
+      // Mira's challenge accepted, the accept refused or lost: no duel; the
+      // chat's back leads to the field.
+      {"PVP_REQUEST_ACCEPT refused", OperationCode::PVP_REQUEST_ACCEPT,
+       Refusal(OperationCode::PVP_REQUEST_ACCEPT, ErrorCode::Pvp_Error),
+       challenged + "tap Btn_Accept\nwait answers 10\nwait seconds 1\nwhen window GUIMsgBox: tap OnlyOKButton\n" + fromChat,
+       {"  reply    <- PVP_REQUEST_ACCEPT", "window closed: GUIWindowChatWindow"}, "mode: PVPField", noDuel, seven},
+      {"PVP_REQUEST_ACCEPT lost", OperationCode::PVP_REQUEST_ACCEPT, {},
+       challenged + "tap Btn_Accept\nwait seconds 5\n" + fromChat,
+       {"  request  -> PVP_REQUEST_ACCEPT", "window closed: GUIWindowChatWindow"}, "mode: PVPField", noDuel, seven},
+      // The reconnection's mission list refused or lost: the field loads all the same.
+      {"MISSION_LIST refused", OperationCode::MISSION_LIST, Refusal(OperationCode::MISSION_LIST, ErrorCode::WrongRequest),
+       reconnect + inTheField, {"  reply    <- MISSION_LIST", "window closed: GAutoBattleJoinWindow"}, "", {}, seven},
+      {"MISSION_LIST lost", OperationCode::MISSION_LIST, {}, reconnect + inTheField,
+       {"  request  -> MISSION_LIST", "window closed: GAutoBattleJoinWindow"}, "", {}, seven},
+  });
+}
+
+// The raid's requests refused, then left without an answer, from a character
+// that won the raid once: its menu, its ranking and the ranking's two
+// rewards; the field takes the player back, and no reward comes.
+TEST_F(ModesRoadTest, TheRaidsRequestsRefusedOrLostLeaveTheWayOn) {
+  using namespace steps;
+  const std::string* raid = &RaidWon();
+  const auto noMail = [](const standins::StandInWorld& w) {
+    EXPECT_TRUE(RankingMails(w).empty());
+    EXPECT_EQ(Hero(w).modes.raidPoint, 100);
+  };
+  // Back from the raid menu to the challenge screen it came from, and on to the field.
+  const std::string fromChallenge = "wait window GUIChallengeWindow 10\nwait seconds 1\npress back\n"
+                                    "wait window GUIOpenFieldWindow 10\n";
+  const std::string fromMenu = back + fromChallenge;
+  const std::string fromRanking = back + "wait window GUIRaidMenuWindow 10\nwait seconds 1\n" + fromMenu;
+  const auto reward = [&](const std::string& page, OperationCode op, ErrorCode code) {
+    const std::string tap = toRaidRanking + "tap Page_Raid/" + page + "\n";
+    return std::vector<FaultRow>{
+        {ToString(op) + " refused", op, Refusal(op, code),
+         tap + "wait answers 10\nwhen window GUIMsgBox: tap OnlyOKButton\nwait closed GUIMsgBox 10\n" + fromRanking,
+         {"  reply    <- " + ToString(op), "window closed: GUIRankingWindow"}, "", noMail, raid},
+        {ToString(op) + " lost", op, {}, tap + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + fromRanking,
+         {"console: WaitProtocol time-out: no answer to " + ToString(op), "window closed: GUIRankingWindow"}, "", noMail,
+         raid},
+    };
+  };
+  std::vector<FaultRow> rows = {
+      // The raid menu's information refused (a warning) or lost: the menu
+      // does not open; the challenge screen's back leads to the field.
+      {"STAGE_RAID_INFO refused", OperationCode::STAGE_RAID_INFO,
+       Refusal(OperationCode::STAGE_RAID_INFO, ErrorCode::WrongRequest),
+       toChallenge + "tap Icon2\nwait answers 10\n" + fromChallenge,
+       {"  reply    <- STAGE_RAID_INFO", "console: resCode : 600"}, "window shown: GUIRaidMenuWindow", noMail, raid},
+      {"STAGE_RAID_INFO lost", OperationCode::STAGE_RAID_INFO, {},
+       toChallenge + "tap Icon2\nwait window GPacketWaitWindow 10\nwait closed GPacketWaitWindow 30\n" + fromChallenge,
+       {"console: WaitProtocol time-out: no answer to STAGE_RAID_INFO"}, "window shown: GUIRaidMenuWindow", noMail, raid},
+      // The raid ranking refused or lost: its page does not open; the menu's back leads on.
+      {"RANK_RAID refused", OperationCode::RANK_RAID, Refusal(OperationCode::RANK_RAID, ErrorCode::WrongRequest),
+       toRaidMenu + "wait answers 10\ntap ShowRank\nwait answers 10\nwait seconds 1\n" + fromMenu,
+       {"  reply    <- RANK_RAID", "window closed: GUIRaidMenuWindow"}, "window shown: GUIRankingWindow", noMail, raid},
+      {"RANK_RAID lost", OperationCode::RANK_RAID, {},
+       toRaidMenu + "wait answers 10\ntap ShowRank\nwait window GPacketWaitWindow 10\nwait closed GPacketWaitWindow 30\n"
+                    "wait seconds 1\n" + fromMenu,
+       {"console: WaitProtocol time-out: no answer to RANK_RAID", "window closed: GUIRaidMenuWindow"},
+       "window shown: GUIRankingWindow", noMail, raid},
+  };
+  for (FaultRow& r : reward("Rank_Reward", OperationCode::REWARD_RAID, ErrorCode::DoneReward)) rows.push_back(r);
+  for (FaultRow& r : reward("Rise_Reward", OperationCode::REWARD_RAID_RISE, ErrorCode::NotExistReward)) rows.push_back(r);
+  PlayFaultRows(rows);
 }
 
 }  // namespace
