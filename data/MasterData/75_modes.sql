@@ -115,6 +115,8 @@ INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFie
 INSERT INTO "Npc" ("ID", "DevName", "NPCName_Lang", "SubName_Lang", "NPCType", "OpenFiedID", "PrefabFolder",
   "Prefab", "Scale", "WalkSpeed", "RunSpeed", "FieldNormal") VALUES
   (2101, 'Raid_GolemHollow', 710201, 710202, 2, 1001, 'Npc', 'Npc_Gate', 1.0, 1.5, 3.0, 3301);
+UPDATE "Npc" SET "FieldName_Lang" = 710201, "Icon" = 'Face_RockGolem', "AnimationFolder" = 'Npc', "AnimationName" = 'NPC_Gate'
+  WHERE "ID" = 2101;
 INSERT INTO "Mode_Raid" ("ID", "RaidOrder", "RaidDevName", "RaidName_Lang", "ReqLevel", "FieldID", "Script_Lang",
   "Icon", "RewardEXP", "EnterCount", "RaidNPCID", "PhaseScript01_Lang", "PhaseSummery01_Lang", "PhaseScript02_Lang",
   "PhaseSummery02_Lang", "PhaseScript03_Lang", "PhaseSummery03_Lang") VALUES

@@ -558,7 +558,9 @@ TEST_F(SampleContentTest, EveryStageOfTheFightScriptsHasItsFieldGraphCardsSpells
       }
     }
     for (const standins::FightMonster& m : f.monsters) {
-      EXPECT_TRUE(HasRow("Monster", m.entry)) << "monster " << m.entry;
+      if (!m.duelist) {  // the world's second player, no monster of the table
+        EXPECT_TRUE(HasRow("Monster", m.entry)) << "monster " << m.entry;
+      }
       EXPECT_TRUE(HasRow("Spell", m.spell)) << "spell " << m.spell;
     }
   }
