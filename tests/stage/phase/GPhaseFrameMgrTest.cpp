@@ -459,7 +459,8 @@ TEST_F(PhaseFrameMgrTest, TheSampleFieldsGraphLoadsAndPreloadsAsAnOpenField) {
   EXPECT_TRUE(Log().empty());
   EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());  // the field map's marks go
   EXPECT_EQ(Groups(), (std::vector<std::string>{"2001,12,0,30"}));
-  EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42", "2001@14", "2002@10"}));
+  // The scout's group (the auto play's way to her stage) spawns her too.
+  EXPECT_EQ(Spawns(), (std::vector<std::string>{"3001@38", "3002@42", "2001@14", "2002@10", "2003@14"}));
   mgr->PreLoadCinema();
   EXPECT_EQ(mgr->GetPreLoadScene(), (std::vector<std::string>{"Cinema_StoneDesert"}));
   mgr->SequenceTransition(102);

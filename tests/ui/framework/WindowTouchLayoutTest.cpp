@@ -26,6 +26,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/widgets/DragScrollView.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/enumtables/DBC_TypeTables.h"
@@ -225,7 +226,10 @@ class WindowTouchLayoutTest : public testsupport::EngineTest {
                                 std::max(a.y, b.y) < screen.y || std::min(a.y, b.y) > screen.y + screen.height;
         engine::InterfaceHit hit;
         const bool any = !outOfSight && engine::InterfaceCamera::Raycast(at, hit);
-        if (!outOfSight && (!any || hit.object != go)) {
+        // A list's drag area lies under its rows: a tap there reaches a row of it.
+        const bool ownRow = any && go->GetComponent<engine::DragScrollView>() && hit.object != go &&
+                            hit.object->transform()->IsChildOf(go->transform());
+        if (!outOfSight && (!any || hit.object != go) && !ownRow) {
           std::string what = "nothing takes it";
           if (any) {
             const GUIWindowBase* other = WindowOf(hit.object);
