@@ -67,6 +67,7 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
   size_t singletons = 0;
   int code = 0;
   std::string ending;
+  std::string windowsShown;  // the line of the window classes shown, before the ending
   const bool quietConsole = script && !opts.log;
   if (quietConsole) engine::Console::SetStandardErrorEnabled(false);
   if (!opts.patchUrl.empty()) GAssetBundleUrl::SetRootUrl(opts.patchUrl);
@@ -156,6 +157,7 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
         } else {
           ending = "road: done (" + summary + "); exit 0";
         }
+        windowsShown = report->WindowClassesLine();
       }
       report.reset();
       // Quit: every singleton is destroyed in ascending destroy order, then the engine.
@@ -169,6 +171,7 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
   if (quietConsole) engine::Console::SetStandardErrorEnabled(true);
   if (code == 2) return code;
   if (!ending.empty()) {
+    print(windowsShown);
     print(ending);
     return code;
   }

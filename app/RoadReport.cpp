@@ -90,6 +90,7 @@ void RoadReport::OnLogLine(const std::string& text) {
         if (met != m_owed.end()) m_owed.erase(met);
       }
     }
+    (send ? m_sent : m_received)[op] += 1;
     // While the battle tutorial runs, the client's own simulated server answers.
     if (GVirtualServer::IsServerOn()) op += " (simulated)";
     m_print(std::string(send ? "  request  -> " : "  reply    <- ") + op);
@@ -303,6 +304,16 @@ void RoadReport::PollWindows() {
       continue;
     now[go->GetName()] = Texts(go);
   }
+  // The classes of the windows shown, as the window manager registers them:
+  // it names a window's object after its class (the window's content, a
+  // template, may carry another name).
+  if (GUIMgr* mgr = GUIMgr::GetIfSafe(); mgr && mgr->RootVisible()) {
+    for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
+      const auto* wnd = child->gameObject()->GetComponent<GUIWindowBase>();
+      if (wnd && wnd->gameObject()->activeInHierarchy() && !mgr->IsShowPending(wnd))
+        m_classesShown.insert(child->gameObject()->GetName());
+    }
+  }
   for (const auto& [name, texts] : m_windows)
     if (!now.count(name)) m_print("window closed: " + name);
   for (const auto& [name, texts] : now) {
@@ -360,6 +371,22 @@ std::string RoadReport::WindowList() const {
   std::string out;
   for (const auto& [name, texts] : m_windows) out += (out.empty() ? "" : ", ") + name;
   return out.empty() ? "none" : out;
+}
+
+int RoadReport::Sent(const std::string& op) const {
+  auto it = m_sent.find(op);
+  return it == m_sent.end() ? 0 : it->second;
+}
+
+int RoadReport::Received(const std::string& op) const {
+  auto it = m_received.find(op);
+  return it == m_received.end() ? 0 : it->second;
+}
+
+std::string RoadReport::WindowClassesLine() const {
+  std::string out = "windows shown:";
+  for (const std::string& name : m_classesShown) out += " " + name;
+  return out;
 }
 
 std::string RoadReport::Purse() const {

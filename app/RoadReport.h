@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ class RoadReport {
   const std::string& TutorialState() const { return m_tutorialState; }
   int Requests() const { return m_requests; }
   int Replies() const { return m_replies; }
+  // The requests of an op code sent so far, and the messages of it received.
+  int Sent(const std::string& op) const;
+  int Received(const std::string& op) const;
   int BundlesFetched() const { return m_bundlesFetched; }
   const std::string& Alert() const { return m_alert; }
   // The requests sent and still owed an answer, oldest first.
@@ -80,6 +84,10 @@ class RoadReport {
 
   // The windows shown now, by name, joined with ", ".
   std::string WindowList() const;
+  // The classes of every window the window manager has shown in the run, by
+  // their registered names in name order: "windows shown: GUIMsgBox ...".
+  const std::set<std::string>& WindowClassesShown() const { return m_classesShown; }
+  std::string WindowClassesLine() const;
   void Line(const std::string& text) const { m_print(text); }
 
  private:
@@ -99,6 +107,7 @@ class RoadReport {
   std::string m_modeBegun = "None";  // the mode changed to, before its change has finished
   std::string m_preProcess;
   std::map<std::string, std::string> m_windows;
+  std::set<std::string> m_classesShown;
   std::string m_alert;
   size_t m_alertsSeen = 0;
   std::vector<std::string> m_fetching;
@@ -115,6 +124,7 @@ class RoadReport {
     float sentAt;  // the engine's unscaled time
   };
   std::vector<Owed> m_owed;
+  std::map<std::string, int> m_sent, m_received;  // by op code
   std::string m_pursePrinted;
   // The battle as last printed.
   using Battle = RoadReportBattle;

@@ -22,11 +22,13 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/InterfaceEventHandler.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "world/GFieldLayers.h"
@@ -50,6 +52,9 @@ constexpr int kCardRetryFrames = 15;
 constexpr float kWalkReach = 4.0f;
 constexpr int kWalkStartFrames = 10;
 constexpr int kWalkStillFrames = 5;
+// The move a touch on the ground asks for, and how long (real time) its answer is waited for.
+constexpr const char* kMoveRequest = "MOVE_TO_LOCATION";
+constexpr auto kWalkAnswerWait = std::chrono::seconds(3);
 constexpr float kWalkMargin = 24.0f;
 
 bool ToNumber(const std::string& s, double& out) {
@@ -167,6 +172,21 @@ void ShowTree(const RoadReport& report, engine::Transform* t, int depth) {
   }
 }
 
+// The control around the first label below `t` (depth first) whose whole
+// text is `text`: the label's nearest object that takes touches (active, an
+// enabled collider), itself or above it, up to `t`: a card of a list by its
+// name, a row by its title.
+engine::GameObject* ControlShowing(engine::Transform* t, const std::string& text) {
+  for (engine::Label* label : t->gameObject()->GetComponentsInChildren<engine::Label>()) {
+    if (!label->gameObject()->activeInHierarchy() || label->text() != text) continue;
+    for (engine::Transform* at = label->transform(); at && at != t; at = at->parent()) {
+      const engine::WidgetCollider* touch = at->gameObject()->GetComponent<engine::WidgetCollider>();
+      if (touch && touch->enabled()) return at->gameObject();
+    }
+  }
+  return nullptr;
+}
+
 std::string FieldPoint(float x, float z) {
   char buf[64];
   std::snprintf(buf, sizeof(buf), "(%g, %g)", std::round(x * 10) / 10, std::round(z * 10) / 10);
@@ -273,7 +293,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     }
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
-    static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",  "walk",
+    static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",  "tap-text", "walk",
                                                     "type", "press", "drag",   "play-cards", "show"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
       error = at + ": unknown step \"" + step.verb + "\"";
@@ -294,6 +314,8 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
         ok = a.size() >= 2;
     } else if (step.verb == "tap" || step.verb == "show") {
       ok = a.size() == 1;
+    } else if (step.verb == "tap-text") {
+      ok = !a.empty();
     } else if (step.verb == "tap-at" || step.verb == "tap-field") {
       ok = a.size() == 2 && ToNumber(a[0], x) && ToNumber(a[1], x);
     } else if (step.verb == "walk") {
@@ -379,6 +401,34 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     engine::InterfaceHit hit;
     const bool any = engine::InterfaceCamera::Raycast(at, hit);
     report.Line("tap: " + a[0] + " at " + Pixel(at) + " -> " +
+                (any ? hit.object->GetName() : std::string("nothing takes touches there")));
+    engine::Input::InjectTouchDown(0, at);
+    m_lift = true;
+    m_liftAt = at;
+    m_hold = kTapHoldFrames;
+    return true;
+  }
+  if (step.verb == "tap-text") {
+    // "TEXT... in NAME": below the active object NAME only (a list, not the
+    // page beside it that shows the same card).
+    const bool within = a.size() >= 3 && a[a.size() - 2] == "in";
+    const std::string text = Join(a, 0, within ? a.size() - 2 : a.size());
+    GUIMgr* windows = GUIMgr::GetIfSafe();
+    engine::GameObject* scope = within ? FindObject(a.back()) : windows ? windows->RootVisible() : nullptr;
+    engine::GameObject* go = scope ? ControlShowing(scope->transform(), text) : nullptr;
+    engine::Vector2 at;
+    if (!go) {
+      Fail(step, "no control " + (within ? "below " + a.back() + " " : std::string()) + "shows \"" + text +
+                     "\" (windows shown: " + report.WindowList() + ")");
+      return false;
+    }
+    if (!ScreenOf(go, at)) {
+      Fail(step, "no interface camera draws " + go->GetName());
+      return false;
+    }
+    engine::InterfaceHit hit;
+    const bool any = engine::InterfaceCamera::Raycast(at, hit);
+    report.Line("tap: " + go->GetName() + " showing \"" + text + "\" at " + Pixel(at) + " -> " +
                 (any ? hit.object->GetName() : std::string("nothing takes touches there")));
     engine::Input::InjectTouchDown(0, at);
     m_lift = true;
@@ -533,6 +583,12 @@ bool TouchScript::WalkFrame(RoadReport& report, const Step& step) {
   // (the avatar stands still once it has not moved for a few frames).
   m_walkStill = GAvatar::Get()->IsMove() ? 0 : m_walkStill + 1;
   if (++m_walkFrames < kWalkStartFrames || m_walkStill < kWalkStillFrames) return true;
+  // The walk starts with the server's answer to the touch's move: a slow
+  // answer (a loaded machine) is waited for, for a while, rather than
+  // touched again, or the late answers would each start the avatar anew.
+  if (report.Sent(kMoveRequest) > report.Received(kMoveRequest) &&
+      std::chrono::steady_clock::now() - m_walkTouched < kWalkAnswerWait)
+    return true;
   double tx = 0, tz = 0;
   ToNumber(a[0], tx);
   ToNumber(a[1], tz);
@@ -555,6 +611,7 @@ bool TouchScript::WalkFrame(RoadReport& report, const Step& step) {
       m_lift = true;
       m_liftAt = screen;
       m_walkFrames = 0;
+      m_walkTouched = std::chrono::steady_clock::now();
       return true;
     }
   Fail(step, "no point of the field from " + FieldPoint(at->x, at->z) + " towards (" + a[0] + ", " + a[1] +

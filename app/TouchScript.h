@@ -26,6 +26,11 @@
 //                                  holds it a frame and lifts. NAME: a name, a path
 //                                  "a/b" from a scene root, or else names each found
 //                                  below the one before at any depth ("Window/Button")
+//   tap-text TEXT... [in NAME]     touches the centre of the first control of a shown
+//                                  window (active, taking touches) that shows TEXT as a
+//                                  label's whole text, its own or one below it: a card of
+//                                  a list by its name, wherever the list put it; with "in
+//                                  NAME" only below the active object NAME (a name or path)
 //   tap-at X Y                     touches the screen pixel (X, Y)
 //   tap-field X Z                  touches the ground of the field at (X, Z) through the
 //                                  main camera; fails where a control of a window covers
@@ -169,6 +174,7 @@ class TouchScript {
   // has stood still.
   int m_walkFrames = 0;
   int m_walkStill = 0;
+  std::chrono::steady_clock::time_point m_walkTouched;  // the last touch's time
   // One frame of a walk: a touch on the next point of the way once the
   // avatar stands still; false (m_failure set) when no point is free.
   bool WalkFrame(RoadReport& report, const Step& step);

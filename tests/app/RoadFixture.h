@@ -7,12 +7,20 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 #include "SampleWorld.h"
 #include "SessionKeys.h"
 #include "StandInWorld.h"
 #include "app/AppOptions.h"
 #include "app/ClientRun.h"
+#include "app/GClientStartup.h"
+#include "core/GSeams.h"
+#include "core/GSingletoneMgr.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "ui/framework/GUIWindowBase.h"
 #include "engine/Console.h"
 #include "engine/File.h"
 #include "engine/Hash128.h"
@@ -56,6 +64,15 @@ struct RoadRun {
       if (lines[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
     return -1;
   }
+  // The window classes the run's report names on its line "windows shown:".
+  std::set<std::string> WindowsShown() const {
+    std::set<std::string> out;
+    for (const auto& l : Starting("windows shown:")) {
+      std::istringstream words(l.substr(std::char_traits<char>::length("windows shown:")));
+      for (std::string w; words >> w;) out.insert(w);
+    }
+    return out;
+  }
   std::string Text() const {
     std::string out;
     for (const auto& l : lines) out += l + "\n";
@@ -63,6 +80,31 @@ struct RoadRun {
     return out;
   }
 };
+
+// The window classes the client registers (its component types that are
+// windows), by the names the window manager gives their objects.
+inline std::set<std::string> RegisteredWindowClasses() {
+  testsupport::TempDir dir;
+  engine::ApplicationSettings settings;
+  settings.dataPath = dir.File("data");
+  settings.persistentDataPath = dir.File("user");
+  fs::create_directories(settings.dataPath);
+  std::set<std::string> names;
+  {
+    engine::Engine eng(settings);
+    GClientStartup::RegisterSubsystems();
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
+    for (const std::string& name : registry.Names()) {
+      const engine::ComponentType* type = registry.Find(name);
+      if (!type || !type->create) continue;
+      const std::unique_ptr<engine::Component> made = type->create();
+      if (dynamic_cast<GUIWindowBase*>(made.get())) names.insert(type->name);
+    }
+    GSingletoneMgr::Get()->Clear();
+  }
+  GSeams::Reset();
+  return names;
+}
 
 class RoadTest : public ::testing::Test {
  protected:

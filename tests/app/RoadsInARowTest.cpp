@@ -1,33 +1,94 @@
 // The roads one after the other in one world, as a newcomer plays them after
-// reading the README: the field road, then the day, then the windows the day
-// does not reach, then the field road again. Each starts from wherever the
-// last one left the character (by the scout after the field road, beside Hans
-// or Mira after the day, back from the cave after the windows) and walks by
-// touches on the ground to the places its next touches need.
+// reading the README: every road of scripts/road/ in the order the README
+// names them (the field road, the day, the windows the day does not reach,
+// the keepers and the cards, ...; a road it does not name after those, by
+// name), then the field road again. Each starts from wherever the last one
+// left the character and walks by touches on the ground to the places its
+// next touches need. Between them the roads show every window class the
+// client registers but those listed below with the reason no road shows them.
 
 #include "RoadFixture.h"
+
+#include <regex>
 
 namespace {
 
 using namespace roadtest;
 
-TEST_F(RoadTest, TheFieldRoadTheDayTheWindowsAndTheFieldRoadAgainEachPlayFromWhereTheLastLeftTheCharacter) {
-  // Whether the road walks by touches on the ground to the places of its
-  // next touches: the last field road starts by the scout, where the windows'
-  // stage left the character, and touches her at once.
-  const std::pair<const char*, bool> roads[] = {
-      {"field.touch", true}, {"day.touch", true}, {"windows.touch", true}, {"field.touch", false}};
-  for (const auto& [road, walks] : roads) {
+// The roads of scripts/road/ (the scripts no other script includes), in the
+// order of the README's first mention of each, then those it does not name.
+std::vector<std::string> Roads() {
+  const fs::path folder = ROAD_SCRIPT_DIR;
+  std::set<std::string> scripts, included;
+  const std::regex include(R"(^\s*include\s+(\S+))");
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".touch") continue;
+    scripts.insert(e.path().filename().string());
+    std::istringstream lines(engine::File::ReadAllBytes(e.path().string()).value_or(""));
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);)
+      if (std::regex_search(line, m, include)) included.insert(fs::path(m[1].str()).filename().string());
+  }
+  std::vector<std::string> roads;
+  const std::string readme = engine::File::ReadAllBytes(std::string(CLIENT_SOURCE_DIR) + "/README.md").value_or("");
+  const std::regex named(R"(scripts/road/([A-Za-z0-9_-]+\.touch))");
+  for (auto it = std::sregex_iterator(readme.begin(), readme.end(), named); it != std::sregex_iterator(); ++it) {
+    const std::string road = (*it)[1].str();
+    if (scripts.count(road) && !included.count(road) && std::find(roads.begin(), roads.end(), road) == roads.end())
+      roads.push_back(road);
+  }
+  for (const std::string& road : scripts)
+    if (!included.count(road) && std::find(roads.begin(), roads.end(), road) == roads.end()) roads.push_back(road);
+  return roads;
+}
+
+// The window classes no road shows, each with its reason.
+const std::map<std::string, std::string>& NotShown() {
+  static const std::map<std::string, std::string> kNotShown = {
+      // Developer tools (built with the developer-tools option only, or shown by no player's touch).
+      {"GUIConsoleWindow", "the developer console"},
+      {"GUIFPS", "the developer frame-rate counter"},
+      // Base classes: their subclasses are the windows shown.
+      {"GUIDialogBaseWindow", "the base of the dialogue windows"},
+      {"GUIScreenEffectWindow", "the base of the screen-effect windows (the chapter's burn)"},
+      // Windows no part of the client opens.
+      {"GUICardDeck_CardZoomWindow", "the plain card zoom: no window opens it"},
+      {"GUICardDeck_CardsListPageWindow", "the paged card list: no window opens it"},
+      {"GUIWindowTutorialTemp", "no operation shows it"},
+      {"GUIWndRandomBoxLeft", "the left-hand box popup: every box popup opens on the right"},
+      {"GUIMemberShipPopupWindow", "the membership grade-up popup: nothing opens it"},
+      {"GUIMemberShipWindow", "the membership window opens only from the grade-up popup"},
+      // The guild is closed in this client: its button and the guild channel say so.
+      {"GUIWindowGGuild", "the guild is closed to the player in this client"},
+      {"GUIWindowGuildManagement", "the guild is closed to the player in this client"},
+  };
+  return kNotShown;
+}
+
+TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheyShowEveryWindow) {
+  std::vector<std::string> roads = Roads();
+  ASSERT_GE(roads.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(roads.begin(), roads.begin() + 3),
+            (std::vector<std::string>{"field.touch", "day.touch", "windows.touch"}));
+  roads.push_back("field.touch");
+  std::set<std::string> shown;
+  for (size_t i = 0; i < roads.size(); ++i) {
+    const std::string& road = roads[i];
     SCOPED_TRACE(road);
     const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + road);
     SCOPED_TRACE(run.Text());
     EXPECT_EQ(run.code, 0);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
-    if (walks) { EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character"; }
+    // Walked by touches on the ground to the places of its touches (the
+    // field road again walks too: the last road left the character elsewhere).
+    EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character";
     // After the day Mira is a friend already: the windows' request of her
     // friendship is refused, and its message says why.
-    if (std::string(road) == "windows.touch") { EXPECT_TRUE(run.Has("window shown: GUIWindowSystemMessageBox [이미 친구입니다.]")); }
+    if (road == "windows.touch") { EXPECT_TRUE(run.Has("window shown: GUIWindowSystemMessageBox [이미 친구입니다.]")); }
+    const std::set<std::string> classes = run.WindowsShown();
+    EXPECT_FALSE(classes.empty()) << "the run names the window classes it showed";
+    shown.insert(classes.begin(), classes.end());
   }
   // One character all along; both field roads won the stage, and the
   // windows' road won it once more (the first road's win had brought the
@@ -35,6 +96,21 @@ TEST_F(RoadTest, TheFieldRoadTheDayTheWindowsAndTheFieldRoadAgainEachPlayFromWhe
   const auto characters = m_world->Characters("100000000501");
   ASSERT_EQ(characters.size(), 1u);
   EXPECT_EQ(characters[0].stageClears, (std::map<int32_t, int32_t>{{2101, 3}}));
+
+  // Every window class the client registers is shown by a road, or listed
+  // with the reason none does; and the list names no class a road shows or
+  // the client does not register.
+  const std::set<std::string> registered = RegisteredWindowClasses();
+  std::string missing, listedButShown, listedUnknown;
+  for (const std::string& c : registered)
+    if (!shown.count(c) && !NotShown().count(c)) missing += " " + c;
+  for (const auto& [c, why] : NotShown()) {
+    if (shown.count(c)) listedButShown += " " + c;
+    if (!registered.count(c)) listedUnknown += " " + c;
+  }
+  EXPECT_EQ(missing, "") << "window classes no road shows";
+  EXPECT_EQ(listedButShown, "") << "listed as not shown, but a road shows them";
+  EXPECT_EQ(listedUnknown, "") << "listed, but the client registers no such window class";
 }
 
 }  // namespace

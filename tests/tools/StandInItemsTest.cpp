@@ -265,7 +265,9 @@ TEST_F(StandInItemsTest, TheForgeOpensSocketsCarvesStonesAndPromotesAndSalesPayI
   const auto dark = Ask(Op::CARD_EXTRACT_DARK, NDCardExtractDarkStone{{t.cards[4].index, t.cards[5].index}, 0, false});
   ASSERT_EQ(Code(dark), 0);
   EXPECT_EQ(protojson::Parse<NDCardExtractDarkStone>(dark.back().body)->EarnCount, 2);
-  EXPECT_EQ(Things().dena, 2);
+  // Dark stones are an item of the bag; dena, a currency, is not paid.
+  EXPECT_EQ(Count(Things(), 10004), 2);
+  EXPECT_EQ(Things().dena, 0);
   EXPECT_EQ(Things().cards.size(), 4u);
 
   // The break-down by the decomposition rows: the copper ring (an accessory)
@@ -398,6 +400,85 @@ TEST_F(StandInItemsTest, StorageMovesAnItemThatDoesNotStackByItsCountOfOne) {
   const int32_t worn = Item(Things(), kOldSword)->slot;
   EXPECT_EQ(Code(Ask(Op::STORE_ITEM_SWAP_AMOUNT, NDStoreItemSwapAmount{worn, -1, 1, std::nullopt})),
             static_cast<int16_t>(ErrorCode::WrongRequest));
+}
+
+// The keepers' shops take their own currencies, and the card maker, the
+// awakening, the synthesis and the extractions take what their rows ask:
+// material, gold, the cards; the secret shop tells when its goods change.
+TEST_F(StandInItemsTest, TheKeepersSellForTheirCurrenciesAndCardGrowthTakesItsMaterialAndGold) {
+  constexpr int32_t kRelicPiece = 10007, kDarkStone = 10004, kFlameStone = 14201, kAncientPack = 14303;
+  Make();
+  Enter();
+  auto cardsOf = [&](uint32_t entry) {
+    std::vector<uint32_t> out;
+    for (const standins::WorldCard& c : Things().cards)
+      if (c.entry == entry) out.push_back(c.index);
+    return out;
+  };
+  const auto info = Ask(Op::NPC_SHOP_INFO, NDShopInfo{});
+  ASSERT_EQ(Code(info), 0);
+  const auto shop = protojson::Parse<NDShopInfo>(info.back().body);
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->GroupId, 1);
+  EXPECT_GT(shop->LeftSoconds, 0);  // the goods change with the day
+  EXPECT_LE(shop->LeftSoconds, 24 * 60 * 60);
+
+  // The relic trader's feather costs a relic piece, which the secret shop sells for gold.
+  EXPECT_EQ(Code(Ask(Op::NPC_SHOP_BUY, NDNpcShopBuy{7201, 0})), static_cast<int16_t>(ErrorCode::Shop_NotEnoughPrice));
+  EXPECT_EQ(Count(Things(), kFeather), 1);
+  ASSERT_EQ(Code(Ask(Op::NPC_SHOP_BUY, NDNpcShopBuy{7301, 0})), 0);
+  EXPECT_EQ(Hero().gold, 1950);
+  EXPECT_EQ(Count(Things(), kRelicPiece), 1);
+  const auto feather = Ask(Op::NPC_SHOP_BUY, NDNpcShopBuy{7201, 0});
+  ASSERT_EQ(Code(feather), 0);
+  EXPECT_EQ(protojson::Parse<NDNpcShopBuy>(feather.back().body)->Count, 1);
+  EXPECT_EQ(Count(Things(), kRelicPiece), 0);
+  EXPECT_EQ(Count(Things(), kFeather), 2);
+  EXPECT_EQ(Hero().gold, 1950);
+
+  // The card maker: an enchant stone and 50 gold.
+  ASSERT_EQ(Code(Ask(Op::CARD_GENERATE, NDCardGenerate{5501})), 0);
+  EXPECT_EQ(Count(Things(), kStone), 2);
+  EXPECT_EQ(Hero().gold, 1900);
+  ASSERT_EQ(cardsOf(5501).size(), 1u);
+  // Its awakening: a fortune feather and 100 gold.
+  ASSERT_EQ(Code(Ask(Op::CARD_AWAKEN, NDCardAwaken{cardsOf(5501)[0], 0})), 0);
+  EXPECT_EQ(Count(Things(), kFeather), 1);
+  EXPECT_EQ(Hero().gold, 1800);
+  EXPECT_TRUE(cardsOf(5501).empty());
+  ASSERT_EQ(cardsOf(5502).size(), 1u);
+  // Its holy-stone extraction: 50 gold for a flame stone.
+  ASSERT_EQ(Code(Ask(Op::CARD_EXTRACT_HOLY, NDCardExtractHolyStone{cardsOf(5502)[0]})), 0);
+  EXPECT_EQ(Hero().gold, 1750);
+  EXPECT_EQ(Count(Things(), kFlameStone), 3);
+  EXPECT_TRUE(cardsOf(5502).empty());
+
+  // The ancient pack's two Desert Storms make a Sandstorm for 100 gold,
+  // which gives three dark stones.
+  ASSERT_EQ(Code(Ask(Op::NPC_SHOP_BUY, NDNpcShopBuy{7303, 0})), 0);
+  ASSERT_EQ(Code(Ask(Op::CARD_RANDOMBOX, NDRandomBoxCard{Item(Things(), kAncientPack)->slot, std::nullopt, true, 0})),
+            0);
+  ASSERT_EQ(cardsOf(5511).size(), 2u);
+  EXPECT_EQ(Hero().gold, 1550);
+  ASSERT_EQ(Code(Ask(Op::CARD_SYNTHESIS, NDCardSynthesis{cardsOf(5511), 0})), 0);
+  EXPECT_EQ(Hero().gold, 1450);
+  EXPECT_TRUE(cardsOf(5511).empty());
+  ASSERT_EQ(cardsOf(5512).size(), 1u);
+  const auto dark = Ask(Op::CARD_EXTRACT_DARK, NDCardExtractDarkStone{cardsOf(5512), 0, false});
+  ASSERT_EQ(Code(dark), 0);
+  EXPECT_EQ(protojson::Parse<NDCardExtractDarkStone>(dark.back().body)->EarnCount, 3);
+  EXPECT_EQ(Count(Things(), kDarkStone), 3);
+  EXPECT_EQ(Hero().gold, 1450);
+
+  // Without the material, nothing is made or awakened.
+  ASSERT_EQ(Code(Ask(Op::CARD_GENERATE, NDCardGenerate{5501})), 0);
+  ASSERT_EQ(Code(Ask(Op::CARD_AWAKEN, NDCardAwaken{cardsOf(5501)[0], 0})), 0);  // the last feather
+  ASSERT_EQ(Code(Ask(Op::CARD_GENERATE, NDCardGenerate{5501})), 0);
+  const int32_t gold = Hero().gold;
+  EXPECT_EQ(Code(Ask(Op::CARD_AWAKEN, NDCardAwaken{cardsOf(5501)[0], 0})),
+            static_cast<int16_t>(ErrorCode::NotEnoughMaterial));
+  EXPECT_EQ(cardsOf(5501).size(), 1u);
+  EXPECT_EQ(Hero().gold, gold);
 }
 
 // Each request kind refused: the code comes back and nothing changes.

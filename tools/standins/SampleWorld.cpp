@@ -67,6 +67,7 @@ WorldSettings SampleWorldSettings() {
   // The gate's guard and merchant, and the scout who leads into the goblin cave (stage 2101).
   s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}, {2003, 1001, 14, 0, 12}};
   s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
+  AddSampleKeepers(s);
   s.items = SampleItemRules();
   s.quests = SampleQuestRules();
   s.levelExp = SampleLevelExp();
@@ -137,6 +138,7 @@ ItemRules SampleItemRules() {
                    {14041, 1, false},
                    {14101, 3, false}, {14102, 3, false}, {14103, 1, false}, {14201, 2, false}, {14004, 3, false}};
   r.start[1] = warrior;
+  AddSampleKeeperRules(r);
   return r;
 }
 

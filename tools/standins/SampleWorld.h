@@ -20,6 +20,10 @@ ItemRules SampleItemRules();
 ModesRules SampleModesRules();
 // The arena's daily entries and its leagues' scores of the sample content.
 void SampleArenaLeagues(ArenaRules& arena);
+// The keepers north of the gate (the NPC shops and the card maker): their
+// places in the field, and their goods, cards and growth rules.
+void AddSampleKeepers(WorldSettings& settings);
+void AddSampleKeeperRules(ItemRules& rules);
 
 // The experience of each level of the sample master data's level table
 // (data/MasterData/03_players.sql), from level 1.

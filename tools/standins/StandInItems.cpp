@@ -24,6 +24,7 @@
 #include "StandInItems.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <deque>
 #include <set>
@@ -414,8 +415,10 @@ Replies CardExtractHoly(Request& r, const ServerFrame& f) {
   if (!req) return {Refuse(op, ErrorCode::WrongRequest)};
   if (ErrorCode e = CanLose(r, req->Id); e != ErrorCode::Success) return {Refuse(op, e)};
   if (!r.rules.holyStoneItem) return {Refuse(op, ErrorCode::CardExtractError)};
+  if (r.c.gold < r.rules.holyStoneGold) return {Refuse(op, ErrorCode::NotEnoughGold)};
   if (!r.Fits({{r.rules.holyStoneItem, 1}})) return {Refuse(op, ErrorCode::NotEnoughInventorySlot)};
   r.RemoveCards({req->Id});
+  if (r.rules.holyStoneGold) r.Gold(-r.rules.holyStoneGold);
   r.Give(r.rules.holyStoneItem, 1);
   return r.Answer(Bare(op));
 }
@@ -430,8 +433,11 @@ Replies CardExtractDark(Request& r, const ServerFrame& f) {
     const CardRow* row = r.rules.Card(r.Card(index)->entry);
     stones += row ? row->darkStones : 1;
   }
+  // Dark stones are an item of the bag (dena is a currency of its own).
+  if (!r.rules.darkStoneItem) return {Refuse(op, ErrorCode::CardExtractError)};
+  if (!r.Fits({{r.rules.darkStoneItem, stones}})) return {Refuse(op, ErrorCode::NotEnoughInventorySlot)};
   r.RemoveCards(req->Id);
-  r.Dena(stones);
+  r.Give(r.rules.darkStoneItem, stones);
   return r.Answer(Reply(op, NDCardExtractDarkStone{req->Id, stones, false}));
 }
 
@@ -458,8 +464,13 @@ Replies CardAwaken(Request& r, const ServerFrame& f) {
   if (!card) return {Refuse(op, ErrorCode::NotExitsCardInData)};
   const CardRow* row = r.rules.Card(card->entry);
   if (!row || !row->awakenTo) return {Refuse(op, ErrorCode::CardAwakenError)};
+  if (ErrorCode e = CanLose(r, req->OldCard); e != ErrorCode::Success && e != ErrorCode::WrongCardInDeck)
+    return {Refuse(op, e)};
   if (r.c.gold < row->awakenGold) return {Refuse(op, ErrorCode::NotEnoughGold)};
+  const auto [material, count] = row->awakenMaterial;
+  if (material && r.BagCount(material) < count) return {Refuse(op, ErrorCode::NotEnoughMaterial)};
   r.Gold(-row->awakenGold);
+  if (material) r.TakeKind(material, count);
   // The awakened card keeps the old one's place in the decks.
   const uint32_t made = r.AddCard(row->awakenTo);
   for (GCardDeck& deck : r.things.decks) std::replace(deck.Cards.begin(), deck.Cards.end(), req->OldCard, made);
@@ -473,11 +484,13 @@ Replies CardSynthesis(Request& r, const ServerFrame& f) {
   if (!req || req->MaterialCard.size() != 2) return {Refuse(op, ErrorCode::CardSynthesisError)};
   if (ErrorCode e = CanLoseAll(r, req->MaterialCard); e != ErrorCode::Success) return {Refuse(op, e)};
   if (r.c.gold < r.rules.synthesisGold) return {Refuse(op, ErrorCode::NotEnoughGold)};
-  // The card made: the first card kind a rarity above the first material's.
+  // The card made: the first material's synthesis, else the first card kind
+  // a rarity above it.
   const CardRow* first = r.rules.Card(r.Card(req->MaterialCard[0])->entry);
   const int32_t rare = (first ? first->rare : 1) + 1;
-  auto made =
-      std::find_if(r.rules.cards.begin(), r.rules.cards.end(), [&](const CardRow& c) { return c.rare == rare; });
+  auto made = std::find_if(r.rules.cards.begin(), r.rules.cards.end(), [&](const CardRow& c) {
+    return first && first->synthesisTo ? c.id == first->synthesisTo : c.rare == rare;
+  });
   if (made == r.rules.cards.end()) return {Refuse(op, ErrorCode::CardSynthesisError)};
   r.Gold(-r.rules.synthesisGold);
   r.RemoveCards(req->MaterialCard);
@@ -504,7 +517,9 @@ Replies CardGenerate(Request& r, const ServerFrame& f) {
   if (static_cast<int32_t>(r.things.cards.size()) >= r.things.cardSlots)
     return {Refuse(op, ErrorCode::NotEnoughInventorySlot)};
   if (r.BagCount(recipe->material) < recipe->count) return {Refuse(op, ErrorCode::NotEnoughMaterial)};
+  if (r.c.gold < recipe->gold) return {Refuse(op, ErrorCode::NotEnoughGold)};
   r.TakeKind(recipe->material, recipe->count);
+  if (recipe->gold) r.Gold(-recipe->gold);
   const uint32_t index = r.AddCard(recipe->card);
   return r.Answer(Reply(op, NDCardGenerate{r.Raw(index)}));
 }
@@ -1013,8 +1028,16 @@ std::vector<ShopItem> Bought(const Request& r, bool npc) {
   return v;
 }
 
+// The secret shop's goods change with the day (UTC): the seconds until then.
+int32_t SecondsToNextDay() {
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  constexpr int64_t kDay = 24 * 60 * 60;
+  return static_cast<int32_t>(kDay - now.count() % kDay);
+}
+
 Replies NpcShopInfo(Request& r, const ServerFrame&) {
-  return r.Answer(Reply(OperationCode::NPC_SHOP_INFO, NDShopInfo{r.rules.npcShopGroup, 0, Bought(r, true)}));
+  return r.Answer(Reply(OperationCode::NPC_SHOP_INFO,
+                        NDShopInfo{r.rules.npcShopGroup, SecondsToNextDay(), Bought(r, true)}));
 }
 
 // Pays for goods and puts them in the bag; the code of a refusal, else Success.
@@ -1023,9 +1046,11 @@ ErrorCode Buy(Request& r, int32_t goodsId, bool npc) {
                         [&](const ShopGoods& x) { return x.id == goodsId && x.npc == npc; });
   if (g == r.rules.goods.end() || !r.rules.Item(g->item)) return ErrorCode::Shop_NotFoundItem;
   if (r.c.gold < g->gold || r.crystal < g->crystal) return ErrorCode::Shop_NotEnoughPrice;
+  if (g->priceItem && r.BagCount(g->priceItem) < g->priceCount) return ErrorCode::Shop_NotEnoughPrice;
   if (!r.Fits({{g->item, g->count}})) return ErrorCode::Shop_NotEnoughSpace;
   if (g->gold) r.Gold(-g->gold);
   if (g->crystal) r.Crystal(-g->crystal);
+  if (g->priceItem) r.TakeKind(g->priceItem, g->priceCount);
   r.Give(g->item, g->count);
   ++r.things.bought[g->id];
   return ErrorCode::Success;

@@ -65,12 +65,15 @@ struct CardRow {
   uint32_t awakenTo = 0;        // the card an awakening makes (0: none)
   int32_t awakenGold = 0;
   int32_t darkStones = 1;       // dark stones an extraction gives
+  std::pair<int32_t, int32_t> awakenMaterial{0, 0};  // the item an awakening uses up (id, count)
+  uint32_t synthesisTo = 0;     // the card a synthesis of it makes (0: the first card kind a rarity above)
 };
 
 // A card made at the NPC from materials.
 struct CardRecipe {
   uint32_t card = 0;
   int32_t material = 0, count = 0;
+  int32_t gold = 0;
 };
 
 // Goods of the shop (SHOP_BUY) or of the NPC's secret shop (NPC_SHOP_BUY).
@@ -79,6 +82,8 @@ struct ShopGoods {
   int32_t item = 0, count = 1;
   int32_t gold = 0, crystal = 0;
   bool npc = false;
+  // A price in items (the keepers' relic pieces and oriharcon): the kind and its count.
+  int32_t priceItem = 0, priceCount = 0;
 };
 
 // An item a new character starts with.
@@ -114,6 +119,8 @@ struct ItemRules {
   };
   std::vector<Promotion> promotions;
   int32_t holyStoneItem = 0;     // the item a card's holy-stone extraction gives
+  int32_t holyStoneGold = 0;     // and the gold it costs
+  int32_t darkStoneItem = 0;     // the item a card's dark-stone extraction gives
   // An item's break-down (the master data's Item_Decomposition): by the kind
   // and rarity of the piece, its gold price and the three materials it gives
   // (in the order of `extractMaterials`), each with the chance in percent of a
