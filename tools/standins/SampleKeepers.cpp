@@ -48,6 +48,14 @@ void AddSampleKeeperRules(ItemRules& r) {
   r.goods.push_back({7201, 14103, 1, 0, 0, true, 10007, 1});
   r.goods.push_back({7401, 14101, 1, 0, 0, true, 10005, 1});
   r.npcShopGroup = 1;
+  // The shop's blessing scrolls, three for 60 gold (74_town.sql): the desert's
+  // blessing for an hour.
+  ItemRow scroll{14401, 0, 7, 20, 0, 1, 99, 3, 0};
+  scroll.buffAura = 72501;
+  scroll.buffSpell = 72501;
+  scroll.buffSeconds = 3600;
+  r.items.push_back(scroll);
+  r.goods.push_back({16004, 14401, 3, 60, 0});
   r.synthesisGold = 100;
 }
 

@@ -534,6 +534,13 @@ Replies UseItem(Request& r, const ServerFrame& f, OperationCode op) {
   if (!row || row->slotType != 0 || req->Amount < 1 || req->Amount > item->stack)
     return {Refuse(op, ErrorCode::WrongRequest)};
   r.Take(*item, req->Amount);
+  // A buff item blesses its user (on the user's own character, as a unit's aura).
+  if (op == OperationCode::USE_ITEM_BUFF && row->buffAura) {
+    NDAuraAll aura;
+    aura.ObjectId = r.me;
+    aura.Auras.push_back(NDAura{row->buffAura, row->buffSpell, row->buffSeconds * 1000, 1});
+    r.out.push_back(Reply(OperationCode::AURA_ADD, aura));
+  }
   return r.Answer(Reply(op, *req));
 }
 

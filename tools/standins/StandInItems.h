@@ -42,6 +42,9 @@ struct ItemRow {
   int32_t materialExp = 0;   // reinforcement experience it gives as material
   int32_t rewardGroup = 0;   // a box's or a card pack's contents
   int32_t stoneGroup = 0;    // a holy stone's group
+  // A buff item's blessing, given to the user as it is used: the aura, its
+  // spell and its time.
+  int32_t buffAura = 0, buffSpell = 0, buffSeconds = 0;
 };
 
 // A box's content (the whole group comes out of one box), or a card of a pack.

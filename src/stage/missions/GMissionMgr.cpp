@@ -306,8 +306,10 @@ void GMissionMgr::Send_Completed(int32_t id, int32_t category, Success success, 
 }
 
 bool GMissionMgr::Recv_Completed(const NDMissionRewardUpdate* result, int32_t resCode) {
+  // The callbacks run from copies: a callback forgets the manager's own
+  // (Packet_Clear) while it runs.
   if (resCode != 0 && resCode != kRewardToMail) {
-    if (m_Failed) m_Failed(resCode);
+    if (Failed failed = m_Failed) failed(resCode);
     return false;
   }
   if (!result) {
@@ -322,7 +324,7 @@ bool GMissionMgr::Recv_Completed(const NDMissionRewardUpdate* result, int32_t re
   GEventHub::Publish(
       GameEvent::MissionCompleted{result->PrevMissionId, static_cast<Category>(result->PrevMissionCategory)});
   data->Completed(*result);
-  if (m_Successed) m_Successed(std::any(resCode));
+  if (Success success = m_Successed) success(std::any(resCode));
   return true;
 }
 

@@ -295,15 +295,14 @@ bool GUIMission_Ctrl::GoShortcut(int32_t shortcut) {
 
 void GUIMission_Ctrl::SendClaim(int32_t category) {
   if (!GMissionMgr::IsSafe()) return;
-  std::weak_ptr<GUIMission_Ctrl> self = weak_from_this();
+  // The claim's answer is the control's to tell, also when its slot was
+  // rebuilt meanwhile: the answer itself redraws a sequence's page, whose
+  // slots are made anew. The control lives until the answer came (or the
+  // manager forgot the claim); it tells the answer without its slot.
+  std::shared_ptr<GUIMission_Ctrl> self = shared_from_this();
   GMissionMgr::Get()->Send_Completed(
-      m_TableId, category,
-      [self](const std::any& packet) {
-        if (std::shared_ptr<GUIMission_Ctrl> ctrl = self.lock()) ctrl->RecvRewardSuccess(packet);
-      },
-      [self](int32_t resCode) {
-        if (std::shared_ptr<GUIMission_Ctrl> ctrl = self.lock()) ctrl->RecvRewardFailed(resCode);
-      });
+      m_TableId, category, [self](const std::any& packet) { self->RecvRewardSuccess(packet); },
+      [self](int32_t resCode) { self->RecvRewardFailed(resCode); });
 }
 
 void GUIMission_Ctrl::ShowRewardNotice(const std::any& packet) const {

@@ -389,17 +389,20 @@ TEST_F(MissionClaimTest, AClaimAnsweredZeroOrMailOrRefusedShowsItsNotice) {
   }
 }
 
-TEST_F(MissionClaimTest, AnAnswerAfterTheSlotWasClearedReachesNoControl) {
+// The claim's answer is told although the slot went meanwhile (its window
+// redrawn or closed): the control that asked lives until the answer.
+TEST_F(MissionClaimTest, AnAnswerAfterTheSlotWasClearedIsStillTold) {
   GUIMission_ScrollSlot* slot = MakeSlot(1);
   GMission record{1003, false, 1, 5};
   slot->UpdateData({&record});
   m_game.Script(static_cast<int16_t>(Op::MISSION_REWARD), {{static_cast<int16_t>(Op::MISSION_REWARD), 7, "{}"}});
   slot->OnGetReward();
   slot->Clear();
+  mgr->FreeRecycleUI(slot->gameObject());
   EXPECT_TRUE(testsupport::StepUntil(
       *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size() == 1; }));
-  testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
-  EXPECT_EQ(boxes->GetOpenBox(), nullptr);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+  EXPECT_EQ(BoxText(), "1000244");
 }
 
 class MissionSequenceWindowTest : public MissionSlotsTest {
@@ -583,6 +586,25 @@ TEST_F(MissionListWindowTest, ARowsClaimAnsweredByTheServerShowsTheRewardAndTheW
   ASSERT_EQ(rows.count(1006), 1u);
   EXPECT_EQ(Text(rows[1006], 2), "1");
   EXPECT_EQ(Text(wnd->m_ScrollFixed.Get(), 2), "25%");
+}
+
+// A claim from a sequence's page: the answer redraws the page with new
+// slots, and the reward's notice still shows.
+TEST_F(MissionListWindowTest, AClaimOnASequencesPageShowsItsNoticeThoughTheAnswerRedrawsThePage) {
+  testsupport::StandInGameServer game;
+  KavraEngine::Get()->Connect(game.address(), game.port(), "key-1");
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return KavraEngine::Get()->IsConnected(); }));
+  Serve({GMission{4001, false, 4, 5}});
+  GUIMission_Page* page = Open<GUIMission_MonthlySequentialWindow>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Slots(page), "4001- ");
+  game.Script(static_cast<int16_t>(Op::MISSION_REWARD),
+              {{static_cast<int16_t>(Op::MISSION_REWARD), 0, R"({"PrevMissionId":4001,"PrevMissionCategory":4})"}});
+  page->m_Slots.back()->OnGetReward();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+  EXPECT_EQ(BoxText(), "270008 전사 보상");
+  Step(2);
+  EXPECT_EQ(Slots(page), "4001+ ");
 }
 
 TEST_F(MissionListWindowTest, TheMenuSwapsItsMissionWindowAndItsEventEntryChangesNothing) {

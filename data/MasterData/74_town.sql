@@ -1,0 +1,82 @@
+-- The town's windows: the hot times of every day with their effects and the
+-- blessings they may give, the blessing scroll of the shop (its use blesses
+-- the avatar for an hour), and the scout in the monster book.
+
+-- Every day has two hot times, the morning's and the afternoon's: one of
+-- them always runs.
+INSERT INTO "System_HotTime" ("ID", "HotTimeDevName", "HotTimeName_Lang", "HotTimeWeek", "HotTimeOrderValue",
+  "StartTime", "EndTime", "HotTimeEffectType", "Script_Lang", "HotTimeEffectType02", "Script02_Lang",
+  "HotTimeEffectType03", "Script03_Lang") VALUES
+  (1, '사막의 핫타임', 740001, 1, 0, 0, 12, 1, 740011, 2, 740012, 0, 0),
+  (2, '사막의 핫타임', 740001, 1, 1, 12, 24, 3, 740013, 4, 740014, 0, 0),
+  (3, '사막의 핫타임', 740001, 2, 0, 0, 12, 1, 740011, 2, 740012, 0, 0),
+  (4, '사막의 핫타임', 740001, 2, 1, 12, 24, 3, 740013, 4, 740014, 0, 0),
+  (5, '사막의 핫타임', 740001, 3, 0, 0, 12, 1, 740011, 2, 740012, 0, 0),
+  (6, '사막의 핫타임', 740001, 3, 1, 12, 24, 3, 740013, 4, 740014, 0, 0),
+  (7, '사막의 핫타임', 740001, 4, 0, 0, 12, 1, 740011, 2, 740012, 0, 0),
+  (8, '사막의 핫타임', 740001, 4, 1, 12, 24, 3, 740013, 4, 740014, 0, 0),
+  (9, '사막의 핫타임', 740001, 5, 0, 0, 12, 1, 740011, 2, 740012, 0, 0),
+  (10, '사막의 핫타임', 740001, 5, 1, 12, 24, 3, 740013, 4, 740014, 0, 0),
+  (11, '주말 핫타임', 740002, 6, 0, 0, 12, 1, 740011, 2, 740012, 4, 740014),
+  (12, '주말 핫타임', 740002, 6, 1, 12, 24, 1, 740011, 3, 740013, 4, 740014),
+  (13, '주말 핫타임', 740002, 7, 0, 0, 12, 1, 740011, 2, 740012, 4, 740014),
+  (14, '주말 핫타임', 740002, 7, 1, 12, 24, 1, 740011, 3, 740013, 4, 740014);
+
+INSERT INTO "Type_HotTimeEffect" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+  (1, 'BlessBuff', 740021, 'BlessBuff', 'FFD278'), (2, 'GainGold', 740022, 'GainGold', 'FFD278'),
+  (3, 'SavingEnergy', 740023, 'SavingEnergy', 'FFD278'), (4, 'RewardCardPlus', 740024, 'RewardCardPlus', 'FFD278');
+
+-- The blessings a hot time may give: the buff pool.
+INSERT INTO "System_HotTimeBuffPool" ("ID", "HotTimeBuffType", "BuffSpell", "SpellName_Lang", "SpellScript_Lang")
+  VALUES
+  (1, 1, 72501, 740031, 740041), (2, 1, 72502, 740032, 740042), (3, 1, 72503, 740033, 740043);
+
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740001, '사막의 핫타임'), (740002, '주말 핫타임'),
+  (740011, '사냥터에서 축복을 받습니다.'), (740012, '골드를 더 얻습니다.'), (740013, '활력을 덜 씁니다.'),
+  (740014, '보상 카드를 한 장 더 받습니다.'),
+  (740021, '축복'), (740022, '골드 획득'), (740023, '활력 절약'), (740024, '보상 카드'),
+  (740031, '사막의 축복'), (740032, '바람의 축복'), (740033, '별의 축복'),
+  (740041, '공격력이 오릅니다.'), (740042, '이동 속도가 오릅니다.'), (740043, '경험치를 더 얻습니다.');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740001, 'Desert hot time'), (740002, 'Weekend hot time'),
+  (740011, 'Blessings in the hunting grounds.'), (740012, 'More gold.'), (740013, 'Less energy spent.'),
+  (740014, 'One more reward card.'),
+  (740021, 'Blessing'), (740022, 'Gold'), (740023, 'Energy saving'), (740024, 'Reward card'),
+  (740031, 'Desert Blessing'), (740032, 'Wind Blessing'), (740033, 'Star Blessing'),
+  (740041, 'Attack rises.'), (740042, 'Movement speed rises.'), (740043, 'More experience.');
+
+-- The blessing scroll, three for 60 gold at the shop: used from the bag, the
+-- desert's blessing for an hour (the stand-in server adds its aura to the
+-- avatar).
+INSERT INTO "Spell_Aura" ("ID", "AuraDevName", "AuraName_Lang", "OpenFieldAura", "AuraType", "AuraDetail",
+    "GroupID", "AuraUniqueType", "IconName", "OneshotString_Lang", "ShaderEffect", "EffectRenewal") VALUES
+  (72501, 'desert_blessing', 740031, 1, 4, 0, 72501, 0, 'Aura_DesertBlessing', 0, 0, 1);
+INSERT INTO "Spell" ("ID", "SpellDevName", "SpellName_Lang", "GroupID", "Level", "ConnectingAura01", "AuraChance01",
+    "AuraTime01", "AuraValue01", "Script_Lang") VALUES
+  (72501, 'desert_blessing', 740031, 72501, 1, 72501, 100, 3600000, 10, 740051);
+INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang", "Job", "Category", "ItemType", "Rare", "RequireLevel",
+  "Level", "BuyGold", "SellGold", "Stackable", "Useable", "SpellID", "Icon", "Script_Lang") VALUES
+  (14401, 'Desert_Blessing_Scroll', 740061, 0, 7, 20, 1, 1, 1, 30, 3, 1, 1, 72501, 'Item_BlessingScroll_01', 740062);
+INSERT INTO "Store_Goods" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevName", "ProductName_Lang", "GoodsType",
+  "ItemID01_Warrior", "ItemCount01_Warrior", "PriceType", "PriceCount", "IconName") VALUES
+  (16004, 1, 6, 3, 'Blessing_Scroll', 740061, 1, 14401, 3, 1, 60, 'Item_BlessingScroll_01');
+
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740051, '공격력이 {0}% 오릅니다.'), (740061, '사막의 축복 두루마리'), (740062, '사용하면 한 시간 동안 사막의 축복을 받습니다.');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740051, 'Attack rises by {0}%.'), (740061, 'Desert Blessing Scroll'),
+  (740062, 'Used, it gives the desert''s blessing for an hour.');
+
+-- The monster book lists the scout, who leads into the goblin cave; its
+-- search walks to her group of the stone desert's graph
+-- (Resources/PhaseFSM/StoneDesert.prefab), beside her.
+UPDATE "Npc" SET "MonsterBook" = 1, "PositionGroup" = 'Cave_Scout' WHERE "ID" = 2003;
+
+-- The month's attendance leads on to the challenges: its "Go" opens the
+-- challenge window (Type_UIWindow 45).
+INSERT INTO "Type_UIWindow" ("ID", "DevName", "Name_Lang", "Name_Ref", "MinLevel", "Color") VALUES
+  (45, 'Challenge', 740071, 'Challenge', 1, 'FFFFFF');
+UPDATE "Mission_MonthlySequential" SET "Shortcut" = 45;
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (740071, '도전');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (740071, 'Challenge');
