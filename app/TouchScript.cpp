@@ -545,7 +545,7 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   }
   if (what == "pregame") return report.PreProcess() == a[1];
   if (what == "object") {
-    engine::GameObject* go = engine::GameObject::Find(a[1]);
+    engine::GameObject* go = FindObject(a[1]);
     return go && go->activeInHierarchy();
   }
   if (what == "alert") return !report.Alert().empty();

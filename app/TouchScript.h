@@ -21,7 +21,8 @@
 //                                  sent whose answers the handler table names has met one
 //                                  of them (or a refusal), or been given up as the client
 //                                  gives it up, and the wait indicator is closed
-//   wait object NAME [SECONDS]     until the object NAME (a name, or a path "a/b") is active
+//   wait object NAME [SECONDS]     until the object NAME (a name, a path "a/b", or names each
+//                                  below the one before, as tap finds them) is active
 //   tap NAME                       touches the centre of the interface object NAME,
 //                                  holds it a frame and lifts. NAME: a name, a path
 //                                  "a/b" from a scene root, or else names each found

@@ -73,10 +73,64 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
 -- (Resources/PhaseFSM/StoneDesert.prefab), beside her.
 UPDATE "Npc" SET "MonsterBook" = 1, "PositionGroup" = 'Cave_Scout' WHERE "ID" = 2003;
 
--- The month's attendance leads on to the challenges: its "Go" opens the
--- challenge window (Type_UIWindow 45).
+-- The general missions (quests to finish) lead on to the challenges: their
+-- "Go" opens the challenge window (Type_UIWindow 45).
 INSERT INTO "Type_UIWindow" ("ID", "DevName", "Name_Lang", "Name_Ref", "MinLevel", "Color") VALUES
   (45, 'Challenge', 740071, 'Challenge', 1, 'FFFFFF');
-UPDATE "Mission_MonthlySequential" SET "Shortcut" = 45;
+UPDATE "Mission_General" SET "Shortcut" = 45 WHERE "ID" IN (1201, 1202);
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (740071, '도전');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (740071, 'Challenge');
+
+-- The rankings' rewards: the first three places of each ranking, and the
+-- reward of a rise (the ranking's own rise kind: 2 combat points, 4
+-- training, 5 raid, 10 fame; the arena's first rise 6 and rise 7 by league).
+INSERT INTO "Type_RankingOrder" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+  (7, 'Rank3', 740081, 'Rank3', 'FFFFFF'), (8, 'Rank2', 740082, 'Rank2', 'FFFFFF'),
+  (9, 'Rank1', 740083, 'Rank1', 'FFD278');
+INSERT INTO "Reward_RankingPowerPoint" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
+  "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
+  "ItemCount_Assassin", "Script_Lang") VALUES
+  (1, 1, 1, 9, 14103, 3, 14103, 3, 14103, 3, 740091), (2, 1, 1, 8, 14103, 2, 14103, 2, 14103, 2, 740092),
+  (3, 1, 1, 7, 14103, 1, 14103, 1, 14103, 1, 740093), (4, 1, 2, 0, 14101, 1, 14101, 1, 14101, 1, 740094);
+INSERT INTO "Reward_RankingTrain" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
+  "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
+  "ItemCount_Assassin", "Script_Lang") VALUES
+  (1, 1, 1, 9, 14004, 10, 14004, 10, 14004, 10, 740091), (2, 1, 1, 8, 14004, 5, 14004, 5, 14004, 5, 740092),
+  (3, 1, 1, 7, 14004, 3, 14004, 3, 14004, 3, 740093), (4, 1, 4, 0, 14004, 1, 14004, 1, 14004, 1, 740094);
+INSERT INTO "Reward_RankingRaid" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
+  "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
+  "ItemCount_Assassin", "Script_Lang") VALUES
+  (1, 1, 1, 9, 10025, 3, 10025, 3, 10025, 3, 740091), (2, 1, 1, 8, 10025, 2, 10025, 2, 10025, 2, 740092),
+  (3, 1, 1, 7, 10025, 1, 10025, 1, 10025, 1, 740093), (4, 1, 5, 0, 10007, 1, 10007, 1, 10007, 1, 740094);
+INSERT INTO "Reward_RankingFame" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
+  "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
+  "ItemCount_Assassin", "Script_Lang") VALUES
+  (1, 1, 1, 9, 10005, 3, 10005, 3, 10005, 3, 740091), (2, 1, 1, 8, 10005, 2, 10005, 2, 10005, 2, 740092),
+  (3, 1, 1, 7, 10005, 1, 10005, 1, 10005, 1, 740093), (4, 1, 10, 0, 10005, 1, 10005, 1, 10005, 1, 740094);
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740081, '3위'), (740082, '2위'), (740083, '1위'), (740091, '시즌 1위의 보상'), (740092, '시즌 2위의 보상'),
+  (740093, '시즌 3위의 보상'), (740094, '순위가 오르면 받는 보상');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740081, '3rd'), (740082, '2nd'), (740083, '1st'), (740091, 'The season''s first place'),
+  (740092, 'The season''s second place'), (740093, 'The season''s third place'), (740094, 'For a rise in the ranking');
+INSERT INTO "Reward_RankingArena" ("ID", "RewardGroup", "RankingRewardType", "LeagueCategory", "RankingOrder",
+  "LeagueType", "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician",
+  "RewardItem_Assassin", "ItemCount_Assassin", "Script_Lang") VALUES
+  (1, 1, 1, 1, 9, 1, 10007, 3, 10007, 3, 10007, 3, 740091), (2, 1, 1, 1, 8, 1, 10007, 2, 10007, 2, 10007, 2, 740092),
+  (3, 1, 1, 1, 7, 1, 10007, 1, 10007, 1, 10007, 1, 740093),
+  (4, 1, 6, 1, 0, 1, 14103, 1, 14103, 1, 14103, 1, 740094), (5, 1, 6, 1, 0, 2, 14103, 2, 14103, 2, 14103, 2, 740094),
+  (6, 1, 7, 1, 0, 1, 14101, 1, 14101, 1, 14101, 1, 740094);
+
+-- A new character's mailbox: the operator's welcome (the gift tab's kind,
+-- attendance) and the event manager's present (an event letter, the account
+-- tab's); Mira's letters come to the friend tab. The stand-in game server
+-- writes them (data/Social/social.json).
+INSERT INTO "Type_Mail" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color", "AccountType", "ExpireTime", "MailCharge")
+  VALUES (4, 'MailEvent', 740101, 'MailEvent', 'FFFFFF', 2, 0, 0);
+INSERT INTO "System_MailForm" ("ID", "MailType", "Icon", "SenderName_Lang", "TitleScript_Lang", "Script_Lang") VALUES
+  (4, 4, 'Icon_GM', 740102, 740103, 740104);
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740101, '이벤트'), (740102, '이벤트 관리자'), (740103, '첫 접속 선물'), (740104, '첫 접속을 기념하는 선물입니다.');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740101, 'Event'), (740102, 'The event manager'), (740103, 'A first visit''s present'),
+  (740104, 'A present for the first visit.');

@@ -255,6 +255,18 @@ bool ReadSocialContent(const std::string& file, SocialContent& out, std::string&
       c.mailPrice = Get<int32_t>(mo, "price", c.mailPrice);
       c.mailMaxLength = Get<int32_t>(mo, "maxLength", c.mailMaxLength);
     }
+    // The letters a new character finds in its mailbox: each of a kind (Type_Mail) and a sender, with gold.
+    if (const auto* m = root.if_contains("mail"); m && m->as_object().if_contains("welcome"))
+      for (const auto& wv : m->as_object().at("welcome").as_array()) {
+        const json::object& wo = wv.as_object();
+        SocialMail letter;
+        letter.mailType = json::value_to<int32_t>(wo.at("mailType"));
+        letter.senderName = json::value_to<std::string>(wo.at("sender"));
+        letter.body = Get<std::string>(wo, "body", "");
+        letter.gold = Get<int32_t>(wo, "gold", 0);
+        if (letter.senderName.empty() || letter.gold < 0) throw std::runtime_error("a welcome letter needs a sender");
+        c.welcomeMails.push_back(std::move(letter));
+      }
     if (const auto* f = root.if_contains("friends")) {
       const json::object& fo = f->as_object();
       c.maxFriends = Get<int32_t>(fo, "max", c.maxFriends);
@@ -338,9 +350,17 @@ void StandInWorld::InstallSocial() {
   auto isOther = [&other](uint32_t id) { return other.playerId != 0 && id == other.playerId; };
   auto isOtherName = [&other](const std::string& name) { return other.playerId != 0 && name == other.name; };
   // The social record of a character, made with the content's starting values.
-  auto record = [this, &content](uint32_t id) -> SocialCharacter& {
+  // A character's own record also finds the content's welcome letters.
+  auto record = [this, &content, &other](uint32_t id) -> SocialCharacter& {
     auto [it, made] = m_social.characters.try_emplace(id);
-    if (made) it->second.milPoint = content.startMilPoint;
+    if (made) {
+      it->second.milPoint = content.startMilPoint;
+      if (id != other.playerId)
+        for (SocialMail letter : content.welcomeMails) {
+          letter.id = m_social.nextMailId++;
+          it->second.mails.push_back(std::move(letter));
+        }
+    }
     return it->second;
   };
   auto friendOf = [](SocialCharacter& c, uint32_t id) -> SocialFriend* {

@@ -108,6 +108,7 @@ struct RankingRows {
 struct SocialContent {
   ScriptedPlayer other;
   int32_t freeMails = 5, mailPrice = 100, mailMaxLength = 100;
+  std::vector<SocialMail> welcomeMails;  // in a new character's mailbox
   int32_t maxFriends = 30, medalGift = 10, medalMax = 1000;
   int32_t guildPrice = 0, guildLevel = 1, guildMembers = 20;
   int32_t startMilPoint = 0;
