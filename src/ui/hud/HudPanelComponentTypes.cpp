@@ -68,7 +68,9 @@ void RegisterHudPanelComponentTypes() {
   engine::RegisterComponent<GUIWorldMap>("GUIWorldMap")
       .Base("GUIMapBase")
       .Method("HideBlur", &GUIWorldMap::HideBlur)
-      .Method("ShowBlur", &GUIWorldMap::ShowBlur);
+      .Method("ShowBlur", &GUIWorldMap::ShowBlur)
+      .Method("ZoomToArea", &GUIWorldMap::ZoomToArea);
+  engine::RegisterComponent<GUIWorldMapArea>("GUIWorldMapArea");
   engine::RegisterComponent<GUIWndWorldMap>("GUIWndWorldMap").Base("GUIWndBase");
   engine::RegisterComponent<GUIWorldMapCloseup>("GUIWorldMapCloseup")
       .Base("GUIWndBase")

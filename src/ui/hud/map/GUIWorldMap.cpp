@@ -85,6 +85,15 @@ void GUIWorldMap::Click(engine::GameObject* obj) {
   if (!obj || !obj->GetComponent<GUIWorldMapIconInfo>()) GLog::LogWarning("GUIWorldMapIconInfo is Null");
 }
 
+void GUIWorldMap::ZoomToArea(engine::GameObject* icon) {
+  const GUIWorldMapArea* area = icon ? icon->GetComponent<GUIWorldMapArea>() : nullptr;
+  if (!area) {
+    GLog::LogWarning("GUIWorldMapArea is Null");
+    return;
+  }
+  MakeSequence(icon->transform()->localPosition(), icon->GetComponent<engine::Widget>(), area->m_FieldID);
+}
+
 void GUIWorldMap::Zoom(float scale, const engine::Vector3& to, float scaleTime, float moveTime) {
   engine::GameObject* picture = MoveObject.Get();
   if (!picture) {

@@ -16,6 +16,13 @@ class Panel;
 class Widget;
 }  // namespace engine
 
+// An area icon of the world picture: the field it stands for (set in the layout).
+class GUIWorldMapArea : public engine::Behaviour {
+ public:
+  int32_t m_FieldID = 0;
+  BOOST_DESCRIBE_CLASS(GUIWorldMapArea, (), (m_FieldID), (), ())
+};
+
 class GUIWorldMap : public GUIMapBase {
  public:
   static constexpr float kZoom = 6.0f;
@@ -49,6 +56,9 @@ class GUIWorldMap : public GUIMapBase {
   void ShowCloseUpUI(int32_t fieldId);
   void CanClose() { m_CanUpdate = true; }
   void Click(engine::GameObject* obj);
+  // The layout's touch on an area icon: the zoom into it (MakeSequence) with
+  // the icon's place, its widget and its GUIWorldMapArea's field.
+  void ZoomToArea(engine::GameObject* icon);
 
  private:
   void Zoom(float scale, const engine::Vector3& to, float scaleTime, float moveTime);

@@ -100,6 +100,32 @@ TEST_F(GUIWorldMapTest, AZoomSlidesToTheIconScaledSixTimesAndDropsARequestWhileI
   EXPECT_FALSE(mgr->IsVisible<GUIWndWorldMapCloseup>());
 }
 
+// The layout's area icons: a touch on one zooms into it and opens the
+// close-up of its field; a touch on the blur zooms back out.
+TEST_F(GUIWorldMapTest, ATouchOnAnAreaOfTheLayoutZoomsIntoItAndShowsItsFieldsCloseUp) {
+  ASSERT_TRUE(me.Make());
+  GUIWndWorldMap* wnd = mgr->ShowUI<GUIWndWorldMap>();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(wnd) && wnd->IsVisible(); }));
+  GUIWorldMap* map = wnd->GetComponentInChildren<GUIWorldMap>();
+  ASSERT_NE(map, nullptr);
+  Step(20, 0.05f);  // the opening zoom-out
+  engine::GameObject* area = engine::GameObject::Find("Area_Underground");
+  ASSERT_NE(area, nullptr);
+  const Vector3 at = area->transform()->position();
+  Tap({at.x, at.y});
+  Step(20, 0.05f);
+  EXPECT_EQ(map->MoveObject->transform()->localScale(), Vector3(6, 6, 6));
+  ASSERT_TRUE(mgr->IsVisible<GUIWndWorldMapCloseup>());
+  const GUIWorldMapCloseup* closeup = mgr->GetUI<GUIWndWorldMapCloseup>()->m_Closeup.Get();
+  ASSERT_NE(closeup, nullptr);
+  EXPECT_EQ(closeup->LevelInfo->GetText(), "10");  // the underground's
+  const Vector3 blur = map->BlurObj->transform()->position();
+  Tap({blur.x, blur.y});
+  Step(20, 0.05f);
+  EXPECT_EQ(map->MoveObject->transform()->localScale(), Vector3(1, 1, 1));
+  EXPECT_FALSE(mgr->IsVisible<GUIWndWorldMapCloseup>());
+}
+
 TEST_F(GUIWorldMapTest, TheCloseUpLocksAFieldAboveTheAvatarsLevelAndMovesOnlyToAnOpenOtherField) {
   ASSERT_TRUE(me.Make());
   GUIWndWorldMapCloseup* wnd = mgr->ShowUI<GUIWndWorldMapCloseup>();
