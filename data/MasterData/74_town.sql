@@ -134,3 +134,13 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (740101, 'Event'), (740102, 'The event manager'), (740103, 'A first visit''s present'),
   (740104, 'A present for the first visit.');
+
+-- The stone desert's quest line in three chapters: each quest handed in
+-- plays its chapter's title over the field.
+UPDATE "Quest" SET "ChapterNumber" = 1, "ChapterName_Lang" = 740111 WHERE "ID" = 100101;
+UPDATE "Quest" SET "ChapterNumber" = 2, "ChapterName_Lang" = 740112 WHERE "ID" = 100102;
+UPDATE "Quest" SET "ChapterNumber" = 3, "ChapterName_Lang" = 740113 WHERE "ID" = 100103;
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740111, '관문의 부탁'), (740112, '마른 우물'), (740113, '사막을 굽어보며');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740111, 'The gate''s request'), (740112, 'The dry well'), (740113, 'Over the desert');
