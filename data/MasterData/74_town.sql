@@ -144,3 +144,28 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (740111, '관문의 부탁'), (740112, '마른 우물'), (740113, '사막을 굽어보며');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (740111, 'The gate''s request'), (740112, 'The dry well'), (740113, 'Over the desert');
+
+-- The stone desert's entrance area gives its card to those who clear it on
+-- the normal difficulty: the adventure map shows it, enlarged on a touch.
+INSERT INTO "Reward_Area" ("ID", "OpenFieldID", "MapArea", "Difficulty", "Card_Warrior", "Item_Warrior",
+  "Card_Magician", "Item_Magician", "Card_Assassin", "Item_Assassin") VALUES
+  (1, 1001, 1001, 1, 5502, 14302, 5502, 14302, 5502, 14302);
+
+-- A traveller by the cave, who has a word for whoever walks up to her (an
+-- NPC of the environment: one of her two lines, by chance).
+INSERT INTO "Npc" ("ID", "DevName", "NPCName_Lang", "SubName_Lang", "NPCType", "OpenFiedID", "PrefabFolder",
+  "Prefab", "Scale", "WalkSpeed", "RunSpeed", "Icon", "Event_ScriptID1", "Event_ScriptID2") VALUES
+  (2004, 'Traveller_Sela', 740121, 740122, 7, 1001, 'Npc', 'Npc_Gate', 1.0, 1.5, 3.0, 'Face_Npc_Sela', 740131, 740132);
+INSERT INTO "Event_Script" ("ID", "EventDevName", "SpeakerNPC", "ScriptPhase", "Script_Lang", "ButtonType",
+  "ScriptType", "Animation") VALUES
+  (740131, 'sela_line1', 2004, 1, 740133, 0, 0, 'World_UI_Idle'),
+  (740132, 'sela_line2', 2004, 1, 740134, 0, 0, 'World_UI_Idle');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740121, '여행자 셀라'), (740122, '떠돌이'), (740133, '동굴의 고블린들은 밤이 되면 더 사나워진대요.'),
+  (740134, '사막의 바람이 오늘은 유난히 차네요.');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740121, 'Sela the Traveller'), (740122, 'Wanderer'), (740133, 'They say the goblins in the cave grow wilder at night.'),
+  (740134, 'The desert wind is unusually cold today.');
+
+-- The keepers' and the traveller's clips are the gate NPCs' ("NPC_Gate_...").
+UPDATE "Npc" SET "AnimationName" = 'NPC_Gate' WHERE "ID" IN (50001, 50002, 50003, 50004, 2004);

@@ -1,6 +1,7 @@
 // The stone desert's keepers of the sample content (data/MasterData/72_npc_keepers.sql
 // and 73_card_growth.sql): where they stand, what their shops sell, the cards
-// the card maker makes and what grows out of them.
+// the card maker makes and what grows out of them; and the town's traveller
+// and blessing scrolls (74_town.sql).
 
 #include "SampleWorld.h"
 
@@ -12,6 +13,8 @@ void AddSampleKeepers(WorldSettings& s) {
   for (const WorldUnit& keeper : {WorldUnit{50002, 1001, 3, 0, 22}, WorldUnit{50003, 1001, 7, 0, 22},
                                   WorldUnit{50004, 1001, 11, 0, 22}, WorldUnit{50001, 1001, 15, 0, 22}})
     s.npcs.push_back(keeper);
+  // A traveller by the cave, with a word for whoever walks up to her.
+  s.npcs.push_back(WorldUnit{2004, 1001, 17, 0, 8});
 }
 
 void AddSampleKeeperRules(ItemRules& r) {
