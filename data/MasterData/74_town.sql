@@ -81,9 +81,10 @@ UPDATE "Mission_General" SET "Shortcut" = 45 WHERE "ID" IN (1201, 1202);
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (740071, '도전');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (740071, 'Challenge');
 
--- The rankings' rewards: the first three places of each ranking, and the
--- reward of a rise (the ranking's own rise kind: 2 combat points, 4
--- training, 5 raid, 10 fame; the arena's first rise 6 and rise 7 by league).
+-- The rankings' rewards: the first three places of the combat points', the
+-- fame's and the arena's rankings, and the reward of a rise (the ranking's
+-- own rise kind: 2 combat points, 10 fame; the arena's first rise 6 and rise
+-- 7 by league). The training's and the raid's are the modes' (75_modes.sql).
 INSERT INTO "Type_RankingOrder" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
   (7, 'Rank3', 740081, 'Rank3', 'FFFFFF'), (8, 'Rank2', 740082, 'Rank2', 'FFFFFF'),
   (9, 'Rank1', 740083, 'Rank1', 'FFD278');
@@ -92,16 +93,6 @@ INSERT INTO "Reward_RankingPowerPoint" ("ID", "RewardGroup", "RankingRewardType"
   "ItemCount_Assassin", "Script_Lang") VALUES
   (1, 1, 1, 9, 14103, 3, 14103, 3, 14103, 3, 740091), (2, 1, 1, 8, 14103, 2, 14103, 2, 14103, 2, 740092),
   (3, 1, 1, 7, 14103, 1, 14103, 1, 14103, 1, 740093), (4, 1, 2, 0, 14101, 1, 14101, 1, 14101, 1, 740094);
-INSERT INTO "Reward_RankingTrain" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
-  "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
-  "ItemCount_Assassin", "Script_Lang") VALUES
-  (1, 1, 1, 9, 14004, 10, 14004, 10, 14004, 10, 740091), (2, 1, 1, 8, 14004, 5, 14004, 5, 14004, 5, 740092),
-  (3, 1, 1, 7, 14004, 3, 14004, 3, 14004, 3, 740093), (4, 1, 4, 0, 14004, 1, 14004, 1, 14004, 1, 740094);
-INSERT INTO "Reward_RankingRaid" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
-  "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
-  "ItemCount_Assassin", "Script_Lang") VALUES
-  (1, 1, 1, 9, 10025, 3, 10025, 3, 10025, 3, 740091), (2, 1, 1, 8, 10025, 2, 10025, 2, 10025, 2, 740092),
-  (3, 1, 1, 7, 10025, 1, 10025, 1, 10025, 1, 740093), (4, 1, 5, 0, 10007, 1, 10007, 1, 10007, 1, 740094);
 INSERT INTO "Reward_RankingFame" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
   "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician", "RewardItem_Assassin",
   "ItemCount_Assassin", "Script_Lang") VALUES
