@@ -90,9 +90,12 @@ void RoadReport::OnLogLine(const std::string& text) {
         if (met != m_owed.end()) m_owed.erase(met);
       }
     }
-    (send ? m_sent : m_received)[op] += 1;
-    // While the battle tutorial runs, the client's own simulated server answers.
-    if (GVirtualServer::IsServerOn()) op += " (simulated)";
+    // While the battle tutorial runs, the client's own simulated server
+    // answers, and not every request: the counts are the game server's.
+    if (GVirtualServer::IsServerOn())
+      op += " (simulated)";
+    else
+      (send ? m_sent : m_received)[op] += 1;
     m_print(std::string(send ? "  request  -> " : "  reply    <- ") + op);
     return;
   }

@@ -74,7 +74,8 @@ class RoadReport {
   const std::string& TutorialState() const { return m_tutorialState; }
   int Requests() const { return m_requests; }
   int Replies() const { return m_replies; }
-  // The requests of an op code sent so far, and the messages of it received.
+  // The requests of an op code sent to the game server so far, and the
+  // messages of it received from it (not the battle tutorial's own).
   int Sent(const std::string& op) const;
   int Received(const std::string& op) const;
   int BundlesFetched() const { return m_bundlesFetched; }

@@ -94,3 +94,6 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (720211, 'The pieces the relic trader is after.'), (720212, 'The metal the smith takes.'),
   (720213, 'Holds two cards of the ninth level.'),
   (720221, 'Rare'), (720222, 'Normal'), (720223, 'Hero');
+
+-- The keepers' names over their heads in the field.
+UPDATE "Npc" SET "FieldName_Lang" = "NPCName_Lang" WHERE "ID" IN (50001, 50002, 50003, 50004);

@@ -45,3 +45,7 @@ INSERT INTO "Card_HolyStoneExtraction" ("ID", "CardGroupID", "ExtractionID", "Re
 INSERT INTO "Card_DarkStoneExtraction" ("ID", "CardRare", "CardIllust", "CardLevel", "ExtractionID",
   "DarkstoneCount") VALUES
   (1, 1, 1, 1, 10004, 1), (2, 2, 1, 1, 10004, 1), (3, 1, 1, 9, 10004, 3), (4, 2, 1, 9, 10004, 3);
+
+-- The cards' short texts: the oath empowers, the storms strike an area.
+UPDATE "Card" SET "CardDefShort_Lang" = 187006 WHERE "ID" IN (5501, 5502);
+UPDATE "Card" SET "CardDefShort_Lang" = 187009 WHERE "ID" IN (5511, 5512);

@@ -84,8 +84,12 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (740071, 'Challenge')
 -- The rankings' rewards: the first three places of the combat points', the
 -- fame's and the arena's rankings, and the reward of a rise (the ranking's
 -- own rise kind: 2 combat points, 10 fame; the arena's first rise 6 and rise
--- 7 by league). The training's and the raid's are the modes' (75_modes.sql).
+-- 7 by league). The training's and the raid's are the modes' (75_modes.sql);
+-- the places' names are here, for every ranking.
 INSERT INTO "Type_RankingOrder" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+  (1, 'LeagueReward', 740084, 'LeagueReward', 'FFFFFF'), (2, 'Rank10Rate', 740085, 'Rank10Rate', 'FFFFFF'),
+  (3, 'Rank1Rate', 740086, 'Rank1Rate', 'FFFFFF'), (4, 'Rank51100', 740087, 'Rank51100', 'FFFFFF'),
+  (5, 'Rank1150', 740088, 'Rank1150', 'FFFFFF'), (6, 'Rank410', 740089, 'Rank410', 'FFFFFF'),
   (7, 'Rank3', 740081, 'Rank3', 'FFFFFF'), (8, 'Rank2', 740082, 'Rank2', 'FFFFFF'),
   (9, 'Rank1', 740083, 'Rank1', 'FFD278');
 INSERT INTO "Reward_RankingPowerPoint" ("ID", "RewardGroup", "RankingRewardType", "RankingOrder",
@@ -99,10 +103,12 @@ INSERT INTO "Reward_RankingFame" ("ID", "RewardGroup", "RankingRewardType", "Ran
   (1, 1, 1, 9, 10005, 3, 10005, 3, 10005, 3, 740091), (2, 1, 1, 8, 10005, 2, 10005, 2, 10005, 2, 740092),
   (3, 1, 1, 7, 10005, 1, 10005, 1, 10005, 1, 740093), (4, 1, 10, 0, 10005, 1, 10005, 1, 10005, 1, 740094);
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
-  (740081, '3위'), (740082, '2위'), (740083, '1위'), (740091, '시즌 1위의 보상'), (740092, '시즌 2위의 보상'),
+  (740081, '3위'), (740082, '2위'), (740083, '1위'), (740084, '리그 보상'), (740085, '상위 10%'),
+  (740086, '상위 1%'), (740087, '51~100위'), (740088, '11~50위'), (740089, '4~10위'), (740091, '시즌 1위의 보상'), (740092, '시즌 2위의 보상'),
   (740093, '시즌 3위의 보상'), (740094, '순위가 오르면 받는 보상');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
-  (740081, '3rd'), (740082, '2nd'), (740083, '1st'), (740091, 'The season''s first place'),
+  (740081, '3rd'), (740082, '2nd'), (740083, '1st'), (740084, 'League reward'), (740085, 'Top 10%'),
+  (740086, 'Top 1%'), (740087, '51st to 100th'), (740088, '11th to 50th'), (740089, '4th to 10th'), (740091, 'The season''s first place'),
   (740092, 'The season''s second place'), (740093, 'The season''s third place'), (740094, 'For a rise in the ranking');
 INSERT INTO "Reward_RankingArena" ("ID", "RewardGroup", "RankingRewardType", "LeagueCategory", "RankingOrder",
   "LeagueType", "RewardItem_Warrior", "ItemCount_Warrior", "RewardItem_Magician", "ItemCount_Magician",
@@ -159,4 +165,25 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (740134, 'The desert wind is unusually cold today.');
 
 -- The keepers' and the traveller's clips are the gate NPCs' ("NPC_Gate_...").
-UPDATE "Npc" SET "AnimationName" = 'NPC_Gate' WHERE "ID" IN (50001, 50002, 50003, 50004, 2004);
+UPDATE "Npc" SET "AnimationFolder" = 'Npc', "AnimationName" = 'NPC_Gate' WHERE "ID" IN (50001, 50002, 50003, 50004, 2004);
+UPDATE "Npc" SET "FieldName_Lang" = "NPCName_Lang" WHERE "ID" = 2004;
+
+-- The titles of the mission pages: the sequence's chapter and each month's.
+INSERT INTO "Type_MissionDetail" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color") VALUES
+  (8, 'Chapter01', 740201, 'Chapter01', 'FFFFFF'),
+  (23, 'JanuaryMission', 740211, 'JanuaryMission', 'FFFFFF'),
+  (24, 'FebruaryMission', 740212, 'FebruaryMission', 'FFFFFF'),
+  (25, 'MarchMission', 740213, 'MarchMission', 'FFFFFF'),
+  (26, 'AprilMission', 740214, 'AprilMission', 'FFFFFF'),
+  (27, 'MayMission', 740215, 'MayMission', 'FFFFFF'),
+  (28, 'JuneMission', 740216, 'JuneMission', 'FFFFFF'),
+  (29, 'JulyMission', 740217, 'JulyMission', 'FFFFFF'),
+  (30, 'AugustMission', 740218, 'AugustMission', 'FFFFFF'),
+  (31, 'SeptemberMission', 740219, 'SeptemberMission', 'FFFFFF'),
+  (32, 'OctoberMission', 740220, 'OctoberMission', 'FFFFFF'),
+  (33, 'NovemberMission', 740221, 'NovemberMission', 'FFFFFF'),
+  (34, 'DecemberMission', 740222, 'DecemberMission', 'FFFFFF');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (740201, '1장'), (740211, '1월의 미션'), (740212, '2월의 미션'), (740213, '3월의 미션'), (740214, '4월의 미션'), (740215, '5월의 미션'), (740216, '6월의 미션'), (740217, '7월의 미션'), (740218, '8월의 미션'), (740219, '9월의 미션'), (740220, '10월의 미션'), (740221, '11월의 미션'), (740222, '12월의 미션');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (740201, 'Chapter 1'), (740211, 'January''s mission'), (740212, 'February''s mission'), (740213, 'March''s mission'), (740214, 'April''s mission'), (740215, 'May''s mission'), (740216, 'June''s mission'), (740217, 'July''s mission'), (740218, 'August''s mission'), (740219, 'September''s mission'), (740220, 'October''s mission'), (740221, 'November''s mission'), (740222, 'December''s mission');
