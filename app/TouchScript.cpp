@@ -267,7 +267,8 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     step.line = lineNo;
     step.file = file;
     step.text = Join(words, 0, words.size());
-    if (words[0] == "when" || words[0] == "unless") {
+    // Conditions come first, one or more ("when shown A: unless shown B: STEP").
+    while (words.size() >= 1 && (words[0] == "when" || words[0] == "unless")) {
       // The condition ends with the first word that ends in ":" (a text may have several words).
       size_t colon = 2;
       while (colon < words.size() && (words[colon].back() != ':')) ++colon;
@@ -284,11 +285,12 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
                 "\"when text TEXT:\", \"when level N:\", and \"unless\" for the opposite)";
         return false;
       }
-      step.negate = words[0] == "unless";
-      step.conditionKind = words[1];
-      std::string condition = Join(words, 2, colon + 1);
-      condition.pop_back();
-      step.condition = condition;
+      Step::Condition c;
+      c.negate = words[0] == "unless";
+      c.kind = words[1];
+      c.what = Join(words, 2, colon + 1);
+      c.what.pop_back();
+      step.conditions.push_back(c);
       words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(colon + 1));
     }
     step.verb = words[0];
@@ -639,29 +641,32 @@ bool TouchScript::DragFrame(RoadReport& report) {
 }
 
 bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std::string& unmet) {
-  const std::string& kind = step.conditionKind;
-  const std::string& what = step.condition;
-  bool holds = false;
-  if (kind == "window") {
-    holds = WindowShown(report, what);
-  } else if (kind == "mode") {
-    holds = OneOf(report.Mode(), what);
-  } else if (kind == "shown") {
-    holds = FindObject(what) != nullptr;
-  } else if (kind == "text") {
-    for (const auto& [name, texts] : report.Windows())
-      if (texts.find(what) != std::string::npos) holds = true;
-  } else if (kind == "level") {
-    const GPlayerData* me = GAvatar::FindPlayerData();
-    holds = me && me->Level >= std::atoi(what.c_str());
+  for (const Step::Condition& c : step.conditions) {
+    const std::string& kind = c.kind;
+    const std::string& what = c.what;
+    bool holds = false;
+    if (kind == "window") {
+      holds = WindowShown(report, what);
+    } else if (kind == "mode") {
+      holds = OneOf(report.Mode(), what);
+    } else if (kind == "shown") {
+      holds = FindObject(what) != nullptr;
+    } else if (kind == "text") {
+      for (const auto& [name, texts] : report.Windows())
+        if (texts.find(what) != std::string::npos) holds = true;
+    } else if (kind == "level") {
+      const GPlayerData* me = GAvatar::FindPlayerData();
+      holds = me && me->Level >= std::atoi(what.c_str());
+    }
+    if (holds != c.negate) continue;
+    if (kind == "window") unmet = (holds ? "the window " : "no window ") + what + (holds ? " shows" : "");
+    else if (kind == "mode") unmet = (holds ? "in the mode " : "not in the mode ") + what;
+    else if (kind == "shown") unmet = (holds ? "" : "no ") + what + (holds ? " shows" : " shown");
+    else if (kind == "level") unmet = (holds ? "at level " : "below level ") + what + (holds ? " or above" : "");
+    else unmet = (holds ? "a window shows \"" : "no window shows \"") + what + "\"";
+    return false;
   }
-  if (holds != step.negate) return true;
-  if (kind == "window") unmet = (holds ? "the window " : "no window ") + what + (holds ? " shows" : "");
-  else if (kind == "mode") unmet = (holds ? "in the mode " : "not in the mode ") + what;
-  else if (kind == "shown") unmet = (holds ? "" : "no ") + what + (holds ? " shows" : " shown");
-  else if (kind == "level") unmet = (holds ? "at level " : "below level ") + what + (holds ? " or above" : "");
-  else unmet = (holds ? "a window shows \"" : "no window shows \"") + what + "\"";
-  return false;
+  return true;
 }
 
 // The screen point of the living monster nearest to the avatar (its body,
@@ -769,7 +774,7 @@ void TouchScript::BeforeFrame(RoadReport& report) {
   }
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
-  if (!step.condition.empty()) {
+  if (!step.conditions.empty()) {
     std::string unmet;
     if (!ConditionHolds(report, step, unmet)) {
       report.Line("script: skipped \"" + step.text + "\" (" + unmet + ")");

@@ -73,8 +73,10 @@
 //                                  above (a stage fought until a level is reached)
 //   unless window|mode|shown|text|level ...: STEP
 //                                  the opposite: runs STEP only while the condition does
-//                                  not hold. A second run of a script skips with these
-//                                  what the first did ("unless text Guild Hero: ...")
+//                                  not hold. Conditions may follow each other ("when
+//                                  shown A: unless shown B: STEP"): all must hold. A
+//                                  second run of a script skips with these what the
+//                                  first did ("unless text Guild Hero: ...")
 //   include FILE                   the steps of FILE (relative to the including
 //                                  script's folder), in its place
 //
@@ -99,9 +101,12 @@ class TouchScript {
     int line = 0;
     std::string file;         // the included file the step comes from ("" the script itself)
     std::string text;         // the line as written, for messages
-    std::string conditionKind;  // "window", "mode", "shown" or "text" ("" without a condition)
-    std::string condition;      // "when window NAME:" / "when text TEXT:" ...: the NAME, MODE or TEXT
-    bool negate = false;        // "unless": the step runs while the condition does not hold
+    struct Condition {
+      std::string kind;   // "window", "mode", "shown", "text" or "level"
+      std::string what;   // "when window NAME:" / "when text TEXT:" ...: the NAME, MODE or TEXT
+      bool negate = false;  // "unless": the step runs while the condition does not hold
+    };
+    std::vector<Condition> conditions;  // all must hold for the step to run
     std::string verb;         // "wait", "tap", ...
     std::vector<std::string> args;
   };

@@ -63,6 +63,7 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"when shown :\n", "line 1: write \"when window NAME: STEP\""},
       {"unless level five: tap Go\n", "line 1: write \"when window NAME: STEP\""},
       {"when level 5 6: tap Go\n", "line 1: write \"when window NAME: STEP\""},
+      {"when shown Go: unless Go: tap Go\n", "line 1: write \"when window NAME: STEP\""},
       {"wait closed\n", "line 1: \"wait closed\" is not a step"},
       {"press back now\n", "line 1: \"press back now\" is not a step"},
       {"show\n", "line 1: \"show\" is not a step"},
@@ -144,7 +145,11 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
       "when text Lonely: wait seconds 0\n"
       "unless window GUIGuildWindow: wait seconds 0\n"
       "unless window GUIMailWindow: wait seconds 0\n"
-      "unless mode OpenField: wait seconds 0\n",
+      "unless mode OpenField: wait seconds 0\n"
+      // Conditions in a row: each must hold.
+      "when shown ClaimButton: unless shown DoneMark: wait seconds 0\n"
+      "when shown ClaimButton: when shown DoneMark: wait seconds 0\n"
+      "unless shown DoneMark: when text Lonely: wait seconds 0\n",
       error);
   ASSERT_TRUE(script) << error;
   std::vector<std::string> skipped;
@@ -167,6 +172,10 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
                          "script: skipped \"when text Lonely: wait seconds 0\" (no window shows \"Lonely\")",
                          "script: skipped \"unless window GUIGuildWindow: wait seconds 0\" (the window GUIGuildWindow "
                          "shows)",
+                         "script: skipped \"when shown ClaimButton: when shown DoneMark: wait seconds 0\" (no DoneMark "
+                         "shown)",
+                         "script: skipped \"unless shown DoneMark: when text Lonely: wait seconds 0\" (no window shows "
+                         "\"Lonely\")",
                      }));
 }
 
