@@ -258,6 +258,9 @@ TEST_F(StandInItemsTest, TheForgeOpensSocketsCarvesStonesAndPromotesAndSalesPayI
   const auto sold = Ask(Op::ITEM_SELL, NDItemSell{{Item(Things(), kPotion)->slot}, {2}, 0});
   ASSERT_EQ(Code(sold), 0);
   EXPECT_EQ(protojson::Parse<NDItemSell>(sold.back().body)->TotalGold, 1004u);
+  // The gold is the answer's alone: no update tells it before (the client
+  // shows the gold it had less the answer's as the proceeds).
+  for (const auto& reply : sold) EXPECT_EQ(reply.body.find("\"Gold\""), std::string::npos) << reply.body;
   EXPECT_EQ(Count(Things(), kPotion), 1);
   const standins::CharacterItems t = Things();
   EXPECT_EQ(Code(Ask(Op::CARD_SELL, NDCardSell{{t.cards[1].index}})), 0);

@@ -650,7 +650,11 @@ Replies SellItems(Request& r, const ServerFrame& f) {
     gold += (row ? row->sellGold : 0) * count;
   }
   for (size_t k = 0; k < req->SelectSlot.size(); ++k) r.Take(*r.Bag(req->SelectSlot[k]), req->SelectSlotCount[k]);
-  r.Gold(gold);
+  // The gold comes with the answer alone (its TotalGold), not before it as an
+  // update: the client tells the difference from the gold it had as the
+  // proceeds.
+  r.c.gold += gold;
+  r.changed = true;
   NDItemSell answer = *req;
   answer.TotalGold = static_cast<uint32_t>(std::max(0, r.c.gold));
   return r.Answer(Reply(op, answer));
