@@ -9,6 +9,7 @@
 #include "cards/hand/GUICardHands.h"
 #include "cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/NativeDialog.h"
@@ -307,14 +308,16 @@ void RoadReport::PollWindows() {
       continue;
     now[go->GetName()] = Texts(go);
   }
-  // The classes of the windows shown, as the window manager registers them:
-  // it names a window's object after its class (the window's content, a
-  // template, may carry another name).
+  // The classes of the windows shown, by the names their classes are
+  // registered under (the window's content, a template, may carry another
+  // name, and a class inside another or a namespace is "Outer.Name").
   if (GUIMgr* mgr = GUIMgr::GetIfSafe(); mgr && mgr->RootVisible()) {
+    const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
       const auto* wnd = child->gameObject()->GetComponent<GUIWindowBase>();
-      if (wnd && wnd->gameObject()->activeInHierarchy() && !mgr->IsShowPending(wnd))
-        m_classesShown.insert(child->gameObject()->GetName());
+      if (!wnd || !wnd->gameObject()->activeInHierarchy() || mgr->IsShowPending(wnd)) continue;
+      const engine::ComponentType* type = registry.FindFor(*wnd);
+      m_classesShown.insert(type ? type->name : child->gameObject()->GetName());
     }
   }
   for (const auto& [name, texts] : m_windows)

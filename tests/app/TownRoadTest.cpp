@@ -150,7 +150,8 @@ TEST_F(TownRoadTest, TheRoadUsesEachTownWindowForWhatItIsForAndTheWorldKeepsIt) 
        {"GUIHotTimeWindow", "GUIHotTimeInfoWindow", "GUIBlessInfoWindow", "GUIWindowPopupItemDivide",
         "GUIWindowStatDetail", "GUIMiniPopupWindow", "GUIMiniPopupVPWindow", "GUIGameOptionWindow",
         "GInfoMonsterBookWindow", "GUIMission_GeneralWindow", "GUIMission_SequentialWindow",
-        "GUIMission_MonthlySequentialWindow", "GUIWndRankBP_Popup", "GUIWndRankFame_Popup", "GUIWindowMailSenderList"})
+        "GUIMission_MonthlySequentialWindow", "GUIWndRankBP_Popup", "GUIWndRankFame_Popup", "GUIWindowSocialDuel",
+        "GUIWindowMailSenderList"})
     EXPECT_TRUE(run.WindowsShown().count(window)) << window;
 }
 
@@ -220,6 +221,14 @@ TEST_F(TownRoadTest, TheTownsRequestsRefusedOrLostLeaveTheWayOn) {
        launch + toFriends + "wait answers 10\ntap Button_FriendAddMenu\n" + lost +
            leaveCommunity + toChat,
        {"console: WaitProtocol time-out: no answer to MSN_READY_TO_ACCEPT", "window shown: GUIWindowChatWindow"}},
+      // The duels' page refused or lost: no players listed.
+      {"PVP_SOCIAL_FRIEND refused", OperationCode::PVP_SOCIAL_FRIEND,
+       Refusal(OperationCode::PVP_SOCIAL_FRIEND, ErrorCode::WrongRequest), Launched(),
+       launch + toCommunity + "wait answers 10\ntap Tab_Duel\n" + refused + leaveCommunity + toChat,
+       {"  reply    <- PVP_SOCIAL_FRIEND", "window shown: GUIWindowChatWindow"}},
+      {"PVP_SOCIAL_FRIEND lost", OperationCode::PVP_SOCIAL_FRIEND, {}, Launched(),
+       launch + toCommunity + "wait answers 10\ntap Tab_Duel\n" + lost + leaveCommunity + toChat,
+       {"console: WaitProtocol time-out: no answer to PVP_SOCIAL_FRIEND", "window shown: GUIWindowChatWindow"}},
       // The mailbox's list and its letters refused or lost: the letters stay.
       {"MAIL_LIST refused", OperationCode::MAIL_LIST, Refusal(OperationCode::MAIL_LIST, ErrorCode::WrongRequest),
        Launched(), launch + toMail + refused + leaveMail + toChat,
