@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <typeindex>
 
 #include "cards/hand/GUICard.h"
 #include "cards/hand/GUICardHands.h"
@@ -310,13 +311,15 @@ void RoadReport::PollWindows() {
   }
   // The classes of the windows shown, by the names their classes are
   // registered under (the window's content, a template, may carry another
-  // name, and a class inside another or a namespace is "Outer.Name").
+  // name, and a class inside another or a namespace is "Outer.Name"); a
+  // window class not registered goes by its object's name, which the window
+  // manager gives it after the class.
   if (GUIMgr* mgr = GUIMgr::GetIfSafe(); mgr && mgr->RootVisible()) {
     const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
     for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
       const auto* wnd = child->gameObject()->GetComponent<GUIWindowBase>();
       if (!wnd || !wnd->gameObject()->activeInHierarchy() || mgr->IsShowPending(wnd)) continue;
-      const engine::ComponentType* type = registry.FindFor(*wnd);
+      const engine::ComponentType* type = registry.FindFor(std::type_index(typeid(*wnd)));
       m_classesShown.insert(type ? type->name : child->gameObject()->GetName());
     }
   }

@@ -314,6 +314,15 @@ standins::SocialCharacter HeroSocial(const standins::StandInWorld& world) {
   return it == state.characters.end() ? standins::SocialCharacter{} : it->second;
 }
 
+// The players' letters among its mails (a new character's mailbox holds the
+// operator's and the event manager's too, on the gift and account tabs).
+std::vector<standins::SocialMail> Letters(const standins::StandInWorld& world) {
+  std::vector<standins::SocialMail> out;
+  for (const standins::SocialMail& m : HeroSocial(world).mails)
+    if (m.mailType == 11) out.push_back(m);
+  return out;
+}
+
 int32_t HeroGold(const standins::StandInWorld& world) {
   const auto characters = world.Characters(kLogin);
   return characters.empty() ? -1 : characters[0].gold;
@@ -325,17 +334,17 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::Social(int /*run*/) {
       // The letter sent: Mira's answer waits with its gold.
       {"tap: Button_AllRecv",
        [goldBefore](const standins::StandInWorld& world) {
-         const standins::SocialCharacter me = HeroSocial(world);
-         ASSERT_EQ(me.mails.size(), 1u);
-         EXPECT_EQ(me.mails[0].senderName, "Mira");
-         EXPECT_EQ(me.mails[0].gold, 500);
-         EXPECT_FALSE(me.mails[0].taken);
+         const std::vector<standins::SocialMail> letters = Letters(world);
+         ASSERT_EQ(letters.size(), 1u);
+         EXPECT_EQ(letters[0].senderName, "Mira");
+         EXPECT_EQ(letters[0].gold, 500);
+         EXPECT_FALSE(letters[0].taken);
          *goldBefore = HeroGold(world);
        }},
       // The take-all took the gold and deleted the mail.
       {"tap: Btn_Community",
        [goldBefore](const standins::StandInWorld& world) {
-         EXPECT_TRUE(HeroSocial(world).mails.empty());
+         EXPECT_TRUE(Letters(world).empty());
          EXPECT_EQ(HeroGold(world), *goldBefore + 500);
        }},
       // Mira is the one friend, a medal given and hers taken (the second run's
@@ -547,7 +556,7 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
                      "type Message Again\ntap Button_Send\nwait answers 10\n")
                 .code,
             0);
-  ASSERT_EQ(HeroSocial(*m_world).mails.size(), 2u);
+  ASSERT_EQ(Letters(*m_world).size(), 2u);
   const int32_t gold = HeroGold(*m_world);
   const int16_t take = static_cast<int16_t>(OperationCode::MAIL_TAKE_ITEM);
   const size_t takesBefore = m_game->Bodies(take).size();
@@ -563,9 +572,8 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
   SCOPED_TRACE(cut.Text());
   EXPECT_EQ(cut.code, 0);
   EXPECT_TRUE(cut.Has("alert: 에러 / 네트워크 상태가 불안정하여 게임접속이 종료됩니다.(1)"));
-  const standins::SocialCharacter me = HeroSocial(*m_world);
   int32_t waiting = 0;
-  for (const standins::SocialMail& m : me.mails) waiting += m.taken ? 0 : m.gold;
+  for (const standins::SocialMail& m : Letters(*m_world)) waiting += m.taken ? 0 : m.gold;
   EXPECT_EQ(HeroGold(*m_world) + waiting, gold + 1000) << "every gold either taken once or still attached";
   EXPECT_GT(HeroGold(*m_world), gold) << "the first take went through";
 }
@@ -788,7 +796,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
        mailbox + "tap Tab_Send\ntype Recipient Mira\nwait seconds 2\nwait closed GPacketWaitWindow 10\n"
                  "type Message Hello\ntap Button_Send\nwait text 우편을 보냈습니다 in 60\n",
        {"  request  -> MAIL_SEND"},
-       [](const standins::StandInWorld& world) { EXPECT_EQ(HeroSocial(world).mails.size(), 1u) << "Mira's answer"; }},
+       [](const standins::StandInWorld& world) { EXPECT_EQ(Letters(world).size(), 1u) << "Mira's answer"; }},
       // The purchase, the box's opening and the mail's attachment went
       // through (their contents come with the world's updates), but their
       // answers name nothing: each says what it could not read.
