@@ -67,6 +67,7 @@ class StandInModesTest : public ::testing::Test {
     m_settings.battleTickSeconds = 0.01;
     std::string error;
     ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;  // Mira and the rankings
+    m_settings.social.welcomeMails.clear();  // the ranking's mails are the mailbox's only ones
     m_server = std::make_unique<StandInGameServer>();
     m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
   }

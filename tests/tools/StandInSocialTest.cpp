@@ -59,6 +59,8 @@ class StandInSocialTest : public ::testing::Test {
     m_settings.items.start.clear();  // the characters begin without gold: the mails' gold is counted from 0
     std::string error;
     ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;
+    m_welcome = m_settings.social.welcomeMails;
+    m_settings.social.welcomeMails.clear();  // the mailboxes begin empty: the mails are counted from none
     m_settings.sessionSecret = kSecret;
     m_settings.stateFile = m_dir.File("world.json");
     m_settings.social.guildLevel = 1;  // the new characters of the tests are level 1
@@ -108,6 +110,7 @@ class StandInSocialTest : public ::testing::Test {
 
   testsupport::TempDir m_dir;
   standins::WorldSettings m_settings;
+  std::vector<standins::SocialMail> m_welcome;  // the sample content's welcome letters
   std::unique_ptr<StandInGameServer> m_server;
   std::unique_ptr<standins::StandInWorld> m_world;
   std::map<std::string, uint32_t> m_ids;
@@ -125,6 +128,40 @@ TEST_F(StandInSocialTest, TheScriptedPlayerStandsInTheFieldBesideTheAvatar) {
   ASSERT_EQ(mira->Objects.size(), 1u);
   EXPECT_EQ(mira->Objects.begin()->first, ObjectGuid(kMira, HighId::Player).Full);
   EXPECT_EQ(std::get<std::string>(mira->Objects.begin()->second.find("Name")->second), "Mira");
+}
+
+// A new character's mailbox holds the content's welcome letters, each with
+// its sender, kind and gold, once: a restart of the world or a second
+// character of the account adds none to the first one's.
+TEST_F(StandInSocialTest, ANewCharactersMailboxHoldsTheWelcomeLettersOnce) {
+  ASSERT_EQ(m_welcome.size(), 2u);
+  m_settings.social.welcomeMails = m_welcome;
+  Make();
+  auto c = InTheField("acc-1", "Hero");
+  NDMailList box = Mails(*c);
+  ASSERT_EQ(box.Mails.size(), 2u);
+  EXPECT_EQ(box.Mails[0].SenderName, "운영자");
+  EXPECT_EQ(box.Mails[0].MailType, 1);
+  EXPECT_EQ(box.Mails[0].Gold, 100);
+  EXPECT_EQ(box.Mails[1].SenderName, "이벤트 관리자");
+  EXPECT_EQ(box.Mails[1].MailType, 4);
+  EXPECT_EQ(box.Mails[1].Gold, 50);
+  EXPECT_NE(box.Mails[0].EntityId, box.Mails[1].EntityId);
+  c->Send(OperationCode::MAIL_TAKE_ITEM, NDMailTakeItem{box.Mails[0].EntityId});
+  ASSERT_EQ(c->Receive()->code, 0);
+  auto gold = c->Receive();
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(Property(*gold, "Gold"), 100);
+  EXPECT_EQ(c->Ask(OperationCode::MAIL_DELETE, NDMailDelete{box.Mails[0].EntityId})->code, 0);
+  c.reset();
+  Make();
+  c = InTheField("acc-1", "Hero");
+  box = Mails(*c);
+  ASSERT_EQ(box.Mails.size(), 1u) << "the taken letter stays gone and no new ones come";
+  EXPECT_EQ(box.Mails[0].SenderName, "이벤트 관리자");
+  c.reset();
+  auto second = InTheField("acc-1", "Alba");
+  EXPECT_EQ(Mails(*second).Mails.size(), 2u);  // her own
 }
 
 TEST_F(StandInSocialTest, AMailToTheScriptedPlayerIsAnsweredWithGoldThatIsTakenOnce) {

@@ -176,7 +176,7 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
     npcs += ObjectGuid(id).ObjectType() == ObjectTypeId::Npc;
     monsters += ObjectGuid(id).ObjectType() == ObjectTypeId::Monster;
   }
-  EXPECT_EQ(npcs, 3);
+  EXPECT_EQ(npcs, 8);  // the gate's three, the four keepers north of it and the traveller
   EXPECT_EQ(monsters, 3);
 
   NDMoveTo walk;
