@@ -82,17 +82,10 @@ const std::map<std::string, std::string>& NotShown() {
 // The loading pages chosen by chance: a road may show them or not.
 const std::set<std::string> kByChance = {"GUIWndCardLoading", "GUIWndCardLoadingEx", "GUIWndCardLoadingAwaken"};
 
-// TEMPORARY, until the modes' road plays the raids, the weekday dungeon, the
-// duel, the defence stage, the reconnection and the arena's league and rank
-// notices: their windows. A road may show them or not; once the modes' road
-// shows them, this list goes.
-const std::set<std::string> kModesToCome = {
-    "GAutoBattleJoinWindow", "GUIHUD_BattleMissionPopUpWindow", "GUIHUD_BattleRaidWindow",
-    "GUIHUD_BattleTimmerWindow", "GUIRaidEntryWindow", "GUIRaidMenuWindow", "GUIRaidPhaseWindow",
-    "GUIWindowArenaRankNotice", "GUIWindowBattleResultPve_LeagueChange", "GUIWindowBattleResultPvp",
-    "GUIWindowBattleResultRaid", "GUIWindowBattleResultWeekDay", "GUIWindowDailyDungeon", "GUIWindowPvpEntrance",
-    "GUIWindowPvpModePopup", "GUIWindowStageName_Line2", "GUIWindowStageName_Line3", "GUIWndPvPModeLoading",
-};
+// TEMPORARY, until the sample training's and raid's phases announce their
+// stage: the two- and three-line stage titles. A road may show them or not;
+// once the modes' road shows them, this list goes.
+const std::set<std::string> kModesToCome = {"GUIWindowStageName_Line2", "GUIWindowStageName_Line3"};
 
 TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheyShowEveryWindow) {
   std::vector<std::string> roads = Roads();
@@ -123,12 +116,13 @@ TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheySh
     EXPECT_FALSE(classes.empty()) << "the run names the window classes it showed";
     shown.insert(classes.begin(), classes.end());
   }
-  // One character all along; both field roads won the scout's stage, and
-  // the windows' road won it once more (the first road's win had brought the
-  // character to the third level, one more brings the fifth) and lost it once.
+  // One character all along; both field roads won the scout's stage, the
+  // windows' road won it once more (the first road's win had brought the
+  // character to the third level, one more brings the fifth) and lost it
+  // once, and the modes' auto play in the field won it by itself.
   const auto characters = m_world->Characters("100000000501");
   ASSERT_EQ(characters.size(), 1u);
-  EXPECT_EQ(characters[0].stageClears.at(2101), 3);
+  EXPECT_EQ(characters[0].stageClears.at(2101), 4);
 
   // Every window class the client registers is shown by a road, or listed
   // with the reason none does; and the list names no class a road shows or
