@@ -198,3 +198,13 @@ INSERT INTO "Type_EntryMemberStatus" ("ID", "DevName", "Name_Lang", "Name_Ref", 
   (0, 'None', 710401, 'None', 'FFFFFF');
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (710401, '대기');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (710401, 'Waiting');
+
+-- The modes' names: the first line of a training floor's, a weekday
+-- dungeon's and a raid's stage title.
+INSERT INTO "Type_Mode" ("ID", "DevName", "Name_Lang", "Name_Ref") VALUES
+  (1, 'Raid', 710501, 'Raid'), (2, 'Arena', 710502, 'Arena'), (4, 'Train', 710504, 'Train'),
+  (6, 'WeekDayDungeon', 710506, 'WeekDayDungeon');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (710501, '레이드'), (710502, '아레나'), (710504, '훈련장'), (710506, '요일 던전');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (710501, 'Raid'), (710502, 'Arena'), (710504, 'Training Grounds'), (710506, 'Weekday Dungeon');

@@ -82,11 +82,6 @@ const std::map<std::string, std::string>& NotShown() {
 // The loading pages chosen by chance: a road may show them or not.
 const std::set<std::string> kByChance = {"GUIWndCardLoading", "GUIWndCardLoadingEx", "GUIWndCardLoadingAwaken"};
 
-// TEMPORARY, until the sample training's and raid's phases announce their
-// stage: the two- and three-line stage titles. A road may show them or not;
-// once the modes' road shows them, this list goes.
-const std::set<std::string> kModesToCome = {"GUIWindowStageName_Line2", "GUIWindowStageName_Line3"};
-
 TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheyShowEveryWindow) {
   std::vector<std::string> roads = Roads();
   ASSERT_GE(roads.size(), 4u);
@@ -130,14 +125,13 @@ TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheySh
   const std::set<std::string> registered = RegisteredWindowClasses();
   std::string missing, listedButShown, listedUnknown;
   for (const std::string& c : registered)
-    if (!shown.count(c) && !NotShown().count(c) && !kByChance.count(c) && !kModesToCome.count(c)) missing += " " + c;
+    if (!shown.count(c) && !NotShown().count(c) && !kByChance.count(c)) missing += " " + c;
   for (const auto& [c, why] : NotShown()) {
     if (shown.count(c)) listedButShown += " " + c;
     if (!registered.count(c)) listedUnknown += " " + c;
   }
-  for (const std::set<std::string>* list : {&kByChance, &kModesToCome})
-    for (const std::string& c : *list)
-      if (!registered.count(c)) listedUnknown += " " + c;
+  for (const std::string& c : kByChance)
+    if (!registered.count(c)) listedUnknown += " " + c;
   EXPECT_EQ(missing, "") << "window classes no road shows";
   EXPECT_EQ(listedButShown, "") << "listed as not shown, but a road shows them";
   EXPECT_EQ(listedUnknown, "") << "listed, but the client registers no such window class";
