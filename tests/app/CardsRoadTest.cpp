@@ -191,6 +191,23 @@ TEST_F(CardsRoadTest, TheRoadBuysAtEachKeeperAndGrowsTheCardsItMakesIntoStones) 
     EXPECT_TRUE(run.WindowsShown().count(window)) << window;
 }
 
+// The day after this road: the deck's automatic build left the list of cards
+// in another order, and the day's enchantment finds a plain Hammer Down by
+// its name wherever the list put it.
+TEST_F(CardsRoadTest, TheDayAfterThisRoadEnchantsAHammerDownWhereverTheListPutsIt) {
+  constexpr uint32_t kHammerDown = 5011, kHammerDownPlus = 5012;
+  for (const char* road : {"cards.touch", "day.touch"}) {
+    SCOPED_TRACE(road);
+    const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + road);
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  }
+  EXPECT_EQ(CardsOf(*m_world, kHammerDown), 1);
+  EXPECT_EQ(CardsOf(*m_world, kHammerDownPlus), 1);
+}
+
 // The keepers' and the card menu's requests refused, then left without an
 // answer: the page shows the server's message where the client shows one
 // (or the wait indicator's time-out frees it), the top bar's back leads to
