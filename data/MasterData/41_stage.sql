@@ -9,6 +9,8 @@ INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFie
   (2101, 'GoblinCave', 11101, 2, 0, 1, 'Field_Sample', 1, 20, 11111, 1, 30, 50, 8, 14, 40, 0, 'GoblinCave');
 -- Its mission: defeat the monsters (Type_StageMission Basic; a boss would get its frame on the HUD).
 UPDATE "Field" SET "StageMissionType" = 1 WHERE "ID" = 2101;
+-- Its difficulty (the normal one, Type_DifficultyBattle), named by its give-up window beside its title.
+UPDATE "Field" SET "Difficulty" = 1 WHERE "ID" = 2101;
 
 INSERT INTO "Npc" ("ID", "DevName", "NPCName_Lang", "SubName_Lang", "NPCType", "OpenFiedID", "PrefabFolder",
   "Prefab", "Scale", "WalkSpeed", "RunSpeed", "FieldNormal") VALUES

@@ -126,6 +126,8 @@ INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFie
   "MapPrefab", "MinLevel", "MaxLevel", "Script_Lang", "CameraType", "LookAtAngleXMin", "LookAtAngleXMax",
   "LookAtDistanceMin", "LookAtDistanceMax", "LookAtFov", "FieldNPCName_Lang", "SpawnData", "VitalPowerCount") VALUES
   (80001, 'Arena', 610021, 6, 0, 0, 'Field_Sample', 5, 99, 0, 1, 30, 50, 8, 14, 40, 0, 'Arena', 5);
+-- The arena's bouts are of the normal difficulty (its give-up window looks it up).
+UPDATE "Field" SET "Difficulty" = 1 WHERE "ID" = 80001;
 
 INSERT INTO "Type_League" ("ID", "DevName", "Name_Lang", "Name_Ref", "LeagueIcon", "LeagueNumIcon", "Color") VALUES
   (1, 'Bronze3', 610031, 'Bronze3', 'League_Bronze', 'League_Num3', 'CD7F32'),
