@@ -539,6 +539,7 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     freshWorld();
     m_game->Script(static_cast<int16_t>(c.op), {c.refusal});
     const RoadRun run = PlayText(launch + c.steps + "wait text " + c.shows + " in 10\n" + c.after +
@@ -566,8 +567,10 @@ TEST_F(DayRoadTest, ASocialRequestRefusedShowsItsMessageAndAResetMidTakeAllLoses
       m_game->Reset();
     }
   });
+  std::optional<LogRow> logRow(std::in_place, *this, "a connection reset mid take-all");
   const RoadRun cut = PlayText(launch + mailbox + "tap Tab_Friend\nwait text Thanks for the letter in 10\n"
                                                   "wait answers 10\ntap Button_AllRecv\nwait alert 30\n");
+  logRow.reset();
   resetter.join();
   SCOPED_TRACE(cut.Text());
   EXPECT_EQ(cut.code, 0);
@@ -712,6 +715,7 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     // A new account's first day, in a new world, with the fault.
     fs::remove_all(Persistent());
     m_world->StopClock();
@@ -816,6 +820,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     fs::remove_all(Persistent());
     m_world->StopClock();
     m_world = std::make_unique<standins::StandInWorld>(*m_game, m_worldSettings);

@@ -219,6 +219,7 @@ void ModesRoadTest::PlayFaultRows(const std::vector<FaultRow>& rows) {
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const FaultRow& c : rows) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     standins::WorldSettings settings = m_worldSettings;
     if (c.world) {
       settings.stateFile = m_dir->File("world.json");

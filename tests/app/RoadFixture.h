@@ -6,10 +6,13 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
+#include "RoadLogAllowList.h"
 #include "SampleWorld.h"
 #include "SessionKeys.h"
 #include "StandInWorld.h"
@@ -152,6 +155,7 @@ class RoadTest : public ::testing::Test {
     o.loginUrl = m_loginUrl.empty() ? m_web.BaseUrl() : m_loginUrl;
     o.accountConfig = std::string(ROAD_SCRIPT_DIR) + "/account.json";
     o.script = scriptFile;
+    o.log = true;  // the game's log on, as `--log` runs it
     RoadRun run;
     testsupport::ConsoleCapture console;
     run.code = RunClient(
@@ -163,8 +167,33 @@ class RoadTest : public ::testing::Test {
         prepare);
     for (const auto& l : console.lines())
       if (l.level != engine::LogLevel::Info) run.warnings.push_back(l.text);
+    ExpectCleanLog(run);
     return run;
   }
+  // Every warning and error the run logged is one the allow list allows
+  // (RoadLogAllowList.h): for every road, or for the fault row being played.
+  void ExpectCleanLog(const RoadRun& run) const {
+    std::string unexpected;
+    for (const std::string& w : run.warnings)
+      if (!roadlog::IsAllowed(w, m_logRow)) unexpected += "  " + w + "\n";
+    if (std::getenv("ROAD_LOG_REPORT")) {
+      const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+      for (const std::string& w : run.warnings)
+        if (!roadlog::IsAllowed(w, m_logRow))
+          std::fprintf(stderr, "ROADLOG\t%s.%s\t%s\t%s\n", test->test_suite_name(), test->name(), m_logRow.c_str(), w.c_str());
+      return;
+    }
+    EXPECT_TRUE(unexpected.empty()) << "the client's log warned outside the allow list (tests/app/RoadLogAllowList.h)"
+                                    << (m_logRow.empty() ? std::string() : " of the row \"" + m_logRow + "\"") << ":\n"
+                                    << unexpected;
+  }
+  // While alive, the warnings of a fault table's row are allowed for that row
+  // (RoadLogAllowList.h names them by the row's name).
+  struct LogRow {
+    LogRow(RoadTest& t, std::string name) : test(t) { test.m_logRow = std::move(name); }
+    ~LogRow() { test.m_logRow.clear(); }
+    RoadTest& test;
+  };
   RoadRun PlayText(const std::string& script, const std::function<void()>& prepare = {}, std::string patchUrl = "") {
     const std::string file = m_dir->File("road.touch");
     EXPECT_TRUE(engine::File::WriteAllBytesAtomic(file, script));
@@ -212,6 +241,7 @@ class RoadTest : public ::testing::Test {
   std::string m_loginUrl;  // another web login than m_web
   // Called with each line the run prints, as it prints it (on the test's thread).
   std::function<void(const std::string&)> m_onLine;
+  std::string m_logRow;  // the fault row being played (LogRow)
 };
 
 }  // namespace roadtest

@@ -300,6 +300,7 @@ TEST_F(RoadTest, EachFaultShowsItsPromptOffersItsRetryAndLeavesNoHalfWrittenFile
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     fs::remove_all(Persistent());
     m_patch->ClearFailures();
     m_patch->ResetCounts();
@@ -397,6 +398,7 @@ TEST_F(RoadTest, EachFaultAtTheSignInShowsItsPromptAndItsOkEndsTheGame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     m_loginUrl.clear();
     if (c.inject) c.inject();
     const RoadRun run = PlayText(kScript, c.prepare);
@@ -489,6 +491,7 @@ TEST_F(BattleRoadTest, EachFaultInTheFightEndsAtAPromptOrAResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     // Each case is a new account's first road, in a new world.
     fs::remove_all(Persistent());
     standins::WorldSettings settings = m_worldSettings;
@@ -694,6 +697,7 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     fs::remove_all(Persistent());
     NewWorld(m_worldSettings);
     m_onLine = nullptr;

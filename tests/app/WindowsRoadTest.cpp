@@ -176,6 +176,7 @@ void WindowsRoadTest::PlayFaultRows(const std::vector<FaultRow>& rows) {
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const FaultRow& c : rows) {
     SCOPED_TRACE(c.name);
+    LogRow logRow(*this, c.name);
     standins::WorldSettings settings = m_worldSettings;
     int32_t gold = 2000;  // a new character's
     if (c.levelFive) {
