@@ -96,6 +96,7 @@ standins::WorldCharacter ModesRoadTestHero(const standins::StandInWorld& world) 
 
 class ModesRoadTest : public RoadTest {
  protected:
+  ModesRoadTest() { m_logRoad = "modes"; }
   // A check of the world when the run prints the first line that starts with
   // `after` (after an earlier check's line).
   struct StepCheck {

@@ -175,11 +175,11 @@ class RoadTest : public ::testing::Test {
   void ExpectCleanLog(const RoadRun& run) const {
     std::string unexpected;
     for (const std::string& w : run.warnings)
-      if (!roadlog::IsAllowed(w, m_logRow)) unexpected += "  " + w + "\n";
+      if (!roadlog::IsAllowed(w, m_logRow, m_logRoad)) unexpected += "  " + w + "\n";
     if (std::getenv("ROAD_LOG_REPORT")) {
       const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
       for (const std::string& w : run.warnings)
-        if (!roadlog::IsAllowed(w, m_logRow))
+        if (!roadlog::IsAllowed(w, m_logRow, m_logRoad))
           std::fprintf(stderr, "ROADLOG\t%s.%s\t%s\t%s\n", test->test_suite_name(), test->name(), m_logRow.c_str(), w.c_str());
       return;
     }
@@ -241,7 +241,8 @@ class RoadTest : public ::testing::Test {
   std::string m_loginUrl;  // another web login than m_web
   // Called with each line the run prints, as it prints it (on the test's thread).
   std::function<void(const std::string&)> m_onLine;
-  std::string m_logRow;  // the fault row being played (LogRow)
+  std::string m_logRow;   // the fault row being played (LogRow)
+  std::string m_logRoad;  // the road the test plays, for its own allowed lines (RoadLogAllowList.h)
 };
 
 }  // namespace roadtest

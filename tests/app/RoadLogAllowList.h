@@ -37,6 +37,25 @@ inline constexpr Allowed kEveryRoad[] = {
      "parameters before the callback starts the flash"},
 };
 
+// A road's own, by the road's name as its test names it: what the road does
+// on purpose to the client logs these on every run of it and of its rows.
+struct RoadAllowed {
+  const char* road;
+  const char* start;
+  const char* reason;
+};
+
+inline constexpr RoadAllowed kRoads[] = {
+    {"modes", "Malformed packet. Length:4",
+     "the road asks the stand-in in the chat to drop the connection with a frame that does not read, which the "
+     "network logs"},
+    {"modes", "Hide is OnStatusChanged! SendOpCode:None StatusCode:ExceptionOnReceive",
+     "the same connection's end, logged where the wait indicator hears of it"},
+    {"modes", "show already waitpacketui.! Old OpCode[NPC_SHOP_INFO] NewOpCode:[",
+     "the field asks the NPC shops' goods as it loads, and the arena's or the raid's window opened on it asks its "
+     "own before that answer came: the wait indicator passes to the second request and logs it"},
+};
+
 // A row of a fault table, by its name as its table names it ("*": every row),
 // and a warning its fault provokes.
 struct RowAllowed {
@@ -66,6 +85,10 @@ inline constexpr RowAllowed kFaultRows[] = {
     {"QUEST_REWARD refused", "Quest Update Packet is Null", "the quest manager logs a reward answer it refuses"},
     {"REWARD_TRAIN_RISE refused", "GRankMgr - RecvRewardResult : Wrong Error Code Received",
      "the rank manager logs a reward answer with a code it does not take"},
+    {"REWARD_RAID_RISE refused", "GRankMgr - RecvRewardResult : Wrong Error Code Received",
+     "the rank manager logs a reward answer with a code it does not take"},
+    {"STAGE_RAID_INFO refused", "resCode : ", "the raid menu's handler logs the refusal's code"},
+    {"MISSION_LIST refused", "Recv Failed. Error : WrongRequest", "the mission list's handler logs a refusal"},
     // Answers that cannot be read, or that miss their fields.
     {"a box's answer with its fields missing", "ITEM_RANDOMBOX answer without its List of items", "its handler logs it"},
     {"a purchase's answer with its fields missing", "SHOP_BUY answer names no goods", "its handler logs it"},
@@ -133,10 +156,13 @@ inline bool Begins(std::string_view line, std::string_view start) {
   return !start.empty() && line.substr(0, start.size()) == start;
 }
 
-// Whether a road may log the line: by every road, or by the fault row `row`.
-inline bool IsAllowed(std::string_view line, std::string_view row) {
+// Whether a road may log the line: by every road, by the road `road`, or by
+// the fault row `row`.
+inline bool IsAllowed(std::string_view line, std::string_view row, std::string_view road = {}) {
   for (const Allowed& a : kEveryRoad)
     if (Begins(line, a.start)) return true;
+  for (const RoadAllowed& a : kRoads)
+    if (road == a.road && Begins(line, a.start)) return true;
   if (row.empty()) return false;
   for (const RowAllowed& a : kFaultRows) {
     const std::string_view name = a.row;

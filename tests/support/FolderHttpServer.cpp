@@ -85,10 +85,12 @@ FolderHttpServer::FolderHttpServer(std::string folder, TlsFiles tls) : m_folder(
 }
 
 int ListenOnLoopback(httplib::Server& server, std::thread& thread, const char* who) {
-  // A connection stays open after an answer only for a next request right
-  // behind it (the client's burst of downloads): the client keeps its idle
-  // connections, and the server's stop waits for every open one.
-  server.set_keep_alive_timeout(0);
+  // A connection waits a second for its (next) request. The server library
+  // waits this long for a connection's first request too: at 0 it closed a new
+  // connection whose request took ten milliseconds to come, as it does on a
+  // loaded machine, with no answer. Short, since the client keeps its idle
+  // connections and the server's stop waits for every open one.
+  server.set_keep_alive_timeout(1);
   // An answer's last piece goes out at once, not once the one before is
   // acknowledged (on a connection that stays open). Set before the socket is made.
   server.set_tcp_nodelay(true);

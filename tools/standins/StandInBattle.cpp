@@ -34,6 +34,7 @@
 #include "StandInWorld.h"
 #include "WorldReplies.h"
 #include "masterdata/types/Type_EntryMemberStatus.h"
+#include "masterdata/types/Type_School.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/ModelEnums.h"
@@ -217,6 +218,7 @@ StandInWorld::Replies StandInWorld::SpawnWave(Session& s, size_t wave) {
       d.Level = m.level;
       d.X = m.x, d.Y = m.y, d.Z = m.z;
       d.Hp = d.HpMax = m.hp;
+      d.School = static_cast<int32_t>(Type_School::Nothing);  // like every character of the world
       d.Faction = kMonsterFaction;
       d.RunSpeed = 5.0f;
       d.WalkSpeed = 2.0f;
