@@ -88,7 +88,11 @@ inline constexpr RowAllowed kFaultRows[] = {
     {"REWARD_RAID_RISE refused", "GRankMgr - RecvRewardResult : Wrong Error Code Received",
      "the rank manager logs a reward answer with a code it does not take"},
     {"STAGE_RAID_INFO refused", "resCode : ", "the raid menu's handler logs the refusal's code"},
-    {"MISSION_LIST refused", "Recv Failed. Error : WrongRequest", "the mission list's handler logs a refusal"},
+    {"MISSION_LIST refused", "Recv Failed. Error : ", "the mission list's handler logs a refusal"},
+    {"NPC_SHOP_INFO refused", "NDNpcShopInfo data is Null", "the NPC shop's handler logs a refusal, which carries no goods"},
+    {"MSN_LIST refused", "[MSN]NetworkData is null", "the messenger's handler logs a refusal, which carries no list"},
+    {"MSN_READY_TO_ACCEPT refused", "[MSN]NetworkData is null", "the messenger's handler logs a refusal"},
+    {"MSN_SUGGEST refused", "[MSN]NetworkData is null", "the messenger's handler logs a refusal"},
     // Answers that cannot be read, or that miss their fields.
     {"a box's answer with its fields missing", "ITEM_RANDOMBOX answer without its List of items", "its handler logs it"},
     {"a purchase's answer with its fields missing", "SHOP_BUY answer names no goods", "its handler logs it"},

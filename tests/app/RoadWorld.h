@@ -113,6 +113,7 @@ class WorldRoadTest : public RoadTest {
     const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
     for (const FaultRow& c : rows) {
       SCOPED_TRACE(c.name);
+      LogRow logRow(*this, c.name);
       standins::WorldSettings settings = m_worldSettings;
       if (!c.world.empty()) {
         settings.stateFile = m_dir->File("world.json");

@@ -22,7 +22,7 @@ void GNpcTriggerMgr::OnCreateInstance() {
 void GNpcTriggerMgr::OnDestroyInstance() {
   m_Datas.clear();
   if (engine::GameObject* parent = ParentObj.Get())
-    if (GUIMgr* ui = GUIMgr::Get()) ui->FreeRecycleUI(parent);
+    if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->FreeRecycleUI(parent);
   ParentObj = engine::Ref<engine::GameObject>();
   GSingletoneByClass::OnDestroyInstance();
 }

@@ -199,10 +199,10 @@ void GObjectResProxy::FreeItem() {
     case ObjectTypeId::Player:
     case ObjectTypeId::Monster:
     case ObjectTypeId::Npc:
-      if (GCharacterResPool* pool = GCharacterResPool::Get()) pool->FreeItem(res->gameObject());
+      if (GCharacterResPool* pool = GCharacterResPool::GetIfSafe()) pool->FreeItem(res->gameObject());
       break;
     case ObjectTypeId::GameObject:
-      if (GGlobalPool* pool = GGlobalPool::Get()) pool->FreeItem(res->gameObject());
+      if (GGlobalPool* pool = GGlobalPool::GetIfSafe()) pool->FreeItem(res->gameObject());
       break;
     case ObjectTypeId::Minion: {
       const int32_t entry = static_cast<int32_t>(m_Owner->GetObjectGuid().Entry());

@@ -66,7 +66,7 @@ void GUI3dRender::Destroy() {
 
 void GUI3dRender::DestroyRenderTexture() {
   if (!m_RenderTexture) return;
-  if (GUI3dRenderToTexturePool* pool = GUI3dRenderToTexturePool::Get()) pool->FreeItem(m_RenderTexture);
+  if (GUI3dRenderToTexturePool* pool = GUI3dRenderToTexturePool::GetIfSafe()) pool->FreeItem(m_RenderTexture);
   m_RenderTexture.reset();
 }
 
