@@ -92,7 +92,9 @@ TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheySh
   for (size_t i = 0; i < roads.size(); ++i) {
     const std::string& road = roads[i];
     SCOPED_TRACE(road);
+    m_logRoad = road.substr(0, road.rfind('.'));  // its own allowed lines (RoadLogAllowList.h)
     const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + road);
+    m_logRoad.clear();
     SCOPED_TRACE(run.Text());
     EXPECT_EQ(run.code, 0);
     ASSERT_FALSE(run.lines.empty());

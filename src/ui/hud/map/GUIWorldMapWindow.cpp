@@ -277,7 +277,9 @@ void GUIWorldMapWindow::FreeFieldWnd() {
 void GUIWorldMapWindow::DestoryNPCIcon() {
   for (const auto& ref : m_listNPCIcon) {
     engine::GameObject* mark = ref.Get();
-    if (!mark) continue;
+    // A mark already going (the window's own destruction takes its children)
+    // goes with it, not back to the pool.
+    if (engine::IsNullOrDestroying(mark)) continue;
     GUITextureUtil::FreeIcon(mark->GetComponentInChildren<engine::TextureWidget>(true));
     m_NPCIconSource.Free(mark);
   }
