@@ -8,7 +8,10 @@
 #                second), each run for FUZZ_SECONDS (60) seconds, FUZZ_JOBS (4)
 #                at a time (scripts/fuzz.sh): long enough for an input that
 #                hangs a target or crawls (libFuzzer's -timeout) to turn up
-# The first two are unoptimised; all have engine and client as shared libraries
+# build-check is at -O1, the optimisation its sanitizers are made for: the road
+# tests, which play the whole client frame by frame and take most of its time,
+# run much faster than at -O0, which outweighs its longer compile.
+# build-tsan is unoptimised; all have engine and client as shared libraries
 # (scripts/configure-clang.sh) and build only what they run. Under CI the
 # compiler cache is left out (these builds are cold there).
 set -euo pipefail
@@ -52,7 +55,7 @@ run_tests() {
 }
 
 step "address + undefined-behaviour build of the tests"
-bash scripts/configure-clang.sh build-check -DCLIENT_SANITIZE=address,undefined -DCLIENT_FUZZ=OFF -DCLIENT_DEVELOPER_TOOLS=ON
+CLANG_OPT=-O1 bash scripts/configure-clang.sh build-check -DCLIENT_SANITIZE=address,undefined -DCLIENT_FUZZ=OFF -DCLIENT_DEVELOPER_TOOLS=ON
 cmake --build build-check -j "$JOBS" --target all_tests
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 RUN_PREFIX=()

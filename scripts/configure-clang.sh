@@ -4,7 +4,8 @@
 #   bash scripts/configure-clang.sh DIR [CMAKE OPTION...]
 # Unoptimised by default (-O0 compiles in about half the time of -O1, and CI
 # builds these cold); CLANG_OPT=-O1 for a build that fuzzes for long (several
-# times the inputs per second). Assertions stay on.
+# times the inputs per second) or runs long tests (scripts/check.sh's
+# sanitizer build of every test). Assertions stay on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="$1"
