@@ -1,7 +1,8 @@
 #pragma once
 // GWorldWindows: what the world's objects (world/) ask of the interface's
 // windows (the avatar's death and level-up, an NPC's dialog, the stage entry
-// of an NPC or a portal), one operation per request, with described records
+// of an NPC or a portal, the NPCs' marks on the world map, the 3D previews of
+// a player's model), one operation per request, with described records
 // for parameters; it never names a window's class. The interface layer
 // implements it (ui/widgets/GUIWorldWindows) and binds it at start-up
 // (RegisterWidgetHooks). Its own bodies are the neutral default: they do
@@ -12,10 +13,18 @@
 #include <cstdint>
 
 #include "core/GBoundInterface.h"
+#include "engine/Math.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
+#include "masterdata/types/Type_QuestStep.h"
 
 class DBC_Npc;
 class DBC_Npc_Portal;
+class GNpc;
+class IGTouchType;
+struct GPlayerData;
+namespace engine {
+class Component;
+}
 
 // The stage entry window's subject and how it opens: an NPC's stage or a
 // portal's (the NPC when both are set; neither opens an empty entry that
@@ -35,6 +44,15 @@ struct StageEntryArgs {
 };
 BOOST_DESCRIBE_STRUCT(StageEntryArgs, (), (npc, portal, autoEntry, autoEntryWait, difficulty, fixedLevel))
 
+// An NPC's mark on the world map: its table id, where it stands and the quest
+// step its mark shows.
+struct MapNpcArgs {
+  int32_t npcId = 0;
+  engine::Vector3 pos;
+  Type_QuestStep questStep = Type_QuestStep::None;
+};
+BOOST_DESCRIBE_STRUCT(MapNpcArgs, (), (npcId, pos, questStep))
+
 class GWorldWindows : public GBoundInterface<GWorldWindows> {
  public:
   virtual ~GWorldWindows() = default;
@@ -48,4 +66,22 @@ class GWorldWindows : public GBoundInterface<GWorldWindows> {
   virtual void ShowNpcDialog(int32_t /*script*/) {}
   // The stage entry window, behind the fade through black.
   virtual void FadeStageEntry(const StageEntryArgs&) {}
+  // The world map marks the NPC (of the kinds it marks), forgets its mark, or
+  // forgets every mark (a new phase).
+  virtual void AddNpcToMap(const MapNpcArgs&) {}
+  virtual void RemoveNpcFromMap(int32_t /*npcId*/) {}
+  virtual void ClearNpcsFromMap() {}
+  // A player's equipment changed: every 3D preview of that player follows.
+  virtual void RefreshAvatarPreview(const GPlayerData&) {}
+  // The background catcher hands the touches no widget takes to this field
+  // touch mode (null: to none), and tells which mode it hands them to.
+  virtual void SetFieldTouch(IGTouchType* /*type*/) {}
+  virtual IGTouchType* FieldTouch() { return nullptr; }
+  // The floating button over an NPC whose trigger sphere the avatar entered:
+  // its handle, or null (its table id has one already, no button row or
+  // template). Hidden when the avatar leaves; pressed, it runs its row's
+  // window while it is still the button of that NPC table id.
+  virtual engine::Component* ShowNpcButton(GNpc& /*npc*/) { return nullptr; }
+  virtual void HideNpcButton(GNpc& /*npc*/) {}
+  virtual void PressNpcButton(int32_t /*npcId*/, engine::Component& /*button*/) {}
 };

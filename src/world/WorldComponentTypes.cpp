@@ -5,14 +5,11 @@
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/avatar/GAvatarItemWeapon.h"
 #include "world/FieldComponentTypes.h"
-#include "world/npcs/GNpcPopupButtonEvent.h"
 #include "world/objects/GCharacterEnvData.h"
 #include "world/objects/GCharacterLightDirectionForUI.h"
 #include "world/objects/GCharacterMoveLine.h"
 #include "world/objects/GCharacterRes.h"
 #include "engine/physics/Collider.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
 #include "world/objects/GDamageCollider.h"
 #include "world/objects/GObjectRes.h"
 #include "world/objects/GSocketCtrl.h"
@@ -24,7 +21,6 @@ void RegisterWorldComponentTypes() {
   engine::RegisterComponent<GUnitRes>("GUnitRes").Base("GObjectRes");
   engine::RegisterComponent<GCharacterRes>("GCharacterRes").Base("GObjectRes");
   engine::RegisterComponent<GDamageCollider>("GDamageCollider");
-  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent").Base("GUIWndBase");
   engine::RegisterComponent<GCharacterLightDirectionForUI>("GCharacterLightDirectionForUI");
   engine::RegisterComponent<GCharacterEnvData>("GCharacterEnvData");
   engine::RegisterComponent<GCharacterMoveLine>("GCharacterMoveLine");

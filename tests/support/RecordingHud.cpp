@@ -5,7 +5,7 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GHudValue.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 
 namespace testsupport {
 

@@ -10,7 +10,7 @@
 #include "masterdata/types/Type_BattleControlDefault.h"
 #include "net/GTCPSender.h"
 #include "net/protocol/records/CardMessages.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GCharacterRes.h"
 #include "world/objects/GObjectMgr.h"

@@ -13,7 +13,7 @@
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
 #include "ui/hud/GHUDMgr.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "world/animation/GAnimCurveMgr.h"
 #include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "world/monsters/GMonster.h"

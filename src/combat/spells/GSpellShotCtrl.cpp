@@ -17,7 +17,7 @@
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GLineFxMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
 

@@ -2,7 +2,7 @@
 
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/camera/GGameCameraModeInfo.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "world/objects/GObject.h"
 #include "world/objects/GObjectResProxy.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 
 namespace GBgShaderTypes {
 G_ENUM_TABLE(State, G_BG_SHADER_STATE_VALUES)

@@ -6,7 +6,7 @@
 #include "core/GLog.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 
 void GShaderPropertyBase::SetData(const Renderers&, const Materials&, const std::any&) {}
 void GShaderPropertyBase::ApplyData(const Renderers&, const Materials&) {}

@@ -25,7 +25,7 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIHUD_Command.h"
 #include "ui/hud/headup/GUIWndHeadup.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "ui/lobby/loading/GUILoadingMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"

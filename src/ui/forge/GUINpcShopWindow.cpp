@@ -16,7 +16,7 @@
 #include "startup/GPrefabPathCollector.h"
 #include "ui/forge/GDrawSupport.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -16,7 +16,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/forge/GDrawSupport.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/menu/GUIMenuWindow.h"

@@ -23,7 +23,7 @@
 #include "ui/forge/GDrawSupport.h"
 #include "ui/forge/GUIShopPopUpWindow.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/account/GUIAccountInfoWindow.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/WidgetCollider.h"
-#include "ui/framework/IGTouchType.h"
+#include "world/touch/IGTouchType.h"
 
 void GUITouchEventHandler::Awake() {
   engine::Widget::Awake();

@@ -7,7 +7,7 @@
 #include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIFontAnimation.h"
 #include "ui/framework/fade/GUIFadeOut.h"
-#include "ui/framework/GGameStringTagFormat.h"
+#include "masterdata/store/GGameStringTagFormat.h"
 #include "ui/framework/render3d/GUI3dLight.h"
 #include "ui/framework/render3d/GUI3dRenderCamera.h"
 #include "ui/framework/render3d/GUI3dRenderMgr.h"

@@ -27,7 +27,7 @@
 #include "engine/Object.h"
 #include "ui/hud/GUIHUD_Command.h"
 #include "ui/hud/GUIHUD_Unit.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 
 class GUIHUD_Base;
 class GUIWindow;

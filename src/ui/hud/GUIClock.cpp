@@ -5,7 +5,7 @@
 
 #include "engine/Time.h"
 #include "startup/GModeTimeMgr.h"
-#include "ui/framework/GGameStringTagFormat.h"
+#include "masterdata/store/GGameStringTagFormat.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 std::string GUIClock::FormatTime(int32_t millisec) {

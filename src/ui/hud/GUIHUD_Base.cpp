@@ -3,7 +3,7 @@
 #include "startup/GModeTimeMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 
 void GUIHUD_Base::onInitialize() {
   m_IsResLoad = true;

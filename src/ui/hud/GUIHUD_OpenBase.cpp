@@ -49,7 +49,7 @@
 #include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/hud/hottime/GUIHotTimeWindow.h"
 #include "ui/hud/topbar/GUITopBarWindow.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/quest/GUIQuest_Title.h"
 #include "ui/widgets/GUIKavraFont.h"

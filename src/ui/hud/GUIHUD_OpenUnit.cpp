@@ -7,7 +7,7 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/records/SocialMessages.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"

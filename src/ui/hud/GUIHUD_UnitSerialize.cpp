@@ -6,7 +6,7 @@
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/SocialMessages.h"
 #include "ui/hud/GHudValue.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"

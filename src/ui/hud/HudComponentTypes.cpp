@@ -10,6 +10,7 @@
 #include "ui/hud/headup/GUIEnemyHeadup.h"
 #include "ui/hud/headup/GUINPCHeadup.h"
 #include "ui/hud/headup/GUIUserHeadup.h"
+#include "ui/hud/npc/GNpcPopupButtonEvent.h"
 #include "ui/hud/GUIGiveup.h"
 #include "ui/hud/battle/GUIHUD_BattleAura.h"
 #include "ui/hud/battle/GUIHUD_BattleAvatarCommon.h"
@@ -54,6 +55,8 @@ void RegisterHudComponentTypes() {
   engine::RegisterComponent<GUIWindowDeath>("GUIWindowDeath");
   // The HUD parts.
   engine::RegisterComponent<GUIHUD_Base>("GUIHUD_Base").Base("GUIWndBase");
+  // The floating button over an NPC whose trigger sphere the avatar is in.
+  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent").Base("GUIWndBase");
   engine::RegisterComponent<GUIHUD_BattleBase>("GUIHUD_BattleBase")
       .Base("GUIHUD_Base")
       .Method("On_Exit", &GUIHUD_BattleBase::On_Exit)

@@ -21,7 +21,7 @@
 #include "stage/missions/GMissionMgr.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GCommandHandlers.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"

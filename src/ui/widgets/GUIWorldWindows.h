@@ -13,4 +13,13 @@ class GUIWorldWindows : public GWorldWindows {
   void CloseLevelUp() override;
   void ShowNpcDialog(int32_t script) override;
   void FadeStageEntry(const StageEntryArgs& args) override;
+  void AddNpcToMap(const MapNpcArgs& args) override;
+  void RemoveNpcFromMap(int32_t npcId) override;
+  void ClearNpcsFromMap() override;
+  void RefreshAvatarPreview(const GPlayerData& player) override;
+  void SetFieldTouch(IGTouchType* type) override;
+  IGTouchType* FieldTouch() override;
+  engine::Component* ShowNpcButton(GNpc& npc) override;
+  void HideNpcButton(GNpc& npc) override;
+  void PressNpcButton(int32_t npcId, engine::Component& button) override;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "net/GNetBindings.h"
+#include "ui/bind/GUIHudWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
@@ -18,6 +19,7 @@ void RegisterWidgetHooks() {
   // The windows the subsystems below the interface ask for.
   GDataWindows::Bind(std::make_shared<GUIDataWindows>());
   GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
+  GHudWindows::Bind(std::make_shared<GUIHudWindows>());
   GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
   GStageWindows::Bind(std::make_shared<GUIStageWindows>());
   GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());

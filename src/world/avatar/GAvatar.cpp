@@ -28,7 +28,6 @@
 #include "presentation/rendering/GGlobalShader.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
-#include "ui/hud/UIUnitType.h"
 #include "world/GWorldWindows.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/movement/GNavPathFinder.h"
@@ -36,7 +35,7 @@
 #include "world/objects/GObjectResProxy.h"
 #include "world/players/states/GPlayerStateCtrl.h"
 #include "world/sectors/GSectorControl.h"
-#include "ui/hud/GHUDMgr.h"
+#include "world/GHudWindows.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "tutorial/GTutorialMgr.h"
 #include "net/GGameEvents.h"
@@ -229,7 +228,7 @@ void GAvatar::OnSpawn() {
   GPlayer::OnSpawn();
   if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSpawn();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode())
-    GHUDMgr::Get()->RegisterUI(GetUnitData(), UIUnitType::Avatar, false, nullptr);
+    GHudWindows::Get().RegisterUnit(HudFrameArgs{GetUnitData(), UIUnitType::Avatar, false}, nullptr);
 }
 
 void GAvatar::OnUpdateHp(const GBagValue& oldValue, const GBagValue& newValue) {
@@ -352,7 +351,7 @@ void GAvatar::GameResultAction(bool isWin) { GetStateCtrl().Change(ePlayerState:
 void GAvatar::OnDead() {
   GPlayer::OnDead();
   if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnDead();
-  GHUDMgr::Get()->Command(GUIHUD_Command::Battle_Hide);
+  GHudWindows::Get().HideBattleFrames();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
     GWorldWindows::Get().ShowDeath();
   SetForceMoveStop(false);
@@ -439,7 +438,7 @@ void GAvatar::RunLevelSubscriptions(int newLevel) {
 // --- account values ---
 
 void GAvatar::OnChangeRegen(const GBagValue&, const GBagValue& newValue) {
-  GHUDMgr::Get()->Command(GUIHUD_Command::MpRegen, bagconvert::ToInt32(newValue));
+  GHudWindows::Get().SetMpRegen(bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnChangeMileage(const GBagValue&, const GBagValue&) {
@@ -461,10 +460,10 @@ void GAvatar::OnChangeVP(const GBagValue&, const GBagValue&) {
   if (auto p = GetPlayerData()) UserData()->UpdateVP(p->Vp, UserData()->VPRegenTime);
 }
 void GAvatar::OnChangeExp(const GBagValue&, const GBagValue& newValue) {
-  GHUDMgr::Get()->OnChangeExp(GetObjectID(), bagconvert::ToInt32(newValue));
+  GHudWindows::Get().ChangeUnitExp(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 void GAvatar::OnChangeCombatPoint(const GBagValue&, const GBagValue& newValue) {
-  GHUDMgr::Get()->OnChangeCombatPoint(GetObjectID(), bagconvert::ToInt32(newValue));
+  GHudWindows::Get().ChangeUnitCombatPoint(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnChangeNewMarkFlags(const GBagValue&, const GBagValue&) {

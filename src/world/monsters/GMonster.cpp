@@ -14,7 +14,6 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
 #include "combat/GBattleConst.h"
-#include "ui/hud/UIUnitType.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/states/GMonsterStateDead.h"
 #include "world/monsters/states/GMonsterStateEmotion.h"
@@ -23,8 +22,7 @@
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/signals/GSEvent_AniCamera.h"
 #include "presentation/camera/GGameCameraManager.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/headup/GHeadupUIMgr.h"
+#include "world/GHudWindows.h"
 
 namespace {
 // The head-up widget kinds of the head-up manager.
@@ -331,7 +329,7 @@ void GMonster::RegistHUD() {
       else if (!enemy) type = UIUnitType::Alliance_Minion;
       break;
   }
-  if (type != UIUnitType::None) GHUDMgr::Get()->RegisterUI(GetUnitData(), type, true, nullptr);
+  if (type != UIUnitType::None) GHudWindows::Get().RegisterUnit(HudFrameArgs{GetUnitData(), type, true}, nullptr);
 }
 
 void GMonster::PhaseDirectionStart(std::function<void()> onComplete) {

@@ -12,9 +12,8 @@
 #include "stage/quest/GQuestFrameMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPrefabTool.h"
-#include "ui/hud/headup/GHeadupUIMgr.h"
-#include "ui/hud/map/GUIWorldMapWindow.h"
 #include "world/GWorldWindows.h"
+#include "world/Type_HeadupUI.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "world/objects/GObjectResProxy.h"
 
@@ -129,8 +128,9 @@ Type_NPC GNpc::GetNpcType() const {
 
 void GNpc::ChangeQuestState(Type_QuestStep state, bool isShow) {
   m_EmoticonCtrl->SetQuesState(isShow ? state : Type_QuestStep::None);
-  GUIWorldMapWindow::RemoveNpcSpawnInfo(GetTableIndex());
-  if (isShow) GUIWorldMapWindow::AddNpcSpawnInfo(GetTableIndex(), GetPos(), state);
+  GWorldWindows& windows = GWorldWindows::Get();
+  windows.RemoveNpcFromMap(GetTableIndex());
+  if (isShow) windows.AddNpcToMap(MapNpcArgs{GetTableIndex(), GetPos(), state});
 }
 
 void GNpc::OnEventNpcTriggerEnter() {

@@ -6,10 +6,9 @@
 #include "engine/physics/Collider.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/tables/DBC_Npc_Button.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
+#include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
-#include "world/npcs/GNpcPopupButtonEvent.h"
-#include "world/npcs/GNpcTriggerMgr.h"
 
 bool GNpcTriggerMenu::IsUseTriggerMenu(Type_NPC typeNpc) {
   const int32_t t = static_cast<int32_t>(typeNpc);
@@ -20,7 +19,7 @@ bool GNpcTriggerMenu::Create(GNpc* npcObj) {
   const DBC_Npc* row = npcObj ? npcObj->GetNpcTable() : nullptr;
   if (!row) return false;
   m_NpcId = row->ID;
-  const DBC_Npc_Button* button = GNpcTriggerMgr::Get()->GetTable(row->ID);
+  const DBC_Npc_Button* button = DBC_Npc_Button::FindByNpc(row->ID);
   if (!button) {
     GLog::LogWarning("DBC_Npc_Button not find {0}", row->ID);
     return false;
@@ -38,18 +37,17 @@ bool GNpcTriggerMenu::Create(GNpc* npcObj) {
 
 void GNpcTriggerMenu::OnEventNpcTriggerEnter(GNpc* npc) {
   if (!npc) return;
-  m_Popup = engine::Ref<GNpcPopupButtonEvent>(GNpcTriggerMgr::Get()->OnRegisterUI(npc));
+  m_Popup.Reset(GWorldWindows::Get().ShowNpcButton(*npc));
 }
 
 void GNpcTriggerMenu::OnEventNpcTriggerExit(GNpc* npc) {
   if (!npc) return;
-  GNpcTriggerMgr::Get()->UnRegisterUI(npc);
-  m_Popup = engine::Ref<GNpcPopupButtonEvent>();
+  GWorldWindows::Get().HideNpcButton(*npc);
+  m_Popup.Reset();
 }
 
 void GNpcTriggerMenu::TriggerAction() {
-  GNpcPopupButtonEvent* popup = m_Popup.Get();
-  if (popup && GNpcTriggerMgr::Get()->GetPopup(m_NpcId) == popup) popup->EventAction();
+  if (engine::Component* popup = m_Popup.Get()) GWorldWindows::Get().PressNpcButton(m_NpcId, *popup);
 }
 
 void GNpcTriggerMenu::Destroy(GNpc* npc) {

@@ -10,10 +10,10 @@
 #include "masterdata/types/Type_NPC.h"
 
 class GNpc;
-class GNpcPopupButtonEvent;
 namespace engine {
+class Component;
 class SphereCollider;
-}
+}  // namespace engine
 
 class GNpcTriggerMenu {
  public:
@@ -31,10 +31,11 @@ class GNpcTriggerMenu {
   void Destroy(GNpc* npc);
 
   engine::SphereCollider* GetCollider() const { return m_Collider.Get(); }
-  GNpcPopupButtonEvent* GetPopup() const { return m_Popup.Get(); }
+  // The shown button's handle, or null.
+  engine::Component* GetPopup() const { return m_Popup.Get(); }
 
  private:
   engine::Ref<engine::SphereCollider> m_Collider;
-  engine::Ref<GNpcPopupButtonEvent> m_Popup;
+  engine::Ref<engine::Component> m_Popup;
   int32_t m_NpcId = 0;
 };

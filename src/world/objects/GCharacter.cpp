@@ -9,9 +9,8 @@
 #include "presentation/signals/GSEvent_Rush.h"
 #include "presentation/signals/GSEvent_Shoot.h"
 #include "core/GFormat.h"
+#include "world/GHudWindows.h"
 #include "world/objects/GObjectResProxy.h"
-#include "ui/hud/headup/GHeadupUIMgr.h"
-#include "ui/hud/headup/GUIHeadupBase.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 
 GCharacter::GCharacter() : m_CrowdCtrl(std::make_unique<GCrowdCtrl>()) {}
@@ -19,7 +18,7 @@ GCharacter::GCharacter() : m_CrowdCtrl(std::make_unique<GCrowdCtrl>()) {}
 GCharacter::~GCharacter() = default;
 
 void GCharacter::LateUpdate() {
-  if (m_CharHeadup) m_CharHeadup->SetPos();
+  if (m_CharHeadup) GHudWindows::Get().FollowHeadup(*this);
   GUnit::LateUpdate();
 }
 
@@ -54,12 +53,12 @@ void GCharacter::Destroy() {
 
 void GCharacter::ChangeObjectData(const std::shared_ptr<GObjectData>& objectData) {
   GUnit::ChangeObjectData(objectData);
-  if (m_CharHeadup) m_CharHeadup->UpdateData();
+  if (m_CharHeadup) GHudWindows::Get().RefreshHeadup(*this);
 }
 
 void GCharacter::OnUpdateData() {
   GUnit::OnUpdateData();
-  if (m_CharHeadup) m_CharHeadup->UpdateData();
+  if (m_CharHeadup) GHudWindows::Get().RefreshHeadup(*this);
 }
 
 void GCharacter::OnDamage(GObject* attacker, const DamageInfo& damageInfo, const engine::Vector3& attackPos) {
@@ -125,24 +124,21 @@ void GCharacter::Stand() {
 
 void GCharacter::OnEnable() {
   GUnit::OnEnable();
-  if (GUIHeadupBase* headup = m_CharHeadup.Get()) headup->gameObject()->SetActive(true);
+  if (engine::Component* headup = m_CharHeadup.Get()) headup->gameObject()->SetActive(true);
 }
 
 void GCharacter::OnDisable() {
   GUnit::OnDisable();
-  if (GUIHeadupBase* headup = m_CharHeadup.Get()) headup->gameObject()->SetActive(false);
+  if (engine::Component* headup = m_CharHeadup.Get()) headup->gameObject()->SetActive(false);
 }
 
 void GCharacter::RemoveHeadUpUI() {
-  GUIHeadupBase* headup = m_CharHeadup.Get();
+  if (!m_CharHeadup) return;
+  GHudWindows::Get().HideHeadup(*this);
   m_CharHeadup.Reset();
-  if (headup && GHeadupUIMgr::IsSafe()) GHeadupUIMgr::Get()->Hide(headup->gameObject());
 }
 
 void GCharacter::ShowHeadUpUI(Type_HeadupUI type, int32_t subType) {
-  engine::GameObject* obj = GHeadupUIMgr::Get()->Show(type, subType);
-  GUIHeadupBase* headup = obj ? obj->GetComponent<GUIHeadupBase>() : nullptr;
-  if (!headup) return;
-  m_CharHeadup.Reset(headup);
-  headup->Create(this);
+  if (engine::Component* headup = GHudWindows::Get().ShowHeadup(*this, HeadupArgs{type, subType}))
+    m_CharHeadup.Reset(headup);
 }

@@ -14,7 +14,9 @@
 #include "world/objects/GUnit.h"
 
 class GCrowdCtrl;
-class GUIHeadupBase;
+namespace engine {
+class Component;
+}
 enum class Type_HeadupUI : int32_t;
 
 class GCharacter : public GUnit {
@@ -62,7 +64,8 @@ class GCharacter : public GUnit {
 
   // --- plain operations ---
   GCrowdCtrl* GetCrowdCtrl() const { return m_CrowdCtrl.get(); }
-  GUIHeadupBase* GetHeadup() const { return m_CharHeadup.Get(); }
+  // The head-up the overlay handed out, or null.
+  engine::Component* GetHeadup() const { return m_CharHeadup.Get(); }
   // Hands the head-up back, when there is one.
   void RemoveHeadUpUI();
 
@@ -70,6 +73,6 @@ class GCharacter : public GUnit {
   // Takes a head-up of the kind from the overlay and binds it to this character.
   void ShowHeadUpUI(Type_HeadupUI type, int32_t subType);
 
-  engine::Ref<GUIHeadupBase> m_CharHeadup;
+  engine::Ref<engine::Component> m_CharHeadup;
   std::unique_ptr<GCrowdCtrl> m_CrowdCtrl;
 };

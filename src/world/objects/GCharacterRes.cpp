@@ -3,7 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObject.h"
 #include "world/objects/GObjectResProxy.h"

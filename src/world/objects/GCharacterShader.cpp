@@ -19,7 +19,7 @@
 #include "presentation/shader/GShaderProperty_Shadow.h"
 #include "presentation/shader/GShaderProperty_UICharacterPos.h"
 #include "presentation/shader/GShaderProperty_Visible.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 
 std::span<const EnumNameEntry> EnumNameEntries(GCharacterShader::ShaderState) noexcept {
   using enum GCharacterShader::ShaderState;

@@ -9,13 +9,12 @@
 #include "presentation/effects/Type_FontAnimation.h"
 #include "player/social/GChatMgr.h"
 #include "startup/GMainModeMgr.h"
-#include "ui/hud/UIUnitType.h"
 #include "world/movement/GMoveCtrl.h"
 #include "world/objects/GBagConvert.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
 #include "presentation/effects/GFontAnimationMgr.h"
-#include "ui/hud/GHUDMgr.h"
+#include "world/GHudWindows.h"
 
 GUnit::GUnit()
     : m_SpellCtrl(std::make_unique<GSpellCtrl>()), m_AuraCtrl(std::make_unique<GAuraCtrl>()) {}
@@ -69,7 +68,7 @@ void GUnit::OnSpawn() {
 void GUnit::OnDespawn() {
   GObject::OnDespawn();
   if (GMainModeMgr::Get()->GetCurrentMode() == eModeType::OpenField) return;
-  GHUDMgr::Get()->UnRegisterUI(GetUnitData());
+  GHudWindows::Get().UnregisterUnit(GetUnitData());
   if (GTargetManager::IsSafe()) GTargetManager::Get()->DisposeTarget(this);
 }
 
@@ -94,39 +93,39 @@ engine::Vector3 GUnit::GetActiveSpellScale() const { return m_SpellCtrl->GetActi
 
 void GUnit::OnUpdateName(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   // Names are the players' own text: shown as text, never as colour markup.
-  GHUDMgr::Get()->OnChangeName(GetObjectID(), GChatMgr::EscapeMarkup(bagconvert::ToText(newValue)));
+  GHudWindows::Get().ChangeUnitName(GetObjectID(), GChatMgr::EscapeMarkup(bagconvert::ToText(newValue)));
 }
 
 void GUnit::OnUpdateHp(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   auto data = GetUnitData();
-  GHUDMgr::Get()->OnChangeHp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->HpMax : 0);
+  GHudWindows::Get().ChangeUnitHp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->HpMax : 0);
   if (GetHp() < 1 && !m_IsReserve) Dead(nullptr, DamageMotionType::Hit);
 }
 
 void GUnit::OnUpdateMp(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   auto data = GetUnitData();
-  GHUDMgr::Get()->OnChangeMp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->MpMax : 0);
+  GHudWindows::Get().ChangeUnitMp(GetObjectID(), bagconvert::ToInt32(newValue), data ? data->MpMax : 0);
 }
 
 void GUnit::OnUpdateHpMax(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
-  GHUDMgr::Get()->OnChangeHpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetHp());
+  GHudWindows::Get().ChangeUnitHpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetHp());
 }
 
 void GUnit::OnUpdateMpMax(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
-  GHUDMgr::Get()->OnChangeMpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetMp());
+  GHudWindows::Get().ChangeUnitMpMax(GetObjectID(), bagconvert::ToInt32(newValue), GetMp());
 }
 
 void GUnit::OnChangeLevel(const GBagValue& oldValue, const GBagValue& newValue) {
-  GHUDMgr::Get()->OnChangeLv(GetObjectID(), bagconvert::ToInt32(oldValue), bagconvert::ToInt32(newValue));
+  GHudWindows::Get().ChangeUnitLevel(GetObjectID(), bagconvert::ToInt32(oldValue), bagconvert::ToInt32(newValue));
 }
 
 void GUnit::OnChangeSchool(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
-  GHUDMgr::Get()->OnChangeSchool(GetObjectID(), bagconvert::ToInt32(newValue));
+  GHudWindows::Get().ChangeUnitSchool(GetObjectID(), bagconvert::ToInt32(newValue));
 }
 
 void GUnit::OnAuraUpdate() {
   const std::vector<int32_t> auras = m_AuraCtrl->GetAuraIds();
-  GHUDMgr::Get()->OnChangeAuras(GetObjectID(), &auras);
+  GHudWindows::Get().ChangeUnitAuras(GetObjectID(), auras);
 }
 
 bool GUnit::CanStand() const { return m_SpellCtrl->CanStand(); }

@@ -15,19 +15,14 @@
 #include "stage/entry/GArenaMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/render3d/GUI3dRenderMgr.h"
-#include "ui/hud/UIUnitType.h"
-#include "ui/social/chat/GChatBalloonMgr.h"
+#include "world/GHudWindows.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/avatar/GAvatarItemBooster.h"
 #include "world/objects/GBagConvert.h"
 #include "world/objects/GObjectResProxy.h"
 #include "world/players/states/GPlayerStateEmotion.h"
 #include "world/players/states/GPlayerStateReactionStart.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUIChatBalloon.h"
-#include "ui/hud/headup/GHeadupUIMgr.h"
-#include "ui/hud/headup/GUIHeadupBase.h"
 
 namespace {
 // The head-up kinds and commands of the head-up display.
@@ -61,10 +56,8 @@ void GPlayer::Update() {
 
 void GPlayer::LateUpdate() {
   GCharacter::LateUpdate();
-  GUIChatBalloon* balloon = m_ChatBalloon.Get();
-  if (!balloon) return;
-  balloon->SetPos();
-  if (balloon->IsFinish()) EndBalloon();
+  if (!m_ChatBalloon) return;
+  if (GHudWindows::Get().FollowChatBalloon(*this)) EndBalloon();
 }
 
 bool GPlayer::Create(const std::shared_ptr<GObjectData>& objectData) {
@@ -114,8 +107,8 @@ void GPlayer::OnSpawn() {
     onRegist = [self = engine::Ref<GPlayer>(this)] {
       if (self) self->ChangeBotName();
     };
-  GHUDMgr::Get()->RegisterUI(GetUnitData(), enemy ? UIUnitType::PlayerEnemy : UIUnitType::Party, false,
-                             std::move(onRegist));
+  GHudWindows::Get().RegisterUnit(HudFrameArgs{GetUnitData(), enemy ? UIUnitType::PlayerEnemy : UIUnitType::Party, false},
+                                  std::move(onRegist));
 }
 
 void GPlayer::Despawn() {
@@ -280,13 +273,13 @@ void GPlayer::CreateHeadUpUI() {
   GMainModeMgr* modes = GMainModeMgr::Get();
   if (!modes->IsGameMode() || modes->IsTutorialFieldMode() || m_CharHeadup) return;
   ShowHeadUpUI(Type_HeadupUI::Player, 0);
-  if (m_CharHeadup) m_CharHeadup->RideBooster(IsBoosterMode());
+  if (m_CharHeadup) GHudWindows::Get().RideHeadupBooster(*this, IsBoosterMode());
 }
 
 void GPlayer::Revive() {
   GCharacter::Revive();
   if (IsAvatar()) {
-    GHUDMgr::Get()->Command(GUIHUD_Command::Battle_Show);
+    GHudWindows::Get().ShowBattleFrames();
     if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnRevive();
   }
   m_StateCtrl.Change(ePlayerState::Revive);
@@ -352,24 +345,23 @@ void GPlayer::CreateHeadUpChatBalloon(const NDChatReponse& data) {
 }
 
 void GPlayer::ShowBalloon(const std::string& text, bool isDuel) {
-  if (!m_ChatBalloon) m_ChatBalloon.Reset(GChatBalloonMgr::Get()->Show());
-  if (GUIChatBalloon* balloon = m_ChatBalloon.Get()) balloon->onShow(ObjectArray{text, static_cast<GUnit*>(this), isDuel});
+  m_ChatBalloon.Reset(GHudWindows::Get().ShowChatBalloon(*this, ChatBalloonArgs{text, isDuel}));
 }
 
 void GPlayer::EndBalloon() {
-  GUIChatBalloon* balloon = m_ChatBalloon.Get();
+  if (!m_ChatBalloon) return;
+  GHudWindows::Get().EndChatBalloon(*this);
   m_ChatBalloon.Reset();
-  if (balloon) GChatBalloonMgr::Get()->EndBalloon(balloon);
 }
 
 void GPlayer::ChangeAuraUI() {
   if (GMainModeMgr::Get()->IsOpenFieldMode() && !IsAvatar()) return;
   const std::vector<int32_t> auras = m_AuraCtrl->GetAuraIds();
-  GHUDMgr::Get()->OnChangeAuras(GetObjectID(), &auras);
+  GHudWindows::Get().ChangeUnitAuras(GetObjectID(), auras);
 }
 
 void GPlayer::ChangeBotName() {
-  GHUDMgr::Get()->Command(GUIHUD_Command::ChangeOppositeData, GArenaMgr::Get()->GetTargetName());
+  GHudWindows::Get().SetOppositeName(GArenaMgr::Get()->GetTargetName());
 }
 
 bool GPlayer::IsArenaOpponent() const {
@@ -388,27 +380,27 @@ void GPlayer::OnUpdateName(const GBagValue& oldValue, const GBagValue& newValue)
 }
 
 void GPlayer::ChangeHeadupUIColor() {
-  if (m_CharHeadup) m_CharHeadup->ChangePartyColor();
+  if (m_CharHeadup) GHudWindows::Get().ChangeHeadupPartyColor(*this);
 }
 
 void GPlayer::OnChangeItemAvatarBody(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   const int32_t id = bagconvert::ToInt32(newValue);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarBody, id, false);
   auto data = GetPlayerData();
-  if (data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
-  GHUDMgr::Get()->OnChangePortrait(GetObjectID(), id, static_cast<int32_t>(GetJob()));
+  if (data) GWorldWindows::Get().RefreshAvatarPreview(*data);
+  GHudWindows::Get().ChangeUnitPortrait(GetObjectID(), id, static_cast<int32_t>(GetJob()));
 }
 
 void GPlayer::OnChangeItemAvatarWeapon(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   const int32_t id = bagconvert::ToInt32(newValue);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarWeaponLeft, id, false);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarWeaponRight, id, false);
-  if (auto data = GetPlayerData(); data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
+  if (auto data = GetPlayerData()) GWorldWindows::Get().RefreshAvatarPreview(*data);
 }
 
 void GPlayer::OnChangeItemAvatarBooster(const GBagValue& /*oldValue*/, const GBagValue& newValue) {
   const int32_t id = bagconvert::ToInt32(newValue);
-  if (m_CharHeadup) m_CharHeadup->RideBooster(id != 0);
+  if (m_CharHeadup) GHudWindows::Get().RideHeadupBooster(*this, id != 0);
   m_AvatarItemCtrl.ChangeItem(Type_AvatarEquipPosition::AvatarBooster, id, false);
-  if (auto data = GetPlayerData(); data && GUI3dRenderMgr::IsSafe()) GUI3dRenderMgr::Get()->UpdateAvatarData(*data);
+  if (auto data = GetPlayerData()) GWorldWindows::Get().RefreshAvatarPreview(*data);
 }

@@ -18,7 +18,6 @@
 
 class DBC_Player;
 class GAvatarItemBooster;
-class GUIChatBalloon;
 struct NDChatReponse;
 
 class GPlayer : public GCharacter {
@@ -107,7 +106,8 @@ class GPlayer : public GCharacter {
   bool IsArenaOpponent() const;
   void OnUpdateName(const GBagValue& oldValue, const GBagValue& newValue) override;
   void ChangeHeadupUIColor();
-  GUIChatBalloon* GetChatBalloon() const { return m_ChatBalloon.Get(); }
+  // The balloon the balloon window handed out, or null.
+  engine::Component* GetChatBalloon() const { return m_ChatBalloon.Get(); }
   void OnChangeItemAvatarBody(const GBagValue& oldValue, const GBagValue& newValue);
   void OnChangeItemAvatarWeapon(const GBagValue& oldValue, const GBagValue& newValue);
   void OnChangeItemAvatarBooster(const GBagValue& oldValue, const GBagValue& newValue);
@@ -120,5 +120,5 @@ class GPlayer : public GCharacter {
   mutable GPlayerStateCtrl m_StateCtrl;
   mutable GAvatarItemCtrl m_AvatarItemCtrl;
   const DBC_Player* m_tableInfo = nullptr;
-  engine::Ref<GUIChatBalloon> m_ChatBalloon;
+  engine::Ref<engine::Component> m_ChatBalloon;
 };

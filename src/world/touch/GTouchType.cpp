@@ -10,20 +10,12 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/InterfaceInput.h"
 #include "presentation/camera/GGameCameraManager.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUITouchEventHandler.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
-
-namespace {
-GUITouchEventHandler* Catcher() {
-  if (!GUIMgr::IsSafe()) return nullptr;
-  return GUIMgr::Get()->TouchEventHandler();
-}
-}  // namespace
 
 void GTouchType::OnBegin(OnDragStart dragStart, OnDrag drag, OnDragEnd dragEnd, OnClick click, OnPress press,
                          OnToolTip toolTip) {
-  if (GUITouchEventHandler* catcher = Catcher()) catcher->SetTouchType(this);
+  GWorldWindows::Get().SetFieldTouch(this);
   m_CallDragStart = std::move(dragStart);
   m_CallDrag = std::move(drag);
   m_CallDragEnd = std::move(dragEnd);
@@ -34,8 +26,8 @@ void GTouchType::OnBegin(OnDragStart dragStart, OnDrag drag, OnDragEnd dragEnd, 
 }
 
 void GTouchType::Withdraw() {
-  GUITouchEventHandler* catcher = Catcher();
-  if (catcher && catcher->CurrentTouchType() == this) catcher->SetTouchType(nullptr);
+  GWorldWindows& windows = GWorldWindows::Get();
+  if (windows.FieldTouch() == this) windows.SetFieldTouch(nullptr);
 }
 
 void GTouchType::OnEnd() {

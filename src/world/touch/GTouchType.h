@@ -18,7 +18,7 @@
 
 #include "engine/Math.h"
 #include "engine/physics/RaycastHit.h"
-#include "ui/framework/IGTouchType.h"
+#include "world/touch/IGTouchType.h"
 
 namespace engine {
 class GameObject;

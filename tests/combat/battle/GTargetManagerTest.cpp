@@ -14,7 +14,7 @@
 #include "engine/File.h"
 #include "engine/Resources.h"
 #include "ui/hud/headup/GHeadupOffsetCtrl.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "world/monsters/GMonster.h"
 #include "world/players/GOtherPlayer.h"
 

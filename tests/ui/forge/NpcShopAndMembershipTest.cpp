@@ -18,7 +18,7 @@
 #include "ui/forge/GUINpcShopWindow.h"
 #include "ui/forge/GUIWndCompareCardPackPopup.h"
 #include "ui/forge/GUIWndMemberShip.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/account/GUIButtonChangeMemberShip.h"
 #include "ui/widgets/GUIKavraFont.h"

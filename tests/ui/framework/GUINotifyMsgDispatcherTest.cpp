@@ -14,7 +14,7 @@
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
-#include "ui/framework/IGTouchType.h"
+#include "world/touch/IGTouchType.h"
 
 using engine::GameObject;
 using uitest::g_log;

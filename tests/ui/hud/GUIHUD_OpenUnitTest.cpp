@@ -20,7 +20,7 @@
 #include "ui/hud/map/GUIMapButton.h"
 #include "ui/hud/map/GUIMinimap.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"

@@ -14,7 +14,7 @@
 #include "net/protocol/GUnitData.h"
 #include "support/EngineTest.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 
 namespace {
 

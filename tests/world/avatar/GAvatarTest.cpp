@@ -12,7 +12,7 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/rendering/KavraPostEffect.h"
 #include "presentation/signals/GSEvent_AniCamera.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "startup/GPrefabTool.h"
 #include "support/InstantModes.h"
 #include "support/RecordingHud.h"

@@ -14,7 +14,7 @@
 #include "support/LocalAvatar.h"
 #include "support/RecordingHud.h"
 #include "support/WorldFixture.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 

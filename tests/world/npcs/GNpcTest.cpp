@@ -17,9 +17,10 @@
 #include "support/StateTable.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/widgets/GUIWorldWindows.h"
 #include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcFindEffectCtrl.h"
@@ -34,8 +35,9 @@ namespace {
 using testsupport::RecordingRes;
 
 // The windows the NPCs ask for: "FadeUI <window>" for one behind the fade,
-// "ShowWindow <window>" for one shown at once.
-struct Recorder : GWorldWindows {
+// "ShowWindow <window>" for one shown at once; the world map's marks are the
+// map's own.
+struct Recorder : GUIWorldWindows {
   std::vector<std::string> calls;
   StageEntryArgs lastEntry;
   int32_t lastScript = 0;

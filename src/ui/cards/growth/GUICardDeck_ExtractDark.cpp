@@ -10,7 +10,7 @@
 #include "startup/GPrefabPathCollector.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/cards/growth/GrowthCommon.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"

@@ -12,7 +12,7 @@
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/cards/growth/GrowthCommon.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/GScriptTagFormat.h"
 #include "ui/widgets/GUIKavraFont.h"

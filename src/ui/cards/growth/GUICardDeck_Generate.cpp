@@ -14,7 +14,7 @@
 #include "ui/cards/GUICard_Supplier.h"
 #include "ui/cards/growth/GrowthCommon.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"

@@ -11,7 +11,7 @@
 #include "ui/cards/GUICard_Base.h"
 #include "ui/cards/growth/GrowthCommon.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"

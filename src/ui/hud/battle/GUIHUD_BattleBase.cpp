@@ -14,7 +14,7 @@
 #include "ui/hud/battle/GUIHUD_BattleTimmerWindow.h"
 #include "ui/hud/GUIHUD_UnitSerialize.h"
 #include "ui/hud/GUIWindowBFOption.h"
-#include "ui/hud/UIUnitType.h"
+#include "world/UIUnitType.h"
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 
 namespace {

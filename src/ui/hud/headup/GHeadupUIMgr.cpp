@@ -3,8 +3,6 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/headup/GUIWndHeadup.h"
 
-G_ENUM_TABLE(Type_HeadupUI, G_HEADUP_UI_TYPE_VALUES)
-
 void GHeadupUIMgr::PreLoadUI() {
   if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIWndHeadup>();
 }

@@ -7,19 +7,12 @@
 
 #include <cstdint>
 
-#include "core/EnumNames.h"
 #include "core/GSingletoneByClass.h"
+#include "world/Type_HeadupUI.h"
 
 namespace engine {
 class GameObject;
 }
-
-#define G_HEADUP_UI_TYPE_VALUES(X) \
-  X(Player, 0)                     \
-  X(Enemy, 1)                      \
-  X(NPC, 2)                        \
-  X(Max, 3)
-G_ENUM(Type_HeadupUI, int32_t, G_HEADUP_UI_TYPE_VALUES)
 
 class GHeadupUIMgr : public GSingletoneByClass<GHeadupUIMgr> {
  public:

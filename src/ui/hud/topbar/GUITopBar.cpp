@@ -12,7 +12,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "player/GUserDataMgr.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/topbar/GUITopBarOptionWindow.h"
 #include "ui/items/GUIMiniPopupVPWindow.h"

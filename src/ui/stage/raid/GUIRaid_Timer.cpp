@@ -1,7 +1,7 @@
 #include "ui/stage/raid/GUIRaid_Timer.h"
 
 #include "core/GFormat.h"
-#include "ui/framework/GGameStringTagFormat.h"
+#include "masterdata/store/GGameStringTagFormat.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 

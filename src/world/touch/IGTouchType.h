@@ -3,7 +3,7 @@
 // (the world's GTouchType implements it): each call first picks the field
 // object under the current touch and, when there is one, runs the mode's
 // matching callback. A mode sets itself on the catcher when it begins and
-// clears itself when it ends (GUITouchEventHandler::SetTouchType).
+// clears itself when it ends (GWorldWindows::SetFieldTouch).
 
 class IGTouchType {
  public:

@@ -1,11 +1,11 @@
-#include "world/npcs/GNpcTriggerMgr.h"
+#include "ui/hud/npc/GNpcTriggerMgr.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "masterdata/tables/DBC_Npc_Button.h"
 #include "ui/framework/GUIMgr.h"
 #include "world/npcs/GNpc.h"
-#include "world/npcs/GNpcPopupButtonEvent.h"
+#include "ui/hud/npc/GNpcPopupButtonEvent.h"
 
 void GNpcTriggerMgr::OnCreateInstance() {
   m_Datas = DBC_Npc_Button::Select();

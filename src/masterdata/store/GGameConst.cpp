@@ -1,7 +1,7 @@
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 
 #include "core/GFormat.h"
-#include "ui/framework/GGameStringTagFormat.h"
+#include "masterdata/store/GGameStringTagFormat.h"
 
 float GGameConst::ConvertItemPercent(int32_t data) { return static_cast<float>(data) / m_ItemPercentUnit; }
 

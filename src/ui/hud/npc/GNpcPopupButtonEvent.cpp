@@ -1,4 +1,4 @@
-#include "world/npcs/GNpcPopupButtonEvent.h"
+#include "ui/hud/npc/GNpcPopupButtonEvent.h"
 
 #include "core/GLog.h"
 #include "core/GSeams.h"

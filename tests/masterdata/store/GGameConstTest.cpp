@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineTest.h"
-#include "ui/framework/GGameConst.h"
-#include "ui/framework/GGameStringTagFormat.h"
+#include "masterdata/store/GGameConst.h"
+#include "masterdata/store/GGameStringTagFormat.h"
 
 namespace {
 

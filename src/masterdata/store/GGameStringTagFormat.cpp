@@ -1,4 +1,4 @@
-#include "ui/framework/GGameStringTagFormat.h"
+#include "masterdata/store/GGameStringTagFormat.h"
 #include "engine/AsciiText.h"
 
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "core/GLog.h"
 #include "masterdata/store/GLocalizeMgr.h"
-#include "ui/framework/GGameConst.h"
+#include "masterdata/store/GGameConst.h"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "world/Type_HeadupUI.h"
+
+G_ENUM_TABLE(Type_HeadupUI, G_HEADUP_UI_TYPE_VALUES)
