@@ -103,10 +103,20 @@ void GUIDialogBaseWindow::UpdateContext() {
   dialog->UpdatePlayer(job, m_Anim, m_Context, m_Voice);
 }
 
+void GUIDialogBaseWindow::BeginScript(int32_t script) {
+  GUIWindow::onShow({});
+  InitShowBtns();
+  if (UpdateFromScript(script)) UpdateContext();
+}
+
 bool GUIDialogBaseWindow::UpdateFromEventScript(const ObjectArray& Param) {
   int32_t id = 0;
   if (!Param.empty())
     if (const auto* i = std::any_cast<int32_t>(&Param[0])) id = *i;
+  return UpdateFromScript(id);
+}
+
+bool GUIDialogBaseWindow::UpdateFromScript(int32_t id) {
   const DBC_Event_Script* row = DBC_Event_Script::GetById(id);
   if (!row) {
     GLog::LogWarning("DBC_Event_Script does not exit this ID : {0}", id);

@@ -48,9 +48,14 @@ class GUIDialogBaseWindow : public GUIWindow {
 
   // Shows the stored line on the panel.
   void UpdateContext();
+  // The typed show of the line of the event script `script`: as onShow with
+  // the script id as its one parameter, for a window whose data is a script.
+  void BeginScript(int32_t script);
 
  protected:
-  // The line of the event script whose id is Param[0]: its speaker, motion
-  // and text; false with a warning when the script has no such row.
+  // The line of the event script whose id is Param[0] (UpdateFromScript).
   bool UpdateFromEventScript(const ObjectArray& Param);
+  // The line of the event script `id`: its speaker, motion and text; false
+  // with a warning when the script has no such row.
+  bool UpdateFromScript(int32_t id);
 };

@@ -4,7 +4,8 @@
 #include "ui/hud/GUIDialogBase.h"
 
 void GUIHUD_OpenDialogWindow::ShowScript(int32_t script) {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIHUD_OpenDialogWindow>({script});
+  if (GUIMgr::IsSafe())
+    GUIMgr::Get()->OpenUI<GUIHUD_OpenDialogWindow>([script](GUIHUD_OpenDialogWindow& w) { w.BeginScript(script); });
 }
 
 void GUIHUD_OpenDialogWindow::InitShowBtns() {

@@ -1,10 +1,16 @@
 // The world's window binding: the field touch mode it hands to the
-// background catcher is the one the catcher holds, and the world map forgets
-// its marks when asked.
+// background catcher is the one the catcher holds, the world map forgets its
+// marks when asked, and an NPC's dialogue opens on the line of its script.
 
 #include <gtest/gtest.h>
 
+#include "support/LocalAvatar.h"
+#include "support/MasterData.h"
 #include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "ui/hud/GUIDialogBase.h"
+#include "ui/hud/GUIHUD_OpenDialogWindow.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
@@ -43,6 +49,29 @@ TEST_F(GUIWorldWindowsTest, TheWorldMapForgetsEveryMarkWhenAsked) {
   GUIWorldMapWindow::s_listSpawnInfo.emplace_back();
   windows.ClearNpcsFromMap();
   EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());
+}
+
+TEST_F(GUIWorldWindowsTest, AnNpcsDialogueOpensOnTheLineOfItsScript) {
+  testsupport::SetUpWorldContent();
+  testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"}, R"SQL(
+    CREATE TABLE "Event_Script" ("ID" INT PRIMARY KEY, "EventDevName" TEXT, "SpeakerNPC" INT, "ScriptPhase" INT,
+      "Script_Lang" INT, "ButtonType" INT, "ScriptType" INT, "Animation" TEXT);
+    INSERT INTO "Lang_ContentString_Kor" VALUES (97501, '좋은 날이네요'), (97502, '어서 오세요');
+    INSERT INTO "Event_Script" VALUES (5001, 'hello', 60003, 1, 97501, 0, 0, 'Talk'),
+      (5002, 'welcome', 60002, 1, 97502, 0, 0, 'Bow');)SQL");
+  testsupport::LocalAvatar me;
+  me.data.Job = 1;
+  ASSERT_NE(me.Make(), nullptr);
+  windows.ShowNpcDialog(5002);
+  auto* w = mgr->GetUI<GUIHUD_OpenDialogWindow>();
+  ASSERT_NE(w, nullptr);
+  StepUntil([&] { return !mgr->IsShowPending(w) && w->IsVisible(); }, 10);
+  ASSERT_TRUE(w->IsVisible());
+  ASSERT_NE(w->m_Dialog.Get(), nullptr);
+  EXPECT_EQ(w->m_Dialog->m_LabelContext->GetText(), "어서 오세요");
+  EXPECT_EQ(w->m_Speaker, 60002);
+  EXPECT_EQ(w->m_Anim, "Bow");
+  me.Remove();
 }
 
 }  // namespace
