@@ -81,7 +81,7 @@ class HeadupField {
   std::string Check() const {
     const engine::Vector3 me = GAvatar::Get()->transform()->position();
     for (GCharacter* c : m_units) {
-      GUIHeadupBase* headup = c->GetHeadup();
+      auto* headup = dynamic_cast<GUIHeadupBase*>(c->GetHeadup());
       if (!m_withHud) {
         if (headup) return "a head-up in the plain frame";
         continue;
