@@ -1,13 +1,13 @@
 #include "ui/widgets/GUIWorldWindows.h"
 
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUITouchEventHandler.h"
-#include "ui/framework/render3d/GUI3dRenderMgr.h"
 #include "ui/hud/GUIHUD_OpenDialogWindow.h"
 #include "ui/hud/GUIWindowDeath.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
 #include "ui/hud/npc/GNpcPopupButtonEvent.h"
 #include "ui/hud/npc/GNpcTriggerMgr.h"
+#include "ui/framework/GUITouchEventHandler.h"
+#include "ui/framework/render3d/GUI3dRenderMgr.h"
 #include "ui/stage/battleresult/GUIWindowBattleResultFrames.h"
 #include "ui/stage/entry/GUIEntryCommonWindow.h"
 

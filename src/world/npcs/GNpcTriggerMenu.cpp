@@ -7,8 +7,8 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/tables/DBC_Npc_Button.h"
 #include "masterdata/store/GGameConst.h"
-#include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
+#include "world/GWorldWindows.h"
 
 bool GNpcTriggerMenu::IsUseTriggerMenu(Type_NPC typeNpc) {
   const int32_t t = static_cast<int32_t>(typeNpc);
