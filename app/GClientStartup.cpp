@@ -15,6 +15,7 @@
 #include "presentation/PresentationComponentTypes.h"
 #include "stage/StageComponentTypes.h"
 #include "tutorial/TutorialComponentTypes.h"
+#include "ui/tutorial/TutorialWindowComponentTypes.h"
 #if CLIENT_DEVELOPER_TOOLS
 #include "presentation/devtools/DevToolComponentTypes.h"
 #endif
@@ -96,6 +97,7 @@ void GClientStartup::RegisterSubsystems() {
   RegisterStageComponentTypes();
   RegisterStageWindowComponentTypes();
   RegisterTutorialComponentTypes();
+  RegisterTutorialWindowComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();
 #endif

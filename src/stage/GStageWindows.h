@@ -74,6 +74,22 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   // The raid menu, behind the screen's fade.
   virtual void FadeRaidMenu() {}
 
+  // -- the screen, the touches and the HUD (the stage's and the tutorial's steps)
+  // The screen fades to black over the seconds.
+  virtual void FadeScreenOut(float /*seconds*/) {}
+  // A faded screen fades back in over the seconds; nothing when it is not faded.
+  virtual void FadeScreenIn(float /*seconds*/) {}
+  // The screen fades in from black over the seconds, cutting a fade short.
+  virtual void FadeScreenInForcibly(float /*seconds*/) {}
+  // The whole interface refuses touches while blocked (the window manager's block).
+  virtual void BlockTouches(bool /*block*/) {}
+  virtual void HideHud() {}
+  virtual void ShowHud() {}
+  // The head-ups over the units hide.
+  virtual void HideHeadups() {}
+  // The HUD's option button shows.
+  virtual void ShowOptionButton() {}
+
   // -- the missions
   // The mission view of the category rebuilds itself from the model.
   virtual void RefreshMissions(Type_MissionCategory /*category*/) {}

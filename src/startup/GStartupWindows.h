@@ -1,7 +1,7 @@
 #pragma once
 // GStartupWindows: what start-up and its modes (startup/) asks of the
 // interface's windows (the stage's name and boss name, the training, the
-// tutorial field's guide and dialog), one operation per request, with
+// content modes' windows), one operation per request, with
 // described records for parameters; it never names a window's class. The
 // interface layer implements it (ui/widgets/GUIStartupWindows) and binds it at
 // start-up (RegisterWidgetHooks). Its own bodies are the neutral default: they
@@ -55,10 +55,4 @@ class GStartupWindows : public GBoundInterface<GStartupWindows> {
   // The weekday dungeon's and the arena's windows open behind a fade through black.
   virtual void FadeInDailyDungeon() {}
   virtual void FadeInArena() {}
-
-  // --- the tutorial field
-  // Makes the guide and the dialog windows, hidden, ahead of their first show.
-  virtual void LoadTutorialWindows() {}
-  // Closes the guide window (recycled).
-  virtual void CloseTutorialGuide() {}
 };

@@ -7,18 +7,13 @@
 #include "net/GTCPSender.h"
 #include "stage/missions/GQuestMgr.h"
 #include "tutorial/GTutorialFrameMgr.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWndBase.h"
-#include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "stage/GStageWindows.h"
+#include "tutorial/GTutorialWindows.h"
 #include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
-
-void PauseNotices(bool pause) {
-  if (GNoticePopupMgr* notices = GNoticePopupMgr::Get()) notices->SetPause<GTutorialMgr>(pause);
-}
-
+void PauseNotices(bool pause) { GTutorialWindows::Get().PauseNoticesForTutorial(pause); }
 }  // namespace
 
 bool GTutorialMgr::IsPlayingNow() {
@@ -56,11 +51,11 @@ void GTutorialMgr::Event_ModeIn(const std::string& modeClassName) { DoEvent(Type
 void GTutorialMgr::Event_ModeOut(const std::string& modeClassName) {
   DoEvent(Type_Tutorial::PhaseClose, modeClassName);
 }
-void GTutorialMgr::Event_WindowOpen(const GUIWndBase* wnd) {
-  if (wnd) DoEvent(Type_Tutorial::UIOpen, wnd->ClassName());
+void GTutorialMgr::Event_WindowOpen(const std::string& windowClassName) {
+  DoEvent(Type_Tutorial::UIOpen, windowClassName);
 }
-void GTutorialMgr::Event_WindowClose(const GUIWndBase* wnd) {
-  if (wnd) DoEvent(Type_Tutorial::UIClose, wnd->ClassName());
+void GTutorialMgr::Event_WindowClose(const std::string& windowClassName) {
+  DoEvent(Type_Tutorial::UIClose, windowClassName);
 }
 void GTutorialMgr::Event_QuestAccept(int32_t /*questId*/) { DoEvent(Type_Tutorial::QuestAccept, "QuestAccept"); }
 void GTutorialMgr::Event_QuestAchive(int32_t /*questId*/) { DoEvent(Type_Tutorial::QuestAchive, "QuestAchive"); }
@@ -103,7 +98,7 @@ void GTutorialMgr::StartTutorial(const DBC_Tutorial* row) {
 }
 
 void GTutorialMgr::CompleteCurrentTutorial() {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->BlockTouchEvent(false);
+  GStageWindows::Get().BlockTouches(false);
   if (!IsPlaying()) return;
   m_CurrentTutorial = nullptr;
   PauseNotices(false);

@@ -26,7 +26,6 @@
 
 class DBC_Tutorial;
 class DBC_Type_TutorialCondition;
-class GUIWndBase;
 
 class GTutorialMgr : public GSingletoneByComponent<GTutorialMgr> {
   G_SINGLETONE_ATTRIBUTE(GSingletoneDestroyOrder::Default, "", true)
@@ -47,8 +46,8 @@ class GTutorialMgr : public GSingletoneByComponent<GTutorialMgr> {
   // The six events: the class name of the mode or window part, or a quest word.
   void Event_ModeIn(const std::string& modeClassName);
   void Event_ModeOut(const std::string& modeClassName);
-  void Event_WindowOpen(const GUIWndBase* wnd);
-  void Event_WindowClose(const GUIWndBase* wnd);
+  void Event_WindowOpen(const std::string& windowClassName);
+  void Event_WindowClose(const std::string& windowClassName);
   void Event_QuestAccept(int32_t questId);
   void Event_QuestAchive(int32_t questId);
   void DoEvent(Type_Tutorial eventType, const std::string& conditionName);

@@ -29,17 +29,12 @@
 #include "startup/GTask_StageBossName.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
-#include "tutorial/GUITutorialDialog.h"
-#include "tutorial/TutorialMoveWindows.h"
+#include "tutorial/GTutorialWindows.h"
 #include "tutorial/TutorialSupport.h"
 #include "tutorial/simulation/GVirtualMonster.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "tutorial/simulation/GVirtualWorld.h"
-#include "ui/framework/fade/GUIFadeWindow.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUICutsceneFrameWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
@@ -76,7 +71,7 @@ void FinishTutorial(engine::GameObject* stepObject) {
   if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(stepObject);
   GTutorialMgr::Get()->CompleteCurrentTutorial();
   if (GUICardMgr* hand = Tutorial::CardHand()) hand->SetTouchEnable(true);
-  GHUDMgr::Get()->Command(GUIHUD_Command::VisibleOptionBtn, true);
+  GStageWindows::Get().ShowOptionButton();
 }
 
 }  // namespace
@@ -297,7 +292,7 @@ void Tutorial_CinemaPlay::OnStateBegin() {
     StartNext(0.0f);
     return;
   }
-  if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(2.0f);
+  GStageWindows::Get().FadeScreenIn(2.0f);
   cinema->gameObject()->SetActive(true);
   if (GGameCameraManager* camera = GGameCameraManager::Get())
     camera->SetEnableCamera(false, gameObject(), kCinemaCameraOrder);
@@ -305,7 +300,7 @@ void Tutorial_CinemaPlay::OnStateBegin() {
   std::function<void()> close = [self] {
     if (Tutorial_CinemaPlay* step = self.Get()) step->OnFrameClosed();
   };
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICutsceneFrameWindow>(ObjectArray{close});
+  GStageWindows::Get().ShowCutsceneFrame(std::move(close));
   cinema->Play();
   m_Coroutine = StartNext(cinema->Duration);
 }
@@ -317,8 +312,7 @@ void Tutorial_CinemaPlay::OnFrameClosed() {
 
 void Tutorial_CinemaPlay::OnStateEnd() {
   m_Coroutine = {};
-  GUIMgr* ui = GUIMgr::Get();
-  if (ui) ui->FadeInForcibly(1.0f, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
+  GStageWindows::Get().FadeScreenInForcibly(1.0f);
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(false);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
   if (GUICardMgr* hand = Tutorial::CardHand()) hand->Show();
@@ -329,7 +323,7 @@ void Tutorial_CinemaPlay::OnStateEnd() {
   m_CutScene.Reset();
   UnLoadCinemaScene();
   if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(gameObject());
-  if (ui) ui->CloseUI<GUICutsceneFrameWindow>(true);
+  GStageWindows::Get().CloseCutsceneFrame();
 }
 
 void Tutorial_CinemaPlay::UnLoadCinemaScene() {
@@ -386,7 +380,7 @@ engine::Routine Tutorial_CutSceneBoss::EndName(float t) {
 
 engine::Routine Tutorial_CutSceneBoss::FadeIn(float t) {
   co_await engine::WaitForSeconds{t};
-  if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(m_FadeDuration);
+  GStageWindows::Get().FadeScreenIn(m_FadeDuration);
 }
 
 void Tutorial_CutSceneBoss::OnStateEnd() {
@@ -409,21 +403,18 @@ void Tutorial_Dialog::OnStateBegin() {
     MoveOn();
     return;
   }
-  const DBC_TutorialScript* row = DBC_TutorialScript::GetById(m_TutorialScriptID);
   engine::Ref<Tutorial_Dialog> self(this);
   std::function<void(bool)> result = [self](bool ok) {
     if (Tutorial_Dialog* step = self.Get()) step->DialogResult(ok);
   };
-  GUIMgr* ui = GUIMgr::Get();
-  GUIWindowBase* shown = ui && row ? ui->ShowUI<GUITutorialDialog>(ObjectArray{row, result, m_bSkipEnable}) : nullptr;
-  if (!shown) {
+  if (!GTutorialWindows::Get().ShowTutorialDialog({m_TutorialScriptID, m_bSkipEnable}, std::move(result))) {
     GLog::LogWarning("GUITutorialMainWindow is Null");
     MoveOn();
   }
 }
 
 void Tutorial_Dialog::DialogResult(bool /*ok*/) {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUITutorialDialog>(false);
+  GTutorialWindows::Get().CloseTutorialDialog();
   Frames()->SequenceTransition(GetNextStateID());
 }
 
@@ -453,10 +444,8 @@ void Tutorial_Complete::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
   FinishTutorial(gameObject());
   BlockTouch(false);
-  if (GUIMgr* ui = GUIMgr::Get()) {
-    ui->CloseUI<Tutorial::GUITutorialWindow_Joystick>(true);
-    ui->CloseUI<Tutorial::GUITutorialWindow_ClickMove>(true);
-  }
+  GTutorialWindows::Get().DestroyTutorialMoveWindow(eTutorialMoveWindow::Joystick);
+  GTutorialWindows::Get().DestroyTutorialMoveWindow(eTutorialMoveWindow::ClickMove);
 }
 
 void Tutorial_End::OnStateBegin() {

@@ -11,9 +11,8 @@
 #include "masterdata/tables/DBC_TutorialScript.h"
 #include "net/protocol/OperationCode.h"
 #include "net/protocol/records/StageMessages.h"
-#include "tutorial/GUITutorialGuideWindow.h"
+#include "tutorial/GTutorialWindows.h"
 #include "tutorial/TutorialSupport.h"
-#include "ui/framework/GUIMgr.h"
 #include "tutorial/simulation/CardDeckCollection.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualServer.h"
@@ -143,7 +142,7 @@ void Tutorial_CardUseWaiting::OnHandsEvent(const std::string& name, const Object
 }
 
 void Tutorial_CardUseWaiting::OnStateEnd() {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GUITutorialGuideWindow>(false);
+  GTutorialWindows::Get().CloseTutorialGuide();
   if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
   SetCardTouch(false);
   if (PauseCoroutine) StopCoroutine(PauseCoroutine);

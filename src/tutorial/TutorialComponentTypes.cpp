@@ -6,16 +6,11 @@
 #include "stage/quest/QuestFSM.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
-#include "tutorial/GUIFocusing.h"
-#include "tutorial/GUITutorialDialog.h"
-#include "tutorial/GUITutorialGuideWindow.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialCardSteps.h"
 #include "tutorial/TutorialGuideSteps.h"
 #include "tutorial/TutorialMoveSteps.h"
-#include "tutorial/TutorialMoveWindows.h"
 #include "tutorial/TutorialSteps.h"
-#include "tutorial/TutorialTempWindows.h"
 #include "tutorial/simulation/GVirtualServerLauncher.h"
 
 namespace {
@@ -91,19 +86,4 @@ void RegisterTutorialComponentTypes() {
               "Implement_SpawnMonsterGroup_");
   ParameterOf(Quest_Class_Type::MoveToPositionEffect, &Tutorial_MoveGuideEffect::m_Implement,
               "Implement_MoveToPositionObject_");
-
-  engine::RegisterComponent<GUIFocusing>("GUIFocusing").Base("Sprite");
-  engine::RegisterComponent<GUITutorialGuideWindow>("GUITutorialGuideWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUITutorialGuideWindow::GUIBlackBackgoundWindow>(
-      "GUITutorialGuideWindow.GUIBlackBackgoundWindow")
-      .Base("GUIWndBase");
-  engine::RegisterComponent<GUITutorialDialog>("GUITutorialDialog").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWindowTutorialTemp>("GUIWindowTutorialTemp").Base("GUIWndBase");
-  engine::RegisterComponent<GUIWndTutorialTemp>("GUIWndTutorialTemp").Base("GUIWndBase").Method(
-      "OnBtnClose", &GUIWndTutorialTemp::OnBtnClose);
-  engine::RegisterComponent<GUISimpleTalkBox>("GUISimpleTalkBox");
-  engine::RegisterComponent<Tutorial::GUITutorialWindow_ClickMove>("Tutorial.GUITutorialWindow_ClickMove")
-      .Base("GUIWndBase");
-  engine::RegisterComponent<Tutorial::GUITutorialWindow_Joystick>("Tutorial.GUITutorialWindow_Joystick")
-      .Base("GUIWndBase");
 }

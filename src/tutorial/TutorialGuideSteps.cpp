@@ -1,31 +1,19 @@
 #include "tutorial/TutorialGuideSteps.h"
 
+#include <functional>
+
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_TutorialScript.h"
-#include "tutorial/GUITutorialGuideWindow.h"
-#include "ui/framework/fade/GUIFadeWindow.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/headup/GUIWndHeadup.h"
+#include "stage/GStageWindows.h"
+#include "tutorial/GTutorialWindows.h"
 
 namespace {
 
-GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
+GStageWindows& Screen() { return GStageWindows::Get(); }
 
-GUITutorialGuideWindow* GuideWindow() {
-  GUIMgr* ui = Windows();
-  return ui ? ui->GetUI<GUITutorialGuideWindow>() : nullptr;
-}
+void FadeBack(float duration) { Screen().FadeScreenIn(duration); }
 
-void FadeBack(float duration) {
-  if (GUIMgr* ui = Windows(); ui && ui->IsFade()) ui->FadeIn(duration);
-}
-
-void FadeToBlack(float duration) {
-  if (GUIMgr* ui = Windows()) ui->FadeOut(duration, static_cast<int32_t>(GUIFadeWindow::eType::BlackIn));
-}
-
-using GuideHandler = GUITutorialGuideWindow::OnCallBackFunc::Handler;
+void FadeToBlack(float duration) { Screen().FadeScreenOut(duration); }
 
 }  // namespace
 
@@ -49,19 +37,17 @@ void Tutorial_GuideUIOpen::ShowGuideWindow() {
 }
 
 bool Tutorial_GuideUIOpen::OpenGuide(const std::string& text, bool addHandler) {
-  GUIMgr* ui = Windows();
-  auto* wnd = ui ? ui->ShowUI<GUITutorialGuideWindow>(ObjectArray{text, m_strUIName, IsClick()}) : nullptr;
-  if (wnd && addHandler) wnd->CallBackFunc += GuideHandler::Bind(this, &Tutorial_GuideUIOpen::OnClickButton);
-  return wnd != nullptr;
-}
-
-void Tutorial_GuideUIOpen::RemoveClickHandler() {
-  if (GUITutorialGuideWindow* wnd = GuideWindow())
-    wnd->CallBackFunc -= GuideHandler::Bind(this, &Tutorial_GuideUIOpen::OnClickButton);
+  std::function<void()> onClosed;
+  if (addHandler) {
+    engine::Ref<Tutorial_GuideUIOpen> self(this);
+    onClosed = [self] {
+      if (Tutorial_GuideUIOpen* step = self.Get()) step->OnClickButton("NextSequence", ObjectArray{});
+    };
+  }
+  return GTutorialWindows::Get().ShowTutorialGuide({text, m_strUIName, IsClick()}, std::move(onClosed));
 }
 
 void Tutorial_GuideUIOpen::OnClickButton(const std::string& /*callBackEvent*/, const ObjectArray& /*params*/) {
-  RemoveClickHandler();
   StartNext(0.2f);
 }
 
@@ -75,7 +61,7 @@ void Tutorial_GuideUIClose::OnStateBegin() {
 }
 
 void Tutorial_GuideUIClose::OnStateEnd() {
-  if (GUIMgr* ui = Windows()) ui->CloseUI<GUITutorialGuideWindow>(false);
+  GTutorialWindows::Get().CloseTutorialGuide();
 }
 
 void Tutorial_FadeUI::OnStateBegin() {
@@ -93,14 +79,14 @@ void Tutorial_FadeUI::OnStateEnd() {
 
 void Tutorial_HideHUD::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
-  GHUDMgr::Get()->Hide();
-  if (GUIWndHeadup* headups = Windows() ? Windows()->GetUI<GUIWndHeadup>() : nullptr) headups->HeadupActive(false);
+  Screen().HideHud();
+  Screen().HideHeadups();
   StartNext(_Duration);
 }
 
 void Tutorial_ShowHUD::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
-  GHUDMgr::Get()->Show();
+  Screen().ShowHud();
   StartNext(_Duration);
 }
 

@@ -36,8 +36,6 @@ class Tutorial_GuideUIOpen : public Tutorial_StateBase {
   // Opens the guide window with the text, the widget name and the click mode;
   // false when no window could be shown.
   bool OpenGuide(const std::string& text, bool addHandler);
-  // The handler this step adds to the window's callback.
-  void RemoveClickHandler();
 };
 
 class Tutorial_GuideUIClose : public Tutorial_StateBase {

@@ -5,33 +5,24 @@
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "tutorial/GTutorialFrameMgr.h"
-#include "tutorial/TutorialMoveWindows.h"
+#include "tutorial/GTutorialWindows.h"
 #include "tutorial/TutorialSupport.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
-#include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/movement/GTriggerEventHandler.h"
 
 namespace {
 
-using Handler = Tutorial::GUITutorialMoveWindow::OnCallBackFunc::Handler;
-
-template <class W>
-W* OpenWindow(Handler handler) {
-  GUIMgr* ui = GUIMgr::GetIfSafe();
-  W* wnd = ui ? ui->ShowUI<W>() : nullptr;
-  if (wnd) wnd->CallBackFunc += std::move(handler);
-  return wnd;
+// The lesson's window, telling the step `S` about each touch.
+template <class S>
+void OpenWindow(eTutorialMoveWindow window, S* step) {
+  engine::Ref<S> self(step);
+  GTutorialWindows::Get().ShowTutorialMoveWindow(window, [self](eTutorialTouch touch) {
+    if (S* s = self.Get()) s->OnWindowEvent(touch);
+  });
 }
 
-template <class W>
-void CloseWindow(const Handler& handler) {
-  GUIMgr* ui = GUIMgr::GetIfSafe();
-  W* wnd = ui ? ui->GetUI<W>() : nullptr;
-  if (!wnd) return;
-  wnd->CallBackFunc -= handler;
-  ui->CloseUI(wnd, false);
-}
+void CloseWindow(eTutorialMoveWindow window) { GTutorialWindows::Get().CloseTutorialMoveWindow(window); }
 
 engine::Vector3 AvatarPosition() {
   return GAvatar::IsCreated() ? GAvatar::Get()->transform()->position() : engine::Vector3{};
@@ -42,18 +33,18 @@ engine::Vector3 AvatarPosition() {
 void Tutorial_ClickMove::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
   BlockTouch(false);
-  OpenWindow<Tutorial::GUITutorialWindow_ClickMove>(Handler::Bind(this, &Tutorial_ClickMove::OnWindowEvent));
+  OpenWindow(eTutorialMoveWindow::ClickMove, this);
 }
 
-void Tutorial_ClickMove::OnWindowEvent(const std::string& name, const ObjectArray& /*params*/) {
-  if (name != "OnClick") return;
+void Tutorial_ClickMove::OnWindowEvent(eTutorialTouch touch) {
+  if (touch != eTutorialTouch::Click) return;
   m_vActorPos = AvatarPosition();
   m_bClick = true;
 }
 
 void Tutorial_ClickMove::Update() {
   if (!m_bClick || engine::Vector3::Distance(m_vActorPos, AvatarPosition()) < 0.1f) return;
-  CloseWindow<Tutorial::GUITutorialWindow_ClickMove>(Handler::Bind(this, &Tutorial_ClickMove::OnWindowEvent));
+  CloseWindow(eTutorialMoveWindow::ClickMove);
   MoveOn();
   m_bClick = false;
 }
@@ -61,14 +52,14 @@ void Tutorial_ClickMove::Update() {
 void Tutorial_UseJoystick::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
   BlockTouch(false);
-  OpenWindow<Tutorial::GUITutorialWindow_Joystick>(Handler::Bind(this, &Tutorial_UseJoystick::OnWindowEvent));
+  OpenWindow(eTutorialMoveWindow::Joystick, this);
 }
 
-void Tutorial_UseJoystick::OnWindowEvent(const std::string& name, const ObjectArray& /*params*/) {
-  if (name == "OnDragStart") {
+void Tutorial_UseJoystick::OnWindowEvent(eTutorialTouch touch) {
+  if (touch == eTutorialTouch::DragStart) {
     m_fStartTime = engine::Time::unscaledTime();
-  } else if (name == "OnDragEnd" && engine::Time::unscaledTime() - m_fStartTime >= _Duration) {
-    CloseWindow<Tutorial::GUITutorialWindow_Joystick>(Handler::Bind(this, &Tutorial_UseJoystick::OnWindowEvent));
+  } else if (touch == eTutorialTouch::DragEnd && engine::Time::unscaledTime() - m_fStartTime >= _Duration) {
+    CloseWindow(eTutorialMoveWindow::Joystick);
     MoveOn();
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "stage/phase/Implement_MoveToPosition.h"
 #include "stage/phase/Implement_MoveToPositionObject.h"
+#include "tutorial/GTutorialWindows.h"
 #include "tutorial/TutorialSteps.h"
 
 class GEffect;
@@ -25,7 +26,7 @@ class Tutorial_ClickMove : public Tutorial_StateBase {
   void OnStateBegin() override;
   void OnStateEnd() override { BlockTouch(true); }
   void Update() override;
-  void OnWindowEvent(const std::string& name, const ObjectArray& params);
+  void OnWindowEvent(eTutorialTouch touch);
 
   BOOST_DESCRIBE_CLASS(Tutorial_ClickMove, (Tutorial_StateBase), (), (), ())
 
@@ -38,7 +39,7 @@ class Tutorial_UseJoystick : public Tutorial_StateBase {
  public:
   void OnStateBegin() override;
   void OnStateEnd() override { BlockTouch(true); }
-  void OnWindowEvent(const std::string& name, const ObjectArray& params);
+  void OnWindowEvent(eTutorialTouch touch);
 
   BOOST_DESCRIBE_CLASS(Tutorial_UseJoystick, (Tutorial_StateBase), (), (), ())
 

@@ -7,8 +7,8 @@
 #include "masterdata/types/Type_Item.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "stage/GStageWindows.h"
+#include "tutorial/GTutorialWindows.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -24,9 +24,7 @@ bool AnyInventoryItem(F&& test) {
 
 }  // namespace
 
-void Tutorial_StateBase::BlockTouch(bool block) {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->BlockTouchEvent(block);
-}
+void Tutorial_StateBase::BlockTouch(bool block) { GStageWindows::Get().BlockTouches(block); }
 
 void Tutorial_StateBase::OnStateBegin() { BlockTouch(true); }
 
@@ -45,10 +43,7 @@ bool Tutorial_Step_ConditionCardPack::IsStartable() {
   });
 }
 
-bool Tutorial_Step_ConditionEntryWindow::IsStartable() {
-  GUIEntryCommonWindow* entry = GUIMgr::IsSafe() ? GUIMgr::Get()->LoadUI<GUIEntryCommonWindow>() : nullptr;
-  return entry && entry->isEntryNPC(m_NPC_ID);
-}
+bool Tutorial_Step_ConditionEntryWindow::IsStartable() { return GTutorialWindows::Get().IsStageEntryForNpc(m_NPC_ID); }
 
 bool Tutorial_Step_ConditionForge::IsStartable() {
   if (!GItemMgr::IsSafe()) return false;

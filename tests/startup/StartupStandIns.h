@@ -28,6 +28,7 @@
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "stage/GStageWindows.h"
+#include "tutorial/GTutorialWindows.h"
 #include "support/GameCamera.h"
 #include "support/LocalAvatar.h"
 #include "ui/framework/GUIMgr.h"
@@ -164,7 +165,6 @@ struct StartupWindows : GStartupWindows {
   void ShowTraining() override { windows->ShowWindow("GUIWindowTrainMode", {}); }
   void FadeInDailyDungeon() override { Fade("GUIWindowDailyDungeon"); }
   void FadeInArena() override { Fade("GUIWindowArena"); }
-  void CloseTutorialGuide() override { windows->CloseWindow("GUITutorialGuideWindow"); }
   void Fade(std::string window) {
     if (!GUIMgr::IsSafe()) return windows->ShowWindow(window, {});
     GUIMgr::Get()->FadeUIShow(
@@ -174,6 +174,13 @@ struct StartupWindows : GStartupWindows {
         },
         {});
   }
+  Windows* windows;
+};
+
+// The tutorial field's guide window, closed at the field's end.
+struct TutorialWindows : GTutorialWindows {
+  explicit TutorialWindows(Windows* w) : windows(w) {}
+  void CloseTutorialGuide() override { windows->CloseWindow("GUITutorialGuideWindow"); }
   Windows* windows;
 };
 
@@ -204,6 +211,7 @@ struct StandIns {
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GStartupWindows::Bind(startupWindows);
     GStageWindows::Bind(std::make_shared<StageWindows>(startupWindows.get()));
+    GTutorialWindows::Bind(std::make_shared<TutorialWindows>(windows.get()));
   }
   // A stand-in HUD part becomes GHUDMgr's current HUD: its end is logged.
   void InstallHud() { HudPart::Install(&log); }

@@ -9,7 +9,7 @@
 #include "ui/items/GUIEquipment.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialMoveSteps.h"
-#include "tutorial/TutorialMoveWindows.h"
+#include "ui/tutorial/TutorialMoveWindows.h"
 #include "tutorial/TutorialTest.h"
 #include "support/TimeBound.h"
 

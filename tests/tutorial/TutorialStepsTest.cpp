@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialMoveSteps.h"
-#include "tutorial/TutorialMoveWindows.h"
+#include "ui/tutorial/TutorialMoveWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "tutorial/TutorialSupport.h"
 #include "tutorial/TutorialTest.h"

@@ -12,11 +12,11 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "startup/GSceneSettingMgr.h"
-#include "startup/GStartupWindows.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
+#include "tutorial/GTutorialWindows.h"
 #include "tutorial/simulation/GVirtualServer.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
@@ -57,7 +57,7 @@ void GModeTutorialField::PreLoadFSM() { Tutorial::GTutorialFrameMgr::Get()->PreL
 
 void GModeTutorialField::PreLoadUI() {
   GModeGameBase::PreLoadUI();
-  GStartupWindows::Get().LoadTutorialWindows();
+  GTutorialWindows::Get().LoadTutorialWindows();
   if (GUIMgr::IsSafe()) {
     GUIMgr::Get()->LoadUI<GUIWndHeadup>();
     GUIMgr::Get()->LoadUI<GUIWndFontAnimation>();
@@ -112,7 +112,7 @@ void GModeTutorialField::OnEnd() {
     GSingletoneMgr::Get()->Remove(frames);
   }
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(false);
-  GStartupWindows::Get().CloseTutorialGuide();
+  GTutorialWindows::Get().CloseTutorialGuide();
   GEventHub::Publish(GameEvent::Milestone{GameEvent::eMilestone::TutorialComplete});
   ReportEnd();
 }

@@ -40,12 +40,12 @@ void ForEachChild(GUIWndBase* self, F&& f) {
 
 void GUIWndBase::onShow(const ObjectArray& Param) {
   ForEachChild(this, [&](GUIWndBase* c) { c->onShow(Param); });
-  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_WindowOpen(this);
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_WindowOpen(ClassName());
 }
 
 void GUIWndBase::onClose() {
   ForEachChild(this, [](GUIWndBase* c) { c->onClose(); });
-  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_WindowClose(this);
+  if (GTutorialMgr* tutorial = GTutorialMgr::Existing()) tutorial->Event_WindowClose(ClassName());
 }
 
 void GUIWndBase::onDestory() {

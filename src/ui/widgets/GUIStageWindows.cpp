@@ -2,6 +2,9 @@
 
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
 #include "ui/hud/GUICutsceneFrameWindow.h"
 #include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 #include "ui/quest/GUIMission_PeriodWindow.h"
@@ -115,6 +118,35 @@ void GUIStageWindows::ShowStageInvite(const StageInviteArgs& args) {
 void GUIStageWindows::CloseStageInvite() { CloseIfVisible<GUISocialPartyBattlePopUp>(); }
 
 void GUIStageWindows::FadeRaidMenu() { FadeIn<GUIRaidMenuWindow>(); }
+
+// ---------------------------------------------------------------- the screen, the touches, the HUD
+
+void GUIStageWindows::FadeScreenOut(float seconds) {
+  if (GUIMgr* ui = Windows()) ui->FadeOut(seconds, static_cast<int32_t>(GUIFadeWindow::eType::BlackIn));
+}
+
+void GUIStageWindows::FadeScreenIn(float seconds) {
+  if (GUIMgr* ui = Windows(); ui && ui->IsFade()) ui->FadeIn(seconds);
+}
+
+void GUIStageWindows::FadeScreenInForcibly(float seconds) {
+  if (GUIMgr* ui = Windows()) ui->FadeInForcibly(seconds, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
+}
+
+void GUIStageWindows::BlockTouches(bool block) {
+  if (GUIMgr* ui = Windows()) ui->BlockTouchEvent(block);
+}
+
+void GUIStageWindows::HideHud() { GHUDMgr::Get()->Hide(); }
+
+void GUIStageWindows::ShowHud() { GHUDMgr::Get()->Show(); }
+
+void GUIStageWindows::HideHeadups() {
+  GUIMgr* ui = Windows();
+  if (GUIWndHeadup* headups = ui ? ui->GetUI<GUIWndHeadup>() : nullptr) headups->HeadupActive(false);
+}
+
+void GUIStageWindows::ShowOptionButton() { GHUDMgr::Get()->Command(GUIHUD_Command::VisibleOptionBtn, true); }
 
 
 // ---------------------------------------------------------------- missions

@@ -30,5 +30,14 @@ class GUIStageWindows : public GStageWindows {
   void CloseStageInvite() override;
   void FadeRaidMenu() override;
 
+  void FadeScreenOut(float seconds) override;
+  void FadeScreenIn(float seconds) override;
+  void FadeScreenInForcibly(float seconds) override;
+  void BlockTouches(bool block) override;
+  void HideHud() override;
+  void ShowHud() override;
+  void HideHeadups() override;
+  void ShowOptionButton() override;
+
   void RefreshMissions(Type_MissionCategory category) override;
 };

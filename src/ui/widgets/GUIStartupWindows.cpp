@@ -1,7 +1,5 @@
 #include "ui/widgets/GUIStartupWindows.h"
 
-#include "tutorial/GUITutorialDialog.h"
-#include "tutorial/GUITutorialGuideWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/arena/GUIWindowArena.h"
 #include "ui/stage/dailydungeon/GUIWindowDailyDungeon.h"
@@ -59,15 +57,4 @@ void GUIStartupWindows::FadeInDailyDungeon() {
 
 void GUIStartupWindows::FadeInArena() {
   if (GUIMgr* ui = Manager()) ui->FadeUI<GUIWindowArena>({});
-}
-
-void GUIStartupWindows::LoadTutorialWindows() {
-  if (GUIMgr* ui = Manager()) {
-    ui->LoadUI<GUITutorialGuideWindow>();
-    ui->LoadUI<GUITutorialDialog>();
-  }
-}
-
-void GUIStartupWindows::CloseTutorialGuide() {
-  if (GUIMgr* ui = Manager()) ui->CloseUI<GUITutorialGuideWindow>(false);
 }

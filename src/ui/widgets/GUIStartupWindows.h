@@ -14,6 +14,4 @@ class GUIStartupWindows : public GStartupWindows {
   void ShowTraining() override;
   void FadeInDailyDungeon() override;
   void FadeInArena() override;
-  void LoadTutorialWindows() override;
-  void CloseTutorialGuide() override;
 };

@@ -14,6 +14,7 @@
 #include "ui/widgets/GUIStageWindows.h"
 #include "ui/widgets/GUIStartupWindows.h"
 #include "ui/widgets/GUIWorldWindows.h"
+#include "ui/bind/GUITutorialWindows.h"
 
 void RegisterWidgetHooks() {
   // The windows the subsystems below the interface ask for.
@@ -24,6 +25,7 @@ void RegisterWidgetHooks() {
   GStageWindows::Bind(std::make_shared<GUIStageWindows>());
   GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
   GHandlerWindows::Bind(std::make_shared<GUIHandlerWindows>());
+  GTutorialWindows::Bind(std::make_shared<GUITutorialWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});

@@ -17,7 +17,7 @@
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/StepUntil.h"
-#include "tutorial/GUITutorialGuideWindow.h"
+#include "ui/tutorial/GUITutorialGuideWindow.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/cards/GUICardDeck_CardsListScroll.h"
 #include "ui/forge/GUIReinforce.h"

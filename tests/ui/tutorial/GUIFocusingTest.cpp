@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "support/EngineTest.h"
-#include "tutorial/GUIFocusing.h"
+#include "ui/tutorial/GUIFocusing.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialTempWindows.h"
+#include "ui/tutorial/TutorialTempWindows.h"
 
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"

@@ -1,10 +1,10 @@
-#include "tutorial/GUITutorialDialog.h"
+#include "ui/tutorial/GUITutorialDialog.h"
 
 #include "engine/GameObject.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/tables/DBC_TutorialScript.h"
 #include "tutorial/GTutorialMgr.h"
-#include "tutorial/TutorialSkipConfirm.h"
+#include "ui/tutorial/TutorialSkipConfirm.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIDialogBase.h"
 

@@ -1,8 +1,9 @@
-#include "tutorial/GUITutorialGuideWindow.h"
+#include "ui/tutorial/GUITutorialGuideWindow.h"
 
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <utility>
 
 #include "cards/hand/GUICard.h"
 #include "cards/hand/GUICardHands.h"
@@ -15,8 +16,8 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "startup/GPathUtil.h"
 #include "tutorial/GTutorialMgr.h"
-#include "tutorial/GUIFocusing.h"
-#include "tutorial/TutorialSkipConfirm.h"
+#include "ui/tutorial/GUIFocusing.h"
+#include "ui/tutorial/TutorialSkipConfirm.h"
 #include "ui/framework/GUIBlockBoxCollider.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
@@ -130,21 +131,36 @@ engine::GameObject* GUITutorialGuideWindow::FindTarget(const std::string& name) 
   return nullptr;
 }
 
+GUITutorialGuideWindow* GUITutorialGuideWindow::Open(const TutorialGuideArgs& guide, std::function<void()> onClosed) {
+  GUIMgr* ui = Windows();
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUITutorialGuideWindow>(
+      [guide, onClosed = std::move(onClosed)](GUITutorialGuideWindow& wnd) { wnd.Begin(guide, onClosed); });
+}
+
 void GUITutorialGuideWindow::onShow(const ObjectArray& Param) {
-  if (m_btnSkip) m_btnSkip->SetActive(GTutorialMgr::Get()->GetSkipEnable());
   if (Param.size() < 3) {
+    if (m_btnSkip) m_btnSkip->SetActive(GTutorialMgr::Get()->GetSkipEnable());
     GLog::Log(" onShow Param fail");
     if (GUIMgr* ui = Windows()) ui->CloseUI(this, true);
     return;
   }
-  GUIWindow::onShow(Param);
-  m_bShown = true;
   const auto* text = std::any_cast<std::string>(&Param[0]);
   const auto* name = std::any_cast<std::string>(&Param[1]);
   const auto* click = std::any_cast<bool>(&Param[2]);
-  m_bTypeClick = click && *click;
+  Begin({text ? *text : std::string(), name ? *name : std::string(), click && *click}, nullptr);
+}
+
+void GUITutorialGuideWindow::Begin(const TutorialGuideArgs& guide, std::function<void()> onClosed) {
+  m_OnClosed = std::move(onClosed);
+  if (m_btnSkip) m_btnSkip->SetActive(GTutorialMgr::Get()->GetSkipEnable());
+  GUIWindow::onShow(ObjectArray{guide.text, guide.target, guide.click});
+  m_bShown = true;
+  const std::string* text = &guide.text;
+  const std::string* name = &guide.target;
+  m_bTypeClick = guide.click;
   m_TargetObj.Reset();
-  if (!name || name->empty()) {
+  if (name->empty()) {
     if (GUIFocusing* focus = m_Focusing.Get()) focus->gameObject()->SetActive(false);
   } else {
     engine::GameObject* target = FindTarget(*name);
@@ -263,6 +279,7 @@ void GUITutorialGuideWindow::onClose() {
   RemoveHighlight();
   if (GUIMgr* ui = Windows()) ui->CloseUI<GUIBlackBackgoundWindow>(false);
   if (!CallBackFunc.empty()) CallBackFunc.Invoke("NextSequence", ObjectArray{});
+  if (std::function<void()> closed = std::exchange(m_OnClosed, nullptr)) closed();
   GUIWindow::onClose();
 }
 

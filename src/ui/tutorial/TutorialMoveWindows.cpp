@@ -1,10 +1,10 @@
-#include "tutorial/TutorialMoveWindows.h"
+#include "ui/tutorial/TutorialMoveWindows.h"
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Widget.h"
 #include "tutorial/GTutorialMgr.h"
-#include "tutorial/GUITutorialGuideWindow.h"
-#include "tutorial/TutorialSkipConfirm.h"
+#include "ui/tutorial/GUITutorialGuideWindow.h"
+#include "ui/tutorial/TutorialSkipConfirm.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
 

@@ -5,12 +5,14 @@
 // it and a modal backdrop under everything. In click mode only the target and
 // the skip button take touches, and pressing the target closes the window.
 // Every close gives back the overrides this window set and reports
-// "NextSequence" (with an empty array) to CallBackFunc once.
+// "NextSequence" (with an empty array) to CallBackFunc once, and runs the
+// close callback its show was given, once.
 //
-// Shown with three parameters: the text (string, empty for none), the target
-// (a widget name or a "##" selector, empty for none) and the click mode. A
-// target that cannot be found skips the running tutorial; in click mode a
-// target without a touch box only closes the window.
+// Opened with its record (Open) or shown with three parameters: the text
+// (string, empty for none), the target (a widget name or a "##" selector,
+// empty for none) and the click mode. A target that cannot be found skips the
+// running tutorial; in click mode a target without a touch box only closes
+// the window.
 
 #include <boost/describe/class.hpp>
 
@@ -20,6 +22,7 @@
 #include "core/ObjectArray.h"
 #include "engine/Delegate.h"
 #include "engine/Math.h"
+#include "tutorial/GTutorialWindows.h"
 #include "ui/framework/GUIWindowBase.h"
 
 class GUIFocusing;
@@ -38,6 +41,12 @@ class GUITutorialGuideWindow : public GUIWindow {
    public:
     void onCreate() override;
   };
+
+  // Shows the guide; `onClosed` runs once at the window's next close. Null
+  // without a window manager.
+  static GUITutorialGuideWindow* Open(const TutorialGuideArgs& guide, std::function<void()> onClosed);
+  // The typed show: what onShow does with the record's three values.
+  void Begin(const TutorialGuideArgs& guide, std::function<void()> onClosed);
 
   void onCreate() override;
   void onInitialize() override;
@@ -84,5 +93,6 @@ class GUITutorialGuideWindow : public GUIWindow {
   std::shared_ptr<GUIFx> m_HighlightFX;
   bool m_bTypeClick = false;
   bool m_bShown = false;
+  std::function<void()> m_OnClosed;
   engine::Delegate<void(engine::GameObject*)> m_PressHandler;
 };

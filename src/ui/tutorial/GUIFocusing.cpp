@@ -1,4 +1,4 @@
-#include "tutorial/GUIFocusing.h"
+#include "ui/tutorial/GUIFocusing.h"
 
 #include <algorithm>
 
