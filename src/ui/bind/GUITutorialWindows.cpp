@@ -61,10 +61,8 @@ void GUITutorialWindows::CloseTutorialGuide() {
 // ---------------------------------------------------------------- the dialogue
 
 bool GUITutorialWindows::ShowTutorialDialog(const TutorialDialogArgs& line, std::function<void(bool)> onResult) {
-  GUIMgr* ui = Windows();
   const DBC_TutorialScript* row = DBC_TutorialScript::GetById(line.scriptId);
-  if (!ui || !row) return false;
-  return ui->ShowUI<GUITutorialDialog>(ObjectArray{row, std::move(onResult), line.skipEnable}) != nullptr;
+  return row && GUITutorialDialog::Open(row, std::move(onResult), line.skipEnable) != nullptr;
 }
 
 void GUITutorialWindows::CloseTutorialDialog() {

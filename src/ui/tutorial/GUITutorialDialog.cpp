@@ -22,12 +22,30 @@ void GUITutorialDialog::onCreate() {
   m_shOrder = -1;
 }
 
-void GUITutorialDialog::onShow(const ObjectArray& Param) {
-  if (Param.size() != 3) {
-    GUIWindow::onShow(Param);
-    return;
-  }
-  GUIDialogBaseWindow::onShow(Param);
+GUITutorialDialog* GUITutorialDialog::Open(const DBC_TutorialScript* row, std::function<void(bool)> onResult,
+                                           bool enableSkip) {
+  GUIMgr* ui = GUIMgr::GetIfSafe();
+  if (!ui) return nullptr;
+  return ui->OpenUI<GUITutorialDialog>([row, onResult = std::move(onResult), enableSkip](GUITutorialDialog& wnd) {
+    wnd.Begin(row, onResult, enableSkip);
+  });
+}
+
+void GUITutorialDialog::onShow(const ObjectArray& Param) { GUIWindow::onShow(Param); }
+
+void GUITutorialDialog::Begin(const DBC_TutorialScript* row, std::function<void(bool)> onResult, bool enableSkip) {
+  GUIWindow::onShow(ObjectArray{row, onResult, enableSkip});
+  InitShowBtns();
+  m_script = row;
+  if (!m_script) return;
+  m_Context = GetFinalScript(m_script->ScriptType, m_script->Script());
+  m_Anim = m_script->Animation;
+  m_Speaker = m_script->Speaker;
+  m_TutorialStateCallback = std::move(onResult);
+  m_bEnableSkip = enableSkip;
+  if (GUIDialogBase* dialog = m_Dialog.Get())
+    if (engine::GameObject* button = dialog->m_SkipBtn.Get()) button->SetActive(m_bEnableSkip);
+  UpdateContext();
 }
 
 void GUITutorialDialog::InitShowBtns() {
@@ -36,22 +54,6 @@ void GUITutorialDialog::InitShowBtns() {
   if (!dialog) return;
   if (engine::GameObject* next = dialog->m_NextBtn.Get()) next->SetActive(true);
   if (engine::GameObject* skip = dialog->m_SkipBtn.Get()) skip->SetActive(false);
-}
-
-bool GUITutorialDialog::UpdateData(const ObjectArray& Param) {
-  const auto* row = Param.empty() ? nullptr : std::any_cast<const DBC_TutorialScript*>(&Param[0]);
-  m_script = row ? *row : nullptr;
-  if (!m_script) return false;
-  m_Context = GetFinalScript(m_script->ScriptType, m_script->Script());
-  m_Anim = m_script->Animation;
-  m_Speaker = m_script->Speaker;
-  const auto* callback = Param.size() > 1 ? std::any_cast<std::function<void(bool)>>(&Param[1]) : nullptr;
-  m_TutorialStateCallback = callback ? *callback : nullptr;
-  const auto* skip = Param.size() > 2 ? std::any_cast<bool>(&Param[2]) : nullptr;
-  m_bEnableSkip = skip && *skip;
-  if (GUIDialogBase* dialog = m_Dialog.Get())
-    if (engine::GameObject* button = dialog->m_SkipBtn.Get()) button->SetActive(m_bEnableSkip);
-  return true;
 }
 
 void GUITutorialDialog::On_Next() {

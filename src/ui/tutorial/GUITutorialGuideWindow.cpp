@@ -138,17 +138,11 @@ GUITutorialGuideWindow* GUITutorialGuideWindow::Open(const TutorialGuideArgs& gu
       [guide, onClosed = std::move(onClosed)](GUITutorialGuideWindow& wnd) { wnd.Begin(guide, onClosed); });
 }
 
-void GUITutorialGuideWindow::onShow(const ObjectArray& Param) {
-  if (Param.size() < 3) {
-    if (m_btnSkip) m_btnSkip->SetActive(GTutorialMgr::Get()->GetSkipEnable());
-    GLog::Log(" onShow Param fail");
-    if (GUIMgr* ui = Windows()) ui->CloseUI(this, true);
-    return;
-  }
-  const auto* text = std::any_cast<std::string>(&Param[0]);
-  const auto* name = std::any_cast<std::string>(&Param[1]);
-  const auto* click = std::any_cast<bool>(&Param[2]);
-  Begin({text ? *text : std::string(), name ? *name : std::string(), click && *click}, nullptr);
+// A show without the guide's record has nothing to point at: the window closes.
+void GUITutorialGuideWindow::onShow(const ObjectArray& /*Param*/) {
+  if (m_btnSkip) m_btnSkip->SetActive(GTutorialMgr::Get()->GetSkipEnable());
+  GLog::Log(" onShow Param fail");
+  if (GUIMgr* ui = Windows()) ui->CloseUI(this, true);
 }
 
 void GUITutorialGuideWindow::Begin(const TutorialGuideArgs& guide, std::function<void()> onClosed) {

@@ -8,9 +8,9 @@
 // "NextSequence" (with an empty array) to CallBackFunc once, and runs the
 // close callback its show was given, once.
 //
-// Opened with its record (Open) or shown with three parameters: the text
-// (string, empty for none), the target (a widget name or a "##" selector,
-// empty for none) and the click mode. A target that cannot be found skips the
+// Opened (Open) with its record: the text (empty for none), the target (a
+// widget name or a "##" selector, empty for none) and the click mode; a show
+// without it closes the window. A target that cannot be found skips the
 // running tutorial; in click mode a target without a touch box only closes
 // the window.
 

@@ -3,7 +3,8 @@
 // text, target and mode and calls back once at its close, the dialogue shows
 // its script line with its skip flag and answers Next, each movement lesson
 // opens its own window and hears only its own touches until it is closed, the
-// guide and dialogue load hidden, and the notices wait while a tutorial runs.
+// guide and dialogue load hidden, the notices wait while a tutorial runs, and
+// the entry question asks the stage entry's NPC.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "masterdata/tables/DBC_Npc.h"
 #include "masterdata/tables/DBC_TutorialScript.h"
 #include "player/GUserDataMgr.h"
 #include "support/LocalAvatar.h"
@@ -18,6 +20,8 @@
 #include "tutorial/GTutorialWindows.h"
 #include "tutorial/TutorialTest.h"
 #include "ui/stage/battleresult/GUIWindowBattleResultFrames.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "ui/stage/selectlevel/GUISelectLevel.h"
 #include "ui/tutorial/GUITutorialDialog.h"
 #include "ui/tutorial/GUITutorialGuideWindow.h"
 #include "ui/tutorial/TutorialMoveWindows.h"
@@ -183,6 +187,17 @@ TEST_F(TutorialWindowsTest, TheGuideAndTheDialogueLoadHiddenAndNoticesWaitWhileA
   EXPECT_TRUE(notices->IsPaused());
   Windows().PauseNoticesForTutorial(false);
   EXPECT_FALSE(notices->IsPaused());
+}
+
+TEST_F(TutorialWindowsTest, TheEntryQuestionAsksTheStageEntrysNpc) {
+  EXPECT_FALSE(Windows().IsStageEntryForNpc(60002));  // made by the question, with no entry yet
+  auto* entry = GUIMgr::Get()->GetUI<GUIEntryCommonWindow>();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_NE(entry->Entry(), nullptr);
+  entry->Entry()->Npc = DBC_Npc::GetById(60002);
+  ASSERT_NE(entry->Entry()->Npc, nullptr);
+  EXPECT_TRUE(Windows().IsStageEntryForNpc(60002));
+  EXPECT_FALSE(Windows().IsStageEntryForNpc(60001));
 }
 
 }  // namespace

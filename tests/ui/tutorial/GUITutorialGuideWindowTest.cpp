@@ -53,7 +53,7 @@ class GUITutorialGuideWindowTest : public GuideTutorialTest {
     ASSERT_EQ(mgr->GetCardHands()->GetHands().size(), 5u);
   }
   GUITutorialGuideWindow* Show(const std::string& target, bool click) {
-    auto* wnd = GUIMgr::Get()->ShowUI<GUITutorialGuideWindow>(ObjectArray{std::string("Look here"), target, click});
+    auto* wnd = GUITutorialGuideWindow::Open({"Look here", target, click}, nullptr);
     wnd->CallBackFunc += [this](const std::string& name, const ObjectArray&) { reports.push_back(name); };
     Step();
     return wnd;
