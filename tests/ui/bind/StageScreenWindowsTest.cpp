@@ -1,14 +1,20 @@
 // The screen's fade and the touch block as the stage's window interface binds
 // them for the stage's and the tutorial's steps: the fade to black, the fade
-// back only over a faded screen, the forced fade in from black, and the touch
-// block on and off.
+// back only over a faded screen, the forced fade in from black, the touch
+// block on and off, and the battle HUD hidden and shown again with its option
+// button and the head-ups hidden.
 
 #include <gtest/gtest.h>
 
 #include "stage/GStageWindows.h"
+#include "support/InstantModes.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
+#include "ui/hud/GHUDMgr.h"
+#include "ui/hud/battle/GUIHUD_BattleBase.h"
+#include "ui/hud/battle/GUIHUD_BattleCommonWindow.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
 
 namespace {
 
@@ -61,6 +67,39 @@ TEST_F(StageScreenWindowsTest, TouchesAreBlockedUntilTheBlockIsLifted) {
   Screen().BlockTouches(false);
   Step();
   EXPECT_FALSE(mgr->IsVisible<GUIBlockTouchEventWindow>());
+}
+
+TEST_F(StageScreenWindowsTest, TheBattleHudHidesAndShowsAgainWithItsOptionButtonAndTheHeadupsHide) {
+  ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::BattleField));
+  GHUDMgr::Get()->LoadRes(eModeType::BattleField);
+  auto* hud = dynamic_cast<GUIHUD_BattleBase*>(GHUDMgr::Get()->CurHUD.Get());
+  ASSERT_NE(hud, nullptr);
+  Screen().ShowHud();
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisible<GUIHUD_BattleCommonWindow>());
+  Screen().HideHud();
+  Step(3);
+  EXPECT_FALSE(mgr->IsVisible<GUIHUD_BattleCommonWindow>());
+  Screen().ShowHud();
+  Step(3);
+  EXPECT_TRUE(mgr->IsVisible<GUIHUD_BattleCommonWindow>());
+
+  engine::GameObject* option = hud->m_btnClose.Get();
+  ASSERT_NE(option, nullptr);
+  option->SetActive(false);
+  Screen().ShowOptionButton();
+  EXPECT_TRUE(option->activeSelf());
+
+  auto* headups = mgr->ShowUI<GUIWndHeadup>();
+  Step(3);
+  ASSERT_NE(headups, nullptr);
+  ASSERT_NE(headups->m_UserHeadupParent.Get(), nullptr);
+  ASSERT_TRUE(headups->m_UserHeadupParent.Get()->gameObject()->activeSelf());
+  Screen().HideHeadups();
+  for (const auto* parent : {&headups->m_UserHeadupParent, &headups->m_NPCHeadupParent, &headups->m_EnemyHeadupParent})
+    if (engine::Transform* t = parent->Get()) {
+      EXPECT_FALSE(t->gameObject()->activeSelf());
+    }
 }
 
 }  // namespace
