@@ -2,12 +2,10 @@
 
 #include "combat/GBattleConst.h"
 #include "combat/battle/GBattleControl.h"
-#include "combat/battle/GBattleControlHUD.h"
 #include "combat/battle/GBattleGUide_EffectBase.h"
 #include "combat/battle/GGuideColorChanger.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/TweenAlpha.h"
-#include "ui/widgets/GUIKavraFont.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/TemplateFields.h"
 
@@ -18,5 +16,4 @@ void RegisterCombatComponentTypes() {
   engine::RegisterComponent<GBattleGuide_RushEffect>("GBattleGuide_RushEffect").Base("GBattleGUide_EffectBase");
   engine::RegisterComponent<GGuideColorChanger>("GGuideColorChanger");
   engine::RegisterComponent<GBattleControl>("GBattleControl");
-  engine::RegisterComponent<GBattleControlHUD>("GBattleControlHUD").Base("GUIWndBase");
 }

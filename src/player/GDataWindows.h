@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GBoundInterface.h"
@@ -132,6 +133,8 @@ class GDataWindows : public GBoundInterface<GDataWindows> {
   virtual void WithdrawCompareItem(const std::shared_ptr<GItem>&) {}
   virtual void QueueAttendance() {}
   virtual void QueueEventAttendance() {}
+  // The queue holds still while any requester (a class name) pauses it.
+  virtual void PauseNotices(std::string_view /*requester*/, bool /*pause*/) {}
   // The comparison popups of new equipment and of a new card pack.
   virtual void ShowCompareItems(const std::vector<std::shared_ptr<GItem>>&) {}
   virtual void CloseCompareItems() {}

@@ -1,5 +1,7 @@
 #include "player/GUtil_Content.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/GLog.h"
@@ -147,6 +149,19 @@ int32_t GetMyItemCount(int32_t tableId) {
 }
 
 bool HasAnyFlag(CardFlag flags, CardFlag flag) { return (static_cast<int32_t>(flags) & static_cast<int32_t>(flag)) != 0; }
+
+int32_t GetFinalVPCount(int32_t origCount) {
+  const GPlayerData* player = GAvatar::FindPlayerData();
+  if (!player) {
+    GLog::LogWarning("Avatar is Empty... What...???");
+    return std::numeric_limits<int32_t>::max();
+  }
+  if (player->VPReduce < 1) return origCount;
+  const int64_t product = static_cast<int64_t>(origCount) * player->VPReduce;
+  const float share = static_cast<float>(product) / 100.0f;
+  // The default rounding mode sends halves to the even neighbour.
+  return static_cast<int32_t>(std::nearbyint(static_cast<double>(share)));
+}
 
 int32_t GetPlayerAtk() {
   const GPlayerData* p = LocalPlayerData();

@@ -57,6 +57,9 @@ int32_t GetOpenSocketCount(const GItemData* itemData);
 // The stack count of the first item of that table id; 0 when the player has none.
 int32_t GetMyItemCount(int32_t tableId);
 bool HasAnyFlag(CardFlag flags, CardFlag flag);
+// A VP cost after the local player's reduction (halves to even); the largest
+// int without a local player.
+int32_t GetFinalVPCount(int32_t origCount);
 // Physical + magical + 2 × soul, the fraction dropped; 0 without player data.
 int32_t GetPlayerAtk();
 int32_t GetPlayerDef();

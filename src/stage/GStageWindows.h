@@ -73,6 +73,13 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   virtual void CloseStageInvite() {}
   // The raid menu, behind the screen's fade.
   virtual void FadeRaidMenu() {}
+  // The stage entry window's automatic entry stops (auto play ends).
+  virtual void StopStageEntryAuto() {}
+  // The training window (made, shown or not): its selected floor's field, 0
+  // when none is selected; and its floor's battle started without a touch,
+  // false when there is no window.
+  virtual int32_t TrainingFieldId() { return 0; }
+  virtual bool AutoStartTraining() { return false; }
 
   // -- the screen, the touches and the HUD (the stage's and the tutorial's steps)
   // The screen fades to black over the seconds.

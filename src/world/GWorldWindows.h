@@ -58,6 +58,9 @@ class GWorldWindows : public GBoundInterface<GWorldWindows> {
   virtual ~GWorldWindows() = default;
   // The avatar died where it may revive: the death window (revive or give up).
   virtual void ShowDeath() {}
+  // How long the death window waits before it gives up, in seconds (its
+  // default, 5, when no interface is bound).
+  virtual int32_t DeathWaitTime() { return 5; }
   // The avatar's level-up in the open field: the level-up result.
   virtual void ShowLevelUp() {}
   // The level-up result closes (a tutorial that starts takes the screen).

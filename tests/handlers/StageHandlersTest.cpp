@@ -49,9 +49,9 @@ class StageHandlersTest : public HandlerTest, public GCombatWindows {
 
   void CloseWindow(std::string_view window) override { record.push_back("CloseWindow " + std::string(window)); }
   // The result window: its field type and whether a duel's record came with it.
-  void ShowBattleResult(Type_Field field, const std::any& result) override {
+  void ShowBattleResult(Type_Field field, const BattleResultRecord& result) override {
     std::string line = "ShowWindow GUIWindowBattleResultMain " + ToString(field);
-    if (const NDPvpResult* duel = std::any_cast<NDPvpResult>(&result)) line += " win " + std::to_string(duel->Win);
+    if (const NDPvpResult* duel = std::get_if<NDPvpResult>(&result)) line += " win " + std::to_string(duel->Win);
     record.push_back(line);
   }
 

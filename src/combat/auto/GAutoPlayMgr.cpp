@@ -12,14 +12,10 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "masterdata/tables/DBC_Npc.h"
+#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
+#include "stage/GStageWindows.h"
 #include "startup/GMainModeMgr.h"
-#include "ui/widgets/GCUtil.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/stage/autoplay/GUIAutoPlay.h"
-#include "ui/stage/entry/GUIEntryCommonWindow.h"
-#include "ui/stage/autoplay/GUIWindowAutoPlay.h"
-#include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -30,16 +26,7 @@ void StopAvatar() {
   avatar->MoveStop(avatar->GetPos(), true);
 }
 
-// The auto-play window when it exists (shown or not), and its control.
-GUIWindowAutoPlay* AutoPlayWindow() { return GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWindowAutoPlay>() : nullptr; }
-GUIAutoPlay* AutoPlayControl() {
-  GUIWindowAutoPlay* window = AutoPlayWindow();
-  return window ? window->GetController() : nullptr;
-}
-
-void PauseNotices(bool pause) {
-  if (GNoticePopupMgr* notices = GNoticePopupMgr::Get()) notices->SetPause<GAutoPlayMgr>(pause);
-}
+void PauseNotices(bool pause) { GDataWindows::Get().PauseNotices("GAutoPlayMgr", pause); }
 
 struct EndMessage {
   Type_UIGameString battleText;
@@ -107,13 +94,11 @@ void GAutoPlayMgr::StopAutoPlay() {
   if (!IsStart()) return;
   PauseNotices(false);
   StopAvatar();
-  if (GetCurrentState() == eGAutoPlayState::StageSelect && GUIMgr::IsSafe())
-    if (GUIEntryCommonWindow* entry = GUIMgr::Get()->GetUI<GUIEntryCommonWindow>()) entry->AutoEntryStop();
+  if (GetCurrentState() == eGAutoPlayState::StageSelect) GStageWindows::Get().StopStageEntryAuto();
   m_StateCtrl.Change(eGAutoPlayState::None);
   M_Is_FirstStart = false;
   m_SelectNpc.reset();
-  if (GUIAutoPlay* control = AutoPlayControl()) {
-    control->StopAutoPlay();
+  if (GCombatWindows::Get().StopAutoPlayWindow()) {
     RefreshButton();
     IsAutoRevive = false;
   }
@@ -201,15 +186,9 @@ void GAutoPlayMgr::ShowEndType() {
   GUtil_MessageBox::Get()->Show(message->box, message->title, GLocalizeMgr::Get()->FormatByUIString(text), confirm);
 }
 
-void GAutoPlayMgr::SetStartReadyCount(int32_t time) {
-  if (GUIAutoPlay* control = AutoPlayControl()) control->SetStartReadyTimer(time);
-}
+void GAutoPlayMgr::SetStartReadyCount(int32_t time) { GCombatWindows::Get().SetAutoPlayReadyCount(time); }
 
-void GAutoPlayMgr::ForceClosePopupDiactive() {
-  GUIWindowAutoPlay* window = AutoPlayWindow();
-  if (!window || !window->IsVisible()) return;
-  if (GUIAutoPlay* control = window->GetController()) control->ForceClosePopupDiactive();
-}
+void GAutoPlayMgr::ForceClosePopupDiactive() { GCombatWindows::Get().CloseAutoPlayPopups(); }
 
 void GAutoPlayMgr::RefreshButton() {
   if (!m_ButtonEvent.empty()) m_ButtonEvent.Invoke(IsStart());
@@ -217,20 +196,10 @@ void GAutoPlayMgr::RefreshButton() {
 
 bool GAutoPlayMgr::IsVPShort(const DBC_Field& field) const {
   GUserDataMgr* user = GUserDataMgr::Get();
-  return user && user->VP < GCUtil::GetFinalVPCount(field.VitalPowerCount);
+  return user && user->VP < GUtil::GetFinalVPCount(field.VitalPowerCount);
 }
 
 void GAutoPlayMgr::ShowWindow(bool show, GAutoPlayDisplayType displayType, GAutoPlayMode mode, bool activeCollider) {
-  if (show)
-    GCombatWindows::Get().ShowAutoPlay();
-  else
-    GCombatWindows::Get().LoadAutoPlay();
-  GUIWindowAutoPlay* window = AutoPlayWindow();
-  GUIAutoPlay* control = window ? window->GetController() : nullptr;
-  if (!control) {
+  if (!GCombatWindows::Get().ShowAutoPlay(AutoPlayWindowArgs{show, displayType, mode, activeCollider}))
     GLog::LogWarning("[GUIRepeatBattle]Component is not found");
-    return;
-  }
-  control->Begin(displayType, mode);
-  window->SetActiveCollider(activeCollider);
 }

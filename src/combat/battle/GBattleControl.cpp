@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cards/hand/GUICardMgr.h"
-#include "combat/battle/GBattleControlHUD.h"
+#include "combat/GCombatWindows.h"
 #include "combat/battle/GGuideColorChanger.h"
 #include "combat/battle/GHighlighter.h"
 #include "combat/battle/GTargetManager.h"
@@ -16,8 +16,6 @@
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/hud/GUIWindowBattleControlHud.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
@@ -187,7 +185,7 @@ void GBattleControl::End() {
   if (GTouchCtrl::IsSafe()) GTouchCtrl::Get()->End();
   ClearSelectObject();
   if (GUICardMgr* cards = CardMgr()) cards->OnSignalIn();
-  if (HUD) HUD->End();
+  GCombatWindows::Get().EndBattleControlTitle();
   if (Effect) engine::Tweens::Kill(Effect->transform());
 }
 
@@ -204,21 +202,13 @@ void GBattleControl::Initialize() {
   if (m_ColorChanger) m_ColorChanger->Initialize();
 }
 
-void GBattleControl::ShakeBattleControlHUD() {
-  if (HUD) HUD->Shake();
-}
+void GBattleControl::ShakeBattleControlHUD() { GCombatWindows::Get().ShakeBattleControlTitle(); }
 
 void GBattleControl::SetGuideHUD(Type_BattleControl type, int32_t maxTarget) {
-  GUIMgr* windows = GUIMgr::Get();
-  if (!windows) return;
-  auto* window = windows->ShowUI<GUIWindowBattleControlHud>(
-      ObjectArray{static_cast<int32_t>(type), maxTarget});
-  if (GBattleControlHUD* part = window ? window->GetChildWnd<GBattleControlHUD>() : nullptr) HUD.Reset(part);
+  GCombatWindows::Get().ShowBattleControlTitle(BattleControlTitleArgs{type, maxTarget});
 }
 
-void GBattleControl::ShowClickPoint(const engine::Vector3& pos) {
-  if (HUD) HUD->ShowClickPoint(pos);
-}
+void GBattleControl::ShowClickPoint(const engine::Vector3& pos) { GCombatWindows::Get().ShowBattleControlClickPoint(pos); }
 
 void GBattleControl::SetSelectObject(uint64_t unitId, int32_t clickedIndex) {
   if (GTargetManager* targets = GTargetManager::Get()) targets->SetSelectObject(unitId, clickedIndex);
@@ -226,9 +216,4 @@ void GBattleControl::SetSelectObject(uint64_t unitId, int32_t clickedIndex) {
 
 void GBattleControl::ClearSelectObject() {
   if (GTargetManager::IsSafe()) GTargetManager::Get()->ClearSelectObject();
-}
-
-void GBattleControl::SetUIObj(GBattleControlHUD* battleHud) {
-  HUD.Reset(battleHud);
-  if (m_ActiveGuide) OnDisActiveEffect();
 }

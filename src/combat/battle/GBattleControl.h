@@ -40,7 +40,6 @@
 #include "presentation/camera/GGameCameraModeInfo.h"
 
 class DBC_Spell;
-class GBattleControlHUD;
 class GGuideColorChanger;
 class GUnit;
 namespace engine {
@@ -56,7 +55,6 @@ class GBattleControl : public GSingletoneByComponent<GBattleControl> {
   static constexpr float kEffectTime = 0.5f;
   static constexpr float kCameraFade = 0.5f;
 
-  engine::Ref<GBattleControlHUD> HUD;
   GGuideBase* m_ActiveGuide = nullptr;
   engine::Ref<GGuideColorChanger> m_ColorChanger;
   OnCallBackFunc CallBackFunc;
@@ -93,7 +91,6 @@ class GBattleControl : public GSingletoneByComponent<GBattleControl> {
   void ShowClickPoint(const engine::Vector3& pos);
   void SetSelectObject(uint64_t unitId, int32_t clickedIndex);
   void ClearSelectObject();
-  void SetUIObj(GBattleControlHUD* battleHud);
 
   void BeginEffect(float Radius);
   void EndEffect();

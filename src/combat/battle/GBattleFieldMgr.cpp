@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "combat/GCombatWindows.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "masterdata/tables/DBC_Monster.h"
 #include "startup/GPathUtil.h"
-#include "ui/widgets/texture/GUITexturePoolMgr.h"
 #include "world/objects/GObjectMgr.h"
 
 void GBattleFieldMgr::AddPreLoadMonsterList(const std::vector<int32_t>& list) {
@@ -36,7 +36,7 @@ void GBattleFieldMgr::PreLoad() {
     const DBC_Monster* row = DBC_Monster::GetById(id);
     if (!row) continue;
     if (!row->Icon.empty())
-      GUITexturePoolMgr::Get()->FreeLoad(GPathUtil::Get()->BuildMonsterTexPath(row->Icon));
+      GCombatWindows::Get().PreloadTexture(GPathUtil::Get()->BuildMonsterTexPath(row->Icon));
     if (objects) objects->PreCreateMonster(id, 1);
     for (int32_t spell : {row->NSpell01, row->NSpell02, row->NSpell03, row->Spell01, row->Spell02, row->Spell03,
                           row->Spell04, row->Spell05})

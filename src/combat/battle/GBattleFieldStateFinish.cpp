@@ -5,5 +5,5 @@
 
 void GBattleFieldStateFinish::OnBegin(const std::any& customData) {
   ReportBegin();
-  GCombatWindows::Get().ShowBattleResult(Type_Field::BattleField, customData);
+  GCombatWindows::Get().ShowBattleResult(Type_Field::BattleField, BattleResultOf(customData));
 }

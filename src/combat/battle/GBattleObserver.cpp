@@ -1,7 +1,7 @@
 #include "combat/battle/GBattleObserver.h"
 
 #include "presentation/camera/GGameCameraManager.h"
-#include "ui/hud/GUIDeath.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/players/GOtherPlayer.h"
@@ -77,7 +77,7 @@ void GBattleObserver::OnDespawn(GPlayer* target) {
 }
 
 engine::Routine GBattleObserver::WaitTargetBehavior() {
-  co_await engine::WaitForSeconds{static_cast<float>(GUIDeath::GetWaitTime())};
+  co_await engine::WaitForSeconds{static_cast<float>(GWorldWindows::Get().DeathWaitTime())};
   OnObserver();
 }
 

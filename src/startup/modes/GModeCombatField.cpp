@@ -107,7 +107,7 @@ void GModeCombatField::OnGameResult(const std::any&) {
 }
 
 void GModeCombatField::ShowResultWindow(Type_Field type, const std::any& record) {
-  GCombatWindows::Get().ShowBattleResult(type, record);
+  GCombatWindows::Get().ShowBattleResult(type, BattleResultOf(record));
 }
 
 void GModeCombatField::AutoPlayResult(bool success, eGAutoPlayState state) {

@@ -1,6 +1,8 @@
 #include "ui/hud/HudComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/TweenAlpha.h"
+#include "ui/hud/GBattleControlHUD.h"
 #include "ui/hud/GUIBFOption.h"
 #include "ui/hud/GUIClock.h"
 #include "ui/hud/GUICombo.h"
@@ -123,6 +125,8 @@ void RegisterHudComponentTypes() {
   engine::RegisterComponent<GUIHUD_BattleTutorialWindow>("GUIHUD_BattleTutorialWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowBFOption>("GUIWindowBFOption").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowBattleControlHud>("GUIWindowBattleControlHud").Base("GUIWndBase");
+  // The battle control's title part inside it.
+  engine::RegisterComponent<GBattleControlHUD>("GBattleControlHUD").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowChatBalloon>("GUIWindowChatBalloon").Base("GUIWndBase");
   engine::RegisterComponent<GUIWindowGiveUp>("GUIWindowGiveUp").Base("GUIWndBase");
   engine::RegisterComponent<GUIWndFontAnimation>("GUIWndFontAnimation").Base("GUIWndBase");

@@ -30,6 +30,7 @@
 #include "net/protocol/GPlayerData.h"
 #include "masterdata/tables/Item_ConstId.h"
 #include "player/items/GHolystoneScriptTag.h"
+#include "player/GUtil_Content.h"
 #include "player/social/GShopMgr.h"
 #include "ui/framework/GCommandHandlers.h"
 #include "cards/collection/CommonItemState.h"
@@ -185,18 +186,7 @@ bool GCUtil::HasFlags(HitFlags value, HitFlags flag) { return (value & flag) == 
 
 // -- numbers
 
-int32_t GCUtil::GetFinalVPCount(int32_t origCount) {
-  const GPlayerData* player = GAvatar::FindPlayerData();
-  if (!player) {
-    GLog::LogWarning("Avatar is Empty... What...???");
-    return kNoVPCount;
-  }
-  if (player->VPReduce < 1) return origCount;
-  const int64_t product = static_cast<int64_t>(origCount) * player->VPReduce;
-  const float share = static_cast<float>(product) / 100.0f;
-  // The default rounding mode sends halves to the even neighbour.
-  return static_cast<int32_t>(std::nearbyint(static_cast<double>(share)));
-}
+int32_t GCUtil::GetFinalVPCount(int32_t origCount) { return GUtil::GetFinalVPCount(origCount); }
 
 int GCUtil::CalProportion(int amount, int max, int fullSize) {
   return CalProportion(static_cast<float>(amount), static_cast<float>(max), fullSize);

@@ -71,8 +71,7 @@ class GCUtil {
   static bool HasFlags(HitFlags value, HitFlags flag);
 
   // -- numbers
-  // The VP cost after the local player's reduction (halves to even); the
-  // largest int without a local player.
+  // The VP cost after the local player's reduction (GUtil::GetFinalVPCount).
   static int32_t GetFinalVPCount(int32_t origCount);
   // The share of `fullSize` that `amount` is of `max`, truncated and at most
   // `fullSize`; 0 for a zero amount, `fullSize` for a positive amount of a zero

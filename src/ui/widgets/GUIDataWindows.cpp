@@ -200,6 +200,10 @@ void GUIDataWindows::QueueAttendance() { GNoticePopupMgr::Get()->AddAttendanceWi
 
 void GUIDataWindows::QueueEventAttendance() { GNoticePopupMgr::Get()->AddEventAttendanceWindow(); }
 
+void GUIDataWindows::PauseNotices(std::string_view requester, bool pause) {
+  if (GNoticePopupMgr* notices = GNoticePopupMgr::Get()) notices->SetPause(std::string(requester), pause);
+}
+
 void GUIDataWindows::ShowCompareItems(const std::vector<std::shared_ptr<GItem>>& items) {
   GUIWndCompareNewItemPopup::ShowItems(items);
 }

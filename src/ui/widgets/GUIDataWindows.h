@@ -42,6 +42,7 @@ class GUIDataWindows : public GDataWindows {
   void WithdrawCompareItem(const std::shared_ptr<GItem>& item) override;
   void QueueAttendance() override;
   void QueueEventAttendance() override;
+  void PauseNotices(std::string_view requester, bool pause) override;
   void ShowCompareItems(const std::vector<std::shared_ptr<GItem>>& items) override;
   void CloseCompareItems() override;
   void OfferCardPack(const std::shared_ptr<GItem>& item) override;

@@ -1,5 +1,6 @@
 #include "ui/widgets/GUIStageWindows.h"
 
+#include "masterdata/tables/DBC_Field.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
@@ -147,6 +148,24 @@ void GUIStageWindows::HideHeadups() {
 }
 
 void GUIStageWindows::ShowOptionButton() { GHUDMgr::Get()->Command(GUIHUD_Command::VisibleOptionBtn, true); }
+
+void GUIStageWindows::StopStageEntryAuto() {
+  if (GUIEntryCommonWindow* entry = GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIEntryCommonWindow>() : nullptr)
+    entry->AutoEntryStop();
+}
+
+int32_t GUIStageWindows::TrainingFieldId() {
+  GUIWindowTrainMode* train = GUIWindowTrainMode::Find();
+  const DBC_Field* field = train ? train->GetCurrentTrainDB() : nullptr;
+  return field ? field->ID : 0;
+}
+
+bool GUIStageWindows::AutoStartTraining() {
+  GUIWindowTrainMode* train = GUIWindowTrainMode::Find();
+  if (!train) return false;
+  train->AutoStart();
+  return true;
+}
 
 
 // ---------------------------------------------------------------- missions

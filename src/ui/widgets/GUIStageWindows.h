@@ -29,6 +29,9 @@ class GUIStageWindows : public GStageWindows {
   void ShowStageInvite(const StageInviteArgs& args) override;
   void CloseStageInvite() override;
   void FadeRaidMenu() override;
+  void StopStageEntryAuto() override;
+  int32_t TrainingFieldId() override;
+  bool AutoStartTraining() override;
 
   void FadeScreenOut(float seconds) override;
   void FadeScreenIn(float seconds) override;

@@ -1,6 +1,7 @@
 #include "ui/widgets/GUIWorldWindows.h"
 
 #include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIDeath.h"
 #include "ui/hud/GUIHUD_OpenDialogWindow.h"
 #include "ui/hud/GUIWindowDeath.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
@@ -18,6 +19,8 @@ GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 void GUIWorldWindows::ShowDeath() {
   if (GUIMgr* ui = Windows()) ui->ShowUI<GUIWindowDeath>();
 }
+
+int32_t GUIWorldWindows::DeathWaitTime() { return GUIDeath::GetWaitTime(); }
 
 void GUIWorldWindows::ShowLevelUp() {
   if (GUIMgr* ui = Windows()) ui->ShowUI<GUIWindowBattleResultLevelUp>();

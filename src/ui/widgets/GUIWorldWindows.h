@@ -9,6 +9,7 @@
 class GUIWorldWindows : public GWorldWindows {
  public:
   void ShowDeath() override;
+  int32_t DeathWaitTime() override;
   void ShowLevelUp() override;
   void CloseLevelUp() override;
   void ShowNpcDialog(int32_t script) override;

@@ -35,6 +35,10 @@
 #include "ui/stage/entry/GUIEntryWaitWindow.h"
 #include "ui/stage/train/GUIWindowTrainMode.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
+#include "player/GDataWindows.h"
+#include "stage/GStageWindows.h"
+#include "ui/widgets/GUIDataWindows.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
@@ -65,15 +69,20 @@ constexpr const char* kRows = R"SQL(
 
 // The windows by name and the windows auto play and the world ask for, in
 // one log, each line as "show|close|load <window class>".
-struct Windows : GWindowSeam, GCombatWindows, GWorldWindows {
+struct Windows : GWindowSeam, GCombatWindows, GWorldWindows, GStageWindows, GDataWindows {
   std::vector<std::string> log;
   std::set<std::string> visible;
   void ShowWindow(std::string_view w, const ObjectArray&) override { log.push_back("show " + std::string(w)); }
   void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
   void LoadWindow(std::string_view w) override { log.push_back("load " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) > 0; }
-  void ShowAutoPlay() override { ShowWindow("GUIWindowAutoPlay", {}); }
-  void LoadAutoPlay() override { LoadWindow("GUIWindowAutoPlay"); }
+  bool ShowAutoPlay(const AutoPlayWindowArgs& window) override {
+    if (window.shown)
+      ShowWindow("GUIWindowAutoPlay", {});
+    else
+      LoadWindow("GUIWindowAutoPlay");
+    return false;  // no window here to begin
+  }
   void CloseAutoPlay() override { CloseWindow("GUIWindowAutoPlay"); }
   void CloseAdventureMap() override {
     if (IsWindowVisible("GUIWindowAdventure")) CloseWindow("GUIWindowAdventure");
@@ -82,6 +91,13 @@ struct Windows : GWindowSeam, GCombatWindows, GWorldWindows {
   void ShowLevelUp() override { ShowWindow("GUIWindowBattleResultLevelUp", {}); }
   void ShowNpcDialog(int32_t) override { ShowWindow("GUIHUD_OpenDialogWindow", {}); }
   void FadeStageEntry(const StageEntryArgs&) override { ShowWindow("GUIEntryCommonWindow", {}); }
+  // The real training window, entry window and notice queue behind them.
+  GUIStageWindows stage;
+  GUIDataWindows data;
+  void StopStageEntryAuto() override { stage.StopStageEntryAuto(); }
+  int32_t TrainingFieldId() override { return stage.TrainingFieldId(); }
+  bool AutoStartTraining() override { return stage.AutoStartTraining(); }
+  void PauseNotices(std::string_view requester, bool pause) override { data.PauseNotices(requester, pause); }
 };
 
 class GAutoPlayMgrTest : public testsupport::UITest {
@@ -94,6 +110,8 @@ class GAutoPlayMgrTest : public testsupport::UITest {
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
     GCombatWindows::Borrow(windows);
     GWorldWindows::Borrow(windows);
+    GStageWindows::Borrow(windows);
+    GDataWindows::Borrow(windows);
     me.data.Job = 1;
     me.data.Vp = 100;  // the training window checks the player's own VP
     ASSERT_TRUE(me.Make());

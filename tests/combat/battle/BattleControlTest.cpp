@@ -18,7 +18,10 @@
 #include "support/UITest.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/UIComponentTypes.h"
-#include "combat/battle/GBattleControlHUD.h"
+#include "combat/GCombatWindows.h"
+#include "ui/hud/GBattleControlHUD.h"
+#include "ui/hud/GUIWindowBattleControlHud.h"
+#include "ui/widgets/GUICombatWindows.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMinion.h"
@@ -80,6 +83,7 @@ void BattleControlTest::SetUp() {
   BattleTest::SetUp();
   RegisterStartupComponentTypes();
   RegisterUIComponentTypes();
+  GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
   AssetBundles::GAssetBundleMgr::Get()->m_TargetResouces = true;
   testsupport::InstallInterfaceTemplates();
   ASSERT_NE(GUIMgr::Get(), nullptr);
@@ -158,8 +162,13 @@ size_t BattleControlTest::Count(int16_t opCode) const {
   return n;
 }
 
+GBattleControlHUD* BattleControlTest::Hud() const {
+  GUIWindowBattleControlHud* window = GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWindowBattleControlHud>() : nullptr;
+  return window ? window->GetChildWnd<GBattleControlHUD>() : nullptr;
+}
+
 std::string BattleControlTest::Title() const {
-  GBattleControlHUD* hud = control ? control->HUD.Get() : nullptr;
+  GBattleControlHUD* hud = Hud();
   GUIKavraFont* title = hud ? hud->SystemMessage.Get() : nullptr;
   return title ? title->m_LabelText : "(no title)";
 }

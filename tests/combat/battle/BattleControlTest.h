@@ -30,6 +30,7 @@
 enum class eModeType : int32_t;
 
 class GBattleControl;
+class GBattleControlHUD;
 class GMinion;
 class GUnit;
 namespace engine {
@@ -66,6 +67,8 @@ class BattleControlTest : public BattleTest {
   size_t Count(int16_t opCode) const;
   // The title's text.
   std::string Title() const;
+  // The title part of the battle control window, when the window is made.
+  GBattleControlHUD* Hud() const;
 
   testsupport::LocalAvatar me{77};
   testsupport::StandInGameServer server;

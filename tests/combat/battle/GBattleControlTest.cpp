@@ -6,7 +6,7 @@
 
 #include "BattleControlTest.h"
 #include "combat/battle/GBattleControl.h"
-#include "combat/battle/GBattleControlHUD.h"
+#include "ui/hud/GBattleControlHUD.h"
 #include "combat/battle/GGuideColorChanger.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -72,7 +72,7 @@ TEST_F(GBattleControlTest, SelfCastAndNoControlShowNothingAndAnUnknownTypeEndsAt
     Use(spell);
     EXPECT_FALSE(control->IsStart());
     EXPECT_FALSE(control->Effect->activeSelf());
-    EXPECT_EQ(control->HUD.Get(), nullptr);
+    EXPECT_EQ(Hud(), nullptr);
     EXPECT_EQ(GTouchCtrl::Get()->GetStateType(), eTouchType::Monster);
   }
   Use(752);
@@ -141,7 +141,7 @@ TEST_F(GBattleControlTest, ACardUsedOverARunningGuideTakesTheOldOutlinesOff) {
 TEST_F(GBattleControlTest, EndTwiceIsHarmless) {
   Use(700);
   Step(2);
-  GBattleControlHUD* hud = control->HUD.Get();
+  GBattleControlHUD* hud = Hud();
   ASSERT_NE(hud, nullptr);
   control->End();
   control->End();
@@ -195,7 +195,7 @@ TEST_F(GBattleControlTest, TheControlFollowsTheAvatarWhileAGuideRuns) {
 TEST_F(GBattleControlTest, TheTitleReadsItsShowParameters) {
   Use(710);
   Step(2);
-  GBattleControlHUD* hud = control->HUD.Get();
+  GBattleControlHUD* hud = Hud();
   ASSERT_NE(hud, nullptr);
   hud->onShow({});  // nothing to show: the title stays
   EXPECT_EQ(Title(), "Ground");

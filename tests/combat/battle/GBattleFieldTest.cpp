@@ -58,8 +58,8 @@ TEST_F(GBattleFieldTest, AnnouncedIdsAreCountedUpToFourAndPreloadedOnce) {
 
 struct Results : GCombatWindows {
   std::vector<Type_Field> fields;
-  std::vector<std::any> records;
-  void ShowBattleResult(Type_Field field, const std::any& record) override {
+  std::vector<BattleResultRecord> records;
+  void ShowBattleResult(Type_Field field, const BattleResultRecord& record) override {
     fields.push_back(field);
     records.push_back(record);
   }
@@ -77,10 +77,14 @@ TEST_F(GBattleFieldTest, TheFieldMovesOnlyWhilePlayingAndItsFinishShowsTheResult
     EXPECT_EQ(ctrl.CanMove(), state == eBattleFieldState::Play);
   }
   EXPECT_TRUE(results.fields.empty());
-  EXPECT_TRUE(ctrl.Change(eBattleFieldState::Finish, std::string("result")));
+  NDGameResult result;
+  result.Gold = 77;
+  EXPECT_TRUE(ctrl.Change(eBattleFieldState::Finish, result));
   EXPECT_FALSE(ctrl.CanMove());
   ASSERT_EQ(results.fields, std::vector<Type_Field>{Type_Field::BattleField});
-  EXPECT_EQ(std::any_cast<std::string>(results.records[0]), "result");
+  const auto* shown = std::get_if<NDGameResult>(&results.records[0]);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->Gold, 77);
   EXPECT_TRUE(ctrl.Change(eBattleFieldState::Start));  // every change is allowed
 }
 

@@ -7,7 +7,7 @@
 #include "BattleControlTest.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/battle/GBattleControl.h"
-#include "combat/battle/GBattleControlHUD.h"
+#include "ui/hud/GBattleControlHUD.h"
 #include "combat/battle/GTargetManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -33,11 +33,11 @@ class GGuidesTest : public BattleControlTest {
  protected:
   // Whether the title is shaking (its shake tween runs).
   bool Shaking() {
-    GBattleControlHUD* hud = control->HUD.Get();
+    GBattleControlHUD* hud = Hud();
     return hud && hud->SystemMessage && engine::Tweens::IsTweening(hud->SystemMessage->transform());
   }
   void StopShake() {
-    if (GBattleControlHUD* hud = control->HUD.Get(); hud && hud->SystemMessage)
+    if (GBattleControlHUD* hud = Hud(); hud && hud->SystemMessage)
       engine::Tweens::Kill(hud->SystemMessage->transform());
   }
   // Runs the guide's clock out (1 s spells).
@@ -158,7 +158,7 @@ TEST_F(GGuidesTest, AGroundTapBeyondTheRangeIsPulledOntoTheCircleButItsDecalStay
   control->m_Ground.OnGroundSingle(nullptr, {3, 0, 0});  // nothing picked
   control->m_Ground.OnGroundSingle(ground, {0, 0, 0});   // the origin: no real point
   EXPECT_TRUE(control->IsStart());
-  GBattleControlHUD* hud = control->HUD.Get();
+  GBattleControlHUD* hud = Hud();
   ASSERT_NE(hud, nullptr);
   control->m_Ground.OnGroundSingle(ground, {0, 0, 12});
   const std::vector<Answer> answers = Answers(1);
@@ -175,8 +175,8 @@ TEST_F(GGuidesTest, AGroundTapBeyondTheRangeIsPulledOntoTheCircleButItsDecalStay
   Use(720);
   Step(2);
   control->m_GroundMulti.OnGroundMulti(ground, {3, 0, 0});
-  ASSERT_EQ(control->HUD->m_GroundDecalList.size(), 1u);
-  EXPECT_EQ(control->HUD->m_GroundDecalList[0]->transform()->position(), (engine::Vector3{3, 0, 0}));
+  ASSERT_EQ(Hud()->m_GroundDecalList.size(), 1u);
+  EXPECT_EQ(Hud()->m_GroundDecalList[0]->transform()->position(), (engine::Vector3{3, 0, 0}));
   control->m_GroundMulti.OnGroundMulti(ground, {-20, 0, 0});
   EXPECT_EQ(control->m_GroundMulti.m_PickedPosList.back(), (engine::Vector3{-8, 0, 0}));
   EXPECT_EQ(*Answers(1).at(0).Pos, (engine::Vector4{3, 0, 0, 0}));

@@ -9,6 +9,8 @@
 #include "cards/hand/GUI3DCard.h"
 #include "cards/hand/GUICardMgr.h"
 #include "combat/GCombatWindows.h"
+#include "stage/GStageWindows.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GSingletoneMgr.h"
 #include "core/GTaskMgr.h"
@@ -59,8 +61,16 @@ const std::pair<eModeType, const char*> kKinds[] = {
 
 // The result window's shows: "field type, record kind" ("none" for no record).
 struct ResultWindows : GCombatWindows {
-  void ShowBattleResult(Type_Field field, const std::any& record) override {
-    shown.push_back("GUIWindowBattleResultMain " + ToString(field) + " " + RecordKind(record));
+  void ShowBattleResult(Type_Field field, const BattleResultRecord& record) override {
+    const std::any held = std::visit(
+        [](const auto& r) -> std::any {
+          if constexpr (std::is_same_v<std::decay_t<decltype(r)>, std::monostate>)
+            return {};
+          else
+            return r;
+        },
+        record);
+    shown.push_back("GUIWindowBattleResultMain " + ToString(field) + " " + RecordKind(held));
   }
   static std::string RecordKind(const std::any& r) {
     if (!r.has_value()) return "none";
@@ -263,6 +273,7 @@ TEST_F(CombatFieldTest, AWinDuringAutoPlayMovesItToItsResultStateAndALossLeavesI
   using S = eGAutoPlayState;
   // The training window whose start the training selection asks for.
   testsupport::InstallInterfaceTemplates();
+  GStageWindows::Bind(std::make_shared<GUIStageWindows>());
   const Case cases[] = {
       {eModeType::BattleField, won(NDGameResult{}), S::StageResult},
       {eModeType::BattleField, NDGameResult{}, S::StagePlay},

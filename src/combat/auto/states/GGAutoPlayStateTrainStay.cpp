@@ -2,15 +2,14 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "masterdata/tables/DBC_Field.h"
-#include "ui/stage/train/GUIWindowTrainMode.h"
+#include "stage/GStageWindows.h"
 
 void GGAutoPlayStateTrainStay::OnBegin(const std::any&) {
   GAutoPlayMgr* mgr = Mgr();
   mgr->ShowWindow(true, GAutoPlayDisplayType::Openfield, GAutoPlayMode::TrainField, true);
   m_IsEnd = false;
   if (mgr->m_Flags == GAutoPlayType::UntilEmptyVP) {
-    GUIWindowTrainMode* window = GUIWindowTrainMode::Find();
-    const DBC_Field* train = window ? window->GetCurrentTrainDB() : nullptr;
+    const DBC_Field* train = DBC_Field::GetById(GStageWindows::Get().TrainingFieldId());
     if (train && mgr->IsVPShort(*train)) {
       mgr->SetEndType(GAutoPlayEndType::NotEnoughVP);
       m_IsEnd = true;

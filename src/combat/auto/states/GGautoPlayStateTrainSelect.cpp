@@ -2,18 +2,15 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
-#include "ui/stage/train/GUIWindowTrainMode.h"
+#include "stage/GStageWindows.h"
 
 void GGautoPlayStateTrainSelect::OnBegin(const std::any&) {
   // Complete first: the stop below changes the machine again.
   ReportBegin();
   GAutoPlayMgr* mgr = Mgr();
   mgr->ForceClosePopupDiactive();
-  GUIWindowTrainMode* train = GUIWindowTrainMode::Find();
-  if (!train) {
+  if (!GStageWindows::Get().AutoStartTraining()) {
     GLog::LogWarning("[AutoPlay_Train]Cannot Find TrainUI");
     mgr->StopAutoPlay();
-    return;
   }
-  train->AutoStart();
 }

@@ -31,6 +31,7 @@
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/widgets/GUICombatWindows.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "ui/widgets/GUIWorldWindows.h"
 #include "ui/stage/autoplay/GUIAutoPlay.h"
 #include "ui/stage/autoplay/GUIAutoPlayIcon.h"
@@ -68,6 +69,7 @@ class AutoPlayWindowTest : public testsupport::UITest {
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
     GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
+    GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     me.data.Job = 1;
     me.data.Vp = 100;  // the training window checks the player's own VP
     ASSERT_TRUE(me.Make());

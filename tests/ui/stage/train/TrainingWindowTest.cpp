@@ -63,7 +63,10 @@ constexpr const char* kSql = R"SQL(
 struct WindowLog : GWindowSeam, GCombatWindows {
   std::vector<std::string> shown;
   void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
-  void ShowAutoPlay() override { shown.emplace_back("GUIWindowAutoPlay"); }
+  bool ShowAutoPlay(const AutoPlayWindowArgs& window) override {
+    if (window.shown) shown.emplace_back("GUIWindowAutoPlay");
+    return false;
+  }
 };
 
 class TrainingWindowTest : public stagetest::StageWindowTest {

@@ -1,4 +1,4 @@
-#include "combat/battle/GBattleControlHUD.h"
+#include "ui/hud/GBattleControlHUD.h"
 
 #include <any>
 
