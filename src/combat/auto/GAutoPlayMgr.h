@@ -11,10 +11,10 @@
 //
 // Contract: one instance for the run (scene-object singleton); the machine
 // steps with the manager. Every state completes its begin before it stops the
-// run, so a stop is never refused. It drives the auto-play window and the
-// stage entry window directly; the training window is reached through the
-// stage-window seam until it exists. Stopping does not stop the auto spell
-// AI. Main thread only.
+// run, so a stop is never refused. It reaches the auto-play window through
+// the combat window interface, and the stage entry and training windows
+// through the stage's. Stopping does not stop the auto spell AI. Main thread
+// only.
 
 #include <cstdint>
 #include <map>
