@@ -106,14 +106,9 @@ class GDataWindows : public GBoundInterface<GDataWindows> {
   virtual bool IsChatVisible() { return false; }
   virtual void ShowPartyPopup(const PartyPopupArgs&) {}
   virtual void ClosePartyPopup() {}
-  // A window is open that an invitation must not cover (the card menu, a
-  // stage's entry, the raid's entry, the training).
-  virtual bool CoversPartyInvite() { return false; }
   virtual void ShowSocialMain() {}
   // The HUD's party frames, and the party window when it is visible.
   virtual void RefreshPartyViews() {}
-  // The stage entry's popup closes when it is visible.
-  virtual void CloseEntryPopup() {}
   // The guild window shows and, once ready, shows its page once more.
   virtual void ResetGuildWindow() {}
   // The badge's brightness override on `image`, set by `badge`.

@@ -19,6 +19,7 @@
 namespace Quest {
 class Quest_Dialog;
 }  // namespace Quest
+struct NDMissionUpdate;
 
 // The raid's phase title: the raid's row id and the phase (1 to 3).
 struct RaidPhaseArgs {
@@ -61,11 +62,15 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   virtual void LoadBossName() {}
 
   // -- the stage entry
-  // Whether the player is on a window that a party call must not interrupt.
-  virtual bool IsCardDeckVisible() { return false; }
+  // A window is open that a party's or a stage's invitation must not cover
+  // (the card menu, a stage's entry, the raid's entry, the training).
+  virtual bool CoversPartyInvite() { return false; }
   virtual bool IsStageEntryVisible() { return false; }
   virtual bool IsRaidEntryVisible() { return false; }
-  virtual bool IsTrainingVisible() { return false; }
+  // The entry window, or the raid's, rebuilds its member slots after the
+  // party changed (only when it is visible).
+  virtual void RefreshStageEntryMembers() {}
+  virtual void RefreshRaidEntryMembers() {}
   // Closes the entry's member popup when it is open.
   virtual void CloseEntryPopup() {}
   virtual void ShowStageInvite(const StageInviteArgs& /*args*/) {}
@@ -100,4 +105,30 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   // -- the missions
   // The mission view of the category rebuilds itself from the model.
   virtual void RefreshMissions(Type_MissionCategory /*category*/) {}
+
+  // -- the HUD's quest and mission boxes
+  // The open field's quest box shows, or redraws from the quests.
+  virtual void ShowQuestPopUp() {}
+  virtual void RefreshQuestPopUp() {}
+  // The open field's title of the quest that begins.
+  virtual void ShowQuestBeginTitle(int32_t /*questId*/) {}
+  // The battle's mission box shows or hides.
+  virtual void ShowMissionPopUp() {}
+  virtual void HideMissionPopUp() {}
+  // The open field's mission box after the server's update of the missions.
+  virtual void UpdateMissionPopUp(const NDMissionUpdate& /*update*/) {}
+  // The battle's clock counts from the mode's time limit, in seconds.
+  virtual void SetBattleTimeLimit(float /*seconds*/) {}
+  // The head-ups over the units show again.
+  virtual void ShowHeadups() {}
+
+  // -- the info book's search
+  // The search walks to the NPC group of the NPC row (0: none); once there,
+  // the entry of the nearest NPC of the group opens.
+  virtual void SeekInfoNpcGroup(int32_t /*npcId*/) {}
+  virtual void ReachInfoNpcGroup() {}
+
+  // -- the quest steps' shortcut
+  // The window that the row of the UI window table opens (its command).
+  virtual void OpenWindowRow(int32_t /*uiWindowId*/) {}
 };

@@ -3,7 +3,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Widget.h"
-#include "stage/entry/GAdventureStageInfo.h"
 #include "stage/entry/GDailydungeonCutsceneCtrl.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "stage/phase/NodeGraphRegistration.h"
@@ -61,8 +60,6 @@
 #include "stage/phase/Seq_WaitLeastCount.h"
 #include "stage/phase/Seq_Waiting.h"
 #include "stage/phase/Seq_WaitingPvp.h"
-#include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/tabs/GUIRadioCtrl.h"
 #include "stage/phase/Command_HideUI.h"
 #include "stage/phase/Command_MoveToLocation.h"
 #include "stage/phase/Command_ShowUI.h"
@@ -218,7 +215,6 @@ void RegisterStageComponentTypes() {
   engine::RegisterComponent<Implement_SpawnPvpPosition>("Implement_SpawnPvpPosition");
   engine::RegisterComponent<Implement_Teleport>("Implement_Teleport");
   engine::RegisterComponent<GPhaseFrameMgr>("GPhaseFrameMgr");
-  engine::RegisterComponent<GAdventureStageInfo>("GAdventureStageInfo").Method("OnFree", &GAdventureStageInfo::OnFree);
   engine::RegisterComponent<GDailydungeonCutsceneCtrl>("GDailydungeonCutsceneCtrl");
   RegisterQuestComponentTypes();
   // The enumerations that the interface's commands take as arguments.

@@ -6,6 +6,7 @@
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GTCPSender.h"
 #include "player/social/GChatMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "tutorial/GTutorialMgr.h"
 
@@ -45,7 +46,7 @@ void GPartyMgr::ShowInvitUI(const std::string& name) {
 }
 
 bool GPartyMgr::CanShowInvite() const {
-  if (GDataWindows::Get().CoversPartyInvite()) return false;
+  if (GStageWindows::Get().CoversPartyInvite()) return false;
   if (GAutoPlayMgr::IsRunning()) return false;
   if (GTutorialMgr::IsPlayingNow()) return false;
   return true;
@@ -152,6 +153,6 @@ void GPartyMgr::UIChange(bool isDestroyed) {
   if (!isDestroyed)
     GDataWindows::Get().RefreshPartyViews();
   else
-    GDataWindows::Get().CloseEntryPopup();
+    GStageWindows::Get().CloseEntryPopup();
   if (GEntryCommonStageMgr* entry = GEntryCommonStageMgr::Get()) entry->ForcbliyUpdate();
 }

@@ -11,9 +11,6 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/GTCPSender.h"
 #include "stage/GStageWindows.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/stage/entry/GUIEntryCommonWindow.h"
-#include "ui/stage/raid/GUIRaidEntryWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "tutorial/GTutorialMgr.h"
 
@@ -70,13 +67,13 @@ Type_DifficultyBattle GEntryCommonStageMgr::ReservedLv() {
 }
 
 void GEntryCommonStageMgr::ForcbliyUpdate() {
-  if (UpdateStageInfo || !GUIMgr::IsSafe()) return;
-  GUIMgr* ui = GUIMgr::Get();
-  if (GUIEntryCommonWindow* entry = ui->GetUI<GUIEntryCommonWindow>(); entry && entry->IsVisible()) {
+  if (UpdateStageInfo) return;
+  GStageWindows& windows = GStageWindows::Get();
+  if (windows.IsStageEntryVisible()) {
     m_Leader.ResetMember();
-    entry->MemberChangedbyGroup();
+    windows.RefreshStageEntryMembers();
   }
-  if (GUIRaidEntryWindow* raid = ui->GetUI<GUIRaidEntryWindow>(); raid && raid->IsVisible()) raid->MemberChangedbyGroup();
+  if (windows.IsRaidEntryVisible()) windows.RefreshRaidEntryMembers();
 }
 
 void GEntryCommonStageMgr::Send_Ready() {
@@ -199,9 +196,6 @@ bool GEntryCommonStageMgr::Recv_JoinAccept(int32_t resCode) {
 bool GEntryCommonStageMgr::Recv_JoinCancel(int32_t resCode) { return resCode == 0; }
 
 bool GEntryCommonStageMgr::AutoRequestCancel() const {
-  GStageWindows& windows = GStageWindows::Get();
-  if (windows.IsCardDeckVisible() || windows.IsStageEntryVisible() || windows.IsRaidEntryVisible() ||
-      windows.IsTrainingVisible())
-    return false;
+  if (GStageWindows::Get().CoversPartyInvite()) return false;
   return !GAutoPlayMgr::IsRunning() && !GTutorialMgr::IsPlayingNow();
 }

@@ -18,7 +18,6 @@
 #include "stage/GStageWindows.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
-#include "ui/hud/GHUDMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "net/GGameEvents.h"
 
@@ -292,7 +291,7 @@ bool GMissionMgr::Recv_Update(const NDMissionUpdate* update, int32_t resCode) {
   ForEach([](GMissionsData& d) { d.UpdateNewMark(); });
   ForEach([](GMissionsData& d) { d.RefreshUI(); });
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->GetCurrentMode() == eModeType::OpenField)
-    GHUDMgr::Get()->Command(GUIHUD_Command::MissionPopUpUpdate, *update);
+    GStageWindows::Get().UpdateMissionPopUp(*update);
   return true;
 }
 

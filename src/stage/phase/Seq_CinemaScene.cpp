@@ -4,10 +4,9 @@
 #include "combat/battle/GBattleControl.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GSceneSettingMgr.h"
-#include "ui/framework/fade/GUIFadeWindow.h"
-#include "ui/framework/GUIMgr.h"
 
 namespace Phase {
 
@@ -25,7 +24,7 @@ void Seq_CinemaScene::OnStateBegin() {
   if (scenes) scenes->SetCutSceneEnvironment();
   m_Cutscene.Reset(scenes ? scenes->GetCinemaCutScene(m_CutsceneID) : nullptr);
   if (engine::Cutscene* cinema = m_Cutscene.Get()) {
-    if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(2.0f);
+    GStageWindows::Get().FadeScreenIn(2.0f);
     cinema->gameObject()->SetActive(true);
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->SetEnableCamera(false, gameObject(), kCameraOrder);
     cinema->Play();
@@ -35,8 +34,7 @@ void Seq_CinemaScene::OnStateBegin() {
 }
 
 void Seq_CinemaScene::OnStateEnd() {
-  GUIMgr* ui = GUIMgr::Get();
-  if (ui) ui->FadeInForcibly(1.0f, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
+  GStageWindows::Get().FadeScreenInForcibly(1.0f);
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(false);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
   if (engine::Cutscene* cinema = m_Cutscene.Get()) {

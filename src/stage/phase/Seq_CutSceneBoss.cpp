@@ -14,7 +14,6 @@
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/GPathUtil.h"
 #include "startup/GTask_StageBossName.h"
-#include "ui/framework/GUIMgr.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -89,7 +88,7 @@ engine::Routine Seq_CutSceneBoss::EndName(float delay) {
 
 engine::Routine Seq_CutSceneBoss::FadeIn(float delay) {
   co_await engine::WaitForSeconds{delay};
-  if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(m_FadeDuration);
+  GStageWindows::Get().FadeScreenIn(m_FadeDuration);
 }
 
 }  // namespace Phase

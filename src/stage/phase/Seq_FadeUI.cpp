@@ -2,25 +2,18 @@
 
 #include "cards/hand/GUICardMgr.h"
 #include "cards/hand/GUICardHands.h"
-#include "ui/framework/fade/GUIFadeWindow.h"
-#include "ui/framework/GUIMgr.h"
+#include "stage/GStageWindows.h"
 
 namespace Phase {
-
-namespace {
-void Uncover(float duration) {
-  if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(duration);
-}
-}  // namespace
 
 void Seq_FadeUI::OnStateBegin() {
   if (GUICardMgr* hand = CardHand())
     if (GUICardHands* hands = hand->GetCardHands()) hands->SetHandsBoxCollier(false);
   if (GUICardMgr* hand = CardHand()) hand->HideTacicsEffect();
   if (m_FadeIn && !m_FadeOut) {
-    Uncover(m_FadeOutDuration);
+    GStageWindows::Get().FadeScreenIn(m_FadeOutDuration);
   } else if (m_FadeOut) {
-    if (GUIMgr* ui = GUIMgr::Get()) ui->FadeOut(m_FadeInDuration, static_cast<int32_t>(GUIFadeWindow::eType::BlackIn));
+    GStageWindows::Get().FadeScreenOut(m_FadeInDuration);
   }
 }
 
@@ -28,7 +21,7 @@ void Seq_FadeUI::OnStateEnd() {
   if (GUICardMgr* hand = CardHand())
     if (GUICardHands* hands = hand->GetCardHands()) hands->SetHandsBoxCollier(true);
   if (GUICardMgr* hand = CardHand()) hand->ShowTacicsEffect();
-  if (m_FadeIn && m_FadeOut) Uncover(m_FadeOutDuration);
+  if (m_FadeIn && m_FadeOut) GStageWindows::Get().FadeScreenIn(m_FadeOutDuration);
 }
 
 }  // namespace Phase

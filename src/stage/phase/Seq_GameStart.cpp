@@ -1,9 +1,9 @@
 #include "stage/phase/Seq_GameStart.h"
 
 #include "cards/hand/GUICardMgr.h"
+#include "stage/GStageWindows.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GModeTimeMgr.h"
-#include "ui/hud/GHUDMgr.h"
 
 namespace Phase {
 
@@ -13,6 +13,6 @@ void Seq_GameStart::OnStateBegin() {
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode()) if (GUICardMgr* hand = CardHand()) hand->OnShuffleBegin();
 }
 
-void Seq_GameStart::OnStateEnd() { GHUDMgr::Get()->Command(GUIHUD_Command::TimmerUpdate, m_GameLimitTime); }
+void Seq_GameStart::OnStateEnd() { GStageWindows::Get().SetBattleTimeLimit(m_GameLimitTime); }
 
 }  // namespace Phase

@@ -1,20 +1,20 @@
 #include "stage/phase/Seq_QuestMission.h"
 
 #include "combat/battle/GBattleFieldMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/phase/Implement_QuestDefense.h"
 #include "stage/phase/Implement_QuestGuard.h"
-#include "ui/hud/GHUDMgr.h"
 
 namespace Phase {
 
 template <class Implement>
 void Seq_QuestMission<Implement>::OnStateBegin() {
-  if (m_Implement) GHUDMgr::Get()->Command(GUIHUD_Command::ShowUI_MissionPopUp);
+  if (m_Implement) GStageWindows::Get().ShowMissionPopUp();
 }
 
 template <class Implement>
 void Seq_QuestMission<Implement>::OnStateEnd() {
-  GHUDMgr::Get()->Command(GUIHUD_Command::HideUI_MissionPopUp);
+  GStageWindows::Get().HideMissionPopUp();
 }
 
 template <class Implement>

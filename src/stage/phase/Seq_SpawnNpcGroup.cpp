@@ -2,9 +2,10 @@
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/battle/GBattleFieldMgr.h"
+#include "masterdata/tables/DBC_Npc.h"
 #include "net/GTCPSender.h"
+#include "stage/GStageWindows.h"
 #include "stage/phase/GPhaseFrameMgr.h"
-#include "ui/stage/info/GUIInfoMgr.h"
 #include "world/avatar/GAvatar.h"
 
 namespace Phase {
@@ -32,8 +33,8 @@ void Seq_SpawnNpcGroup::OnExec(const DBC_Npc* npc, bool showEntry) {
   GAvatar* avatar = GAvatar::Get();
   const engine::Vector3 place = group->transform()->position();
   if (showEntry) {
-    GUIInfoMgr::Get()->SetNpcGroup(npc);
-    avatar->MoveArrivedEvent(place, [] { GUIInfoMgr::Get()->OnArrivalEvent_FindNpc(); });
+    GStageWindows::Get().SeekInfoNpcGroup(npc ? npc->ID : 0);
+    avatar->MoveArrivedEvent(place, [] { GStageWindows::Get().ReachInfoNpcGroup(); });
   } else {
     GTCPSender::MoveToLocation(avatar->GetPos(), place);
   }

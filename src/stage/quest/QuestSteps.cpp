@@ -18,10 +18,6 @@
 #include "stage/quest/QuestFSMInternal.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
-#include "ui/widgets/GCUtil.h"
-#include "ui/framework/fade/GUIFadeWindow.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/hud/GHUDMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/npcs/GNpc.h"
 
@@ -30,13 +26,10 @@ namespace Quest {
 namespace {
 
 constexpr int kCinemaCameraOrder = 50;
-constexpr auto kFadeBlackIn = static_cast<int32_t>(GUIFadeWindow::eType::BlackIn);
 
 void Walk(const engine::Vector3& to, GArrivalCtrl::OnArrivalCallback arrival) {
   if (GAvatar::IsCreated()) GAvatar::Get()->MoveArrivedEvent(to, std::move(arrival));
 }
-
-void HudCommand(GUIHUD_Command command, const std::any& data = {}) { GHUDMgr::Get()->Command(command, data); }
 
 }  // namespace
 
@@ -90,7 +83,7 @@ void Quest_CompleteMiniScriptUI::Init() {
 }
 
 void Quest_CompleteMiniScriptUI::OnStateBegin() {
-  HudCommand(GUIHUD_Command::QuestPopUpShow);
+  GStageWindows::Get().ShowQuestPopUp();
   PlaceDialogNpc(*this, m_Implement.Get());
 }
 
@@ -101,7 +94,7 @@ void Quest_ProgressMiniScriptUI::Init() {
   _QuestStep = Type_QuestStep::Progress;
 }
 
-void Quest_ProgressMiniScriptUI::OnStateBegin() { HudCommand(GUIHUD_Command::QuestPopUpShow); }
+void Quest_ProgressMiniScriptUI::OnStateBegin() { GStageWindows::Get().ShowQuestPopUp(); }
 
 void Quest_ProgressMiniScriptUI::OnExec() {
   if (m_bDialog) {
@@ -161,9 +154,10 @@ void Quest_DialogComplete::RecvAcceptSuccess(const std::any& obj) {
   if (!accept || !accept->QuestData) return;
   const GQuestData quest = *accept->QuestData;
   if (GQuestMgr* quests = GQuestMgr::Get()) quests->UpdateActiveData(quest);
-  GStageWindows::Get().CloseQuestDialog();
-  HudCommand(GUIHUD_Command::QuestBeginTitleShow, accept->QuestId);
-  HudCommand(GUIHUD_Command::QuestPopUpUpdate);
+  GStageWindows& windows = GStageWindows::Get();
+  windows.CloseQuestDialog();
+  windows.ShowQuestBeginTitle(accept->QuestId);
+  windows.RefreshQuestPopUp();
   GQuestFrameMgr* frames = GQuestFrameMgr::Get();
   frames->SetQuestData(quest);
   frames->ProgressCurrentQuest();
@@ -253,7 +247,7 @@ void Quest_CinemaScene::OnSceneLoaded() {
 void Quest_CinemaScene::Update() {
   engine::Cutscene* cinema = m_Cutscene.Get();
   if (!cinema || m_CinemaPlaying) return;
-  if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(2.5f);
+  GStageWindows::Get().FadeScreenIn(2.5f);
   m_CinemaPlaying = true;
   cinema->Play();
   cinema->gameObject()->SetActive(true);
@@ -269,7 +263,7 @@ void Quest_CinemaScene::OnFrameClosed() {
 void Quest_CinemaScene::OnStateEnd() {
   m_Coroutine = {};
   RemoveTaskGroup();
-  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeInForcibly(1.0f, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
+  GStageWindows::Get().FadeScreenInForcibly(1.0f);
   if (GUICardMgr* hand = PresentCardHand()) hand->Show();
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(false);
   if (engine::Cutscene* cinema = m_Cutscene.Get()) cinema->Stop();
@@ -291,35 +285,34 @@ void Quest_CinemaScene::UnLoadCinemaScene() {
 // ---- fades and the HUD
 
 void Quest_FadeUI::OnStateBegin() {
-  GUIMgr* ui = GUIMgr::Get();
-  if (ui) ui->BlockTouchEvent(true);
-  if (ui && m_FadeOut) {
-    ui->FadeOut(m_FadeOutDuration, kFadeBlackIn);
-  } else if (ui && m_FadeIn) {
-    ui->FadeIn(m_FadeOutDuration);
+  GStageWindows& windows = GStageWindows::Get();
+  windows.BlockTouches(true);
+  if (m_FadeOut) {
+    windows.FadeScreenOut(m_FadeOutDuration);
+  } else if (m_FadeIn) {
+    windows.FadeScreenIn(m_FadeOutDuration);
   }
   StartTimer(m_FadeOutDuration);
 }
 
 void Quest_FadeUI::OnStateEnd() {
   TimedStep::OnStateEnd();
-  GUIMgr* ui = GUIMgr::Get();
-  if (!ui) return;
-  ui->BlockTouchEvent(false);
-  if (m_FadeIn && m_FadeOut && ui->IsFade()) ui->FadeIn(m_FadeOutDuration);
+  GStageWindows& windows = GStageWindows::Get();
+  windows.BlockTouches(false);
+  if (m_FadeIn && m_FadeOut) windows.FadeScreenIn(m_FadeOutDuration);
 }
 
 void Quest_HideHUD::OnStateBegin() {
-  GHUDMgr::Get()->Hide();
+  GStageWindows::Get().HideHud();
   if (GUICardMgr* hand = PresentCardHand()) hand->Hide();
   StartTimer(_Duration);
 }
 
 void Quest_ShowHUD::OnStateBegin() {
-  GHUDMgr::Get()->Show();
+  GStageWindows::Get().ShowHud();
   if (GUICardMgr* hand = PresentCardHand()) hand->Show();
 }
 
-void Quest_ShowUI::OnStateBegin() { GCUtil::UIShortCutCommand(m_UIID); }
+void Quest_ShowUI::OnStateBegin() { GStageWindows::Get().OpenWindowRow(m_UIID); }
 
 }  // namespace Quest

@@ -1,6 +1,9 @@
 #include "ui/stage/StageWindowComponentTypes.h"
 
 #include "engine/TemplateFields.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "ui/widgets/tabs/GUIRadioCtrl.h"
 #include "ui/framework/GUITabCtrl.h"
@@ -56,6 +59,8 @@
 #include "ui/stage/train/GUITrainMainContents.h"
 #include "ui/stage/train/GUIWindowTrainMode.h"
 #include "ui/stage/train/TrainRoomNumberControl.h"
+#include "ui/stage/adventure/GAdventureStageInfo.h"
+#include "ui/widgets/GUIKavraFont.h"
 #include "ui/stage/adventure/GUIAdventure.h"
 #include "ui/stage/adventure/GUIAdventureCardInfo.h"
 #include "ui/stage/adventure/GUIAdventureIndexIcon.h"
@@ -307,6 +312,7 @@ void RegisterStageWindowComponentTypes() {
 
   // The adventure map and the NPC search.
   engine::RegisterComponent<GUIWindowAdventure>("GUIWindowAdventure");
+  engine::RegisterComponent<GAdventureStageInfo>("GAdventureStageInfo").Method("OnFree", &GAdventureStageInfo::OnFree);
   engine::RegisterComponent<GUIAdventure>("GUIAdventure")
       .Base("GUIWndBase")
       .Method("OnNormal", &GUIAdventure::OnNormal)

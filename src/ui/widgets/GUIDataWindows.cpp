@@ -31,7 +31,6 @@ namespace {
 constexpr const char* kShopWindow = "GUIShopWindow";
 constexpr const char* kChatWindow = "GUIWindowChatWindow";
 constexpr const char* kPartyPopup = "GUISocialPartyPopUp";
-constexpr const char* kEntryPopup = "GUIEntryCommonPopUpWindow";
 
 GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
@@ -94,14 +93,6 @@ void GUIDataWindows::ShowPartyPopup(const PartyPopupArgs& args) { GUISocialParty
 
 void GUIDataWindows::ClosePartyPopup() { GSeams::Windows().CloseWindow(kPartyPopup); }
 
-bool GUIDataWindows::CoversPartyInvite() {
-  if (GUIMgr* ui = Windows(); ui && ui->IsVisible<GUICardDeck_MainWindow>()) return true;
-  GWindowSeam& windows = GSeams::Windows();
-  for (const char* window : {"GUIEntryCommonWindow", "GUIRaidEntryWindow", "GUIWindowTrainMode"})
-    if (windows.IsWindowVisible(window)) return true;
-  return false;
-}
-
 void GUIDataWindows::ShowSocialMain() {
   if (GUIMgr* ui = Windows()) ui->ShowUI<GUISocialMainWindow>();
 }
@@ -110,11 +101,6 @@ void GUIDataWindows::RefreshPartyViews() {
   GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
   if (GSeams::Windows().IsWindowVisible("GUISocialPartyWindow"))
     if (GUISocialPartyWindow* party = Made<GUISocialPartyWindow>()) party->UpdateData();
-}
-
-void GUIDataWindows::CloseEntryPopup() {
-  GWindowSeam& windows = GSeams::Windows();
-  if (windows.IsWindowVisible(kEntryPopup)) windows.CloseWindow(kEntryPopup);
 }
 
 void GUIDataWindows::ResetGuildWindow() {

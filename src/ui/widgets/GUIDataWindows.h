@@ -25,10 +25,8 @@ class GUIDataWindows : public GDataWindows {
   bool IsChatVisible() override;
   void ShowPartyPopup(const PartyPopupArgs& args) override;
   void ClosePartyPopup() override;
-  bool CoversPartyInvite() override;
   void ShowSocialMain() override;
   void RefreshPartyViews() override;
-  void CloseEntryPopup() override;
   void ResetGuildWindow() override;
   void BrightenBadge(engine::GameObject* badge, engine::GameObject* image, int32_t order) override;
   void SetRankRewardButton(engine::Component* button, bool claimable) override;

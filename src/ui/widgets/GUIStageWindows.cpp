@@ -2,10 +2,14 @@
 
 #include "masterdata/tables/DBC_Field.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
+#include "masterdata/tables/DBC_Npc.h"
+#include "net/protocol/records/QuestMessages.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/headup/GUIWndHeadup.h"
+#include "ui/stage/info/GUIInfoMgr.h"
+#include "ui/widgets/GCUtil.h"
 #include "ui/hud/GUICutsceneFrameWindow.h"
 #include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 #include "ui/quest/GUIMission_PeriodWindow.h"
@@ -37,6 +41,14 @@ void Close() {
 template <class T>
 void Load() {
   if (GUIMgr* ui = Windows()) ui->LoadUI<T>();
+}
+
+// The window of class T when it is made and visible, else null.
+template <class T>
+T* Shown() {
+  GUIMgr* ui = Windows();
+  T* wnd = ui ? ui->GetUI<T>() : nullptr;
+  return wnd && wnd->IsVisible() ? wnd : nullptr;
 }
 
 template <class T>
@@ -102,13 +114,22 @@ void GUIStageWindows::LoadBossName() { Load<GUIWindowStageBossName>(); }
 
 // ---------------------------------------------------------------- stage entry
 
-bool GUIStageWindows::IsCardDeckVisible() { return Visible<GUICardDeck_MainWindow>(); }
+bool GUIStageWindows::CoversPartyInvite() {
+  return Visible<GUICardDeck_MainWindow>() || Visible<GUIEntryCommonWindow>() || Visible<GUIRaidEntryWindow>() ||
+         Visible<GUIWindowTrainMode>();
+}
 
 bool GUIStageWindows::IsStageEntryVisible() { return Visible<GUIEntryCommonWindow>(); }
 
 bool GUIStageWindows::IsRaidEntryVisible() { return Visible<GUIRaidEntryWindow>(); }
 
-bool GUIStageWindows::IsTrainingVisible() { return Visible<GUIWindowTrainMode>(); }
+void GUIStageWindows::RefreshStageEntryMembers() {
+  if (GUIEntryCommonWindow* entry = Shown<GUIEntryCommonWindow>()) entry->MemberChangedbyGroup();
+}
+
+void GUIStageWindows::RefreshRaidEntryMembers() {
+  if (GUIRaidEntryWindow* raid = Shown<GUIRaidEntryWindow>()) raid->MemberChangedbyGroup();
+}
 
 void GUIStageWindows::CloseEntryPopup() { CloseIfVisible<GUIEntryCommonPopUpWindow>(); }
 
@@ -120,22 +141,24 @@ void GUIStageWindows::CloseStageInvite() { CloseIfVisible<GUISocialPartyBattlePo
 
 void GUIStageWindows::FadeRaidMenu() { FadeIn<GUIRaidMenuWindow>(); }
 
-// ---------------------------------------------------------------- the screen, the touches, the HUD
+// ---------------------------------------------------------------- the screen and the HUD
+
+// The steps reach the fades through the window manager, made when it is not there yet.
 
 void GUIStageWindows::FadeScreenOut(float seconds) {
-  if (GUIMgr* ui = Windows()) ui->FadeOut(seconds, static_cast<int32_t>(GUIFadeWindow::eType::BlackIn));
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeOut(seconds, static_cast<int32_t>(GUIFadeWindow::eType::BlackIn));
 }
 
 void GUIStageWindows::FadeScreenIn(float seconds) {
-  if (GUIMgr* ui = Windows(); ui && ui->IsFade()) ui->FadeIn(seconds);
+  if (GUIMgr* ui = GUIMgr::Get(); ui && ui->IsFade()) ui->FadeIn(seconds);
 }
 
 void GUIStageWindows::FadeScreenInForcibly(float seconds) {
-  if (GUIMgr* ui = Windows()) ui->FadeInForcibly(seconds, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
+  if (GUIMgr* ui = GUIMgr::Get()) ui->FadeInForcibly(seconds, static_cast<int32_t>(GUIFadeWindow::eType::BlackOut));
 }
 
 void GUIStageWindows::BlockTouches(bool block) {
-  if (GUIMgr* ui = Windows()) ui->BlockTouchEvent(block);
+  if (GUIMgr* ui = GUIMgr::Get()) ui->BlockTouchEvent(block);
 }
 
 void GUIStageWindows::HideHud() { GHUDMgr::Get()->Hide(); }
@@ -167,6 +190,8 @@ bool GUIStageWindows::AutoStartTraining() {
   return true;
 }
 
+void GUIStageWindows::ShowHeadups() { Show<GUIWndHeadup>(); }
+
 
 // ---------------------------------------------------------------- missions
 
@@ -180,3 +205,35 @@ void GUIStageWindows::RefreshMissions(Type_MissionCategory category) {
     default: return;
   }
 }
+
+// ---------------------------------------------------------------- the HUD's quest and mission boxes
+
+void GUIStageWindows::ShowQuestPopUp() { GHUDMgr::Get()->Command(GUIHUD_Command::QuestPopUpShow); }
+
+void GUIStageWindows::RefreshQuestPopUp() { GHUDMgr::Get()->Command(GUIHUD_Command::QuestPopUpUpdate); }
+
+void GUIStageWindows::ShowQuestBeginTitle(int32_t questId) {
+  GHUDMgr::Get()->Command(GUIHUD_Command::QuestBeginTitleShow, questId);
+}
+
+void GUIStageWindows::ShowMissionPopUp() { GHUDMgr::Get()->Command(GUIHUD_Command::ShowUI_MissionPopUp); }
+
+void GUIStageWindows::HideMissionPopUp() { GHUDMgr::Get()->Command(GUIHUD_Command::HideUI_MissionPopUp); }
+
+void GUIStageWindows::UpdateMissionPopUp(const NDMissionUpdate& update) {
+  GHUDMgr::Get()->Command(GUIHUD_Command::MissionPopUpUpdate, update);
+}
+
+void GUIStageWindows::SetBattleTimeLimit(float seconds) {
+  GHUDMgr::Get()->Command(GUIHUD_Command::TimmerUpdate, seconds);
+}
+
+// ---------------------------------------------------------------- the info book's search
+
+void GUIStageWindows::SeekInfoNpcGroup(int32_t npcId) { GUIInfoMgr::Get()->SetNpcGroup(DBC_Npc::GetById(npcId)); }
+
+void GUIStageWindows::ReachInfoNpcGroup() { GUIInfoMgr::Get()->OnArrivalEvent_FindNpc(); }
+
+// ---------------------------------------------------------------- the quest steps' shortcut
+
+void GUIStageWindows::OpenWindowRow(int32_t uiWindowId) { GCUtil::UIShortCutCommand(uiWindowId); }

@@ -21,10 +21,11 @@ class GUIStageWindows : public GStageWindows {
   void CloseBossName() override;
   void LoadBossName() override;
 
-  bool IsCardDeckVisible() override;
+  bool CoversPartyInvite() override;
   bool IsStageEntryVisible() override;
   bool IsRaidEntryVisible() override;
-  bool IsTrainingVisible() override;
+  void RefreshStageEntryMembers() override;
+  void RefreshRaidEntryMembers() override;
   void CloseEntryPopup() override;
   void ShowStageInvite(const StageInviteArgs& args) override;
   void CloseStageInvite() override;
@@ -43,4 +44,18 @@ class GUIStageWindows : public GStageWindows {
   void ShowOptionButton() override;
 
   void RefreshMissions(Type_MissionCategory category) override;
+
+  void ShowQuestPopUp() override;
+  void RefreshQuestPopUp() override;
+  void ShowQuestBeginTitle(int32_t questId) override;
+  void ShowMissionPopUp() override;
+  void HideMissionPopUp() override;
+  void UpdateMissionPopUp(const NDMissionUpdate& update) override;
+  void SetBattleTimeLimit(float seconds) override;
+  void ShowHeadups() override;
+
+  void SeekInfoNpcGroup(int32_t npcId) override;
+  void ReachInfoNpcGroup() override;
+
+  void OpenWindowRow(int32_t uiWindowId) override;
 };

@@ -20,6 +20,7 @@
 #include "player/social/GMsnSort.h"
 #include "player/social/GPartyMgr.h"
 #include "player/social/GRankMgr.h"
+#include "stage/GStageWindows.h"
 #include "support/PlayingTutorial.h"
 #include "ui/widgets/GUIDataWindows.h"
 
@@ -68,11 +69,20 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
       log->push_back(std::string(args.fade ? "fade" : "show") + " ranking " + std::to_string(static_cast<int>(args.type)));
     }
   };
+  // The windows an invitation must not cover, by the name in `visible`.
+  struct StageWindows : GStageWindows {
+    const std::string* visible = nullptr;
+    bool CoversPartyInvite() override {
+      return *visible == "GUIEntryCommonWindow" || *visible == "GUIRaidEntryWindow" || *visible == "GUIWindowTrainMode";
+    }
+  };
   void SetUp() override {
     PlayerTest::SetUp();
     GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     dataWindows.log = &windows;
     GDataWindows::Bind(std::shared_ptr<GDataWindows>(&dataWindows, [](GDataWindows*) {}));
+    stageWindows.visible = &visible;
+    GStageWindows::Borrow(stageWindows);
     player.Name = "나";
     GPartyMgr::Get()->GetPartyCtrl().Initialize(kMe, "나");
   }
@@ -110,6 +120,7 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
   std::string visible;
   size_t m_boxesSeen = 0;
   DataWindows dataWindows;
+  StageWindows stageWindows;
 };
 
 // ---------------------------------------------------------------- mail

@@ -108,10 +108,12 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
   void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
   bool IsWindowVisible(std::string_view w) override { return visible == w; }
   // The stage's windows, written as the same lines; `visible` names the one open.
-  bool IsCardDeckVisible() override { return visible == "GUICardDeck_MainWindow"; }
+  bool CoversPartyInvite() override {
+    return visible == "GUICardDeck_MainWindow" || visible == "GUIEntryCommonWindow" ||
+           visible == "GUIRaidEntryWindow" || visible == "GUIWindowTrainMode";
+  }
   bool IsStageEntryVisible() override { return visible == "GUIEntryCommonWindow"; }
   bool IsRaidEntryVisible() override { return visible == "GUIRaidEntryWindow"; }
-  bool IsTrainingVisible() override { return visible == "GUIWindowTrainMode"; }
   void CloseEntryPopup() override { CloseIfOpen("GUIEntryCommonPopUpWindow"); }
   void ShowStageInvite(const StageInviteArgs&) override { windows.push_back("Show GUISocialPartyBattlePopUp"); }
   void CloseStageInvite() override { CloseIfOpen("GUISocialPartyBattlePopUp"); }

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/GStageWindows.h"
+#include "stage/StageWindowsRelay.h"
 #include "startup/GStartupWindows.h"
 
 namespace stagetest {
@@ -51,8 +52,10 @@ struct StartupWindowsRecorder : GStartupWindows {
 };
 
 // The stage's window requests, logged as the window calls they stand for;
-// each is then handed on to `next` (the real windows), when there is one.
-struct StageWindowsRecorder : GStageWindows {
+// each is then handed on to `next` (the real windows), when there is one. The
+// screen's, the HUD's and the info book's requests go to the interface's own
+// windows unlogged.
+struct StageWindowsRecorder : stagetest::StageWindowsRelay {
   explicit StageWindowsRecorder(SeamLog& l, std::shared_ptr<GStageWindows> n = nullptr)
       : log(l), next(n ? std::move(n) : std::make_shared<GStageWindows>()) {}
   SeamLog& log;

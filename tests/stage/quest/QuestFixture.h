@@ -16,6 +16,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GQuestData.h"
 #include "stage/GStageWindows.h"
+#include "stage/StageWindowsRelay.h"
 #include "stage/quest/GQuestFrameMgr.h"
 #include "stage/quest/QuestFSM.h"
 #include "stage/quest/QuestSteps.h"
@@ -59,7 +60,7 @@ class FrameCall : public engine::Behaviour {
   std::function<void()> call;
 };
 
-class QuestTest : public testsupport::WorldTest, public GWindowSeam, public GStageWindows, public GWorldWindows {
+class QuestTest : public testsupport::WorldTest, public GWindowSeam, public stagetest::StageWindowsRelay, public GWorldWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();

@@ -1,4 +1,4 @@
-#include "stage/entry/GAdventureStageInfo.h"
+#include "ui/stage/adventure/GAdventureStageInfo.h"
 
 #include "engine/widgets/TextureWidget.h"
 #include "ui/widgets/GCUtil.h"

@@ -1,0 +1,230 @@
+// The stage's window requests as the interface binds them: each reaches the
+// window it names, with its arguments in their places (the raid phase title,
+// the entry windows and their questions, the HUD's boxes, the screen's fade
+// and touch block, the head-ups, the info book's search, the shortcut row).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "masterdata/tables/DBC_Npc.h"
+#include "net/protocol/records/QuestMessages.h"
+#include "net/protocol/records/StageMessages.h"
+#include "stage/entry/GEntryCommonStageMgr.h"
+#include "stage/GStageWindows.h"
+#include "support/MasterData.h"
+#include "support/RecordingHud.h"
+#include "support/StepUntil.h"
+#include "support/UITest.h"
+#include "support/WorldFixture.h"
+#include "ui/framework/GUIWindowBase.h"
+#include "ui/framework/GCommandHandlers.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
+#include "ui/cards/GUICardDeck_MainWindow.h"
+#include "ui/hud/headup/GUIWndHeadup.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "ui/stage/raid/GUIRaidEntryWindow.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
+#include "ui/stage/entry/GUIEntryCommonPopUpWindow.h"
+#include "ui/stage/info/GUIInfoMgr.h"
+#include "ui/stage/raid/GUIRaidPhaseWindow.h"
+#include "ui/stage/raid/GUIRaid_PhaseTitle.h"
+#include "ui/widgets/GUIKavraFont.h"
+
+namespace {
+
+class GUIStageWindowsTest : public testsupport::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    testsupport::SetUpWorldContent();
+    // Raid 901's phase titles and summaries; the window row 9001 names the
+    // command "RowCommand".
+    testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
+                                    "masterdata/content_fields.sql"},
+                                   R"SQL(
+      INSERT INTO "Lang_ContentString_Kor" VALUES (9901, '1페이즈'), (9902, '2페이즈'), (9903, '최종 페이즈'),
+        (9911, '첫 관문'), (9912, '둘째 관문'), (9913, '마지막 관문');
+      INSERT INTO "Mode_Raid" ("ID", "PhaseScript01_Lang", "PhaseSummery01_Lang", "PhaseScript02_Lang",
+        "PhaseSummery02_Lang", "PhaseScript03_Lang", "PhaseSummery03_Lang")
+        VALUES (901, 9901, 9911, 9902, 9912, 9903, 9913);
+      INSERT INTO "Type_UIWindow" VALUES (9001, 'RowCommand', 0, 'RowCommand', 1, '');)SQL");
+  }
+  static GStageWindows& Windows() { return GStageWindows::Get(); }
+  template <class T>
+  bool ShownSoon(T* wnd) {
+    return wnd && testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }, 3.0);
+  }
+  GUIFadeWindow* Fade() { return mgr->GetUI<GUIFadeWindow>(); }
+};
+
+// The title shows the phase of the raid it is given, and closes.
+TEST_F(GUIStageWindowsTest, TheRaidPhaseTitleShowsThePhaseOfTheRaidAndCloses) {
+  Windows().ShowRaidPhase({.raidId = 901, .phase = 2});
+  auto* window = mgr->GetUI<GUIRaidPhaseWindow>();
+  ASSERT_TRUE(ShownSoon(window));
+  Step(2);
+  GUIRaid_PhaseTitle* title = window->GetChildWnd<GUIRaid_PhaseTitle>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->m_PhaseTitle.Get()->GetText(), "2페이즈");
+  EXPECT_EQ(title->m_Context.Get()->GetText(), "둘째 관문");
+  Windows().CloseRaidPhase();
+  Step(2);
+  EXPECT_FALSE(window->IsVisible());
+}
+
+// Each of the four windows covers an invitation, and the entry questions ask
+// their own window; another window covers nothing.
+TEST_F(GUIStageWindowsTest, TheWindowsThatCoverAnInvitationAndTheEntrysQuestions) {
+  struct Case {
+    const char* name;
+    std::function<GUIWindow*()> show;
+    bool covers, entry, raidEntry;
+  };
+  const Case cases[] = {
+      {"card menu", [this] { return mgr->ShowUI<GUICardDeck_MainWindow>(); }, true, false, false},
+      {"stage entry", [this] { return mgr->ShowUI<GUIEntryCommonWindow>(); }, true, true, false},
+      {"raid entry", [this] { return mgr->ShowUI<GUIRaidEntryWindow>(); }, true, false, true},
+      {"training", [this] { return mgr->ShowUI<GUIWindowTrainMode>(); }, true, false, false},
+      {"raid phase", [] { return GUIRaidPhaseWindow::ShowPhase(901, 1); }, false, false, false},
+  };
+  EXPECT_FALSE(Windows().CoversPartyInvite());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GUIWindow* wnd = c.show();
+    ASSERT_TRUE(ShownSoon(wnd));
+    EXPECT_EQ(Windows().CoversPartyInvite(), c.covers);
+    EXPECT_EQ(Windows().IsStageEntryVisible(), c.entry);
+    EXPECT_EQ(Windows().IsRaidEntryVisible(), c.raidEntry);
+    mgr->CloseUI(wnd, false);
+    Step(3);
+    ASSERT_FALSE(wnd->IsVisible());
+  }
+}
+
+// The entry's popup closes when it is open, and only it.
+TEST_F(GUIStageWindowsTest, TheEntryPopupClosesAlone) {
+  NDStageEntryUpdate lobby;  // the popup shows the lobby of the update held
+  lobby.Leader = 7;
+  ASSERT_TRUE(GEntryCommonStageMgr::Get()->Recv_Update(&lobby, 0));
+  auto* popup = mgr->ShowUI<GUIEntryCommonPopUpWindow>();
+  auto* phase = GUIRaidPhaseWindow::ShowPhase(901, 1);
+  ASSERT_TRUE(ShownSoon(popup));
+  ASSERT_TRUE(ShownSoon(phase));
+  Windows().CloseEntryPopup();
+  Step(2);
+  EXPECT_FALSE(popup->IsVisible());
+  EXPECT_TRUE(phase->IsVisible());
+  Windows().CloseEntryPopup();  // closed already: nothing to do
+  Step(2);
+  EXPECT_FALSE(popup->IsVisible());
+}
+
+// Each request reaches the current HUD as its own command, with its value.
+TEST_F(GUIStageWindowsTest, TheHudsBoxesGetTheirOwnCommands) {
+  testsupport::RecordingHud* hud = testsupport::RecordingHud::Install();
+  NDMissionUpdate update;
+  struct Case {
+    const char* name;
+    std::function<void()> request;
+    std::string command;
+  };
+  const Case cases[] = {
+      {"quest box", [] { Windows().ShowQuestPopUp(); }, "Command QuestPopUpShow"},
+      {"quest box redrawn", [] { Windows().RefreshQuestPopUp(); }, "Command QuestPopUpUpdate"},
+      {"quest title", [] { Windows().ShowQuestBeginTitle(100101); }, "Command QuestBeginTitleShow 100101"},
+      {"mission box shown", [] { Windows().ShowMissionPopUp(); }, "Command ShowUI_MissionPopUp"},
+      {"mission box hidden", [] { Windows().HideMissionPopUp(); }, "Command HideUI_MissionPopUp"},
+      {"time limit", [] { Windows().SetBattleTimeLimit(90.5f); }, "Command TimmerUpdate 90.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hud->log.clear();
+    c.request();
+    EXPECT_EQ(hud->log, std::vector<std::string>{c.command});
+  }
+  hud->log.clear();
+  Windows().UpdateMissionPopUp(update);
+  ASSERT_EQ(hud->log.size(), 1u);
+  EXPECT_EQ(hud->log[0].rfind("Command MissionPopUpUpdate ", 0), 0u) << hud->log[0];
+}
+
+// Out covers the screen in black; in uncovers a covered screen only; in
+// forcibly comes in from black whatever stands.
+TEST_F(GUIStageWindowsTest, TheScreensFadesGoTheirWays) {
+  Windows().FadeScreenIn(0.1f);  // nothing covers: nothing to uncover
+  Step(2);
+  EXPECT_FALSE(mgr->IsFade());
+  mgr->LoadUI<GUIFadeWindow>();
+  Windows().FadeScreenOut(0.1f);
+  m_engine->StepSeconds(0.3f, 0.05f);
+  ASSERT_TRUE(mgr->IsFade());
+  EXPECT_EQ(Fade()->Type(), GUIFadeWindow::eType::BlackIn);
+  Windows().FadeScreenIn(0.2f);
+  Step();
+  EXPECT_EQ(Fade()->State(), GUIFadeWindow::eState::FadeOut);
+  m_engine->StepSeconds(0.5f, 0.05f);
+  EXPECT_FALSE(mgr->IsFade());
+  Windows().FadeScreenInForcibly(0.2f);
+  Step();
+  EXPECT_TRUE(mgr->IsFade());
+  EXPECT_EQ(Fade()->Type(), GUIFadeWindow::eType::BlackOut);
+}
+
+TEST_F(GUIStageWindowsTest, TouchesAreBlockedAndFreed) {
+  Windows().BlockTouches(true);
+  Step(2);
+  EXPECT_TRUE(mgr->IsVisible<GUIBlockTouchEventWindow>());
+  Windows().BlockTouches(false);
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUIBlockTouchEventWindow>());
+}
+
+// Hiding the head-ups turns their plates off; showing them shows their window.
+TEST_F(GUIStageWindowsTest, TheHeadupsHideAndShow) {
+  Windows().ShowHeadups();
+  auto* headups = mgr->GetUI<GUIWndHeadup>();
+  ASSERT_TRUE(ShownSoon(headups));
+  Step(2);
+  ASSERT_NE(headups->m_UserHeadupParent, nullptr);
+  ASSERT_TRUE(headups->m_UserHeadupParent->gameObject()->activeSelf());
+  Windows().HideHeadups();
+  Step(2);
+  EXPECT_FALSE(headups->m_UserHeadupParent->gameObject()->activeSelf());
+  EXPECT_FALSE(headups->m_EnemyHeadupParent->gameObject()->activeSelf());
+}
+
+// The search keeps the group's NPC for the arrival, which looks for it near
+// the avatar (there is none here, and it says so).
+TEST_F(GUIStageWindowsTest, TheInfoBookSearchKeepsTheGroupForTheArrival) {
+  Windows().SeekInfoNpcGroup(60002);
+  ASSERT_NE(GUIInfoMgr::Get()->Npc(), nullptr);
+  EXPECT_EQ(GUIInfoMgr::Get()->Npc()->ID, 60002);
+  Windows().ReachInfoNpcGroup();
+  EXPECT_TRUE(m_console->Contains("Can't Find PortalDBC. ID : 60002"));
+  Windows().SeekInfoNpcGroup(0);
+  EXPECT_EQ(GUIInfoMgr::Get()->Npc(), nullptr);
+}
+
+class ShortcutRecorder : public engine::Behaviour {
+ public:
+  static const GCommandHandlerSystem::GCommandTable<ShortcutRecorder>& CommandTable() {
+    static const GCommandHandlerSystem::GCommandTable<ShortcutRecorder> table = {
+        GCommandHandlerSystem::Verb("RowCommand", "", &ShortcutRecorder::Run)};
+    return table;
+  }
+  void Run() { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(GUIStageWindowsTest, AWindowRowRunsTheCommandItNames) {
+  auto* recorder = engine::GameObject::Create("Commands")->AddComponent<ShortcutRecorder>();
+  GCommandHandlers::RegisterCommandHandlers(recorder);
+  Windows().OpenWindowRow(9001);
+  EXPECT_EQ(recorder->calls, 1);
+}
+
+}  // namespace
