@@ -7,7 +7,7 @@
 // Names and chat texts go through the word filter (player/social/GWordFilter),
 // the shop shortcuts through the shop manager (player/social/GShopMgr) and a
 // window's shortcut command through the command registry
-// (ui/framework/GCommandHandlers). The local player is the avatar's
+// (core/GCommandHandlers). The local player is the avatar's
 // (world/avatar/GAvatar): without one, its level and sums count as 0.
 
 #include <cstdint>

@@ -15,7 +15,7 @@
 #include "support/EngineTest.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "tutorial/simulation/GVirtualServer.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 namespace {
 

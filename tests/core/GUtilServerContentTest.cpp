@@ -23,7 +23,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 namespace {
 

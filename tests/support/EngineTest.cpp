@@ -9,7 +9,7 @@
 #include "core/GSeams.h"
 #include "core/GSingletoneMgr.h"
 #include "app/GClientStartup.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include "core/GLog.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 namespace Phase {
 

@@ -29,7 +29,7 @@
 #include "ui/forge/GUIForge.h"
 #include "ui/forge/GUIForgeResultManager.h"
 #include "ui/forge/GUIWindowForge.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"

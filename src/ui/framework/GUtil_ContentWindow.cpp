@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "masterdata/enumtables/DBC_Type_UIWindow.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 namespace GUtil {
 

@@ -2,7 +2,7 @@
 
 #include "core/ExtensionsClass.h"
 #include "core/GSeams.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/framework/eNOTIFY_MSG.h"
 

@@ -8,7 +8,7 @@
 
 #include "account/DPLocale.h"
 #include "engine/Component.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 class GUICommand : public engine::Behaviour {
  public:

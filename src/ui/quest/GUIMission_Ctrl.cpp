@@ -20,7 +20,7 @@
 #include "net/protocol/records/QuestMessages.h"
 #include "stage/missions/GMissionMgr.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "masterdata/store/GGameConst.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/quest/GUIMission_CommonSlot.h"

@@ -32,7 +32,7 @@
 #include "player/items/GHolystoneScriptTag.h"
 #include "player/GUtil_Content.h"
 #include "player/social/GShopMgr.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "cards/collection/CommonItemState.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"

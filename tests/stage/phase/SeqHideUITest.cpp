@@ -16,7 +16,7 @@
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_HideUI.h"
 #include "support/EngineTest.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIWindowBase.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/hud/headup/GUIWndHeadup.h"

@@ -14,7 +14,7 @@
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "net/protocol/records/SocialMessages.h"
 #include "player/social/GPartyMgr.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/framework/GUIMgr.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Panel.h"

@@ -16,7 +16,7 @@
 #include "support/MasterData.h"
 #include "support/WorldFixture.h"
 #include "ui/widgets/GCUtil.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "cards/collection/CommonItemState.h"
 #include "ui/widgets/GUIKavraFont.h"
 

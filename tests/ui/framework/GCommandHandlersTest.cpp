@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/lobby/GUICommand.h"
 #include "ui/quest/GUIMissionMenuWindow.h"

@@ -31,7 +31,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/items/GUIItemSlot.h"

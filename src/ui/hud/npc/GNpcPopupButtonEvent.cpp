@@ -10,7 +10,7 @@
 #include "engine/widgets/Widget.h"
 #include "masterdata/enumtables/DBC_Type_UIWindow.h"
 #include "masterdata/tables/DBC_Npc_Button.h"
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "world/npcs/GNpc.h"

@@ -1,4 +1,4 @@
-#include "ui/framework/GCommandHandlers.h"
+#include "core/GCommandHandlers.h"
 #include "engine/AsciiText.h"
 
 #include <algorithm>
