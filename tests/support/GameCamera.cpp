@@ -10,9 +10,9 @@
 #include "presentation/PresentationComponentTypes.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "startup/GAssetBundleMgr.h"
-#include "ui/framework/GComponentEnableChangerTemplet.h"
-#include "ui/framework/GStateChanger.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GComponentEnableChangerTemplet.h"
+#include "core/GStateChanger.h"
+#include "core/GStateComponent.h"
 
 namespace testsupport {
 

@@ -16,7 +16,7 @@
 #include "presentation/rendering/GEnvironmentSetting.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
-#include "ui/framework/GComponentEnableChangerTemplet.h"
+#include "core/GComponentEnableChangerTemplet.h"
 #include "world/objects/GObject.h"
 
 namespace {

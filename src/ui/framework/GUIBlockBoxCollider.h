@@ -4,7 +4,7 @@
 // at 100, then enables those of its targets at 100, registered later.
 
 #include "engine/widgets/WidgetCollider.h"
-#include "ui/framework/GSwitchChanger.h"
+#include "core/GSwitchChanger.h"
 
 class GUIBlockBoxCollider : public GSwitchChanger<GUIBlockBoxCollider, engine::WidgetCollider> {
  public:

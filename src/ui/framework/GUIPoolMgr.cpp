@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "startup/GPrefabTool.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GStateComponent.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // at 100, party frames at 50; the 3D texture un-greys itself at 0.
 
 #include "engine/widgets/Widget.h"
-#include "ui/framework/GSwitchChanger.h"
+#include "core/GSwitchChanger.h"
 
 class GUIWidgetGrayScale : public GSwitchChanger<GUIWidgetGrayScale, engine::Widget> {
  public:

@@ -4,7 +4,7 @@
 #include "cards/hand/HandTest.h"
 #include "cards/hand/GUICardPreview.h"
 #include "cards/hand/GUICardTitle.h"
-#include "ui/framework/GStateChanger.h"
+#include "core/GStateChanger.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
 
 #include <cmath>

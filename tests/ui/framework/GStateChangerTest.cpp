@@ -6,7 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/EngineTest.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GStateComponent.h"
 #include "ui/framework/GUIBlockBoxCollider.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
 

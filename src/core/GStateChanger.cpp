@@ -1,10 +1,10 @@
-#include "ui/framework/GStateChanger.h"
+#include "core/GStateChanger.h"
 
 #include <string>
 
 #include "core/GLog.h"
 #include "engine/Time.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GStateComponent.h"
 
 namespace {
 // Registrations within one frame share the engine time: this orders them.

@@ -6,8 +6,8 @@
 #include <any>
 
 #include "engine/GameObject.h"
-#include "ui/framework/GStateChanger.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GStateChanger.h"
+#include "core/GStateComponent.h"
 
 class GComponentEnableChanger : public GStateChanger {
  public:

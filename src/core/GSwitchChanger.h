@@ -3,8 +3,8 @@
 // C (Self::Read and Self::Write name it): the kind's static Apply, Restore and
 // ApplyDefault, and a Regist that covers every C of the target's tree.
 
-#include "ui/framework/GStateChanger.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GStateChanger.h"
+#include "core/GStateComponent.h"
 
 template <class Self, class C>
 class GSwitchChanger : public GStateChanger {

@@ -11,7 +11,7 @@
 
 #include "core/CustomBehaviour.h"
 #include "engine/GameObject.h"
-#include "ui/framework/GStateChanger.h"
+#include "core/GStateChanger.h"
 
 class GStateComponent : public CustomBehaviour {
  public:

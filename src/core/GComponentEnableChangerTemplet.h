@@ -8,8 +8,8 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
-#include "ui/framework/GComponentEnableChanger.h"
-#include "ui/framework/GStateComponent.h"
+#include "core/GComponentEnableChanger.h"
+#include "core/GStateComponent.h"
 
 template <class T>
 class GComponentEnableChangerTemplet : public GComponentEnableChanger {

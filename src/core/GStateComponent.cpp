@@ -1,4 +1,4 @@
-#include "ui/framework/GStateComponent.h"
+#include "core/GStateComponent.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/framework/GComponentEnableChangerTemplet.h"
+#include "core/GComponentEnableChangerTemplet.h"
 #include "engine/Camera.h"
 #include "support/EngineTest.h"
 
