@@ -1,5 +1,6 @@
 #include "handlers/HandlerSupport.h"
 
+#include "handlers/GHandlerWindows.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/protocol/GPlayerData.h"
@@ -7,7 +8,6 @@
 #include "player/GUserDataMgr.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "startup/GPathUtil.h"
-#include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
 #include "net/GGameEvents.h"
 
@@ -19,7 +19,7 @@ void ShowOkBox(const std::string& title, const std::string& text) {
 
 std::string UIText(Type_UIGameString id) { return GLocalizeMgr::Get()->FormatByUIString(id); }
 
-void Notice(const std::string& text, float seconds) { GSystemMessageBox::Get()->Show(text, seconds); }
+void Notice(const std::string& text, float seconds) { GHandlerWindows::Get().ShowSystemMessage(text, seconds); }
 
 void PlayUISound(const std::string& name) {
   GSoundMgr::Get()->Play(GPathUtil::Get()->BuildSoundUI(name), false, -1.0f);

@@ -6,6 +6,7 @@
 
 #include "core/GLog.h"
 #include "core/GUtil_Text.h"
+#include "handlers/GHandlerWindows.h"
 #include "handlers/HandlerSupport.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Card.h"
@@ -14,20 +15,10 @@
 #include "net/protocol/ErrorCode.h"
 #include "net/protocol/records/ItemMessages.h"
 #include "net/protocol/records/LoginMessages.h"
+#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
-#include "ui/items/GEquipSetMgr.h"
 #include "player/items/GItemMgr.h"
 #include "player/items/GStoreInfo.h"
-#include "ui/forge/GUIExtract.h"
-#include "ui/forge/GUIForge.h"
-#include "ui/forge/GUIRandomCardStep3.h"
-#include "ui/framework/GUIEffect.h"
-#include "ui/cards/GUIEffectFront.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/widgets/itemslot/GItemPopupMgr.h"
-#include "ui/widgets/notice/GNoticePopupMgr.h"
-#include "ui/widgets/effect/GUIWindowGUIEffect.h"
-#include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
 
@@ -36,9 +27,9 @@ constexpr const char* kUnequipSound = "SO_Ui_Btn_Item_Unequip_01";
 
 GItemMgr& Items() { return *GItemMgr::Get(); }
 
-void CloseEffectWindow() {
-  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->CloseUI<GUIWindowGUIEffect>(false);
-}
+GHandlerWindows& Windows() { return GHandlerWindows::Get(); }
+
+void CloseEffectWindow() { GDataWindows::Get().CloseEffectWindow(); }
 
 // The notice and the analytics event of a used item; false without its row.
 bool ItemUsed(const KavraResponse& response, const char* place) {
@@ -62,13 +53,13 @@ bool StoreMoved(const KavraResponse& response) {
     for (int32_t slot : *data->InvenMoveSlots) Items().AddStoreMoveItemSlot(slot);
   Items().ClearStoreSelects();
   Items().ClearInventorySelects();
-  GItemPopupMgr::Get()->HideItemPopup();
+  Windows().HideItemPopup();
   return data.has_value();
 }
 
 // A forge reply: the forge window gets every code.
-bool ToForge(const KavraResponse& response, void (*recv)(int32_t)) {
-  recv(response.ReturnCode);
+bool ToForge(const KavraResponse& response, void (GHandlerWindows::*answer)(int32_t)) {
+  (Windows().*answer)(response.ReturnCode);
   return true;
 }
 
@@ -123,7 +114,7 @@ bool Handler_EquipItem::OnHandle(KavraClient*, const KavraResponse& response) {
   if (!Items().IsAutoEquipMode()) handlers::PlayUISound(kEquipSound);
   auto data = response.Parsing<NDItemEquip>();
   if (!data) return false;
-  if (auto item = Items().GetInventoryItem(data->InvenSlot)) GNoticePopupMgr::Get()->RemoveCompareItem(item);
+  if (auto item = Items().GetInventoryItem(data->InvenSlot)) GDataWindows::Get().WithdrawCompareItem(item);
   return true;
 }
 
@@ -138,16 +129,16 @@ bool Handler_ItemEquipSet::OnHandle(KavraClient*, const KavraResponse& response)
   if (response.ReturnCode != 0) return true;
   auto data = response.Parsing<NDItemChangeEquipSet>();
   if (!data) return false;
-  GEquipSetMgr::Get()->SetEquipSetUI(data->EquipSetId, true);
+  Windows().SelectEquipSet(data->EquipSetId);
   return true;
 }
 
 bool Handler_ItemUpgradeLevel1::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GUIForge::RecvReinforce);
+  return ToForge(response, &GHandlerWindows::AnswerForgeReinforce);
 }
 
 bool Handler_UpgradeItemLevel2::OnHandle(KavraClient*, const KavraResponse& response) {
-  GUIForge::RecvPromotion(response.ReturnCode);
+  Windows().AnswerForgePromotion(response.ReturnCode);
   if (response.ReturnCode != 0) return true;
   auto data = response.Parsing<NDItemUpgradeLevel2>();
   if (!data) return false;
@@ -165,21 +156,21 @@ bool Handler_ItemProtect::OnHandle(KavraClient*, const KavraResponse&) { return 
 bool Handler_ItemChangeSchool::OnHandle(KavraClient*, const KavraResponse&) { return true; }
 
 bool Handler_ItemAddStone::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GUIForge::RecvCarvingAddStone);
+  return ToForge(response, &GHandlerWindows::AnswerForgeAddStone);
 }
 
 bool Handler_ItemStoneSwap::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GUIForge::RecvCarvingSwapStone);
+  return ToForge(response, &GHandlerWindows::AnswerForgeSwapStone);
 }
 
 bool Handler_ItemRemoveStone::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode == 0) Items().RefreshUI();
-  else GUIForge::RecvCarvingReleaseStone(response.ReturnCode);
+  else Windows().AnswerForgeReleaseStone(response.ReturnCode);
   return true;
 }
 
 bool Handler_ItemUpgradeStone::OnHandle(KavraClient*, const KavraResponse& response) {
-  return ToForge(response, &GUIForge::RecvCarvingUpgradeStone);
+  return ToForge(response, &GHandlerWindows::AnswerForgeUpgradeStone);
 }
 
 bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) {
@@ -201,36 +192,20 @@ bool Handler_ItemExtract::OnHandle(KavraClient*, const KavraResponse& response) 
                          {std::to_string(item.ItemId) + "_" + std::to_string(item.ItemRare) + "_" +
                           std::to_string(item.ItemLevel)});
 
-  GUIMgr* ui = GUIMgr::GetIfSafe();
-  if (lucky && ui) {
-    ui->LoadUI<GUIWindowExtractBonus>();
-    ui->ShowUI<GUIWindowGUIEffect>(
-        [this, alive = std::weak_ptr<int>(m_Alive)](GUIWindowBase* wnd, const ObjectArray&) {
-          GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
-          if (!effect) return;
-          effect->SetComplete([this, alive] {
-            if (!alive.expired()) OnEffectComplete();
-          });
-          effect->EffectStart();
-        },
-        ObjectArray{});
-  } else if (lucky) {
-    OnEffectComplete();
-  } else if (ui) {
-    ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck});
+  if (lucky) {
+    Windows().PlayExtractLuckEffect([this, alive = std::weak_ptr<int>(m_Alive)] {
+      if (!alive.expired()) OnEffectComplete();
+    });
+  } else {
+    Windows().ShowExtractBonus(Bonus());
   }
   handlers::SetGold(data->TotalGold);
   return true;
 }
 
-void Handler_ItemExtract::OnEffectComplete() {
-  GUIMgr* ui = GUIMgr::GetIfSafe();
-  if (!ui) return;
-  auto* bonus = ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{});
-  if (GUIExtractBonus* part = bonus ? bonus->Part() : nullptr)
-    part->OnStartEffect(m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck);
-  ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});
-}
+void Handler_ItemExtract::OnEffectComplete() { Windows().StartExtractBonusEffect(Bonus()); }
+
+ExtractBonusArgs Handler_ItemExtract::Bonus() const { return {m_RewardItemCount, m_RewardItemBonusCount, m_IsLuck}; }
 
 bool Handler_ItemSell::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode != 0) return true;
@@ -239,7 +214,7 @@ bool Handler_ItemSell::OnHandle(KavraClient*, const KavraResponse& response) {
   const int64_t before = handlers::AvatarGold();
   handlers::SetGold(data->TotalGold);
   Items().ClearInventorySelects();
-  GItemPopupMgr::Get()->HideItemPopup();
+  Windows().HideItemPopup();
   const int64_t gained = static_cast<int64_t>(data->TotalGold) - before;
   handlers::ShowOkBox("확인", GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::CharMenu_EquipmentPopUp_SellGold,
                                                                       GUtil::ConvertIntAddToComma(static_cast<int>(gained))));
@@ -274,7 +249,7 @@ bool Handler_ItemRandomBox::OnHandle(KavraClient*, const KavraResponse& response
 bool Handler_CardRandomBox::OnHandle(KavraClient*, const KavraResponse& response) {
   const int32_t code = response.ReturnCode;
   if (code != 0) {
-    if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->CloseUI<GUIWndRandomCardStep3>(false);
+    GDataWindows::Get().CloseCardPackResult();
     CloseEffectWindow();
     const char* text = code == static_cast<int32_t>(ErrorCode::NotEnoughMaterial)
                            ? "[카드팩에러]카드팩이 존재하지않습니다."

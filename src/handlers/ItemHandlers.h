@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "handlers/GHandlerWindows.h"
 #include "handlers/KavraHandlerDecl.h"
 
 G_KAVRA_HANDLER(Handler_ItemUseConsume, OperationCode::USE_ITEM_CONSUME, true)
@@ -59,6 +60,7 @@ class Handler_ItemExtract : public KavraHandler {
   // The lucky effect has played: the bonus window starts its own effect, then
   // the top-most front effect.
   void OnEffectComplete();
+  ExtractBonusArgs Bonus() const;
 
   std::vector<int32_t> m_RewardItemCount;
   std::vector<int32_t> m_RewardItemBonusCount;

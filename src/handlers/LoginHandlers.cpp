@@ -10,6 +10,7 @@
 #include "account/GDPCtrl.h"
 #include "core/GLog.h"
 #include "handlers/GHandlerWindows.h"
+#include "handlers/HandlerSupport.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Prefs.h"
@@ -25,17 +26,14 @@
 #include "net/GTCPSender.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/ErrorCode.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/lobby/GUIWndCreateCharacter.h"
 #include "net/protocol/records/LoginMessages.h"
+#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/items/GItemMgr.h"
 #include "player/social/GPvpMgr.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GMainModeMgr.h"
-#include "ui/widgets/GSystemMessageBox.h"
-#include "ui/framework/GUIMgr.h"
 #include "tutorial/GTutorialMgr.h"
 #include "net/GGameEvents.h"
 
@@ -98,7 +96,7 @@ bool Handler_CurrencyLog::OnHandle(KavraClient*, const KavraResponse& response) 
 
 bool Handler_GameExit::OnHandle(KavraClient*, const KavraResponse& response) {
   if (response.ReturnCode != 0) return true;
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseAllUI(GUIWindowBase::eZLayer::eTop);
+  GDataWindows::Get().CloseTopLayers();
   GMainModeMgr::Get()->ChangeMode(eModeType::Login, true);
   GTCPSender::m_GameExit = false;
   return true;
@@ -197,9 +195,7 @@ bool Handler_PlayerCreate::OnHandle(KavraClient*, const KavraResponse& response)
   user->AddPlayerData(std::make_shared<PlayerDispData>(std::move(*data)));
   user->SetNewCharacter(playerId);
 
-  GUIWndCreateCharacter* creation = GUIMgr::IsSafe() ? GUIMgr::Get()->GetUI<GUIWndCreateCharacter>() : nullptr;
-  if (!creation) return true;
-  if (creation->IsVisible()) creation->Recv_CreateCallBack();
+  if (!GHandlerWindows::Get().TellCharacterCreated()) return true;
 
   const auto& list = user->GetPlayerList();
   constexpr const char* kFunnelKey = "Punnel_CharacterNameComplete";
@@ -310,6 +306,6 @@ bool Handler_SwitchServerReady::OnHandle(KavraClient*, const KavraResponse& resp
 bool Handler_SystemNotice::OnHandle(KavraClient*, const KavraResponse& response) {
   auto data = response.Parsing<NDSystemNotice>();
   if (!data || data->Notice.empty()) return false;
-  GSystemMessageBox::Get()->Show(data->Notice, 4.0f);
+  handlers::Notice(data->Notice, 4.0f);
   return true;
 }

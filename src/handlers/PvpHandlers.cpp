@@ -10,37 +10,16 @@
 #include "net/protocol/records/LoginMessages.h"
 #include "player/social/GPvpMgr.h"
 #include "tutorial/GTutorialMgr.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/social/GUIPvpEntrance.h"
-#include "ui/social/GUIPvpMode.h"
-#include "ui/social/duel/GUISocialDuel.h"
-#include "ui/stage/GUIWindowPvpMode.h"
 
 namespace {
 
-bool PvpModeShown() { return GHandlerWindows::Get().IsPvpModeVisible(); }
-// The duel request frame while its window is shown.
-GUIPvpMode* PvpMode() {
-  if (!PvpModeShown()) return nullptr;
-  GUIMgr* mgr = GUIMgr::GetIfSafe();
-  GUIWindowPvpMode* window = mgr ? mgr->GetUI<GUIWindowPvpMode>() : nullptr;
-  return window ? window->GetChildWnd<GUIPvpMode>() : nullptr;
-}
-// The duel candidates window while it is shown.
-GUIWindowSocialDuel* SocialDuel() {
-  if (!GHandlerWindows::Get().IsSocialDuelVisible()) return nullptr;
-  GUIMgr* mgr = GUIMgr::GetIfSafe();
-  return mgr ? mgr->GetUI<GUIWindowSocialDuel>() : nullptr;
-}
+GHandlerWindows& Windows() { return GHandlerWindows::Get(); }
 
 // The opponent has left or cannot duel.
 void ShowDuelFailed() { handlers::ShowOkBox("확인", handlers::UIText(Type_UIGameString::Mode_Duel_PopUp_LogOut)); }
 
 bool ShowOpponents(const std::optional<NDPvpSuggest>& data) {
-  GUIWindowSocialDuel* window = data ? SocialDuel() : nullptr;
-  if (!window) return false;
-  window->SetData(data->Users);
-  return true;
+  return data && Windows().ShowSocialDuelCandidates(data->Users);
 }
 
 }  // namespace
@@ -50,15 +29,15 @@ bool Handler_PvpRequest::OnHandle(KavraClient*, const KavraResponse& response) {
     if (GTutorialMgr::IsPlayingNow())
       GTCPSender::Pvp_RequestDecline(proposal->SenderId);
     else
-      GHandlerWindows::Get().ShowPvpProposal(*proposal);
+      Windows().ShowPvpProposal(*proposal);
     return true;
   }
   if (response.ReturnCode != 0) {
     ShowDuelFailed();
-  } else if (PvpModeShown()) {
-    if (GUIPvpMode* frame = PvpMode()) frame->WaitForEnemy();
-  } else if (GUIWindowSocialDuel* window = SocialDuel()) {
-    window->WaitForEnemy();
+  } else if (Windows().IsPvpModeVisible()) {
+    Windows().PvpModeWaitForEnemy();
+  } else if (Windows().IsSocialDuelVisible()) {
+    Windows().SocialDuelWaitForEnemy();
   }
   return true;
 }
@@ -79,20 +58,20 @@ bool Handler_PvpRequestAccept::OnHandle(KavraClient*, const KavraResponse& respo
   target->AvatarBooster = data->AvatarBooster;
   target->PlayerId = data->PlayerId;
   GPvpMgr::Get()->SetTarget(std::move(target));
-  if (PvpModeShown()) {
-    if (GUIPvpMode* frame = PvpMode()) frame->StopWaitTimer();
-  } else if (GUIWindowSocialDuel* window = SocialDuel()) {
-    window->StopWaitTimer();
+  if (Windows().IsPvpModeVisible()) {
+    Windows().PvpModeStopWaitTimer();
+  } else if (Windows().IsSocialDuelVisible()) {
+    Windows().SocialDuelStopWaitTimer();
   }
-  GUIPvpEntrance::Open(*data);
+  Windows().ShowPvpEntrance(*data);
   return true;
 }
 
 bool Handler_PvpRequestDecline::OnHandle(KavraClient*, const KavraResponse&) {
-  if (PvpModeShown()) {
-    if (GUIPvpMode* frame = PvpMode()) frame->DeclineEnemy();
-  } else if (GUIWindowSocialDuel* window = SocialDuel()) {
-    window->DeclineEnemy();
+  if (Windows().IsPvpModeVisible()) {
+    Windows().PvpModeDeclineEnemy();
+  } else if (Windows().IsSocialDuelVisible()) {
+    Windows().SocialDuelDeclineEnemy();
   }
   return true;
 }

@@ -10,7 +10,6 @@
 #include "masterdata/tables/DBC_MilitaryRank.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/records/QuestMessages.h"
-#include "ui/forge/GUIWndMemberShip.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkMgr.h"
 #include "player/social/GShopMgr.h"
@@ -36,7 +35,7 @@ bool Handler_ShopBuy::OnHandle(KavraClient*, const KavraResponse& response) {
 bool Handler_MemberShip::OnHandle(KavraClient*, const KavraResponse& response) {
   // The membership screen hears the answer: a refusal switches its button back.
   if (response.ReturnCode != 0) {
-    GUIWndMemberShip::OnBenefitAnswer(response.ReturnCode);
+    GHandlerWindows::Get().AnswerMembershipBenefit(response.ReturnCode);
     return true;
   }
   auto data = response.Parsing<NDMemberShipBenefit>();
@@ -48,7 +47,7 @@ bool Handler_MemberShip::OnHandle(KavraClient*, const KavraResponse& response) {
     handlers::SetAvatarValue("MemberShipBenefit", player->MemberShipBenefit | flag);
     GNewMarkMgr::Get()->OnAddNewData(NewMarkType::Membership);
   }
-  GUIWndMemberShip::OnBenefitAnswer(0);
+  GHandlerWindows::Get().AnswerMembershipBenefit(0);
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "combat/battle/GBattleFieldMgr.h"
 #include "core/GLog.h"
+#include "handlers/HandlerSupport.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "net/GContentErrorMessage.h"
 #include "net/KavraEngine.h"
@@ -28,7 +29,6 @@
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "player/social/GGuildMgr.h"
-#include "ui/widgets/GSystemMessageBox.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMinion.h"
 #include "world/monsters/GMonster.h"
@@ -212,8 +212,7 @@ void Handler_GuildCreate::ShowResult(int32_t returnCode) {
     GContentErrorMessage::Get()->Show(static_cast<ErrorCode>(returnCode));
     return;
   }
-  GSystemMessageBox::Get()->Show(
-      GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Guild_PopUp_CreationComplete), 2.0f);
+  handlers::Notice(GLocalizeMgr::Get()->FormatByUIString(Type_UIGameString::Guild_PopUp_CreationComplete), 2.0f);
 }
 
 bool Handler_GuildCreate::OnHandle(KavraClient*, const KavraResponse& response) {

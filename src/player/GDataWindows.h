@@ -119,10 +119,13 @@ class GDataWindows : public GBoundInterface<GDataWindows> {
   // --- items and boxes
   // The effect window's random-box flash; `onComplete` runs when it ends.
   virtual void PlayRandomBoxEffect(std::function<void()> /*onComplete*/) {}
+  // The effect window closes, and the results it carries with it.
+  virtual void CloseEffectWindow() {}
   virtual void ShowRandomItemOpen(const RandomItemArgs&) {}
   virtual void ShowRandomItemResult(const RandomItemArgs&) {}  // closes with the effect window
   virtual void ShowCardPackOpen(const CardPackArgs&) {}
   virtual void ShowCardPackResult(const CardPackArgs&) {}
+  virtual void CloseCardPackResult() {}
   // The login's notice queue: new items to compare, attendance windows.
   virtual void OfferCompareItem(const std::shared_ptr<GItem>&) {}
   virtual void WithdrawCompareItem(const std::shared_ptr<GItem>&) {}

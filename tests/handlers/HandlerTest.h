@@ -12,6 +12,7 @@
 
 #include "core/GSeams.h"
 #include "handlers/GHandlerWindows.h"
+#include "ui/widgets/GUIHandlerWindows.h"
 #include "net/KavraEngineTest.h"
 #include "handlers/KavraHandlerCatalog.h"
 #include "net/protocol/GItemData.h"
@@ -84,8 +85,9 @@ struct BadgeWatch : INewMarkNotify {
 };
 
 // The handlers' windows told to a window seam as the by-name requests of the
-// windows they stand for, so that a fixture records both alike.
-class HandlerWindowsByName : public GHandlerWindows {
+// windows they stand for, so that a fixture records both alike; the requests
+// not recorded reach the interface's own windows.
+class HandlerWindowsByName : public GUIHandlerWindows {
  public:
   explicit HandlerWindowsByName(GWindowSeam& seam) : m_seam(seam) {}
   void ShowGuild() override { m_seam.ShowWindow("GUIWindowGGuild", {}); }

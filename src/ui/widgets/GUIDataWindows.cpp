@@ -136,6 +136,10 @@ void GUIDataWindows::PlayRandomBoxEffect(std::function<void()> onComplete) {
       ObjectArray{});
 }
 
+void GUIDataWindows::CloseEffectWindow() {
+  if (GUIMgr* ui = Windows()) ui->CloseUI<GUIWindowGUIEffect>(false);
+}
+
 void GUIDataWindows::ShowRandomItemOpen(const RandomItemArgs& args) {
   GUIWndRandomItemOpen::ShowRoulette(args.rewards, args.itemSlot, args.count);
 }
@@ -174,6 +178,10 @@ void GUIDataWindows::ShowCardPackResult(const CardPackArgs& args) {
           result->SetInfo(args.cards, args.itemSlot, args.shopId);
       },
       ObjectArray{});
+}
+
+void GUIDataWindows::CloseCardPackResult() {
+  if (GUIMgr* ui = Windows()) ui->CloseUI<GUIWndRandomCardStep3>(false);
 }
 
 void GUIDataWindows::OfferCompareItem(const std::shared_ptr<GItem>& item) { GNoticePopupMgr::Get()->AddCompareItem(item); }

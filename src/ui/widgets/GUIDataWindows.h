@@ -32,10 +32,12 @@ class GUIDataWindows : public GDataWindows {
   void SetRankRewardButton(engine::Component* button, bool claimable) override;
 
   void PlayRandomBoxEffect(std::function<void()> onComplete) override;
+  void CloseEffectWindow() override;
   void ShowRandomItemOpen(const RandomItemArgs& args) override;
   void ShowRandomItemResult(const RandomItemArgs& args) override;
   void ShowCardPackOpen(const CardPackArgs& args) override;
   void ShowCardPackResult(const CardPackArgs& args) override;
+  void CloseCardPackResult() override;
   void OfferCompareItem(const std::shared_ptr<GItem>& item) override;
   void WithdrawCompareItem(const std::shared_ptr<GItem>& item) override;
   void QueueAttendance() override;
