@@ -18,6 +18,7 @@
 #include "ui/tutorial/TutorialWindowComponentTypes.h"
 #if CLIENT_DEVELOPER_TOOLS
 #include "presentation/devtools/DevToolComponentTypes.h"
+#include "ui/devtools/UIDevToolComponentTypes.h"
 #endif
 #include "net/NetComponentTypes.h"
 #include "account/AccountHooks.h"
@@ -100,6 +101,7 @@ void GClientStartup::RegisterSubsystems() {
   RegisterTutorialWindowComponentTypes();
 #if CLIENT_DEVELOPER_TOOLS
   RegisterDevToolComponentTypes();
+  RegisterUIDevToolComponentTypes();
 #endif
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/Camera.h"
 #include "engine/render/Shader.h"
+#include "presentation/GPresentationWindows.h"
 #include "presentation/camera/GGameCameraManager.h"
-#include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
 
 engine::Vector3 GCameraUtil::AngleToOffset(const engine::Vector3& info) {
@@ -19,8 +19,7 @@ bool GCameraUtil::GameScreenPoint(const engine::Vector3& worldPos, engine::Vecto
 }
 
 engine::Vector3 GCameraUtil::ToInterface(const engine::Vector3& screen) {
-  GUIMgr* ui = GUIMgr::GetIfSafe();
-  return ui ? ui->ScreenToWorldPoint(screen) : engine::Vector3::zero();
+  return GPresentationWindows::Get().InterfacePointOfScreen(screen);
 }
 
 engine::Vector3 GCameraUtil::GameWorldToHudWorld(const engine::Vector3& worldPos, const engine::Vector3& Offset,

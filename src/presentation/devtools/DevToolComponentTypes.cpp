@@ -8,19 +8,13 @@
 #include "presentation/devtools/GTestCinemaPlayMgr.h"
 #include "presentation/devtools/GTestScene.h"
 #include "presentation/devtools/GToolacter.h"
-#include "presentation/devtools/GTrainSceneTester.h"
-#include "presentation/devtools/GUIEditorJoyStick.h"
-#include "presentation/devtools/GUIFieldTesterWindow.h"
 #include "presentation/rendering/GEnvironmentSetting.h"
 
 void RegisterDevToolComponentTypes() {
   engine::RegisterComponent<GFieldTester>("GFieldTester");
-  engine::RegisterComponent<GUIFieldTesterWindow>("GUIFieldTesterWindow").Base("GUIWndBase");
-  engine::RegisterComponent<GUIEditorJoyStick>("GUIEditorJoyStick").Base("GUIWndBase");
   engine::RegisterComponent<GTestCharacterLight>("GTestCharacterLight");
   engine::RegisterComponent<GTestScene>("GTestScene");
   engine::RegisterComponent<GTestCinemaPlayMgr>("GTestCinemaPlayMgr");
-  engine::RegisterComponent<GTrainSceneTester>("GTrainSceneTester");
   engine::RegisterComponent<GToolacter>("GToolacter");
   engine::RegisterComponent<GCPreviewer>("GCPreviewer");
   engine::RegisterComponent<GToolayer>("GToolayer").Base("GToolacter");

@@ -10,12 +10,11 @@
 #include "engine/Transform.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "presentation/GPresentationWindows.h"
 #include "presentation/camera/GGameCameraManager.h"
-#include "presentation/devtools/GUIFieldTesterWindow.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GModeStartMgr.h"
 #include "startup/GSceneSettingMgr.h"
-#include "ui/framework/GUIMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -71,6 +70,6 @@ void GFieldTester::OnTaskComplete() {
   GAvatar* avatar = objects ? objects->CreateAvatar(data->ObjectId, data) : nullptr;
   GGameCameraManager* camera = avatar ? GGameCameraManager::Get() : nullptr;
   if (camera) camera->ChangeTarget(avatar, 0.15f);
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIFieldTesterWindow>();
+  GPresentationWindows::Get().ShowFieldTester();
   if (GSceneSettingMgr* settings = GSceneSettingMgr::Get()) settings->SetSceneEnvironment();
 }

@@ -4,6 +4,7 @@
 
 #include "net/GNetBindings.h"
 #include "ui/bind/GUIHudWindows.h"
+#include "ui/bind/GUIPresentationWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
@@ -26,6 +27,7 @@ void RegisterWidgetHooks() {
   GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
   GHandlerWindows::Bind(std::make_shared<GUIHandlerWindows>());
   GTutorialWindows::Bind(std::make_shared<GUITutorialWindows>());
+  GPresentationWindows::Bind(std::make_shared<GUIPresentationWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});

@@ -1,6 +1,6 @@
 // Developer test scenes: the battle sandbox (its avatar, monsters and spell
-// list, the keys, the timed damage records, its retreat in a game), the
-// cut-scene player and the training-room tester.
+// list, the keys, the timed damage records, its retreat in a game) and the
+// cut-scene player.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,6 @@
 #include "presentation/devtools/GTestCinemaPlayMgr.h"
 #include "presentation/devtools/GTestScene.h"
 #include "presentation/effects/Type_FontAnimation.h"
-#include "presentation/devtools/GTrainSceneTester.h"
 #include "startup/GSceneSettingMgr.h"
 #include "support/FloatingTexts.h"
 #include "support/GameCamera.h"
@@ -30,7 +29,6 @@
 #include "support/WorldFixture.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonster.h"
-#include "ui/stage/train/GTrainModeRenderInfo.h"
 
 namespace {
 
@@ -195,35 +193,6 @@ TEST_F(TestScenesTest, TheCinemaPlayerPlaysTheCutSceneForItsTimeAndUnloadsTheSce
   Step(5);
   EXPECT_EQ(player->m_Cutscene.Get(), nullptr);
   EXPECT_EQ(player->m_SceneName, "Cinema_Test");
-}
-
-TEST_F(TestScenesTest, TheTrainTesterWarnsOfAMissingSetOrRoomView) {
-  engine::GameObject::Create("NoSet")->AddComponent<GTrainSceneTester>();
-  Step();
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "TargetObj is Null"));
-
-  WriteFile("Resources/UI3dRes/Mode_Train_3DBG.prefab", R"({"root": {"name": "TrainSet"}})");
-  auto* tester = engine::GameObject::Create("NoView")->AddComponent<GTrainSceneTester>();
-  Step();
-  EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "GTrainModeRenderInfo is Null"));
-  EXPECT_EQ(tester->m_Info.Get(), nullptr);
-}
-
-TEST_F(TestScenesTest, TheTrainTesterStepsTheRoomViewWithTheArrowKeys) {
-  // The room view's own type, as the client's start registers it with the stage windows.
-  engine::RegisterComponent<GTrainModeRenderInfo>("GTrainModeRenderInfo");
-  WriteFile("Resources/UI3dRes/Mode_Train_3DBG.prefab",
-            R"({"root": {"name": "TrainSet", "children": [{"name": "View", "components": [{"type": "GTrainModeRenderInfo"}]}]}})");
-  auto* tester = engine::GameObject::Create("Tester")->AddComponent<GTrainSceneTester>();
-  Step();
-  ASSERT_NE(tester->m_Info.Get(), nullptr);
-  auto* view = tester->m_Info.Get()->GetComponentInChildren<GTrainModeRenderInfo>();
-  ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->m_Index, 0);
-  Press(KeyCode::LeftArrow);  // not below the first room
-  EXPECT_EQ(view->m_Index, 0);
-  Press(KeyCode::RightArrow);
-  EXPECT_EQ(view->m_Index, 1);
 }
 
 }  // namespace

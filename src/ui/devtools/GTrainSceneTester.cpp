@@ -1,4 +1,4 @@
-#include "presentation/devtools/GTrainSceneTester.h"
+#include "ui/devtools/GTrainSceneTester.h"
 
 #include "core/GLog.h"
 #include "engine/GameObject.h"

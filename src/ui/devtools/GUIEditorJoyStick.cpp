@@ -1,4 +1,4 @@
-#include "presentation/devtools/GUIEditorJoyStick.h"
+#include "ui/devtools/GUIEditorJoyStick.h"
 
 #include <cmath>
 

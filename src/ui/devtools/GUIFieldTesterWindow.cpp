@@ -1,7 +1,7 @@
-#include "presentation/devtools/GUIFieldTesterWindow.h"
+#include "ui/devtools/GUIFieldTesterWindow.h"
 
 #include "engine/GameObject.h"
-#include "presentation/devtools/GUIEditorJoyStick.h"
+#include "ui/devtools/GUIEditorJoyStick.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 

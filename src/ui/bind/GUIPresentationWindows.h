@@ -1,0 +1,13 @@
+#pragma once
+// What the presentation asks of the interface (presentation/GPresentationWindows.h),
+// as the window manager answers it. Without a window manager (before it is
+// made, after it is gone) the calls do nothing and the questions answer none.
+// Bound at start-up by RegisterWidgetHooks.
+
+#include "presentation/GPresentationWindows.h"
+
+class GUIPresentationWindows : public GPresentationWindows {
+ public:
+  engine::Vector3 InterfacePointOfScreen(const engine::Vector3& screen) override;
+  void ShowFieldTester() override;
+};
