@@ -4,7 +4,6 @@
 
 #include "net/GNetBindings.h"
 #include "ui/bind/GUIHudWindows.h"
-#include "ui/bind/GUIPresentationWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
@@ -16,6 +15,7 @@
 #include "ui/widgets/GUIStartupWindows.h"
 #include "ui/widgets/GUIWorldWindows.h"
 #include "ui/bind/GUITutorialWindows.h"
+#include "ui/bind/GUIPresentationWindows.h"
 
 void RegisterWidgetHooks() {
   // The windows the subsystems below the interface ask for.
@@ -27,7 +27,6 @@ void RegisterWidgetHooks() {
   GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
   GHandlerWindows::Bind(std::make_shared<GUIHandlerWindows>());
   GTutorialWindows::Bind(std::make_shared<GUITutorialWindows>());
-  GPresentationWindows::Bind(std::make_shared<GUIPresentationWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});
@@ -42,4 +41,6 @@ void RegisterWidgetHooks() {
     notices->SetPause(requester, pause);
     return true;
   });
+  // What the presentation asks of the interface.
+  GPresentationWindows::Bind(std::make_shared<GUIPresentationWindows>());
 }
