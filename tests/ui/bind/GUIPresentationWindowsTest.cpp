@@ -1,0 +1,20 @@
+// The presentation's window interface as the window manager answers it.
+
+#include <gtest/gtest.h>
+
+#include "presentation/GPresentationWindows.h"
+#include "support/UITest.h"
+
+namespace {
+
+class GUIPresentationWindowsTest : public testsupport::UITest {};
+
+TEST_F(GUIPresentationWindowsTest, AScreenPointIsTheInterfaceCamerasWorldPoint) {
+  // The interface camera maps the 1280 x 720 screen one to one around the origin.
+  const engine::Vector3 point = GPresentationWindows::Get().InterfacePointOfScreen({650, 380, 5});
+  EXPECT_NEAR(point.x, 10, 1e-3);
+  EXPECT_NEAR(point.y, 20, 1e-3);
+  EXPECT_EQ(point, mgr->ScreenToWorldPoint({650, 380, 5}));
+}
+
+}  // namespace
