@@ -2,14 +2,14 @@
 
 #include <any>
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/battle/GBattleStatusManager.h"
 #include "combat/battle/GTargetManager.h"
 #include "net/protocol/records/StageMessages.h"
 #include "startup/GMainModeMgr.h"
 
 bool Handler_GameStart::OnHandle(KavraClient*, const KavraResponse&) {
-  GUICardMgr::Get()->RecvGameStart();
+  GHandWindows::Get().RecvGameStart();
   GBattleStatusManager::Get()->SetStatus(eBattleStatus::PlayerWait);
   return true;
 }
@@ -32,7 +32,7 @@ bool Handler_GameDeckChoice::OnHandle(KavraClient*, const KavraResponse&) { retu
 bool Handler_GameCardList::OnHandle(KavraClient*, const KavraResponse& response) {
   auto record = response.Parsing<NDGameCardList>();
   if (!record) return false;
-  GUICardMgr::Get()->RecvGameCardList(*record);
+  GHandWindows::Get().RecvGameCardList(*record);
   return true;
 }
 

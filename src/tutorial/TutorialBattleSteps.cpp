@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/battle/GBattleControl.h"
 #include "combat/battle/GBattleFieldMgr.h"
 #include "core/GLog.h"
@@ -70,7 +70,7 @@ GMonster* FirstClientMonster(int32_t tableId) {
 void FinishTutorial(engine::GameObject* stepObject) {
   if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(stepObject);
   GTutorialMgr::Get()->CompleteCurrentTutorial();
-  if (GUICardMgr* hand = Tutorial::CardHand()) hand->SetTouchEnable(true);
+  GHandWindows::Get().SetTouchEnable(true);
   GStageWindows::Get().ShowOptionButton();
 }
 
@@ -190,11 +190,8 @@ void Tutorial_SpawnPlayer::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
   GModeTimeMgr::Get()->Begin();
   if (!IsGameModeCurrent()) return;
-  if (GUICardMgr* hand = GUICardMgr::Get()) {
-    hand->Init();
-    hand->HandsShuffleCount = 2;
-    hand->HandsShuffleMaxCount = 2;
-  }
+  GHandWindows::Get().Init();
+  GHandWindows::Get().SetHandsShuffleCount(2, 2);
   StartNext(_Duration);
 }
 
@@ -283,7 +280,7 @@ void Tutorial_CinemaPlay::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(true);
   BlockTouch(false);
-  if (GUICardMgr* hand = Tutorial::CardHand()) hand->Hide();
+  GHandWindows::Get().Hide();
   GSceneSettingMgr* scenes = GSceneSettingMgr::Get();
   if (scenes) scenes->SetCutSceneEnvironment();
   m_CutScene.Reset(scenes ? scenes->GetCinemaCutScene(m_CinemaID) : nullptr);
@@ -315,7 +312,7 @@ void Tutorial_CinemaPlay::OnStateEnd() {
   GStageWindows::Get().FadeScreenInForcibly(1.0f);
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(false);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
-  if (GUICardMgr* hand = Tutorial::CardHand()) hand->Show();
+  GHandWindows::Get().Show();
   if (engine::Cutscene* cinema = m_CutScene.Get()) {
     cinema->Stop();
     cinema->gameObject()->SetActive(false);
@@ -357,7 +354,7 @@ void Tutorial_CutSceneBoss::OnStateBegin() {
   if (m_FadeIn) StartCoroutine(FadeIn(m_FadeDuration));
   // Without a field row the scene still moves on after its duration.
   StartNext(_Duration);
-  if (GUICardMgr* hand = Tutorial::CardHand()) hand->Hide();
+  GHandWindows::Get().Hide();
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlPause();
 }
 
@@ -389,7 +386,7 @@ void Tutorial_CutSceneBoss::OnStateEnd() {
   ShowNameCoroutine = {};
   EndNameCoroutine = {};
   GStageWindows::Get().CloseBossName();
-  if (GUICardMgr* hand = Tutorial::CardHand()) hand->Show();
+  GHandWindows::Get().Show();
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_Item.h"
 #include "player/items/GItem.h"
@@ -68,7 +68,7 @@ bool Tutorial_Step_ConditionInvenCheck::IsStartable() {
 
 void ChangeState_CardUI::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
-  if (GUICardMgr* hand = PresentCardHand()) hand->SetTouchEnable(m_bEnable);
+  GHandWindows::Get().SetTouchEnable(m_bEnable);
   MoveOn();
 }
 

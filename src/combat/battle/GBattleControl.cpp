@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/GCombatWindows.h"
 #include "combat/battle/GGuideColorChanger.h"
 #include "combat/battle/GHighlighter.h"
@@ -24,8 +24,6 @@
 namespace {
 
 GAvatar* Avatar() { return GAvatar::IsCreated() ? GAvatar::Get() : nullptr; }
-
-GUICardMgr* CardMgr() { return GUICardMgr::GetIfSafe(); }
 
 }  // namespace
 
@@ -49,7 +47,7 @@ void GBattleControl::ServerCardUse(const DBC_Spell* spell) {
   if (!spell || !GMainModeMgr::IsSafe() || !GMainModeMgr::Get()->IsCombatField()) return;
   const auto type = static_cast<Type_BattleControl>(spell->BattleControl);
   if (type == Type_BattleControl::None || type == Type_BattleControl::SelfCast) return;
-  if (GUICardMgr* cards = CardMgr()) cards->OnSignalOut();
+  GHandWindows::Get().OnSignalOut();
   PlayControlSound(type);
   if (spell->BattleControl < 1 || spell->BattleControl > 7) {
     End();
@@ -184,7 +182,7 @@ void GBattleControl::End() {
   }
   if (GTouchCtrl::IsSafe()) GTouchCtrl::Get()->End();
   ClearSelectObject();
-  if (GUICardMgr* cards = CardMgr()) cards->OnSignalIn();
+  GHandWindows::Get().OnSignalIn();
   GCombatWindows::Get().EndBattleControlTitle();
   if (Effect) engine::Tweens::Kill(Effect->transform());
 }

@@ -1,6 +1,6 @@
 #include "combat/spells/GSpellStateCtrl.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/states/GSpellStateCastEnd.h"
@@ -108,7 +108,7 @@ void GSpellStateCtrl::OnSpellStateComplete() {
 
 void GSpellStateCtrl::ReleaseCastingLock() {
   GUnit* unit = GetUnit();
-  if (GUICardMgr* hand = unit && unit->IsAvatar() ? GUICardMgr::Get() : nullptr) hand->OnCastingEnd();
+  if (unit && unit->IsAvatar()) GHandWindows::Get().OnCastingEnd();
 }
 
 void GSpellStateCtrl::AddRushInfo(const NDRush& data) {

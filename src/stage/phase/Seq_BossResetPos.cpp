@@ -1,11 +1,11 @@
 #include "stage/phase/Seq_BossResetPos.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 namespace Phase {
 
-void Seq_BossResetPos::OnStateBegin() { if (GUICardMgr* hand = PresentCardHand()) hand->OnBossResetPosStart(); }
+void Seq_BossResetPos::OnStateBegin() { GHandWindows::Get().OnBossResetPosStart(); }
 
-void Seq_BossResetPos::OnStateEnd() { if (GUICardMgr* hand = PresentCardHand()) hand->OnBossResetPosEnd(); }
+void Seq_BossResetPos::OnStateEnd() { GHandWindows::Get().OnBossResetPosEnd(); }
 
 }  // namespace Phase

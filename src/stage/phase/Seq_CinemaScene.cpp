@@ -1,6 +1,6 @@
 #include "stage/phase/Seq_CinemaScene.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/battle/GBattleControl.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/sound/GBgmMgr.h"
@@ -15,10 +15,10 @@ constexpr int kCameraOrder = 50;
 }  // namespace
 
 void Seq_CinemaScene::OnStateBegin() {
-  GUICardMgr* hand = CardHand();
-  if (hand) hand->OnResetCard();
-  if (hand) hand->SetTouchEnable(false);
-  if (hand) hand->OnVisible(false);
+  GHandWindows& hand = GHandWindows::Get();
+  hand.OnResetCard();
+  hand.SetTouchEnable(false);
+  hand.OnVisible(false);
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(true);
   GSceneSettingMgr* scenes = GSceneSettingMgr::Get();
   if (scenes) scenes->SetCutSceneEnvironment();
@@ -29,7 +29,7 @@ void Seq_CinemaScene::OnStateBegin() {
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->SetEnableCamera(false, gameObject(), kCameraOrder);
     cinema->Play();
   }
-  if (GUICardMgr* present = PresentCardHand()) present->OnCutSceneStart();
+  GHandWindows::Get().OnCutSceneStart();
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlPause();
 }
 
@@ -43,11 +43,11 @@ void Seq_CinemaScene::OnStateEnd() {
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->RestoreCameraStete(gameObject());
   }
   m_Cutscene.Reset();
-  GUICardMgr* hand = CardHand();
-  if (GUICardMgr* present = PresentCardHand()) present->OnCutSceneEnd();
+  GHandWindows& hand = GHandWindows::Get();
+  hand.OnCutSceneEnd();
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
-  if (hand) hand->SetTouchEnable(true);
-  if (hand) hand->OnVisible(true);
+  hand.SetTouchEnable(true);
+  hand.OnVisible(true);
 }
 
 void Seq_CinemaScene::PreLoadCinema() { GPhaseFrameMgr::Get()->AddPreLoadScene(m_SceneName); }

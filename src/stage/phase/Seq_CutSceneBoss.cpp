@@ -1,6 +1,6 @@
 #include "stage/phase/Seq_CutSceneBoss.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/battle/GBattleControl.h"
 #include <memory>
 
@@ -51,10 +51,10 @@ void Seq_CutSceneBoss::OnStateBegin() {
   }
   if (m_FadeIn) StartCoroutine(FadeIn(m_WaitFade));
   if (GBattleControl::IsSafe()) GBattleControl::Get()->End();
-  GUICardMgr* hand = CardHand();
-  if (hand) hand->OnResetCard();
-  if (hand) hand->SetTouchEnable(false);
-  if (hand) hand->OnVisible(false);
+  GHandWindows& hand = GHandWindows::Get();
+  hand.OnResetCard();
+  hand.SetTouchEnable(false);
+  hand.OnVisible(false);
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlPause();
 }
 
@@ -62,8 +62,8 @@ void Seq_CutSceneBoss::OnStateEnd() {
   StopCoroutine(m_ShowNameRoutine);
   StopCoroutine(m_EndNameRoutine);
   GStageWindows::Get().CloseBossName();
-  if (GUICardMgr* hand = CardHand()) hand->SetTouchEnable(true);
-  if (GUICardMgr* hand = CardHand()) hand->OnVisible(true);
+  GHandWindows::Get().SetTouchEnable(true);
+  GHandWindows::Get().OnVisible(true);
   if (GBattleControl::IsSafe()) GBattleControl::Get()->SetControlRelease();
 }
 

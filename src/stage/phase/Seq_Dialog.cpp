@@ -1,17 +1,17 @@
 #include "stage/phase/Seq_Dialog.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "stage/GStageWindows.h"
 
 namespace Phase {
 
 void Seq_Dialog::OnStateBegin() {
-  if (GUICardMgr* hand = PresentCardHand()) hand->OnDialogStart();
+  GHandWindows::Get().OnDialogStart();
   GStageWindows::Get().ShowBattleDialog(m_DialogID);
 }
 
 void Seq_Dialog::OnStateEnd() {
-  if (GUICardMgr* hand = PresentCardHand()) hand->OnDialogEnd();
+  GHandWindows::Get().OnDialogEnd();
   GStageWindows::Get().CloseBattleDialog();
 }
 

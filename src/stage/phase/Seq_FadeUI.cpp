@@ -1,15 +1,13 @@
 #include "stage/phase/Seq_FadeUI.h"
 
-#include "cards/hand/GUICardMgr.h"
-#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GHandWindows.h"
 #include "stage/GStageWindows.h"
 
 namespace Phase {
 
 void Seq_FadeUI::OnStateBegin() {
-  if (GUICardMgr* hand = CardHand())
-    if (GUICardHands* hands = hand->GetCardHands()) hands->SetHandsBoxCollier(false);
-  if (GUICardMgr* hand = CardHand()) hand->HideTacicsEffect();
+  GHandWindows::Get().SetHandsBoxCollier(false);
+  GHandWindows::Get().HideTacicsEffect();
   if (m_FadeIn && !m_FadeOut) {
     GStageWindows::Get().FadeScreenIn(m_FadeOutDuration);
   } else if (m_FadeOut) {
@@ -18,9 +16,8 @@ void Seq_FadeUI::OnStateBegin() {
 }
 
 void Seq_FadeUI::OnStateEnd() {
-  if (GUICardMgr* hand = CardHand())
-    if (GUICardHands* hands = hand->GetCardHands()) hands->SetHandsBoxCollier(true);
-  if (GUICardMgr* hand = CardHand()) hand->ShowTacicsEffect();
+  GHandWindows::Get().SetHandsBoxCollier(true);
+  GHandWindows::Get().ShowTacicsEffect();
   if (m_FadeIn && m_FadeOut) GStageWindows::Get().FadeScreenIn(m_FadeOutDuration);
 }
 

@@ -1,12 +1,12 @@
 #include "stage/phase/Seq_GameEnd.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 namespace Phase {
 
 void Seq_GameEnd::OnStateBegin() {
-  if (GUICardMgr* hand = CardHand()) hand->DestroyDeckCard();
-  if (GUICardMgr* hand = CardHand()) hand->DestroyHandsCard();
+  GHandWindows::Get().DestroyDeckCard();
+  GHandWindows::Get().DestroyHandsCard();
 }
 
 }  // namespace Phase

@@ -1,9 +1,9 @@
 #include "stage/phase/Seq_PhaseEnd.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 namespace Phase {
 
-void Seq_PhaseEnd::OnStateBegin() { if (GUICardMgr* hand = PresentCardHand()) hand->OnPhaseEnd(); }
+void Seq_PhaseEnd::OnStateBegin() { GHandWindows::Get().OnPhaseEnd(); }
 
 }  // namespace Phase

@@ -1,9 +1,9 @@
 #include "stage/phase/Seq_PhaseStart.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 namespace Phase {
 
-void Seq_PhaseStart::OnStateBegin() { if (GUICardMgr* hand = PresentCardHand()) hand->OnPhaseStart(); }
+void Seq_PhaseStart::OnStateBegin() { GHandWindows::Get().OnPhaseStart(); }
 
 }  // namespace Phase

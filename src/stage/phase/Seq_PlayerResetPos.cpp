@@ -1,11 +1,11 @@
 #include "stage/phase/Seq_PlayerResetPos.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 namespace Phase {
 
-void Seq_PlayerResetPos::OnStateBegin() { if (GUICardMgr* hand = PresentCardHand()) hand->OnPlayerResetPosStart(); }
+void Seq_PlayerResetPos::OnStateBegin() { GHandWindows::Get().OnPlayerResetPosStart(); }
 
-void Seq_PlayerResetPos::OnStateEnd() { if (GUICardMgr* hand = PresentCardHand()) hand->OnPlayerResetPosEnd(); }
+void Seq_PlayerResetPos::OnStateEnd() { GHandWindows::Get().OnPlayerResetPosEnd(); }
 
 }  // namespace Phase

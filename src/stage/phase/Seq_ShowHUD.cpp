@@ -1,6 +1,6 @@
 #include "stage/phase/Seq_ShowHUD.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "stage/GStageWindows.h"
 
 namespace Phase {
@@ -9,7 +9,7 @@ void Seq_ShowHUD::OnStateBegin() {
   GStageWindows& windows = GStageWindows::Get();
   windows.ShowHud();
   windows.ShowHeadups();
-  if (GUICardMgr* hand = CardHand()) hand->Show();
+  GHandWindows::Get().Show();
 }
 
 }  // namespace Phase

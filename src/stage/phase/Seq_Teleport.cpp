@@ -1,11 +1,11 @@
 #include "stage/phase/Seq_Teleport.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 namespace Phase {
 
-void Seq_Teleport::OnStateBegin() { if (GUICardMgr* hand = CardHand()) hand->Hide(); }
+void Seq_Teleport::OnStateBegin() { GHandWindows::Get().Hide(); }
 
-void Seq_Teleport::OnStateEnd() { if (GUICardMgr* hand = CardHand()) hand->Show(); }
+void Seq_Teleport::OnStateEnd() { GHandWindows::Get().Show(); }
 
 }  // namespace Phase

@@ -1,15 +1,10 @@
 #include "stage/phase/StateBehaviour.h"
 
-#include "cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleFieldMgr.h"
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "stage/phase/PhaseFSMInternal.h"
 
 namespace Phase {
-
-GUICardMgr* StateBehaviour::CardHand() { return GUICardMgr::Get(); }
-
-GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::GetIfSafe(); }
 
 bool StateBehaviour::InOpenFieldGraph() {
   PhaseFSMInternal* machine = stateMachine();

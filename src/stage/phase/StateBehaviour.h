@@ -11,8 +11,6 @@
 #include "engine/Math.h"
 #include "stage/phase/PhaseGraph.h"
 
-class GUICardMgr;
-
 namespace Phase {
 
 class StateBehaviour : public NodeGraph::StateBehaviourBase<PhaseGraph> {
@@ -29,10 +27,6 @@ class StateBehaviour : public NodeGraph::StateBehaviourBase<PhaseGraph> {
   BOOST_DESCRIBE_CLASS(StateBehaviour, (NodeGraph::StateBehaviourBase<PhaseGraph>), (_UseElse), (), ())
 
  protected:
-  // The battle hand manager, made on first use; the same only while it exists
-  // (the calls a step makes "if present"). Null while the singletons are cleared.
-  static GUICardMgr* CardHand();
-  static GUICardMgr* PresentCardHand();
   // Whether the step's machine belongs to the open field (false without one).
   bool InOpenFieldGraph();
   // The preload of one spawned monster: queued for the battle field's preload

@@ -1,6 +1,6 @@
 #include "stage/quest/QuestSteps.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "core/EnumNames.h"
 #include "core/GLog.h"
 #include "core/GTaskGroup.h"
@@ -196,7 +196,7 @@ void Quest_CinemaScene::OnStateBegin() {
   RemoveTaskGroup();
   m_Cutscene.Reset();
   m_CinemaPlaying = false;
-  if (GUICardMgr* hand = PresentCardHand()) hand->Hide();
+  GHandWindows::Get().Hide();
   LoadCinemaScene();
 }
 
@@ -264,7 +264,7 @@ void Quest_CinemaScene::OnStateEnd() {
   m_Coroutine = {};
   RemoveTaskGroup();
   GStageWindows::Get().FadeScreenInForcibly(1.0f);
-  if (GUICardMgr* hand = PresentCardHand()) hand->Show();
+  GHandWindows::Get().Show();
   if (GBgmMgr* bgm = GBgmMgr::Get()) bgm->Pause(false);
   if (engine::Cutscene* cinema = m_Cutscene.Get()) cinema->Stop();
   m_Cutscene.Reset();
@@ -304,13 +304,13 @@ void Quest_FadeUI::OnStateEnd() {
 
 void Quest_HideHUD::OnStateBegin() {
   GStageWindows::Get().HideHud();
-  if (GUICardMgr* hand = PresentCardHand()) hand->Hide();
+  GHandWindows::Get().Hide();
   StartTimer(_Duration);
 }
 
 void Quest_ShowHUD::OnStateBegin() {
   GStageWindows::Get().ShowHud();
-  if (GUICardMgr* hand = PresentCardHand()) hand->Show();
+  GHandWindows::Get().Show();
 }
 
 void Quest_ShowUI::OnStateBegin() { GStageWindows::Get().OpenWindowRow(m_UIID); }

@@ -1,6 +1,5 @@
 #include "stage/quest/StateBehaviour.h"
 
-#include "cards/hand/GUICardMgr.h"
 #include "stage/quest/QuestFSMInternal.h"
 
 namespace Quest {
@@ -10,7 +9,5 @@ engine::Routine StateBehaviour::Next(float duration) {
   Transition(GetNextStateID(), true);
   co_await engine::NextFrame{};
 }
-
-GUICardMgr* StateBehaviour::PresentCardHand() { return GUICardMgr::GetIfSafe(); }
 
 }  // namespace Quest

@@ -12,8 +12,6 @@
 #include "masterdata/types/Type_QuestStep.h"
 #include "stage/quest/QuestGraph.h"
 
-class GUICardMgr;
-
 namespace Quest {
 
 class StateBehaviour : public NodeGraph::StateBehaviourBase<QuestGraph> {
@@ -36,10 +34,6 @@ class StateBehaviour : public NodeGraph::StateBehaviourBase<QuestGraph> {
 
   BOOST_DESCRIBE_CLASS(StateBehaviour, (NodeGraph::StateBehaviourBase<QuestGraph>), (_QuestStep, _TutoralStepID),
                        (), ())
-
- protected:
-  // The battle hand manager only while it exists.
-  static GUICardMgr* PresentCardHand();
 };
 
 }  // namespace Quest

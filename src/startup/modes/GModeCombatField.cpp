@@ -1,6 +1,6 @@
 #include "startup/modes/GModeCombatField.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/battle/GBattleControl.h"
@@ -35,7 +35,7 @@
 void GModeCombatField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Create();
+  GHandWindows::Get().Create();
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(true);
   GUserDataMgr* user = GUserDataMgr::Get();
   if (user) user->InitReviveOrderValue();
@@ -64,7 +64,7 @@ void GModeCombatField::PreLoadUI() {
 void GModeCombatField::BeforeGameStart() {
   GHUDMgr::Get()->Command(GUIHUD_Command::UnitDataReset, UIUnitType::MonsterBoss);
   GTouchCtrl::Get()->Init(false);
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Init();
+  GHandWindows::Get().Init();
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
   GUserDataMgr* user = GUserDataMgr::Get();
   if (GAvatar::IsCreated() && user)
@@ -92,7 +92,7 @@ void GModeCombatField::OnModeStart() {
   if (!waiting.empty())
     if (GSystemMessageBox* box = GSystemMessageBox::Get()) box->Show(waiting, kWaitTextSeconds);
   m_CurrentState = eFieldState::Play;
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->DeckChoose();
+  GHandWindows::Get().DeckChoose();
   if (GBattleControl* battle = GBattleControl::Get()) battle->Initialize();
 }
 
@@ -103,7 +103,7 @@ void GModeCombatField::OnEndCameraAnimation() { GTouchCtrl::Get()->SetActive(tru
 void GModeCombatField::OnGameResult(const std::any&) {
   m_CurrentState = eFieldState::Finish;
   if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GUIWndHeadup>(false);
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Hide();
+  GHandWindows::Get().Hide();
 }
 
 void GModeCombatField::ShowResultWindow(Type_Field type, const std::any& record) {
@@ -123,7 +123,7 @@ void GModeCombatField::OnEnd() {
     avatar->MoveStop(avatar->GetPos(), true);
   }
   engine::Tweens::KillAll();
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Destroy();
+  GHandWindows::Get().Destroy();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(false);
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();

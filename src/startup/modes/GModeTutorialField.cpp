@@ -1,6 +1,6 @@
 #include "startup/modes/GModeTutorialField.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/battle/GBattleFieldMgr.h"
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
@@ -83,7 +83,7 @@ void GModeTutorialField::OnTaskComplete() {
   if (GAvatar::IsCreated()) GAvatar::Get()->SetPhaseStart(true);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
   if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Create();
+  GHandWindows::Get().Create();
   GTouchCtrl::Get()->Init(false);
   ReportBegin();
 }
@@ -100,7 +100,7 @@ void GModeTutorialField::OnEnd() {
   }
   GHUDMgr::Get()->Command(GUIHUD_Command::AutoSpell_Show);
   engine::Tweens::KillAll();
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->Destroy();
+  GHandWindows::Get().Destroy();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GObjectMgr* objects = GObjectMgr::Get()) objects->Clear(true);
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();

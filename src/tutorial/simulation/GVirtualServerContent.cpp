@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "core/GLog.h"
 #include "net/protocol/OperationCode.h"
 #include "core/codec/ProtoJson.h"
@@ -73,7 +73,7 @@ void GVirtualServerContent::OnCardUse(OperationCode, const NDCardUse& data) {
   answer.ObjectId = data.ObjectId;
   answer.Combo = deck ? deck->FactionCombo : 0;
   answer.Faction = deck ? static_cast<int32_t>(deck->CardFaction) : 0;
-  if (GUICardMgr* cards = GUICardMgr::Get()) cards->RecvState(answer);
+  GHandWindows::Get().RecvCardUse(answer);
 }
 
 void GVirtualServerContent::OnCardUseControl(OperationCode, const NDCardUseControl& data) {

@@ -8,6 +8,7 @@
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/packetwait/GPacketWaitWindow.h"
+#include "ui/bind/GUIHandWindows.h"
 #include "ui/widgets/GUICombatWindows.h"
 #include "ui/widgets/GUIDataWindows.h"
 #include "ui/widgets/GUIHandlerWindows.h"
@@ -27,6 +28,7 @@ void RegisterWidgetHooks() {
   GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
   GHandlerWindows::Bind(std::make_shared<GUIHandlerWindows>());
   GTutorialWindows::Bind(std::make_shared<GUITutorialWindows>());
+  GHandWindows::Bind(std::make_shared<GUIHandWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});

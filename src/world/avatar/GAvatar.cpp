@@ -1,6 +1,6 @@
 #include "world/avatar/GAvatar.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include <algorithm>
 
 #include "cards/collection/GCardDeckMgr.h"
@@ -226,25 +226,25 @@ void GAvatar::OnSpellFire(const NDSpellFire& dataFire) {
 
 void GAvatar::OnSpawn() {
   GPlayer::OnSpawn();
-  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSpawn();
+  GHandWindows::Get().OnSpawn();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsGameMode())
     GHudWindows::Get().RegisterUnit(HudFrameArgs{GetUnitData(), UIUnitType::Avatar, false}, nullptr);
 }
 
 void GAvatar::OnUpdateHp(const GBagValue& oldValue, const GBagValue& newValue) {
   GPlayer::OnUpdateHp(oldValue, newValue);
-  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnChangeHp(bagconvert::ToInt32(newValue));
+  GHandWindows::Get().OnChangeHp(bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnUpdateMp(const GBagValue& oldValue, const GBagValue& newValue) {
   GPlayer::OnUpdateMp(oldValue, newValue);
-  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnChangeMp(bagconvert::ToInt32(newValue));
+  GHandWindows::Get().OnChangeMp(bagconvert::ToInt32(newValue));
 }
 
 void GAvatar::OnUpdateSilenced() {
   GPlayer::OnUpdateSilenced();
   const bool silenced = gflags::HasAny(GetCrowdCtrl()->GetUnitFlags(), UnitFlags::Silenced);
-  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnUpdateRaction(!silenced);
+  GHandWindows::Get().OnUpdateRaction(!silenced);
 }
 
 namespace {
@@ -325,10 +325,10 @@ void GAvatar::OnSignalEvent(eEventType type, const GSEvent_Base* data) {
         camera->EndEventActionWeak(weak->Duration);
       return;
     case eEventType::Hand_Down:
-      if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSignalHandDown();
+      GHandWindows::Get().OnSignalHandDown();
       return;
     case eEventType::Hand_Up:
-      if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnSignalHandUp();
+      GHandWindows::Get().OnSignalHandUp();
       return;
     case eEventType::Camera_Shake:
       if (auto* shake = dynamic_cast<const GSEvent_ShakeCamera*>(data); shake && camera)
@@ -350,7 +350,7 @@ void GAvatar::GameResultAction(bool isWin) { GetStateCtrl().Change(ePlayerState:
 
 void GAvatar::OnDead() {
   GPlayer::OnDead();
-  if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnDead();
+  GHandWindows::Get().OnDead();
   GHudWindows::Get().HideBattleFrames();
   if (GMainModeMgr::IsSafe() && GMainModeMgr::Get()->IsAllowRevive())
     GWorldWindows::Get().ShowDeath();

@@ -1,6 +1,6 @@
 #include "world/players/GPlayer.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
 #include "combat/auras/GAuraCtrl.h"
@@ -280,7 +280,7 @@ void GPlayer::Revive() {
   GCharacter::Revive();
   if (IsAvatar()) {
     GHudWindows::Get().ShowBattleFrames();
-    if (GUICardMgr* hand = GUICardMgr::Get()) hand->OnRevive();
+    GHandWindows::Get().OnRevive();
   }
   m_StateCtrl.Change(ePlayerState::Revive);
 }

@@ -1,6 +1,6 @@
 #include "combat/spells/states/GSpellStateCastLoop.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellResHelper.h"
 #include "combat/spells/GSpellStateCtrl.h"
@@ -42,7 +42,7 @@ void GSpellStateCastLoop::OnEnd() {
   ReportEnd();
   StopCastingRes();
   GUnit* unit = GetUnit();
-  if (GUICardMgr* hand = unit && unit->IsAvatar() ? GUICardMgr::Get() : nullptr) hand->OnCastingEnd();
+  if (unit && unit->IsAvatar()) GHandWindows::Get().OnCastingEnd();
 }
 
 void GSpellStateCastLoop::StopCastingRes() {

@@ -1,6 +1,6 @@
 #include "combat/spells/states/GSpellStateCastStart.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 #include "combat/spells/GSpellData.h"
 #include "combat/spells/GSpellStateCtrl.h"
 #include "core/GLog.h"
@@ -24,7 +24,7 @@ void GSpellStateCastStart::OnBegin(const std::any& /*customData*/) {
   m_isComplete = true;
   if (spell && spell->HasAnimation(eSpellState::CastStart))
     m_isComplete = !ChangeMotion(eSpellState::CastStart, false, MarkComplete(m_isComplete));
-  if (GUICardMgr* hand = unit && unit->IsAvatar() ? GUICardMgr::Get() : nullptr) hand->OnCastingStart();
+  if (unit && unit->IsAvatar()) GHandWindows::Get().OnCastingStart();
   if (unit && unit->IsMonster()) ShowText(static_cast<GMonster*>(unit), row);
   ReportBegin();
 }

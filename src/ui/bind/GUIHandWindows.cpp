@@ -1,0 +1,207 @@
+#include "ui/bind/GUIHandWindows.h"
+
+#include <any>
+
+#include "cards/hand/GUICardChase.h"
+#include "cards/hand/GUICardDeck.h"
+#include "cards/hand/GUICardFullHandsExchange.h"
+#include "cards/hand/GUICardHands.h"
+#include "cards/hand/GUICardHandsShuffle.h"
+#include "cards/hand/GUICardMgr.h"
+#include "net/protocol/records/CardMessages.h"
+#include "net/protocol/records/StageMessages.h"
+
+namespace {
+
+// The manager, made when there is none yet.
+GUICardMgr* Made() { return GUICardMgr::Get(); }
+// The manager when there is one (none is made).
+GUICardMgr* Present() { return GUICardMgr::GetIfSafe(); }
+
+// The record as the hand's states take it: the record itself, or nothing.
+template <class Record>
+std::any AsState(const Record* record) {
+  return record ? std::any(*record) : std::any();
+}
+
+}  // namespace
+
+void GUIHandWindows::Create() {
+  if (GUICardMgr* hand = Made()) hand->Create();
+}
+
+void GUIHandWindows::Destroy() {
+  if (GUICardMgr* hand = Made()) hand->Destroy();
+}
+
+void GUIHandWindows::Init() {
+  if (GUICardMgr* hand = Made()) hand->Init();
+}
+
+void GUIHandWindows::SetHandsShuffleCount(int32_t count, int32_t maxCount) {
+  if (GUICardMgr* hand = Made()) {
+    hand->HandsShuffleCount = count;
+    hand->HandsShuffleMaxCount = maxCount;
+  }
+}
+
+void GUIHandWindows::DeckChoose() {
+  if (GUICardMgr* hand = Made()) hand->DeckChoose();
+}
+
+void GUIHandWindows::Show() {
+  if (GUICardMgr* hand = Present()) hand->Show();
+}
+
+void GUIHandWindows::Hide() {
+  if (GUICardMgr* hand = Present()) hand->Hide();
+}
+
+void GUIHandWindows::OnVisible(bool visible) {
+  if (GUICardMgr* hand = Made()) hand->OnVisible(visible);
+}
+
+void GUIHandWindows::SetTouchEnable(bool value) {
+  if (GUICardMgr* hand = Present()) hand->SetTouchEnable(value);
+}
+
+void GUIHandWindows::OnSignalIn() {
+  if (GUICardMgr* hand = Present()) hand->OnSignalIn();
+}
+
+void GUIHandWindows::OnSignalOut() {
+  if (GUICardMgr* hand = Present()) hand->OnSignalOut();
+}
+
+void GUIHandWindows::SetHandsBoxCollier(bool value) {
+  GUICardMgr* hand = Made();
+  if (GUICardHands* hands = hand ? hand->GetCardHands() : nullptr) hands->SetHandsBoxCollier(value);
+}
+
+void GUIHandWindows::ShowTacicsEffect() {
+  if (GUICardMgr* hand = Made()) hand->ShowTacicsEffect();
+}
+
+void GUIHandWindows::HideTacicsEffect() {
+  if (GUICardMgr* hand = Made()) hand->HideTacicsEffect();
+}
+
+void GUIHandWindows::OnResetCard() {
+  if (GUICardMgr* hand = Made()) hand->OnResetCard();
+}
+
+void GUIHandWindows::DestroyDeckCard() {
+  if (GUICardMgr* hand = Made()) hand->DestroyDeckCard();
+}
+
+void GUIHandWindows::DestroyHandsCard() {
+  if (GUICardMgr* hand = Made()) hand->DestroyHandsCard();
+}
+
+// --- the server's records
+
+void GUIHandWindows::RecvGameCardList(const NDGameCardList& recv) {
+  if (GUICardMgr* hand = Made()) hand->RecvGameCardList(recv);
+}
+
+void GUIHandWindows::OnShuffleBegin() {
+  if (GUICardMgr* hand = Made()) hand->OnShuffleBegin();
+}
+
+void GUIHandWindows::RecvGameStart() {
+  if (GUICardMgr* hand = Made()) hand->RecvGameStart();
+}
+
+void GUIHandWindows::RecvCardAddHands(const NDCardAddToHands& recv) {
+  if (GUICardMgr* hand = Made()) hand->RecvCardAddHands(recv);
+}
+
+void GUIHandWindows::RecvCardUse(const NDCardUse& recv) {
+  if (GUICardMgr* hand = Made()) hand->RecvState(recv);
+}
+
+void GUIHandWindows::RecvCardUseRefused() {
+  if (GUICardMgr* hand = Made()) hand->RecvCardUseRefused();
+}
+
+void GUIHandWindows::RecvCardFullHand(const NDCardFullHand* recv) {
+  GUICardMgr* hand = Made();
+  if (!hand) return;
+  if (recv) {
+    if (recv->IsExchange)
+      hand->Change(eCardState::FullHandsExchange, hand->GetCardFullHandsExchange());
+    else
+      hand->Change(eCardState::FullHand, hand->GetCardDeck());
+  }
+  hand->RecvState(AsState(recv));
+}
+
+void GUIHandWindows::RecvCardChase(const NDCardChaseShow* recv, bool autoChase) {
+  GUICardMgr* hand = Made();
+  if (!hand) return;
+  hand->Change(autoChase ? eCardState::AutoChase : eCardState::Chase, hand->GetCardChase());
+  hand->RecvState(AsState(recv));
+}
+
+void GUIHandWindows::RecvCardIgnoreMp(const NDCardIgnoreMp* recv) {
+  GUICardMgr* hand = Made();
+  if (!hand) return;
+  hand->Change(eCardState::IgnoreMp, nullptr);
+  hand->RecvState(AsState(recv));
+}
+
+void GUIHandWindows::RecvCardShuffle(const NDCardShuffle& recv) {
+  GUICardMgr* hand = Made();
+  if (!hand) return;
+  hand->HandsShuffleCount = recv.ShuffleCount;
+  hand->Change(eCardState::HandsShuffle, hand->GetCardHandsSuffle());
+}
+
+void GUIHandWindows::RecvRecallCard(const NDCardReCall& recv) {
+  if (GUICardMgr* hand = Made()) hand->RecvRecallCard(recv);
+}
+
+void GUIHandWindows::RecvMpMod(const NDCardMpMod& recv) {
+  if (GUICardMgr* hand = Made()) hand->RecvMpMod(recv);
+}
+
+void GUIHandWindows::RecvCardBlockMod(const NDCardBlock& recv) {
+  if (GUICardMgr* hand = Made()) hand->RecvCardBlockMod(recv);
+}
+
+// --- the avatar and the battle's events
+
+#define G_HAND_EVENT(Name, Which) \
+  void GUIHandWindows::Name() {   \
+    if (GUICardMgr* hand = Which()) hand->Name(); \
+  }
+G_HAND_EVENT(OnDead, Made)
+G_HAND_EVENT(OnSpawn, Made)
+G_HAND_EVENT(OnRevive, Made)
+G_HAND_EVENT(OnSignalHandDown, Made)
+G_HAND_EVENT(OnSignalHandUp, Made)
+G_HAND_EVENT(OnCastingStart, Made)
+G_HAND_EVENT(OnCastingEnd, Made)
+G_HAND_EVENT(OnPhaseStart, Present)
+G_HAND_EVENT(OnPhaseEnd, Present)
+G_HAND_EVENT(OnCutSceneStart, Present)
+G_HAND_EVENT(OnCutSceneEnd, Present)
+G_HAND_EVENT(OnBossResetPosStart, Present)
+G_HAND_EVENT(OnBossResetPosEnd, Present)
+G_HAND_EVENT(OnDialogStart, Present)
+G_HAND_EVENT(OnDialogEnd, Present)
+G_HAND_EVENT(OnPlayerResetPosStart, Present)
+G_HAND_EVENT(OnPlayerResetPosEnd, Present)
+#undef G_HAND_EVENT
+
+void GUIHandWindows::OnChangeHp(int32_t hp) {
+  if (GUICardMgr* hand = Made()) hand->OnChangeHp(hp);
+}
+
+void GUIHandWindows::OnChangeMp(int32_t mp) {
+  if (GUICardMgr* hand = Made()) hand->OnChangeMp(mp);
+}
+
+void GUIHandWindows::OnUpdateRaction(bool canCardUse) {
+  if (GUICardMgr* hand = Made()) hand->OnUpdateRaction(canCardUse);
+}
