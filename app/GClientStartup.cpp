@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "account/AccountComponentTypes.h"
-#include "cards/hand/CardHandComponentTypes.h"
+#include "ui/cards/hand/CardHandComponentTypes.h"
 #include "combat/CombatComponentTypes.h"
 #include "core/GLog.h"
 #include "core/GSeams.h"

@@ -6,9 +6,9 @@
 #include <set>
 #include <typeindex>
 
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"

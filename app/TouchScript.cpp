@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "app/RoadReport.h"
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "engine/Camera.h"
 #include "engine/File.h"

@@ -38,10 +38,10 @@
 #include <string>
 #include <vector>
 
-#include "cards/hand/GUI3DCard.h"
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUI3DCard.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GSeams.h"
 #include "main/BenchRatios.h"

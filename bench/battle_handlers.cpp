@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/auras/GAuraCtrl.h"
 #include "engine/Engine.h"
 #include "engine/File.h"

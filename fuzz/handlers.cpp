@@ -30,8 +30,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "cards/hand/GUI3DCard.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUI3DCard.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/battle/GGuide_ChargingHold.h"
 #include "engine/GameObject.h"
 #include "net/KavraEngine.h"

@@ -14,7 +14,7 @@ void GTutorialCardStateShuffle::OnTaskComplete() {
   NextStep();
 }
 
-void GTutorialCardStateUsed::RecvState(const std::any& data) {
+void GTutorialCardStateUsed::RecvState(const CardStateRecord& data) {
   GCardStateUsed::RecvState(data);
   NextStep();
 }

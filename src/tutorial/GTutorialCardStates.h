@@ -3,12 +3,11 @@
 // TutorialUsed): their base states of the hand, and for the shuffle and the
 // card use the tutorial graph moves on when they are done.
 
-#include <any>
 #include <memory>
 
-#include "cards/hand/states/GCardStateInitDeck.h"
-#include "cards/hand/states/GCardStateShuffle.h"
-#include "cards/hand/states/GCardStateUsed.h"
+#include "ui/cards/hand/states/GCardStateInitDeck.h"
+#include "ui/cards/hand/states/GCardStateShuffle.h"
+#include "ui/cards/hand/states/GCardStateUsed.h"
 
 class GCardState;
 
@@ -21,7 +20,7 @@ class GTutorialCardStateShuffle : public GCardStateShuffle {
 
 class GTutorialCardStateUsed : public GCardStateUsed {
  public:
-  void RecvState(const std::any& data) override;
+  void RecvState(const CardStateRecord& data) override;
 };
 
 // The tutorial state for a value of 13 to 15 of eCardState; null for others.

@@ -1,9 +1,9 @@
 #include "tutorial/TutorialCardSteps.h"
 
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardDeck.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardDeck.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "core/GLog.h"

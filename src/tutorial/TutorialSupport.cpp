@@ -1,6 +1,6 @@
 #include "tutorial/TutorialSupport.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualWorld.h"
 #include "world/avatar/GAvatar.h"

@@ -6,11 +6,11 @@
 
 #include <gmock/gmock.h>
 
-#include "cards/hand/GUI3DCard.h"
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardBaseList.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUI3DCard.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardBaseList.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "engine/Resources.h"
 #include "handlers/HandlerTest.h"

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleStatusManager.h"
 #include "combat/battle/GTargetManager.h"
 #include "handlers/HandlerTest.h"

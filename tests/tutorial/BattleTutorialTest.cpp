@@ -14,10 +14,10 @@
 #include <set>
 #include <sstream>
 
-#include "cards/hand/GUI3DCard.h"
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUI3DCard.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"

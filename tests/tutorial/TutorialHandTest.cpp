@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/hand/HandTest.h"
-#include "cards/hand/states/GCardStateShuffle.h"
+#include "ui/cards/hand/HandTest.h"
+#include "ui/cards/hand/states/GCardStateShuffle.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/StageMessages.h"
 #include "stage/phase/Implement_SpawnKavra.h"
@@ -87,7 +87,7 @@ TEST_F(TutorialHandTest, ACardUseAnswerInTheTutorialsUsedStateMovesTheGraphOn) {
     waiting->tag = "waiting";
     EnterBefore(waiting);
     GUICard* card = Deal({3001})[0];
-    Mgr().Change(used, Mgr().GetCardUsed(), std::any(card));
+    Mgr().Change(used, Mgr().GetCardUsed(), CardStateArg(card));
     ASSERT_EQ(Mgr().GetStateType(), used);
     Run(0.8f);
     EXPECT_EQ(Current(), "waiting");
@@ -125,7 +125,7 @@ TEST_F(TutorialHandTest, TheTutorialsShuffleMovesTheGraphOnOnceTheDealBeginsAndI
   Still* again = AddStep<Still>();
   again->tag = "again";
   EnterBefore(again);
-  Mgr().Change(eCardState::TutorialInitDeck, Mgr().GetCardDeck(), std::any(std::vector<uint32_t>{3004, 3001}));
+  Mgr().Change(eCardState::TutorialInitDeck, Mgr().GetCardDeck(), CardStateArg(std::vector<uint32_t>{3004, 3001}));
   ASSERT_GE(TimeUntil([&] { return Mgr().GetStateType() == eCardState::Hands; }, 4.0f), 0.0f);
   ASSERT_GE(TimeUntil([&] { return Hands().GetHands().size() == 2; }, 1.0f), 0.0f);
   EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3004, 3001}));

@@ -1,8 +1,8 @@
 #include "combat/auto/GAutoSpellAiMgr.h"
 
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "core/GUtil_Random.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/GPlayerData.h"

@@ -1,15 +1,13 @@
 #include "ui/bind/GUIHandWindows.h"
 
-#include <any>
-
-#include "cards/hand/GUICardChase.h"
-#include "cards/hand/GUICardDeck.h"
-#include "cards/hand/GUICardFullHandsExchange.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardHandsShuffle.h"
-#include "cards/hand/GUICardMgr.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/StageMessages.h"
+#include "ui/cards/hand/GUICardChase.h"
+#include "ui/cards/hand/GUICardDeck.h"
+#include "ui/cards/hand/GUICardFullHandsExchange.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardHandsShuffle.h"
+#include "ui/cards/hand/GUICardMgr.h"
 
 namespace {
 
@@ -20,8 +18,8 @@ GUICardMgr* Present() { return GUICardMgr::GetIfSafe(); }
 
 // The record as the hand's states take it: the record itself, or nothing.
 template <class Record>
-std::any AsState(const Record* record) {
-  return record ? std::any(*record) : std::any();
+CardStateRecord AsState(const Record* record) {
+  return record ? CardStateRecord(*record) : CardStateRecord();
 }
 
 }  // namespace

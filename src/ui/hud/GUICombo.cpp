@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Spell_Combo.h"
 #include "ui/framework/GUIMgr.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
 #include "engine/Time.h"

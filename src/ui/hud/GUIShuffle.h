@@ -6,7 +6,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "cards/hand/GUICardNode.h"
+#include "ui/cards/hand/GUICardNode.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <utility>
 
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/DragScrollView.h"

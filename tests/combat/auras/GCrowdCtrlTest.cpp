@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "AuraTest.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/auras/GCrowdCtrl.h"
 #include "core/GSeams.h"
 #include "engine/GameObject.h"

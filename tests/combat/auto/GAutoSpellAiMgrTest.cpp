@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "cards/hand/HandTest.h"
+#include "ui/cards/hand/HandTest.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/auto/states/GAutoSpellAiStateCardChoice.h"
 #include "combat/auto/states/GAutoSpellAiStateTimeChoice.h"

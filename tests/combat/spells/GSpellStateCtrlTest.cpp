@@ -1,7 +1,7 @@
 // The spell phases' presentation: the avatar's card-hand lock, the casting
 // loop's sound and effect, look-at turns and the casting texts of monsters.
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/spells/GSpellStateCtrl.h"
 
 #include <gmock/gmock.h>

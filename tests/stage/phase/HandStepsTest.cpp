@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/hand/HandTest.h"
+#include "ui/cards/hand/HandTest.h"
 #include "combat/battle/GBattleControl.h"
 #include "engine/Behaviour.h"
 #include "engine/cinema/Cutscene.h"

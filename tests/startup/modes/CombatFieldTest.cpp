@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "cards/hand/GUI3DCard.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUI3DCard.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/GCombatWindows.h"
 #include "stage/GStageWindows.h"
 #include "ui/widgets/GUIStageWindows.h"

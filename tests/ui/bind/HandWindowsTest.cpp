@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cards/hand/GHandWindows.h"
-#include "cards/hand/GUI3DCardWindow.h"
-#include "cards/hand/HandTest.h"
+#include "ui/cards/hand/GUI3DCardWindow.h"
+#include "ui/cards/hand/HandTest.h"
 #include "engine/GameObject.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/StageMessages.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"

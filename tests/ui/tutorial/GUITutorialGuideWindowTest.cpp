@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "cards/hand/GUI3DCard.h"
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardBaseList.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUI3DCard.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardBaseList.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
 #include "engine/widgets/EventListener.h"

@@ -3,7 +3,7 @@
 // account values reach the user data, a forced stop ends with a cast; the
 // lobby and field-move players.
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "world/GWorldWindows.h"
 #include "player/GUserDataMgr.h"
 #include "player/badges/GNewMarkInfo.h"

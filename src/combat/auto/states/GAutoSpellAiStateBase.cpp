@@ -1,6 +1,6 @@
 #include "combat/auto/states/GAutoSpellAiStateBase.h"
 
-#include "cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 
 GAutoSpellAiMgr* GAutoSpellAiStateBase::Mgr() const {

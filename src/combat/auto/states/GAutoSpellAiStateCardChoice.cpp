@@ -1,6 +1,6 @@
 #include "combat/auto/states/GAutoSpellAiStateCardChoice.h"
 
-#include "cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "masterdata/tables/DBC_Card.h"
 

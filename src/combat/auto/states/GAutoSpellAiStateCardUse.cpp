@@ -1,8 +1,8 @@
 #include "combat/auto/states/GAutoSpellAiStateCardUse.h"
 
-#include "cards/hand/GUICard.h"
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 
 void GAutoSpellAiStateCardUse::OnBegin(const std::any& customData) {
   m_TargetCard = CardOf(customData);

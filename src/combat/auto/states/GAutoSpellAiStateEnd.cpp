@@ -1,6 +1,6 @@
 #include "combat/auto/states/GAutoSpellAiStateEnd.h"
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 
 void GAutoSpellAiStateEnd::Update() {
   GAutoSpellAiStateBase::Update();

@@ -1,7 +1,7 @@
 #include "combat/auto/states/GAutoSpellAiStateNone.h"
 
-#include "cards/hand/GUICardHands.h"
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardHands.h"
+#include "ui/cards/hand/GUICardMgr.h"
 
 void GAutoSpellAiStateNone::Update() {
   GAutoSpellAiStateBase::Update();

@@ -1,6 +1,6 @@
 #include "combat/auto/states/GAutoSpellAiStateStart.h"
 
-#include "cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GUtil_Random.h"
 

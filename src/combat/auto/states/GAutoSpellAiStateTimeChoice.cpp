@@ -1,6 +1,6 @@
 #include "combat/auto/states/GAutoSpellAiStateTimeChoice.h"
 
-#include "cards/hand/GUICard.h"
+#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 
 void GAutoSpellAiStateTimeChoice::OnBegin(const std::any& customData) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cards/hand/GUICardMgr.h"
+#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "combat/battle/GBattleControl.h"

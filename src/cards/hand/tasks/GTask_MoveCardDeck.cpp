@@ -1,8 +1,0 @@
-#include "cards/hand/tasks/GTask_MoveCardDeck.h"
-
-#include "cards/hand/states/GCardStateShuffle.h"
-#include "cards/hand/tasks/GCardTaskRun.h"
-
-engine::Routine GTask_MoveCardDeck::_DoTask() { return cardtask::RunOnCardRunner(m_Owner->MoveCardDeck()); }
-
-std::string GTask_MoveCardDeck::DebugString() { return cardtask::DebugLine("GTask_MoveCardDeck"); }
