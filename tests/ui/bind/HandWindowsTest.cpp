@@ -122,6 +122,22 @@ TEST_F(HandWindowsTest, ThePileAndTheHandAreClearedApart) {
   EXPECT_EQ(Mgr().CardDeckCount(), 0);
 }
 
+TEST_F(HandWindowsTest, TheHandSlidesOutAndIn) {
+  Deal({3001, 3003});
+  Windows().OnSignalOut();
+  EXPECT_TRUE(Mgr().bHandsOut);
+  Windows().OnSignalIn();
+  EXPECT_FALSE(Mgr().bHandsOut);
+}
+
+// The battle's shuffle begins from the card list: a list of no cards deals
+// from an empty pile.
+TEST_F(HandWindowsTest, TheShuffleBeginsFromTheCardList) {
+  EXPECT_FALSE(Mgr().IsCardDeckEmpty());
+  Windows().OnShuffleBegin();
+  EXPECT_TRUE(Mgr().IsCardDeckEmpty());
+}
+
 TEST_F(HandWindowsTest, TheWindowShowsHidesAndCloses) {
   engine::GameObject* host = Host().gameObject();
   Windows().Hide();
