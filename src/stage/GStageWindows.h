@@ -28,6 +28,13 @@ struct RaidPhaseArgs {
 };
 BOOST_DESCRIBE_STRUCT(RaidPhaseArgs, (), (raidId, phase))
 
+// The boss's name banner: the monster row it shows and how long it plays.
+struct BossNameArgs {
+  int32_t bossId = 0;
+  float duration = 0;
+};
+BOOST_DESCRIBE_STRUCT(BossNameArgs, (), (bossId, duration))
+
 // A party leader's call to a stage: the leader's id (sent back with the
 // answer), the leader's name and the stage's field.
 struct StageInviteArgs {
@@ -57,7 +64,9 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   virtual void ShowBattleDialog(int32_t /*dialogId*/) {}
   virtual void CloseBattleDialog() {}
   virtual void LoadBattleDialog() {}
-  // The boss's name title (shown by the start-up's boss-name task).
+  // The boss's name banner (shown by the start-up's boss-name task); it blocks
+  // touch input until it is closed (recycled, not destroyed).
+  virtual void ShowBossName(const BossNameArgs& /*boss*/) {}
   virtual void CloseBossName() {}
   virtual void LoadBossName() {}
 

@@ -2,8 +2,6 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "net/GConnectStatus.h"
 #include "net/GTCPSender.h"
@@ -11,6 +9,7 @@
 #include "net/protocol/records/AuthMessages.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GMainModeMgr.h"
+#include "startup/GStartupWindows.h"
 
 namespace {
 
@@ -111,10 +110,10 @@ void GAutoReconnectMgr::RecvPlayerList(uint32_t playerId) {
 
 void GAutoReconnectMgr::ShowWindow() {
   m_WindowShown = true;
-  if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GAutoBattleJoinWindow>();
+  GStartupWindows::Get().ShowReconnect();
 }
 
 void GAutoReconnectMgr::CloseWindow() {
   m_WindowShown = false;
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GAutoBattleJoinWindow>(false);
+  GStartupWindows::Get().CloseReconnect();
 }

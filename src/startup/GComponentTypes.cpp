@@ -6,7 +6,6 @@
 #include "startup/GGlobalPool.h"
 #include "startup/GLauncherGameMgr.h"
 #include "startup/GPrefabAsyncLoaderMgr.h"
-#include "startup/GPrefabPath.h"
 #include "startup/GPrefabPathCollector.h"
 #include "startup/GPrefabPool.h"
 #include "startup/GResourceID.h"

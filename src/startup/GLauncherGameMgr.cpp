@@ -14,10 +14,7 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GModeStartMgr.h"
 #include "startup/GPreProcessCtrl.h"
-#include "ui/lobby/GUIBIBase.h"
-#include "ui/lobby/GUILogin.h"
-#include "ui/lobby/GUILoginMessageBox.h"
-#include "ui/lobby/GUIPatch.h"
+#include "startup/GStartupWindows.h"
 #include "presentation/camera/GGameCameraManager.h"
 
 GLauncherGameMgr* GLauncherGameMgr::Get() {
@@ -80,7 +77,7 @@ void GLauncherGameMgr::PreLoadShader() {
   engine::Shader::SetGlobalFloat("_AdumbrateWorld", 1.0f);
 }
 
-engine::GameObject* GLauncherGameMgr::PanelOf(ePreprocessType type) const {
+engine::GameObject* GLauncherGameMgr::GetPanel(ePreprocessType type) const {
   switch (type) {
     case ePreprocessType::Google: return m_GoogleBI.Get();
     case ePreprocessType::Dorla: return m_DorlaBI.Get();
@@ -92,55 +89,44 @@ engine::GameObject* GLauncherGameMgr::PanelOf(ePreprocessType type) const {
   }
 }
 
-namespace {
-template <class T>
-T* PageOf(engine::GameObject* panel) {
-  return panel ? panel->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void GLauncherGameMgr::Change(ePreprocessType type, bool arg) {
   // A panel without its page component is only shown or hidden.
-  if (engine::GameObject* shown = CurrentBI.Get()) {
-    if (GUIBIBase* page = PageOf<GUIBIBase>(shown)) page->FadeOut();
-    else shown->SetActive(false);
-  }
+  GStartupWindows& pages = GStartupWindows::Get();
+  if (engine::GameObject* shown = CurrentBI.Get())
+    if (!pages.FadeOutLauncherPage(m_CurrentPreprocessType)) shown->SetActive(false);
   CurrentBI.Reset();
   m_CurrentPreprocessType = type;
   if (type == ePreprocessType::Title)
     if (engine::Camera* camera = m_Camera.Get()) camera->backgroundColor = engine::Color::black();
-  engine::GameObject* panel = PanelOf(type);
+  engine::GameObject* panel = GetPanel(type);
   if (!panel) return;
   CurrentBI.Reset(panel);
-  if (GUIBIBase* page = PageOf<GUIBIBase>(panel)) page->FadeIn(arg);
-  else panel->SetActive(true);
+  if (!pages.FadeInLauncherPage(type, arg)) panel->SetActive(true);
   if (s_OnPanelShown) s_OnPanelShown(panel, arg);
 }
 
 void GLauncherGameMgr::Show(MessageBoxType type, const std::string& subject, const std::string& value,
                             std::function<void()> confirmButton, std::function<void()> cancelButton) {
-  if (GUILoginMessageBox* box = PageOf<GUILoginMessageBox>(m_MessageBox.Get()))
-    box->Show(type, subject, value, std::move(confirmButton), std::move(cancelButton));
+  GStartupWindows::Get().ShowLauncherMessage({.type = type,
+                                              .subject = subject,
+                                              .value = value,
+                                              .confirm = std::move(confirmButton),
+                                              .cancel = std::move(cancelButton)});
 }
 
 void GLauncherGameMgr::UpdatePatchFileName(const std::string& fileName) {
   if (m_CurrentPreprocessType != ePreprocessType::Patch) return;
-  if (GUIPatch* patch = PageOf<GUIPatch>(m_Patch.Get())) patch->SetPathFileName(fileName, false);
+  GStartupWindows::Get().ShowPatchFileName(fileName);
 }
 
 void GLauncherGameMgr::SetAllowedTouchEvent() {
-  if (GUILogin* login = PageOf<GUILogin>(m_Login.Get())) login->SetAllowedTouchEvent();
+  GStartupWindows::Get().AllowLoginTouch();
 }
 
 void GLauncherGameMgr::DuplicationLogin() {
-  if (GUILogin* login = PageOf<GUILogin>(m_Login.Get())) login->OnDuplicationLogin();
+  GStartupWindows::Get().ShowDuplicateLogin();
 }
 
-bool GLauncherGameMgr::GameServerLoginAgain() {
-  GUILogin* login = PageOf<GUILogin>(m_Login.Get());
-  if (!login) return false;
-  login->OnGameServerLoginAgain();
-  return true;
-}
+bool GLauncherGameMgr::GameServerLoginAgain() { return GStartupWindows::Get().LoginAgain(); }
 
 void GLauncherGameMgr::ResultOK() { engine::Application::Quit(); }

@@ -10,9 +10,10 @@
 // settings have been loaded); the network check runs every time the scene
 // starts. Offline, only the "메세지" alert shows and its OK quits.
 //
-// The panels are scene objects carrying their page components (GUIBIBase and
-// its kinds, GUILoginMessageBox); a panel that is not set is skipped, one
-// without its component is only shown or hidden. While the
+// The panels are scene objects carrying their page components (the interface's
+// brand, title, login and patch pages and its message box), which the launcher
+// drives through the start-up's windows (GStartupWindows); a panel that is not
+// set is skipped, one without its page is only shown or hidden. While the
 // launcher is active it keeps the game camera off (order 50). Main thread only.
 
 #include <boost/describe/class.hpp>
@@ -67,6 +68,8 @@ class GLauncherGameMgr : public engine::Behaviour {
   static inline std::function<void(engine::GameObject* panel, bool arg)> s_OnPanelShown;
 
   ePreprocessType GetCurrentPreprocessType() const { return m_CurrentPreprocessType; }
+  // The panel of a page, none when it is not set.
+  engine::GameObject* GetPanel(ePreprocessType type) const;
   engine::GameObject* GetCurrentBI() const { return CurrentBI.Get(); }
 
   engine::Ref<engine::Camera> m_Camera;
@@ -81,8 +84,6 @@ class GLauncherGameMgr : public engine::Behaviour {
                        (m_Camera, m_GoogleBI, m_TulvoBI, m_DorlaBI, m_Title, m_Login, m_Patch, m_MessageBox), (), ())
 
  private:
-  engine::GameObject* PanelOf(ePreprocessType type) const;
-
   static inline engine::Ref<GLauncherGameMgr> _instance;
   ePreprocessType m_CurrentPreprocessType = ePreprocessType::None;
   engine::Ref<engine::GameObject> CurrentBI;

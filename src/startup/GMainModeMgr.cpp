@@ -16,7 +16,7 @@
 #include "stage/phase/GPhaseFrameMgr.h"
 #include "startup/modes/GModeBase.h"
 #include "startup/modes/GModeCombatField.h"
-#include "ui/lobby/loading/GUILoadingMgr.h"
+#include "startup/GStartupWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
@@ -63,7 +63,7 @@ bool GMainModeMgr::ChangeMode(eModeType newModeType, std::any customData) {
   if (GetCurrentMode() != eModeType::None) {
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->OnChangeModeStart();
     engine::Ref<GMainModeMgr> self(this);
-    GUILoadingMgr::Get()->LoadingStart([self] {
+    GStartupWindows::Get().ShowLoadingPage([self] {
       if (GMainModeMgr* mgr = self.Get()) mgr->OnLoadingStartFinish();
     });
   } else {
@@ -110,15 +110,15 @@ void GMainModeMgr::OnLoadingStartFinish() {
     GLog::LogWarning("ChangeMode {0} refused by the mode state machine", m_NewModeType);
     m_NewModeType = m_OldModeType;
     m_isChanging = false;
-    GUILoadingMgr::Get()->LoadingEnd({});
+    GStartupWindows::Get().CloseLoadingPage({});
   }
 }
 
-void GMainModeMgr::OnModeEndComplete() { GUILoadingMgr::Get()->EndProgressFinish(); }
+void GMainModeMgr::OnModeEndComplete() { GStartupWindows::Get().FillLoadingPageEnd(); }
 
 void GMainModeMgr::OnStateChangeFinish() {
   engine::Ref<GMainModeMgr> self(this);
-  GUILoadingMgr::Get()->LoadingEnd([self] {
+  GStartupWindows::Get().CloseLoadingPage([self] {
     if (GMainModeMgr* mgr = self.Get()) mgr->OnLoadingEndFinish();
   });
 }
@@ -128,7 +128,7 @@ void GMainModeMgr::OnLoadingEndFinish() {
   m_isChanging = false;
   m_StateCtrl.OnModeStart();
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->OnSceneLoadComplete();
-  GUILoadingMgr::Get()->ProgressBarReset();
+  GStartupWindows::Get().ResetLoadingPage();
   StartPendingServerMode();
 }
 

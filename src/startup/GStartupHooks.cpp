@@ -10,12 +10,10 @@
 #include "startup/eModeType.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GLauncherGameMgr.h"
-#include "startup/GLoadingPageFactory.h"
 #include "startup/GPrefabTool.h"
 
 void RegisterStartupHooks() {
   GSeams::AddReset(&GAssetBundleError::ResetPresenter);
-  GSeams::AddReset([] { GLoadingPageFactory::s_ShowWindow = nullptr; });
   GSeams::AddReset([] { GLauncherGameMgr::s_OnPanelShown = nullptr; });
   // The component singletons with an object template are made by the template tool.
   BindSingletoneTemplateAllocator([](const std::string& path) -> engine::GameObject* {

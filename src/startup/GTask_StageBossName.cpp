@@ -1,8 +1,8 @@
 #include "startup/GTask_StageBossName.h"
 
-#include "startup/GStartupWindows.h"
+#include "stage/GStageWindows.h"
 
 engine::Routine GTask_StageBossName::_DoTask() {
-  GStartupWindows::Get().ShowBossName({.bossId = m_BossId, .duration = m_Duration});
+  GStageWindows::Get().ShowBossName({.bossId = m_BossId, .duration = m_Duration});
   co_await engine::NextFrame{};
 }

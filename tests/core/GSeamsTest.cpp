@@ -11,7 +11,7 @@
 #include "net/KavraEngine.h"
 #include "startup/GAssetBundleError.h"
 #include "startup/GLauncherGameMgr.h"
-#include "startup/GLoadingPageFactory.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
 #include "support/EngineTest.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "tutorial/simulation/GVirtualServer.h"

@@ -1,4 +1,4 @@
-#include "startup/GPrefabPath.h"
+#include "ui/framework/GPrefabPath.h"
 
 #include "engine/ObjectTemplate.h"
 #include "startup/GComponentTypes.h"

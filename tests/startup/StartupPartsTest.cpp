@@ -18,7 +18,7 @@
 #include "startup/GAutoReconnectMgr.h"
 #include "player/GUserDataMgr.h"
 #include "startup/GLauncherGameMgr.h"
-#include "startup/GLoadingPageFactory.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/GModeStartMgr.h"
 #include "startup/GModeTimeMgr.h"
@@ -26,7 +26,7 @@
 #include "startup/GStageName.h"
 #include "startup/GTask_StageBossName.h"
 #include "startup/GTask_StageName.h"
-#include "startup/IUILoadingPage.h"
+#include "ui/lobby/loading/IUILoadingPage.h"
 #include "presentation/sound/GSoundMgr.h"
 #include "ui/lobby/GUIPatch.h"
 #include "startup/StartupStandIns.h"
@@ -155,7 +155,7 @@ TEST_F(StartupPartsTest, TheGameStartAsksForTheCharacterListOrEntersTheTutorialF
   EXPECT_NE(GModeStartMgr::Get()->gameObject()->GetComponent<engine::AudioListener>(), nullptr);
 }
 
-class StageNameTest : public StartupPartsTest, public GStartupWindows {
+class StageNameTest : public StartupPartsTest, public GStartupWindows, public GStageWindows {
  protected:
   void SetUp() override {
     StartupPartsTest::SetUp();
@@ -165,6 +165,7 @@ class StageNameTest : public StartupPartsTest, public GStartupWindows {
                          INSERT INTO "Type_UIGameString" VALUES (203083, 'Mode_Train_TrainName', '', 9901, '', 'FFFFFF', 0);
                          INSERT INTO "Field" ("ID", "FieldType", "TrainNumber") VALUES (9400, 4, 3), (9401, 3, 0);)");
     GStartupWindows::Borrow(*this);
+    GStageWindows::Borrow(*this);
     GLog::Get()->AddType(eGLog::UIWarnning);  // the titles' warnings
   }
   // A banner shows as many lines as its kind has.

@@ -22,9 +22,8 @@
 #include "engine/GameObject.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/GQuestData.h"
-#include "startup/GLoadingPageFactory.h"
-#include "startup/GStartupWindows.h"
-#include "startup/IUILoadingPage.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
+#include "ui/lobby/loading/IUILoadingPage.h"
 #include "startup/eModeType.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "stage/GStageWindows.h"
@@ -34,6 +33,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIHUD_Base.h"
+#include "ui/widgets/GUIStartupWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 
@@ -154,14 +154,14 @@ inline std::string TitleWindow(eStageTitle title) {
   return "none";
 }
 
-// Start-up's own requests for windows, written into the log above as the
-// lines of the windows they open; the fades open theirs behind the window
-// manager's fade, as the interface does.
-struct StartupWindows : GStartupWindows {
+// Start-up's own requests for the stage's titles and the content windows,
+// written into the log above as the lines of the windows they open; the fades
+// open theirs behind the window manager's fade, as the interface does. The
+// loading page, the HUD and the rest are the interface's own.
+struct StartupWindows : GUIStartupWindows {
   explicit StartupWindows(Windows* w) : windows(w) {}
   void ShowStageTitle(const StageTitleArgs& title) override { windows->ShowWindow(TitleWindow(title.title), {}); }
   void CloseStageTitle(eStageTitle title) override { windows->CloseWindow(TitleWindow(title)); }
-  void ShowBossName(const BossNameArgs&) override { windows->ShowWindow("GUIWindowStageBossName", {}); }
   void ShowTraining() override { windows->ShowWindow("GUIWindowTrainMode", {}); }
   void FadeInDailyDungeon() override { Fade("GUIWindowDailyDungeon"); }
   void FadeInArena() override { Fade("GUIWindowArena"); }
@@ -184,10 +184,13 @@ struct TutorialWindows : GTutorialWindows {
   Windows* windows;
 };
 
-// The stage's raid menu, opened behind the fade as start-up's fades are.
+// The stage's raid menu, opened behind the fade as start-up's fades are, the
+// boss's name banner, and the HUD's show (the interface's own).
 struct StageWindows : GStageWindows {
   explicit StageWindows(StartupWindows* s) : startup(s) {}
   void FadeRaidMenu() override { startup->Fade("GUIRaidMenuWindow"); }
+  void ShowBossName(const BossNameArgs&) override { startup->windows->ShowWindow("GUIWindowStageBossName", {}); }
+  void ShowHud() override { GHUDMgr::Get()->Show(); }
   StartupWindows* startup;
 };
 

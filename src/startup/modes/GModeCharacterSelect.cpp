@@ -11,10 +11,7 @@
 #include "startup/GMainModeMgr.h"
 #include "startup/GSceneSettingMgr.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/lobby/GUIWndCreateCharacter.h"
-#include "ui/lobby/GUIWndPreprocess.h"
-#include "ui/lobby/loading/GUILoadingMgr.h"
+#include "startup/GStartupWindows.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "net/GGameEvents.h"
 
@@ -28,7 +25,7 @@ engine::GameObject* ModeManagerObject() {
 void GModeCharacterSelect::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->SetEnableCamera(false, ModeManagerObject(), 0);
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GStartupWindows::Get().LoadingPageProgress());
   if (!group) return;
   group->Begin();
   group->AddTaskAtLast(std::make_shared<GTask_AssetBundleLoadingField>(0, eModeType::CharacterSelect));
@@ -55,10 +52,10 @@ void GModeCharacterSelect::OnTaskComplete() {
     for (const auto& c : user->GetPlayerList())
       if (c) characters.push_back(*c);
     GEventHub::Publish(GameEvent::CharactersListed{&characters});
-    if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GUIWndPreprocess>();
+    GStartupWindows::Get().ShowCharacterSelect();
     GTapjoyMgr::Get()->ShowEnterCharacter(nullptr);
   } else {
-    if (GUIMgr* windows = GUIMgr::Get()) windows->ShowUI<GUIWndCreateCharacter>();
+    GStartupWindows::Get().ShowCharacterCreate();
   }
   ReportBegin();
 }

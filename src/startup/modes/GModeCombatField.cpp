@@ -7,6 +7,7 @@
 #include "combat/flight/GTweenerMgr.h"
 #include "combat/projectiles/GProjectileMgr.h"
 #include "core/GTaskMgr.h"
+#include "handlers/GHandlerWindows.h"
 #include "engine/tween/Tweens.h"
 #include "masterdata/types/Type_Field.h"
 #include "net/protocol/GPlayerData.h"
@@ -19,14 +20,7 @@
 #include "startup/modes/GTask_AssetBundleCinemaLoadingField.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_CombatFieldStart.h"
-#include "ui/widgets/GSystemMessageBox.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/framework/fade/GUIWndFade.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUIHUD_Command.h"
-#include "ui/hud/headup/GUIWndHeadup.h"
-#include "world/UIUnitType.h"
-#include "ui/lobby/loading/GUILoadingMgr.h"
+#include "startup/GStartupWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
@@ -39,7 +33,7 @@ void GModeCombatField::OnBegin(const std::any& customData) {
   if (GChatMgr* chat = GChatMgr::Get()) chat->SetBattleMode(true);
   GUserDataMgr* user = GUserDataMgr::Get();
   if (user) user->InitReviveOrderValue();
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GStartupWindows::Get().LoadingPageProgress());
   if (!group) return;
   group->Begin();
   // The mode being begun is already the current state.
@@ -58,11 +52,11 @@ void GModeCombatField::OnBegin(const std::any& customData) {
 
 void GModeCombatField::PreLoadUI() {
   GModeGameBase::PreLoadUI();
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->LoadUI<GUIWndFade>();
+  GStartupWindows::Get().LoadFade();
 }
 
 void GModeCombatField::BeforeGameStart() {
-  GHUDMgr::Get()->Command(GUIHUD_Command::UnitDataReset, UIUnitType::MonsterBoss);
+  GStartupWindows::Get().ResetHudBoss();
   GTouchCtrl::Get()->Init(false);
   GHandWindows::Get().Init();
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
@@ -90,7 +84,7 @@ void GModeCombatField::OnModeStart() {
   const bool inParty = GAvatar::IsCreated() && GAvatar::Get()->HasParty();
   const std::string waiting = WaitingText(GetTypeID(), inParty);
   if (!waiting.empty())
-    if (GSystemMessageBox* box = GSystemMessageBox::Get()) box->Show(waiting, kWaitTextSeconds);
+    GHandlerWindows::Get().ShowSystemMessage(waiting, kWaitTextSeconds);
   m_CurrentState = eFieldState::Play;
   GHandWindows::Get().DeckChoose();
   if (GBattleControl* battle = GBattleControl::Get()) battle->Initialize();
@@ -102,7 +96,7 @@ void GModeCombatField::OnEndCameraAnimation() { GTouchCtrl::Get()->SetActive(tru
 
 void GModeCombatField::OnGameResult(const std::any&) {
   m_CurrentState = eFieldState::Finish;
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GUIWndHeadup>(false);
+  GStartupWindows::Get().CloseHeadups();
   GHandWindows::Get().Hide();
 }
 

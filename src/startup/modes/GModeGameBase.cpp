@@ -7,6 +7,7 @@
 #include "core/GTask_ExecuteFunc.h"
 #include "engine/cinema/Cutscene.h"
 #include "masterdata/tables/DBC_Field.h"
+#include "player/GDataWindows.h"
 #include "player/GUserDataMgr.h"
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/sound/GSoundMgr.h"
@@ -16,10 +17,7 @@
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
 #include "startup/GSceneSettingMgr.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/headup/GHeadupUIMgr.h"
-#include "ui/framework/GUIPoolMgr.h"
+#include "startup/GStartupWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/npcs/GNpcPool.h"
@@ -65,13 +63,10 @@ void GModeGameBase::OnEnd() {
   if (GSectorMgr::IsCreated()) GSectorMgr::Get()->Clear();
   // This mode's own HUD (the mode being entered is already the current one,
   // and may have none: the lobby).
-  GHUDMgr::Get()->EndMode(GetTypeID());
-  if (GUIMgr::IsSafe()) {
-    GUIMgr* windows = GUIMgr::Get();
-    windows->CloseAllUI(GUIWindowBase::eZLayer::eTop);
-    windows->DestoryInvisibleWindow();
-  }
-  if (GUIPoolMgr::IsSafe()) GUIPoolMgr::Get()->DestoryAll(false);
+  GStartupWindows& windows = GStartupWindows::Get();
+  windows.EndHud(GetTypeID());
+  GDataWindows::Get().CloseTopLayers();
+  windows.DestroyHiddenWindows();
   if (GAvatar::IsCreated()) {
     GAutoSpellAiMgr::Get()->OnModeEnd();
     GAvatar::Get()->OnModeEnd();
@@ -84,8 +79,8 @@ void GModeGameBase::OnModeStart() {
 }
 
 void GModeGameBase::PreLoadUI() {
-  GHUDMgr::Get()->LoadRes(CurrentMode());
-  GHeadupUIMgr::Get()->PreLoadUI();
+  GStartupWindows::Get().LoadHud(CurrentMode());
+  GStartupWindows::Get().ShowHeadups();
 }
 
 void GModeGameBase::PreLoadFSM() {

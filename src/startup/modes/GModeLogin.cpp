@@ -8,11 +8,9 @@
 #include "startup/GPreProcessCtrl.h"
 #include "startup/modes/GTask_LauncherLoadingField.h"
 #include "startup/modes/GTask_Splash.h"
+#include "startup/GStartupWindows.h"
 #include "core/GSingletoneMgr.h"
-#include "ui/framework/GUIFxMgr.h"
-#include "ui/framework/GUIMgr.h"
 #include "presentation/camera/GGameCameraManager.h"
-#include "ui/lobby/loading/GUILoadingMgr.h"
 
 bool GModeLogin::IsLogout(const std::any& customData) {
   if (const bool* flag = std::any_cast<bool>(&customData)) return *flag;
@@ -25,7 +23,7 @@ void GModeLogin::OnBegin(const std::any& customData) {
   if (IsLogout(customData)) {
     if (GGameCameraManager* camera = GGameCameraManager::Get()) camera->gameObject()->SetActive(false);
     if (GUserDataMgr* user = GUserDataMgr::Get()) user->SetCurrentField(0, 0);
-    GTaskGroup* group = tasks ? tasks->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin()) : nullptr;
+    GTaskGroup* group = tasks ? tasks->MakeTaskGroup(kGroupName, GStartupWindows::Get().LoadingPageProgress()) : nullptr;
     if (!group) return;  // a group of that name still runs: the change waits
     group->Begin();
     group->AddTaskAtLast(std::make_shared<GTask_LauncherLoadingField>());
@@ -45,8 +43,7 @@ void GModeLogin::OnTaskGameStart() {
 }
 
 void GModeLogin::OnTaskLogout() {
-  if (GUIMgr::IsSafe()) GSingletoneMgr::Get()->Remove(GUIMgr::Get());
-  if (GUIFxMgr::IsSafe()) GSingletoneMgr::Get()->Remove(GUIFxMgr::Get());
+  GStartupWindows::Get().RemoveWindowManagers();
   if (GUserDataMgr* user = GUserDataMgr::Get()) user->Close();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();
   if (GMainModeMgr* modes = GMainModeMgr::Get()) modes->CleanupRes();

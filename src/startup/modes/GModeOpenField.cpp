@@ -20,6 +20,7 @@
 #include "presentation/effects/GEffectMgr.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "presentation/sound/GSoundMgr.h"
+#include "stage/GStageWindows.h"
 #include "stage/entry/GEntryRaidMgr.h"
 #include "stage/missions/GMissionMgr.h"
 #include "stage/missions/GQuestMgr.h"
@@ -30,12 +31,6 @@
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 #include "startup/modes/GTask_OpenFieldStart.h"
-#include "ui/framework/GUIFxMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/lobby/loading/GUILoadingMgr.h"
-#include "ui/social/chat/GChatBalloonMgr.h"
-#include "ui/widgets/notice/GNoticePopupMgr.h"
-#include "ui/stage/info/GUIInfoMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMonsterPool.h"
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
@@ -48,8 +43,8 @@
 void GModeOpenField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
   if (GFontAnimationMgr* texts = GFontAnimationMgr::Get()) texts->ModeStart();
-  GChatBalloonMgr::Get()->ModeStart();
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
+  GStartupWindows::Get().StartChatBalloons();
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GStartupWindows::Get().LoadingPageProgress());
   if (!group) return;
   group->Begin();
   GUserDataMgr* user = GUserDataMgr::Get();
@@ -66,7 +61,7 @@ void GModeOpenField::OnBegin(const std::any& customData) {
   group->Play([this] { OnTaskComplete(); });
 }
 
-void GModeOpenField::Update() { GNoticePopupMgr::Get()->Update(); }
+void GModeOpenField::Update() { GStartupWindows::Get().UpdateNoticePopups(); }
 
 void GModeOpenField::PreLoadCinema() {
   GModeGameBase::PreLoadCinema();
@@ -76,7 +71,7 @@ void GModeOpenField::PreLoadCinema() {
 void GModeOpenField::OnTaskComplete() {
   GTouchCtrl::Get()->Init(true);
   if (GSceneSettingMgr* scenes = GSceneSettingMgr::Get()) scenes->SetSceneEnvironment();
-  GHUDMgr::Get()->Show();
+  GStageWindows::Get().ShowHud();
   OpenContentUI();
   GUserDataMgr* user = GUserDataMgr::Get();
   if (GAvatar::IsCreated() && user)
@@ -107,7 +102,7 @@ void GModeOpenField::OnModeStart() {
   GModeGameBase::OnModeStart();
   OnPreviewNotification();
   ContinueQuest();
-  GUIInfoMgr::Get()->AutoMoveExec();
+  GStartupWindows::Get().ResumeInfoAutoMove();
   GOpenFieldMoveStateCtrl::Get()->AutoMoveToSomeOne();
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Membership);
   if (GMissionMgr* missions = GMissionMgr::Get()) missions->InitNewMark();
@@ -117,10 +112,10 @@ void GModeOpenField::OnModeStart() {
 void GModeOpenField::OnPreviewNotification() {
   GMainModeMgr* modes = GMainModeMgr::Get();
   if (!modes || modes->GetOldMode() != eModeType::CharacterSelect) return;
-  GNoticePopupMgr::Get()->AddPlacement();
+  GStartupWindows::Get().QueuePlacementNotice();
   DPLoginType login = GDPCtrl::Get()->GetLoginType();
   if (login == DPLoginType::DPLoginTypeGuest || login == DPLoginType::DPLoginTypeDefault)
-    GNoticePopupMgr::Get()->AddAccountInfo();
+    GStartupWindows::Get().QueueAccountNotice();
 }
 
 void GModeOpenField::ContinueQuest() {
@@ -163,7 +158,7 @@ void GModeOpenField::OnEnd() {
   if (GTweenerMgr::IsSafe()) GTweenerMgr::Get()->RemoveAll();
   if (GProjectileMgr::IsSafe()) GProjectileMgr::Get()->RemoveAll();
   GAutoPlayMgr::Get()->ForceClosePopupDiactive();
-  if (GUIFxMgr::IsSafe()) GUIFxMgr::Get()->ClearFx();
+  GStartupWindows::Get().ClearWindowEffects();
   if (GSoundMgr::IsSafe()) GSoundMgr::Get()->Destroy();
   if (GEffectMgr::IsSafe()) GEffectMgr::Get()->Clear();
   if (GNpcPool* npcs = GNpcPool::Get()) npcs->Destroy();

@@ -12,18 +12,13 @@
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "startup/GSceneSettingMgr.h"
+#include "startup/GStartupWindows.h"
 #include "startup/modes/GTask_AssetBundleLoadingField.h"
 #include "startup/modes/GTask_AssetBundleTutorialCinemaLoadingField.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/GTutorialMgr.h"
 #include "tutorial/GTutorialWindows.h"
 #include "tutorial/simulation/GVirtualServer.h"
-#include "ui/framework/GUIMgr.h"
-#include "ui/hud/GHUDMgr.h"
-#include "ui/hud/GUIHUD_Command.h"
-#include "ui/hud/GUIWndFontAnimation.h"
-#include "ui/hud/headup/GUIWndHeadup.h"
-#include "ui/lobby/loading/GUILoadingMgr.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/touch/GTouchCtrl.h"
@@ -31,7 +26,7 @@
 
 void GModeTutorialField::OnBegin(const std::any& customData) {
   GModeGameBase::OnBegin(customData);
-  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GUILoadingMgr::Get()->GetProgressBegin());
+  GTaskGroup* group = GTaskMgr::Get()->MakeTaskGroup(kGroupName, GStartupWindows::Get().LoadingPageProgress());
   if (!group) return;
   group->Begin();
   // The field is set again when it already is the tutorial field: the user
@@ -58,10 +53,8 @@ void GModeTutorialField::PreLoadFSM() { Tutorial::GTutorialFrameMgr::Get()->PreL
 void GModeTutorialField::PreLoadUI() {
   GModeGameBase::PreLoadUI();
   GTutorialWindows::Get().LoadTutorialWindows();
-  if (GUIMgr::IsSafe()) {
-    GUIMgr::Get()->LoadUI<GUIWndHeadup>();
-    GUIMgr::Get()->LoadUI<GUIWndFontAnimation>();
-  }
+  GStartupWindows::Get().LoadHeadups();
+  GStartupWindows::Get().LoadFontAnimation();
 }
 
 void GModeTutorialField::PreLoadNpc() {
@@ -98,7 +91,7 @@ void GModeTutorialField::OnEnd() {
     server->Destroy();
     GSingletoneMgr::Get()->Remove(server);
   }
-  GHUDMgr::Get()->Command(GUIHUD_Command::AutoSpell_Show);
+  GStartupWindows::Get().ShowHudAutoSpell();
   engine::Tweens::KillAll();
   GHandWindows::Get().Destroy();
   if (GGameCameraManager::IsSafe()) GGameCameraManager::Get()->Reset();

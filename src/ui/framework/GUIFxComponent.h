@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "startup/GPrefabPath.h"
+#include "ui/framework/GPrefabPath.h"
 
 namespace engine {
 class Widget;

@@ -1,9 +1,11 @@
 #include "ui/lobby/LobbyHooks.h"
 
+#include "core/GSeams.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIMgrSteps.h"
 #include "ui/lobby/GDisableSystemUI.h"
 #include "ui/lobby/GUICommand.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
 
 namespace {
 
@@ -15,4 +17,7 @@ void OnWindowManagerMade(GUIMgr& mgr) {
 
 }  // namespace
 
-void RegisterLobbyHooks() { GUIMgrSteps::AddCreateStep(&OnWindowManagerMade); }
+void RegisterLobbyHooks() {
+  GUIMgrSteps::AddCreateStep(&OnWindowManagerMade);
+  GSeams::AddReset([] { GLoadingPageFactory::s_ShowWindow = nullptr; });
+}

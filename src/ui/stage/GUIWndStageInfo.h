@@ -13,7 +13,7 @@
 
 #include "engine/Object.h"
 #include "masterdata/types/Type_DifficultyBattle.h"
-#include "startup/GPrefabPath.h"
+#include "ui/framework/GPrefabPath.h"
 #include "ui/framework/GUIWndBase.h"
 
 class DBC_Npc;

@@ -8,7 +8,6 @@
 
 class GUIHandlerWindows : public GHandlerWindows {
  public:
-  void ShowSystemMessage(const std::string& text, float seconds) override;
 
   void ShowGuild() override;
   void CloseGuild() override;
@@ -44,4 +43,6 @@ class GUIHandlerWindows : public GHandlerWindows {
   void SelectEquipSet(int32_t equipSetId) override;
 
   void CloseDailyDungeon() override;
+
+  void ShowSystemMessage(const std::string& text, float seconds) override;
 };

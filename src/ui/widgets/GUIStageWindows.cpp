@@ -108,6 +108,11 @@ void GUIStageWindows::CloseBattleDialog() { Close<GUIHUD_BattleDialogWindow>(); 
 
 void GUIStageWindows::LoadBattleDialog() { Load<GUIHUD_BattleDialogWindow>(); }
 
+void GUIStageWindows::ShowBossName(const BossNameArgs& boss) {
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
+    ui->OpenUI<GUIWindowStageBossName>([boss](GUIWindowStageBossName& w) { w.Begin(boss); });
+}
+
 void GUIStageWindows::CloseBossName() { Close<GUIWindowStageBossName>(); }
 
 void GUIStageWindows::LoadBossName() { Load<GUIWindowStageBossName>(); }

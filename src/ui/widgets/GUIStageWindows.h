@@ -18,6 +18,7 @@ class GUIStageWindows : public GStageWindows {
   void ShowBattleDialog(int32_t dialogId) override;
   void CloseBattleDialog() override;
   void LoadBattleDialog() override;
+  void ShowBossName(const BossNameArgs& boss) override;
   void CloseBossName() override;
   void LoadBossName() override;
 

@@ -13,7 +13,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/GStageWindows.h"
 #include "stage/StageWindowsRelay.h"
-#include "startup/GStartupWindows.h"
+#include "ui/widgets/GUIStartupWindows.h"
 
 namespace stagetest {
 
@@ -42,13 +42,14 @@ struct WindowsRecorder : GWindowSeam {
   void LoadWindow(std::string_view w) override { log.Add("Windows.Load(" + std::string(w) + ")"); }
 };
 
-// The boss name the boss steps' task asks start-up's windows for, as its window's line.
-struct StartupWindowsRecorder : GStartupWindows {
-  explicit StartupWindowsRecorder(SeamLog& l) : log(l) {}
-  SeamLog& log;
-  void ShowBossName(const BossNameArgs& boss) override {
-    log.Add("Windows.Show(GUIWindowStageBossName," + std::to_string(boss.bossId) + ")");
-  }
+// Start-up's windows with the stage's titles and the content windows left out
+// (the loading page and the HUD are the real ones).
+struct StartupWindowsRecorder : GUIStartupWindows {
+  void ShowStageTitle(const StageTitleArgs&) override {}
+  void CloseStageTitle(eStageTitle) override {}
+  void ShowTraining() override {}
+  void FadeInDailyDungeon() override {}
+  void FadeInArena() override {}
 };
 
 // The stage's window requests, logged as the window calls they stand for;
@@ -89,6 +90,11 @@ struct StageWindowsRecorder : stagetest::StageWindowsRelay {
     Add("Load", "GUIHUD_BattleDialogWindow");
     next->LoadBattleDialog();
   }
+  // The boss name the boss steps' task asks for, as its window's line.
+  void ShowBossName(const BossNameArgs& boss) override {
+    Add("Show", "GUIWindowStageBossName", {boss.bossId});
+    next->ShowBossName(boss);
+  }
   void CloseBossName() override {
     Add("Close", "GUIWindowStageBossName");
     next->CloseBossName();
@@ -102,7 +108,7 @@ struct StageWindowsRecorder : stagetest::StageWindowsRelay {
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
   GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
-  GStartupWindows::Bind(std::make_shared<StartupWindowsRecorder>(log));
+  GStartupWindows::Bind(std::make_shared<StartupWindowsRecorder>());
   GStageWindows::Bind(std::make_shared<StageWindowsRecorder>(log));
 }
 

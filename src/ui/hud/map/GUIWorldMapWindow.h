@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "startup/GPrefabPath.h"
+#include "ui/framework/GPrefabPath.h"
 #include "ui/framework/GUIWindowBase.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
-#include "startup/IUILoadingPage.h"
+#include "ui/lobby/loading/IUILoadingPage.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/framework/UILoadingVFXBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "startup/GMainModeMgr.h"
-#include "startup/IUILoadingPage.h"
+#include "ui/lobby/loading/IUILoadingPage.h"
 
 void GUILoadingMgr::OnCreateInstance() { Prepare(); }
 

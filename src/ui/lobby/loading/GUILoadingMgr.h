@@ -18,7 +18,7 @@
 #include "core/GSingletoneAttribute.h"
 #include "core/GSingletoneByComponent.h"
 #include "engine/Object.h"
-#include "startup/GLoadingPageFactory.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
 
 class IUILoadingPage;
 

@@ -1,7 +1,7 @@
 #include "ui/stage/title/GUIWindowStageBossName.h"
 
+#include "stage/GStageWindows.h"
 #include "startup/GPathUtil.h"
-#include "startup/GStartupWindows.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/title/GUIStageBossName.h"
 

@@ -26,7 +26,7 @@
 #include <optional>
 
 #include "engine/Object.h"
-#include "startup/GPrefabPath.h"
+#include "ui/framework/GPrefabPath.h"
 #include "ui/framework/GUIWndBase.h"
 
 namespace engine {

@@ -13,7 +13,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Widget.h"
 #include "masterdata/types/Type_League.h"
-#include "startup/GLoadingPageFactory.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/GPlayerData.h"
 #include "player/social/GPvpMgr.h"

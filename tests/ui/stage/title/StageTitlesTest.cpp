@@ -22,6 +22,7 @@
 #include "ui/stage/title/GUIWindowStageName_Line2.h"
 #include "ui/stage/title/GUIWindowStageName_Line3.h"
 #include "ui/widgets/GUIKavraFont.h"
+#include "ui/widgets/GUIStageWindows.h"
 #include "ui/widgets/GUIStartupWindows.h"
 
 namespace {
@@ -40,6 +41,7 @@ class StageTitlesTest : public testsupport::UITest {
                                    kSql);
     GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
+    GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     for (const char* fx : {"EF_UI_Battle_Boss", "EF_UI_Battle_Stage_Info_Front_03", "EF_UI_Battle_Stage_Info_Back_03"})
       Put(std::string("UI3dRes/") + fx + ".prefab", std::string(R"({"root": {"name": ")") + fx + R"("}})");
   }
@@ -108,7 +110,7 @@ TEST_F(StageTitlesTest, TheBossBannerBlocksTouchWhileShownAndRunsItsEffectEvenWi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     m_console->Clear();
-    GStartupWindows::Get().ShowBossName({.bossId = c.boss, .duration = c.duration});
+    GStageWindows::Get().ShowBossName({.bossId = c.boss, .duration = c.duration});
     auto* window = Shown<GUIWindowStageBossName>();
     ASSERT_NE(window, nullptr);
     GUIStageBossName* banner = window->Banner();

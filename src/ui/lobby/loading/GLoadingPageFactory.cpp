@@ -1,4 +1,4 @@
-#include "startup/GLoadingPageFactory.h"
+#include "ui/lobby/loading/GLoadingPageFactory.h"
 
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/loading/GUILoadingBase.h"
