@@ -38,7 +38,7 @@ IUILoadingPage* GLoadingPageFactory::SelectCardLoadingPage(Action onLoadingStart
 namespace {
 template <class T>
 IUILoadingPage* ShowShell(GLoadingPageFactory::Action onLoadingStartFinish) {
-  T* shell = GUIMgr::Get()->ShowUI<T>(ObjectArray{std::move(onLoadingStartFinish)});
+  T* shell = GUIMgr::Get()->OpenUI<T>([onLoadingStartFinish](T& w) { w.Begin(onLoadingStartFinish); });
   return shell ? shell->GetBase() : nullptr;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/GLog.h"
 #include "engine/widgets/Widget.h"
@@ -10,10 +11,7 @@
 
 void GUILoadingBase::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  std::function<void()> cb;
-  if (!Param.empty())
-    if (const auto* f = std::any_cast<std::function<void()>>(&Param[0])) cb = *f;
-  PreLoad(std::move(cb));
+  PreLoad(std::exchange(m_NextStart, nullptr));
 }
 
 void GUILoadingBase::PreLoad(std::function<void()> onStartFinished) {

@@ -25,8 +25,11 @@ class GUILoadingBase : public GUIWndBase, public IUILoadingPage {
   static constexpr float kProgressMaxSize = 774.0f;
   static constexpr float kFadeDuration = 0.8f;
 
-  // Param[0] is the start callback.
+  // The show fades the page in and runs the start callback its window's
+  // Begin handed over (none when the window is shown without one).
   void onShow(const ObjectArray& Param) override;
+  // The start callback of the coming show.
+  void SetStartCallback(std::function<void()> onStartFinished) { m_NextStart = std::move(onStartFinished); }
   void PreLoad(std::function<void()> onStartFinished) override;
   void UpdateProgressBar(float val) override;
   void PreClose(std::function<void()> onEndFinished) override;
@@ -51,6 +54,7 @@ class GUILoadingBase : public GUIWndBase, public IUILoadingPage {
   void Close();
 
   std::function<void()> m_FuncCallBack;
+  std::function<void()> m_NextStart;
   std::unique_ptr<UILoadingVFXBase> m_UILoadingVFX;
   float m_BarWidth = 0;
 };

@@ -3,6 +3,7 @@
 // its page's template; GetBase() is the page. Closed without being destroyed
 // and reused by the next mode change.
 
+#include <functional>
 #include <string>
 
 #include "engine/Object.h"
@@ -13,6 +14,9 @@ class GUILoadingBase;
 class GUILoadingWindow : public GUIWindow {
  public:
   GUILoadingBase* GetBase() const { return m_UILoadingBase.Get(); }
+  // The typed show of a mode change: shown as onShow does, its page fades in
+  // and `onShown` runs once the page is fully in.
+  void Begin(std::function<void()> onShown);
 
  protected:
   // Makes the window from `templateName` and takes its first part of class T.

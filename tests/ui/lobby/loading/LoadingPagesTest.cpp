@@ -206,7 +206,7 @@ class AvatarLoadingPagesTest : public LoadingPagesTest {
   template <class Shell>
   Shell* Open() {
     bool started = false;
-    Shell* shell = mgr->ShowUI<Shell>(ObjectArray{std::function<void()>([&] { started = true; })});
+    Shell* shell = mgr->OpenUI<Shell>([&](Shell& s) { s.Begin([&] { started = true; }); });
     EXPECT_NE(shell, nullptr);
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return started; }, 2.0));
     return shell;
