@@ -37,7 +37,7 @@
 #include "ui/framework/UIComponentTypes.h"
 #include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/framework/UIHooks.h"
-#include "ui/widgets/WidgetHooks.h"
+#include "ui/bind/WidgetHooks.h"
 #include "ui/hud/HudComponentTypes.h"
 #include "ui/hud/HudHooks.h"
 #include "ui/lobby/LobbyHooks.h"

@@ -3,7 +3,7 @@
 // ask of the interface's windows, one operation per request, with the
 // parameters as described records. The managers never name a window's class;
 // the interface layer implements this and binds it at start-up
-// (ui/widgets/GUIDataWindows, registered by RegisterWidgetHooks).
+// (ui/bind/GUIDataWindows, registered by RegisterWidgetHooks).
 //
 // Its operations' own bodies are the neutral default (GBoundInterface): they
 // do nothing and its questions answer "no window".

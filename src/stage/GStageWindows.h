@@ -3,7 +3,7 @@
 // quest steps' dialog and frame, the phase steps' windows, the entry windows,
 // the missions' views), one operation per request, with described records for
 // parameters; it never names a window's class. The interface layer implements
-// it (ui/widgets/GUIStageWindows) and binds it at start-up
+// it (ui/bind/GUIStageWindows) and binds it at start-up
 // (RegisterWidgetHooks). Its own bodies are the neutral default: they do
 // nothing and its questions answer "no window".
 

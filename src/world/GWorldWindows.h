@@ -4,7 +4,7 @@
 // of an NPC or a portal, the NPCs' marks on the world map, the 3D previews of
 // a player's model), one operation per request, with described records
 // for parameters; it never names a window's class. The interface layer
-// implements it (ui/widgets/GUIWorldWindows) and binds it at start-up
+// implements it (ui/bind/GUIWorldWindows) and binds it at start-up
 // (RegisterWidgetHooks). Its own bodies are the neutral default: they do
 // nothing and its questions answer "no window".
 

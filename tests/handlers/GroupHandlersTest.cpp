@@ -8,7 +8,7 @@
 #include "handlers/GroupHandlers.h"
 #include "handlers/HandlerTest.h"
 #include "player/social/GPartyMgr.h"
-#include "ui/widgets/GUIDataWindows.h"
+#include "ui/bind/GUIDataWindows.h"
 
 #include <memory>
 #include <string>

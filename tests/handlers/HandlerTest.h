@@ -12,7 +12,7 @@
 
 #include "core/GSeams.h"
 #include "handlers/GHandlerWindows.h"
-#include "ui/widgets/GUIHandlerWindows.h"
+#include "ui/bind/GUIHandlerWindows.h"
 #include "net/KavraEngineTest.h"
 #include "handlers/KavraHandlerCatalog.h"
 #include "net/protocol/GItemData.h"

@@ -8,7 +8,7 @@
 
 #include "net/protocol/records/QuestMessages.h"
 #include "stage/GStageWindows.h"
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 
 namespace stagetest {
 

@@ -33,7 +33,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIHUD_Base.h"
-#include "ui/widgets/GUIStartupWindows.h"
+#include "ui/bind/GUIStartupWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GObjectMgr.h"
 

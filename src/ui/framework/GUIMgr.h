@@ -116,6 +116,57 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
     GUIWindow* wnd = GetUI(std::type_index(typeid(T)));
     return wnd && wnd->IsVisible();
   }
+  // -- the same for callers that may run while there is no manager (before
+  // start-up, after it went: the interface's bindings, which the game calls
+  // at any time): each does nothing then, and Visible answers "no".
+  template <class T>
+  static T* ShowIfSafe(ObjectArray Param = {}) {
+    GUIMgr* ui = GetIfSafe();
+    return ui ? ui->ShowUI<T>(std::move(Param)) : nullptr;
+  }
+  template <class T>
+  static void CloseIfSafe() {
+    if (GUIMgr* ui = GetIfSafe()) ui->CloseUI<T>(false);
+  }
+  template <class T>
+  static void LoadIfSafe() {
+    if (GUIMgr* ui = GetIfSafe()) ui->LoadUI<T>();
+  }
+  template <class T>
+  static bool Visible() {
+    GUIMgr* ui = GetIfSafe();
+    return ui && ui->IsVisible<T>();
+  }
+  template <class T>
+  static void CloseIfVisible() {
+    if (Visible<T>()) CloseIfSafe<T>();
+  }
+  // The window shown once the screen's fade is black; the fade does not wait
+  // for it to be ready.
+  template <class T>
+  static void FadeIn(ObjectArray Param = {}) {
+    GUIMgr* ui = GetIfSafe();
+    if (!ui) return;
+    ui->FadeUIShow(
+        [](const ObjectArray& p) -> GUIWindowBase* {
+          ShowIfSafe<T>(p);
+          return nullptr;
+        },
+        std::move(Param));
+  }
+  // The window of class T when it is made and visible, else null.
+  template <class T>
+  static T* Shown() {
+    GUIMgr* ui = GetIfSafe();
+    T* wnd = ui ? ui->GetUI<T>() : nullptr;
+    return wnd && wnd->IsVisible() ? wnd : nullptr;
+  }
+  // The made window (not made here) rebuilds itself from its model.
+  template <class T>
+  static void Refresh() {
+    GUIMgr* ui = GetIfSafe();
+    if (T* wnd = ui ? ui->GetUI<T>() : nullptr) wnd->UpdateData();
+  }
   // True while a show of the window is pending.
   bool IsShowPending(const GUIWindowBase* wnd) const;
 

@@ -21,7 +21,7 @@
 #include "combat/GCombatWindows.h"
 #include "ui/hud/GBattleControlHUD.h"
 #include "ui/hud/GUIWindowBattleControlHud.h"
-#include "ui/widgets/GUICombatWindows.h"
+#include "ui/bind/GUICombatWindows.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
 #include "world/monsters/GMinion.h"

@@ -11,7 +11,7 @@
 #include "ui/forge/GUINpcShopWindow.h"
 #include "ui/forge/GUIShopWindow.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIDataWindows.h"
+#include "ui/bind/GUIDataWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "player/social/GRankMgr.h"
 #include "stage/GStageWindows.h"
 #include "support/PlayingTutorial.h"
-#include "ui/widgets/GUIDataWindows.h"
+#include "ui/bind/GUIDataWindows.h"
 
 namespace {
 

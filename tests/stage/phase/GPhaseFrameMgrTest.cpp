@@ -51,7 +51,7 @@
 #include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 #include "ui/stage/raid/GUIRaidPhaseWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
 #include "world/avatar/GAvatar.h"
 #include "ui/stage/info/GUIInfoMgr.h"

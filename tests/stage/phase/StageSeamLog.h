@@ -13,7 +13,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/GStageWindows.h"
 #include "stage/StageWindowsRelay.h"
-#include "ui/widgets/GUIStartupWindows.h"
+#include "ui/bind/GUIStartupWindows.h"
 
 namespace stagetest {
 

@@ -10,7 +10,7 @@
 #include "ui/cards/hand/GUICardMgr.h"
 #include "combat/GCombatWindows.h"
 #include "stage/GStageWindows.h"
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GSingletoneMgr.h"
 #include "core/GTaskMgr.h"

@@ -28,8 +28,8 @@
 #include "ui/stage/autoplay/GUIWindowAutoPlay.h"
 #include "ui/stage/battleresult/GUIBattleResultMainFrame.h"
 #include "ui/stage/battleresult/GUIWindowBattleResultMain.h"
-#include "ui/widgets/GUICombatWindows.h"
-#include "ui/widgets/GUIWorldWindows.h"
+#include "ui/bind/GUICombatWindows.h"
+#include "ui/bind/GUIWorldWindows.h"
 #include "ui/widgets/texture/GUITexturePoolMgr.h"
 #include "world/GWorldWindows.h"
 

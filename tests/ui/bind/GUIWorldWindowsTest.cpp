@@ -14,7 +14,7 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/hud/map/GUIWorldMapWindow.h"
-#include "ui/widgets/GUIWorldWindows.h"
+#include "ui/bind/GUIWorldWindows.h"
 #include "world/touch/IGTouchType.h"
 
 namespace {

@@ -51,7 +51,7 @@
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 
 namespace {
 

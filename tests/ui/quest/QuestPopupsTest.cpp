@@ -50,7 +50,7 @@
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/objects/GObjectMgr.h"
 

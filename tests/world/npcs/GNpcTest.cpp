@@ -20,7 +20,7 @@
 #include "masterdata/store/GGameConst.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/widgets/GUIWorldWindows.h"
+#include "ui/bind/GUIWorldWindows.h"
 #include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcFindEffectCtrl.h"

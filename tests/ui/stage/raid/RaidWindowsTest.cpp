@@ -44,7 +44,7 @@
 #include "ui/stage/StageWindowTest.h"
 #include "ui/stage/UiTextRows.h"
 #include "ui/widgets/scroll/GUIScrollView.h"
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 #include "world/avatar/GLobbyPlayer.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "ui/stage/title/GUIWindowStageName_Line2.h"
 #include "ui/stage/title/GUIWindowStageName_Line3.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/widgets/GUIStageWindows.h"
-#include "ui/widgets/GUIStartupWindows.h"
+#include "ui/bind/GUIStageWindows.h"
+#include "ui/bind/GUIStartupWindows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIStageWindows.h"
+#include "ui/bind/GUIStageWindows.h"
 
 #include "masterdata/tables/DBC_Field.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
@@ -28,123 +28,69 @@ namespace {
 
 GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
-template <class T>
-void Show(ObjectArray params = {}) {
-  if (GUIMgr* ui = Windows()) ui->ShowUI<T>(std::move(params));
-}
-
-template <class T>
-void Close() {
-  if (GUIMgr* ui = Windows()) ui->CloseUI<T>(false);
-}
-
-template <class T>
-void Load() {
-  if (GUIMgr* ui = Windows()) ui->LoadUI<T>();
-}
-
-// The window of class T when it is made and visible, else null.
-template <class T>
-T* Shown() {
-  GUIMgr* ui = Windows();
-  T* wnd = ui ? ui->GetUI<T>() : nullptr;
-  return wnd && wnd->IsVisible() ? wnd : nullptr;
-}
-
-template <class T>
-bool Visible() {
-  GUIMgr* ui = Windows();
-  return ui && ui->IsVisible<T>();
-}
-
-template <class T>
-void CloseIfVisible() {
-  if (Visible<T>()) Close<T>();
-}
-
-// The window shown once the screen's fade is black; the fade does not wait
-// for it to be ready.
-template <class T>
-void FadeIn(ObjectArray params = {}) {
-  GUIMgr* ui = Windows();
-  if (!ui) return;
-  ui->FadeUIShow(
-      [](const ObjectArray& p) -> GUIWindowBase* {
-        Show<T>(p);
-        return nullptr;
-      },
-      std::move(params));
-}
-
-template <class T>
-void Refresh() {
-  GUIMgr* ui = Windows();
-  if (T* wnd = ui ? ui->GetUI<T>() : nullptr) wnd->UpdateData();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- quest steps
 
 void GUIStageWindows::ShowQuestDialog(Quest::Quest_Dialog* step) { GUIQuestEpicDialogWindow::ShowStep(step); }
 
-void GUIStageWindows::CloseQuestDialog() { Close<GUIQuestEpicDialogWindow>(); }
+void GUIStageWindows::CloseQuestDialog() { GUIMgr::CloseIfSafe<GUIQuestEpicDialogWindow>(); }
 
 void GUIStageWindows::ShowCutsceneFrame(std::function<void()> onClose) {
-  Show<GUICutsceneFrameWindow>({std::move(onClose)});
+  GUIMgr::ShowIfSafe<GUICutsceneFrameWindow>({std::move(onClose)});
 }
 
-void GUIStageWindows::CloseCutsceneFrame() { Close<GUICutsceneFrameWindow>(); }
+void GUIStageWindows::CloseCutsceneFrame() { GUIMgr::CloseIfSafe<GUICutsceneFrameWindow>(); }
 
 // ---------------------------------------------------------------- phase steps
 
 void GUIStageWindows::ShowRaidPhase(const RaidPhaseArgs& args) { GUIRaidPhaseWindow::ShowPhase(args.raidId, args.phase); }
 
-void GUIStageWindows::CloseRaidPhase() { Close<GUIRaidPhaseWindow>(); }
+void GUIStageWindows::CloseRaidPhase() { GUIMgr::CloseIfSafe<GUIRaidPhaseWindow>(); }
 
-void GUIStageWindows::ShowBattleDialog(int32_t dialogId) { Show<GUIHUD_BattleDialogWindow>({dialogId}); }
+void GUIStageWindows::ShowBattleDialog(int32_t dialogId) { GUIMgr::ShowIfSafe<GUIHUD_BattleDialogWindow>({dialogId}); }
 
-void GUIStageWindows::CloseBattleDialog() { Close<GUIHUD_BattleDialogWindow>(); }
+void GUIStageWindows::CloseBattleDialog() { GUIMgr::CloseIfSafe<GUIHUD_BattleDialogWindow>(); }
 
-void GUIStageWindows::LoadBattleDialog() { Load<GUIHUD_BattleDialogWindow>(); }
+void GUIStageWindows::LoadBattleDialog() { GUIMgr::LoadIfSafe<GUIHUD_BattleDialogWindow>(); }
 
 void GUIStageWindows::ShowBossName(const BossNameArgs& boss) {
   if (GUIMgr* ui = GUIMgr::GetIfSafe())
     ui->OpenUI<GUIWindowStageBossName>([boss](GUIWindowStageBossName& w) { w.Begin(boss); });
 }
 
-void GUIStageWindows::CloseBossName() { Close<GUIWindowStageBossName>(); }
+void GUIStageWindows::CloseBossName() { GUIMgr::CloseIfSafe<GUIWindowStageBossName>(); }
 
-void GUIStageWindows::LoadBossName() { Load<GUIWindowStageBossName>(); }
+void GUIStageWindows::LoadBossName() { GUIMgr::LoadIfSafe<GUIWindowStageBossName>(); }
 
 // ---------------------------------------------------------------- stage entry
 
 bool GUIStageWindows::CoversPartyInvite() {
-  return Visible<GUICardDeck_MainWindow>() || Visible<GUIEntryCommonWindow>() || Visible<GUIRaidEntryWindow>() ||
-         Visible<GUIWindowTrainMode>();
+  return GUIMgr::Visible<GUICardDeck_MainWindow>() || GUIMgr::Visible<GUIEntryCommonWindow>() || GUIMgr::Visible<GUIRaidEntryWindow>() ||
+         GUIMgr::Visible<GUIWindowTrainMode>();
 }
 
-bool GUIStageWindows::IsStageEntryVisible() { return Visible<GUIEntryCommonWindow>(); }
+bool GUIStageWindows::IsStageEntryVisible() { return GUIMgr::Visible<GUIEntryCommonWindow>(); }
 
-bool GUIStageWindows::IsRaidEntryVisible() { return Visible<GUIRaidEntryWindow>(); }
+bool GUIStageWindows::IsRaidEntryVisible() { return GUIMgr::Visible<GUIRaidEntryWindow>(); }
 
 void GUIStageWindows::RefreshStageEntryMembers() {
-  if (GUIEntryCommonWindow* entry = Shown<GUIEntryCommonWindow>()) entry->MemberChangedbyGroup();
+  if (GUIEntryCommonWindow* entry = GUIMgr::Shown<GUIEntryCommonWindow>()) entry->MemberChangedbyGroup();
 }
 
 void GUIStageWindows::RefreshRaidEntryMembers() {
-  if (GUIRaidEntryWindow* raid = Shown<GUIRaidEntryWindow>()) raid->MemberChangedbyGroup();
+  if (GUIRaidEntryWindow* raid = GUIMgr::Shown<GUIRaidEntryWindow>()) raid->MemberChangedbyGroup();
 }
 
-void GUIStageWindows::CloseEntryPopup() { CloseIfVisible<GUIEntryCommonPopUpWindow>(); }
+void GUIStageWindows::CloseEntryPopup() { GUIMgr::CloseIfVisible<GUIEntryCommonPopUpWindow>(); }
 
 void GUIStageWindows::ShowStageInvite(const StageInviteArgs& args) {
-  Show<GUISocialPartyBattlePopUp>({args.leader, args.name, args.fieldId});
+  GUIMgr::ShowIfSafe<GUISocialPartyBattlePopUp>({args.leader, args.name, args.fieldId});
 }
 
-void GUIStageWindows::CloseStageInvite() { CloseIfVisible<GUISocialPartyBattlePopUp>(); }
+void GUIStageWindows::CloseStageInvite() { GUIMgr::CloseIfVisible<GUISocialPartyBattlePopUp>(); }
 
-void GUIStageWindows::FadeRaidMenu() { FadeIn<GUIRaidMenuWindow>(); }
+void GUIStageWindows::FadeRaidMenu() { GUIMgr::FadeIn<GUIRaidMenuWindow>(); }
 
 // ---------------------------------------------------------------- the screen and the HUD
 
@@ -195,18 +141,18 @@ bool GUIStageWindows::AutoStartTraining() {
   return true;
 }
 
-void GUIStageWindows::ShowHeadups() { Show<GUIWndHeadup>(); }
+void GUIStageWindows::ShowHeadups() { GUIMgr::ShowIfSafe<GUIWndHeadup>(); }
 
 
 // ---------------------------------------------------------------- missions
 
 void GUIStageWindows::RefreshMissions(Type_MissionCategory category) {
   switch (category) {
-    case Type_MissionCategory::PeriodMission: return Refresh<GUIMission_PeriodWindow>();
-    case Type_MissionCategory::GeneralMission: return Refresh<GUIMission_GeneralWindow>();
-    case Type_MissionCategory::SequentialMission: return Refresh<GUIMission_SequentialWindow>();
-    case Type_MissionCategory::MonthlySequentialMission: return Refresh<GUIMission_MonthlySequentialWindow>();
-    case Type_MissionCategory::EventMission: return Refresh<GUIMission_EventWindow>();
+    case Type_MissionCategory::PeriodMission: return GUIMgr::Refresh<GUIMission_PeriodWindow>();
+    case Type_MissionCategory::GeneralMission: return GUIMgr::Refresh<GUIMission_GeneralWindow>();
+    case Type_MissionCategory::SequentialMission: return GUIMgr::Refresh<GUIMission_SequentialWindow>();
+    case Type_MissionCategory::MonthlySequentialMission: return GUIMgr::Refresh<GUIMission_MonthlySequentialWindow>();
+    case Type_MissionCategory::EventMission: return GUIMgr::Refresh<GUIMission_EventWindow>();
     default: return;
   }
 }

@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIStartupWindows.h"
+#include "ui/bind/GUIStartupWindows.h"
 
 #include "core/GSingletoneMgr.h"
 #include "ui/framework/GUIFxMgr.h"

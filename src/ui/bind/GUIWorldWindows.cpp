@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIWorldWindows.h"
+#include "ui/bind/GUIWorldWindows.h"
 
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIDeath.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIHandlerWindows.h"
+#include "ui/bind/GUIHandlerWindows.h"
 
 #include "ui/cards/GUIEffectFront.h"
 #include "ui/forge/GUIExtract.h"

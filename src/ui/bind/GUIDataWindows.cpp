@@ -1,4 +1,4 @@
-#include "ui/widgets/GUIDataWindows.h"
+#include "ui/bind/GUIDataWindows.h"
 
 #include "core/GSeams.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"

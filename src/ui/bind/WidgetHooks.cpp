@@ -1,4 +1,4 @@
-#include "ui/widgets/WidgetHooks.h"
+#include "ui/bind/WidgetHooks.h"
 
 #include <memory>
 
@@ -9,12 +9,12 @@
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/packetwait/GPacketWaitWindow.h"
 #include "ui/bind/GUIHandWindows.h"
-#include "ui/widgets/GUICombatWindows.h"
-#include "ui/widgets/GUIDataWindows.h"
-#include "ui/widgets/GUIHandlerWindows.h"
-#include "ui/widgets/GUIStageWindows.h"
-#include "ui/widgets/GUIStartupWindows.h"
-#include "ui/widgets/GUIWorldWindows.h"
+#include "ui/bind/GUICombatWindows.h"
+#include "ui/bind/GUIDataWindows.h"
+#include "ui/bind/GUIHandlerWindows.h"
+#include "ui/bind/GUIStageWindows.h"
+#include "ui/bind/GUIStartupWindows.h"
+#include "ui/bind/GUIWorldWindows.h"
 #include "ui/bind/GUITutorialWindows.h"
 #include "ui/bind/GUIPresentationWindows.h"
 

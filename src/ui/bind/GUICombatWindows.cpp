@@ -1,4 +1,4 @@
-#include "ui/widgets/GUICombatWindows.h"
+#include "ui/bind/GUICombatWindows.h"
 
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GBattleControlHUD.h"
