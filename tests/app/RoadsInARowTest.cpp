@@ -49,6 +49,9 @@ const std::map<std::string, std::string>& NotShown() {
       // Developer tools.
       {"GUIConsoleWindow", "the developer console"},
       {"GUIFPS", "the developer frame-rate counter"},
+#ifdef CLIENT_DEVELOPER_TOOLS
+      {"GUIFieldTesterWindow", "the developer field tester, which the tools' own tests open"},
+#endif
       // Base classes: their subclasses are the windows shown.
       {"GUIDialogBaseWindow", "the base of the dialogue windows"},
       {"GUIScreenEffectWindow", "the base of the screen-effect windows"},
