@@ -1,9 +1,5 @@
 #include "tutorial/TutorialCardSteps.h"
 
-#include "ui/cards/hand/GUICard.h"
-#include "ui/cards/hand/GUICardDeck.h"
-#include "ui/cards/hand/GUICardHands.h"
-#include "ui/cards/hand/GUICardMgr.h"
 #include "combat/battle/GBattleControl.h"
 #include "combat/spells/GSpellCtrl.h"
 #include "core/GLog.h"
@@ -22,15 +18,15 @@ namespace {
 
 using Handler = engine::Delegate<void(const std::string&, const ObjectArray&)>;
 
-GUICardHands* Hands() {
-  GUICardMgr* hand = Tutorial::CardHand();
-  return hand ? hand->GetCardHands() : nullptr;
-}
+GHandWindows& Hand() { return GHandWindows::Get(); }
 
 GVirtualServerContent* ServerContent() { return GVirtualServer::IsSafe() ? GVirtualServer::Get()->GetContent() : nullptr; }
 
-void SetCardTouch(bool enable) {
-  if (GUICardMgr* hand = Tutorial::CardHand()) hand->SetTouchEnable(enable);
+void SetCardTouch(bool enable) { Hand().SetTouchEnable(enable); }
+
+void StopHandListener(int32_t& listener) {
+  Hand().RemoveHandListener(listener);
+  listener = 0;
 }
 
 void EndFreeze(GTime::Request& request) {
@@ -59,22 +55,18 @@ void Tutorial_CardShuffle::OnStateBegin() {
     list.NextCardId = deck->NextCardId();
     GVirtualServer::Send(OperationCode::GAME_CARD_LIST, list);
   }
-  if (GUICardMgr* hand = Tutorial::CardHand()) {
-    hand->DestroyHandsCard();
-    hand->DestroyDeckCard();
-    hand->OnShuffleBegin();
-  }
+  Hand().DestroyHandsCard();
+  Hand().DestroyDeckCard();
+  Hand().OnShuffleBegin();
   if (deck) deck->Start();
-  if (GUICardHands* hands = Hands()) hands->CallBackFunc += Handler::Bind(this, &Tutorial_CardShuffle::OnHandsEvent);
+  m_HandListener = Hand().AddHandListener([this](eHandEvent event) { OnHandsEvent(event); });
 }
 
-void Tutorial_CardShuffle::OnHandsEvent(const std::string& name, const ObjectArray& /*params*/) {
-  if (name == "ReadyPulloutComplate") MoveOn();
+void Tutorial_CardShuffle::OnHandsEvent(eHandEvent event) {
+  if (event == eHandEvent::ReadyPulloutComplete) MoveOn();
 }
 
-void Tutorial_CardShuffle::OnStateEnd() {
-  if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardShuffle::OnHandsEvent);
-}
+void Tutorial_CardShuffle::OnStateEnd() { StopHandListener(m_HandListener); }
 
 void Tutorial_CardShuffle::PreLoadCard() {
   std::vector<int32_t> cards;
@@ -84,26 +76,23 @@ void Tutorial_CardShuffle::PreLoadCard() {
 
 void Tutorial_CardPullout::OnStateBegin() {
   Tutorial_StateBase::OnStateBegin();
-  GUICardMgr* hand = Tutorial::CardHand();
-  GUICardDeck* deck = hand ? hand->GetCardDeck() : nullptr;
-  if (deck) GUICardMgr::RunRoutine(deck->Pullout(std::vector<uint32_t>{m_CardID}, m_NextCardID, false));
+  Hand().PulloutCard(m_CardID, m_NextCardID);
 }
 
 // ---- waiting for a card use
 
 void Tutorial_CardUseWaiting::OnStateBegin() {
   Tutorial_GuideUIOpen::OnStateBegin();
-  if (GUICardHands* hands = Hands()) hands->CallBackFunc += Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
+  m_HandListener = Hand().AddHandListener([this](eHandEvent event) { OnHandsEvent(event); });
   SetCardTouch(true);
 }
 
 void Tutorial_CardUseWaiting::ShowGuideWindow() {
   int position = -1;
-  if (GUICardHands* hands = Hands(); hands && m_nCardID >= 0) {
-    const auto& cards = hands->GetHands();
-    for (size_t i = 0; i < cards.size(); ++i)
-      if (GUICard* card = cards[i].Get(); card && card->CardID == static_cast<uint32_t>(m_nCardID)) {
-        position = static_cast<int>(i);
+  if (const auto hands = Hand().HandCards(); hands && m_nCardID >= 0) {
+    for (const HandCard& card : *hands)
+      if (card.objectId != 0 && card.cardId == static_cast<uint32_t>(m_nCardID)) {
+        position = card.slot;
         break;
       }
   }
@@ -122,8 +111,7 @@ void Tutorial_CardUseWaiting::ShowGuideWindow() {
 }
 
 void Tutorial_CardUseWaiting::Update() {
-  GUICardMgr* hand = Tutorial::CardHand();
-  if (!hand || hand->bHandsOut || !hand->bVisible || TimeScaleInfo || PauseCoroutine) return;
+  if (!Hand().IsHandShown() || TimeScaleInfo || PauseCoroutine) return;
   PauseCoroutine = StartCoroutine(Pause(0.1f));
 }
 
@@ -134,16 +122,16 @@ engine::Routine Tutorial_CardUseWaiting::Pause(float fDelay) {
   PauseCoroutine = {};
 }
 
-void Tutorial_CardUseWaiting::OnHandsEvent(const std::string& name, const ObjectArray& /*params*/) {
-  if (name != "OnUseCard") return;
+void Tutorial_CardUseWaiting::OnHandsEvent(eHandEvent event) {
+  if (event != eHandEvent::UseCard) return;
   MoveOn();
-  if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
+  StopHandListener(m_HandListener);
   SetCardTouch(false);
 }
 
 void Tutorial_CardUseWaiting::OnStateEnd() {
   GTutorialWindows::Get().CloseTutorialGuide();
-  if (GUICardHands* hands = Hands()) hands->CallBackFunc -= Handler::Bind(this, &Tutorial_CardUseWaiting::OnHandsEvent);
+  StopHandListener(m_HandListener);
   SetCardTouch(false);
   if (PauseCoroutine) StopCoroutine(PauseCoroutine);
   PauseCoroutine = {};

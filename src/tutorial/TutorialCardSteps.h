@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "cards/hand/GHandWindows.h"
 #include "core/GTime.h"
 #include "engine/Routine.h"
 #include "tutorial/TutorialGuideSteps.h"
@@ -19,7 +20,7 @@ class Tutorial_CardShuffle : public Tutorial_StateBase {
   void OnStateBegin() override;
   void OnStateEnd() override;
   void PreLoadCard() override;
-  void OnHandsEvent(const std::string& name, const ObjectArray& params);
+  void OnHandsEvent(eHandEvent event);
 
   uint32_t m_CardID_01 = 0;
   uint32_t m_CardID_02 = 0;
@@ -37,6 +38,7 @@ class Tutorial_CardShuffle : public Tutorial_StateBase {
 
  private:
   std::vector<uint32_t> CardList() const;
+  int32_t m_HandListener = 0;
 };
 
 class Tutorial_CardPullout : public Tutorial_StateBase {
@@ -57,7 +59,7 @@ class Tutorial_CardUseWaiting : public Tutorial_GuideUIOpen {
   void OnClickButton(const std::string&, const ObjectArray&) override {}
   void Update() override;
   engine::Routine Pause(float fDelay);
-  void OnHandsEvent(const std::string& name, const ObjectArray& params);
+  void OnHandsEvent(eHandEvent event);
   bool IsFrozen() const { return TimeScaleInfo != nullptr; }
 
   int32_t m_nCardID = 0;
@@ -65,6 +67,7 @@ class Tutorial_CardUseWaiting : public Tutorial_GuideUIOpen {
   BOOST_DESCRIBE_CLASS(Tutorial_CardUseWaiting, (Tutorial_GuideUIOpen), (m_nCardID), (), ())
 
  private:
+  int32_t m_HandListener = 0;
   engine::Coroutine PauseCoroutine;
   GTime::Request TimeScaleInfo;
 };

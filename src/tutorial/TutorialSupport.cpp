@@ -1,6 +1,5 @@
 #include "tutorial/TutorialSupport.h"
 
-#include "ui/cards/hand/GUICardMgr.h"
 #include "tutorial/simulation/GVirtualPlayer.h"
 #include "tutorial/simulation/GVirtualWorld.h"
 #include "world/avatar/GAvatar.h"
@@ -14,7 +13,5 @@ GVirtualPlayer* AvatarPlayer() {
   if (!world || !GAvatar::IsCreated()) return nullptr;
   return world->FindObject<GVirtualPlayer>(GAvatar::Get()->GetObjectID());
 }
-
-GUICardMgr* CardHand() { return GUICardMgr::GetIfSafe(); }
 
 }  // namespace Tutorial

@@ -3,7 +3,6 @@
 
 class GVirtualPlayer;
 class GVirtualWorld;
-class GUICardMgr;
 
 namespace Tutorial {
 
@@ -11,7 +10,5 @@ namespace Tutorial {
 GVirtualWorld* World();
 // The simulated player standing for the local avatar; null without one.
 GVirtualPlayer* AvatarPlayer();
-// The battle hand manager while it exists.
-GUICardMgr* CardHand();
 
 }  // namespace Tutorial

@@ -14,7 +14,7 @@
 #include "net/protocol/records/StageMessages.h"
 #include "stage/phase/Implement_SpawnKavra.h"
 #include "stage/quest/QuestFSM.h"
-#include "tutorial/GTutorialCardStates.h"
+#include "ui/cards/hand/states/GTutorialCardStates.h"
 #include "tutorial/GTutorialFrameMgr.h"
 #include "tutorial/TutorialBattleSteps.h"
 #include "tutorial/TutorialCardSteps.h"

@@ -1,8 +1,9 @@
 #pragma once
 // GHandWindows: what the game asks of the battle hand's window (the card
 // window of a combat field, its pile, its hand and its rows), one operation per
-// request, with protocol records or plain values for parameters; it never
-// names a widget. The interface layer implements it (ui/bind/GUIHandWindows,
+// request, with protocol records, described records or plain values for
+// parameters and answers; it never names a widget (a card is named by its
+// object's id). The interface layer implements it (ui/bind/GUIHandWindows,
 // over the hand manager) and binds it at start-up (RegisterWidgetHooks). Its
 // own bodies are the neutral default: they do nothing.
 //
@@ -10,7 +11,12 @@
 // that did not read is handed over as null (the state then ignores it, with a
 // warning, as it does any record it does not take).
 
+#include <boost/describe/class.hpp>
+
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "core/GBoundInterface.h"
 
@@ -24,6 +30,29 @@ struct NDCardReCall;
 struct NDCardShuffle;
 struct NDCardUse;
 struct NDGameCardList;
+
+// One card of the hand as the game reads it, in hand order (`slot` 0 is the
+// leftmost). `objectId` names the card object for the whole run (a card
+// object's id is never reused); 0 stands for a card object already gone
+// that the hand still lists (it has no row). `consumeMp` and `condition` are
+// the card row's MP cost (before the MP modifiers) and CardCondition.
+// `autoValid`: the card may be played automatically now (it is affordable as
+// the hand reckons it, and not the card being dragged while the automatic
+// play runs).
+struct HandCard {
+  int32_t objectId = 0;
+  int32_t slot = 0;
+  uint32_t cardId = 0;
+  bool hasRow = false;
+  int32_t consumeMp = 0;
+  int32_t condition = 0;
+  bool autoValid = false;
+};
+BOOST_DESCRIBE_STRUCT(HandCard, (), (objectId, slot, cardId, hasRow, consumeMp, condition, autoValid))
+
+// What the hand tells a listener: the deal of the battle's start has put its
+// last card into the hand; a card of the hand is being played.
+enum class eHandEvent : int32_t { ReadyPulloutComplete, UseCard };
 
 class GHandWindows : public GBoundInterface<GHandWindows> {
  public:
@@ -57,6 +86,28 @@ class GHandWindows : public GBoundInterface<GHandWindows> {
   // The card objects of the pile and of the hand destroyed (the game's end).
   virtual void DestroyDeckCard() {}
   virtual void DestroyHandsCard() {}
+
+  // --- the hand's cards, for the automatic play and the lessons
+  // The cards of the hand, left to right; none while there is no hand.
+  virtual std::optional<std::vector<HandCard>> HandCards() { return std::nullopt; }
+  // No card may be played now (no hand, not at rest in the hand, or a reason
+  // holds the cards).
+  virtual bool IsDisableCards() { return true; }
+  // The avatar's MP as the hand last heard it (0 without a hand).
+  virtual int32_t GetCurrentMP() { return 0; }
+  // Plays the hand's card as a player's release does; nothing when the card
+  // is not in the hand.
+  virtual void UseCard(int32_t /*objectId*/) {}
+  // Draws the card `cardId` from the pile into the hand, the pile's next card
+  // becoming `nextCardId` (a scripted draw, with no server record).
+  virtual void PulloutCard(uint32_t /*cardId*/, uint32_t /*nextCardId*/) {}
+  // The hand stands in view: there, visible and not slid out.
+  virtual bool IsHandShown() { return false; }
+  // Tells `listener` the hand's events until RemoveHandListener; the answer
+  // names the listener (0: there is no hand to listen to, nothing was added).
+  virtual int32_t AddHandListener(std::function<void(eHandEvent)> /*listener*/) { return 0; }
+  // Stops telling the listener (nothing for 0 or one already removed).
+  virtual void RemoveHandListener(int32_t /*listenerId*/) {}
 
   // --- the server's records
   virtual void RecvGameCardList(const NDGameCardList& /*recv*/) {}

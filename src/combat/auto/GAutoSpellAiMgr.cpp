@@ -1,10 +1,6 @@
 #include "combat/auto/GAutoSpellAiMgr.h"
 
-#include "ui/cards/hand/GUICard.h"
-#include "ui/cards/hand/GUICardHands.h"
-#include "ui/cards/hand/GUICardMgr.h"
 #include "core/GUtil_Random.h"
-#include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/GPlayerData.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "startup/GMainModeMgr.h"
@@ -12,11 +8,7 @@
 
 namespace {
 
-const std::vector<engine::Ref<GUICard>>* HandList() {
-  GUICardMgr* cards = GUICardMgr::Get();
-  GUICardHands* hands = cards ? cards->GetCardHands() : nullptr;
-  return hands ? &hands->GetHands() : nullptr;
-}
+GHandWindows& Hand() { return GHandWindows::Get(); }
 
 float Share(int32_t value, int32_t max) {
   return max > 0 ? static_cast<float>(value) / static_cast<float>(max) : 1.0f;
@@ -35,8 +27,7 @@ void GAutoSpellAiMgr::Update() {
   if (!m_IsStart || m_IsPause) return;
   GMainModeMgr* modes = GMainModeMgr::GetIfSafe();
   if (!modes || !modes->IsCombatField()) return;
-  GUICardMgr* cards = GUICardMgr::Get();
-  if (!cards || cards->IsDisableCards()) return;
+  if (Hand().IsDisableCards()) return;
   if (GGameCameraManager::IsSafe() && GGameCameraManager::Get()->IsCameraAnimationMode()) return;
   m_StateCtrl.Update();
 }
@@ -58,10 +49,7 @@ void GAutoSpellAiMgr::ToggleButton() {
     AutoStart();
 }
 
-int32_t GAutoSpellAiMgr::GetCurrentMana() const {
-  GUICardMgr* cards = GUICardMgr::Get();
-  return cards ? cards->GetCurrentMP() : 0;
-}
+int32_t GAutoSpellAiMgr::GetCurrentMana() const { return Hand().GetCurrentMP(); }
 
 float GAutoSpellAiMgr::GetHpPercent() const {
   const GPlayerData* me = GAvatar::FindPlayerData();
@@ -73,44 +61,46 @@ float GAutoSpellAiMgr::GetMpPercent() const {
   return me ? Share(me->Mp, me->MpMax) : 1.0f;
 }
 
-bool GAutoSpellAiMgr::IsSafeCard(const GUICard* card) const {
-  const auto* hands = HandList();
-  if (!card || !hands) return false;
-  for (const auto& held : *hands)
-    if (held.Get() == card) return true;
-  return false;
+std::optional<HandCard> GAutoSpellAiMgr::FindCard(int32_t objectId) const {
+  if (objectId == 0) return std::nullopt;
+  const auto hands = Hand().HandCards();
+  if (!hands) return std::nullopt;
+  for (const HandCard& held : *hands)
+    if (held.objectId == objectId) return held;
+  return std::nullopt;
 }
 
-GUICard* GAutoSpellAiMgr::GetCard(Type_CardCondition condition) const {
-  const auto* hands = HandList();
-  if (!hands) return nullptr;
-  for (const auto& held : *hands)
-    if (held && held->CardMDB && held->CardMDB->CardCondition == static_cast<int32_t>(condition)) return held.Get();
-  return nullptr;
+std::optional<HandCard> GAutoSpellAiMgr::GetCard(Type_CardCondition condition) const {
+  const auto hands = Hand().HandCards();
+  if (!hands) return std::nullopt;
+  for (const HandCard& held : *hands)
+    if (held.objectId != 0 && held.hasRow && held.condition == static_cast<int32_t>(condition)) return held;
+  return std::nullopt;
 }
 
-GUICard* GAutoSpellAiMgr::GetCardByRandom() const {
-  const auto* hands = HandList();
-  if (!hands || hands->empty()) return nullptr;
-  return (*hands)[static_cast<size_t>(GUtil::Random(0, static_cast<int>(hands->size())))].Get();
+std::optional<HandCard> GAutoSpellAiMgr::GetCardByRandom() const {
+  const auto hands = Hand().HandCards();
+  if (!hands || hands->empty()) return std::nullopt;
+  const HandCard& drawn = (*hands)[static_cast<size_t>(GUtil::Random(0, static_cast<int>(hands->size())))];
+  if (drawn.objectId == 0) return std::nullopt;
+  return drawn;
 }
 
-CardConditionResult GAutoSpellAiMgr::GetCardSelect(int32_t requireManaCount, GUICard*& card) const {
-  card = nullptr;
-  GUICardMgr* cards = GUICardMgr::Get();
-  if (!cards || cards->IsDisableCards()) return CardConditionResult::Fail_CardDisable;
-  const auto* hands = HandList();
+CardConditionResult GAutoSpellAiMgr::GetCardSelect(int32_t requireManaCount, std::optional<HandCard>& card) const {
+  card.reset();
+  if (Hand().IsDisableCards()) return CardConditionResult::Fail_CardDisable;
+  const auto hands = Hand().HandCards();
   if (!hands) return CardConditionResult::Fail_CardDisable;
   if (hands->empty()) return CardConditionResult::Fail_CardEmpty;
   card = GetCardByRandom();
   if (!card) return CardConditionResult::Fail_CardEmpty;
-  return CardConditionCheck(card, requireManaCount);
+  return CardConditionCheck(*card, requireManaCount);
 }
 
-CardConditionResult GAutoSpellAiMgr::CardConditionCheck(const GUICard* card, int32_t requireManaCount) const {
-  if (!card || !card->CardMDB) return CardConditionResult::Fail_CardInvalid;
-  if (GetCurrentMana() - card->CardMDB->ConsumeMP < requireManaCount) return CardConditionResult::Fail_Mana;
-  switch (static_cast<Type_CardCondition>(card->CardMDB->CardCondition)) {
+CardConditionResult GAutoSpellAiMgr::CardConditionCheck(const HandCard& card, int32_t requireManaCount) const {
+  if (card.objectId == 0 || !card.hasRow) return CardConditionResult::Fail_CardInvalid;
+  if (GetCurrentMana() - card.consumeMp < requireManaCount) return CardConditionResult::Fail_Mana;
+  switch (static_cast<Type_CardCondition>(card.condition)) {
     case Type_CardCondition::Heal:
       if (GetHpPercent() >= HealCardHpPercent) return CardConditionResult::Fail_HealPercent;
       break;
@@ -118,7 +108,7 @@ CardConditionResult GAutoSpellAiMgr::CardConditionCheck(const GUICard* card, int
       if (GetMpPercent() >= ManaCardMpPercent) return CardConditionResult::Fail_ManaPercent;
       break;
     case Type_CardCondition::FullHand: {
-      const auto* hands = HandList();
+      const auto hands = Hand().HandCards();
       if (hands && static_cast<int32_t>(hands->size()) >= FullHandCardCount) return CardConditionResult::Fail_FullHand;
       break;
     }
@@ -127,5 +117,5 @@ CardConditionResult GAutoSpellAiMgr::CardConditionCheck(const GUICard* card, int
     default:
       break;
   }
-  return card->IsAutoVaildCard() ? CardConditionResult::Success : CardConditionResult::Fail_CardInvalid;
+  return card.autoValid ? CardConditionResult::Success : CardConditionResult::Fail_CardInvalid;
 }

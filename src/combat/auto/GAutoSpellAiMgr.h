@@ -11,19 +11,19 @@
 // cards enabled, no camera animation playing, switched on and not paused;
 // otherwise it is frozen in its state while its timers run on game time.
 //
-// Contract: one instance for the run (scene-object singleton). The cards it
-// holds are weak handles into the card hand: a card that left the hand is
-// dropped at the next check. The tuning below is fixed at construction.
-// Main thread only.
+// Contract: one instance for the run (scene-object singleton). It reads and
+// plays the hand through the hand's window interface (GHandWindows) and holds
+// a card by its object's id: a card that left the hand is dropped at the next
+// check. The tuning below is fixed at construction. Main thread only.
 
 #include <cstdint>
+#include <optional>
 
+#include "cards/hand/GHandWindows.h"
 #include "combat/auto/CardConditionResult.h"
 #include "combat/auto/GAutoSpellAiStateCtrl.h"
 #include "core/GSingletoneByComponent.h"
 #include "masterdata/types/Type_CardCondition.h"
-
-class GUICard;
 
 class GAutoSpellAiMgr : public GSingletoneByComponent<GAutoSpellAiMgr> {
  public:
@@ -59,15 +59,18 @@ class GAutoSpellAiMgr : public GSingletoneByComponent<GAutoSpellAiMgr> {
   // maximum is unknown, so that no heal is forced on missing data.
   float GetHpPercent() const;
   float GetMpPercent() const;
+  // The card (by its object's id) as the hand now holds it; none once it
+  // left the hand.
+  std::optional<HandCard> FindCard(int32_t objectId) const;
   // The card is still in the hand.
-  bool IsSafeCard(const GUICard* card) const;
+  bool IsSafeCard(int32_t objectId) const { return FindCard(objectId).has_value(); }
   // The first card of the hand, in hand order, whose row has the condition.
-  GUICard* GetCard(Type_CardCondition condition) const;
-  GUICard* GetCardByRandom() const;
+  std::optional<HandCard> GetCard(Type_CardCondition condition) const;
+  std::optional<HandCard> GetCardByRandom() const;
   // A random card of the hand and whether it may be played with a mana
   // balance down to `requireManaCount`.
-  CardConditionResult GetCardSelect(int32_t requireManaCount, GUICard*& card) const;
-  CardConditionResult CardConditionCheck(const GUICard* card, int32_t requireManaCount) const;
+  CardConditionResult GetCardSelect(int32_t requireManaCount, std::optional<HandCard>& card) const;
+  CardConditionResult CardConditionCheck(const HandCard& card, int32_t requireManaCount) const;
 
  private:
   bool m_IsStart = false;

@@ -1,5 +1,6 @@
 #include "ui/bind/GUIHandWindows.h"
 
+#include "masterdata/tables/DBC_Card.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/cards/hand/GUICardChase.h"
@@ -17,6 +18,12 @@ GUICardMgr* Made() { return GUICardMgr::Get(); }
 GUICardMgr* Present() { return GUICardMgr::GetIfSafe(); }
 
 // The record as the hand's states take it: the record itself, or nothing.
+// The hand's widget when there is a manager and a hand.
+GUICardHands* PresentHands() {
+  GUICardMgr* hand = Present();
+  return hand ? hand->GetCardHands() : nullptr;
+}
+
 template <class Record>
 CardStateRecord AsState(const Record* record) {
   return record ? CardStateRecord(*record) : CardStateRecord();
@@ -94,6 +101,87 @@ void GUIHandWindows::DestroyDeckCard() {
 
 void GUIHandWindows::DestroyHandsCard() {
   if (GUICardMgr* hand = Made()) hand->DestroyHandsCard();
+}
+
+// --- the hand's cards
+
+std::optional<std::vector<HandCard>> GUIHandWindows::HandCards() {
+  GUICardHands* hands = PresentHands();
+  if (!hands) return std::nullopt;
+  std::vector<HandCard> out;
+  const auto& held = hands->GetHands();
+  out.reserve(held.size());
+  for (size_t i = 0; i < held.size(); ++i) {
+    HandCard card;
+    card.slot = static_cast<int32_t>(i);
+    if (const GUICard* object = held[i].Get()) {
+      card.objectId = object->GetInstanceID();
+      card.cardId = object->CardID;
+      if (const DBC_Card* row = object->CardMDB) {
+        card.hasRow = true;
+        card.consumeMp = row->ConsumeMP;
+        card.condition = row->CardCondition;
+      }
+      card.autoValid = object->IsAutoVaildCard();
+    }
+    out.push_back(card);
+  }
+  return out;
+}
+
+bool GUIHandWindows::IsDisableCards() {
+  GUICardMgr* hand = Present();
+  return !hand || hand->IsDisableCards();
+}
+
+int32_t GUIHandWindows::GetCurrentMP() {
+  GUICardMgr* hand = Present();
+  return hand ? hand->GetCurrentMP() : 0;
+}
+
+void GUIHandWindows::UseCard(int32_t objectId) {
+  GUICardHands* hands = PresentHands();
+  if (!hands || objectId == 0) return;
+  for (const auto& held : hands->GetHands())
+    if (GUICard* card = held.Get(); card && card->GetInstanceID() == objectId) {
+      hands->OnUseCard(card);
+      return;
+    }
+}
+
+void GUIHandWindows::PulloutCard(uint32_t cardId, uint32_t nextCardId) {
+  GUICardMgr* hand = Present();
+  if (GUICardDeck* deck = hand ? hand->GetCardDeck() : nullptr)
+    GUICardMgr::RunRoutine(deck->Pullout(std::vector<uint32_t>{cardId}, nextCardId, false));
+}
+
+bool GUIHandWindows::IsHandShown() {
+  GUICardMgr* hand = Present();
+  return hand && !hand->bHandsOut && hand->bVisible;
+}
+
+int32_t GUIHandWindows::AddHandListener(std::function<void(eHandEvent)> listener) {
+  GUICardHands* hands = PresentHands();
+  if (!hands || !listener) return 0;
+  Handler handler([listener = std::move(listener)](const std::string& name, const ObjectArray&) {
+    if (name == "ReadyPulloutComplate")
+      listener(eHandEvent::ReadyPulloutComplete);
+    else if (name == "OnUseCard")
+      listener(eHandEvent::UseCard);
+  });
+  hands->CallBackFunc += handler;
+  const int32_t id = m_NextListenerId++;
+  m_Listeners.emplace_back(id, std::move(handler));
+  return id;
+}
+
+void GUIHandWindows::RemoveHandListener(int32_t listenerId) {
+  for (auto it = m_Listeners.begin(); it != m_Listeners.end(); ++it)
+    if (it->first == listenerId) {
+      if (GUICardHands* hands = PresentHands()) hands->CallBackFunc -= it->second;
+      m_Listeners.erase(it);
+      return;
+    }
 }
 
 // --- the server's records

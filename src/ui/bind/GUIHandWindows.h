@@ -6,7 +6,13 @@
 // only moves the window's widgets does nothing without one. Bound at start-up
 // by RegisterWidgetHooks.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "cards/hand/GHandWindows.h"
+#include "core/ObjectArray.h"
+#include "engine/Delegate.h"
 
 class GUIHandWindows : public GHandWindows {
  public:
@@ -27,6 +33,15 @@ class GUIHandWindows : public GHandWindows {
   void OnResetCard() override;
   void DestroyDeckCard() override;
   void DestroyHandsCard() override;
+
+  std::optional<std::vector<HandCard>> HandCards() override;
+  bool IsDisableCards() override;
+  int32_t GetCurrentMP() override;
+  void UseCard(int32_t objectId) override;
+  void PulloutCard(uint32_t cardId, uint32_t nextCardId) override;
+  bool IsHandShown() override;
+  int32_t AddHandListener(std::function<void(eHandEvent)> listener) override;
+  void RemoveHandListener(int32_t listenerId) override;
 
   void RecvGameCardList(const NDGameCardList& recv) override;
   void OnShuffleBegin() override;
@@ -62,4 +77,10 @@ class GUIHandWindows : public GHandWindows {
   void OnDialogEnd() override;
   void OnPlayerResetPosStart() override;
   void OnPlayerResetPosEnd() override;
+
+ private:
+  // The listeners added to the hand's events, by the id they were given.
+  using Handler = engine::Delegate<void(const std::string&, const ObjectArray&)>;
+  std::vector<std::pair<int32_t, Handler>> m_Listeners;
+  int32_t m_NextListenerId = 1;
 };

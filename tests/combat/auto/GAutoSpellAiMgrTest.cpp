@@ -3,6 +3,7 @@
 // pick with its fallback, and the guard that holds it outside a combat field.
 
 #include <deque>
+#include <optional>
 
 #include "ui/cards/hand/HandTest.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
@@ -60,9 +61,19 @@ class GAutoSpellAiMgrTest : public HandTest {
     return -1.0f;
   }
   eAutoSpellAiState State() const { return ai->m_StateCtrl.GetCurrentStateType(); }
-  GUICard* Chosen() const {
+  // The chosen card's object id (0: none).
+  int32_t Chosen() const {
     auto* choice = ai->m_StateCtrl.GetCurrentState<GAutoSpellAiStateCardChoice>();
-    return choice ? choice->m_TargetCard.Get() : nullptr;
+    return choice ? choice->m_TargetCard : 0;
+  }
+  // The AI names a card by its object's id (0: none).
+  static int32_t Id(const GUICard* card) { return card ? card->GetInstanceID() : 0; }
+  static int32_t Id(const std::optional<HandCard>& card) { return card ? card->objectId : 0; }
+  // The hand's card as the AI reads it.
+  HandCard Read(const GUICard* card) const {
+    const std::optional<HandCard> read = ai->FindCard(Id(card));
+    EXPECT_TRUE(read.has_value());
+    return read.value_or(HandCard{});
   }
   // The hand's mana as the server's MP updates give it: the cards learn
   // whether they are affordable.
@@ -100,11 +111,11 @@ TEST_F(GAutoSpellAiMgrTest, TheCardCheckFollowsManaHitPointsHandSizeAndCondition
     me.data.Hp = c.hp;
     me.data.Mp = c.mp;
     SetManaOnly(c.mana);
-    EXPECT_EQ(ai->CardConditionCheck(hand[c.cardIndex], c.require), c.expected);
+    EXPECT_EQ(ai->CardConditionCheck(Read(hand[c.cardIndex]), c.require), c.expected);
   }
   // A card the hand itself finds unaffordable is invalid for the AI.
   SetMana(1);
-  EXPECT_EQ(ai->CardConditionCheck(hand[0], -3), CardConditionResult::Fail_CardInvalid);
+  EXPECT_EQ(ai->CardConditionCheck(Read(hand[0]), -3), CardConditionResult::Fail_CardInvalid);
   // A full-hand card is refused from three cards in the hand on.
   SetMana(10);
   Hands().RemoveHands(hand[3]);
@@ -112,30 +123,30 @@ TEST_F(GAutoSpellAiMgrTest, TheCardCheckFollowsManaHitPointsHandSizeAndCondition
   GUICard* full = MakeCard(3103);
   Hands().AddCard(full);
   EXPECT_EQ(Hands().GetHands().size(), 3u);
-  EXPECT_EQ(ai->CardConditionCheck(full, 0), CardConditionResult::Fail_FullHand);
+  EXPECT_EQ(ai->CardConditionCheck(Read(full), 0), CardConditionResult::Fail_FullHand);
   Hands().RemoveHands(hand[1]);
-  EXPECT_EQ(ai->CardConditionCheck(full, 0), CardConditionResult::Success);
-  EXPECT_EQ(ai->GetCard(Type_CardCondition::FullHand), full);
-  EXPECT_EQ(ai->GetCard(Type_CardCondition::Heal), nullptr);
+  EXPECT_EQ(ai->CardConditionCheck(Read(full), 0), CardConditionResult::Success);
+  EXPECT_EQ(Id(ai->GetCard(Type_CardCondition::FullHand)), Id(full));
+  EXPECT_FALSE(ai->GetCard(Type_CardCondition::Heal));
 }
 
 TEST_F(GAutoSpellAiMgrTest, TheRandomPickAnswersWhyItCannotPlay) {
-  GUICard* card = nullptr;
+  std::optional<HandCard> card;
   EXPECT_EQ(ai->GetCardSelect(0, card), CardConditionResult::Fail_CardDisable);  // no card window
   OpenHand();
   Mgr().ChangeHands();
   EXPECT_EQ(ai->GetCardSelect(0, card), CardConditionResult::Fail_CardEmpty);
-  EXPECT_EQ(card, nullptr);
+  EXPECT_FALSE(card);
   std::vector<GUICard*> hand = Deal({3001, 3104});
   SetMana(10);
   Script({1, 0});
   EXPECT_EQ(ai->GetCardSelect(0, card), CardConditionResult::Fail_Revolution);
-  EXPECT_EQ(card, hand[1]);
+  EXPECT_EQ(Id(card), Id(hand[1]));
   EXPECT_EQ(ai->GetCardSelect(0, card), CardConditionResult::Success);
-  EXPECT_EQ(card, hand[0]);
-  EXPECT_TRUE(ai->IsSafeCard(hand[0]));
+  EXPECT_EQ(Id(card), Id(hand[0]));
+  EXPECT_TRUE(ai->IsSafeCard(Id(hand[0])));
   Hands().RemoveHands(hand[0]);
-  EXPECT_FALSE(ai->IsSafeCard(hand[0]));
+  EXPECT_FALSE(ai->IsSafeCard(Id(hand[0])));
 }
 
 TEST_F(GAutoSpellAiMgrTest, EachSecondADecisionHealFirstAtThirtyPercentElseByChance) {
@@ -150,7 +161,7 @@ TEST_F(GAutoSpellAiMgrTest, EachSecondADecisionHealFirstAtThirtyPercentElseByCha
   me.data.Hp = 30;
   Script({999});
   EXPECT_NEAR(TimeUntilState(eAutoSpellAiState::CardChoice), 1.0f, 0.06f);
-  EXPECT_EQ(Chosen(), hand[1]);
+  EXPECT_EQ(Chosen(), Id(hand[1]));
   EXPECT_EQ(ScriptLeft(), 1u);
   GUtil::GetRandomKnobs().scripted.clear();
 
@@ -168,7 +179,7 @@ TEST_F(GAutoSpellAiMgrTest, EachSecondADecisionHealFirstAtThirtyPercentElseByCha
   EXPECT_EQ(State(), eAutoSpellAiState::Start);  // the revolution card was drawn
   EXPECT_EQ(ScriptLeft(), 2u);
   EXPECT_NEAR(TimeUntilState(eAutoSpellAiState::CardChoice), 1.0f, 0.06f);
-  EXPECT_EQ(Chosen(), hand[0]);
+  EXPECT_EQ(Chosen(), Id(hand[0]));
 }
 
 TEST_F(GAutoSpellAiMgrTest, AChosenCardShortOfManaIsWaitedForUpToThreeMana) {
@@ -210,7 +221,7 @@ TEST_F(GAutoSpellAiMgrTest, ACardThatLeftTheHandIsDroppedAtTheNextCheck) {
   ai->AutoStart();
   Script({0, 0});
   Tick(1.05f);  // the first decision, 1 s after the start
-  ASSERT_EQ(Chosen(), hand[0]);
+  ASSERT_EQ(Chosen(), Id(hand[0]));
   Hands().RemoveHands(hand[0]);
   SetMana(10);
   Tick(2.05f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,22 @@ namespace {
 using Active = GUICardActiveHandsFlag::eCardActiveHands;
 using Disable = GUICardAutoFlag::eDisableCards;
 
+// A heal card (condition 1) beside the hand's own: 3101, MP 2.
+constexpr const char* kHealCard = R"SQL(
+  INSERT INTO "Card" ("ID", "CardDevName", "GroupId", "Job", "CardRare", "CardLevel", "UsageType", "CardFaction",
+    "CardSchool", "ConsumeHP", "ConsumeMP", "SpellID", "CardCondition") VALUES
+    (3101, 'Heal', 3101, 1, 1, 1, 3, 1, 4, 0, 2, 0, 1);
+)SQL";
+
 class HandWindowsTest : public handtest::HandTest {
  protected:
+  std::string ExtraSql() const override { return kHealCard; }
   void SetUp() override {
     HandTest::SetUp();
     OpenHand();
   }
   static GHandWindows& Windows() { return GHandWindows::Get(); }
+  static int32_t Id(const GUICard* card) { return card->GetInstanceID(); }
 };
 
 constexpr int32_t Bit(Active a) { return static_cast<int32_t>(a); }
@@ -159,6 +169,135 @@ TEST_F(HandWindowsTest, TheWindowShowsHidesAndCloses) {
   EXPECT_EQ(Mgr().GetHost(), nullptr);
   Windows().Create();
   EXPECT_NE(Mgr().GetHost(), nullptr);
+}
+
+// The hand's cards as the game reads them: in hand order, each with its
+// object's id, its row's own cost (not the modified one) and condition, and
+// whether the hand would let it be played now.
+TEST_F(HandWindowsTest, TheHandsCardsReadInOrderWithTheirRowsAndWhetherTheyMayBePlayed) {
+  MpModifier cheaper;
+  cheaper.Condition = MpModifierType::All;
+  cheaper.ModMp = -1;
+  Mgr().MpModifiers = {cheaper};
+  const std::vector<GUICard*> cards = Deal({3001, 3101, 3004});
+  Windows().OnChangeMp(1);  // 3001 now costs 2: not affordable; the others are
+  struct Expected {
+    uint32_t cardId;
+    int32_t consumeMp, condition;
+    bool autoValid;
+  };
+  const Expected expected[] = {{3001, 3, 0, false}, {3101, 2, 1, true}, {3004, 0, 0, true}};
+  std::optional<std::vector<HandCard>> read = Windows().HandCards();
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const HandCard& card = (*read)[i];
+    EXPECT_EQ(card.slot, static_cast<int32_t>(i));
+    EXPECT_EQ(card.objectId, Id(cards[i]));
+    EXPECT_EQ(card.cardId, expected[i].cardId);
+    EXPECT_TRUE(card.hasRow);
+    EXPECT_EQ(card.consumeMp, expected[i].consumeMp);
+    EXPECT_EQ(card.condition, expected[i].condition);
+    EXPECT_EQ(card.autoValid, expected[i].autoValid);
+  }
+  // A card object gone while the hand still lists it reads as gone.
+  engine::Object::DestroyImmediate(cards[1]->gameObject());
+  read = Windows().HandCards();
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->size(), 3u);
+  EXPECT_EQ((*read)[1].objectId, 0);
+  EXPECT_EQ((*read)[1].slot, 1);
+  EXPECT_FALSE((*read)[1].hasRow);
+  EXPECT_EQ((*read)[2].objectId, Id(cards[2]));
+  // No hand: nothing to read.
+  Windows().Destroy();
+  EXPECT_FALSE(Windows().HandCards());
+}
+
+// What the automatic play waits for: the hand at rest with no reason holding
+// the cards, and the MP the hand last heard.
+TEST_F(HandWindowsTest, TheCardsAreDisabledUntilTheHandRestsWithNoReasonHoldingThem) {
+  EXPECT_TRUE(Windows().IsDisableCards());  // the hand not at rest yet
+  Deal({3001});
+  EXPECT_FALSE(Windows().IsDisableCards());
+  Windows().OnDead();
+  EXPECT_TRUE(Windows().IsDisableCards());
+  Windows().OnSpawn();
+  EXPECT_FALSE(Windows().IsDisableCards());
+  Windows().OnChangeMp(4);
+  EXPECT_EQ(Windows().GetCurrentMP(), 4);
+  Windows().Destroy();
+  EXPECT_TRUE(Windows().IsDisableCards());
+}
+
+// A card is played by its object's id, as a release plays it: exactly that
+// card leaves the hand; an id the hand does not hold plays nothing.
+TEST_F(HandWindowsTest, UseCardPlaysExactlyTheNamedCard) {
+  const std::vector<GUICard*> cards = Deal({3001, 3003});
+  Windows().UseCard(0);
+  Windows().UseCard(-1);
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
+  Windows().UseCard(Id(cards[1]));
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Used);
+  Run(0.8f);
+  EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3001}));
+}
+
+// The lessons hear the hand's two events, each listener until it is removed;
+// with none left the hand has no watcher at all.
+TEST_F(HandWindowsTest, HandListenersHearTheHandsEventsUntilRemoved) {
+  const std::vector<GUICard*> cards = Deal({3001, 3003});
+  std::vector<eHandEvent> first, second;
+  const int32_t a = Windows().AddHandListener([&](eHandEvent e) { first.push_back(e); });
+  const int32_t b = Windows().AddHandListener([&](eHandEvent e) { second.push_back(e); });
+  EXPECT_NE(a, 0);
+  EXPECT_NE(b, 0);
+  EXPECT_NE(a, b);
+  Windows().UseCard(Id(cards[0]));
+  EXPECT_EQ(first, (std::vector<eHandEvent>{eHandEvent::UseCard}));
+  Windows().RemoveHandListener(a);
+  Hands().CallBackFunc.Invoke("ReadyPulloutComplate", {});
+  Hands().CallBackFunc.Invoke("SomethingElse", {});
+  EXPECT_EQ(first, (std::vector<eHandEvent>{eHandEvent::UseCard}));
+  EXPECT_EQ(second, (std::vector<eHandEvent>{eHandEvent::UseCard, eHandEvent::ReadyPulloutComplete}));
+  Windows().RemoveHandListener(b);
+  Windows().RemoveHandListener(b);
+  EXPECT_TRUE(Hands().CallBackFunc.empty());
+  Windows().Destroy();
+  EXPECT_EQ(Windows().AddHandListener([](eHandEvent) {}), 0);
+}
+
+// A scripted draw takes the pile's first card into the hand as the named card
+// and sets the pile's next card.
+TEST_F(HandWindowsTest, PulloutCardDrawsTheNamedCardFromThePile) {
+  FillPile(3);
+  Windows().PulloutCard(3002, 3003);
+  EXPECT_EQ(Mgr().CardDeckCount(), 2);
+  ASSERT_GE(TimeUntil([&] { return Hands().GetHands().size() == 1; }, 2.0f), 0.0f);
+  EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3002}));
+  EXPECT_EQ(Mgr().NextCardID, 3003u);
+}
+
+TEST_F(HandWindowsTest, TheHandIsShownWhileVisibleAndNotSlidOut) {
+  Deal({3001});
+  struct Case {
+    const char* what;
+    std::function<void(GHandWindows&)> apply;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"at rest", [](GHandWindows&) {}, true},
+      {"slid out", &GHandWindows::OnSignalOut, false},
+      {"slid in", &GHandWindows::OnSignalIn, true},
+      {"faded out", [](GHandWindows& w) { w.OnVisible(false); }, false},
+      {"faded in", [](GHandWindows& w) { w.OnVisible(true); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.apply(Windows());
+    EXPECT_EQ(Windows().IsHandShown(), c.shown);
+  }
 }
 
 }  // namespace

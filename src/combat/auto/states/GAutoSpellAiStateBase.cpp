@@ -1,6 +1,5 @@
 #include "combat/auto/states/GAutoSpellAiStateBase.h"
 
-#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 
 GAutoSpellAiMgr* GAutoSpellAiStateBase::Mgr() const {
@@ -11,7 +10,7 @@ void GAutoSpellAiStateBase::ChangeTo(eAutoSpellAiState state, std::any data) {
   if (GetStateCtrl()) GetStateCtrl()->Change(state, std::move(data));
 }
 
-engine::Ref<GUICard> GAutoSpellAiStateBase::CardOf(const std::any& data) {
-  if (const auto* card = std::any_cast<engine::Ref<GUICard>>(&data)) return *card;
-  return {};
+int32_t GAutoSpellAiStateBase::CardOf(const std::any& data) {
+  if (const auto* card = std::any_cast<ChosenCard>(&data)) return card->objectId;
+  return 0;
 }

@@ -1,8 +1,6 @@
 #include "combat/auto/states/GAutoSpellAiStateCardChoice.h"
 
-#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
-#include "masterdata/tables/DBC_Card.h"
 
 void GAutoSpellAiStateCardChoice::OnBegin(const std::any& customData) {
   m_TargetCard = CardOf(customData);
@@ -16,19 +14,18 @@ void GAutoSpellAiStateCardChoice::Update() {
   if (!m_Timer.IsFinish()) return;
   GAutoSpellAiMgr* mgr = Mgr();
   m_Timer.Start(mgr->DefaultWaitTime);
-  GUICard* card = m_TargetCard.Get();
-  if (!card || !mgr->IsSafeCard(card)) {
+  const std::optional<HandCard> card = mgr->FindCard(m_TargetCard);
+  if (!card) {
     ChangeTo(eAutoSpellAiState::Start);
     return;
   }
-  const CardConditionResult result = mgr->CardConditionCheck(card, 0);
+  const CardConditionResult result = mgr->CardConditionCheck(*card, 0);
   if (result == CardConditionResult::Success) {
-    ChangeTo(eAutoSpellAiState::CardUse, m_TargetCard);
+    ChangeTo(eAutoSpellAiState::CardUse, ChosenCard{m_TargetCard});
     return;
   }
   // Short by 1 to 3 mana: wait for it (a mana failure implies the card's row).
-  if (result == CardConditionResult::Fail_Mana &&
-      mgr->GetCurrentMana() - card->CardMDB->ConsumeMP >= mgr->CardChoice_ManaLimit)
+  if (result == CardConditionResult::Fail_Mana && mgr->GetCurrentMana() - card->consumeMp >= mgr->CardChoice_ManaLimit)
     return;
   ChangeTo(eAutoSpellAiState::Start);
 }

@@ -2,6 +2,8 @@
 // A chosen card, checked every second from 2 s on: played when it may be,
 // waited for while only 1 to 3 mana are missing, dropped otherwise.
 
+#include <cstdint>
+
 #include "combat/auto/states/GAutoSpellAiStateBase.h"
 #include "core/GTimer.h"
 
@@ -10,6 +12,7 @@ class GAutoSpellAiStateCardChoice : public GAutoSpellAiStateBase {
   void OnBegin(const std::any& customData) override;
   void Update() override;
 
-  engine::Ref<GUICard> m_TargetCard;
+  // The chosen card's object id (0: none).
+  int32_t m_TargetCard = 0;
   GTimer m_Timer;
 };

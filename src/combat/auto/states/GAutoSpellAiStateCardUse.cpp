@@ -1,16 +1,14 @@
 #include "combat/auto/states/GAutoSpellAiStateCardUse.h"
 
-#include "ui/cards/hand/GUICard.h"
-#include "ui/cards/hand/GUICardHands.h"
-#include "ui/cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
+#include "combat/auto/GAutoSpellAiMgr.h"
 
 void GAutoSpellAiStateCardUse::OnBegin(const std::any& customData) {
   m_TargetCard = CardOf(customData);
   ReportBegin();
-  GUICard* card = m_TargetCard.Get();
-  if (!card || !card->IsAutoVaildCard()) return;
-  GUICardMgr* cards = GUICardMgr::Get();
-  if (GUICardHands* hands = cards ? cards->GetCardHands() : nullptr) hands->OnUseCard(card);
+  const std::optional<HandCard> card = Mgr()->FindCard(m_TargetCard);
+  if (!card || !card->autoValid) return;
+  GHandWindows::Get().UseCard(m_TargetCard);
 }
 
 void GAutoSpellAiStateCardUse::Update() {

@@ -2,6 +2,8 @@
 // Plays the card through the hand (when it may be used automatically) and
 // moves on to End at its first step.
 
+#include <cstdint>
+
 #include "combat/auto/states/GAutoSpellAiStateBase.h"
 
 class GAutoSpellAiStateCardUse : public GAutoSpellAiStateBase {
@@ -9,5 +11,6 @@ class GAutoSpellAiStateCardUse : public GAutoSpellAiStateBase {
   void OnBegin(const std::any& customData) override;
   void Update() override;
 
-  engine::Ref<GUICard> m_TargetCard;
+  // The card's object id (0: none).
+  int32_t m_TargetCard = 0;
 };

@@ -1,9 +1,8 @@
 #include "combat/auto/states/GAutoSpellAiStateEnd.h"
 
-#include "ui/cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 void GAutoSpellAiStateEnd::Update() {
   GAutoSpellAiStateBase::Update();
-  GUICardMgr* cards = GUICardMgr::Get();
-  if (cards && !cards->IsDisableCards()) ChangeTo(eAutoSpellAiState::Start);
+  if (!GHandWindows::Get().IsDisableCards()) ChangeTo(eAutoSpellAiState::Start);
 }

@@ -1,11 +1,9 @@
 #include "combat/auto/states/GAutoSpellAiStateNone.h"
 
-#include "ui/cards/hand/GUICardHands.h"
-#include "ui/cards/hand/GUICardMgr.h"
+#include "cards/hand/GHandWindows.h"
 
 void GAutoSpellAiStateNone::Update() {
   GAutoSpellAiStateBase::Update();
-  GUICardMgr* cards = GUICardMgr::Get();
-  GUICardHands* hands = cards ? cards->GetCardHands() : nullptr;
-  if (hands && !hands->GetHands().empty()) ChangeTo(eAutoSpellAiState::Start);
+  const auto hands = GHandWindows::Get().HandCards();
+  if (hands && !hands->empty()) ChangeTo(eAutoSpellAiState::Start);
 }

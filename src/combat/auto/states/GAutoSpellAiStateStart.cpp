@@ -1,6 +1,5 @@
 #include "combat/auto/states/GAutoSpellAiStateStart.h"
 
-#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 #include "core/GUtil_Random.h"
 
@@ -15,8 +14,8 @@ void GAutoSpellAiStateStart::Update() {
   m_Timer.ReStart();
   GAutoSpellAiMgr* mgr = Mgr();
   if (mgr->GetHpPercent() <= mgr->HealCardHpPercent) {
-    if (GUICard* heal = mgr->GetCard(Type_CardCondition::Heal)) {
-      ChangeTo(eAutoSpellAiState::CardChoice, engine::Ref<GUICard>(heal));
+    if (const std::optional<HandCard> heal = mgr->GetCard(Type_CardCondition::Heal)) {
+      ChangeTo(eAutoSpellAiState::CardChoice, ChosenCard{heal->objectId});
       return;
     }
   }
@@ -25,8 +24,8 @@ void GAutoSpellAiStateStart::Update() {
     ChangeTo(eAutoSpellAiState::TimeChoice, GUtil::Random(mgr->CardWaitTimeMin, mgr->CardWaitTimeMax));
     return;
   }
-  GUICard* card = nullptr;
+  std::optional<HandCard> card;
   const CardConditionResult result = mgr->GetCardSelect(mgr->CardChoice_ManaLimit, card);
-  if (result == CardConditionResult::Success || result == CardConditionResult::Fail_Mana)
-    ChangeTo(eAutoSpellAiState::CardChoice, engine::Ref<GUICard>(card));
+  if ((result == CardConditionResult::Success || result == CardConditionResult::Fail_Mana) && card)
+    ChangeTo(eAutoSpellAiState::CardChoice, ChosenCard{card->objectId});
 }

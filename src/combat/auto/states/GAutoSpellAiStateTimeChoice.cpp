@@ -1,6 +1,5 @@
 #include "combat/auto/states/GAutoSpellAiStateTimeChoice.h"
 
-#include "ui/cards/hand/GUICard.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
 
 void GAutoSpellAiStateTimeChoice::OnBegin(const std::any& customData) {
@@ -15,9 +14,9 @@ void GAutoSpellAiStateTimeChoice::Update() {
   if (!m_WaitTimer.IsFinish()) return;
   GAutoSpellAiMgr* mgr = Mgr();
   ++m_CurrentRetryCount;
-  GUICard* card = nullptr;
+  std::optional<HandCard> card;
   if (mgr->GetCardSelect(0, card) == CardConditionResult::Success) {
-    ChangeTo(eAutoSpellAiState::CardUse, engine::Ref<GUICard>(card));
+    ChangeTo(eAutoSpellAiState::CardUse, ChosenCard{card->objectId});
     return;
   }
   if (m_CurrentRetryCount < mgr->TimeChoiceRetryCount) {
@@ -28,7 +27,7 @@ void GAutoSpellAiStateTimeChoice::Update() {
   if (!card) card = mgr->GetCard(Type_CardCondition::Heal);
   if (!card) card = mgr->GetCardByRandom();
   if (card)
-    ChangeTo(eAutoSpellAiState::CardUse, engine::Ref<GUICard>(card));
+    ChangeTo(eAutoSpellAiState::CardUse, ChosenCard{card->objectId});
   else
     ChangeTo(eAutoSpellAiState::None);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/Transform.h"
 #include "startup/GMainModeMgr.h"
-#include "tutorial/GTutorialCardStates.h"
 #include "ui/cards/hand/GUICardBaseList.h"
 #include "ui/cards/hand/GUICardChase.h"
 #include "ui/cards/hand/GUICardDeck.h"
@@ -27,6 +26,7 @@
 #include "ui/cards/hand/states/GCardStateRecall.h"
 #include "ui/cards/hand/states/GCardStateShuffle.h"
 #include "ui/cards/hand/states/GCardStateUsed.h"
+#include "ui/cards/hand/states/GTutorialCardStates.h"
 #include "ui/hud/GUIShuffle.h"
 
 void GUI3DCard::Init() {

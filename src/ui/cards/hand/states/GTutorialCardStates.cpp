@@ -1,4 +1,4 @@
-#include "tutorial/GTutorialCardStates.h"
+#include "ui/cards/hand/states/GTutorialCardStates.h"
 
 #include "cards/hand/eCardState.h"
 #include "tutorial/GTutorialFrameMgr.h"
