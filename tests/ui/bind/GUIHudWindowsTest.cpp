@@ -35,6 +35,7 @@
 #include "ui/hud/GUIWindowChatBalloon.h"
 #include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "ui/hud/headup/GUIEnemyHeadup.h"
+#include "ui/hud/headup/GUIHeadupBase.h"
 #include "ui/hud/headup/GUIUserHeadup.h"
 #include "ui/social/chat/GChatBalloonMgr.h"
 #include "ui/social/chat/GChatBlock_MessageBuilder.h"
@@ -234,6 +235,35 @@ TEST_F(HudOverlaysBindingTest, APlayersBalloonShowsItsTextOverItAndEndsWhenItsTi
   gus->PvpChatPopup(true);
   m_engine->StepSeconds(10, 0.5f);
   EXPECT_NE(gus->GetChatBalloon(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A head-up that counts the party colour changes asked of it.
+struct PartyColourHeadup : GUIHeadupBase {
+  int colourChanges = 0;
+  void SetPos() override {}
+  void ChangePartyColor() override { ++colourChanges; }
+};
+
+// The HUD binding with every head-up it shows the one given.
+struct PlantedHeadupHud : GUIHudWindows {
+  engine::Component* planted = nullptr;
+  engine::Component* ShowHeadup(GCharacter&, const HeadupArgs&) override { return planted; }
+};
+
+TEST_F(HudOverlaysBindingTest, APartyColourChangeReachesTheCharactersOwnHeadup) {
+  auto hud = std::make_shared<PlantedHeadupHud>();
+  auto* headup = engine::GameObject::Create("Headup")->AddComponent<PartyColourHeadup>();
+  hud->planted = headup;
+  GHudWindows::Bind(hud);
+  GOtherPlayer* ida = Player(506, "Ida");
+  ASSERT_NE(ida, nullptr);
+  ASSERT_EQ(ida->GetHeadup(), headup);
+  windows.ChangeHeadupPartyColor(*ida);
+  EXPECT_EQ(headup->colourChanges, 1);
 }
 
 }  // namespace

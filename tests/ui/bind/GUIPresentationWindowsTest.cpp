@@ -4,6 +4,9 @@
 
 #include "presentation/GPresentationWindows.h"
 #include "support/UITest.h"
+#if CLIENT_DEVELOPER_TOOLS
+#include "ui/devtools/GUIFieldTesterWindow.h"
+#endif
 
 namespace {
 
@@ -16,5 +19,17 @@ TEST_F(GUIPresentationWindowsTest, AScreenPointIsTheInterfaceCamerasWorldPoint) 
   EXPECT_NEAR(point.y, 20, 1e-3);
   EXPECT_EQ(point, mgr->ScreenToWorldPoint({650, 380, 5}));
 }
+
+}  // namespace
+
+namespace {
+
+#if CLIENT_DEVELOPER_TOOLS
+TEST_F(GUIPresentationWindowsTest, TheFieldTesterOpensOnRequest) {
+  ASSERT_FALSE(mgr->IsVisible<GUIFieldTesterWindow>());
+  GPresentationWindows::Get().ShowFieldTester();
+  EXPECT_TRUE(StepUntil([&] { return mgr->IsVisible<GUIFieldTesterWindow>(); }, 30));
+}
+#endif
 
 }  // namespace

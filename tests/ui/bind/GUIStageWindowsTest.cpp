@@ -11,7 +11,10 @@
 
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Npc.h"
+#include "masterdata/types/Type_EntryMember.h"
 #include "net/protocol/records/QuestMessages.h"
+#include "net/protocol/records/SocialMessages.h"
+#include "player/social/GPartyMgr.h"
 #include "net/protocol/records/StageMessages.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "stage/GStageWindows.h"
@@ -32,6 +35,8 @@
 #include "ui/stage/info/GUIInfoMgr.h"
 #include "ui/stage/raid/GUIRaidPhaseWindow.h"
 #include "ui/stage/raid/GUIRaid_PhaseTitle.h"
+#include "ui/stage/selectlevel/GUISelectLevel.h"
+#include "ui/stage/selectlevel/GUISelectLvLeft.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
@@ -225,6 +230,59 @@ TEST_F(GUIStageWindowsTest, AWindowRowRunsTheCommandItNames) {
   GCommandHandlers::RegisterCommandHandlers(recorder);
   Windows().OpenWindowRow(9001);
   EXPECT_EQ(recorder->calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The party's news reaches the companions each entry window holds, and only
+// the window the request names: a held member takes the party's new name.
+TEST_F(GUIStageWindowsTest, EachEntryWindowsCompanionsTakeThePartysNewsOnItsOwnRequest) {
+  auto party = std::make_shared<NDGroupUpdate>();
+  party->Members = {{"Mina", 77, 9, 1, 0}, {"Rouge", 501, 9, 2, 0}};
+  GPartyMgr::Get()->Recv_GroupUpdate(party);
+  struct Case {
+    const char* name;
+    std::function<GUISelectLevel*()> open;
+    void (GStageWindows::*refresh)();
+    void (GStageWindows::*other)();
+  };
+  const Case cases[] = {
+      {"stage entry",
+       [this] {
+         auto* w = mgr->ShowUI<GUIEntryCommonWindow>();
+         return ShownSoon(w) ? w->Entry() : nullptr;
+       },
+       &GStageWindows::RefreshStageEntryMembers, &GStageWindows::RefreshRaidEntryMembers},
+      {"raid entry",
+       [this] {
+         auto* w = mgr->ShowUI<GUIRaidEntryWindow>();
+         return ShownSoon(w) ? w->Entry() : nullptr;
+       },
+       &GStageWindows::RefreshRaidEntryMembers, &GStageWindows::RefreshStageEntryMembers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GUISelectLevel* entry = c.open();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_NE(entry->m_Left.Get(), nullptr);
+    auto& held = entry->m_Left.Get()->m_MemberDatas;
+    GStageEntryMember red;
+    red.MemberId = 501;
+    red.MemberName = "Red";
+    red.MemberType = static_cast<int32_t>(Type_EntryMember::Group);
+    held.assign(1, red);
+    (Windows().*c.other)();
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->MemberName, "Red");
+    (Windows().*c.refresh)();
+    ASSERT_FALSE(held.empty());
+    ASSERT_TRUE(held[0].has_value());
+    EXPECT_EQ(held[0]->MemberName, "Rouge");
+    mgr->CloseAllUI(GUIWindowBase::eZLayer::eTop);
+    Step(3);
+  }
 }
 
 }  // namespace

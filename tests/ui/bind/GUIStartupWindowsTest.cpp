@@ -32,11 +32,13 @@
 #include "ui/lobby/GUIBIBase.h"
 #include "ui/lobby/GUILogin.h"
 #include "ui/lobby/GUILoginMessageBox.h"
+#include "ui/lobby/GUIPatch.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
 #include "ui/lobby/GUIWndPreprocess.h"
 #include "ui/lobby/loading/GUILoadingMgr.h"
 #include "ui/stage/arena/GUIWindowArena.h"
 #include "ui/stage/dailydungeon/GUIWindowDailyDungeon.h"
+#include "ui/stage/info/GUIInfoMgr.h"
 #include "ui/stage/title/GUIWindowStageBossName.h"
 #include "ui/stage/title/GUIWindowStageName_Line1.h"
 #include "ui/stage/title/GUIWindowStageName_Line2.h"
@@ -395,3 +397,46 @@ TEST_F(LauncherPagesBindingTest, TheLoginPageTakesTouchesShowsTheDuplicateWaitAn
 }
 
 }  // namespace
+
+// The patch page in its download step counts the file reported and stays in
+// that step with its count shown.
+TEST_F(LauncherPagesBindingTest, APatchedFilesCountShowsOnThePageInItsDownloadStep) {
+  engine::GameObject* page = Panel("Patch");
+  auto* patch = page->AddComponent<GUIPatch>();
+  auto* count = engine::GameObject::Create("Count", page->transform())->AddComponent<engine::Label>();
+  patch->m_PatchCountLabel.Reset(count);
+  launcher->m_Patch = page;
+  patch->FadeIn(false);
+  ASSERT_TRUE(count->gameObject()->activeSelf());
+  count->SetText("unchanged");
+  Windows().ShowPatchFileName("effects.pack");
+  EXPECT_NE(count->text(), "unchanged");
+  EXPECT_FALSE(patch->IsInitialisationMode());
+  EXPECT_TRUE(count->gameObject()->activeSelf());
+}
+
+// The open field's own steps: the notices' queue moves on, the info book's
+// stored search runs and is forgotten, and the interface's effects go.
+TEST_F(StartupWindowsBindingTest, TheOpenFieldsStepsMoveTheNoticesRunTheSearchAndClearTheEffects) {
+  GNoticePopupMgr& notices = *GNoticePopupMgr::Get();
+  Windows().QueuePlacementNotice();
+  ASSERT_EQ(notices.CurrentPopup(), nullptr);
+  m_engine->StepSeconds(1.2f, 0.1f);  // the queue's first look waits a second
+  Windows().UpdateNoticePopups();
+  EXPECT_EQ(notices.CurrentPopup(), notices.Find<GNoticePlacement>());
+  EXPECT_NE(notices.CurrentPopup(), nullptr);
+
+  GUIInfoMgr& search = *GUIInfoMgr::Get();
+  search.m_AutoSearch = true;
+  search.m_ID = 424242;
+  Windows().ResumeInfoAutoMove();
+  EXPECT_FALSE(search.m_AutoSearch);
+  EXPECT_EQ(search.m_ID, 0);
+
+  GUIFxMgr* effects = GUIFxMgr::Get();
+  ASSERT_NE(effects->AddFx(engine::GameObject::Create("Widget"), engine::GameObject::Create("Fx"), false, false,
+                           GUIWindowBase::eZLayer::eTop),
+            nullptr);
+  Windows().ClearWindowEffects();
+  EXPECT_TRUE(effects->List().empty());
+}

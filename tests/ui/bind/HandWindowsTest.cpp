@@ -12,6 +12,8 @@
 #include "ui/cards/hand/GUI3DCardWindow.h"
 #include "ui/cards/hand/HandTest.h"
 #include "engine/GameObject.h"
+#include "ui/framework/GUIFxMgr.h"
+#include "ui/framework/GUIWindowBase.h"
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/StageMessages.h"
 
@@ -298,6 +300,23 @@ TEST_F(HandWindowsTest, TheHandIsShownWhileVisibleAndNotSlidOut) {
     c.apply(Windows());
     EXPECT_EQ(Windows().IsHandShown(), c.shown);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The school's combo light comes off every card of the hand.
+TEST_F(HandWindowsTest, TheSchoolsComboLightComesOffEveryCard) {
+  const std::vector<GUICard*> cards = Deal({3001, 3003});
+  for (GUICard* card : cards) {
+    card->m_TacicsComboFX = GUIFxMgr::Get()->AddFx(card->gameObject(), engine::GameObject::Create("ComboLight"),
+                                                   false, false, GUIWindowBase::eZLayer::eTop);
+    ASSERT_TRUE(card->HasComboFx());
+  }
+  Windows().HideTacicsEffect();
+  for (GUICard* card : cards) EXPECT_FALSE(card->HasComboFx());
+  EXPECT_TRUE(GUIFxMgr::Get()->List().empty());
 }
 
 }  // namespace

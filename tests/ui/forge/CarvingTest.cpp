@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "handlers/GHandlerWindows.h"
 #include "player/GUserDataMgr.h"
 #include "ui/forge/ForgeWindowsTest.h"
 #include "ui/forge/GUICarvingResult.h"
@@ -265,6 +266,25 @@ TEST_F(CarvingTest, AnswersShowTheCarvingResultOrResetOnFailure) {
   EXPECT_EQ(carving->ShownLevel(), 3);
   EXPECT_TRUE(carving->UpgradeStoneGroup->activeSelf());
   EXPECT_EQ(Tracked("신석각인_강화").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A refused release, as the handlers pass it on, drops the refresh that
+// would have told which stone came out.
+TEST_F(CarvingTest, TheHandlersRefusedReleaseLeavesNoMessage) {
+  GUserDataMgr::Get()->Dena = 400;
+  const int32_t held = Items().GetCurContentTypeCurCount(Type_ItemInven::Consumable);
+  SetTabMaxima({0, 50, 50, 50, 50, held + 1});
+  info->OnReleaseHolystone1();
+  EXPECT_EQ(OpenBoxText(), "400 데나로 뺍니다");
+  Answer(true);
+  ASSERT_EQ(TakeRequests().size(), 1u);
+  GHandlerWindows::Get().AnswerForgeReleaseStone(1102);
+  Items().RefreshUI();
+  EXPECT_EQ(OpenBoxText(), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "handlers/GHandlerWindows.h"
 #include "masterdata/types/Type_NPC.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
@@ -256,6 +257,32 @@ TEST_F(MembershipTest, TheGradeUpPopupsRewardButtonOpensTheScreenAndItsConfirmOn
     EXPECT_EQ(mgr->IsVisible<GUIMemberShipWindow>(), c.screen);
     mgr->CloseUI<GUIMemberShipWindow>(false);
     Step(3);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The benefit's answer as the handlers pass it on: a refusal switches the
+// tapped benefit back, a grant counts it.
+TEST_F(MembershipTest, TheHandlersAnswerSettlesTheTappedBenefit) {
+  player.MemberShipGrade = 2;
+  player.MemberShipBenefit = 1;
+  GUIWndMemberShip* part = Open();
+  ASSERT_NE(part, nullptr);
+  const struct {
+    int32_t code;
+    bool granted;
+  } cases[] = {{1, false}, {0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(part->onClick(part->m_ButtonList[1]->m_BtnOff.Get()));
+    ASSERT_TRUE(PressOk());
+    GHandlerWindows::Get().AnswerMembershipBenefit(c.code);
+    EXPECT_EQ(On(*part, 1), c.granted);
+    EXPECT_EQ(part->CurCount(), c.granted ? 2 : 1);
+    boxes->Press(GMessageBoxButton::OnlyOK);
   }
 }
 

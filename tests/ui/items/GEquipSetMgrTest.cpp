@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TweenAlpha.h"
+#include "handlers/GHandlerWindows.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/OperationCode.h"
@@ -106,6 +107,21 @@ TEST_F(EquipSetTest, ViewsShowTheCurrentSetAndTheReplyLightsTheLabel) {
   EXPECT_FALSE(fade->enabled());
   Sets().SetEquipSetUI(0, false);
   EXPECT_EQ(Shown(frame), (std::vector<bool>{false, false, false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+// The change's answer, as the handlers pass it on: the views show the set
+// answered and the label says so.
+TEST_F(EquipSetTest, TheHandlersAnswerShowsTheSetAndLightsTheLabel) {
+  View frame = MakeView("Frame", true);
+  Sets().SetObject(frame.window, frame.buttons, frame.label, true);
+  GHandlerWindows::Get().SelectEquipSet(2);
+  EXPECT_EQ(Shown(frame), (std::vector<bool>{false, false, true, false}));
+  EXPECT_TRUE(frame.label->gameObject()->activeSelf());
+  EXPECT_EQ(frame.label->GetComponent<engine::Label>()->text(), "3번 장비 세트");
 }
 
 }  // namespace

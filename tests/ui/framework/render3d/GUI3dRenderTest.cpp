@@ -21,6 +21,7 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/bind/GUIWorldWindows.h"
 #include "ui/framework/render3d/GUI3dNpc.h"
 #include "ui/framework/render3d/GUI3dObjectList.h"
 #include "ui/framework/render3d/GUI3dPlayer.h"
@@ -275,6 +276,22 @@ TEST_F(GUI3dRenderTest, AnEquipmentChangeReachesThePlayersModelsInEveryRenderInB
   }
   GAvatarItemInfo* untouched = otherPlayer->GetAvatarItemCtrl().GetItemInfo(Type_AvatarEquipPosition::AvatarWeaponLeft);
   EXPECT_TRUE(!untouched || untouched->GetItemId() == 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The world's request for the avatar's preview reaches the player's models.
+TEST_F(GUI3dRenderTest, TheWorldsPreviewRequestDressesThePlayersModels) {
+  auto avatar = Player(5, 1, 0);
+  GUI3dPlayer* model = renders->AddPlayer(avatar, Pic("PicA"), true);
+  ASSERT_NE(model, nullptr);
+  avatar->AvatarWeapon = 1101;
+  GUIWorldWindows().RefreshAvatarPreview(*avatar);
+  GAvatarItemInfo* info = model->GetAvatarItemCtrl().GetItemInfo(Type_AvatarEquipPosition::AvatarWeaponRight);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->GetItemId(), 1101);
 }
 
 }  // namespace
