@@ -76,6 +76,8 @@ class GHudWindows : public GBoundInterface<GHudWindows> {
   virtual void ChangeUnitPortrait(uint64_t /*objID*/, int32_t /*costumeID*/, int32_t /*job*/) {}
   virtual void ChangeUnitExp(uint64_t /*objID*/, int32_t /*exp*/) {}
   virtual void ChangeUnitCombatPoint(uint64_t /*objID*/, int32_t /*combatPoint*/) {}
+  // Whether the unit's frame is an allied NPC's (the charge of an escort).
+  virtual bool IsAllyNpcFrame(uint64_t /*objID*/) { return false; }
 
   // --- the battle HUD
   // The battle frames hide while the own avatar is dead and come back when it

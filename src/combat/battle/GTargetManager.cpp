@@ -10,12 +10,12 @@
 #include "masterdata/types/Type_Socket.h"
 #include "masterdata/types/Type_StageMission.h"
 #include "player/GUserDataMgr.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "startup/GPathUtil.h"
 #include "startup/GPrefabTool.h"
-#include "ui/hud/GHUDMgr.h"
+#include "world/GHudWindows.h"
 #include "world/UIUnitType.h"
 #include "world/animation/GAnimCurveMgr.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "world/monsters/GMonster.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GUnit.h"
@@ -90,11 +90,10 @@ void GTargetManager::RegisterUnitFrame(GUnit* unit) {
   if (!monster) return;
   const auto mission = static_cast<Type_StageMission>(field->StageMissionType);
   if (mission == Type_StageMission::Defence) return;
-  if (mission == Type_StageMission::Escort &&
-      GHUDMgr::Get()->GetUITypeFromID(unit->GetObjectID()) == GUIHUD_Unit::eType::Battle_Alliance_Npc)
-    return;
+  GHudWindows& hud = GHudWindows::Get();
+  if (mission == Type_StageMission::Escort && hud.IsAllyNpcFrame(unit->GetObjectID())) return;
   if (monster->IsBoss()) return;
-  GHUDMgr::Get()->RegisterUI(unit->GetUnitData(), UIUnitType::Monster, true, nullptr);
+  hud.RegisterUnit(HudFrameArgs{unit->GetUnitData(), UIUnitType::Monster, true}, nullptr);
 }
 
 void GTargetManager::EndTarget() {

@@ -1,10 +1,10 @@
 #include "presentation/effects/GEmoticonEffectCtrl.h"
 
 #include "core/GSeams.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "engine/Transform.h"
 #include "presentation/effects/GEffect.h"
 #include "presentation/effects/GEffectMgr.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "world/objects/GObject.h"
 #include "world/objects/GObjectResProxy.h"
 

@@ -9,7 +9,7 @@
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
-#include "ui/hud/map/GUIWorldMapWindow.h"
+#include "world/GWorldWindows.h"
 
 namespace Phase {
 
@@ -71,7 +71,7 @@ void GPhaseFrameMgr::PreLoadNpc() {
 
 void GPhaseFrameMgr::PreLoadOpenFieldNpcGroup() {
   GAutoPlayMgr::Get()->ClearOpenFieldNpcGroup();
-  GUIWorldMapWindow::ClearNpcSpawnInfo();
+  GWorldWindows::Get().ClearNpcsFromMap();
   PhaseFSMInternal* fsm = ResolveFSM();
   if (!fsm || fsm->startStateID() == 0) return;
   for (State* state : fsm->states())

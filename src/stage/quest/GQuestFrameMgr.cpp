@@ -11,7 +11,7 @@
 #include "stage/quest/QuestSteps.h"
 #include "startup/GMainModeMgr.h"
 #include "startup/eModeType.h"
-#include "ui/hud/map/GUIWorldMapWindow.h"
+#include "world/GWorldWindows.h"
 #include "world/npcs/GNpc.h"
 #include "world/npcs/GNpcPool.h"
 
@@ -140,7 +140,7 @@ void GQuestFrameMgr::CreateDialogNpc(int32_t npcId, const engine::Vector3& posit
 
 void GQuestFrameMgr::ClearDialogNpc() {
   if (GNpc* npc = m_DialogNpc.Get()) {
-    GUIWorldMapWindow::RemoveNpcSpawnInfo(npc->GetTableIndex());
+    GWorldWindows::Get().RemoveNpcFromMap(npc->GetTableIndex());
     npc->Despawn();
   }
   m_DialogNpc.Reset();

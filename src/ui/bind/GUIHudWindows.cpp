@@ -58,6 +58,10 @@ void GUIHudWindows::ChangeUnitCombatPoint(uint64_t objID, int32_t combatPoint) {
   Hud().OnChangeCombatPoint(objID, combatPoint);
 }
 
+bool GUIHudWindows::IsAllyNpcFrame(uint64_t objID) {
+  return Hud().GetUITypeFromID(objID) == GUIHUD_Unit::eType::Battle_Alliance_Npc;
+}
+
 void GUIHudWindows::ShowBattleFrames() { Hud().Command(GUIHUD_Command::Battle_Show); }
 
 void GUIHudWindows::HideBattleFrames() { Hud().Command(GUIHUD_Command::Battle_Hide); }

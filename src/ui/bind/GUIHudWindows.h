@@ -22,6 +22,7 @@ class GUIHudWindows : public GHudWindows {
   void ChangeUnitPortrait(uint64_t objID, int32_t costumeID, int32_t job) override;
   void ChangeUnitExp(uint64_t objID, int32_t exp) override;
   void ChangeUnitCombatPoint(uint64_t objID, int32_t combatPoint) override;
+  bool IsAllyNpcFrame(uint64_t objID) override;
 
   void ShowBattleFrames() override;
   void HideBattleFrames() override;

@@ -13,7 +13,7 @@
 #include "support/RecordingHud.h"
 #include "engine/File.h"
 #include "engine/Resources.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "world/UIUnitType.h"
 #include "world/monsters/GMonster.h"
 #include "world/players/GOtherPlayer.h"

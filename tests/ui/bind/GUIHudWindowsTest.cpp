@@ -21,6 +21,7 @@
 #include "net/protocol/GUnitData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/records/SocialMessages.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "support/EngineTest.h"
 #include "support/InstantModes.h"
 #include "support/LocalAvatar.h"
@@ -33,7 +34,6 @@
 #include "ui/hud/GHudValue.h"
 #include "ui/hud/GUIChatBalloon.h"
 #include "ui/hud/GUIWindowChatBalloon.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
 #include "ui/hud/headup/GUIEnemyHeadup.h"
 #include "ui/hud/headup/GUIHeadupBase.h"
 #include "ui/hud/headup/GUIUserHeadup.h"
@@ -118,6 +118,21 @@ TEST_F(GUIHudWindowsTest, AUnitsFrameRegistersWithItsKindAndChangeAndLeavesByIts
   EXPECT_TRUE(m_windows.RegisterUnit(HudFrameArgs{unit, UIUnitType::Party, false}, nullptr));
   m_windows.UnregisterUnit(unit);
   EXPECT_EQ(m_hud->log, (std::vector<std::string>{"Register Monster 9 change", "Register Party 9", "UnRegister 9"}));
+}
+
+TEST_F(GUIHudWindowsTest, OnlyAUnitInAnAlliedNpcsFrameIsAnAlliedNpcsFrame) {
+  auto unitOf = [](uint64_t id) {
+    auto unit = std::make_shared<GUnitData>();
+    unit->ObjectId = id;
+    return unit;
+  };
+  m_hud->BindFrame(unitOf(5), GUIHUD_Unit::eType::Battle_Alliance_Npc);
+  m_hud->BindFrame(unitOf(6), GUIHUD_Unit::eType::Battle_Alliance_Minion);
+  m_hud->BindFrame(unitOf(7), GUIHUD_Unit::eType::Battle_Monster);
+  EXPECT_TRUE(m_windows.IsAllyNpcFrame(5));
+  EXPECT_FALSE(m_windows.IsAllyNpcFrame(6));
+  EXPECT_FALSE(m_windows.IsAllyNpcFrame(7));
+  EXPECT_FALSE(m_windows.IsAllyNpcFrame(8));  // no frame
 }
 
 // Players and monsters of the sample world with a head mark and a balloon

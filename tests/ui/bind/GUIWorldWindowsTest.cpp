@@ -1,6 +1,7 @@
 // The world's window binding: the field touch mode it hands to the
 // background catcher is the one the catcher holds, the world map forgets its
-// marks when asked, and an NPC's dialogue opens on the line of its script.
+// marks (all, or one NPC's) when asked, and an NPC's dialogue opens on the
+// line of its script.
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,15 @@ TEST_F(GUIWorldWindowsTest, TheWorldMapForgetsEveryMarkWhenAsked) {
   GUIWorldMapWindow::s_listSpawnInfo.emplace_back();
   windows.ClearNpcsFromMap();
   EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());
+}
+
+TEST_F(GUIWorldWindowsTest, TheWorldMapForgetsOnlyTheNamedNpcsMark) {
+  GUIWorldMapWindow::s_listSpawnInfo.clear();
+  for (int32_t npc : {60101, 60103}) GUIWorldMapWindow::s_listSpawnInfo.emplace_back().m_NpcId = npc;
+  windows.RemoveNpcFromMap(60103);
+  ASSERT_EQ(GUIWorldMapWindow::s_listSpawnInfo.size(), 1u);
+  EXPECT_EQ(GUIWorldMapWindow::s_listSpawnInfo[0].m_NpcId, 60101);
+  GUIWorldMapWindow::s_listSpawnInfo.clear();
 }
 
 TEST_F(GUIWorldWindowsTest, AnNpcsDialogueOpensOnTheLineOfItsScript) {

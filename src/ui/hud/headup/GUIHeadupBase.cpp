@@ -8,7 +8,7 @@
 #include "engine/widgets/Widget.h"
 #include "masterdata/types/Type_Socket.h"
 #include "presentation/camera/GCameraUtil.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GCharacter.h"
 

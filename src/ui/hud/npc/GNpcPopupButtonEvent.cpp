@@ -2,7 +2,7 @@
 
 #include "core/GLog.h"
 #include "core/GSeams.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"

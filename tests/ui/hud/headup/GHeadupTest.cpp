@@ -35,7 +35,7 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "ui/hud/headup/GUIEnemyHeadup.h"
 #include "ui/hud/headup/GUIHeadupBase.h"
 #include "ui/hud/headup/GUIWndHeadup.h"

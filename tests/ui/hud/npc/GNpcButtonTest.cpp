@@ -14,7 +14,7 @@
 #include "support/UITest.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
 #include "support/WorldFixture.h"
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 #include "ui/framework/GUIFx.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "world/WorldComponentTypes.h"

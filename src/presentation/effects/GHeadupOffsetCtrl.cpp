@@ -1,4 +1,4 @@
-#include "ui/hud/headup/GHeadupOffsetCtrl.h"
+#include "presentation/effects/GHeadupOffsetCtrl.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
