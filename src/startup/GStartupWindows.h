@@ -94,8 +94,6 @@ class GStartupWindows : public GBoundInterface<GStartupWindows> {
   // --- the combat field
   // The screen's fade window is made ahead of its use.
   virtual void LoadFade() {}
-  // The floating-text window is made ahead of its use.
-  virtual void LoadFontAnimation() {}
 
   // --- the open field
   // The players' chat balloons start over with the mode.

@@ -49,7 +49,7 @@ TEST_F(GFontAnimationMgrTest, ANewTextOfAKindClosesTheUnitsLastOneOfThatKindOnly
   // A late close of an older damage text of the unit leaves the kept one alone.
   auto* stale = engine::GameObject::Create("Stale")->AddComponent<GUIFontAnimation>();
   stale->SetInfo(Type_FontAnimation::Damage, a, nullptr, "120");
-  mgr->RemoveDamageFont(stale->gameObject());
+  mgr->RemoveDamageFont(a->GetObjectID(), Type_FontAnimation::Damage, stale->gameObject());
   EXPECT_EQ(Reads(a, Type_FontAnimation::Damage), "85");
 
   // Each text's own close forgets it.
@@ -63,7 +63,7 @@ TEST_F(GFontAnimationMgrTest, ANewTextOfAKindClosesTheUnitsLastOneOfThatKindOnly
 }
 
 TEST_F(GFontAnimationMgrTest, EachModesStartShowsTheWindowAgain) {
-  GUIWndFontAnimation* window = mgr->m_Font.Get();
+  auto* window = static_cast<GUIWndFontAnimation*>(mgr->m_Font.Get());
   ASSERT_NE(window, nullptr);
   GUIMgr::Get()->CloseUI<GUIWndFontAnimation>(false);
   Step(2);

@@ -12,6 +12,16 @@
 
 namespace testsupport {
 
+namespace {
+
+// The floating-text manager's window (its handle is the window the binding
+// handed out), null without one.
+GUIWndFontAnimation* WindowOf(const GFontAnimationMgr* texts) {
+  return texts ? static_cast<GUIWndFontAnimation*>(texts->m_Font.Get()) : nullptr;
+}
+
+}  // namespace
+
 bool FloatingTexts::Open() {
   if (!GUIMgr::IsSafe() && !MakeWindowManager()) return false;
   GFontAnimationMgr* texts = GFontAnimationMgr::Get();
@@ -19,14 +29,15 @@ bool FloatingTexts::Open() {
   texts->ModeStart();
   // The window takes its parts' parent at its start, a frame later.
   engine::Engine* frames = engine::Engine::Current();
-  for (int i = 0; frames && i < 5 && texts->m_Font && !texts->m_Font->m_FontAnimation; ++i) frames->Step(1.0f / 30.0f);
-  return texts->m_Font && texts->m_Font->m_FontAnimation;
+  for (int i = 0; frames && i < 5 && WindowOf(texts) && !WindowOf(texts)->m_FontAnimation; ++i)
+    frames->Step(1.0f / 30.0f);
+  return WindowOf(texts) && WindowOf(texts)->m_FontAnimation;
 }
 
 std::vector<FloatingTexts::Text> FloatingTexts::Up() {
   std::vector<Text> out;
   const GFontAnimationMgr* texts = GFontAnimationMgr::IsSafe() ? GFontAnimationMgr::Get() : nullptr;
-  const GUIWndFontAnimation* window = texts ? texts->m_Font.Get() : nullptr;
+  const GUIWndFontAnimation* window = WindowOf(texts);
   const engine::Transform* parent = window ? window->m_FontAnimation.Get() : nullptr;
   if (!parent) return out;
   for (engine::Transform* child : parent->children()) {

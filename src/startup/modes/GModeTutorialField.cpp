@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "player/GUserDataMgr.h"
 #include "player/social/GChatMgr.h"
+#include "presentation/GPresentationWindows.h"
 #include "presentation/camera/GGameCameraManager.h"
 #include "presentation/effects/GFontAnimationMgr.h"
 #include "startup/GSceneSettingMgr.h"
@@ -54,7 +55,7 @@ void GModeTutorialField::PreLoadUI() {
   GModeGameBase::PreLoadUI();
   GTutorialWindows::Get().LoadTutorialWindows();
   GStartupWindows::Get().LoadHeadups();
-  GStartupWindows::Get().LoadFontAnimation();
+  GPresentationWindows::Get().LoadFloatingTexts();
 }
 
 void GModeTutorialField::PreLoadNpc() {

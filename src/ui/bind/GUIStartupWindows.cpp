@@ -7,7 +7,6 @@
 #include "ui/framework/fade/GUIWndFade.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIHUD_Command.h"
-#include "ui/hud/GUIWndFontAnimation.h"
 #include "world/UIUnitType.h"
 #include "ui/hud/headup/GHeadupUIMgr.h"
 #include "ui/hud/headup/GUIWndHeadup.h"
@@ -118,10 +117,6 @@ void GUIStartupWindows::RemoveWindowManagers() {
 
 void GUIStartupWindows::LoadFade() {
   if (GUIMgr* ui = Manager()) ui->LoadUI<GUIWndFade>();
-}
-
-void GUIStartupWindows::LoadFontAnimation() {
-  if (GUIMgr* ui = Manager()) ui->LoadUI<GUIWndFontAnimation>();
 }
 
 // --- the open field

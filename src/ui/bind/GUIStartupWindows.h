@@ -25,7 +25,6 @@ class GUIStartupWindows : public GStartupWindows {
   void RemoveWindowManagers() override;
 
   void LoadFade() override;
-  void LoadFontAnimation() override;
 
   void StartChatBalloons() override;
   void UpdateNoticePopups() override;

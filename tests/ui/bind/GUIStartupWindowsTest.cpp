@@ -26,7 +26,6 @@
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIHUD_Base.h"
 #include "ui/hud/GUIWindowChatBalloon.h"
-#include "ui/hud/GUIWndFontAnimation.h"
 #include "ui/hud/headup/GUIWndHeadup.h"
 #include "ui/lobby/GAutoBattleJoinWindow.h"
 #include "ui/lobby/GUIBIBase.h"
@@ -120,8 +119,6 @@ TEST_F(StartupWindowsBindingTest, EachWindowRequestReachesItsOwnWindow) {
       {"LoadHeadups", [&] { s().LoadHeadups(); }, headups, After::MadeHidden},
       {"CloseHeadups", [&] { s().CloseHeadups(); }, headups, After::Closed},
       {"LoadFade", [&] { s().LoadFade(); }, Of<GUIWndFade>("GUIWndFade"), After::MadeHidden},
-      {"LoadFontAnimation", [&] { s().LoadFontAnimation(); }, Of<GUIWndFontAnimation>("GUIWndFontAnimation"),
-       After::MadeHidden},
       {"StartChatBalloons", [&] { s().StartChatBalloons(); }, Of<GUIWindowChatBalloon>("GUIWindowChatBalloon"),
        After::Shown},
       {"ShowTraining", [&] { s().ShowTraining(); }, Of<GUIWindowTrainMode>("GUIWindowTrainMode"), After::Shown},
