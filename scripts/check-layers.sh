@@ -6,9 +6,11 @@
 #     core/, masterdata/ also core/, net/ also masterdata/ (core, then
 #     masterdata, then net); the game subsystems, the interface and the
 #     composition root stand above all three;
-#   - the data managers (player/, cards/collection/, account/) and net/
-#     include nothing of the interface (ui/): they ask for windows through
-#     the typed interface they own (player/GDataWindows.h);
+#   - the game subsystems (every client folder but the foundations and ui/:
+#     account/, player/, world/, combat/, cards/, stage/ ...) include nothing
+#     of the interface (ui/): they reach windows through the typed interfaces
+#     they own (world/GHudWindows.h, player/GDataWindows.h ...), which ui/bind/
+#     implements and binds at start-up;
 #   - the window framework (ui/framework/) includes no other folder of ui/: the
 #     feature folders register their verbs and windows with it at start-up.
 # An include is looked up as the compiler does: beside the including file
@@ -122,10 +124,12 @@ for layer in "${foundations[@]}"; do
   check "$layer" "core, then masterdata, then net: a foundation includes nothing above it" "${above[@]}" \
     < <(includes_of "$src/$layer")
 done
-# The data managers and the network open no window themselves.
-for layer in player cards/collection account net; do
+# The game subsystems open no window themselves: every client folder but the
+# foundations (which include nothing above them, ui/ included) and ui/.
+for layer in "${client[@]}"; do
+  is_in "$layer" "${foundations[@]}" ui && continue
   [ -d "$src/$layer" ] || continue
-  check "$layer" "the data managers and the network include nothing of the interface" ui \
+  check "$layer" "the game includes nothing of the interface: it reaches windows through the typed interfaces it owns" ui \
     < <(includes_of "$src/$layer")
 done
 if [ -d "$src/engine" ]; then

@@ -2,7 +2,7 @@
 # The layering check (scripts/check-layers.sh): each case plants one include in
 # a small source tree and expects the check to pass, or to fail naming the
 # file and line (headers and sources alike: core, then masterdata, then net,
-# each includes nothing above it; the data managers and net/ nothing of ui/;
+# each includes nothing above it; the game subsystems and net/ nothing of ui/;
 # the window framework, ui/framework/, no other folder of ui/); then the
 # repository's own tree must pass.
 # Usage: tests/scripts/check_layers_test.sh REPO_ROOT
@@ -74,15 +74,21 @@ expect subsystem_header_includes_below    0 ui/framework/GUIFx.h        1 '#incl
 expect subsystem_includes_subsystem       0 startup/GMode.h             1 '#include "account/DPLocale.h"'
 expect system_header_of_a_client_name     0 engine/Socket.cpp           1 '#include <net/if.h>'
 expect commented_out_include              0 core/GNote.h                1 '// #include "ui/framework/GUIWnd.h"'
-# The data managers (player/, cards/collection/, account/) and net/ include
-# nothing of ui/; the other game subsystems may.
+# The game subsystems (every folder but the foundations and ui/) and net/
+# include nothing of ui/; ui/ may include them.
 expect player_source_includes_ui          1 player/social/GShop.cpp     3 '#include "ui/framework/GUIWnd.h"'
 expect player_header_includes_ui_angled   1 player/GUser.h              2 '#include <ui/framework/GUIWnd.h>'
 expect card_collection_header_includes_ui 1 cards/collection/GCard.h    1 '#include "ui/framework/GUIWnd.h"'
 expect account_source_climbs_into_ui      1 account/GClass.cpp          2 '#include "../ui/framework/GUIWnd.h"'
 expect net_source_includes_ui             1 net/GWait.cpp               1 '#include "ui/framework/GUIWnd.h"'
-expect card_hand_includes_ui              0 cards/hand/GHand.cpp        1 '#include "ui/framework/GUIWnd.h"'
+expect card_hand_includes_ui              1 cards/hand/GHand.cpp        1 '#include "ui/cards/hand/GUICard.h"'
+expect combat_header_includes_ui_angled   1 combat/auto/GAutoMgr.h      2 '#include <ui/framework/GUIWnd.h>'
+expect world_source_includes_hud          1 world/GUnit.cpp             4 '  #  include "ui/hud/GHUDMgr.h"'
+expect stage_source_climbs_into_ui        1 stage/phase/GPhase.cpp      1 '#include "../../ui/framework/GUIWnd.h"'
+expect startup_header_includes_ui         1 startup/GMode.h             1 '#include "ui/framework/GUIWnd.h"'
+expect new_game_folder_includes_ui        1 guild/GGuild.cpp            1 '#include "ui/framework/GUIWnd.h"'
 expect player_includes_account            0 player/GUser.cpp            1 '#include "account/DPLocale.h"'
+expect ui_binding_includes_the_game       0 ui/bind/GUIModeWindows.cpp  1 '#include "startup/eMode.h"'
 # The window framework includes no other folder of the interface.
 expect framework_source_includes_hud      1 ui/framework/GUIMgr.cpp     3 '#include "ui/hud/headup/GUIWndHeadup.h"'
 expect framework_header_includes_widgets  1 ui/framework/fade/GUIFade.h      2 '  #  include "ui/widgets/notice/GNoticePopupMgr.h"'
