@@ -47,7 +47,7 @@ class GUIStageWindowsTest : public testsupport::UITest {
     UITest::SetUp();
     testsupport::SetUpWorldContent();
     // Raid 901's phase titles and summaries; the window row 9001 names the
-    // command "RowCommand".
+    // command "RowCommand"; the party call's text.
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql",
                                     "masterdata/content_fields.sql"},
                                    R"SQL(
@@ -56,7 +56,10 @@ class GUIStageWindowsTest : public testsupport::UITest {
       INSERT INTO "Mode_Raid" ("ID", "PhaseScript01_Lang", "PhaseSummery01_Lang", "PhaseScript02_Lang",
         "PhaseSummery02_Lang", "PhaseScript03_Lang", "PhaseSummery03_Lang")
         VALUES (901, 9901, 9911, 9902, 9912, 9903, 9913);
-      INSERT INTO "Type_UIWindow" VALUES (9001, 'RowCommand', 0, 'RowCommand', 1, '');)SQL");
+      INSERT INTO "Type_UIWindow" VALUES (9001, 'RowCommand', 0, 'RowCommand', 1, '');
+      INSERT INTO "Lang_UIString_Kor" VALUES (9921, '{0}님이 {1}에 초대했습니다');
+      INSERT INTO "Type_UIGameString" VALUES
+        (100122, 'Party_Social_JoinRequest_PopUp_Message', '', 9921, '', 'FFFFFF', 0);)SQL");
   }
   static GStageWindows& Windows() { return GStageWindows::Get(); }
   template <class T>
@@ -283,6 +286,53 @@ TEST_F(GUIStageWindowsTest, EachEntryWindowsCompanionsTakeThePartysNewsOnItsOwnR
     mgr->CloseAllUI(GUIWindowBase::eZLayer::eTop);
     Step(3);
   }
+}
+
+}  // namespace
+
+#include "ui/hud/GUICutsceneFrameWindow.h"
+#include "ui/social/GUISocialPartyPopUp.h"
+#include "ui/stage/raid/GUIRaidMenuWindow.h"
+#include "ui/widgets/GUIBattleInvite.h"
+
+namespace {
+
+// The party leader's call names its leader, and its text the caller and the
+// stage it calls to.
+TEST_F(GUIStageWindowsTest, ThePartyCallHoldsItsLeaderAndNamesTheCallerAndTheStage) {
+  Windows().ShowStageInvite({.leader = 4242, .name = "Ari", .fieldId = 10012});
+  auto* popup = mgr->GetUI<GUISocialPartyBattlePopUp>();
+  ASSERT_TRUE(ShownSoon(popup));
+  Step(2);
+  auto* invite = popup->GetChildWnd<GUIBattleInvite>();
+  ASSERT_NE(invite, nullptr);
+  EXPECT_EQ(invite->MyLeader(), 4242u);
+  EXPECT_EQ(invite->m_Context.Get()->GetText(), "Ari님이 지하 1에 초대했습니다");
+  Windows().CloseStageInvite();
+  Step(2);
+  EXPECT_FALSE(popup->IsVisible());
+}
+
+// The raid menu waits for the screen to be black.
+TEST_F(GUIStageWindowsTest, TheRaidMenuShowsBehindTheScreensFade) {
+  mgr->LoadUI<GUIFadeWindow>();
+  Windows().FadeRaidMenu();
+  Step();
+  EXPECT_TRUE(mgr->IsFade());
+  EXPECT_FALSE(mgr->IsVisible<GUIRaidMenuWindow>());
+  EXPECT_TRUE(StepUntil([&] { return mgr->IsVisible<GUIRaidMenuWindow>(); }, 90));
+}
+
+// The cut scene's frame runs the action it was shown with when it closes.
+TEST_F(GUIStageWindowsTest, TheCutsceneFrameRunsItsCloseActionOnClose) {
+  int closed = 0;
+  Windows().ShowCutsceneFrame([&] { ++closed; });
+  ASSERT_TRUE(ShownSoon(mgr->GetUI<GUICutsceneFrameWindow>()));
+  EXPECT_EQ(closed, 0);
+  Windows().CloseCutsceneFrame();
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUICutsceneFrameWindow>());
+  EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

@@ -85,3 +85,21 @@ TEST_F(GUIWorldWindowsTest, AnNpcsDialogueOpensOnTheLineOfItsScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map marks the NPC it is given where it stands, with its quest step.
+TEST_F(GUIWorldWindowsTest, TheWorldMapMarksTheNpcWhereItStandsWithItsQuestStep) {
+  testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql"});
+  GUIWorldMapWindow::s_listSpawnInfo.clear();
+  windows.AddNpcToMap({.npcId = 50002, .pos = {1, 2, 3}, .questStep = Type_QuestStep::StandbyAccept});
+  ASSERT_EQ(GUIWorldMapWindow::s_listSpawnInfo.size(), 1u);
+  const auto& mark = GUIWorldMapWindow::s_listSpawnInfo.front();
+  EXPECT_EQ(mark.m_NpcId, 50002);
+  EXPECT_EQ(mark.m_vPos, engine::Vector3(1, 2, 3));
+  EXPECT_EQ(mark.m_QuestStep, Type_QuestStep::StandbyAccept);
+  windows.RemoveNpcFromMap(50002);
+  EXPECT_TRUE(GUIWorldMapWindow::s_listSpawnInfo.empty());
+}
+
+}  // namespace

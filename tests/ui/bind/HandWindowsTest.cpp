@@ -320,3 +320,22 @@ TEST_F(HandWindowsTest, TheSchoolsComboLightComesOffEveryCard) {
 }
 
 }  // namespace
+
+namespace {
+
+// The school's combo light shows on the cards of the school just completed,
+// and on no other card. (The light's template is a 3D interface resource,
+// which the window templates the fixture installs do not include.)
+TEST_F(HandWindowsTest, TheSchoolsComboLightShowsOnTheCardsOfTheCompletedSchool) {
+  Put("UI3dRes/EF_Battle_SchoolCombo_02.prefab", R"({"root": {"name": "FireLight"}})");
+  const std::vector<GUICard*> cards = Deal({3001, 3003, 3002});  // fire, water, fire
+  Mgr().UseComplateSchoolID = 2;
+  Windows().ShowTacicsEffect();
+  EXPECT_TRUE(cards[0]->HasComboFx());
+  EXPECT_FALSE(cards[1]->HasComboFx());
+  EXPECT_TRUE(cards[2]->HasComboFx());
+  EXPECT_EQ(cards[0]->CurrentComboFaction(), 2);
+  EXPECT_EQ(GUIFxMgr::Get()->List().size(), 2u);
+}
+
+}  // namespace

@@ -309,3 +309,21 @@ TEST_F(DeckSelectorTest, TheConfirmControlRunsItsCallbacksAndSwitchesTheButtonsI
 }
 
 }  // namespace
+
+#include "player/GDataWindows.h"
+
+namespace {
+
+// The card menu's tab is the one it shows; without the menu there is none.
+TEST_F(CardPagesTest, TheCardMenusTabIsTheTabItShows) {
+  EXPECT_EQ(GDataWindows::Get().CardMenuTab(), std::nullopt);
+  GUICardDeck_MainWindow* menu = ShowWindow<GUICardDeck_MainWindow>({int32_t{1}});
+  for (const eIndex tab : {eIndex::Third, eIndex::Fourth, eIndex::Second}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    menu->MenuSwap(tab);
+    Step(2);
+    EXPECT_EQ(GDataWindows::Get().CardMenuTab(), static_cast<int32_t>(tab));
+  }
+}
+
+}  // namespace

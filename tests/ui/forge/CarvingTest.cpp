@@ -288,3 +288,19 @@ TEST_F(CarvingTest, TheHandlersRefusedReleaseLeavesNoMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The handlers' level-up answer shows the level-up's result, not another step's.
+TEST_F(CarvingTest, TheHandlersLevelUpAnswerShowsTheLevelUpsResult) {
+  info->OnLevelUp1();
+  ASSERT_TRUE(TapStone(same));
+  GHandlerWindows::Get().AnswerForgeUpgradeStone(0);
+  StepSeconds(0.5f);
+  ASSERT_NE(Result(), nullptr);
+  GUICarvingResult* carving = Result()->Carving.Get();
+  EXPECT_EQ(Text(carving->WindowTitle), "강화 완료");
+  EXPECT_TRUE(carving->UpgradeStoneGroup->activeSelf());
+}
+
+}  // namespace

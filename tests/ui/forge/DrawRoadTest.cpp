@@ -239,3 +239,28 @@ TEST_F(DrawRoadTest, ABoxBoughtInTheShopOffersItsPriceAgainAndBuyAgainSendsOnePu
 }
 
 }  // namespace
+
+#include "player/GDataWindows.h"
+
+namespace {
+
+// The box's result shows its rewards for the count opened, over the effect
+// window, and closing the effect window closes the result with it.
+TEST_F(DrawRoadTest, TheItemResultShowsItsRewardsAndGoesWithTheEffectWindow) {
+  Add(1, 70003, 9, ItemFlags::None, 5);
+  ASSERT_TRUE(Items().SavePreBoxData(9, 4));
+  GDataWindows::Get().PlayRandomBoxEffect({});
+  Step(2, kFrame);
+  ASSERT_TRUE(Visible<GUIWindowGUIEffect>());
+  GDataWindows::Get().ShowRandomItemResult({Rewards(3), 9, 4, 0});
+  Wait(0.5f);
+  ASSERT_TRUE(Visible<GUIWndRandomItemResult>());
+  EXPECT_EQ(ItemResult()->Slots().size(), 3u);
+  EXPECT_EQ(ItemResult()->ItemCount(), 4);
+  GDataWindows::Get().CloseEffectWindow();
+  Step(2, kFrame);
+  EXPECT_FALSE(Visible<GUIWindowGUIEffect>());
+  EXPECT_FALSE(Visible<GUIWndRandomItemResult>());
+}
+
+}  // namespace

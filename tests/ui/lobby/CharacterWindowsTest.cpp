@@ -438,3 +438,47 @@ TEST_F(CharacterWindowsTest, DraggingTurnsTheModelAndItTurnsBackTwoSecondsAfterT
 }
 
 }  // namespace
+
+#include "handlers/GHandlerWindows.h"
+
+namespace {
+
+// The creation's answer is told to the creation window when there is one: a
+// shown window goes back to the selection once a character exists.
+TEST_F(CharacterWindowsTest, TheCreatedCharacterIsToldToTheCreationWindowWhenThereIsOne) {
+  EXPECT_FALSE(GHandlerWindows::Get().TellCharacterCreated());  // no creation window
+  ASSERT_NE(ShowCreation(), nullptr);
+  AddCharacter(7, "Ari", 1, -1);
+  EXPECT_TRUE(GHandlerWindows::Get().TellCharacterCreated());
+  Step(2);
+  EXPECT_FALSE(mgr->IsVisible<GUIWndCreateCharacter>());
+  EXPECT_TRUE(GHandlerWindows::Get().TellCharacterCreated());  // made, though closed
+}
+
+}  // namespace
+
+#include "player/GDataWindows.h"
+
+namespace {
+
+// The data's refresh of the shown selection lists the characters as they are
+// now and builds the selected character's model anew, though it is the same.
+TEST_F(CharacterWindowsTest, TheSelectionsRefreshListsTheCharactersAndRebuildsTheSelectedModel) {
+  AddCharacter(11, "Anna", 1, 9);
+  GUIPreProcess* page = ShowSelection();
+  ASSERT_NE(page, nullptr);
+  engine::Ref<GLobbyPlayer> before(Shown(page));
+  ASSERT_TRUE(before);
+  EXPECT_EQ(page->GetSlot(1)->GetSlotType(), Slot::Creatable);
+  AddCharacter(12, "Bert", 2, 8);
+  GDataWindows::Get().RefreshPreprocessCharacter();
+  Step(2);
+  EXPECT_EQ(page->GetSlot(1)->GetSlotType(), Slot::Exist);
+  EXPECT_FALSE(before);  // replaced
+  GLobbyPlayer* anna = Shown(page);
+  ASSERT_NE(anna, nullptr);
+  EXPECT_EQ(anna->gameObject()->GetName(), "Warrior_Anna");
+  EXPECT_FALSE(page->ReLoad());  // a later touch of the same character keeps its model
+}
+
+}  // namespace

@@ -734,3 +734,67 @@ TEST_F(MissionListWindowTest, TheSideBoxShowsTheFirstOpenDailyMissionHidesWhenAl
 }
 
 }  // namespace
+
+#include <functional>
+
+namespace {
+
+// A category's refresh rebuilds the window of that category from the model,
+// and the other categories' refreshes leave it as it was.
+TEST_F(MissionListWindowTest, EachCategorysRefreshRebuildsItsOwnWindowAndNoOther) {
+  using C = Type_MissionCategory;
+  Serve({GMission{1003, false, 1, 2}, GMission{2001, false, 2, 3}, GMission{3003, false, 3, 12},
+         GMission{4001, false, 4, 2}, GMission{5001, false, 5, 1}});
+  // The count a list shows in the mission's row, or a page in its current slot.
+  const auto listed = [](int id) {
+    return [id](GUIWindow* w) {
+      auto rows = Rows(dynamic_cast<GUIMission_ScrollWindowBase*>(w));
+      return rows.count(id) ? Text(rows[id], 2) : std::string("<no row>");
+    };
+  };
+  const auto paged = [](GUIWindow* w) {
+    const GUIMission_Page* page = dynamic_cast<GUIMission_SequenceWindowBase*>(w)->m_Page.Get();
+    return page && !page->m_Slots.empty() ? Text(page->m_Slots.back().Get(), 2) : std::string("<no slot>");
+  };
+  struct Case {
+    const char* name;
+    C category;
+    GMission changed;
+    std::function<GUIWindow*()> open;
+    std::function<std::string(GUIWindow*)> shown;
+  };
+  const Case cases[] = {
+      {"period", C::PeriodMission, GMission{1003, false, 1, 7},
+       [this] { return OpenList<GUIMission_PeriodWindow>(); }, listed(1003)},
+      {"general", C::GeneralMission, GMission{2001, false, 2, 8},
+       [this] { return OpenList<GUIMission_GeneralWindow>(); }, listed(2001)},
+      {"event", C::EventMission, GMission{5001, false, 5, 2},
+       [this] { return OpenList<GUIMission_EventWindow>(); }, listed(5001)},
+      {"sequence", C::SequentialMission, GMission{3003, false, 3, 20},
+       [this] { return Open<GUIMission_SequentialWindow>() ? mgr->GetUI<GUIMission_SequentialWindow>() : nullptr; },
+       paged},
+      {"monthly sequence", C::MonthlySequentialMission, GMission{4001, false, 4, 1},
+       [this] {
+         return Open<GUIMission_MonthlySequentialWindow>() ? mgr->GetUI<GUIMission_MonthlySequentialWindow>() : nullptr;
+       },
+       paged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GUIWindow* wnd = c.open();
+    ASSERT_NE(wnd, nullptr);
+    const std::string before = c.shown(wnd);
+    GMissionMgr::Get()->GetTypeRef(c.category)->Replace(c.changed);
+    for (const Case& other : cases)
+      if (other.category != c.category) GStageWindows::Get().RefreshMissions(other.category);
+    Step(2);
+    EXPECT_EQ(c.shown(wnd), before);
+    GStageWindows::Get().RefreshMissions(c.category);
+    Step(2);
+    EXPECT_NE(c.shown(wnd), before);
+    mgr->CloseUI(wnd, false);
+    Step(2);
+  }
+}
+
+}  // namespace

@@ -525,3 +525,19 @@ TEST_F(QuestDialogPartTest, TheButtonsAnswerTheLinesReceiverOrElseTheTutorials) 
 }
 
 }  // namespace
+
+namespace {
+
+// The quest step's request shows the line of the step it names, and closes it.
+TEST_F(QuestDialogueTest, TheStepsRequestShowsItsOwnLine) {
+  GStageWindows::Get().ShowQuestDialog(lines[2]);
+  auto* w = mgr->GetUI<GUIQuestEpicDialogWindow>();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
+  EXPECT_EQ(Line(), "마지막 줄");
+  GStageWindows::Get().CloseQuestDialog();
+  Step(2);
+  EXPECT_FALSE(w->IsVisible());
+}
+
+}  // namespace

@@ -258,3 +258,33 @@ TEST_F(PartyWindowsTest, TheMainWindowOpensTheAskedTabAndStartsOnThePartyTabAfte
 }
 
 }  // namespace
+
+#include "player/GDataWindows.h"
+#include "support/RecordingHud.h"
+
+namespace {
+
+// The party's refresh redraws the HUD's units and the shown party window.
+TEST_F(PartyWindowsTest, ThePartysRefreshRedrawsTheHudsUnitsAndTheShownPartyWindow) {
+  GUIPartySocial* part = OpenPartyWindow();
+  ASSERT_EQ(Slots(part), "- | - | -");
+  testsupport::RecordingHud* hud = testsupport::RecordingHud::Install();
+  auto member = [](uint32_t id, const std::string& name) {
+    NDGroupMemberInfo m;
+    m.PlayerId = id;
+    m.Name = name;
+    m.Level = 10;
+    m.Job = 1;
+    return m;
+  };
+  auto group = std::make_shared<NDGroupUpdate>();
+  group->LeaderId = 6;
+  group->Members = {member(77, "나"), member(6, "Bren")};
+  GPartyMgr::Get()->GetPartyCtrl().FullUpdate(group);
+  GDataWindows::Get().RefreshPartyViews();
+  Step(1);
+  EXPECT_EQ(hud->log, std::vector<std::string>{"Command UnitUpdate"});
+  EXPECT_EQ(Slots(part), "Bren:i | 나: | -");
+}
+
+}  // namespace

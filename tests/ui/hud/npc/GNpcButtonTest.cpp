@@ -176,3 +176,38 @@ TEST_F(GNpcButtonTest, OnlyTheAvatarsOwnModelOpensAndClosesTheButtonInASphere) {
 }
 
 }  // namespace
+
+#include "world/GWorldWindows.h"
+
+namespace {
+
+// A press reaches the NPC's button only when it is the button shown for that
+// NPC: another component, or the button under another NPC's id, does nothing.
+TEST_F(GNpcButtonTest, APressRunsOnlyTheButtonShownForThatNpc) {
+  GNpc* relic = MakeNpc(50002);
+  ASSERT_TRUE(relic && relic->GetTriggerMenu());
+  relic->OnEventNpcTriggerEnter();
+  GNpcPopupButtonEvent* button = GNpcTriggerMgr::Get()->GetPopup(50002);
+  ASSERT_NE(button, nullptr);
+  const auto menuShown = [&] { return StepUntil([&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }, 30, 0.1f); };
+  struct Case {
+    const char* name;
+    int32_t npcId;
+    engine::Component* pressed;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"another component", 50002, relic, false},
+      {"another NPC's id", 50001, button, false},
+      {"the shown button", 50002, button, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GWorldWindows::Get().PressNpcButton(c.npcId, *c.pressed);
+    EXPECT_EQ(menuShown(), c.opens);
+    mgr->CloseUI<GUIMissionMenuWindow>(false);
+    Step(2);
+  }
+}
+
+}  // namespace

@@ -280,3 +280,48 @@ TEST_F(RankingWindowsTest, TheRewardPopupListsBracketsHighestIdFirstWithMedalsOn
 }
 
 }  // namespace
+
+#include "player/GDataWindows.h"
+#include "ui/framework/fade/GUIFadeWindow.h"
+
+namespace {
+
+// The ranking's request shows the window at once, or once the screen's fade
+// is black.
+TEST_F(RankingWindowsTest, TheRankingShowsAtOnceOrBehindTheFade) {
+  m_game.Script(Code(Op::RANK_COMBAT), {{Code(Op::RANK_COMBAT), 0, Record({Rank(50, "일")})}});
+  GTCPSender::RequestRankData(RankType::BP);
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GRankMgr::Get()->HasData(RankType::BP); }));
+  mgr->LoadUI<GUIFadeWindow>();
+  for (const bool fade : {false, true}) {
+    SCOPED_TRACE(fade ? "behind the fade" : "at once");
+    GDataWindows::Get().ShowRanking({RankType::BP, fade});
+    Step();
+    EXPECT_EQ(mgr->IsFade(), fade);
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIRankingWindow>(); }));
+    mgr->CloseUI<GUIRankingWindow>(false);
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsFade() && !mgr->IsVisible<GUIRankingWindow>(); }));
+  }
+}
+
+// The reward button is enabled with its lit sprite while a reward waits, and
+// disabled with the plain one otherwise; a component that is no reward button
+// is left alone.
+TEST_F(RankingWindowsTest, TheRewardButtonFollowsWhetherARewardWaits) {
+  GUITabCtrlRank* bar = Open(Record({Rank(50, "일")}));
+  engine::GameObject* go = PageOf<GUIWndRankBP>(bar, RankType::BP)->FindGameObjectInChildrenByName("Rank_Reward");
+  ASSERT_NE(go, nullptr);
+  auto* ctrl = go->GetComponent<GUIRankButtonCtrl>();
+  auto* button = go->GetComponent<engine::Button>();
+  ASSERT_TRUE(ctrl && button);
+  for (const bool claimable : {true, false}) {
+    SCOPED_TRACE(claimable);
+    GDataWindows::Get().SetRankRewardButton(ctrl, claimable);
+    EXPECT_EQ(button->isEnabled(), claimable);
+    EXPECT_EQ(button->normalSprite(), claimable ? "button_setup_ON" : "button_setup");
+  }
+  GDataWindows::Get().SetRankRewardButton(button, true);
+  EXPECT_FALSE(button->isEnabled());
+}
+
+}  // namespace
