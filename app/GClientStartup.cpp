@@ -6,7 +6,6 @@
 #include "ui/cards/hand/CardHandComponentTypes.h"
 #include "combat/CombatComponentTypes.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -35,7 +34,6 @@
 #include "tutorial/TutorialHooks.h"
 #include "ui/cards/CardWindowComponentTypes.h"
 #include "ui/framework/UIComponentTypes.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/framework/UIHooks.h"
 #include "ui/bind/WidgetHooks.h"
 #include "ui/hud/HudComponentTypes.h"
@@ -58,8 +56,6 @@ void GClientStartup::BindSeams() {
   GAssetBundleError::SetPresenter(std::make_shared<GAssetBundleErrorNative>());
   // The message box is the interface's box window.
   GUtil_MessageBox::SetPresenter(std::make_shared<GUIMsgBoxPresenter>());
-  // Windows opened by class name are the window manager's.
-  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
 }
 
 void GClientStartup::RegisterSubsystems() {

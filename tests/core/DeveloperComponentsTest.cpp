@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <set>
 #include <vector>
 
 #include "support/GHeadlessMessageBoxPresenter.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "core/GUtil_BattleTimmer.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "core/TestScreenResolution.h"
@@ -15,25 +14,14 @@
 
 using engine::KeyCode;
 
-class DeveloperComponentsTest : public testsupport::UITest, public GWindowSeam {
+class DeveloperComponentsTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
   }
-  bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) != 0; }
-  void ShowWindow(std::string_view w, const ObjectArray&) override {
-    visible.insert(std::string(w));
-    calls.push_back("show " + std::string(w));
-  }
-  void CloseWindow(std::string_view w) override {
-    visible.erase(std::string(w));
-    calls.push_back("close " + std::string(w));
-  }
-  std::vector<std::string> calls;
-  std::set<std::string> visible;
+  bool Visible(const char* window) const { return mgr->IsVisibleByName(window); }
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
 };
 
@@ -44,10 +32,14 @@ TEST_F(DeveloperComponentsTest, TheTestSceneTriesOutBoxesTouchBlockAndWindowsByK
   EXPECT_TRUE(mgr->IsVisible<GUIBlockTouchEventWindow>());
   EXPECT_TRUE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha2));
   EXPECT_FALSE(mgr->IsVisible<GUIBlockTouchEventWindow>());
-  for (KeyCode k : {KeyCode::Alpha0, KeyCode::Alpha8, KeyCode::Alpha8, KeyCode::Alpha9})
-    EXPECT_TRUE(engine::GUIEvents::SendKeyDown(k));
-  EXPECT_EQ(calls, (std::vector<std::string>{"show GUIChallengeWindow", "close GUIChallengeWindow",
-                                             "show GUIWindowAdventure"}));
+  for (KeyCode k : {KeyCode::Alpha0, KeyCode::Alpha8}) EXPECT_TRUE(engine::GUIEvents::SendKeyDown(k));
+  Step(3);
+  EXPECT_TRUE(Visible("GUIChallengeWindow"));
+  EXPECT_TRUE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha8));
+  EXPECT_FALSE(Visible("GUIChallengeWindow"));
+  EXPECT_TRUE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha9));
+  Step(3);
+  EXPECT_TRUE(Visible("GUIWindowAdventure"));
   // Three boxes in a row fill the one box window: the last stays.
   std::vector<std::string> shown;
   for (const GMessageBoxContent& b : boxes->History())
@@ -55,13 +47,14 @@ TEST_F(DeveloperComponentsTest, TheTestSceneTriesOutBoxesTouchBlockAndWindowsByK
   EXPECT_EQ(shown, (std::vector<std::string>{"1 메세지 박스 테스트 1", "2 메세지 박스 테스트 2", "2 메세지 박스 테스트 3"}));
   ASSERT_NE(boxes->GetOpenBox(), nullptr);
   EXPECT_EQ(boxes->GetOpenBox()->Box().message, "메세지 박스 테스트 3");
-  calls.clear();
   EXPECT_FALSE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha3));  // other keys pass on
   engine::Event up{engine::EventType::KeyUp, KeyCode::Alpha1};
   EXPECT_FALSE(engine::GUIEvents::Send(up));  // only presses count
   part->gameObject()->SetActive(false);
-  EXPECT_FALSE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha1));  // only while active
-  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(engine::GUIEvents::SendKeyDown(KeyCode::Alpha8));  // only while active
+  Step(3);
+  EXPECT_FALSE(Visible("GUIChallengeWindow"));
+  EXPECT_TRUE(Visible("GUIWindowAdventure"));
   EXPECT_EQ(boxes->History().size(), 3u);
 }
 

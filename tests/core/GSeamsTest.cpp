@@ -1,5 +1,4 @@
-// The seam ledger: bound implementations, neutral defaults, and the reset
-// between tests.
+// The reset between tests of the process-wide hooks the subsystems keep.
 
 #include <gtest/gtest.h>
 
@@ -31,27 +30,6 @@ class Owner : public engine::Behaviour {
   }
   void Ping() {}
 };
-
-TEST_F(GSeamsTest, ABindingServesUntilTheResetAndTheDefaultsAreNeutral) {
-  struct AllShown : GWindowSeam {
-    bool IsWindowVisible(std::string_view) override { return true; }
-  };
-  EXPECT_FALSE(GSeams::Windows().IsWindowVisible("GUIWindowChatWindow"));
-
-  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<AllShown>()));
-  EXPECT_TRUE(GSeams::Windows().IsWindowVisible("GUIWindowChatWindow"));
-  bool listed = false;
-  for (const GSeams::Entry& e : GSeams::Entries()) {
-    EXPECT_NE(std::string(e.target), "");
-    EXPECT_NE(std::string(e.owner), "");
-    if (std::string(e.interfaceName) == "GWindowSeam") listed = e.bound;
-    else EXPECT_FALSE(e.bound) << e.interfaceName;
-  }
-  EXPECT_TRUE(listed);
-
-  GSeams::Reset();
-  EXPECT_FALSE(GSeams::Windows().IsWindowVisible("GUIWindowChatWindow"));
-}
 
 TEST_F(GSeamsTest, TheResetDropsTheProcessWideHooksToo) {
   struct PlainDialog : GAssetBundleErrorHeadless {};

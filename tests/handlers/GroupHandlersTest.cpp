@@ -23,11 +23,12 @@ using Op = OperationCode;
 
 class GroupHandlersTest : public HandlerTest {
  protected:
-  // The party popup and the social window the party asks for.
+  // The party popup (its show and its close) and the social window the party asks for.
   struct DataWindows : GUIDataWindows {
     std::vector<std::string>* log = nullptr;
     void ShowPartyPopup(const PartyPopupArgs& args) override { log->push_back("ShowPartyPopup " + args.name); }
     void ShowSocialMain() override { log->push_back("ShowSocialMain"); }
+    void ClosePartyPopup() override { log->push_back("CloseWindow GUISocialPartyPopUp"); }
   };
   void SetUp() override {
     HandlerTest::SetUp();

@@ -2,15 +2,15 @@
 // Fixture of the handler tests: the client's own handler table (each handler
 // wrapped so that a test sees which messages were handled and what each
 // handler answered), the master data of the shared fixtures, a connection to
-// the stand-in game server, instant game modes and recorders for the windows
-// reached through the seam ledger and the handlers' window interface.
+// the stand-in game server, instant game modes and a recorder of the windows
+// the handlers' window interface is asked for.
 
 #include <any>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "handlers/GHandlerWindows.h"
 #include "ui/bind/GUIHandlerWindows.h"
 #include "net/KavraEngineTest.h"
@@ -84,12 +84,21 @@ struct BadgeWatch : INewMarkNotify {
   int told = 0;
 };
 
-// The handlers' windows told to a window seam as the by-name requests of the
-// windows they stand for, so that a fixture records both alike; the requests
-// not recorded reach the interface's own windows.
+// What a fixture records of window requests, by the name of the window each
+// stands for; a close is not recorded and no window is visible.
+class WindowRequests {
+ public:
+  virtual ~WindowRequests() = default;
+  virtual void ShowWindow(std::string_view window, const ObjectArray& params) = 0;
+  virtual void CloseWindow(std::string_view) {}
+  virtual bool IsWindowVisible(std::string_view) { return false; }
+};
+
+// The handlers' windows told to the fixture as the requests of the windows
+// they stand for; the requests not recorded reach the interface's own windows.
 class HandlerWindowsByName : public GUIHandlerWindows {
  public:
-  explicit HandlerWindowsByName(GWindowSeam& seam) : m_seam(seam) {}
+  explicit HandlerWindowsByName(WindowRequests& seam) : m_seam(seam) {}
   void ShowGuild() override { m_seam.ShowWindow("GUIWindowGGuild", {}); }
   void CloseGuild() override { m_seam.CloseWindow("GUIWindowGGuild"); }
   void ShowOtherUserInfo(const NDPlayerDetail& detail) override {
@@ -106,10 +115,10 @@ class HandlerWindowsByName : public GUIHandlerWindows {
   void CloseDailyDungeon() override { m_seam.CloseWindow("GUIWindowDailyDungeon"); }
 
  private:
-  GWindowSeam& m_seam;
+  WindowRequests& m_seam;
 };
 
-class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
+class HandlerTest : public nettest::KavraEngineTest, public WindowRequests {
  protected:
   void SetUp() override {
     KavraEngineTest::SetUp();
@@ -118,7 +127,6 @@ class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
                                     "masterdata/content_items.sql", "masterdata/content_fields.sql",
                                     "masterdata/content_units.sql", "masterdata/quest_spell_reward_store.sql"},
                                    ExtraSql());
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GHandlerWindows::Borrow(m_handlerWindows);
     for (eModeType mode : {eModeType::Login, eModeType::CharacterSelect, eModeType::OpenField,
                            eModeType::BattleField, eModeType::RaidField, eModeType::TrainField,
@@ -193,8 +201,8 @@ class HandlerTest : public nettest::KavraEngineTest, public GWindowSeam {
     GItemMgr::Get()->CreateItem(data);
   }
 
-  // --- seams
-  // Windows opened by name; a text parameter is shown after the name.
+  // --- window requests
+  // The window a request stands for; a text parameter is shown after the name.
   void ShowWindow(std::string_view window, const ObjectArray& params) override {
     const std::string* text = params.empty() ? nullptr : std::any_cast<std::string>(&params.front());
     record.push_back("ShowWindow " + std::string(window) + (text ? " " + *text : ""));

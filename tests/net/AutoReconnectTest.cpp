@@ -24,11 +24,10 @@ constexpr uint32_t kSelectedPlayer = 4242;
 
 int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 
-class AutoReconnectTest : public nettest::WebLoginTestBase, public GWindowSeam {
+class AutoReconnectTest : public nettest::WebLoginTestBase {
  protected:
   void SetUp() override {
     WebLoginTestBase::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     testsupport::UseInstantMode(eModeType::CharacterSelect)->onBegin = [this](const std::any&) {
       record.push_back("ChangeMode CharacterSelect");
     };

@@ -1,6 +1,6 @@
 #pragma once
-// Recording stand-ins for the subsystems the game modes and the launcher reach
-// through the seam ledger: each call is written as one line ("Windows.Show GUIWindowTrainMode",
+// Recording stand-ins for the subsystems and windows the game modes and the
+// launcher reach: each call is written as one line ("Windows.Show GUIWindowTrainMode",
 // "HUD.End") into one shared log, in call order, so that a test
 // reads the sequence of a mode change or of a start-up step. Bind() binds all
 // of them and makes the real game camera; what they answer (the avatar,
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/GProgressPrint.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -131,15 +131,15 @@ struct HudPart : GUIHUD_Base {
   }
 };
 
-struct Windows : GWindowSeam {
+struct Windows {
   explicit Windows(Log* l) : log(l) {}
   // A window that opens while the window manager's fade covers the screen is
   // noted as faded.
-  void ShowWindow(std::string_view w, const ObjectArray&) override {
+  void ShowWindow(std::string_view w, const ObjectArray&) {
     const bool faded = GUIMgr::IsSafe() && GUIMgr::Get()->IsFade();
     log->push_back((faded ? "Windows.Faded " : "Windows.Show ") + std::string(w));
   }
-  void CloseWindow(std::string_view w) override { log->push_back("Windows.Close " + std::string(w)); }
+  void CloseWindow(std::string_view w) { log->push_back("Windows.Close " + std::string(w)); }
   Log* log;
 };
 
@@ -211,7 +211,6 @@ struct StandIns {
     };
     camera = testsupport::MakeGameCamera();
     avatar->Serve();
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(windows));
     GStartupWindows::Bind(startupWindows);
     GStageWindows::Bind(std::make_shared<StageWindows>(startupWindows.get()));
     GTutorialWindows::Bind(std::make_shared<TutorialWindows>(windows.get()));

@@ -47,10 +47,8 @@ void Add(Found& found, const std::string& name, const fs::path& file, size_t off
   found[name].insert(fs::relative(file, kRoot).string() + ":" + std::to_string(line));
 }
 
-// The window manager's calls by class name, and the seam's.
-const char* const kByName =
-    "ShowWindow|LoadWindow|CloseWindow|IsWindowVisible|RefreshWindow|ShowUIByName|LoadUIByName|CloseUIByName|"
-    "IsVisibleByName|GetUIByName|FadeUIOf";
+// The window manager's calls by class name.
+const char* const kByName = "ShowUIByName|LoadUIByName|CloseUIByName|IsVisibleByName|GetUIByName|FadeUIOf";
 
 // The names the client's code passes by class name, with where.
 Found NamesInCode() {
@@ -243,7 +241,7 @@ TEST_F(WindowNamesTest, EveryWindowTheCodeOpensByNameIsARegisteredWindowClass) {
   const Found found = NamesInCode();
   // The scan finds each form: a literal, a constant of the file and a name a
   // helper of the file hands on (no call names a class's constant any more).
-  for (const char* name : {"GUIWindowReward", "GUIChallengeWindow", "GUIWindowArena"})
+  for (const char* name : {"GUIWndCharacterFlag", "GUIEntryCommonWindow", "GUIChallengeWindow"})
     EXPECT_TRUE(found.count(name)) << name;
   const std::set<std::string> windows = Registered(false);
   EXPECT_EQ(Missing(found, [&](const std::string& n) { return windows.count(n) > 0; }), "");

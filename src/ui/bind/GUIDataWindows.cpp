@@ -1,6 +1,5 @@
 #include "ui/bind/GUIDataWindows.h"
 
-#include "core/GSeams.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/forge/GUIRandomCardStep1.h"
 #include "ui/forge/GUIRandomCardStep3.h"
@@ -21,16 +20,13 @@
 #include "ui/social/GUISocialMainWindow.h"
 #include "ui/social/GUISocialPartyPopUp.h"
 #include "ui/social/GUISocialPartyWindow.h"
+#include "ui/social/chat/GUIWindowChatWindow.h"
 #include "ui/social/guild/GUIWindowGGuild.h"
 #include "ui/social/rank/GUIWndRankBase.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/effect/GUIWindowGUIEffect.h"
 
 namespace {
-
-constexpr const char* kShopWindow = "GUIShopWindow";
-constexpr const char* kChatWindow = "GUIWindowChatWindow";
-constexpr const char* kPartyPopup = "GUISocialPartyPopUp";
 
 GUIMgr* Windows() { return GUIMgr::GetIfSafe(); }
 
@@ -54,7 +50,7 @@ void GUIDataWindows::RefreshPreprocessCharacter() {
 
 // ---------------------------------------------------------------- shops
 
-bool GUIDataWindows::IsShopVisible() { return GSeams::Windows().IsWindowVisible(kShopWindow); }
+bool GUIDataWindows::IsShopVisible() { return GUIMgr::Visible<GUIShopWindow>(); }
 
 bool GUIDataWindows::IsShopLoaded() { return Made<GUIShopWindow>(true) != nullptr; }
 
@@ -87,11 +83,11 @@ void GUIDataWindows::ShowRanking(const RankingWindowArgs& args) {
   GUIRankingWindow::ShowRank(args.type);
 }
 
-bool GUIDataWindows::IsChatVisible() { return GSeams::Windows().IsWindowVisible(kChatWindow); }
+bool GUIDataWindows::IsChatVisible() { return GUIMgr::Visible<GUIWindowChatWindow>(); }
 
 void GUIDataWindows::ShowPartyPopup(const PartyPopupArgs& args) { GUISocialPartyPopUp::ShowInvite(args); }
 
-void GUIDataWindows::ClosePartyPopup() { GSeams::Windows().CloseWindow(kPartyPopup); }
+void GUIDataWindows::ClosePartyPopup() { GUIMgr::CloseIfSafe<GUISocialPartyPopUp>(); }
 
 void GUIDataWindows::ShowSocialMain() {
   if (GUIMgr* ui = Windows()) ui->ShowUI<GUISocialMainWindow>();
@@ -99,8 +95,7 @@ void GUIDataWindows::ShowSocialMain() {
 
 void GUIDataWindows::RefreshPartyViews() {
   GHUDMgr::Get()->Command(GUIHUD_Command::UnitUpdate);
-  if (GSeams::Windows().IsWindowVisible("GUISocialPartyWindow"))
-    if (GUISocialPartyWindow* party = Made<GUISocialPartyWindow>()) party->UpdateData();
+  if (GUISocialPartyWindow* party = GUIMgr::Shown<GUISocialPartyWindow>()) party->UpdateData();
 }
 
 void GUIDataWindows::ResetGuildWindow() {

@@ -1,9 +1,8 @@
 #pragma once
 // The windows the data managers ask for (player/GDataWindows.h), as the
 // interface's window manager shows them: each window through its typed show.
-// Whether a window of another folder is visible, and its closing, go by class
-// name (GSeams::Windows()). Without a window manager (before it is made,
-// after it is gone) the calls do nothing. Bound at start-up by
+// Without a window manager (before it is made, after it is gone) the calls do
+// nothing and no window is visible. Bound at start-up by
 // RegisterWidgetHooks.
 
 #include "player/GDataWindows.h"

@@ -2,10 +2,10 @@
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/cards/GUICardDeck_MainWindow.h"
 #include "ui/cards/GUICardDeck_Zoom.h"
+#include "ui/cards/growth/GUICardDeck_ExtractDark.h"
 #include "ui/framework/GUIMgr.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -89,9 +89,7 @@ void GUICard_SlotCtrl::On_Click() {
   if (!card) return;
   if (HasFlags(m_Type, UISlotFlag::BaseMovement)) Base_OnClick();
   if (!HasFlags(m_Type, UISlotFlag::ClickHitable)) return;
-  GUIMgr* ui = GUIMgr::GetIfSafe();
-  if ((ui && ui->IsVisible<GUICardDeck_SellWindow>()) ||
-      GSeams::Windows().IsWindowVisible("GUICardDeck_ExtractDarkStoneWindow"))
+  if (GUIMgr::Visible<GUICardDeck_SellWindow>() || GUIMgr::Visible<GUICardDeck_ExtractDarkStoneWindow>())
     JustSelect(*card);
   else
     OnShowDetail();

@@ -1,9 +1,10 @@
 #include "ui/cards/GUISlotMemberSelecter.h"
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/GameObject.h"
 #include "net/protocol/GStageEntryMember.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/entry/GUIEntryMemberSelWindow.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
@@ -22,8 +23,6 @@ void Show(const engine::Ref<GUISlotForSlider>& button, bool on) {
 const GStageEntryMember* MemberOf(const GSliderChoice& choice) {
   return choice ? std::any_cast<GStageEntryMember>(choice.get()) : nullptr;
 }
-
-constexpr const char* kMemberWindow = "GUIEntryMemberSelWindow";
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void GUISlotMemberSelecter::ShowBtns() {
     return;
   }
   HideBtns();
-  GSeams::Windows().CloseWindow(kMemberWindow);
+  GUIMgr::CloseIfSafe<GUIEntryMemberSelWindow>();
 }
 
 void GUISlotMemberSelecter::HideBtns() {
@@ -104,7 +103,7 @@ void GUISlotMemberSelecter::InitializeUI(int32_t index) {
 
 void GUISlotMemberSelecter::OnPress(bool isDown) {
   GUISlot_Slider::OnPress(isDown);
-  GSeams::Windows().CloseWindow(kMemberWindow);
+  GUIMgr::CloseIfSafe<GUIEntryMemberSelWindow>();
 }
 
 void GUISlotMemberSelecter::BGActkve(bool active) { Show(m_BGHide.Get(), active); }

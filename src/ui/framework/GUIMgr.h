@@ -170,8 +170,8 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   // True while a show of the window is pending.
   bool IsShowPending(const GUIWindowBase* wnd) const;
 
-  // -- windows by class name, for callers that cannot name the class (windows
-  // of other subsystems, command and template bindings). The name is the
+  // -- windows by class name, for callers that cannot name the class (the
+  // window framework's own parts, template bindings). The name is the
   // window's registered component type and shares its registration with
   // LoadUI<T>; a name that is not a window class loads and shows nothing (a
   // warning), closes nothing and is never visible.
@@ -219,10 +219,9 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   // FadeUI with any show: `show` runs with Params once the screen is black (at
   // once without a ready fade window); the window it returns, or none, ends the fade.
   void FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, ObjectArray Params);
-  // FadeUI of a window by its class name, for callers that do not include the
-  // window's header: the window seam's ShowWindow (core/GSeams.h) opens it once
-  // the screen is black, through the binding in force then; at once without a
-  // window manager or a ready fade window.
+  // FadeUI of a window by its class name (ShowUIByName), for callers that do
+  // not include the window's header: it opens once the screen is black, at
+  // once without a ready fade window; nothing without a window manager.
   static void FadeUIOf(std::string_view window, ObjectArray Params);
   template <class T>
   void FadeUICustom(int32_t type, float intime, float waittime, float outtime, ObjectArray Params) {

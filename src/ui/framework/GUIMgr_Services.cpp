@@ -2,7 +2,6 @@
 // recycled templates, tooltips, conversions and the content size.
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
@@ -51,14 +50,11 @@ void GUIMgr::FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, 
 }
 
 void GUIMgr::FadeUIOf(std::string_view window, ObjectArray Params) {
-  GUIMgr* ui = IsSafe() ? Get() : nullptr;
-  if (!ui) {
-    GSeams::Windows().ShowWindow(window, Params);
-    return;
-  }
+  GUIMgr* ui = GetIfSafe();
+  if (!ui) return;
   ui->FadeUIShow(
       [name = std::string(window)](const ObjectArray& p) -> GUIWindowBase* {
-        GSeams::Windows().ShowWindow(name, p);
+        if (GUIMgr* now = GetIfSafe()) now->ShowUIByName(name, p);
         return nullptr;
       },
       std::move(Params));

@@ -1,15 +1,15 @@
 #include "ui/framework/TestScene.h"
 
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "ui/framework/GUIMgr.h"
 
 void TestScene::ToggleWindow(std::string_view window) {
-  GWindowSeam& windows = GSeams::Windows();
-  if (windows.IsWindowVisible(window))
-    windows.CloseWindow(window);
+  GUIMgr* ui = GUIMgr::GetIfSafe();
+  if (!ui) return;
+  if (ui->IsVisibleByName(window))
+    ui->CloseUIByName(window, false);
   else
-    windows.ShowWindow(window, {});
+    ui->ShowUIByName(window, {});
 }
 
 void TestScene::BlockTouchEvent(bool block) {

@@ -8,8 +8,9 @@
 // These five keys are used up; other keys pass on.
 //
 // The touch block is the window manager's; the two content windows are reached
-// by name through the seam ledger (core/GSeams.h): unbound, their keys are
-// still used up and nothing else happens.
+// through its registry of window classes by name (the framework knows no
+// feature): without a manager, their keys are still used up and nothing else
+// happens.
 
 #include <string_view>
 

@@ -10,7 +10,6 @@
 #include "combat/auto/GAutoPlayType.h"
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/Transform.h"
@@ -51,7 +50,14 @@
 #include "ui/hud/topbar/GUITopBarWindow.h"
 #include "world/UIUnitType.h"
 #include "ui/items/GUIWndCharacterFlag.h"
+#include "ui/quest/GUIAttendance_SpecialWindow.h"
+#include "ui/quest/GUIMissionMenuWindow.h"
+#include "ui/quest/GUIMission_PopUpWindow.h"
 #include "ui/quest/GUIQuest_Title.h"
+#include "ui/forge/GUIWindowForge.h"
+#include "ui/stage/GUIChallengeWindow.h"
+#include "ui/stage/adventure/GUIWindowAdventure.h"
+#include "ui/stage/info/GUIInfoBookWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/GUIMovementUtil.h"
 #include "world/avatar/GAvatar.h"
@@ -59,9 +65,6 @@
 namespace {
 
 constexpr float kSlideTime = 0.2f;
-// The mission windows are shown by their class names, as the mission menu is
-// (OnRight_Mission): the head-up display does not include the quest windows.
-constexpr const char* kMissionPopUpWindow = "GUIMission_PopUpWindow";
 constexpr int32_t kRecommendRegion = 1;
 
 std::string UIText(Type_UIGameString id) {
@@ -76,7 +79,11 @@ void Notice(Type_UIGameString text) {
     boxes->Show(MessageBoxType::Only_OK, Type_UIGameString::Title_Notice, text);
 }
 
-void FadeIn(std::string_view window, ObjectArray params = {}) { GUIMgr::FadeUIOf(window, std::move(params)); }
+// The window once the screen's fade is black; the fade does not wait for it.
+template <class T>
+void FadeIn(ObjectArray params = {}) {
+  GUIMgr::FadeIn<T>(std::move(params));
+}
 
 void ShowNpcShop(Type_NPC type) {
   if (GShopMgr* shop = GShopMgr::Get()) shop->ShowNpcShop(type);
@@ -228,7 +235,7 @@ void GUIHUD_OpenBase::OnMenuMainBtn() {
   if (engine::GameObject* link = m_AccountSync.Get(); link && LinkableLogin()) link->SetActive(!m_IsRightMenuSlided);
 }
 
-void GUIHUD_OpenBase::OnRight_Mission() { FadeIn("GUIMissionMenuWindow"); }
+void GUIHUD_OpenBase::OnRight_Mission() { FadeIn<GUIMissionMenuWindow>(); }
 void GUIHUD_OpenBase::OnRight_NominationGoods() { GCUtil::InvalidContentMessage(); }
 
 void GUIHUD_OpenBase::OnRightBot_CharacterInfo() {
@@ -240,12 +247,12 @@ void GUIHUD_OpenBase::OnRightBot_CardInfo() {
 }
 
 // The forge's first page (its tab Reinforce, 0).
-void GUIHUD_OpenBase::OnRightBot_Forge() { FadeIn("GUIWindowForge", {int32_t{0}}); }
+void GUIHUD_OpenBase::OnRightBot_Forge() { FadeIn<GUIWindowForge>({int32_t{0}}); }
 void GUIHUD_OpenBase::OnRightBot_Shop() { GCUtil::MoveShop(Type_ShopTab::Equip); }
 
 void GUIHUD_OpenBase::OnRightBot_Challange() {
   if (PlayerLevel() < kChallengeLevel) return;
-  FadeIn("GUIChallengeWindow");
+  FadeIn<GUIChallengeWindow>();
 }
 
 void GUIHUD_OpenBase::OnRightBot_Adventure() {
@@ -253,7 +260,7 @@ void GUIHUD_OpenBase::OnRightBot_Adventure() {
   GUserDataMgr* user = GUserDataMgr::Get();
   const DBC_Field* field = user ? user->GetFieldTable() : nullptr;
   if (field && field->OpenFieldType == 1) {
-    FadeIn("GUIWindowAdventure");
+    FadeIn<GUIWindowAdventure>();
     return;
   }
   Notice(Type_UIGameString::Map_Local_EntryLimit_PopUp);
@@ -269,7 +276,7 @@ void GUIHUD_OpenBase::OnLeftMenu_Attendance() {
   GUserDataMgr* user = GUserDataMgr::Get();
   const int32_t count = user && user->AttendanceInfo ? user->AttendanceInfo->EventCount : 0;
   if (count >= 1 && count <= 6) {
-    GSeams::Windows().ShowWindow("GUIAttendance_SpecialWindow", {});
+    if (GUIMgr* windows = Windows()) windows->ShowUI<GUIAttendance_SpecialWindow>();
     return;
   }
   Notice(Type_UIGameString::Attendance_AccessDenied_Popup);
@@ -282,7 +289,7 @@ void GUIHUD_OpenBase::OnLeftMenu_Bless() {
   if (GUIMgr* windows = Windows()) windows->ShowUI<GUIBlessInfoWindow>();
 }
 
-void GUIHUD_OpenBase::OnLeftMenu_InfoBook() { FadeIn("GUIInfoBookWindow"); }
+void GUIHUD_OpenBase::OnLeftMenu_InfoBook() { FadeIn<GUIInfoBookWindow>(); }
 
 void GUIHUD_OpenBase::OnLeftMenu_Ranking() {
   if (GRankMgr* ranks = GRankMgr::Get()) ranks->OpenRankingWindows(RankType::BP);
@@ -369,7 +376,7 @@ void GUIHUD_OpenBase::UpdateMissionPopUp(const std::any& data) {
 namespace {
 // Closing a window that does not show changes nothing: only a shown one is closed.
 void CloseMissionPopUp() {
-  if (GSeams::Windows().IsWindowVisible(kMissionPopUpWindow)) GSeams::Windows().CloseWindow(kMissionPopUpWindow);
+  GUIMgr::CloseIfVisible<GUIMission_PopUpWindow>();
 }
 }  // namespace
 
@@ -380,7 +387,7 @@ void GUIHUD_OpenBase::MissionPopUpShow() {
     CloseMissionPopUp();
     return;
   }
-  GSeams::Windows().ShowWindow(kMissionPopUpWindow, {n});
+  GUIMgr::ShowIfSafe<GUIMission_PopUpWindow>({n});
 }
 
 void GUIHUD_OpenBase::MissionPopUpHide() {

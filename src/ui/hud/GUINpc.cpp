@@ -12,14 +12,13 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUINpcSlot.h"
 #include "ui/hud/GUIWndNPCList.h"
+#include "ui/stage/GUIChallengeWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/scroll/GUIScrollView.h"
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
 #include "world/npcs/GNpc.h"
 
 namespace {
-constexpr const char* kChallengeWindow = "GUIChallengeWindow";
-
 bool Listed(const DBC_Npc* row) {
   switch (static_cast<Type_NPC>(row->NPCType)) {
     case Type_NPC::NPC_RelictBox:
@@ -98,6 +97,6 @@ void GUINpc::Move() {
   }
   if (GUIMgr* ui = GUIMgr::Get()) {
     ui->CloseUI<GUIWndNPCList>(false);
-    ui->CloseUIByName(kChallengeWindow, false);
+    ui->CloseUI<GUIChallengeWindow>(false);
   }
 }

@@ -1,6 +1,5 @@
 #include "ui/lobby/GUICommand.h"
 
-#include "core/GSeams.h"
 #include "player/GUtil_Content.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -16,9 +15,15 @@
 #include "ui/framework/PrefabName.h"
 #include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
+#include "ui/social/GUISocialMainWindow.h"
+#include "ui/social/chat/GUIWindowChatWindow.h"
 #include "ui/social/guild/GUIWindowGGuild.h"
 #include "ui/social/mail/GUIWindowMailWindow.h"
 #include "ui/stage/GUIChallengeWindow.h"
+#include "ui/stage/adventure/GUIWindowAdventure.h"
+#include "ui/stage/arena/GUIWindowArena.h"
+#include "ui/stage/info/GUIInfoBookWindow.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
 #include "ui/stage/dailydungeon/GUIWindowDailyDungeon.h"
 #include "ui/widgets/menu/GUIMenuWindow.h"
 #include "stage/entry/GEntryRaidMgr.h"
@@ -27,13 +32,18 @@ namespace {
 
 using eIndex = GUIMenuWindow::eIndex;
 
-// The content windows of other feature folders are reached by class name; the
-// window manager warns of a name that is no window class.
-void FadeOpen(const char* window, ObjectArray params = {}) { GUIMgr::FadeUIOf(window, std::move(params)); }
+// The content window of class T once the screen's fade is black; the fade
+// does not wait for it.
+template <class T>
+void FadeOpen(ObjectArray params = {}) {
+  GUIMgr::FadeIn<T>(std::move(params));
+}
 
-void Show(const char* window, ObjectArray params = {}) { GSeams::Windows().ShowWindow(window, params); }
-
-void Menu(const char* window, eIndex index) { FadeOpen(window, {static_cast<int32_t>(index)}); }
+// A menu window on its page: the page is the command's number.
+template <class T>
+void Menu(eIndex index) {
+  FadeOpen<T>({static_cast<int32_t>(index)});
+}
 
 void CardMenu(eIndex index) {
   if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUICardDeck_MainWindow>({static_cast<int32_t>(index)});
@@ -57,8 +67,6 @@ void Forge(Type_UIWindow gate, int32_t forgeType) {
 void CharacterFlag(PrefabName content) {
   if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIWndCharacterFlag>({content});
 }
-
-constexpr const char* kAdventure = "GUIWindowAdventure";
 
 }  // namespace
 
@@ -119,9 +127,9 @@ void GUICommand::Awake() { GCommandHandlers::RegisterCommandHandlers(this); }
 
 void GUICommand::OnDestory() { GCommandHandlers::UnregisterGCommandHandlers(this); }
 
-void GUICommand::Show_AdventureWindow(int32_t, DPLocale, std::string, float) { FadeOpen(kAdventure); }
+void GUICommand::Show_AdventureWindow(int32_t, DPLocale, std::string, float) { FadeOpen<GUIWindowAdventure>(); }
 
-void GUICommand::Close_AdventureWindow() { GSeams::Windows().CloseWindow(kAdventure); }
+void GUICommand::Close_AdventureWindow() { GUIMgr::CloseIfSafe<GUIWindowAdventure>(); }
 
 void GUICommand::Close_Test() { Close_AdventureWindow(); }
 
@@ -130,7 +138,7 @@ void GUICommand::Venture() {
   GUserDataMgr* user = GUserDataMgr::Get();
   const DBC_Field* field = user ? user->GetFieldTable() : nullptr;
   if (field && field->OpenFieldType == 1) {
-    FadeOpen(kAdventure);
+    FadeOpen<GUIWindowAdventure>();
     return;
   }
   if (GUtil_MessageBox* box = GUtil_MessageBox::Get())
@@ -159,9 +167,9 @@ void GUICommand::Mission_Sequential() { MissionMenu(eIndex::Third); }
 void GUICommand::Mission_MonthlySequential() { MissionMenu(eIndex::Fourth); }
 void GUICommand::Mission_Event() { MissionMenu(eIndex::Fifth); }
 
-void GUICommand::Party() { Menu("GUISocialMainWindow", eIndex::First); }
-void GUICommand::Friend() { Menu("GUISocialMainWindow", eIndex::Second); }
-void GUICommand::Community_PvP() { Menu("GUISocialMainWindow", eIndex::Third); }
+void GUICommand::Party() { Menu<GUISocialMainWindow>(eIndex::First); }
+void GUICommand::Friend() { Menu<GUISocialMainWindow>(eIndex::Second); }
+void GUICommand::Community_PvP() { Menu<GUISocialMainWindow>(eIndex::Third); }
 
 void GUICommand::Store_Equip() { GCUtil::MoveShop(Type_ShopTab::Equip); }
 void GUICommand::Store_Card() { GCUtil::MoveShop(Type_ShopTab::Card); }
@@ -174,7 +182,7 @@ void GUICommand::RelicBox() { ShowNpcShop(Type_NPC::NPC_RelictBox); }
 void GUICommand::ShopSecret() { ShowNpcShop(Type_NPC::NPC_SecretShop); }
 void GUICommand::Adamantium() { ShowNpcShop(Type_NPC::NPC_Adamantium); }
 
-void GUICommand::Train() { FadeOpen("GUIWindowTrainMode"); }
+void GUICommand::Train() { FadeOpen<GUIWindowTrainMode>(); }
 
 void GUICommand::Raid() {
   if (GEntryRaidMgr* raids = GEntryRaidMgr::Get()) raids->OpenMenuUI();
@@ -182,7 +190,7 @@ void GUICommand::Raid() {
 
 void GUICommand::Arena() {
   if (!GUtil::CheckEnterLevel(Type_UIWindow::Arena)) return;
-  FadeOpen("GUIWindowArena");
+  FadeOpen<GUIWindowArena>();
 }
 
 void GUICommand::WeekdayDungeon() {
@@ -190,7 +198,7 @@ void GUICommand::WeekdayDungeon() {
   if (GUIMgr* ui = GUIMgr::Get()) ui->FadeUI<GUIWindowDailyDungeon>({});
 }
 
-void GUICommand::MonsterBook() { Menu("GUIInfoBookWindow", eIndex::First); }
+void GUICommand::MonsterBook() { Menu<GUIInfoBookWindow>(eIndex::First); }
 
 void GUICommand::Guild() {
   // The content gate always refuses: the verb only shows its notice.
@@ -212,4 +220,6 @@ void GUICommand::Mail() {
   if (GUIMgr* mgr = GUIMgr::Get()) mgr->FadeUI<GUIWindowMailWindow>({});
 }
 
-void GUICommand::Chatting() { Show("GUIWindowChatWindow"); }
+void GUICommand::Chatting() {
+  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWindowChatWindow>();
+}

@@ -10,9 +10,12 @@ void GUIAttendance_WindowBase::onInitialize() {
   m_IsClosed = true;
 }
 
-void GUIAttendance_WindowBase::onShow(const ObjectArray& param) {
+void GUIAttendance_WindowBase::onShow(const ObjectArray& param) { Begin(param.size() == 1); }
+
+void GUIAttendance_WindowBase::Begin(bool asNotice) {
   if (!m_IsClosed) return;
   m_IsClosed = false;
+  m_AsNotice = asNotice;
   const GUserDataMgr* users = GUserDataMgr::GetIfSafe();
   const NDAttend* info = users ? users->AttendanceInfo.get() : nullptr;
   if (!info) {
@@ -23,7 +26,7 @@ void GUIAttendance_WindowBase::onShow(const ObjectArray& param) {
   ObjectArray calendar = Calendar(*info, type);
   GNewMarkMgr* marks = GNewMarkMgr::IfExists();
   GNewMarkInfo* badge = marks ? marks->GetInfo(Badge()) : nullptr;
-  calendar.insert(calendar.end(), {type, badge && badge->IsNew(), param.size() == 1});
+  calendar.insert(calendar.end(), {type, badge && badge->IsNew(), asNotice});
   GUIWindow::onShow(calendar);
 }
 

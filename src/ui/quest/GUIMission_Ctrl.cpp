@@ -2,7 +2,6 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Sprite.h"
@@ -23,7 +22,10 @@
 #include "core/GCommandHandlers.h"
 #include "masterdata/store/GGameConst.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
+#include "ui/quest/GUIMission_PeriodWindow.h"
+#include "ui/quest/GUIMission_SequentialWindow.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/itemslot/GItemSlotType.h"
 #include "ui/widgets/button/GUIDoubleSprBtn.h"
@@ -321,8 +323,9 @@ void GUIMission_Ctrl::ShowRewardFailed() {
                                 Type_UIGameString::Error_ServerError);
 }
 
-void GUIMission_Ctrl::Finish(const char* window) {
-  GSeams::Windows().RefreshWindow(window);
+template <class Window>
+void GUIMission_Ctrl::Finish() {
+  GUIMgr::Refresh<Window>();
   if (GMissionMgr::IsSafe()) GMissionMgr::Get()->Packet_Clear();
 }
 
@@ -343,11 +346,11 @@ void GUIMission_CtrlPeriod::RecvRewardSuccess(const std::any& packet) {
     return;
   }
   ShowRewardNotice(packet);
-  Finish("GUIMission_PeriodWindow");
+  Finish<GUIMission_PeriodWindow>();
 }
 void GUIMission_CtrlPeriod::RecvRewardFailed(int32_t) {
   ShowRewardFailed();
-  Finish("GUIMission_PeriodWindow");
+  Finish<GUIMission_PeriodWindow>();
 }
 
 // ---- general
@@ -363,11 +366,11 @@ void GUIMission_CtrlGeneral::OnGetReward() {
 }
 void GUIMission_CtrlGeneral::RecvRewardSuccess(const std::any& packet) {
   ShowRewardNotice(packet);
-  Finish("GUIMission_GeneralWindow");
+  Finish<GUIMission_GeneralWindow>();
 }
 void GUIMission_CtrlGeneral::RecvRewardFailed(int32_t) {
   ShowRewardFailed();
-  Finish("GUIMission_GeneralWindow");
+  Finish<GUIMission_GeneralWindow>();
 }
 
 // ---- sequential
@@ -384,11 +387,11 @@ void GUIMission_CtrlSequential::OnGetReward() {
 }
 void GUIMission_CtrlSequential::RecvRewardSuccess(const std::any& packet) {
   ShowRewardNotice(packet);
-  Finish("GUIMission_SequentialWindow");
+  Finish<GUIMission_SequentialWindow>();
 }
 void GUIMission_CtrlSequential::RecvRewardFailed(int32_t) {
   ShowRewardFailed();
-  Finish("GUIMission_SequentialWindow");
+  Finish<GUIMission_SequentialWindow>();
 }
 
 // ---- monthly sequential
@@ -408,11 +411,11 @@ void GUIMission_CtrlMonthlySequential::OnGetReward() {
 }
 void GUIMission_CtrlMonthlySequential::RecvRewardSuccess(const std::any& packet) {
   ShowRewardNotice(packet);
-  Finish("GUIMission_MonthlySequentialWindow");
+  Finish<GUIMission_MonthlySequentialWindow>();
 }
 void GUIMission_CtrlMonthlySequential::RecvRewardFailed(int32_t) {
   ShowRewardFailed();
-  Finish("GUIMission_MonthlySequentialWindow");
+  Finish<GUIMission_MonthlySequentialWindow>();
 }
 
 // ---- event
@@ -424,8 +427,8 @@ bool GUIMission_CtrlEvent::OnForClear() {
   return GUIMission_Fill::ForClear<DBC_Mission_Event>(*this, "DBC_Mission_Event");
 }
 void GUIMission_CtrlEvent::OnGetReward() { GUIMission_Fill::Claim(*this, Type_MissionCategory::EventMission, false); }
-void GUIMission_CtrlEvent::RecvRewardSuccess(const std::any&) { Finish("GUIMission_EventWindow"); }
+void GUIMission_CtrlEvent::RecvRewardSuccess(const std::any&) { Finish<GUIMission_EventWindow>(); }
 void GUIMission_CtrlEvent::RecvRewardFailed(int32_t) {
   ShowRewardFailed();
-  Finish("GUIMission_EventWindow");
+  Finish<GUIMission_EventWindow>();
 }

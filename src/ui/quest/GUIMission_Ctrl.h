@@ -69,7 +69,8 @@ class GUIMission_Ctrl : public std::enable_shared_from_this<GUIMission_Ctrl> {
   // manager's Packet_Clear.
   void ShowRewardNotice(const std::any& packet) const;
   static void ShowRewardFailed();
-  static void Finish(const char* window);
+  template <class Window>
+  static void Finish();
 };
 
 class GUIMission_CtrlPeriod : public GUIMission_Ctrl {

@@ -14,6 +14,7 @@
 #include "stage/missions/GQuestMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/stage/adventure/GUIWindowAdventure.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
@@ -140,5 +141,5 @@ void GUIQuest_PopupBase::MoveField() {
 }
 
 void GUIQuest_PopupBase::CloseAdventure() {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUIByName("GUIWindowAdventure", false);
+  if (GUIMgr* ui = GUIMgr::Get()) ui->CloseUI<GUIWindowAdventure>(false);
 }

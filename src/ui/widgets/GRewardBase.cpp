@@ -2,7 +2,6 @@
 
 #include "core/GFormat.h"
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "player/GUtil_Content.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/Widget.h"
@@ -17,7 +16,10 @@
 #include "player/GUserDataMgr.h"
 #include "player/badges/GRewardNotifyMgr.h"
 #include "ui/widgets/GSystemMessageBox.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/stage/reward/GUIReward.h"
+#include "ui/stage/reward/GUIWindowReward.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "world/avatar/GAvatar.h"
@@ -206,5 +208,5 @@ void GRewardBase::RewardCompletePopup() {
 }
 
 void GRewardBase::ShowRewardList(RewardCategoryType type, int rewardIndex, int fieldId) {
-  GSeams::Windows().ShowWindow("GUIWindowReward", {type, rewardIndex, fieldId});
+  GUIMgr::ShowIfSafe<GUIWindowReward>({type, rewardIndex, fieldId});
 }

@@ -16,7 +16,7 @@
 #include "combat/GCombatWindows.h"
 #include "combat/auto/GAutoPlayMgr.h"
 #include "combat/auto/GAutoSpellAiMgr.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Random.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -69,13 +69,13 @@ constexpr const char* kRows = R"SQL(
 
 // The windows by name and the windows auto play and the world ask for, in
 // one log, each line as "show|close|load <window class>".
-struct Windows : GWindowSeam, GCombatWindows, GWorldWindows, GStageWindows, GDataWindows {
+struct Windows : GCombatWindows, GWorldWindows, GStageWindows, GDataWindows {
   std::vector<std::string> log;
   std::set<std::string> visible;
-  void ShowWindow(std::string_view w, const ObjectArray&) override { log.push_back("show " + std::string(w)); }
-  void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
-  void LoadWindow(std::string_view w) override { log.push_back("load " + std::string(w)); }
-  bool IsWindowVisible(std::string_view w) override { return visible.count(std::string(w)) > 0; }
+  void ShowWindow(std::string_view w, const ObjectArray&) { log.push_back("show " + std::string(w)); }
+  void CloseWindow(std::string_view w) { log.push_back("close " + std::string(w)); }
+  void LoadWindow(std::string_view w) { log.push_back("load " + std::string(w)); }
+  bool IsWindowVisible(std::string_view w) { return visible.count(std::string(w)) > 0; }
   bool ShowAutoPlay(const AutoPlayWindowArgs& window) override {
     if (window.shown)
       ShowWindow("GUIWindowAutoPlay", {});
@@ -107,7 +107,6 @@ class GAutoPlayMgrTest : public testsupport::UITest {
     testsupport::SetUpWorldContent();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kRows);
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
     GCombatWindows::Borrow(windows);
     GWorldWindows::Borrow(windows);
     GStageWindows::Borrow(windows);

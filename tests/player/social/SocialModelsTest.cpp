@@ -34,7 +34,7 @@ RankInfo RankWithScore(int32_t score) {
 
 constexpr uint32_t kMe = 7;
 
-class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
+class SocialModelsTest : public playertest::PlayerTest {
  protected:
   std::string ExtraSql() const override {
     return R"(
@@ -55,7 +55,7 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
         (16200007, '우편으로 보상을 보냈습니다.'), (16200008, '이미 받은 보상입니다.'), (16200009, '이미 파티에 있습니다.');)";
   }
   // The popups and the ranking the models ask for, as the typed requests they
-  // make; the rest of the windows go by class name through the fixture.
+  // make; the rest go to the interface's own windows.
   struct DataWindows : GUIDataWindows {
     std::vector<std::string>* log = nullptr;
     void ShowPartyPopup(const PartyPopupArgs& args) override {
@@ -78,7 +78,6 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
   };
   void SetUp() override {
     PlayerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     dataWindows.log = &windows;
     GDataWindows::Bind(std::shared_ptr<GDataWindows>(&dataWindows, [](GDataWindows*) {}));
     stageWindows.visible = &visible;
@@ -86,14 +85,6 @@ class SocialModelsTest : public playertest::PlayerTest, public GWindowSeam {
     player.Name = "나";
     GPartyMgr::Get()->GetPartyCtrl().Initialize(kMe, "나");
   }
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    windows.push_back("show " + std::string(window) + " " + std::to_string(params.size()));
-  }
-  void FadeWindow(std::string_view window, const ObjectArray& params) override {
-    windows.push_back("fade " + std::string(window) + " " + std::to_string(params.size()));
-  }
-  void CloseWindow(std::string_view window) override { windows.push_back("close " + std::string(window)); }
-  bool IsWindowVisible(std::string_view window) override { return visible == window; }
 
   static NDGroupMemberInfo Member(uint32_t id, const std::string& name) {
     NDGroupMemberInfo m;

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "support/FieldAutoPlay.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "stage/GStageWindows.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/store/GUtil_MessageBox.h"
@@ -46,7 +46,7 @@ GStageEntryMember M(uint32_t id, Member type, Status status, int32_t job = 1) {
   return m;
 }
 
-class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public GStageWindows {
+class StageEntryTest : public testsupport::WorldTest, public GStageWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -62,7 +62,6 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
     )SQL");
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GStageWindows::Borrow(*this);
     me.data.Job = 1;
     me.data.Level = 10;
@@ -104,9 +103,9 @@ class StageEntryTest : public testsupport::WorldTest, public GWindowSeam, public
   }
 
   // --- seams
-  void ShowWindow(std::string_view w, const ObjectArray&) override { windows.push_back("Show " + std::string(w)); }
-  void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
-  bool IsWindowVisible(std::string_view w) override { return visible == w; }
+  void ShowWindow(std::string_view w, const ObjectArray&) { windows.push_back("Show " + std::string(w)); }
+  void CloseWindow(std::string_view w) { windows.push_back("Close " + std::string(w)); }
+  bool IsWindowVisible(std::string_view w) { return visible == w; }
   // The stage's windows, written as the same lines; `visible` names the one open.
   bool CoversPartyInvite() override {
     return visible == "GUICardDeck_MainWindow" || visible == "GUIEntryCommonWindow" ||

@@ -46,7 +46,6 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/hud/GUIDialogBase.h"
 #include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 #include "ui/stage/raid/GUIRaidPhaseWindow.h"
@@ -103,26 +102,10 @@ class PhaseFrameMgrTest : public testsupport::EngineTest {
   stagetest::SeamLog m_seams;
 };
 
-// The steps' windows go to the window manager, as in the game, and each call
-// is logged on its way there; the dialogue lines of the event script.
+// The steps' windows go to the window manager, as in the game, and each
+// request is logged on its way there; the dialogue lines of the event script.
 class PhaseWindowsTest : public PhaseFrameMgrTest {
  protected:
-  struct ShownWindows : GUIWindowSeamImpl {
-    explicit ShownWindows(stagetest::SeamLog& l) : log(l) {}
-    stagetest::WindowsRecorder log;
-    void ShowWindow(std::string_view w, const ObjectArray& p) override {
-      log.ShowWindow(w, p);
-      GUIWindowSeamImpl::ShowWindow(w, p);
-    }
-    void CloseWindow(std::string_view w) override {
-      log.CloseWindow(w);
-      GUIWindowSeamImpl::CloseWindow(w);
-    }
-    void LoadWindow(std::string_view w) override {
-      log.LoadWindow(w);
-      GUIWindowSeamImpl::LoadWindow(w);
-    }
-  };
   void SetUp() override {
     PhaseFrameMgrTest::SetUp();
     ui = testsupport::MakeWindowManager();
@@ -138,7 +121,6 @@ class PhaseWindowsTest : public PhaseFrameMgrTest {
     me.data.Job = 1;
     me.data.Name = "하늘";
     ASSERT_NE(me.Make(), nullptr);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<ShownWindows>(m_seams)));
     GStageWindows::Bind(
         std::make_shared<stagetest::StageWindowsRecorder>(m_seams, std::make_shared<GUIStageWindows>()));
   }

@@ -1,14 +1,13 @@
 #pragma once
-// The windows the phase steps ask for, bound as recorders: each call is
-// logged as "Windows.Method(window,args)", whether it comes by class name or
-// through the stage's window interface.
+// The windows the phase steps ask for, bound as recorders: each request of
+// the stage's window interface is logged as "Windows.Method(window,args)".
 
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "engine/Math.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "stage/GStageWindows.h"
@@ -27,19 +26,6 @@ inline std::string Num(float v) {
 struct SeamLog {
   std::vector<std::string> lines;
   void Add(std::string line) { lines.push_back(std::move(line)); }
-};
-
-struct WindowsRecorder : GWindowSeam {
-  explicit WindowsRecorder(SeamLog& l) : log(l) {}
-  SeamLog& log;
-  void ShowWindow(std::string_view w, const ObjectArray& params) override {
-    std::string line = "Windows.Show(" + std::string(w);
-    for (const std::any& p : params)
-      if (const int32_t* i = std::any_cast<int32_t>(&p)) line += "," + std::to_string(*i);
-    log.Add(line + ")");
-  }
-  void CloseWindow(std::string_view w) override { log.Add("Windows.Close(" + std::string(w) + ")"); }
-  void LoadWindow(std::string_view w) override { log.Add("Windows.Load(" + std::string(w) + ")"); }
 };
 
 // Start-up's windows with the stage's titles and the content windows left out
@@ -107,7 +93,6 @@ struct StageWindowsRecorder : stagetest::StageWindowsRelay {
 
 // Binds every recorder above to `log` until the ledger's next reset.
 inline void BindRecorders(SeamLog& log) {
-  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<WindowsRecorder>(log)));
   GStartupWindows::Bind(std::make_shared<StartupWindowsRecorder>());
   GStageWindows::Bind(std::make_shared<StageWindowsRecorder>(log));
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "engine/GameObject.h"
 #include "masterdata/tables/DBC_Npc.h"
 #include "net/protocol/GQuestData.h"
@@ -60,7 +60,7 @@ class FrameCall : public engine::Behaviour {
   std::function<void()> call;
 };
 
-class QuestTest : public testsupport::WorldTest, public GWindowSeam, public stagetest::StageWindowsRelay, public GWorldWindows {
+class QuestTest : public testsupport::WorldTest, public stagetest::StageWindowsRelay, public GWorldWindows {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
@@ -73,7 +73,6 @@ class QuestTest : public testsupport::WorldTest, public GWindowSeam, public stag
         "Event_ScriptID2") VALUES (60010, 'Npc_Elder', 1, 'Npc_Elder', 1.5, 2.0, 0, 0),
         (60011, 'Npc_Smith', 1, 'Npc_Smith', 1.0, 2.0, 0, 0);
     )SQL");
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GStageWindows::Borrow(*this);
     GWorldWindows::Borrow(*this);
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
@@ -132,8 +131,8 @@ class QuestTest : public testsupport::WorldTest, public GWindowSeam, public stag
   }
 
   // --- the windows' seam: "Show <name>" / "Close <name>"
-  void ShowWindow(std::string_view w, const ObjectArray&) override { windows.push_back("Show " + std::string(w)); }
-  void CloseWindow(std::string_view w) override { windows.push_back("Close " + std::string(w)); }
+  void ShowWindow(std::string_view w, const ObjectArray&) { windows.push_back("Show " + std::string(w)); }
+  void CloseWindow(std::string_view w) { windows.push_back("Close " + std::string(w)); }
 
   // --- the stage's windows, logged as the same lines
   void ShowQuestDialog(Quest::Quest_Dialog* step) override {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/GProgressPrint.h"
-#include "core/GSeams.h"
 #include "engine/widgets/Label.h"
 #include "handlers/GHandlerWindows.h"
 #include "net/GDuplicationWaitDialog.h"
@@ -21,7 +20,6 @@
 #include "startup/eModeType.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIFxMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/framework/fade/GUIWndFade.h"
 #include "ui/hud/GHUDMgr.h"
 #include "ui/hud/GUIHUD_Base.h"
@@ -57,7 +55,6 @@ class StartupWindowsBindingTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     GHandlerWindows::Bind(std::make_shared<GUIHandlerWindows>());

@@ -206,7 +206,6 @@ TEST_F(CardMenuTest, APartyInvitationIsDeclinedWhileTheMenuIsShown) {
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_THAT(sent[0], ::testing::StartsWith("GROUP_INVITE_DECLINE"));
-  EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/cards/GUICardDeck_CommonCard.h"
 #include "ui/cards/GUICard_CreateCtrl.h"
 #include "ui/cards/GUICard_EditCtrl.h"
+#include "ui/cards/growth/GUICardDeck_ExtractDark.h"
 #include "ui/cards/CardWindowsTest.h"
 
 namespace {
@@ -40,7 +41,7 @@ class CardSlotCtrlTest : public CardWindowsTest {
   static void Tap(GUICardDeck_CommonCard* card) { card->Controller()->OnClick(); }
   std::vector<uint32_t> Selected() { return Mgr().Card_GetSelectedCards(); }
   void InSellTab() {
-    visible = {"GUICardDeck_ExtractDarkStoneWindow"};
+    ShowShown<GUICardDeck_ExtractDarkStoneWindow>();
     SetMenuTab(5);
   }
   bool Press(GMessageBoxButton button) { return boxes->Press(button); }
@@ -132,7 +133,6 @@ TEST_F(CardSlotCtrlTest, ATapInTheSellTabAnswersTheFirstStateThatApplies) {
     EXPECT_EQ(OpenBox(), c.box);
     EXPECT_EQ(Selected().size(), c.selects ? 1u : 0u);
     EXPECT_EQ(clicks, c.selects ? 1 : 0);
-    EXPECT_TRUE(shown.empty());
     if (!c.tab) { EXPECT_TRUE(WarnedSince(mark, "Where is Main?")); }
   }
   // A second tap takes the card out again; both refresh through the update callback.

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "cards/collection/CardsTest.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/LocalAvatar.h"
@@ -72,7 +72,7 @@ inline constexpr const char* kFaceSql = R"SQL(
     (12995016, '속성'), (12995017, '빼기'), (12995018, '추가');
 )SQL";
 
-class CardWindowsTest : public testsupport::UITest, public GWindowSeam {
+class CardWindowsTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
@@ -83,7 +83,6 @@ class CardWindowsTest : public testsupport::UITest, public GWindowSeam {
          "masterdata/quest_spell_reward_store.sql"},
         std::string(cardstest::kCardsSql) + kFaceSql + ExtraSql());
     capture.emplace([this](OperationCode op, const std::string& json) { ClientToServer(op, json); });
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     KavraEngine::HandlerSource = [this] { return Handlers(); };
     KavraEngine::Get();
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
@@ -107,12 +106,6 @@ class CardWindowsTest : public testsupport::UITest, public GWindowSeam {
   void ClientToServer(OperationCode op, const std::string& json) {
     requests.push_back(ToString(op) + (json.empty() ? "" : " " + json));
   }
-  // Windows by name.
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    shown.emplace_back(std::string(window), params);
-  }
-  bool IsWindowVisible(std::string_view window) override { return visible.count(std::string(window)) > 0; }
-  void CloseWindow(std::string_view window) override { closed.emplace_back(window); }
   // The card-making window shown, with its recipe list up.
   GUICardDeck_GenerateNpcWindow* OpenCardMaker(ObjectArray params = {}) {
     auto* maker = mgr->ShowUI<GUICardDeck_GenerateNpcWindow>(std::move(params));
@@ -189,9 +182,13 @@ class CardWindowsTest : public testsupport::UITest, public GWindowSeam {
   // off, they go to the connection.
   std::optional<testsupport::SimulatedServerCapture> capture;
   void SetSimulatedServer(bool on) { capture->SetOn(on); }
-  std::vector<std::pair<std::string, ObjectArray>> shown;
-  std::set<std::string> visible;
-  std::vector<std::string> closed;
+  // The window of class T shown, once its show ran.
+  template <class T>
+  T* ShowShown() {
+    T* wnd = mgr->ShowUI<T>();
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    return wnd;
+  }
 };
 
 }  // namespace cardwindowstest

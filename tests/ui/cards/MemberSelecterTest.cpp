@@ -11,6 +11,7 @@
 #include "stage/entry/GEntryCommonStageMgr.h"
 #include "ui/cards/CardWindowsTest.h"
 #include "ui/cards/GUISlotMemberSelecter.h"
+#include "ui/stage/entry/GUIEntryMemberSelWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
@@ -102,12 +103,14 @@ TEST_F(MemberSelecterTest, OnlyCandidatesOutsideTheEntryAreOfferedAndTheEmptyCho
 TEST_F(MemberSelecterTest, ASecondTouchOrAnyPressClosesTheMemberWindow) {
   selecter->Initialize(-1, {}, true);
   selecter->ShowBtns();
+  GUIEntryMemberSelWindow* members = ShowShown<GUIEntryMemberSelWindow>();
   selecter->ShowBtns();
   EXPECT_EQ(selecter->CurState, State::FoldOut);
   EXPECT_TRUE(ShownButtons().empty());
-  EXPECT_THAT(closed, ElementsAre("GUIEntryMemberSelWindow"));
+  EXPECT_FALSE(members->IsVisible());
+  ShowShown<GUIEntryMemberSelWindow>();
   selecter->OnPress(false);  // a release closes it too
-  EXPECT_EQ(closed.size(), 2u);
+  EXPECT_FALSE(members->IsVisible());
 }
 
 TEST_F(MemberSelecterTest, WithNoCandidatesOrMoreThanTheButtonsTheEmptyChoiceStays) {

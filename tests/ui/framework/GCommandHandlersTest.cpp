@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GFormat.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "engine/GameObject.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
@@ -14,7 +14,12 @@
 #include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/social/GUISocialMainWindow.h"
+#include "ui/social/chat/GUIWindowChatWindow.h"
 #include "ui/social/mail/GUIWindowMailWindow.h"
+#include "ui/stage/adventure/GUIWindowAdventure.h"
+#include "ui/stage/info/GUIInfoBookWindow.h"
+#include "ui/stage/train/GUIWindowTrainMode.h"
 
 using GCommandHandlerSystem::GCommandTable;
 using GCommandHandlerSystem::Verb;
@@ -47,22 +52,6 @@ class Owner : public engine::Behaviour {
     calls.push_back(GFormat::Format("Typed {0} {1} [{2}] {3}", n, static_cast<int>(side), text, f));
   }
   std::vector<std::string> calls;
-};
-
-// The windows the verbs reach by class name: those that opened behind the
-// window manager's fade (with their page), and those shown at once.
-struct Windows : GWindowSeam {
-  std::vector<std::string> faded, shown, closed;
-  void ShowWindow(std::string_view w, const ObjectArray& p) override {
-    if (!GUIMgr::Get()->IsFade()) {
-      shown.emplace_back(w);
-      return;
-    }
-    std::string entry(w);
-    if (!p.empty()) entry.append(" ").append(std::to_string(std::any_cast<int32_t>(p[0])));
-    faded.push_back(std::move(entry));
-  }
-  void CloseWindow(std::string_view w) override { closed.emplace_back(w); }
 };
 
 class GCommandHandlersTest : public testsupport::EngineTest {
@@ -161,7 +150,6 @@ class GUICommandTest : public testsupport::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
     ASSERT_TRUE(mgr->LoadUI<GUIFadeWindow>()->IsSafe());
   }
   // Runs a verb and the fade it may start to its end.
@@ -170,7 +158,28 @@ class GUICommandTest : public testsupport::UITest {
     m_engine->StepSeconds(0.7f, 0.05f);
     return done;
   }
-  Windows windows;
+  // How a verb opened the window of class T, run to the end of its fade:
+  // "faded" (behind the window manager's fade), "shown" (at once), "none" or
+  // "refused" (the verb did not run).
+  template <class T>
+  std::string Opened(const char* text) {
+    if (!GCommandHandlers::Invoke(text)) return "refused";
+    std::string how = "none";
+    for (int i = 0; i < 14; ++i) {
+      T* wnd = mgr->GetUI<T>();
+      if (how == "none" && wnd && (wnd->IsVisible() || mgr->IsShowPending(wnd))) how = mgr->IsFade() ? "faded" : "shown";
+      m_engine->StepSeconds(0.05f, 0.05f);
+    }
+    return how;
+  }
+  // The page a menu window of class T shows, and the window closed again.
+  template <class T>
+  int Page() {
+    T* wnd = mgr->GetUI<T>();
+    const int page = wnd ? static_cast<int>(wnd->ShowIndex()) : -1;
+    mgr->CloseUI<T>(false);
+    return page;
+  }
 };
 
 TEST_F(GUICommandTest, TheWindowManagerRegistersTheFortyFiveVerbsInOrder) {
@@ -184,56 +193,42 @@ TEST_F(GUICommandTest, TheWindowManagerRegistersTheFortyFiveVerbsInOrder) {
 }
 
 TEST_F(GUICommandTest, VerbsOpenTheirWindowsWithTheirPages) {
-  const std::pair<const char*, const char*> fades[] = {
-      {"Community_PvP", "GUISocialMainWindow 2"},
-      {"MonsterBook", "GUIInfoBookWindow 0"},       {"Train", "GUIWindowTrainMode"},
-  };
-  for (const auto& [verb, window] : fades) {
-    windows.faded.clear();
-    EXPECT_TRUE(Invoke(verb));
-    EXPECT_EQ(windows.faded, std::vector<std::string>{window}) << verb;
-  }
-  // The card menu exists: the card verbs fade to it on their tabs.
-  windows.faded.clear();
-  EXPECT_TRUE(Invoke("card_awakening"));
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUICardDeck_MainWindow>(); }));
+  EXPECT_EQ(Opened<GUISocialMainWindow>("Community_PvP"), "faded");
+  EXPECT_EQ(Page<GUISocialMainWindow>(), 2);
+  EXPECT_EQ(Opened<GUIInfoBookWindow>("MonsterBook"), "faded");
+  EXPECT_EQ(Page<GUIInfoBookWindow>(), 0);
+  EXPECT_EQ(Opened<GUIWindowTrainMode>("Train"), "faded");
+  mgr->CloseUI<GUIWindowTrainMode>(false);
+  // The card verbs fade to the card menu on their tabs.
+  EXPECT_EQ(Opened<GUICardDeck_MainWindow>("card_awakening"), "faded");
   EXPECT_EQ(mgr->GetUI<GUICardDeck_MainWindow>()->ShowIndex(), GUIMenuWindow::eIndex::Third);
-  EXPECT_TRUE(windows.faded.empty());
-  // The mission menu exists: the mission verbs fade to it on their entries.
-  windows.faded.clear();
-  EXPECT_TRUE(Invoke("Mission_Sequential"));
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }));
-  EXPECT_EQ(mgr->GetUI<GUIMissionMenuWindow>()->ShowIndex(), GUIMenuWindow::eIndex::Third);
-  EXPECT_TRUE(windows.faded.empty());
-  mgr->CloseUI<GUIMissionMenuWindow>(false);
-  // The mailbox exists: the verb fades to it, not to a name.
-  windows.faded.clear();
-  EXPECT_TRUE(Invoke("Mail"));
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowMailWindow>(); }));
-  EXPECT_TRUE(windows.faded.empty());
+  // The mission verbs fade to the mission menu on their entries.
+  EXPECT_EQ(Opened<GUIMissionMenuWindow>("Mission_Sequential"), "faded");
+  EXPECT_EQ(Page<GUIMissionMenuWindow>(), 2);
+  EXPECT_EQ(Opened<GUIWindowMailWindow>("Mail"), "faded");
 
-  windows.faded.clear();
-  EXPECT_FALSE(Invoke("Show_AdventureWindow 1"));  // too few arguments
-  EXPECT_TRUE(windows.faded.empty());
-  EXPECT_TRUE(Invoke("Show_AdventureWindow 1 KO_KR text 2.5"));
-  EXPECT_EQ(windows.faded, std::vector<std::string>{"GUIWindowAdventure"});
+  EXPECT_EQ(Opened<GUIWindowAdventure>("Show_AdventureWindow 1"), "refused");  // too few arguments
+  EXPECT_EQ(mgr->GetUI<GUIWindowAdventure>(), nullptr);
+  EXPECT_EQ(Opened<GUIWindowAdventure>("Show_AdventureWindow 1 KO_KR text 2.5"), "faded");
+  EXPECT_TRUE(mgr->IsVisible<GUIWindowAdventure>());
   EXPECT_TRUE(Invoke("Close_Test"));
-  EXPECT_TRUE(Invoke("Chatting"));
-  EXPECT_EQ(windows.closed, std::vector<std::string>{"GUIWindowAdventure"});
-  EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIWindowChatWindow"});
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowAdventure>());
+  EXPECT_EQ(Opened<GUIWindowChatWindow>("Chatting"), "shown");
   EXPECT_FALSE(Invoke("Ranking_Fame"));  // a window id no verb bears
 }
 
-// The verbs that reach a window of another folder by its class name open it
-// without a word: the windows are there.
-TEST_F(GUICommandTest, VerbsThatOpenAWindowByItsNameLogNoWarning) {
+// The verbs that reach a window of another folder open it without a word.
+TEST_F(GUICommandTest, VerbsThatOpenAWindowOfAnotherFolderLogNoWarning) {
   m_console->Clear();
-  for (const char* verb :
-       {"Party", "Friend", "Community_PvP", "MonsterBook", "Train", "Show_AdventureWindow 1 KO_KR text 2.5"})
-    EXPECT_TRUE(Invoke(verb)) << verb;
-  EXPECT_TRUE(Invoke("Chatting"));
-  EXPECT_EQ(windows.faded.size(), 6u);
-  EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIWindowChatWindow"});
+  EXPECT_EQ(Opened<GUISocialMainWindow>("Party"), "faded");
+  EXPECT_EQ(Page<GUISocialMainWindow>(), 0);
+  EXPECT_EQ(Opened<GUISocialMainWindow>("Friend"), "faded");
+  EXPECT_EQ(Page<GUISocialMainWindow>(), 1);
+  EXPECT_EQ(Opened<GUISocialMainWindow>("Community_PvP"), "faded");
+  EXPECT_EQ(Opened<GUIInfoBookWindow>("MonsterBook"), "faded");
+  EXPECT_EQ(Opened<GUIWindowTrainMode>("Train"), "faded");
+  EXPECT_EQ(Opened<GUIWindowAdventure>("Show_AdventureWindow 1 KO_KR text 2.5"), "faded");
+  EXPECT_EQ(Opened<GUIWindowChatWindow>("Chatting"), "shown");
   for (const char* window : {"GUISocialMainWindow", "GUIInfoBookWindow", "GUIWindowTrainMode", "GUIWindowAdventure",
                              "GUIWindowChatWindow"})
     EXPECT_FALSE(m_console->Contains(engine::LogLevel::Warning, window)) << window;

@@ -13,7 +13,6 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/UITest.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/lobby/options/GUIGameOptionWindow.h"
 
 using engine::GameObject;
@@ -542,23 +541,19 @@ class RefreshingWindow : public GUIWindow {
 };
 }  // namespace
 
-TEST_F(GUIMgrTest, TheByNameWindowCallsReachTheManagerAndARefreshRebuildsOnlyAWindowThatExists) {
-  engine::RegisterComponent<RefreshingWindow>("RefreshingWindow").Method("UpdateData", &RefreshingWindow::UpdateData);
-  engine::RegisterComponent<Win<7>>("Win7");
-  GUIWindowSeamImpl windows;
-  windows.RefreshWindow("RefreshingWindow");  // not made yet: nothing is made for it
-  EXPECT_EQ(mgr->GetUIByName("RefreshingWindow"), nullptr);
-  windows.ShowWindow("RefreshingWindow", {});
+TEST_F(GUIMgrTest, ARefreshRebuildsOnlyAWindowThatExists) {
+  engine::RegisterComponent<RefreshingWindow>("RefreshingWindow");
+  GUIMgr::Refresh<RefreshingWindow>();  // not made yet: nothing is made for it
+  EXPECT_EQ(mgr->GetUI<RefreshingWindow>(), nullptr);
+  mgr->ShowUIByName("RefreshingWindow", {});
   Step(3);
-  EXPECT_TRUE(windows.IsWindowVisible("RefreshingWindow"));
-  auto* wnd = static_cast<RefreshingWindow*>(mgr->GetUIByName("RefreshingWindow"));
+  EXPECT_TRUE(GUIMgr::Visible<RefreshingWindow>());
+  auto* wnd = mgr->GetUI<RefreshingWindow>();
   ASSERT_NE(wnd, nullptr);
-  windows.RefreshWindow("RefreshingWindow");
+  GUIMgr::Refresh<RefreshingWindow>();
   EXPECT_EQ(wnd->refreshes, 1);
-  windows.CloseWindow("RefreshingWindow");
-  EXPECT_FALSE(windows.IsWindowVisible("RefreshingWindow"));
-  windows.LoadWindow("Win7");
-  windows.RefreshWindow("Win7");  // a window without a rebuild of its own
-  windows.RefreshWindow("GUINotBuiltYet");
-  EXPECT_NE(mgr->GetUIByName("Win7"), nullptr);
+  GUIMgr::CloseIfSafe<RefreshingWindow>();
+  EXPECT_FALSE(GUIMgr::Visible<RefreshingWindow>());
+  GUIMgr::Refresh<RefreshingWindow>();  // a hidden window is still made: it rebuilds
+  EXPECT_EQ(wnd->refreshes, 2);
 }

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
+#include "engine/TemplateFields.h"
 #include "engine/Time.h"
 #include "net/protocol/GUnitData.h"
 #include "support/InstantModes.h"
@@ -29,14 +30,19 @@ namespace {
 
 using Kind = GUIHUD_Unit::eType;
 
-// The windows the HUD opens by class name (the window seam): what was asked to
-// show, with its first parameter.
-struct Windows : GWindowSeam {
-  std::vector<std::string> shown;
-  void ShowWindow(std::string_view w, const ObjectArray& p) override {
-    std::string entry(w);
+// A window opened by its class name: what it was shown with, its first
+// parameter, as "FadedByName <n>".
+class FadedByName : public GUIWindow {
+ public:
+  static std::vector<std::string>& Shown() {
+    static std::vector<std::string> shown;
+    return shown;
+  }
+  void onShow(const ObjectArray& p) override {
+    GUIWindow::onShow(p);
+    std::string entry("FadedByName");
     if (!p.empty()) entry.append(" ").append(std::to_string(std::any_cast<int>(p.front())));
-    shown.push_back(std::move(entry));
+    Shown().push_back(std::move(entry));
   }
 };
 
@@ -53,11 +59,11 @@ class GHUDMgrTest : public testsupport::UITest {
   void SetUp() override {
     UITest::SetUp();
     EnableLog();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
+    engine::RegisterComponent<FadedByName>("FadedByName");
+    FadedByName::Shown().clear();
   }
   void Run(float seconds) { m_engine->StepSeconds(seconds, 0.05f); }
   GHUDMgr& Hud() { return *GHUDMgr::Get(); }
-  Windows windows;
 };
 
 TEST_F(GHUDMgrTest, PlayersFramesAskedForBeforeAHudWaitForTheNextShowAndOthersAreDropped) {
@@ -166,10 +172,11 @@ TEST_F(GHUDMgrTest, TheOpenFieldShowsTheTopBarAndItsWindowAndReadiesTheFadeWindo
   ASSERT_NE(mgr->GetUI<GUITopBarWindow>(), nullptr);
   EXPECT_FALSE(mgr->IsVisible<GUITopBarWindow>());  // loaded, not shown
   // Before the display: no fade window, the window opens at once.
-  GUIMgr::FadeUIOf("GUIEntryCommonWindow", ObjectArray{1});
-  EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIEntryCommonWindow 1"});
+  GUIMgr::FadeUIOf("FadedByName", ObjectArray{1});
+  Step(3);
+  EXPECT_EQ(FadedByName::Shown(), std::vector<std::string>{"FadedByName 1"});
   EXPECT_EQ(mgr->GetUI<GUIFadeWindow>(), nullptr);
-  windows.shown.clear();
+  FadedByName::Shown().clear();
 
   Hud().Show();
   Step(3);
@@ -182,12 +189,12 @@ TEST_F(GHUDMgrTest, TheOpenFieldShowsTheTopBarAndItsWindowAndReadiesTheFadeWindo
   EXPECT_FALSE(mgr->IsFade());  // loaded, not shown
 
   // A portal's entry window: black first, the window when the screen is black.
-  GUIMgr::FadeUIOf("GUIEntryCommonWindow", ObjectArray{2});
+  GUIMgr::FadeUIOf("FadedByName", ObjectArray{2});
   Run(0.1f);
   EXPECT_TRUE(mgr->IsFade());
-  EXPECT_TRUE(windows.shown.empty());
+  EXPECT_TRUE(FadedByName::Shown().empty());
   Run(0.2f);
-  EXPECT_EQ(windows.shown, std::vector<std::string>{"GUIEntryCommonWindow 2"});
+  EXPECT_EQ(FadedByName::Shown(), std::vector<std::string>{"FadedByName 2"});
   Run(0.3f);
   EXPECT_FALSE(mgr->IsFade());
 

@@ -14,7 +14,7 @@
 #include "account/GDPCtrl.h"
 #include "engine/android/AccountPluginConfig.h"
 #include "engine/android/AccountPluginStandIn.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "core/GTimeScheduler.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/Sprite.h"
@@ -32,6 +32,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/quest/GUIAttendance_SpecialWindow.h"
 #include "ui/hud/GUIHUD_OpenBase.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
 #include "world/avatar/GAvatar.h"
@@ -250,21 +251,18 @@ TEST_F(GUIHUD_OpenBaseTest, AttendanceOutsideItsSixEventDaysGivesTheNotice) {
   ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
   GUIHUD_OpenBase* hud = ShowHud(10);
   ASSERT_NE(hud, nullptr);
-  struct Windows : GWindowSeam {
-    std::vector<std::string> shown;
-    void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
-  } windows;
-  GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
   for (int32_t count : {0, 1, 6, 7}) {
     SCOPED_TRACE(count);
     auto info = std::make_shared<NDAttend>();
     info->EventCount = count;
     GUserDataMgr::Get()->AttendanceInfo = info;
-    windows.shown.clear();
+    mgr->CloseUI<GUIAttendance_SpecialWindow>(false);
+    Step(2);
     const size_t boxesBefore = boxes->History().size();
     hud->OnLeftMenu_Attendance();
     const bool opens = count >= 1 && count <= 6;
-    EXPECT_EQ(windows.shown, opens ? std::vector<std::string>{"GUIAttendance_SpecialWindow"} : std::vector<std::string>{});
+    GUIAttendance_SpecialWindow* wnd = mgr->GetUI<GUIAttendance_SpecialWindow>();
+    EXPECT_EQ(wnd && (wnd->IsVisible() || mgr->IsShowPending(wnd)), opens);
     EXPECT_EQ(boxes->History().size(), boxesBefore + (opens ? 0 : 1));
   }
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIStoreHouse.h"
 #include "ui/items/GUIWndCharacterFlag.h"
@@ -12,14 +12,11 @@
 
 namespace {
 
-class GUIWndCharacterFlagTest : public itemtest::ItemWindowsTest, public GWindowSeam {
+class GUIWndCharacterFlagTest : public itemtest::ItemWindowsTest {
  protected:
   void SetUp() override {
     ItemWindowsTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
   }
-  void ShowWindow(std::string_view window, const ObjectArray&) override { calls.push_back(std::string(window)); }
-  void CloseWindow(std::string_view window) override { calls.push_back("close " + std::string(window)); }
 
   GUIWndCharacterFlag* Open(PrefabName content) { return Show<GUIWndCharacterFlag>({content}); }
   // The selected tab: "equipment", "rank", "store", or "" with none.
@@ -32,7 +29,6 @@ class GUIWndCharacterFlagTest : public itemtest::ItemWindowsTest, public GWindow
     EXPECT_NE(Shown(f.StoreButton), Shown(f.StoreButton_A));
     return out;
   }
-  std::vector<std::string> calls;
 };
 
 TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
@@ -45,7 +41,7 @@ TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
   ASSERT_NE(store, nullptr);
   EXPECT_TRUE(store->IsVisible());
   EXPECT_EQ(wnd->PrevWnd(), store);
-  EXPECT_TRUE(calls.empty());  // no equipment page
+  EXPECT_FALSE(mgr->IsVisible<GUIWndEquipment>());  // no equipment page
 
   // The equipment tab: the storage closes first.
   wnd->Flag()->Equip();
@@ -68,7 +64,7 @@ TEST_F(GUIWndCharacterFlagTest, TheParameterChoosesTheContentAndItsTab) {
   EXPECT_TRUE(mgr->IsClosed(equipment));
   EXPECT_EQ(Marked(*wnd->Flag()), "equipment");
   EXPECT_EQ(wnd->PrevWnd(), nullptr);
-  EXPECT_TRUE(calls.empty());  // the military rank page was never asked for
+  EXPECT_EQ(mgr->GetUI<GUIWindowMilitaryRank>(), nullptr);  // the military rank page was never asked for
   EXPECT_FALSE(mgr->IsVisible<GUIWindowMilitaryRank>());
 
   // The back key closes the window and what it shows.
@@ -92,7 +88,6 @@ TEST_F(GUIWndCharacterFlagTest, TheRankTabShowsTheMilitaryRankWindowAndAnotherTa
   Step(3);
   EXPECT_FALSE(mgr->IsVisible<GUIWindowMilitaryRank>());
   EXPECT_EQ(Marked(*wnd->Flag()), "store");
-  EXPECT_TRUE(calls.empty());  // nothing by class name
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/Sprite.h"
@@ -33,7 +33,6 @@
 #include "support/WorldFixture.h"
 #include "core/GCommandHandlers.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/quest/GUIMission_Ctrl.h"
@@ -410,7 +409,6 @@ class MissionSequenceWindowTest : public MissionSlotsTest {
   void SetUp() override {
     MissionSlotsTest::SetUp();
     // The mission model refreshes its windows by name, as at start-up.
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());
   }
   void Serve(std::vector<GMission> missions) {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "QuestTestRows.h"
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/TextureWidget.h"
@@ -39,7 +39,6 @@
 #include "ui/framework/render3d/GUI3dNpc.h"
 #include "ui/framework/render3d/GUI3dUITexture.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/hud/GUIDialogBase.h"
 #include "ui/quest/GUIQuestChapterWindow.h"
 #include "ui/quest/GUIQuestEpicDialogWindow.h"
@@ -79,7 +78,6 @@ class QuestPopupsTest : public testsupport::UITest {
         {"type": "Sprite", "fields": {"width": 200, "height": 200}}, {"type": "GUIPrefab_Base"}]}})");
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     ASSERT_TRUE(testsupport::EnterInstantMode(eModeType::OpenField));
     hud = testsupport::RecordingHud::Install();

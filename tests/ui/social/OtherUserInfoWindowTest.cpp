@@ -30,7 +30,6 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUICharSlot.h"
 #include "ui/items/GUIItemSlot.h"

@@ -27,7 +27,6 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/social/GUIOtherUserInfo.h"
 #include "ui/social/duel/GUISocialDuel.h"
 #include "ui/social/GUISocialMainWindow.h"

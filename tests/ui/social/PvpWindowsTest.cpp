@@ -29,7 +29,6 @@
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/social/GUIOtherUserInfo.h"
 #include "ui/social/GUIPvpEntrance.h"

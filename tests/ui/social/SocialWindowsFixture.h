@@ -23,7 +23,6 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 
 namespace socialtest {
 
@@ -43,7 +42,6 @@ class SocialWindowsTest : public testsupport::UITest {
     testsupport::InstallMasterData(files, rows);
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     testsupport::SetUpWorldContent();
     ASSERT_TRUE(me.Make());
     KavraEngine::Get()->Connect(m_game.address(), m_game.port(), "key-1");

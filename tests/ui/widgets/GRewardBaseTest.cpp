@@ -12,13 +12,17 @@
 #include "player/PlayerTest.h"
 #include "player/badges/GRewardNotifyMgr.h"
 #include "ui/widgets/GSystemMessageBox.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/stage/reward/GUIReward.h"
+#include "ui/stage/reward/GUIWindowReward.h"
 #include "ui/widgets/GUIKavraFont.h"
 
 namespace {
 
 using engine::GameObject;
 
-class GRewardBaseTest : public playertest::PlayerTest, public GWindowSeam {
+class GRewardBaseTest : public playertest::PlayerTest {
  protected:
   std::string ExtraSql() const override {
     return R"(UPDATE "Reward_ArenaEntry" SET "RewardItem_Warrior" = 61001, "RewardItem_Assassin" = 61004,
@@ -31,7 +35,6 @@ class GRewardBaseTest : public playertest::PlayerTest, public GWindowSeam {
   }
   void SetUp() override {
     PlayerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     GameObject* go = GameObject::Create("Reward");
     part = go->AddComponent<GRewardBase>();
     part->ActiveConfirmButton.Reset(GameObject::Create("On", go->transform()));
@@ -51,11 +54,7 @@ class GRewardBaseTest : public playertest::PlayerTest, public GWindowSeam {
     EXPECT_NE(part->ActiveConfirmButton->activeSelf(), part->DisActiveConfirmButton->activeSelf());
     return part->ActiveConfirmButton->activeSelf();
   }
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    shown.push_back(std::string(window) + " " + std::to_string(params.size()));
-  }
   GRewardBase* part = nullptr;
-  std::vector<std::string> shown;
 };
 
 TEST_F(GRewardBaseTest, TheNextArenaMilestoneFillsTheGaugeLabelsAndButton) {
@@ -99,8 +98,12 @@ TEST_F(GRewardBaseTest, EveryMilestoneTakenShowsTheLastWithTheAllClearBackground
   EXPECT_EQ(part->rewards.ItemID, 61004);
   EXPECT_EQ(part->rewards.ItemCount, 7);
   EXPECT_FALSE(part->AllClearBG->activeSelf());
+  GUIMgr* ui = testsupport::MakeWindowManager();
+  ASSERT_NE(ui, nullptr);
   part->ShowRewardList(RewardCategoryType::ArenaEnter, part->rewardIndex, 0);
-  EXPECT_EQ(shown, std::vector<std::string>{"GUIWindowReward 3"});
+  GUIWindowReward* list = ui->GetUI<GUIWindowReward>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->IsVisible() || ui->IsShowPending(list));
 }
 
 TEST_F(GRewardBaseTest, WhileShownARewardMessageShowsTheItemEarnedMessage) {

@@ -27,6 +27,7 @@
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIWndFieldInfo.h"
+#include "ui/stage/adventure/GUIWindowAdventure.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/tabs/GUIRadioCtrl.h"
 #include "ui/widgets/texture/GUITextureUtil.h"
@@ -34,8 +35,6 @@
 #include "world/movement/GOpenFieldMoveStateCtrl.h"
 
 namespace {
-constexpr const char* kAdventureWindow = "GUIWindowAdventure";
-
 void SetZ(engine::Transform* t, float z) {
   engine::Vector3 e = t->localEulerAngles();
   e.z = z;
@@ -314,7 +313,7 @@ void GUIWorldMapWindow::OnAdventure() {
   CloseWindow(false);
   const DBC_Field* field = GUserDataMgr::IsSafe() ? GUserDataMgr::Get()->GetFieldTable() : nullptr;
   if (field && field->OpenFieldType == 1) {
-    GUIMgr::FadeUIOf(kAdventureWindow, ObjectArray{});
+    GUIMgr::FadeIn<GUIWindowAdventure>();
     return;
   }
   GUtil_MessageBox::Get()->Show(MessageBoxType::Only_OK, Type_UIGameString::Title_Notice,

@@ -2,7 +2,6 @@
 
 #include "account/GDPCtrl.h"
 #include "account/eDPClassType.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "core/GUtil_Scene.h"
 #include "engine/widgets/InterfaceCamera.h"
@@ -15,6 +14,7 @@
 #include "ui/hud/topbar/GUITopBarWindow.h"
 #include "ui/hud/topbar/GUITopBar_Option.h"
 #include "ui/lobby/options/GUIGameOptionWindow.h"
+#include "ui/quest/GUIAttendance_GeneralWindow.h"
 
 void GUITopBarOptionWindow::onCreate() {
   m_eZLayer = eZLayer::eTop;
@@ -55,8 +55,7 @@ bool GUITopBarOptionWindow::onClick(engine::GameObject* go) {
     case 0:
     case 4: GCUtil::InvalidContentMessage(); return true;
     case 1:
-      GSeams::Windows().ShowWindow("GUIAttendance_GeneralWindow", {});
-      if (windows) AddSubWindow(windows->GetUIByName("GUIAttendance_GeneralWindow"));
+      if (windows) AddSubWindow(windows->ShowUI<GUIAttendance_GeneralWindow>());
       return true;
     case 2:
       if (GDPCtrl* dp = GDPCtrl::Get()) dp->OnExec(eDPClassType::Notice);

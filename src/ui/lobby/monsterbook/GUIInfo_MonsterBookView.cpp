@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/GLog.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_Field.h"
@@ -20,6 +19,7 @@
 #include "ui/framework/render3d/GUI3dRenderMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/lobby/monsterbook/GUIInfo_LevelScoreTap.h"
+#include "ui/stage/info/GUIInfoBookWindow.h"
 #include "ui/stage/info/GUIInfoMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/tabs/GUIMenuTap_Manager.h"
@@ -124,7 +124,7 @@ bool GUIInfo_MonsterBookView::StandsInNpcField() const {
 
 void GUIInfo_MonsterBookView::On_Search() {
   if (!m_Data) return;
-  GSeams::Windows().CloseWindow(kBookWindow);
+  GUIMgr::CloseIfSafe<GUIInfoBookWindow>();
   if (StandsInNpcField()) {
     Phase::GPhaseFrameMgr::Get()->OnMonsterBookGroupMove(m_Data->ID, false);
     return;
@@ -156,7 +156,7 @@ void GUIInfo_MonsterBookView::SearchAndEntry() {
     GUIInfoMgr::Get()->SetAutoMove(true, m_Data->ID, true);
     GTCPSender::MoveOpenField(m_Data->OpenFiedID);
   }
-  GSeams::Windows().CloseWindow(kBookWindow);
+  GUIMgr::CloseIfSafe<GUIInfoBookWindow>();
 }
 
 void GUIInfo_MonsterBookView::On_Battle() {

@@ -28,7 +28,6 @@ class GUIInfo_MonsterBookView : public GUIWndBase {
   using GUIWndBase::UpdateData;
   static constexpr int MOB_SLOTCNT = 4;
   static constexpr const char* kEntryWindow = "GUIEntryCommonWindow";
-  static constexpr const char* kBookWindow = "GUIInfoBookWindow";
 
   engine::Ref<GUIMenuTap_Manager> m_MenuTap;
   engine::Ref<GUI3dUITexture> m_PreviewTexture;

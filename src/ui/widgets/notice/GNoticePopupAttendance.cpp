@@ -1,17 +1,21 @@
 #include "ui/widgets/notice/GNoticePopupAttendance.h"
 
-#include "core/GSeams.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/quest/GUIAttendance_GeneralWindow.h"
 
 namespace {
-constexpr const char* kWindow = "GUIAttendance_GeneralWindow";
+// The window as the login notice queue's popup.
+void ShowNotice() {
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->OpenUI<GUIAttendance_GeneralWindow>([](GUIAttendance_GeneralWindow& wnd) { wnd.Begin(true); });
+}
 }  // namespace
 
 void GNoticePopupAttendance::Begin() {
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::Attendance);
-  GSeams::Windows().ShowWindow(kWindow, {true});
+  ShowNotice();
 }
 
-void GNoticePopupAttendance::OnEnable() { GSeams::Windows().ShowWindow(kWindow, {true}); }
+void GNoticePopupAttendance::OnEnable() { ShowNotice(); }
 
-void GNoticePopupAttendance::OnDisable() { GSeams::Windows().CloseWindow(kWindow); }
+void GNoticePopupAttendance::OnDisable() { GUIMgr::CloseIfSafe<GUIAttendance_GeneralWindow>(); }

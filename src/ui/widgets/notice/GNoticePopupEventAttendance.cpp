@@ -1,17 +1,21 @@
 #include "ui/widgets/notice/GNoticePopupEventAttendance.h"
 
-#include "core/GSeams.h"
 #include "player/badges/GNewMarkMgr.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/quest/GUIAttendance_SpecialWindow.h"
 
 namespace {
-constexpr const char* kWindow = "GUIAttendance_SpecialWindow";
+// The window as the login notice queue's popup.
+void ShowNotice() {
+  if (GUIMgr* ui = GUIMgr::GetIfSafe()) ui->OpenUI<GUIAttendance_SpecialWindow>([](GUIAttendance_SpecialWindow& wnd) { wnd.Begin(true); });
+}
 }  // namespace
 
 void GNoticePopupEventAttendance::Begin() {
   if (GNewMarkMgr* marks = GNewMarkMgr::Get()) marks->OnAddNewData(NewMarkType::EventAttendance);
-  GSeams::Windows().ShowWindow(kWindow, {true});
+  ShowNotice();
 }
 
-void GNoticePopupEventAttendance::OnEnable() { GSeams::Windows().ShowWindow(kWindow, {true}); }
+void GNoticePopupEventAttendance::OnEnable() { ShowNotice(); }
 
-void GNoticePopupEventAttendance::OnDisable() { GSeams::Windows().CloseWindow(kWindow); }
+void GNoticePopupEventAttendance::OnDisable() { GUIMgr::CloseIfSafe<GUIAttendance_SpecialWindow>(); }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GSeams.h"
+#include "core/ObjectArray.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/Transform.h"
@@ -31,12 +31,6 @@
 
 namespace {
 
-// The content windows the shortcut verbs open, by class name.
-struct Windows : GWindowSeam {
-  std::vector<std::string> run;
-  void ShowWindow(std::string_view window, const ObjectArray&) override { run.emplace_back(window); }
-};
-
 class GNpcButtonTest : public testsupport::UITest {
  protected:
   void SetUp() override {
@@ -44,8 +38,6 @@ class GNpcButtonTest : public testsupport::UITest {
     RegisterWorldComponentTypes();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                                    R"(INSERT INTO "Npc_Button" VALUES (9, 50004, 6, 4, 'btn_adam', 0, 999);)");
-    m_commands = std::make_shared<Windows>();
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(m_commands));
     Put(std::string("UI3dRes/") + GNpcPopupButtonEvent::kBackFx + ".prefab", R"({"root": {"name": "Glow"}})");
   }
   static const std::vector<std::shared_ptr<GUIFx>>& Effects() { return GUIFxMgr::Get()->List(); }
@@ -53,7 +45,13 @@ class GNpcButtonTest : public testsupport::UITest {
     auto data = GNpc::IndexToNpcData(tableId);
     return GObjectMgr::Get()->CreateNpc(data->ObjectId, data);
   }
-  std::shared_ptr<Windows> m_commands;
+  // The windows the window manager shows or is about to show, in every layer.
+  std::vector<GUIWindowBase*> ShownWindows() const {
+    std::vector<GUIWindowBase*> out;
+    for (int layer = 0; layer < static_cast<int>(GUIWindowBase::eZLayer::eMax); ++layer)
+      for (GUIWindowBase* w : mgr->LayerWindows(static_cast<GUIWindowBase::eZLayer>(layer))) out.push_back(w);
+    return out;
+  }
 };
 
 TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
@@ -87,9 +85,11 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   twin->OnEventNpcTriggerExit();  // leaving either sphere takes it away
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
   EXPECT_TRUE(Effects().empty());
+  const auto before = ShownWindows();
   relic->EventAction();
+  Step(2);
   EXPECT_FALSE(menuShown());
-  EXPECT_TRUE(m_commands->run.empty());
+  EXPECT_EQ(ShownWindows(), before);
 }
 
 TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksStackOrElseOnTheNpc) {
@@ -140,8 +140,10 @@ TEST_F(GNpcButtonTest, AShortcutWithoutWindowOnlyWarns) {
   ASSERT_TRUE(adam && adam->GetTriggerMenu());
   adam->OnEventNpcTriggerEnter();
   m_console->Clear();
+  const auto before = ShownWindows();
   adam->OnArrivedEvent();
-  EXPECT_TRUE(m_commands->run.empty());
+  Step(2);
+  EXPECT_EQ(ShownWindows(), before);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "DBC_Type_UIWindow does not contain Id :999 NpcHeadUpPopup"));
 }
 

@@ -41,7 +41,11 @@
 #include "stage/phase/PhaseFSM.h"
 #include "stage/phase/Seq_SpawnNpcGroup.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
+#include "ui/stage/entry/GUIEntryCommonWindow.h"
+#include "ui/stage/info/GUIInfoBookWindow.h"
 #include "ui/stage/info/GUIInfoMgr.h"
+#include "ui/stage/selectlevel/GUISelectLevel.h"
+#include "ui/stage/selectlevel/GUISelectLvRight.h"
 
 namespace {
 
@@ -58,16 +62,6 @@ const char* const kBookSql = R"SQL(
   UPDATE "Npc" SET "PositionGroup" = 'Book_Gate' WHERE "ID" = 60002;
 )SQL";
 
-struct StageCalls : GWindowSeam {
-  std::vector<std::string> log;
-  void CloseWindow(std::string_view w) override { log.push_back("close " + std::string(w)); }
-  // "fade" when the window opens behind the window manager's fade.
-  void ShowWindow(std::string_view w, const ObjectArray& p) override {
-    log.push_back((GUIMgr::Get()->IsFade() ? "fade " : "show ") + std::string(w) + " " + std::to_string(p.size()) + " difficulty " +
-                  std::to_string(static_cast<int>(std::any_cast<Type_DifficultyBattle>(p[3]))));
-  }
-};
-
 class MonsterBookTest : public testsupport::UITest {
  protected:
   void SetUp() override {
@@ -78,7 +72,6 @@ class MonsterBookTest : public testsupport::UITest {
         {"masterdata/lang.sql", "masterdata/content_units.sql", "masterdata/content_fields.sql"}, kBookSql);
     boxes = std::make_shared<GHeadlessMessageBoxPresenter>();
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(calls));
     me.data.Job = 1;
     me.data.Level = 10;
     ASSERT_TRUE(me.Make());
@@ -100,6 +93,12 @@ class MonsterBookTest : public testsupport::UITest {
     Step(2);
     return wnd;
   }
+  // The book menu shown over the monster book, its page, as the game opens it.
+  void ShowBookMenu() {
+    GUIInfoBookWindow* menu = mgr->ShowUI<GUIInfoBookWindow>(ObjectArray{0});
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsVisible(); }));
+  }
+  bool BookMenuShown() const { return mgr->IsVisible<GUIInfoBookWindow>(); }
   void Record(int32_t field, int score) {
     auto info = std::make_shared<GStageClearInfo>();
     info->FieldId = field;
@@ -123,7 +122,6 @@ class MonsterBookTest : public testsupport::UITest {
   testsupport::StandInGameServer m_game;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   testsupport::LocalAvatar me;
-  StageCalls calls;
   GUserDataMgr* user = nullptr;
 };
 
@@ -214,16 +212,17 @@ TEST_F(MonsterBookTest, SearchWalksInTheFieldOrAsksTheServerToMoveFirst) {
   user->SetCurrentField(1001, 1);
   GInfoMonsterBookWindow* wnd = Open();
   GUIInfo_MonsterBookView* view = wnd->GetView();
+  ShowBookMenu();
   view->On_Search();  // 60002 stands in 1001
   // In the NPC's field the server is asked to walk the avatar to the group.
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow"}));
+  EXPECT_FALSE(BookMenuShown());
   auto walks = Sent(OperationCode::MOVE_TO_LOCATION);
   ASSERT_EQ(walks.size(), 1u);
   EXPECT_NE(walks[0].find("40"), std::string::npos) << walks[0];
-  calls.log.clear();
+  ShowBookMenu();
   view->ShowUpdate(60010);  // the underground's NPC
   view->On_Search();
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow"}));
+  EXPECT_FALSE(BookMenuShown());
   GUIInfoMgr* search = GUIInfoMgr::Get();  // the walk waits for the field change, without the entry
   EXPECT_TRUE(search->m_AutoSearch);
   EXPECT_EQ(search->m_ID, 60010);
@@ -238,30 +237,43 @@ TEST_F(MonsterBookTest, WalkAndEntryChecksTheLevelReservesTheDifficultyAndOnlyRu
   me.data.Level = 5;
   GInfoMonsterBookWindow* wnd = Open();
   GUIInfo_MonsterBookView* view = wnd->GetView();
+  ShowBookMenu();
   view->ShowUpdate(60010);  // the underground's challenge asks level 10
   view->SearchAndEntry();
   ASSERT_NE(boxes->GetOpenBox(), nullptr);
-  EXPECT_TRUE(calls.log.empty());
+  EXPECT_TRUE(BookMenuShown());
   ASSERT_TRUE(boxes->Press(GMessageBoxButton::OnlyOK));
 
   me.data.Level = 12;
   view->ShowUpdate(60002);  // Normal score 0: the refused start walks and opens the entry
   view->OnAcceptFailed();
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"close GUIInfoBookWindow"}));
+  EXPECT_FALSE(BookMenuShown());
   ASSERT_NE(GUIInfoMgr::Get()->Npc(), nullptr);  // walking to the group, the entry to open on arrival
   EXPECT_EQ(GUIInfoMgr::Get()->Npc()->ID, 60002);
   GUIInfoMgr::Get()->SetNpcGroup(nullptr);
   EXPECT_EQ(GEntryCommonStageMgr::Get()->ReservedLv(), Type_DifficultyBattle::Normal);
   EXPECT_EQ(view->m_PickedLv, Type_DifficultyBattle::None);
-  calls.log.clear();
+  ShowBookMenu();
   Record(10011, 1);
   view->ShowUpdate(60011);  // a star: nothing to do
   view->OnAcceptFailed();
-  EXPECT_TRUE(calls.log.empty());
+  EXPECT_TRUE(BookMenuShown());
   ASSERT_TRUE(mgr->LoadUI<GUIFadeWindow>()->IsSafe());
   view->On_Battle();
-  m_engine->StepSeconds(0.7f, 0.05f);  // the fade to its end
-  EXPECT_EQ(calls.log, (std::vector<std::string>{"fade GUIEntryCommonWindow 5 difficulty 1"}));
+  // The entry window opens behind the fade, on the picked difficulty (Normal, the first tab).
+  bool faded = false;
+  for (int i = 0; i < 14; ++i) {
+    m_engine->StepSeconds(0.05f, 0.05f);
+    GUIEntryCommonWindow* entry = mgr->GetUI<GUIEntryCommonWindow>();
+    if (entry && entry->IsVisible() && mgr->IsFade()) faded = true;
+  }
+  EXPECT_TRUE(faded);
+  GUIEntryCommonWindow* entry = mgr->GetUI<GUIEntryCommonWindow>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->IsVisible());
+  ASSERT_NE(entry->Entry(), nullptr);
+  ASSERT_NE(entry->Entry()->m_Right.Get(), nullptr);
+  EXPECT_EQ(entry->Entry()->m_Right->m_MenuTap->CurIndex(), 0);
 }
 
 TEST_F(MonsterBookTest, BackClosesTheBookAndPassesTheKeyOn) {

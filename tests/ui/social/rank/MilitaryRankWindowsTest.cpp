@@ -24,7 +24,6 @@
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/social/rank/GUIMilitaryRank.h"
 #include "ui/social/rank/GUIMilitaryRankSlot.h"
 #include "ui/social/rank/GUIMilitaryRank_GrowRank.h"
@@ -149,7 +148,6 @@ TEST_F(MilitaryRankWindowsTest, AtTheLastRankEveryButtonIsCappedAndAGrowDoesNoth
 }
 
 TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRedrawsThePage) {
-  GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));  // the answer opens the page by name
   testsupport::StandInGameServer game;
   game.Script(static_cast<int16_t>(Op::MILITARY_GROW),
               {{static_cast<int16_t>(Op::MILITARY_GROW), 0,

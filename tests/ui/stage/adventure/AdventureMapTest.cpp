@@ -36,7 +36,6 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/bind/GUICombatWindows.h"
 #include "ui/bind/GUIStageWindows.h"
 #include "ui/bind/GUIWorldWindows.h"
@@ -90,7 +89,6 @@ class AdventureMapTest : public stagetest::StageWindowTest {
     InstallStageData({"masterdata/content_cards.sql"}, kSql);
     for (const char* fx : {GUIAdventureStageSlot::kNextFx, GUIAdventureStageSlot::kSelectFx})
       Put(std::string("UI3dRes/") + fx + ".prefab", std::string(R"({"root": {"name": ")") + fx + R"("}})");
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
     GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());

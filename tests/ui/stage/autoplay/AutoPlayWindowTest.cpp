@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "combat/auto/GAutoPlayMgr.h"
-#include "core/GSeams.h"
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/Label.h"
@@ -29,7 +28,6 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/bind/GUICombatWindows.h"
 #include "ui/bind/GUIStageWindows.h"
 #include "ui/bind/GUIWorldWindows.h"
@@ -66,7 +64,6 @@ class AutoPlayWindowTest : public testsupport::UITest {
             (9310, 'Train_1', 4, 4, 7);
         )SQL");
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GCombatWindows::Bind(std::make_shared<GUICombatWindows>());
     GWorldWindows::Bind(std::make_shared<GUIWorldWindows>());
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());

@@ -31,7 +31,6 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/social/chat/GChatViewTypeSimple.h"
 #include "ui/stage/raid/GUIRaidEntryWindow.h"
 #include "ui/stage/raid/GUIRaidMenuWindow.h"
@@ -82,7 +81,6 @@ class RaidWindowsTest : public testsupport::UITest {
                                     "masterdata/content_fields.sql"},
                                    testsupport::UiTextRows(kTexts) + kRaids);
     GUtil_MessageBox::SetPresenter(boxes);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     engine::DeviceClock::SetSource([this] { return clock; }, engine::TimeSpan(0));
     me.data.Job = 1;

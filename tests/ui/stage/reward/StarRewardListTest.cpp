@@ -17,7 +17,6 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/ModelEnums.h"
 #include "support/StepUntil.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/stage/reward/GUIReward.h"
 #include "ui/stage/reward/GUIRewardInfoBase.h"
@@ -69,7 +68,6 @@ class StarRewardListBase : public stagetest::StageWindowTest {
  protected:
   void SetUp() override {
     StageWindowTest::SetUp();
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
   }
   // Opens the list as the stage star widget does and steps until it shows.
   GUIReward* Open(RewardCategoryType category, int received, int fieldId) {

@@ -12,7 +12,6 @@
 #include "support/MasterData.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIFxMgr.h"
-#include "ui/framework/GUIWindowSeamImpl.h"
 #include "ui/stage/title/GUIStageBossName.h"
 #include "ui/stage/title/GUIStageName_Line1.h"
 #include "ui/stage/title/GUIStageName_Line2.h"
@@ -39,7 +38,6 @@ class StageTitlesTest : public testsupport::UITest {
     UITest::SetUp();
     testsupport::InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"},
                                    kSql);
-    GSeams::Bind(std::static_pointer_cast<GWindowSeam>(std::make_shared<GUIWindowSeamImpl>()));
     GStartupWindows::Bind(std::make_shared<GUIStartupWindows>());
     GStageWindows::Bind(std::make_shared<GUIStageWindows>());
     for (const char* fx : {"EF_UI_Battle_Boss", "EF_UI_Battle_Stage_Info_Front_03", "EF_UI_Battle_Stage_Info_Back_03"})
@@ -122,7 +120,7 @@ TEST_F(StageTitlesTest, TheBossBannerBlocksTouchWhileShownAndRunsItsEffectEvenWi
     EXPECT_EQ(Text(banner->NameText), c.named ? "바위 거인" : "");
     EXPECT_EQ(Text(banner->SubText), c.named ? "폐허의 수호자" : "");
     EXPECT_EQ(m_console->Contains("[StageBossName]Boss not found DB."), !c.named);
-    GSeams::Windows().CloseWindow("GUIWindowStageBossName");
+    mgr->CloseUI<GUIWindowStageBossName>(false);
     EXPECT_EQ(banner->m_Fx, nullptr);
     EXPECT_FALSE(mgr->IsVisible<GUIBlockTouchEventWindow>());
     EXPECT_TRUE(GUIFxMgr::Get()->List().empty());

@@ -60,9 +60,9 @@ constexpr const char* kSql = R"SQL(
     (95003, 'Tower3', 4, 3, 5, 1001, 4, 1002, 1003);
 )SQL";
 
-struct WindowLog : GWindowSeam, GCombatWindows {
+struct WindowLog : GCombatWindows {
   std::vector<std::string> shown;
-  void ShowWindow(std::string_view w, const ObjectArray&) override { shown.emplace_back(w); }
+  void ShowWindow(std::string_view w, const ObjectArray&) { shown.emplace_back(w); }
   bool ShowAutoPlay(const AutoPlayWindowArgs& window) override {
     if (window.shown) shown.emplace_back("GUIWindowAutoPlay");
     return false;
@@ -76,7 +76,6 @@ class TrainingWindowTest : public stagetest::StageWindowTest {
     InstallStageData({}, kSql);
     for (const char* rel : {"UI3dRes/Mode_Train_3DBG.prefab", "UI3dRes/TrainMode/TrainRoom.prefab"})
       Put(rel, DataFile(rel));
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(windows));
     GCombatWindows::Borrow(windows);
     me.data.Vp = 100;
     ASSERT_NE(me.Make(), nullptr);

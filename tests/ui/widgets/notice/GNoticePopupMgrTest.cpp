@@ -13,14 +13,16 @@
 #include "ui/widgets/notice/GNoticePopupAttendance.h"
 #include "ui/widgets/notice/GNoticePopup_CompareItem.h"
 #include "ui/widgets/notice/GNoticePopup_NewCardPack.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/quest/GUIAttendance_GeneralWindow.h"
 
 namespace {
 
-class GNoticePopupMgrTest : public playertest::PlayerTest, public GWindowSeam {
+class GNoticePopupMgrTest : public playertest::PlayerTest {
  protected:
   void SetUp() override {
     PlayerTest::SetUp();
-    GSeams::Bind(GSeams::Borrow<GWindowSeam>(*this));
     Items().SetInit();
   }
   // Rare 5 weapons and rare 2 ring without reinforcement rows, so the scores
@@ -35,10 +37,14 @@ class GNoticePopupMgrTest : public playertest::PlayerTest, public GWindowSeam {
       (61104, 'Worn_Ring', 16100106, 0, 3, 8, 2, 8, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);)";
   }
 
-  void ShowWindow(std::string_view window, const ObjectArray& params) override {
-    shown.push_back(std::string(window) + (params.empty() ? "" : " +"));
+  // The attendance window's state: "none" (not made), "closed" or "open"
+  // (shown, or its show pending).
+  static std::string Attendance() {
+    GUIMgr* ui = GUIMgr::GetIfSafe();
+    GUIAttendance_GeneralWindow* wnd = ui ? ui->GetUI<GUIAttendance_GeneralWindow>() : nullptr;
+    if (!wnd) return "none";
+    return wnd->IsVisible() || ui->IsShowPending(wnd) ? "open" : "closed";
   }
-  void CloseWindow(std::string_view window) override { shown.push_back("close " + std::string(window)); }
 
   static std::string Kind(const GNoticePopupBase& p) {
     if (dynamic_cast<const GNoticePlacement*>(&p)) return "GNoticePlacement";
@@ -62,7 +68,6 @@ class GNoticePopupMgrTest : public playertest::PlayerTest, public GWindowSeam {
     return begun;
   }
 
-  std::vector<std::string> shown;
 };
 
 TEST_F(GNoticePopupMgrTest, EntriesShowOneAtATimeByPriorityAfterTheStartDelay) {
@@ -111,7 +116,7 @@ TEST_F(GNoticePopupMgrTest, PausesAreCountedPerRequesterAndHideTheEntryOnShow) {
   Queue().AddAttendanceWindow();
   Warm();
   ASSERT_EQ(Run(1), std::vector<std::string>{"GNoticePopup_CompareItem"});
-  shown.clear();
+  ASSERT_NE(testsupport::MakeWindowManager(), nullptr);
 
   Queue().SetPause("GUIShopWindow", true);
   Queue().SetPause("GFadeWindow", true);
@@ -127,15 +132,17 @@ TEST_F(GNoticePopupMgrTest, PausesAreCountedPerRequesterAndHideTheEntryOnShow) {
   EXPECT_TRUE(Queue().IsPaused());
   Queue().SetPause("GFadeWindow", false);
   // The finished entry is not shown again; the attendance begins after it ends.
-  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(Attendance(), "none");
   EXPECT_EQ(Run(2), std::vector<std::string>{"GNoticePopupAttendance"});
-  EXPECT_EQ(shown.back(), "GUIAttendance_GeneralWindow +");
+  EXPECT_EQ(Attendance(), "open");
 
   // Paused while the attendance window is up: it closes, and shows again on resume.
   Queue().SetPause<GNoticePopupMgrTest>(true);
+  EXPECT_EQ(Attendance(), "closed");
   Queue().SetPause<GNoticePopupMgrTest>(false);
-  EXPECT_EQ(shown, (std::vector<std::string>{"GUIAttendance_GeneralWindow +",
-                                             "close GUIAttendance_GeneralWindow", "GUIAttendance_GeneralWindow +"}));
+  EXPECT_EQ(Attendance(), "open");
+  Step(3);  // the show runs: the window opens as the queue's popup
+  EXPECT_TRUE(GUIMgr::Get()->GetUI<GUIAttendance_GeneralWindow>()->AsNotice());
 }
 
 TEST_F(GNoticePopupMgrTest, OnlyBetterItemsTheCharacterCanUseReachTheComparison) {
