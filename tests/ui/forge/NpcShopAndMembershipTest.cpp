@@ -287,3 +287,22 @@ TEST_F(MembershipTest, TheHandlersAnswerSettlesTheTappedBenefit) {
 }
 
 }  // namespace
+
+#include "player/GDataWindows.h"
+
+namespace {
+
+// The data's request opens the shop it names with its goods and counts down
+// the seconds it was given.
+TEST_F(NpcShopTest, TheDatasRequestOpensTheNamedShopCountingDownItsSeconds) {
+  GDataWindows::Get().ShowNpcShop({Type_NPC::NPC_SecretShop, {7201, 7202}, 60});
+  Step(3, kFrame);
+  auto* wnd = mgr->GetUI<GUINpcShopSecretWindow>();
+  ASSERT_TRUE(wnd && wnd->IsVisible());
+  GUINpcShop_BaseFrm* part = wnd->Script();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->m_TimmerRemain->GetText(), GGameConst::ToTimebySecond(59));
+  EXPECT_NE(FirstRow<GUINpcShop_SecretSlot>(*part), nullptr);
+}
+
+}  // namespace
