@@ -122,6 +122,8 @@ inline constexpr RowAllowed kFaultRows[] = {
      kLink},
     {"a connection reset mid take-all", "show already waitpacketui.! Old OpCode[MAIL_MARK_READ] NewOpCode:[MAIL_TAKE_ITEM]",
      "the take-all's request takes over the wait indicator of the letter's read mark, which logs it"},
+    {"a connection reset mid take-all", "[Mail] no answer for ",
+     "a take request the reset cut is never answered: on a slow run the take-all gives up before the alert"},
     {"game server reset after the login", "Hide is OnStatusChanged! SendOpCode:None StatusCode:DisconnectByServer",
      kLink},
     {"game server refused", "Hide is OnStatusChanged! SendOpCode:None StatusCode:ExceptionOnConnect", kLink},

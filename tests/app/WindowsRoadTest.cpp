@@ -762,7 +762,9 @@ TEST_F(WindowsRoadTest, TheArenaTheStageStartAndTheGiveUpRefusedOrLostLeaveTheWa
         "window closed: GUIEntryCommonWindow"},
        "mode: BattleField", {}, noStage},
       {"STAGE_ENTRY_START lost", OperationCode::STAGE_ENTRY_START, {},
-       toEntry + "wait window GPacketWaitWindow 30\nwait closed GPacketWaitWindow 30\nwait seconds 1\npress back\n"
+       // The popup first (the entry's ready answered), then the start's wait.
+       toEntry + "wait window GUIEntryCommonPopUpWindow 30\nwait window GPacketWaitWindow 30\n"
+                 "wait closed GPacketWaitWindow 30\nwait seconds 1\npress back\n"
                  "wait closed GUIEntryCommonPopUpWindow 10\nwait seconds 1\n" + leaveEntry,
        {"console: WaitProtocol time-out: no answer to STAGE_ENTRY_START", "  reply    <- STAGE_ENTRY_CANCEL",
         "window closed: GUIEntryCommonWindow"},
