@@ -122,8 +122,7 @@ void GUIHandlerWindows::AnswerForgeReleaseStone(int32_t code) { GUIForge::RecvCa
 void GUIHandlerWindows::AnswerForgeUpgradeStone(int32_t code) { GUIForge::RecvCarvingUpgradeStone(code); }
 
 void GUIHandlerWindows::ShowExtractBonus(const ExtractBonusArgs& bonus) {
-  if (GUIMgr* ui = Windows())
-    ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{bonus.rewardCounts, bonus.bonusCounts, bonus.lucky});
+  if (GUIMgr* ui = Windows()) ui->OpenUI<GUIWindowExtractBonus>([bonus](GUIWindowExtractBonus& w) { w.Begin(bonus); });
 }
 
 void GUIHandlerWindows::PlayExtractLuckEffect(std::function<void()> onComplete) {
@@ -143,7 +142,7 @@ void GUIHandlerWindows::PlayExtractLuckEffect(std::function<void()> onComplete) 
 void GUIHandlerWindows::StartExtractBonusEffect(const ExtractBonusArgs& bonus) {
   GUIMgr* ui = Windows();
   if (!ui) return;
-  auto* window = ui->ShowUI<GUIWindowExtractBonus>(ObjectArray{});
+  auto* window = ui->ShowUI<GUIWindowExtractBonus>();
   if (GUIExtractBonus* part = window ? window->Part() : nullptr)
     part->OnStartEffect(bonus.rewardCounts, bonus.bonusCounts, bonus.lucky);
   ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});

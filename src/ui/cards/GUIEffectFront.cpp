@@ -1,6 +1,7 @@
 #include "ui/cards/GUIEffectFront.h"
 
 #include <any>
+#include <utility>
 
 #include "core/GLog.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,15 @@
 
 void GUIEffectFront::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
+  if (m_Next) {
+    const GFrontEffect effect = *std::exchange(m_Next, std::nullopt);
+    if (effect.kind < 0 || effect.kind > 6) {
+      GLog::LogWarning("Wrong Value");
+      return;
+    }
+    Play(effect);
+    return;
+  }
   if (Param.empty()) {
     GLog::LogWarning("No parmams.... don't call me");
     return;
@@ -22,19 +32,15 @@ void GUIEffectFront::onShow(const ObjectArray& Param) {
     GLog::LogWarning("Wrong Value");
     return;
   }
+  GFrontEffect effect{static_cast<int32_t>(type), 0, {}};
   switch (static_cast<_FxType>(type)) {
-    case _FxType::CardEnchantStart: CardEnchantResStartFx(); break;
-    case _FxType::CommonSpecular: EffectStart(); break;
-    case _FxType::CardSynthesisFront: CardSynthesisFx(); break;
-    case _FxType::CardAwakeFront: CardAwakeFx(); break;
-    case _FxType::CardGenerateFront: CardGenerateEffectStart(); break;
     case _FxType::CardObj: {
       int64_t card = 0;
       if (Param.size() < 2 || !GUIParam::ToInt64(Param[1], card)) {
         GLog::LogWarning("Wrong Value");
         return;
       }
-      CardGenerateObj(static_cast<int32_t>(card));
+      effect.card = static_cast<int32_t>(card);
       break;
     }
     case _FxType::Attendance: {
@@ -43,9 +49,23 @@ void GUIEffectFront::onShow(const ObjectArray& Param) {
         GLog::LogWarning("Wrong Value");
         return;
       }
-      AttendanceFx(*point);
+      effect.point = *point;
       break;
     }
+    default: break;
+  }
+  Play(effect);
+}
+
+void GUIEffectFront::Play(const GFrontEffect& effect) {
+  switch (static_cast<_FxType>(effect.kind)) {
+    case _FxType::CardEnchantStart: CardEnchantResStartFx(); break;
+    case _FxType::CommonSpecular: EffectStart(); break;
+    case _FxType::CardSynthesisFront: CardSynthesisFx(); break;
+    case _FxType::CardAwakeFront: CardAwakeFx(); break;
+    case _FxType::CardGenerateFront: CardGenerateEffectStart(); break;
+    case _FxType::CardObj: CardGenerateObj(effect.card); break;
+    case _FxType::Attendance: AttendanceFx(effect.point); break;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The part of the front effect windows "Com_UIEffectFront": the first show
-// parameter picks one of seven front effects (card enchant, flash, synthesis,
+// The part of the front effect windows "Com_UIEffectFront": the effect its
+// shell's Begin hands over, or else the first show parameter, picks one of
+// seven front effects (card enchant, flash, synthesis,
 // awakening, card making, a card face, the attendance reward). One effect at a
 // time: a new one replaces the current. Closing removes it, puts the widget
 // back at its zero point and returns the card face to the recycle pool.
@@ -9,14 +10,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/widgets/Widget.h"
 #include "ui/framework/GUIWndBase.h"
+#include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
 
 class GUIFx;
 
-class GUIEffectFront : public GUIWndBase {
+class GUIEffectFront : public GUIWndBase, public IFrontEffectPart {
  public:
   enum class _FxType : int32_t {
     CardEnchantStart = 0,
@@ -36,6 +39,7 @@ class GUIEffectFront : public GUIWndBase {
 
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
+  void SetNextEffect(const GFrontEffect& effect) override { m_Next = effect; }
 
   void CardEnchantResStartFx();
   void EffectStart();
@@ -49,4 +53,7 @@ class GUIEffectFront : public GUIWndBase {
 
  private:
   void Play(const char* name);
+  void Play(const GFrontEffect& effect);
+
+  std::optional<GFrontEffect> m_Next;
 };

@@ -64,35 +64,22 @@ inline GDummyDataInfo OldItemOf(const ItemPtr& item) {
   return old;
 }
 
-// The result presentation of the item before and after; the panel sets it up
-// (RecvAction) once it is open. The bag's selection is cleared.
+// The result presentation (a reinforcement's or a promotion's result); its
+// confirm goes on to the panel's next step. The bag's selection is cleared.
 template <class Panel>
-void OpenResult(Panel* panel, const GDummyDataInfo& old, const ItemPtr& item) {
+void OpenResult(Panel* panel, const ForgeResult& result) {
   if (!GUIMgr::IsSafe()) return;
   engine::Ref<Panel> self(panel);
-  GUIMgr::Get()->ShowUI<GUIWindowForgeResultManager>(
-      [self](GUIWindowBase* window, const ObjectArray& param) {
-        if (self.Get()) self->RecvAction(window, param);
-      },
-      ObjectArray{old, item});
-  if (GItemMgr::IsSafe()) GItemMgr::Get()->ClearInventorySelects();
-}
-
-// The opened result window shows its screen (show) for the item before and
-// after; its confirm goes on to the panel's next step.
-template <class Panel>
-void ShowResult(Panel* panel, GUIWindowBase* window, const ObjectArray& param,
-                void (GUIForgeResultManager::*show)(const GDummyDataInfo&, const ItemPtr&)) {
-  auto* wnd = dynamic_cast<GUIWindowForgeResultManager*>(window);
-  GUIForgeResultManager* result = wnd ? wnd->Part() : nullptr;
-  if (!result || param.size() < 2) return;
-  engine::Ref<Panel> self(panel);
-  result->SetAction([self] {
-    if (self.Get()) self->ConfirmNextStep();
+  GUIMgr::Get()->OpenUI<GUIWindowForgeResultManager>([self, result](GUIWindowForgeResultManager& wnd) {
+    if (!self.Get()) {
+      wnd.onShow({});
+      return;
+    }
+    wnd.Begin(result, [self] {
+      if (self.Get()) self->ConfirmNextStep();
+    });
   });
-  const auto* old = std::any_cast<GDummyDataInfo>(&param[0]);
-  const auto* item = std::any_cast<ItemPtr>(&param[1]);
-  if (old && item) (result->*show)(*old, *item);
+  if (GItemMgr::IsSafe()) GItemMgr::Get()->ClearInventorySelects();
 }
 
 // A result screen takes the presentation's slot and the item before and after.

@@ -442,6 +442,18 @@ void GUIWindowCarving::onInitialize() {
   m_Part.Reset(GetChildWnd<GUICarving>());
 }
 
+void GUIWindowCarving::Begin(const std::shared_ptr<GItem>& item, bool isAdd) {
+  onShow({});
+  GUICarving* part = Part();
+  if (!part) return;
+  if (!item)
+    part->onShow(ObjectArray{});
+  else if (isAdd)
+    part->OnSlotItemClick(item);
+  else
+    part->RemoveMainItem(nullptr);
+}
+
 void GUIWindowCarving::onClose() {
   HidePopup();
   GUIWindow::onClose();

@@ -22,6 +22,7 @@
 #include "player/items/ContentsType.h"
 #include "player/items/GHolystoneScriptTag.h"
 #include "ui/forge/GForgeTypes.h"
+#include "ui/forge/GUIForgeResultManager.h"
 #include "engine/Delegate.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/widgets/Type_ItemSlotState.h"
@@ -35,7 +36,6 @@ class GItem;
 class GUICarving;
 class GUIContentSlot;
 class GUIForgeCategory;
-class GUIForgeResultManager;
 class GUIItemSlot;
 class GUIItemSort;
 class GUIKavraFont;
@@ -200,9 +200,8 @@ class GUICarvingInfo : public engine::Behaviour {
   void OnReleaseHolystoneStep1();
   std::shared_ptr<GItem> FirstSelectedStone() const;
   GUICarvingSlot* SocketSlot(int32_t socket) const;  // 1 to 3
-  // The result presentation with the parameters; once shown, its confirm
-  // returns here and `show` fills it.
-  void ShowResult(ObjectArray params, std::function<void(GUIForgeResultManager&, const ObjectArray&)> show);
+  // The result presentation of `result`; its confirm returns here.
+  void ShowResult(const ForgeResult& result);
 
   engine::Action m_RefreshData;
   engine::Action m_RecvRelease;
@@ -322,6 +321,9 @@ class GUIWindowCarving : public GUIWindow {
   void onClose() override;
   bool onBack() override;
   GUICarving* Part() const { return m_Part.Get(); }
+  // The forge's show of the page: without an item the page shows afresh; an
+  // item is added as the main item (isAdd) or the main item comes off.
+  void Begin(const std::shared_ptr<GItem>& item, bool isAdd);
 
  private:
   engine::Ref<GUICarving> m_Part;

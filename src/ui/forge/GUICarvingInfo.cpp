@@ -642,22 +642,15 @@ void GUICarvingInfo::RecvReleaseRefused() {
 
 // -- answers
 
-void GUICarvingInfo::ShowResult(ObjectArray params,
-                                std::function<void(GUIForgeResultManager&, const ObjectArray&)> show) {
+void GUICarvingInfo::ShowResult(const ForgeResult& result) {
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
   engine::Ref<GUICarvingInfo> self(this);
-  ui->ShowUI<GUIWindowForgeResultManager>(
-      [self, show = std::move(show)](GUIWindowBase* window, const ObjectArray& param) {
-        auto* wnd = dynamic_cast<GUIWindowForgeResultManager*>(window);
-        GUIForgeResultManager* result = wnd ? wnd->Part() : nullptr;
-        if (!result || param.size() < 2) return;
-        result->SetAction([self] {
-          if (self.Get()) self->ConfirmNextStep();
-        });
-        show(*result, param);
-      },
-      std::move(params));
+  ui->OpenUI<GUIWindowForgeResultManager>([self, result](GUIWindowForgeResultManager& wnd) {
+    wnd.Begin(result, [self] {
+      if (self.Get()) self->ConfirmNextStep();
+    });
+  });
 }
 
 void GUICarvingInfo::RecvAddStoneProcess() {
@@ -667,19 +660,11 @@ void GUICarvingInfo::RecvAddStoneProcess() {
   if (!items || !stone) return;
   items->ClearInventorySelects();
   items->ClearPopupItem();
-  ShowResult(ObjectArray{m_SelectItem, stone}, [](GUIForgeResultManager& result, const ObjectArray& param) {
-    const auto* item = std::any_cast<ItemPtr>(&param[0]);
-    const auto* added = std::any_cast<ItemPtr>(&param[1]);
-    if (item && added) result.ShowCarvingAddResult(*item, *added);
-  });
+  ShowResult(ForgeCarvingAddResult{m_SelectItem, stone});
 }
 
 void GUICarvingInfo::RecvUpgradeStoneProcess() {
-  ShowResult(ObjectArray{m_SelectItem, m_SelectSocketIndex}, [](GUIForgeResultManager& result, const ObjectArray& param) {
-    const auto* item = std::any_cast<ItemPtr>(&param[0]);
-    const auto* socket = std::any_cast<int32_t>(&param[1]);
-    if (item && socket) result.ShowCarvingUpgradeResult(*item, *socket);
-  });
+  ShowResult(ForgeCarvingUpgradeResult{m_SelectItem, m_SelectSocketIndex});
 }
 
 void GUICarvingInfo::ConfirmNextStep() {

@@ -350,12 +350,9 @@ void GUIExtractBonus::SetCount(const std::vector<int32_t>& rewardItemCount,
 
 void GUIExtractBonus::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  if (Param.size() < 3) return;
-  const auto* counts = std::any_cast<std::vector<int32_t>>(&Param[0]);
-  const auto* bonus = std::any_cast<std::vector<int32_t>>(&Param[1]);
-  const auto* luck = std::any_cast<std::vector<bool>>(&Param[2]);
-  if (!counts || !bonus || !luck) return;
-  SetCount(*counts, *bonus, *luck);
+  if (!m_Next) return;
+  const ExtractBonusArgs next = *std::exchange(m_Next, std::nullopt);
+  SetCount(next.rewardCounts, next.bonusCounts, next.lucky);
   IsEnd = true;
   StartLuckFx();
   if (GUIKavraFont* title = TitleLabel.Get()) title->SetText(Type_UIGameString::Forge_ItemExtract_PopUpTitle);
@@ -434,6 +431,11 @@ void GUIWindowExtractBonus::onCreate() {
 void GUIWindowExtractBonus::onInitialize() {
   GUIWindow::onInitialize();
   wnd.Reset(GetComponentInChildren<GUIExtractBonus>(true));
+}
+
+void GUIWindowExtractBonus::Begin(const ExtractBonusArgs& bonus) {
+  if (GUIExtractBonus* part = wnd.Get()) part->SetNextCounts(bonus);
+  onShow({});
 }
 
 void GUIWindowExtractBonus::onClose() {

@@ -11,9 +11,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Routine.h"
+#include "handlers/GHandlerWindows.h"
 #include "player/items/ContentsType.h"
 #include "engine/Delegate.h"
 #include "ui/framework/GUIWindowBase.h"
@@ -152,7 +154,9 @@ class GUIExtractBonus : public GUIWndBase {
   bool IsEnd = false;
   std::vector<bool> m_IsLuck;
 
-  // Param: [counts, bonus counts, luck flags] when opened without the effect.
+  // The counts of the coming show when opened without the effect (its
+  // window's Begin hands them over).
+  void SetNextCounts(const ExtractBonusArgs& bonus) { m_Next = bonus; }
   void onShow(const ObjectArray& Param) override;
   void OnStartEffect(const std::vector<int32_t>& ItemCount, const std::vector<int32_t>& ItemBounsCount,
                      const std::vector<bool>& IsLuck);
@@ -161,6 +165,7 @@ class GUIExtractBonus : public GUIWndBase {
   void Confirm();
 
  private:
+  std::optional<ExtractBonusArgs> m_Next;
   engine::Routine WaitForAnimation();
   void StartLuckFx();
   void StartFx(engine::Widget* glowPos, engine::Widget* planePos);
@@ -173,6 +178,8 @@ class GUIWindowExtractBonus : public GUIWindow {
   void onClose() override;
   bool onBack() override;
   GUIExtractBonus* Part() const { return wnd.Get(); }
+  // The typed show without the effect: the counts, bonus counts and luck.
+  void Begin(const ExtractBonusArgs& bonus);
 
  private:
   engine::Ref<GUIExtractBonus> wnd;

@@ -1,5 +1,7 @@
 #include "ui/forge/GUIForgeResultManager.h"
 
+#include <utility>
+
 #include "engine/Transform.h"
 #include "presentation/sound/GBgmMgr.h"
 #include "presentation/sound/GSoundMgr.h"
@@ -110,28 +112,18 @@ void GUIForgeResultManager::OnCarvingUpgradeStoneresult() {
 void GUIForgeResultManager::StartFx(std::function<void()> complete) {
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
-  ui->ShowUI<GUIWindowGUIEffect>(
-      [complete = std::move(complete)](GUIWindowBase* wnd, const ObjectArray&) {
-        GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
-        if (!effect) return;
-        effect->SetComplete(complete);
-        effect->EffectStart();
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWindowGUIEffect>([complete = std::move(complete)](GUIWindowGUIEffect& wnd) { wnd.Begin(complete); });
 }
 
 void GUIForgeResultManager::StartFrontFx() {
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (ui)
-    ui->ShowUI<GUIWindowGUIEffectTopMost>(
-        [self = engine::Ref<GUIForgeResultManager>(this)](GUIWindowBase* wnd, const ObjectArray&) {
-          if (GUIEffectFront* front = wnd ? wnd->GetComponentInChildren<GUIEffectFront>(true) : nullptr)
-            front->EffectStart();
-          if (self.Get() && GSoundMgr::IsSafe())
-            self->effSound = GSoundMgr::Get()->Play(GPathUtil::Get()->BuildSoundUI("SO_Ui_Common_Effect_01"), false,
-                                                    -1.0f);
-        },
-        ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});
+    ui->OpenUI<GUIWindowGUIEffectTopMost>([self = engine::Ref<GUIForgeResultManager>(this)](
+                                              GUIWindowGUIEffectTopMost& wnd) {
+      wnd.Begin(static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular));
+      if (self.Get() && GSoundMgr::IsSafe())
+        self->effSound = GSoundMgr::Get()->Play(GPathUtil::Get()->BuildSoundUI("SO_Ui_Common_Effect_01"), false, -1.0f);
+    });
   m_Timer.Start(4.0f);
 }
 
@@ -185,6 +177,21 @@ void GUIWindowForgeResultManager::onCreate() {
 void GUIWindowForgeResultManager::onInitialize() {
   GUIWindow::onInitialize();
   wnd.Reset(GetComponentInChildren<GUIForgeResultManager>(true));
+}
+
+void GUIWindowForgeResultManager::Begin(const ForgeResult& result, std::function<void()> onConfirm) {
+  onShow({});
+  GUIForgeResultManager* part = wnd.Get();
+  if (!part) return;
+  part->SetAction(std::move(onConfirm));
+  struct Show {
+    GUIForgeResultManager& part;
+    void operator()(const ForgeReinforceResult& r) const { part.ShowReinforceResult(r.oldItem, r.newItem); }
+    void operator()(const ForgePromotionResult& r) const { part.ShowPromotionResult(r.oldItem, r.newItem); }
+    void operator()(const ForgeCarvingAddResult& r) const { part.ShowCarvingAddResult(r.item, r.stone); }
+    void operator()(const ForgeCarvingUpgradeResult& r) const { part.ShowCarvingUpgradeResult(r.item, r.socket); }
+  };
+  std::visit(Show{*part}, result);
 }
 
 bool GUIWindowForgeResultManager::onBack() {

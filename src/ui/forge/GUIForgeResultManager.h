@@ -9,11 +9,14 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "core/GTimer.h"
 #include "ui/framework/GUIWindowBase.h"
+#include "world/objects/GDummyDataInfo.h"
 
 namespace engine {
 class AudioSource;
@@ -23,7 +26,32 @@ class GUIContentSlot;
 class GUIReinforceResult;
 class GUIPromotionResult;
 class GUICarvingResult;
-struct GDummyDataInfo;
+
+// The results the presentation shows: the item before and after a
+// reinforcement or a promotion, the item and the stone set into it, the item
+// and the socket whose stone was upgraded.
+struct ForgeReinforceResult {
+  GDummyDataInfo oldItem;
+  std::shared_ptr<GItem> newItem;
+};
+BOOST_DESCRIBE_STRUCT(ForgeReinforceResult, (), (oldItem, newItem))
+struct ForgePromotionResult {
+  GDummyDataInfo oldItem;
+  std::shared_ptr<GItem> newItem;
+};
+BOOST_DESCRIBE_STRUCT(ForgePromotionResult, (), (oldItem, newItem))
+struct ForgeCarvingAddResult {
+  std::shared_ptr<GItem> item;
+  std::shared_ptr<GItem> stone;
+};
+BOOST_DESCRIBE_STRUCT(ForgeCarvingAddResult, (), (item, stone))
+struct ForgeCarvingUpgradeResult {
+  std::shared_ptr<GItem> item;
+  int32_t socket = 0;
+};
+BOOST_DESCRIBE_STRUCT(ForgeCarvingUpgradeResult, (), (item, socket))
+using ForgeResult =
+    std::variant<ForgeReinforceResult, ForgePromotionResult, ForgeCarvingAddResult, ForgeCarvingUpgradeResult>;
 
 class GUIForgeResultManager : public GUIWndBase {
  public:
@@ -72,6 +100,9 @@ class GUIWindowForgeResultManager : public GUIWindow {
   // windows below.
   bool onBack() override;
   GUIForgeResultManager* Part() const { return wnd.Get(); }
+  // The typed show: the presentation of `result`, whose confirm runs
+  // `onConfirm`.
+  void Begin(const ForgeResult& result, std::function<void()> onConfirm);
 
  private:
   engine::Ref<GUIForgeResultManager> wnd;

@@ -387,11 +387,7 @@ engine::Routine GUIPromotionInfo::PlayPromotion() {
   if (!self.Get()) co_return;
   if (m_Fx && GUIFxMgr::IsSafe()) GUIFxMgr::Get()->Remove(m_Fx);
   m_Fx.reset();
-  if (ui) forgepage::OpenResult(this, m_OldItem, m_SelectItem);
-}
-
-void GUIPromotionInfo::RecvAction(GUIWindowBase* window, const ObjectArray& param) {
-  forgepage::ShowResult(this, window, param, &GUIForgeResultManager::ShowPromotionResult);
+  if (ui) forgepage::OpenResult(this, ForgePromotionResult{m_OldItem, m_SelectItem});
 }
 
 void GUIPromotionInfo::ConfirmNextStep() {
@@ -508,6 +504,18 @@ void GUIWindowPromotion::onCreate() {
 void GUIWindowPromotion::onInitialize() {
   GUIWindow::onInitialize();
   m_Part.Reset(GetChildWnd<GUIPromotion>());
+}
+
+void GUIWindowPromotion::Begin(const std::shared_ptr<GItem>& item, bool isAdd) {
+  onShow({});
+  GUIPromotion* part = Part();
+  if (!part) return;
+  if (!item)
+    part->Begin();
+  else if (isAdd)
+    part->OnSlotClick(item);
+  else
+    part->RemoveMainItem(nullptr);
 }
 
 void GUIWindowPromotion::onClose() {

@@ -167,7 +167,6 @@ class GUIPromotionInfo : public engine::Behaviour {
   void OnConfirm();
   bool CheckConfirmError();
   void RecvProcess();
-  void RecvAction(GUIWindowBase* window, const ObjectArray& param);
   void ConfirmNextStep();
   const std::shared_ptr<GItem>& GetMainItem() const { return m_SelectItem; }
   // The chosen branch's row, or null.
@@ -252,6 +251,9 @@ class GUIWindowPromotion : public GUIWindow {
   void onClose() override;
   bool onBack() override { return false; }
   GUIPromotion* Part() const { return m_Part.Get(); }
+  // The forge's show of the page: without an item the page begins empty; an
+  // item is added as the main item (isAdd) or the main item comes off.
+  void Begin(const std::shared_ptr<GItem>& item, bool isAdd);
 
  private:
   engine::Ref<GUIPromotion> m_Part;

@@ -107,11 +107,8 @@ void GUIRandomCardStep1::OnComplete() {
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
   const engine::Vector3 pos = Card.Get() ? Card->localPosition() : engine::Vector3(0, 0, 0);
-  ui->ShowUI<GUIWndRandomCardStep2>(
-      [data = m_Data, slot = m_ItemSlot, pos](GUIWindowBase* wnd, const ObjectArray&) {
-        if (auto* s = dynamic_cast<GUIWndRandomCardStep2*>(wnd)) s->SetRandomBoxInfo(data, slot, pos);
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWndRandomCardStep2>(
+      [data = m_Data, slot = m_ItemSlot, pos](GUIWndRandomCardStep2& s) { s.Begin(data, slot, pos); });
 }
 
 void GUIRandomCardStep1::onClose() {

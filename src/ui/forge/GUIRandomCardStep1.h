@@ -57,6 +57,11 @@ class GUIWndRandomCardStep1 : public GUIWindow {
  public:
   void onCreate() override;
   void SetInfo(const std::vector<const DBC_Card*>& data, int32_t itemSlot);
+  // The typed show: the pack's cards, opened from the bag's slot.
+  void Begin(const std::vector<const DBC_Card*>& data, int32_t itemSlot) {
+    onShow({});
+    SetInfo(data, itemSlot);
+  }
   GUIRandomCardStep1* Part() const { return m_CardOpenStep1.Get(); }
 
  private:
@@ -94,6 +99,11 @@ class GUIWndRandomCardStep2 : public GUIWindow {
  public:
   void onCreate() override;
   void SetRandomBoxInfo(const std::vector<const DBC_Card*>& data, int32_t slot, const engine::Vector3& basePos);
+  // The typed show: the pack's cards from the bag's slot, dealt from basePos.
+  void Begin(const std::vector<const DBC_Card*>& data, int32_t slot, const engine::Vector3& basePos) {
+    onShow({});
+    SetRandomBoxInfo(data, slot, basePos);
+  }
   GUIRandomCardStep2* Part() const { return m_CardOpenStep2.Get(); }
 
  private:

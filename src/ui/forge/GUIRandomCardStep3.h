@@ -124,6 +124,11 @@ class GUIWndRandomCardStep3 : public GUIWindow {
   void onCreate() override;
   bool onBack() override;
   void SetInfo(const std::vector<const DBC_Card*>& list, int32_t slot, int32_t shopId);
+  // The typed show: the pack's cards, from the bag's slot or the shop's row.
+  void Begin(const std::vector<const DBC_Card*>& list, int32_t slot, int32_t shopId) {
+    onShow({});
+    SetInfo(list, slot, shopId);
+  }
   GUIRandomCardStep3* Part() const { return m_CardResult.Get(); }
 
  private:

@@ -82,6 +82,11 @@ class GUIWndRandomItemResult : public GUIWindow {
   void onCreate() override;
   bool onBack() override;
   void SetInfo(const std::vector<GRewardInfo>& list, int32_t slot, int32_t count, int32_t shopId);
+  // The typed show: the box's rewards, from the bag's slot or the shop's row.
+  void Begin(const std::vector<GRewardInfo>& list, int32_t slot, int32_t count, int32_t shopId) {
+    onShow({});
+    SetInfo(list, slot, count, shopId);
+  }
   GUIRandomItemResult* Part() const { return m_RandomBoxResult.Get(); }
 
  private:

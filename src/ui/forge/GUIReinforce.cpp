@@ -336,17 +336,13 @@ void GUIReinforceInfo::RecvProcess(int32_t errorCode) {
     return;
   }
   if (errorCode == static_cast<int32_t>(ErrorCode::Success)) {
-    forgepage::OpenResult(this, m_OldItem, m_SelectItem);
+    forgepage::OpenResult(this, ForgeReinforceResult{m_OldItem, m_SelectItem});
     return;
   }
   forge::Box(MessageBoxType::Only_OK, Type_UIGameString::Warning,
              errorCode == static_cast<int32_t>(ErrorCode::ItemNotFound) ? "ERROR - 강화_존재하지않는아이템입니다."
                                                                           : "Reinforce Error");
   reset();
-}
-
-void GUIReinforceInfo::RecvAction(GUIWindowBase* window, const ObjectArray& param) {
-  forgepage::ShowResult(this, window, param, &GUIForgeResultManager::ShowReinforceResult);
 }
 
 void GUIReinforceInfo::ConfirmNextStep() {
@@ -478,6 +474,18 @@ void GUIWindowReinforce::onInitialize() {
 void GUIWindowReinforce::onClose() {
   HidePopup();
   GUIWindow::onClose();
+}
+
+void GUIWindowReinforce::Begin(const std::shared_ptr<GItem>& item) {
+  onShow({});
+  GUIReinforce* part = Part();
+  if (!part) return;
+  if (!item)
+    part->Begin();
+  else if (!part->GetMainItem())
+    part->OnSlotClick(item);
+  else if (part->GetMainItem() == item)
+    part->RemoveMainItem(nullptr);
 }
 
 engine::GameObject* GUIWindowReinforce::GetItemSlotIndex(int nSlotIndex) const {

@@ -121,7 +121,6 @@ class GUIReinforceInfo : public engine::Behaviour {
   // time-out, a lost connection): the page starts over as after a refusal.
   void CheckAnswerLost();
   static bool AwaitingReinforcement();
-  void RecvAction(GUIWindowBase* window, const ObjectArray& param);
   void ConfirmNextStep();
   const std::shared_ptr<GItem>& GetMainItem() const { return m_SelectItem; }
   // The level the preview reached (the row of currentLevTbl), 0 without one.
@@ -210,6 +209,9 @@ class GUIWindowReinforce : public GUIWindow {
   bool onBack() override { return false; }
   engine::GameObject* GetItemSlotIndex(int nSlotIndex) const;
   GUIReinforce* Part() const { return m_Equipment.Get(); }
+  // The forge's show of the page: without an item the page begins empty; an
+  // item becomes the main item, or the main item it already is comes off.
+  void Begin(const std::shared_ptr<GItem>& item);
 
  private:
   engine::Ref<GUIReinforce> m_Equipment;

@@ -1,6 +1,7 @@
 #include "ui/forge/GUIShopPopUpWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GLog.h"
 #include "engine/GameObject.h"
@@ -20,7 +21,6 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/menu/GUIMenuWindow.h"
-#include "ui/framework/GUIParam.h"
 #include "ui/social/GUISocialMainWindow.h"
 #include "world/avatar/GAvatar.h"
 
@@ -43,15 +43,14 @@ std::string PriceMessage(Type_Price type) {
 }  // namespace
 
 void GUIGeneralShop_PopUp::onShow(const ObjectArray& Param) {
-  if (Param.empty()) return;
+  if (!m_Next) return;
+  const Product next = *std::exchange(m_Next, std::nullopt);
   GUIWndBase::onShow(Param);
   m_MileageOn = false;
   Shown(m_MileageSelected, false);
-  int64_t value = 0;
-  m_Id = GUIParam::ToInt64(Param[0], value) ? static_cast<int32_t>(value) : 0;
-  m_FreePass = false;
+  m_Id = next.id;
+  m_FreePass = next.freePass;
   m_ItemId = 0;
-  if (Param.size() == 2) GUIParam::ToBool(Param[1], m_FreePass);
   const DBC_StoreProduct product = DBC_StoreProduct::Find(m_Id);
   if (!product) return;
   Shown(m_GeneralBuyBtn, product.goods != nullptr);
@@ -174,6 +173,11 @@ void GUIGeneralShop_PopUp::On_InApp() {
 }
 
 void GUIGeneralShop_PopUp::On_Close() { ClosePopup(); }
+
+void GUIShopPopUpWindow::Begin(int32_t productId, bool freePass) {
+  if (GUIGeneralShop_PopUp* part = GetChildWnd<GUIGeneralShop_PopUp>()) part->SetProduct(productId, freePass);
+  onShow({});
+}
 
 void GUIShopPopUpWindow::onCreate() {
   m_bModal = true;

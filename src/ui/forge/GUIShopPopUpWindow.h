@@ -8,6 +8,9 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+#include <optional>
+
 #include "masterdata/types/Type_Price.h"
 #include "masterdata/types/Type_ProvideRoute.h"
 #include "ui/framework/GUIWindowBase.h"
@@ -29,7 +32,9 @@ class GUIGeneralShop_PopUp : public GUIWndBase {
                         m_MileageSelected, m_InAppBtn, m_GeneralBuyBtn, m_Grid),
                        (), ())
 
-  // [goods id] or [goods id, free].
+  // The product of the coming show (its window's Begin hands it over); a
+  // show without one shows nothing.
+  void SetProduct(int32_t productId, bool freePass) { m_Next = Product{productId, freePass}; }
   void onShow(const ObjectArray& Param) override;
   // Bound in the template.
   void On_Buy();
@@ -45,6 +50,11 @@ class GUIGeneralShop_PopUp : public GUIWndBase {
   void MoveStore();
   void ClosePopup();
 
+  struct Product {
+    int32_t id = 0;
+    bool freePass = false;
+  };
+  std::optional<Product> m_Next;
   int32_t m_MileageCount = 0;
   int32_t m_PriceCount = 0;
   int32_t m_Id = 0;
@@ -57,6 +67,8 @@ class GUIGeneralShop_PopUp : public GUIWndBase {
 
 class GUIShopPopUpWindow : public GUIWindow {
  public:
+  // The typed show: the product's purchase, free of charge with `freePass`.
+  void Begin(int32_t productId, bool freePass = false);
   void onCreate() override;
   bool onBack() override;
 };

@@ -183,11 +183,12 @@ void GUIGeneralShop_CommonSlot::Update() {
 }
 
 void GUIGeneralShop_CommonSlot::On_Buy() {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIShopPopUpWindow>(ObjectArray{m_Data});
+  if (GUIMgr* ui = GUIMgr::Get()) ui->OpenUI<GUIShopPopUpWindow>([id = m_Data](GUIShopPopUpWindow& w) { w.Begin(id); });
 }
 
 void GUIGeneralShop_CommonSlot::On_FreeBuy() {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIShopPopUpWindow>(ObjectArray{m_Data, true});
+  if (GUIMgr* ui = GUIMgr::Get())
+    ui->OpenUI<GUIShopPopUpWindow>([id = m_Data](GUIShopPopUpWindow& w) { w.Begin(id, true); });
 }
 
 void GUIGeneralShop_CommonSlot::MoveStore() { GCUtil::MoveShop(Type_ShopTab::Gold); }

@@ -86,41 +86,32 @@ void GUIForgeContents::ChangeContent(std::string_view templateName, const std::s
   engine::Ref<GUIForgeContents> self(this);
   GUIWindowBase* shown = nullptr;
   if (templateName == "Forge_Reinforce") {
-    shown = ui->ShowUI<GUIWindowReinforce>(
-        [self, item](GUIWindowBase* wnd, const ObjectArray&) {
-          auto* page = dynamic_cast<GUIWindowReinforce*>(wnd);
-          GUIReinforce* part = page ? page->Part() : nullptr;
-          if (!part || !self.Get()) return;
-          self->m_PrevContentWnd.Reset(part);
-          if (!item) part->Begin();
-          else if (!part->GetMainItem()) part->OnSlotClick(item);
-          else if (part->GetMainItem() == item) part->RemoveMainItem(nullptr);
-        },
-        ObjectArray{});
+    shown = ui->OpenUI<GUIWindowReinforce>([self, item](GUIWindowReinforce& page) {
+      if (!page.Part() || !self.Get()) {
+        page.onShow({});
+        return;
+      }
+      self->m_PrevContentWnd.Reset(page.Part());
+      page.Begin(item);
+    });
   } else if (templateName == "Forge_Promotion") {
-    shown = ui->ShowUI<GUIWindowPromotion>(
-        [self, item, isAdd](GUIWindowBase* wnd, const ObjectArray&) {
-          auto* page = dynamic_cast<GUIWindowPromotion*>(wnd);
-          GUIPromotion* part = page ? page->Part() : nullptr;
-          if (!part || !self.Get()) return;
-          self->m_PrevContentWnd.Reset(part);
-          if (!item) part->Begin();
-          else if (isAdd) part->OnSlotClick(item);
-          else part->RemoveMainItem(nullptr);
-        },
-        ObjectArray{});
+    shown = ui->OpenUI<GUIWindowPromotion>([self, item, isAdd](GUIWindowPromotion& page) {
+      if (!page.Part() || !self.Get()) {
+        page.onShow({});
+        return;
+      }
+      self->m_PrevContentWnd.Reset(page.Part());
+      page.Begin(item, isAdd);
+    });
   } else if (templateName == "Forge_Carving") {
-    shown = ui->ShowUI<GUIWindowCarving>(
-        [self, item, isAdd](GUIWindowBase* wnd, const ObjectArray&) {
-          auto* page = dynamic_cast<GUIWindowCarving*>(wnd);
-          GUICarving* part = page ? page->Part() : nullptr;
-          if (!part || !self.Get()) return;
-          self->m_PrevContentWnd.Reset(part);
-          if (!item) part->onShow(ObjectArray{});
-          else if (isAdd) part->OnSlotItemClick(item);
-          else part->RemoveMainItem(nullptr);
-        },
-        ObjectArray{});
+    shown = ui->OpenUI<GUIWindowCarving>([self, item, isAdd](GUIWindowCarving& page) {
+      if (!page.Part() || !self.Get()) {
+        page.onShow({});
+        return;
+      }
+      self->m_PrevContentWnd.Reset(page.Part());
+      page.Begin(item, isAdd);
+    });
   } else if (templateName == "Forge_Extract") {
     auto* page = ui->ShowUI<GUIWindowExtract>();
     shown = page;
@@ -214,6 +205,18 @@ void GUIWindowForge::onShow(const ObjectArray& param) {
     case 2: tabs->OnCarving(nullptr, false); break;
     case 3: tabs->Extract(nullptr); break;
     default: break;
+  }
+}
+
+void GUIWindowForge::Begin(GForgeType page, const std::shared_ptr<GItem>& item) {
+  onShow({});
+  GUIForgeContents* tabs = contents.Get();
+  if (!tabs) return;
+  switch (page) {
+    case GForgeType::Reinforce: tabs->OnReinforce(item, true); break;
+    case GForgeType::Promotion: tabs->OnPromotion(item, true); break;
+    case GForgeType::Carving: tabs->OnCarving(item, true); break;
+    case GForgeType::Extract: tabs->Extract(item); break;
   }
 }
 

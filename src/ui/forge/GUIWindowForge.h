@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "masterdata/types/Type_ItemCategory.h"
+#include "ui/forge/GForgeTypes.h"
 #include "ui/framework/GUIWindowBase.h"
 
 class GItem;
@@ -83,6 +84,9 @@ class GUIWindowForge : public GUIWindow {
   void onInitialize() override;
   // Param[0] (optional): the page to open, a GForgeType; other values open none.
   void onShow(const ObjectArray& param) override;
+  // The typed show of an item's popup: the forge on `page` with the item
+  // (added to the page; the extraction page opens as it is).
+  void Begin(GForgeType page, const std::shared_ptr<GItem>& item);
   void onClose() override;
   bool onBack() override;
 

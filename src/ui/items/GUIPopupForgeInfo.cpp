@@ -74,20 +74,11 @@ void GUIPopupForgeInfo::CheckEnableContents() {
 
 namespace {
 
-// Shows the forge with (item[, true]); once shown, its tab switcher turns to
-// the page with the item.
-void OpenForge(const std::shared_ptr<GItem>& item, bool withFlag,
-               void (*turn)(GUIForgeContents&, const std::shared_ptr<GItem>&)) {
+// Shows the forge on the page with the item.
+void OpenForge(const std::shared_ptr<GItem>& item, GForgeType page) {
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
-  ObjectArray params{item};
-  if (withFlag) params.emplace_back(true);
-  ui->ShowUI<GUIWindowForge>(
-      [item, turn](GUIWindowBase* wnd, const ObjectArray&) {
-        auto* forge = dynamic_cast<GUIWindowForge*>(wnd);
-        if (GUIForgeContents* tabs = forge ? forge->Contents() : nullptr) turn(*tabs, item);
-      },
-      std::move(params));
+  ui->OpenUI<GUIWindowForge>([item, page](GUIWindowForge& forge) { forge.Begin(page, item); });
 }
 
 }  // namespace
@@ -102,26 +93,26 @@ void GUIPopupForgeInfo::Reinforce() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item) return;
   ResetUI();
-  OpenForge(item, true, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.OnReinforce(i, true); });
+  OpenForge(item, GForgeType::Reinforce);
 }
 
 void GUIPopupForgeInfo::Promotion() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item || GItemMessage::HasError(item, item->IsSelect, false)) return;
   ResetUI();
-  OpenForge(item, true, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.OnPromotion(i, true); });
+  OpenForge(item, GForgeType::Promotion);
 }
 
 void GUIPopupForgeInfo::Carving() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item) return;
   ResetUI();
-  OpenForge(item, true, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.OnCarving(i, true); });
+  OpenForge(item, GForgeType::Carving);
 }
 
 void GUIPopupForgeInfo::Extract() {
   const std::shared_ptr<GItem> item = m_Item;
   if (!item || GItemMessage::HasError(item, false, false)) return;
   ResetUI();
-  OpenForge(item, false, [](GUIForgeContents& t, const std::shared_ptr<GItem>& i) { t.Extract(i); });
+  OpenForge(item, GForgeType::Extract);
 }

@@ -31,6 +31,9 @@ class ExtractTest : public forgetest::ForgeWindowsTest {
     EXPECT_NE(page, nullptr);
     return page;
   }
+  GUIWindowExtractBonus* OpenBonus(const ExtractBonusArgs& bonus) {
+    return Opened(mgr->OpenUI<GUIWindowExtractBonus>([&](GUIWindowExtractBonus& w) { w.Begin(bonus); }));
+  }
   static std::vector<std::string> Counts(GUIExtract* page) {
     return {Text(page->FirstMaterialCount), Text(page->SecondMaterialCount), Text(page->ThirthMaterialCount),
             Text(page->RequireGoldText)};
@@ -122,8 +125,7 @@ TEST_F(ExtractTest, AnItemPopupsShortcutOpensItsTabWithThePieceSelected) {
 }
 
 TEST_F(ExtractTest, TheBonusPopupShowsCountsAndLuckWithOrWithoutItsEffect) {
-  auto* wnd = Show<GUIWindowExtractBonus>(
-      {std::vector<int32_t>{2, 1, 0}, std::vector<int32_t>{0, 3, 0}, std::vector<bool>{false, true, false}});
+  auto* wnd = OpenBonus({{2, 1, 0}, {0, 3, 0}, {false, true, false}});
   ASSERT_NE(wnd, nullptr);
   GUIExtractBonus* bonus = wnd->Part();
   ASSERT_NE(bonus, nullptr);
@@ -158,8 +160,7 @@ TEST_F(ExtractTest, TheBonusPopupShowsCountsAndLuckWithOrWithoutItsEffect) {
 // apart from the others and from the confirm button: a tap at the centre of
 // each icon reaches that icon, and one at the confirm's centre closes the popup.
 TEST_F(ExtractTest, TheBonusPopupShowsEachMaterialInAPlaceOfItsOwnApartFromItsConfirm) {
-  auto* wnd = Show<GUIWindowExtractBonus>(
-      {std::vector<int32_t>{2, 1, 4}, std::vector<int32_t>{0, 3, 0}, std::vector<bool>{false, true, false}});
+  auto* wnd = OpenBonus({{2, 1, 4}, {0, 3, 0}, {false, true, false}});
   ASSERT_NE(wnd, nullptr);
   GUIExtractBonus* bonus = wnd->Part();
   ASSERT_NE(bonus, nullptr);

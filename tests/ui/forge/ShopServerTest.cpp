@@ -102,7 +102,7 @@ TEST_F(ShopServerTest, APurchaseWithMileageCarriesTheChoiceAndIsRecorded) {
   GShopMgr::Get()->Recv_RequestInfo(&info, 0);
   GUserDataMgr::Get()->Crystal = 80;
   GUserDataMgr::Get()->Mileage = 40;
-  auto* wnd = Show<GUIShopPopUpWindow>(ObjectArray{7107});
+  auto* wnd = Opened(mgr->OpenUI<GUIShopPopUpWindow>([](GUIShopPopUpWindow& w) { w.Begin(7107); }));
   GUIGeneralShop_PopUp* popup = wnd->GetChildWnd<GUIGeneralShop_PopUp>();
   popup->On_UseMileage();
   popup->On_Buy();

@@ -38,8 +38,8 @@ class ShopWindowsTest : public drawtest::DrawWindowsTest {
     auto rows = shop.gameObject()->GetComponentsInChildren<GUIGeneralShop_HitSlot>(true);
     return rows.empty() ? nullptr : rows.front();
   }
-  GUIGeneralShop_PopUp* Popup(ObjectArray params) {
-    auto* wnd = Show<GUIShopPopUpWindow>(std::move(params));
+  GUIGeneralShop_PopUp* Popup(int32_t productId, bool freePass = false) {
+    auto* wnd = Opened(mgr->OpenUI<GUIShopPopUpWindow>([=](GUIShopPopUpWindow& w) { w.Begin(productId, freePass); }));
     Step(2, kFrame);
     return wnd ? wnd->GetChildWnd<GUIGeneralShop_PopUp>() : nullptr;
   }
@@ -157,25 +157,25 @@ TEST_F(ShopWindowsTest, ThePurchaseChecksRoomThenMileageThenCurrencyAndOffersThe
   User().Mileage = 40;
   TakeRequests();
   // No room for goods without an item for the job: the bag, then the card window.
-  Popup({7108})->On_Buy();
+  Popup(7108)->On_Buy();
   EXPECT_EQ(BoxText(), "가방 공간 부족");
   ASSERT_TRUE(PressOk());
   Step(3);
   EXPECT_TRUE(Visible<GUIWndCharacterFlag>());
   SetCardRoom(2);
-  Popup({7109})->On_Buy();
+  Popup(7109)->On_Buy();
   EXPECT_EQ(BoxText(), "카드 공간 부족");
   ASSERT_TRUE(PressOk());
   Step(3);
   EXPECT_TRUE(Visible<GUICardDeck_MainWindow>());
   // A free purchase skips the currency, not the room.
-  Popup({7101, true})->On_Buy();
+  Popup(7101, true)->On_Buy();
   auto sent = TakeRequests();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0], R"(SHOP_BUY {"ShopId":7101,"UseMileage":false,"Count":0,"IsFirst":true})");
   GShopMgr::Get()->ClearPending();
   // Gold short: the box, whose OK asks for the gold tab.
-  Popup({7101})->On_Buy();
+  Popup(7101)->On_Buy();
   EXPECT_EQ(BoxText(), "골드 부족");
   ASSERT_TRUE(PressOk());
   sent = TakeRequests();
@@ -184,7 +184,7 @@ TEST_F(ShopWindowsTest, ThePurchaseChecksRoomThenMileageThenCurrencyAndOffersThe
   EXPECT_EQ(GShopMgr::Get()->GetShopType(), Type_ShopTab::Gold);
   GShopMgr::Get()->ClearPending();
   // Dark stones short: the card window's extraction tab.
-  Popup({7110})->On_Buy();
+  Popup(7110)->On_Buy();
   EXPECT_EQ(BoxText(), "암흑석 부족");
   boxes->Press(GMessageBoxButton::Cancel);
 }
@@ -193,7 +193,7 @@ TEST_F(ShopWindowsTest, MileageIsSpentOnlyWhenTickedAndTheRequestSaysSo) {
   User().Crystal = 80;  // price 100, mileage 30
   User().Mileage = 40;
   TakeRequests();
-  GUIGeneralShop_PopUp* popup = Popup({7107});
+  GUIGeneralShop_PopUp* popup = Popup(7107);
   EXPECT_TRUE(Shown(popup->m_UseMileage));
   EXPECT_EQ(popup->m_Cost->GetText(), "100");  // mileage goods: a plain number
   popup->On_UseMileage();
@@ -204,19 +204,19 @@ TEST_F(ShopWindowsTest, MileageIsSpentOnlyWhenTickedAndTheRequestSaysSo) {
   EXPECT_EQ(sent[0], R"(SHOP_BUY {"ShopId":7107,"UseMileage":true,"Count":0,"IsFirst":true})");
   GShopMgr::Get()->ClearPending();
   // Unticked, 80 crystals do not pay 100.
-  Popup({7107})->On_Buy();
+  Popup(7107)->On_Buy();
   EXPECT_EQ(BoxText(), "수정 부족");
   boxes->Press(GMessageBoxButton::Cancel);
   // Ticked with too little mileage.
   User().Mileage = 10;
-  popup = Popup({7107});
+  popup = Popup(7107);
   popup->On_UseMileage();
   popup->On_Buy();
   EXPECT_EQ(BoxText(), "마일리지 부족");
   EXPECT_TRUE(TakeRequests().empty());
   boxes->Press(GMessageBoxButton::OnlyOK);
   // In-app goods: the placeholder.
-  popup = Popup({300});
+  popup = Popup(300);
   EXPECT_TRUE(Shown(popup->m_InAppBtn));
   EXPECT_FALSE(Shown(popup->m_GeneralBuyBtn));
   popup->On_InApp();

@@ -1,6 +1,9 @@
 #include "ui/widgets/effect/GUIWindowGUIEffect.h"
 
+#include <utility>
+
 #include "startup/GPathUtil.h"
+#include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIParam.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
@@ -22,6 +25,28 @@ void GUIWindowGUIEffectFrontBase::CreateIn(eZLayer layer) {
   m_eZLayer = layer;
   m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Com_UIEffectFront"));
   GUIWindow::onCreate();
+}
+
+void GUIWindowGUIEffect::Begin(std::function<void()> onComplete) {
+  onShow({});
+  if (GUIEffect* effect = GetComponentInChildren<GUIEffect>(true)) {
+    effect->SetComplete(std::move(onComplete));
+    effect->EffectStart();
+  }
+}
+
+void GUIWindowGUIEffect::BeginRandomBox(std::function<void()> onComplete) {
+  onShow({});
+  if (GUIEffect* effect = GetComponentInChildren<GUIEffect>(true)) {
+    effect->SetComplete(std::move(onComplete));
+    effect->RandomBoxEffectStart();
+  }
+}
+
+void GUIWindowGUIEffectFrontBase::Begin(const GFrontEffect& effect, std::optional<bool> back) {
+  if (back) m_Back = *back;
+  if (IFrontEffectPart* part = GetComponentInChildren<IFrontEffectPart>(true)) part->SetNextEffect(effect);
+  GUIWindow::onShow({});
 }
 
 void GUIWindowGUIEffectFrontBase::onShow(const ObjectArray& Param) {
