@@ -87,9 +87,11 @@ void GUICardDeck_BaseWindow::ShowTab(const ObjectArray& Param) {
   GUICardDeck_BaseWindow::onShow(Param);
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  ObjectArray listParams{m_Setup.slotType, static_cast<GUIWndBase*>(this)};
-  if (m_Setup.withSortType) listParams.emplace_back(static_cast<int32_t>(m_Setup.sortType));
-  AddSubWindow(ui->ShowUI<GUICardDeck_CardsListScrollWindow>(std::move(listParams)));
+  const int32_t sort = m_Setup.withSortType ? static_cast<int32_t>(m_Setup.sortType) : 0;
+  AddSubWindow(ui->OpenUI<GUICardDeck_CardsListScrollWindow>(
+      [slot = m_Setup.slotType, self = engine::Ref<GUIWndBase>(this), sort](GUICardDeck_CardsListScrollWindow& w) {
+        w.Begin(slot, self.Get(), sort);
+      }));
 }
 
 void GUICardDeck_BaseWindow::PreShow() {

@@ -17,6 +17,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 class GUICard_Supplier;
 class GUIKavraFont;
 class GUIResult_Window;
+struct NDCardUpgrade;
 namespace engine {
 class Sprite;
 class TextureWidget;
@@ -167,14 +169,20 @@ class GUICardDeck_ResultShell : public GUIWindow {
 class GUICardDeck_CardEnchantResWindow : public GUICardDeck_ResultShell {
  public:
   GUICardDeck_CardEnchantResWindow() : GUICardDeck_ResultShell("Card_EnchantRes", true) {}
+  // The typed show: the result of the enchantment's answer.
+  void Begin(const NDCardUpgrade& reply);
 };
 
 class GUICardDeck_CardAwakeResWindow : public GUICardDeck_ResultShell {
  public:
   GUICardDeck_CardAwakeResWindow() : GUICardDeck_ResultShell("Card_AwakenRes", false) {}
+  // The typed show: the awakening's result, the card row it made.
+  void Begin(int32_t madeCard);
 };
 
 class GUICardDeck_CardSynthesisResWindow : public GUICardDeck_ResultShell {
  public:
   GUICardDeck_CardSynthesisResWindow() : GUICardDeck_ResultShell("Card_SynthesisRes", true) {}
+  // The typed show: the two material cards and the card made.
+  void Begin(const std::array<int32_t, 3>& cards);
 };

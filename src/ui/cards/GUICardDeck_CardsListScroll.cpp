@@ -55,6 +55,14 @@ void GUICardDeck_CardsListScroll::onShow(const ObjectArray& Param) {
   m_Longtap = nullptr;
   m_Scale = engine::Vector3{1, 1, 1};
   m_Sorttype = 0;
+  if (m_Next) {
+    const Setup setup = *std::exchange(m_Next, std::nullopt);
+    m_SlotType = setup.slotType;
+    m_WindowOwner = setup.owner;
+    m_Sorttype = setup.sortType;
+    _Show(m_SlotType, m_Amount, m_Click, m_Longtap, nullptr, m_Scale, true);
+    return;
+  }
   if (Param.empty()) {
     GLog::LogWarning("This WndBase needs some params.");
     return;
@@ -376,6 +384,13 @@ engine::GameObject* GUICardDeck_CardsScrollShell::GetScrollitem(int index) {
 void GUICardDeck_CardsEditScrollWindow::onInitialize() {
   GUICardDeck_CardsScrollShell::onInitialize();
   m_IsClose = true;
+}
+
+void GUICardDeck_CardsScrollShell::Begin(GUICard_SlotCtrl::eType slotType, GUIWndBase* owner, int32_t sortType) {
+  if (Bind()) m_Script->SetNext(GUICardDeck_CardsListScroll::Setup{slotType, engine::Ref<GUIWndBase>(owner), sortType});
+  onShow({});
+  // A show the shell let pass leaves no setup for a later one.
+  if (Bind()) m_Script->SetNext(std::nullopt);
 }
 
 void GUICardDeck_CardsEditScrollWindow::onShow(const ObjectArray& Param) {

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -51,6 +53,17 @@ class GUICardDeck_CardsListScroll : public GUIWndBase {
   bool m_StateLogic = false;
   GUISlotCardSorter::eCategory m_Category = GUISlotCardSorter::eCategory::Category_Common;
 
+  // What the list shows its cards as: the slot type, the window the slots
+  // report to, the sort.
+  struct Setup {
+    GUICard_SlotCtrl::eType slotType = GUICard_SlotCtrl::eType::Common;
+    engine::Ref<GUIWndBase> owner;
+    int32_t sortType = 0;
+  };
+  // The setup of the coming show (its shell's Begin hands it over); without
+  // one the show reads its parameter list [slot type, owner, sort type,
+  // click, long tap, scale], as its window hands it down.
+  void SetNext(std::optional<Setup> setup) { m_Next = std::move(setup); }
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void UpdateData() override;
@@ -79,6 +92,9 @@ class GUICardDeck_CardsListScroll : public GUIWndBase {
   GUISlotCardSorter* Sorter() const;
   // `click` followed by this list's LabelUpdate.
   Action WithLabelUpdate(Action click);
+
+ private:
+  std::optional<Setup> m_Next;
 };
 
 class GUICardDeck_CardsEditScroll : public GUICardDeck_CardsListScroll {
@@ -148,6 +164,9 @@ class GUICardDeck_CardsScrollShell : public GUIWindow {
   void onInitialize() override;
   bool onBack() override;
 
+  // The typed show: the list's slots of `slotType`, reporting to `owner`,
+  // in the sort.
+  void Begin(GUICard_SlotCtrl::eType slotType, GUIWndBase* owner, int32_t sortType = 0);
   void ShowAddableUI(GUICardDeck_CardsEditScroll::eType type);
   void ResetData();
   engine::GameObject* GetScrollitem(int index);

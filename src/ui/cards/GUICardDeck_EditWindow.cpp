@@ -51,9 +51,10 @@ void GUICardDeck_EditWindow::onShow(const ObjectArray& /*Param*/) {
   GUIWindow::onShow(ObjectArray{GUICard_SlotCtrl::eType::Inventory, static_cast<GUIWndBase*>(list)});
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  GUICardDeck_CardsEditScrollWindow* shown = ui->ShowUI<GUICardDeck_CardsEditScrollWindow>(
-      ObjectArray{GUICard_SlotCtrl::eType::Edit, static_cast<GUIWndBase*>(this),
-                  static_cast<int32_t>(GUISlotCardSorter::eType::Card_Edit)});
+  GUICardDeck_CardsEditScrollWindow* shown = ui->OpenUI<GUICardDeck_CardsEditScrollWindow>(
+      [self = engine::Ref<GUIWndBase>(this)](GUICardDeck_CardsEditScrollWindow& w) {
+        w.Begin(GUICard_SlotCtrl::eType::Edit, self.Get(), static_cast<int32_t>(GUISlotCardSorter::eType::Card_Edit));
+      });
   AddSubWindow(shown);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/cards/GUICardDeck_Zoom.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
@@ -18,7 +19,6 @@
 #include "masterdata/types/Type_UIGameString.h"
 #include "net/protocol/GPlayerData.h"
 #include "startup/GPathUtil.h"
-#include "ui/cards/CardWindowParams.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/cards/GUICardDeck_CommonCard.h"
 #include "ui/cards/GUICardDeck_EditWindow.h"
@@ -50,14 +50,6 @@ void Notice(Type_UIGameString title, Type_UIGameString text) {
 // The server refused a deck-editor request: the player is told, as the other card pages tell it.
 void ShowRefusal() { Notice(Type_UIGameString::Warning, Type_UIGameString::Error_ServerError); }
 
-// The card face of a show parameter (a face or a list card), or none.
-GUICard_Base* FaceAt(const ObjectArray& p, size_t i) {
-  if (i >= p.size()) return nullptr;
-  if (const auto* f = std::any_cast<GUICard_Base*>(&p[i])) return *f;
-  if (const auto* f = std::any_cast<GUICardDeck_CommonCard*>(&p[i])) return *f;
-  return nullptr;
-}
-
 }  // namespace
 
 // -- the card
@@ -66,15 +58,16 @@ bool GUICardDeck_Zoom::Open(const ObjectArray& Param) {
   m_IsJustShow = false;
   if (engine::GameObject* pos = m_Pos.Get()) pos->transform()->SetPosition(OFFSET);
   GUIWndBase::onShow(Param);
-  if (Param.empty()) return false;
-  m_PosType = cardparams::EnumAt(Param, 0, ePos::Center);
+  if (!m_Next) return false;
+  const Target target = *std::exchange(m_Next, std::nullopt);
+  m_PosType = target.pos;
   if (engine::GameObject* pos = m_Pos.Get()) {
     const engine::GameObject* anchor = m_PosType == ePos::Right  ? m_DummyRight.Get()
                                        : m_PosType == ePos::Left ? m_DummyLeft.Get()
                                                                  : nullptr;
     if (anchor) pos->transform()->SetPosition(anchor->transform()->position());
   }
-  if (GUICard_Base* caller = FaceAt(Param, 1)) {
+  if (GUICard_Base* caller = target.face.Get()) {
     m_Caller.Reset(caller);
     if (caller->GetID() != 0) {
       m_ID = caller->GetID();
@@ -89,8 +82,8 @@ bool GUICardDeck_Zoom::Open(const ObjectArray& Param) {
     }
   } else {
     m_Caller.Reset();
-    m_TableId = cardparams::IntAt(Param, 1, 0);
-    m_ID = static_cast<uint32_t>(cardparams::IntAt(Param, 2, 0));
+    m_TableId = target.tableId;
+    m_ID = target.id;
   }
   if (!m_BaseData.Get()) {
     GUIMgr* ui = Ui();
@@ -500,6 +493,11 @@ void CreateZoomShell(GUIWindow& wnd, std::vector<std::string>& paths, std::strin
 void GUICardDeck_CardZoomInventoryWindow::onCreate() {
   CreateZoomShell(*this, m_listPrefabPath, WindowName, "Card_InfomationAddon");
   GUIWindow::onCreate();
+}
+
+void GUICardDeck_CardZoomInventoryWindow::Begin(const GUICardDeck_Zoom::Target& target) {
+  if (auto* part = GetComponentInChildren<GUICardDeck_Zoom>(true)) part->SetNext(target);
+  onShow({});
 }
 
 void GUICardDeck_CardZoomInventoryWindow::onShow(const ObjectArray& Param) {

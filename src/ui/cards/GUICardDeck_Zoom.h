@@ -12,14 +12,16 @@
 // select). Shells: GUICardDeck_CardZoomInventoryWindow ("Card_InfomationAddon",
 // opened by a tapped card) and GUICardDeck_CardZoomWindow ("Card_Information").
 //
-// Show parameters: [position (ePos), the tapped card face] or [position,
-// table id, instance id]. Main thread only.
+// Opened by its shell's Begin on a target: the position (ePos) and the tapped
+// card face, or the position, the table id and the instance id. Main thread
+// only.
 
 #include <boost/describe/class.hpp>
 
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "cards/collection/GCardScriptTagRequest.h"
@@ -42,6 +44,14 @@ class Grid;
 class GUICardDeck_Zoom : public GUIWndBase {
  public:
   enum class ePos : int32_t { Left = 0, Right = 1, Center = 2 };
+  // What a zoom shows: where, and the card: the tapped face, or else the
+  // table row and the instance (0: the table's card only).
+  struct Target {
+    ePos pos = ePos::Center;
+    engine::Ref<GUICard_Base> face;
+    int32_t tableId = 0;
+    uint32_t id = 0;
+  };
 
   engine::Ref<engine::GameObject> m_DummyRight;
   engine::Ref<engine::GameObject> m_DummyLeft;
@@ -56,6 +66,8 @@ class GUICardDeck_Zoom : public GUIWndBase {
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void UpdateData() override;
+  // The target of the coming show (its shell's Begin hands it over).
+  void SetNext(const Target& target) { m_Next = target; }
   virtual void On_Back();
   virtual void ZoomInCard();
 
@@ -72,9 +84,10 @@ class GUICardDeck_Zoom : public GUIWndBase {
   GUICard_Base* BaseData() const { return m_BaseData.Get(); }
 
  protected:
-  // False when the opening stopped early (no parameters, no card face).
+  // False when the opening stopped early (no target, no card face).
   bool Open(const ObjectArray& Param);
 
+  std::optional<Target> m_Next;
   uint32_t m_ID = 0;
   engine::Ref<GUICard_Base> m_BaseData;
   bool m_IsShutDown = false;
@@ -164,6 +177,8 @@ class GUICardDeck_ZoomInventory : public GUICardDeck_ZoomMenu {
 
 class GUICardDeck_CardZoomInventoryWindow : public GUIWindow {
  public:
+  // The typed show: the zoom on `target`.
+  void Begin(const GUICardDeck_Zoom::Target& target);
   void onCreate() override;
   void onShow(const ObjectArray& Param) override;
   bool onBack() override;

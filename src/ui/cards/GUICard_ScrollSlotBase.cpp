@@ -164,8 +164,9 @@ void GUICard_EditSlot::OnFree() {
 
 void GUICard_EditSlot::OnClick() {
   if (GUIMgr* ui = GUIMgr::GetIfSafe())
-    ui->ShowUI<GUICardDeck_CardZoomInventoryWindow>(
-        ObjectArray{static_cast<int32_t>(GUICard_SlotCtrl::eZoomPos::Left), m_TableID, m_ID});
+    ui->OpenUI<GUICardDeck_CardZoomInventoryWindow>(
+        [target = GUICardDeck_Zoom::Target{GUICardDeck_Zoom::ePos::Left, {}, m_TableID, m_ID}](
+            GUICardDeck_CardZoomInventoryWindow& w) { w.Begin(target); });
 }
 
 void GUICardDeck_CardCreateScrollItem::OnAlloc() {

@@ -98,8 +98,12 @@ void GUICard_SlotCtrl::On_Click() {
 void GUICard_SlotCtrl::OnShowDetail() {
   const eZoomPos pos = ZoomPosOf(m_CurType);
   if (pos == eZoomPos::None) return;
+  // The zoom's positions number as the slot's.
+  const GUICardDeck_Zoom::Target target{static_cast<GUICardDeck_Zoom::ePos>(static_cast<int32_t>(pos)),
+                                        engine::Ref<GUICard_Base>(m_Owner.Get()), 0, 0};
   if (GUIMgr* ui = GUIMgr::GetIfSafe())
-    ui->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{static_cast<int32_t>(pos), m_Owner.Get()});
+    ui->OpenUI<GUICardDeck_CardZoomInventoryWindow>(
+        [target](GUICardDeck_CardZoomInventoryWindow& w) { w.Begin(target); });
 }
 
 void GUICard_SlotCtrl::JustSelect(GCardData& card) {

@@ -1,5 +1,7 @@
 #include "ui/cards/GUISlotSelecter_Popup.h"
 
+#include <utility>
+
 #include "core/GLog.h"
 #include "core/GUIUtil.h"
 #include "engine/GameObject.h"
@@ -8,24 +10,20 @@
 #include "startup/GPathUtil.h"
 #include "ui/cards/GUISlot_Slider.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIParam.h"
-
-namespace {
-
-template <class T>
-T* ParamAs(const ObjectArray& param, size_t index) {
-  if (index >= param.size()) return nullptr;
-  if (const auto* p = std::any_cast<T*>(&param[index])) return *p;
-  return nullptr;
-}
-
-}  // namespace
 
 void GUISlotSelecter_Popup::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  bool moveUp = false;
-  if (Param.size() > 2) GUIParam::ToBool(Param[2], moveUp);
-  Show(ParamAs<GUISlotForSlider>(Param, 0), ParamAs<GUISlot_Slider>(Param, 1), moveUp);
+  GUISlotForSlider* mainBtn = m_NextMain.Get();
+  GUISlot_Slider* slider = m_NextSlider.Get();
+  m_NextMain.Reset();
+  m_NextSlider.Reset();
+  Show(mainBtn, slider, std::exchange(m_NextMoveUp, false));
+}
+
+void GUISlotSelecter_Popup::SetNext(GUISlotForSlider* mainBtn, GUISlot_Slider* slider, bool moveUp) {
+  m_NextMain.Reset(mainBtn);
+  m_NextSlider.Reset(slider);
+  m_NextMoveUp = moveUp;
 }
 
 void GUISlotSelecter_Popup::onClose() {
@@ -75,6 +73,11 @@ void GUISlotSelecter_Popup::FreeInst() {
     if (ui) ui->FreeRecycleUI(b->gameObject());
   }
   m_ButtonsUI.clear();
+}
+
+void GUISlotSelecter_PopupWindow::Begin(GUISlotForSlider* mainBtn, GUISlot_Slider* slider, bool moveUp) {
+  if (auto* part = GetChildWnd<GUISlotSelecter_Popup>()) part->SetNext(mainBtn, slider, moveUp);
+  onShow({});
 }
 
 void GUISlotSelecter_PopupWindow::onCreate() {

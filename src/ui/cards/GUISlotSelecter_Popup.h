@@ -20,16 +20,25 @@ class GUISlotSelecter_Popup : public GUIWndBase {
 
   std::vector<engine::Ref<GUISlotForSlider>> m_ButtonsUI;
 
-  // Parameters: the main button, the slider, the move-up flag.
+  // The show stacks the choices its window's Begin handed over.
   void onShow(const ObjectArray& Param) override;
+  void SetNext(GUISlotForSlider* mainBtn, GUISlot_Slider* slider, bool moveUp);
   void onClose() override;
   void Show(GUISlotForSlider* mainBtn, GUISlot_Slider* slider, bool moveUp);
   using GUIWndBase::Show;
   void FreeInst();
+
+ private:
+  engine::Ref<GUISlotForSlider> m_NextMain;
+  engine::Ref<GUISlot_Slider> m_NextSlider;
+  bool m_NextMoveUp = false;
 };
 
 class GUISlotSelecter_PopupWindow : public GUIWindow {
  public:
+  // The typed show: the slider's choices above its main button, stacked
+  // upward with `moveUp`.
+  void Begin(GUISlotForSlider* mainBtn, GUISlot_Slider* slider, bool moveUp);
   void onCreate() override;
   bool onClick(engine::GameObject* go) override;
   bool onBack() override;

@@ -64,7 +64,10 @@ void GUISlot_Slider::ShowBtns() {
     HideBtns();
     return;
   }
-  ui->ShowUI<GUISlotSelecter_PopupWindow>(ObjectArray{m_MainBtn.Get(), static_cast<GUISlot_Slider*>(this), true});
+  ui->OpenUI<GUISlotSelecter_PopupWindow>([main = engine::Ref<GUISlotForSlider>(m_MainBtn.Get()),
+                                           self = engine::Ref<GUISlot_Slider>(this)](GUISlotSelecter_PopupWindow& w) {
+    w.Begin(main.Get(), self.Get(), true);
+  });
   CurState = State::FoldIn;
 }
 

@@ -150,6 +150,11 @@ class CardWindowsTest : public testsupport::UITest {
     return zoom->GetChildWnd<GUICardDeck_ZoomInventory>();
   }
   void CloseZoom() { mgr->CloseUI<GUICardDeck_CardZoomInventoryWindow>(false); }
+  // Opens the zoom on a target by its shell's typed show.
+  void OpenZoom(const GUICardDeck_Zoom::Target& target) {
+    mgr->OpenUI<GUICardDeck_CardZoomInventoryWindow>(
+        [target](GUICardDeck_CardZoomInventoryWindow& w) { w.Begin(target); });
+  }
 
   static GCardDeckMgr& Mgr() { return *GCardDeckMgr::Get(); }
   static bool Load(const std::vector<std::pair<uint32_t, uint32_t>>& cards, std::vector<GCardDeck> decks = {},

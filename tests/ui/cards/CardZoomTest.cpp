@@ -53,8 +53,7 @@ class CardZoomTest : public CardWindowsTest {
     CloseZoom();
     Step(1);
     const GCardData* card = Mgr().Card_Find(id);
-    mgr->ShowUI<GUICardDeck_CardZoomInventoryWindow>(
-        ObjectArray{int32_t{1}, card ? static_cast<int32_t>(card->EntryID) : int32_t{2001001}, id});
+    OpenZoom({GUICardDeck_Zoom::ePos::Right, {}, card ? static_cast<int32_t>(card->EntryID) : int32_t{2001001}, id});
     return ShownZoom();
   }
   GUICardDeck_MainWindow* Menu(eIndex tab) {
@@ -180,7 +179,7 @@ TEST_F(CardZoomTest, EquipChecksTheDeckLimitTheCardTheJobAndTheGroupInThatOrder)
   }
   // A table card has no owned card to equip.
   CloseZoom();
-  mgr->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{int32_t{0}, int32_t{2001001}, int32_t{0}});
+  OpenZoom({GUICardDeck_Zoom::ePos::Left, {}, 2001001, 0});
   GUICardDeck_ZoomInventory* zoom = ShownZoom();
   ASSERT_NE(zoom, nullptr);
   EXPECT_TRUE(zoom->IsJustShow() || zoom->ID() == 0);

@@ -185,7 +185,7 @@ TEST_F(DeckEditorTest, ARefusedProtectionClearOrAutomaticBuildTellsThePlayerAndK
   auto zoom = [&] {
     CloseZoom();
     Step(1);
-    mgr->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{int32_t{1}, int32_t{2001001}, uint32_t{1}});
+    OpenZoom({GUICardDeck_Zoom::ePos::Right, {}, 2001001, 1});
     return ShownZoom();
   };
   struct Case {
@@ -228,7 +228,7 @@ TEST_F(DeckEditorTest, ARefusedProtectionClearOrAutomaticBuildTellsThePlayerAndK
 TEST_F(DeckEditorTest, AnAcceptedProtectionTogglesTheZoomedCardsLookAndAnAcceptedClearTakesItOutOfTheDeck) {
   LoadCards();
   Open();
-  mgr->ShowUI<GUICardDeck_CardZoomInventoryWindow>(ObjectArray{int32_t{1}, int32_t{2001001}, uint32_t{1}});
+  OpenZoom({GUICardDeck_Zoom::ePos::Right, {}, 2001001, 1});
   GUICardDeck_ZoomInventory* zoom = ShownZoom();
   ASSERT_NE(zoom, nullptr);
   Sent();

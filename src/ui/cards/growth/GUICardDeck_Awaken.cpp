@@ -1,5 +1,7 @@
 #include "ui/cards/growth/GUICardDeck_Awaken.h"
 
+#include <utility>
+
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Card.h"
@@ -20,7 +22,6 @@
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIAmountDisplay.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/framework/GUIParam.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 
 namespace {
@@ -196,9 +197,13 @@ void GUICardDeck_Awaken::Recv_Success(const std::any& reply) {
     tab->UpdateData();
   }
   const auto* answer = std::any_cast<NDCardAwaken>(&reply);
-  ObjectArray params;
-  if (answer) params = {answer->OldCard, static_cast<int32_t>(static_cast<uint32_t>(answer->NewCard))};
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardAwakeResWindow>(std::move(params));
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  if (answer)
+    ui->OpenUI<GUICardDeck_CardAwakeResWindow>([made = static_cast<int32_t>(static_cast<uint32_t>(answer->NewCard))](
+                                                   GUICardDeck_CardAwakeResWindow& w) { w.Begin(made); });
+  else
+    ui->ShowUI<GUICardDeck_CardAwakeResWindow>();
 }
 
 void GUICardDeck_Awaken::Recv_Failed(int32_t code) {
@@ -226,8 +231,8 @@ void GUICardDeck_AwakenRes::onShow(const ObjectArray& params) {
   GUIWndBase::onShow(params);
   m_CanBack = false;
   if (GUICardDeck_ResultInfo* info = m_Info.Get()) info->gameObject()->SetActive(false);
-  if (params.size() != 2) {
-    GLog::LogWarning("This Params count must 2");
+  if (!m_Next) {
+    GLog::LogWarning("The awaken result has no card to show");
     GCardDeckMgr::Get()->Card_PacketClear();
     m_CanBack = true;
     return;
@@ -237,14 +242,17 @@ void GUICardDeck_AwakenRes::onShow(const ObjectArray& params) {
   if (ui) ui->LoadUI<GUIWindowGUIEffectTopMost>();
   m_Fxs.clear();
   if (!m_FxWidgets.empty() && m_FxWidgets[0].Get()) m_FxWidgets[0]->gameObject()->SetActive(false);
-  int64_t id = 0;
-  GUIParam::ToInt64(params[1], id);
-  m_ResTableID = static_cast<int32_t>(id);
+  m_ResTableID = *std::exchange(m_Next, std::nullopt);
   if (engine::GameObject* bg = m_BG.Get()) bg->SetActive(false);
   m_Fx3D.Start("EF_UI_CardAwaken_Camera", "EF_UI_CardAwaken_01");
   growth::PlayUISound("SO_Ui_Card_Awaken_01");
   m_Routine = StartCoroutine(Phases());
   GCardDeckMgr::Get()->Card_PacketClear();
+}
+
+void GUICardDeck_CardAwakeResWindow::Begin(int32_t madeCard) {
+  if (auto* part = GetChildWnd<GUICardDeck_AwakenRes>()) part->SetNext(madeCard);
+  onShow({});
 }
 
 void GUICardDeck_AwakenRes::AddFx(size_t widget, const char* name) {
@@ -273,7 +281,8 @@ engine::Routine GUICardDeck_AwakenRes::Phases() {
   AddFx(0, "EF_UI_CardAwaken_BG_01");
   growth::PlayUISound("SO_Ui_Card_Awaken_03");
   if (GUIMgr* ui = GUIMgr::Get())
-    ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CardAwakeFront)});
+    ui->OpenUI<GUIWindowGUIEffectTopMost>(
+        [](GUIWindowGUIEffectTopMost& w) { w.Begin(static_cast<int32_t>(GUIEffectFront::_FxType::CardAwakeFront)); });
 
   co_await engine::WaitForSeconds{4.0f};
   RemoveLastFx();

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -86,8 +87,12 @@ class GUICardDeck_AwakenRes : public GUICardDeck_ResultPart {
 
   int32_t ResTableID() const { return m_ResTableID; }
   const std::vector<std::shared_ptr<GUIFx>>& Fxs() const { return m_Fxs; }
+  // The card row of the coming show (its window's Begin hands it over); a
+  // show without one leaves at once.
+  void SetNext(int32_t madeCard) { m_Next = madeCard; }
 
  private:
+  std::optional<int32_t> m_Next;
   engine::Routine Phases();
   void AddFx(size_t widget, const char* name);
   void RemoveLastFx();

@@ -1,5 +1,7 @@
 #include "ui/cards/growth/GUICardDeck_Enchant.h"
 
+#include <utility>
+
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "masterdata/store/GLocalizeMgr.h"
@@ -226,7 +228,13 @@ void GUICardDeck_Enchant::Recv_Success(const std::any& reply) {
     if (tab) tab->ResetData();
   }
   if (tab) tab->UpdateData();
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardEnchantResWindow>(ObjectArray{reply});
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  if (answer)
+    ui->OpenUI<GUICardDeck_CardEnchantResWindow>(
+        [reply = *answer](GUICardDeck_CardEnchantResWindow& w) { w.Begin(reply); });
+  else
+    ui->ShowUI<GUICardDeck_CardEnchantResWindow>();
 }
 
 // The page shows the collection as it is after the answer (which may have
@@ -270,13 +278,18 @@ void GUICardDeck_EnchantRes::onShow(const ObjectArray& params) {
   m_CanBackWaitTime = 1.0f;
   if (GBgmMgr::IsSafe()) GBgmMgr::Get()->Pause(true);
   if (GUICardDeck_ResultInfo* info = m_Info.Get()) info->gameObject()->SetActive(false);
-  if (params.size() != 1) {
-    GLog::LogWarning("This Params count must 1");
+  if (!m_Next) {
+    GLog::LogWarning("The enchant result has no answer to show");
     EndEarly();
     return;
   }
-  const auto* reply = std::any_cast<NDCardUpgrade>(&params[0]);
-  SetData(GCardDeckMgr::Get()->Card_GetEnchantRes(), reply);
+  const NDCardUpgrade reply = *std::exchange(m_Next, std::nullopt);
+  SetData(GCardDeckMgr::Get()->Card_GetEnchantRes(), &reply);
+}
+
+void GUICardDeck_CardEnchantResWindow::Begin(const NDCardUpgrade& reply) {
+  if (auto* part = GetChildWnd<GUICardDeck_EnchantRes>()) part->SetNext(reply);
+  onShow({});
 }
 
 void GUICardDeck_EnchantRes::EndEarly() {
@@ -299,7 +312,8 @@ void GUICardDeck_EnchantRes::SetData(EnchantRes outcome, const NDCardUpgrade* re
                                                          ? Type_UIGameString::Card_Enchant_Res_Fail
                                                          : Type_UIGameString::Card_Enchant_Res_Success);
   if (GUIMgr* ui = GUIMgr::Get())
-    ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CardEnchantStart)});
+    ui->OpenUI<GUIWindowGUIEffectTopMost>(
+        [](GUIWindowGUIEffectTopMost& w) { w.Begin(static_cast<int32_t>(GUIEffectFront::_FxType::CardEnchantStart)); });
   growth::PlayUISound("SO_Ui_Card_Enchant_Start");
   if (outcome == EnchantRes::NotTry) {
     // Neither success nor failure: nothing to present.

@@ -23,11 +23,13 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/collection/EnchantRes.h"
 #include "engine/Routine.h"
+#include "net/protocol/records/CardMessages.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/widgets/msgbox/GUIContentsMessgeBox.h"
 #include "ui/widgets/GUIResult_Window.h"
@@ -41,7 +43,6 @@ class GUICardDeck_ResultInfo;
 class GUIItemSlot;
 class GUIMaterialInfo;
 class GUIFx;
-struct NDCardUpgrade;
 
 class GUICardDeck_Enchant : public GUICardDeck_SelectedCardsList {
  public:
@@ -115,8 +116,12 @@ class GUICardDeck_EnchantRes : public GUIResult_Window {
 
   EnchantRes Result() const { return m_Result; }
   const DBC_Card* ShownCard() const { return m_DBCData; }
+  // The answer of the coming show (its window's Begin hands it over); a show
+  // without one leaves at once.
+  void SetNext(const NDCardUpgrade& reply) { m_Next = reply; }
 
  private:
+  std::optional<NDCardUpgrade> m_Next;
   void SetData(EnchantRes outcome, const NDCardUpgrade* reply);
   // Leaving at once: the request freed, back allowed.
   void EndEarly();

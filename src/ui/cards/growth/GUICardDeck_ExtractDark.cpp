@@ -1,5 +1,7 @@
 #include "ui/cards/growth/GUICardDeck_ExtractDark.h"
 
+#include <utility>
+
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "core/GUtil_Scene.h"
@@ -109,7 +111,13 @@ void GUICardDeck_ExtractDarkWindow::Recv_Success(const std::any& obj) {
     tab->ResetData();
     tab->UpdateData();
   }
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardExtractDarkResWindow>(ObjectArray{owner(), obj});
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  if (const auto* answer = std::any_cast<NDCardExtractDarkStone>(&obj))
+    ui->OpenUI<GUICardDeck_CardExtractDarkResWindow>(
+        [reply = *answer](GUICardDeck_CardExtractDarkResWindow& w) { w.Begin(reply); });
+  else
+    ui->ShowUI<GUICardDeck_CardExtractDarkResWindow>();
 }
 
 void GUICardDeck_ExtractDarkWindow::Recv_Failed(int32_t /*count*/) {
@@ -128,12 +136,18 @@ void GUICardDeck_ExtractDarkRes::onInitialize() {
 void GUICardDeck_ExtractDarkRes::onShow(const ObjectArray& Param) {
   GUIResult_Window::onShow(Param);
   m_CanBack = false;
-  const NDCardExtractDarkStone* answer = Param.size() > 1 ? std::any_cast<NDCardExtractDarkStone>(&Param[1]) : nullptr;
+  const std::optional<NDCardExtractDarkStone> next = std::exchange(m_Next, std::nullopt);
+  const NDCardExtractDarkStone* answer = next ? &*next : nullptr;
   CloseItem();
   m_SlotsIndex = GItemIconMgr::Get()->AllocIcon(DarkIndex, GItemSlotType::Medium, m_IconDummy.Get(), 1);
   SetTitle(answer && answer->IsLucky);
   SetSubTitle(answer ? answer->EarnCount : 0);
   GCardDeckMgr::Get()->Card_PacketClear();
+}
+
+void GUICardDeck_CardExtractDarkResWindow::Begin(const NDCardExtractDarkStone& answer) {
+  if (auto* part = GetChildWnd<GUICardDeck_ExtractDarkRes>()) part->SetNext(answer);
+  onShow({});
 }
 
 void GUICardDeck_ExtractDarkRes::SetTitle(bool isLuckey) {

@@ -17,9 +17,11 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "net/protocol/records/CardMessages.h"
 #include "ui/cards/GUICardDeck_BaseWindow.h"
 #include "ui/widgets/GUIResult_Window.h"
 
@@ -55,6 +57,8 @@ class GUICardDeck_ExtractDarkWindow : public GUICardDeck_SelectedCardsList {
 class GUICardDeck_CardExtractDarkResWindow : public GUICardDeck_ResultShell {
  public:
   GUICardDeck_CardExtractDarkResWindow() : GUICardDeck_ResultShell("Card_ExtractDarkRes", true, true) {}
+  // The typed show: the result of the extraction's answer.
+  void Begin(const NDCardExtractDarkStone& answer);
 };
 
 class GUICardDeck_ExtractDarkRes : public GUIResult_Window {
@@ -74,7 +78,11 @@ class GUICardDeck_ExtractDarkRes : public GUIResult_Window {
   void CloseItem();
 
   int32_t SlotsIndex() const { return m_SlotsIndex; }
+  // The answer of the coming show (its window's Begin hands it over); a show
+  // without one says no luck and no count.
+  void SetNext(const NDCardExtractDarkStone& answer) { m_Next = answer; }
 
  private:
+  std::optional<NDCardExtractDarkStone> m_Next;
   int32_t m_SlotsIndex = -1;
 };

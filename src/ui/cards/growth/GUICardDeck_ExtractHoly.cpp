@@ -133,7 +133,7 @@ void GUICardDeck_ExtractHolyWindow::Recv_Success(const std::any& /*obj*/) {
     tab->ResetData();
     tab->UpdateData();
   }
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardExtractHolyResWindow>(ObjectArray{owner()});
+  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardExtractHolyResWindow>();
 }
 
 void GUICardDeck_ExtractHolyWindow::Recv_Failed(int32_t /*count*/) {

@@ -436,7 +436,9 @@ void GUICardDeck_GenerateReady::OnDecline() {
 void GUICardDeck_GenerateReady::Recv_Success(const std::any& /*obj*/) {
   UpdateData();
   const GUICard_Base* face = m_BaseData.Get();
-  if (GUIMgr* ui = Ui(); ui && face) ui->ShowUI<GUICardDeck_CardGenerateResWindow>(ObjectArray{face->GetTableID()});
+  if (GUIMgr* ui = Ui(); ui && face)
+    ui->OpenUI<GUICardDeck_CardGenerateResWindow>(
+        [card = face->GetTableID()](GUICardDeck_CardGenerateResWindow& w) { w.Begin({card}); });
 }
 
 void GUICardDeck_GenerateReady::Recv_Failed(int32_t count) { growth::ShowPacketError(count); }
@@ -466,6 +468,11 @@ void GUICardDeck_GenerateRes::SetHolder(bool shown) {
   if (!m_FxWidgets.empty() && m_FxWidgets[0].Get()) m_FxWidgets[0]->gameObject()->SetActive(shown);
 }
 
+void GUICardDeck_CardGenerateResWindow::Begin(std::vector<int32_t> cards) {
+  if (auto* part = GetChildWnd<GUICardDeck_GenerateRes>()) part->SetNext(std::move(cards));
+  onShow({});
+}
+
 void GUICardDeck_GenerateRes::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
   m_CanBack = false;
@@ -481,7 +488,8 @@ void GUICardDeck_GenerateRes::onShow(const ObjectArray& Param) {
   SetHolder(false);
   SetShown(m_Button.Get(), false);
   engine::GameObject* holder = !m_FxWidgets.empty() && m_FxWidgets[0].Get() ? m_FxWidgets[0]->gameObject() : nullptr;
-  for (const std::any& entry : Param) {
+  const std::vector<int32_t> cards = std::exchange(m_Next, {});
+  for (int32_t card : cards) {
     engine::GameObject* go = ui && holder ? ui->AllocRecycleUI("Card_CardCommon", holder) : nullptr;
     GUICard_Base* face = go ? go->GetComponent<GUICard_Base>() : nullptr;
     if (!face) {
@@ -493,9 +501,7 @@ void GUICardDeck_GenerateRes::onShow(const ObjectArray& Param) {
       return;
     }
     m_UICards.emplace_back(face);
-    int64_t id = 0;
-    GUIParam::ToInt64(entry, id);
-    face->SetUIFromDBC(DBC_Card::GetById(static_cast<int32_t>(id)), false);
+    face->SetUIFromDBC(DBC_Card::GetById(card), false);
     face->transform()->SetLocalPosition(engine::Vector3{0, 64.36f, 0});
   }
   m_Fx3D.StartScene("EF_UI_CardMaking");
@@ -508,7 +514,9 @@ engine::Routine GUICardDeck_GenerateRes::Phase2() {
   co_await engine::WaitForSeconds{m_Phase2Time};
   m_Fx3D.EndScene();
   if (GUIMgr* ui = Ui())
-    ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CardGenerateFront)});
+    ui->OpenUI<GUIWindowGUIEffectTopMost>([](GUIWindowGUIEffectTopMost& w) {
+      w.Begin(static_cast<int32_t>(GUIEffectFront::_FxType::CardGenerateFront));
+    });
   m_Coroutine = StartCoroutine(Phase3());
 }
 

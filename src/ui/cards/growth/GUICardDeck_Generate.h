@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -224,8 +225,11 @@ class GUICardDeck_GenerateRes : public GUICardDeck_ResultPart {
 
   const std::vector<engine::Ref<GUICard_Base>>& Cards() const { return m_UICards; }
   const GUIFull3DFx& Fx3D() const { return m_Fx3D; }
+  // The card rows of the coming show (its window's Begin hands them over).
+  void SetNext(std::vector<int32_t> cards) { m_Next = std::move(cards); }
 
  private:
+  std::vector<int32_t> m_Next;
   engine::Routine Phase2();
   engine::Routine Phase3();
   engine::Routine Phase4();
@@ -240,4 +244,6 @@ class GUICardDeck_GenerateRes : public GUICardDeck_ResultPart {
 class GUICardDeck_CardGenerateResWindow : public GUICardDeck_ResultShell {
  public:
   GUICardDeck_CardGenerateResWindow() : GUICardDeck_ResultShell("Card_GenerateRes", false, true) {}
+  // The typed show: the card rows made.
+  void Begin(std::vector<int32_t> cards);
 };

@@ -1,5 +1,7 @@
 #include "ui/cards/growth/GUICardDeck_Multiply.h"
 
+#include <utility>
+
 #include "cards/collection/GCardDeckMgr.h"
 #include "core/GLog.h"
 #include "engine/widgets/TweenPosition.h"
@@ -16,7 +18,6 @@
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/framework/GUIParam.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 #include "world/animation/GAnimCurveMgr.h"
 
@@ -151,11 +152,17 @@ void GUICardDeck_Multiply::Recv_Success(const std::any& reply) {
     tab->ResetData();
     tab->UpdateData();
   }
-  ObjectArray params;
-  if (const auto* answer = std::any_cast<NDCardSynthesis>(&reply); answer && answer->MaterialCard.size() == 2)
-    params = {answer->MaterialCard[0], answer->MaterialCard[1],
-              static_cast<int32_t>(static_cast<uint32_t>(answer->NewCard))};
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUICardDeck_CardSynthesisResWindow>(std::move(params));
+  GUIMgr* ui = GUIMgr::Get();
+  if (!ui) return;
+  const auto* answer = std::any_cast<NDCardSynthesis>(&reply);
+  if (!answer || answer->MaterialCard.size() != 2) {
+    ui->ShowUI<GUICardDeck_CardSynthesisResWindow>();
+    return;
+  }
+  const std::array<int32_t, 3> cards{static_cast<int32_t>(answer->MaterialCard[0]),
+                                     static_cast<int32_t>(answer->MaterialCard[1]),
+                                     static_cast<int32_t>(static_cast<uint32_t>(answer->NewCard))};
+  ui->OpenUI<GUICardDeck_CardSynthesisResWindow>([cards](GUICardDeck_CardSynthesisResWindow& w) { w.Begin(cards); });
 }
 
 void GUICardDeck_Multiply::Recv_Failed(int32_t code) {
@@ -171,8 +178,8 @@ void GUICardDeck_SynthesisRes::onShow(const ObjectArray& params) {
   growth::PlayUISound("SO_Ui_Card_Multiply_01");
   if (engine::GameObject* btn = m_Btn.Get()) btn->SetActive(false);
   GCardDeckMgr* mgr = GCardDeckMgr::Get();
-  if (params.size() != 3) {
-    GLog::LogWarning("This Params count must 3");
+  if (!m_Next) {
+    GLog::LogWarning("The synthesis result has no cards to show");
     mgr->Card_PacketClear();
     m_CanBack = true;
     return;
@@ -181,7 +188,8 @@ void GUICardDeck_SynthesisRes::onShow(const ObjectArray& params) {
   m_UICards.clear();
   m_Fxs.clear();
   GUIMgr* ui = GUIMgr::Get();
-  for (size_t i = 0; i < params.size(); ++i) {
+  const std::array<int32_t, 3> cards = *std::exchange(m_Next, std::nullopt);
+  for (size_t i = 0; i < cards.size(); ++i) {
     engine::Widget* anchor = i + 1 < m_FxWidgets.size() ? m_FxWidgets[i + 1].Get() : nullptr;
     engine::GameObject* go = ui && anchor ? ui->AllocRecycleUI("Card_CardCommon", anchor->gameObject()) : nullptr;
     GUICard_Base* face = go ? go->GetComponent<GUICard_Base>() : nullptr;
@@ -193,14 +201,17 @@ void GUICardDeck_SynthesisRes::onShow(const ObjectArray& params) {
       return;
     }
     m_UICards.emplace_back(face);
-    int64_t id = 0;
-    GUIParam::ToInt64(params[i], id);
-    face->SetUIFromDBC(DBC_Card::GetById(static_cast<int32_t>(id)), false);
+    face->SetUIFromDBC(DBC_Card::GetById(cards[i]), false);
     go->SetActive(false);
   }
   m_Routine0 = StartCoroutine(Phases());
   m_Routine1 = StartCoroutine(ShowButton());
   mgr->Card_PacketClear();
+}
+
+void GUICardDeck_CardSynthesisResWindow::Begin(const std::array<int32_t, 3>& cards) {
+  if (auto* part = GetChildWnd<GUICardDeck_SynthesisRes>()) part->SetNext(cards);
+  onShow({});
 }
 
 void GUICardDeck_SynthesisRes::AddFx(const char* name) {
@@ -214,7 +225,9 @@ engine::Routine GUICardDeck_SynthesisRes::Phases() {
   co_await engine::WaitForSeconds{0.2f};
   AddFx("EF_UI_CardCompound_BG");
   if (GUIMgr* ui = GUIMgr::Get())
-    ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CardSynthesisFront)});
+    ui->OpenUI<GUIWindowGUIEffectTopMost>([](GUIWindowGUIEffectTopMost& w) {
+      w.Begin(static_cast<int32_t>(GUIEffectFront::_FxType::CardSynthesisFront));
+    });
 
   co_await engine::WaitForSeconds{1.783f};
   const GAnimCurveMgr* curves = GAnimCurveMgr::Get();

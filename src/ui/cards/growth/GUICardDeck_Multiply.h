@@ -18,9 +18,11 @@
 #include <boost/describe/class.hpp>
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -68,8 +70,12 @@ class GUICardDeck_SynthesisRes : public GUICardDeck_ResultPart {
   void onClose() override;
 
   const std::vector<engine::Ref<GUICard_Base>>& Cards() const { return m_UICards; }
+  // The cards of the coming show (its window's Begin hands them over): the
+  // two materials and the card made; a show without them leaves at once.
+  void SetNext(const std::array<int32_t, 3>& cards) { m_Next = cards; }
 
  private:
+  std::optional<std::array<int32_t, 3>> m_Next;
   engine::Routine Phases();
   engine::Routine ShowButton();
   void AddFx(const char* name);

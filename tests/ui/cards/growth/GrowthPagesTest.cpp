@@ -350,7 +350,8 @@ TEST_F(GrowthPagesTest, ADarkStoneCountWithoutATableTotalIsThePlainCount) {
   Mgr().Card_SendExtractDark({1}, nullptr, nullptr);
   const NDCardExtractDarkStone reply{{1}, 4, false};
   ASSERT_TRUE(Mgr().Card_RecvExtractDark(&reply, 0));
-  auto* shell = mgr->ShowUI<GUICardDeck_CardExtractDarkResWindow>(ObjectArray{nullptr, reply});
+  auto* shell = mgr->OpenUI<GUICardDeck_CardExtractDarkResWindow>(
+      [&](GUICardDeck_CardExtractDarkResWindow& w) { w.Begin(reply); });
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return shell->IsVisible(); }));
   EXPECT_EQ(Text(shell->GetChildWnd<GUICardDeck_ExtractDarkRes>()->m_SubTitles, 0), "4개 획득");
   EXPECT_FALSE(Mgr().Card_IsPacketPending());

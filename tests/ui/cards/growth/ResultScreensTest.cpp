@@ -27,10 +27,19 @@ class ResultScreensTest : public growthtest::GrowthTest {
     ASSERT_TRUE(Mgr().Card_IsPacketPending());
   }
   template <class Shell>
-  Shell* ShowShell(ObjectArray params) {
-    auto* shell = mgr->ShowUI<Shell>(std::move(params));
+  Shell* UntilShown(Shell* shell) {
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return shell->IsVisible(); }));
     return shell;
+  }
+  // Shown without a result.
+  template <class Shell>
+  Shell* ShowShell() {
+    return UntilShown(mgr->ShowUI<Shell>());
+  }
+  // Opened on a result by the shell's typed show.
+  template <class Shell, class... Args>
+  Shell* OpenShell(Args... args) {
+    return UntilShown(mgr->OpenUI<Shell>([=](Shell& w) { w.Begin(args...); }));
   }
 };
 
@@ -138,20 +147,20 @@ TEST_F(ResultScreensTest, AScreenWithoutAResultToShowFreesTheRequestAndAllowsBac
     std::function<GUICardDeck_ResultShell*()> show;
   };
   const Case cases[] = {
-      {"enchant, no parameter", [&] { return ShowShell<GUICardDeck_CardEnchantResWindow>({}); }},
-      {"enchant, no card row", [&] {
-         return ShowShell<GUICardDeck_CardEnchantResWindow>({NDCardUpgrade{1, 2999999, false}});
+      {"enchant, no answer", [&] { return ShowShell<GUICardDeck_CardEnchantResWindow>(); }},
+      {"enchant, no card row",
+       [&] {
+         return OpenShell<GUICardDeck_CardEnchantResWindow>(NDCardUpgrade{1, 2999999, false});
        }},
-      {"enchant, neither success nor failure", [&] {
+      {"enchant, neither success nor failure",
+       [&] {
          // The manager recorded the card but the answer named no card: NotTry.
          Mgr().Card_PacketClear();
          Mgr().Card_SendUpgrade(NDCardUpgrade{1, 0, false}, nullptr, nullptr);
-         return ShowShell<GUICardDeck_CardEnchantResWindow>({NDCardUpgrade{1, 0, false}});
+         return OpenShell<GUICardDeck_CardEnchantResWindow>(NDCardUpgrade{1, 0, false});
        }},
-      {"awaken, one parameter", [&] { return ShowShell<GUICardDeck_CardAwakeResWindow>({int32_t{2104009}}); }},
-      {"synthesis, two parameters", [&] {
-         return ShowShell<GUICardDeck_CardSynthesisResWindow>({int32_t{1}, int32_t{2}});
-       }},
+      {"awaken, no card", [&] { return ShowShell<GUICardDeck_CardAwakeResWindow>(); }},
+      {"synthesis, no cards", [&] { return ShowShell<GUICardDeck_CardSynthesisResWindow>(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,7 +180,7 @@ TEST_F(ResultScreensTest, ACardRevealWithoutItsCardHolderLeavesAtOnce) {
       {"type": "Panel"}, {"type": "GUICardDeck_GenerateRes"}]}})");
   ASSERT_TRUE(Load({{1, 2101001}}));
   TakeSlot();
-  auto* shell = ShowShell<GUICardDeck_CardGenerateResWindow>({int32_t{2106001}});
+  auto* shell = OpenShell<GUICardDeck_CardGenerateResWindow>(std::vector<int32_t>{2106001});
   EXPECT_TRUE(WarnedSince(0, "Base Create Failed"));
   EXPECT_FALSE(Mgr().Card_IsPacketPending());
   EXPECT_TRUE(shell->PartAllowsBack());
@@ -190,7 +199,7 @@ TEST_F(ResultScreensTest, TheEnchantResultShowsTheOutcomeAfterItsBuildUp) {
     Mgr().Card_SendUpgrade(NDCardUpgrade{1, 0, false}, nullptr, nullptr);
     const NDCardUpgrade reply{1, c.entry, false};
     Mgr().Card_RecvUpgrade(&reply, 0);
-    auto* shell = ShowShell<GUICardDeck_CardEnchantResWindow>({reply});
+    auto* shell = OpenShell<GUICardDeck_CardEnchantResWindow>(reply);
     auto* res = shell->GetChildWnd<GUICardDeck_EnchantRes>();
     ASSERT_NE(res, nullptr);
     Step(2);
@@ -210,7 +219,7 @@ TEST_F(ResultScreensTest, TheEnchantResultShowsTheOutcomeAfterItsBuildUp) {
 TEST_F(ResultScreensTest, TheCardRevealShowsTheCardAtItsThirdStepAndClosesTheFrontEffectOnAnEarlyClose) {
   ASSERT_TRUE(Load({}));
   TakeSlot();
-  auto* shell = ShowShell<GUICardDeck_CardGenerateResWindow>({int32_t{2106001}, int32_t{2107001}});
+  auto* shell = OpenShell<GUICardDeck_CardGenerateResWindow>(std::vector<int32_t>{2106001, 2107001});
   auto* res = shell->GetChildWnd<GUICardDeck_GenerateRes>();
   ASSERT_EQ(res->Cards().size(), 2u);  // both built, at one place
   EXPECT_EQ(res->Cards()[0]->transform()->localPosition(), res->Cards()[1]->transform()->localPosition());
