@@ -69,7 +69,8 @@ void GUIDataWindows::ShowNpcShop(const NpcShopWindowArgs& args) {
 }
 
 void GUIDataWindows::ShowCharacterEquipment() {
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWndCharacterFlag>({PrefabName::Char_Equipment});
+  if (GUIMgr* ui = GUIMgr::Get())
+    ui->OpenUI<GUIWndCharacterFlag>([](GUIWndCharacterFlag& w) { w.Begin(PrefabName::Char_Equipment); });
 }
 
 void GUIDataWindows::ShowCardInventory() {
@@ -142,37 +143,25 @@ void GUIDataWindows::ShowRandomItemOpen(const RandomItemArgs& args) {
 void GUIDataWindows::ShowRandomItemResult(const RandomItemArgs& args) {
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  ui->ShowUI<GUIWndRandomItemResult>(
-      [args](GUIWindowBase* wnd, const ObjectArray&) {
-        auto* result = dynamic_cast<GUIWndRandomItemResult*>(wnd);
-        if (!result) return;
-        result->SetInfo(args.rewards, args.itemSlot, args.count, args.shopId);
-        // Closing the effect window closes the result with it.
-        if (GUIMgr* mgr = GUIMgr::Get())
-          if (auto* effect = mgr->GetUI<GUIWindowGUIEffect>()) effect->AddSubWindow(result);
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWndRandomItemResult>([args](GUIWndRandomItemResult& result) {
+    result.Begin(args.rewards, args.itemSlot, args.count, args.shopId);
+    // Closing the effect window closes the result with it.
+    if (GUIMgr* mgr = GUIMgr::Get())
+      if (auto* effect = mgr->GetUI<GUIWindowGUIEffect>()) effect->AddSubWindow(&result);
+  });
 }
 
 void GUIDataWindows::ShowCardPackOpen(const CardPackArgs& args) {
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  ui->ShowUI<GUIWndRandomCardStep1>(
-      [args](GUIWindowBase* wnd, const ObjectArray&) {
-        if (auto* s = dynamic_cast<GUIWndRandomCardStep1*>(wnd)) s->SetInfo(args.cards, args.itemSlot);
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWndRandomCardStep1>([args](GUIWndRandomCardStep1& s) { s.Begin(args.cards, args.itemSlot); });
 }
 
 void GUIDataWindows::ShowCardPackResult(const CardPackArgs& args) {
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  ui->ShowUI<GUIWndRandomCardStep3>(
-      [args](GUIWindowBase* wnd, const ObjectArray&) {
-        if (auto* result = dynamic_cast<GUIWndRandomCardStep3*>(wnd))
-          result->SetInfo(args.cards, args.itemSlot, args.shopId);
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWndRandomCardStep3>(
+      [args](GUIWndRandomCardStep3& result) { result.Begin(args.cards, args.itemSlot, args.shopId); });
 }
 
 void GUIDataWindows::CloseCardPackResult() {

@@ -131,7 +131,8 @@ void GUICharEquipInfoBase::OnShowDetailBox() {
     return;
   }
   engine::GameObject* pos = StatDetailPos.Get();
-  ui->ShowUI<GUIWindowStatDetail>(ObjectArray{pos ? pos->transform()->localPosition() : engine::Vector3::zero()});
+  ui->OpenUI<GUIWindowStatDetail>([at = pos ? pos->transform()->localPosition()
+                                            : engine::Vector3::zero()](GUIWindowStatDetail& w) { w.Begin(at); });
 }
 
 void GUICharEquipInfoBase::ChangeEquipSet(int index) {

@@ -370,7 +370,8 @@ void GUIEquipment::OnShowDetailBox() {
     return;
   }
   const engine::GameObject* pos = StatDetailPos.Get();
-  ui->ShowUI<GUIWindowStatDetail>(ObjectArray{pos ? pos->transform()->localPosition() : engine::Vector3::zero()});
+  ui->OpenUI<GUIWindowStatDetail>([at = pos ? pos->transform()->localPosition()
+                                            : engine::Vector3::zero()](GUIWindowStatDetail& w) { w.Begin(at); });
 }
 
 engine::GameObject* GUIEquipment::GetItemSlotIndex(int index) const {

@@ -1,5 +1,7 @@
 #include "ui/items/GUIEquipmentStatDetail.h"
 
+#include <utility>
+
 #include <any>
 
 #include "core/GLog.h"
@@ -116,10 +118,7 @@ std::vector<Row> GUIEquipmentStatDetail::PageRows(GDetailTap page, const GPlayer
 
 void GUIEquipmentStatDetail::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  engine::Vector3 pos(0, 0, 0);
-  if (!Param.empty())
-    if (const auto* p = std::any_cast<engine::Vector3>(&Param[0])) pos = *p;
-  transform()->SetLocalPosition(pos);
+  transform()->SetLocalPosition(std::exchange(m_NextPos, engine::Vector3(0, 0, 0)));
   Begin();
 }
 
@@ -186,6 +185,11 @@ void GUIEquipmentStatDetail::SetTap(int page) {
 }
 
 void GUIEquipmentStatDetail::End() { gameObject()->SetActive(false); }
+
+void GUIWindowStatDetail::Begin(const engine::Vector3& pos) {
+  if (GUIEquipmentStatDetail* part = detail.Get()) part->SetNextPosition(pos);
+  onShow({});
+}
 
 void GUIWindowStatDetail::onCreate() {
   m_eZLayer = eZLayer::eMiddle;

@@ -74,8 +74,10 @@ class GUIEquipmentStatDetail : public GUIWndBase {
   float m_MagicCritical = 0;
   GPlayerData m_PlayerData;
 
-  // Param[0], when given: the page's local position.
+  // The show puts the page at the local position its window's Begin handed
+  // over (the origin without one).
   void onShow(const ObjectArray& Param) override;
+  void SetNextPosition(const engine::Vector3& pos) { m_NextPos = pos; }
   void UpdateData() override;
   void Begin();
   void SwitchMenuLeft();
@@ -90,6 +92,8 @@ class GUIEquipmentStatDetail : public GUIWndBase {
 
  private:
   void ShowPage(GDetailTap page);
+
+  engine::Vector3 m_NextPos{0, 0, 0};
 };
 
 class GUIWindowStatDetail : public GUIWindow {
@@ -99,6 +103,8 @@ class GUIWindowStatDetail : public GUIWindow {
   bool onBack() override;
   void RefreshUI();
   GUIEquipmentStatDetail* Detail() const { return detail.Get(); }
+  // The typed show: the page at the local position.
+  void Begin(const engine::Vector3& pos);
 
  private:
   engine::Ref<GUIEquipmentStatDetail> detail;

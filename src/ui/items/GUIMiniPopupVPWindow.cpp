@@ -19,6 +19,11 @@ void GUIMiniPopupVPWindow::onCreate() {
   GUIWindow::onCreate();
 }
 
+void GUIMiniPopupVPWindow::Begin(const GGoodsInfo& info) {
+  if (auto* part = GetChildWnd<GWndToolTip_HudGoods>()) part->SetNext(info);
+  onShow({});
+}
+
 void GUIMiniPopupVPWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   engine::InterfaceCamera::SetSelectedObject(gameObject());

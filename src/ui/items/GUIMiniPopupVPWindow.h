@@ -7,6 +7,7 @@
 // its own object or the back key close it (kept for the next show).
 
 #include "ui/framework/GUIWindowBase.h"
+#include "ui/widgets/tooltip/GWndToolTip_HudGoods.h"
 
 class GUIMiniPopupVPWindow : public GUIWindow {
  public:
@@ -14,6 +15,8 @@ class GUIMiniPopupVPWindow : public GUIWindow {
 
   void onCreate() override;
   void onShow(const ObjectArray& Param) override;
+  // The typed show: the currency's information at the local position.
+  void Begin(const GGoodsInfo& info);
   bool onSelect(engine::GameObject* go, bool bSelect) override;
   bool onClick(engine::GameObject* go) override;
   bool onBack() override;

@@ -11,6 +11,11 @@ void GUIMiniPopupWindow::onCreate() {
   GUIWindow::onCreate();
 }
 
+void GUIMiniPopupWindow::Begin(const GGoodsInfo& info) {
+  if (auto* part = GetChildWnd<GWndToolTip_HudGoods>()) part->SetNext(info);
+  onShow({});
+}
+
 void GUIMiniPopupWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   engine::InterfaceCamera::SetSelectedObject(gameObject());

@@ -19,6 +19,11 @@ class GUIWindowItemSimplePopup : public GUIWindow {
 
   // Fills the content for the id (the caller has shown the window).
   void SetInfo(int32_t tableId);
+  // The typed show: the popup on the item row.
+  void Begin(int32_t tableId) {
+    onShow({});
+    SetInfo(tableId);
+  }
   GUIItemSimplePopup* Popup();
 
  private:

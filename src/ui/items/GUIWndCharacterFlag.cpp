@@ -1,6 +1,7 @@
 #include "ui/items/GUIWndCharacterFlag.h"
 
 #include <any>
+#include <utility>
 
 #include "core/GLog.h"
 #include "engine/GameObject.h"
@@ -79,7 +80,9 @@ void GUIWndCharacterFlag::onInitialize() {
 void GUIWndCharacterFlag::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   PrefabName content = PrefabName::None;
-  if (!Param.empty())
+  if (m_NextContent)
+    content = *std::exchange(m_NextContent, std::nullopt);
+  else if (!Param.empty())
     if (const auto* p = std::any_cast<PrefabName>(&Param[0])) content = *p;
   if (m_Flag.Get()) {
     CloseContent();
@@ -88,6 +91,11 @@ void GUIWndCharacterFlag::onShow(const ObjectArray& Param) {
     GLog::LogWarning("Can not find Component");
   }
   GCUtil::TopBarCtrl(this);
+}
+
+void GUIWndCharacterFlag::Begin(PrefabName content) {
+  m_NextContent = content;
+  onShow({});
 }
 
 void GUIWndCharacterFlag::CloseContent() {

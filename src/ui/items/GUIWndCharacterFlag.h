@@ -1,14 +1,15 @@
 #pragma once
 // The character window: one tab bar over three content windows, the equipment
-// page, the military rank window and the storage. It opens with one
-// parameter, the PrefabName of the content; showing it again with another
-// switches the content (the old one closes first). The equipment page and
+// page, the military rank window and the storage. It opens on a content, the
+// PrefabName its Begin names (or the command verbs' one parameter); showing it
+// again with another switches the content (the old one closes first). The equipment page and
 // the storage are opened directly; the military rank window (ui/social) by its
 // class name, through the window seam.
 
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/framework/GUIWindowBase.h"
@@ -43,8 +44,11 @@ class GUIWndCharacterFlag : public GUIWindow {
  public:
   void onCreate() override;
   void onInitialize() override;
-  // Param[0]: the PrefabName of the content.
+  // Param[0]: the PrefabName of the content (the command verbs' show), unless
+  // the window's Begin named it.
   void onShow(const ObjectArray& Param) override;
+  // The typed show: the window on the content.
+  void Begin(PrefabName content);
   void onClose() override;
   bool onBack() override;
 
@@ -54,6 +58,7 @@ class GUIWndCharacterFlag : public GUIWindow {
   bool MilitaryRankShown() const { return m_MilitaryRankShown; }
 
  private:
+  std::optional<PrefabName> m_NextContent;
   void CloseContent();
   void SetContent(PrefabName content);
 

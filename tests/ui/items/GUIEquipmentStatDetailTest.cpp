@@ -73,7 +73,7 @@ TEST_F(GUIEquipmentStatDetailTest, TheMainPageSumsItsValuesAndPagesWrapAround) {
   EXPECT_TRUE(mgr->IsClosed(wnd));
 
   // Opened at a position, the page goes there.
-  wnd = Show<GUIWindowStatDetail>({engine::Vector3(120, -40, 0)});
+  wnd = Opened(mgr->OpenUI<GUIWindowStatDetail>([](GUIWindowStatDetail& w) { w.Begin(engine::Vector3(120, -40, 0)); }));
   Step(3);
   EXPECT_EQ(wnd->Detail()->transform()->localPosition(), engine::Vector3(120, -40, 0));
 }

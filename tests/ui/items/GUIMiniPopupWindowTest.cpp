@@ -16,9 +16,9 @@ namespace {
 class GUIMiniPopupWindowTest : public testsupport::UITest {};
 
 TEST_F(GUIMiniPopupWindowTest, ShowsTheCurrencyTakesTheSelectionAndClosesWhenItMovesOutside) {
-  auto* wnd = mgr->ShowUI<GUIMiniPopupWindow>(
-      {std::string("골드"), std::string("1,200"), std::string("상점에서 씁니다"), int32_t{0},
-       engine::Vector3(120, 40, 0)});
+  auto* wnd = mgr->OpenUI<GUIMiniPopupWindow>([](GUIMiniPopupWindow& w) {
+    w.Begin({"골드", "1,200", "상점에서 씁니다", engine::Vector3(120, 40, 0)});
+  });
   Step(3);
   ASSERT_TRUE(wnd->IsVisible());
   EXPECT_EQ(wnd->zLayer(), GUIWindowBase::eZLayer::eTopMost);
@@ -43,8 +43,7 @@ TEST_F(GUIMiniPopupWindowTest, ShowsTheCurrencyTakesTheSelectionAndClosesWhenItM
   EXPECT_EQ(mgr->GetUI<GUIMiniPopupWindow>(), wnd);
 
   // Shown again, the back key closes it.
-  mgr->ShowUI<GUIMiniPopupWindow>({std::string("골드"), std::string("0"), std::string(""), int32_t{0},
-                                   engine::Vector3()});
+  mgr->OpenUI<GUIMiniPopupWindow>([](GUIMiniPopupWindow& w) { w.Begin({"골드", "0", "", engine::Vector3()}); });
   Step(3);
   ASSERT_TRUE(wnd->IsVisible());
   EXPECT_TRUE(wnd->onBack());

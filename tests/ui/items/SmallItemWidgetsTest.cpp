@@ -42,6 +42,9 @@ class SmallItemWidgetsTest : public itemtest::ItemWindowsTest {
            R"(INSERT INTO "Item" ("ID", "ItemDevName", "Category", "ItemType", "Rare", "HolystoneGroupID",
                 "Stackable", "Icon") VALUES (60091, 'StoneRed', 11, 24, 3, 601, 1, 'stone_red');)";
   }
+  GUIMiniPopupVPWindow* OpenVp(const GGoodsInfo& info) {
+    return Opened(mgr->OpenUI<GUIMiniPopupVPWindow>([info](GUIMiniPopupVPWindow& w) { w.Begin(info); }));
+  }
   // A picture of `width` pixels at a texture path (without its extension).
   static void Picture(const std::string& path, int width) {
     ASSERT_TRUE(engine::File::WriteAllBytesAtomic(
@@ -143,8 +146,7 @@ TEST_F(SmallItemWidgetsTest, ThePoolHandsOutItsInactiveSlotsAgainAndListsEveryNe
 }
 
 TEST_F(SmallItemWidgetsTest, TheVpPopupAsksBeforeUsingAPotionAndStaysOpenThroughItsBoxes) {
-  auto* wnd = Show<GUIMiniPopupVPWindow>({std::string("VP"), std::string("12/80"), std::string("체력"), int32_t{5},
-                                          Vector3(0, 0, 0)});
+  auto* wnd = OpenVp({"VP", "12/80", "체력", Vector3(0, 0, 0)});
   ASSERT_TRUE(wnd->IsVisible());
   GameObject* button = wnd->FindGameObjectInChildrenByName(GUIMiniPopupVPWindow::kUseButton);
   ASSERT_NE(button, nullptr);
@@ -174,7 +176,7 @@ TEST_F(SmallItemWidgetsTest, TheVpPopupAsksBeforeUsingAPotionAndStaysOpenThrough
   EXPECT_TRUE(wnd->onSelect(nullptr, false));
   Step(2);
   EXPECT_TRUE(mgr->IsClosed(wnd));
-  wnd = Show<GUIMiniPopupVPWindow>({std::string("VP"), std::string("1/80"), std::string(""), int32_t{5}, Vector3()});
+  wnd = OpenVp({"VP", "1/80", "", Vector3()});
   EXPECT_FALSE(wnd->onClick(wnd->gameObject()));
   Step(2);
   EXPECT_TRUE(mgr->IsClosed(wnd));

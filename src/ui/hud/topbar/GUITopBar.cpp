@@ -150,18 +150,17 @@ void GUITopBar::ShowToolTip_Energy(engine::GameObject* obj) {
   if (!windows || !user) return;
   const std::string value =
       GFormat::Format(UIText(Type_UIGameString::OpenFieldHUD_EnergyCount), user->VP, MAX_VP);
-  windows->ShowUI<GUIMiniPopupVPWindow>({UIText(Type_UIGameString::TopBar_EnergyCurrent), value,
-                                         UIText(Type_UIGameString::TopBar_EnergyExplain), Type_Price::Gold,
-                                         CalcPos(obj)});
+  const GGoodsInfo info{UIText(Type_UIGameString::TopBar_EnergyCurrent), value,
+                        UIText(Type_UIGameString::TopBar_EnergyExplain), CalcPos(obj)};
+  windows->OpenUI<GUIMiniPopupVPWindow>([info](GUIMiniPopupVPWindow& w) { w.Begin(info); });
 }
 
 void GUITopBar::ShowGoodsToolTip(engine::GameObject* obj, int32_t title, int64_t amount, int32_t explain) {
   GUIMgr* windows = Windows();
   if (!windows) return;
-  windows->ShowUI<GUIMiniPopupWindow>({UIText(static_cast<Type_UIGameString>(title)),
-                                       GFormat::Format("{0:#,##0}", amount),
-                                       UIText(static_cast<Type_UIGameString>(explain)), Type_Price::None,
-                                       CalcPos(obj)});
+  const GGoodsInfo info{UIText(static_cast<Type_UIGameString>(title)), GFormat::Format("{0:#,##0}", amount),
+                        UIText(static_cast<Type_UIGameString>(explain)), CalcPos(obj)};
+  windows->OpenUI<GUIMiniPopupWindow>([info](GUIMiniPopupWindow& w) { w.Begin(info); });
 }
 
 void GUITopBar::ShowToolTip_Gold(engine::GameObject* obj) {

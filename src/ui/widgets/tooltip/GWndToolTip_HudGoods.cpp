@@ -1,6 +1,7 @@
 #include "ui/widgets/tooltip/GWndToolTip_HudGoods.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Messages.h"
 #include "engine/Transform.h"
@@ -20,6 +21,11 @@ void GWndToolTip_HudGoods::onCreate() {
 }
 
 void GWndToolTip_HudGoods::onShow(const ObjectArray& Param) {
+  if (m_Next) {
+    Show(*std::exchange(m_Next, std::nullopt));
+    GUIWndBase::onShow(Param);
+    return;
+  }
   if (Param.size() != 5) return;
   if (m_GoodsName) m_GoodsName->SetText(Text(Param[0]));
   if (m_GoodsValue) m_GoodsValue->SetText(Text(Param[1]));
@@ -28,4 +34,12 @@ void GWndToolTip_HudGoods::onShow(const ObjectArray& Param) {
     if (const auto* pos = std::any_cast<engine::Vector3>(&Param[4])) m_BasePos->transform()->SetLocalPosition(*pos);
   engine::BroadcastMessage(gameObject(), "UpdateAnchors", {}, engine::SendMessageOptions::DontRequireReceiver);
   GUIWndBase::onShow(Param);
+}
+
+void GWndToolTip_HudGoods::Show(const GGoodsInfo& info) {
+  if (m_GoodsName) m_GoodsName->SetText(info.name);
+  if (m_GoodsValue) m_GoodsValue->SetText(info.value);
+  if (m_GoodsDesc) m_GoodsDesc->SetText(info.desc);
+  if (m_BasePos) m_BasePos->transform()->SetLocalPosition(info.pos);
+  engine::BroadcastMessage(gameObject(), "UpdateAnchors", {}, engine::SendMessageOptions::DontRequireReceiver);
 }
