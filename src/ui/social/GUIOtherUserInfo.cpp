@@ -207,7 +207,8 @@ void GUIOtherUserInfo::OnPvpButton() {
     for (GOtherPlayer* other : objects->FindOtherPlayers())
       if (other && other->GetObjectID() == m_OtherplayerDetail.ObjectId) present = true;
   if (present) {
-    if (GUIMgr* mgr = GUIMgr::Get()) mgr->ShowUI<GUIWindowPvpMode>(ObjectArray{m_OtherplayerDetail});
+    if (GUIMgr* mgr = GUIMgr::Get())
+      mgr->OpenUI<GUIWindowPvpMode>([enemy = m_OtherplayerDetail](GUIWindowPvpMode& w) { w.Begin(enemy); });
     return;
   }
   OkBox(kConfirm, UIText(Type_UIGameString::Mode_Duel_PopUp_LogOut));

@@ -64,9 +64,5 @@ void GUIPvpEntrance::onClose() {
 void GUIPvpEntrance::Open(const NDPvpUserInfo& targetData) {
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!ui) return;
-  ui->ShowUI<GUIWindowPvpEntrance>(
-      [targetData](GUIWindowBase* wnd, const ObjectArray&) {
-        if (GUIPvpEntrance* entrance = wnd ? wnd->GetChildWnd<GUIPvpEntrance>() : nullptr) entrance->Begin(targetData);
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWindowPvpEntrance>([targetData](GUIWindowPvpEntrance& w) { w.Begin(targetData); });
 }

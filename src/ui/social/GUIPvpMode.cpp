@@ -1,6 +1,7 @@
 #include "ui/social/GUIPvpMode.h"
 
 #include <any>
+#include <utility>
 
 #include "net/GTCPSender.h"
 #include "net/protocol/records/LoginMessages.h"
@@ -44,12 +45,8 @@ void GUIPvpMode::RefreshMine() {
 void GUIPvpMode::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
   ResetUI(false);
-  const NDPlayerDetail* enemy = nullptr;
-  std::shared_ptr<NDPlayerDetail> shared;
-  if (!Param.empty()) {
-    if (const auto* d = std::any_cast<NDPlayerDetail>(&Param[0])) enemy = d;
-    else if (const auto* s = std::any_cast<std::shared_ptr<NDPlayerDetail>>(&Param[0])) enemy = (shared = *s).get();
-  }
+  const std::optional<NDPlayerDetail> next = std::exchange(m_NextEnemy, std::nullopt);
+  const NDPlayerDetail* enemy = next ? &*next : nullptr;
   enemyObjId = enemy ? enemy->ObjectId : 0;
   if (GEquipSetMgr* sets = GEquipSetMgr::Get()) sets->SetObject(this, m_MyEquipSet, EquipInfo.Get(), true);
   if (GUICharEquipInfoBase* mine = MyEquip.Get()) {

@@ -13,11 +13,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/GTimer.h"
 #include "engine/Delegate.h"
 #include "engine/Object.h"
+#include "net/protocol/records/LoginMessages.h"
 #include "ui/framework/GUIWndBase.h"
 
 class GItem;
@@ -40,6 +42,9 @@ class GUIPvpMode : public GUIWndBase {
   int32_t m_WaitTime = 6;
   uint64_t enemyObjId = 0;
 
+  // The opponent of the coming show (its window's Begin hands it over); a
+  // show without one shows no opponent.
+  void SetNextEnemy(const NDPlayerDetail& enemy) { m_NextEnemy = enemy; }
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void onDestory() override;
@@ -63,6 +68,7 @@ class GUIPvpMode : public GUIWndBase {
   bool IsWaiting() const { return m_Waiting; }
 
  private:
+  std::optional<NDPlayerDetail> m_NextEnemy;
   void RefreshMine();
   void ShowItemPopup(int side, const std::shared_ptr<GItem>& item, float x, float y);
   engine::Action m_Refresh;

@@ -2,7 +2,13 @@
 
 #include "masterdata/store/GLocalizeMgr.h"
 #include "startup/GPathUtil.h"
+#include "ui/social/GUIPvpMode.h"
 #include "ui/widgets/GCUtil.h"
+
+void GUIWindowPvpMode::Begin(const NDPlayerDetail& enemy) {
+  if (GUIPvpMode* part = GetChildWnd<GUIPvpMode>()) part->SetNextEnemy(enemy);
+  onShow({});
+}
 
 void GUIWindowPvpMode::onCreate() {
   m_eZLayer = eZLayer::eMiddle;

@@ -43,7 +43,7 @@ class GUIHandlerWindowsTest : public socialtest::SocialWindowsTest {
     bren.PlayerId = 4242;
     bren.Name = "Bren";
     bren.Level = 30;
-    auto* wnd = mgr->ShowUI<GUIWindowPvpMode>(ObjectArray{bren});
+    auto* wnd = mgr->OpenUI<GUIWindowPvpMode>([&](GUIWindowPvpMode& w) { w.Begin(bren); });
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
     Step(2);
     return wnd->GetChildWnd<GUIPvpMode>();

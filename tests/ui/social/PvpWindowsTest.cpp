@@ -93,7 +93,7 @@ class PvpWindowsTest : public socialtest::SocialWindowsTest {
     bren.Name = "Bren";
     bren.Level = 30;
     bren.EquipItems.push_back(GPropertyBag{{"ObjectId", uint64_t{9}}, {"TableId", int64_t{3001}}});
-    auto* wnd = mgr->ShowUI<GUIWindowPvpMode>(ObjectArray{bren});
+    auto* wnd = mgr->OpenUI<GUIWindowPvpMode>([&](GUIWindowPvpMode& w) { w.Begin(bren); });
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
     Step(2);
     return wnd->GetChildWnd<GUIPvpMode>();

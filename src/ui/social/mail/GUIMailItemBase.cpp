@@ -55,9 +55,5 @@ void GUIMailItemBase::OnSimplePopup() {
   GUIMgr* mgr = GUIMgr::Get();
   if (!mgr) return;
   const int32_t id = m_ItemId;
-  mgr->ShowUI<GUIWindowItemSimplePopup>(
-      [id](GUIWindowBase* wnd, const ObjectArray&) {
-        if (auto* popup = dynamic_cast<GUIWindowItemSimplePopup*>(wnd)) popup->SetInfo(id);
-      },
-      ObjectArray{});
+  mgr->OpenUI<GUIWindowItemSimplePopup>([id](GUIWindowItemSimplePopup& popup) { popup.Begin(id); });
 }

@@ -72,6 +72,11 @@ void GUIMailRecvGuide::OnGoEquip() {
   GUtil::GoContentWindow(Type_UIWindow::Equip);
 }
 
+void GUIWindowMailRecvGuide::Begin(const std::vector<GMailMessage>& datas, bool IsInvenLack) {
+  onShow({});
+  if (GUIMailRecvGuide* guide = GetChildWnd<GUIMailRecvGuide>()) guide->Begin(datas, IsInvenLack);
+}
+
 void GUIWindowMailRecvGuide::onCreate() {
   m_bModal = true;
   m_bUseBlackPanel = true;

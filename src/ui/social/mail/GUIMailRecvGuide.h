@@ -49,6 +49,9 @@ class GUIMailRecvGuide : public GUIWndBase {
 class GUIWindowMailRecvGuide : public GUIWindow {
  public:
   static constexpr const char* kTemplateName = "Mail_RewardGuide";
+  // The typed show: the guide on the mails taken, and whether the bag ran
+  // short.
+  void Begin(const std::vector<GMailMessage>& datas, bool IsInvenLack);
   void onCreate() override;
   bool onBack() override;
 };

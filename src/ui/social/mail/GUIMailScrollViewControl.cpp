@@ -180,11 +180,8 @@ void GUIMailScrollViewControl::ShowAllRecvSaveItem(bool IsInvenLack) {
   if (!m_RewardData.empty()) {
     if (GUIMgr* mgr = GUIMgr::Get()) {
       std::vector<GMailMessage> taken = m_RewardData;
-      mgr->ShowUI<GUIWindowMailRecvGuide>(
-          [taken, IsInvenLack](GUIWindowBase* wnd, const ObjectArray&) {
-            if (GUIMailRecvGuide* guide = wnd->GetChildWnd<GUIMailRecvGuide>()) guide->Begin(taken, IsInvenLack);
-          },
-          ObjectArray{});
+      mgr->OpenUI<GUIWindowMailRecvGuide>(
+          [taken, IsInvenLack](GUIWindowMailRecvGuide& w) { w.Begin(taken, IsInvenLack); });
     }
   } else {
     OkBox(kConfirm, UIText(Type_UIGameString::Mail_PopUp_MailFull));

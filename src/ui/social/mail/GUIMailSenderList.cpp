@@ -135,6 +135,7 @@ bool GUIWindowMailSenderList::onBack() {
 }
 
 void GUIWindowMailSenderList::Begin(GMailSenderPopup type, GUIMailSenderList::ConfirmAction action) {
+  onShow({});
   if (!m_SenderList) m_SenderList.Reset(GetChildWnd<GUIMailSenderList>());
   if (GUIMailSenderList* list = m_SenderList.Get()) list->Begin(type, std::move(action));
 }

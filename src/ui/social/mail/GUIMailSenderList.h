@@ -61,5 +61,6 @@ class GUIWindowMailSenderList : public GUIWindow {
 
   void onCreate() override;
   bool onBack() override;
+  // The typed show: the list of `type`, whose confirm runs `action`.
   void Begin(GMailSenderPopup type, GUIMailSenderList::ConfirmAction action);
 };

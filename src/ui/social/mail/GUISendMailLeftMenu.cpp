@@ -158,13 +158,10 @@ void GUISendMailLeftMenu::SenderList(const std::vector<std::string>* list, bool 
 
 void GUISendMailLeftMenu::OnFriendList() {
   if (GUIMgr* mgr = GUIMgr::Get())
-    mgr->ShowUI<GUIWindowMailSenderList>(
-        [this](GUIWindowBase* wnd, const ObjectArray&) {
-          if (auto* popup = dynamic_cast<GUIWindowMailSenderList*>(wnd))
-            popup->Begin(GMailSenderPopup::Friend,
-                         [this](const std::vector<std::string>* names, bool all) { SenderList(names, all); });
-        },
-        ObjectArray{});
+    mgr->OpenUI<GUIWindowMailSenderList>([this](GUIWindowMailSenderList& popup) {
+      popup.Begin(GMailSenderPopup::Friend,
+                  [this](const std::vector<std::string>* names, bool all) { SenderList(names, all); });
+    });
 }
 
 void GUISendMailLeftMenu::OnGuildMemberList() {
@@ -174,13 +171,10 @@ void GUISendMailLeftMenu::OnGuildMemberList() {
     return;
   }
   if (GUIMgr* mgr = GUIMgr::Get())
-    mgr->ShowUI<GUIWindowMailSenderList>(
-        [this](GUIWindowBase* wnd, const ObjectArray&) {
-          if (auto* popup = dynamic_cast<GUIWindowMailSenderList*>(wnd))
-            popup->Begin(GMailSenderPopup::Guild,
-                         [this](const std::vector<std::string>* names, bool all) { SenderList(names, all); });
-        },
-        ObjectArray{});
+    mgr->OpenUI<GUIWindowMailSenderList>([this](GUIWindowMailSenderList& popup) {
+      popup.Begin(GMailSenderPopup::Guild,
+                  [this](const std::vector<std::string>* names, bool all) { SenderList(names, all); });
+    });
 }
 
 void GUISendMailLeftMenu::OnGuildReject() { OkBox(kConfirm, UIText(Type_UIGameString::System_Main_ContentsReady)); }

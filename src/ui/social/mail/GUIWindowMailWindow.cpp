@@ -34,6 +34,11 @@ void GUIWindowMailWindow::OnReply(const std::string& name) {
   if (GUIMailWindow* m = Mail()) m->OnReply(name);
 }
 
+void GUIWindowMailWindow::Begin(const std::string& replyTo) {
+  onShow({});
+  OnReply(replyTo);
+}
+
 void GUIWindowMailWindow::RefreshButton() {
   if (GUIMailWindow* m = Mail()) m->RefreshButton();
 }

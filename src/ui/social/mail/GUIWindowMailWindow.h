@@ -20,6 +20,8 @@ class GUIWindowMailWindow : public GUIWindow {
   bool onBack() override;
 
   void OnReply(const std::string& name);
+  // The typed show: the mail window writing to `replyTo`.
+  void Begin(const std::string& replyTo);
   void RefreshButton();
   // The content, found among the window's parts on first use.
   GUIMailWindow* Mail();

@@ -59,11 +59,7 @@ void GUIMsnButtonEvent::On_SendMail() {
   AskBox(kConfirm, UIText(Type_UIGameString::Party_Social_FriendSendMail_PopUp, Escaped(name)), [name] {
     GUIMgr* mgr = GUIMgr::Get();
     if (!mgr) return;
-    mgr->ShowUI<GUIWindowMailWindow>(
-        [name](GUIWindowBase* wnd, const ObjectArray&) {
-          if (auto* mail = dynamic_cast<GUIWindowMailWindow*>(wnd)) mail->OnReply(name);
-        },
-        ObjectArray{std::any(name)});
+    mgr->OpenUI<GUIWindowMailWindow>([name](GUIWindowMailWindow& mail) { mail.Begin(name); });
   });
 }
 

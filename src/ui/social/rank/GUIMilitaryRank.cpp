@@ -242,11 +242,7 @@ engine::Routine GUIMilitaryRank::RankUp(const DBC_MilitaryRank* rank) {
   co_await engine::WaitForSeconds{kResultDelay};
   if (GUIMgr::IsSafe()) {
     m_PausedMusic = false;  // the result gives it back when it is left
-    GUIMgr::Get()->ShowUI<GUIWindowMilitaryRank_GrowRank>(
-        [rank](GUIWindowBase* wnd, const ObjectArray&) {
-          if (auto* result = wnd ? wnd->GetChildWnd<GUIMilitaryRank_GrowRank>() : nullptr) result->SetInfo(rank);
-        },
-        ObjectArray{});
+    GUIMgr::Get()->OpenUI<GUIWindowMilitaryRank_GrowRank>([rank](GUIWindowMilitaryRank_GrowRank& w) { w.Begin(rank); });
   }
   LoadRanks();
   SetMilitaryAbility(nullptr);

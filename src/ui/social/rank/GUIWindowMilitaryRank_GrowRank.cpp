@@ -11,6 +11,11 @@ void GUIWindowMilitaryRank_GrowRank::onCreate() {
   GUIWindow::onCreate();
 }
 
+void GUIWindowMilitaryRank_GrowRank::Begin(const DBC_MilitaryRank* rank) {
+  onShow({});
+  if (auto* result = GetChildWnd<GUIMilitaryRank_GrowRank>()) result->SetInfo(rank);
+}
+
 bool GUIWindowMilitaryRank_GrowRank::onBack() {
   if (auto* result = GetChildWnd<GUIMilitaryRank_GrowRank>()) result->OnExit();
   else CloseWindow(false);

@@ -5,8 +5,12 @@
 
 #include "ui/framework/GUIWindowBase.h"
 
+class DBC_MilitaryRank;
+
 class GUIWindowMilitaryRank_GrowRank : public GUIWindow {
  public:
+  // The typed show: the result of the rise to `rank`.
+  void Begin(const DBC_MilitaryRank* rank);
   void onCreate() override;
   bool onBack() override;
 };
