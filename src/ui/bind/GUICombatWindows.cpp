@@ -28,16 +28,7 @@ GUIAutoPlay* AutoPlayControl() {
 void GUICombatWindows::ShowBattleResult(Type_Field field, const BattleResultRecord& record) {
   GUIMgr* ui = Windows();
   if (!ui) return;
-  // The frames read the record as it came: none stays an empty value.
-  std::any data = std::visit(
-      [](const auto& r) -> std::any {
-        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, std::monostate>)
-          return std::any();
-        else
-          return r;
-      },
-      record);
-  ui->ShowUI<GUIWindowBattleResultMain>(ObjectArray{field, std::move(data)});
+  ui->OpenUI<GUIWindowBattleResultMain>([field, record](GUIWindowBattleResultMain& w) { w.Begin(field, record); });
 }
 
 void GUICombatWindows::PreloadTexture(const std::string& path) {

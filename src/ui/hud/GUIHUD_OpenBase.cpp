@@ -330,11 +330,8 @@ void GUIHUD_OpenBase::OnAutoBattle() {
   if (GAutoPlayMgr::IsSafe() && GAutoPlayMgr::Get()->IsExistMonsterNpc()) {
     // The auto-play control in its popup form for a battle field, once the window is up.
     if (GUIMgr::IsSafe())
-      GUIMgr::Get()->ShowUI<GUIWindowAutoPlay>(
-          [](GUIWindowBase* wnd, const ObjectArray&) {
-            if (auto* window = dynamic_cast<GUIWindowAutoPlay*>(wnd)) window->Begin(GAutoPlayMode::BattleField);
-          },
-          ObjectArray{});
+      GUIMgr::Get()->OpenUI<GUIWindowAutoPlay>(
+          [](GUIWindowAutoPlay& window) { window.Begin(GAutoPlayMode::BattleField); });
     return;
   }
   recommendField = FindRecommendField(PlayerLevel());

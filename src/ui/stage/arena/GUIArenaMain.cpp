@@ -258,16 +258,12 @@ void GUIArenaMain::OnEntranceStep2() {
     GSystemMessageBox::Get()->Show(kArenaError, 2.0f);
     return;
   }
-  GUIMgr::Get()->ShowUI<GUIWIndowArenaEntrance>(
-      [self = engine::Ref<GUIArenaMain>(this)](GUIWindowBase* wnd, const ObjectArray&) {
-        auto* window = dynamic_cast<GUIWIndowArenaEntrance*>(wnd);
-        GUIArenaEntrance* entrance = window ? window->Content() : nullptr;
-        if (!entrance) return;
-        entrance->Begin([self] {
+  GUIMgr::Get()->OpenUI<GUIWIndowArenaEntrance>(
+      [self = engine::Ref<GUIArenaMain>(this)](GUIWIndowArenaEntrance& window) {
+        window.Begin([self] {
           if (GUIArenaMain* main = self.Get()) main->OnEntranceStep3();
         });
-      },
-      ObjectArray{});
+      });
 }
 
 void GUIArenaMain::OnEntranceStep3() { GTCPSender::PveStart(); }

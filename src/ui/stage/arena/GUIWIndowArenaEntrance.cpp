@@ -1,5 +1,7 @@
 #include "ui/stage/arena/GUIWIndowArenaEntrance.h"
 
+#include <utility>
+
 #include "startup/GPathUtil.h"
 #include "ui/stage/arena/GUIArenaEntrance.h"
 
@@ -11,3 +13,8 @@ void GUIWIndowArenaEntrance::onCreate() {
 }
 
 GUIArenaEntrance* GUIWIndowArenaEntrance::Content() const { return GetChildWnd<GUIArenaEntrance>(); }
+
+void GUIWIndowArenaEntrance::Begin(std::function<void()> onEntered) {
+  onShow({});
+  if (GUIArenaEntrance* entrance = Content()) entrance->Begin(std::move(onEntered));
+}

@@ -3,6 +3,8 @@
 // does nothing, so the entrance always runs on to the battle start. The arena
 // window loads it when it is made.
 
+#include <functional>
+
 #include "ui/framework/GUIWindowBase.h"
 
 class GUIArenaEntrance;
@@ -13,4 +15,6 @@ class GUIWIndowArenaEntrance : public GUIWindow {
   void onCreate() override;
   bool onBack() override { return true; }
   GUIArenaEntrance* Content() const;
+  // The typed show: the entrance's count-down, then `onEntered`.
+  void Begin(std::function<void()> onEntered);
 };

@@ -25,6 +25,7 @@ GUIAutoPlay* GUIWindowAutoPlay::GetController() {
 }
 
 void GUIWindowAutoPlay::Begin(GAutoPlayMode mode) {
+  onShow({});
   GUIAutoPlay* control = GetController();
   if (!control) return;
   if (mode == GAutoPlayMode::TrainField)

@@ -19,6 +19,8 @@ class GUIWindowAutoPlay : public GUIWindow {
   bool onClick(engine::GameObject* go) override;
   bool onBack() override;
 
+  // The typed show of the set-up: the control in its popup form for the
+  // mode's field.
   void Begin(GAutoPlayMode mode);
   GUIAutoPlay* GetController();
   void SetActiveCollider(bool active);

@@ -1,6 +1,6 @@
 #pragma once
-// The steps of the result chain: each shows one result frame's window with
-// { record (or reward info), step time }, waits for the frame's end flag (read
+// The steps of the result chain: each opens one result frame's window on the
+// record (or reward info) and the step time, waits for the frame's end flag (read
 // once per displayed frame, from the frame after the show), then, for the
 // stage, raid, training and weekday frames of a won result, closes the window
 // (a lost frame stays up until the result ends), waits one more frame and
@@ -8,7 +8,6 @@
 // the exit button under the reward panel. A step whose window cannot be made
 // ends at once with a warning; the result's budget still ends the result.
 
-#include <any>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -59,10 +58,14 @@ class GTask_BattleResultStep : public GTask_Base {
           frame->SetButtonReward();
         }
     }
-    ObjectArray params;
-    if constexpr (!std::is_same_v<Record, std::monostate>) params.push_back(m_Data ? std::any(*m_Data) : std::any());
-    params.push_back(m_StepTime);
-    Window* wnd = ui->ShowUI<Window>(std::move(params));
+    Window* wnd = ui->OpenUI<Window>([data = m_Data, step = m_StepTime](Window& w) {
+      if constexpr (std::is_same_v<Record, std::monostate>) {
+        (void)data;
+        w.Begin(step);
+      } else {
+        w.Begin(data, step);
+      }
+    });
     if (!wnd) {
       GLog::LogWarning("[BattleResult] {0} cannot be shown", DebugString());
       co_return;

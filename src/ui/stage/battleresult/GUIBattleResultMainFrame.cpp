@@ -1,6 +1,7 @@
 #include "ui/stage/battleresult/GUIBattleResultMainFrame.h"
 
 #include <memory>
+#include <utility>
 
 #include "ui/cards/hand/GUICardMgr.h"
 #include "combat/auto/GAutoPlayMgr.h"
@@ -83,10 +84,8 @@ void GUIBattleResultMainFrame::onShow(const ObjectArray& Param) {
     CloseIfVisible<GUIWindowDeath>(*ui);
   }
   if (GAutoPlayMgr::IsSafe()) GAutoPlayMgr::Get()->ForceClosePopupDiactive();
-  Type_Field type = Type_Field::None;
-  if (!Param.empty())
-    if (const Type_Field* t = std::any_cast<Type_Field>(&Param[0])) type = *t;
-  std::any data = Param.size() > 1 ? Param[1] : std::any();
+  const Type_Field type = std::exchange(m_NextField, Type_Field::None);
+  std::any data = std::exchange(m_NextData, std::any());
   Begin(type, std::move(data));
 }
 

@@ -18,6 +18,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -57,8 +58,14 @@ class GUIBattleResultMainFrame : public GUIWndBase {
   std::any m_Data;
   GTimer m_Timer;
 
+  // The show begins the result its window's Begin handed over (none: a
+  // result without its record).
   void onShow(const ObjectArray& Param) override;
   void onUpdate() override;
+  void SetNext(Type_Field fieldType, std::any data) {
+    m_NextField = fieldType;
+    m_NextData = std::move(data);
+  }
 
   void Begin(Type_Field fieldType, std::any data);
   void ShowResultFrame();
@@ -87,6 +94,8 @@ class GUIBattleResultMainFrame : public GUIWndBase {
   bool IsLeaving() const { return m_Leaving; }
 
  private:
+  Type_Field m_NextField = Type_Field::None;
+  std::any m_NextData;
   void InitData();
   // The leave's answer, once the wait for it has ended.
   void CheckLeave();

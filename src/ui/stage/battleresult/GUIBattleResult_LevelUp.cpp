@@ -1,6 +1,7 @@
 #include "ui/stage/battleresult/GUIBattleResult_LevelUp.h"
 
 #include <string>
+#include <utility>
 
 #include "combat/auto/GAutoPlayMgr.h"
 #include "core/GLog.h"
@@ -17,7 +18,6 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/items/GUIItemSlot.h"
-#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "world/avatar/GAvatar.h"
@@ -49,7 +49,7 @@ void GUIBattleResult_LevelUp::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
   PauseNotices(true);
   m_IsEnd = false;
-  Begin(ResultFrameParams::StepTime(Param, 0, kNoParamStepTime));
+  Begin(std::exchange(m_NextStep, kNoParamStepTime));
 }
 
 void GUIBattleResult_LevelUp::Begin(float stepTime) {

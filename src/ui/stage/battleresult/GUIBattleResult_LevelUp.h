@@ -69,6 +69,8 @@ class GUIBattleResult_LevelUp : public GUIWndBase {
   float m_ButtonShowDelayTime = 2.0f;
   bool m_IsEnd = false;
 
+  // The step time of the coming show (its shell's Begin hands it over).
+  void SetNext(float stepTime) { m_NextStep = stepTime; }
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void onUpdate() override;
@@ -81,6 +83,7 @@ class GUIBattleResult_LevelUp : public GUIWndBase {
   void SetLevelLabel(int level, int fill);
 
  private:
+  float m_NextStep = kNoParamStepTime;
   void InitData();
   void SetStats(int level, bool before);
   void SetNextReward(int level);

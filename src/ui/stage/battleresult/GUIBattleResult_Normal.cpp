@@ -1,10 +1,11 @@
 #include "ui/stage/battleresult/GUIBattleResult_Normal.h"
 
-#include "ui/stage/battleresult/GResultFrameParams.h"
+#include <utility>
 
 void GUIBattleResult_Normal::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  Show(ResultFrameParams::Record<NDGameResult>(Param), ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<NDGameResult> next = std::exchange(m_Next, {});
+  Show(next.Record(), next.stepTime);
 }
 
 void GUIBattleResult_Normal::Show(const NDGameResult* data, float stepTime) {

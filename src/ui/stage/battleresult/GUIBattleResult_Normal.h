@@ -5,10 +5,12 @@
 // confirm button. Shown with { NDGameResult, step time }; an empty record
 // leaves the frame as it is.
 
+#include <utility>
 #include <optional>
 
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/stage/battleresult/GUIBattleResultCountUp.h"
 #include "ui/widgets/GUIGoldFlow.h"
@@ -32,6 +34,9 @@ class GUIBattleResult_Normal : public GUIBattleResultCountUp {
 
   std::optional<NDGameResult> m_Data;
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDGameResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void Show(const NDGameResult* data, float stepTime);
 
@@ -40,4 +45,7 @@ class GUIBattleResult_Normal : public GUIBattleResultCountUp {
   std::vector<Entry> ClearEntries() const override;
   std::vector<Entry> FailEntries() const override;
   std::vector<GUIGoldFlow*> Labels() const override;
+
+ private:
+  GResultFrameShow<NDGameResult> m_Next;
 };

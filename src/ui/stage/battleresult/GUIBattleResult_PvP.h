@@ -2,8 +2,10 @@
 // The duel's result frame: the winning streak, the best streak, the record,
 // the win rate and the score gained. Shown with { NDPvpResult, step time }.
 
+#include <utility>
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/stage/battleresult/GUIBattleResultText.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -18,6 +20,12 @@ class GUIBattleResult_PvP : public GUIBattleResultText {
   BOOST_DESCRIBE_CLASS(GUIBattleResult_PvP, (GUIBattleResultText), (KeepWin, MaxKeepWin, Record, Rate, GainScore),
                        (), ())
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDPvpResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void Begin(const NDPvpResult* data, float stepTime);
+
+ private:
+  GResultFrameShow<NDPvpResult> m_Next;
 };

@@ -1,9 +1,10 @@
 #include "ui/stage/battleresult/GUIBattleResult_Pve.h"
 
+#include <utility>
+
 #include <string>
 
 #include "masterdata/store/GLocalizeMgr.h"
-#include "ui/stage/battleresult/GResultFrameParams.h"
 
 namespace {
 void Set(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
@@ -13,7 +14,8 @@ void Set(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
 
 void GUIBattleResult_Pve::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  Begin(ResultFrameParams::Record<NDArenaResult>(Param), ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<NDArenaResult> next = std::exchange(m_Next, {});
+  Begin(next.Record(), next.stepTime);
 }
 
 void GUIBattleResult_Pve::Begin(const NDArenaResult* data, float stepTime) {

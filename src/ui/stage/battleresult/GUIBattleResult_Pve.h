@@ -3,8 +3,10 @@
 // the win rate and the arena, guild and total scores. Shown with
 // { NDArenaResult, step time }.
 
+#include <utility>
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/stage/battleresult/GUIBattleResultText.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -21,6 +23,12 @@ class GUIBattleResult_Pve : public GUIBattleResultText {
   BOOST_DESCRIBE_CLASS(GUIBattleResult_Pve, (GUIBattleResultText),
                        (CurKeepWin, MaxKeepWin, Record, WinRate, GainArenaScore, GuildPoint, ArenaScore), (), ())
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDArenaResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void Begin(const NDArenaResult* data, float stepTime);
+
+ private:
+  GResultFrameShow<NDArenaResult> m_Next;
 };

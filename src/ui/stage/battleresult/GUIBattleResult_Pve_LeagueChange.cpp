@@ -1,12 +1,13 @@
 #include "ui/stage/battleresult/GUIBattleResult_Pve_LeagueChange.h"
 
+#include <utility>
+
 #include "core/GLog.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "masterdata/enumtables/DBC_Type_League.h"
 #include "masterdata/store/GLocalizeMgr.h"
 #include "masterdata/tables/DBC_ArenaLeague.h"
-#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "world/animation/GAnimCurveMgr.h"
 
 namespace {
@@ -19,7 +20,8 @@ void Set(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
 void GUIBattleResult_Pve_LeagueChange::onShow(const ObjectArray& Param) {
   IsEnding = false;
   GUIWndBase::onShow(Param);
-  Begin(ResultFrameParams::Record<NDArenaResult>(Param), ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<NDArenaResult> next = std::exchange(m_Next, {});
+  Begin(next.Record(), next.stepTime);
 }
 
 void GUIBattleResult_Pve_LeagueChange::ResetUI() {

@@ -5,8 +5,10 @@
 // then the frame closes its window and sets its end flag. Missing league rows
 // close it at once. Shown with { NDArenaResult, step time }.
 
+#include <utility>
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "core/GTimer.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TweenAlpha.h"
@@ -28,6 +30,9 @@ class GUIBattleResult_Pve_LeagueChange : public GUIWndBase {
   bool IsEnd = false;
   bool IsEnding = false;
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDArenaResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void onUpdate() override;
   bool onSelect(engine::GameObject* go, bool bSelect) override;
@@ -40,4 +45,7 @@ class GUIBattleResult_Pve_LeagueChange : public GUIWndBase {
   void ResetUI();
   bool SetData(const NDArenaResult& data);
   void Fade(int curveType, bool closeAtEnd);
+
+ private:
+  GResultFrameShow<NDArenaResult> m_Next;
 };

@@ -1,10 +1,11 @@
 #include "ui/stage/battleresult/GUIBattleResult_Raid.h"
 
-#include "ui/stage/battleresult/GResultFrameParams.h"
+#include <utility>
 
 void GUIBattleResult_Raid::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  Begin(ResultFrameParams::Record<NDRaidResult>(Param), ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<NDRaidResult> next = std::exchange(m_Next, {});
+  Begin(next.Record(), next.stepTime);
 }
 
 void GUIBattleResult_Raid::Begin(const NDRaidResult* data, float stepTime) {

@@ -4,10 +4,12 @@
 // defences and score of a failure; no stars. Shown with { NDRaidResult, step
 // time }.
 
+#include <utility>
 #include <optional>
 
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/stage/battleresult/GUIBattleResultCountUp.h"
 #include "ui/widgets/GUIGoldFlow.h"
@@ -26,6 +28,9 @@ class GUIBattleResult_Raid : public GUIBattleResultCountUp {
 
   std::optional<NDRaidResult> m_Data;
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDRaidResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void Begin(const NDRaidResult* data, float stepTime);
 
@@ -34,4 +39,7 @@ class GUIBattleResult_Raid : public GUIBattleResultCountUp {
   std::vector<Entry> ClearEntries() const override;
   std::vector<Entry> FailEntries() const override;
   std::vector<GUIGoldFlow*> Labels() const override;
+
+ private:
+  GResultFrameShow<NDRaidResult> m_Next;
 };

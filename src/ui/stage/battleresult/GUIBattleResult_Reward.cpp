@@ -1,5 +1,7 @@
 #include "ui/stage/battleresult/GUIBattleResult_Reward.h"
 
+#include <utility>
+
 #include "core/GLog.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -7,7 +9,6 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/battleresult/GResultCategoryEvent.h"
-#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "ui/stage/battleresult/GResultPosPreset.h"
 #include "ui/stage/GUIItem.h"
 
@@ -21,8 +22,8 @@ bool Has(Type_RewardFlag flags, Type_RewardFlag f) { return (flags & f) == f; }
 
 void GUIBattleResult_Reward::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  const GResultRewardInfo* data = ResultFrameParams::Record<GResultRewardInfo>(Param);
-  Begin(data ? *data : GResultRewardInfo{}, ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<GResultRewardInfo> next = std::exchange(m_Next, {});
+  Begin(next.record.value_or(GResultRewardInfo{}), next.stepTime);
 }
 
 int GUIBattleResult_Reward::CheckBonusCount() const {

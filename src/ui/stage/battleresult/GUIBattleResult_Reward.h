@@ -8,11 +8,13 @@
 // runs out. More rewards than the preset places are capped with a log. Shown
 // with { GResultRewardInfo, step time }; it stays up until the result ends.
 
+#include <utility>
 #include <memory>
 #include <vector>
 
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "core/GTimer.h"
 #include "engine/Routine.h"
 #include "engine/tween/Sequence.h"
@@ -50,6 +52,9 @@ class GUIBattleResult_Reward : public GUIWndBase {
   std::shared_ptr<engine::Sequence> rewardCardMove;
   bool isEnd = false;
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<GResultRewardInfo> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void onUpdate() override;
@@ -68,4 +73,7 @@ class GUIBattleResult_Reward : public GUIWndBase {
   void MoveTween();
   void DisposeItem();
   bool IsRaid() const { return m_Data.FieldType == Type_Field::RaidField; }
+
+ private:
+  GResultFrameShow<GResultRewardInfo> m_Next;
 };

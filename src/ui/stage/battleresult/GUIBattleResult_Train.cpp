@@ -1,13 +1,15 @@
 #include "ui/stage/battleresult/GUIBattleResult_Train.h"
 
+#include <utility>
+
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Field.h"
 #include "player/GUserDataMgr.h"
-#include "ui/stage/battleresult/GResultFrameParams.h"
 
 void GUIBattleResult_Train::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  Begin(ResultFrameParams::Record<NDTrainResult>(Param), ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<NDTrainResult> next = std::exchange(m_Next, {});
+  Begin(next.Record(), next.stepTime);
 }
 
 void GUIBattleResult_Train::Begin(const NDTrainResult* data, float stepTime) {

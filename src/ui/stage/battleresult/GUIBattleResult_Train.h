@@ -4,10 +4,12 @@
 // stars of a clear, or the experience and gold of a failure. Shown with
 // { NDTrainResult, step time }.
 
+#include <utility>
 #include <optional>
 
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/stage/battleresult/GUIBattleResultCountUp.h"
 #include "ui/widgets/GUIGoldFlow.h"
@@ -30,6 +32,9 @@ class GUIBattleResult_Train : public GUIBattleResultCountUp {
 
   std::optional<NDTrainResult> m_Data;
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDTrainResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void Begin(const NDTrainResult* data, float stepTime);
 
@@ -39,4 +44,7 @@ class GUIBattleResult_Train : public GUIBattleResultCountUp {
   std::vector<Entry> FailEntries() const override;
   std::vector<GUIGoldFlow*> Labels() const override;
   void OnClearShown() override;
+
+ private:
+  GResultFrameShow<NDTrainResult> m_Next;
 };

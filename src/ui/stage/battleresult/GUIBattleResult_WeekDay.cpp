@@ -1,10 +1,11 @@
 #include "ui/stage/battleresult/GUIBattleResult_WeekDay.h"
 
-#include "ui/stage/battleresult/GResultFrameParams.h"
+#include <utility>
 
 void GUIBattleResult_WeekDay::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  Begin(ResultFrameParams::Record<NDWeekDayResult>(Param), ResultFrameParams::StepTime(Param, 1));
+  const GResultFrameShow<NDWeekDayResult> next = std::exchange(m_Next, {});
+  Begin(next.Record(), next.stepTime);
 }
 
 void GUIBattleResult_WeekDay::Begin(const NDWeekDayResult* data, float stepTime) {

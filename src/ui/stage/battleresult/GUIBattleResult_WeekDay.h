@@ -3,10 +3,12 @@
 // gold, fame and guild points counting up 0.3 s apart with the stars of a
 // clear, or the gold of a failure. Shown with { NDWeekDayResult, step time }.
 
+#include <utility>
 #include <optional>
 
 #include <boost/describe/class.hpp>
 
+#include "ui/stage/battleresult/GResultFrameParams.h"
 #include "net/protocol/records/StageMessages.h"
 #include "ui/stage/battleresult/GUIBattleResultCountUp.h"
 #include "ui/widgets/GUIGoldFlow.h"
@@ -26,6 +28,9 @@ class GUIBattleResult_WeekDay : public GUIBattleResultCountUp {
 
   std::optional<NDWeekDayResult> m_Data;
 
+  // The record and step time of the coming show (its shell's Begin hands
+  // them over).
+  void SetNext(GResultFrameShow<NDWeekDayResult> next) { m_Next = std::move(next); }
   void onShow(const ObjectArray& Param) override;
   void Begin(const NDWeekDayResult* data, float stepTime);
 
@@ -34,4 +39,7 @@ class GUIBattleResult_WeekDay : public GUIBattleResultCountUp {
   std::vector<Entry> ClearEntries() const override;
   std::vector<Entry> FailEntries() const override;
   std::vector<GUIGoldFlow*> Labels() const override;
+
+ private:
+  GResultFrameShow<NDWeekDayResult> m_Next;
 };

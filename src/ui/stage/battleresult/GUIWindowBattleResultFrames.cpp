@@ -1,5 +1,7 @@
 #include "ui/stage/battleresult/GUIWindowBattleResultFrames.h"
 
+#include <utility>
+
 #include "startup/GPathUtil.h"
 #include "ui/stage/battleresult/GUIBattleResultMainFrame.h"
 #include "ui/stage/battleresult/GUIBattleResult_LevelUp.h"
@@ -67,4 +69,49 @@ bool GUIWindowBattleResultPve::onBack() {
 bool GUIWindowBattleResultPve_LeagueChange::onBack() {
   if (auto* frame = GetChildWnd<GUIBattleResult_Pve_LeagueChange>()) frame->OnExit();
   return true;
+}
+
+void GUIWindowBattleResultNormal::Begin(std::optional<NDGameResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Normal>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultReward::Begin(std::optional<GResultRewardInfo> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Reward>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultRaid::Begin(std::optional<NDRaidResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Raid>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultTrain::Begin(std::optional<NDTrainResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Train>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultWeekDay::Begin(std::optional<NDWeekDayResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_WeekDay>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultPvp::Begin(std::optional<NDPvpResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_PvP>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultPve::Begin(std::optional<NDArenaResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Pve>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultPve_LeagueChange::Begin(std::optional<NDArenaResult> record, float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_Pve_LeagueChange>()) frame->SetNext({std::move(record), stepTime});
+  onShow({});
+}
+
+void GUIWindowBattleResultLevelUp::Begin(float stepTime) {
+  if (auto* frame = GetChildWnd<GUIBattleResult_LevelUp>()) frame->SetNext(stepTime);
+  onShow({});
 }

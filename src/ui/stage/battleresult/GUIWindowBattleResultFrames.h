@@ -1,9 +1,14 @@
 #pragma once
 // The shells of the result frames: one window class per frame, each with its
-// own template, shown by the frame's task of the result chain and closed, never
-// destroyed, by the task or by the end of the result. Each takes the back key.
+// own template, opened by the frame's task of the result chain (Begin: the
+// record, when there is one, and the step time) and closed, never destroyed,
+// by the task or by the end of the result. Each takes the back key.
 
+#include <optional>
+
+#include "net/protocol/records/StageMessages.h"
 #include "ui/framework/GUIWindowBase.h"
+#include "ui/stage/battleresult/GResultRewardInfo.h"
 
 // Layer, modality and black panel of a frame's shell; the shells never cover
 // the windows below them.
@@ -26,6 +31,7 @@ class GUIWindowBattleResultNormal : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_Normal";
   GUIWindowBattleResultNormal() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDGameResult> record, float stepTime);
   bool onBack() override;
 };
 
@@ -33,6 +39,7 @@ class GUIWindowBattleResultLevelUp : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_LevelUp";
   GUIWindowBattleResultLevelUp() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eTop, true, false) {}
+  void Begin(float stepTime);
   bool onBack() override;
 };
 
@@ -40,6 +47,7 @@ class GUIWindowBattleResultReward : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_Reward";
   GUIWindowBattleResultReward() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<GResultRewardInfo> record, float stepTime);
   bool onBack() override;
 };
 
@@ -47,6 +55,7 @@ class GUIWindowBattleResultRaid : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_Raid";
   GUIWindowBattleResultRaid() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDRaidResult> record, float stepTime);
   bool onBack() override;
 };
 
@@ -54,6 +63,7 @@ class GUIWindowBattleResultTrain : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_Train";
   GUIWindowBattleResultTrain() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDTrainResult> record, float stepTime);
   bool onBack() override;
 };
 
@@ -61,6 +71,7 @@ class GUIWindowBattleResultWeekDay : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_DailyDungeon";
   GUIWindowBattleResultWeekDay() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDWeekDayResult> record, float stepTime);
   bool onBack() override;
 };
 
@@ -68,6 +79,7 @@ class GUIWindowBattleResultPvp : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_PvP";
   GUIWindowBattleResultPvp() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDPvpResult> record, float stepTime);
   bool onBack() override;
 };
 
@@ -75,6 +87,7 @@ class GUIWindowBattleResultPve : public GUIBattleResultFrameWindow {
  public:
   static constexpr const char* kTemplate = "BF_Result_PvE";
   GUIWindowBattleResultPve() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDArenaResult> record, float stepTime);
   bool onBack() override;
 };
 
@@ -83,5 +96,6 @@ class GUIWindowBattleResultPve_LeagueChange : public GUIBattleResultFrameWindow 
   static constexpr const char* kTemplate = "BF_Result_PvE_LeagueChange";
   GUIWindowBattleResultPve_LeagueChange()
       : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
+  void Begin(std::optional<NDArenaResult> record, float stepTime);
   bool onBack() override;
 };

@@ -118,8 +118,10 @@ void GUIDailyDungeonSlot::OnEntrance() {
     return;
   }
   GUIMgr* ui = GUIMgr::Get();
-  GUIEntryWaitWindow* wait =
-      ui ? ui->ShowUI<GUIEntryWaitWindow>({m_FieldId, static_cast<int32_t>(Type_Mode::WeekDayDungeon)}) : nullptr;
+  GUIEntryWaitWindow* wait = ui ? ui->OpenUI<GUIEntryWaitWindow>([field = m_FieldId](GUIEntryWaitWindow& w) {
+    w.Begin(field, Type_Mode::WeekDayDungeon);
+  })
+                                : nullptr;
   if (!wait) return;
   engine::Ref<GUIDailyDungeonSlot> self(this);
   const DungeonDifficulty difficulty = m_Difficulty;

@@ -20,6 +20,11 @@ GUIEntry_Wait* GUIEntryWaitWindow::Wnd() {
   return m_Wnd.Get();
 }
 
+void GUIEntryWaitWindow::Begin(int32_t fieldId, Type_Mode mode) {
+  if (GUIEntry_Wait* wnd = Wnd()) wnd->SetNext(fieldId, mode);
+  onShow({});
+}
+
 void GUIEntryWaitWindow::AddStartCallBack(std::function<void()> act) {
   if (GUIEntry_Wait* wnd = Wnd()) wnd->AddCallBack(std::move(act));
 }

@@ -1,6 +1,6 @@
 #include "ui/stage/entry/GUIEntry_Wait.h"
 
-#include <any>
+#include <utility>
 
 #include "core/GLog.h"
 #include "masterdata/enumtables/DBC_Type_DifficultyBattle.h"
@@ -16,17 +16,13 @@ void SetText(const engine::Ref<GUIKavraFont>& label, const std::string& text) {
   if (GUIKavraFont* l = label.Get()) l->SetText(text);
 }
 std::string Ui(Type_UIGameString id) { return GLocalizeMgr::Get()->FormatByUIString(id); }
-int32_t IntOf(const std::any& a, int32_t fallback) {
-  if (const int32_t* i = std::any_cast<int32_t>(&a)) return *i;
-  if (const Type_Mode* m = std::any_cast<Type_Mode>(&a)) return static_cast<int32_t>(*m);
-  return fallback;
-}
 }  // namespace
 
 void GUIEntry_Wait::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  m_FieldId = Param.empty() ? -1 : IntOf(Param[0], -1);
-  if (Param.size() == 2) SetHeader(IntOf(Param[1], 0));
+  const std::optional<Next> next = std::exchange(m_Next, std::nullopt);
+  m_FieldId = next ? next->fieldId : -1;
+  if (next) SetHeader(static_cast<int32_t>(next->mode));
   if (GUICardDeck_DeckRadioCtrl* deck = m_SelectDeck.Get()) {
     deck->InputLock(false);
     deck->Initialize();

@@ -7,12 +7,14 @@
 // without a start.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <boost/describe/class.hpp>
 
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextureWidget.h"
+#include "masterdata/types/Type_Mode.h"
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/GUIKavraFont.h"
 
@@ -43,6 +45,9 @@ class GUIEntry_Wait : public GUIWndBase {
   int m_FieldId = -1;
   std::function<void()> m_CallBack;
 
+  // The field and mode of the coming show (its window's Begin hands them
+  // over); a show without them shows no field and keeps the header.
+  void SetNext(int32_t fieldId, Type_Mode mode) { m_Next = Next{fieldId, mode}; }
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void AddCallBack(std::function<void()> act) { m_CallBack = std::move(act); }
@@ -51,5 +56,10 @@ class GUIEntry_Wait : public GUIWndBase {
   void Entry();
 
  private:
+  struct Next {
+    int32_t fieldId = -1;
+    Type_Mode mode{};
+  };
+  std::optional<Next> m_Next;
   void SetHeader(int32_t mode);
 };

@@ -30,6 +30,12 @@ void GUIRaidEntryWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
 }
 
+void GUIRaidEntryWindow::Begin(const StageEntryArgs& args) {
+  // The body reads the record in the place of the list when the show reaches it.
+  if (GUISelectLevel* entry = Entry()) entry->ShowWith(args, eModeType::RaidField);
+  onShow({});
+}
+
 bool GUIRaidEntryWindow::onBack() {
   GUIWindow::onBack();
   CloseWindow(false);

@@ -1,7 +1,7 @@
 #pragma once
-// The raid entry: the common level select in a raid frame, shown with the
-// six level-select parameters (raid NPC, no automatic entry, no wait,
-// Normal, fixed difficulty, RaidField), with the small chat view begun once at
+// The raid entry: the common level select in a raid frame, opened by Begin on
+// the raid NPC's entry record (no automatic entry, no wait, Normal, fixed
+// difficulty) in the RaidField mode, with the small chat view begun once at
 // the level select's ChatPosition. Modal, covering, middle layer; in the top
 // bar while shown; the back key closes it.
 
@@ -10,6 +10,7 @@
 class GChatViewTypeSimple;
 class GUISelectLevel;
 struct GStageEntryMember;
+struct StageEntryArgs;
 
 class GUIRaidEntryWindow : public GUIWindow {
  public:
@@ -19,6 +20,8 @@ class GUIRaidEntryWindow : public GUIWindow {
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;
   bool onBack() override;
+  // The typed show: the level select on the record, in the raid mode.
+  void Begin(const StageEntryArgs& args);
 
   GUISelectLevel* Entry();
   GChatViewTypeSimple* Chat() const { return m_Chat.Get(); }

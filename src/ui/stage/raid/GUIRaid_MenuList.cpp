@@ -29,6 +29,7 @@
 #include "ui/widgets/gauge/GUIGageBase.h"
 #include "ui/widgets/scroll/GUIScrollView.h"
 #include "ui/social/rank/GUIWndRankBase_Popup.h"
+#include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
 #include "world/avatar/GLobbyPlayer.h"
 #include "world/players/GPlayerAnimName.h"
@@ -201,8 +202,10 @@ void GUIRaid_MenuList::On_Entry() {
                                   Type_UIGameString::Mode_Raid_PopUp_ShortageCount);
     return;
   }
-  GUIMgr::Get()->ShowUI<GUIRaidEntryWindow>(ObjectArray{DBC_Npc::GetById(raid->RaidNPCID), false, 0.0f,
-                                                        Type_DifficultyBattle::Normal, true, eModeType::RaidField});
+  StageEntryArgs entry;
+  entry.npc = DBC_Npc::GetById(raid->RaidNPCID);
+  entry.fixedLevel = true;
+  GUIMgr::Get()->OpenUI<GUIRaidEntryWindow>([entry](GUIRaidEntryWindow& w) { w.Begin(entry); });
 }
 
 void GUIRaid_MenuList::On_ShowReward() {

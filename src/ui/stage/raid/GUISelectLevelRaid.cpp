@@ -57,7 +57,7 @@ void GUISelectLevelRaid::Accept() {
 }
 
 void GUISelectLevelRaid::CallPopUpUI() {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIEntryCommonPopUpWindow>(ObjectArray{eModeType::RaidField});
+  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIEntryCommonPopUpWindow>();
 }
 
 void GUISelectLevelRaid::ChangeMemberData(const GStageEntryMember* data, int idx) {

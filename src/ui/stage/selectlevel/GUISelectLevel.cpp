@@ -49,7 +49,7 @@ void GUISelectLevel::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
   if (m_ShowWith) {
     const StageEntryArgs args = *std::exchange(m_ShowWith, std::nullopt);
-    Begin(args, eModeType::BattleField);
+    Begin(args, std::exchange(m_ShowMode, eModeType::BattleField));
     return;
   }
   StageEntryArgs args;

@@ -43,7 +43,10 @@ class GUISelectLevel : public GUIWndBase {
   void onShow(const ObjectArray& Param) override;
   // The next show draws `args` in the place of its list's (the entry
   // window's typed show).
-  void ShowWith(const StageEntryArgs& args) { m_ShowWith = args; }
+  void ShowWith(const StageEntryArgs& args, eModeType mode = eModeType::BattleField) {
+    m_ShowWith = args;
+    m_ShowMode = mode;
+  }
   void onClose() override;
   void Initialize(const DBC_Npc* npc, bool isAuto, float autoWaitTime, Type_DifficultyBattle level, bool isFixedLv,
                   eModeType mode);
@@ -63,4 +66,5 @@ class GUISelectLevel : public GUIWndBase {
   engine::Routine AutoEntryField();
 
   std::optional<StageEntryArgs> m_ShowWith;
+  eModeType m_ShowMode = eModeType::BattleField;
 };

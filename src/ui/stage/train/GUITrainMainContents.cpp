@@ -207,7 +207,9 @@ void GUITrainMainContents::On_StartBattle() {
     return;
   }
   GUIMgr* ui = GUIMgr::Get();
-  GUIEntryWaitWindow* wait = ui ? ui->ShowUI<GUIEntryWaitWindow>({field->ID, Type_Mode::Train}) : nullptr;
+  GUIEntryWaitWindow* wait =
+      ui ? ui->OpenUI<GUIEntryWaitWindow>([id = field->ID](GUIEntryWaitWindow& w) { w.Begin(id, Type_Mode::Train); })
+         : nullptr;
   if (wait)
     wait->AddStartCallBack([self = engine::Ref<GUITrainMainContents>(this)] {
       if (GUITrainMainContents* body = self.Get()) body->SendStartPacket();

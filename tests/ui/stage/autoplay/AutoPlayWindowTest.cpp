@@ -87,10 +87,9 @@ class AutoPlayWindowTest : public testsupport::UITest {
       auto* train = mgr->ShowUI<GUIWindowTrainMode>();
       EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return train->IsVisible(); }, 3.0));
     }
-    auto* window = mgr->ShowUI<GUIWindowAutoPlay>();
+    auto* window = mgr->OpenUI<GUIWindowAutoPlay>([mode](GUIWindowAutoPlay& w) { w.Begin(mode); });
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }, 3.0));
     Step(2);
-    window->Begin(mode);
     return window->GetController();
   }
   GUIWindowAutoPlay* Window() const { return mgr->GetUI<GUIWindowAutoPlay>(); }

@@ -55,9 +55,10 @@ class BattleResultFramesTest : public testsupport::UITest {
     me.data.Exp = 100;
     ASSERT_NE(me.Make(), nullptr);
   }
-  template <class Window, class Frame>
-  Frame* Show(ObjectArray params) {
-    auto* w = mgr->ShowUI<Window>(std::move(params));
+  // Opens the frame's shell by its typed show.
+  template <class Window, class Frame, class... Args>
+  Frame* Show(Args... args) {
+    auto* w = mgr->OpenUI<Window>([=](Window& wnd) { wnd.Begin(args...); });
     StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     Step();
     return w ? w->template GetChildWnd<Frame>() : nullptr;
@@ -80,7 +81,7 @@ TEST_F(BattleResultFramesTest, StarsLightInTheirOrderAndAReusedFrameStartsItsCou
     r.StarCount = c.stars;
     r.PlayTime = c.stars == 1 ? 125 : 0;
     r.Exp = c.stars == 1 ? 100 : 0;
-    auto* frame = Show<GUIWindowBattleResultNormal, GUIBattleResult_Normal>({r, 85.0f});
+    auto* frame = Show<GUIWindowBattleResultNormal, GUIBattleResult_Normal>(std::optional<NDGameResult>(r), 85.0f);
     ASSERT_NE(frame, nullptr);
     // Each star lands (0.5 s) and waits 0.3 s before the next; all are lit within 3 s of the slide.
     std::vector<int> order;
@@ -108,7 +109,7 @@ TEST_F(BattleResultFramesTest, StarsLightInTheirOrderAndAReusedFrameStartsItsCou
 TEST_F(BattleResultFramesTest, TheLevelUpGaugeStopsAtEachLevelWithItsStatisticsAndRewards) {
   EnableLog();
   GUserDataMgr::Get()->SetCurrentLevExp(2, 50);
-  auto* frame = Show<GUIWindowBattleResultLevelUp, GUIBattleResult_LevelUp>({170.0f / 3});
+  auto* frame = Show<GUIWindowBattleResultLevelUp, GUIBattleResult_LevelUp>(170.0f / 3);
   ASSERT_NE(frame, nullptr);
   EXPECT_FLOAT_EQ(frame->m_DivStepTime, 170.0f / 6);
   EXPECT_EQ(Text(frame->prevStr), "21");
@@ -144,7 +145,7 @@ TEST_F(BattleResultFramesTest, TheLevelUpGaugeStopsAtEachLevelWithItsStatisticsA
   EXPECT_EQ(GUserDataMgr::Get()->m_OldLevel, 4);
   EXPECT_EQ(GUserDataMgr::Get()->m_OldExp, 100);
   // Without a real level-up the frame closes at once.
-  auto* again = Show<GUIWindowBattleResultLevelUp, GUIBattleResult_LevelUp>({10.0f});
+  auto* again = Show<GUIWindowBattleResultLevelUp, GUIBattleResult_LevelUp>(10.0f);
   EXPECT_TRUE(again->m_IsEnd);
 }
 
@@ -156,7 +157,8 @@ TEST_F(BattleResultFramesTest, RewardCardsSlideInAfterTheBonusCategoriesAndTurnT
                       {BattleRewardItemType::Card, 1001003, 1},
                       {BattleRewardItemType::Item, 3002, 2},
                       {BattleRewardItemType::Item, 3001, 1}};
-  auto* frame = Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>({info, 85.0f});
+  auto* frame =
+      Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>(std::optional<GResultRewardInfo>(info), 85.0f);
   ASSERT_NE(frame, nullptr);
   ASSERT_EQ(frame->rewardCards.size(), 4u);
   EXPECT_EQ(frame->CheckBonusCount(), 2);
@@ -188,7 +190,7 @@ TEST_F(BattleResultFramesTest, RewardCardsSlideInAfterTheBonusCategoriesAndTurnT
   mgr->CloseUI<GUIWindowBattleResultReward>(false);
   Step();
   info.RewardLists = {{BattleRewardItemType::Item, 999999, 1}};
-  frame = Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>({info, 85.0f});
+  frame = Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>(std::optional<GResultRewardInfo>(info), 85.0f);
   ASSERT_EQ(boxes->History().size(), 1u);
   EXPECT_EQ(boxes->History().back().message, "존재하지않는아이템아이디 999999\n 버그리포트 해주세요");
 }
@@ -198,7 +200,8 @@ TEST_F(BattleResultFramesTest, ARaidHasNoPerfectClearAndAWeekdayNoCategoriesButB
   info.RewardFlag = Type_RewardFlag::StagePerfectClear | Type_RewardFlag::Event;
   info.RewardLists = {{BattleRewardItemType::Item, 3001, 1}, {BattleRewardItemType::Item, 3002, 1}};
   info.FieldType = Type_Field::RaidField;
-  auto* frame = Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>({info, 85.0f});
+  auto* frame =
+      Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>(std::optional<GResultRewardInfo>(info), 85.0f);
   EXPECT_EQ(frame->CheckBonusCount(), 1);
   EXPECT_FALSE(frame->PerfectClearGroup.Get()->activeSelf());
   Step(30);
@@ -207,7 +210,7 @@ TEST_F(BattleResultFramesTest, ARaidHasNoPerfectClearAndAWeekdayNoCategoriesButB
   mgr->CloseUI<GUIWindowBattleResultReward>(false);
   Step();
   info.FieldType = Type_Field::WeekdayField;
-  frame = Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>({info, 85.0f});
+  frame = Show<GUIWindowBattleResultReward, GUIBattleResult_Reward>(std::optional<GResultRewardInfo>(info), 85.0f);
   EXPECT_EQ(frame->CheckBonusCount(), 2);
   EXPECT_FALSE(frame->CategoryGroup.Get()->gameObject()->activeSelf());
   Step(15 + 18 + 3);  // 0.5 s, then two cards of 0.3 s

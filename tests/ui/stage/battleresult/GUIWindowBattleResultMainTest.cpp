@@ -60,7 +60,8 @@ class BattleResultTest : public testsupport::UITest {
     testsupport::EndMainThreadReads();
   }
   GUIBattleResultMainFrame* Show(Type_Field type, std::any record) {
-    auto* w = mgr->ShowUI<GUIWindowBattleResultMain>(ObjectArray{type, std::move(record)});
+    auto* w = mgr->OpenUI<GUIWindowBattleResultMain>(
+        [type, result = BattleResultOf(record)](GUIWindowBattleResultMain& wnd) { wnd.Begin(type, result); });
     StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w ? w->GetCtrl() : nullptr;
   }
@@ -311,7 +312,8 @@ class UnconnectedBattleResultTest : public testsupport::UITest {
 
 TEST_F(UnconnectedBattleResultTest, WithoutAConnectionTheResultClosesAtOnce) {
   ASSERT_EQ(KavraEngine::Current(), nullptr);
-  auto* w = mgr->ShowUI<GUIWindowBattleResultMain>(ObjectArray{Type_Field::BattleField, std::any()});
+  auto* w = mgr->OpenUI<GUIWindowBattleResultMain>(
+      [](GUIWindowBattleResultMain& wnd) { wnd.Begin(Type_Field::BattleField, std::monostate{}); });
   ASSERT_NE(w, nullptr);
   StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
   Step(3);

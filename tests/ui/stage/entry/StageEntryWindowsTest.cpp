@@ -336,7 +336,7 @@ TEST_F(StageEntryWindowsTest, APartyEntryReadiesOnTheServersUpdateCountsDownAndS
 }
 
 TEST_F(StageEntryWindowsTest, ASingleEntryCountsOnRealTimeAndRunsItsStartOnce) {
-  auto* wnd = mgr->ShowUI<GUIEntryWaitWindow>(ObjectArray{40001, Type_Mode::Train});
+  auto* wnd = mgr->OpenUI<GUIEntryWaitWindow>([](GUIEntryWaitWindow& w) { w.Begin(40001, Type_Mode::Train); });
   StepUntil([&] { return !mgr->IsShowPending(wnd); }, 5);
   int starts = 0;
   wnd->AddStartCallBack([&] {
