@@ -1,5 +1,7 @@
 #include "ui/items/GUIWndItemPopup.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
@@ -20,11 +22,14 @@ void GUIWndItemPopupShell::BindPopups() {
 
 void GUIWndItemPopupShell::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
-  m_Position = m_DefaultPosition;
-  if (!Param.empty())
-    if (const auto* pos = std::any_cast<engine::Vector3>(&Param[0]); pos && *pos != engine::Vector3(0, 0, 0))
-      m_Position = *pos;
+  const engine::Vector3 pos = std::exchange(m_NextPosition, engine::Vector3(0, 0, 0));
+  m_Position = pos != engine::Vector3(0, 0, 0) ? pos : m_DefaultPosition;
   BindPopups();
+}
+
+void GUIWndItemPopupShell::Begin(const engine::Vector3& initPos) {
+  m_NextPosition = initPos;
+  onShow({});
 }
 
 void GUIWndItemPopupShell::PopupDoAction(Type_ItemPopup type) {

@@ -20,8 +20,11 @@ class GUIWndItemPopupShell : public GUIWindow {
   // The base's Show() stays callable beside this overload.
   using GUIWindow::Show;
   void onCreate() override;
-  // Param[0]: the position (a Vector3); the zero vector keeps the default.
+  // The show places the popup at the position its Begin handed over (the
+  // zero vector, or none, keeps the default).
   void onShow(const ObjectArray& Param) override;
+  // The typed show: the popup at the position.
+  void Begin(const engine::Vector3& initPos);
   void onClose() override;
   void onDestory() override;
   bool onBack() override;
@@ -43,6 +46,7 @@ class GUIWndItemPopupShell : public GUIWindow {
   GItemPopup m_ItemPopup;
   engine::Vector3 m_DefaultPosition;
   engine::Vector3 m_Position;
+  engine::Vector3 m_NextPosition;
 };
 
 class GUIWndItemLeftPopup : public GUIWndItemPopupShell {

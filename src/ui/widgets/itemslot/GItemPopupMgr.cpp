@@ -39,7 +39,7 @@ engine::Component* OpenShell(bool& remembered, Type_ItemPopup side, const std::s
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return nullptr;
   if (remembered) ui->CloseUI<Shell>(false);
-  Shell* shell = ui->ShowUI<Shell>(ObjectArray{initPos});
+  Shell* shell = ui->OpenUI<Shell>([initPos](Shell& w) { w.Begin(initPos); });
   remembered = true;
   if (!shell) return nullptr;
   shell->PopupDoAction(side);
