@@ -5,8 +5,8 @@
 // player had before (GUserDataMgr's old values) to the present ones, stopping
 // at every level reached to show the statistics before and after and the
 // rewards of that level; it goes on after the time per level (outside the open
-// field), on confirm or on the back key. Shown with { step time } (1000 s
-// without a parameter); without a real level-up it closes at once. Its end
+// field), on confirm or on the back key. Its shell begins it on the step time
+// (1000 s when shown without); without a real level-up it closes at once. Its end
 // flag m_IsEnd is set by its close, which also stores the avatar's level and
 // experience as the old values.
 

@@ -2,11 +2,11 @@
 // The first frame of a stage result: the clear panel (clear time, bonus and
 // over-hit scores, experience and gold counting up 0.4 s apart, one to three
 // stars flying in) or the failure panel (experience and gold), then the
-// confirm button. Shown with { NDGameResult, step time }; an empty record
+// confirm button. Its shell begins it on the NDGameResult and the step time; an empty record
 // leaves the frame as it is.
 
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include <boost/describe/class.hpp>
 

@@ -1,8 +1,10 @@
 #pragma once
 // The duel's result frame: the winning streak, the best streak, the record,
-// the win rate and the score gained. Shown with { NDPvpResult, step time }.
+// the win rate and the score gained. Its shell begins it on the NDPvpResult and
+// the step time.
 
 #include <utility>
+
 #include <boost/describe/class.hpp>
 
 #include "ui/stage/battleresult/GResultFrameParams.h"

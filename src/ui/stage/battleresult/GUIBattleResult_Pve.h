@@ -1,9 +1,10 @@
 #pragma once
 // The arena's result frame: the winning streak, the best streak, the record,
-// the win rate and the arena, guild and total scores. Shown with
-// { NDArenaResult, step time }.
+// the win rate and the arena, guild and total scores. Its shell
+// begins it on the NDArenaResult and the step time.
 
 #include <utility>
+
 #include <boost/describe/class.hpp>
 
 #include "ui/stage/battleresult/GResultFrameParams.h"

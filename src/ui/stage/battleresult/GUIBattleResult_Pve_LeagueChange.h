@@ -3,9 +3,11 @@
 // changed: the new league's icons and the rise or fall text fade in over 1 s;
 // a touch, the back key or the end of the step time fades it out over 1 s,
 // then the frame closes its window and sets its end flag. Missing league rows
-// close it at once. Shown with { NDArenaResult, step time }.
+// close it at once. Its shell begins it on the NDArenaResult and
+// the step time.
 
 #include <utility>
+
 #include <boost/describe/class.hpp>
 
 #include "ui/stage/battleresult/GResultFrameParams.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The raid's result frame: defences, raid score (twice: the score and its
 // gain), contribution and guild points counting up 0.3 s apart, or the
-// defences and score of a failure; no stars. Shown with { NDRaidResult, step
-// time }.
+// defences and score of a failure; no stars. Its shell begins it on the
+// NDRaidResult and the step time.
 
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include <boost/describe/class.hpp>
 

@@ -5,8 +5,8 @@
 // cards slide into their places face down, 0.3 s each, and all turn over at
 // once; the last cards of the list, one per bonus category, are the bonus
 // cards. Its end flag isEnd is set 2 s after the turn, or when the step time
-// runs out. More rewards than the preset places are capped with a log. Shown
-// with { GResultRewardInfo, step time }; it stays up until the result ends.
+// runs out. More rewards than the preset places are capped with a log. Its
+// shell begins it on the GResultRewardInfo and the step time; it stays up until the result ends.
 
 #include <utility>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 // The training's result frame: clear time, bonus and over-hit scores,
 // experience, gold, fame and guild points counting up 0.3 s apart with the
-// stars of a clear, or the experience and gold of a failure. Shown with
-// { NDTrainResult, step time }.
+// stars of a clear, or the experience and gold of a failure. Its shell
+// begins it on the NDTrainResult and the step time.
 
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include <boost/describe/class.hpp>
 

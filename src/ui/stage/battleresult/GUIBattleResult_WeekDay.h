@@ -1,10 +1,11 @@
 #pragma once
 // The weekday dungeon's result frame: clear time, bonus and over-hit scores,
 // gold, fame and guild points counting up 0.3 s apart with the stars of a
-// clear, or the gold of a failure. Shown with { NDWeekDayResult, step time }.
+// clear, or the gold of a failure. Its shell begins it on the NDWeekDayResult
+// and the step time.
 
-#include <utility>
 #include <optional>
+#include <utility>
 
 #include <boost/describe/class.hpp>
 
