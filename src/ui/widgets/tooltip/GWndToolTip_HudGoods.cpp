@@ -22,7 +22,7 @@ void GWndToolTip_HudGoods::onCreate() {
 
 void GWndToolTip_HudGoods::onShow(const ObjectArray& Param) {
   if (m_Next) {
-    Show(*std::exchange(m_Next, std::nullopt));
+    ShowInfo(*std::exchange(m_Next, std::nullopt));
     GUIWndBase::onShow(Param);
     return;
   }
@@ -36,7 +36,7 @@ void GWndToolTip_HudGoods::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
 }
 
-void GWndToolTip_HudGoods::Show(const GGoodsInfo& info) {
+void GWndToolTip_HudGoods::ShowInfo(const GGoodsInfo& info) {
   if (m_GoodsName) m_GoodsName->SetText(info.name);
   if (m_GoodsValue) m_GoodsValue->SetText(info.value);
   if (m_GoodsDesc) m_GoodsDesc->SetText(info.desc);

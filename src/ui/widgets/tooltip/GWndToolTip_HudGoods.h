@@ -41,7 +41,7 @@ class GWndToolTip_HudGoods : public GUIWndBase {
   void ActiveCtrl(int /*idx*/) {}
 
  private:
-  void Show(const GGoodsInfo& info);
+  void ShowInfo(const GGoodsInfo& info);
 
   std::optional<GGoodsInfo> m_Next;
 };
