@@ -128,8 +128,6 @@ class GStageWindows : public GBoundInterface<GStageWindows> {
   virtual void UpdateMissionPopUp(const NDMissionUpdate& /*update*/) {}
   // The battle's clock counts from the mode's time limit, in seconds.
   virtual void SetBattleTimeLimit(float /*seconds*/) {}
-  // The head-ups over the units show again.
-  virtual void ShowHeadups() {}
 
   // -- the info book's search
   // The search walks to the NPC group of the NPC row (0: none); once there,

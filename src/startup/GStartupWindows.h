@@ -82,6 +82,8 @@ class GStartupWindows : public GBoundInterface<GStartupWindows> {
   virtual void ShowHudAutoSpell() {}
   // The boss's unit view on the HUD forgets its unit.
   virtual void ResetHudBoss() {}
+  // The head-ups' window shows (made when missing): at a mode's start and when
+  // a stage step shows the HUD again.
   virtual void ShowHeadups() {}
   virtual void LoadHeadups() {}
   virtual void CloseHeadups() {}

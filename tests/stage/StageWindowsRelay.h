@@ -22,7 +22,6 @@ struct StageWindowsRelay : GStageWindows {
   void HideHud() override { real->HideHud(); }
   void ShowHud() override { real->ShowHud(); }
   void HideHeadups() override { real->HideHeadups(); }
-  void ShowHeadups() override { real->ShowHeadups(); }
   void ShowQuestPopUp() override { real->ShowQuestPopUp(); }
   void RefreshQuestPopUp() override { real->RefreshQuestPopUp(); }
   void ShowQuestBeginTitle(int32_t questId) override { real->ShowQuestBeginTitle(questId); }

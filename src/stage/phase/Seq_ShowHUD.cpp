@@ -2,13 +2,14 @@
 
 #include "cards/hand/GHandWindows.h"
 #include "stage/GStageWindows.h"
+#include "startup/GStartupWindows.h"
 
 namespace Phase {
 
 void Seq_ShowHUD::OnStateBegin() {
   GStageWindows& windows = GStageWindows::Get();
   windows.ShowHud();
-  windows.ShowHeadups();
+  GStartupWindows::Get().ShowHeadups();
   GHandWindows::Get().Show();
 }
 

@@ -141,7 +141,6 @@ bool GUIStageWindows::AutoStartTraining() {
   return true;
 }
 
-void GUIStageWindows::ShowHeadups() { GUIMgr::ShowIfSafe<GUIWndHeadup>(); }
 
 
 // ---------------------------------------------------------------- missions

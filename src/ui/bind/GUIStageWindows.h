@@ -53,7 +53,6 @@ class GUIStageWindows : public GStageWindows {
   void HideMissionPopUp() override;
   void UpdateMissionPopUp(const NDMissionUpdate& update) override;
   void SetBattleTimeLimit(float seconds) override;
-  void ShowHeadups() override;
 
   void SeekInfoNpcGroup(int32_t npcId) override;
   void ReachInfoNpcGroup() override;

@@ -23,6 +23,7 @@
 #include "support/StepUntil.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
+#include "ui/bind/GUIStartupWindows.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "core/GCommandHandlers.h"
 #include "ui/framework/fade/GUIFadeWindow.h"
@@ -191,9 +192,10 @@ TEST_F(GUIStageWindowsTest, TouchesAreBlockedAndFreed) {
   EXPECT_FALSE(mgr->IsVisible<GUIBlockTouchEventWindow>());
 }
 
-// Hiding the head-ups turns their plates off; showing them shows their window.
+// Hiding the head-ups turns their plates off (their window is shown by the
+// start-up's interface).
 TEST_F(GUIStageWindowsTest, TheHeadupsHideAndShow) {
-  Windows().ShowHeadups();
+  GUIStartupWindows().ShowHeadups();
   auto* headups = mgr->GetUI<GUIWndHeadup>();
   ASSERT_TRUE(ShownSoon(headups));
   Step(2);
