@@ -38,8 +38,8 @@ void GUICombatWindows::PreloadTexture(const std::string& path) {
 void GUICombatWindows::ShowBattleControlTitle(const BattleControlTitleArgs& args) {
   GUIMgr* ui = Windows();
   if (!ui) return;
-  auto* window =
-      ui->ShowUI<GUIWindowBattleControlHud>(ObjectArray{static_cast<int32_t>(args.type), args.maxTarget});
+  auto* window = ui->OpenUI<GUIWindowBattleControlHud>(
+      [args](GUIWindowBattleControlHud& w) { w.Begin(args.type, args.maxTarget); });
   if (GBattleControlHUD* part = window ? window->GetChildWnd<GBattleControlHUD>() : nullptr) m_Title.Reset(part);
 }
 

@@ -37,7 +37,8 @@ void GUIStageWindows::ShowQuestDialog(Quest::Quest_Dialog* step) { GUIQuestEpicD
 void GUIStageWindows::CloseQuestDialog() { GUIMgr::CloseIfSafe<GUIQuestEpicDialogWindow>(); }
 
 void GUIStageWindows::ShowCutsceneFrame(std::function<void()> onClose) {
-  GUIMgr::ShowIfSafe<GUICutsceneFrameWindow>({std::move(onClose)});
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
+    ui->OpenUI<GUICutsceneFrameWindow>([onClose = std::move(onClose)](GUICutsceneFrameWindow& w) { w.Begin(onClose); });
 }
 
 void GUIStageWindows::CloseCutsceneFrame() { GUIMgr::CloseIfSafe<GUICutsceneFrameWindow>(); }
@@ -48,7 +49,10 @@ void GUIStageWindows::ShowRaidPhase(const RaidPhaseArgs& args) { GUIRaidPhaseWin
 
 void GUIStageWindows::CloseRaidPhase() { GUIMgr::CloseIfSafe<GUIRaidPhaseWindow>(); }
 
-void GUIStageWindows::ShowBattleDialog(int32_t dialogId) { GUIMgr::ShowIfSafe<GUIHUD_BattleDialogWindow>({dialogId}); }
+void GUIStageWindows::ShowBattleDialog(int32_t dialogId) {
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
+    ui->OpenUI<GUIHUD_BattleDialogWindow>([dialogId](GUIHUD_BattleDialogWindow& w) { w.BeginScript(dialogId); });
+}
 
 void GUIStageWindows::CloseBattleDialog() { GUIMgr::CloseIfSafe<GUIHUD_BattleDialogWindow>(); }
 

@@ -31,7 +31,8 @@ void RegisterWidgetHooks() {
   GHandWindows::Bind(std::make_shared<GUIHandWindows>());
   GNetBindings& net = NetBindings();
   net.showPacketWait = [](OperationCode sendOpCode) {
-    if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GPacketWaitWindow>({sendOpCode});
+    if (GUIMgr* ui = GUIMgr::GetIfSafe())
+      ui->OpenUI<GPacketWaitWindow>([sendOpCode](GPacketWaitWindow& w) { w.Begin(sendOpCode); });
   };
   net.closePacketWait = [] {
     if (GUIMgr::IsSafe()) GUIMgr::Get()->CloseUI<GPacketWaitWindow>(false);

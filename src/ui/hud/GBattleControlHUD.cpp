@@ -1,7 +1,5 @@
 #include "ui/hud/GBattleControlHUD.h"
 
-#include <any>
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/anim/AnimationCurve.h"
@@ -13,25 +11,6 @@
 #include "startup/GGlobalPool.h"
 #include "startup/GPathUtil.h"
 #include "ui/widgets/GUIKavraFont.h"
-
-namespace {
-
-template <class T>
-const T* Arg(const ObjectArray& param, size_t index) {
-  return index < param.size() ? std::any_cast<T>(&param[index]) : nullptr;
-}
-
-}  // namespace
-
-void GBattleControlHUD::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  if (Param.empty()) return;
-  const int32_t* type = Arg<int32_t>(Param, 0);
-  const int32_t* count = Arg<int32_t>(Param, 1);
-  if (!type || !count) return;
-  const std::string* custom = Param.size() == 3 ? Arg<std::string>(Param, 2) : nullptr;
-  BeginTitle(static_cast<Type_BattleControl>(*type), *count, custom ? *custom : std::string());
-}
 
 void GBattleControlHUD::BeginTitle(Type_BattleControl Type, int32_t targetCount, const std::string& strCustomText) {
   GUIKavraFont* title = SystemMessage.Get();

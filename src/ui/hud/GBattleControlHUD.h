@@ -36,7 +36,6 @@ class GBattleControlHUD : public GUIWndBase {
   int32_t Vibrato = 20;
   BOOST_DESCRIBE_CLASS(GBattleControlHUD, (), (SystemMessage, Alpha, Shakeamount, Shakeduration, Vibrato), (), ())
 
-  void onShow(const ObjectArray& Param) override;
   void onClose() override;
 
   void BeginTitle(Type_BattleControl Type, int32_t targetCount, const std::string& strCustomText);

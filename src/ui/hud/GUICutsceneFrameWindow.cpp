@@ -1,7 +1,5 @@
 #include "ui/hud/GUICutsceneFrameWindow.h"
 
-#include <any>
-
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
@@ -16,10 +14,9 @@ void GUICutsceneFrameWindow::onCreate() {
   GUIWindow::onCreate();
 }
 
-void GUICutsceneFrameWindow::onShow(const ObjectArray& Param) {
-  GUIWindow::onShow(Param);
-  if (!Param.empty())
-    if (const auto* action = std::any_cast<std::function<void()>>(&Param[0])) m_CloseAction = *action;
+void GUICutsceneFrameWindow::Begin(std::function<void()> closeAction) {
+  GUIWindow::onShow({});
+  m_CloseAction = std::move(closeAction);
 }
 
 bool GUICutsceneFrameWindow::onClick(engine::GameObject* go) {

@@ -3,8 +3,7 @@
 // anywhere on the frame asks for confirmation (OK-Cancel, a sub-window of
 // the frame); OK closes and destroys the frame. Every close runs the close
 // action, which stays set until a new one is given: its users set it right
-// after showing the frame (or pass it as the first show parameter, a
-// std::function<void()>). Top-most layer, order -10, modal, covering, without
+// after showing the frame (or open it with Begin and the action). Top-most layer, order -10, modal, covering, without
 // a black panel.
 
 #include <functional>
@@ -20,7 +19,8 @@ class GUICutsceneFrameWindow : public GUIWindow {
   void SetCloseAction(std::function<void()> action) { m_CloseAction = std::move(action); }
 
   void onCreate() override;
-  void onShow(const ObjectArray& Param) override;
+  // Shows the frame with its close action (an empty one clears it).
+  void Begin(std::function<void()> closeAction);
   bool onClick(engine::GameObject* go) override;
   void onClose() override;
 };

@@ -384,7 +384,8 @@ void GUIHUD_OpenBase::MissionPopUpShow() {
     CloseMissionPopUp();
     return;
   }
-  GUIMgr::ShowIfSafe<GUIMission_PopUpWindow>({n});
+  if (GUIMgr* ui = GUIMgr::GetIfSafe())
+    ui->OpenUI<GUIMission_PopUpWindow>([n](GUIMission_PopUpWindow& w) { w.Begin(n); });
 }
 
 void GUIHUD_OpenBase::MissionPopUpHide() {

@@ -6,5 +6,10 @@
 
 class GUIHUD_Timmer : public GUIClock {
  public:
+  // The length the next show counts down from (a show without one counts from 0).
+  void SetCountDown(float seconds) { m_CountDown = seconds; }
   void onShow(const ObjectArray& Param) override;
+
+ private:
+  float m_CountDown = 0.0f;
 };

@@ -8,12 +8,16 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIMissionMenuWindow.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/framework/GUIParam.h"
 
 void GUIMission_PopUpWindow::onCreate() {
   m_eZLayer = eZLayer::eMiddle;
   m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Mission_PopUp"));
   GUIWindow::onCreate();
+}
+
+void GUIMission_PopUpWindow::Begin(int32_t count) {
+  if (GUIMission_Popup* part = GetChildWnd<GUIMission_Popup>()) part->ShowCount(count);
+  GUIWindow::onShow({});
 }
 
 bool GUIMission_PopUpWindow::onBack() {
@@ -60,13 +64,9 @@ void GUIMission_Popup::onInitialize() {
       popup->transform()->SetLocalPosition(start->transform()->localPosition());
 }
 
-void GUIMission_Popup::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  if (Param.size() != 1) return;
+void GUIMission_Popup::ShowCount(int32_t count) {
   Rest();
-  int64_t count = 0;
-  GUIParam::ToInt64(Param[0], count);
-  m_Count = static_cast<int32_t>(count);
+  m_Count = count;
   engine::GameObject* popup = m_PopUp.Get();
   if (popup) popup->SetActive(true);
   if (GUIKavraFont* label = m_Subscript.Get()) {

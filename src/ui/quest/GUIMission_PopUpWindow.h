@@ -20,6 +20,8 @@ class GUIKavraFont;
 class GUIMission_PopUpWindow : public GUIWindow {
  public:
   void onCreate() override;
+  // Shows the toast with the count of missions that can be claimed.
+  void Begin(int32_t count);
   bool onBack() override;
 };
 
@@ -38,7 +40,8 @@ class GUIMission_Popup : public GUIWndBase {
   int32_t Count() const { return m_Count; }
 
   void onInitialize() override;
-  void onShow(const ObjectArray& Param) override;
+  // Restarts the slide with the count of missions that can be claimed.
+  void ShowCount(int32_t count);
   void onClose() override;
   void onDestory() override;
   void OnShowMissionWindow();

@@ -1,6 +1,7 @@
 #include "ui/quest/GUIQuestChapterWindow.h"
 
 #include "startup/GPathUtil.h"
+#include "ui/quest/GUIQuest_Chapter.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 
 void GUIQuestChapterWindow::onCreate() {
@@ -9,6 +10,11 @@ void GUIQuestChapterWindow::onCreate() {
   m_bUseBlackPanel = false;
   m_listPrefabPath = {GPathUtil::Get()->BuildUIPath(kTemplateName)};
   GUIWindow::onCreate();
+}
+
+void GUIQuestChapterWindow::Begin(const DBC_Quest* quest) {
+  if (GUIQuest_Chapter* part = GetChildWnd<GUIQuest_Chapter>()) part->SetQuest(quest);
+  onShow({});
 }
 
 void GUIQuestChapterWindow::onShow(const ObjectArray& param) {

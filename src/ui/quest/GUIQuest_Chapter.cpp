@@ -24,8 +24,8 @@ void GUIQuest_Chapter::onInitialize() { GUIWndBase::onInitialize(); }
 
 void GUIQuest_Chapter::onShow(const ObjectArray& param) {
   GUIWndBase::onShow(param);
-  const DBC_Quest* const* rowPtr = param.size() == 1 ? std::any_cast<const DBC_Quest*>(&param[0]) : nullptr;
-  const DBC_Quest* quest = rowPtr ? *rowPtr : nullptr;
+  const DBC_Quest* quest = m_Quest;
+  m_Quest = nullptr;
   if (!quest) {
     GLog::LogWarning("QuestChapter Need questID");
     return;

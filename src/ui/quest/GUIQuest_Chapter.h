@@ -17,6 +17,8 @@
 #include "ui/framework/GUIWndBase.h"
 #include "ui/framework/GUITweenAlphaCtrl.h"
 
+class DBC_Quest;
+
 namespace engine {
 class TextureWidget;
 class Widget;
@@ -57,6 +59,9 @@ class GUIQuest_Chapter : public GUIWndBase {
                        (), ())
 
   void onInitialize() override;
+  // The quest whose chapter the next show plays (one show; without it the
+  // show only warns).
+  void SetQuest(const DBC_Quest* quest) { m_Quest = quest; }
   void onShow(const ObjectArray& param) override;
   void onClose() override;
 
@@ -73,4 +78,6 @@ class GUIQuest_Chapter : public GUIWndBase {
   engine::Routine TitleStep();
   void StopSteps();
   void RemoveFx();
+
+  const DBC_Quest* m_Quest = nullptr;
 };

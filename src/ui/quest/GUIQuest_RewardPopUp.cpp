@@ -92,7 +92,7 @@ void GUIQuest_RewardPopUp::RewardSuccess(const std::any& reply) {
     return;
   }
   if (quest->ChapterNumber != 0) {
-    if (ui) ui->ShowUI<GUIQuestChapterWindow>(ObjectArray{quest});
+    if (ui) ui->OpenUI<GUIQuestChapterWindow>([quest](GUIQuestChapterWindow& w) { w.Begin(quest); });
   } else if (hud) {
     hud->Command(GUIHUD_Command::QuestEndTitleShow, questID);
   }

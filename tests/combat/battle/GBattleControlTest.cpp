@@ -192,18 +192,18 @@ TEST_F(GBattleControlTest, TheControlFollowsTheAvatarWhileAGuideRuns) {
   EXPECT_EQ(control->GetPos(), (engine::Vector3{3, 0, 4}));  // idle: it stays
 }
 
-TEST_F(GBattleControlTest, TheTitleReadsItsShowParameters) {
+TEST_F(GBattleControlTest, TheTitleReadsItsBeginValues) {
   Use(710);
   Step(2);
   GBattleControlHUD* hud = Hud();
   ASSERT_NE(hud, nullptr);
   hud->onShow({});  // nothing to show: the title stays
   EXPECT_EQ(Title(), "Ground");
-  hud->onShow({int32_t{9}, int32_t{1}, std::string("Pick a spot")});
+  hud->BeginTitle(Type_BattleControl::Max, 1, "Pick a spot");
   EXPECT_EQ(Title(), "Pick a spot");
-  hud->onShow({int32_t{42}, int32_t{1}});  // a type without a title
+  hud->BeginTitle(static_cast<Type_BattleControl>(42), 1, std::string());  // a type without a title
   EXPECT_EQ(Title(), "Pick a spot");
-  hud->onShow({int32_t{2}, int32_t{2}, std::string("ignored"), int32_t{0}});  // a custom text only as the third of three
+  hud->BeginTitle(Type_BattleControl::EnemyTab, 2, "ignored");  // a custom text only for the custom kind
   EXPECT_EQ(Title(), "Enemies 2");
   control->End();
 }

@@ -88,6 +88,12 @@ class GUIDialogBaseWindowTest : public testsupport::UITest {
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
     return w;
   }
+  template <class W, class F>
+  W* Open(F begin) {
+    W* w = mgr->OpenUI<W>(std::move(begin));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
+    return w;
+  }
   static std::string Name(GUIDialogBase* d) { return d->m_LabelMainName->GetText(); }
   static std::string Text(GUIDialogBase* d) { return d->m_LabelContext->GetText(); }
 
@@ -217,7 +223,7 @@ TEST_F(GUIDialogBaseWindowTest, EachButtonRunsItsActionAndTheBaseActionsCloseThe
 // for a speaker); the back key closes the dialogue and is handled.
 TEST_F(GUIDialogBaseWindowTest, TheBattleDialogueDrawsOnlyTheScriptsLinesAndTheBackKeyClosesIt) {
   EnableLog();
-  auto* w = Show<GUIHUD_BattleDialogWindow>({int32_t{99}});
+  auto* w = Open<GUIHUD_BattleDialogWindow>([](GUIHUD_BattleDialogWindow& w) { w.BeginScript(99); });
   GUIDialogBase* d = w->m_Dialog.Get();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(m_console->Contains("DBC_Event_Script does not exit this ID : 99"));
@@ -225,7 +231,7 @@ TEST_F(GUIDialogBaseWindowTest, TheBattleDialogueDrawsOnlyTheScriptsLinesAndTheB
   EXPECT_EQ(Text(d), "");
   EXPECT_EQ(d->m_Npc3D.Get(), nullptr);
 
-  Show<GUIHUD_BattleDialogWindow>({int32_t{31}});
+  Open<GUIHUD_BattleDialogWindow>([](GUIHUD_BattleDialogWindow& w) { w.BeginScript(31); });
   EXPECT_EQ(Name(d), "문지기 - 사막의 파수꾼");
   EXPECT_EQ(Text(d), "문을 지켜라");
   EXPECT_NE(d->m_Npc3D.Get(), nullptr);
@@ -238,7 +244,7 @@ TEST_F(GUIDialogBaseWindowTest, TheBattleDialogueDrawsOnlyTheScriptsLinesAndTheB
 TEST_F(GUIDialogBaseWindowTest, ATouchOnTheFrameAsksAndOnlyOkClosesItRunningTheCloseAction) {
   int closes = 0;
   std::function<void()> action = [&] { ++closes; };
-  GUICutsceneFrameWindow* frame = Show<GUICutsceneFrameWindow>({action});
+  GUICutsceneFrameWindow* frame = Open<GUICutsceneFrameWindow>([&](GUICutsceneFrameWindow& w) { w.Begin(action); });
   EXPECT_EQ(frame->zLayer(), GUIWindowBase::eZLayer::eTopMost);
   EXPECT_EQ(frame->Order(), -10);
 

@@ -650,7 +650,7 @@ TEST_F(MissionListWindowTest, TheMenuSwapsItsMissionWindowAndItsEventEntryChange
 }
 
 TEST_F(MissionListWindowTest, TheToastSlidesInRestsAndSlidesBackAndRestartsOrRestsOnClose) {
-  auto* toast = mgr->ShowUI<GUIMission_PopUpWindow>({3});
+  auto* toast = mgr->OpenUI<GUIMission_PopUpWindow>([](GUIMission_PopUpWindow& w) { w.Begin(3); });
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return toast->IsVisible(); }));
   auto* part = toast->GetChildWnd<GUIMission_Popup>();
   ASSERT_NE(part, nullptr);
@@ -671,10 +671,10 @@ TEST_F(MissionListWindowTest, TheToastSlidesInRestsAndSlidesBackAndRestartsOrRes
   EXPECT_TRUE(toast->IsVisible());
 
   // A show mid-slide starts again from the start with the new count.
-  mgr->ShowUI<GUIMission_PopUpWindow>({5});
+  mgr->OpenUI<GUIMission_PopUpWindow>([](GUIMission_PopUpWindow& w) { w.Begin(5); });
   m_engine->StepSeconds(0.5f, 0.05f);
   const float mid = x();
-  part->onShow({7});
+  part->ShowCount(7);
   EXPECT_FLOAT_EQ(x(), 760.0f);
   EXPECT_GT(x(), mid);
   EXPECT_EQ(part->m_Subscript->GetText(), "170033 7");
@@ -686,7 +686,7 @@ TEST_F(MissionListWindowTest, TheToastSlidesInRestsAndSlidesBackAndRestartsOrRes
   EXPECT_FLOAT_EQ(x(), 760.0f);
 
   // Its button closes it and opens the mission menu on entry 0.
-  toast = mgr->ShowUI<GUIMission_PopUpWindow>({1});
+  toast = mgr->OpenUI<GUIMission_PopUpWindow>([](GUIMission_PopUpWindow& w) { w.Begin(1); });
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return toast->IsVisible(); }));
   part->OnShowMissionWindow();
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }));

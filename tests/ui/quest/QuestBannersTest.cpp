@@ -354,7 +354,7 @@ TEST_F(QuestChapterTest, TheTitleFadesItsTextsInBurnsAtFourSecondsAndClosesAtFiv
   Put("UI/Textures/BurnTransition.png", "pattern");
   const DBC_Quest* quest = DBC_Quest::GetById(kChapter);
   ASSERT_NE(quest, nullptr);
-  GUIQuestChapterWindow* wnd = mgr->ShowUI<GUIQuestChapterWindow>(ObjectArray{quest});
+  GUIQuestChapterWindow* wnd = mgr->OpenUI<GUIQuestChapterWindow>([quest](GUIQuestChapterWindow& w) { w.Begin(quest); });
   float start = -1;
   GUIQuest_Chapter* part = nullptr;
   FirstTime chapter, name, burn, closed;
@@ -399,7 +399,8 @@ TEST_F(QuestChapterTest, TheTitleFadesItsTextsInBurnsAtFourSecondsAndClosesAtFiv
 }
 
 TEST_F(QuestChapterTest, ClosingBeforeTheBurnLeavesItOffAndBadInputOnlyLogs) {
-  GUIQuestChapterWindow* wnd = mgr->ShowUI<GUIQuestChapterWindow>(ObjectArray{DBC_Quest::GetById(kChapter)});
+  GUIQuestChapterWindow* wnd = mgr->OpenUI<GUIQuestChapterWindow>(
+      [](GUIQuestChapterWindow& w) { w.Begin(DBC_Quest::GetById(kChapter)); });
   Step(60);
   mgr->CloseUI(wnd, false);
   Step(150);
@@ -407,14 +408,15 @@ TEST_F(QuestChapterTest, ClosingBeforeTheBurnLeavesItOffAndBadInputOnlyLogs) {
   EXPECT_EQ(BurnStart(), GUIQuest_Chapter::kNoBurn);
 
   // Without the dissolve pattern the burn still starts and the title closes on time.
-  mgr->ShowUI<GUIQuestChapterWindow>(ObjectArray{DBC_Quest::GetById(kChapter)});
+  mgr->OpenUI<GUIQuestChapterWindow>(
+      [](GUIQuestChapterWindow& w) { w.Begin(DBC_Quest::GetById(kChapter)); });
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return Burning(); }, 6.0));
   EXPECT_TRUE(m_console->Contains("TexNULLLLLLLLLLLLLLLLLLLL"));
   EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !wnd->IsVisible(); }, 2.0));
   EXPECT_FALSE(Burning());
   EXPECT_EQ(BurnStart(), GUIQuest_Chapter::kNoBurn);
 
-  wnd = mgr->ShowUI<GUIQuestChapterWindow>(ObjectArray{});
+  wnd = mgr->OpenUI<GUIQuestChapterWindow>([](GUIQuestChapterWindow& w) { w.Begin(nullptr); });
   Step(2);
   EXPECT_TRUE(m_console->Contains("QuestChapter Need questID"));
   EXPECT_TRUE(wnd->onBack());  // consumed

@@ -156,11 +156,14 @@ void GUIHUD_BattleBase::SetVisibleAutoSpell(bool visible) {
 void GUIHUD_BattleBase::ShowUI_MissionPopUp() {
   if (!GUIMgr::IsSafe()) return;
   const int32_t field = GUserDataMgr::IsSafe() ? GUserDataMgr::Get()->GetCurrentField() : 0;
-  GUIMgr::Get()->ShowUI<GUIHUD_BattleMissionPopUpWindow>({field});
+  GUIMgr::Get()->OpenUI<GUIHUD_BattleMissionPopUpWindow>(
+      [field](GUIHUD_BattleMissionPopUpWindow& w) { w.Begin(field); });
 }
 
 void GUIHUD_BattleBase::ShowUI_Timmer(const std::any& data) {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUIHUD_BattleTimmerWindow>({data});
+  if (!GUIMgr::IsSafe()) return;
+  const float seconds = GHudValue::ToFloat(data);
+  GUIMgr::Get()->OpenUI<GUIHUD_BattleTimmerWindow>([seconds](GUIHUD_BattleTimmerWindow& w) { w.Begin(seconds); });
 }
 
 void GUIHUD_BattleBase::HideUI_MissionPopUp() {

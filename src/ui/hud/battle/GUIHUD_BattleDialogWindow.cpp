@@ -1,7 +1,5 @@
 #include "ui/hud/battle/GUIHUD_BattleDialogWindow.h"
 
-bool GUIHUD_BattleDialogWindow::UpdateData(const ObjectArray& Param) { return UpdateFromEventScript(Param); }
-
 bool GUIHUD_BattleDialogWindow::onBack() {
   GUIDialogBaseWindow::onBack();
   return true;

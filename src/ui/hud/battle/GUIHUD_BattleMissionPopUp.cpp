@@ -2,13 +2,9 @@
 
 #include "core/GLog.h"
 #include "masterdata/tables/DBC_Field.h"
-#include "ui/hud/GHudValue.h"
 #include "ui/widgets/GUIKavraFont.h"
 
-void GUIHUD_BattleMissionPopUp::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  if (Param.size() != 1) return;
-  const int32_t id = GHudValue::ToInt(Param[0]);
+void GUIHUD_BattleMissionPopUp::SetField(int32_t id) {
   const DBC_Field* field = DBC_Field::GetById(id);
   if (!field) {
     GLog::LogWarning("Field is Null : {0}", id);

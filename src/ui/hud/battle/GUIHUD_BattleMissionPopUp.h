@@ -4,6 +4,8 @@
 
 #include <boost/describe/class.hpp>
 
+#include <cstdint>
+
 #include "ui/framework/GUIWndBase.h"
 
 class GUIKavraFont;
@@ -15,5 +17,6 @@ class GUIHUD_BattleMissionPopUp : public GUIWndBase {
   engine::Ref<GUIKavraFont> m_FailedCondition;
   BOOST_DESCRIBE_CLASS(GUIHUD_BattleMissionPopUp, (), (m_Title, m_SuccessCondition, m_FailedCondition), (), ())
 
-  void onShow(const ObjectArray& Param) override;
+  // The texts of the field's row (a warning and no change without the row).
+  void SetField(int32_t fieldId);
 };

@@ -8,4 +8,6 @@ class GUIHUD_BattleTimmerWindow : public GUIWindow {
  public:
   static constexpr const char* kTemplate = "BF_Timmer_Common";
   void onCreate() override;
+  // Shows the window counting down from `seconds`.
+  void Begin(float seconds);
 };

@@ -4,13 +4,6 @@
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "net/protocol/OperationCode.h"
-
-void GPacketWaitUi::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  if (!Param.empty())
-    if (const auto* op = std::any_cast<OperationCode>(&Param[0])) SetMsg(ToString(*op));
-}
 
 void GPacketWaitUi::SetMsg(const std::string& msg) {
   if (m_LabelMessage) m_LabelMessage->SetText(msg);

@@ -21,8 +21,6 @@ class GPacketWaitUi : public GUIWndBase {
   float m_Speed = 90.0f;
   BOOST_DESCRIBE_CLASS(GPacketWaitUi, (), (m_LabelMessage, m_Circle, m_Speed), (), ())
 
-  // The first parameter, an op code, names the request.
-  void onShow(const ObjectArray& Param) override;
   void onUpdate() override;
   void SetMsg(const std::string& msg);
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/packetwait/GPacketWaitWindow.h"
 
 #include "startup/GPathUtil.h"
+#include "ui/widgets/packetwait/GPacketWaitUi.h"
 
 void GPacketWaitWindow::onCreate() {
   m_eZLayer = eZLayer::eTopMost;
@@ -8,4 +9,9 @@ void GPacketWaitWindow::onCreate() {
   m_bUseBlackPanel = false;
   m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Com_NetworkWait"));
   GUIWindow::onCreate();
+}
+
+void GPacketWaitWindow::Begin(OperationCode sendOpCode) {
+  if (GPacketWaitUi* ui = GetChildWnd<GPacketWaitUi>()) ui->SetMsg(ToString(sendOpCode));
+  GUIWindow::onShow({});
 }

@@ -4,9 +4,12 @@
 // "Com_NetworkWait" template with its GPacketWaitUi part. Shown by the wait
 // manager (GPacketWaitUiMgr) with the op code sent.
 
+#include "net/protocol/OperationCode.h"
 #include "ui/framework/GUIWindowBase.h"
 
 class GPacketWaitWindow : public GUIWindow {
  public:
   void onCreate() override;
+  // Shows the window naming the request awaited.
+  void Begin(OperationCode sendOpCode);
 };

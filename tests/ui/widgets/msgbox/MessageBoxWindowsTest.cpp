@@ -200,7 +200,7 @@ TEST_F(MessageBoxWindowsTest, TheSystemMessagePassesByAndATurnOfTheWaitCircleIgn
   Step(2, 0.5f);
   EXPECT_FALSE(mgr->IsVisible<GUIWindowSystemMessageBox>());
 
-  auto* wait = mgr->ShowUI<GPacketWaitWindow>({OperationCode::PLAYER_LIST});
+  auto* wait = mgr->OpenUI<GPacketWaitWindow>([](GPacketWaitWindow& w) { w.Begin(OperationCode::PLAYER_LIST); });
   Step(2);
   ASSERT_TRUE(wait->IsVisible());
   EXPECT_TRUE(wait->m_bModal);
