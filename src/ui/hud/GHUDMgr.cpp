@@ -78,9 +78,9 @@ void GHUDMgr::LoadRes(eModeType mode) {
 }
 
 template <class T>
-void GHUDMgr::ShowHud(bool isDelete) {
+void GHUDMgr::ShowHud() {
   if (!GUIMgr::IsSafe()) return;
-  T* wnd = GUIMgr::Get()->ShowUI<T>({isDelete});
+  T* wnd = GUIMgr::Get()->ShowUI<T>();
   CurWindow.Reset(wnd);
   CurHUD.Reset(FindHud(wnd));
   if (CurHUD) ReplayReserves();
@@ -94,10 +94,10 @@ void GHUDMgr::Show() {
   if (mode == eModeType::OpenField) {
     CheckStoreNew();
     if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUI<GUITopBarWindow>();
-    ShowHud<GUIOpenFieldWindow>(true);
+    ShowHud<GUIOpenFieldWindow>();
     return;
   }
-  if (!WithHudWindow(mode, [&]<class T>() { ShowHud<T>(false); })) GLog::LogWarning(kNoHudMode);
+  if (!WithHudWindow(mode, [&]<class T>() { ShowHud<T>(); })) GLog::LogWarning(kNoHudMode);
 }
 
 void GHUDMgr::ReplayReserves() {

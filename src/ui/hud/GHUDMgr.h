@@ -103,7 +103,7 @@ class GHUDMgr : public GSingletoneByClass<GHUDMgr> {
   // is active), or null.
   static GUIHUD_Base* FindHud(GUIWindowBase* window);
   template <class T>
-  void ShowHud(bool isDelete);
+  void ShowHud();
   void ReplayReserves();
 
   float m_CurModeInitTime = 0;
