@@ -28,6 +28,11 @@ export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:external_symbolizer
 
 step() { echo "== $* ($(date +%T))"; }
 
+# Under CI the clone is thrown away afterwards, and the disk it builds on may be
+# small: each build is removed once its stage has passed, so that no more than
+# one build (about 5 GB for the normal one) is on the disk at a time.
+done_with() { if [ "${CI:-}" = "true" ]; then rm -rf "$1"; fi; }
+
 # Runs the tests of build DIR (further arguments go to ctest). Instrumented
 # code runs several times slower, and tests that wait on threads, sockets or the
 # clock against a deadline can miss it under a loaded machine: a failed test
@@ -60,6 +65,7 @@ cmake --build build-check -j "$JOBS" --target all_tests
 step "tests under AddressSanitizer + UndefinedBehaviorSanitizer"
 RUN_PREFIX=()
 run_tests build-check
+done_with build-check
 
 # Tests with threads of their own: the connection's read and ping threads, the
 # HTTP worker, the stand-in servers.
@@ -73,10 +79,12 @@ step "tests under ThreadSanitizer"
 # shadow memory under a kernel with high mmap entropy.
 RUN_PREFIX=(setarch "$(uname -m)" -R)
 run_tests build-tsan -R "$THREADED"
+done_with build-tsan
 
 step "fuzz build at -O1"
 CLANG_OPT=-O1 bash scripts/configure-clang.sh build-fuzz -DCLIENT_FUZZ=ON
 cmake --build build-fuzz -j "$JOBS" --target all_fuzz
 step "fuzz targets, ${FUZZ_SECONDS} s each, ${FUZZ_JOBS:-4} at a time"
 FUZZ_BUILD_DIR=build-fuzz JOBS="${FUZZ_JOBS:-4}" bash scripts/fuzz.sh "$FUZZ_SECONDS"
+done_with build-fuzz
 step "done"
