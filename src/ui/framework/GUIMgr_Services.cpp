@@ -13,7 +13,13 @@
 
 // -- fades
 
-void GUIMgr::Fade(int32_t type, float intime) { ShowUI<GUIFadeWindow>(ObjectArray{type, intime}); }
+namespace {
+GUIFadeWindow::eType FadeType(int32_t type) { return static_cast<GUIFadeWindow::eType>(type); }
+}  // namespace
+
+void GUIMgr::Fade(int32_t type, float intime) {
+  OpenUI<GUIFadeWindow>([type, intime](GUIFadeWindow& w) { w.Begin(FadeType(type), intime); });
+}
 
 void GUIMgr::FadeOut(float intime, int32_t type) {
   GUIFadeWindow* fade = GetUI<GUIFadeWindow>();
@@ -21,10 +27,12 @@ void GUIMgr::FadeOut(float intime, int32_t type) {
     GLog::LogWarning("Now not loading faded");
     return;
   }
-  ShowUI<GUIFadeWindow>(ObjectArray{type, intime, false});
+  OpenUI<GUIFadeWindow>([type, intime](GUIFadeWindow& w) { w.Begin(FadeType(type), intime, false); });
 }
 
-void GUIMgr::FadeInForcibly(float intime, int32_t type) { ShowUI<GUIFadeWindow>(ObjectArray{type, intime, true}); }
+void GUIMgr::FadeInForcibly(float intime, int32_t type) {
+  OpenUI<GUIFadeWindow>([type, intime](GUIFadeWindow& w) { w.Begin(FadeType(type), intime, true); });
+}
 
 void GUIMgr::FadeIn(float intime) {
   GUIFadeWindow* fade = GetUI<GUIFadeWindow>();
@@ -43,8 +51,8 @@ void GUIMgr::FadeUIShow(std::function<GUIWindowBase*(const ObjectArray&)> show, 
     show(Params);
     return;
   }
-  constexpr int32_t kUIShowBlack = static_cast<int32_t>(GUIFadeWindow::eType::UIShowBlack);
-  ShowUI(fade, ShowFunc{}, ObjectArray{kUIShowBlack, FADE_IN, FADE_STAY, FADE_OUT});
+  OpenUI<GUIFadeWindow>(
+      [](GUIFadeWindow& w) { w.Begin(GUIFadeWindow::eType::UIShowBlack, FADE_IN, FADE_STAY, FADE_OUT); });
   fade->AddShowEvent(std::move(show));
   fade->AddParams(Params);
 }
@@ -67,7 +75,9 @@ void GUIMgr::FadeUICustomShow(std::function<GUIWindowBase*(const ObjectArray&)> 
     show(Params);
     return;
   }
-  fade = ShowUI<GUIFadeWindow>(ObjectArray{type, intime, waittime, outtime});
+  fade = OpenUI<GUIFadeWindow>([type, intime, waittime, outtime](GUIFadeWindow& w) {
+    w.Begin(FadeType(type), intime, waittime, outtime);
+  });
   if (!fade) return;
   fade->AddShowEvent(std::move(show));
   fade->AddParams(Params);

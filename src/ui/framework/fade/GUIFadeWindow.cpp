@@ -1,7 +1,5 @@
 #include "ui/framework/fade/GUIFadeWindow.h"
 
-#include <any>
-
 #include "core/GLog.h"
 #include "engine/Time.h"
 #include "engine/widgets/Sprite.h"
@@ -9,31 +7,7 @@
 #include "engine/TypeName.h"
 
 namespace {
-
 GUIFadeWindow::NoticePause g_noticePause = nullptr;
-
-// Parameter list values as the window manager and scripts hand them over.
-int32_t AsInt(const std::any& v) {
-  if (const auto* p = std::any_cast<int32_t>(&v)) return *p;
-  if (const auto* p = std::any_cast<GUIFadeWindow::eType>(&v)) return static_cast<int32_t>(*p);
-  if (const auto* p = std::any_cast<int64_t>(&v)) return static_cast<int32_t>(*p);
-  if (const auto* p = std::any_cast<Type_UIWindow>(&v)) return static_cast<int32_t>(*p);
-  return static_cast<int32_t>(GUIFadeWindow::eType::None);
-}
-
-float AsFloat(const std::any& v, float otherwise) {
-  if (const auto* p = std::any_cast<float>(&v)) return *p;
-  if (const auto* p = std::any_cast<double>(&v)) return static_cast<float>(*p);
-  if (const auto* p = std::any_cast<int32_t>(&v)) return static_cast<float>(*p);
-  return otherwise;
-}
-
-bool AsBool(const std::any& v) {
-  if (const auto* p = std::any_cast<bool>(&v)) return *p;
-  if (const auto* p = std::any_cast<int32_t>(&v)) return *p != 0;
-  return true;
-}
-
 }  // namespace
 
 void GUIFadeWindow::AddShowEvent(CallBack<GUIWindowBase*> callback) {
@@ -66,26 +40,35 @@ void GUIFadeWindow::onCreate() {
   m_State = eState::None;
 }
 
-void GUIFadeWindow::onShow(const ObjectArray& Param) {
+void GUIFadeWindow::StartShow() {
   SetNoticePause(true);
-  GUIWindow::onShow(Param);
+  GUIWindow::onShow({});
   Reset();
-  if (Param.size() < 2) {
-    GLog::LogWarning("GUIFadeWindow : the fade needs its type and time");
-    FadeIn(eType::None, 0, true);
-    return;
+}
+
+void GUIFadeWindow::Begin(eType type, float intime, bool isCallEnd) {
+  StartShow();
+  m_Type = type;
+  m_FadeIn = intime;
+  FadeIn(m_Type, m_FadeIn, ShowsWindow(type) || isCallEnd);
+}
+
+void GUIFadeWindow::Begin(eType type, float intime, float staytime, float outtime) {
+  StartShow();
+  m_Type = type;
+  m_FadeIn = intime;
+  if (ShowsWindow(type)) {
+    m_FadeStay = staytime;
+    m_FadeOut = outtime;
   }
-  m_Type = static_cast<eType>(AsInt(Param[0]));
-  m_FadeIn = AsFloat(Param[1], m_FadeIn);
-  bool isCallEnd = true;
-  if (m_Type == eType::UIShowBlack || m_Type == eType::UIShowWhite) {
-    if (Param.size() > 2) m_FadeStay = AsFloat(Param[2], m_FadeStay);
-    if (Param.size() > 3) m_FadeOut = AsFloat(Param[3], m_FadeOut);
-    if (Param.size() > 4) m_Target = static_cast<Type_UIWindow>(AsInt(Param[4]));
-  } else if (Param.size() >= 3) {
-    isCallEnd = AsBool(Param[2]);
-  }
-  FadeIn(m_Type, m_FadeIn, isCallEnd);
+  FadeIn(m_Type, m_FadeIn, true);
+}
+
+// A show without a Begin has nothing to fade: it warns and closes at once.
+void GUIFadeWindow::onShow(const ObjectArray& /*Param*/) {
+  StartShow();
+  GLog::LogWarning("GUIFadeWindow : the fade needs its type and time");
+  FadeIn(eType::None, 0, true);
 }
 
 void GUIFadeWindow::onClose() {
@@ -95,7 +78,7 @@ void GUIFadeWindow::onClose() {
 }
 
 void GUIFadeWindow::onUpdate() {
-  if (m_Type != eType::UIShowBlack && m_Type != eType::UIShowWhite) return;
+  if (!ShowsWindow(m_Type)) return;
   GUIWindow::onUpdate();
   if (engine::Time::realtimeSinceStartup() - m_StartTime > AUTO_TIME && m_State != eState::FadeOut) FadeOut();
 }
@@ -195,7 +178,6 @@ void GUIFadeWindow::CloseFadeOut() {
 void GUIFadeWindow::Reset() {
   m_State = eState::None;
   m_Window.Reset();
-  m_Target = Type_UIWindow{};
   m_Type = eType::None;
   m_FadeIn = 0.2f;
   m_FadeStay = 1.0f;

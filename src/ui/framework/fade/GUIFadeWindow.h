@@ -2,13 +2,13 @@
 // The fade window: a top-most, modal, static window holding one full-screen
 // sprite that it fades in or out in black or white.
 //
-// Shown with a parameter list (type, fade-in time, ...): types 0..3 cover or
-// uncover the screen (with the end flag the window closes when its fade ends;
-// without it the cover stays until FadeOut(time)); the window-showing types
+// Opened with Begin (type, fade-in time, ...): types 0..3 cover or uncover
+// the screen (with the end flag the window closes when its fade ends; without
+// it the cover stays until FadeOut(time)); the window-showing types
 // (UIShowBlack, UIShowWhite) raise ShowEvent once the screen is covered, wait
 // until the window it returned has run its show hook and then uncover; a
 // 10-second real-time guard uncovers in any case. A fade of type None (or of
-// an unknown type, or without its type and time) warns and closes at once.
+// an unknown type, or a show without a Begin) warns and closes at once.
 //   None -> FadeIn -> (Stay) -> FadeOut -> closed, None
 // A show while showing restarts from the new parameters. While shown the
 // window holds one pause of the notice popup queue under its own name, given
@@ -18,7 +18,6 @@
 #include <functional>
 
 #include "engine/Delegate.h"
-#include "masterdata/types/Type_UIWindow.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "ui/framework/GUITweenAlphaCtrl.h"
 
@@ -45,6 +44,15 @@ class GUIFadeWindow : public GUIWindow {
   void ClearShowEvent() { m_ShowEvent.clear(); }
   // Keeps a list that holds at least one element; otherwise the earlier one.
   void AddParams(const ObjectArray& Params);
+
+  // The typed shows. A fade of `type` in over `intime`; for types 0..3 the end
+  // flag says whether the window closes when the fade ends. A window-showing
+  // type ignores the flag and holds and uncovers over the default times.
+  void Begin(eType type, float intime, bool isCallEnd = true);
+  // The same with the hold (`staytime`) and uncover (`outtime`) of a
+  // window-showing fade; for types 0..3 these do not count and the fade closes
+  // the window when it ends.
+  void Begin(eType type, float intime, float staytime, float outtime);
 
   void FadeIn(eType type, float intime, bool isCallEnd);
   void FadeOut();
@@ -74,12 +82,14 @@ class GUIFadeWindow : public GUIWindow {
 
  private:
   void SetNoticePause(bool pause);
+  // The show's common start: the notice pause, the base show and a reset.
+  void StartShow();
+  static bool ShowsWindow(eType type) { return type == eType::UIShowBlack || type == eType::UIShowWhite; }
 
   eState m_State = eState::None;
   engine::Ref<GUIWindowBase> m_Window;
   GUITweenAlphaCtrl m_Alpha;
   engine::Ref<engine::Sprite> m_Spr;
-  Type_UIWindow m_Target{};
   eType m_Type = eType::None;
   float m_FadeIn = 0.2f;
   float m_FadeStay = 1.0f;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/framework/TestWindows.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -139,23 +141,40 @@ TEST_F(GUIFadeWindowTest, AFadeWithoutAKnownTypeClosesAtOnceAndLetsTheTouchesThr
 
   struct Case {
     const char* name;
-    ObjectArray params;
+    std::function<void()> open;
     const char* warning;
   };
-  const Case cases[] = {{"None", {static_cast<int32_t>(Type::None), 0.1f}, "Default"},
-                        {"unknown", {int32_t{9}, 0.1f}, "Default"},
-                        {"type only", {int32_t{kBlackIn}}, "the fade needs its type and time"},
-                        {"nothing", {}, "the fade needs its type and time"}};
+  const Case cases[] = {{"None", [&] { mgr->Fade(static_cast<int32_t>(Type::None), 0.1f); }, "Default"},
+                        {"unknown", [&] { mgr->Fade(9, 0.1f); }, "Default"},
+                        {"no begin", [&] { mgr->ShowUI<GUIFadeWindow>(); }, "the fade needs its type and time"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_console->Clear();
-    mgr->ShowUI<GUIFadeWindow>(c.params);
+    c.open();
     EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, c.warning));
     EXPECT_FALSE(mgr->IsFade());
     EXPECT_EQ(Fade()->State(), State::None);
     Step();
     EXPECT_EQ(TapsReaching(Fade()->gameObject(), 4, 4), 0);
   }
+}
+
+TEST_F(GUIFadeWindowTest, ACustomFadeCoversAndUncoversOverItsOwnTimes) {
+  mgr->LoadUI<GUIFadeWindow>();
+  // In over 0.4 s, out over 1.0 s; the hold ends as soon as the window has shown.
+  mgr->FadeUICustom<Win<30>>(static_cast<int32_t>(Type::UIShowBlack), 0.4f, 0.6f, 1.0f, ObjectArray{5});
+  Run(0.3f);
+  EXPECT_EQ(Fade()->State(), State::FadeIn);
+  EXPECT_FALSE(mgr->IsVisible<Win<30>>());
+  Run(0.2f);
+  EXPECT_EQ(Fade()->State(), State::FadeOut);
+  EXPECT_TRUE(mgr->IsVisible<Win<30>>());
+  Run(0.6f);
+  EXPECT_TRUE(mgr->IsFade());
+  EXPECT_GT(Alpha(), 0.2f);
+  Run(0.6f);
+  EXPECT_FALSE(mgr->IsFade());
+  EXPECT_EQ(g_log, std::vector<std::string>{"uitest::Win<30>.onShow(5)"});
 }
 
 TEST_F(GUIFadeWindowTest, TheGuardUncoversAfterTenSecondsOfRealTime) {
