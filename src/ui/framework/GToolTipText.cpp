@@ -3,13 +3,13 @@
 #include "ui/framework/GUIMgr.h"
 
 namespace {
-// The tooltip window's default path kind and its text-only content.
-constexpr int32_t kToolTip_Default = 0;
+// The tooltip window's text-only content.
 constexpr const char* kOnlyText = "GWndToolTip_OnlyText";
 }  // namespace
 
 void GToolTipText::OnTooltip(bool bShow) {
   if (!bShow) return;
   if (GUIMgr* mgr = GUIMgr::Get())
-    mgr->ShowToolTipOf(kToolTip_Default, kOnlyText, gameObject(), static_cast<int32_t>(m_Pivot), {m_strContent});
+    mgr->ShowToolTipOf(GUIToolTipWindow::eToolTip_Path::ToolTip_Default, kOnlyText, gameObject(), m_Pivot,
+                       {m_strContent});
 }

@@ -41,6 +41,7 @@
 #include "engine/GUIEvents.h"
 #include "engine/Routine.h"
 #include "engine/TypeName.h"
+#include "ui/framework/GUIToolTipWindow.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "startup/GPrefabTool.h"
 
@@ -238,13 +239,15 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
   engine::GameObject* AllocRecycleUI(const std::string& strPath, const std::string& name, engine::GameObject* parent);
   engine::GameObject* AllocRecycleUI(PrefabGroup group, PrefabName name, engine::GameObject* parent);
   void FreeRecycleUI(engine::GameObject* obj);
-  // The tooltip window with (path kind, content class T, target, pivot, Param).
+  // The tooltip window with its template, content class T, target, pivot and
+  // the content's own values.
   template <class T>
-  void ShowToolTip(int32_t ePath, engine::GameObject* Target, int32_t pivot, ObjectArray Param) {
+  void ShowToolTip(GUIToolTipWindow::eToolTip_Path ePath, engine::GameObject* Target, engine::Pivot pivot,
+                   ObjectArray Param) {
     ShowToolTipOf(ePath, engine::ShortTypeName<T>(), Target, pivot, std::move(Param));
   }
-  void ShowToolTipOf(int32_t ePath, const std::string& contentClass, engine::GameObject* Target, int32_t pivot,
-                     ObjectArray Param);
+  void ShowToolTipOf(GUIToolTipWindow::eToolTip_Path ePath, const std::string& contentClass,
+                     engine::GameObject* Target, engine::Pivot pivot, ObjectArray Param);
   engine::Vector3 WorldToScreenPoint(const engine::Vector3& worldPos) const;
   engine::Vector3 ScreenToWorldPoint(const engine::Vector3& screenPos) const;
   engine::Camera* GetUICamera() const { return m_Camera.Get(); }

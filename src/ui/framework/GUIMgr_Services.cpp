@@ -122,10 +122,12 @@ void GUIMgr::FreeRecycleUI(engine::GameObject* obj) {
 
 // -- tooltips
 
-void GUIMgr::ShowToolTipOf(int32_t ePath, const std::string& contentClass, engine::GameObject* Target, int32_t pivot,
-                           ObjectArray Param) {
-  ShowUI<GUIToolTipWindow>(
-      ObjectArray{ePath, contentClass, engine::Ref<engine::GameObject>(Target), pivot, std::move(Param)});
+void GUIMgr::ShowToolTipOf(GUIToolTipWindow::eToolTip_Path ePath, const std::string& contentClass,
+                           engine::GameObject* Target, engine::Pivot pivot, ObjectArray Param) {
+  OpenUI<GUIToolTipWindow>([ePath, contentClass, target = engine::Ref<engine::GameObject>(Target), pivot,
+                            content = std::move(Param)](GUIToolTipWindow& w) {
+    w.Begin(ePath, contentClass, target.Get(), pivot, content);
+  });
 }
 
 // -- conversions, cameras and size

@@ -20,15 +20,12 @@ void GUIToolTipWindow::onCreate() {
   GUIWindow::onCreate();
 }
 
-void GUIToolTipWindow::onShow(const ObjectArray& Param) {
-  if (Param.size() < 2) return;
-  const auto* path = std::any_cast<int32_t>(&Param[0]);
-  const auto* className = std::any_cast<std::string>(&Param[1]);
-  if (!path || !className) return;
-  const std::string name = PathName(static_cast<eToolTip_Path>(*path));
+void GUIToolTipWindow::Begin(eToolTip_Path path, const std::string& contentClass, engine::GameObject* target,
+                             engine::Pivot pivot, const ObjectArray& content) {
+  const std::string name = PathName(path);
   if (name.empty()) return;
   auto* part = dynamic_cast<GWndToolTipBase*>(GetChildWndByName(name));
-  if (!part || part->ClassName() != *className) return;
+  if (!part || part->ClassName() != contentClass) return;
   for (const auto& ref : m_listChild) {
     GUIWndBase* other = ref.Get();
     if (!other || other == part) continue;
@@ -36,7 +33,7 @@ void GUIToolTipWindow::onShow(const ObjectArray& Param) {
     other->gameObject()->SetActive(false);
   }
   part->gameObject()->SetActive(true);
-  part->onShow(Param);
+  part->Begin(target, pivot, content);
   SetWindowAlpha(1);
 }
 

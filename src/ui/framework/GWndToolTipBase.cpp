@@ -50,19 +50,20 @@ void GWndToolTipBase::Unsubscribe(engine::GameObject* target) {
   }
 }
 
+void GWndToolTipBase::Begin(engine::GameObject* target, engine::Pivot pivot, const ObjectArray& content) {
+  m_Next = Tip{target, pivot, content};
+  onShow({});
+  m_Next.reset();
+}
+
 void GWndToolTipBase::onShow(const ObjectArray& Param) {
-  Place(Param);
+  if (m_Next) Place(*m_Next);
   GUIWndBase::onShow(Param);
 }
 
-void GWndToolTipBase::Place(const ObjectArray& Param) {
-  if (Param.size() < 4) return;
-  engine::GameObject* target = nullptr;
-  if (const auto* ref = std::any_cast<engine::Ref<engine::GameObject>>(&Param[2])) target = ref->Get();
-  else if (const auto* raw = std::any_cast<engine::GameObject*>(&Param[2])) target = *raw;
-  engine::Pivot pivot = engine::Pivot::Center;
-  if (const auto* p = std::any_cast<int32_t>(&Param[3])) pivot = static_cast<engine::Pivot>(*p);
-  else if (const auto* pv = std::any_cast<engine::Pivot>(&Param[3])) pivot = *pv;
+void GWndToolTipBase::Place(const Tip& tip) {
+  engine::GameObject* target = tip.target;
+  const engine::Pivot pivot = tip.pivot;
   m_objTarget.Reset(target);
   engine::Widget* widget = m_Widget.Get();
   if (!target || !widget || !m_ContentRoot) return;

@@ -4,10 +4,12 @@
 // closed (deactivated; the tooltip window stays) when the touch on the target
 // is released, the pointer leaves it, or the selection moves outside the part.
 //
-// Show parameters: (path kind, part class name, target object, pivot, the
-// part's own values). The part needs a child "ContentRoot" holding its content.
+// Shown with Begin (target object, pivot, the part's own values). The part
+// needs a child "ContentRoot" holding its content.
 
 #include <boost/describe/class.hpp>
+
+#include <optional>
 
 #include "engine/Delegate.h"
 #include "engine/widgets/Widget.h"
@@ -30,6 +32,10 @@ class GWndToolTipBase : public GUIWndBase {
   void SetCloseTooltip_DontHover(bool value) { m_bCloseDontHover = value; }
 
   void onCreate() override;
+  // Shows the part beside `target` at `pivot` on its own values (`content`).
+  void Begin(engine::GameObject* target, engine::Pivot pivot, const ObjectArray& content);
+  // Places the part beside the target of the Begin running (a show without a
+  // Begin places nothing).
   void onShow(const ObjectArray& Param) override;
   bool onSelect(engine::GameObject* go, bool bPress) override;
   void OnDestroy() override;
@@ -38,11 +44,19 @@ class GWndToolTipBase : public GUIWndBase {
   void _onHover(engine::GameObject* go, bool bHover);
 
  protected:
-  // Places the part beside the target (the show parameters) and clamps it.
-  void Place(const ObjectArray& Param);
+  // What the Begin running hands over.
+  struct Tip {
+    engine::GameObject* target = nullptr;
+    engine::Pivot pivot = engine::Pivot::Center;
+    ObjectArray content;
+  };
+  const std::optional<Tip>& Next() const { return m_Next; }
 
  private:
+  // Places the part beside the target and clamps it.
+  void Place(const Tip& tip);
   void Unsubscribe(engine::GameObject* target);
   engine::Delegate<void(engine::GameObject*, bool)> m_Press;
   engine::Delegate<void(engine::GameObject*, bool)> m_Hover;
+  std::optional<Tip> m_Next;
 };

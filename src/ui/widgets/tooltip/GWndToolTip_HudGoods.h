@@ -1,8 +1,7 @@
 #pragma once
 // The currency information part of the top bar's popup: name, amount and
 // description, placed at the caller's position. Shown on the record its
-// window's Begin hands over, or else on the show values: name, amount,
-// description, price type (unused) and position.
+// window's Begin hands over; a show without one shows nothing new.
 
 #include <boost/describe/class.hpp>
 

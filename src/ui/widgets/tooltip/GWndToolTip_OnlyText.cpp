@@ -17,12 +17,12 @@ void GWndToolTip_OnlyText::onInitialize() {
 }
 
 void GWndToolTip_OnlyText::onShow(const ObjectArray& Param) {
-  if (Param.size() != 5) return;
+  if (!Next()) return;
   GUIWidgetResizer* resizer = GetComponentInChildren<GUIWidgetResizer>(true);
   if (!resizer) return;
   std::string text;
-  if (const auto* values = std::any_cast<ObjectArray>(&Param[4]); values && !values->empty())
-    if (const auto* s = std::any_cast<std::string>(&values->front())) text = *s;
+  if (const ObjectArray& values = Next()->content; !values.empty())
+    if (const auto* s = std::any_cast<std::string>(&values.front())) text = *s;
   engine::RichTextLabel* html = m_Html.Get();
   if (html) {
     html->transform()->SetLocalPosition({0, 0, 0});

@@ -1,6 +1,7 @@
 #pragma once
 // The text tooltip: one rich-text label, wrapped at MaxWidth, its background
-// fitted to the text by the template's resizer. Its own values: the text.
+// fitted to the text by the template's resizer. Its own values: the text. A
+// show without a Begin shows nothing new.
 
 #include <boost/describe/class.hpp>
 

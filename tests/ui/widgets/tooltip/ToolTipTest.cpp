@@ -31,14 +31,10 @@ class ToolTipTest : public testsupport::UITest {
     auto* collider = target->AddComponent<engine::WidgetCollider>();
     collider->size = {100, 40, 0};
   }
-  ObjectArray Params(Pivot pivot) const {
-    return {int32_t{0}, std::string("GWndToolTipBase"), engine::Ref<GameObject>(target), static_cast<int32_t>(pivot),
-            ObjectArray{}};
-  }
   engine::Vector3 ShowAt(float x, float y, Pivot pivot = Pivot::Center) {
     target->transform()->SetLocalPosition({x, y, 0});
     tip->gameObject()->SetActive(true);
-    tip->onShow(Params(pivot));
+    tip->Begin(target, pivot, {});
     return tip->transform()->localPosition();
   }
   GWndToolTipBase* tip = nullptr;
@@ -124,7 +120,7 @@ TEST_F(ToolTipTest, APartWithoutContentRootIsReportedAndTheTextTooltipShowsItsTe
   GUIPoolMgr::Get()->FindInPool("UI/Tip_NoRoot", mgr->RootVisible());
   EXPECT_TRUE(m_console->Contains("Tooltip객체는 ContentRoot를 포함하여야 합니다."));
 
-  mgr->ShowToolTip<GWndToolTip_OnlyText>(0, target, static_cast<int32_t>(Pivot::Top),
+  mgr->ShowToolTip<GWndToolTip_OnlyText>(GUIToolTipWindow::eToolTip_Path::ToolTip_Default, target, Pivot::Top,
                                          ObjectArray{std::string("[b]도움말[/b]")});
   Step(2);
   auto* wnd = mgr->GetUI<GUIToolTipWindow>();
@@ -134,12 +130,15 @@ TEST_F(ToolTipTest, APartWithoutContentRootIsReportedAndTheTextTooltipShowsItsTe
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->m_Html->text(), "[b]도움말[/b]");
   EXPECT_EQ(text->m_Html->maxLineWidth(), 400);
+  EXPECT_EQ(text->m_objTarget.Get(), target);  // placed beside the target at the pivot asked for
+  ASSERT_NE(text->m_Widget.Get(), nullptr);
+  EXPECT_EQ(text->m_Widget->pivot(), Pivot::Top);
   text->SetMaxWidth(-5);
-  text->onShow(ObjectArray{int32_t{0}, std::string("GWndToolTip_OnlyText"), engine::Ref<GameObject>(target),
-                           static_cast<int32_t>(Pivot::Top), ObjectArray{std::string("짧게")}});
+  text->Begin(target, Pivot::Top, {std::string("짧게")});
   EXPECT_EQ(text->m_Html->maxLineWidth(), 0);
   // A show for another part class shows nothing new; the back key closes the window.
-  mgr->ShowToolTipOf(0, "GWndToolTip_HudGoods", target, 0, {std::string("x")});
+  mgr->ShowToolTipOf(GUIToolTipWindow::eToolTip_Path::ToolTip_Default, "GWndToolTip_HudGoods", target, Pivot::Center,
+                     {std::string("x")});
   Step(2);
   EXPECT_EQ(text->m_Html->text(), "짧게");
   EXPECT_TRUE(wnd->onBack());
