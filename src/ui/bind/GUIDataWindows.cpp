@@ -8,7 +8,6 @@
 #include "ui/forge/GUINpcShopWindow.h"
 #include "ui/forge/GUIShopWindow.h"
 #include "ui/forge/GUIWndCompareCardPackPopup.h"
-#include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWidgetGrayScale.h"
 #include "ui/framework/PrefabName.h"
@@ -122,14 +121,8 @@ void GUIDataWindows::SetRankRewardButton(engine::Component* button, bool claimab
 void GUIDataWindows::PlayRandomBoxEffect(std::function<void()> onComplete) {
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
-  ui->ShowUI<GUIWindowGUIEffect>(
-      [complete = std::move(onComplete)](GUIWindowBase* wnd, const ObjectArray&) {
-        GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
-        if (!effect) return;
-        effect->SetComplete(complete);
-        effect->RandomBoxEffectStart();
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWindowGUIEffect>(
+      [complete = std::move(onComplete)](GUIWindowGUIEffect& w) { w.BeginRandomBox(complete); });
 }
 
 void GUIDataWindows::CloseEffectWindow() {

@@ -4,7 +4,6 @@
 #include "ui/forge/GUIExtract.h"
 #include "ui/forge/GUIForge.h"
 #include "ui/forge/GUIWndMemberShip.h"
-#include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GEquipSetMgr.h"
 #include "ui/lobby/GUIWndCreateCharacter.h"
@@ -129,14 +128,8 @@ void GUIHandlerWindows::PlayExtractLuckEffect(std::function<void()> onComplete) 
   GUIMgr* ui = Windows();
   if (!ui) return;
   ui->LoadUI<GUIWindowExtractBonus>();
-  ui->ShowUI<GUIWindowGUIEffect>(
-      [complete = std::move(onComplete)](GUIWindowBase* wnd, const ObjectArray&) {
-        GUIEffect* effect = wnd ? wnd->GetComponentInChildren<GUIEffect>(true) : nullptr;
-        if (!effect) return;
-        effect->SetComplete(complete);
-        effect->EffectStart();
-      },
-      ObjectArray{});
+  ui->OpenUI<GUIWindowGUIEffect>(
+      [complete = std::move(onComplete)](GUIWindowGUIEffect& w) { w.Begin(complete); });
 }
 
 void GUIHandlerWindows::StartExtractBonusEffect(const ExtractBonusArgs& bonus) {
@@ -145,7 +138,9 @@ void GUIHandlerWindows::StartExtractBonusEffect(const ExtractBonusArgs& bonus) {
   auto* window = ui->ShowUI<GUIWindowExtractBonus>();
   if (GUIExtractBonus* part = window ? window->Part() : nullptr)
     part->OnStartEffect(bonus.rewardCounts, bonus.bonusCounts, bonus.lucky);
-  ui->ShowUI<GUIWindowGUIEffectTopMost>(ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular)});
+  ui->OpenUI<GUIWindowGUIEffectTopMost>([](GUIWindowGUIEffectTopMost& w) {
+    w.Begin(static_cast<int32_t>(GUIEffectFront::_FxType::CommonSpecular));
+  });
 }
 
 void GUIHandlerWindows::HideItemPopup() { GItemPopupMgr::Get()->HideItemPopup(); }

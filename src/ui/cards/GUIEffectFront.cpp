@@ -1,6 +1,5 @@
 #include "ui/cards/GUIEffectFront.h"
 
-#include <any>
 #include <utility>
 
 #include "core/GLog.h"
@@ -10,49 +9,17 @@
 #include "ui/cards/GUICard_Base.h"
 #include "ui/framework/GUIFxMgr.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIParam.h"
 
 void GUIEffectFront::onShow(const ObjectArray& Param) {
   GUIWndBase::onShow(Param);
-  if (m_Next) {
-    const GFrontEffect effect = *std::exchange(m_Next, std::nullopt);
-    if (effect.kind < 0 || effect.kind > 6) {
-      GLog::LogWarning("Wrong Value");
-      return;
-    }
-    Play(effect);
-    return;
-  }
-  if (Param.empty()) {
+  if (!m_Next) {
     GLog::LogWarning("No parmams.... don't call me");
     return;
   }
-  int64_t type = -1;
-  if (!GUIParam::ToInt64(Param[0], type) || type < 0 || type > 6) {
+  const GFrontEffect effect = *std::exchange(m_Next, std::nullopt);
+  if (effect.kind < 0 || effect.kind > 6) {
     GLog::LogWarning("Wrong Value");
     return;
-  }
-  GFrontEffect effect{static_cast<int32_t>(type), 0, {}};
-  switch (static_cast<_FxType>(type)) {
-    case _FxType::CardObj: {
-      int64_t card = 0;
-      if (Param.size() < 2 || !GUIParam::ToInt64(Param[1], card)) {
-        GLog::LogWarning("Wrong Value");
-        return;
-      }
-      effect.card = static_cast<int32_t>(card);
-      break;
-    }
-    case _FxType::Attendance: {
-      const auto* point = Param.size() >= 2 ? std::any_cast<engine::Vector3>(&Param[1]) : nullptr;
-      if (!point) {
-        GLog::LogWarning("Wrong Value");
-        return;
-      }
-      effect.point = *point;
-      break;
-    }
-    default: break;
   }
   Play(effect);
 }

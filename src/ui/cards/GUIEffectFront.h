@@ -1,9 +1,9 @@
 #pragma once
 // The part of the front effect windows "Com_UIEffectFront": the effect its
-// shell's Begin hands over, or else the first show parameter, picks one of
-// seven front effects (card enchant, flash, synthesis,
-// awakening, card making, a card face, the attendance reward). One effect at a
-// time: a new one replaces the current. Closing removes it, puts the widget
+// shell's Begin hands over picks one of seven front effects (card enchant,
+// flash, synthesis, awakening, card making, a card face, the attendance
+// reward); a show without one only warns. One effect at a time: a new one
+// replaces the current. Closing removes it, puts the widget
 // back at its zero point and returns the card face to the recycle pool.
 
 #include <boost/describe/class.hpp>

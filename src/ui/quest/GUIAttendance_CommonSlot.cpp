@@ -25,8 +25,9 @@ void GUIAttendance_CommonSlot::DirectingClear(engine::Grid* grid) {
   if (grid) at = at + grid->transform()->localPosition();
   if (engine::GameObject* dummy = m_FxDummy.Get()) at = at + dummy->transform()->localPosition();
   if (GUIMgr::IsSafe())
-    GUIMgr::Get()->ShowUI<GUIWindowGUIEffectTopMost>(
-        ObjectArray{static_cast<int32_t>(GUIEffectFront::_FxType::Attendance), at});
+    GUIMgr::Get()->OpenUI<GUIWindowGUIEffectTopMost>([at](GUIWindowGUIEffectTopMost& w) {
+      w.Begin(GFrontEffect{static_cast<int32_t>(GUIEffectFront::_FxType::Attendance), 0, at});
+    });
   if (engine::GameObject* mark = m_Cleared.Get()) mark->SetActive(true);
 }
 

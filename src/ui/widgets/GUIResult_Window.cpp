@@ -31,7 +31,8 @@ void GUIResult_Window::onShow(const ObjectArray& Param) {
   if (GSoundMgr* sound = GSoundMgr::Get())
     m_SoundFx.Reset(sound->Play(GPathUtil::Get()->m_Sound_UI + "SO_Ui_Common_Effect_01", false, -1));
   if (GUIFxMgr* fx = GUIFxMgr::Get()) m_FxBG = fx->AddFx(m_BGWidget.Get(), "EF_UI_Flash_BG", false, false, kBesideWidget);
-  if (GUIMgr* ui = GUIMgr::Get()) ui->ShowUI<GUIWindowGUIEffectTop>(ObjectArray{kCommonSpecular});
+  if (GUIMgr* ui = GUIMgr::Get())
+    ui->OpenUI<GUIWindowGUIEffectTop>([](GUIWindowGUIEffectTop& w) { w.Begin(kCommonSpecular); });
   m_CoroutineFx = StartCoroutine(CallFront());
   m_CoroutinePopup = StartCoroutine(CallPopUp(1.5f));
 }

@@ -83,11 +83,15 @@ TEST_F(GUIEffectTest, AClosedSequenceNeverCompletes) {
 
 TEST_F(GUIEffectTest, FrontEffectsReplaceEachOtherAndTheCloseTidiesUp) {
   GUIEffectFront* front = Part<GUIEffectFront>();
-  front->onShow({int32_t{1}});
+  auto show = [front](int32_t kind, int32_t card = 0, engine::Vector3 point = {}) {
+    front->SetNextEffect(GFrontEffect{kind, card, point});
+    front->onShow({});
+  };
+  show(1);
   EXPECT_EQ(Live(), std::vector<std::string>{"EF_UI_Flash_Front"});
-  front->onShow({int32_t{2}});  // shown again without a close
+  show(2);  // shown again without a close
   EXPECT_EQ(Live(), std::vector<std::string>{"EF_UI_CardCompound_Front"});
-  front->onShow({int32_t{6}, engine::Vector3(10, 20, 0)});
+  show(6, 0, engine::Vector3(10, 20, 0));
   EXPECT_EQ(Live(), std::vector<std::string>{"EF_UI_Attandance_Reward"});
   EXPECT_EQ(front->m_Widget->transform()->localPosition(), engine::Vector3(10, 20, 0));
   front->onClose();
@@ -97,9 +101,9 @@ TEST_F(GUIEffectTest, FrontEffectsReplaceEachOtherAndTheCloseTidiesUp) {
 
   front->onShow({});
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "No parmams.... don't call me"));
-  front->onShow({int32_t{7}});
+  show(7);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Wrong Value"));
-  front->onShow({int32_t{5}, int32_t{1001}});  // no card face to fill
+  show(5, 1001);  // no card face to fill
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "Base Create Failed"));
   EXPECT_TRUE(Live().empty());
 }

@@ -28,6 +28,8 @@
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
+#include "ui/cards/GUIEffectFront.h"
+#include "ui/framework/GUIFx.h"
 #include "engine/widgets/Grid.h"
 
 namespace {
@@ -111,10 +113,23 @@ TEST_F(AttendanceWindowsTest, TheFirstTapPlaysTodaysRewardAndTheNextClosesAndCom
   EXPECT_EQ(Day(frame, 7)->transform()->parent(), frame->m_BigGrid->transform());
   EXPECT_EQ(Day(frame, 8)->transform()->parent(), frame->m_SmallGrid->transform());
 
+  Put("UI3dRes/EF_UI_Attandance_Reward.prefab", R"({"root": {"name": "EF_UI_Attandance_Reward"}})");
   frame->OnClick();
   Step(2);
   EXPECT_TRUE(EffectShown());
   EXPECT_TRUE(Day(frame, 7)->IsReceived());
+  {
+    // The reward's effect plays where today's slot sits in its grid.
+    auto* front = mgr->GetUI<GUIWindowGUIEffectTopMost>()->GetComponentInChildren<GUIEffectFront>(true);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(front->m_Fx, nullptr);
+    EXPECT_EQ(front->m_Fx->GetObj()->GetName(), "EF_UI_Attandance_Reward");
+    GUIAttendance_CommonSlot* today = Day(frame, 7);
+    engine::Vector3 at = today->transform()->localPosition() + frame->m_BigGrid->transform()->localPosition();
+    if (today->m_FxDummy) at = at + today->m_FxDummy->transform()->localPosition();
+    EXPECT_NE(at, engine::Vector3::zero());
+    EXPECT_EQ(front->m_Widget->transform()->localPosition(), at);
+  }
   frame->OnClick();  // while the effect plays: nothing
   StepSeconds(1.0f);
   EXPECT_TRUE(wnd->IsVisible());

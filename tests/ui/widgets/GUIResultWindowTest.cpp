@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,15 +121,20 @@ TEST_F(GUIResultWindowTest, AShowOverAVisibleScreenReplacesTheFlashesOfTheLastOn
 TEST_F(GUIResultWindowTest, TheShellsPassTheBackKeyUnlessTheirFlagSaysClose) {
   auto* plain = Shown<GUIWindowGUIEffect>();
   EXPECT_FALSE(plain->onBack());
-  auto* front = Shown<GUIWindowGUIEffectTop>(ObjectArray{1, 0, true});
-  EXPECT_TRUE(front->onBack());
+  auto front = [&](std::optional<bool> back) {
+    auto* w = mgr->OpenUI<GUIWindowGUIEffectTop>([back](GUIWindowGUIEffectTop& t) { t.Begin(GFrontEffect{1, 0, {}}, back); });
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
+    return w;
+  };
+  auto* shell = front(true);
+  EXPECT_TRUE(shell->onBack());
   Step();
-  EXPECT_TRUE(mgr->IsClosed(front));
-  front = Shown<GUIWindowGUIEffectTop>(ObjectArray{1, 0});  // two values: the flag stays
-  EXPECT_TRUE(front->m_Back);
-  front = Shown<GUIWindowGUIEffectTop>(ObjectArray{1, 0, false});
-  EXPECT_FALSE(front->onBack());
-  EXPECT_FALSE(mgr->IsClosed(front));
+  EXPECT_TRUE(mgr->IsClosed(shell));
+  shell = front(std::nullopt);  // no flag given: it stays
+  EXPECT_TRUE(shell->m_Back);
+  shell = front(false);
+  EXPECT_FALSE(shell->onBack());
+  EXPECT_FALSE(mgr->IsClosed(shell));
 }
 
 TEST_F(GUIResultWindowTest, TheActiveManagerShowsTheFirstNOrExactlyOne) {

@@ -5,7 +5,6 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIEffect.h"
 #include "ui/framework/GUIMgr.h"
-#include "ui/framework/GUIParam.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
 
 void GUIWindowGUIEffect::onCreate() {
@@ -47,11 +46,6 @@ void GUIWindowGUIEffectFrontBase::Begin(const GFrontEffect& effect, std::optiona
   if (back) m_Back = *back;
   if (IFrontEffectPart* part = GetComponentInChildren<IFrontEffectPart>(true)) part->SetNextEffect(effect);
   GUIWindow::onShow({});
-}
-
-void GUIWindowGUIEffectFrontBase::onShow(const ObjectArray& Param) {
-  if (Param.size() == 3) GUIParam::ToBool(Param[2], m_Back);
-  GUIWindow::onShow(Param);
 }
 
 bool GUIWindowGUIEffectFrontBase::onBack() {

@@ -1,9 +1,8 @@
 #pragma once
 // The window shells of the front effect part, in the top and the top-most
-// layer. Opened with Begin (the effect, and optionally the back flag) or
-// shown with (effect type, value) or (effect type, value, back flag); with the
-// back flag the back key closes the shell, and the flag stays as the last show
-// that gave one left it.
+// layer. Opened with Begin (the effect, and optionally the back flag); with
+// the back flag the back key closes the shell, and the flag stays as the last
+// Begin that gave one left it. A show without a Begin plays nothing.
 
 #include <boost/describe/class.hpp>
 
@@ -38,7 +37,6 @@ class GUIWindowGUIEffectFrontBase : public GUIWindow {
   void Begin(const GFrontEffect& effect, std::optional<bool> back = std::nullopt);
   // The same for an effect of the kind alone (no card, no point).
   void Begin(int32_t kind) { Begin(GFrontEffect{kind, 0, {}}); }
-  void onShow(const ObjectArray& Param) override;
   bool onBack() override;
 
  protected:
