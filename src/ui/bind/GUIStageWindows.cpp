@@ -89,7 +89,8 @@ void GUIStageWindows::RefreshRaidEntryMembers() {
 void GUIStageWindows::CloseEntryPopup() { GUIMgr::CloseIfVisible<GUIEntryCommonPopUpWindow>(); }
 
 void GUIStageWindows::ShowStageInvite(const StageInviteArgs& args) {
-  GUIMgr::ShowIfSafe<GUISocialPartyBattlePopUp>({args.leader, args.name, args.fieldId});
+  GUIMgr::OpenIfSafe<GUISocialPartyBattlePopUp>(
+      [args](GUISocialPartyBattlePopUp& w) { w.Begin(args.leader, args.name, args.fieldId); });
 }
 
 void GUIStageWindows::CloseStageInvite() { GUIMgr::CloseIfVisible<GUISocialPartyBattlePopUp>(); }

@@ -125,6 +125,11 @@ class GUIMgr : public GSingletoneByComponent<GUIMgr>, public engine::GUIEventLis
     GUIMgr* ui = GetIfSafe();
     return ui ? ui->ShowUI<T>(std::move(Param)) : nullptr;
   }
+  template <class T, class F>
+  static T* OpenIfSafe(F open) {
+    GUIMgr* ui = GetIfSafe();
+    return ui ? ui->OpenUI<T>(std::move(open)) : nullptr;
+  }
   template <class T>
   static void CloseIfSafe() {
     if (GUIMgr* ui = GetIfSafe()) ui->CloseUI<T>(false);

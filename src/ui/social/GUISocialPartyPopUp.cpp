@@ -13,6 +13,7 @@
 #include "startup/GPathUtil.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUISocialUtil.h"
+#include "ui/widgets/GUIBattleInvite.h"
 #include "ui/widgets/GUIKavraFont.h"
 #include "ui/framework/GUIParam.h"
 #include "net/GGameEvents.h"
@@ -238,4 +239,9 @@ void GUISocialPartyBattlePopUp::onCreate() {
   m_eZLayer = eZLayer::eMiddle;
   m_listPrefabPath.push_back(GPathUtil::Get()->BuildUIPath("Entry_JoinPopUp"));
   GUIWindow::onCreate();
+}
+
+void GUISocialPartyBattlePopUp::Begin(uint32_t leader, const std::string& name, int32_t fieldId) {
+  if (GUIBattleInvite* invite = GetChildWnd<GUIBattleInvite>()) invite->Begin(leader, name, fieldId);
+  GUIWindow::onShow({});
 }

@@ -102,4 +102,6 @@ class GUISocialPartyPopUp : public GUIWindow {
 class GUISocialPartyBattlePopUp : public GUIWindow {
  public:
   void onCreate() override;
+  // Shows the leader's call to the stage of `fieldId`, sent by `name`.
+  void Begin(uint32_t leader, const std::string& name, int32_t fieldId);
 };

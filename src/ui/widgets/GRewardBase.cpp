@@ -208,5 +208,6 @@ void GRewardBase::RewardCompletePopup() {
 }
 
 void GRewardBase::ShowRewardList(RewardCategoryType type, int rewardIndex, int fieldId) {
-  GUIMgr::ShowIfSafe<GUIWindowReward>({type, rewardIndex, fieldId});
+  GUIMgr::OpenIfSafe<GUIWindowReward>(
+      [=](GUIWindowReward& w) { w.Begin(type, rewardIndex, fieldId); });
 }

@@ -10,25 +10,14 @@
 #include "net/protocol/records/StageMessages.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/entry/GUIEntryCommonPopUpWindow.h"
-#include "ui/framework/GUIParam.h"
 #include "stage/entry/GEntryCommonStageMgr.h"
 
-void GUIBattleInvite::onShow(const ObjectArray& Param) {
-  if (Param.size() != 3) {
-    GLog::LogWarning("Param cnt is not enough");
-    return;
-  }
-  GUIWndBase::onShow(Param);
+void GUIBattleInvite::Begin(uint32_t leader, const std::string& name, int32_t fieldId) {
   m_InviteStart = true;
   m_CurTime = 0;
   m_StartTime = engine::Time::realtimeSinceStartup();
-  int64_t leader = 0, fieldId = 0;
-  GUIParam::ToInt64(Param[0], leader);
-  GUIParam::ToInt64(Param[2], fieldId);
-  m_MyLeader = static_cast<uint32_t>(leader);
-  std::string name;
-  GUIParam::ToString(Param[1], name);
-  SetInviteText(name, static_cast<int32_t>(fieldId));
+  m_MyLeader = leader;
+  SetInviteText(name, fieldId);
 }
 
 void GUIBattleInvite::SetInviteText(const std::string& name, int32_t fieldId) {

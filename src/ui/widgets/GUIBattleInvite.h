@@ -2,12 +2,13 @@
 // The party-battle invitation: who invites the player to which stage, a
 // 10-second countdown in real time (it runs on while the game is slowed or
 // paused), and the answer to the leader: accept (STAGE_JOIN_ACCEPT) or
-// decline (STAGE_JOIN_CANCEL, also when the time runs out). Shown with
-// (leader id, inviter's name, field id); any other count starts nothing.
+// decline (STAGE_JOIN_CANCEL, also when the time runs out). Its window's
+// Begin starts it with the leader id, the inviter's name and the field id.
 
 #include <boost/describe/class.hpp>
 
 #include <cstdint>
+#include <string>
 
 #include "ui/framework/GUIWndBase.h"
 #include "ui/widgets/gauge/GUIGageBase.h"
@@ -28,7 +29,8 @@ class GUIBattleInvite : public GUIWndBase {
 
   uint32_t MyLeader() const { return m_MyLeader; }
 
-  void onShow(const ObjectArray& Param) override;
+  // Starts the countdown of the call of `leader`, sent by `name`, to `fieldId`.
+  void Begin(uint32_t leader, const std::string& name, int32_t fieldId);
   void onClose() override;
   void onUpdate() override;
 

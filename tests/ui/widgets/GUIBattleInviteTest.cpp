@@ -54,6 +54,10 @@ class InvitePopup : public GUIWindow {
     gage->FullWidthSize = 100;
     invite->m_Gage.Reset(gage);
   }
+  void Begin(uint32_t leader, const std::string& name, int32_t fieldId) {
+    invite->Begin(leader, name, fieldId);
+    onShow({});
+  }
 };
 
 class GUIBattleInviteTest : public testsupport::UITest {
@@ -71,8 +75,11 @@ class GUIBattleInviteTest : public testsupport::UITest {
     UITest::TearDown();
     testsupport::EndMainThreadReads();
   }
-  InvitePopup* Show(ObjectArray p) {
-    auto* w = mgr->ShowUI<InvitePopup>(std::move(p));
+  // The call of `leader`, sent by `name`, to `fieldId`.
+  InvitePopup* Show(uint32_t leader, const std::string& name, int32_t fieldId) {
+    return Shown(mgr->OpenUI<InvitePopup>([=](InvitePopup& w) { w.Begin(leader, name, fieldId); }));
+  }
+  InvitePopup* Shown(InvitePopup* w) {
     StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
     return w;
   }
@@ -86,7 +93,7 @@ class GUIBattleInviteTest : public testsupport::UITest {
 };
 
 TEST_F(GUIBattleInviteTest, WithoutAnAnswerOneCancelGoesToTheLeaderAfterTenSecondsOfRealTime) {
-  InvitePopup* popup = Show({4242u, std::string("Ari"), 10012});
+  InvitePopup* popup = Show(4242, "Ari", 10012);
   GUIBattleInvite* invite = popup->invite;
   EXPECT_EQ(invite->MyLeader(), 4242u);
   EXPECT_EQ(invite->m_Context->GetText(), "Ari님이 지하 1 (Normal 이름, 10레벨)에 초대했습니다");
@@ -114,7 +121,7 @@ TEST_F(GUIBattleInviteTest, WithoutAnAnswerOneCancelGoesToTheLeaderAfterTenSecon
 }
 
 TEST_F(GUIBattleInviteTest, AcceptingSendsOneAcceptAndOpensTheEntryPopupAtTheNextEntryUpdate) {
-  InvitePopup* popup = Show({7u, std::string("Bo"), 10012});
+  InvitePopup* popup = Show(7, "Bo", 10012);
   Step(3, 0.1f);
   popup->invite->OnAccept();
   ASSERT_TRUE(server.WaitForMessages(kAccept, 1));
@@ -132,14 +139,15 @@ TEST_F(GUIBattleInviteTest, AcceptingSendsOneAcceptAndOpensTheEntryPopupAtTheNex
   EXPECT_EQ(Received(kAccept), 1u);
 }
 
-TEST_F(GUIBattleInviteTest, AWrongParameterCountOrAMissingRowStartsNothingOrLeavesTheText) {
+TEST_F(GUIBattleInviteTest, AShowWithoutACallOrAMissingRowStartsNothingOrLeavesTheText) {
   EnableLog();
-  InvitePopup* popup = Show({7u, std::string("Bo")});
-  EXPECT_TRUE(m_console->Contains("Param cnt is not enough"));
+  InvitePopup* popup = Shown(mgr->ShowUI<InvitePopup>());
   EXPECT_FALSE(popup->invite->m_InviteStart);
+  Step(120, 0.1f);  // no countdown, no cancel
+  EXPECT_EQ(Received(kCancel), 0u);
   mgr->CloseUI(popup, false);
   Step();
-  popup = Show({7u, std::string("Bo"), 99999});
+  popup = Show(7, "Bo", 99999);
   EXPECT_TRUE(m_console->Contains("Field is Empty. Id : 99999"));
   EXPECT_TRUE(popup->invite->m_InviteStart);
 }

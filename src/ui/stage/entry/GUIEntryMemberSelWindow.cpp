@@ -1,6 +1,5 @@
 #include "ui/stage/entry/GUIEntryMemberSelWindow.h"
 
-#include "core/GLog.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "net/protocol/GStageEntryMember.h"
 #include "startup/GPathUtil.h"
@@ -19,18 +18,10 @@ GUIEntryMemberPopUp* GUIEntryMemberSelWindow::PopUp() {
   return m_PopUp.Get();
 }
 
-void GUIEntryMemberSelWindow::onShow(const ObjectArray& Param) {
-  GUIWindow::onShow(Param);
-  if (Param.size() != 4) {
-    GLog::LogWarning("This Param must have 4 elements.");
-    return;
-  }
-  const engine::Vector3* position = std::any_cast<engine::Vector3>(&Param[0]);
-  const GStageEntryMember* member = std::any_cast<GStageEntryMember>(&Param[1]);
-  const int* index = std::any_cast<int>(&Param[2]);
-  const bool* up = std::any_cast<bool>(&Param[3]);
-  if (GUIEntryMemberPopUp* popup = PopUp())
-    popup->Show(position ? *position : engine::Vector3{0, 0, 0}, member, index ? *index : -1, up ? *up : true);
+void GUIEntryMemberSelWindow::Begin(const engine::Vector3& position, const GStageEntryMember* member, int index,
+                                    bool up) {
+  GUIWindow::onShow({});
+  if (GUIEntryMemberPopUp* popup = PopUp()) popup->Show(position, member, index, up);
 }
 
 bool GUIEntryMemberSelWindow::onSelect(engine::GameObject*, bool bSelect) {

@@ -23,6 +23,7 @@
 #include "world/npcs/GNpcAnimName.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/stage/entry/GUIEntryMember.h"
+#include "ui/stage/entry/GUIEntryMemberSelWindow.h"
 #include "world/avatar/GAvatar.h"
 
 namespace {
@@ -190,11 +191,11 @@ void GUISelectLvLeft::On_ClickSelectMember(int index) {
   if (engine::GameObject* grid = m_Grid.Get()) position = grid->transform()->localPosition();
   if (GUIEntryMember* slot = m_MembersUI[static_cast<size_t>(index)].Get())
     position = position + slot->transform()->localPosition();
-  std::any current;
-  if (static_cast<size_t>(index) < m_MemberDatas.size() && m_MemberDatas[static_cast<size_t>(index)])
-    current = *m_MemberDatas[static_cast<size_t>(index)];
-  if (GUIMgr::IsSafe())
-    GUIMgr::Get()->ShowUIByName("GUIEntryMemberSelWindow", ObjectArray{position, current, index, m_IsMoveUp});
+  std::optional<GStageEntryMember> current;
+  if (static_cast<size_t>(index) < m_MemberDatas.size()) current = m_MemberDatas[static_cast<size_t>(index)];
+  GUIMgr::OpenIfSafe<GUIEntryMemberSelWindow>([position, current, index, up = m_IsMoveUp](GUIEntryMemberSelWindow& w) {
+    w.Begin(position, current ? &*current : nullptr, index, up);
+  });
 }
 
 void GUISelectLvLeft::End() {

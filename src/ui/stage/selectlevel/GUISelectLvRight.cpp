@@ -19,6 +19,7 @@
 #include "stage/entry/GEntryRaidMgr.h"
 #include "ui/widgets/GCUtil.h"
 #include "ui/framework/GUIMgr.h"
+#include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/lobby/monsterbook/GUIInfo_LevelScoreTap.h"
 #include "ui/stage/entry/GUIEntryCommonPopUpWindow.h"
 #include "ui/widgets/itemslot/GItemIconMgr.h"
@@ -258,7 +259,7 @@ void GUISelectLvRight::OnAcceptFailed() {
 }
 
 void GUISelectLvRight::On_Stronger() {
-  if (GUIMgr::IsSafe()) GUIMgr::Get()->ShowUIByName("GUIWndCharacterFlag", ObjectArray{14});
+  GUIMgr::OpenIfSafe<GUIWndCharacterFlag>([](GUIWndCharacterFlag& w) { w.Begin(PrefabName::Char_Equipment); });
 }
 
 void GUISelectLvRight::End() {

@@ -44,6 +44,8 @@
 #include "ui/stage/entry/GUIEntryMember.h"
 #include "ui/stage/entry/GUIEntryMemberPopUp.h"
 #include "ui/stage/entry/GUIEntryMemberSelWindow.h"
+#include "ui/items/GUIEquipment.h"
+#include "ui/items/GUIWndCharacterFlag.h"
 #include "ui/cards/GUISlotMemberSelecter.h"
 #include "ui/stage/entry/GUIEntryWaitWindow.h"
 #include "ui/stage/info/GUIInfoSlot_Monster.h"
@@ -446,6 +448,36 @@ TEST_F(StageEntryWindowsTest, TheCompanionPickerOffersTheCandidatesOutsideTheEnt
   ASSERT_TRUE(entry->m_Left.Get()->m_MemberDatas[1].has_value());
   EXPECT_EQ(entry->m_Left.Get()->m_MemberDatas[1]->MemberId, 701u);
   EXPECT_TRUE(GEntryCommonStageMgr::Get()->IsMember(701));
+}
+
+// The picker opens at the slot it was called from, on the side the entry asks
+// for; the stronger button opens the character window on the equipment page.
+TEST_F(StageEntryWindowsTest, TheCompanionPickerOpensAtItsSlotOnItsSideAndStrongerOpensTheEquipment) {
+  GUISelectLevel* entry = OpenEntry({Npc(61001)});
+  ASSERT_NE(entry, nullptr);
+  GUISelectLvLeft* left = entry->m_Left.Get();
+  left->m_IsMoveUp = false;
+  left->On_SelectSecondMember();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIEntryMemberSelWindow>(); }));
+  Step(2);
+  GUIEntryMemberPopUp* picker = mgr->GetUI<GUIEntryMemberSelWindow>()->PopUp();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->m_ClickIdx, 1);
+  EXPECT_FALSE(picker->m_BG.Get()->gameObject()->activeSelf());
+  EXPECT_TRUE(picker->m_BGDown.Get()->gameObject()->activeSelf());
+  const engine::Vector3 slot =
+      left->m_Grid.Get()->transform()->localPosition() + left->m_MembersUI[1].Get()->transform()->localPosition();
+  EXPECT_NE(slot, engine::Vector3(0, 0, 0));
+  EXPECT_EQ(picker->m_MainPos.Get()->transform()->localPosition(), slot);
+  mgr->CloseUI<GUIEntryMemberSelWindow>(false);
+  Step(2);
+
+  entry->m_Right.Get()->On_Stronger();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWndEquipment>(); }));
+  auto* character = mgr->GetUI<GUIWndCharacterFlag>();
+  ASSERT_NE(character, nullptr);
+  EXPECT_TRUE(character->IsVisible());
+  EXPECT_EQ(character->PrevWnd(), mgr->GetUI<GUIWndEquipment>());
 }
 
 
