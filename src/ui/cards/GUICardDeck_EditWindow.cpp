@@ -48,7 +48,12 @@ void GUICardDeck_EditWindow::onShow(const ObjectArray& /*Param*/) {
   GUICardDeck_CardsEditScrollWindow* list = m_ListScroll.Get();
   if (list) list->ShowAddableUI(GUICardDeck_CardsEditScroll::eType::Edit);
   GCardDeckMgr::Get()->Card_ClearSelected();
-  GUIWindow::onShow(ObjectArray{GUICard_SlotCtrl::eType::Inventory, static_cast<GUIWndBase*>(list)});
+  // The deck panel shows its cards as the inventory's, reporting to the collection list.
+  if (Bind())
+    m_Script->SetNext(GUICardDeck_CardsListScroll::Setup{GUICard_SlotCtrl::eType::Inventory,
+                                                         engine::Ref<GUIWndBase>(list), 0});
+  GUIWindow::onShow({});
+  if (Bind()) m_Script->SetNext(std::nullopt);
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return;
   GUICardDeck_CardsEditScrollWindow* shown = ui->OpenUI<GUICardDeck_CardsEditScrollWindow>(

@@ -32,10 +32,10 @@ void GUIWndItemPopupShell::Begin(const engine::Vector3& initPos) {
   onShow({});
 }
 
-void GUIWndItemPopupShell::PopupDoAction(Type_ItemPopup type) {
+void GUIWndItemPopupShell::PopupDoAction() {
   DoAction([](GUIWindowBase* wnd, const ObjectArray&) {
     if (auto* shell = dynamic_cast<GUIWndItemPopupShell*>(wnd)) shell->m_ItemPopup.SetActive(true);
-  }, ObjectArray{type});
+  }, {});
 }
 
 GUIPopupButtonCtrl* GUIWndItemPopupShell::Show(const std::shared_ptr<GItem>& item) {

@@ -30,7 +30,7 @@ class GUIWndItemPopupShell : public GUIWindow {
   bool onBack() override;
 
   // Activates the popup part once the window has finished initialising.
-  void PopupDoAction(Type_ItemPopup type);
+  void PopupDoAction();
   GUIPopupButtonCtrl* Show(const std::shared_ptr<GItem>& item);
   void UpdatePopup();
   // With the popup part inactive: the back key's close, true.

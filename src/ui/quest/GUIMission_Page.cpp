@@ -7,17 +7,13 @@
 #include "ui/framework/GUIMgr.h"
 #include "ui/quest/GUIMission_CommonSlot.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/framework/GUIParam.h"
 
 namespace {
 constexpr const char* kSlotTemplate = "Mission_SlotFixed";
 }  // namespace
 
-void GUIMission_Page::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  int64_t detail = 0;
-  if (Param.size() != 1 || !GUIParam::ToInt64(Param[0], detail)) return;
-  const DBC_Type_MissionDetail* row = DBC_Type_MissionDetail::GetById(static_cast<int32_t>(detail));
+void GUIMission_Page::ShowTitle(int32_t detail) {
+  const DBC_Type_MissionDetail* row = DBC_Type_MissionDetail::GetById(detail);
   if (!row) {
     GLog::LogWarning("DBC_Type_MissionDetail table does not contain Id : {0}", detail);
     return;

@@ -32,8 +32,8 @@ class GUIMission_Page : public GUIWndBase {
   std::vector<engine::Ref<GUIMission_FixedSlot>> m_Slots;
   engine::Ref<GUIMission_FixedSlot> m_LastSlot;
 
-  // [detail]: the title is that detail's name.
-  void onShow(const ObjectArray& Param) override;
+  // The title: the name of the mission detail `detail`.
+  void ShowTitle(int32_t detail);
   void onClose() override;
 
   // The finished missions (each a table row) as cleared slots, and the last

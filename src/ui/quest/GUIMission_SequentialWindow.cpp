@@ -23,7 +23,8 @@ void GUIMission_SequenceWindowBase::onShow(const ObjectArray&) {
   GUIMission_Page* page = m_Page.Get();
   const int32_t detail = page ? Build(*page) : -1;
   if (detail < 0) return;
-  GUIWindow::onShow({detail});
+  page->ShowTitle(detail);
+  GUIWindow::onShow({});
 }
 
 void GUIMission_SequenceWindowBase::UpdateData() {

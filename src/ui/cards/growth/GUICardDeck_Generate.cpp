@@ -21,7 +21,6 @@
 #include "ui/widgets/itemslot/GItemIconMgr.h"
 #include "ui/widgets/GUIActiveMgr.h"
 #include "ui/widgets/GUIKavraFont.h"
-#include "ui/framework/GUIParam.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTop.h"
 #include "ui/widgets/effect/GUIWindowGUIEffectTopMost.h"
 #include "world/avatar/GAvatar.h"
@@ -153,7 +152,7 @@ void GUICardDeck_GenerateNpcWindow::ShowReady(int32_t tableId) {
   GUICardDeck_GenerateReadyWindow* ready = m_Ready.Get();
   if (!ready) return;
   AddSubWindow(ready);
-  ui->ShowUI(ready, GUIMgr::ShowFunc{}, ObjectArray{tableId, IsGeneral});
+  ui->OpenUI(ready, [tableId](GUIWindowBase* w) { static_cast<GUICardDeck_GenerateReadyWindow*>(w)->Begin(tableId); });
 }
 
 void GUICardDeck_GenerateNpcWindow::ShowReadyOfOpenWindow(int32_t tableId) {
@@ -296,6 +295,11 @@ void GUICardDeck_GenerateReadyWindow::onCreate() {
   GUIWindow::onCreate();
 }
 
+void GUICardDeck_GenerateReadyWindow::Begin(int32_t tableId) {
+  if (auto* part = GetChildWnd<GUICardDeck_GenerateReady>()) part->SetNext(tableId);
+  onShow({});
+}
+
 void GUICardDeck_GenerateReadyWindow::onShow(const ObjectArray& Param) {
   if (GUICardDeck_GenerateNpcWindow* npc = NpcWindow()) npc->ChangeState(Type_NpcState::State02);
   GCUtil::TopBarCtrl(this);
@@ -328,7 +332,8 @@ void GUICardDeck_GenerateReady::onInitialize() {
 GUICard_Base* GUICardDeck_GenerateReady::Face() const { return m_BaseData.Get(); }
 
 void GUICardDeck_GenerateReady::onShow(const ObjectArray& Param) {
-  if (Param.empty()) {
+  const std::optional<int32_t> next = std::exchange(m_Next, std::nullopt);
+  if (!next) {
     GLog::LogWarning("This WndBase Must have one more params");
     return;
   }
@@ -343,9 +348,8 @@ void GUICardDeck_GenerateReady::onShow(const ObjectArray& Param) {
       return;
     }
   }
-  int64_t id = 0;
-  GUIParam::ToInt64(Param[0], id);
-  const DBC_Card* row = DBC_Card::GetById(static_cast<int32_t>(id));
+  const int32_t id = *next;
+  const DBC_Card* row = DBC_Card::GetById(id);
   if (!row) {
     GLog::LogWarning("ID :{0} does not exit in DBC_Card", id);
     return;

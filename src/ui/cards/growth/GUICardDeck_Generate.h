@@ -23,6 +23,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -174,6 +175,9 @@ class GUICardDeck_GenerateReady : public GUIWndBase {
                        (), ())
 
   void onInitialize() override;
+  // The card of the coming show (its window's Begin hands it over); a show
+  // without one shows nothing.
+  void SetNext(int32_t tableId) { m_Next = tableId; }
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   void UpdateData() override;
@@ -198,11 +202,14 @@ class GUICardDeck_GenerateReady : public GUIWndBase {
   const DBC_Card_Making* m_Card_Making = nullptr;
   const DBC_Item* m_Item = nullptr;
   int32_t m_SlotsIndex = -1;
+  std::optional<int32_t> m_Next;
 };
 
 class GUICardDeck_GenerateReadyWindow : public GUIWindow {
  public:
   void onCreate() override;
+  // The typed show: the ready page of the recipe that makes the card `tableId`.
+  void Begin(int32_t tableId);
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   bool onBack() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/GLog.h"
 #include "masterdata/store/GUtil_MessageBox.h"
@@ -108,11 +109,10 @@ void GUIWorldMapWindow::onInitialize() {
 void GUIWorldMapWindow::onShow(const ObjectArray& Param) {
   GUIWindow::onShow(Param);
   int32_t field = kDefaultField;
-  if (!Param.empty()) {
-    if (const int* id = std::any_cast<int>(&Param[0])) field = *id;
-  } else if (GUserDataMgr::IsSafe()) {
+  if (const std::optional<int32_t> next = std::exchange(m_NextField, std::nullopt))
+    field = *next;
+  else if (GUserDataMgr::IsSafe())
     field = GUserDataMgr::Get()->GetCurrentField();
-  }
   if (engine::GameObject* mark = m_UserPos.Get()) {
     mark->SetActive(GAvatar::IsCreated());
     if (GAvatar::IsCreated())
@@ -121,6 +121,11 @@ void GUIWorldMapWindow::onShow(const ObjectArray& Param) {
   }
   ChangeField(field);
   GCUtil::TopBarCtrl(this);
+}
+
+void GUIWorldMapWindow::Begin(int32_t field) {
+  m_NextField = field;
+  onShow({});
 }
 
 void GUIWorldMapWindow::onClose() {
@@ -188,7 +193,7 @@ void GUIWorldMapWindow::ChangeField(int32_t nFieldID) {
   GUIWndFieldInfo* info = picture->GetComponentInChildren<GUIWndFieldInfo>(true);
   m_wndFieldInfo.Reset(info);
   if (info) {
-    info->onShow(ObjectArray{nFieldID});
+    info->onShow({});
     m_listChild.emplace_back(info);
     info->ShowAllArea(true);
   }

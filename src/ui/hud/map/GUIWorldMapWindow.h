@@ -10,6 +10,7 @@
 // marks are rebuilt at the next field change after the registry changed.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -85,7 +86,11 @@ class GUIWorldMapWindow : public GUIWindow {
 
   void onCreate() override;
   void onInitialize() override;
+  // Shows the map of the player's current field (the default field without
+  // a user store), or of the field its Begin names.
   void onShow(const ObjectArray& Param) override;
+  // The typed show: the map of the field `field`.
+  void Begin(int32_t field);
   void onClose() override;
   void onDestory() override;
   bool onClick(engine::GameObject* go) override;
@@ -110,4 +115,6 @@ class GUIWorldMapWindow : public GUIWindow {
   void MoveToTouch();
   void OnAdventure();
   static float CameraYaw();
+
+  std::optional<int32_t> m_NextField;
 };

@@ -34,15 +34,14 @@ Shell* VisibleShell() {
 }
 
 template <class Shell>
-engine::Component* OpenShell(bool& remembered, Type_ItemPopup side, const std::shared_ptr<GItem>& item,
-                             const engine::Vector3& initPos) {
+engine::Component* OpenShell(bool& remembered, const std::shared_ptr<GItem>& item, const engine::Vector3& initPos) {
   GUIMgr* ui = GUIMgr::Get();
   if (!ui) return nullptr;
   if (remembered) ui->CloseUI<Shell>(false);
   Shell* shell = ui->OpenUI<Shell>([initPos](Shell& w) { w.Begin(initPos); });
   remembered = true;
   if (!shell) return nullptr;
-  shell->PopupDoAction(side);
+  shell->PopupDoAction();
   return shell->Show(item);
 }
 
@@ -63,8 +62,8 @@ engine::Component* GItemPopupMgr::ShowItemPopup(Type_ItemPopup type, const std::
   if (!item) return nullptr;
   Register();
   switch (type) {
-    case Type_ItemPopup::Right: return OpenShell<GUIWndItemRightPopup>(m_RightPopup, type, item, initPos);
-    case Type_ItemPopup::Left: return OpenShell<GUIWndItemLeftPopup>(m_LeftPopup, type, item, initPos);
+    case Type_ItemPopup::Right: return OpenShell<GUIWndItemRightPopup>(m_RightPopup, item, initPos);
+    case Type_ItemPopup::Left: return OpenShell<GUIWndItemLeftPopup>(m_LeftPopup, item, initPos);
     default: return nullptr;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <boost/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,10 @@ class GUIWorldMapWindowTest : public testsupport::UITest {
     cameras->GetCamera()->transform()->SetRotation(engine::Quaternion::Euler(45, yaw, 0));
     if (auto* lookAt = cameras->m_StateCtrl.GetLookAt()) lookAt->m_CurrentInfo.y = yaw;
   }
-  GUIWorldMapWindow* Open(ObjectArray p = {}) {
-    GUIWorldMapWindow* w = mgr->ShowUI<GUIWorldMapWindow>(std::move(p));
+  // The map of the current field, or of `field`.
+  GUIWorldMapWindow* Open(std::optional<int32_t> field = std::nullopt) {
+    GUIWorldMapWindow* w = field ? mgr->OpenUI<GUIWorldMapWindow>([f = *field](GUIWorldMapWindow& m) { m.Begin(f); })
+                                 : mgr->ShowUI<GUIWorldMapWindow>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
     return w;
   }
@@ -232,11 +235,11 @@ TEST_F(GUIWorldMapWindowFieldTest, TheMarksFollowTheRegistryAndTheShowParameterP
 
   mgr->CloseUI<GUIWorldMapWindow>(false);
   Step(2);
-  w = Open({1002});
+  w = Open(1002);
   EXPECT_EQ(w->FieldID(), 1002);
   EXPECT_EQ(w->m_listNPCIcon.size(), 2u);  // kept: the registry did not change
 
-  Open({77777});
+  Open(77777);
   EXPECT_TRUE(m_console->Contains("잘못된 FIeldID 입니다."));
   EXPECT_EQ(w->FieldID(), 1002);
 }
