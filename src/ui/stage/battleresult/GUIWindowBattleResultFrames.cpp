@@ -71,45 +71,20 @@ bool GUIWindowBattleResultPve_LeagueChange::onBack() {
   return true;
 }
 
-void GUIWindowBattleResultNormal::Begin(std::optional<NDGameResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_Normal>()) frame->SetNext({std::move(record), stepTime});
+template <class Frame, class Record>
+void GUIBattleResultRecordFrameWindow<Frame, Record>::Begin(std::optional<Record> record, float stepTime) {
+  if (auto* frame = GetChildWnd<Frame>()) frame->SetNext({std::move(record), stepTime});
   onShow({});
 }
 
-void GUIWindowBattleResultReward::Begin(std::optional<GResultRewardInfo> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_Reward>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
-
-void GUIWindowBattleResultRaid::Begin(std::optional<NDRaidResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_Raid>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
-
-void GUIWindowBattleResultTrain::Begin(std::optional<NDTrainResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_Train>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
-
-void GUIWindowBattleResultWeekDay::Begin(std::optional<NDWeekDayResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_WeekDay>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
-
-void GUIWindowBattleResultPvp::Begin(std::optional<NDPvpResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_PvP>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
-
-void GUIWindowBattleResultPve::Begin(std::optional<NDArenaResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_Pve>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
-
-void GUIWindowBattleResultPve_LeagueChange::Begin(std::optional<NDArenaResult> record, float stepTime) {
-  if (auto* frame = GetChildWnd<GUIBattleResult_Pve_LeagueChange>()) frame->SetNext({std::move(record), stepTime});
-  onShow({});
-}
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_Normal, NDGameResult>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_Reward, GResultRewardInfo>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_Raid, NDRaidResult>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_Train, NDTrainResult>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_WeekDay, NDWeekDayResult>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_PvP, NDPvpResult>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_Pve, NDArenaResult>;
+template class GUIBattleResultRecordFrameWindow<GUIBattleResult_Pve_LeagueChange, NDArenaResult>;
 
 void GUIWindowBattleResultLevelUp::Begin(float stepTime) {
   if (auto* frame = GetChildWnd<GUIBattleResult_LevelUp>()) frame->SetNext(stepTime);

@@ -27,11 +27,30 @@ class GUIBattleResultFrameWindow : public GUIWindow {
   bool m_BlackPanel;
 };
 
-class GUIWindowBattleResultNormal : public GUIBattleResultFrameWindow {
+class GUIBattleResult_Normal;
+class GUIBattleResult_Reward;
+class GUIBattleResult_Raid;
+class GUIBattleResult_Train;
+class GUIBattleResult_WeekDay;
+class GUIBattleResult_PvP;
+class GUIBattleResult_Pve;
+class GUIBattleResult_Pve_LeagueChange;
+
+// The shell of a frame that shows a record: its Begin hands the frame the
+// record (when there is one) and the step time, then shows.
+template <class Frame, class Record>
+class GUIBattleResultRecordFrameWindow : public GUIBattleResultFrameWindow {
+ public:
+  void Begin(std::optional<Record> record, float stepTime);
+
+ protected:
+  using GUIBattleResultFrameWindow::GUIBattleResultFrameWindow;
+};
+
+class GUIWindowBattleResultNormal : public GUIBattleResultRecordFrameWindow<GUIBattleResult_Normal, NDGameResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_Normal";
-  GUIWindowBattleResultNormal() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDGameResult> record, float stepTime);
+  GUIWindowBattleResultNormal() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
@@ -43,59 +62,52 @@ class GUIWindowBattleResultLevelUp : public GUIBattleResultFrameWindow {
   bool onBack() override;
 };
 
-class GUIWindowBattleResultReward : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultReward : public GUIBattleResultRecordFrameWindow<GUIBattleResult_Reward, GResultRewardInfo> {
  public:
   static constexpr const char* kTemplate = "BF_Result_Reward";
-  GUIWindowBattleResultReward() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<GResultRewardInfo> record, float stepTime);
+  GUIWindowBattleResultReward() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
-class GUIWindowBattleResultRaid : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultRaid : public GUIBattleResultRecordFrameWindow<GUIBattleResult_Raid, NDRaidResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_Raid";
-  GUIWindowBattleResultRaid() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDRaidResult> record, float stepTime);
+  GUIWindowBattleResultRaid() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
-class GUIWindowBattleResultTrain : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultTrain : public GUIBattleResultRecordFrameWindow<GUIBattleResult_Train, NDTrainResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_Train";
-  GUIWindowBattleResultTrain() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDTrainResult> record, float stepTime);
+  GUIWindowBattleResultTrain() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
-class GUIWindowBattleResultWeekDay : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultWeekDay : public GUIBattleResultRecordFrameWindow<GUIBattleResult_WeekDay, NDWeekDayResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_DailyDungeon";
-  GUIWindowBattleResultWeekDay() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDWeekDayResult> record, float stepTime);
+  GUIWindowBattleResultWeekDay() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
-class GUIWindowBattleResultPvp : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultPvp : public GUIBattleResultRecordFrameWindow<GUIBattleResult_PvP, NDPvpResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_PvP";
-  GUIWindowBattleResultPvp() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDPvpResult> record, float stepTime);
+  GUIWindowBattleResultPvp() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
-class GUIWindowBattleResultPve : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultPve : public GUIBattleResultRecordFrameWindow<GUIBattleResult_Pve, NDArenaResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_PvE";
-  GUIWindowBattleResultPve() : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDArenaResult> record, float stepTime);
+  GUIWindowBattleResultPve() : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
 
-class GUIWindowBattleResultPve_LeagueChange : public GUIBattleResultFrameWindow {
+class GUIWindowBattleResultPve_LeagueChange : public GUIBattleResultRecordFrameWindow<GUIBattleResult_Pve_LeagueChange, NDArenaResult> {
  public:
   static constexpr const char* kTemplate = "BF_Result_PvE_LeagueChange";
   GUIWindowBattleResultPve_LeagueChange()
-      : GUIBattleResultFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
-  void Begin(std::optional<NDArenaResult> record, float stepTime);
+      : GUIBattleResultRecordFrameWindow(kTemplate, eZLayer::eMiddle, false, true) {}
   bool onBack() override;
 };
