@@ -34,7 +34,7 @@ GUITutorialDialog* GUITutorialDialog::Open(const DBC_TutorialScript* row, std::f
 void GUITutorialDialog::onShow(const ObjectArray& Param) { GUIWindow::onShow(Param); }
 
 void GUITutorialDialog::Begin(const DBC_TutorialScript* row, std::function<void(bool)> onResult, bool enableSkip) {
-  GUIWindow::onShow(ObjectArray{row, onResult, enableSkip});
+  GUIWindow::onShow({});
   InitShowBtns();
   m_script = row;
   if (!m_script) return;

@@ -148,7 +148,7 @@ void GUITutorialGuideWindow::onShow(const ObjectArray& /*Param*/) {
 void GUITutorialGuideWindow::Begin(const TutorialGuideArgs& guide, std::function<void()> onClosed) {
   m_OnClosed = std::move(onClosed);
   if (m_btnSkip) m_btnSkip->SetActive(GTutorialMgr::Get()->GetSkipEnable());
-  GUIWindow::onShow(ObjectArray{guide.text, guide.target, guide.click});
+  GUIWindow::onShow({});
   m_bShown = true;
   const std::string* text = &guide.text;
   const std::string* name = &guide.target;
