@@ -104,7 +104,7 @@ void GUIHudWindows::ChangeHeadupPartyColor(GCharacter& owner) {
 engine::Component* GUIHudWindows::ShowChatBalloon(GPlayer& owner, const ChatBalloonArgs& args) {
   GUIChatBalloon* balloon = BalloonOf(owner);
   if (!balloon) balloon = GChatBalloonMgr::Get()->Show();
-  if (balloon) balloon->onShow(ObjectArray{args.text, static_cast<GUnit*>(&owner), args.isDuel});
+  if (balloon) balloon->ShowText(args.text, &owner, args.isDuel);
   return balloon;
 }
 

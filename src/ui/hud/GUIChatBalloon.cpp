@@ -12,21 +12,14 @@
 #include "world/avatar/GAvatar.h"
 #include "world/objects/GUnit.h"
 
-void GUIChatBalloon::onShow(const ObjectArray& Param) {
-  GUIWndBase::onShow(Param);
-  const std::string* text = Param.empty() ? nullptr : std::any_cast<std::string>(&Param[0]);
-  if (!text) {
-    GLog::LogUIWarnning("[ChatBalloon]ChatData is null");
-    return;
-  }
+void GUIChatBalloon::ShowText(const std::string& text, GUnit* speaker, bool isDuel) {
+  GUIWndBase::onShow({});
   GChatBlock_MessageBuilder* builder = Label.Get();
-  const int32_t w = builder ? builder->SetMessage(*text, 10, true) : 0;
+  const int32_t w = builder ? builder->SetMessage(text, 10, true) : 0;
   if (engine::Sprite* bg = m_BG.Get()) bg->SetWidth(w + 2 * FontOffset);
   if (builder) builder->transform()->SetLocalPosition(engine::Vector3(-(w / 2), 0, 0));
-  GUnit* const* speaker = Param.size() > 1 ? std::any_cast<GUnit*>(&Param[1]) : nullptr;
-  m_Target.Reset(speaker ? *speaker : nullptr);
-  const bool* duel = Param.size() > 2 ? std::any_cast<bool>(&Param[2]) : nullptr;
-  m_Timer.Start(duel && *duel ? m_DestroyTimePvp : m_DestroyTime, 0.0f);
+  m_Target.Reset(speaker);
+  m_Timer.Start(isDuel ? m_DestroyTimePvp : m_DestroyTime, 0.0f);
   m_arrWidget.clear();
   for (engine::Widget* widget : gameObject()->GetComponentsInChildren<engine::Widget>(true))
     m_arrWidget.emplace_back(widget);

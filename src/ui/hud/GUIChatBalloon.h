@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/GTimer.h"
@@ -38,8 +39,8 @@ class GUIChatBalloon : public GUIWndBase {
   engine::Ref<GUnit> m_Target;
   std::vector<engine::Ref<engine::Widget>> m_arrWidget;
 
-  // Param: the text (string), the speaker (GUnit*), whether it is a duel balloon (bool).
-  void onShow(const ObjectArray& Param) override;
+  // Lays the text out over the speaker's head; a duel balloon stays until the next line.
+  void ShowText(const std::string& text, GUnit* speaker, bool isDuel);
   // Follows the speaker; called after every per-frame update.
   void SetPos();
   bool IsFinish() { return m_Timer.IsFinish(); }

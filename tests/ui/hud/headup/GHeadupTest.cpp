@@ -355,7 +355,7 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
   // The chat's message builder lays the text out on a label of its natural width.
   std::vector<int> widths;
   for (const char* text : {"hello there", "hi", "a somewhat longer line"}) {
-    balloon->onShow(ObjectArray{std::string(text), static_cast<GUnit*>(speaker), false});
+    balloon->ShowText(text, speaker, false);
     ASSERT_TRUE(balloon->Label && balloon->Label->PresetLabel) << text;
     EXPECT_EQ(balloon->Label->PresetLabel->GetText(), text);
     const int w = balloon->Label->PresetLabel->GetComponent<engine::Label>()->width();
@@ -373,7 +373,7 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
   EXPECT_EQ(balloon->transform()->position(), speaker->GetSocketWorldPos(Type_Socket::BalloonPosition));
   m_engine->StepSeconds(4, 0.1f);
   EXPECT_FALSE(balloon->IsFinish());
-  balloon->onShow(ObjectArray{std::string("w50"), static_cast<GUnit*>(speaker), false});
+  balloon->ShowText("w50", speaker, false);
   speaker->transform()->SetPosition(GAvatar::Get()->GetPos() + engine::Vector3(10, -2, 0));
   balloon->SetPos();
   EXPECT_FALSE(balloon->gameObject()->activeSelf());
@@ -383,15 +383,13 @@ TEST_F(HeadupPlatesTest, ABalloonIsAsWideAsItsTextAndAMarginAndLivesFiveSeconds)
   EXPECT_TRUE(balloon->IsFinish());
 
   // A duel balloon does not run out.
-  balloon->onShow(ObjectArray{std::string("w10"), static_cast<GUnit*>(speaker), true});
+  balloon->ShowText("w10", speaker, true);
   m_engine->StepSeconds(30, 0.5f);
   EXPECT_FALSE(balloon->IsFinish());
 
-  // No text, no speaker: warnings only.
+  // No speaker: a warning only.
   EnableLog();
   m_console->Clear();
-  balloon->onShow(ObjectArray{});
-  EXPECT_TRUE(m_console->Contains("[ChatBalloon]ChatData is null"));
   balloon->m_Target.Reset();
   balloon->SetPos();
   EXPECT_TRUE(m_console->Contains("[ChatBalloon]m_Target is Null"));

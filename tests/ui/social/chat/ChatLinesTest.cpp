@@ -374,7 +374,7 @@ TEST_F(ChatLinesTest, BalloonsComeFromTheFieldsBalloonWindowOnly) {
   ASSERT_NE(balloon, nullptr);
   EXPECT_EQ(window->m_Ballons.size(), 1u);
   // The balloon lays its line out with the chat's builder: as wide as the text and two margins.
-  balloon->onShow(ObjectArray{std::string("<웃음>"), static_cast<GUnit*>(nullptr), false});
+  balloon->ShowText("<웃음>", nullptr, false);
   ASSERT_TRUE(balloon->Label);
   ASSERT_TRUE(balloon->Label->PresetEmoticon);
   EXPECT_EQ(balloon->Label->PresetEmoticon->gameObject()->GetName(), "Chat_PresetEmoticon3D");
