@@ -1,6 +1,7 @@
 #include "ui/forge/GUIWindowForge.h"
 
 #include <any>
+#include <type_traits>
 
 #include "masterdata/store/GLocalizeMgr.h"
 #include "player/items/GItem.h"
@@ -84,34 +85,28 @@ void GUIForgeContents::ChangeContent(std::string_view templateName, const std::s
   GUIMgr* ui = GUIMgr::GetIfSafe();
   if (!forge || !ui) return;
   engine::Ref<GUIForgeContents> self(this);
+  // Opens a content page: it takes its item once it has its part and the
+  // contents are still there, and shows empty otherwise.
+  auto open = [&ui, self](auto page_type, auto begin) -> GUIWindowBase* {
+    using Page = typename decltype(page_type)::type;
+    return ui->OpenUI<Page>([self, begin](Page& page) {
+      if (!page.Part() || !self.Get()) {
+        page.onShow({});
+        return;
+      }
+      self->m_PrevContentWnd.Reset(page.Part());
+      begin(page);
+    });
+  };
   GUIWindowBase* shown = nullptr;
   if (templateName == "Forge_Reinforce") {
-    shown = ui->OpenUI<GUIWindowReinforce>([self, item](GUIWindowReinforce& page) {
-      if (!page.Part() || !self.Get()) {
-        page.onShow({});
-        return;
-      }
-      self->m_PrevContentWnd.Reset(page.Part());
-      page.Begin(item);
-    });
+    shown = open(std::type_identity<GUIWindowReinforce>{}, [item](GUIWindowReinforce& page) { page.Begin(item); });
   } else if (templateName == "Forge_Promotion") {
-    shown = ui->OpenUI<GUIWindowPromotion>([self, item, isAdd](GUIWindowPromotion& page) {
-      if (!page.Part() || !self.Get()) {
-        page.onShow({});
-        return;
-      }
-      self->m_PrevContentWnd.Reset(page.Part());
-      page.Begin(item, isAdd);
-    });
+    shown = open(std::type_identity<GUIWindowPromotion>{},
+                 [item, isAdd](GUIWindowPromotion& page) { page.Begin(item, isAdd); });
   } else if (templateName == "Forge_Carving") {
-    shown = ui->OpenUI<GUIWindowCarving>([self, item, isAdd](GUIWindowCarving& page) {
-      if (!page.Part() || !self.Get()) {
-        page.onShow({});
-        return;
-      }
-      self->m_PrevContentWnd.Reset(page.Part());
-      page.Begin(item, isAdd);
-    });
+    shown = open(std::type_identity<GUIWindowCarving>{},
+                 [item, isAdd](GUIWindowCarving& page) { page.Begin(item, isAdd); });
   } else if (templateName == "Forge_Extract") {
     auto* page = ui->ShowUI<GUIWindowExtract>();
     shown = page;
