@@ -227,4 +227,16 @@ void PhysicsWorld::UpdateContacts() {
   for (auto& key : stays) sendPair(key, &Behaviour::OnTriggerStay);
 }
 
+std::vector<Collider*> PhysicsWorld::ContactsOf(const Collider& c) const {
+  std::vector<Collider*> out;
+  for (const auto& [key, contact] : m_contacts) {
+    Collider* t = contact.trigger.Get();
+    Collider* o = contact.other.Get();
+    if (!TakesPart(t) || !TakesPart(o)) continue;
+    if (t == &c) out.push_back(o);
+    else if (o == &c) out.push_back(t);
+  }
+  return out;
+}
+
 }  // namespace engine

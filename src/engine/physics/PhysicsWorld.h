@@ -45,6 +45,10 @@ class PhysicsWorld {
   double fixedTime() const { return m_fixedTime; }
   // Finds the trigger contacts after a step and sends their callbacks.
   void UpdateContacts();
+  // The colliders in a trigger contact with `c` as of the last step (whose
+  // enter has been sent), both of them still taking part: for a behaviour
+  // that begins to listen once the contact has begun. Goes over every contact.
+  std::vector<Collider*> ContactsOf(const Collider& c) const;
 
   bool queriesHitTriggers = true;
 

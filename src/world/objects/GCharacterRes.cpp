@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
 #include "masterdata/store/GGameConst.h"
 #include "world/npcs/GNpc.h"
@@ -68,6 +69,17 @@ void GCharacterRes::OnCreateResource() {
   m_MotionCtrl->OnCreateResource();
   ChangeDamageMaterial();
   SetForUI(m_Owner && (m_Owner->IsUI3dCharacter() || m_Owner->IsLobbyPlayer()));
+  EnterVolumesStoodIn();
+}
+
+void GCharacterRes::EnterVolumesStoodIn() {
+  if (!IsAvatarOwnModel()) return;
+  // Over weak handles: an enter may end what comes after it.
+  std::vector<engine::Ref<engine::Collider>> volumes;
+  for (engine::Collider* own : gameObject()->GetComponents<engine::Collider>())
+    for (engine::Collider* volume : engine::PhysicsWorld::Current().ContactsOf(*own)) volumes.emplace_back(volume);
+  for (const auto& volume : volumes)
+    if (engine::Collider* c = volume.Get()) OnTriggerEnter(c);
 }
 
 void GCharacterRes::PreLoadAnimation(const std::string& animName) { m_MotionCtrl->PreLoadAnimation(animName); }

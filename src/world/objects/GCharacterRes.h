@@ -107,6 +107,10 @@ class GCharacterRes : public GObjectRes {
   void ResetDamageColliders();
   // The local avatar's own model: the only one that reacts to field triggers.
   bool IsAvatarOwnModel() const;
+  // A model that becomes the avatar's where it already stands in volumes (the
+  // avatar logged in beside a keeper) heard their enters while it had no
+  // owner yet: it enters them now.
+  void EnterVolumesStoodIn();
 
   BOOST_DESCRIBE_CLASS(GCharacterRes, (), (m_Animation, m_DamageColliders, m_CircleShadowObj), (), ())
 };

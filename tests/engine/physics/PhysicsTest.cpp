@@ -300,6 +300,144 @@ TEST_F(PhysicsTest, AContactEndsWhenAColliderIsDisabledOrItsObjectDestroyed) {
   EXPECT_EQ(log, (std::vector<std::string>{"zone exit a", "zone stay b", "zone exit <gone>"}));
 }
 
+// However a contact begins, the next step reports it once (then it lasts);
+// however it ends, the next step reports its end. A contact need not begin by
+// a walk into the zone: an object made, turned on or put down in it has
+// entered it as much.
+TEST_F(PhysicsTest, AContactBeginsAndEndsHoweverTheOverlapComesAndGoes) {
+  Time::SetFixedDeltaTime(1.0f / 30.0f);
+  // A trigger sphere of radius 2 at the origin, a box of half size 0.5
+  // visiting it; `begin` makes them overlap from `before`, `end` parts them.
+  struct World {
+    GameObject* zone = nullptr;
+    GameObject* visitor = nullptr;
+    GameObject* holder = nullptr;  // a parent far away
+  };
+  using Change = std::function<void(World&)>;
+  struct Case {
+    const char* what;
+    Change before, change;
+  };
+  std::vector<std::string> log;
+  auto zoneAt = [&](World& w, const Vector3& at) {
+    w.zone = GameObject::Create("zone");
+    w.zone->transform()->SetPosition(at);
+    auto* s = w.zone->AddComponent<SphereCollider>();
+    s->radius = 2;
+    s->isTrigger = true;
+    w.zone->AddComponent<Recorder>()->log = &log;
+  };
+  auto visitorAt = [&](World& w, const Vector3& at, Transform* parent = nullptr) {
+    w.visitor = GameObject::Create("visitor", parent);
+    w.visitor->transform()->SetPosition(at);
+    w.visitor->AddComponent<BoxCollider>();
+    w.visitor->AddComponent<Recorder>()->log = &log;
+  };
+  auto both = [&](World& w) {
+    zoneAt(w, {0, 0, 0});
+    visitorAt(w, {1, 0, 0});
+  };
+  const Vector3 far(50, 0, 0);
+  const std::vector<Case> begins = {
+      {"the visitor made in the zone", [&](World& w) { zoneAt(w, {0, 0, 0}); },
+       [&](World& w) { visitorAt(w, {1, 0, 0}); }},
+      {"the zone made around the visitor", [&](World& w) { visitorAt(w, {1, 0, 0}); },
+       [&](World& w) { zoneAt(w, {0, 0, 0}); }},
+      {"the visitor's object activated in the zone",
+       [&](World& w) {
+         both(w);
+         w.visitor->SetActive(false);
+       },
+       [](World& w) { w.visitor->SetActive(true); }},
+      {"the zone's collider enabled around the visitor",
+       [&](World& w) {
+         both(w);
+         w.zone->GetComponent<SphereCollider>()->SetEnabled(false);
+       },
+       [](World& w) { w.zone->GetComponent<SphereCollider>()->SetEnabled(true); }},
+      {"the visitor put down in the zone from far away", [&](World& w) { zoneAt(w, {0, 0, 0}), visitorAt(w, far); },
+       [](World& w) { w.visitor->transform()->SetPosition({1, 0, 0}); }},
+      {"the visitor's parent put down at the zone",
+       [&](World& w) {
+         zoneAt(w, {0, 0, 0});
+         w.holder = GameObject::Create("holder");
+         w.holder->transform()->SetPosition(far);
+         visitorAt(w, far + Vector3(1, 0, 0), w.holder->transform());
+       },
+       [](World& w) { w.holder->transform()->SetPosition({0, 0, 0}); }},
+      {"the visitor moved under a parent at the zone, its local place kept",
+       [&](World& w) {
+         zoneAt(w, {0, 0, 0});
+         w.holder = GameObject::Create("holder");
+         w.holder->transform()->SetPosition(far);
+         visitorAt(w, far + Vector3(1, 0, 0), w.holder->transform());
+         w.zone->transform()->SetParent(GameObject::Create("near")->transform());
+       },
+       [](World& w) { w.visitor->transform()->SetParent(w.zone->transform()->parent(), false); }},
+      {"the zone grown to reach the visitor",
+       [&](World& w) {
+         zoneAt(w, {0, 0, 0});
+         visitorAt(w, {4, 0, 0});
+       },
+       [](World& w) { w.zone->GetComponent<SphereCollider>()->radius = 4; }},
+      {"the zone made a trigger around the visitor",
+       [&](World& w) {
+         both(w);
+         w.zone->GetComponent<SphereCollider>()->isTrigger = false;
+       },
+       [](World& w) { w.zone->GetComponent<SphereCollider>()->isTrigger = true; }},
+  };
+  const std::vector<Case> ends = {
+      {"the visitor's object deactivated", both, [](World& w) { w.visitor->SetActive(false); }},
+      {"the zone's object deactivated", both, [](World& w) { w.zone->SetActive(false); }},
+      {"the visitor's collider disabled", both,
+       [](World& w) { w.visitor->GetComponent<BoxCollider>()->SetEnabled(false); }},
+      {"the visitor put down far away", both, [&](World& w) { w.visitor->transform()->SetPosition(far); }},
+      {"the zone shrunk", both, [](World& w) { w.zone->GetComponent<SphereCollider>()->radius = 0.1f; }},
+      {"the zone made solid", both, [](World& w) { w.zone->GetComponent<SphereCollider>()->isTrigger = false; }},
+  };
+  auto play = [&](const Case& c, const std::vector<std::string>& expected) {
+    SCOPED_TRACE(c.what);
+    World w;
+    c.before(w);
+    Step(2);
+    log.clear();
+    c.change(w);
+    Step();
+    EXPECT_EQ(log, expected);
+    // The contacts a collider is in, for whoever listens only from now on.
+    Collider* zone = w.zone->GetComponent<Collider>();
+    Collider* visitor = w.visitor->GetComponent<Collider>();
+    const bool begun = expected.size() == 2 && expected[0].find(" enter ") != std::string::npos;
+    EXPECT_EQ(PhysicsWorld::Current().ContactsOf(*visitor), begun ? std::vector<Collider*>{zone} : std::vector<Collider*>{});
+    EXPECT_EQ(PhysicsWorld::Current().ContactsOf(*zone), begun ? std::vector<Collider*>{visitor} : std::vector<Collider*>{});
+    if (w.zone) Object::Destroy(w.zone);
+    if (w.visitor) Object::Destroy(w.visitor);
+    if (w.holder) Object::Destroy(w.holder);
+    Step();
+  };
+  for (const Case& c : begins) {
+    play(c, {"zone enter visitor", "visitor enter zone"});
+  }
+  for (const Case& c : ends) {
+    // A recorder on a deactivated object hears nothing.
+    const std::string what = c.what;
+    std::vector<std::string> expected;
+    if (what.find("zone's object") == std::string::npos) expected.push_back("zone exit visitor");
+    if (what.find("visitor's object") == std::string::npos) expected.push_back("visitor exit zone");
+    play(c, expected);
+  }
+  // The visitor destroyed: the zone hears of it once the object has gone, at
+  // the end of the frame.
+  World w;
+  both(w);
+  Step(2);
+  log.clear();
+  Object::Destroy(w.visitor);
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"zone stay visitor", "visitor stay zone", "zone exit <gone>"}));
+}
+
 TEST_F(PhysicsTest, TriggersAgainstMeshesTestTheTriangles) {
   Time::SetFixedDeltaTime(1.0f / 30.0f);
   std::vector<std::string> log;

@@ -177,6 +177,56 @@ TEST_F(GNpcButtonTest, OnlyTheAvatarsOwnModelOpensAndClosesTheButtonInASphere) {
   EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
 }
 
+// The avatar need not walk into a sphere to stand in it: one that logs in
+// beside a keeper (its model arriving there), or one the keeper appears
+// around, has the keeper's button too, and the keeper's action opens its
+// window; walking out takes the button away.
+TEST_F(GNpcButtonTest, AnAvatarThatBeginsInASphereHasTheButtonAndItsWindow) {
+  testsupport::UseSampleResources({"Player"});
+  const engine::Vector3 beside(3, 0, 7);  // within the relic sphere's 5 of the keeper at (3, 0, 9)
+  const engine::Vector3 keeperAt(3, 0, 9);
+  auto avatar = [&] {
+    auto data = std::make_shared<GPlayerData>();
+    data->ObjectId = 77;
+    data->Job = 1;
+    data->Hp = 100;
+    data->X = beside.x, data->Y = beside.y, data->Z = beside.z;
+    GAvatar* me = GObjectMgr::Get()->CreateAvatar(77, data);
+    if (me) me->transform()->SetPosition(beside);
+    return me;
+  };
+  auto keeper = [&] {
+    GNpc* relic = MakeNpc(50002);
+    if (relic) relic->transform()->SetPosition(keeperAt);
+    return relic;
+  };
+  const auto menuShown = [&] { return StepUntil([&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }, 30, 0.1f); };
+  for (const bool keeperFirst : {false, true}) {
+    SCOPED_TRACE(keeperFirst ? "the avatar's model arrives in the sphere" : "the keeper appears around the avatar");
+    GNpc* relic = keeperFirst ? keeper() : nullptr;
+    Step(3);
+    // Made as the connection's messages make it, at the start of a frame.
+    GAvatar* me = nullptr;
+    m_engine->Post([&] { me = avatar(); });
+    Step();
+    ASSERT_NE(me, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return me->IsSafeRes(); }, 20));
+    if (!keeperFirst) relic = keeper();
+    ASSERT_NE(relic, nullptr);
+    Step(3);
+    EXPECT_NE(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+    relic->EventAction();
+    EXPECT_TRUE(menuShown());
+    mgr->CloseUI<GUIMissionMenuWindow>(false);
+    Step(2);
+    me->transform()->SetPosition(keeperAt + engine::Vector3(20, 0, 0));
+    Step(2);
+    EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
+    GObjectMgr::Get()->Clear(true);
+    Step(3);
+  }
+}
+
 }  // namespace
 
 #include "world/GWorldWindows.h"
