@@ -70,6 +70,7 @@ const std::string toChat = "wait seconds 1\ntap Btn_Chat\nwait window GUIWindowC
 
 class CardsRoadTest : public WorldRoadTest {
  protected:
+  CardsRoadTest() { m_logRoad = "cards"; }
   // The world after the launch, and after the keepers' shops and the card
   // making: an Oath of Steel, a fortune feather and two Desert Storms to grow.
   const std::string& Launched() { return SavedWorld("launched", steps::launch); }
@@ -184,6 +185,13 @@ TEST_F(CardsRoadTest, TheRoadBuysAtEachKeeperAndGrowsTheCardsItMakesIntoStones) 
   EXPECT_EQ(run.code, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  // Logged in again beside Vex, the character opens the shop by the touch on
+  // Vex alone, without a step.
+  const int relogin = run.Find("  reply    <- LOAD_FIELD", run.Find("window shown: GUIMsgBox [경고 | 접속이 종료 되었습니다."));
+  ASSERT_GE(relogin, 0);
+  const int touched = run.Find("tap: the field at (7, 22)", relogin);
+  EXPECT_GT(run.Find("window shown: GUINpcShopSecretWindow", touched), touched);
+  EXPECT_EQ(run.Find("walk: ", relogin), -1);
   for (const char* window : {"GUINpcShopSecretWindow", "GUINpcShopLegacyWindow", "GUINpcShopAdamantiumWindow",
                              "GUIWndRandomCardStep3", "GUICardDeck_CardGenerateResWindow",
                              "GUICardDeck_CardAwakeResWindow", "GUICardDeck_CardExtractDarkResWindow",

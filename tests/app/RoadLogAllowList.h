@@ -51,6 +51,10 @@ inline constexpr RoadAllowed kRoads[] = {
      "network logs"},
     {"modes", "Hide is OnStatusChanged! SendOpCode:None StatusCode:ExceptionOnReceive",
      "the same connection's end, logged where the wait indicator hears of it"},
+    {"cards", "Malformed packet. Length:4",
+     "the road, as the modes road, has the stand-in drop the connection beside a keeper"},
+    {"cards", "Hide is OnStatusChanged! SendOpCode:None StatusCode:ExceptionOnReceive",
+     "the same connection's end, logged where the wait indicator hears of it"},
     {"modes", "show already waitpacketui.! Old OpCode[NPC_SHOP_INFO] NewOpCode:[",
      "the field asks the NPC shops' goods as it loads, and the arena's or the raid's window opened on it asks its "
      "own before that answer came: the wait indicator passes to the second request and logs it"},
