@@ -55,6 +55,10 @@ inline constexpr RoadAllowed kRoads[] = {
      "the road, as the modes road, has the stand-in drop the connection beside a keeper"},
     {"cards", "Hide is OnStatusChanged! SendOpCode:None StatusCode:ExceptionOnReceive",
      "the same connection's end, logged where the wait indicator hears of it"},
+    {"windows", "show already waitpacketui.! Old OpCode[NPC_SHOP_INFO] NewOpCode:[STAGE_MODE_ARENA]",
+     "back from the arena's bout the field asks the NPC shops' goods as it loads, and the arena's window opened on "
+     "it asks its own before that answer came (a slow answer): the wait indicator passes to the second request and "
+     "logs it"},
     {"modes", "show already waitpacketui.! Old OpCode[NPC_SHOP_INFO] NewOpCode:[",
      "the field asks the NPC shops' goods as it loads, and the arena's or the raid's window opened on it asks its "
      "own before that answer came: the wait indicator passes to the second request and logs it"},

@@ -57,6 +57,7 @@ const std::string winStage = toEntry +
 
 class WindowsRoadTest : public RoadTest {
  protected:
+  WindowsRoadTest() { m_logRoad = "windows"; }
   // A check of the world when the run prints the first line that starts with
   // `after` (after an earlier check's line).
   struct StepCheck {
