@@ -201,6 +201,9 @@ TEST_F(GNpcButtonTest, AnAvatarThatBeginsInASphereHasTheButtonAndItsWindow) {
     return relic;
   };
   const auto menuShown = [&] { return StepUntil([&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }, 30, 0.1f); };
+  // The second case's model comes from the template the first one loaded: it
+  // arrives with the avatar, in the frame's posted work, so the frame's
+  // physics finds it in the sphere before the model has its owner.
   for (const bool keeperFirst : {false, true}) {
     SCOPED_TRACE(keeperFirst ? "the avatar's model arrives in the sphere" : "the keeper appears around the avatar");
     GNpc* relic = keeperFirst ? keeper() : nullptr;
