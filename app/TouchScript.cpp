@@ -23,6 +23,8 @@
 #include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/InterfaceEventHandler.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/GPacketWaitUiMgr.h"
@@ -158,12 +160,16 @@ std::string Pixel(engine::Vector2 p) {
 
 // The active objects below `t`, one a line, indented by depth; one that takes
 // touches (an enabled collider) with the screen pixel of its centre, for a
-// "tap-at" on one of several rows of a name.
+// "tap-at" on one of several rows of a name; a picture (a sprite or a
+// texture) with the name of what it shows.
 void ShowTree(const RoadReport& report, engine::Transform* t, int depth) {
   for (engine::Transform* child : t->children()) {
     engine::GameObject* go = child->gameObject();
     if (!go->activeInHierarchy()) continue;
     std::string line = std::string(static_cast<size_t>(depth) * 2, ' ') + go->GetName();
+    const engine::Widget* picture = go->GetComponent<engine::Sprite>();
+    if (!picture) picture = go->GetComponent<engine::TextureWidget>();
+    if (picture && !picture->dumpText().empty()) line += " [" + picture->dumpText() + "]";
     const engine::WidgetCollider* touch = go->GetComponent<engine::WidgetCollider>();
     engine::Vector2 at;
     if (touch && touch->enabled() && ScreenOf(go, at)) line += " at " + Pixel(at);

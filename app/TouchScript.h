@@ -60,7 +60,8 @@
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   show NAME                      prints the active objects below NAME, one a line (to
 //                                  find the names a script taps), with the screen pixel
-//                                  of each that takes touches
+//                                  of each that takes touches and the name of the sprite
+//                                  or texture each picture shows ("Icon [Item_Box_01]")
 //   press ok | cancel              answers the native alert
 //   press back                     presses the device's back key (and lets go in the
 //                                  next frame): closes the top window

@@ -122,3 +122,21 @@ INSERT INTO "Store_Goods" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevN
   (16001, 1, 1, 1, 'Warrior_Box', 16001, 1, 14301, 1, 1, 300, 'Item_Box_01'),
   (16002, 1, 6, 1, 'Enchant_Stone', 14101, 1, 14101, 1, 1, 50, 'Item_EnchantStone_01'),
   (16003, 1, 6, 2, 'Healing_Potion', 14004, 1, 14004, 5, 1, 80, 'Item_Potion_01');
+
+-- The shop's other tabs: the cards' ancient card pack for gold, the gold's
+-- and the dena's money for crystals (Money goods, delivered to the account),
+-- and the crystals themselves, an in-app product priced in won.
+INSERT INTO "Store_Goods" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevName", "ProductName_Lang", "GoodsType",
+  "ProvideRoute", "ItemID01_Warrior", "ItemCount01_Warrior", "PriceType", "PriceCount", "IconName") VALUES
+  (16005, 1, 2, 1, 'Ancient_CardPack', 16005, 1, 0, 14303, 1, 1, 500, 'Item_CardPack_02'),
+  (16006, 1, 4, 1, 'Gold_1000', 16006, 9, 9, 0, 1000, 2, 10, 'Item_Gold'),
+  (16007, 1, 5, 1, 'Dena_100', 16007, 9, 9, 0, 100, 2, 10, 'Icon_Dena');
+INSERT INTO "Store_Inapp" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevName", "ProductName_Lang", "GoodsType",
+  "ProvideRoute", "ItemID01_Warrior", "ItemCount01_Warrior", "PriceType", "PriceCount", "IconName") VALUES
+  (16101, 1, 3, 1, 'Crystal_100', 16101, 2, 9, 0, 100, 3, 1100, 'Icon_Crystal');
+INSERT INTO "Type_Price" ("ID", "DevName", "Name_Lang", "Name_Ref", "Color", "Icon") VALUES
+  (3, 'Won', 16201, 'Won', 'FFFFFF', 'Icon_Won');
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (16005, '고대의 카드팩'), (16006, '골드 1,000'), (16007, '데나 100'), (16101, '크리스탈 100개'), (16201, '원');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (16005, 'Ancient Card Pack'), (16006, '1,000 Gold'), (16007, '100 Dena'), (16101, '100 Crystals'), (16201, 'Won');

@@ -66,14 +66,14 @@ INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (720105, 'Some goods are on sale today only. Be quick.'), (720106, 'Oriharcon is always welcome here.');
 
 -- The keepers' goods (NPC_ShopSecret): the secret shop's group 1 for gold
--- (relic pieces, oriharcon and an ancient card pack), the relic-box keeper's
--- fortune feather for a relic piece, the adamantium keeper's enchant stone
--- for an oriharcon.
+-- (relic pieces, thirty a character, oriharcon and an ancient card pack,
+-- twenty a character), the relic-box keeper's fortune feather for a relic
+-- piece, the adamantium keeper's enchant stone for an oriharcon.
 INSERT INTO "NPC_ShopSecret" ("ID", "NpcType", "GroupID", "TabOrderValue", "ProductDevName", "ProductName_Lang",
   "ItemID", "ItemCount", "PriceType", "PriceCount", "IconName", "IconFrame", "NoticeScript_Lang",
   "DetailScript_Lang", "AccountLimit", "MonthlyLimit", "CharLimit") VALUES
   (7301, 4, 1, 1, 'Secret_RelicPiece', 720201, 10007, 1, 1, 50, 'Item_RelicPiece_01', 'IconFrame_Rare', 720211,
-   720221, 0, 0, 0),
+   720221, 0, 0, 30),
   (7302, 4, 1, 2, 'Secret_Oriharcon', 720202, 10005, 1, 1, 50, 'Item_Oriharcon_01', 'IconFrame_Normal', 720212,
    720222, 0, 0, 0),
   (7303, 4, 1, 3, 'Secret_AncientCardPack', 720203, 14303, 1, 1, 200, 'Item_CardPack_02', 'IconFrame_Hero', 720213,

@@ -37,6 +37,9 @@ inline constexpr int InterfaceEffects = 900;
 // GGameCameraManager: places the camera in LateUpdate after every other
 // LateUpdate, on the frame's final positions.
 inline constexpr int GameCamera = 1000;
+// GNpcPopupButtonEvent: an NPC's button stands on the screen point of its head
+// as the game camera, just placed, shows it.
+inline constexpr int HeadButtons = 1050;
 // GUI3dRenderCamera: a window picture's camera, placed after the game camera
 // (its mirror mode copies a scene camera).
 inline constexpr int WindowPictureCamera = 1100;

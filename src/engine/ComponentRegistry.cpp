@@ -1,5 +1,7 @@
 #include "engine/ComponentRegistry.h"
 
+#include <algorithm>
+
 #include "engine/Component.h"
 #include "engine/Engine.h"
 
@@ -70,27 +72,47 @@ size_t ComponentRegistry::BaseDepth(const ComponentType& type) const {
   return depth;
 }
 
-const ComponentType* ComponentRegistry::FindFor(const Component& component) const {
+const ComponentRegistry::ClassTypes& ComponentRegistry::TypesOf(const Component& component) const {
   const std::type_index key(typeid(component));
   if (auto it = m_forClass.find(key); it != m_forClass.end()) return it->second;
-  const ComponentType* found = FindFor(key);
-  if (!found) {
-    // A class of its own registered under none: the deepest registered base.
-    size_t best = 0;
-    for (const auto& t : m_types)
-      if (t->isInstance && t->isInstance(component))
-        if (size_t depth = BaseDepth(*t); !found || depth > best) {
-          found = t.get();
-          best = depth;
-        }
+  ClassTypes found;
+  found.type = FindFor(key);
+  // Every other registered class it is an instance of: the deepest first (by
+  // the bases the registrations name), of equal depth the one registered first.
+  struct Ancestor {
+    size_t depth, order;
+    const ComponentType* type;
+  };
+  std::vector<Ancestor> ancestors;
+  for (size_t i = 0; i < m_types.size(); ++i)
+    if (const ComponentType* t = m_types[i].get(); t != found.type && t->isInstance && t->isInstance(component))
+      ancestors.push_back({BaseDepth(*t), i, t});
+  std::sort(ancestors.begin(), ancestors.end(), [](const Ancestor& a, const Ancestor& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+  });
+  for (const Ancestor& a : ancestors) found.ancestors.push_back(a.type);
+  // A class registered under no name of its own: the deepest registered base.
+  if (!found.type && !found.ancestors.empty()) {
+    found.type = found.ancestors.front();
+    found.ancestors.erase(found.ancestors.begin());
   }
-  m_forClass.emplace(key, found);
-  return found;
+  return m_forClass.emplace(key, std::move(found)).first->second;
+}
+
+const ComponentType* ComponentRegistry::FindFor(const Component& component) const { return TypesOf(component).type; }
+
+const std::vector<const ComponentType*>& ComponentRegistry::AncestorsOf(const Component& component) const {
+  return TypesOf(component).ancestors;
 }
 
 const MethodInfo* ComponentRegistry::FindMethodFor(const Component& target, std::string_view method) const {
-  const ComponentType* type = FindFor(target);
-  return type ? type->FindMethod(method) : nullptr;
+  const ClassTypes& types = TypesOf(target);
+  if (types.type)
+    if (const MethodInfo* m = types.type->FindMethod(method)) return m;
+  // A registered base that the registration does not name.
+  for (const ComponentType* t : types.ancestors)
+    if (const MethodInfo* m = t->FindMethod(method)) return m;
+  return nullptr;
 }
 
 CallResult ComponentRegistry::Call(Component& target, std::string_view method, MethodArgs args,

@@ -17,7 +17,11 @@
 // bridge, interface notifications) all go through Call: the method registered
 // with the component's type, or with its nearest registered base type (every
 // behaviour's base "Behaviour" takes "Start"), given the call's leading values
-// as its parameters (converted as engine/CallArguments.h says).
+// as its parameters (converted as engine/CallArguments.h says). A method that
+// neither the type nor the bases its registration names have is looked for in
+// every other registered class the component's C++ class derives from, the
+// deepest first: a registration that leaves out a base still takes that
+// base's messages.
 //
 // Registration is explicit (called from start-up code, never from static
 // initialisers): the engine registers its own types when it starts, the
@@ -140,18 +144,28 @@ class ComponentRegistry {
   std::vector<std::string> Names() const;
 
   // The call by name: the method `method` of the component's registered type
-  // (or of a registered base) with the leading values of `args`.
+  // (or of a registered base, named by the registration or not) with the
+  // leading values of `args`.
   CallResult Call(Component& target, std::string_view method, MethodArgs args = {},
                   std::any* result = nullptr) const;
   // The method a call by name reaches, or null.
   const MethodInfo* FindMethodFor(const Component& target, std::string_view method) const;
+  // The registered classes the component's class derives from other than its
+  // own type (FindFor), the deepest first: where a call by name looks after
+  // the type and the bases its registration names.
+  const std::vector<const ComponentType*>& AncestorsOf(const Component& component) const;
 
  private:
   size_t BaseDepth(const ComponentType& type) const;
+  // What a dynamic class resolves to, remembered until the next Add.
+  struct ClassTypes {
+    const ComponentType* type = nullptr;
+    std::vector<const ComponentType*> ancestors;
+  };
+  const ClassTypes& TypesOf(const Component& component) const;
 
   std::vector<std::shared_ptr<ComponentType>> m_types;
-  // The type found for a dynamic class, remembered until the next Add.
-  mutable std::unordered_map<std::type_index, const ComponentType*> m_forClass;
+  mutable std::unordered_map<std::type_index, ClassTypes> m_forClass;
 };
 
 }  // namespace engine

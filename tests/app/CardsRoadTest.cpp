@@ -68,6 +68,23 @@ const std::string makerLost = "wait closed GPacketWaitWindow 30\nwait seconds 1\
 const std::string toChat = "wait seconds 1\ntap Btn_Chat\nwait window GUIWindowChatWindow 10\n";
 }  // namespace steps
 
+// The pictures of the item icons that each "show WINDOW" of the run lists, in
+// order ("Item_Box_01"), one list per show.
+std::vector<std::vector<std::string>> IconsShown(const RoadRun& run, const std::string& window) {
+  std::vector<std::vector<std::string>> out;
+  const std::string icon = "ItemIcon [";
+  for (size_t i = 0; i < run.lines.size(); ++i) {
+    if (run.lines[i] != "show: " + window) continue;
+    out.emplace_back();
+    for (size_t k = i + 1; k < run.lines.size() && run.lines[k].rfind("  ", 0) == 0; ++k)
+      if (const size_t at = run.lines[k].find(icon); at != std::string::npos) {
+        const size_t from = at + icon.size();
+        out.back().push_back(run.lines[k].substr(from, run.lines[k].find(']', from) - from));
+      }
+  }
+  return out;
+}
+
 class CardsRoadTest : public WorldRoadTest {
  protected:
   CardsRoadTest() { m_logRoad = "cards"; }
@@ -192,6 +209,33 @@ TEST_F(CardsRoadTest, TheRoadBuysAtEachKeeperAndGrowsTheCardsItMakesIntoStones) 
   const int touched = run.Find("tap: the field at (7, 22)", relogin);
   EXPECT_GT(run.Find("window shown: GUINpcShopSecretWindow", touched), touched);
   EXPECT_EQ(run.Find("walk: ", relogin), -1);
+  // Vex's shop, opened twice: each row with its goods' icon both times.
+  const std::vector<std::string> goods = {"Item_RelicPiece_01", "Item_Oriharcon_01", "Item_CardPack_02"};
+  EXPECT_EQ(IconsShown(run, "GUINpcShopSecretWindow"), (std::vector<std::vector<std::string>>{goods, goods}));
+  // Its goods bought so often a character keep the count the server answered
+  // through the purchases after theirs and the second visit: the relic piece
+  // one of thirty from its purchase on, the pack one of twenty from its.
+  const std::string reply = "  reply    <- NPC_SHOP_BUY";
+  const int pieceBought = run.Find(reply), packBought = run.Find(reply, run.Find(reply, pieceBought + 1) + 1);
+  ASSERT_GE(pieceBought, 0);
+  ASSERT_GE(packBought, 0);
+  int drawn = 0, drawnAfterPack = 0;
+  std::vector<std::string> stale;  // the window's texts without a count it should show
+  for (int i = pieceBought; i < static_cast<int>(run.lines.size()); ++i) {
+    const std::string& line = run.lines[static_cast<size_t>(i)];
+    if (line.rfind("window GUINpcShopSecretWindow now [", 0) != 0 &&
+        line.rfind("window shown: GUINpcShopSecretWindow [", 0) != 0)
+      continue;
+    ++drawn;
+    const bool afterPack = i > packBought;
+    drawnAfterPack += afterPack ? 1 : 0;
+    if (line.find("캐릭터당 1/30회 구매") == std::string::npos ||
+        (afterPack && line.find("캐릭터당 1/20회 구매") == std::string::npos))
+      stale.push_back(line);
+  }
+  EXPECT_TRUE(stale.empty()) << stale.size() << " of " << drawn << ", the first: " << (stale.empty() ? std::string() : stale.front());
+  EXPECT_GT(drawnAfterPack, 1);  // the second visit's too
+  EXPECT_GT(drawn, drawnAfterPack);
   for (const char* window : {"GUINpcShopSecretWindow", "GUINpcShopLegacyWindow", "GUINpcShopAdamantiumWindow",
                              "GUIWndRandomCardStep3", "GUICardDeck_CardGenerateResWindow",
                              "GUICardDeck_CardAwakeResWindow", "GUICardDeck_CardExtractDarkResWindow",

@@ -28,6 +28,7 @@
 #include "engine/File.h"
 #include "engine/ObjectTemplate.h"
 #include "masterdata/store/Sqlite.h"
+#include "masterdata/types/Type_ShopTab.h"
 #include "masterdata/types/Type_SignalEvent.h"
 #include "support/EngineTest.h"
 #include "tutorial/TutorialBattleSteps.h"
@@ -998,6 +999,20 @@ TEST_F(SampleContentTest, EverySignalATutorialSpellWaitsForIsInTheSignalTable) {
       if (auto c = ClipsOf(rel)) clips.insert(c->begin(), c->end());
     }
   for (const auto& [animation, signals] : table) EXPECT_TRUE(clips.count(animation)) << animation << " is no clip";
+}
+
+// Every tab of the shop lists goods of the platform's column (Type_OS AOS):
+// the crystals' tab the in-app products, every other tab its Store_Goods, so
+// a way to a tab (the gold-short box's to the gold tab) finds its list.
+TEST_F(SampleContentTest, EveryTabOfTheShopListsGoods) {
+  for (int tab = static_cast<int>(Type_ShopTab::Equip); tab < static_cast<int>(Type_ShopTab::Max); ++tab) {
+    SCOPED_TRACE(EnumName(static_cast<Type_ShopTab>(tab)));
+    const std::string sql =
+        tab == static_cast<int>(Type_ShopTab::Crystal)
+            ? "SELECT \"ID\" FROM \"Store_Inapp\" WHERE \"OS\" = 1 AND \"GoodsType\" = 2"
+            : "SELECT \"ID\" FROM \"Store_Goods\" WHERE \"OS\" = 1 AND \"StoreTab\" = " + std::to_string(tab);
+    EXPECT_FALSE(Rows(m_db, sql).empty());
+  }
 }
 
 // Every template and scene of the content reads with the client's own

@@ -44,6 +44,13 @@ class LoudPart : public Part {
   }
 };
 
+// Registered under a name of its own whose registration names no base: the
+// messages Part declares still reach it, its own registered methods first.
+class QuietPart : public LoudPart {
+ public:
+  void Say(const std::string& text) { g_log.push_back("quietly " + text); }
+};
+
 class CallByNameTest : public testsupport::EngineTest {
  protected:
   void SetUp() override {
@@ -110,6 +117,22 @@ TEST_F(CallByNameTest, AnUnregisteredSubclassIsReachedThroughItsNearestRegistere
   g_log.clear();
   EXPECT_EQ(Registry().Call(*loud, "Start"), CallResult::Called);
   EXPECT_EQ(g_log, std::vector<std::string>{"a.Start"});
+}
+
+TEST_F(CallByNameTest, ARegisteredBaseTakesItsMessagesAlsoWhereTheSubclassesRegistrationLeavesItOut) {
+  RegisterComponent<QuietPart>("QuietPart").Method("Say", &QuietPart::Say);
+  auto* go = GameObject::Create("a");
+  auto* quiet = go->AddComponent<QuietPart>();
+  EXPECT_EQ(Registry().FindFor(*quiet), Registry().Find("QuietPart"));
+  EXPECT_EQ(Registry().AncestorsOf(*quiet), (std::vector<const ComponentType*>{Registry().Find("Part"),
+                                                                               Registry().Find("Behaviour")}));
+  // Its own method, then Part's (through the override it inherits).
+  ASSERT_EQ(Registry().Call(*quiet, "Say", std::vector<std::any>{std::string("hi")}), CallResult::Called);
+  ASSERT_EQ(Registry().Call(*quiet, "onPoke", std::vector<std::any>{go, 1}), CallResult::Called);
+  // A message to the object reaches it too.
+  EXPECT_TRUE(SendMessage(go, "OnAlloc", {}, SendMessageOptions::DontRequireReceiver));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"quietly hi", "LoudPart.onPoke 1", "a.OnAlloc"}));
+  EXPECT_EQ(Registry().Call(*quiet, "Poke"), CallResult::NoMethod);
 }
 
 TEST_F(CallByNameTest, MessagesReachEveryComponentThatHasTheMethodAndBroadcastsTheActiveTree) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ constexpr int32_t kOpenSockets = static_cast<int32_t>(ItemFlags::OpenSlot1) |
 
 class StandInItemsTest : public ::testing::Test {
  protected:
-  void Make(const std::string& stateFile = "") {
+  void Make(const std::string& stateFile = "", const std::function<void(standins::WorldSettings&)>& adjust = {}) {
     if (m_world) m_world->StopClock();
     m_client.reset();
     m_server.reset();
@@ -61,6 +62,7 @@ class StandInItemsTest : public ::testing::Test {
     s.sessionSecret = kSecret;
     s.stateFile = stateFile;
     s.quests.calendar.clear();  // the day's attendance gives no potion: the bag holds the start content
+    if (adjust) adjust(s);
     m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
   }
   // Logs in, makes the Warrior "Hero" (unless there is one) and enters the
@@ -352,6 +354,33 @@ TEST_F(StandInItemsTest, TheShopsBoxIsBoughtForGoldAndOpensIntoItsContents) {
   EXPECT_EQ(Count(Things(), kBox), 5);  // one stack
   EXPECT_EQ(Code(Ask(Op::ITEM_RANDOMBOX, NDRandomBoxItem{6, Item(Things(), kBox)->slot, std::nullopt, true, 0})),
             static_cast<int16_t>(ErrorCode::NotEnoughMaterial));
+}
+
+// A character buys limited goods up to their limit, then they are sold out
+// (the answer's count is the times bought); the money goods give gold or
+// dena and no item.
+TEST_F(StandInItemsTest, LimitedGoodsSellOutAtTheirLimitAndMoneyGoodsGiveMoney) {
+  constexpr int32_t kRelicPiece = 10007;
+  Make("", [](standins::WorldSettings& s) {
+    for (standins::ShopGoods& g : s.items.goods)
+      if (g.id == 16006 || g.id == 16007) g = {g.id, 0, 0, 100, 0, false, 0, 0, g.givesGold, g.givesDena};
+  });
+  Enter();
+  for (int32_t k = 1; k <= 30; ++k) {
+    const auto bought = Ask(Op::NPC_SHOP_BUY, NDNpcShopBuy{7301, 0});
+    ASSERT_EQ(Code(bought), 0) << k;
+    EXPECT_EQ(protojson::Parse<NDNpcShopBuy>(bought.back().body)->Count, k);
+  }
+  EXPECT_EQ(Code(Ask(Op::NPC_SHOP_BUY, NDNpcShopBuy{7301, 0})), static_cast<int16_t>(ErrorCode::Shop_SoldOut));
+  EXPECT_EQ(Count(Things(), kRelicPiece), 30);
+  EXPECT_EQ(Hero().gold, 500);
+  const size_t kinds = Things().items.size();
+  ASSERT_EQ(Code(Ask(Op::SHOP_BUY, NDShopBuy{16006, false, 0, true})), 0);
+  EXPECT_EQ(Hero().gold, 1400);
+  ASSERT_EQ(Code(Ask(Op::SHOP_BUY, NDShopBuy{16007, false, 0, true})), 0);
+  EXPECT_EQ(Hero().gold, 1300);
+  EXPECT_EQ(Things().dena, 100);
+  EXPECT_EQ(Things().items.size(), kinds);
 }
 
 TEST_F(StandInItemsTest, StorageMovesAnItemOutAndBackAsItLeavesAndComesAgain) {

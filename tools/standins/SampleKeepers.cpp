@@ -42,12 +42,17 @@ void AddSampleKeeperRules(ItemRules& r) {
   r.recipes.push_back({5501, 14101, 1, 50});
   r.holyStoneGold = 50;
   r.darkStoneItem = 10004;
-  // The keepers' goods: the secret shop's group 1 for gold, the relic
-  // trader's for relic pieces, the smith's for oriharcon.
+  // The keepers' goods: the secret shop's group 1 for gold (thirty relic
+  // pieces and twenty ancient packs a character), the relic trader's for
+  // relic pieces, the smith's for oriharcon.
   // {id, item, count, gold, crystal, npc, price item, its count}
-  r.goods.push_back({7301, 10007, 1, 50, 0, true});
+  ShopGoods piece{7301, 10007, 1, 50, 0, true};
+  piece.charLimit = 30;
+  ShopGoods pack{7303, 14303, 1, 200, 0, true};
+  pack.charLimit = 20;
+  r.goods.push_back(piece);
   r.goods.push_back({7302, 10005, 1, 50, 0, true});
-  r.goods.push_back({7303, 14303, 1, 200, 0, true});
+  r.goods.push_back(pack);
   r.goods.push_back({7201, 14103, 1, 0, 0, true, 10007, 1});
   r.goods.push_back({7401, 14101, 1, 0, 0, true, 10005, 1});
   r.npcShopGroup = 1;

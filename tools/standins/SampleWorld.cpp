@@ -125,8 +125,15 @@ ItemRules SampleItemRules() {
   for (int32_t armour = 2; armour <= 7; ++armour) r.decompositions.push_back({armour, 1, 80, {1, 1, 0}});
   for (int32_t accessory = 8; accessory <= 12; ++accessory)
     r.decompositions.push_back({accessory, 1, 100, {1, 0, 0}, {100, 0, 0}, {1, 0, 0}});
-  // A shop's goods: {id, item, count, gold, crystal}.
-  r.goods = {{16001, 14301, 1, 300, 0}, {16002, 14101, 1, 50, 0}, {16003, 14004, 5, 80, 0}};
+  // A shop's goods: {id, item, count, gold, crystal}; the ancient card pack
+  // (SampleKeepers.cpp); 1,000 gold and 100 dena for 10 crystals each.
+  r.goods = {{16001, 14301, 1, 300, 0}, {16002, 14101, 1, 50, 0}, {16003, 14004, 5, 80, 0}, {16005, 14303, 1, 500, 0}};
+  ShopGoods gold{16006, 0, 0, 0, 10};
+  gold.givesGold = 1000;
+  ShopGoods dena{16007, 0, 0, 0, 10};
+  dena.givesDena = 100;
+  r.goods.push_back(gold);
+  r.goods.push_back(dena);
   StartContent warrior;
   warrior.gold = 2000;
   warrior.cards = {5001, 5001, 5101, 5102, 5401, 5011, 5011};

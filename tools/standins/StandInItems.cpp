@@ -1055,14 +1055,19 @@ Replies NpcShopInfo(Request& r, const ServerFrame&) {
 ErrorCode Buy(Request& r, int32_t goodsId, bool npc) {
   auto g = std::find_if(r.rules.goods.begin(), r.rules.goods.end(),
                         [&](const ShopGoods& x) { return x.id == goodsId && x.npc == npc; });
-  if (g == r.rules.goods.end() || !r.rules.Item(g->item)) return ErrorCode::Shop_NotFoundItem;
+  if (g == r.rules.goods.end()) return ErrorCode::Shop_NotFoundItem;
+  const bool money = g->item == 0 && (g->givesGold || g->givesDena);
+  if (!money && !r.rules.Item(g->item)) return ErrorCode::Shop_NotFoundItem;
+  if (g->charLimit && r.things.bought[g->id] >= g->charLimit) return ErrorCode::Shop_SoldOut;
   if (r.c.gold < g->gold || r.crystal < g->crystal) return ErrorCode::Shop_NotEnoughPrice;
   if (g->priceItem && r.BagCount(g->priceItem) < g->priceCount) return ErrorCode::Shop_NotEnoughPrice;
-  if (!r.Fits({{g->item, g->count}})) return ErrorCode::Shop_NotEnoughSpace;
+  if (!money && !r.Fits({{g->item, g->count}})) return ErrorCode::Shop_NotEnoughSpace;
   if (g->gold) r.Gold(-g->gold);
   if (g->crystal) r.Crystal(-g->crystal);
   if (g->priceItem) r.TakeKind(g->priceItem, g->priceCount);
-  r.Give(g->item, g->count);
+  if (g->givesGold) r.Gold(g->givesGold);
+  if (g->givesDena) r.Dena(g->givesDena);
+  if (!money) r.Give(g->item, g->count);
   ++r.things.bought[g->id];
   return ErrorCode::Success;
 }

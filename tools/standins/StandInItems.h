@@ -87,6 +87,10 @@ struct ShopGoods {
   bool npc = false;
   // A price in items (the keepers' relic pieces and oriharcon): the kind and its count.
   int32_t priceItem = 0, priceCount = 0;
+  // Money goods (no item): the gold or dena they give the buyer.
+  int32_t givesGold = 0, givesDena = 0;
+  // Times a character may buy them (0: no limit); then they are sold out.
+  int32_t charLimit = 0;
 };
 
 // An item a new character starts with.

@@ -116,6 +116,12 @@ void GShopMgr::Send_NpcBuyItem(int32_t id, SuccessCallback success, FailCallback
 
 bool GShopMgr::Recv_NpcBuyItem(const NDNpcShopBuy* record, int32_t code) {
   if (!record || code != 0) return Fail(m_NpcBuy, code, "NDNpcShopBuy data is Null");
+  // The server's count of the goods is its purchase record from now on: the
+  // rows redrawn after the purchase show it, not the count of the shop info.
+  if (m_BuyInfos) {
+    if (ShopItem* bought = FindRecord(record->ShopId)) bought->Count = record->Count;
+    else m_BuyInfos->Items.push_back(ShopItem{record->ShopId, record->Count, 0});
+  }
   SuccessCallback success = std::move(m_NpcBuy.success);
   m_NpcBuy.Clear();
   if (success) success(std::any(*record));

@@ -17,7 +17,9 @@
 //
 // Lifetime: a plain singleton for the whole run. The purchase records are the
 // last shop info's (replaced whole by each info reply), updated in place by
-// each general-shop purchase that succeeds while the shop window is loaded.
+// each general-shop purchase that succeeds while the shop window is loaded
+// and by each NPC purchase the server answers (its count, before the
+// purchase's success callback runs).
 // Main thread only.
 
 #include <any>

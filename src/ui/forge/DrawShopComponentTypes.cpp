@@ -80,6 +80,7 @@ void RegisterDrawShopComponentTypes() {
       .Method("On_Click", &GUIGeneralShop_ADBar::On_Click);
   engine::RegisterComponent<GUIGeneralShop_Banner>("GUIGeneralShop_Banner");
   engine::RegisterComponent<GUIGeneralShop_HitSlot>("GUIGeneralShop_HitSlot")
+      .Base("GUIScrollViewItemBase")
       .Method("On_Buy", &GUIGeneralShop_HitSlot::On_Buy)
       .Method("On_FreeBuy", &GUIGeneralShop_HitSlot::On_FreeBuy)
       .Method("MoveStore", &GUIGeneralShop_HitSlot::MoveStore);
@@ -94,9 +95,15 @@ void RegisterDrawShopComponentTypes() {
   // The NPC shops.
   engine::RegisterComponent<GUINpcShop_BaseFrm>("GUINpcShop_BaseFrm").Base("GUIStateMessenger");
   engine::RegisterComponent<GUINpcShop_NpcState>("GUINpcShop_NpcState");
-  engine::RegisterComponent<GUINpcShop_SecretSlot>("GUINpcShop_SecretSlot").Method("On_Buy", &GUINpcShop_SecretSlot::On_Buy);
-  engine::RegisterComponent<GUINpcShop_LegacySlot>("GUINpcShop_LegacySlot").Method("On_Buy", &GUINpcShop_LegacySlot::On_Buy);
+  // The rows free their icons on the pool's "OnFree" of their list-row base.
+  engine::RegisterComponent<GUINpcShop_SecretSlot>("GUINpcShop_SecretSlot")
+      .Base("GUIScrollViewItemBase")
+      .Method("On_Buy", &GUINpcShop_SecretSlot::On_Buy);
+  engine::RegisterComponent<GUINpcShop_LegacySlot>("GUINpcShop_LegacySlot")
+      .Base("GUIScrollViewItemBase")
+      .Method("On_Buy", &GUINpcShop_LegacySlot::On_Buy);
   engine::RegisterComponent<GUINpcShop_AdamantiumSlot>("GUINpcShop_AdamantiumSlot")
+      .Base("GUIScrollViewItemBase")
       .Method("On_Buy", &GUINpcShop_AdamantiumSlot::On_Buy);
   engine::RegisterComponent<GUINpcShopLegacyWindow>("GUINpcShopLegacyWindow").Base("GUIWndBase");
   engine::RegisterComponent<GUINpcShopSecretWindow>("GUINpcShopSecretWindow").Base("GUIWndBase");

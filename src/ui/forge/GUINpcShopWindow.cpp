@@ -74,6 +74,9 @@ void GUINpcShop_BaseFrm::Begin(Type_NPC shop, std::vector<int32_t> products, int
   ChangeState(Type_NpcState::State01, 2.0f);
   m_ScrollType = TypeScollReset::Top;
   if (GUIObject_Switcher* switcher = m_Switcher.Get()) switcher->Active(panel);
+  // The secret list's time left before its first display: the count-down
+  // never shows the time of a show before (or of none).
+  m_RecvTime = secondsLeft;
   UpdateResource(0);
   if (auto* paths = gameObject()->GetComponentInChildren<GPrefabPathCollector>(true); paths && panel >= 0)
     if (GUIScrollView* list = m_Scroll.Get()) {
@@ -81,7 +84,6 @@ void GUINpcShop_BaseFrm::Begin(Type_NPC shop, std::vector<int32_t> products, int
       list->OverridePath(paths->GetPath(static_cast<GPrefabPathCollector::eOrder>(panel)));
     }
   m_Datas = std::move(products);
-  m_RecvTime = secondsLeft;
   if (m_Type == Type_NPC::NPC_SecretShop) m_Timmer.Start(static_cast<float>(m_RecvTime));
   UpdateScroll();
 }

@@ -58,7 +58,9 @@ void RegisterHudComponentTypes() {
   // The HUD parts.
   engine::RegisterComponent<GUIHUD_Base>("GUIHUD_Base").Base("GUIWndBase");
   // The floating button over an NPC whose trigger sphere the avatar is in.
-  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent").Base("GUIWndBase");
+  engine::RegisterComponent<GNpcPopupButtonEvent>("GNpcPopupButtonEvent")
+      .Base("GUIWndBase")
+      .Method("EventAction", &GNpcPopupButtonEvent::EventAction);
   engine::RegisterComponent<GUIHUD_BattleBase>("GUIHUD_BattleBase")
       .Base("GUIHUD_Base")
       .Method("On_Exit", &GUIHUD_BattleBase::On_Exit)

@@ -2,14 +2,19 @@
 // at 0:00, the sold-out mark, the checks before NPC_SHOP_BUY and the answers),
 // the new-card-pack popups and the membership screen's benefit choice.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "handlers/GHandlerWindows.h"
+#include "masterdata/tables/DBC_Item.h"
 #include "masterdata/types/Type_NPC.h"
 #include "player/GUserDataMgr.h"
 #include "player/items/GItemMgr.h"
@@ -19,6 +24,7 @@
 #include "ui/forge/GUINpcShopWindow.h"
 #include "ui/forge/GUIWndCompareCardPackPopup.h"
 #include "ui/forge/GUIWndMemberShip.h"
+#include "ui/items/GUIItemSlot.h"
 #include "masterdata/store/GGameConst.h"
 #include "ui/widgets/notice/GNoticePopupMgr.h"
 #include "ui/widgets/account/GUIButtonChangeMemberShip.h"
@@ -41,7 +47,141 @@ class NpcShopTest : public drawtest::DrawWindowsTest {
     auto rows = part.gameObject()->GetComponentsInChildren<Row>(true);
     return rows.empty() ? nullptr : rows.front();
   }
+  // The secret row of a goods id.
+  static GUINpcShop_SecretSlot* RowOf(GUINpcShop_BaseFrm& part, int32_t goods) {
+    for (auto* row : part.gameObject()->GetComponentsInChildren<GUINpcShop_SecretSlot>(false))
+      if (row->GoodsId() == goods) return row;
+    return nullptr;
+  }
+  // The goods of the shown rows that show their item's icon, as "goods:item".
+  static std::vector<std::string> RowIcons(GUINpcShop_BaseFrm& part) {
+    std::vector<std::string> out;
+    for (auto* row : part.gameObject()->GetComponentsInChildren<GUINpcShop_SlotBase>(false)) {
+      auto icons = row->m_SlotDummy->GetComponentsInChildren<GUIItemSlot>(false);
+      for (GUIItemSlot* icon : icons)
+        out.push_back(std::to_string(row->GoodsId()) + ":" +
+                      (icon->ItemInfoByMdb() ? std::to_string(icon->ItemInfoByMdb()->ID) : std::string("none")));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  // A touch at the centre of the object, held a frame.
+  void TapAt(const engine::GameObject* go) {
+    const engine::Vector3 p = go->transform()->position();
+    const engine::Vector2 screen{p.x + 640, p.y + 360};
+    engine::Input::InjectTouchDown(0, screen);
+    Step(1, kFrame);
+    engine::Input::InjectTouchUp(0, screen);
+    Step(2, kFrame);
+  }
+  static void Records(std::vector<ShopItem> bought) {
+    NDShopInfo info;
+    info.Items = std::move(bought);
+    GShopMgr::Get()->Recv_RequestInfo(&info, 0);
+  }
 };
+
+// Every visit of a keeper's shop shows each row's icon: the rows give their
+// icons back when the list closes and take new ones when it fills again.
+TEST_F(NpcShopTest, AKeepersShopShowsTheIconOfEachRowOnEveryVisit) {
+  struct Case {
+    Type_NPC kind;
+    std::vector<int32_t> goods;
+    std::vector<std::string> icons;
+  };
+  const Case cases[] = {{Type_NPC::NPC_SecretShop, {7201, 7202}, {"7201:70005", "7202:70005"}},
+                        {Type_NPC::NPC_RelictBox, {7203}, {"7203:70005"}},
+                        {Type_NPC::NPC_Adamantium, {7203}, {"7203:70005"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    for (int visit = 1; visit <= 2; ++visit) {
+      SCOPED_TRACE("visit " + std::to_string(visit));
+      GUINpcShopWindow* wnd = Opened(GUINpcShopWindow::ShowGoods(c.kind, c.goods, 60));
+      ASSERT_NE(wnd, nullptr);
+      Step(2, kFrame);
+      ASSERT_NE(wnd->Script(), nullptr);
+      EXPECT_EQ(RowIcons(*wnd->Script()), c.icons);
+      mgr->CloseUI(wnd, false);
+      Step(2, kFrame);
+    }
+  }
+}
+
+// The count the server answers for a purchase is the goods' record from then
+// on: the redraw after another purchase shows it, not the count the shop
+// opened with, and a goods without a record gets one.
+TEST_F(NpcShopTest, EachRowKeepsTheCountTheServerLastAnsweredThroughTheRedrawsOfLaterPurchases) {
+  Records({{7201, 0, 0}});
+  GUINpcShop_BaseFrm* part = OpenNpc<GUINpcShopSecretWindow>(Type_NPC::NPC_SecretShop, {7201, 7204}, 60);
+  ASSERT_NE(part, nullptr);
+  GUserDataMgr::Get()->Gold = 1000;
+  auto buy = [&](int32_t goods, int32_t count) {
+    GUINpcShop_SecretSlot* row = RowOf(*part, goods);
+    ASSERT_NE(row, nullptr);
+    row->Send();
+    EXPECT_EQ(TakeRequests().size(), 1u);
+    NDNpcShopBuy answer{goods, count};
+    EXPECT_TRUE(GShopMgr::Get()->Recv_NpcBuyItem(&answer, 0));
+    EXPECT_EQ(BoxText(), "구매 완료");
+    boxes->Press(GMessageBoxButton::OnlyOK);
+    Step(1, kFrame);
+  };
+  auto limit = [&](int32_t goods) { return RowOf(*part, goods)->m_LimitCount->GetText(); };
+  buy(7201, 1);
+  EXPECT_EQ(limit(7201), "월간 1/2");
+  buy(7204, 3);  // every row is drawn again: the first goods from its record
+  EXPECT_EQ(limit(7201), "월간 1/2");
+  EXPECT_EQ(limit(7204), "월간 3/5");
+  buy(7201, 2);  // the second of two: sold out
+  EXPECT_EQ(limit(7204), "월간 3/5");
+  EXPECT_TRUE(Shown(RowOf(*part, 7201)->m_Block));
+  // A goods the shop opened without a record has one now.
+  EXPECT_EQ(GShopMgr::Get()->GetBuyCount(7201), 2);
+  EXPECT_EQ(GShopMgr::Get()->GetBuyCount(7204), 3);
+}
+
+// A row bought up to its limit is covered: a touch on its buy button meets
+// the cover and asks nothing; a row below its limit asks.
+TEST_F(NpcShopTest, ATouchOnTheBuyButtonOfASoldOutRowSendsNothing) {
+  Records({{7201, 2, 0}});
+  GUINpcShop_BaseFrm* part = OpenNpc<GUINpcShopSecretWindow>(Type_NPC::NPC_SecretShop, {7201, 7202}, 60);
+  ASSERT_NE(part, nullptr);
+  GUserDataMgr::Get()->Gold = 1000;
+  GUserDataMgr::Get()->Crystal = 1000;
+  TakeRequests();
+  GUINpcShop_SecretSlot* soldOut = RowOf(*part, 7201);
+  ASSERT_NE(soldOut, nullptr);
+  ASSERT_TRUE(Shown(soldOut->m_Block));
+  engine::Transform* button = soldOut->transform()->Find("BuyButton");
+  ASSERT_NE(button, nullptr);
+  TapAt(button->gameObject());
+  if (boxes->GetOpenBox()) PressOk();  // what a player would do with a question
+  Step(2, kFrame);
+  EXPECT_TRUE(TakeRequests().empty());
+  // The other row's button takes the touch.
+  GUINpcShop_SecretSlot* open = RowOf(*part, 7202);
+  ASSERT_NE(open, nullptr);
+  TapAt(open->transform()->Find("BuyButton")->gameObject());
+  EXPECT_EQ(BoxText(), "수정 물약 살까요");
+  ASSERT_TRUE(PressOk());
+  EXPECT_EQ(TakeRequests(), (std::vector<std::string>{R"(NPC_SHOP_BUY {"ShopId":7202,"Count":0})"}));
+}
+
+// The secret list's count-down shows the time it was given from the first
+// frame its window shows, on every show.
+TEST_F(NpcShopTest, TheSecretCountDownShowsTheTimeGivenFromItsFirstFrame) {
+  for (int32_t seconds : {600, 90}) {
+    SCOPED_TRACE(seconds);
+    GUINpcShopWindow* wnd = GUINpcShopWindow::ShowGoods(Type_NPC::NPC_SecretShop, {7201}, seconds);
+    ASSERT_NE(wnd, nullptr);
+    for (int frame = 0; frame < 10 && (mgr->IsShowPending(wnd) || !wnd->IsVisible()); ++frame) Step(1, kFrame);
+    ASSERT_TRUE(wnd->IsVisible() && !mgr->IsShowPending(wnd));
+    EXPECT_THAT(wnd->Script()->m_TimmerRemain->GetText(),
+                ::testing::AnyOf(GGameConst::ToTimebySecond(seconds), GGameConst::ToTimebySecond(seconds - 1)));
+    mgr->CloseUI(wnd, false);
+    Step(2, kFrame);
+  }
+}
 
 TEST_F(NpcShopTest, TheSecretShopCountsDownToZeroAndMarksGoodsSoldOutAtTheirLimit) {
   GUINpcShop_BaseFrm* part = OpenNpc<GUINpcShopSecretWindow>(Type_NPC::NPC_SecretShop, {7201, 7202}, 3);

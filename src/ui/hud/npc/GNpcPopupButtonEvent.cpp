@@ -3,6 +3,7 @@
 #include "core/GLog.h"
 #include "core/GSeams.h"
 #include "presentation/effects/GHeadupOffsetCtrl.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
@@ -12,12 +13,9 @@
 #include "masterdata/tables/DBC_Npc_Button.h"
 #include "core/GCommandHandlers.h"
 #include "ui/framework/GUIFxMgr.h"
+#include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUIWindowBase.h"
 #include "world/npcs/GNpc.h"
-
-namespace {
-// The head-up offset layer of NPC popups.
-}  // namespace
 
 void GNpcPopupButtonEvent::SetInfo(GNpc* npc, const DBC_Npc_Button* data) {
   m_Target = engine::Ref<GNpc>(npc);
@@ -30,16 +28,35 @@ void GNpcPopupButtonEvent::SetInfo(GNpc* npc, const DBC_Npc_Button* data) {
 void GNpcPopupButtonEvent::SetTranform() {
   engine::Transform* t = transform();
   const float scaleY = t->localScale().y != 0 ? t->localScale().y : 1.0f;
-  const float h = engine::Widget::CalculateRelativeBounds(t, t, false).size().y;
+  const engine::Bounds bounds = engine::Widget::CalculateRelativeBounds(t, t, false);
+  const float h = bounds.size().y;
   t->SetLocalPosition(engine::Vector3(0, h / scaleY, 0));
   const engine::Vector3 offset(0, h / scaleY * t->lossyScale().y, 0);
   GNpc* npc = m_Target.Get();
   engine::GameObject* socket = npc && npc->IsSafeRes() ? npc->GetSocketObj(Type_Socket::HeadMarkPosition) : nullptr;
   GHeadupOffsetCtrl* stack = GHeadupOffsetCtrl::Of(socket);
   if (stack) stack->SetOffsetPos(eHeadupOffsetLayer::Layer_HeadupNpcPopup, offset);
+  m_Head.Reset();
   if (!npc) return;
-  engine::Transform* anchor = stack ? stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupNpcPopup) : npc->transform();
-  if (anchor) t->SetPosition(anchor->position());
+  // The interface's root is no place in the world: the button stands where
+  // the screen shows the head mark (or the NPC), its lowest widget on it.
+  m_Head.Reset(socket ? socket->transform() : npc->transform());
+  m_Below = -bounds.min().y * t->lossyScale().y;
+  Follow();
+}
+
+void GNpcPopupButtonEvent::LateUpdate() { Follow(); }
+
+void GNpcPopupButtonEvent::Follow() {
+  engine::Transform* head = m_Head.Get();
+  engine::Camera* world = engine::Camera::main();
+  GUIMgr* ui = GUIMgr::GetIfSafe();
+  engine::Camera* screen = ui ? ui->GetUICamera() : nullptr;
+  if (!head || !world || !screen) return;
+  const engine::Vector3 at = world->WorldToScreenPoint(head->position());
+  const engine::Vector3 p = screen->ScreenToWorldPoint(engine::Vector3(at.x, at.y, 0));
+  engine::Transform* t = transform();
+  t->SetPosition(engine::Vector3(p.x, p.y + m_Below, t->position().z));
 }
 
 void GNpcPopupButtonEvent::ShowEffect() {

@@ -11,10 +11,10 @@ void GNpcTriggerMgr::OnCreateInstance() {
   m_Datas = DBC_Npc_Button::Select();
   if (!ParentObj.Get()) {
     GUIMgr* ui = GUIMgr::Get();
-    if (engine::GameObject* parent = ui ? ui->AllocRecycleUI(kParentTemplate, ui->RootVisible()) : nullptr) {
-      parent->transform()->SetLocalEulerAngles(engine::Vector3(0, 180, 0));
+    // Its buttons face the interface's camera, as every window does: turned
+    // about the vertical they would show their backs, mirrored.
+    if (engine::GameObject* parent = ui ? ui->AllocRecycleUI(kParentTemplate, ui->RootVisible()) : nullptr)
       ParentObj = engine::Ref<engine::GameObject>(parent);
-    }
   }
   GSingletoneByClass::OnCreateInstance();
 }

@@ -1,10 +1,13 @@
 // The floating buttons of shop NPCs: one per NPC table id while the avatar is
-// in a trigger sphere, showing the row's icon and text, opening the window its
-// shortcut names.
+// in a trigger sphere, showing the row's icon and text over the NPC's head on
+// the screen, opening the window its shortcut names.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/ObjectArray.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/Transform.h"
@@ -92,21 +95,53 @@ TEST_F(GNpcButtonTest, OneButtonPerTableIdShowsTheRowAndRunsItsWindow) {
   EXPECT_EQ(ShownWindows(), before);
 }
 
-TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksStackOrElseOnTheNpc) {
+// The button stands where the screen shows the NPC's head mark (or the NPC),
+// its lowest widget (the text, 56 below its icon's centre) on it, and keeps
+// there as the NPC moves; a touch at its centre runs its window.
+TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarkOnTheScreenFollowsItAndTakesATouch) {
+  Step(3);  // the game camera takes its place
+  engine::Camera* world = engine::Camera::main();
+  ASSERT_NE(world, nullptr);
+  // Two points on the ground in front of the camera.
+  const engine::Transform* eye = world->transform();
+  engine::Vector3 ahead = eye->position() + eye->forward() * 10;
+  ahead.y = 0;
+  const engine::Vector3 aside = ahead + eye->right() * 2;
+  // The screen point of the button's lowest widget and that of a world point.
+  auto bottom = [&](const GNpcPopupButtonEvent* b) {
+    const float scale = b->transform()->lossyScale().y;
+    const engine::Vector3 p = b->transform()->position() - engine::Vector3(0, 56 * scale, 0);
+    const engine::Vector2 s = ScreenOf({p.x, p.y});
+    return engine::Vector2{s.x, s.y};
+  };
+  auto onScreen = [&](engine::Vector3 p) {
+    const engine::Vector3 s = world->WorldToScreenPoint(p);
+    return engine::Vector2{s.x, s.y};
+  };
+  auto near = [](engine::Vector2 a, engine::Vector2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; };
+
   // Without a model (no head mark): on the NPC itself.
   GNpc* bare = MakeNpc(50002);
   ASSERT_NE(bare, nullptr);
-  bare->transform()->SetPosition({3, 0, 7});
+  bare->transform()->SetPosition(ahead);
   bare->OnEventNpcTriggerEnter();
   GNpcPopupButtonEvent* button = GNpcTriggerMgr::Get()->GetPopup(50002);
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(button->transform()->position(), engine::Vector3(3, 0, 7));
+  EXPECT_TRUE(near(bottom(button), onScreen(ahead)));
+  bare->transform()->SetPosition(aside);  // it walks on
+  Step();
+  EXPECT_TRUE(near(bottom(button), onScreen(aside)));
+  // A touch at its centre runs its window.
+  Tap({button->transform()->position().x, button->transform()->position().y});
+  EXPECT_TRUE(StepUntil([&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }, 30, 0.1f));
+  mgr->CloseUI<GUIMissionMenuWindow>(false);
+  Step(2);
   button->transform()->parent()->SetLocalScale({0.5f, 0.5f, 0.5f});  // the buttons' parent, shrunk
   bare->OnEventNpcTriggerExit();
 
   // A model with a head mark: the anchor of the popup layer (4) is raised by
   // the button's height (icon and text: 88 high) in world units, and the
-  // button stands on it.
+  // button stands on the head mark.
   Put("Monster/Npc_Relic.prefab", R"({"version": 1, "root": {"name": "Npc_Relic", "id": 1,
       "components": [{"type": "GCharacterRes", "id": 2, "fields": {"m_SocketCtrl": {"$ref": 3}}},
                      {"type": "GSocketCtrl", "id": 3, "fields": {"m_SocketInfos": [
@@ -130,9 +165,7 @@ TEST_F(GNpcButtonTest, TheButtonStandsOnTheHeadMarksStackOrElseOnTheNpc) {
   ASSERT_NE(t->lossyScale().y, t->localScale().y);
   EXPECT_FLOAT_EQ(raise.y, 88 / t->localScale().y * t->lossyScale().y);
   EXPECT_FLOAT_EQ(raise.z, 0);
-  // The popup layer's content sits under its own raise: on the head mark here.
-  EXPECT_EQ(t->position(), stack->GetOffsetPos(eHeadupOffsetLayer::Layer_HeadupNpcPopup)->position());
-  EXPECT_EQ(t->position(), socket->transform()->position());
+  EXPECT_TRUE(near(bottom(button), onScreen(socket->transform()->position())));
 }
 
 TEST_F(GNpcButtonTest, AShortcutWithoutWindowOnlyWarns) {
