@@ -33,6 +33,11 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 
 const char* ToString(SocketError error) { return EnumText(error, "Unknown"); }
 
+void SkipUnusedTlsStartUp() {
+  constexpr const char* kSkip = "GNUTLS_NO_IMPLICIT_INIT";
+  if (!std::getenv(kSkip)) ::setenv(kSkip, "1", 0);
+}
+
 std::string HttpResponse::GetHeader(const std::string& name) const {
   for (const auto& [k, v] : headers)
     if (EqualsNoCase(k, name)) return v;

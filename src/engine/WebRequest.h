@@ -73,6 +73,13 @@ ENGINE_ENUM(SocketError, int32_t, ENGINE_SOCKET_ERROR_VALUES)
 // The enumerator's name; "Unknown" for a value the list does not name.
 const char* ToString(SocketError error);
 
+// For a program's main, before it starts any thread (the environment is not
+// safe to change while other threads may read it): the HTTP library brings
+// along a TLS library the requests do not use, whose start-up at load (about
+// 1 MB resident) is skipped when GNUTLS_NO_IMPLICIT_INIT is set. Sets it, when
+// unset, for the rest of the run; only that library's start-up reads it.
+void SkipUnusedTlsStartUp();
+
 struct HttpRequest {
   std::string method = "GET";
   std::string url;
