@@ -278,6 +278,7 @@ std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Callback onCom
     request.readTimeoutSeconds = std::min(request.readTimeoutSeconds, limit);
   }
   auto req = std::make_shared<WebRequest>(std::move(request), std::move(onComplete));
+  req->m_sentAt = std::chrono::steady_clock::now();
   if (Engine* e = Engine::Current()) req->m_queue = e->mainThreadQueue();
   // The HTTP library does not read these; the TLS library's own default
   // locations would.
