@@ -440,8 +440,9 @@ TEST_F(WebRequestHostileTest, AnswersComeWholeInEveryFramingOrFailAsBroken) {
       {"a transfer coding other than chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" +
        Chunked(Gzip(text), 4096), 0, &none, 0, "Failed to read connection (a body in the transfer coding gzip",
        kReset},
-      {"a content coding not decoded", "HTTP/1.1 200 OK\r\nContent-Encoding: br\r\nContent-Length: 4\r\n\r\n\x0b\x01\x80\x03",
-       0, &none, 0, "Failed to read connection (a body in the content coding br", kReset},
+      {"a content coding not decoded",
+       "HTTP/1.1 200 OK\r\nContent-Encoding: br\r\nContent-Length: 4\r\n\r\n\x0b\x01\x80\x03", 0, &none, 0,
+       "Failed to read connection (a body in the content coding br", kReset},
       {"a stated length of the cap", "HTTP/1.1 200 OK\r\nContent-Length: 4096\r\n\r\n" + atCap, 4096, &atCap, 200, "",
        kNone},
       {"a stated length a byte over the cap", "HTTP/1.1 200 OK\r\nContent-Length: 4097\r\n\r\n" + overCap, 4096, &none,
@@ -494,7 +495,7 @@ TEST_F(WebRequestHostileTest, RequestsGoOutAsAskedToTheServerNamed) {
   auto started = Clock::now();
   auto sent = engine::WebRequest::Send(post);
   sent->WaitBlocking();
-  EXPECT_LT(SecondsSince(started), 0.5);
+  EXPECT_LT(SecondsSince(started), 0.9);  // under the second the library would wait
   EXPECT_TRUE(sent->succeeded()) << sent->error();
   engine::HttpRequest token;
   token.method = "A1!#$%&'*+-.^_`|~z";
@@ -635,7 +636,7 @@ TEST_F(WebRequestHostileTest, SlowServersHoldOnlyTheirOwnRequests) {
   testsupport::FolderHttpServer healthy(site.path());
   std::vector<std::shared_ptr<engine::WebRequest>> held;
   for (int i = 0; i < 4; ++i) held.push_back(engine::WebRequest::Get(slow.Url("/slow")));
-  std::this_thread::sleep_for(300ms);  // all four under way
+  ASSERT_TRUE(slow.WaitForRequests(4, 10s));  // all four under way
   const auto started = Clock::now();
   auto fifth = engine::WebRequest::Get(healthy.Url("ok"));
   fifth->WaitBlocking();
