@@ -6,8 +6,11 @@
 
 #include "app/AppOptions.h"
 #include "app/ClientRun.h"
+#include "engine/WebRequest.h"
 
 int main(int argc, char** argv) {
+  // Before any thread runs: the environment stays as set for the rest of the run.
+  engine::SkipUnusedTlsStartUp();
   AppOptions opts;
   std::string error;
   if (!ParseAppOptions(argc, argv, opts, error)) {

@@ -152,6 +152,7 @@ std::vector<std::string> Seeds() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  engine::SkipUnusedTlsStartUp();  // as the client's main does, before any thread
   fuzzsupport::WriteDictionaryWhenAsked(*argc, *argv, [](std::vector<std::string>& words) {
     words = {"HTTP/1.1 ",      "HTTP/1.0 ",          "\r\n",  "\r\n\r\n", "Content-Length: ", "Transfer-Encoding: chunked",
              "Content-Encoding: gzip", "Content-Encoding: deflate", "100 Continue", "200 OK", "302 Found",

@@ -78,6 +78,9 @@ void BundleDownload::Fetch(bool verify) {
   HttpRequest request;
   request.url = m_url;
   request.deadlineSeconds = 0;
+  // A bundle of a known size is refused once the answer outgrows it (a body
+  // of another size fails the check after all the same).
+  if (verify && m_expectedSize > 0) request.maxBodyBytes = m_expectedSize;
   m_request = WebRequest::Send(std::move(request), [weak, verify](WebRequest& r) {
     auto self = weak.lock();
     if (!self) return;

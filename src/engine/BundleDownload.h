@@ -9,7 +9,8 @@
 // `BundleDownload::LoadFromCacheOrDownload(url, hash, size)` serves a bundle whose
 // hash is cached at once (done in the same call) and otherwise fetches the url
 // over HTTP (WebRequest). A fetched file is verified before use: its size must
-// equal the expected size when one is given (> 0), and its content hash must
+// equal the expected size when one is given (> 0; an answer that outgrows it is
+// refused as it comes, "Response body too large"), and its content hash must
 // equal the hash; a mismatch is a download error and nothing is cached. A file
 // that passes is stored in the cache and read as a bundle; a bundle served from
 // the cache file reads its entries from that file when they are loaded (so the

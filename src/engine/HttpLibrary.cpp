@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <cstdlib>
+#include <string>
 
 namespace engine::detail {
 
@@ -21,18 +21,9 @@ struct Loaded {
   std::string why;
 };
 
-// The library brings the GnuTLS library along (for a protocol the client does
-// not use), whose constructor sets itself up at load: about 1 MB resident that
-// this variable, read by that constructor alone, saves. It is set only while
-// the library loads, and only when the environment does not set it already.
-constexpr const char* kSkipGnutlsSetUp = "GNUTLS_NO_IMPLICIT_INIT";
-
 Loaded Load() {
   Loaded out;
-  const bool skipSetUp = !std::getenv(kSkipGnutlsSetUp);
-  if (skipSetUp) ::setenv(kSkipGnutlsSetUp, "1", 0);
   void* library = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-  if (skipSetUp) ::unsetenv(kSkipGnutlsSetUp);
   if (!library) {
     const char* error = ::dlerror();
     out.why = std::string("cannot load ") + kLibraryName + (error ? std::string(": ") + error : std::string());

@@ -6,7 +6,8 @@
 // does not link it; it calls it through this table, filled once.
 //
 // Only the thread that runs the requests (WebRequest's) calls through the
-// table; loading it is safe from any thread.
+// table; loading it is safe from any thread (it leaves the environment alone:
+// the program's main sets what the load reads, engine::SkipUnusedTlsStartUp).
 
 #include <curl/curl.h>
 

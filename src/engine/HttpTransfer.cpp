@@ -40,6 +40,15 @@ bool HasControl(std::string_view s) {
   return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// A method is a token: letters, digits and these marks.
+bool IsToken(std::string_view s) {
+  constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+  return !s.empty() && std::all_of(s.begin(), s.end(), [&](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           kMarks.find(c) != std::string_view::npos;
+  });
+}
+
 bool ParseLength(std::string_view text, uint64_t& value) {
   text = Trim(text);
   if (text.empty() || text.size() > 18) return false;
@@ -196,8 +205,8 @@ bool HttpTransfer::Setup(CURLSH* share, std::string& error) {
     error = "Invalid address: " + why;
     return false;
   }
-  if (r.method.empty() || HasControl(r.method)) {
-    error = "Invalid method: empty, or with a CR, LF or NUL";
+  if (!IsToken(r.method)) {
+    error = "Invalid method: not a token (letters, digits and !#$%&'*+-.^_`|~ only)";
     return false;
   }
   for (const auto& [name, value] : r.headers) {
@@ -207,6 +216,9 @@ bool HttpTransfer::Setup(CURLSH* share, std::string& error) {
       return false;
     }
   }
+
+  m_server = (parts.host.find(':') != std::string::npos ? "[" + parts.host + "]" : parts.host) + ":" +
+             std::to_string(parts.port);
 
   m_easy = m_curl.easy_init();
   if (!m_easy) {
@@ -380,7 +392,7 @@ bool HttpTransfer::EndOfHeaders() {
   m_final = true;
   const HttpRequest& r = m_request->m_request;
   m_bodyExpected = r.method != "HEAD" && m_status != 204 && m_status != 304;
-  bool chunked = false;
+  std::vector<std::string> transfer;
   std::vector<std::string> codings;
   for (const auto& [name, value] : m_headers) {
     const bool encoding = EqualsNoCase(name, "Content-Encoding");
@@ -391,18 +403,25 @@ bool HttpTransfer::EndOfHeaders() {
       std::string coding(Trim(list.substr(0, comma)));
       std::transform(coding.begin(), coding.end(), coding.begin(), [](unsigned char c) { return std::tolower(c); });
       list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+      if (coding.empty()) continue;
       if (!encoding) {
-        chunked = chunked || coding == "chunked";
-      } else if (!coding.empty() && coding != "identity") {
+        transfer.push_back(std::move(coding));
+      } else if (coding != "identity") {
         codings.push_back(std::move(coding));
       }
     }
   }
   if (!m_bodyExpected) return true;
-  const bool compressed = std::any_of(codings.begin(), codings.end(), [](const std::string& c) {
-    return c == "gzip" || c == "x-gzip" || c == "deflate";
-  });
-  if (compressed && codings.size() > 1) return Broken("a body compressed more than once");
+  // The library takes the chunks off; any other coding would be handed over
+  // as the body, still coded.
+  for (const std::string& coding : transfer)
+    if (coding != "chunked") return Broken("a body in the transfer coding " + coding + ", not chunked");
+  for (const std::string& coding : codings)
+    if (coding != "gzip" && coding != "x-gzip" && coding != "deflate")
+      return Broken("a body in the content coding " + coding + ", which is not decoded here");
+  const bool chunked = !transfer.empty();
+  const bool compressed = !codings.empty();
+  if (codings.size() > 1) return Broken("a body compressed more than once");
   if (compressed) m_inflater = std::make_unique<HttpInflater>();
   m_statedBody = m_stated && !chunked;
   if (m_statedBody) {
@@ -440,8 +459,21 @@ bool HttpTransfer::Body(const char* data, size_t size) {
   return fed;
 }
 
+bool HttpTransfer::DeadlinePassed(Clock::time_point now) const {
+  const HttpRequest& r = m_request->m_request;
+  return r.deadlineSeconds > 0 &&
+         now - m_request->m_sentAt >= std::chrono::duration<double>(static_cast<double>(r.deadlineSeconds));
+}
+
 bool HttpTransfer::KeepGoing(Clock::time_point now) {
   if (m_request->m_abort) return false;
+  // The library does not look at the deadline of a request waiting for its
+  // turn (a free connection to its server); its connect time-out starts once
+  // the request has it.
+  if (!m_connected && DeadlinePassed(now)) {
+    m_noConnection = true;
+    return false;
+  }
   if (!m_connected || m_samples.empty()) return true;
   const HttpRequest& r = m_request->m_request;
   const auto window = std::chrono::duration_cast<Clock::duration>(
@@ -471,8 +503,13 @@ void HttpTransfer::Finish(CURLcode code) {
     error = std::string("Cannot connect to destination host: ") + what + why;
     socketError = se;
   };
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(m_request->m_request.deadlineSeconds));
+  const std::string noConnection = ": no connection to " + m_server + " within " + seconds + " s";
   if (m_request->m_abort) {
     error = "Request aborted";
+  } else if (m_noConnection) {
+    failed("Connection timed out", SocketError::TimedOut, noConnection);
   } else if (m_tooLarge) {
     error = "Response body too large";
   } else if (!m_failure.empty()) {
@@ -490,6 +527,8 @@ void HttpTransfer::Finish(CURLcode code) {
         // deadline) ran out while connecting or in the TLS handshake.
         if (m_connected)
           failed("Failed to read connection", SocketError::TimedOut, detail);
+        else if (DeadlinePassed(Clock::now()))  // the library's words name a step never taken
+          failed("Connection timed out", SocketError::TimedOut, noConnection);
         else
           failed("Connection timed out", SocketError::TimedOut, detail);
         break;

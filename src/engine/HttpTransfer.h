@@ -59,6 +59,8 @@ class HttpTransfer {
   bool EndOfHeaders();
   bool Body(const char* data, size_t size);
   bool Keep(const char* data, size_t size);
+  // The request's deadline, counted from Send, has passed by `now`.
+  bool DeadlinePassed(Clock::time_point now) const;
   // Stops the transfer with a failure of the answer (a read failure).
   bool Broken(std::string why, SocketError socketError = SocketError::ConnectionReset);
 
@@ -67,6 +69,7 @@ class HttpTransfer {
   CURL* m_easy = nullptr;
   curl_slist* m_headerList = nullptr;
   char m_errorText[CURL_ERROR_SIZE] = {};
+  std::string m_server;  // "host:port", for the error of a request never connected
 
   // The answer being read: the status line and headers of the latest block
   // (interim answers are dropped when the next begins).
@@ -83,6 +86,7 @@ class HttpTransfer {
 
   // Why the transfer was stopped by this side, when it was.
   bool m_tooLarge = false;
+  bool m_noConnection = false;  // the deadline passed before the connection was ready
   std::string m_failure;
   SocketError m_failureSocket = SocketError::Success;
 

@@ -33,6 +33,11 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 
 const char* ToString(SocketError error) { return EnumText(error, "Unknown"); }
 
+void SkipUnusedTlsStartUp() {
+  constexpr const char* kSkip = "GNUTLS_NO_IMPLICIT_INIT";
+  if (!std::getenv(kSkip)) ::setenv(kSkip, "1", 0);
+}
+
 std::string HttpResponse::GetHeader(const std::string& name) const {
   for (const auto& [k, v] : headers)
     if (EqualsNoCase(k, name)) return v;
@@ -273,6 +278,7 @@ std::shared_ptr<WebRequest> WebRequest::Send(HttpRequest request, Callback onCom
     request.readTimeoutSeconds = std::min(request.readTimeoutSeconds, limit);
   }
   auto req = std::make_shared<WebRequest>(std::move(request), std::move(onComplete));
+  req->m_sentAt = std::chrono::steady_clock::now();
   if (Engine* e = Engine::Current()) req->m_queue = e->mainThreadQueue();
   // The HTTP library does not read these; the TLS library's own default
   // locations would.

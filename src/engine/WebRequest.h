@@ -17,7 +17,10 @@
 // Bounds: a connection (with its TLS handshake) within `connectTimeoutSeconds`;
 // once connected, a transfer slower than 1 KiB a second for longer than
 // `readTimeoutSeconds` fails as TimedOut; the whole request, interim answers
-// included, within `deadlineSeconds` (0: none). A body larger than
+// included, within `deadlineSeconds` (0: none). The connect and read time-outs
+// count from the request's turn; the deadline from Send, so a request still
+// waiting for its turn (or its connection) when the deadline passes fails as
+// TimedOut, "... no connection to HOST:PORT within N s". A body larger than
 // `maxBodyBytes` is refused: a stated length over it before the body is read,
 // otherwise once the body (after decompression) outgrows it, before the bytes
 // past it are kept.
@@ -26,12 +29,16 @@
 // certificate chain and host name are checked against `caCertFile`, else the
 // file named by SSL_CERT_FILE (and the folder by SSL_CERT_DIR) when set, else
 // the system's CA store, unless `verifyCertificate` is switched off for a test
-// host. A gzip or deflate body is inflated and must end its stream; a body
-// shorter than its stated length, or with two different stated lengths, fails.
+// host. A gzip or deflate body is inflated and must end its stream; a body in
+// another content coding, or sent in a transfer coding other than chunked,
+// fails as a broken answer (ConnectionReset), as does a body shorter than its
+// stated length or with two different stated lengths.
 // A status of 400 or above is an error (`error()` names the status), and so is
 // a redirect (3xx; not followed: the error names its status and Location); the
-// status and body are still kept in `response()`. A CR, LF or NUL in the method
-// or in a header's name or value refuses the request before anything is sent.
+// status and body are still kept in `response()`. A method that is no token
+// (letters, digits and !#$%&'*+-.^_`|~ only), a header name that is empty, has
+// a colon or a CR, LF or NUL, or a CR, LF or NUL in a header's value refuses
+// the request before anything is sent.
 // A transport failure is an error too, and `socketError()` says which, in the
 // platform's socket error codes (a TLS handshake that times out is TimedOut);
 // failures that are not the socket's (a bad address or header, a certificate,
@@ -72,6 +79,13 @@ ENGINE_ENUM(SocketError, int32_t, ENGINE_SOCKET_ERROR_VALUES)
 
 // The enumerator's name; "Unknown" for a value the list does not name.
 const char* ToString(SocketError error);
+
+// For a program's main, before it starts any thread (the environment is not
+// safe to change while other threads may read it): the HTTP library brings
+// along a TLS library the requests do not use, whose start-up at load (about
+// 1 MB resident) is skipped when GNUTLS_NO_IMPLICIT_INIT is set. Sets it, when
+// unset, for the rest of the run; only that library's start-up reads it.
+void SkipUnusedTlsStartUp();
 
 struct HttpRequest {
   std::string method = "GET";
@@ -174,6 +188,7 @@ class WebRequest : public Waitable, public std::enable_shared_from_this<WebReque
 
   HttpRequest m_request;
   Callback m_onComplete;
+  std::chrono::steady_clock::time_point m_sentAt;  // the deadline counts from here
   std::shared_ptr<MainThreadQueue> m_queue;
   // The CA file and folder of SSL_CERT_FILE and SSL_CERT_DIR, read when sent.
   std::string m_envCaFile;

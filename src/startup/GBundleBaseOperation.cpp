@@ -36,6 +36,7 @@ engine::Routine GBundleFileFetchOperation::Download() {
     engine::HttpRequest http;
     http.url = url;
     http.deadlineSeconds = 0;
+    http.maxBodyBytes = kMaxServerFileBytes;
     auto request = engine::WebRequest::Send(std::move(http));
     co_await engine::WaitFor{request};
     if (!Owner()) co_return;

@@ -8,6 +8,7 @@
 // Operations keep a weak reference to their manager: once the manager is gone
 // they report done, with nothing loaded.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ class GBundleBaseOperation : public engine::Waitable {
 // again. The routine ends only once the file was applied (or never, after quit).
 class GBundleFileFetchOperation : public GBundleBaseOperation {
  public:
+  // The most a server file may hold: a larger answer is refused as it comes.
+  static constexpr uint64_t kMaxServerFileBytes = 16ull << 20;
+
   using GBundleBaseOperation::GBundleBaseOperation;
   engine::Routine Download() override;
   // The address of the file.

@@ -434,6 +434,12 @@ TEST_F(BundleDownloadTest, MismatchedOrDamagedBytesAreNeverUsed) {
   auto sized = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("good.pack"), hash, bytes.size() + 1);
   ASSERT_TRUE(Finish(sized));
   EXPECT_NE(sized->error().find("size mismatch"), std::string::npos);
+  // An answer larger than the size expected is refused as it comes, not kept
+  // whole to be checked (a bundle of no stated size, above, keeps the default cap).
+  auto larger = engine::BundleDownload::LoadFromCacheOrDownload(m_server->Url("good.pack"), hash, bytes.size() - 1);
+  ASSERT_TRUE(Finish(larger));
+  EXPECT_EQ(larger->error(), "Response body too large");
+  EXPECT_EQ(larger->bytesDownloaded(), 0u);
 
   // A cache file damaged on the device is dropped and fetched again.
   ASSERT_TRUE(engine::BundleCache::Store(hash, "garbage"));

@@ -109,6 +109,21 @@ TEST_F(PatchServerTest, ACorruptedBundleIsADownloadFailureThatKeepsTheLocalListU
   EXPECT_TRUE(m_console->Contains("LoadError : pack = effects.pack prefab = Assets/ResourceData/Effects/Hit.prefab"));
 }
 
+TEST_F(PatchServerTest, ABundleLargerThanItsListedSizeIsRefusedAsItComesAndOneOfNoListedSizeIsNot) {
+  ASSERT_TRUE(FetchServerFiles());
+  auto* m = Mgr();
+  auto bytes = engine::File::ReadAllBytes(SiteFile("effects.pack"));
+  ASSERT_TRUE(bytes);
+  ASSERT_TRUE(engine::File::WriteAllBytesAtomic(SiteFile("effects.pack"), *bytes + std::string(1 << 20, '!')));
+  for (auto& [name, info] : m->m_PatchInfo.m_Resource)
+    if (name == "ui-textures-cards.pack") info.m_Size = 0;
+  ASSERT_TRUE(PatchChanged());
+  ASSERT_EQ(m->m_DownloadingErrors.count("effects.pack"), 1u);
+  EXPECT_NE(m->m_DownloadingErrors["effects.pack"].find("Response body too large"), std::string::npos)
+      << m->m_DownloadingErrors["effects.pack"];
+  EXPECT_TRUE(m->IsLoadedAssetBundle("ui-textures-cards.pack"));
+}
+
 TEST_F(PatchServerTest, AMissingBundleFileIsRecordedAndItsPatchEnds) {
   ASSERT_TRUE(FetchServerFiles());
   ASSERT_TRUE(engine::File::Delete(SiteFile("ui-textures-cards.pack")));
@@ -144,9 +159,12 @@ TEST_F(PatchServerTest, AnUnreachableServerStopsTheChainBehindTheDialogUntilARet
 TEST_F(PatchServerTest, BrokenServerFilesOpenTheDialogAndYesQuits) {
   struct Case {
     std::string file;
-    std::string body;  // empty: answer 404
+    std::string body;  // empty: answer 404; kPadded: the file itself, past the cap with blanks
   };
+  const std::string kPadded = "(padded)";
   const Case cases[] = {
+      {"VersionInfo.xml", kPadded},
+      {"PatchInfo", kPadded},
       {"VersionInfo.xml", ""},
       {"VersionInfo.xml", "<NotVersion/>"},
       {"VersionInfo.xml", R"(<VersionInfo><V ServerCheck="soon"/></VersionInfo>)"},
@@ -165,8 +183,15 @@ TEST_F(PatchServerTest, BrokenServerFilesOpenTheDialogAndYesQuits) {
     std::string file = m_site->File(path.substr(1));
     auto original = engine::File::ReadAllBytes(file);
     ASSERT_TRUE(original);
-    if (c.body.empty()) m_server->FailPath(path, 404);
-    else ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, c.body));
+    if (c.body.empty()) {
+      m_server->FailPath(path, 404);
+    } else if (c.body == kPadded) {
+      const uint64_t cap = AssetBundles::GBundleFileFetchOperation::kMaxServerFileBytes;
+      ASSERT_EQ(cap, 16u << 20);
+      ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, *original + std::string(cap + 1 - original->size(), ' ')));
+    } else {
+      ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, c.body));
+    }
     MakeHost();
     engine::Coroutine chain = m_host->StartCoroutine(Chain(Mgr()));
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return dialog->IsOpen(); })) << c.file << " " << c.body;
