@@ -14,6 +14,7 @@
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/NativeDialog.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -296,27 +297,34 @@ void RoadReport::PollTutorial() {
 
 void RoadReport::PollWindows() {
   std::map<std::string, std::string> now;
-  for (engine::Panel* panel : engine::GameObject::FindObjectsOfType<engine::Panel>()) {
-    engine::GameObject* go = panel->gameObject();
-    // A window is a panel that no other panel holds.
-    const engine::Transform* parent = go->transform()->parent();
-    if (parent && parent->gameObject()->GetComponentInParent<engine::Panel>()) continue;
-    // A window whose show is still under way has no depth among the others
-    // yet, so a touch on it would land on whatever lies below: it shows once
-    // the window manager has placed it.
-    if (const GUIWindowBase* wnd = go->GetComponentInParent<GUIWindowBase>();
-        wnd && GUIMgr::IsSafe() && GUIMgr::Get()->IsShowPending(wnd))
-      continue;
-    now[go->GetName()] = Texts(go);
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  const engine::GameObject* visibleRoot = mgr ? mgr->RootVisible() : nullptr;
+  for (engine::InterfaceRoot* root : engine::GameObject::FindObjectsOfType<engine::InterfaceRoot>()) {
+    // The windows a player can see lie on a virtual screen: the window
+    // manager's visible root, or a scene's own (the launcher's start pages).
+    // Those the manager loads and keeps under its hidden root are active there
+    // for a while, no one's to see, and so are its effect layers.
+    for (engine::Panel* panel : root->gameObject()->GetComponentsInChildren<engine::Panel>()) {
+      engine::GameObject* go = panel->gameObject();
+      // A window is a panel that no other panel holds.
+      const engine::Transform* parent = go->transform()->parent();
+      if (parent && parent->gameObject()->GetComponentInParent<engine::Panel>()) continue;
+      // A window whose show is still under way has no depth among the others
+      // yet, so a touch on it would land on whatever lies below: it shows once
+      // the window manager has placed it.
+      if (const GUIWindowBase* wnd = go->GetComponentInParent<GUIWindowBase>(); wnd && mgr && mgr->IsShowPending(wnd))
+        continue;
+      now[go->GetName()] = Texts(go);
+    }
   }
   // The classes of the windows shown, by the names their classes are
   // registered under (the window's content, a template, may carry another
   // name, and a class inside another or a namespace is "Outer.Name"); a
   // window class not registered goes by its object's name, which the window
   // manager gives it after the class.
-  if (GUIMgr* mgr = GUIMgr::GetIfSafe(); mgr && mgr->RootVisible()) {
+  if (visibleRoot) {
     const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
+    for (engine::Transform* child : visibleRoot->transform()->children()) {
       const auto* wnd = child->gameObject()->GetComponent<GUIWindowBase>();
       if (!wnd || !wnd->gameObject()->activeInHierarchy() || mgr->IsShowPending(wnd)) continue;
       const engine::ComponentType* type = registry.FindFor(std::type_index(typeid(*wnd)));

@@ -1,7 +1,10 @@
 #pragma once
 // The account of a run, one line per step as it happens: the pre-game state
 // and the game mode as they change, the windows shown (every active top-level
-// interface panel, with the texts of its labels) and closed, native alerts,
+// interface panel on a virtual screen: the window manager's visible root, or
+// a scene's own such as the launcher's start pages; with the texts of its
+// labels. A window loaded and kept under the hidden root is no player's to
+// see) and closed, native alerts,
 // the requests and replies of the game connection by op-code name, the
 // player's currencies and bag after each step of the script that changed them
 // ("purse: gold 1200, crystal 30, ...; bag 4": the items in the bag), the

@@ -90,8 +90,10 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> LOAD_FIELD_OK",
     "  reply    <- CREATE_OBJECT",
     "avatar: in the field",  // the field's start waits for the own character
-    "window shown: GUITopBarWindow",     // the top bar comes with the field's HUD
-    "window shown: GUIOpenFieldWindow",  // the field's own window gives the camera back
+    // The field's own window, which gives the camera back, and the top bar
+    // that comes with it show in one frame.
+    "window shown: GUIOpenFieldWindow",
+    "window shown: GUITopBarWindow",
     "mode: OpenField",
     "drag: screen",
     "drag: lifted; joystick shown, the avatar moved",
