@@ -14,9 +14,15 @@
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/NativeDialog.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/RichTextLabel.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextMeasure.h"
+#include "engine/widgets/TextureWidget.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "engine/Time.h"
 #include "masterdata/tables/DBC_Card.h"
 #include "net/GPacketWaitUiMgr.h"
@@ -58,6 +64,80 @@ std::string Texts(engine::GameObject* window) {
   return out;
 }
 
+// Whether a text shows nothing once its markup and spaces are taken out.
+bool ShowsNothing(std::string_view text) {
+  if (text.empty()) return true;
+  const std::string shown = engine::TextMeasure::StripMarkup(text);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(shown[i]);
+    if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+    // The ideographic space (U+3000) and the no-break space (U+00A0).
+    if (shown.compare(i, 3, "\xE3\x80\x80") == 0) {
+      i += 2;
+      continue;
+    }
+    if (shown.compare(i, 2, "\xC2\xA0") == 0) {
+      i += 1;
+      continue;
+    }
+    return false;
+  }
+  return true;
+}
+
+// The text a widget shows, if it is a label ("" for any other widget).
+const std::string* LabelText(const engine::Component* c, std::string& plain) {
+  if (const auto* label = dynamic_cast<const engine::Label*>(c)) return &label->text();
+  if (const auto* rich = dynamic_cast<const engine::RichTextLabel*>(c)) {
+    plain = rich->plainText();
+    return &plain;
+  }
+  return nullptr;
+}
+
+// Whether an object or one below it (active, enabled) shows something a
+// player reads on a button: a label with text, a named sprite or texture.
+bool ShowsSomething(engine::GameObject* go) {
+  bool found = false;
+  go->WalkTree(false, [&](engine::GameObject* o) {
+    for (const auto& c : o->components()) {
+      const auto* widget = dynamic_cast<const engine::Widget*>(c.get());
+      if (!widget || !widget->enabled()) continue;
+      std::string plain;
+      if (const std::string* text = LabelText(widget, plain)) {
+        found = !ShowsNothing(*text);
+      } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(widget)) {
+        found = !sprite->spriteName().empty();
+      } else if (const auto* texture = dynamic_cast<const engine::TextureWidget*>(widget)) {
+        found = texture->mainTexture() && !texture->mainTexture()->name.empty();
+      }
+      if (found) return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+// Whether a player sees the widget: its alpha, and that of every panel above
+// it, above 0, and its centre inside its panel's clip.
+bool Seen(engine::Widget* widget) {
+  if (widget->finalAlpha() <= 0) return false;
+  engine::Panel* panel = widget->panel();
+  if (!panel) return false;
+  for (const engine::Panel* p = panel; p; p = p->parentPanel())
+    if (p->alpha() <= 0) return false;
+  const std::array<engine::Vector3, 4> corners = widget->worldCorners();
+  return panel->IsVisible((corners[0] + corners[2]) * 0.5f);
+}
+
+// The path of an object below `top`: "a/b/c".
+std::string PathBelow(const engine::GameObject* go, const engine::Transform* top) {
+  std::string path;
+  for (const engine::Transform* t = go->transform(); t && t != top; t = t->parent())
+    path = path.empty() ? t->gameObject()->GetName() : t->gameObject()->GetName() + "/" + path;
+  return path;
+}
+
 }  // namespace
 
 RoadReport::RoadReport(Print print) : m_print(std::move(print)) {
@@ -68,7 +148,10 @@ RoadReport::RoadReport(Print print) : m_print(std::move(print)) {
   m_sink = engine::Console::AddSink([this](engine::LogLevel, std::string_view text) { OnLogLine(std::string(text)); });
 }
 
-RoadReport::~RoadReport() { engine::Console::RemoveSink(m_sink); }
+RoadReport::~RoadReport() {
+  engine::Console::RemoveSink(m_sink);
+  if (!m_blankWindows.empty()) m_print(BlankCheckLine());
+}
 
 void RoadReport::OnLogLine(const std::string& text) {
   // The network log names every request sent and every message received.
@@ -296,27 +379,34 @@ void RoadReport::PollTutorial() {
 
 void RoadReport::PollWindows() {
   std::map<std::string, std::string> now;
-  for (engine::Panel* panel : engine::GameObject::FindObjectsOfType<engine::Panel>()) {
-    engine::GameObject* go = panel->gameObject();
-    // A window is a panel that no other panel holds.
-    const engine::Transform* parent = go->transform()->parent();
-    if (parent && parent->gameObject()->GetComponentInParent<engine::Panel>()) continue;
-    // A window whose show is still under way has no depth among the others
-    // yet, so a touch on it would land on whatever lies below: it shows once
-    // the window manager has placed it.
-    if (const GUIWindowBase* wnd = go->GetComponentInParent<GUIWindowBase>();
-        wnd && GUIMgr::IsSafe() && GUIMgr::Get()->IsShowPending(wnd))
-      continue;
-    now[go->GetName()] = Texts(go);
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  const engine::GameObject* visibleRoot = mgr ? mgr->RootVisible() : nullptr;
+  for (engine::InterfaceRoot* root : engine::GameObject::FindObjectsOfType<engine::InterfaceRoot>()) {
+    // The windows a player can see lie on a virtual screen: the window
+    // manager's visible root, or a scene's own (the launcher's start pages).
+    // Those the manager loads and keeps under its hidden root are active there
+    // for a while, no one's to see, and so are its effect layers.
+    for (engine::Panel* panel : root->gameObject()->GetComponentsInChildren<engine::Panel>()) {
+      engine::GameObject* go = panel->gameObject();
+      // A window is a panel that no other panel holds.
+      const engine::Transform* parent = go->transform()->parent();
+      if (parent && parent->gameObject()->GetComponentInParent<engine::Panel>()) continue;
+      // A window whose show is still under way has no depth among the others
+      // yet, so a touch on it would land on whatever lies below: it shows once
+      // the window manager has placed it.
+      if (const GUIWindowBase* wnd = go->GetComponentInParent<GUIWindowBase>(); wnd && mgr && mgr->IsShowPending(wnd))
+        continue;
+      now[go->GetName()] = Texts(go);
+    }
   }
   // The classes of the windows shown, by the names their classes are
   // registered under (the window's content, a template, may carry another
   // name, and a class inside another or a namespace is "Outer.Name"); a
   // window class not registered goes by its object's name, which the window
   // manager gives it after the class.
-  if (GUIMgr* mgr = GUIMgr::GetIfSafe(); mgr && mgr->RootVisible()) {
+  if (visibleRoot) {
     const engine::ComponentRegistry& registry = engine::ComponentRegistry::Instance();
-    for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
+    for (engine::Transform* child : visibleRoot->transform()->children()) {
       const auto* wnd = child->gameObject()->GetComponent<GUIWindowBase>();
       if (!wnd || !wnd->gameObject()->activeInHierarchy() || mgr->IsShowPending(wnd)) continue;
       const engine::ComponentType* type = registry.FindFor(std::type_index(typeid(*wnd)));
@@ -411,8 +501,56 @@ std::string RoadReport::Purse() const {
 }
 
 void RoadReport::AfterStep() {
+  PollBlankBoxes();
   const std::string purse = Purse();
   if (purse.empty() || purse == m_pursePrinted) return;
   m_pursePrinted = purse;
   m_print("purse: " + purse);
+}
+
+std::vector<RoadReport::BlankBox> RoadReport::BlankBoxes(std::vector<std::string>* settled) const {
+  std::vector<BlankBox> out;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  // A window waiting for an answer may still be empty: it is looked at once
+  // every request has met its answer.
+  if (!mgr || !mgr->RootVisible() || !m_owed.empty()) return out;
+  const float now = engine::Time::time();
+  for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
+    engine::GameObject* window = child->gameObject();
+    const auto* wnd = window->GetComponent<GUIWindowBase>();
+    if (!wnd || !window->activeInHierarchy() || mgr->IsShowPending(wnd) || now - wnd->ShowTime() < 1.0f) continue;
+    if (settled) settled->push_back(window->GetName());
+    window->WalkTree(false, [&](engine::GameObject* go) {
+      for (const auto& c : go->components()) {
+        auto* behaviour = dynamic_cast<engine::Behaviour*>(c.get());
+        if (!behaviour || !behaviour->enabled()) continue;
+        std::string plain;
+        if (const std::string* text = LabelText(behaviour, plain)) {
+          if (ShowsNothing(*text) && Seen(static_cast<engine::Widget*>(behaviour)))
+            out.push_back({window->GetName(), PathBelow(go, child), false});
+        } else if (const auto* button = dynamic_cast<const engine::Button*>(behaviour)) {
+          if (button->isEnabled() && !ShowsSomething(go)) out.push_back({window->GetName(), PathBelow(go, child), true});
+        }
+      }
+      return true;
+    });
+  }
+  return out;
+}
+
+std::string RoadReport::Describe(const BlankBox& box) {
+  return box.window + " " + box.path + (box.button ? " (button)" : " (label)");
+}
+
+void RoadReport::PollBlankBoxes() {
+  std::vector<std::string> settled;
+  for (const BlankBox& box : BlankBoxes(&settled))
+    if (m_blanksPrinted.insert(box).second) m_print("blank box: " + Describe(box));
+  m_blankWindows.insert(settled.begin(), settled.end());
+}
+
+std::string RoadReport::BlankCheckLine() const {
+  std::string out = "blank boxes looked for in:";
+  for (const std::string& name : m_blankWindows) out += " " + name;
+  return out;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The account of a run, one line per step as it happens: the pre-game state
 // and the game mode as they change, the windows shown (every active top-level
-// interface panel, with the texts of its labels) and closed, native alerts,
+// interface panel on a virtual screen: the window manager's visible root, or
+// a scene's own such as the launcher's start pages; with the texts of its
+// labels. A window loaded and kept under the hidden root is no player's to
+// see) and closed, native alerts,
 // the requests and replies of the game connection by op-code name, the
 // player's currencies and bag after each step of the script that changed them
 // ("purse: gold 1200, crystal 30, ...; bag 4": the items in the bag), the
@@ -12,6 +15,13 @@
 // as it changes (with the MP), the avatar's HP, the damage each hit does to a
 // monster, the icons an aura bar of the battle HUD shows, the result shown and
 // the stage's clear record as the client holds it.
+//
+// At the end of every step it looks for what a player would see as an empty
+// box in the windows that have settled (shown for a game second at least, their
+// show done, no request owed an answer): a label shown with no text once its
+// markup and spaces are taken out, or a button with nothing on it. Each is
+// printed once a run ("blank box: WINDOW PATH (label)" or "(button)"), and
+// its end names the windows looked at.
 //
 // It also keeps the requests still owed an answer: every request sent whose op
 // code the handler table gives a wait rule, until a message of one of the op
@@ -31,6 +41,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Math.h"
@@ -83,6 +94,28 @@ class RoadReport {
   // The requests sent and still owed an answer, oldest first.
   std::vector<OperationCode> Unanswered() const;
 
+  // A box of a shown window that a player sees empty: a label that is active,
+  // enabled, visible (its alpha and its panels' above 0), inside its panel's
+  // clip and without text once markup and spaces are taken out; or an enabled
+  // button whose collider's object has no label with text and no sprite or
+  // texture with a name under it.
+  struct BlankBox {
+    std::string window;  // the window's object, as "window shown:" names it
+    std::string path;    // the object below the window, "a/b/c"
+    bool button = false;
+    bool operator<(const BlankBox& o) const {
+      return std::tie(window, path, button) < std::tie(o.window, o.path, o.button);
+    }
+  };
+  // The blank boxes of the windows that have settled now (see above), and
+  // those windows' names in `settled`.
+  std::vector<BlankBox> BlankBoxes(std::vector<std::string>* settled = nullptr) const;
+  static std::string Describe(const BlankBox& box);
+  // The windows looked at for blank boxes so far, by name in name order:
+  // "blank boxes looked for in: GUIMsgBox ..." (a window the run passed
+  // through before it settled is not among them).
+  std::string BlankCheckLine() const;
+
   // The windows shown now, by name, joined with ", ".
   std::string WindowList() const;
   // The classes of every window the window manager has shown in the run, by
@@ -98,6 +131,8 @@ class RoadReport {
   void PollAvatar();
   void PollTutorial();
   void PollBattle();
+  // Prints the blank boxes not printed yet.
+  void PollBlankBoxes();
   // Forgets the requests no answer will meet any more.
   void PollUnanswered();
 
@@ -127,6 +162,8 @@ class RoadReport {
   std::vector<Owed> m_owed;
   std::map<std::string, int> m_sent, m_received;  // by op code
   std::string m_pursePrinted;
+  std::set<BlankBox> m_blanksPrinted;
+  std::set<std::string> m_blankWindows;  // the windows looked at for blank boxes
   // The battle as last printed.
   using Battle = RoadReportBattle;
   std::optional<Battle> m_battle;

@@ -49,3 +49,23 @@ INSERT INTO "Card_DarkStoneExtraction" ("ID", "CardRare", "CardIllust", "CardLev
 -- The cards' short texts: the oath empowers, the storms strike an area.
 UPDATE "Card" SET "CardDefShort_Lang" = 187006 WHERE "ID" IN (5501, 5502);
 UPDATE "Card" SET "CardDefShort_Lang" = 187009 WHERE "ID" IN (5511, 5512);
+
+-- Their full descriptions, on the card faces and in the card detail window.
+UPDATE "Card" SET "CardDefinition_Lang" = 730021 WHERE "ID" = 5501;
+UPDATE "Card" SET "CardDefinition_Lang" = 730022 WHERE "ID" = 5502;
+UPDATE "Card" SET "CardDefinition_Lang" = 730023 WHERE "ID" = 5511;
+UPDATE "Card" SET "CardDefinition_Lang" = 730024 WHERE "ID" = 5512;
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (730021, '강철에 맹세하여 다음 공격을 강하게 합니다.'),
+  (730022, '깨어난 맹세가 다음 공격을 한층 더 강하게 합니다.'),
+  (730023, '사막의 바람을 일으켜 주위의 적을 모두 벱니다.'),
+  (730024, '모래 폭풍이 휘몰아쳐 주위의 적에게 큰 피해를 줍니다.');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (730021, 'Swears on steel and strengthens the next attack.'),
+  (730022, 'The awakened oath strengthens the next attack even more.'),
+  (730023, 'Raises the desert wind and cuts every enemy around.'),
+  (730024, 'A sandstorm sweeps in and deals heavy damage to the enemies around.');
+
+-- The effect line of every card's face (its script), the sample's cards all
+-- made by now: the card's short text.
+UPDATE "Card" SET "Script_Lang" = "CardDefShort_Lang" WHERE "Script_Lang" IS NULL;

@@ -136,7 +136,9 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (710221, '1 페이즈: 동굴 입구'), (710222, '입구를 지키는 고블린들을 물리치세요.'),
   (710223, '2 페이즈: 바위 골렘'), (710224, '깨어난 바위 골렘을 쓰러뜨리세요.'),
   (710225, '3 페이즈: 고블린 족장'), (710226, '동굴의 주인, 고블린 족장과 싸우세요.'),
-  (710231, '1위: 행운의 깃털 5개'), (710232, '11~50위: 행운의 깃털 2개'), (710233, '순위 상승: 강화석 3개');
+  (710231, '1위: 행운의 깃털 5개'), (710232, '11~50위: 행운의 깃털 2개'), (710233, '순위 상승: 강화석 3개'),
+  (710241, '골렘의 동굴 토벌'), (710242, '세 무리가 차례로 길을 막습니다. '),
+  (710243, '골렘은 단단하니 철벽으로 버티며 파티원과 함께 공격을 이어 가세요.');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (710201, 'The Golems'' Hollow'), (710202, 'Raid'),
   (710211, 'With your party, defeat the hollow''s three bands one after another.'),
@@ -144,7 +146,12 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (710223, 'Phase 2: the rock golem'), (710224, 'Fell the awakened rock golem.'),
   (710225, 'Phase 3: the goblin chief'), (710226, 'Fight the master of the hollow, the goblin chief.'),
   (710231, '1st: 5 Fortune Feathers'), (710232, '11th to 50th: 2 Fortune Feathers'),
-  (710233, 'Rising: 3 Enchant Stones');
+  (710233, 'Rising: 3 Enchant Stones'),
+  (710241, 'Clearing the Golems'' Hollow'), (710242, 'Three bands bar the way, one after another. '),
+  (710243, 'The golem is hard: hold on with Iron Wall and keep striking with your party.');
+-- The raid entry's guide: the stage's concept and its two lines of guidance.
+UPDATE "Field" SET "StageConcept_Lang" = 710241, "StageGuide01_Lang" = 710242, "StageGuide02_Lang" = 710243
+  WHERE "ID" = 3301;
 
 -- The arena's leagues move with the score: the second from 1040 (two wins
 -- from the start's 1000), the third from 1200; five free entries a day.

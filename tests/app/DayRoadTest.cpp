@@ -696,7 +696,7 @@ TEST_F(DayRoadTest, EachRefusedOrLostAnswerLeavesTheWindowUsable) {
        refuse(OperationCode::ITEM_RANDOMBOX, ErrorCode::NotEnoughInventorySlot),
        toOpen + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\ntap ConsumableList/New\n"
                 "wait window GUIWndRandomBoxRight 5\nwait text 전사의 상자 in 5\n",
-       {"window shown: GUIMsgBox [공지 | ItemRandomOpenRecv Error]", "window shown: GUIWndRandomBoxRight"}},
+       {"window shown: GUIMsgBox [공지 | ItemRandomOpenRecv Error | 확인]", "window shown: GUIWndRandomBoxRight"}},
       // A refused wear from the compare popup: the old sword stays worn, the
       // box's card pack is offered next and the field's shop opens again.
       {"ITEM_SWAP_INV refused", OperationCode::ITEM_SWAP_INV,

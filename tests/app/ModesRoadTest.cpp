@@ -512,6 +512,20 @@ TEST_F(ModesRoadTest, TheRoadPlaysEachModeByTouchAndTheWorldKeepsWhatItsStepsCha
   EXPECT_EQ(run.code, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  // The modes' windows show what their boxes are for: the training's repeat
+  // button its name and its popup its title, the weekday dungeon's day
+  // buttons the days, the raid entry's guide the stage's concept and guide.
+  const auto shows = [&](const std::string& window, const std::string& text) {
+    return std::any_of(run.lines.begin(), run.lines.end(), [&](const std::string& l) {
+      return (l.rfind("window shown: " + window + " [", 0) == 0 || l.rfind("window " + window + " now [", 0) == 0) &&
+             l.find(text) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(shows("GUIWindowTrainMode", "반복 전투"));
+  EXPECT_TRUE(shows("GUIWindowAutoPlay", "[반복 전투 | "));
+  EXPECT_TRUE(shows("GUIWindowDailyDungeon", "[월요일 | 화요일 | 수요일 | 목요일 | 금요일 | 토요일 | 일요일 | "));
+  EXPECT_TRUE(shows("GUIRaidEntryWindow", "골렘의 동굴 토벌"));
+  EXPECT_TRUE(shows("GUIRaidEntryWindow", "세 무리가 차례로 길을 막습니다. \n골렘은 단단하니"));
 }
 
 // The training's requests refused, then left without an answer: the window
@@ -619,7 +633,7 @@ TEST_F(ModesRoadTest, TheWeekdaysTheDuelsAndTheReconnectionsRequestsRefusedOrLos
        Refusal(OperationCode::STAGE_MODE_WEEKDAY, ErrorCode::WeekDay_Error, kWeekdayRecord),
        toWeekday + "wait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIWindowDailyDungeon 10\n"
                    "wait seconds 1\nwhen window GUIChallengeWindow: press back\nwait window GUIOpenFieldWindow 10\n",
-       {"  reply    <- STAGE_MODE_WEEKDAY", "window shown: GUIMsgBox [공지 | 요일 던전에 입장할 수 없습니다.]"}, "",
+       {"  reply    <- STAGE_MODE_WEEKDAY", "window shown: GUIMsgBox [공지 | 요일 던전에 입장할 수 없습니다. | 확인]"}, "",
        noDungeon, seven},
       {"STAGE_MODE_WEEKDAY lost", OperationCode::STAGE_MODE_WEEKDAY, {},
        toWeekday + "wait closed GPacketWaitWindow 30\nwait seconds 1\n" + fromWeekday,
@@ -635,7 +649,7 @@ TEST_F(ModesRoadTest, TheWeekdaysTheDuelsAndTheReconnectionsRequestsRefusedOrLos
        toWeekday + "wait answers 10\nwait seconds 1\ntap Slot0/BtnEnter\nwait window GUIMsgBox 10\ntap OnlyOKButton\n"
                    "wait closed GUIMsgBox 10\npress back\nwait closed GUIEntryWaitWindow 10\n"
                    "wait window GUIChallengeWindow 10\nwait seconds 1\npress back\nwait window GUIOpenFieldWindow 10\n",
-       {"window shown: GUIMsgBox [공지 | 오늘은 더 입장할 수 없습니다.]", "window closed: GUIWindowDailyDungeon"},
+       {"window shown: GUIMsgBox [공지 | 오늘은 더 입장할 수 없습니다. | 확인]", "window closed: GUIWindowDailyDungeon"},
        "mode: WeekdayField", noDungeon, seven},
       {"STAGE_MODE_WEEKDAY_START lost", OperationCode::STAGE_MODE_WEEKDAY_START, {},
        toWeekday + "wait answers 10\nwait seconds 1\ntap Slot0/BtnEnter\nwait window GUIEntryWaitWindow 10\n"

@@ -6,12 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
+#include "RoadBlankAllowList.h"
 #include "RoadLogAllowList.h"
 #include "SampleWorld.h"
 #include "SessionKeys.h"
@@ -138,6 +140,14 @@ class RoadTest : public ::testing::Test {
     });
   }
   void TearDown() override {
+    // The list's entries that only this test's roads meet.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (const roadblank::Allowed& a : roadblank::kBlankBoxes)
+      if (a.test && name == a.test) {
+        ExpectEveryListedBlankBoxMet(a.test);
+        break;
+      }
     m_world->StopClock();
     m_game.reset();
     engine::File::SetFreeSpaceForTesting(-1);
@@ -168,7 +178,53 @@ class RoadTest : public ::testing::Test {
     for (const auto& l : console.lines())
       if (l.level != engine::LogLevel::Info) run.warnings.push_back(l.text);
     ExpectCleanLog(run);
+    ExpectNoStrayBlankBoxes(run);
     return run;
+  }
+  // Every blank box the run found (its lines "blank box: ...") is one the
+  // list allows (RoadBlankAllowList.h); the entries it met are kept for the
+  // check that every entry is met. A row of a fault table withholds or refuses
+  // on purpose the answer that fills its window: its boxes are not looked at.
+  // With ROAD_BLANK_REPORT=FILE the boxes are written to FILE instead, one a
+  // line with the test, the row and the road.
+  void ExpectNoStrayBlankBoxes(const RoadRun& run) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (const char* report = std::getenv("ROAD_BLANK_REPORT")) {
+      if (FILE* f = std::fopen(report, "a")) {
+        for (const std::string& line : run.Starting("blank box: "))
+          std::fprintf(f, "ROADBLANK\t%s.%s\t%s\t%s\t%s\n", test->test_suite_name(), test->name(), m_logRow.c_str(),
+                       m_logRoad.c_str(), line.c_str());
+        std::fclose(f);
+      }
+      return;
+    }
+    if (!m_logRow.empty()) return;
+    std::string stray;
+    for (const std::string& line : run.Starting("blank box: ")) {
+      const std::vector<const roadblank::Allowed*> entries = roadblank::FindAll(line);
+      if (entries.empty()) stray += "  " + line + "\n";
+      m_blanksMet.insert(entries.begin(), entries.end());
+    }
+    EXPECT_TRUE(stray.empty()) << "blank boxes outside the list (tests/app/RoadBlankAllowList.h):\n" << stray;
+    constexpr std::string_view kLooked = "blank boxes looked for in:";
+    for (const std::string& line : run.Starting(std::string(kLooked))) {
+      std::istringstream words(line.substr(kLooked.size()));
+      for (std::string w; words >> w;) m_blankWindowsLooked.insert(w);
+    }
+  }
+  // Every entry of the list for `test` (null: the roads in a row) was met by
+  // a road this test played, when one of them looked at its window (a window
+  // a road passes through before it has settled is not looked at).
+  void ExpectEveryListedBlankBoxMet(const char* test) const {
+    if (std::getenv("ROAD_BLANK_REPORT")) return;
+    std::string unmet;
+    for (const roadblank::Allowed& a : roadblank::kBlankBoxes) {
+      if (test ? !a.test || std::string_view(a.test) != test : a.test != nullptr) continue;
+      const bool looked = std::any_of(m_blankWindowsLooked.begin(), m_blankWindowsLooked.end(),
+                                      [&](const std::string& w) { return roadblank::Matches(a.window, w); });
+      if (looked && !m_blanksMet.count(&a)) unmet += std::string("  ") + a.window + " " + a.path + "\n";
+    }
+    EXPECT_TRUE(unmet.empty()) << "listed blank boxes no road met (tests/app/RoadBlankAllowList.h):\n" << unmet;
   }
   // Every warning and error the run logged is one the allow list allows
   // (RoadLogAllowList.h): for every road, or for the fault row being played.
@@ -243,6 +299,8 @@ class RoadTest : public ::testing::Test {
   std::function<void(const std::string&)> m_onLine;
   std::string m_logRow;   // the fault row being played (LogRow)
   std::string m_logRoad;  // the road the test plays, for its own allowed lines (RoadLogAllowList.h)
+  std::set<const roadblank::Allowed*> m_blanksMet;  // the entries of RoadBlankAllowList.h the roads met
+  std::set<std::string> m_blankWindowsLooked;        // the windows the roads looked at for blank boxes
 };
 
 }  // namespace roadtest

@@ -90,8 +90,10 @@ const std::vector<std::string> kLandmarks = {
     "  request  -> LOAD_FIELD_OK",
     "  reply    <- CREATE_OBJECT",
     "avatar: in the field",  // the field's start waits for the own character
-    "window shown: GUITopBarWindow",     // the top bar comes with the field's HUD
-    "window shown: GUIOpenFieldWindow",  // the field's own window gives the camera back
+    // The field's own window, which gives the camera back, and the top bar
+    // that comes with it show in one frame.
+    "window shown: GUIOpenFieldWindow",
+    "window shown: GUITopBarWindow",
     "mode: OpenField",
     "drag: screen",
     "drag: lifted; joystick shown, the avatar moved",
@@ -611,7 +613,7 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
        [&] { firstAnswer(kLeave, {{kLeave, static_cast<int16_t>(ErrorCode::WrongRequest), ""}}); }, nullptr,
        kWin + "wait window GUIMsgBox 30\ntap OnlyOKButton\nwait closed GUIMsgBox 10\nwait object Btn_Exit 10\n"
               "press back\n" + kBack,
-       {"  reply    <- LEAVE_BATTLE_FIELD", "window shown: GUIMsgBox [공지 | System Error. ErrorCode[600]]",
+       {"  reply    <- LEAVE_BATTLE_FIELD", "window shown: GUIMsgBox [공지 | System Error. ErrorCode[600] | 확인]",
         "console: LEAVE_BATTLE_FIELD refused: WrongRequest", "mode: OpenField"},
        2},
       // No answer within the wait's time-out: its message, and the exit again.
@@ -691,7 +693,7 @@ TEST_F(BattleRoadTest, EachBrokenAnswerInTheFightLeavesThePlayerAWayOut) {
        [] { KavraClient::GetKnobs().silenceLimit = std::chrono::seconds(3); },
        "play-cards until GUIMsgBox 60\nwait text 접속이 종료 되었습니다. 다시 접속 하시겠습니까? in 10\ntap OKButton\n" +
            kBack,
-       {"window shown: GUIMsgBox [경고 | 접속이 종료 되었습니다. 다시 접속 하시겠습니까?]",
+       {"window shown: GUIMsgBox [경고 | 접속이 종료 되었습니다. 다시 접속 하시겠습니까? | 확인 | 취소]",
         "console: No answer from the server for 3 s", "  request  -> PLAYER_SELECT", "mode: OpenField"},
        0},
   };

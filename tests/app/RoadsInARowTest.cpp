@@ -6,7 +6,8 @@
 // left the character and walks by touches on the ground to the places its
 // next touches need. Between them the roads show every window class the
 // client registers but those listed below with the reason no road shows them
-// (and the loading pages picked by chance).
+// (and the loading pages picked by chance), and meet every blank box that
+// RoadBlankAllowList.h allows without naming a test of its own.
 
 #include "RoadFixture.h"
 
@@ -140,6 +141,9 @@ TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheySh
   EXPECT_EQ(missing, "") << "window classes no road shows";
   EXPECT_EQ(listedButShown, "") << "listed as not shown, but a road shows them";
   EXPECT_EQ(listedUnknown, "") << "listed, but the client registers no such window class";
+  // Together the roads meet every blank box the list allows (but those a
+  // test of their own meets).
+  ExpectEveryListedBlankBoxMet(nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/TouchScript.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
+#include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "support/EngineTest.h"
@@ -120,11 +121,23 @@ TEST(TouchScriptTest, IncludesTheStepsOfAnotherFileInItsPlace) {
 
 // The conditions of a step, as a second run of a day meets them: what the
 // first run made shows, and the steps that would make it again are skipped.
-class TouchScriptConditionTest : public testsupport::EngineTest {};
+class TouchScriptConditionTest : public testsupport::EngineTest {
+ protected:
+  // A window: a panel on the virtual screen, where the report looks for them.
+  engine::GameObject* Window(const char* name) {
+    if (!m_screen) {
+      m_screen = engine::GameObject::Create("Screen");
+      m_screen->AddComponent<engine::InterfaceRoot>();
+    }
+    engine::GameObject* window = engine::GameObject::Create(name, m_screen->transform());
+    window->AddComponent<engine::Panel>();
+    return window;
+  }
+  engine::GameObject* m_screen = nullptr;
+};
 
 TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTextAndMode) {
-  engine::GameObject* window = engine::GameObject::Create("GUIGuildWindow");
-  window->AddComponent<engine::Panel>();
+  engine::GameObject* window = Window("GUIGuildWindow");
   engine::GameObject::Create("Name", window->transform())->AddComponent<engine::Label>()->SetText("Guild Hero");
   engine::GameObject::Create("ClaimButton", window->transform());
   engine::GameObject::Create("DoneMark", window->transform())->SetActive(false);
@@ -181,8 +194,7 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
 
 // "wait answers" holds while the wait indicator of a request shows.
 TEST_F(TouchScriptConditionTest, WaitAnswersHoldsWhileARequestWaitsForItsAnswer) {
-  engine::GameObject* waiting = engine::GameObject::Create("GPacketWaitWindow");
-  waiting->AddComponent<engine::Panel>();
+  engine::GameObject* waiting = Window("GPacketWaitWindow");
   engine::GameObject::Create("Op", waiting->transform())->AddComponent<engine::Label>()->SetText("MAIL_LIST");
   std::string error;
   auto script = TouchScript::Parse("wait answers 30\n", error);

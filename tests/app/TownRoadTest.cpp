@@ -111,7 +111,7 @@ TEST_F(TownRoadTest, TheRoadUsesEachTownWindowForWhatItIsForAndTheWorldKeepsIt) 
              EXPECT_EQ(Held(w, kScroll), 1);
              EXPECT_EQ(gold(w), -57);
            }},
-          {"window shown: GUIMsgBox [공지 | 3 골드를 받았습니다.]", [](const standins::StandInWorld&) {}},
+          {"window shown: GUIMsgBox [공지 | 3 골드를 받았습니다. | 확인]", [](const standins::StandInWorld&) {}},
           {"  reply    <- USE_ITEM_BUFF", [](const standins::StandInWorld& w) { EXPECT_EQ(Held(w, kScroll), 0); }},
           {"window shown: GUIBlessInfoWindow [사막의 축복", [](const standins::StandInWorld&) {}},
           // the top bar: the shadows turned on, saved, and on when the options open again
@@ -140,7 +140,7 @@ TEST_F(TownRoadTest, TheRoadUsesEachTownWindowForWhatItIsForAndTheWorldKeepsIt) 
           {"  reply    <- MAIL_SEND", [](const standins::StandInWorld& w) { EXPECT_EQ(HeroSocial(w).freeMailsUsed, 1); }},
           // the world map's close-up: the move refused below the field's level
           {"window shown: GUIWndWorldMapCloseup", [](const standins::StandInWorld&) {}},
-          {"window shown: GUIMsgBox [공지 | 필드가 열리지 않아 이동 할 수 없습니다]", [](const standins::StandInWorld&) {}},
+          {"window shown: GUIMsgBox [공지 | 필드가 열리지 않아 이동 할 수 없습니다 | 확인]", [](const standins::StandInWorld&) {}},
       });
   SCOPED_TRACE(run.Text());
   EXPECT_EQ(run.code, 0);
@@ -181,7 +181,7 @@ TEST_F(TownRoadTest, TheTownsRequestsRefusedOrLostLeaveTheWayOn) {
       // The sale of one refused or lost: the stack stays whole, no gold.
       {"ITEM_SELL refused", OperationCode::ITEM_SELL, Refusal(OperationCode::ITEM_SELL, ErrorCode::WrongRequest),
        Launched(), launch + buyScrolls + sellOne + refused + topBack, {"  reply    <- ITEM_SELL", "window closed: GUIWndEquipment"},
-       scrollsKept, "window shown: GUIMsgBox [공지 | 3 골드를 받았습니다.]"},
+       scrollsKept, "window shown: GUIMsgBox [공지 | 3 골드를 받았습니다. | 확인]"},
       {"ITEM_SELL lost", OperationCode::ITEM_SELL, {}, Launched(), launch + buyScrolls + sellOne + lost + topBack,
        {"console: WaitProtocol time-out: no answer to ITEM_SELL", "window closed: GUIWndEquipment"}, scrollsKept},
       // The rankings' pages refused or lost: the page shows nothing, the window closes.

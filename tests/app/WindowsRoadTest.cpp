@@ -388,7 +388,7 @@ std::vector<WindowsRoadTest::StepCheck> WindowsRoadTest::CardSale() {
          EXPECT_EQ(Cards(w, kFirstAid), 0);
          EXPECT_EQ(Hero(w).gold, *gold + 5);
        }},
-      {"window shown: GUIMsgBox [공지 | 카드를 판매하여 5 골드를 받았습니다.]", [](const standins::StandInWorld&) {}},
+      {"window shown: GUIMsgBox [공지 | 카드를 판매하여 5 골드를 받았습니다. | 확인]", [](const standins::StandInWorld&) {}},
   };
 }
 

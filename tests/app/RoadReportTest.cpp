@@ -1,0 +1,155 @@
+// The run's look at what a player sees: the windows it lists, and the blank
+// boxes it finds in them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/RoadReport.h"
+#include "engine/Console.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "net/GPacketWaitUiMgr.h"
+#include "support/EngineTest.h"
+#include "support/UITest.h"
+#include "ui/framework/GUIMgr.h"
+#include "ui/hud/GUIOpenFieldWindow.h"
+
+namespace {
+
+class RoadReportTest : public testsupport::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    mgr = testsupport::MakeWindowManager();
+    ASSERT_NE(mgr, nullptr);
+    m_timeOut = GPacketWaitUiMgr::TimeOutSeconds;
+  }
+  void TearDown() override {
+    GPacketWaitUiMgr::TimeOutSeconds = m_timeOut;
+    EngineTest::TearDown();
+  }
+  // Steps `frames` frames, the report polling after each.
+  void Frames(RoadReport& report, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      report.AfterFrame(++m_frame);
+    }
+  }
+  // The blank boxes found below `probe`, by their paths below it.
+  static std::vector<std::string> Below(const RoadReport& report, const std::string& probe) {
+    std::vector<std::string> out;
+    for (const RoadReport::BlankBox& box : report.BlankBoxes())
+      if (box.path.rfind(probe + "/", 0) == 0) out.push_back(box.path.substr(probe.size() + 1));
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+    return engine::GameObject::Create(name, parent->transform());
+  }
+  static engine::Label* LabelOf(engine::GameObject* parent, const char* name, const std::string& text) {
+    engine::Label* label = Child(parent, name)->AddComponent<engine::Label>();
+    label->SetText(text);
+    return label;
+  }
+  static engine::GameObject* ButtonOf(engine::GameObject* parent, const char* name) {
+    engine::GameObject* go = Child(parent, name);
+    go->AddComponent<engine::Widget>();
+    go->AddComponent<engine::WidgetCollider>();
+    go->AddComponent<engine::Button>();
+    return go;
+  }
+
+  GUIMgr* mgr = nullptr;
+  float m_timeOut = 0;
+  int m_frame = 0;
+};
+
+// The windows listed are those on a virtual screen: a window the manager
+// loads is kept under its hidden root, active a while there, and shows only
+// once it is shown.
+TEST_F(RoadReportTest, ListsTheWindowsOnTheScreenNotThoseLoadedUnderTheHiddenRoot) {
+  std::vector<std::string> lines;
+  RoadReport report([&](const std::string& line) { lines.push_back(line); });
+  GUIOpenFieldWindow* hud = mgr->LoadUI<GUIOpenFieldWindow>();
+  ASSERT_NE(hud, nullptr);
+  // Until its parts have started, a loaded window is active under the hidden root.
+  ASSERT_TRUE(hud->gameObject()->activeInHierarchy());
+  report.AfterFrame(++m_frame);
+  Frames(report, 3);
+  EXPECT_EQ(report.Windows().count("GUIOpenFieldWindow"), 0u);
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("window shown: GUIOpenFieldWindow", 0) == 0;
+  }));
+  mgr->ShowUI(hud);
+  for (int i = 0; i < 30 && !report.Windows().count("GUIOpenFieldWindow"); ++i) Frames(report, 1);
+  EXPECT_EQ(report.Windows().count("GUIOpenFieldWindow"), 1u);
+}
+
+// A label a player sees with nothing on it, and a button with nothing on
+// it, in a window shown a game second and owed no answer.
+TEST_F(RoadReportTest, FindsTheLabelsAndButtonsAPlayerSeesEmptyInASettledWindow) {
+  RoadReport report([](const std::string&) {});
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  StepUntil([&] { return hud->IsVisible(); }, 10);
+  ASSERT_TRUE(hud->IsVisible());
+  engine::GameObject* probe = Child(hud->ContentRoot(), "Probe");
+  probe->AddComponent<engine::Panel>();
+  LabelOf(probe, "Empty", "");
+  LabelOf(probe, "Spaces", " \n\t\xE3\x80\x80");
+  LabelOf(probe, "OnlyMarkup", "[ff0000] [-]");
+  LabelOf(probe, "Text", "[ff0000]12[-]");
+  LabelOf(probe, "Invisible", "")->SetAlpha(0);
+  LabelOf(probe, "Disabled", "")->SetEnabled(false);
+  LabelOf(probe, "Inactive", "")->gameObject()->SetActive(false);
+  // Below a panel of alpha 0, and outside a clipping panel's region.
+  engine::GameObject* faded = Child(probe, "Faded");
+  faded->AddComponent<engine::Panel>()->SetAlpha(0);
+  LabelOf(faded, "Label", "");
+  engine::GameObject* clipped = Child(probe, "Clipped");
+  auto* clip = clipped->AddComponent<engine::Panel>();
+  clip->SetClipping(engine::PanelClipping::SoftClip);
+  clip->SetBaseClipRegion({0, 0, 100, 100});
+  LabelOf(clipped, "Inside", "");
+  LabelOf(clipped, "Outside", "")->transform()->SetLocalPosition({400, 0, 0});
+  // Buttons: nothing on one; a caption, a named sprite, a caption of spaces,
+  // a sprite without a name on others; one whose collider is off.
+  ButtonOf(probe, "Bare");
+  LabelOf(ButtonOf(probe, "Captioned"), "Caption", "확인");
+  Child(ButtonOf(probe, "Icon"), "Sprite")->AddComponent<engine::Sprite>()->SetSpriteName("Btn_Close");
+  LabelOf(ButtonOf(probe, "SpacesOnly"), "Caption", "  ");
+  Child(ButtonOf(probe, "Unnamed"), "Sprite")->AddComponent<engine::Sprite>();
+  ButtonOf(probe, "Off")->GetComponent<engine::WidgetCollider>()->SetEnabled(false);
+  const std::vector<std::string> expected = {
+      "Bare",         "Clipped/Inside", "Empty",       "OnlyMarkup", "Spaces", "SpacesOnly",
+      "SpacesOnly/Caption", "Unnamed",
+  };
+
+  // Not before the window has been shown a game second.
+  Frames(report, 5);
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), std::vector<std::string>{});
+  Frames(report, 30);
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), expected);
+  for (const RoadReport::BlankBox& box : report.BlankBoxes())
+    if (box.path == "ContentRoot/Probe/Bare") {
+      EXPECT_TRUE(box.button);
+      EXPECT_EQ(box.window, "GUIOpenFieldWindow");
+      EXPECT_EQ(RoadReport::Describe(box), "GUIOpenFieldWindow ContentRoot/Probe/Bare (button)");
+    }
+
+  // Nor while a request is owed its answer: the window may be waiting for it.
+  engine::Console::Info("WaitProtocol Send Op:STAGE_MODE_ARENA");
+  Frames(report, 1);
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), std::vector<std::string>{});
+  GPacketWaitUiMgr::TimeOutSeconds = 0.5f;  // given up
+  Frames(report, 20);
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), expected);
+}
+
+}  // namespace
