@@ -202,11 +202,11 @@ TEST_F(CardsRoadTest, TheRoadBuysAtEachKeeperAndGrowsTheCardsItMakesIntoStones) 
   EXPECT_EQ(run.code, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
-  // Logged in again beside Vex, the character opens the shop by the touch on
-  // Vex alone, without a step.
+  // Logged in again beside Vex, the character opens the shop by a touch on
+  // his head button, there without a step.
   const int relogin = run.Find("  reply    <- LOAD_FIELD", run.Find("window shown: GUIMsgBox [경고 | 접속이 종료 되었습니다."));
   ASSERT_GE(relogin, 0);
-  const int touched = run.Find("tap: the field at (7, 22)", relogin);
+  const int touched = run.Find("tap: OF_Npc_Button", relogin);
   EXPECT_GT(run.Find("window shown: GUINpcShopSecretWindow", touched), touched);
   EXPECT_EQ(run.Find("walk: ", relogin), -1);
   // Vex's shop, opened twice: each row with its goods' icon both times.

@@ -34,7 +34,6 @@ inline constexpr const char* kEmptySlot =
     "window's frame, and its grade, level, count, enhancement and limit labels stay empty until an item is placed";
 inline constexpr const char* kTouchAnywhere =
     "the attendance board's touch anywhere to go on: a collider over the whole board, which shows the board itself";
-inline constexpr const char* kShopsBranch = "mended in the shops branch";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
@@ -340,10 +339,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWndStore", "ContentRoot/Char_StoreHouse/Store/Button_AddStoreSlot", kToFill},
     {"GUIWndStore", "ContentRoot/Char_StoreHouse/Store/StoreListPos/StoreList/Wrap/RowGrid/Char_StoreItemSlot", kToFill},
     {"GUIWndWorldMapCloseup", "ContentRoot/WorldMapCloseup/AreaReward", kToFill},
-    // Mended in another branch.
-    {"GUINpcShopAdamantiumWindow", "ContentRoot/Shop_Npc_Base/Frame/Scroll View Goods/GoodsWrap/RowGrid/Shop_NpcSlot_Adamantium/BuyButton", kShopsBranch},
-    {"GUINpcShopLegacyWindow", "ContentRoot/Shop_Npc_Base/Frame/Scroll View Goods/GoodsWrap/RowGrid/Shop_NpcSlot_Legacy/BuyButton", kShopsBranch},
-    {"GUINpcShopSecretWindow", "ContentRoot/Shop_Npc_Base/Frame/Scroll View Goods/GoodsWrap/RowGrid/Shop_NpcSlot_Secret/BuyButton", kShopsBranch},
     // By design.
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
