@@ -21,6 +21,8 @@
 #include "net/KavraEngine.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
+#include "tutorial/simulation/GVirtualServer.h"
 
 namespace {
 
@@ -285,6 +287,35 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
   Run(*script, report, 30);
   EXPECT_EQ(script->StepsDone(), 1u);
   Run(*script, report, 60);
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+}
+
+// A connection that is down answers nothing: "wait answers" drops the requests
+// still owed at once, not after the wait's time-out; while the battle
+// tutorial's own server is on, which answers without a connection, they stay.
+TEST_F(TouchScriptAnswersTest, ADownConnectionDropsTheRequestsStillOwedUnlessTheTutorialsServerIsOn) {
+  testsupport::StandInGameServer server;  // answers nothing
+  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  std::string error;
+  auto script = TouchScript::Parse("wait answers 30\n", error);
+  ASSERT_TRUE(script) << error;
+  RoadReport report([](const std::string&) {});
+  KavraEngine* kavra = KavraEngine::Get();
+  kavra->SendData(OperationCode::STAGE_MODE_ARENA);
+  Run(*script, report, 5);
+  ASSERT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
+
+  GVirtualServer::Get()->SetEnable(true);
+  server.Close();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !kavra->IsConnected(); }));
+  Run(*script, report, 5);
+  EXPECT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
+  EXPECT_EQ(script->state(), TouchScript::State::Running);
+
+  GVirtualServer::Get()->SetEnable(false);
+  Run(*script, report, 1);
+  EXPECT_TRUE(report.Unanswered().empty());
+  Run(*script, report, 5);
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
 }
 
