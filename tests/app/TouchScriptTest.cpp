@@ -235,13 +235,15 @@ class TouchScriptAnswersTest : public testsupport::EngineTest {
     KavraEngine::HandlerSource = m_source;
     GPacketWaitUiMgr::TimeOutSeconds = m_timeOut;
   }
-  // Runs the script frame by frame (up to `frames`, each given a moment for
-  // the server's messages) while it runs and `more` holds.
+  // Runs the script frame by frame (up to `frames`, each once the server's
+  // next message is in, or after 20 ms without one) while it runs and `more`
+  // holds.
   void Run(TouchScript& script, RoadReport& report, int frames, const std::function<bool()>& more = [] { return true; }) {
     for (int i = 0; i < frames && script.state() == TouchScript::State::Running && more(); ++i) {
       script.BeforeFrame(report);
+      if (KavraEngine* kavra = KavraEngine::Current(); kavra && kavra->Peer && kavra->IsConnected())
+        kavra->Peer->WaitReadable(std::chrono::milliseconds(20));
       Step();
-      m_engine->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(2));
       report.AfterFrame(++m_frame);
       script.AfterFrame(report, m_frame / 30.0);
     }

@@ -53,7 +53,7 @@ class GUIHandlerWindowsTest : public socialtest::SocialWindowsTest {
     auto* wnd = mgr->ShowUI<GUIWindowSocialDuel>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
     GUISocialDuel* part = wnd->Part();
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !part->m_Data.empty(); }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !part->m_Data.empty(); }));
     Step(2);
     return part;
   }

@@ -120,7 +120,7 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
   }
   // Steps until the server holds `n` requests of that kind (and their answers came back).
   std::vector<std::string> Sent(Op op, size_t n = 0) {
-    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; }, 2.0);
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     Step(3);
     return m_game.Bodies(static_cast<int16_t>(op));
   }

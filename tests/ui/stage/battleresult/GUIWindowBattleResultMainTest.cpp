@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,9 +87,11 @@ class BattleResultTest : public testsupport::UITest {
     Step();
     return server.WaitForMessages(kLeave, static_cast<size_t>(n)) && Leaves() == n;
   }
-  // Steps until the server's answer to the leave has been handled (a few seconds at most).
+  // Steps until the server's answer to the leave has been handled (ten
+  // seconds of real time at most), each frame once the answer's bytes are in.
   bool LeaveAnswered(GUIBattleResultMainFrame& frame) {
-    for (int i = 0; i < 200 && frame.IsLeaving(); ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (frame.IsLeaving() && std::chrono::steady_clock::now() < end) {
       if (KavraEngine* e = KavraEngine::Current()) e->Peer->WaitReadable(std::chrono::milliseconds(20));
       Step();
     }
