@@ -260,7 +260,9 @@ void BM_BusyField(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * FramesPerRound() * objects);
 }
 BENCHMARK(BM_BusyField)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
-// Linear: an object costs as much in the field of 400 as in that of 200.
-BENCH_RATIO("BM_BusyField/400", "BM_BusyField/200", 1.0);
+// Per object: linear growth costs as much in the field of 400 as in that of 200
+// (1.0), quadratic twice as much (2.0). The bound leaves room for the noise of a
+// loaded machine and the larger field's colder caches, well short of quadratic.
+BENCH_RATIO("BM_BusyField/400", "BM_BusyField/200", 1.25);
 
 }  // namespace

@@ -34,5 +34,30 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 echo "installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq "${missing[@]}"
+# Another install may hold the package manager's lock (an unattended upgrade, a
+# second checkout installing at the same time). The install waits for it
+# (DPkg::Lock::Timeout); the list update, which that option does not cover, is
+# retried every 10 s for up to 10 minutes while it fails on a lock. Any other
+# failure fails at once.
+update_lists() {
+  local log tries=0 status
+  log="$(mktemp)"
+  while true; do
+    status=0
+    $SUDO apt-get update -qq 2> "$log" || status=$?
+    cat "$log" >&2
+    if [ "$status" -eq 0 ]; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -qE 'Could not get lock|Unable to lock' "$log" || [ "$tries" -ge 60 ]; then
+      rm -f "$log"
+      return "$status"
+    fi
+    tries=$((tries + 1))
+    echo "the package lists are locked by another install; trying again in 10 s ($tries/60)" >&2
+    sleep 10
+  done
+}
+update_lists
+$SUDO apt-get install -y -qq -o DPkg::Lock::Timeout=600 "${missing[@]}"

@@ -7,8 +7,11 @@ bash scripts/install-deps.sh
 bash scripts/check-layers.sh
 bash scripts/build.sh
 BUILD_DIR="${BUILD_DIR:-build}"
-# A failed test program gets a second try, as in scripts/check.sh: a few tests
-# step frames until a loopback answer has come, and the frame it comes on moves
-# with the machine's load (the mailbox list's refill after a read is one that
-# still shows a fault then). A test that fails twice fails the run.
+# A failed test program gets a second try, as in scripts/check.sh, as a safety
+# net for a race with the clock that no run has shown yet: the tests wait for a
+# loopback or thread answer until it has come, against a wall-clock bound that
+# only a missing answer runs into, and a test that needs an answer on a given
+# frame holds it until then. A benchmark's ratio to its plain baseline is timed,
+# and a machine loaded to the full can still push one past its bound. A test
+# that fails twice fails the run.
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)" --timeout 600 --repeat until-pass:2

@@ -22,6 +22,8 @@
 #include "net/KavraEngine.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
+#include "support/StepUntil.h"
+#include "tutorial/simulation/GVirtualServer.h"
 
 namespace {
 
@@ -245,13 +247,15 @@ class TouchScriptAnswersTest : public testsupport::EngineTest {
     KavraEngine::HandlerSource = m_source;
     GPacketWaitUiMgr::TimeOutSeconds = m_timeOut;
   }
-  // Runs the script frame by frame (up to `frames`, each given a moment for
-  // the server's messages) while it runs and `more` holds.
+  // Runs the script frame by frame (up to `frames`, each once the server's
+  // next message is in, or after 20 ms without one) while it runs and `more`
+  // holds.
   void Run(TouchScript& script, RoadReport& report, int frames, const std::function<bool()>& more = [] { return true; }) {
     for (int i = 0; i < frames && script.state() == TouchScript::State::Running && more(); ++i) {
       script.BeforeFrame(report);
+      if (KavraEngine* kavra = KavraEngine::Current(); kavra && kavra->Peer && kavra->IsConnected())
+        kavra->Peer->WaitReadable(std::chrono::milliseconds(20));
       Step();
-      m_engine->mainThreadQueue()->WaitForWork(std::chrono::milliseconds(2));
       report.AfterFrame(++m_frame);
       script.AfterFrame(report, m_frame / 30.0);
     }
@@ -297,6 +301,35 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
   Run(*script, report, 30);
   EXPECT_EQ(script->StepsDone(), 1u);
   Run(*script, report, 60);
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+}
+
+// A connection that is down answers nothing: "wait answers" drops the requests
+// still owed at once, not after the wait's time-out; while the battle
+// tutorial's own server is on, which answers without a connection, they stay.
+TEST_F(TouchScriptAnswersTest, ADownConnectionDropsTheRequestsStillOwedUnlessTheTutorialsServerIsOn) {
+  testsupport::StandInGameServer server;  // answers nothing
+  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  std::string error;
+  auto script = TouchScript::Parse("wait answers 30\n", error);
+  ASSERT_TRUE(script) << error;
+  RoadReport report([](const std::string&) {});
+  KavraEngine* kavra = KavraEngine::Get();
+  kavra->SendData(OperationCode::STAGE_MODE_ARENA);
+  Run(*script, report, 5);
+  ASSERT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
+
+  GVirtualServer::Get()->SetEnable(true);
+  server.Close();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !kavra->IsConnected(); }));
+  Run(*script, report, 5);
+  EXPECT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
+  EXPECT_EQ(script->state(), TouchScript::State::Running);
+
+  GVirtualServer::Get()->SetEnable(false);
+  Run(*script, report, 1);
+  EXPECT_TRUE(report.Unanswered().empty());
+  Run(*script, report, 5);
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
 }
 

@@ -60,7 +60,7 @@ class BattleHandHandlersTest : public HandlerTest {
     GAvatar::Get()->SetPhaseStart(true);
     Mgr().Create();
     ASSERT_NE(Mgr().GetHost(), nullptr);
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Mgr().GetHost()->m_bInit; }, 2.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Mgr().GetHost()->m_bInit; }));
     Mgr().Init();
     Mgr().CurrentMP = 10;
     Mgr().ChangeHands();

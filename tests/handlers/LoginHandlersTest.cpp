@@ -222,6 +222,23 @@ TEST_F(LoginHandlersTest, ACreatedCharacterJoinsTheListAndTheCreationWindowHears
   EXPECT_FALSE(GUIMgr::Get()->IsVisible<GUIWndCreateCharacter>());
   ASSERT_TRUE(StepUntil([] { return GUIMgr::Get()->IsVisible<GUIWndPreprocess>(); }));
   EXPECT_EQ(GUtil_Prefs::GetInt("Punnel_CharacterNameComplete", 0), 1);
+
+  // A creation window open but hidden (here under the selection, which covers
+  // the windows below it): the answer does not run its created step, so it
+  // stays open, and shows again once the selection closes.
+  GUIMgr* ui = GUIMgr::Get();
+  ui->CloseUI<GUIWndPreprocess>(false);
+  auto* creation = Open<GUIWndCreateCharacter>();
+  Open<GUIWndPreprocess>();
+  Step(2);
+  ASSERT_FALSE(creation->IsVisible());
+  ASSERT_FALSE(ui->IsClosed(creation));
+  ASSERT_TRUE(Dispatch(OperationCode::PLAYER_CREATE, 0, R"({"PlayerId": 22, "Job": 1, "Name": "Dita", "Level": 1})"));
+  EXPECT_THAT(Names(), ElementsAre("Cato", "Dita"));
+  Step(2);
+  EXPECT_FALSE(ui->IsClosed(creation));
+  ui->CloseUI<GUIWndPreprocess>(false);
+  EXPECT_TRUE(StepUntil([&] { return creation->IsVisible(); }));
 }
 
 TEST_F(LoginHandlersTest, DeletionAndItsCancelMarkTheCharacterAndRedrawTheSelection) {
@@ -258,10 +275,13 @@ TEST_F(LoginHandlersTest, ABoughtSlotUpdatesTheCrystalsAndTheOpenSlots) {
   EXPECT_EQ(User().Crystal, 100);
   EXPECT_EQ(notified, 100);
   EXPECT_EQ(User().OpenedSlotCount, 3);
-  EXPECT_EQ(SlotType(2), GUICharSelectSlot::eType::Creatable);  // the selection redrew
+  EXPECT_EQ(SlotType(2), GUICharSelectSlot::eType::Creatable);
+  EXPECT_EQ(SlotType(3), GUICharSelectSlot::eType::Extensionable);
   // Each purchase's analytics event spends the price of the slot just opened
-  // (slot 2: 300 crystals, then slot 3: 500), not that of the next one.
+  // (slot 2: 300 crystals, then slot 3: 500), not that of the next one. The
+  // crystals stay as they were: the slot opened shows from the redraw alone.
   ASSERT_TRUE(Deliver(OperationCode::PLAYER_ADD_SLOT, 0, R"({"OpenedSlot": 4, "Crystal": 100})"));
+  EXPECT_EQ(SlotType(3), GUICharSelectSlot::eType::Creatable);  // the selection redrew
   std::vector<std::string> spent;
   for (const auto& line : m_console->lines())
     if (line.text.find("캐릭터구매") != std::string::npos) spent.push_back(line.text.substr(line.text.rfind(';') + 1));

@@ -118,7 +118,7 @@ class NetTest : public testsupport::EngineTest {
   // count of frames instead of a time, the engine fixture's bounded steps.
   using EngineTest::StepUntil;
   bool StepUntil(const std::function<bool()>& done,
-                 std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
+                 std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) {
     auto end = std::chrono::steady_clock::now() + timeout;
     for (;;) {
       Step();

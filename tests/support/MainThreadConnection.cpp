@@ -15,7 +15,8 @@ namespace testsupport {
   kavra->Peer->SetPingInterval(std::chrono::hours(1));
   kavra->Connect(server.address(), server.port(), "session");
   if (!server.WaitForConnections(1)) return ::testing::AssertionFailure() << "the stand-in server saw no connection";
-  for (int i = 0; i < 300 && !kavra->Peer->IsConnected(); ++i) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!kavra->Peer->IsConnected() && std::chrono::steady_clock::now() < end) {
     e.StepFrames(1, 1.0f / 30.0f);
     e.mainThreadQueue()->WaitForWork(std::chrono::milliseconds(10));
   }

@@ -11,8 +11,8 @@
 namespace testsupport {
 
 // Connects with session key "session"; succeeds once the server has taken the
-// connection and the client's peer reports connected, within about three
-// seconds of frames. Pair it with EndMainThreadReads() in TearDown.
+// connection and the client's peer reports connected, within ten seconds of
+// real time. Pair it with EndMainThreadReads() in TearDown.
 ::testing::AssertionResult ConnectOnMainThread(engine::Engine& e, StandInGameServer& server);
 
 // Puts socket reads back on the network thread, as every other test expects.

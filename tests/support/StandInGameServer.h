@@ -52,7 +52,9 @@ struct ServerReply {
 class StandInGameServer {
  public:
   using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::milliseconds kWait{3000};
+  // The bound of the waits below: only a wait for what never comes runs into
+  // it, so it leaves room for a loaded machine.
+  static constexpr std::chrono::milliseconds kWait{10000};
 
   StandInGameServer();
   ~StandInGameServer();

@@ -215,7 +215,7 @@ TEST_F(BattleTutorialTest, TheWholeBattleTutorialRunsHeadlessToItsEndAndHandsOve
   GAvatar::Get()->SetPhaseStart(true);
   GUICardMgr* cards = GUICardMgr::Get();
   cards->Create();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return cards->GetHost() && cards->GetHost()->m_bInit; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return cards->GetHost() && cards->GetHost()->m_bInit; }));
   GTouchCtrl::Get()->Init(false);
 
   tutorials->Event_ModeIn("GModeTutorialField");
@@ -267,7 +267,7 @@ TEST_F(BattleTutorialTest, TheWholeBattleTutorialRunsHeadlessToItsEndAndHandsOve
     const std::string press = Press();
     if (!press.empty()) pressed.push_back(press);
     if (press == "click-move") {
-      ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return StateName() != "Click move"; }, 3.0));
+      ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return StateName() != "Click move"; }));
       EXPECT_GT(engine::Vector3::Distance(beforeWalk, GAvatar::Get()->GetPos()), 0.1f);  // the touch walked it
     }
   }

@@ -28,7 +28,7 @@ TEST_F(TutorialStepsTest, TheHealthConditionHoldsFromATenthOfTheMaximumDown) {
   GVirtualPlayer* player = SpawnPlayer({0, 0, 0}, 1000);
   ASSERT_EQ(player->HpMax(), 1000);
   SpawnGoblin({60, 0, 60});  // the fight goes on while a monster stands
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return Tutorial::AvatarPlayer() != nullptr; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return Tutorial::AvatarPlayer() != nullptr; }));
   for (const Case& c : {Case{101, false}, Case{100, true}, Case{0, true}}) {
     SCOPED_TRACE(c.hp);
     player->SetHp(1000);

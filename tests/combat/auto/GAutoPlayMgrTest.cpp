@@ -176,7 +176,7 @@ class GAutoPlayMgrTest : public testsupport::UITest {
   // training battle, once the mode change has finished.
   GUIWindowTrainMode* OpenTraining() {
     auto* train = mgr->ShowUI<GUIWindowTrainMode>();
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(train); }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(train); }));
     return train;
   }
   // The single-entry wait of the training window's start is up (shown or

@@ -127,7 +127,7 @@ class PhaseWindowsTest : public PhaseFrameMgrTest {
   // The battle dialogue window once its show has run (null when it does not show).
   GUIDialogBase* ShownDialog() {
     GUIHUD_BattleDialogWindow* w = ui->GetUI<GUIHUD_BattleDialogWindow>();
-    if (!w || !testsupport::StepUntil(*m_engine, [&] { return !ui->IsShowPending(w) && w->IsVisible(); }, 3.0))
+    if (!w || !testsupport::StepUntil(*m_engine, [&] { return !ui->IsShowPending(w) && w->IsVisible(); }))
       return nullptr;
     return w->m_Dialog.Get();
   }

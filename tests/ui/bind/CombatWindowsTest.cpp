@@ -59,7 +59,7 @@ class CombatWindowsTest : public testsupport::UITest {
   template <class T>
   T* ShowAndWait() {
     T* w = mgr->ShowUI<T>();
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return w->IsVisible(); }, 3.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return w->IsVisible(); }));
     return w;
   }
   GUIAutoPlay* Control() const {

@@ -53,7 +53,7 @@ class GUIHandlerWindowsTest : public socialtest::SocialWindowsTest {
     auto* wnd = mgr->ShowUI<GUIWindowSocialDuel>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
     GUISocialDuel* part = wnd->Part();
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !part->m_Data.empty(); }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !part->m_Data.empty(); }));
     Step(2);
     return part;
   }
@@ -103,6 +103,66 @@ TEST_F(GUIHandlerWindowsTest, EachDuelWindowWaitsStopsAndHearsTheRefusalOnItsOwn
     mgr->CloseUI<GUIWindowSocialDuel>(false);
     Step(2);
   }
+}
+
+// A duel window that is made but hidden hears none of the duel's requests: it
+// neither starts nor stops waiting, shows no refusal, and the candidates
+// window takes no list (the handler is told it was not shown).
+TEST_F(GUIHandlerWindowsTest, AHiddenDuelWindowHearsNoneOfTheDuelsRequests) {
+  GHandlerWindows& windows = GHandlerWindows::Get();
+  struct Case {
+    const char* name;
+    std::function<bool()> open;  // opens, then closes the window; answers whether that went as planned
+    std::function<bool()> waiting;
+    std::function<void()> startWaiting;  // as the window's own request would
+    void (GHandlerWindows::*wait)();
+    void (GHandlerWindows::*stop)();
+    void (GHandlerWindows::*decline)();
+  };
+  GUIPvpMode* frame = nullptr;
+  GUISocialDuel* part = nullptr;
+  const Case cases[] = {
+      {"request frame",
+       [&] {
+         frame = OpenRequestFrame();
+         mgr->CloseUI<GUIWindowPvpMode>(false);
+         Step(2);
+         return frame && !mgr->IsVisible<GUIWindowPvpMode>() && mgr->GetUI<GUIWindowPvpMode>();
+       },
+       [&] { return frame->IsWaiting(); }, [&] { frame->WaitForEnemy(); }, &GHandlerWindows::PvpModeWaitForEnemy,
+       &GHandlerWindows::PvpModeStopWaitTimer, &GHandlerWindows::PvpModeDeclineEnemy},
+      {"candidates",
+       [&] {
+         part = OpenCandidates();
+         mgr->CloseUI<GUIWindowSocialDuel>(false);
+         Step(2);
+         return part && !mgr->IsVisible<GUIWindowSocialDuel>() && mgr->GetUI<GUIWindowSocialDuel>();
+       },
+       [&] { return part->IsWaiting(); }, [&] { part->WaitForEnemy(); }, &GHandlerWindows::SocialDuelWaitForEnemy,
+       &GHandlerWindows::SocialDuelStopWaitTimer, &GHandlerWindows::SocialDuelDeclineEnemy},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.open());
+    (windows.*c.wait)();
+    EXPECT_FALSE(c.waiting());
+    c.startWaiting();
+    ASSERT_TRUE(c.waiting());
+    (windows.*c.stop)();
+    EXPECT_TRUE(c.waiting());
+    (windows.*c.decline)();
+    EXPECT_TRUE(c.waiting());
+    EXPECT_EQ(boxes->GetOpenBox(), nullptr);
+    if (boxes->GetOpenBox()) boxes->Press(GMessageBoxButton::OnlyOK);
+  }
+  const std::vector<NDPvpSuggestUser> before = part->m_Data;
+  ASSERT_FALSE(before.empty());
+  NDPvpSuggestUser dana;
+  dana.PlayerId = 9;
+  dana.Name = "Dana";
+  EXPECT_FALSE(windows.ShowSocialDuelCandidates({dana}));
+  ASSERT_EQ(part->m_Data.size(), before.size());
+  EXPECT_EQ(part->m_Data[0].Name, before[0].Name);
 }
 
 TEST_F(GUIHandlerWindowsTest, TheGuildAndTheDailyDungeonAreShownAndClosedByTheirOwnRequests) {

@@ -65,7 +65,7 @@ class GUIStageWindowsTest : public testsupport::UITest {
   static GStageWindows& Windows() { return GStageWindows::Get(); }
   template <class T>
   bool ShownSoon(T* wnd) {
-    return wnd && testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }, 3.0);
+    return wnd && testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); });
   }
   GUIFadeWindow* Fade() { return mgr->GetUI<GUIFadeWindow>(); }
 };

@@ -39,7 +39,7 @@ class TutorialWindowsTest : public GuideTutorialTest {
   template <class W>
   W* Shown() {
     W* w = GUIMgr::Get()->GetUI<W>();
-    testsupport::StepUntil(*m_engine, [&] { return !w || !GUIMgr::Get()->IsShowPending(w); }, 2.0);
+    testsupport::StepUntil(*m_engine, [&] { return !w || !GUIMgr::Get()->IsShowPending(w); });
     Step();
     return w;
   }

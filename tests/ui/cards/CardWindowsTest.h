@@ -117,7 +117,7 @@ class CardWindowsTest : public testsupport::UITest {
   // The card the card maker's ready page shows; 0 while the page is not up.
   int32_t ReadyCard() {
     auto* ready = mgr->GetUI<GUICardDeck_GenerateReadyWindow>();
-    if (!ready || !testsupport::StepUntil(*m_engine, [&] { return ready->IsVisible(); }, 0.5)) return 0;
+    if (!ready || !StepUntil([&] { return ready->IsVisible(); }, 150)) return 0;
     const auto* page = ready->GetChildWnd<GUICardDeck_GenerateReady>();
     return page && page->Face() ? page->Face()->GetTableID() : 0;
   }
@@ -146,7 +146,7 @@ class CardWindowsTest : public testsupport::UITest {
   // The card zoom once it is shown; none when it does not open.
   GUICardDeck_ZoomInventory* ShownZoom() {
     auto* zoom = mgr->GetUI<GUICardDeck_CardZoomInventoryWindow>();
-    if (!zoom || !testsupport::StepUntil(*m_engine, [&] { return zoom->IsVisible(); }, 0.5)) return nullptr;
+    if (!zoom || !StepUntil([&] { return zoom->IsVisible(); }, 150)) return nullptr;
     return zoom->GetChildWnd<GUICardDeck_ZoomInventory>();
   }
   void CloseZoom() { mgr->CloseUI<GUICardDeck_CardZoomInventoryWindow>(false); }

@@ -67,7 +67,11 @@ class GUIWndNPCListTest : public testsupport::UITest {
       if (s->m_DbcId == npc) return s;
     return nullptr;
   }
-  size_t FieldMoves() {
+  // The field moves the server holds, once it holds at least `n`, and a
+  // moment more (for one that should not come).
+  size_t FieldMoves(size_t n = 0) {
+    const auto op = static_cast<int16_t>(OperationCode::MOVE_OPEN_FIELD);
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(op).size() >= n; });
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
     return m_game.Bodies(static_cast<int16_t>(OperationCode::MOVE_OPEN_FIELD)).size();
   }
@@ -113,12 +117,12 @@ TEST_F(GUIWndNPCListTest, MovingToAnNpcWalksInTheFieldOrAsksForItsFieldFirst) {
   part = Open();
   Slot(part, 60205)->Click();  // the underground
   part->Move();
-  EXPECT_EQ(FieldMoves(), 1u);
+  EXPECT_EQ(FieldMoves(1), 1u);
   EXPECT_EQ(GOpenFieldMoveStateCtrl::Get()->GetAutoMoveNpc(), 60205);
 
   part->m_CurNpc = nullptr;  // nothing chosen: nothing happens
   part->Move();
-  EXPECT_EQ(FieldMoves(), 1u);
+  EXPECT_EQ(FieldMoves(1), 1u);
 }
 
 }  // namespace

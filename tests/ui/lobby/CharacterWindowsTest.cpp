@@ -121,8 +121,11 @@ class CharacterWindowsTest : public testsupport::UITest {
     testsupport::StepUntil(*m_engine, [&] { return loaded() != nullptr; });
     return loaded();
   }
-  // The requests the game server received with that op code, as JSON bodies.
-  std::vector<std::string> Sent(OperationCode op) {
+  // The requests the game server received with that op code, as JSON bodies,
+  // once it holds at least `n` of them, and a moment more (for one that should
+  // not come, and for the answers).
+  std::vector<std::string> Sent(OperationCode op, size_t n = 0) {
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
     return m_game.Bodies(static_cast<int16_t>(op));
   }
@@ -189,7 +192,7 @@ TEST_F(CharacterWindowsTest, TheSlotsShowEachKindAndTheLatestLogoutIsSelectedFir
   // wait window takes every touch, so a second tap or a slot does nothing.
   Touch({480, -280});
   Touch({480, -280});
-  std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT);
+  std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT, 1);
   ASSERT_EQ(selects.size(), 1u);
   EXPECT_NE(selects[0].find("\"PlayerId\":11"), std::string::npos);
   testsupport::RecordingRes::Log().clear();
@@ -215,15 +218,15 @@ TEST_F(CharacterWindowsTest, ANewCharacterIsSelectedFirstAndStartGoesOncePerSele
   const auto select = static_cast<int16_t>(OperationCode::PLAYER_SELECT);
   m_game.Script(select, {{select, 1, "{}"}, {select, 1, "{}"}});
   page->StartButton();
-  std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT);
+  std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT, 1);
   ASSERT_EQ(selects.size(), 1u);
   EXPECT_NE(selects[0].find("\"PlayerId\":11"), std::string::npos);
   page->StartButton();
   EXPECT_TRUE(page->IsStarted());
-  EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT, 1).size(), 1u);
   page->SetPeekData(1);
   page->StartButton();
-  EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT).size(), 2u);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT, 2).size(), 2u);
 }
 
 TEST_F(CharacterWindowsTest, ExactlyThePriceInCrystalsBuysASlotFromEitherEntry) {
@@ -236,13 +239,13 @@ TEST_F(CharacterWindowsTest, ExactlyThePriceInCrystalsBuysASlotFromEitherEntry) 
   Press(GMessageBoxButton::OK);  // "no free slot: buy one?"
   EXPECT_EQ(BoxText(), "260019 500");
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT, 1).size(), 1u);
   user->Crystal = 500;
   Touch(SlotPoint(3));
   EXPECT_EQ(BoxText(), "260019 500");
   Press(GMessageBoxButton::OK);
   EXPECT_EQ(BoxText(), "");
-  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT).size(), 2u);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT, 2).size(), 2u);
 }
 
 TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCreation) {
@@ -264,7 +267,7 @@ TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCrea
   user->UpdateCrystal(1000);
   Touch(SlotPoint(3));
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT, 1).size(), 1u);
   // The empty slot: the selection closes and creation opens.
   Touch(SlotPoint(2));
   Step(3);
@@ -305,7 +308,7 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   page->CharDelete();
   EXPECT_EQ(BoxText(), "260020");
   Press(GMessageBoxButton::OK);
-  ASSERT_EQ(Sent(OperationCode::PLAYER_DELETE).size(), 1u);
+  ASSERT_EQ(Sent(OperationCode::PLAYER_DELETE, 1).size(), 1u);
   // The waiting character: its model plays the deletion clips; Start refuses it.
   testsupport::RecordingRes::Log().clear();
   Touch(SlotPoint(1));
@@ -315,7 +318,7 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   EXPECT_EQ(BoxText(), "260021");  // touching a waiting slot asks to cancel
   EXPECT_FALSE(page->m_DeleteBtn->Active());  // the face for cancelling
   Press(GMessageBoxButton::OK);
-  std::vector<std::string> cancels = Sent(OperationCode::PLAYER_DELETE_CANCEL);
+  std::vector<std::string> cancels = Sent(OperationCode::PLAYER_DELETE_CANCEL, 1);
   ASSERT_EQ(cancels.size(), 1u);
   EXPECT_NE(cancels[0].find("\"PlayerId\":12"), std::string::npos);
   page->StartButton();
@@ -372,13 +375,13 @@ TEST_F(CharacterWindowsTest, CreationChecksTheNameRulesInOrderAndSendsTheClassAn
     EXPECT_EQ(BoxText(), c.box);
     if (boxes->GetOpenBox()) Press(GMessageBoxButton::OnlyOK);
     if (!*c.box) ++sent;
-    EXPECT_EQ(Sent(OperationCode::PLAYER_CREATE).size(), sent);
+    EXPECT_EQ(Sent(OperationCode::PLAYER_CREATE, sent).size(), sent);
     if (*c.box) continue;
     // The server's refusal of the name comes back as its message.
     EXPECT_EQ(BoxText(), "260014");
     if (boxes->GetOpenBox()) Press(GMessageBoxButton::OnlyOK);
   }
-  std::vector<std::string> creates = Sent(OperationCode::PLAYER_CREATE);
+  std::vector<std::string> creates = Sent(OperationCode::PLAYER_CREATE, 1);
   EXPECT_NE(creates[0].find(R"("Name":"ab","Job":1)"), std::string::npos);
 }
 

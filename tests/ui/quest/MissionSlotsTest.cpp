@@ -354,7 +354,7 @@ class MissionClaimTest : public MissionSlotsTest {
     slot->OnGetReward();
     EXPECT_TRUE(testsupport::StepUntil(
         *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size() > before; }));
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }));
     const auto bodies = m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD));
     return bodies.empty() ? "" : bodies.back();
   }
@@ -400,7 +400,7 @@ TEST_F(MissionClaimTest, AnAnswerAfterTheSlotWasClearedIsStillTold) {
   mgr->FreeRecycleUI(slot->gameObject());
   EXPECT_TRUE(testsupport::StepUntil(
       *m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD)).size() == 1; }));
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }));
   EXPECT_EQ(BoxText(), "1000244");
 }
 
@@ -573,7 +573,7 @@ TEST_F(MissionListWindowTest, ARowsClaimAnsweredByTheServerShowsTheRewardAndTheW
                 R"({"PrevMissionId":1003,"PrevMissionCategory":1,)"
                 R"("NewMission":{"Id":1006,"IsReward":false,"Category":1,"Count":1}})"}});
   Rows(wnd)[1003]->OnGetReward();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }));
   const auto bodies = game.Bodies(static_cast<int16_t>(Op::MISSION_REWARD));
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_NE(bodies[0].find("\"MissionId\":1003"), std::string::npos) << bodies[0];
@@ -599,7 +599,7 @@ TEST_F(MissionListWindowTest, AClaimOnASequencesPageShowsItsNoticeThoughTheAnswe
   game.Script(static_cast<int16_t>(Op::MISSION_REWARD),
               {{static_cast<int16_t>(Op::MISSION_REWARD), 0, R"({"PrevMissionId":4001,"PrevMissionCategory":4})"}});
   page->m_Slots.back()->OnGetReward();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return boxes->GetOpenBox() != nullptr; }));
   EXPECT_EQ(BoxText(), "270008 전사 보상");
   Step(2);
   EXPECT_EQ(Slots(page), "4001+ ");

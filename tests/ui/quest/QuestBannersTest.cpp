@@ -412,7 +412,7 @@ TEST_F(QuestChapterTest, ClosingBeforeTheBurnLeavesItOffAndBadInputOnlyLogs) {
       [](GUIQuestChapterWindow& w) { w.Begin(DBC_Quest::GetById(kChapter)); });
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return Burning(); }, 6.0));
   EXPECT_TRUE(m_console->Contains("TexNULLLLLLLLLLLLLLLLLLLL"));
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !wnd->IsVisible(); }, 2.0));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !wnd->IsVisible(); }));
   EXPECT_FALSE(Burning());
   EXPECT_EQ(BurnStart(), GUIQuest_Chapter::kNoBurn);
 

@@ -64,7 +64,7 @@ class PartyWindowsTest : public socialtest::SocialWindowsTest {
     return wnd && wnd->IsVisible() ? wnd->Part() : nullptr;
   }
   GUIPartyInvite* WaitForPopup() {
-    testsupport::StepUntil(*m_engine, [&] { return Popup() != nullptr; }, 2.0);
+    testsupport::StepUntil(*m_engine, [&] { return Popup() != nullptr; });
     Step(1);
     return Popup();
   }
@@ -133,7 +133,7 @@ TEST_F(PartyWindowsTest, AnInvitationFromThePlayersInformationIsWaitedForAccepte
                           R"({"Leader": 77, "Sender": 4242, "LeaderName": "나", "SenderName": "Bren"})"));
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::GROUP_UPDATE), 0,
                           Party(77, {Member(4242, "Bren"), Member(77, "나")})));
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GPartyMgr::Get()->MyParty() != nullptr; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GPartyMgr::Get()->MyParty() != nullptr; }));
   Step(2);
   EXPECT_EQ(Popup(), nullptr);
   GUIPartySocial* party = OpenPartyWindow();

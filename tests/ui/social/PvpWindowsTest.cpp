@@ -180,7 +180,7 @@ TEST_F(PvpWindowsTest, TheRequestFrameWaitsWithTouchesBlockedAndAClosedFrameFree
   Answer(Op::PVP_REQUEST, "");
   ASSERT_NE(BrenInTheField(), nullptr);
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   EXPECT_THAT(Last(Op::PVP_REQUEST), HasSubstr("\"TargetId\":" + std::to_string(kBren)));
   EXPECT_TRUE(frame->WaitSprite->activeSelf());
   EXPECT_FALSE(frame->GuideLabel->activeSelf());
@@ -198,7 +198,7 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
   ASSERT_NE(BrenInTheField(), nullptr);
   GUIPvpMode* frame = OpenRequestFrame();
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   StepSeconds(6.5f);
   EXPECT_EQ(BoxText(), "202017");
   EXPECT_FALSE(TouchBlocked());
@@ -207,10 +207,10 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
 
   // The server announces the acceptance: the wait ends and the entrance opens.
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::PVP_REQUEST_ACCEPT), 0,
                           R"({"Name": "[b]Bren[/b]", "Level": 30, "Job": 2, "CombatScore": 900, "PlayerId": 4242})"));
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }));
   EXPECT_FALSE(TouchBlocked());
   EXPECT_FALSE(frame->IsWaiting());
   StepSeconds(7.0f);
@@ -224,7 +224,7 @@ TEST_F(PvpWindowsTest, TheEntranceHoldsFiveForThreeSecondsThenCountsAndLocksTheD
   bren.Job = 2;
   bren.CombatScore = 900;
   GUIPvpEntrance::Open(bren);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }));
   GUIPvpEntrance* entrance = mgr->GetUI<GUIWindowPvpEntrance>()->GetChildWnd<GUIPvpEntrance>();
   ASSERT_NE(entrance, nullptr);
   GUIEntranceWaitText* text = entrance->m_WaitText.Get();

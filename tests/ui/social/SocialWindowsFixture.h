@@ -66,7 +66,7 @@ class SocialWindowsTest : public testsupport::UITest {
   }
   // Steps until the server holds `n` requests of that kind.
   bool WaitFor(Op op, size_t n) {
-    return testsupport::StepUntil(*m_engine, [&] { return Count(op) >= n; }, 2.0);
+    return testsupport::StepUntil(*m_engine, [&] { return Count(op) >= n; });
   }
   void Answer(Op op, const std::string& body, int16_t code = 0) {
     m_game.Script(static_cast<int16_t>(op), {{static_cast<int16_t>(op), code, body}});

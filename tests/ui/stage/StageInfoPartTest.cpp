@@ -115,7 +115,7 @@ TEST_F(StageInfoPartTest, TheInfoBookOpensOnTheMonsterBookAndItsBackKeyClosesBot
   for (ObjectArray params : {ObjectArray{eIndex::First}, ObjectArray{}}) {  // the shortcut's, then none
     SCOPED_TRACE(params.size());
     auto* window = mgr->ShowUI<GUIInfoBookWindow>(params);
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GInfoMonsterBookWindow>(); }, 3.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GInfoMonsterBookWindow>(); }));
     Step(2);
     EXPECT_TRUE(window->IsVisible());
     EXPECT_EQ(window->WindowName, GLocalizeMgr::Get()->FindByUIString(Type_UIGameString::TopBar_ContentsName_Book));

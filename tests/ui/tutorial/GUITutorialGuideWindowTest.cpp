@@ -43,7 +43,7 @@ class GUITutorialGuideWindowTest : public GuideTutorialTest {
     GUICardMgr* mgr = GUICardMgr::Get();
     mgr->Create();
     ASSERT_NE(mgr->GetHost(), nullptr);
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->GetHost()->m_bInit; }, 2.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->GetHost()->m_bInit; }));
     mgr->Init();
     for (int i = 0; i < 5; ++i) {
       GUICard* card = mgr->NewCard(mgr->GetCardBaseList()->gameObject());

@@ -101,7 +101,7 @@ class HandTest : public testsupport::UITest {
     if (!Mgr().GetHost())
       for (const auto& line : m_console->lines()) ADD_FAILURE() << line.text;
     ASSERT_NE(Mgr().GetHost(), nullptr);
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Mgr().GetHost()->m_bInit; }, 2.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Mgr().GetHost()->m_bInit; }));
     Mgr().Init();
     Mgr().CurrentMP = 10;
     Mgr().CurrentHP = 100;

@@ -67,7 +67,8 @@ TEST_F(HandUseTest, ATapPlaysTheCardWhichIsSentAtTheEndOfItsFlightAndRefusedCome
 }
 
 // A refused use (a return code and no record: the stage's fight has not
-// begun) brings the card sent back into the hand, which plays on.
+// begun) brings the card sent back into the hand, which plays on; a code below
+// zero is a refusal too.
 TEST_F(HandUseTest, ARefusedUseBringsTheCardSentBackAndTheHandPlaysOn) {
   OpenHand();
   EnterBattle();
@@ -90,6 +91,60 @@ TEST_F(HandUseTest, ARefusedUseBringsTheCardSentBackAndTheHandPlaysOn) {
   EXPECT_EQ(Mgr().GetStateType(), eCardState::Used);
   EXPECT_GE(TimeUntil([&] { return Sent(OperationCode::CARD_USE).size() == 2; }), 0.0f);
   EXPECT_NE(Sent(OperationCode::CARD_USE).back().find("\"CardId\":3001"), std::string::npos);
+  Run(0.4f);
+  EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3003}));
+  EXPECT_TRUE(handler.HandlePacket(nullptr, KavraResponse(OperationCode::CARD_USE, "", -7)));
+  EXPECT_EQ(Mgr().GetStateType(), eCardState::Hands);
+  EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3003, 3001}));
+}
+
+// A refusal answers the one card sent. Once that card is back, or once the
+// server took a card's use, a further refusal (here while the next card is in
+// flight, not sent yet) brings back neither that card nor the card played.
+TEST_F(HandUseTest, AFurtherRefusalBringsBackNeitherTheRefusedCardNorTheCardPlayed) {
+  OpenHand();
+  EnterBattle();
+  Handler_CardUse handler;
+  const auto refuse = [&] {
+    return handler.HandlePacket(
+        nullptr, KavraResponse(OperationCode::CARD_USE, "", static_cast<int32_t>(ErrorCode::WrongRequest)));
+  };
+  for (bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "after a use taken" : "after a refusal");
+    Mgr().DestroyHandsCard();
+    requests.clear();
+    // 3004 has no spell: a use taken leaves battle control idle.
+    std::vector<GUICard*> hand = Deal({3004, 3003});
+    hand[0]->OnCardPress();
+    hand[0]->OnCardRelease();
+    ASSERT_GE(TimeUntil([&] { return Sent(OperationCode::CARD_USE).size() == 1; }), 0.0f);
+    Run(0.4f);
+    if (taken)
+      EXPECT_TRUE(handler.HandlePacket(
+          nullptr, KavraResponse(OperationCode::CARD_USE, R"({"CardId": 3004, "IsSucc": true})", 0)));
+    else
+      EXPECT_TRUE(refuse());
+    ASSERT_EQ(Mgr().GetStateType(), eCardState::Hands);
+    const std::vector<uint32_t> rest = taken ? std::vector<uint32_t>{3003} : std::vector<uint32_t>{3003, 3004};
+    ASSERT_EQ(HandIds(), rest);
+
+    GUICard* next = Hands().GetHands()[0].Get();
+    next->OnCardPress();
+    next->OnCardRelease();
+    ASSERT_EQ(Mgr().GetStateType(), eCardState::Used);
+    Run(0.25f);  // left the hand, not sent yet
+    ASSERT_EQ(Sent(OperationCode::CARD_USE).size(), 1u);
+    EXPECT_TRUE(refuse());
+    EXPECT_EQ(HandIds(), std::vector<uint32_t>(rest.begin() + 1, rest.end()));
+    // The card in flight is still sent, and its own refusal brings it back.
+    ASSERT_GE(TimeUntil([&] { return Sent(OperationCode::CARD_USE).size() == 2; }), 0.0f);
+    Run(0.4f);
+    EXPECT_EQ(HandIds(), std::vector<uint32_t>(rest.begin() + 1, rest.end()));
+    EXPECT_TRUE(refuse());
+    std::vector<uint32_t> back(rest.begin() + 1, rest.end());
+    back.push_back(3003);
+    EXPECT_EQ(HandIds(), back);
+  }
 }
 
 TEST_F(HandUseTest, AnAcceptedUseHandsTheSpellToBattleControlAndAnUnknownCardIsIgnored) {

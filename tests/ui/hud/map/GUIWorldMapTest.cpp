@@ -59,7 +59,10 @@ class GUIWorldMapTest : public testsupport::UITest {
     me.data.Name = "Hero";
     me.data.Level = 10;
   }
-  size_t Sent(OperationCode op) {
+  // The requests of that op code the server holds, once it holds at least
+  // `n`, and a moment more (for one that should not come).
+  size_t Sent(OperationCode op, size_t n = 0) {
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
     return m_game.Bodies(static_cast<int16_t>(op)).size();
   }
@@ -153,7 +156,7 @@ TEST_F(GUIWorldMapTest, TheCloseUpLocksAFieldAboveTheAvatarsLevelAndMovesOnlyToA
     EXPECT_EQ(closeup->Lock->activeSelf(), c.locked);
     EXPECT_EQ(closeup->LevelInfo->GetText(), "10");
     closeup->EnterArea();
-    EXPECT_EQ(Sent(OperationCode::MOVE_OPEN_FIELD), c.sent);
+    EXPECT_EQ(Sent(OperationCode::MOVE_OPEN_FIELD, c.sent), c.sent);
   }
   EXPECT_EQ(LastBox(), "필드가 열리지 않아 이동 할 수 없습니다");
   wnd->SetInfo(424242);
@@ -229,8 +232,8 @@ TEST_F(ChallengeIconTest, TheFirstUnlockedShowBrightensOncePerCharacterAndAField
   EXPECT_TRUE(icon->m_ChallengeIcon->bright());  // another character sees it again
 
   EXPECT_TRUE(icon->onClick(icon->gameObject()));
-  EXPECT_EQ(Sent(OperationCode::MOVE_STOP), 1u);
-  EXPECT_EQ(Sent(OperationCode::MOVE_OPEN_FIELD), 1u);
+  EXPECT_EQ(Sent(OperationCode::MOVE_STOP, 1), 1u);
+  EXPECT_EQ(Sent(OperationCode::MOVE_OPEN_FIELD, 1), 1u);
   engine::GameObject* other = engine::GameObject::Create("Other");
   EXPECT_FALSE(icon->onClick(other));
 }

@@ -163,7 +163,10 @@ class GUIWorldMapWindowFieldTest : public GUIWorldMapWindowTest {
     GAvatar::Get()->Spawn();
     HoldCamera(0);
   }
-  std::vector<boost::json::object> Sent(OperationCode op) {
+  // The requests of that op code the server holds, once it holds at least
+  // `n`, and a moment more (for one that should not come).
+  std::vector<boost::json::object> Sent(OperationCode op, size_t n = 0) {
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
     std::vector<boost::json::object> out;
     for (const auto& body : m_game.Bodies(static_cast<int16_t>(op))) out.push_back(boost::json::parse(body).as_object());
@@ -193,8 +196,8 @@ TEST_F(GUIWorldMapWindowFieldTest, ATouchOnTheMapStopsTheAvatarAndThenWalksItThe
 
   Tap({250, 200});  // 100 east and 50 north of the centre on the picture: the world's (30, 25)
   Step(2);
-  const auto stops = Sent(OperationCode::MOVE_STOP);
-  const auto walks = Sent(OperationCode::MOVE_TO_LOCATION);
+  const auto stops = Sent(OperationCode::MOVE_STOP, 1);
+  const auto walks = Sent(OperationCode::MOVE_TO_LOCATION, 1);
   ASSERT_EQ(stops.size(), 1u);
   ASSERT_EQ(walks.size(), 1u);
   EXPECT_EQ(Ops().front(), static_cast<int16_t>(OperationCode::MOVE_STOP));  // the stop goes first
@@ -212,7 +215,7 @@ TEST_F(GUIWorldMapWindowFieldTest, ATouchWithNoWalkablePointNearStopsTwiceAndHid
   w->m_wndFieldInfo->m_fRatioScale = 1.0f;  // one pixel per unit: the picture's edge lies 200 units out
   Tap({150 + 190, 150});
   Step(2);
-  EXPECT_EQ(Sent(OperationCode::MOVE_STOP).size(), 2u);
+  EXPECT_EQ(Sent(OperationCode::MOVE_STOP, 2).size(), 2u);
   EXPECT_TRUE(Sent(OperationCode::MOVE_TO_LOCATION).empty());
   EXPECT_FALSE(w->m_MoveableIcon->gameObject()->activeSelf());
   w->m_wndFieldInfo->m_fRatioScale = 10.0f;

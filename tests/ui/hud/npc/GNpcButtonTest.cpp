@@ -298,4 +298,29 @@ TEST_F(GNpcButtonTest, APressRunsOnlyTheButtonShownForThatNpc) {
   }
 }
 
+// A button no longer current does nothing when pressed: here the relic's old
+// button, taken back and handed out again as the secret shop's, pressed under
+// the relic's id while the relic has a new button of its own.
+TEST_F(GNpcButtonTest, APressOfAButtonNoLongerCurrentDoesNothing) {
+  GNpc* relic = MakeNpc(50002);
+  GNpc* secret = MakeNpc(50003);
+  ASSERT_TRUE(relic && relic->GetTriggerMenu() && secret && secret->GetTriggerMenu());
+  relic->OnEventNpcTriggerEnter();
+  engine::Ref<GNpcPopupButtonEvent> old(GNpcTriggerMgr::Get()->GetPopup(50002));
+  ASSERT_TRUE(old);
+  relic->OnEventNpcTriggerExit();
+  secret->OnEventNpcTriggerEnter();
+  ASSERT_EQ(GNpcTriggerMgr::Get()->GetPopup(50003), old.Get());  // the same object, the secret shop's now
+  relic->OnEventNpcTriggerEnter();
+  GNpcPopupButtonEvent* current = GNpcTriggerMgr::Get()->GetPopup(50002);
+  ASSERT_NE(current, nullptr);
+  ASSERT_NE(current, old.Get());
+  Step(2);
+  const auto before = ShownWindows();
+  GWorldWindows::Get().PressNpcButton(50002, *old);
+  Step(2);
+  EXPECT_EQ(ShownWindows(), before);
+  EXPECT_FALSE(StepUntil([&] { return mgr->IsVisible<GUIMissionMenuWindow>(); }, 10, 0.1f));
+}
+
 }  // namespace

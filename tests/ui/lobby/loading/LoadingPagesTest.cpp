@@ -73,7 +73,7 @@ TEST_F(LoadingPagesTest, TheBarFollowsTheBeginAndEndSharesAndTheCallbacksWaitFor
   Step(12);  // 0.4 s: the fade is half way
   EXPECT_TRUE(shell->IsVisible());
   EXPECT_FALSE(started);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return started; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return started; }));
   GUILoadingBase* page = shell->GetBase();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->BarWidth(), 0.0f);
@@ -103,7 +103,7 @@ TEST_F(LoadingPagesTest, TheBarFollowsTheBeginAndEndSharesAndTheCallbacksWaitFor
   });
   Step(12);
   EXPECT_FALSE(ended);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }));
   EXPECT_TRUE(shownAtEnd);
   Step();
   EXPECT_FALSE(shell->IsVisible());
@@ -175,7 +175,7 @@ TEST_F(LoadingPagesTest, TheArenaPageShowsTheLeagueAndTheOpponentAndClosesWithou
     // Without fighter models the page closes after its fade in either case.
     bool ended = false;
     page->PreClose([&] { ended = true; });
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }));
     Step();
     EXPECT_FALSE(shell->IsVisible());
   }
@@ -208,14 +208,14 @@ class AvatarLoadingPagesTest : public LoadingPagesTest {
     bool started = false;
     Shell* shell = mgr->OpenUI<Shell>([&](Shell& s) { s.Begin([&] { started = true; }); });
     EXPECT_NE(shell, nullptr);
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return started; }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return started; }));
     return shell;
   }
   // The page's end: true once its end callback ran and its window closed.
   bool CloseOf(GUILoadingBase* page, GUIWindowBase* shell) {
     bool ended = false;
     page->PreClose([&] { ended = true; });
-    if (!testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0)) return false;
+    if (!testsupport::StepUntil(*m_engine, [&] { return ended; })) return false;
     Step();
     return !shell->IsVisible();
   }
@@ -352,7 +352,7 @@ TEST_F(AvatarLoadingPagesTest, TheDuelPageShowsBothFightersAndClosesOnlyOnceBoth
     EXPECT_EQ(theirs->GetPlayerData()->AvatarArmor, 71);
     EXPECT_EQ(theirs->GetPlayerData()->AvatarWeapon, 72);
     EXPECT_EQ(theirs->GetPlayerData()->AvatarBooster, 73);
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return recording(mine) && recording(theirs); }, 1.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return recording(mine) && recording(theirs); }));
     testsupport::RecordingRes* myModel = recording(mine);
     testsupport::RecordingRes* theirModel = recording(theirs);
     EXPECT_EQ(myModel->m_LastPlay.m_AnimationName, "CH_Warrior_Common_UI_Loading_Loop");
@@ -373,7 +373,7 @@ TEST_F(AvatarLoadingPagesTest, TheDuelPageShowsBothFightersAndClosesOnlyOnceBoth
       second->EndClip(false);
       second->EndClip(false);  // a second end changes nothing
     }
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }, 2.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return ended; }));
     Step();
     EXPECT_FALSE(shell->IsVisible());
     // Closed, both textures are empty.

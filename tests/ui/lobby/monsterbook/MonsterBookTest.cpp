@@ -105,7 +105,10 @@ class MonsterBookTest : public testsupport::UITest {
     info->Score = score;
     user->UpdateStageClearInfo(info);
   }
-  std::vector<std::string> Sent(OperationCode op) {
+  // The requests of that op code the server holds, once it holds at least
+  // `n`, and a moment more (for one that should not come).
+  std::vector<std::string> Sent(OperationCode op, size_t n = 0) {
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
     return m_game.Bodies(static_cast<int16_t>(op));
   }
@@ -216,7 +219,7 @@ TEST_F(MonsterBookTest, SearchWalksInTheFieldOrAsksTheServerToMoveFirst) {
   view->On_Search();  // 60002 stands in 1001
   // In the NPC's field the server is asked to walk the avatar to the group.
   EXPECT_FALSE(BookMenuShown());
-  auto walks = Sent(OperationCode::MOVE_TO_LOCATION);
+  auto walks = Sent(OperationCode::MOVE_TO_LOCATION, 1);
   ASSERT_EQ(walks.size(), 1u);
   EXPECT_NE(walks[0].find("40"), std::string::npos) << walks[0];
   ShowBookMenu();
@@ -227,7 +230,7 @@ TEST_F(MonsterBookTest, SearchWalksInTheFieldOrAsksTheServerToMoveFirst) {
   EXPECT_TRUE(search->m_AutoSearch);
   EXPECT_EQ(search->m_ID, 60010);
   EXPECT_FALSE(search->m_HasCallBack);
-  auto moves = Sent(OperationCode::MOVE_OPEN_FIELD);
+  auto moves = Sent(OperationCode::MOVE_OPEN_FIELD, 1);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_NE(moves[0].find("1002"), std::string::npos);
 }

@@ -245,7 +245,7 @@ TEST_F(ChatWindowsTest, EmoticonsGoAtOnceOnTheChannelAndFoldThePanel) {
   panel->OnEmotionClick(Type_ChatEmoticon::Smile);
   EXPECT_FALSE(panel->ButtonsGroup->activeSelf());
   panel->OnEmotionClick(Type_ChatEmoticon::Max);  // no row: nothing is sent
-  testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > 0; }, 2.0);
+  testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > 0; });
   Step(4);
   ASSERT_EQ(m_game.Bodies(kChat).size(), 1u);
   EXPECT_EQ(boost::json::parse(m_game.Bodies(kChat)[0]).at("Message").as_string(), "<웃음>");

@@ -99,7 +99,7 @@ class SocialDuelWindowsTest : public socialtest::SocialWindowsTest {
     auto* wnd = mgr->ShowUI<GUIWindowSocialDuel>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
     GUISocialDuel* part = wnd->Part();
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return part->m_Data.size() == 2; }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return part->m_Data.size() == 2; }));
     Step(2);
     return part;
   }
@@ -121,7 +121,7 @@ class SocialDuelWindowsTest : public socialtest::SocialWindowsTest {
     auto rows = Rows(part);
     ASSERT_FALSE(rows.empty());
     rows[0]->OnDuel();
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return part->IsWaiting(); }, 2.0));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return part->IsWaiting(); }));
     EXPECT_EQ(Requests(), before + 1);
   }
 };
@@ -141,7 +141,7 @@ TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutliv
   part->Sorter->UpdateData(std::make_shared<std::any>(S::Sort_BTN_SortBPHigh), true);
   EXPECT_EQ(Names(part), "[b]Abel[/b] Cora");
   part->OnSuggestList();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Names(part) == "Dax Bren"; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Names(part) == "Dax Bren"; }));
   EXPECT_FALSE(part->FriendTabMark->activeSelf());
   EXPECT_TRUE(part->SuggestSelectAmrk->activeSelf());
 
@@ -151,7 +151,7 @@ TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutliv
   part->OnRefresh();
   part->OnRefresh();
   // The request reaches the server on its own time; a second one would follow it at once.
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::PVP_SOCIAL_SUGGEST) > suggests; }, 2.0));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::PVP_SOCIAL_SUGGEST) > suggests; }));
   Step(10);
   EXPECT_EQ(Count(Op::PVP_SOCIAL_SUGGEST), suggests + 1);
 }
@@ -174,7 +174,7 @@ TEST_F(SocialDuelWindowsTest, ARequestWarnsOnlyPastTheDaysScoreAndGoesOutWithThe
   EXPECT_EQ(Requests(), 1u);
   Rows(part)[0]->OnDuel();
   boxes->Press(GMessageBoxButton::OK);
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Requests() == 2; }, 2.0));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Requests() == 2; }));
 }
 
 TEST_F(SocialDuelWindowsTest, WaitingBlocksEveryTouchUntilTheSixSecondRefusal) {

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <map>
-#include <thread>
+#include <memory>
+#include <mutex>
 
 #include "masterdata/store/GUtil_MessageBox.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/Transform.h"
 #include "engine/widgets/InputField.h"
 #include "masterdata/tables/DBC_Item.h"
 #include "net/KavraEngine.h"
@@ -87,12 +91,17 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
                  "masterdata/guild_mission_holystone.sql"},
                 TextRows());
     GItemMgr::Get()->SetInventorySlot({}, {0, 50, 50, 50, 50, 50});
-    // Reads and deletes are answered as the server does: the id comes back.
+    // Reads and deletes are answered as the server does: the id comes back
+    // (once the gate lets it).
     for (Op op : {Op::MAIL_MARK_READ, Op::MAIL_DELETE})
-      m_game.Script(static_cast<int16_t>(op), [this, op](const testsupport::ServerFrame& f) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(m_answerDelayMs.load()));
+      m_game.Script(static_cast<int16_t>(op), [gate = m_gate, op](const testsupport::ServerFrame& f) {
+        gate->Pass();
         return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(op), 0, f.body}};
       });
+  }
+  void TearDown() override {
+    m_gate->Release();
+    SocialWindowsTest::TearDown();
   }
   void ServeMailbox(const std::vector<std::string>& mails, int freeUsed = 0) {
     std::string body = "{\"Mails\":[";
@@ -111,7 +120,7 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
   }
   // Steps until the server holds `n` requests of that kind (and their answers came back).
   std::vector<std::string> Sent(Op op, size_t n = 0) {
-    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; }, 2.0);
+    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     Step(3);
     return m_game.Bodies(static_cast<int16_t>(op));
   }
@@ -133,17 +142,35 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
     return nullptr;
   }
 
-  // How long the server takes over reads and deletes (its own thread sleeps).
-  std::atomic<int> m_answerDelayMs{0};
+  // While held, the server keeps its answers to reads and deletes (its
+  // reading thread waits, 10 s at most) until they are released.
+  struct Gate {
+    void Hold() {
+      std::lock_guard lock(mutex);
+      held = true;
+    }
+    void Release() {
+      {
+        std::lock_guard lock(mutex);
+        held = false;
+      }
+      opened.notify_all();
+    }
+    void Pass() {
+      std::unique_lock lock(mutex);
+      opened.wait_for(lock, std::chrono::seconds(10), [this] { return !held; });
+    }
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool held = false;
+  };
+  std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
 };
 
 TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnreadMarksPerTab) {
   // Kinds 12 and 6 are gift mail, 1 and 7 account mail, 11 friend mail.
   ServeMailbox({MailJson(1, 12, 3001, 1, 0), MailJson(2, 6, 0, 0, 0, false, true), MailJson(3, 1, 0, 0, 50, false, true),
                 MailJson(4, 11, 0, 0, 0, false, true, ",\"SenderName\":\"친구\",\"Body\":\"[b]안녕\"")});
-  // The read answer comes frames after the list was first filled, as from a
-  // real server: its refill in place keeps every row on its mail.
-  m_answerDelayMs = 100;
   GUIMailWindow* mail = Open();
   EXPECT_EQ(Sent(Op::MAIL_LIST, 1).size(), 1u);
   EXPECT_EQ(mail->m_Category, 1);
@@ -180,6 +207,50 @@ TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnre
   mail->SwitchMenu(9);
   EXPECT_EQ(mail->m_Category, 3);
   EXPECT_TRUE(m_console->Contains(engine::LogLevel::Warning, "not support mailcategory type"));
+}
+
+// The read's answer refills the gift list in place, whichever frame it comes
+// on after the list was first filled in the frame its tab was shown (the
+// answer is held until then, and handled in the next frame): every row stays
+// on its own mail, in the list's order.
+TEST_F(MailWindowsTest, TheListRefilledByAReadKeepsEveryRowOnItsMailWhicheverFrameTheAnswerComesOn) {
+  size_t reads = 0;
+  for (int frames : {0, 1, 2, 3, 5, 10, 20, 40}) {
+    SCOPED_TRACE(frames);
+    ServeMailbox({MailJson(1, 12, 3001, 1, 0), MailJson(2, 12, 0, 0, 30, false, true),
+                  MailJson(3, 6, 0, 0, 40, false, true)});
+    m_gate->Hold();
+    GUIWindowMailWindow* wnd = mgr->ShowUI<GUIWindowMailWindow>();
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
+    GUIMailWindow* mail = wnd->Mail();
+    auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+    // Returns in the frame the mailbox's answer filled the list.
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return gift->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(m_game.WaitForMessages(static_cast<int16_t>(Op::MAIL_MARK_READ), ++reads));
+    Step(frames);
+    m_gate->Release();
+    m_engine->mainThreadQueue()->WaitForWork(std::chrono::seconds(5));
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [] { return GMailMgr::Get()->GetMailByMailId(1)->IsRead; }));
+    Step(2);
+    std::vector<GUIGiftMailSlot*> rows;
+    for (GUIGiftMailSlot* r : gift->m_ScrollView->gameObject()->GetComponentsInChildren<GUIGiftMailSlot>(false))
+      if (r->GetMail()) rows.push_back(r);
+    ASSERT_EQ(rows.size(), 3u);
+    std::sort(rows.begin(), rows.end(), [](GUIGiftMailSlot* a, GUIGiftMailSlot* b) {
+      return a->transform()->position().y > b->transform()->position().y;
+    });
+    const std::vector<GMailMessage> listed = GMailMgr::Get()->GetMailList(Type_MailAccount::CharacterMail);
+    ASSERT_EQ(listed.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(rows[i]->GetMail()->EntityId, listed[i].EntityId);  // top to bottom in the list's order
+      if (i > 0) {
+        EXPECT_LT(rows[i]->transform()->position().y, rows[i - 1]->transform()->position().y);
+      }
+    }
+    mgr->CloseUI<GUIWindowMailWindow>(true);  // the next round makes the window anew
+    Step(2);
+  }
 }
 
 TEST_F(MailWindowsTest, AnEmptyTabShowsItsGuidesAndAKindWithoutFormSaysSo) {

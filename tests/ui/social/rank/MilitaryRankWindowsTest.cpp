@@ -166,7 +166,7 @@ TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRe
   ASSERT_TRUE(testsupport::StepUntil(
       *m_engine, [&] { return game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size() == 1; }, 2.0));
   EXPECT_NE(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW))[0].find(R"("Ability":2)"), std::string::npos);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return page->RankPoint->GetText() == "50"; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return page->RankPoint->GetText() == "50"; }));
   EXPECT_EQ(page->Abi_Int->GetText(), "8");
   EXPECT_EQ(mgr->GetUI<GUIWindowMilitaryRank_GrowRank>(), nullptr);  // no rank-up
   // Concentration, the last of the five, is raised the same way.

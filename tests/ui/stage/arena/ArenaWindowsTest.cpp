@@ -315,7 +315,7 @@ class ArenaMainTest : public ArenaWindowsTest {
   }
   GUIArenaMain* OpenArena() {
     auto* w = mgr->ShowUI<GUIWindowArena>();
-    testsupport::StepUntil(*m_engine, [&] { return w && !mgr->IsShowPending(w); }, 3.0);
+    testsupport::StepUntil(*m_engine, [&] { return w && !mgr->IsShowPending(w); });
     GUIArena* content = w ? w->GetChildWnd<GUIArena>() : nullptr;
     return content ? content->ArenaMain.Get() : nullptr;
   }
@@ -328,7 +328,7 @@ class ArenaMainTest : public ArenaWindowsTest {
         if (frames[i].opCode != Code(Op::LOGIN_AUTH)) out.push_back(frames[i]);
       return out;
     };
-    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; }, 3.0);
+    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; });
     std::vector<testsupport::ServerFrame> out = read();
     seen = server.Messages().size();
     return out;
@@ -445,7 +445,7 @@ TEST_F(ArenaMainTest, AFreeEntryFindsTheOpponentCountsDownAndStartsTheBattle) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].opCode, Code(Op::STAGE_MODE_ARENA_PREPARE));
   EXPECT_NE(sent[0].body.find("\"UseCrystal\":false"), std::string::npos) << sent[0].body;
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWIndowArenaEntrance>(); }, 3.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWIndowArenaEntrance>(); }));
   GUIArenaEntrance* entrance = mgr->GetUI<GUIWIndowArenaEntrance>()->Content();
   Step(30 * 3);
   EXPECT_EQ(Text(entrance->m_OtherPlayer.Get()->Name), "Rival");
@@ -552,7 +552,7 @@ TEST_F(ArenaMainTest, TheEquipmentViewShowsTheWornItemsAndATouchedOneOpensTheLef
   for (size_t i = 1; i < equip->ShownItems().size(); ++i) EXPECT_EQ(equip->ShownItems()[i], nullptr) << i;
 
   equip->m_EquipSlot[0].Get()->SlotAction();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWndItemLeftPopup>(); }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWndItemLeftPopup>(); }));
   Step(2);
   auto* popup = mgr->GetUI<GUIWndItemLeftPopup>();
   EXPECT_EQ(popup->Position(), engine::Vector3(-320, -41, 0));
@@ -580,7 +580,7 @@ TEST_F(ArenaMainTest, TheEquipmentViewShowsTheWornItemsAndATouchedOneOpensTheLef
 
 TEST_F(ArenaMainTest, TheLeagueListShowsEveryLeagueAndTheLowestOneTheScoreOfTheNext) {
   auto* popup = mgr->ShowUI<GUIWindowArenaRankNotice>();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return popup->IsVisible(); }, 3.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return popup->IsVisible(); }));
   Step(3);
   GUIScrollView* list = popup->GetChildWnd<GUIArenaRankNotice>()->ScrollView.Get();
   // The fixture's leagues in table order: Bronze2 (1000), Bronze3 (0), Bronze1 (1500).
@@ -603,7 +603,7 @@ TEST_F(ArenaMainTest, TheSeasonNoticeIgnoresInputWhileFadingInAndFadesOutBeforeC
   info.SeasonFirst = true;
   ScriptInfo(info);
   ASSERT_NE(OpenArena(), nullptr);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowArenaSeasonStart>(); }, 3.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowArenaSeasonStart>(); }));
   Step(2);
   auto* window = mgr->GetUI<GUIWindowArenaSeasonStart>();
   GUIArenaSeasonStart* notice = window->GetChildWnd<GUIArenaSeasonStart>();

@@ -85,10 +85,10 @@ class AutoPlayWindowTest : public testsupport::UITest {
   GUIAutoPlay* OpenSetup(GAutoPlayMode mode) {
     if (mode == GAutoPlayMode::TrainField) {
       auto* train = mgr->ShowUI<GUIWindowTrainMode>();
-      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return train->IsVisible(); }, 3.0));
+      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return train->IsVisible(); }));
     }
     auto* window = mgr->OpenUI<GUIWindowAutoPlay>([mode](GUIWindowAutoPlay& w) { w.Begin(mode); });
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }, 3.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }));
     Step(2);
     return window->GetController();
   }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,9 +87,11 @@ class BattleResultTest : public testsupport::UITest {
     Step();
     return server.WaitForMessages(kLeave, static_cast<size_t>(n)) && Leaves() == n;
   }
-  // Steps until the server's answer to the leave has been handled (a few seconds at most).
+  // Steps until the server's answer to the leave has been handled (ten
+  // seconds of real time at most), each frame once the answer's bytes are in.
   bool LeaveAnswered(GUIBattleResultMainFrame& frame) {
-    for (int i = 0; i < 200 && frame.IsLeaving(); ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (frame.IsLeaving() && std::chrono::steady_clock::now() < end) {
       if (KavraEngine* e = KavraEngine::Current()) e->Peer->WaitReadable(std::chrono::milliseconds(20));
       Step();
     }
@@ -301,7 +304,8 @@ TEST_F(BattleResultTest, ARefusedOrUnansweredLeaveKeepsTheResultAndOffersItsExit
 }
 
 // Without a connection to the game server no wait is registered for the
-// leave: the result closes at once, not after the wait's time-out.
+// leave: the result closes at once, not after the wait's time-out, whether the
+// wait manager is there yet or not.
 class UnconnectedBattleResultTest : public testsupport::UITest {
  protected:
   void SetUp() override {
@@ -312,17 +316,27 @@ class UnconnectedBattleResultTest : public testsupport::UITest {
 
 TEST_F(UnconnectedBattleResultTest, WithoutAConnectionTheResultClosesAtOnce) {
   ASSERT_EQ(KavraEngine::Current(), nullptr);
-  auto* w = mgr->OpenUI<GUIWindowBattleResultMain>(
-      [](GUIWindowBattleResultMain& wnd) { wnd.Begin(Type_Field::BattleField, std::monostate{}); });
-  ASSERT_NE(w, nullptr);
-  StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
-  Step(3);
-  GUIBattleResultMainFrame* main = w->GetCtrl();
-  ASSERT_NE(main, nullptr);
-  main->OnEnd();
-  Step(2);
-  EXPECT_FALSE(main->IsLeaving());
-  EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
+  for (bool waitManager : {false, true}) {
+    SCOPED_TRACE(waitManager ? "with the wait manager" : "without a wait manager");
+    if (waitManager) {
+      ASSERT_NE(GPacketWaitUiMgr::Get(), nullptr);
+    }
+    ASSERT_EQ(GPacketWaitUiMgr::IsSafe(), waitManager);
+    auto* w = mgr->OpenUI<GUIWindowBattleResultMain>(
+        [](GUIWindowBattleResultMain& wnd) { wnd.Begin(Type_Field::BattleField, std::monostate{}); });
+    ASSERT_NE(w, nullptr);
+    StepUntil([&] { return !mgr->IsShowPending(w); }, 5);
+    Step(3);
+    GUIBattleResultMainFrame* main = w->GetCtrl();
+    ASSERT_NE(main, nullptr);
+    main->OnEnd();
+    Step(2);
+    EXPECT_FALSE(main->IsLeaving());
+    EXPECT_FALSE(mgr->IsVisible<GUIWindowBattleResultMain>());
+    if (waitManager) {
+      EXPECT_FALSE(GPacketWaitUiMgr::Get()->IsWaiting());
+    }
+  }
 }
 
 TEST_F(BattleResultTest, AResultWithoutItsRecordIsALossThatTheExitButtonOrTheTimeOutEnds) {

@@ -79,7 +79,7 @@ class DailyDungeonWindowTest : public testsupport::UITest {
     auto* w = mgr->ShowUI<GUIWindowDailyDungeon>({});
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !mgr->IsShowPending(w) && w->IsVisible(); }));
     auto* part = w->GetChildWnd<GUIDailyDungeon>();
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GDailyDungeonMgr::Get()->Day == day; }, 3.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return GDailyDungeonMgr::Get()->Day == day; }));
     Step(2);
     return part;
   }
@@ -94,7 +94,10 @@ class DailyDungeonWindowTest : public testsupport::UITest {
     for (const auto& ref : part->Slots) out += ref->OnButton->activeSelf() ? "+" : "-";
     return out;
   }
-  size_t Sent(Op op) {
+  // The requests of that op code the server holds, once it holds at least
+  // `n`, and a moment more (for one that should not come).
+  size_t Sent(Op op, size_t n = 0) {
+    testsupport::StepUntil(*m_engine, [&] { return server.Bodies(Code(op)).size() >= n; });
     testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
     return server.Bodies(Code(op)).size();
   }
@@ -161,7 +164,7 @@ TEST_F(DailyDungeonWindowTest, EnteringChecksTheDaysCountBeforeTheRawVpAndSendsT
   auto* wait = mgr->GetUI<GUIEntryWaitWindow>()->GetChildWnd<GUIEntry_Wait>();
   ASSERT_NE(wait, nullptr);
   wait->Entry();
-  ASSERT_EQ(Sent(Op::STAGE_MODE_WEEKDAY_START), 1u);
+  ASSERT_EQ(Sent(Op::STAGE_MODE_WEEKDAY_START, 1), 1u);
   EXPECT_NE(server.Bodies(Code(Op::STAGE_MODE_WEEKDAY_START))[0].find("\"Difficulty\":1"), std::string::npos);
 }
 

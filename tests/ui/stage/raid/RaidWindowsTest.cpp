@@ -184,7 +184,7 @@ TEST_F(RaidWindowsTest, TheSelectionFollowsItsRaidWhenRowsAreReboundAndTheEntryR
   EXPECT_FALSE(mgr->IsVisible<GUIRaidEntryWindow>());
   other->OnClick();
   menu->On_Entry();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIRaidEntryWindow>(); }, 3.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIRaidEntryWindow>(); }));
   Step(3);
   GUISelectLevel* entry = mgr->GetUI<GUIRaidEntryWindow>()->Entry();
   ASSERT_NE(entry, nullptr);
@@ -217,7 +217,7 @@ TEST_F(RaidWindowsTest, AClosedSeasonCountsDownToItsOpeningAndThenAsksAgain) {
   clock = clock.AddSeconds(20);
   Step(31 * 10, 1.0f / 30.0f);
   ASSERT_TRUE(server.WaitForMessages(Code(Op::STAGE_RAID_INFO), 2));
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsEntryActive(); }, 3.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return menu->IsEntryActive(); }));
   EXPECT_NE(Text(menu->m_RemainSeason).find("시즌 종료까지"), std::string::npos);
 }
 
@@ -256,7 +256,7 @@ TEST_F(RaidWindowsTest, TheBackdropLightsTheMenuInPlaceOfTheFieldAndGivesItBackO
 
 TEST_F(RaidWindowsTest, APhaseOutsideOneToThreeShowsEmptyTexts) {
   auto* window = GUIRaidPhaseWindow::ShowPhase(801, 4);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }, 3.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return window->IsVisible(); }));
   Step(2);
   GUIRaid_PhaseTitle* title = window->GetChildWnd<GUIRaid_PhaseTitle>();
   EXPECT_EQ(Text(title->m_PhaseTitle), "");
