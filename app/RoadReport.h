@@ -82,6 +82,9 @@ class RoadReport {
   const std::string& Alert() const { return m_alert; }
   // The requests sent and still owed an answer, oldest first.
   std::vector<OperationCode> Unanswered() const;
+  // How long the oldest of them has waited, in the engine's unscaled time
+  // (none owed: nullopt).
+  std::optional<float> OldestUnansweredWait() const;
 
   // The windows shown now, by name, joined with ", ".
   std::string WindowList() const;
