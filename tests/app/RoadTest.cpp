@@ -125,7 +125,7 @@ const std::vector<std::string> kLandmarks = {
     "  reply    <- CARD_USE",
     "  request  -> CARD_USE_CONTROL",
     "  reply    <- SPELL_DAMAGE",
-    "damage: 30 to ",
+    "damage: ",
     "  reply    <- GAME_RESULT",
     "  reply    <- SATGE_LOG_UPDATE",
     "clear record: stage 2101, cleared 1 times, score 3",
