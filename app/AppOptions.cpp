@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -12,6 +13,8 @@ const char* AppOptionsUsage() {
          "  --frames N            frames to run, -1 until the client quits (default: 10)\n"
          "  --fps N               frame rate (default: 30)\n"
          "  --realtime            pace frames by the wall clock\n"
+         "  --uneven-frames SEED  frames of uneven length (half to one and a half frame times, drawn from\n"
+         "                        the seed, a whole number), paced as without --realtime\n"
          "  --log                 write the log to the console\n"
          "  --account-config FILE configuration of the account plugin stand-in (JSON)\n"
          "  --account KEY=VALUE   one setting of the account plugin stand-in (repeatable)\n"
@@ -97,6 +100,15 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       }
     } else if (a == "--realtime") {
       o.realtime = true;
+    } else if (a == "--uneven-frames") {
+      char* end = nullptr;
+      const std::string seed = value(v) ? std::string(v) : std::string();
+      const unsigned long long n = std::strtoull(seed.c_str(), &end, 10);
+      if (seed.empty() || seed[0] == '-' || *end != '\0' || n > UINT32_MAX) {
+        error = "--uneven-frames needs a seed (a whole number from 0 to 4294967295)";
+        return false;
+      }
+      o.unevenFrames = static_cast<uint32_t>(n);
     } else if (a == "--log") {
       o.log = true;
     } else if (a == "--account-config") {
@@ -145,6 +157,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& o, std::string& error) {
       error = "unknown option " + std::string(a);
       return false;
     }
+  }
+  if (o.unevenFrames && o.realtime) {
+    error = "--uneven-frames and --realtime exclude each other (the wall clock makes its own lengths)";
+    return false;
   }
   if (!o.demoPresses.empty() && !o.accountDemo) {
     error = "--press needs --account-demo";

@@ -1,6 +1,8 @@
 #pragma once
 // Command line of the client executable.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct AppOptions {
   int frames = 10;        // -1: until asked to quit
   int fps = 30;
   bool realtime = false;  // wait for the wall clock between frames
+  // Without --realtime: frames of uneven length, drawn around the frame time
+  // from this seed (app/FramePacer.h), instead of every frame alike.
+  std::optional<uint32_t> unevenFrames;
   bool log = false;       // turn the log's master switch on
   bool help = false;
   // The stand-in of the publisher's account plugin: a configuration file and

@@ -8,6 +8,7 @@
 
 #include "app/AccountDemo.h"
 #include "app/AppOptions.h"
+#include "app/FramePacer.h"
 #include "app/PlatformStandIns.h"
 #include "app/RoadReport.h"
 #include "app/TouchScript.h"
@@ -19,12 +20,11 @@
 #include "engine/Input.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "net/GNetConnetUrl.h"
+#include "net/GPacketWaitUiMgr.h"
 #include "startup/GAssetBundleUrl.h"
 #include "app/GClientStartup.h"
 
 namespace {
-
-constexpr double kFastForward = 20.0;
 
 std::string Seconds(double s) {
   char buf[32];
@@ -95,31 +95,33 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
         if (script) {
           report = std::make_unique<RoadReport>(print);
           if (!opts.framesGiven) maxFrames = -1;  // the script decides
-          print("client: playing " + opts.script);
+          print("client: playing " + opts.script +
+                (opts.unevenFrames && !opts.realtime
+                     ? " with frames of uneven length (seed " + std::to_string(*opts.unevenFrames) + ")"
+                     : std::string()));
         }
         // The client proper: the launcher scene starts the pre-game chain.
         GClientStartup::StartLauncher();
       }
 
-      const float dt = 1.0f / static_cast<float>(opts.fps);
-      const auto began = std::chrono::steady_clock::now();
-      auto last = began;
-      double gameTime = 0;
+      using Clock = FramePacer::Clock;
+      const auto began = Clock::now();
+      const FramePacer::Pace pace = opts.realtime ? FramePacer::Pace::RealTime
+                                    : script      ? FramePacer::Pace::Fast
+                                                  : FramePacer::Pace::Plain;
+      FramePacer pacer(pace, 1.0 / opts.fps, opts.unevenFrames, began);
       auto running = [&] {
         if (script && !opts.framesGiven) return script->state() == TouchScript::State::Running;
         return maxFrames < 0 || frames < maxFrames;
       };
       while (!eng.quitRequested() && running()) {
-        auto now = std::chrono::steady_clock::now();
-        float real = opts.realtime ? std::chrono::duration<float>(now - last).count() : dt;
-        last = now;
+        const float length = pacer.Begin(Clock::now());
         if (script && report) script->BeforeFrame(*report);
         for (const AppOptions::Tap& tap : opts.taps) {
           if (tap.frame == frames) engine::Input::InjectTouchDown(0, {tap.x, tap.y});
           if (tap.frame + 1 == frames) engine::Input::InjectTouchUp(0, {tap.x, tap.y});
         }
-        eng.Step(real);
-        gameTime += real;
+        eng.Step(length);
         for (const AppOptions::Tap& tap : opts.taps)
           if (tap.frame == frames) {
             engine::InterfaceHit hit;
@@ -131,21 +133,20 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
         ++frames;
         if (report) report->AfterFrame(frames);
         if (script && report)
-          script->AfterFrame(*report, gameTime);
+          script->AfterFrame(*report, pacer.GameTime());
         if (demo) demo->AfterFrame();
-        if (opts.realtime) {
-          std::this_thread::sleep_until(now + std::chrono::duration<float>(dt));
-        } else if (script) {
-          // Fast, but bounded: game time runs at most kFastForward times ahead of
-          // the wall clock, so that a wait for a server means a little real time too.
-          const auto due = began + std::chrono::duration<double>(gameTime / kFastForward);
-          if (due > std::chrono::steady_clock::now()) std::this_thread::sleep_until(due);
-        }
+        // The oldest request owed an answer near its time-out: the frames
+        // take their length of wall time until it is answered or given up.
+        const std::optional<float> waited = report ? report->OldestUnansweredWait() : std::nullopt;
+        const bool answerDue =
+            waited && FramePacer::AnswerDue(*waited, GPacketWaitUiMgr::TimeOutSeconds);
+        const auto next = pacer.End(Clock::now(), answerDue);
+        if (next > Clock::now()) std::this_thread::sleep_until(next);
       }
       const double realTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       if (demo) demo->Finish();
       if (script && report) {
-        const std::string summary = Summary(*script, *report, frames, gameTime, realTime);
+        const std::string summary = Summary(*script, *report, frames, pacer.GameTime(), realTime);
         if (script->state() == TouchScript::State::Failed) {
           code = 3;
           ending = "road: stopped at " + script->failure() + " (" + summary + "); exit 3";

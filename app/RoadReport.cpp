@@ -240,6 +240,11 @@ std::vector<OperationCode> RoadReport::Unanswered() const {
   return out;
 }
 
+std::optional<float> RoadReport::OldestUnansweredWait() const {
+  if (m_owed.empty()) return std::nullopt;
+  return engine::Time::unscaledTime() - m_owed.front().sentAt;
+}
+
 void RoadReport::PollBattle() {
   static const std::set<std::string> kCombatModes = {"BattleField", "ArenaField", "TrainField",
                                                      "RaidField",   "PVPField",   "WeekdayField"};

@@ -93,6 +93,9 @@ class RoadReport {
   const std::string& Alert() const { return m_alert; }
   // The requests sent and still owed an answer, oldest first.
   std::vector<OperationCode> Unanswered() const;
+  // How long the oldest of them has waited, in the engine's unscaled time
+  // (none owed: nullopt).
+  std::optional<float> OldestUnansweredWait() const;
 
   // A box of a shown window that a player sees empty: a label that is active,
   // enabled, visible (its alpha and its panels' above 0), inside its panel's

@@ -13,6 +13,7 @@
 #   --patch-url URL    use that patch server instead of the stand-in
 #   --login-url URL    use that web login (and its game server) instead of the stand-ins
 #   --realtime         pace the frames by the wall clock
+#   --uneven-frames SEED  frames of uneven length drawn from SEED, without a wall-clock wait
 #   --keep-running     keep the stand-ins running after the client ends (Ctrl-C stops them)
 #   --fresh            start with no downloaded files and an empty world
 #   --log              write the client's log (its warnings and errors) to the console
@@ -29,7 +30,7 @@ BUILD_DIR="${BUILD_DIR:-build}"
 road=1
 for a in "$@"; do
   case "$a" in
-    --script|--patch-url|--login-url|--realtime|--keep-running|--fresh|--log|--https) ;;
+    --script|--patch-url|--login-url|--realtime|--uneven-frames|--keep-running|--fresh|--log|--https) ;;
     -*) road=0 ;;
   esac
 done
@@ -53,6 +54,7 @@ while [ $# -gt 0 ]; do
     --patch-url) patch_url="$2"; shift 2 ;;
     --login-url) login_url="$2"; shift 2 ;;
     --realtime) client_args+=(--realtime); shift ;;
+    --uneven-frames) client_args+=(--uneven-frames "$2"); shift 2 ;;
     --keep-running) keep=1; shift ;;
     --fresh) fresh=1; shift ;;
     --log) client_args+=(--log); shift ;;

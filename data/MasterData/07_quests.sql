@@ -40,12 +40,22 @@ INSERT INTO "Quest" ("ID", "QuestDevName", "QuestName_Lang", "QuestEpisodeNumber
   "RewardItem_Magician02", "RewardItemCount_Magician02", "RewardItem_Magician03", "RewardItemCount_Magician03",
   "RewardItem_Assassin01", "RewardItemCount_Assassin01", "RewardItem_Assassin02", "RewardItemCount_Assassin02",
   "RewardItem_Assassin03", "RewardItemCount_Assassin03") VALUES
-  (100101, 'q_gate_request', 17001, 1, 1, 1001, 2001, 2001, 17002, 17003, 1, 1001, 1, 100, 17041, 100102,
+  (100101, 'q_gate_request', 17001, 1, 1, 1001, 2001, 2001, 17002, 17003, 1, 2101, 1, 100, 17041, 100102,
    14004, 1, 14001, 1, 14004, 2, 14004, 3, 14002, 1, 14004, 2, 14004, 3, 14003, 1, 14004, 2, 14004, 3),
-  (100102, 'q_old_well', 17021, 1, 2, 1001, 2001, 2001, 17022, 17003, 1, 1001, 1, 120, 17042, 100103,
+  (100102, 'q_old_well', 17021, 1, 2, 1001, 2001, 2001, 17022, 17003, 1, 2101, 1, 120, 17042, 100103,
    14004, 1, 14004, 1, 14004, 2, 14004, 3, 14004, 1, 14004, 2, 14004, 3, 14004, 1, 14004, 2, 14004, 3),
-  (100103, 'q_watchtower', 17031, 1, 3, 1001, 2001, 2001, 17032, 17003, 1, 1001, 1, 150, 17043, 100101,
+  (100103, 'q_watchtower', 17031, 1, 3, 1001, 2001, 2001, 17032, 17003, 1, 2101, 1, 150, 17043, 100101,
    14004, 2, 14004, 1, 14004, 2, 14004, 3, 14004, 1, 14004, 2, 14004, 3, 14004, 1, 14004, 2, 14004, 3);
+
+-- The line's portal (BattleFieldPortal 1; the field scene's Portal_1 names it
+-- too): the camp's gate into the goblin cave, the quests' battle stage
+-- (BattleFieldID) on its normal difficulty. A quest's route ends there: its
+-- arrival offers the cave's entry, which the player may take or close.
+INSERT INTO "Npc_Portal" ("ID", "DevName", "PortalName_Lang", "OpenFieldID", "FieldNormal", "FieldHard",
+  "FieldHell") VALUES
+  (1, 'Portal_GoblinCamp', 17061, 1001, 2101, 0, 0);
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (17061, '고블린 야영지');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (17061, 'The goblin camp');
 
 -- QuestStep: 1 offered, 3 handed in; QuestButtontype 1 next, 2 accept, 3 done,
 -- 4 the reward popup.

@@ -458,8 +458,15 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndEachNextRunStartsFromTheWorldTheLastL
                           &DayRoadTest::Forge, &DayRoadTest::Social, &DayRoadTest::Guild,
                           &DayRoadTest::QuestsMissionsAttendance})
       for (StepCheck& c : section(run)) checks.push_back(std::move(c));
+    // The second day's frames are of uneven length, as a phone's clock gives them.
+    if (run == 2) m_unevenFrames = 2;
     const RoadRun day = PlayDay(checks);
+    m_unevenFrames.reset();
     SCOPED_TRACE(day.Text());
+    if (run == 2) {
+      EXPECT_TRUE(day.Has("client: playing " + std::string(ROAD_SCRIPT_DIR) +
+                          "/day.touch with frames of uneven length (seed 2)"));
+    }
     EXPECT_EQ(day.code, 0);
     ASSERT_FALSE(day.lines.empty());
     EXPECT_THAT(day.lines.back(), ::testing::StartsWith("road: done ("));
@@ -774,6 +781,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
     std::string steps;                          // after the launch
     std::vector<std::string> shows;  // lines the run prints ("console: ...": a warning of the client)
     std::function<void(const standins::StandInWorld&)> check;
+    std::string never = {};  // a warning of the client it must not log
   };
   const std::vector<Case> cases = {
       // The server enchanted the card and took its price: the client asks for
@@ -801,6 +809,14 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
                  "type Message Hello\ntap Button_Send\nwait text 우편을 보냈습니다 in 60\n",
        {"  request  -> MAIL_SEND"},
        [](const standins::StandInWorld& world) { EXPECT_EQ(Letters(world).size(), 1u) << "Mira's answer"; }},
+      // The recipient check answers 300 ms late on the wall clock, as on a
+      // loaded machine: the runner plays the last part of its wait (one game
+      // second here) at the wall clock's pace, so the answer comes in time,
+      // no wait gives up, and the letter goes as after a prompt answer.
+      {"a recipient check that answers a little late", OperationCode::MAIL_EXIST_PLAYER,
+       late(std::chrono::milliseconds(300)), letter, {"  request  -> MAIL_SEND"},
+       [](const standins::StandInWorld& world) { EXPECT_EQ(Letters(world).size(), 1u) << "Mira's answer"; },
+       "WaitProtocol time-out: no answer to MAIL_EXIST_PLAYER"},
       // The purchase, the box's opening and the mail's attachment went
       // through (their contents come with the world's updates), but their
       // answers name nothing: each says what it could not read.
@@ -836,6 +852,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
     for (const std::string& line : c.shows)
       EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
+    if (!c.never.empty()) { EXPECT_EQ(run.Text().find("console: " + c.never), std::string::npos) << c.never; }
     if (c.check) c.check(*m_world);
   }
 }

@@ -500,15 +500,20 @@ std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Reconnection() {
 // ---------------------------------------------------------------------------------------
 
 // From a new account: every section's mode by touch, the world after its
-// steps, and the road's end in the open field.
+// steps, and the road's end in the open field; its frames of uneven length,
+// as a phone's clock gives them.
 TEST_F(ModesRoadTest, TheRoadPlaysEachModeByTouchAndTheWorldKeepsWhatItsStepsChanged) {
   std::vector<StepCheck> checks;
   for (auto* section : {&ModesRoadTest::Training, &ModesRoadTest::Weekday, &ModesRoadTest::Duel, &ModesRoadTest::Arena,
                         &ModesRoadTest::FieldAutoPlay, &ModesRoadTest::Raid})
     for (StepCheck& c : section()) checks.push_back(std::move(c));
   for (StepCheck& c : Reconnection()) checks.push_back(std::move(c));
+  m_unevenFrames = 3;
   const RoadRun run = PlayChecked(std::string(ROAD_SCRIPT_DIR) + "/modes.touch", checks);
+  m_unevenFrames.reset();
   SCOPED_TRACE(run.Text());
+  EXPECT_TRUE(run.Has("client: playing " + std::string(ROAD_SCRIPT_DIR) +
+                      "/modes.touch with frames of uneven length (seed 3)"));
   EXPECT_EQ(run.code, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -166,6 +167,7 @@ class RoadTest : public ::testing::Test {
     o.accountConfig = std::string(ROAD_SCRIPT_DIR) + "/account.json";
     o.script = scriptFile;
     o.log = true;  // the game's log on, as `--log` runs it
+    o.unevenFrames = m_unevenFrames;
     RoadRun run;
     testsupport::ConsoleCapture console;
     run.code = RunClient(
@@ -297,6 +299,9 @@ class RoadTest : public ::testing::Test {
   std::string m_loginUrl;  // another web login than m_web
   // Called with each line the run prints, as it prints it (on the test's thread).
   std::function<void(const std::string&)> m_onLine;
+  // Set: the runs step frames of uneven length drawn from this seed
+  // (`--uneven-frames`), as the wall clock makes them on a phone.
+  std::optional<uint32_t> m_unevenFrames;
   std::string m_logRow;   // the fault row being played (LogRow)
   std::string m_logRoad;  // the road the test plays, for its own allowed lines (RoadLogAllowList.h)
   std::set<const roadblank::Allowed*> m_blanksMet;  // the entries of RoadBlankAllowList.h the roads met

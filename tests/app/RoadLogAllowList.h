@@ -74,7 +74,8 @@ struct RowAllowed {
 
 inline constexpr const char* kLost =
     "an answer that never comes ends in the wait indicator's time-out, which logs it; the fault tables shorten that "
-    "time-out to a second, which a loaded machine can keep any answer waiting";
+    "time-out to a second (the road runner plays its last 0.75 s at the wall clock's pace, so that an answer late "
+    "on a loaded machine still comes in time)";
 inline constexpr const char* kLink = "the connection's end is logged where the wait indicator hears of it";
 inline constexpr const char* kPatch = "the patch step logs the failed download and its prompt";
 inline constexpr const char* kData = "the master data's load logs why it failed and its prompt";

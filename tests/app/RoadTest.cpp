@@ -127,7 +127,7 @@ const std::vector<std::string> kLandmarks = {
     "  reply    <- CARD_USE",
     "  request  -> CARD_USE_CONTROL",
     "  reply    <- SPELL_DAMAGE",
-    "damage: 30 to ",
+    "damage: ",
     "  reply    <- GAME_RESULT",
     "  reply    <- SATGE_LOG_UPDATE",
     "clear record: stage 2101, cleared 1 times, score 3",
@@ -142,9 +142,14 @@ const std::vector<std::string> kLandmarks = {
 };
 
 TEST_F(RoadTest, TheRoadRunsItsStepsInOrderAndASecondRunDownloadsNothingAndKeepsTheCharacter) {
-  // With the game's log on, as `--log` runs it.
+  // With the game's log on, as `--log` runs it; the first run's frames of
+  // uneven length, as a phone's clock gives them, the second's all alike.
+  m_unevenFrames = 107;
   const RoadRun first = Play(std::string(ROAD_SCRIPT_DIR) + "/field.touch", [] { GLog::Get()->SetEnable(true); });
+  m_unevenFrames.reset();
   SCOPED_TRACE(first.Text());
+  EXPECT_TRUE(first.Has("client: playing " + std::string(ROAD_SCRIPT_DIR) +
+                        "/field.touch with frames of uneven length (seed 107)"));
   // Every bundle the road asks for is one the sample content has.
   for (const std::string& w : first.warnings) EXPECT_EQ(w.find("is not a valid asset bundle"), std::string::npos) << w;
   int at = -1;

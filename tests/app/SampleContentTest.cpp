@@ -895,6 +895,13 @@ TEST_F(SampleContentTest, EveryClipASampleUnitPlaysIsAClipOfItsModelOrItsSet) {
   standins::WorldSettings world;
   std::string error;
   ASSERT_TRUE(standins::LoadFights(world, error)) << error;
+  ASSERT_TRUE(standins::LoadSocial(world, error)) << error;
+  // A duelist is the world's second player, of her class.
+  std::string duelistJob;
+  for (const auto& r : Rows(m_db, "SELECT \"Name_Ref\" FROM \"Type_Job\" WHERE \"ID\" = " +
+                                      std::to_string(world.social.other.job)))
+    duelistJob = r[0];
+  ASSERT_TRUE(players.count(duelistJob)) << "the second player's class " << world.social.other.job;
   for (const standins::FightScript& f : world.fights) {
     SCOPED_TRACE("stage " + std::to_string(f.stageField));
     for (const standins::FightCard& c : f.cards)
@@ -903,7 +910,10 @@ TEST_F(SampleContentTest, EveryClipASampleUnitPlaysIsAClipOfItsModelOrItsSet) {
         for (const std::string& name : spellAnimations(c.spell))
           EXPECT_EQ(players[r[0]].Miss(name), "") << "card " << c.id << ", spell " << c.spell;
     for (const standins::FightMonster& m : f.monsters)
-      if (monsters.count(m.entry)) {
+      if (m.duelist) {
+        for (const std::string& name : spellAnimations(m.spell))
+          EXPECT_EQ(players[duelistJob].Miss(name), "") << "the duelist, a " << duelistJob << ", spell " << m.spell;
+      } else if (monsters.count(m.entry)) {
         for (const std::string& name : spellAnimations(m.spell))
           EXPECT_EQ(monsters[m.entry].Miss(name), "") << "monster " << m.entry << ", spell " << m.spell;
       }
