@@ -34,6 +34,9 @@ inline constexpr const char* kEmptySlot =
     "window's frame, and its grade, level, count, enhancement and limit labels stay empty until an item is placed";
 inline constexpr const char* kTouchAnywhere =
     "the attendance board's touch anywhere to go on: a collider over the whole board, which shows the board itself";
+inline constexpr const char* kPortalSubName =
+    "a portal's entry has no sub-name: the entry's left page writes an empty text under the portal's name where an "
+    "NPC's title stands, and the label has no frame of its own";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
@@ -353,6 +356,7 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWndEquipment", "ContentRoot/Char_Equipment/EquipSlots/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
     {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
+    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/NameSub", kPortalSubName},
 };
 
 // Whether `text` matches `pattern`, where "*" stands for any run of characters.
