@@ -34,6 +34,21 @@ ModesRules SampleModesRules() {
   return r;
 }
 
+VitalityRules SampleVitalityRules() {
+  VitalityRules v;
+  // The top bar's maximum; a point back every half minute, so that a few
+  // minutes give back what a road's fights took, and a training floor repeated
+  // until the vitality runs out (a run takes under half a minute even at the
+  // wall clock's pace) does run out.
+  v.max = 80;
+  v.regainSeconds = 30;
+  // The fields' VitalPowerCount (75_modes.sql, 61_windows.sql): the training's
+  // first floor 10, the floors above it 4; the weekday dungeons 6, 9 and 12;
+  // the raid 6; an arena bout 4.
+  v.costs = {{4001, 10}, {4002, 4}, {4003, 4}, {9101, 6}, {9102, 9}, {9103, 12}, {3301, 6}, {80001, 4}};
+  return v;
+}
+
 void SampleArenaLeagues(ArenaRules& arena) {
   // 75_modes.sql: five free entries a day, and the second league from 1040
   // (two wins from the start score of 1000).
