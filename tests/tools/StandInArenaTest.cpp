@@ -151,8 +151,8 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   // The bout's vitality goes with the entry, before its answer.
   const Message* vp = Find(found, Op::PLAYER_VP);
   ASSERT_TRUE(vp);
-  EXPECT_EQ(protojson::Parse<NDPlayerVP>(vp->body)->Vp, 80 - 4);
-  EXPECT_EQ(Hero().vp, 76);
+  EXPECT_EQ(protojson::Parse<NDPlayerVP>(vp->body)->Vp, 80 - 2);
+  EXPECT_EQ(Hero().vp, 78);
 
   const std::vector<Message> bout = WinABout(*c);
   ASSERT_FALSE(bout.empty());
@@ -182,7 +182,7 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   EXPECT_EQ(Code(Prepare(*c, true)), 0);
   EXPECT_EQ(m_world->Account("acc-1")->crystal, 0);
   EXPECT_EQ(Code(Prepare(*c, true)), C(ErrorCode::Arena_Error));
-  EXPECT_EQ(Hero().vp, 80 - 4 * 4);  // four bouts' vitality; the refused entries took none
+  EXPECT_EQ(Hero().vp, 80 - 4 * 2);  // four bouts' vitality; the refused entries took none
   info = Info(*c);
   EXPECT_EQ(info.JoinCountLimit, 0);
   EXPECT_GT(info.LeftSeconds, 0);

@@ -286,7 +286,9 @@ TEST(VitalityRulesTest, AReductionTakesItsShareOfTheCostRoundedHalfToEven) {
 TEST_F(StandInModesTest, TheModesEntriesTakeTheirVitalityAndOneTheCharacterCannotPayIsRefused) {
   m_world->StopClock();
   m_world.reset();
-  m_settings.vitality.max = 20;  // a floor (10) and the dungeon (6) leave 4: the raid's 6 is too much, a bout's 4 not
+  // A floor (10) and the dungeon (6) leave 4: the raid's 6 is too much, a bout's 4 not.
+  m_settings.vitality.max = 20;
+  m_settings.vitality.costs = {{4001, 10}, {9101, 6}, {3301, 6}, {80001, 4}};
   m_settings.vitality.regainSeconds = 3600;
   m_server = std::make_unique<StandInGameServer>();
   m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
@@ -344,6 +346,7 @@ TEST_F(StandInModesTest, VitalityComesBackAPointAnIntervalUpToTheMaximum) {
   m_world->StopClock();
   m_world.reset();
   m_settings.vitality.max = 12;
+  m_settings.vitality.costs = {{4001, 10}};
   m_settings.vitality.regainSeconds = 0.2;
   m_server = std::make_unique<StandInGameServer>();
   m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);

@@ -11,9 +11,10 @@
 // slots; PLAYER_LIST, PLAYER_CREATE (the server's name rules: 2 to 8 UTF-16
 // units of Latin letters, digits and Hangul syllables, unique in the world),
 // PLAYER_DELETE (deletion scheduled a day ahead), PLAYER_DELETE_CANCEL,
-// PLAYER_ADD_SLOT, PLAYER_SELECT (answered, then LOAD_FIELD of the
-// character's field), LOAD_FIELD_OK (CREATE_OBJECT of the own character, then
-// of the field's NPCs and monsters), the movement requests (accepted, the
+// PLAYER_ADD_SLOT, PLAYER_SELECT (answered with the character's records and
+// its vitality, PLAYER_VP, then LOAD_FIELD of the character's field),
+// LOAD_FIELD_OK (CREATE_OBJECT of the own character, then of the field's NPCs
+// and monsters), the movement requests (accepted, the
 // character's place kept, and echoed; a walk's MOVE_STOP follows when the
 // character would have arrived), TUTORIAL_LOG and GAME_EXIT; the cards and
 // items of StandInItems.h; quests, missions and attendance (StandInQuests.h).
