@@ -603,7 +603,8 @@ TEST_F(ModesRoadTest, TheVitalityRoadRepeatsAFloorUntilTheVitalityRunsOutAndItsW
   // The top bar counted the points down, the time to the next one before them.
   for (const char* count : {"[-] 40/80 |", "[-] 0/80 |"}) {
     const auto bar = run.Starting("window GUITopBarWindow now [");
-    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(), [&](const std::string& l) { return l.find(count) != std::string::npos; }))
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(),
+                            [&](const std::string& l) { return l.find(count) != std::string::npos; }))
         << count;
   }
 }

@@ -122,8 +122,8 @@ TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   // (The vitality, the training's reward step, the day's attendance, the quests and the missions
   // come before the load: StandInModesTest, StandInQuestsTest.)
   EXPECT_EQ(Ops(seen), (std::vector<Op>{Op::PLAYER_SELECT, Op::CARD_DECK_LIST, Op::INVEN_INFO, Op::STORE_INFO,
-                                        Op::PLAYER_VP, Op::REWARD_INFO, Op::ATTEND_INFO, Op::QUEST_LIST, Op::MISSION_LIST, Op::LOAD_FIELD,
-                                        Op::CREATE_OBJECT, Op::CREATE_OBJECT}));
+                                        Op::PLAYER_VP, Op::REWARD_INFO, Op::ATTEND_INFO, Op::QUEST_LIST,
+                                        Op::MISSION_LIST, Op::LOAD_FIELD, Op::CREATE_OBJECT, Op::CREATE_OBJECT}));
   const auto cards = protojson::Parse<NDCardDeckList>(Find(seen, Op::CARD_DECK_LIST)->body);
   ASSERT_TRUE(cards);
   EXPECT_EQ(cards->Cards.size(), 7u);
