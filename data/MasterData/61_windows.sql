@@ -120,12 +120,12 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
 -- The arena: its battle field (80001, on the sample field's map, its phase
 -- graph Resources/PhaseFSM/Arena.prefab; the stand-in game server fights it
 -- by data/Fights/80001.fight), the leagues, the generated challengers' names
--- and the entry rewards' steps. An entry costs 5 vitality, three a day are
+-- and the entry rewards' steps. An entry costs 2 vitality, three a day are
 -- free, then 10 crystals each.
 INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFieldType", "ScenarioField",
   "MapPrefab", "MinLevel", "MaxLevel", "Script_Lang", "CameraType", "LookAtAngleXMin", "LookAtAngleXMax",
   "LookAtDistanceMin", "LookAtDistanceMax", "LookAtFov", "FieldNPCName_Lang", "SpawnData", "VitalPowerCount") VALUES
-  (80001, 'Arena', 610021, 6, 0, 0, 'Field_Sample', 5, 99, 0, 1, 30, 50, 8, 14, 40, 0, 'Arena', 5);
+  (80001, 'Arena', 610021, 6, 0, 0, 'Field_Sample', 5, 99, 0, 1, 30, 50, 8, 14, 40, 0, 'Arena', 2);
 -- The arena's bouts are of the normal difficulty (its give-up window looks it up).
 UPDATE "Field" SET "Difficulty" = 1 WHERE "ID" = 80001;
 

@@ -10,18 +10,20 @@
 -- (Resources/PhaseFSM/Train.prefab). A floor opens once the one below it is
 -- cleared; its first clear gives an item of the class, its clears the
 -- experience that takes a new character far (the first floor's 400 pass the
--- first six levels), and three stars a clear for the star rewards.
+-- first six levels), and three stars a clear for the star rewards. The first
+-- floor, the tower's trial, costs half of a character's vitality (40), the
+-- floors above it 3.
 INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFieldType", "ScenarioField",
   "StageMissionType", "Difficulty", "TrainNumber", "MapPrefab", "SpawnData", "MinLevel", "MaxLevel",
   "Script_Lang", "CameraType", "LookAtAngleXMin", "LookAtAngleXMax", "LookAtDistanceMin", "LookAtDistanceMax",
   "LookAtFov", "VitalPowerCount", "OnceReward_Warrior", "OnceRewardCount_Warrior", "OnceReward_Magician",
   "OnceRewardCount_Magician", "OnceReward_Assassin", "OnceRewardCount_Assassin", "GuideRewardItem01",
   "GuideRewardItem02", "ClearEXP", "ClearGold", "ClearTrainPoint") VALUES
-  (4001, 'Train01', 710001, 4, 0, 0, 1, 1, 1, 'Field_Sample', 'Train', 1, 99, 710011, 1, 30, 50, 8, 14, 40, 5,
+  (4001, 'Train01', 710001, 4, 0, 0, 1, 1, 1, 'Field_Sample', 'Train', 1, 99, 710011, 1, 30, 50, 8, 14, 40, 40,
    14101, 2, 14101, 2, 14101, 2, 14004, 14101, 400, 100, 10),
-  (4002, 'Train02', 710002, 4, 0, 0, 1, 1, 2, 'Field_Sample', 'Train', 1, 99, 710012, 1, 30, 50, 8, 14, 40, 5,
+  (4002, 'Train02', 710002, 4, 0, 0, 1, 1, 2, 'Field_Sample', 'Train', 1, 99, 710012, 1, 30, 50, 8, 14, 40, 3,
    14102, 2, 14102, 2, 14102, 2, 14004, 14102, 300, 150, 20),
-  (4003, 'Train03', 710003, 4, 0, 0, 1, 1, 3, 'Field_Sample', 'Train', 1, 99, 710013, 1, 30, 50, 8, 14, 40, 5,
+  (4003, 'Train03', 710003, 4, 0, 0, 1, 1, 3, 'Field_Sample', 'Train', 1, 99, 710013, 1, 30, 50, 8, 14, 40, 3,
    14103, 1, 14103, 1, 14103, 1, 14004, 14103, 400, 200, 30);
 
 -- The training is open from the first level (the challenge screen's training
@@ -62,11 +64,11 @@ INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFie
   "LookAtAngleXMin", "LookAtAngleXMax", "LookAtDistanceMin", "LookAtDistanceMax", "LookAtFov", "VitalPowerCount",
   "FieldImage", "StaticReward01", "StaticRewardCount01", "FieldNPCName_Lang", "StageMissionScript_Lang",
   "SuccessConditionScript_Lang", "FailedConditionScript_Lang") VALUES
-  (9101, 'WeekDay_Normal', 710101, 9, 0, 0, 3, 1, 'Field_Sample', 'WeekDay', 1, 99, 710111, 1, 30, 50, 8, 14, 40, 10,
+  (9101, 'WeekDay_Normal', 710101, 9, 0, 0, 3, 1, 'Field_Sample', 'WeekDay', 1, 99, 710111, 1, 30, 50, 8, 14, 40, 6,
    'Face_Goblin', 14101, 1, 710121, 710131, 710132, 710133),
-  (9102, 'WeekDay_Hard', 710102, 9, 0, 0, 1, 2, 'Field_Sample', 'Train', 1, 99, 710112, 1, 30, 50, 8, 14, 40, 15,
+  (9102, 'WeekDay_Hard', 710102, 9, 0, 0, 1, 2, 'Field_Sample', 'Train', 1, 99, 710112, 1, 30, 50, 8, 14, 40, 9,
    'Face_RockGolem', 14102, 1, 710121, 0, 0, 0),
-  (9103, 'WeekDay_Hell', 710103, 9, 0, 0, 1, 3, 'Field_Sample', 'Train', 1, 99, 710113, 1, 30, 50, 8, 14, 40, 20,
+  (9103, 'WeekDay_Hell', 710103, 9, 0, 0, 1, 3, 'Field_Sample', 'Train', 1, 99, 710113, 1, 30, 50, 8, 14, 40, 12,
    'Face_GoblinChief', 14103, 1, 710121, 0, 0, 0);
 INSERT INTO "Mode_WeekDayDungeon" ("ID", "WeekDayDevName", "WeekDayName_Lang", "WeekDayType", "FieldNormal",
   "FieldHard", "FieldHell", "EnterCount") VALUES
@@ -111,7 +113,7 @@ INSERT INTO "Field" ("ID", "StageName", "StageTitle_Lang", "FieldType", "OpenFie
   "EnterCount", "FieldImage", "GuideMonster01", "GuideMonster02", "GuideMonster03", "GuideRewardItem01",
   "ClearRaidPoint", "ReqPowerPoint") VALUES
   (3301, 'Raid_GolemHollow', 710201, 3, 0, 0, 1, 1, 'Field_Sample', 'Raid', 7, 99, 710211, 1, 30, 50, 8, 14, 40,
-   10, 3, 'Face_RockGolem', 3001, 3002, 3199, 14103, 100, 0);
+   4, 3, 'Face_RockGolem', 3001, 3002, 3199, 14103, 100, 0);
 INSERT INTO "Npc" ("ID", "DevName", "NPCName_Lang", "SubName_Lang", "NPCType", "OpenFiedID", "PrefabFolder",
   "Prefab", "Scale", "WalkSpeed", "RunSpeed", "FieldNormal") VALUES
   (2101, 'Raid_GolemHollow', 710201, 710202, 2, 1001, 'Npc', 'Npc_Gate', 1.0, 1.5, 3.0, 3301);

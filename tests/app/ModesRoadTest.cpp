@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+
+#include <boost/json.hpp>
 
 #include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/ErrorCode.h"
@@ -94,6 +97,12 @@ standins::WorldCharacter ModesRoadTestHero(const standins::StandInWorld& world) 
   return heroes.empty() ? standins::WorldCharacter{} : heroes[0];
 }
 
+// The character's strength by the world's rule, as the windows show it.
+standins::CombatStrength Strength(const standins::StandInWorld& world) {
+  static const standins::ItemRules rules = standins::SampleWorldSettings().items;
+  return standins::StrengthOf(ModesRoadTestHero(world), rules);
+}
+
 class ModesRoadTest : public RoadTest {
  protected:
   ModesRoadTest() { m_logRoad = "modes"; }
@@ -102,6 +111,8 @@ class ModesRoadTest : public RoadTest {
   struct StepCheck {
     std::string after;
     std::function<void(const standins::StandInWorld&)> check;
+    // A check of the line itself as well (what a window shows).
+    std::function<void(const standins::StandInWorld&, const std::string&)> checkLine = {};
   };
 
   // Plays `script`; each check runs when its line comes, in order, and a check
@@ -111,7 +122,8 @@ class ModesRoadTest : public RoadTest {
     m_onLine = [&](const std::string& line) {
       if (next < checks.size() && line.rfind(checks[next].after, 0) == 0) {
         SCOPED_TRACE("after \"" + checks[next].after + "\"");
-        checks[next].check(*m_world);
+        if (checks[next].check) checks[next].check(*m_world);
+        if (checks[next].checkLine) checks[next].checkLine(*m_world, line);
         ++next;
       }
     };
@@ -265,10 +277,14 @@ std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Training() {
          *before = Hero(w);
          EXPECT_EQ(Hero(w).level, 1);
          EXPECT_EQ(Clears(w, kTrain1), 0);
+         EXPECT_EQ(Hero(w).vp, 80);  // a new character's vitality: the top bar's maximum
        }},
       {"  reply    <- STAGE_TRAIN_RESULT",
        [=](const standins::StandInWorld& w) {
          EXPECT_EQ(Clears(w, kTrain1), 1);
+         // The first floor's 40, taken at its start (a point back every five seconds since).
+         EXPECT_GE(Hero(w).vp, 40);
+         EXPECT_LE(Hero(w).vp, 44);
          EXPECT_EQ(Hero(w).level, 7);
          EXPECT_EQ(Hero(w).exp, 0);
          EXPECT_EQ(gold(w), 100);
@@ -370,7 +386,15 @@ std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Duel() {
   return {
       {"tap: Btn_Whisper", [=](const standins::StandInWorld& w) { since.Take(w); }},
       {"window shown: GUIWindowPvpModePopup [Mira", [](const standins::StandInWorld&) {}},
-      {"window shown: GUIWindowPvpEntrance [Hero", [](const standins::StandInWorld&) {}},
+      // Both players ready with their combat power: the character's by the
+      // world's rule, Mira's as her challenge gave it.
+      {"window shown: GUIWindowPvpEntrance [Hero", {},
+       [](const standins::StandInWorld& w, const std::string& line) {
+         EXPECT_NE(line.find("[Hero | 전투력 " + std::to_string(Strength(w).combatPoint) + " | 준비 완료 |"),
+                   std::string::npos)
+             << line;
+         EXPECT_NE(line.find("| Mira | 전투력 1520 | 준비 완료 |"), std::string::npos) << line;
+       }},
       {"window shown: GUIWndPvPModeLoading", [](const standins::StandInWorld&) {}},
       {"window shown: GUIHUD_BattlePvPWindow", [](const standins::StandInWorld&) {}},
       {"  reply    <- STAGE_PVP_RESULT",
@@ -391,7 +415,31 @@ std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Duel() {
 // second league, which the second bout's result shows.
 std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Arena() {
   return {
+      // The arena window's attack and defence of the character, by the world's rule.
+      {"window shown: GUIWindowArena [", {},
+       [](const standins::StandInWorld& w, const std::string& line) {
+         const standins::CombatStrength s = Strength(w);
+         EXPECT_NE(line.find("| 공격력 " + std::to_string(s.physicAp + s.magicAp) + " | 방어력 " +
+                             std::to_string(s.physicDp + s.magicDp) + "]"),
+                   std::string::npos)
+             << line;
+       }},
       {"window shown: GUIWindowArenaRankNotice", [](const standins::StandInWorld&) {}},
+      // The entrance: the character ready with its combat power by the rule,
+      // the challenger searched for; once found, the challenger is ready as
+      // well (its pooled name, the generated challenger's power and score).
+      {"window shown: GUIWIndowArenaEntrance [Hero", {},
+       [](const standins::StandInWorld& w, const std::string& line) {
+         EXPECT_NE(line.find("[Hero | 전투력 " + std::to_string(Strength(w).combatPoint) + " | 1000점 | 준비 완료 |"),
+                   std::string::npos)
+             << line;
+         EXPECT_NE(line.find("| ??? | 찾는 중 |"), std::string::npos) << line;
+       }},
+      {"window GUIWIndowArenaEntrance now [Hero", {},
+       [](const standins::StandInWorld&, const std::string& line) {
+         EXPECT_NE(line.find("| 전투력 480 | 1000점 | 준비 완료 |"), std::string::npos) << line;
+         EXPECT_EQ(line.find("찾는 중"), std::string::npos) << line;
+       }},
       {"  reply    <- STAGE_ARENA_RESULT",
        [](const standins::StandInWorld& w) {
          const standins::WorldArena a = Hero(w).arena;
@@ -531,6 +579,99 @@ TEST_F(ModesRoadTest, TheRoadPlaysEachModeByTouchAndTheWorldKeepsWhatItsStepsCha
   EXPECT_TRUE(shows("GUIWindowDailyDungeon", "[월요일 | 화요일 | 수요일 | 목요일 | 금요일 | 토요일 | 일요일 | "));
   EXPECT_TRUE(shows("GUIRaidEntryWindow", "골렘의 동굴 토벌"));
   EXPECT_TRUE(shows("GUIRaidEntryWindow", "세 무리가 차례로 길을 막습니다. \n골렘은 단단하니"));
+}
+
+// ---- the vitality's road ------------------------------------------------------------
+
+// From a new account, in a world whose characters get no point back during
+// the road: the first floor's first clear by hand (40 of the 80), then its
+// repeat until the vitality runs out (one run of 40); the run's end warns,
+// its OK opens the shop on its expendables, and the world holds what the runs
+// left.
+TEST_F(ModesRoadTest, TheVitalityRoadRepeatsAFloorUntilTheVitalityRunsOutAndItsWarningLeadsToTheShop) {
+  m_logRoad = "vitality";
+  standins::WorldSettings settings = m_worldSettings;
+  settings.vitality.regainSeconds = 3600;
+  m_world->StopClock();
+  m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+  const std::vector<StepCheck> checks = {
+      {"tap: Btn_Ranking", [](const standins::StandInWorld& w) { EXPECT_EQ(Hero(w).vp, 80); }},
+      {"  reply    <- STAGE_TRAIN_RESULT",
+       [](const standins::StandInWorld& w) {
+         EXPECT_EQ(Clears(w, kTrain1), 1);
+         EXPECT_EQ(Hero(w).vp, 40);
+       }},
+      {"tap: TrainConfirm", [](const standins::StandInWorld& w) { EXPECT_EQ(Clears(w, kTrain1), 1); }},
+      {"window shown: GUIMsgBox [경고 | 활력이 부족하여 반복 전투를 멈췄습니다. 상점으로 이동하시겠습니까?]",
+       [](const standins::StandInWorld& w) {
+         EXPECT_EQ(Clears(w, kTrain1), 2);
+         EXPECT_EQ(Hero(w).vp, 0);
+       }},
+      // The shop on its expendables: the enchant stone, the potions.
+      {"window shown: GUIShopWindow [", {},
+       [](const standins::StandInWorld&, const std::string& line) {
+         EXPECT_NE(line.find("회복 물약"), std::string::npos) << line;
+       }},
+  };
+  const RoadRun run = PlayChecked(std::string(ROAD_SCRIPT_DIR) + "/vitality.touch", checks);
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  EXPECT_FALSE(run.Has("  reply    <- STAGE_MODE_TRAIN NotEnoughVp"));  // the client asked for no run it could not pay
+  // The top bar counted the points down, the time to the next one before them.
+  for (const char* count : {"[-] 40/80 |", "[-] 0/80 |"}) {
+    const auto bar = run.Starting("window GUITopBarWindow now [");
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(),
+                            [&](const std::string& l) { return l.find(count) != std::string::npos; }))
+        << count;
+  }
+}
+
+// ---- the arena after the day's free entries -------------------------------------------
+
+// A character whose day's free entries are used (a later run the same day): the
+// arena's entry asks for its crystals, its OK pays them from the account's
+// welcome crystals, and the bout is fought as a free one would be.
+TEST_F(ModesRoadTest, ABoutAfterTheDaysFreeEntriesAsksForItsCrystalsAndItsOkPaysThem) {
+  using namespace steps;
+  const std::string seven = LevelSeven();
+  // The day's five free entries used.
+  standins::WorldSettings settings = m_worldSettings;
+  settings.stateFile = m_dir->File("arena-used.json");
+  {
+    boost::json::value root = boost::json::parse(engine::File::ReadAllBytes(seven).value_or("{}"));
+    boost::json::object& arena =
+        root.at("accounts").as_array().at(0).at("characters").as_array().at(0).as_object()["arena"].as_object();
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    arena["started"] = true, arena["score"] = 1000, arena["league"] = 1, arena["maxLeague"] = 1;
+    arena["entryDay"] = std::chrono::duration_cast<std::chrono::hours>(now).count() / 24;
+    arena["entriesUsed"] = settings.arena.entriesPerDay;
+    ASSERT_TRUE(engine::File::WriteAllBytesAtomic(settings.stateFile, boost::json::serialize(root)));
+  }
+  std::filesystem::remove_all(Persistent());
+  m_world->StopClock();
+  m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+  ASSERT_EQ(m_world->Account(kLogin)->crystal, 100);
+  const RoadRun run = PlayText(
+      launch + toChallenge +
+      "tap Icon3\nwait window GUIWindowArena 10\nwait seconds 1\nwait answers 10\n"
+      "when window GUIWindowArenaSeasonStart: wait seconds 1\nwhen window GUIWindowArenaSeasonStart: tap SeasonExit\n"
+      "wait closed GUIWindowArenaSeasonStart 10\ntap Mode_Arena/Entrance\nwait seconds 1\n"
+      "wait text 오늘 입장 횟수를 다 썼습니다. 크리스탈 10개로 입장하시겠습니까? in 10\ntap OKButton\n"
+      "wait window GUIWIndowArenaEntrance 10\nwait mode ArenaField 60\nwait seconds 3\n"
+      "play-cards until GUIWindowBattleResultMain 60\nwait seconds 2\n"
+      "when window GUIWindowBattleResultPve_LeagueChange: tap GUIWindowBattleResultPve_LeagueChange\n"
+      "wait object Btn_Exit 30\ntap Btn_Exit\nwait mode OpenField 60\nwait avatar 30\nwait window GUIWindowArena 30\n"
+      "wait seconds 1\nwait answers 10\n" + back + "wait window GUIOpenFieldWindow 10\n");
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  EXPECT_TRUE(run.Has("  reply    <- STAGE_ARENA_RESULT"));
+  EXPECT_EQ(m_world->Account(kLogin)->crystal, 90);
+  EXPECT_EQ(Hero(*m_world).arena.wins, 1);
+  EXPECT_EQ(Hero(*m_world).arena.entriesUsed, settings.arena.entriesPerDay);  // no free entry taken
 }
 
 // The training's requests refused, then left without an answer: the window

@@ -637,6 +637,20 @@ TEST_F(SampleContentTest, EveryRowAWindowReadsByAnIdOfTheSampleContentIsThere) {
   }
 }
 
+// The stand-in game server charges an entry into a field what the field's row
+// says it costs (the windows show and check the row's VitalPowerCount), and
+// nothing for a field whose row has no cost.
+TEST_F(SampleContentTest, TheWorldChargesEachFieldTheVitalityItsRowNames) {
+  const standins::WorldSettings world = standins::SampleWorldSettings();
+  std::map<int32_t, int32_t> rows;
+  SqliteStatement q;
+  ASSERT_TRUE(q.Prepare(m_db, R"(SELECT "ID", "VitalPowerCount" FROM "Field" WHERE "VitalPowerCount" > 0)"));
+  while (q.Step() == SqliteStatement::StepResult::Row)
+    rows[static_cast<int32_t>(q.ColumnInt64(0))] = static_cast<int32_t>(q.ColumnInt64(1));
+  EXPECT_FALSE(rows.empty());
+  EXPECT_EQ(world.vitality.costs, rows);
+}
+
 // The pictures the windows load by a name that the sample content's rows or
 // templates or the code spell out, with the folder the code loads each from
 // (startup/GPathUtil, ui/widgets/texture/GUITextureUtil): every one is a

@@ -55,6 +55,7 @@ class StandInArenaTest : public ::testing::Test {
     m_settings.fights = {*fight};
     m_settings.battleTickSeconds = 0.01;
     m_settings.arena.entriesPerDay = 3;
+    m_settings.startCrystal = 10;  // one paid entry's
     m_server = std::make_unique<StandInGameServer>();
     m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
   }
@@ -76,6 +77,14 @@ class StandInArenaTest : public ::testing::Test {
     c->Receive();
     return c;
   }
+  // An entry (free, or paid with crystals): the messages it brings, its answer last.
+  static std::vector<Message> Prepare(Client& c, bool crystal = false) {
+    NDStageModeArenaPrepare entry;
+    entry.UseCrystal = crystal;
+    c.Send(Op::STAGE_MODE_ARENA_PREPARE, entry);
+    return c.Until(Op::STAGE_MODE_ARENA_PREPARE);
+  }
+  static int16_t Code(const std::vector<Message>& seen) { return seen.empty() ? -1 : seen.back().code; }
   NDStageModeArena Info(Client& c) {
     auto m = c.AskEmpty(Op::STAGE_MODE_ARENA);
     EXPECT_TRUE(m && m->code == 0);
@@ -113,6 +122,7 @@ class StandInArenaTest : public ::testing::Test {
   standins::WorldSettings m_settings;
   std::unique_ptr<StandInGameServer> m_server;
   std::unique_ptr<standins::StandInWorld> m_world;
+  standins::WorldCharacter Hero() const { return m_world->Characters("acc-1").at(0); }
   uint32_t m_hero = 0;
 };
 
@@ -131,13 +141,18 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
 
   // The start without an entry prepared is refused.
   EXPECT_EQ(c->AskEmpty(Op::STAGE_MODE_ARENA_START)->code, C(ErrorCode::Arena_Error));
-  const auto found = c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{});
-  ASSERT_TRUE(found && found->code == 0);
-  const auto challenger = protojson::Parse<NDStageModeArenaPrepare>(found->body);
+  const std::vector<Message> found = Prepare(*c);
+  ASSERT_EQ(Code(found), 0);
+  const auto challenger = protojson::Parse<NDStageModeArenaPrepare>(found.back().body);
   ASSERT_TRUE(challenger);
   EXPECT_TRUE(challenger->IsAiPlayer);
   EXPECT_EQ(challenger->Name, "Challenger");
   EXPECT_EQ(Info(*c).JoinCountLimit, 2);
+  // The bout's vitality goes with the entry, before its answer.
+  const Message* vp = Find(found, Op::PLAYER_VP);
+  ASSERT_TRUE(vp);
+  EXPECT_EQ(protojson::Parse<NDPlayerVP>(vp->body)->Vp, 80 - 2);
+  EXPECT_EQ(Hero().vp, 78);
 
   const std::vector<Message> bout = WinABout(*c);
   ASSERT_FALSE(bout.empty());
@@ -160,12 +175,14 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   EXPECT_EQ(result->OldLeague, 1);
   EXPECT_EQ(result->NewLeague, 1);
 
-  // The free entries run out; a paid one wants the crystals the account lacks.
-  for (int k = 0; k < 2; ++k) EXPECT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, 0);
-  EXPECT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, C(ErrorCode::Arena_Error));
-  NDStageModeArenaPrepare paid;
-  paid.UseCrystal = true;
-  EXPECT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, paid)->code, C(ErrorCode::Arena_Error));
+  // The free entries run out; a paid one takes the account's crystals, and
+  // then wants crystals the account lacks.
+  for (int k = 0; k < 2; ++k) EXPECT_EQ(Code(Prepare(*c)), 0);
+  EXPECT_EQ(Code(Prepare(*c)), C(ErrorCode::Arena_Error));
+  EXPECT_EQ(Code(Prepare(*c, true)), 0);
+  EXPECT_EQ(m_world->Account("acc-1")->crystal, 0);
+  EXPECT_EQ(Code(Prepare(*c, true)), C(ErrorCode::Arena_Error));
+  EXPECT_EQ(Hero().vp, 80 - 4 * 2);  // four bouts' vitality; the refused entries took none
   info = Info(*c);
   EXPECT_EQ(info.JoinCountLimit, 0);
   EXPECT_GT(info.LeftSeconds, 0);
@@ -188,7 +205,7 @@ TEST_F(StandInArenaTest, TheScorePlacesTheCharacterInItsLeague) {
   m_settings.arena.leagueScores = {0, 1020, 1200};
   m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
   auto c = InTheField();
-  ASSERT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, 0);
+  ASSERT_EQ(Code(Prepare(*c)), 0);
   const auto won = protojson::Parse<NDArenaResult>(WinABout(*c).back().body);
   ASSERT_TRUE(won);
   EXPECT_EQ(won->Score, 1020);
@@ -203,7 +220,7 @@ TEST_F(StandInArenaTest, TheScorePlacesTheCharacterInItsLeague) {
   c->Receive();
   c->Receive();
   // A lost bout: 10 points less, back to the first league; the highest stays.
-  ASSERT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, 0);
+  ASSERT_EQ(Code(Prepare(*c)), 0);
   c->SendBody(Op::STAGE_MODE_ARENA_START, "");
   const auto load = protojson::Parse<NDLoadField>(c->Until(Op::LOAD_FIELD).back().body);
   c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{load->FieldId});

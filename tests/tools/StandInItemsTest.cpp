@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ class StandInItemsTest : public ::testing::Test {
     s.sessionSecret = kSecret;
     s.stateFile = stateFile;
     s.quests.calendar.clear();  // the day's attendance gives no potion: the bag holds the start content
+    s.startCrystal = 0;         // an account without crystals: the paid extensions are refused
     if (adjust) adjust(s);
     m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
   }
@@ -119,11 +121,11 @@ class StandInItemsTest : public ::testing::Test {
 TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   Make();
   const std::vector<Message> seen = Enter();
-  // (The training's reward step, the day's attendance, the quests and the missions come before
-  // the load: StandInModesTest, StandInQuestsTest.)
+  // (The vitality, the training's reward step, the day's attendance, the quests and the missions
+  // come before the load: StandInModesTest, StandInQuestsTest.)
   EXPECT_EQ(Ops(seen), (std::vector<Op>{Op::PLAYER_SELECT, Op::CARD_DECK_LIST, Op::INVEN_INFO, Op::STORE_INFO,
-                                        Op::REWARD_INFO, Op::ATTEND_INFO, Op::QUEST_LIST, Op::MISSION_LIST, Op::LOAD_FIELD,
-                                        Op::CREATE_OBJECT, Op::CREATE_OBJECT}));
+                                        Op::PLAYER_VP, Op::REWARD_INFO, Op::ATTEND_INFO, Op::QUEST_LIST,
+                                        Op::MISSION_LIST, Op::LOAD_FIELD, Op::CREATE_OBJECT, Op::CREATE_OBJECT}));
   const auto cards = protojson::Parse<NDCardDeckList>(Find(seen, Op::CARD_DECK_LIST)->body);
   ASSERT_TRUE(cards);
   EXPECT_EQ(cards->Cards.size(), 7u);
@@ -139,9 +141,9 @@ TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   EXPECT_EQ(bag->Count[1], 4);  // the old, knight and two training swords
 
   // The avatar has its gold; the items come with the field's units.
-  const auto me = protojson::Parse<NDUpdateObject>(seen[9].body);
+  const auto me = protojson::Parse<NDUpdateObject>(seen[seen.size() - 2].body);
   EXPECT_EQ(std::get<int64_t>(me->Objects.begin()->second.find("Gold")->second), 2000);
-  const auto objects = protojson::Parse<NDUpdateObject>(seen[10].body);
+  const auto objects = protojson::Parse<NDUpdateObject>(seen.back().body);
   int items = 0;
   for (const auto& [id, bag] : objects->Objects) items += ObjectGuid(id).ObjectType() == ObjectTypeId::Item;
   EXPECT_EQ(items, 17);
@@ -199,11 +201,26 @@ TEST_F(StandInItemsTest, EquippingTheBetterSwordTakesTheOldOneOffFirstAndTheForg
   ASSERT_TRUE(knight);
   const auto seen = Ask(Op::ITEM_SWAP_INV, NDItemSwap{Item(Things(), kOldSword)->slot, knight->slot});
   ASSERT_EQ(Code(seen), 0);
-  ASSERT_EQ(Ops(seen), (std::vector<Op>{Op::UPDATE_OBJECT, Op::UPDATE_OBJECT, Op::ITEM_SWAP_INV}));
+  ASSERT_EQ(Ops(seen), (std::vector<Op>{Op::UPDATE_OBJECT, Op::UPDATE_OBJECT, Op::UPDATE_OBJECT, Op::ITEM_SWAP_INV}));
   const auto off = protojson::Parse<NDUpdateObject>(seen[0].body);
   EXPECT_EQ(off->Objects.begin()->first, ObjectGuid(Item(Things(), kOldSword)->serial, HighId::Item).Full);
   EXPECT_TRUE(Worn(Item(Things(), kKnightSword)));
   EXPECT_FALSE(Worn(Item(Things(), kOldSword)));
+  // The avatar's strength with the better sword (a level-1 warrior: 10 for the
+  // level and 20 a rarity of the sword; 5 and 8 a rarity of each of the four
+  // armour pieces worn), before the answer.
+  const auto strength = [](const Message& m) {
+    std::map<std::string, int64_t> out;
+    const auto update = protojson::Parse<NDUpdateObject>(m.body);
+    if (update)
+      for (const auto& [id, bag] : update->Objects)
+        for (const auto& [name, value] : bag)
+          if (const int64_t* n = std::get_if<int64_t>(&value)) out[name] = *n;
+    return out;
+  };
+  EXPECT_EQ(strength(seen[2]), (std::map<std::string, int64_t>{{"PhysicAp", 50}, {"MagicAp", 0}, {"SoulAp", 0},
+                                                                {"PhysicDp", 37}, {"MagicDp", 18}, {"SoulDp", 0},
+                                                                {"CombatPoint", 105}}));
 
   // A training sword is one level's experience; the forge takes 50 gold a material.
   const int32_t sword = Item(Things(), kKnightSword)->slot;
@@ -213,6 +230,13 @@ TEST_F(StandInItemsTest, EquippingTheBetterSwordTakesTheOldOneOffFirstAndTheForg
   EXPECT_TRUE(Find(forged, Op::REMOVE_OBJECT));
   EXPECT_EQ(Item(Things(), kKnightSword)->level, 1);
   EXPECT_EQ(Item(Things(), kKnightSword)->exp, 0);
+  // A reinforcement level of the worn sword adds 5 to the attack.
+  const auto stronger = std::find_if(forged.begin(), forged.end(), [&](const Message& m) {
+    return m.op == Op::UPDATE_OBJECT && strength(m).count("CombatPoint");
+  });
+  ASSERT_NE(stronger, forged.end());
+  EXPECT_EQ(strength(*stronger).at("PhysicAp"), 55);
+  EXPECT_EQ(strength(*stronger).at("CombatPoint"), 110);
   EXPECT_EQ(Count(Things(), kTrainingSword), 1);
   EXPECT_EQ(Hero().gold, 1950);
   EXPECT_TRUE(Worn(Item(Things(), kKnightSword)));  // still worn

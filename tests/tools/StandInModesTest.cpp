@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FightScript.h"
@@ -34,6 +37,7 @@ namespace {
 using standintest::Client;
 using standintest::Find;
 using standintest::Message;
+using standintest::Ops;
 using testsupport::StandInGameServer;
 using Op = OperationCode;
 
@@ -164,8 +168,8 @@ TEST_F(StandInModesTest, TheTrainingsFloorsOpenInOrderAndTheirResultsPayAndRecor
   stars.FieldId = -1;
   EXPECT_EQ(c->Ask(Op::REWARD_TAKE_ITEM, stars)->code, C(ErrorCode::NotExistReward));
 
-  const auto start = c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
-  ASSERT_TRUE(start && start->code == 0);
+  c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
+  ASSERT_EQ(c->Until(Op::STAGE_MODE_TRAIN).back().code, 0);
   const std::vector<Message> fight = Fight(*c, Op::STAGE_TRAIN_RESULT);
   ASSERT_EQ(fight.back().op, Op::STAGE_TRAIN_RESULT);
   EXPECT_EQ(Find(fight, Op::GAME_RESULT), nullptr);
@@ -176,6 +180,17 @@ TEST_F(StandInModesTest, TheTrainingsFloorsOpenInOrderAndTheirResultsPayAndRecor
   EXPECT_EQ(result->Exp, 400);
   EXPECT_EQ(result->StarCount, 3);
   EXPECT_TRUE(result->LevelUp);
+  // The seventh level's strength (10 and 5 a level, the old sword's 20 and
+  // the four armour pieces' 8 each), told before the result.
+  const auto strength = std::find_if(fight.begin(), fight.end(), [](const Message& m) {
+    return m.op == Op::UPDATE_OBJECT && m.body.find("CombatPoint") != std::string::npos;
+  });
+  ASSERT_NE(strength, fight.end());
+  const auto bag = protojson::Parse<NDUpdateObject>(strength->body)->Objects.begin()->second;
+  EXPECT_EQ(std::get<int64_t>(bag.find("PhysicAp")->second), 90);
+  EXPECT_EQ(std::get<int64_t>(bag.find("PhysicDp")->second), 67);
+  EXPECT_EQ(std::get<int64_t>(bag.find("MagicDp")->second), 33);
+  EXPECT_EQ(std::get<int64_t>(bag.find("CombatPoint")->second), 90 + 67 + 33);
   // The first clear's two enchant stones (75_modes.sql's first floor), in the bag and on the result.
   ASSERT_EQ(result->RewardLists.size(), 1u);
   EXPECT_EQ(result->RewardLists[0].RewardItem, 14101);
@@ -216,7 +231,8 @@ TEST_F(StandInModesTest, TheTrainingsFloorsOpenInOrderAndTheirResultsPayAndRecor
   EXPECT_EQ(mails[1].itemId, 14102);
 
   // A given-up floor pays nothing and records no clear.
-  ASSERT_EQ(c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4002})->code, 0);
+  c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4002});
+  ASSERT_EQ(c->Until(Op::STAGE_MODE_TRAIN).back().code, 0);
   const auto load = protojson::Parse<NDLoadField>(c->Until(Op::LOAD_FIELD).back().body);
   c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{load->FieldId});
   c->Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
@@ -243,6 +259,143 @@ TEST_F(StandInModesTest, TheTrainingsFloorsOpenInOrderAndTheirResultsPayAndRecor
   EXPECT_EQ(saved->characters.at(0).modes.trainRewardStep, 1);
   EXPECT_EQ(saved->characters.at(0).modes.rankClaims.size(), 2u);
   EXPECT_EQ(saved->characters.at(0).stageClears.at(4001), 1);
+}
+
+// What an entry costs a character with a reduction of its costs, as the
+// client reckons it: a hundredth of the cost times the reduction, halves to
+// the even neighbour; no reduction below 1; nothing for a field without a cost.
+TEST(VitalityRulesTest, AReductionTakesItsShareOfTheCostRoundedHalfToEven) {
+  struct Case {
+    int32_t cost, reduce, charged;
+  };
+  const Case cases[] = {{5, 50, 2}, {5, 70, 4}, {7, 50, 4}, {3, 50, 2}, {1, 50, 0},
+                        {10, 50, 5}, {5, 0, 5}, {5, -20, 5}, {5, 100, 5}, {5, 200, 10}};
+  for (const Case& k : cases) {
+    standins::VitalityRules rules;
+    rules.costs = {{4001, k.cost}};
+    rules.reduce = k.reduce;
+    EXPECT_EQ(rules.Cost(4001), k.charged) << k.cost << " at " << k.reduce;
+    EXPECT_EQ(rules.Cost(4002), 0);
+  }
+}
+
+// Each mode's entry takes its field's cost before its answer and tells the
+// points left (the avatar's Vp, PLAYER_VP with the seconds to the next
+// point); an entry the character cannot pay is refused with NotEnoughVp and
+// uses nothing: the floor, the dungeon's day, the raid's entry, the arena's.
+TEST_F(StandInModesTest, TheModesEntriesTakeTheirVitalityAndOneTheCharacterCannotPayIsRefused) {
+  m_world->StopClock();
+  m_world.reset();
+  // A floor (10) and the dungeon (6) leave 4: the raid's 6 is too much, a bout's 4 not.
+  m_settings.vitality.max = 20;
+  m_settings.vitality.costs = {{4001, 10}, {9101, 6}, {3301, 6}, {80001, 4}};
+  m_settings.vitality.regainSeconds = 3600;
+  m_server = std::make_unique<StandInGameServer>();
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  std::unique_ptr<Client> c;
+  const std::vector<Message> selected = InTheField(c);
+  const Message* told = Find(selected, Op::PLAYER_VP);
+  ASSERT_NE(told, nullptr);
+  EXPECT_EQ(protojson::Parse<NDPlayerVP>(told->body)->Vp, 20);
+  EXPECT_EQ(protojson::Parse<NDPlayerVP>(told->body)->LeftSec, 0);  // at the maximum: nothing to come back
+  EXPECT_EQ(Hero().vp, 20);
+
+  c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
+  const std::vector<Message> start = c->Until(Op::STAGE_MODE_TRAIN);
+  ASSERT_EQ(Ops(start), (std::vector<Op>{Op::UPDATE_OBJECT, Op::PLAYER_VP, Op::STAGE_MODE_TRAIN}));
+  EXPECT_NE(start[0].body.find("\"Vp\":10"), std::string::npos) << start[0].body;
+  const auto vp = protojson::Parse<NDPlayerVP>(start[1].body);
+  EXPECT_EQ(vp->Vp, 10);
+  EXPECT_EQ(vp->LeftSec, 3600);
+  EXPECT_EQ(Hero().vp, 10);
+  Fight(*c, Op::STAGE_TRAIN_RESULT);
+  Leave(*c);
+  c->Send(Op::STAGE_MODE_WEEKDAY_START, NDWeekDayEnter{0});
+  Fight(*c, Op::STAGE_MODE_WEEKDAY_RESULT);
+  Leave(*c);
+  EXPECT_EQ(Hero().vp, 4);
+  EXPECT_EQ(Hero().modes.weekdayEntries, 1);
+
+  // Too little for the floor again, and for the raid's entry; the bout's 4 are there.
+  EXPECT_EQ(c->Ask(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001})->code, C(ErrorCode::NotEnoughVp));
+  NDStageEntryInfo raid;
+  raid.Leader = ObjectGuid(m_hero, HighId::Player).Full;
+  raid.FieldId = 3301;
+  EXPECT_EQ(c->Ask(Op::STAGE_ENTRY_READY, raid)->code, C(ErrorCode::NotEnoughVp));
+  EXPECT_TRUE(Hero().modes.raidEntries.empty() || Hero().modes.raidEntries.at(3301) == 0);
+  c->Send(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{});
+  ASSERT_EQ(c->Until(Op::STAGE_MODE_ARENA_PREPARE).back().code, 0);
+  EXPECT_EQ(Hero().vp, 0);
+  EXPECT_EQ(Hero().arena.entriesUsed, 1);
+  EXPECT_EQ(c->Ask(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{})->code, C(ErrorCode::NotEnoughVp));
+  EXPECT_EQ(Hero().arena.entriesUsed, 1);
+  EXPECT_EQ(Hero().stageClears.size(), 2u);  // the floor and the dungeon, nothing since
+
+  // What the entries left outlives the world.
+  std::string error;
+  const auto saved = standins::StandInWorld::ReadAccount(m_dir.File("world.json"), "acc-1", &error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->characters.at(0).vp, 0);
+}
+
+// A point comes back every interval of the wall clock, told by PLAYER_VP as it
+// comes (with the seconds to the next, none at the maximum), up to the
+// maximum; what came back while the character was away shows at its next
+// selection.
+TEST_F(StandInModesTest, VitalityComesBackAPointAnIntervalUpToTheMaximum) {
+  m_world->StopClock();
+  m_world.reset();
+  m_settings.vitality.max = 12;
+  m_settings.vitality.costs = {{4001, 10}};
+  m_settings.vitality.regainSeconds = 0.2;
+  m_server = std::make_unique<StandInGameServer>();
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  std::unique_ptr<Client> c;
+  InTheField(c);
+  c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});  // 12 - 10
+  c->Until(Op::LOAD_FIELD);
+  std::vector<int32_t> points;
+  int32_t leftAtTheTop = -1;
+  while (points.empty() || points.back() < 12) {
+    const auto m = c->Receive();
+    ASSERT_TRUE(m);
+    if (m->op != Op::PLAYER_VP) continue;
+    const auto vp = protojson::Parse<NDPlayerVP>(m->body);
+    points.push_back(vp->Vp);
+    leftAtTheTop = vp->LeftSec;
+    if (vp->Vp < 12) {
+      EXPECT_EQ(vp->LeftSec, 1) << vp->Vp;  // a fifth of a second, counted as a whole one
+    }
+  }
+  // A point a message as they come (two at once only when the clock was held
+  // up), from 3 up to the maximum.
+  ASSERT_FALSE(points.empty());
+  EXPECT_GE(points.front(), 3);
+  EXPECT_LE(points.front(), 4);
+  for (size_t k = 1; k < points.size(); ++k) EXPECT_GT(points[k], points[k - 1]);
+  EXPECT_GE(points.size(), 5u);
+  EXPECT_EQ(leftAtTheTop, 0);
+  EXPECT_EQ(Hero().vp, 12);
+
+  // Away, the points come back all the same.
+  c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{4001});
+  c->Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
+  c->Until(Op::PHASE_START_SEQUENCE);
+  c->SendBody(Op::GAME_GIVEUP, "");
+  c->Until(Op::STAGE_TRAIN_RESULT);
+  Leave(*c);
+  c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
+  c->Until(Op::STAGE_MODE_TRAIN);
+  c.reset();
+  m_world->StopClock();
+  m_world.reset();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  m_server = std::make_unique<StandInGameServer>();
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  const std::vector<Message> again = InTheField(c);
+  const auto back = protojson::Parse<NDPlayerVP>(Find(again, Op::PLAYER_VP)->body);
+  EXPECT_GE(back->Vp, 2 + 3);  // at least three points in 0.7 s
+  EXPECT_LE(back->Vp, 12);
 }
 
 TEST_F(StandInModesTest, TheWeekdayDungeonTakesOneEntryADayAndItsHarderDungeonsWaitForTheEasierOne) {

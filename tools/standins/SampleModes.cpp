@@ -34,6 +34,23 @@ ModesRules SampleModesRules() {
   return r;
 }
 
+VitalityRules SampleVitalityRules() {
+  VitalityRules v;
+  // The top bar's maximum, and a point back every five seconds: a road of the
+  // modes is fought again after a minute or two, while a training floor
+  // repeated until the vitality runs out does run out, a run taking about a
+  // minute and a half of the wall clock when played at its pace.
+  v.max = 80;
+  v.regainSeconds = 5;
+  // The fields' VitalPowerCount (75_modes.sql, 61_windows.sql): the training's
+  // first floor, its trial, 40, the floors above it 3; the weekday dungeons 6,
+  // 9 and 12; the raid 4; an arena bout 2. A run of the modes' road takes 63
+  // points the first time and 20 later, so that it can be played again and
+  // again, while the first floor's runs spend the rest.
+  v.costs = {{4001, 40}, {4002, 3}, {4003, 3}, {9101, 6}, {9102, 9}, {9103, 12}, {3301, 4}, {80001, 2}};
+  return v;
+}
+
 void SampleArenaLeagues(ArenaRules& arena) {
   // 75_modes.sql: five free entries a day, and the second league from 1040
   // (two wins from the start score of 1000).

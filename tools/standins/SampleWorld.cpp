@@ -64,6 +64,7 @@ WorldSettings SampleWorldSettings() {
   s.startX = 5, s.startY = 0, s.startZ = 5;
   s.openedSlots = 3;
   s.maxSlots = 6;
+  s.startCrystal = 100;  // a new account's welcome: ten of the arena's paid bouts
   // The gate's guard and merchant, and the scout who leads into the goblin cave (stage 2101).
   s.npcs = {{2001, 1001, 8, 0, 12}, {2002, 1001, 12, 0, 4}, {2003, 1001, 14, 0, 12}};
   s.monsters = {{3001, 1001, 28, 0, 8, 1}, {3001, 1001, 32, 0, 12, 1}, {3002, 1001, 30, 0, 32, 2}};
@@ -72,8 +73,8 @@ WorldSettings SampleWorldSettings() {
   s.quests = SampleQuestRules();
   s.levelExp = SampleLevelExp();
   // The arena (61_windows.sql: its battle field 80001, data/Fights/80001.fight):
-  // three free entries a day, then 10 crystals each; the challenger is a
-  // generated assassin (the client names it from its name pool).
+  // its free entries a day (SampleArenaLeagues), then 10 crystals each; the
+  // challenger is a generated assassin (the client names it from its name pool).
   s.arena.fieldId = 80001;
   s.arena.opponentName = "Challenger";
   s.arena.opponentJob = 3;
@@ -81,6 +82,7 @@ WorldSettings SampleWorldSettings() {
   s.arena.opponentAttack = 480;
   s.arena.opponentScore = 1000;
   s.modes = SampleModesRules();
+  s.vitality = SampleVitalityRules();
   SampleArenaLeagues(s.arena);
   return s;
 }

@@ -18,6 +18,9 @@ ItemRules SampleItemRules();
 // The training floors, the raid, the weekday dungeons and the duel of the
 // sample content (data/MasterData/71_modes.sql), with their rewards.
 ModesRules SampleModesRules();
+// The characters' vitality in the sample world: its maximum, its regain and
+// the costs of the modes' fields (their VitalPowerCount).
+VitalityRules SampleVitalityRules();
 // The arena's daily entries and its leagues' scores of the sample content.
 void SampleArenaLeagues(ArenaRules& arena);
 // The keepers north of the gate (the NPC shops and the card maker): their

@@ -2,8 +2,9 @@
 //
 //   STAGE_MODE_ARENA                  -> STAGE_MODE_ARENA (the record, the day's free entries left)
 //   STAGE_MODE_ARENA_PREPARE          -> STAGE_MODE_ARENA_PREPARE (the challenger); a free entry is
-//     (UseCrystal: a paid entry)         used, or the crystals paid (UPDATE_OBJECT); none left, or too
-//                                        few crystals: Arena_Error
+//     (UseCrystal: a paid entry)         used, or the crystals paid (UPDATE_OBJECT), and the bout's
+//                                        vitality (UPDATE_OBJECT, PLAYER_VP); none left, or too few
+//                                        crystals: Arena_Error; too little vitality: NotEnoughVp
 //   STAGE_MODE_ARENA_START            -> LOAD_FIELD (the arena's battle field): the fight of its script,
 //     (after a prepare)                  as a stage's (StandInBattle.cpp), ends with STAGE_ARENA_RESULT
 
@@ -30,12 +31,12 @@ using testsupport::ServerFrame;
 using Replies = std::vector<testsupport::ServerReply>;
 namespace json = boost::json;
 
-int32_t Today() {
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-  return static_cast<int32_t>(ms / (24LL * 60 * 60 * 1000));
+int64_t NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
+
+int32_t Today() { return static_cast<int32_t>(NowMs() / (24LL * 60 * 60 * 1000)); }
 
 }  // namespace
 
@@ -103,6 +104,9 @@ void StandInWorld::InstallArena() {
     WorldAccount* account = AccountOf(s);
     if (!c || !req || !rules.fieldId || !s.inField || s.battle) return Replies{Refuse(op, ErrorCode::Arena_Error)};
     WorldArena& a = record(*c);
+    // The bout's vitality first: an entry it cannot pay uses nothing.
+    Regain(*c, NowMs());
+    if (c->vp < m_settings.vitality.Cost(rules.fieldId)) return Replies{Refuse(op, ErrorCode::NotEnoughVp)};
     Replies out;
     if (req->UseCrystal) {
       if (account->crystal < rules.crystalPrice) return Replies{Refuse(op, ErrorCode::Arena_Error)};
@@ -112,6 +116,7 @@ void StandInWorld::InstallArena() {
       if (a.entriesUsed >= rules.entriesPerDay) return Replies{Refuse(op, ErrorCode::Arena_Error)};
       ++a.entriesUsed;
     }
+    SpendVitality(s, *c, rules.fieldId, out);
     s.arenaPrepared = true;
     Changed();
     NDStageModeArenaPrepare opponent;

@@ -28,8 +28,10 @@
 //   LEAVE_BATTLE_FIELD                        -> LOAD_FIELD (the open field, where the character left it)
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "StandInWorld.h"
 #include "WorldReplies.h"
@@ -186,7 +188,7 @@ StandInWorld::Replies StandInWorld::BattleObjects(Session& s) {
   b.hp = f.avatarHp;
   b.mp = f.mpStart;
   s.inField = true;
-  GPlayerData me = PlayerModel(*c);
+  GPlayerData me = PlayerModel(*c, m_settings, AccountOf(s)->crystal);
   me.X = f.startX, me.Y = f.startY, me.Z = f.startZ, me.Head = f.startHeading;
   me.Hp = me.HpMax = f.avatarHp;
   me.Mp = f.mpStart;
@@ -501,6 +503,19 @@ void StandInWorld::TickLoop() {
     std::vector<std::pair<int, Replies>> pushes;
     std::vector<int> drops;
     const auto now = std::chrono::steady_clock::now();
+    // Vitality that came back on the wall clock, told on every connection
+    // that has the character selected.
+    const int64_t nowMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::set<uint32_t> seen, regained;
+    for (auto& [connection, s] : m_sessions)
+      if (WorldCharacter* c = Selected(s); c && seen.insert(c->playerId).second && Regain(*c, nowMs))
+        regained.insert(c->playerId);
+    if (!regained.empty()) Changed();
+    for (auto& [connection, s] : m_sessions)
+      if (WorldCharacter* c = Selected(s); c && regained.count(c->playerId))
+        pushes.emplace_back(connection, VitalityNews(*c, s.inField, nowMs));
     for (auto& [connection, s] : m_sessions) {
       if (s.drop) {
         s.drop = false;

@@ -1,22 +1,26 @@
 // The modes of the stand-in world (see StandInModes.h).
 //
 //   PLAYER_SELECT (its answer)          ... REWARD_INFO (the training's star reward step taken)
-//   STAGE_MODE_TRAIN (a floor open to   -> STAGE_MODE_TRAIN, LOAD_FIELD (the floor's field): its fight, which
-//     the character: the first           ends with STAGE_TRAIN_RESULT (a first clear gives the floor's item);
-//     uncleared one or below)            a floor above it: InvalidRequire
+//   STAGE_MODE_TRAIN (a floor open to   -> its vitality (UPDATE_OBJECT, PLAYER_VP), STAGE_MODE_TRAIN, LOAD_FIELD
+//     the character: the first           (the floor's field): its fight, which ends with STAGE_TRAIN_RESULT (a
+//     uncleared one or below)            first clear gives the floor's item); a floor above it: InvalidRequire;
+//                                        too little vitality: NotEnoughVp
 //   REWARD_TAKE_ITEM (the training's    -> REWARD_TAKE_ITEM, the items (CREATE_OBJECT / UPDATE_OBJECT),
 //     stars reach the next step)         REWARD_UPDATE (the step taken); too few stars: NotExistReward
 //   STAGE_RAID_INFO                     -> STAGE_RAID_INFO (raid points, raids won, the season of the week,
 //                                          today's entries of each raid)
 //   STAGE_ENTRY_READY of a raid field   as a stage's (StandInBattle.cpp); today's entries used up:
-//                                          STAGE_ENTRY_READY InvalidRequire; its start counts an entry; the
-//                                          fight ends with STAGE_RAID_RESULT (a win: its points and reward)
+//                                          STAGE_ENTRY_READY InvalidRequire, too little vitality NotEnoughVp;
+//                                          its start counts an entry and takes its vitality (STAGE_ENTRY_START
+//                                          NotEnoughVp when it cannot); the fight ends with STAGE_RAID_RESULT
+//                                          (a win: its points and reward)
 //   STAGE_MODE_WEEKDAY                  -> STAGE_MODE_WEEKDAY (today's weekday, Monday 1, and today's entries)
-//   STAGE_MODE_WEEKDAY_START            -> LOAD_FIELD (today's dungeon of the difficulty: 0 Normal, 1 Hard,
-//     (Difficulty 0, 1 or 2)              2 Hell): its fight ends with STAGE_MODE_WEEKDAY_RESULT. The start
-//                                          has no answer of its own: its refusal is STAGE_MODE_WEEKDAY (the
-//                                          day's record) with WeekDay_OverEntrance (entries used up),
-//                                          WeekDay_NeedClear (the difficulty below not cleared) or WeekDay_Error
+//   STAGE_MODE_WEEKDAY_START            -> its vitality (UPDATE_OBJECT, PLAYER_VP), LOAD_FIELD (today's dungeon of
+//     (Difficulty 0, 1 or 2)              the difficulty: 0 Normal, 1 Hard, 2 Hell): its fight ends with
+//                                          STAGE_MODE_WEEKDAY_RESULT. The start has no answer of its own: its
+//                                          refusal is STAGE_MODE_WEEKDAY (the day's record) with
+//                                          WeekDay_OverEntrance (entries used up), WeekDay_NeedClear (the
+//                                          difficulty below not cleared), NotEnoughVp or WeekDay_Error
 //   CHAT_MESSAGE (a whisper to the      -> CHAT_MESSAGE, PVP_REQUEST (her challenge to a duel)
 //     world's second player)
 //   PVP_REQUEST_ACCEPT (her challenge)  -> PVP_REQUEST_ACCEPT (her as the opponent); once the entrance has
@@ -209,7 +213,9 @@ void StandInWorld::InstallModes() {
     // A floor opens once every floor below it is cleared.
     if (std::any_of(rules.train.begin(), floor, [&](const TrainFloor& t) { return !cleared(*c, t.field); }))
       return Replies{Refuse(op, ErrorCode::InvalidRequire)};
-    Replies out = {Bare(op)};
+    Replies out;
+    if (!SpendVitality(s, *c, req->FieldId, out)) return Replies{Refuse(op, ErrorCode::NotEnoughVp)};
+    out.push_back(Bare(op));
     for (ServerReply& r : enter(s, *c, fight, Battle::Kind::Train)) out.push_back(std::move(r));
     return out;
   });
@@ -269,19 +275,33 @@ void StandInWorld::InstallModes() {
         CountToday(c->modes);
         if (c->modes.raidEntries[raid->field] >= raid->entriesPerDay)
           return Replies{Refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::InvalidRequire)};
+        Regain(*c, NowMs());
+        if (c->vp < m_settings.vitality.Cost(raid->field))
+          return Replies{Refuse(OperationCode::STAGE_ENTRY_READY, ErrorCode::NotEnoughVp)};
       }
       return ready.handle(s, f);
     });
   }
-  after(OperationCode::STAGE_ENTRY_START, [=, this](Session& s, const ServerFrame&, Replies& out) {
-    WorldCharacter* c = Selected(s);
-    if (!c || out.empty() || out.front().returnCode != 0 || !s.battle) return;
-    if (raidOf(s.battle->fight->stageField)) {
-      CountToday(c->modes);
-      ++c->modes.raidEntries[s.battle->fight->stageField];
-      Changed();
-    }
-  });
+  // Its start counts one and takes its cost (a start it cannot pay is refused).
+  {
+    const Entry start = m_handlers.at(OperationCode::STAGE_ENTRY_START);
+    On(OperationCode::STAGE_ENTRY_START, [=, this](Session& s, const ServerFrame& f) {
+      WorldCharacter* c = Selected(s);
+      const RaidRule* raid =
+          c && s.battle && s.battle->step == Battle::Step::Entered ? raidOf(s.battle->fight->stageField) : nullptr;
+      Replies paid;
+      if (raid && !SpendVitality(s, *c, raid->field, paid))
+        return Replies{Refuse(OperationCode::STAGE_ENTRY_START, ErrorCode::NotEnoughVp)};
+      Replies out = start.handle(s, f);
+      if (raid && !out.empty() && out.front().returnCode == 0) {
+        CountToday(c->modes);
+        ++c->modes.raidEntries[raid->field];
+        Changed();
+        out.insert(out.begin(), paid.begin(), paid.end());
+      }
+      return out;
+    });
+  }
 
   // ---- the weekday dungeon
 
@@ -315,9 +335,12 @@ void StandInWorld::InstallModes() {
     // Hard opens with the Normal dungeon's clear, Hell with the Hard one's.
     if (req->Difficulty > 0 && !cleared(*c, day[static_cast<size_t>(req->Difficulty - 1)]))
       return refuse(ErrorCode::WeekDay_NeedClear);
+    Replies out;
+    if (!SpendVitality(s, *c, field, out)) return refuse(ErrorCode::NotEnoughVp);
     ++c->modes.weekdayEntries;
     Changed();
-    return enter(s, *c, fight, Battle::Kind::Weekday);
+    for (ServerReply& r : enter(s, *c, fight, Battle::Kind::Weekday)) out.push_back(std::move(r));
+    return out;
   });
 
   // ---- the duel with the world's second player

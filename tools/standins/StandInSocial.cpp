@@ -494,7 +494,7 @@ void StandInWorld::InstallSocial() {
       standing.job = other.job;
       standing.level = other.level;
       standing.x = other.x, standing.y = other.y, standing.z = other.z;
-      const GPlayerData p = PlayerModel(standing);
+      const GPlayerData p = PlayerModel(standing, m_settings);
       out.push_back({Op(OperationCode::CREATE_OBJECT), 0,
                      "{\"Objects\":{\"" + std::to_string(p.ObjectId) + "\":" + protojson::Write(p) + "}}"});
     }

@@ -15,6 +15,7 @@
 #include "net/protocol/GMonsterData.h"
 #include "net/protocol/GNpcData.h"
 #include "net/protocol/GPlayerData.h"
+#include "net/protocol/ModelEnums.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OperationCode.h"
 #include "core/codec/ProtoJson.h"
@@ -61,9 +62,6 @@ bool AllowedNameCharacter(uint32_t cp) {
          (cp >= 0xAC00 && cp <= 0xD7A3);
 }
 
-// Every character's vitality: the world spends none of it.
-constexpr int32_t kVitality = 100;
-
 PlayerDispData Summary(const WorldCharacter& c) {
   PlayerDispData d;
   d.PlayerId = c.playerId;
@@ -85,7 +83,36 @@ testsupport::ServerReply AvatarUpdate(uint32_t playerId, const std::vector<std::
   return {Op(OperationCode::UPDATE_OBJECT), 0, boost::json::serialize(boost::json::object{{"Objects", objects}})};
 }
 
-GPlayerData PlayerModel(const WorldCharacter& c) {
+int32_t VitalityRules::Cost(int32_t field) const {
+  auto it = costs.find(field);
+  if (it == costs.end() || it->second <= 0) return 0;
+  if (reduce < 1) return it->second;
+  // As the client reckons it: the product in single precision, a hundredth of
+  // it rounded to the nearest whole number, halves to the even one.
+  const float share = static_cast<float>(static_cast<int64_t>(it->second) * reduce) / 100.0f;
+  return static_cast<int32_t>(std::nearbyint(static_cast<double>(share)));
+}
+
+CombatStrength StrengthOf(const WorldCharacter& c, const ItemRules& rules) {
+  constexpr int32_t kWeapon = 1;   // Type_Item of the weapons
+  constexpr int32_t kMagician = 2;
+  int32_t attack = 10 * c.level, defence = 5 * c.level;
+  for (const WorldItem& i : c.items.items) {
+    if (!(i.flags & static_cast<int32_t>(ItemFlags::Equipped))) continue;
+    const ItemRow* row = rules.Item(i.tableId);
+    if (!row || !row->slotType) continue;
+    if (row->itemType == kWeapon) attack += 20 * row->rare + 5 * i.level;
+    else defence += 8 * row->rare + 2 * i.level;
+  }
+  CombatStrength s;
+  (c.job == kMagician ? s.magicAp : s.physicAp) = attack;
+  s.physicDp = defence;
+  s.magicDp = defence / 2;
+  s.combatPoint = s.physicAp + s.magicAp + s.physicDp + s.magicDp;
+  return s;
+}
+
+GPlayerData PlayerModel(const WorldCharacter& c, const WorldSettings& settings, int32_t crystal) {
   GPlayerData p;
   p.ObjectId = ObjectGuid(c.playerId, HighId::Player).Full;
   p.X = c.x;
@@ -99,8 +126,18 @@ GPlayerData PlayerModel(const WorldCharacter& c) {
   p.Hp = p.HpMax = 100 * c.level;
   p.Mp = p.MpMax = 50;
   p.School = static_cast<int32_t>(Type_School::Nothing);  // the characters carry no element
-  p.Vp = kVitality;
+  p.Vp = c.vp < 0 ? settings.vitality.max : c.vp;
+  p.VPReduce = settings.vitality.reduce;
+  const CombatStrength strength = StrengthOf(c, settings.items);
+  p.PhysicAp = static_cast<float>(strength.physicAp);
+  p.MagicAp = static_cast<float>(strength.magicAp);
+  p.SoulAp = static_cast<float>(strength.soulAp);
+  p.PhysicDp = static_cast<float>(strength.physicDp);
+  p.MagicDp = static_cast<float>(strength.magicDp);
+  p.SoulDp = static_cast<float>(strength.soulDp);
+  p.CombatPoint = strength.combatPoint;
   p.Gold = c.gold;
+  p.Crystal = crystal;
   p.Dena = c.items.dena;
   p.EquipSet = c.items.equipSet;
   p.RunSpeed = 5.0f;
@@ -204,10 +241,23 @@ StandInWorld::Replies StandInWorld::Handle(const ServerFrame& f) {
   std::lock_guard lock(m_mutex);
   Session& s = m_sessions[f.connection];
   const auto op = static_cast<OperationCode>(f.opCode);
+  // What the request changes of the character's strength (a level, an item
+  // worn or reinforced) is told with its other changes, before its answer.
+  const WorldCharacter* before = Selected(s);
+  const uint32_t player = before ? before->playerId : 0;
+  const CombatStrength strength = before ? StrengthOf(*before, m_settings.items) : CombatStrength{};
   Replies out;
   if (auto it = m_handlers.find(op); it != m_handlers.end())
     out = it->second.needsAccount && !AccountOf(s) ? Replies{Refuse(op, ErrorCode::InvalidAccountPlayer)}
                                                    : it->second.handle(s, f);
+  if (const WorldCharacter* c = Selected(s); c && c->playerId == player && s.inField)
+    if (const CombatStrength now = StrengthOf(*c, m_settings.items); now != strength) {
+      auto answer = std::find_if(out.begin(), out.end(), [&](const ServerReply& r) { return r.opCode == f.opCode; });
+      out.insert(answer, AvatarUpdate(c->playerId, {{"PhysicAp", now.physicAp}, {"MagicAp", now.magicAp},
+                                                    {"SoulAp", now.soulAp}, {"PhysicDp", now.physicDp},
+                                                    {"MagicDp", now.magicDp}, {"SoulDp", now.soulDp},
+                                                    {"CombatPoint", now.combatPoint}}));
+    }
   std::string line = ToString(op);
   for (const ServerReply& r : out) {
     line.append(" -> ").append(ToString(static_cast<OperationCode>(r.opCode)));
@@ -230,6 +280,7 @@ StandInWorld::Replies StandInWorld::OnLogin(Session& s, const ServerFrame& f) {
   if (made) {
     it->second.loginId = s.loginId;
     it->second.openedSlot = m_settings.openedSlots;
+    it->second.crystal = m_settings.startCrystal;
     Changed();
   }
   NDLogin result;
@@ -283,6 +334,7 @@ StandInWorld::Replies StandInWorld::OnPlayerCreate(Session& s, const ServerFrame
   c.x = m_settings.startX;
   c.y = m_settings.startY;
   c.z = m_settings.startZ;
+  c.vp = m_settings.vitality.max;
   a->characters.push_back(c);
   Changed();
   return {Reply(OperationCode::PLAYER_CREATE, Summary(c))};
@@ -339,6 +391,9 @@ StandInWorld::Replies StandInWorld::OnPlayerSelect(Session& s, const ServerFrame
     out.push_back(Reply(OperationCode::STAGE_LOG_INFO, logs));
   }
   for (ServerReply& r : ItemsOnSelect(*it, a->crystal)) out.push_back(std::move(r));
+  // The vitality that came back meanwhile, and the time to the next point.
+  if (Regain(*it, NowMs())) Changed();
+  for (ServerReply& r : VitalityNews(*it, false, NowMs())) out.push_back(std::move(r));
   out.push_back(Reply(OperationCode::LOAD_FIELD, load));
   return out;
 }
@@ -400,7 +455,7 @@ StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {
   if (!c) return {};
   if (s.battle && s.battle->step == Battle::Step::Loading) return BattleObjects(s);
   s.inField = true;
-  const GPlayerData me = PlayerModel(*c);
+  const GPlayerData me = PlayerModel(*c, m_settings, AccountOf(s)->crystal);
   Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
                   "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
   std::string others = FieldObjects(c->fieldId);
@@ -485,6 +540,51 @@ StandInWorld::Replies StandInWorld::OnGameExit(Session& s) {
   return {};
 }
 
+bool StandInWorld::Regain(WorldCharacter& c, int64_t nowMs) const {
+  const VitalityRules& rules = m_settings.vitality;
+  if (c.vp < 0) {  // a character of a world from before the vitality was kept
+    c.vp = rules.max;
+    return true;
+  }
+  if (c.vp >= rules.max) return false;
+  const auto interval = std::max<int64_t>(1, std::llround(rules.regainSeconds * 1000));
+  if (nowMs < c.vpSinceMs) c.vpSinceMs = nowMs;  // the clock went back: the point under way starts again
+  const int64_t points = (nowMs - c.vpSinceMs) / interval;
+  if (points <= 0) return false;
+  c.vp = static_cast<int32_t>(std::min<int64_t>(rules.max, c.vp + points));
+  c.vpSinceMs += points * interval;
+  return true;
+}
+
+StandInWorld::Replies StandInWorld::VitalityNews(const WorldCharacter& c, bool inField, int64_t nowMs) const {
+  const VitalityRules& rules = m_settings.vitality;
+  const int32_t vp = c.vp < 0 ? rules.max : c.vp;
+  NDPlayerVP news;
+  news.Vp = vp;
+  if (vp < rules.max) {
+    const auto interval = std::max<int64_t>(1, std::llround(rules.regainSeconds * 1000));
+    const int64_t left = std::max<int64_t>(0, c.vpSinceMs + interval - nowMs);
+    news.LeftSec = static_cast<int32_t>(std::max<int64_t>(1, (left + 999) / 1000));
+  }
+  Replies out;
+  if (inField) out.push_back(AvatarUpdate(c.playerId, {{"Vp", vp}}));
+  out.push_back(Reply(OperationCode::PLAYER_VP, news));
+  return out;
+}
+
+bool StandInWorld::SpendVitality(Session& s, WorldCharacter& c, int32_t field, Replies& out) {
+  const int32_t cost = m_settings.vitality.Cost(field);
+  if (cost <= 0) return true;
+  const int64_t now = NowMs();
+  Regain(c, now);
+  if (c.vp < cost) return false;
+  if (c.vp >= m_settings.vitality.max) c.vpSinceMs = now;  // the first point to come back starts now
+  c.vp -= cost;
+  Changed();
+  for (ServerReply& r : VitalityNews(c, s.inField, now)) out.push_back(std::move(r));
+  return true;
+}
+
 WorldAccount* StandInWorld::AccountOf(const Session& s) {
   if (s.loginId.empty()) return nullptr;
   auto it = m_accounts.find(s.loginId);
@@ -542,7 +642,8 @@ bool StandInWorld::SaveLocked(std::string* error) const {
       chars.push_back({{"playerId", c.playerId}, {"job", c.job}, {"name", c.name}, {"level", c.level},
                        {"exp", c.exp}, {"fieldId", c.fieldId}, {"x", c.x}, {"y", c.y}, {"z", c.z}, {"heading", c.heading},
                        {"deleteAtMs", c.deleteAtMs}, {"lastLogoutMs", c.lastLogoutMs}, {"stageClears", clears},
-                       {"gold", c.gold}, {"items", c.items.ToJson()}, {"quests", c.quests.ToJson()},
+                       {"gold", c.gold}, {"vp", c.vp}, {"vpSinceMs", c.vpSinceMs},
+                       {"items", c.items.ToJson()}, {"quests", c.quests.ToJson()},
                        {"arena", c.arena.ToJson()}, {"modes", c.modes.ToJson()}});
     }
     boost::json::array tutorials(a.tutorialLog.begin(), a.tutorialLog.end());
@@ -594,6 +695,8 @@ bool StandInWorld::ParseState(const std::string& text, std::map<std::string, Wor
         c.deleteAtMs = boost::json::value_to<int64_t>(co.at("deleteAtMs"));
         c.lastLogoutMs = boost::json::value_to<int64_t>(co.at("lastLogoutMs"));
         if (const auto* gold = co.if_contains("gold")) c.gold = boost::json::value_to<int32_t>(*gold);
+        if (const auto* vp = co.if_contains("vp")) c.vp = boost::json::value_to<int32_t>(*vp);
+        if (const auto* since = co.if_contains("vpSinceMs")) c.vpSinceMs = boost::json::value_to<int64_t>(*since);
         if (const auto* clears = co.if_contains("stageClears"))
           for (const auto& [stage, count] : clears->as_object())
             c.stageClears[std::stoi(std::string(stage))] = boost::json::value_to<int32_t>(count);

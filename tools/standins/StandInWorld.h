@@ -11,9 +11,10 @@
 // slots; PLAYER_LIST, PLAYER_CREATE (the server's name rules: 2 to 8 UTF-16
 // units of Latin letters, digits and Hangul syllables, unique in the world),
 // PLAYER_DELETE (deletion scheduled a day ahead), PLAYER_DELETE_CANCEL,
-// PLAYER_ADD_SLOT, PLAYER_SELECT (answered, then LOAD_FIELD of the
-// character's field), LOAD_FIELD_OK (CREATE_OBJECT of the own character, then
-// of the field's NPCs and monsters), the movement requests (accepted, the
+// PLAYER_ADD_SLOT, PLAYER_SELECT (answered with the character's records and
+// its vitality, PLAYER_VP, then LOAD_FIELD of the character's field),
+// LOAD_FIELD_OK (CREATE_OBJECT of the own character, then of the field's NPCs
+// and monsters), the movement requests (accepted, the
 // character's place kept, and echoed; a walk's MOVE_STOP follows when the
 // character would have arrived), TUTORIAL_LOG and GAME_EXIT; the cards and
 // items of StandInItems.h; quests, missions and attendance (StandInQuests.h).
@@ -79,6 +80,10 @@ struct WorldCharacter {
   int64_t deleteAtMs = 0;      // 0: no deletion scheduled
   int64_t lastLogoutMs = 0;    // 0: never logged out
   int32_t gold = 0;
+  // Vitality (VitalityRules): the points held (a new character holds the
+  // maximum), and below the maximum when the point under way began to come back.
+  int32_t vp = -1;             // -1: not given yet (the maximum)
+  int64_t vpSinceMs = 0;
   std::map<int32_t, int32_t> stageClears;  // stage (battle field) id -> times cleared
   CharacterItems items;                    // cards, decks, items, gold (StandInItems.cpp)
   CharacterQuests quests;                  // quest line, missions, attendance (StandInQuests.cpp)
@@ -94,12 +99,49 @@ struct WorldAccount {
   std::vector<WorldCharacter> characters;
 };
 
+// The characters' vitality (VP), which the entries into the modes' fields
+// cost. A character holds at most `max` (a new one holds it); an entry into a
+// field with a cost (the Field row's VitalPowerCount: the training floors, the
+// weekday dungeons, the raids and the arena) takes it less the character's
+// reduction as the client reckons it (`reduce` per cent of the cost, rounded
+// half to even; below 1 no reduction), and is refused with NotEnoughVp when the
+// character holds less. One point comes back every `regainSeconds` of the
+// wall clock up to the maximum, offline too; each change is told by
+// UPDATE_OBJECT (the avatar's Vp, while it stands in a field) and PLAYER_VP
+// (the points and the seconds to the next one, 0 at the maximum).
+struct VitalityRules {
+  int32_t max = 80;
+  double regainSeconds = 30;
+  int32_t reduce = 0;                  // the characters' VPReduce
+  std::map<int32_t, int32_t> costs;    // field -> VitalPowerCount
+  // What an entry into `field` costs a character (0 for a field without a cost).
+  int32_t Cost(int32_t field) const;
+};
+
+// The combat strength the world gives a character (its attack, defence and
+// combat power in the player data): from its level and what it wears.
+//   attack  = 10 x level + for each worn weapon 20 x rarity + 5 x its reinforcement level
+//   defence =  5 x level + for every other worn item 8 x rarity + 2 x its reinforcement level
+// A magician's attack is magic (MagicAp), every other class's physical
+// (PhysicAp); the defence is physical (PhysicDp) and half of it magic
+// (MagicDp, rounded down); no character has soul attack or defence. The combat
+// power is the attack and the defence the client shows added:
+// PhysicAp + MagicAp + PhysicDp + MagicDp.
+struct CombatStrength {
+  int32_t physicAp = 0, magicAp = 0, soulAp = 0;
+  int32_t physicDp = 0, magicDp = 0, soulDp = 0;
+  int32_t combatPoint = 0;
+  bool operator==(const CombatStrength&) const = default;
+};
+CombatStrength StrengthOf(const WorldCharacter& c, const ItemRules& rules);
+
 struct WorldSettings {
   std::string stateFile;        // "" keeps the state in memory only
   std::string sessionSecret;    // the web login's (SessionKeys); "" accepts no LOGIN_AUTH
   int32_t startFieldId = 1;     // where new characters begin
   float startX = 0, startY = 0, startZ = 0;
   int32_t openedSlots = 3;      // slots of a new account
+  int32_t startCrystal = 0;     // crystals of a new account
   int32_t maxSlots = 6;         // PLAYER_ADD_SLOT opens up to this many
   std::vector<WorldUnit> npcs;
   std::vector<WorldUnit> monsters;
@@ -114,6 +156,7 @@ struct WorldSettings {
   QuestRules quests;                // the quest line, the missions, the attendance calendar
   ArenaRules arena;                 // the arena's field, entries, scores and challenger
   ModesRules modes;                 // the training floors, raids, weekday dungeons, duels, ranking rewards
+  VitalityRules vitality;           // the characters' VP: its maximum, regain and the fields' costs
 };
 
 class StandInWorld {
@@ -277,6 +320,14 @@ class StandInWorld {
   // Experience for a character, level by level (a character at the last level
   // of the table keeps gaining within it); true when it rose a level.
   bool GainExp(WorldCharacter& c, int32_t exp);
+  // Vitality (VitalityRules): the points that came back by `nowMs` (true
+  // when some did); the messages that tell the character's points (its
+  // avatar's Vp only while `inField`).
+  bool Regain(WorldCharacter& c, int64_t nowMs) const;
+  Replies VitalityNews(const WorldCharacter& c, bool inField, int64_t nowMs) const;
+  // Takes what an entry into `field` costs, its news into `out`; false (and
+  // nothing taken) when the character holds less.
+  bool SpendVitality(Session& s, WorldCharacter& c, int32_t field, Replies& out);
   // The battle kind a fight in the field is (the modes' fields; else a stage).
   Battle::Kind KindOf(int32_t fieldId) const;
   Replies Advance(Session& s, double seconds);

@@ -14,8 +14,10 @@
 namespace standins {
 
 struct WorldCharacter;
-// The character's own object as CREATE_OBJECT carries it.
-GPlayerData PlayerModel(const WorldCharacter& c);
+struct WorldSettings;
+// The character's own object as CREATE_OBJECT carries it (its vitality, its
+// strength by the world's rules, and its account's crystals).
+GPlayerData PlayerModel(const WorldCharacter& c, const WorldSettings& settings, int32_t crystal = 0);
 
 inline int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
 inline int16_t Code(ErrorCode c) { return static_cast<int16_t>(c); }

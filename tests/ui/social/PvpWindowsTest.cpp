@@ -233,6 +233,10 @@ TEST_F(PvpWindowsTest, TheEntranceHoldsFiveForThreeSecondsThenCountsAndLocksTheD
                                                           : text->NumText_White->GetText();
   };
   EXPECT_EQ(entrance->m_OtherPlayer->Name->GetText(), GChatMgr::EscapeMarkup("[b]Bren[/b]"));
+  // The opponent ready from the start: its gauge fills to full.
+  const std::vector<GUIGauge::GaugeInfo>& gauge = entrance->m_OtherPlayer->m_Gauge.m_GaugeInfo;
+  ASSERT_EQ(gauge.size(), 1u);
+  EXPECT_EQ(gauge[0].targetCount, 100);
   EXPECT_EQ(text->MainText->GetText(), "202006");
   // One sample per second, in the middle of each.
   std::vector<std::string> seen;

@@ -33,6 +33,8 @@ void GUIArenaEnterUserSlotBase::SetInfo(const GPlayerData& pData) {
 
 void GUIArenaEnterUserSlotBase::SetInfo(const std::string& name, int level, int job, int avatarArmor, int attackPower,
                                         int arenaScore) {
+  SetStatusLabel(GArenaUserType::Ready);
+  ReadyGauge();
   ShowIcon(avatarArmor, job, level);
   SetText(Name, name);
   if (GUIKavraFont* power = AttakPower.Get()) power->SetText(Type_UIGameString::Mode_Arena_Ready_CombatPower, attackPower);

@@ -1,8 +1,9 @@
 #pragma once
 // One player's slot on the arena and duel entrance screens: searching
-// (Initialize: unknown name, empty gauge, no portrait) and ready (SetInfo:
-// name, combat power, score, the gauge filling to full and the small round
-// face). The score label is optional: templates without it get everything
+// (Initialize: unknown name, empty gauge, no portrait) and ready (either
+// SetInfo, from the own player data or from an opponent's plain values: name,
+// combat power, score, the ready label, the gauge filling to full and the
+// small round face). The score label is optional: templates without it get everything
 // else. End clears the gauge and gives the portrait back to its pool.
 
 #include <cstdint>

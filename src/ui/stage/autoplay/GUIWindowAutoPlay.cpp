@@ -41,7 +41,9 @@ void GUIWindowAutoPlay::SetActiveCollider(bool active) {
 bool GUIWindowAutoPlay::onClick(engine::GameObject* go) {
   GUIAutoPlay* control = m_Controller.Get();
   GAutoPlayMgr* play = GAutoPlayMgr::GetIfSafe();
-  if (control && play && engine::InterfaceCamera::selectedObject() && !play->M_Is_FirstStart &&
+  // Only a run that goes on is asked about: the confirm that started a run
+  // which ended at once (too little vitality) leaves its end's message alone.
+  if (control && play && play->IsStart() && engine::InterfaceCamera::selectedObject() && !play->M_Is_FirstStart &&
       (!control->myMsgPopup || !control->IsInsidePopup(go)))
     control->ShowClosePopup();
   return GUIWindow::onClick(go);

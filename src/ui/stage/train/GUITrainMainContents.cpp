@@ -50,9 +50,19 @@ std::string Ui(Type_UIGameString id) { return GLocalizeMgr::Get()->FormatByUIStr
 void GUITrainMainContents::onInitialize() {
   GUIWndBase::onInitialize();
   if (GUITrain* slot = m_SlotInfo.Get()) slot->Initialize();
-  m_TrainFields = DBC_Field::Select(
-      [](const DBC_Field& f) { return f.FieldType == static_cast<int32_t>(Type_Field::TrainField); });
+  m_TrainFields = TrainFields();
   m_IsClose = true;
+}
+
+std::vector<const DBC_Field*> GUITrainMainContents::TrainFields() {
+  return DBC_Field::Select(
+      [](const DBC_Field& f) { return f.FieldType == static_cast<int32_t>(Type_Field::TrainField); });
+}
+
+const DBC_Field* GUITrainMainContents::FloorOfLastStart() {
+  const std::vector<const DBC_Field*> floors = TrainFields();
+  if (floors.empty()) return nullptr;
+  return floors[static_cast<size_t>(std::clamp(m_LastIndex, 0, static_cast<int>(floors.size()) - 1))];
 }
 
 void GUITrainMainContents::onShow(const ObjectArray& Param) {

@@ -62,6 +62,10 @@ class GUITrainMainContents : public GUIWndBase {
   // one the field opens on the way back goes on with that floor while auto
   // play repeats it.
   static inline int m_LastIndex = 0;
+  // The training floors in the tower's order (the window reads them when it is
+  // made), and the one of the last start (none when there are no floors).
+  static std::vector<const DBC_Field*> TrainFields();
+  static const DBC_Field* FloorOfLastStart();
 
   void onInitialize() override;
   void onShow(const ObjectArray& Param) override;

@@ -59,8 +59,11 @@ void GUIWindowTrainMode::AutoStart() {
 }
 
 const DBC_Field* GUIWindowTrainMode::GetCurrentTrainDB() {
-  // A window just loaded has read no floors yet: none is selected.
-  if (!IsInit()) return nullptr;
+  // A window just loaded has read no floors yet. While auto play runs, the
+  // field loads it on the way back and it shows the floor of the last start
+  // once shown: that is the floor meanwhile (the repeat's check of the
+  // vitality asks before the window is up); otherwise none is selected.
+  if (!IsInit()) return GAutoPlayMgr::IsRunning() ? GUITrainMainContents::FloorOfLastStart() : nullptr;
   GUITrainMainContents* body = Contents();
   return body ? body->GetCurrentSelectField() : nullptr;
 }

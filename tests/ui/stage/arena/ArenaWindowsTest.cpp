@@ -137,6 +137,9 @@ TEST_F(ArenaWindowsTest, TheEntranceShowsBothPlayersLocksTheDeckForTheLastTwoSec
   EXPECT_EQ(Text(mine->ArenaScore), "점수 1040");
   EXPECT_TRUE(mine->m_PortraitDummy.Get()->gameObject()->activeSelf());
   EXPECT_EQ(Text(other->EntranceStatusLabel), "검색 중");
+  ASSERT_EQ(other->m_Gauge.m_GaugeInfo.size(), 1u);
+  EXPECT_EQ(other->m_Gauge.m_GaugeInfo[0].targetCount, 0);
+  EXPECT_EQ(mine->m_Gauge.m_GaugeInfo[0].targetCount, 100);
   EXPECT_EQ(Text(other->Name), "???");
   EXPECT_EQ(Text(other->AttakPower), "");
   EXPECT_FALSE(other->m_PortraitDummy.Get()->gameObject()->activeSelf());
@@ -153,6 +156,9 @@ TEST_F(ArenaWindowsTest, TheEntranceShowsBothPlayersLocksTheDeckForTheLastTwoSec
   EXPECT_EQ(Text(other->AttakPower), "전투력 1200");
   EXPECT_EQ(Text(other->ArenaScore), "점수 1100");
   EXPECT_TRUE(other->m_PortraitDummy.Get()->gameObject()->activeSelf());
+  // Found, the opponent is ready as the player is: its label, and its gauge filling to full.
+  EXPECT_EQ(Text(other->EntranceStatusLabel), "준비 완료");
+  EXPECT_EQ(other->m_Gauge.m_GaugeInfo[0].targetCount, 100);
   // Both faces are the faces of the players' jobs.
   EXPECT_FALSE(m_console->Contains(engine::LogLevel::Warning, "DBC_Player does not exit Id:-1"));
   EXPECT_EQ(Text(wait->NumText_White), "5");  // the first two steps leave the number alone
@@ -226,7 +232,7 @@ TEST_F(ArenaWindowsTest, ASlotWithoutAScoreLabelFillsTheRest) {
   slot->SetInfo("Duelist", 20, 1, 0, 777, 5);
   EXPECT_EQ(Text(slot->Name), "Duelist");
   EXPECT_EQ(Text(slot->AttakPower), "전투력 777");
-  EXPECT_EQ(Text(slot->EntranceStatusLabel), "검색 중");
+  EXPECT_EQ(Text(slot->EntranceStatusLabel), "준비 완료");
   slot->End();
 }
 

@@ -49,7 +49,7 @@ namespace {
 const std::vector<std::pair<int, std::string>> kTexts = {
     {170034, "연속전투 {0}회"}, {203088, "훈련 {0}회"},   {170067, "연속전투를 멈출까요?"}, {203084, "훈련을 멈출까요?"},
     {170078, "가능한 난이도 없음"}, {170080, "근처에 NPC 없음"}, {170063, "연속전투"}, {170064, "설명"},
-    {203021, "반복 훈련"},     {203022, "{0}층 반복"}};
+    {203021, "반복 훈련"},     {203022, "{0}층 반복"},     {203087, "활력 부족: 상점으로?"}};
 
 class AutoPlayWindowTest : public testsupport::UITest {
  protected:
@@ -256,6 +256,27 @@ TEST_F(AutoPlayWindowTest, ATapAfterTheFirstSecondAsksOnceAndOkStopsTheRun) {
   Step(2);
   EXPECT_FALSE(window->IsVisible());
   EXPECT_EQ(control->myMsgPopup, nullptr);
+}
+
+// A run until the vitality runs out, confirmed with too little for the floor,
+// ends at once with its message; the click of its confirm, which the window
+// hears after the button, asks nothing of a run that is over.
+TEST_F(AutoPlayWindowTest, ARunThatEndsAtItsStartShowsItsEndAndTheConfirmsClickAsksNothingElse) {
+  GUIAutoPlay* control = OpenSetup(GAutoPlayMode::TrainField);
+  control->OnRadioBtn2();
+  GUserDataMgr::Get()->VP = 3;  // the floor costs 4
+  engine::GameObject* confirm = engine::GameObject::Find("TrainConfirm");
+  ASSERT_NE(confirm, nullptr);
+  // The click as the dispatcher delivers it: the button's handler, then the
+  // window's, with the pressed button still the selected object.
+  control->OnConfirm();
+  engine::InterfaceCamera::SetSelectedObject(confirm);
+  Window()->onClick(confirm);
+  EXPECT_FALSE(play->IsStart());
+  ASSERT_EQ(boxes->History().size(), 1u);
+  EXPECT_EQ(boxes->History().back().message, "활력 부족: 상점으로?");
+  boxes->Press(GMessageBoxButton::Cancel);
+  EXPECT_EQ(boxes->History().size(), 1u);
 }
 
 TEST_F(AutoPlayWindowTest, AStopDuringTheStageSelectionStopsTheAutomaticEntry) {

@@ -206,12 +206,18 @@ TEST_F(TrainingWindowTest, WhileAutoPlayRunsANewWindowOpensOnTheFloorOfTheLastSt
   ASSERT_EQ(mgr->GetUI<GUIWindowTrainMode>(), nullptr);
   testsupport::SetFieldAutoPlay(true);
   // Loaded by the field and not yet initialised (auto play asks it for its
-  // floor meanwhile): no floor yet, and nothing to warn about.
+  // floor meanwhile, to check the vitality the next repeat needs): the floor
+  // it will show, and nothing to warn about; without auto play, none.
   {
     testsupport::ConsoleCapture console;
     GUIWindowTrainMode* loaded = mgr->LoadUI<GUIWindowTrainMode>();
     ASSERT_NE(loaded, nullptr);
+    ASSERT_FALSE(loaded->IsInit());
+    ASSERT_NE(loaded->GetCurrentTrainDB(), nullptr);
+    EXPECT_EQ(loaded->GetCurrentTrainDB()->ID, 95002);
+    testsupport::SetFieldAutoPlay(false);
     EXPECT_EQ(loaded->GetCurrentTrainDB(), nullptr);
+    testsupport::SetFieldAutoPlay(true);
     for (const auto& line : console.lines()) EXPECT_EQ(line.text.find("SelectField Error"), std::string::npos);
   }
   train = Open();
