@@ -602,7 +602,7 @@ TEST_F(ModesRoadTest, TheVitalityRoadRepeatsAFloorUntilTheVitalityRunsOutAndItsW
          EXPECT_EQ(Hero(w).vp, 40);
        }},
       {"tap: TrainConfirm", [](const standins::StandInWorld& w) { EXPECT_EQ(Clears(w, kTrain1), 1); }},
-      {"window shown: GUIMsgBox [경고 | 활력이 부족하여 반복 전투를 멈췄습니다. 상점으로 이동하시겠습니까?]",
+      {"window shown: GUIMsgBox [경고 | 활력이 부족하여 반복 전투를 멈췄습니다. 상점으로 이동하시겠습니까? | 확인 | 취소]",
        [](const standins::StandInWorld& w) {
          EXPECT_EQ(Clears(w, kTrain1), 2);
          EXPECT_EQ(Hero(w).vp, 0);

@@ -14,7 +14,8 @@
 // (RoadsInARowTest.cpp) meet those without a test of their own, the test an
 // entry names meets it there, and each fails on an entry of a window its
 // roads looked at (their lines "blank boxes looked for in: ...") that they
-// did not meet: a box since filled, whose entry is left over.
+// did not meet: a box since filled, whose entry is left over. An entry blank
+// only for a moment by design (`moment`) is allowed but need not be met.
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ struct Allowed {
   const char* path;
   const char* reason;
   const char* test = nullptr;  // "Suite.Name": only that test's roads meet it
+  // Blank for a moment only, by design (a label the window fills a second or
+  // two after it shows): whether a step ends in that moment is the clock's
+  // to say, so no road need meet it.
+  bool moment = false;
 };
 
 inline constexpr const char* kEmptySlot =
@@ -37,6 +42,9 @@ inline constexpr const char* kTouchAnywhere =
 inline constexpr const char* kPortalSubName =
     "a portal's entry has no sub-name: the entry's left page writes an empty text under the portal's name where an "
     "NPC's title stands, and the label has no frame of its own";
+inline constexpr const char* kArenaSearch =
+    "the arena entrance's opponent while it is searched for: the slot shows \"???\" and \"찾는 중\" with its combat power "
+    "and score empty, and fills them two seconds after the entrance shows, when the opponent is taken";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
@@ -357,6 +365,8 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
     {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/NameSub", kPortalSubName},
+    {"GUIWIndowArenaEntrance", "ContentRoot/Mode_Arena_Entrance/OtherSlot/OtherPower", kArenaSearch, nullptr, true},
+    {"GUIWIndowArenaEntrance", "ContentRoot/Mode_Arena_Entrance/OtherSlot/OtherScore", kArenaSearch, nullptr, true},
 };
 
 // Whether `text` matches `pattern`, where "*" stands for any run of characters.

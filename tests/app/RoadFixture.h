@@ -222,6 +222,7 @@ class RoadTest : public ::testing::Test {
     std::string unmet;
     for (const roadblank::Allowed& a : roadblank::kBlankBoxes) {
       if (test ? !a.test || std::string_view(a.test) != test : a.test != nullptr) continue;
+      if (a.moment) continue;
       const bool looked = std::any_of(m_blankWindowsLooked.begin(), m_blankWindowsLooked.end(),
                                       [&](const std::string& w) { return roadblank::Matches(a.window, w); });
       if (looked && !m_blanksMet.count(&a)) unmet += std::string("  ") + a.window + " " + a.path + "\n";
