@@ -147,7 +147,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUISocialMainWindow", "ContentRoot/Social_Menu/Btn_Back", kToFill},
     {"GUISocialPartyPopUp", "ContentRoot/Social_Party_JoinPopUp/Invite/WaitSec", kToFill},
     {"GUISocialPartyWindow", "ContentRoot/Social_Party/Party/Btn_Leave", kToFill},
-    {"GUITopBarWindow", "ContentRoot/OF_TopBar/Category", kToFill},
     {"GUIWindowAdventure", "ContentRoot/Adventure_Main/AreaReward/Btn_ConfirmOn", kToFill},
     {"GUIWindowAdventure", "ContentRoot/Adventure_Main/BtnLeftPage", kToFill},
     {"GUIWindowAdventure", "ContentRoot/Adventure_Main/BtnRightPage", kToFill},
