@@ -34,6 +34,16 @@ inline constexpr const char* kEmptySlot =
     "window's frame, and its grade, level, count, enhancement and limit labels stay empty until an item is placed";
 inline constexpr const char* kTouchAnywhere =
     "the attendance board's touch anywhere to go on: a collider over the whole board, which shows the board itself";
+inline constexpr const char* kEntryFaceNoLevel =
+    "the face of a member of a stage entry (the player's own and the companions' on the level select, the members' "
+    "in the party entry): the entry gives it the member's armour, job and leader mark and no level, so the face's "
+    "level line stays empty";
+inline constexpr const char* kCompanionTouchArea =
+    "the touch area over a companion slot of the level select, which opens the companion picker: the slot under it "
+    "shows the companion's face and name, or its add caption while it is free";
+inline constexpr const char* kNoGuild =
+    "the guild line of a friend who is in no guild: the friend list shows the guild name the server sends, and it "
+    "sends none for such a friend";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
@@ -79,10 +89,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUICardDeck_MainWindow", "ContentRoot/Card_Menu/Back", kToFill},
     {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Gold", kToFill},
     {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Guide", kToFill},
-    {"GUIEntryCommonPopUpWindow", "ContentRoot/Entry_SubGroup/Member*/Active/Portrait/Face_Player_SmallSquare/Level", kToFill},
-    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/Companions/Companion*/Active/Portrait/Face_Player_SmallSquare/Level", kToFill},
-    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/MyFace/Face_Player_SmallSquare/Level", kToFill},
-    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/Pick*", kToFill},
     {"GUIHUD_BattleCommonWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Level", kToFill},
     {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/BtnTable/01_ChatOpenGroup/Btn_Open", kToFill},
     {"GUIHUD_BattlePvPWindow", "ContentRoot/BF_HUD_PVP/AvatarHUD/Frame_Avatar/Level", kToFill},
@@ -94,17 +100,7 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Name", kToFill},
     {"GUIInfoBookWindow", "ContentRoot/Info_Menu/BtnBack", kToFill},
     {"GUIInfoBookWindow", "ContentRoot/Info_Menu/Tab_MonsterBook", kToFill},
-    {"GUIMission_MonthlySequentialWindow", "ContentRoot/Mission_SequenceBase/Grid/Mission_SlotFixed/Name", kToFill},
-    {"GUIMission_PopUpWindow", "ContentRoot/Mission_PopUp/PopUp/Title", kToFill},
-    {"GUIMission_SequentialWindow", "ContentRoot/Mission_SequenceBase/Grid/Mission_SlotFixed/Name", kToFill},
-    {"GUIMission_SequentialWindow", "ContentRoot/Mission_SequenceBase/LastTrans/Mission_SlotFixed/Name", kToFill},
     {"GUINpcShopSecretWindow", "ContentRoot/Shop_Npc_Base/Frame/Scroll View Goods/GoodsWrap/RowGrid/Shop_NpcSlot_Secret/Context", kToFill},
-    {"GUIRaidEntryWindow", "ContentRoot/Mode_Raid_Entry/Left/Companions/Companion*/Active/Portrait/Face_Player_SmallSquare/Level", kToFill},
-    {"GUIRaidEntryWindow", "ContentRoot/Mode_Raid_Entry/Left/MyFace/Face_Player_SmallSquare/Level", kToFill},
-    {"GUIRaidEntryWindow", "ContentRoot/Mode_Raid_Entry/Left/Pick*", kToFill},
-    {"GUIRaidMenuWindow", "ContentRoot/Mode_Raid_Information/EntryButton", kToFill},
-    {"GUIRaidMenuWindow", "ContentRoot/Mode_Raid_Information/ShowRank", kToFill},
-    {"GUIRaidMenuWindow", "ContentRoot/Mode_Raid_Information/ShowReward", kToFill},
     {"GUIRankingWindow", "ContentRoot/Rank_Menu/Pages/Page_Arena/LeftFrame/ScrollView/Wrap/RowGrid/Rank_ListSlot/Guild", kToFill},
     {"GUIRankingWindow", "ContentRoot/Rank_Menu/Pages/Page_Arena/LeftFrame/ScrollView/Wrap/RowGrid/Rank_ListSlot/Portrait/Face_Player_SmallSquare/Level", kToFill},
     {"GUIRankingWindow", "ContentRoot/Rank_Menu/Pages/Page_Arena/LeftFrame/ScrollView/Wrap/RowGrid/Rank_ListSlot/Ranking", kToFill},
@@ -135,12 +131,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUISocialMainWindow", "ContentRoot/Social_Menu/Btn_Back", kToFill},
     {"GUISocialPartyPopUp", "ContentRoot/Social_Party_JoinPopUp/Invite/WaitSec", kToFill},
     {"GUISocialPartyWindow", "ContentRoot/Social_Party/Party/Btn_Leave", kToFill},
-    {"GUIWindowAdventure", "ContentRoot/Adventure_Main/AreaReward/Btn_ConfirmOn", kToFill},
-    {"GUIWindowAdventure", "ContentRoot/Adventure_Main/BtnLeftPage", kToFill},
-    {"GUIWindowAdventure", "ContentRoot/Adventure_Main/BtnRightPage", kToFill},
-    {"GUIWindowAdventure", "ContentRoot/Adventure_Main/BtnWorldMap", kToFill},
-    {"GUIWindowAdventure", "ContentRoot/Adventure_Main/StageInfo/ConfirmButton_FightTo", kToFill},
-    {"GUIWindowAdventure", "ContentRoot/Adventure_Main/StarReward/BtnRewardList", kToFill},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Btn_Detail", kToFill},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/Main/CardContents", kToFill},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/Main/CheckReward", kToFill},
@@ -151,13 +141,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowArena", "ContentRoot/Mode_Arena/Main/RankPage", kToFill},
     {"GUIWindowArenaRankNotice", "ContentRoot/Mode_Arena_LeaguePopup/Exit", kToFill},
     {"GUIWindowArenaSeasonStart", "ContentRoot/Mode_Arena_SeasonStart/SeasonExit", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/BattleFieldGroup/Chat", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/MainPopup_Battlefield/AutoRevive", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/MainPopup_Battlefield/RadioFive", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/MainPopup_Battlefield/RadioUntilVP", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/MainPopup_TrainField/TrainAutoRevive", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/MainPopup_TrainField/TrainRadioFive", kToFill},
-    {"GUIWindowAutoPlay", "ContentRoot/Com_AutoPlay/MainPopup_TrainField/TrainRadioUntilVP", kToFill},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Accessory", kToFill},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Armor", kToFill},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Cancel", kToFill},
@@ -215,20 +198,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowMilitaryRank_Explain", "ContentRoot/Char_MilitaryRank_Explain/Exit", kToFill},
     {"GUIWindowMilitaryRank_Explain", "ContentRoot/Char_MilitaryRank_Explain/Text", kToFill},
     {"GUIWindowMilitaryRank_GrowRank", "ContentRoot/Char_MilitaryRank_GrowRank/Exit", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/Button_FriendAddMenu", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/Button_FriendMenu", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/Button_AllRecvMedal", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/Button_AllSendMedal", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/Buttons/NormalGroup/Button_RecvMedal", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/Buttons/NormalGroup/Button_RemoveFriend", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/Buttons/NormalGroup/Button_RequestParty", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/Buttons/NormalGroup/Button_SendMail", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/Buttons/NormalGroup/Button_SendMedal", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/GuildName", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/Sort_Base", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/Sort_LastConnectTime", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/Sort_LevelHigh", kToFill},
-    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/Sort_LevelLow", kToFill},
     {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Button_Armor", kToFill},
     {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Button_Reset", kToFill},
     {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Button_Weapon", kToFill},
@@ -272,14 +241,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_End", kToFill},
     {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_Left", kToFill},
     {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_Right", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/Buttons/BtnCard", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/Buttons/BtnCharacter", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/Buttons/BtnCurrent", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/Buttons/BtnTrainRanking", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/Buttons/BtnTrainReward", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/Buttons/StartButton", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/TrainReward/ActiveConfirmButton", kToFill},
-    {"GUIWindowTrainMode", "ContentRoot/Mode_Train_Entry/TrainReward/BtnRewardList", kToFill},
     {"GUIWndCharacterFlag", "ContentRoot/Char_Menu/Flag/BackButton", kToFill},
     {"GUIWndCharacterFlag", "ContentRoot/Char_Menu/Flag/EquipmentButton", kToFill},
     {"GUIWndCharacterFlag", "ContentRoot/Char_Menu/Flag/RankButton", kToFill},
@@ -322,11 +283,18 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWndStore", "ContentRoot/Char_StoreHouse/SelectMode/Button_Cancel", kToFill},
     {"GUIWndStore", "ContentRoot/Char_StoreHouse/Store/Button_AddStoreSlot", kToFill},
     {"GUIWndStore", "ContentRoot/Char_StoreHouse/Store/StoreListPos/StoreList/Wrap/RowGrid/Char_StoreItemSlot", kToFill},
-    {"GUIWndWorldMapCloseup", "ContentRoot/WorldMapCloseup/AreaReward", kToFill},
     // By design.
+    {"GUIEntryCommonPopUpWindow", "ContentRoot/Entry_SubGroup/Member*/Active/Portrait/Face_Player_SmallSquare/Level", kEntryFaceNoLevel},
+    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/Companions/Companion*/Active/Portrait/Face_Player_SmallSquare/Level", kEntryFaceNoLevel},
+    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/MyFace/Face_Player_SmallSquare/Level", kEntryFaceNoLevel},
+    {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/Pick*", kCompanionTouchArea},
+    {"GUIRaidEntryWindow", "ContentRoot/Mode_Raid_Entry/Left/Companions/Companion*/Active/Portrait/Face_Player_SmallSquare/Level", kEntryFaceNoLevel},
+    {"GUIRaidEntryWindow", "ContentRoot/Mode_Raid_Entry/Left/MyFace/Face_Player_SmallSquare/Level", kEntryFaceNoLevel},
+    {"GUIRaidEntryWindow", "ContentRoot/Mode_Raid_Entry/Left/Pick*", kCompanionTouchArea},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/ItemIconGrid/Char_ItemBigSlot", kEmptySlot},
+    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/GuildName", kNoGuild},
     {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Info/ItemIconGrid/Char_ItemBigSlot", kEmptySlot},
     {"GUIWindowPvpMode", "ContentRoot/Mode_Pvp/PvpMode/EnemyEquip/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWindowPvpMode", "ContentRoot/Mode_Pvp/PvpMode/EnemyEquip/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
