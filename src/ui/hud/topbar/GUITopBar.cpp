@@ -97,7 +97,10 @@ void GUITopBar::UpdateData() {
     }
   }
   if (m_BackBtn) m_BackBtn->SetActive(!m_IsShowOpenHUD);
-  if (m_CategoryLabel) m_CategoryLabel->gameObject()->SetActive(!m_IsShowOpenHUD);
+  // The name of the attached window, when it has one: a window without a
+  // name leaves no empty title beside the back button.
+  if (m_CategoryLabel)
+    m_CategoryLabel->gameObject()->SetActive(!m_IsShowOpenHUD && !m_CategoryLabel->GetText().empty());
 }
 
 void GUITopBar::UpdateVPTime(int32_t /*time*/, int32_t /*amount*/) { WriteEnergy(); }

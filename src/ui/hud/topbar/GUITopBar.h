@@ -8,7 +8,7 @@
 // While shown it follows the user-data store's energy and currency
 // callbacks; a predicted value (ClientGoodsUpdate) stays until the next
 // callback or refresh writes the label. IsShowOpenHUD true is the plain field
-// bar; false shows the back button and the category.
+// bar; false shows the back button and the category (when it has a name).
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
@@ -57,7 +57,8 @@ class GUITopBar : public GUIWndBase {
   void onShow(const ObjectArray& Param) override;
   void onClose() override;
   // The full refresh: energy and currencies (from the avatar and the store),
-  // then the back button and category by IsShowOpenHUD.
+  // then the back button by IsShowOpenHUD and the category by IsShowOpenHUD
+  // and whether it has a name.
   void UpdateData() override;
   bool onClick(engine::GameObject* go) override;
 

@@ -70,12 +70,20 @@ void GChatBlock::SetShowBlock(bool isOn) {
   if (isOn) Layout();
 }
 
+// A tag or speaker with no text (a type without a name, a line the game
+// writes itself) leaves its label out of the line rather than an empty box.
 void GChatBlock::SetTextType(const std::string& typeText, const std::string& color) {
-  if (GUIKavraFont* type = ChatType.Get()) type->SetText(GUtil::SetStringColor(color, typeText));
+  GUIKavraFont* type = ChatType.Get();
+  if (!type) return;
+  type->SetText(GUtil::SetStringColor(color, typeText));
+  type->gameObject()->SetActive(!typeText.empty());
 }
 
 void GChatBlock::SetTextChatter(const std::string& chatterText, const std::string& color) {
-  if (GUIKavraFont* chatter = ChatterId.Get()) chatter->SetText(GUtil::SetStringColor(color, chatterText));
+  GUIKavraFont* chatter = ChatterId.Get();
+  if (!chatter) return;
+  chatter->SetText(GUtil::SetStringColor(color, chatterText));
+  chatter->gameObject()->SetActive(!chatterText.empty());
 }
 
 void GChatBlock::SetLabelAutoWidth() {

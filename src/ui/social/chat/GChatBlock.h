@@ -1,7 +1,8 @@
 #pragma once
 // One chat line as a list row and in the small chat views: the channel's tag
 // ("<Name>") and the speaker, both in the channel's colour, then the message
-// drawn by the message builder. Other players' words (every speaker's name,
+// drawn by the message builder; a line without a speaker (or a channel
+// without a name) shows no label for it. Other players' words (every speaker's name,
 // and the message of the player channels Normal, Whisper, Party and Guild) are
 // shown with their markup escaped; lines the client composes itself (battle,
 // aura, content, tips, system) keep their colours. A block given no line is

@@ -32,7 +32,7 @@ template <int N>
 class Content : public GUIWindow {
  public:
   void onCreate() override {
-    WindowName = N == 0 ? "덱" : "대장간";
+    WindowName = N == 0 ? "덱" : N == 1 ? "대장간" : "";
     GUIWindow::onCreate();
   }
   void onShow(const ObjectArray& Param) override {
@@ -152,6 +152,21 @@ TEST_F(GUITopBarTest, AttachedWindowsShowTheLastNameAndTheBackButtonClosesTheLas
   EXPECT_FALSE(top->m_CategoryLabel->gameObject()->activeSelf());
   EXPECT_TRUE(bar->onClick(top->m_BackBtn.Get()));  // nothing attached: still handled
   (void)deck;
+}
+
+TEST_F(GUITopBarTest, AWindowWithoutANameShowsTheBackButtonAndNoEmptyCategory) {
+  auto* named = Show<Content<0>>();
+  auto* nameless = Show<Content<2>>();
+  EXPECT_TRUE(top->m_BackBtn->activeSelf());
+  EXPECT_FALSE(top->m_CategoryLabel->gameObject()->activeSelf());
+  top->UpdateData();  // a later refresh keeps it hidden
+  EXPECT_FALSE(top->m_CategoryLabel->gameObject()->activeSelf());
+  mgr->CloseUI(nameless, false);
+  Step(2);
+  EXPECT_EQ(Text(top->m_CategoryLabel), "덱");
+  EXPECT_TRUE(top->m_CategoryLabel->gameObject()->activeSelf());
+  mgr->CloseUI(named, false);
+  Step(2);
 }
 
 TEST_F(GUITopBarTest, TheBackKeyAsksToQuitOnlyWhileTheFieldWindowShows) {

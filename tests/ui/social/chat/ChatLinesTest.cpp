@@ -113,24 +113,31 @@ TEST_F(ChatLinesTest, ABlockColoursTagAndSpeakerAndEscapesOtherPlayersWords) {
     const char* tag;
     std::string chatter;
     std::string message;
+    bool tagShown, chatterShown;  // a piece with nothing to show takes no place in the line
   };
   const std::string bold = "[b]hi[/b]";
   const std::vector<Case> cases = {
       // Another player's line: the speaker and the words stay text.
       {Line(Type_Chat::Normal, bold, "[ff0000]Bob"), "[4744BA]<일반>[-]",
-       "[4744BA]" + GChatMgr::EscapeMarkup("[ff0000]Bob") + "[-]", GChatMgr::EscapeMarkup(bold)},
-      {Line(Type_Chat::Whisper, bold, "Ann"), "[493891]<귓속말>[-]", "[493891]Ann[-]", GChatMgr::EscapeMarkup(bold)},
-      // A line the client made keeps its colours.
-      {Line(Type_Chat::Battle, "[58D749]화염구[-]"), "[4F1416]<전투>[-]", "[4F1416][-]", "[58D749]화염구[-]"},
+       "[4744BA]" + GChatMgr::EscapeMarkup("[ff0000]Bob") + "[-]", GChatMgr::EscapeMarkup(bold), true, true},
+      {Line(Type_Chat::Whisper, bold, "Ann"), "[493891]<귓속말>[-]", "[493891]Ann[-]", GChatMgr::EscapeMarkup(bold),
+       true, true},
+      // A line the client made keeps its colours; it has no speaker.
+      {Line(Type_Chat::Battle, "[58D749]화염구[-]"), "[4F1416]<전투>[-]", "[4F1416][-]", "[58D749]화염구[-]", true,
+       false},
       // A type whose name is empty shows no tag, only its colour.
-      {Line(Type_Chat::User, "x"), "[52FBC4][-]", "[52FBC4][-]", "x"},
+      {Line(Type_Chat::User, "x"), "[52FBC4][-]", "[52FBC4][-]", "x", false, false},
+      // The next line with a speaker shows both again.
+      {Line(Type_Chat::Whisper, "y", "Ann"), "[493891]<귓속말>[-]", "[493891]Ann[-]", "y", true, true},
   };
   GChatBlock* block = Block();
   ASSERT_NE(block, nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line.Message);
     block->SetInfo(&c.line);
-    EXPECT_TRUE(block->ChatType->gameObject()->activeSelf());
+    EXPECT_EQ(block->ChatType->gameObject()->activeSelf(), c.tagShown);
+    EXPECT_EQ(block->ChatterId->gameObject()->activeSelf(), c.chatterShown);
+    EXPECT_TRUE(block->TextBuilder->gameObject()->activeSelf());
     EXPECT_EQ(Text(block->ChatType), c.tag);
     EXPECT_EQ(Text(block->ChatterId), c.chatter);
     const GUIKavraFont* message = MessageLabel(block);
@@ -144,7 +151,7 @@ TEST_F(ChatLinesTest, ABlockColoursTagAndSpeakerAndEscapesOtherPlayersWords) {
   EXPECT_TRUE(block->ChatType->gameObject()->activeSelf());
   EXPECT_EQ(Text(block->ChatType), " ");
   EXPECT_EQ(Text(block->ChatterId), " ");
-  EXPECT_EQ(MessageLabel(block)->GetText(), "x");
+  EXPECT_EQ(MessageLabel(block)->GetText(), "y");
   // No line: hidden.
   block->SetInfo(nullptr);
   EXPECT_FALSE(block->ChatType->gameObject()->activeSelf());
