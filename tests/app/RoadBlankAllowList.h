@@ -322,7 +322,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWndOtherUserInfo", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
     {"GUIWndRandomBoxRight", "ContentRoot/Popup_RandomBox/Popup/BtnClose", kToFill},
     {"GUIWndRandomBoxRight", "ContentRoot/Popup_RandomBox/Popup/BtnTable/BtnRight", kToFill},
-    {"GUIWndRandomBoxRight", "ContentRoot/Popup_RandomBox/Popup/Protect", kToFill},
     {"GUIWndRandomCardStep*", "ContentRoot/RandomBox_CardOpenStep*/Result/CardBack*", kToFill},
     {"GUIWndRandomCardStep*", "ContentRoot/RandomBox_CardOpenStep*/Step*/Card", kToFill},
     {"GUIWndRandomCardStep*", "ContentRoot/RandomBox_CardOpenStep*/Step*/GuideLabel", kToFill},
