@@ -338,6 +338,48 @@ TEST_F(SampleContentTest, EveryInterfaceTextTheCodeNamesHasBothLanguagesWithTheP
   EXPECT_GT(read, 300u) << "the scan read too few call sites";  // about 400 of some 730 names
 }
 
+// The captions of the templates and scenes: every interface text a label names
+// by its id (GUIKavraFont's m_typeUIString) has its row and both languages, so
+// no caption of a window shows empty for want of its text.
+TEST_F(SampleContentTest, EveryInterfaceTextATemplateNamesHasBothLanguages) {
+  std::map<int64_t, std::string> named;  // id -> the first file that names it
+  std::function<void(const boost::json::value&, const std::string&)> walk = [&](const boost::json::value& v,
+                                                                                  const std::string& file) {
+    if (const auto* o = v.if_object()) {
+      const auto* type = o->if_contains("type");
+      const auto* fields = o->if_contains("fields");
+      if (type && *type == "GUIKavraFont" && fields && fields->is_object())
+        if (const auto* id = fields->as_object().if_contains("m_typeUIString"); id && id->is_int64() && id->as_int64())
+          named.emplace(id->as_int64(), file);
+      for (const auto& [key, child] : *o) walk(child, file);
+    } else if (const auto* a = v.if_array()) {
+      for (const auto& child : *a) walk(child, file);
+    }
+  };
+  for (const auto& e : fs::recursive_directory_iterator(SAMPLE_CONTENT_DIR)) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".prefab" && ext != ".scene")) continue;
+    boost::system::error_code ec;
+    const boost::json::value doc = boost::json::parse(ReadFile(e.path()), ec);
+    if (!ec) walk(doc, fs::relative(e.path(), SAMPLE_CONTENT_DIR).generic_string());
+  }
+  ASSERT_GT(named.size(), 40u) << "the scan of the templates found too few captions";  // some 50
+  for (const auto& [id, file] : named) {
+    SqliteStatement row;
+    ASSERT_TRUE(row.Prepare(m_db, "SELECT \"Name_Lang\" FROM \"Type_UIGameString\" WHERE \"ID\" = ?"));
+    row.BindInt64(1, id);
+    if (row.Step() != SqliteStatement::StepResult::Row) {
+      ADD_FAILURE() << file << " names the interface text " << id << ", which has no Type_UIGameString row";
+      continue;
+    }
+    const int64_t key = row.ColumnInt64(0);
+    for (const char* lang : {"Lang_UIString_Kor", "Lang_UIString_Eng"}) {
+      const std::optional<std::string> text = TextOf(m_db, lang, key);
+      EXPECT_TRUE(text && !text->empty()) << file << " names the interface text " << id << ", empty in " << lang;
+    }
+  }
+}
+
 // Columns whose values are content-text keys end in "_Lang" (the interface
 // texts' Name_Lang excepted); these columns name interface texts by id.
 const std::pair<const char*, const char*> kInterfaceTextColumns[] = {

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Input.h"
+#include "engine/Transform.h"
 #include "player/items/GItem.h"
 #include "player/items/GItemMgr.h"
 #include "ui/forge/DrawWindowsTest.h"
 #include "ui/forge/GUIPopupRandomBox.h"
 #include "ui/items/GUIItemSlot.h"
+#include "ui/items/GUIPopupProtect.h"
 #include "ui/items/GUIPopupItemDivide.h"
 #include "ui/items/GUIWindowPopupItemDivide.h"
 #include "ui/widgets/itemslot/GItemPopupMgr.h"
@@ -158,6 +161,36 @@ TEST_F(BoxPopupTest, UseAndSaleSendTheirRequestsAndCloseThePopup) {
   EXPECT_NE(BoxText().find("10"), std::string::npos) << BoxText();
   ASSERT_TRUE(PressOk());
   EXPECT_EQ(TakeRequests(), (std::vector<std::string>{R"(ITEM_SELL {"SelectSlot":[8],"SelectSlotCount":[1],"TotalGold":0})"}));
+}
+
+// The protect toggle is offered for a holy stone, not for a potion: a tap at
+// its place protects the stone and does nothing for the potion, whose popup
+// shows no toggle there.
+TEST_F(BoxPopupTest, TheProtectToggleTakesATouchOnlyWhereItIsShown) {
+  auto tapAt = [&](engine::Vector3 p) {
+    const engine::Vector2 screen{p.x + 640, p.y + 360};
+    engine::Input::InjectTouchDown(0, screen);
+    Step();
+    engine::Input::InjectTouchUp(0, screen);
+    Step(2);
+  };
+  GUIPopupRandomBox* part = Open(Add(1, 60051, 1));
+  ASSERT_NE(part, nullptr);
+  ASSERT_NE(part->Protect.Get(), nullptr);
+  ASSERT_TRUE(Shown(part->Protect->ProtectOn));
+  const engine::Vector3 toggle = part->Protect->ProtectOn->transform()->position();
+  TakeRequests();
+  tapAt(toggle);
+  const auto sent = TakeRequests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].rfind("ITEM_PROTECT", 0), 0u) << sent[0];
+
+  part = Open(Add(2, 70005, 2));
+  ASSERT_NE(part, nullptr);
+  EXPECT_FALSE(Shown(part->Protect->ProtectOn));
+  EXPECT_FALSE(Shown(part->Protect->ProtectOff));
+  tapAt(toggle);
+  EXPECT_TRUE(TakeRequests().empty());
 }
 
 TEST_F(BoxPopupTest, TheStoragesCustomCentreButtonSurvivesEveryRefresh) {
