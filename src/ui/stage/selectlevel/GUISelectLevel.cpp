@@ -90,7 +90,10 @@ void GUISelectLevel::Initialize(const DBC_Npc* npc, bool isAuto, float autoWaitT
   if (GEntryCommonStageMgr* lobby = Lobby()) lobby->InitLeader(npc, mode);
   if (GUISelectLvLeft* left = m_Left.Get()) left->Initialize(npc);
   if (GUISelectLvRight* right = m_Right.Get()) right->Initialize(npc, level);
-  if (GUIStageEnterReward* reward = m_EnterReward.Get()) reward->Begin(npc->ID);
+  if (GUIStageEnterReward* reward = m_EnterReward.Get()) {
+    reward->gameObject()->SetActive(true);
+    reward->Begin(npc->ID);
+  }
   m_AutoWaitTime = autoWaitTime;
   if (isAuto) AutoEntry();
 }
@@ -106,6 +109,9 @@ void GUISelectLevel::Initialize(const DBC_Npc_Portal* portal, bool isAuto, float
   if (GEntryCommonStageMgr* lobby = Lobby()) lobby->InitLeader(portal, mode);
   if (GUISelectLvLeft* left = m_Left.Get()) left->Initialize(portal);
   if (GUISelectLvRight* right = m_Right.Get()) right->Initialize(portal, level);
+  // A portal's stages have no entry milestones: the reward an NPC's entry
+  // shows (and would still hold from the last one) is not there.
+  if (GUIStageEnterReward* reward = m_EnterReward.Get()) reward->gameObject()->SetActive(false);
   m_AutoWaitTime = autoWaitTime;
   if (isAuto) AutoEntry();
 }

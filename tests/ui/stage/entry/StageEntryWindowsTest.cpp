@@ -530,11 +530,20 @@ TEST_F(StageEntryWindowsTest, TheNpcsModelAndTheEnterRewardOfItsFieldShowAndTheR
   GRewardNotifyMgr::Get()->RefreshUI();
   EXPECT_EQ(reward->rewards.TableID, 0);
 
-  // A portal shows the portal's model and begins no enter reward.
+  // A portal shows the portal's model and no enter reward: it begins none,
+  // and the NPC's of before is not shown with it.
   entry = OpenEntry({DBC_Npc_Portal::GetById(62001), false, 0.0f, Type_DifficultyBattle::Normal});
   ASSERT_NE(entry, nullptr);
   EXPECT_NE(entry->m_Left->m_Potal3D.Get(), nullptr);
   EXPECT_EQ(entry->m_Left->m_Npc3D.Get(), nullptr);
+  EXPECT_FALSE(reward->gameObject()->activeInHierarchy());
+  // An NPC's entry after it shows its reward again.
+  mgr->CloseUI<GUIEntryCommonWindow>(false);
+  Step(2);
+  entry = OpenEntry({Npc(61003), false, 0.0f, Type_DifficultyBattle::Normal});
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(reward->gameObject()->activeInHierarchy());
+  EXPECT_EQ(reward->m_FieldId, 1001);
 }
 
 // The right panel's helpers outside the opening flow: a field's guide
