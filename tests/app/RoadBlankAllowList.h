@@ -91,8 +91,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/BtnTable/01_ChatOpenGroup/Btn_Open", kToFill},
     {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
     {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/Lines/Block_*/02_Chatter", kToFill},
-    {"GUIHUD_BattlePvPWindow", "ContentRoot/BF_HUD_PVP/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattlePvPWindow", "ContentRoot/BF_HUD_PVP/EnemyHUD/Frame_Enemy/Level", kToFill},
     {"GUIHUD_BattlePvPWindow", "ContentRoot/Chat_SmallWindow/BtnTable/01_ChatOpenGroup/Btn_Open", kToFill},
     {"GUIHUD_BattlePvPWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
     {"GUIHUD_BattleRaidWindow", "ContentRoot/BF_HUD_Raid/AvatarHUD/Frame_Avatar/Level", kToFill},
