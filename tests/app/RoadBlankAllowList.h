@@ -62,9 +62,6 @@ inline constexpr const char* kPortraitWithoutLevel =
     "and the portrait's level stays empty";
 inline constexpr const char* kEmptyInput =
     "a text input's own label, which shows what the player types: empty until then, inside the input's frame";
-inline constexpr const char* kNoSpeaker =
-    "a chat line the client makes itself (a battle line): it has no speaker, so the speaker's label holds only "
-    "the line's colour";
 inline constexpr const char* kEmptiedForm =
     "the mail form's line above the letter, which the form empties when it opens and nothing fills";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
@@ -195,7 +192,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/ItemIconGrid/Char_ItemBigSlot", kEmptySlot},
     {"GUIWindowChatWindow", "ContentRoot/Chat_Window/Chat/Input/Label", kEmptyInput},
-    {"GUIWindowChatWindow", "ContentRoot/Chat_Window/Chat/List/Wrap/RowGrid/Chat_Block/02_Chatter", kNoSpeaker},
     {"GUIWindowMailSenderList", "ContentRoot/Mail_SenderPopup/SenderList/SenderList/Wrap/RowGrid/Mail_SenderSlot/GuildName", kNoGuild},
     {"GUIWindowMailWindow", "ContentRoot/Mail_Main/SendMail/LeftMenu/Recipient/Label", kEmptyInput},
     {"GUIWindowMailWindow", "ContentRoot/Mail_Main/SendMail/MainLabel", kEmptiedForm},
