@@ -34,6 +34,12 @@ inline constexpr const char* kEmptySlot =
     "window's frame, and its grade, level, count, enhancement and limit labels stay empty until an item is placed";
 inline constexpr const char* kTouchAnywhere =
     "the attendance board's touch anywhere to go on: a collider over the whole board, which shows the board itself";
+inline constexpr const char* kCostOnceChosen =
+    "a growth tab's gold cost, and the holy stone its extraction gives: written once a card is chosen, empty "
+    "until then beside the tab's guide, which says what to choose";
+inline constexpr const char* kEnchantGuideOnceChosen =
+    "the enchant tab's guide: it says to choose a card and is emptied, not hidden, once one is chosen, the card's "
+    "level, cost and materials showing in its place";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
@@ -47,38 +53,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/RemainCount", kToFill},
     {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardHands/Combo/ComboText", kToFill},
     {"GUIAttendance_GeneralWindow", "ContentRoot/Attendance_General/TouchArea", kTouchAnywhere},
-    {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Gold", kToFill},
-    {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Guide", kToFill},
-    {"GUICardDeck_CardEnchantResWindow", "ContentRoot/Card_EnchantRes/PopUp/Explain", kToFill},
-    {"GUICardDeck_CardEnchantResWindow", "ContentRoot/Card_EnchantRes/PopUp/SubTitle", kToFill},
-    {"GUICardDeck_CardEnchantResWindow", "ContentRoot/Card_EnchantRes/PopUp/Title", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Gold", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Guide", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/ToExtractDark", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/ToStore", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/UseOption", kToFill},
-    {"GUICardDeck_CardExtractHolyResWindow", "ContentRoot/Card_ExtractHolyRes/PopUp/Title", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/DeckEditor/Equip", kToFill, "DayRoadTest.ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable"},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/Enchant", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/ExtractDarkStone", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/ExtractHolyStone", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/Sell", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Close", kToFill},
-    {"GUICardDeck_CardsEditScrollWindow", "ContentRoot/Card_Inventory/AutoBuild", kToFill},
-    {"GUICardDeck_CardsEditScrollWindow", "ContentRoot/Card_Inventory/SlotCounter/BuySlot", kToFill},
-    {"GUICardDeck_CardsListScrollWindow", "ContentRoot/Card_Inventory/Awaken", kToFill},
-    {"GUICardDeck_CardsListScrollWindow", "ContentRoot/Card_Inventory/Synthesis", kToFill},
-    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Gold", kToFill},
-    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Guide", kToFill},
-    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/StoneName", kToFill},
-    {"GUICardDeck_GenerateListWindow", "ContentRoot/Card_GenerateList/ShowGeneral", kToFill},
-    {"GUICardDeck_GenerateListWindow", "ContentRoot/Card_GenerateList/ShowSpecial", kToFill},
-    {"GUICardDeck_GenerateNpcWindow", "ContentRoot/Card_GenerateNpc/Buttons/General", kToFill},
-    {"GUICardDeck_GenerateNpcWindow", "ContentRoot/Card_GenerateNpc/Buttons/Special", kToFill},
-    {"GUICardDeck_GenerateNpcWindow", "ContentRoot/Card_GenerateNpc/Talk", kToFill},
-    {"GUICardDeck_MainWindow", "ContentRoot/Card_Menu/Back", kToFill},
-    {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Gold", kToFill},
-    {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Guide", kToFill},
     {"GUIEntryCommonPopUpWindow", "ContentRoot/Entry_SubGroup/Member*/Active/Portrait/Face_Player_SmallSquare/Level", kToFill},
     {"GUIEntryCommonPopUpWindow", "ContentRoot/Entry_SubGroup/RaidLayout/RaidNpcName", kToFill},
     {"GUIEntryCommonWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
@@ -340,6 +314,12 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWndStore", "ContentRoot/Char_StoreHouse/Store/StoreListPos/StoreList/Wrap/RowGrid/Char_StoreItemSlot", kToFill},
     {"GUIWndWorldMapCloseup", "ContentRoot/WorldMapCloseup/AreaReward", kToFill},
     // By design.
+    {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Gold", kCostOnceChosen},
+    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Gold", kCostOnceChosen},
+    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Guide", kEnchantGuideOnceChosen},
+    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Gold", kCostOnceChosen},
+    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/StoneName", kCostOnceChosen},
+    {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Gold", kCostOnceChosen},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/ItemIconGrid/Char_ItemBigSlot", kEmptySlot},
