@@ -67,3 +67,21 @@ INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (9000177, 'Card enchantment'),
   (9000210, 'An enchanted card''s effects grow stronger.'),
   (9000217, 'Buy materials');
+
+-- Captions of the information book: its monster book tab and the monster
+-- book's three ways to a monster.
+INSERT INTO "Type_UIGameString" ("ID", "DevName", "Name_Ref", "Name_Lang") VALUES
+  (90305, 'EntryStage_MonsterBook_FindMonster', 'EntryStage_MonsterBook_FindMonster', 90305),
+  (190001, 'Book_MenuBar_MonsterBook', 'Book_MenuBar_MonsterBook', 190001),
+  (190011, 'Book_MonsterBook_Main_JustBattle', 'Book_MonsterBook_Main_JustBattle', 190011),
+  (190025, 'Book_MonsterBook_Main_MoveBattle', 'Book_MonsterBook_Main_MoveBattle', 190025);
+INSERT INTO "Lang_UIString_Kor" ("ID", "Text") VALUES
+  (90305, '찾아가기'),
+  (190001, '몬스터 도감'),
+  (190011, '바로 전투'),
+  (190025, '가서 도전');
+INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
+  (90305, 'Find it'),
+  (190001, 'Monster book'),
+  (190011, 'Fight now'),
+  (190025, 'Go and fight');

@@ -44,10 +44,6 @@ inline constexpr const char* kToFill = "not filled yet: the sample template or c
 
 inline constexpr Allowed kBlankBoxes[] = {
     // Not filled yet: a caption, icon or text the sample content lacks.
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/Dictionary/FieldTabs/FieldTab*", kToFill},
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/View/Button_Battle", kToFill},
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/View/Button_Entry", kToFill},
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/View/Button_Search", kToFill},
     {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardBaseList/BF_Card/Mana", kToFill},
     {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/BF_Card/Mana", kToFill},
     {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/RemainCount", kToFill},
@@ -74,8 +70,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIHUD_BattleRaidWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
     {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Level", kToFill},
     {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Name", kToFill},
-    {"GUIInfoBookWindow", "ContentRoot/Info_Menu/BtnBack", kToFill},
-    {"GUIInfoBookWindow", "ContentRoot/Info_Menu/Tab_MonsterBook", kToFill},
     {"GUIMission_MonthlySequentialWindow", "ContentRoot/Mission_SequenceBase/Grid/Mission_SlotFixed/Name", kToFill},
     {"GUIMission_PopUpWindow", "ContentRoot/Mission_PopUp/PopUp/Title", kToFill},
     {"GUIMission_SequentialWindow", "ContentRoot/Mission_SequenceBase/Grid/Mission_SlotFixed/Name", kToFill},
