@@ -85,3 +85,57 @@ INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (190001, 'Monster book'),
   (190011, 'Fight now'),
   (190025, 'Go and fight');
+
+-- The hand's combo banner: a run of cards of one school (1 to 10 in a row)
+-- names what the run gives, in three steps by its length.
+INSERT INTO "Spell_Combo" ("ID", "CardSchool", "ComboCount", "ComboEffectScript_Lang", "ComboEffect") VALUES
+  (101, 1, 1, 754001, 1), (102, 1, 2, 754001, 1), (103, 1, 3, 754001, 1), (104, 1, 4, 754002, 2), (105, 1, 5, 754002, 2),
+  (106, 1, 6, 754002, 2), (107, 1, 7, 754003, 3), (108, 1, 8, 754003, 3), (109, 1, 9, 754003, 3), (110, 1, 10, 754003, 3),
+  (201, 2, 1, 754004, 1), (202, 2, 2, 754004, 1), (203, 2, 3, 754004, 1), (204, 2, 4, 754005, 2), (205, 2, 5, 754005, 2),
+  (206, 2, 6, 754005, 2), (207, 2, 7, 754006, 3), (208, 2, 8, 754006, 3), (209, 2, 9, 754006, 3), (210, 2, 10, 754006, 3),
+  (301, 3, 1, 754007, 1), (302, 3, 2, 754007, 1), (303, 3, 3, 754007, 1), (304, 3, 4, 754008, 2), (305, 3, 5, 754008, 2),
+  (306, 3, 6, 754008, 2), (307, 3, 7, 754009, 3), (308, 3, 8, 754009, 3), (309, 3, 9, 754009, 3), (310, 3, 10, 754009, 3),
+  (401, 4, 1, 754010, 1), (402, 4, 2, 754010, 1), (403, 4, 3, 754010, 1), (404, 4, 4, 754011, 2), (405, 4, 5, 754011, 2),
+  (406, 4, 6, 754011, 2), (407, 4, 7, 754012, 3), (408, 4, 8, 754012, 3), (409, 4, 9, 754012, 3), (410, 4, 10, 754012, 3),
+  (501, 5, 1, 754013, 1), (502, 5, 2, 754013, 1), (503, 5, 3, 754013, 1), (504, 5, 4, 754014, 2), (505, 5, 5, 754014, 2),
+  (506, 5, 6, 754014, 2), (507, 5, 7, 754015, 3), (508, 5, 8, 754015, 3), (509, 5, 9, 754015, 3), (510, 5, 10, 754015, 3),
+  (601, 6, 1, 754016, 1), (602, 6, 2, 754016, 1), (603, 6, 3, 754016, 1), (604, 6, 4, 754017, 2), (605, 6, 5, 754017, 2),
+  (606, 6, 6, 754017, 2), (607, 6, 7, 754018, 3), (608, 6, 8, 754018, 3), (609, 6, 9, 754018, 3), (610, 6, 10, 754018, 3);
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (754001, '연속 공격: 다음 카드의 위력이 조금 오릅니다.'),
+  (754002, '거센 연속 공격: 다음 카드의 위력이 오릅니다.'),
+  (754003, '멈추지 않는 연속 공격: 다음 카드의 위력이 크게 오릅니다.'),
+  (754004, '불씨 연계: 불 카드의 피해가 조금 오릅니다.'),
+  (754005, '화염 연계: 불 카드의 피해가 오릅니다.'),
+  (754006, '업화 연계: 불 카드의 피해가 크게 오릅니다.'),
+  (754007, '물결 연계: 받는 피해가 조금 줄어듭니다.'),
+  (754008, '파도 연계: 받는 피해가 줄어듭니다.'),
+  (754009, '해일 연계: 받는 피해가 크게 줄어듭니다.'),
+  (754010, '새싹 연계: HP가 조금 회복됩니다.'),
+  (754011, '수풀 연계: HP가 회복됩니다.'),
+  (754012, '세계수 연계: HP가 크게 회복됩니다.'),
+  (754013, '빛 연계: MP가 조금 빨리 찹니다.'),
+  (754014, '광휘 연계: MP가 빨리 찹니다.'),
+  (754015, '성광 연계: MP가 아주 빨리 찹니다.'),
+  (754016, '그림자 연계: 치명타 확률이 조금 오릅니다.'),
+  (754017, '어둠 연계: 치명타 확률이 오릅니다.'),
+  (754018, '심연 연계: 치명타 확률이 크게 오릅니다.');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (754001, 'Chain: the next card hits a little harder.'),
+  (754002, 'Strong chain: the next card hits harder.'),
+  (754003, 'Unbroken chain: the next card hits much harder.'),
+  (754004, 'Ember chain: fire cards deal a little more damage.'),
+  (754005, 'Flame chain: fire cards deal more damage.'),
+  (754006, 'Inferno chain: fire cards deal much more damage.'),
+  (754007, 'Ripple chain: damage taken drops a little.'),
+  (754008, 'Wave chain: damage taken drops.'),
+  (754009, 'Tidal chain: damage taken drops sharply.'),
+  (754010, 'Sprout chain: a little HP comes back.'),
+  (754011, 'Grove chain: HP comes back.'),
+  (754012, 'World-tree chain: much HP comes back.'),
+  (754013, 'Light chain: MP fills a little faster.'),
+  (754014, 'Radiance chain: MP fills faster.'),
+  (754015, 'Holy light chain: MP fills much faster.'),
+  (754016, 'Shadow chain: critical chance rises a little.'),
+  (754017, 'Dark chain: critical chance rises.'),
+  (754018, 'Abyss chain: critical chance rises sharply.');

@@ -44,10 +44,6 @@ inline constexpr const char* kToFill = "not filled yet: the sample template or c
 
 inline constexpr Allowed kBlankBoxes[] = {
     // Not filled yet: a caption, icon or text the sample content lacks.
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardBaseList/BF_Card/Mana", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/BF_Card/Mana", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/RemainCount", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardHands/Combo/ComboText", kToFill},
     {"GUIAttendance_GeneralWindow", "ContentRoot/Attendance_General/TouchArea", kTouchAnywhere},
     {"GUIEntryCommonPopUpWindow", "ContentRoot/Entry_SubGroup/Member*/Active/Portrait/Face_Player_SmallSquare/Level", kToFill},
     {"GUIEntryCommonPopUpWindow", "ContentRoot/Entry_SubGroup/RaidLayout/RaidNpcName", kToFill},
