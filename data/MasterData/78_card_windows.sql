@@ -139,3 +139,9 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (754016, 'Shadow chain: critical chance rises a little.'),
   (754017, 'Dark chain: critical chance rises.'),
   (754018, 'Abyss chain: critical chance rises sharply.');
+
+-- The price of a revival in a fight, in crystals: the first of a stage, the
+-- second and the third (the death window shows it beside what the player holds).
+UPDATE "Field" SET "RevivePriceType01" = 2, "RevivePriceCount01" = 10, "RevivePriceType02" = 2,
+  "RevivePriceCount02" = 20, "RevivePriceType03" = 2, "RevivePriceCount03" = 30
+  WHERE "FieldType" IN (2, 3, 4, 9);

@@ -40,6 +40,9 @@ inline constexpr const char* kCostOnceChosen =
 inline constexpr const char* kEnchantGuideOnceChosen =
     "the enchant tab's guide: it says to choose a card and is emptied, not hidden, once one is chosen, the card's "
     "level, cost and materials showing in its place";
+inline constexpr const char* kChatLineWithoutSpeaker =
+    "a battle line of the chat (a hit, an aura) names no speaker: its speaker label stays empty between the line's "
+    "channel tag and its message";
 inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
@@ -53,19 +56,11 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/Companions/Companion*/Active/Portrait/Face_Player_SmallSquare/Level", kToFill},
     {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/MyFace/Face_Player_SmallSquare/Level", kToFill},
     {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/Pick*", kToFill},
-    {"GUIHUD_BattleCommonWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/BtnTable/01_ChatOpenGroup/Btn_Open", kToFill},
     {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
-    {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/Lines/Block_*/02_Chatter", kToFill},
     {"GUIHUD_BattlePvPWindow", "ContentRoot/BF_HUD_PVP/AvatarHUD/Frame_Avatar/Level", kToFill},
     {"GUIHUD_BattlePvPWindow", "ContentRoot/BF_HUD_PVP/EnemyHUD/Frame_Enemy/Level", kToFill},
-    {"GUIHUD_BattlePvPWindow", "ContentRoot/Chat_SmallWindow/BtnTable/01_ChatOpenGroup/Btn_Open", kToFill},
     {"GUIHUD_BattlePvPWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
-    {"GUIHUD_BattleRaidWindow", "ContentRoot/BF_HUD_Raid/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattleRaidWindow", "ContentRoot/Chat_SmallWindow/BtnTable/01_ChatOpenGroup/Btn_Open", kToFill},
     {"GUIHUD_BattleRaidWindow", "ContentRoot/Chat_SmallWindow/BtnTable/02_Btn_Hide", kToFill},
-    {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Name", kToFill},
     {"GUIMission_MonthlySequentialWindow", "ContentRoot/Mission_SequenceBase/Grid/Mission_SlotFixed/Name", kToFill},
     {"GUIMission_PopUpWindow", "ContentRoot/Mission_PopUp/PopUp/Title", kToFill},
     {"GUIMission_SequentialWindow", "ContentRoot/Mission_SequenceBase/Grid/Mission_SlotFixed/Name", kToFill},
@@ -160,8 +155,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowChatWindow", "ContentRoot/Chat_Window/Chat/Buttons/PartyOff", kToFill},
     {"GUIWindowChatWindow", "ContentRoot/Chat_Window/Chat/Input/Label", kToFill},
     {"GUIWindowChatWindow", "ContentRoot/Chat_Window/Chat/List/Wrap/RowGrid/Chat_Block/02_Chatter", kToFill},
-    {"GUIWindowDeath", "ContentRoot/BF_Death/CurCount", kToFill},
-    {"GUIWindowDeath", "ContentRoot/BF_Death/ReviveText", kToFill},
     {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Accessory", kToFill},
     {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Cancel", kToFill},
     {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Defence", kToFill},
@@ -310,6 +303,7 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Gold", kCostOnceChosen},
     {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/StoneName", kCostOnceChosen},
     {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Gold", kCostOnceChosen},
+    {"GUIHUD_BattleCommonWindow", "ContentRoot/Chat_SmallWindow/Lines/Block_*/02_Chatter", kChatLineWithoutSpeaker},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWindowArena", "ContentRoot/Mode_Arena/EquipInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/ItemIconGrid/Char_ItemBigSlot", kEmptySlot},
