@@ -39,6 +39,12 @@ inline constexpr const char* kEmptySlot =
     "window's frame, and its grade, level, count, enhancement and limit labels stay empty until an item is placed";
 inline constexpr const char* kTouchAnywhere =
     "the attendance board's touch anywhere to go on: a collider over the whole board, which shows the board itself";
+inline constexpr const char* kCostOnceChosen =
+    "a growth tab's gold cost, and the holy stone its extraction gives: written once a card is chosen, empty "
+    "until then beside the tab's guide, which says what to choose";
+inline constexpr const char* kEnchantGuideOnceChosen =
+    "the enchant tab's guide: it says to choose a card and is emptied, not hidden, once one is chosen, the card's "
+    "level, cost and materials showing in its place";
 inline constexpr const char* kPortalSubName =
     "a portal's entry has no sub-name: the entry's left page writes an empty text under the portal's name where an "
     "NPC's title stands, and the label has no frame of its own";
@@ -68,53 +74,7 @@ inline constexpr const char* kToFill = "not filled yet: the sample template or c
 
 inline constexpr Allowed kBlankBoxes[] = {
     // Not filled yet: a caption, icon or text the sample content lacks.
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/Dictionary/FieldTabs/FieldTab*", kToFill},
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/View/Button_Battle", kToFill},
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/View/Button_Entry", kToFill},
-    {"GInfoMonsterBookWindow", "ContentRoot/Info_MonsterBook/View/Button_Search", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardBaseList/BF_Card/Mana", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/BF_Card/Mana", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardDeck/RemainCount", kToFill},
-    {"GUI3DCardWindow", "ContentRoot/BF_GUI3DCard/CardHands/Combo/ComboText", kToFill},
     {"GUIAttendance_GeneralWindow", "ContentRoot/Attendance_General/TouchArea", kTouchAnywhere},
-    {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Gold", kToFill},
-    {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Guide", kToFill},
-    {"GUICardDeck_CardEnchantResWindow", "ContentRoot/Card_EnchantRes/PopUp/Explain", kToFill},
-    {"GUICardDeck_CardEnchantResWindow", "ContentRoot/Card_EnchantRes/PopUp/SubTitle", kToFill},
-    {"GUICardDeck_CardEnchantResWindow", "ContentRoot/Card_EnchantRes/PopUp/Title", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Gold", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Guide", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/ToExtractDark", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/ToStore", kToFill},
-    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/UseOption", kToFill},
-    {"GUICardDeck_CardExtractHolyResWindow", "ContentRoot/Card_ExtractHolyRes/PopUp/Title", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/DeckEditor/Equip", kToFill, "DayRoadTest.ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable"},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/Enchant", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/ExtractDarkStone", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/ExtractHolyStone", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Buttons/Growth/Shortcuts/Sell", kToFill},
-    {"GUICardDeck_CardZoomInventoryWindow", "ContentRoot/Card_InfomationAddon/Pos/Close", kToFill},
-    {"GUICardDeck_CardsEditScrollWindow", "ContentRoot/Card_Inventory/AutoBuild", kToFill},
-    {"GUICardDeck_CardsEditScrollWindow", "ContentRoot/Card_Inventory/SlotCounter/BuySlot", kToFill},
-    {"GUICardDeck_CardsListScrollWindow", "ContentRoot/Card_Inventory/Awaken", kToFill},
-    {"GUICardDeck_CardsListScrollWindow", "ContentRoot/Card_Inventory/Synthesis", kToFill},
-    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Gold", kToFill},
-    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Guide", kToFill},
-    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/StoneName", kToFill},
-    {"GUICardDeck_GenerateListWindow", "ContentRoot/Card_GenerateList/ShowGeneral", kToFill},
-    {"GUICardDeck_GenerateListWindow", "ContentRoot/Card_GenerateList/ShowSpecial", kToFill},
-    {"GUICardDeck_GenerateNpcWindow", "ContentRoot/Card_GenerateNpc/Buttons/General", kToFill},
-    {"GUICardDeck_GenerateNpcWindow", "ContentRoot/Card_GenerateNpc/Buttons/Special", kToFill},
-    {"GUICardDeck_GenerateNpcWindow", "ContentRoot/Card_GenerateNpc/Talk", kToFill},
-    {"GUICardDeck_MainWindow", "ContentRoot/Card_Menu/Back", kToFill},
-    {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Gold", kToFill},
-    {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Guide", kToFill},
-    {"GUIHUD_BattleCommonWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattleRaidWindow", "ContentRoot/BF_HUD_Raid/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Level", kToFill},
-    {"GUIHUD_BattleTutorialWindow", "ContentRoot/BF_HUD_Common/AvatarHUD/Frame_Avatar/Name", kToFill},
-    {"GUIInfoBookWindow", "ContentRoot/Info_Menu/BtnBack", kToFill},
-    {"GUIInfoBookWindow", "ContentRoot/Info_Menu/Tab_MonsterBook", kToFill},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Accessory", kToFill},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Armor", kToFill},
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Cancel", kToFill},
@@ -133,8 +93,6 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowCarving", "ContentRoot/Forge_Carving/m_NoStoneTopGuildLabel", kToFill},
     {"GUIWindowCarvingUpgradePopup", "ContentRoot/Forge_CarvingUpgradePopup/m_CurLabel", kToFill},
     {"GUIWindowCarvingUpgradePopup", "ContentRoot/Forge_CarvingUpgradePopup/m_NextLabel", kToFill},
-    {"GUIWindowDeath", "ContentRoot/BF_Death/CurCount", kToFill},
-    {"GUIWindowDeath", "ContentRoot/BF_Death/ReviveText", kToFill},
     {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Accessory", kToFill},
     {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Cancel", kToFill},
     {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Defence", kToFill},
@@ -178,6 +136,12 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_Left", kToFill},
     {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_Right", kToFill},
     // By design.
+    {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Gold", kCostOnceChosen},
+    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Gold", kCostOnceChosen},
+    {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Guide", kEnchantGuideOnceChosen},
+    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/Gold", kCostOnceChosen},
+    {"GUICardDeck_ExtractHolyStoneWindow", "ContentRoot/Card_ExtractHoly/StoneName", kCostOnceChosen},
+    {"GUICardDeck_MultiplyWindow", "ContentRoot/Card_Synthesis/Gold", kCostOnceChosen},
     {"GUIRankingWindow", "ContentRoot/Rank_Menu/Pages/Page_*/LeftFrame/ScrollView/Wrap/RowGrid/Rank_ListSlot/Guild", kNoGuild},
     {"GUIRankingWindow", "ContentRoot/Rank_Menu/Pages/Page_*/LeftFrame/ScrollView/Wrap/RowGrid/Rank_ListSlot/Portrait/Face_Player_SmallSquare/Level", kPortraitWithoutLevel},
     {"GUIRankingWindow", "ContentRoot/Rank_Menu/Pages/Page_*/LeftFrame/ScrollView/Wrap/RowGrid/Rank_ListSlot/Ranking", kMedalPlace},
