@@ -45,3 +45,20 @@ INSERT INTO "Item_Reinforcement" ("ID", "Job", "Catergory", "Itemtype", "Rare", 
   UNION ALL SELECT 200 + n, 1, 1, 1, 2, n, 100, 100 * n, 50, 3 * n, 0 FROM lv WHERE n >= 4
   UNION ALL SELECT 300 + n, 1, 1, 1, 3, n, 100, 100 * n, 50, 4 * n, 0 FROM lv
   UNION ALL SELECT 400 + n, 1, 2, 4, 1, n, 100, 100 * n, 50, 0, 2 * n FROM lv WHERE n >= 3;
+
+-- The names of the attack and defence stats, which the forge's stat rows show
+-- (the reinforcement preview, the promotion's branch and both result screens).
+INSERT INTO "Type_Ability" ("ID", "DevName", "Name_Lang", "Name_Ref") VALUES
+  (9, 'PhysicAp', 751001, 'PhysicAp'), (10, 'MagicAp', 751002, 'MagicAp'), (11, 'SoulAp', 751003, 'SoulAp'),
+  (12, 'PhysicDp', 751004, 'PhysicDp'), (13, 'MagicDp', 751005, 'MagicDp'), (14, 'SoulDp', 751006, 'SoulDp');
+-- The flame stone's effect at each level, filled from its own row: the carving
+-- sockets, the level-up popup and the carving result show it.
+UPDATE "Item_HolyStone" SET "Script_Lang" = 751011 WHERE "HolyStoneGroupID" = 1;
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
+  (751001, '물리 공격력'), (751002, '마법 공격력'), (751003, '영혼 공격력'),
+  (751004, '물리 방어력'), (751005, '마법 방어력'), (751006, '영혼 방어력'),
+  (751011, '화염 증폭 +{0:Item_HolyStone.OptionValue01}');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
+  (751001, 'Physical ATK'), (751002, 'Magic ATK'), (751003, 'Soul ATK'),
+  (751004, 'Physical DEF'), (751005, 'Magic DEF'), (751006, 'Soul DEF'),
+  (751011, 'Fire boost +{0:Item_HolyStone.OptionValue01}');

@@ -1,10 +1,8 @@
 #pragma once
 // The blank boxes a road may show: what the run's check finds empty in a
 // settled window (its lines "blank box: WINDOW PATH (label|button)", see
-// app/RoadReport.h) that is so by design, each with its reason, and those the
-// sample content has not been given yet (kToFill: a caption, icon or text
-// still to write into its template or rows; each one filled leaves the list).
-// Any other blank box fails the road test that met it (RoadFixture.h): a text,
+// app/RoadReport.h) that is so by design, each with its reason. Any other
+// blank box fails the road test that met it (RoadFixture.h): a text,
 // row or template the sample content lacks, or a fault of the client that
 // leaves a box empty.
 //
@@ -70,72 +68,9 @@ inline constexpr const char* kEmptyInput =
     "a text input's own label, which shows what the player types: empty until then, inside the input's frame";
 inline constexpr const char* kEmptiedForm =
     "the mail form's line above the letter, which the form empties when it opens and nothing fills";
-inline constexpr const char* kToFill = "not filled yet: the sample template or content leaves it empty";
 
 inline constexpr Allowed kBlankBoxes[] = {
-    // Not filled yet: a caption, icon or text the sample content lacks.
     {"GUIAttendance_GeneralWindow", "ContentRoot/Attendance_General/TouchArea", kTouchAnywhere},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Accessory", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Armor", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Cancel", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Button_Weapon", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Button_Add", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Button_LevelUpConfirm", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Button_Swap", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Socket*/ButtonGroup/Button_LevelUp", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Socket*/ButtonGroup/Button_Release", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Socket*/Button_Change", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Socket*/Effect", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/Socket*/Name", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/Info/StonePanelDescribeText", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/UpgradePrice", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/m_NoStoneGuideLabel", kToFill},
-    {"GUIWindowCarving", "ContentRoot/Forge_Carving/m_NoStoneTopGuildLabel", kToFill},
-    {"GUIWindowCarvingUpgradePopup", "ContentRoot/Forge_CarvingUpgradePopup/m_CurLabel", kToFill},
-    {"GUIWindowCarvingUpgradePopup", "ContentRoot/Forge_CarvingUpgradePopup/m_NextLabel", kToFill},
-    {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Accessory", kToFill},
-    {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Cancel", kToFill},
-    {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Defence", kToFill},
-    {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Extract", kToFill},
-    {"GUIWindowExtract", "ContentRoot/Forge_Extract/Button_Weapon", kToFill},
-    {"GUIWindowForge", "ContentRoot/Forge_ForgeMenu/Tab_CarvingButton", kToFill},
-    {"GUIWindowForge", "ContentRoot/Forge_ForgeMenu/Tab_ExtractButton", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/CarvingResult/AddStoneGroup/StoneNewComment", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/CarvingResult/UpgradeStoneGroup/StoneCurrentComment", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/CarvingResult/UpgradeStoneGroup/StonePrevComment", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/PromotionResult/ItemInfo*", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/PromotionResult/ItemRare", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/ReinforceResult/ItemMagic", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/ReinforceResult/ItemPhysic", kToFill},
-    {"GUIWindowForgeResultManager", "ContentRoot/Forge_ForgeResult/ReinforceResult/ItemSoul", kToFill},
-    {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Button_Armor", kToFill},
-    {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Button_Reset", kToFill},
-    {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Button_Weapon", kToFill},
-    {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Info/SelectGroup/Tree/TreeInfo/ItemInfo*", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Button_Armor", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Button_Reset", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Button_Weapon", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemExpLabel", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo*", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo1_IntervalValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo1_NextValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo1_OriginValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo2_IntervalValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo2_NextValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo2_OriginValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo3_IntervalValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo3_NextValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemInfo3_OriginValue", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemNameLevel", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/ItemRequireJob", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/MagicAp", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/PhysicAp", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/SoulAp", kToFill},
-    {"GUIWindowReinforce", "ContentRoot/Forge_Reinforce/Info/TotalAmount", kToFill},
-    {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_End", kToFill},
-    {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_Left", kToFill},
-    {"GUIWindowStatDetail", "ContentRoot/Char_EquipmentStatDetail/StatDetail/Button_Right", kToFill},
-    // By design.
     {"GUICardDeck_AwakenWindow", "ContentRoot/Card_Awaken/Gold", kCostOnceChosen},
     {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Gold", kCostOnceChosen},
     {"GUICardDeck_CardEnchantWindow", "ContentRoot/Card_Enchant/Guide", kEnchantGuideOnceChosen},

@@ -128,6 +128,11 @@ class GUICarvingInfo : public engine::Behaviour {
   // The stone of the add or swap waiting for its answer: the bag's update,
   // which may come first, refreshes the page and empties the selection.
   std::shared_ptr<GItem> m_SentStone;
+  // The socket of the level-up waiting for its answer and its stone's level
+  // then, for the same reason: that refresh lays the panel out again without
+  // a chosen socket, and the record it brings holds the new level already.
+  int32_t m_SentSocketIndex = 0;
+  int32_t m_SentSocketLevel = 0;
   Type_ItemSlotState m_ItemSelectState = Type_ItemSlotState::Custom;
   int32_t m_SocketIndex = -1;
   int32_t RemoveStoneGroupId = 0;

@@ -375,6 +375,8 @@ void GUICarvingInfo::ResetData() {
   m_SelectSocketIndex = 0;
   m_SelectStoneSlot.clear();
   m_SentStone.reset();
+  m_SentSocketIndex = 0;
+  m_SentSocketLevel = 0;
 }
 
 void GUICarvingInfo::Close() {
@@ -558,6 +560,10 @@ void GUICarvingInfo::OnLevelupConfirm() {
 void GUICarvingInfo::OnConfirmUpgradeStep2() {
   GItemMgr* items = Items();
   if (!items || items->GetInventorySelects().empty() || !m_SelectItem) return;
+  m_SentSocketIndex = m_SelectSocketIndex;
+  m_SentSocketLevel = m_SelectSocketIndex >= 1 && m_SelectSocketIndex <= 3
+                          ? Sockets(*m_SelectItem)[static_cast<size_t>(m_SelectSocketIndex - 1)].Lv
+                          : 0;
   GTCPSender::ItemCarvingLevelUp(m_SelectItem->GetSlot(), m_SelectSocketIndex, items->GetInventorySelects().front());
 }
 
@@ -664,7 +670,10 @@ void GUICarvingInfo::RecvAddStoneProcess() {
 }
 
 void GUICarvingInfo::RecvUpgradeStoneProcess() {
-  ShowResult(ForgeCarvingUpgradeResult{m_SelectItem, m_SelectSocketIndex});
+  const int32_t socket = std::exchange(m_SentSocketIndex, 0);
+  const int32_t level = std::exchange(m_SentSocketLevel, 0);
+  if (socket != 0) ShowResult(ForgeCarvingUpgradeResult{m_SelectItem, socket, level});
+  else ShowResult(ForgeCarvingUpgradeResult{m_SelectItem, m_SelectSocketIndex});
 }
 
 void GUICarvingInfo::ConfirmNextStep() {

@@ -123,7 +123,7 @@ void GUICarvingResult::SetInfoAddStone(const ItemPtr& upgradeItem, const ItemPtr
 }
 
 void GUICarvingResult::SetInfoUpgradeStone(const ItemPtr& upgradeItem, int32_t selectSocketIndex,
-                                           GUIContentSlot* instanceSlot) {
+                                           GUIContentSlot* instanceSlot, int32_t sentLevel) {
   if (GUIKavraFont* title = WindowTitle.Get()) title->SetText(Type_UIGameString::Forge_ItemCarving_BonusTitle1);
   PlaceIcon(instanceSlot, ItemIconGrid_UpgradeStone.Get());
   TakeStoneSlot(StoneSlotPosition_UpgradeStone.Get());
@@ -136,7 +136,7 @@ void GUICarvingResult::SetInfoUpgradeStone(const ItemPtr& upgradeItem, int32_t s
   const ForgeSocketInfo socket = GUICarvingInfo::Sockets(*m_NewItem)[static_cast<size_t>(m_SocketIndex - 1)];
   if (const DBC_Item* stone = forge::StoneItem(socket.Socket))
     if (GUIItemSlot* slot = StoneSlot.Get()) slot->SetInfoMdb(stone, 1);
-  const DBC_Item_HolyStone* row = forge::StoneRow(socket.Socket, socket.Lv);
+  const DBC_Item_HolyStone* row = forge::StoneRow(socket.Socket, sentLevel > 0 ? sentLevel : socket.Lv);
   if (!row) return;
   OldLevel = row->Level;
   if (GUIKavraFont* comment = StonePrevComment.Get()) comment->SetText(forge::StoneScript(*row, holystoneTag));

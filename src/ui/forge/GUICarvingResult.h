@@ -85,8 +85,10 @@ class GUICarvingResult : public engine::Behaviour {
 
   void SetInfoAddStone(const std::shared_ptr<GItem>& upgradeItem, const std::shared_ptr<GItem>& stone,
                        GUIContentSlot* instanceSlot);
+  // `sentLevel`: the stone's level when the level-up was sent (0: the level
+  // the item's record holds now, which the bag's update may have raised).
   void SetInfoUpgradeStone(const std::shared_ptr<GItem>& upgradeItem, int32_t selectSocketIndex,
-                           GUIContentSlot* instanceSlot);
+                           GUIContentSlot* instanceSlot, int32_t sentLevel = 0);
   void SetInfoUpgradeStoneAfter();
   void Close();
   // The level shown by the last level-up result.

@@ -78,9 +78,9 @@ void GUIForgeResultManager::ShowCarvingAddResult(const std::shared_ptr<GItem>& i
 }
 
 void GUIForgeResultManager::ShowCarvingUpgradeResult(const std::shared_ptr<GItem>& upgradeItem,
-                                                     int32_t selectSocketIndex) {
+                                                     int32_t selectSocketIndex, int32_t sentLevel) {
   if (GUICarvingResult* screen = Carving.Get())
-    screen->SetInfoUpgradeStone(upgradeItem, selectSocketIndex, m_ItemIcon.Get());
+    screen->SetInfoUpgradeStone(upgradeItem, selectSocketIndex, m_ItemIcon.Get(), sentLevel);
   StartFx([self = engine::Ref<GUIForgeResultManager>(this)] {
     if (self.Get()) self->OnCarvingUpgradeStoneresult();
   });
@@ -189,7 +189,9 @@ void GUIWindowForgeResultManager::Begin(const ForgeResult& result, std::function
     void operator()(const ForgeReinforceResult& r) const { part.ShowReinforceResult(r.oldItem, r.newItem); }
     void operator()(const ForgePromotionResult& r) const { part.ShowPromotionResult(r.oldItem, r.newItem); }
     void operator()(const ForgeCarvingAddResult& r) const { part.ShowCarvingAddResult(r.item, r.stone); }
-    void operator()(const ForgeCarvingUpgradeResult& r) const { part.ShowCarvingUpgradeResult(r.item, r.socket); }
+    void operator()(const ForgeCarvingUpgradeResult& r) const {
+      part.ShowCarvingUpgradeResult(r.item, r.socket, r.sentLevel);
+    }
   };
   std::visit(Show{*part}, result);
 }

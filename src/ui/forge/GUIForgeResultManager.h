@@ -29,7 +29,8 @@ class GUICarvingResult;
 
 // The results the presentation shows: the item before and after a
 // reinforcement or a promotion, the item and the stone set into it, the item
-// and the socket whose stone was upgraded.
+// and the socket whose stone was upgraded (with the stone's level when the
+// level-up was sent; 0: the level the item's record holds when it shows).
 struct ForgeReinforceResult {
   GDummyDataInfo oldItem;
   std::shared_ptr<GItem> newItem;
@@ -48,8 +49,9 @@ BOOST_DESCRIBE_STRUCT(ForgeCarvingAddResult, (), (item, stone))
 struct ForgeCarvingUpgradeResult {
   std::shared_ptr<GItem> item;
   int32_t socket = 0;
+  int32_t sentLevel = 0;
 };
-BOOST_DESCRIBE_STRUCT(ForgeCarvingUpgradeResult, (), (item, socket))
+BOOST_DESCRIBE_STRUCT(ForgeCarvingUpgradeResult, (), (item, socket, sentLevel))
 using ForgeResult =
     std::variant<ForgeReinforceResult, ForgePromotionResult, ForgeCarvingAddResult, ForgeCarvingUpgradeResult>;
 
@@ -70,7 +72,8 @@ class GUIForgeResultManager : public GUIWndBase {
   void ShowReinforceResult(const GDummyDataInfo& oldItem, const std::shared_ptr<GItem>& newItem);
   void ShowPromotionResult(const GDummyDataInfo& oldItem, const std::shared_ptr<GItem>& newItem);
   void ShowCarvingAddResult(const std::shared_ptr<GItem>& item, const std::shared_ptr<GItem>& stones);
-  void ShowCarvingUpgradeResult(const std::shared_ptr<GItem>& upgradeItem, int32_t selectSocketIndex);
+  void ShowCarvingUpgradeResult(const std::shared_ptr<GItem>& upgradeItem, int32_t selectSocketIndex,
+                                int32_t sentLevel = 0);
 
   void OnReinforceResult();
   void OnPromotionResult();

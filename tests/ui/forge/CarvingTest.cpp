@@ -266,6 +266,29 @@ TEST_F(CarvingTest, AnswersShowTheCarvingResultOrResetOnFailure) {
   EXPECT_EQ(carving->ShownLevel(), 3);
   EXPECT_TRUE(carving->UpgradeStoneGroup->activeSelf());
   EXPECT_EQ(Tracked("신석각인_강화").size(), 1u);
+  StepSeconds(4.0f);
+  Result()->OnConfirm();
+  Step(2);
+
+  // The bag's update may come before the level-up's answer: the record holds
+  // the new level already, and the refresh lays the panel out afresh without
+  // a chosen socket. The answer still shows the socket that was sent, from the
+  // level it was sent at to the level reached.
+  page->OnSlotItemClick(main);
+  info->OnLevelUp1();
+  ASSERT_TRUE(TapStone(same));
+  info->OnConfirmUpgradeStep2();
+  ASSERT_EQ(TakeRequests().size(), 1u);
+  main->ItemData->SocketLv01 = 3;
+  Items().RefreshUI();
+  EXPECT_EQ(info->GetSelectSocketIndex(), 0);
+  GUIForge::RecvCarvingUpgradeStone(0);
+  StepSeconds(0.5f);
+  ASSERT_NE(Result(), nullptr);
+  carving = Result()->Carving.Get();
+  EXPECT_EQ(carving->OldLevel, 2);
+  EXPECT_EQ(carving->ShownLevel(), 3);
+  EXPECT_EQ(Text(carving->StoneName).rfind("Lv.3 ", 0), 0u);
 }
 
 }  // namespace
