@@ -420,7 +420,7 @@ std::vector<ModesRoadTest::StepCheck> ModesRoadTest::Arena() {
        [](const standins::StandInWorld& w, const std::string& line) {
          const standins::CombatStrength s = Strength(w);
          EXPECT_NE(line.find("| 공격력 " + std::to_string(s.physicAp + s.magicAp) + " | 방어력 " +
-                             std::to_string(s.physicDp + s.magicDp) + "]"),
+                             std::to_string(s.physicDp + s.magicDp) + " |"),
                    std::string::npos)
              << line;
        }},
