@@ -22,7 +22,7 @@ const std::string back = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF
                          "wait window GUIOpenFieldWindow 10\nwait seconds 1\n";
 // A keeper walked up to (x) and touched: its shop opens.
 std::string ToKeeper(const std::string& x, const std::string& window) {
-  return "walk " + x + " 19.5 1.5 30\nwait seconds 1\ntap-field " + x + " 22\nwait window " + window +
+  return "walk " + x + " 19.5 1.5 30\nwait seconds 1\ntap-field " + x + " 21.7\nwait window " + window +
          " 30\nwait seconds 2\n";
 }
 // A row of a shop bought (its buy button at a pixel), asked once.
@@ -287,7 +287,7 @@ TEST_F(CardsRoadTest, TheKeepersAndTheGrowthsRequestsRefusedOrLostLeaveTheWayOn)
       // The keeper's shop refused: no goods; lost: the time-out frees it.
       {"NPC_SHOP_INFO refused", OperationCode::NPC_SHOP_INFO,
        Refusal(OperationCode::NPC_SHOP_INFO, ErrorCode::WrongRequest), Launched(),
-       launch + "walk 7 19.5 1.5 30\nwait seconds 1\ntap-field 7 22\nwait answers 10\n" + toChat,
+       launch + "walk 7 19.5 1.5 30\nwait seconds 1\ntap-field 7 21.7\nwait answers 10\n" + toChat,
        {"  reply    <- NPC_SHOP_INFO", "window shown: GUIWindowChatWindow"}, nothingBought,
        "window shown: GUINpcShopSecretWindow"},
       {"NPC_SHOP_BUY refused", OperationCode::NPC_SHOP_BUY,
