@@ -28,6 +28,7 @@
 #include "engine/File.h"
 #include "engine/ObjectTemplate.h"
 #include "masterdata/store/Sqlite.h"
+#include "masterdata/types/Type_Field.h"
 #include "masterdata/types/Type_ShopTab.h"
 #include "masterdata/types/Type_SignalEvent.h"
 #include "support/EngineTest.h"
@@ -600,9 +601,17 @@ TEST_F(SampleContentTest, EveryStageOfTheFightScriptsHasItsFieldGraphCardsSpells
         EXPECT_TRUE(HasRow("Spell_Aura", c.aura)) << "aura " << c.aura;
       }
     }
+    // A duel's and an arena bout's aim takes players only: their opponents are duelists.
+    SqliteStatement type;
+    ASSERT_TRUE(type.Prepare(m_db, "SELECT \"FieldType\" FROM \"Field\" WHERE \"ID\" = ?"));
+    type.BindInt64(1, f.stageField);
+    const int64_t fieldType = type.Step() == SqliteStatement::StepResult::Row ? type.ColumnInt64(0) : 0;
+    const bool playersOnly = fieldType == static_cast<int64_t>(Type_Field::PVPField) ||
+                             fieldType == static_cast<int64_t>(Type_Field::ArenaField);
     for (const standins::FightMonster& m : f.monsters) {
-      if (!m.duelist) {  // the world's second player, no monster of the table
+      if (!m.duelist) {  // a duelist is a player (a duel's, the arena's), no monster of the table
         EXPECT_TRUE(HasRow("Monster", m.entry)) << "monster " << m.entry;
+        EXPECT_FALSE(playersOnly) << "monster " << m.entry << " where the aim takes players only";
       }
       EXPECT_TRUE(HasRow("Spell", m.spell)) << "spell " << m.spell;
     }
@@ -952,14 +961,22 @@ TEST_F(SampleContentTest, EveryClipASampleUnitPlaysIsAClipOfItsModelOrItsSet) {
   std::string error;
   ASSERT_TRUE(standins::LoadFights(world, error)) << error;
   ASSERT_TRUE(standins::LoadSocial(world, error)) << error;
-  // A duelist is the world's second player, of her class.
-  std::string duelistJob;
-  for (const auto& r : Rows(m_db, "SELECT \"Name_Ref\" FROM \"Type_Job\" WHERE \"ID\" = " +
-                                      std::to_string(world.social.other.job)))
-    duelistJob = r[0];
-  ASSERT_TRUE(players.count(duelistJob)) << "the second player's class " << world.social.other.job;
+  // A duelist is the world's second player, of her class; in the arena's
+  // field it is the arena's challenger, of its class.
+  const standins::WorldSettings sample = standins::SampleWorldSettings();
+  const auto jobName = [&](int32_t job) {
+    std::string name;
+    for (const auto& r : Rows(m_db, "SELECT \"Name_Ref\" FROM \"Type_Job\" WHERE \"ID\" = " + std::to_string(job)))
+      name = r[0];
+    return name;
+  };
+  const std::string secondJob = jobName(world.social.other.job);
+  const std::string challengerJob = jobName(sample.arena.opponentJob);
+  ASSERT_TRUE(players.count(secondJob)) << "the second player's class " << world.social.other.job;
+  ASSERT_TRUE(players.count(challengerJob)) << "the arena challenger's class " << sample.arena.opponentJob;
   for (const standins::FightScript& f : world.fights) {
     SCOPED_TRACE("stage " + std::to_string(f.stageField));
+    const std::string& duelistJob = f.stageField == sample.arena.fieldId ? challengerJob : secondJob;
     for (const standins::FightCard& c : f.cards)
       for (const auto& r : Rows(m_db, "SELECT \"Name_Ref\" FROM \"Type_Job\" WHERE \"ID\" = (SELECT \"Job\" FROM \"Card\" "
                                       "WHERE \"ID\" = " + std::to_string(c.id) + ")"))

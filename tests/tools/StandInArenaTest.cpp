@@ -46,7 +46,7 @@ class StandInArenaTest : public ::testing::Test {
     auto fight = standins::FightScript::Parse(
         "stage 80001\nstart 10 0 4\nphase 1\navatar hp 40\nmp 20 max 40\nhand 2 max 3 deal 100\n"
         "card 5001 cost 10 spell 51001 damage 30\ndeck 5001 5001\n"
-        "monster 3003 10 0 11 hp 30 attack 5 spell 53001 every 100\nreward gold 0 exp 0 stars 0\n",
+        "duelist 10 0 11 hp 30 attack 5 spell 53001 every 100\nreward gold 0 exp 0 stars 0\n",
         error);
     ASSERT_TRUE(fight) << error;
     m_settings = standins::SampleWorldSettings();
@@ -96,13 +96,30 @@ class StandInArenaTest : public ::testing::Test {
     const auto load = protojson::Parse<NDLoadField>(c.Until(Op::LOAD_FIELD).back().body);
     EXPECT_EQ(load->FieldId, kArena);
     c.Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{kArena});
+    // The challenger is a player of the other side, as the entry found it:
+    // the arena's aim takes players only.
+    const uint64_t me = ObjectGuid(m_hero, HighId::Player).Full;
     uint64_t challenger = 0;
     for (int k = 0; k < 2; ++k) {
       const auto m = c.Receive();
       const auto objects = protojson::Parse<NDUpdateObject>(m->body);
       if (objects)
-        for (const auto& [id, bag] : objects->Objects)
-          if (ObjectGuid(id).ObjectType() == ObjectTypeId::Monster) challenger = id;
+        for (const auto& [id, bag] : objects->Objects) {
+          EXPECT_NE(ObjectGuid(id).ObjectType(), ObjectTypeId::Monster);
+          if (id == me) continue;
+          challenger = id;
+          const auto field = [&](const char* name) {
+            auto it = bag.find(name);
+            EXPECT_TRUE(it != bag.end()) << name;
+            return it == bag.end() ? GBagValue{} : it->second;
+          };
+          EXPECT_EQ(ObjectGuid(id).ObjectType(), ObjectTypeId::Player);
+          EXPECT_EQ(ObjectGuid(id), ObjectGuid(m_settings.arena.opponentPlayerId, HighId::Player));
+          EXPECT_EQ(std::get<std::string>(field("Name")), "Challenger");
+          EXPECT_EQ(std::get<int64_t>(field("Job")), m_settings.arena.opponentJob);
+          EXPECT_EQ(std::get<int64_t>(field("Level")), m_settings.arena.opponentLevel);
+          EXPECT_NE(std::get<int64_t>(field("Faction")), 0);  // not of the characters' side
+        }
     }
     EXPECT_NE(challenger, 0u);
     c.Send(Op::GAME_DECK_CHOICE, NDGameDeckChoice{"1"});
@@ -147,6 +164,7 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   ASSERT_TRUE(challenger);
   EXPECT_TRUE(challenger->IsAiPlayer);
   EXPECT_EQ(challenger->Name, "Challenger");
+  EXPECT_EQ(challenger->PlayerId, m_settings.arena.opponentPlayerId);
   EXPECT_EQ(Info(*c).JoinCountLimit, 2);
   // The bout's vitality goes with the entry, before its answer.
   const Message* vp = Find(found, Op::PLAYER_VP);

@@ -26,7 +26,8 @@
 //   monster ENTRY X Y Z hp N [level L] attack N spell SPELL every SECONDS
 //                              a monster of the fight, attacking the avatar on its own clock
 //   duelist X Y Z hp N [level L] attack N spell SPELL every SECONDS
-//                              the world's second player, fought as the opponent of a duel
+//                              the opponent player: in a duel the world's second player,
+//                              in an arena bout the arena's challenger
 //   limit SECONDS              the time the fight has: when it runs out with an enemy standing,
 //                              the fight is lost (a defence that did not hold)
 //   reward gold N exp N stars N
@@ -60,7 +61,7 @@ struct FightMonster {
   int32_t spell = 0;
   double every = 1;
   size_t wave = 0;        // the phase it comes with (0: the first)
-  bool duelist = false;   // the world's second player, not a monster of the master data
+  bool duelist = false;   // the opponent player (a duel's, an arena bout's), not a monster of the master data
 };
 
 // A later phase of a fight.

@@ -77,6 +77,7 @@ WorldSettings SampleWorldSettings() {
   // challenger is a generated assassin (the client names it from its name pool).
   s.arena.fieldId = 80001;
   s.arena.opponentName = "Challenger";
+  s.arena.opponentPlayerId = 900101;  // beside the second player's 900001, far above the characters made
   s.arena.opponentJob = 3;
   s.arena.opponentLevel = 5;
   s.arena.opponentAttack = 480;

@@ -124,6 +124,7 @@ void StandInWorld::InstallArena() {
     opponent.Level = rules.opponentLevel;
     opponent.AttackPower = rules.opponentAttack;
     opponent.Name = rules.opponentName;
+    opponent.PlayerId = rules.opponentPlayerId;
     opponent.ArenaScore = rules.opponentScore;
     opponent.IsAiPlayer = true;
     out.push_back(Reply(op, opponent));

@@ -5,7 +5,8 @@
 // (StandInArena.cpp).
 //
 // The opponent is always the rules' generated challenger; its fight is the
-// fight script of the arena's battle field.
+// fight script of the arena's battle field, where the script's duelist is the
+// challenger: a player of the other side, as the bout's entrance showed it.
 
 #include <cstdint>
 #include <string>
@@ -43,8 +44,9 @@ struct ArenaRules {
   int32_t rankedPlayers = 200;  // the players of the league ranking
   int32_t seasonSeconds = 7 * 24 * 3600;
   int32_t rechargeSeconds = 3600;  // until a used entry comes back
-  // The generated challenger.
+  // The generated challenger (its player id: none of the world's characters).
   std::string opponentName;
+  uint32_t opponentPlayerId = 0;
   int32_t opponentJob = 3, opponentLevel = 5, opponentAttack = 0, opponentScore = 0;
 };
 

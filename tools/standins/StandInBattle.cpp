@@ -212,12 +212,23 @@ StandInWorld::Replies StandInWorld::SpawnWave(Session& s, size_t wave) {
     std::string entry;
     uint64_t id = 0;
     if (m.duelist) {
-      // The world's second player, on the other side: the avatar aims its cards at her.
+      // The opponent player on the other side, whom the avatar aims its cards
+      // at: in a duel the world's second player; in an arena bout the
+      // challenger of the entry (the arena's aim takes players only).
       GPlayerData d;
-      d.ObjectId = id = ObjectGuid(other.playerId, HighId::Player).Full;
-      d.Name = other.name;
-      d.Job = other.job;
-      d.Level = m.level;
+      if (b.kind == Battle::Kind::Arena) {
+        const ArenaRules& arena = m_settings.arena;
+        d.ObjectId = id = ObjectGuid(arena.opponentPlayerId, HighId::Player).Full;
+        d.Name = arena.opponentName;
+        d.Job = arena.opponentJob;
+        d.Level = arena.opponentLevel;
+        d.CombatPoint = arena.opponentAttack;
+      } else {
+        d.ObjectId = id = ObjectGuid(other.playerId, HighId::Player).Full;
+        d.Name = other.name;
+        d.Job = other.job;
+        d.Level = m.level;
+      }
       d.X = m.x, d.Y = m.y, d.Z = m.z;
       d.Hp = d.HpMax = m.hp;
       d.School = static_cast<int32_t>(Type_School::Nothing);  // like every character of the world
