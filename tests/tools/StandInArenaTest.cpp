@@ -108,10 +108,10 @@ class StandInArenaTest : public ::testing::Test {
           EXPECT_NE(ObjectGuid(id).ObjectType(), ObjectTypeId::Monster);
           if (id == me) continue;
           challenger = id;
-          const auto field = [&](const char* name) {
-            auto it = bag.find(name);
-            EXPECT_TRUE(it != bag.end()) << name;
-            return it == bag.end() ? GBagValue{} : it->second;
+          const auto field = [&values = bag](const char* name) {
+            auto it = values.find(name);
+            EXPECT_TRUE(it != values.end()) << name;
+            return it == values.end() ? GBagValue{} : it->second;
           };
           EXPECT_EQ(ObjectGuid(id).ObjectType(), ObjectTypeId::Player);
           EXPECT_EQ(ObjectGuid(id), ObjectGuid(m_settings.arena.opponentPlayerId, HighId::Player));
