@@ -26,9 +26,10 @@ struct Allowed {
   const char* path;
   const char* reason;
   const char* test = nullptr;  // "Suite.Name": only that test's roads meet it
-  // Blank for a moment only, by design (a label the window fills a second or
-  // two after it shows): whether a step ends in that moment is the clock's
-  // to say, so no road need meet it.
+  // Seen for a moment only, by design: a label the window fills a second or
+  // two after it shows, or a row the road's next touch takes away as soon as
+  // the answer that drew it comes. Whether a step ends in that moment is the
+  // clock's to say, so no road need meet it.
   bool moment = false;
 };
 
@@ -96,6 +97,9 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowMailWindow", "ContentRoot/Mail_Main/SendMail/MainLabel", kEmptiedForm},
     {"GUIWindowMailWindow", "ContentRoot/Mail_Main/SendMail/Message/Label", kEmptyInput},
     {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/GuildName", kNoGuild},
+    // The suggested friend of a new world's day, whose request's answer the
+    // road's next touch follows at once.
+    {"GUIWindowMsn", "ContentRoot/Social_Friend_Main/Msn/FriendAddMenu/List/ScrollView/Wrap/RowGrid/Social_Friend_MemberSlot/GuildName", kNoGuild, nullptr, true},
     {"GUIWindowPromotion", "ContentRoot/Forge_Promotion/Info/ItemIconGrid/Char_ItemBigSlot", kEmptySlot},
     {"GUIWindowPvpMode", "ContentRoot/Mode_Pvp/PvpMode/EnemyEquip/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWindowPvpMode", "ContentRoot/Mode_Pvp/PvpMode/EnemyEquip/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
