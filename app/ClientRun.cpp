@@ -20,7 +20,6 @@
 #include "engine/Input.h"
 #include "engine/widgets/InterfaceCamera.h"
 #include "net/GNetConnetUrl.h"
-#include "net/GPacketWaitUiMgr.h"
 #include "startup/GAssetBundleUrl.h"
 #include "app/GClientStartup.h"
 
@@ -135,12 +134,10 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
         if (script && report)
           script->AfterFrame(*report, pacer.GameTime());
         if (demo) demo->AfterFrame();
-        // The oldest request owed an answer near its time-out: the frames
-        // take their length of wall time until it is answered or given up.
-        const std::optional<float> waited = report ? report->OldestUnansweredWait() : std::nullopt;
-        const bool answerDue =
-            waited && FramePacer::AnswerDue(*waited, GPacketWaitUiMgr::TimeOutSeconds);
-        const auto next = pacer.End(Clock::now(), answerDue);
+        // While a request is owed an answer, the frames take their length of
+        // wall time until it is answered or given up.
+        const bool answerOwed = report && report->OldestUnansweredWait().has_value();
+        const auto next = pacer.End(Clock::now(), answerOwed);
         if (next > Clock::now()) std::this_thread::sleep_until(next);
       }
       const double realTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

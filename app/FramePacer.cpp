@@ -34,13 +34,13 @@ float FramePacer::Begin(Clock::time_point now) {
   return step;
 }
 
-FramePacer::Clock::time_point FramePacer::End(Clock::time_point now, bool answerDue) {
+FramePacer::Clock::time_point FramePacer::End(Clock::time_point now, bool answerOwed) {
   switch (m_pace) {
     case Pace::RealTime: return m_frameBegan + Wall(m_frameSeconds);
     case Pace::Plain: return now;
     case Pace::Fast: break;
   }
-  if (answerDue) {
+  if (answerOwed) {
     const Clock::time_point until = std::max(now, m_frameBegan + Wall(m_length));
     // The frame took this much more wall time than its fast share: the
     // fast-forward's clock starts that much later.

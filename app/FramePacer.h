@@ -8,13 +8,15 @@
 //   length drawn from it (between half and one and a half frame times, the
 //   same lengths for the same seed), and the game runs at most kFastForward
 //   times ahead of the wall clock from the run's begin (its origin), so that
-//   a wait for a server means a little real time too. While a request owed
-//   an answer is in the last kAnswerWallSeconds of its time-out (the loop
-//   tells the pacer so), each frame lasts at least its own length of wall
-//   time: an answer a little late on a loaded machine still comes in time,
-//   and a lost one costs at most kAnswerWallSeconds. The origin moves on by
-//   the wall time those frames took beyond their fast share, so no burst of
-//   frames follows to catch up;
+//   a wait for a server means a little real time too. While a request is
+//   owed an answer (the loop tells the pacer so), each frame lasts at least
+//   its own length of wall time: the game clock runs no faster than the wall
+//   clock then, so no wait of the game that runs while an answer is on its
+//   way (the wait indicator's time-out, a count-down, a window's own answer
+//   timer) gives up sooner than on a phone, and a late answer is not taken
+//   for lost. A lost one costs its whole time-out in wall time. The origin
+//   moves on by the wall time those frames took beyond their fast share, so
+//   no burst of frames follows to catch up;
 // - plain (no script): no wait at all.
 //
 // The pacer reads no clock: the loop hands it the moments, and waits until
@@ -29,7 +31,6 @@ class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
   static constexpr double kFastForward = 20.0;
-  static constexpr double kAnswerWallSeconds = 0.75;
 
   enum class Pace { RealTime, Fast, Plain };
   FramePacer(Pace pace, double frameSeconds, std::optional<uint32_t> unevenSeed, Clock::time_point began);
@@ -37,13 +38,8 @@ class FramePacer {
   // The frame that begins at `now`: the game time it steps.
   float Begin(Clock::time_point now);
   // The frame has run and it is `now`: the moment the next frame may begin.
-  // `answerDue`: a request owed an answer is in the last kAnswerWallSeconds
-  // of its time-out (AnswerDue).
-  Clock::time_point End(Clock::time_point now, bool answerDue);
-
-  // Whether a request that has waited `waited` seconds of game time for an
-  // answer it gives up on after `timeOut` is in the last part of its wait.
-  static bool AnswerDue(double waited, double timeOut) { return waited >= timeOut - kAnswerWallSeconds; }
+  // `answerOwed`: a request is owed an answer at the frame's end.
+  Clock::time_point End(Clock::time_point now, bool answerOwed);
 
   double GameTime() const { return m_gameTime; }
 

@@ -129,6 +129,8 @@ inline constexpr RowAllowed kFaultRows[] = {
     {"connection reset mid-battle", "Hide is OnStatusChanged! SendOpCode:None StatusCode:DisconnectByServer", kLink},
     {"a connection reset mid take-all", "Hide is OnStatusChanged! SendOpCode:None StatusCode:DisconnectByServer",
      kLink},
+    {"a connection reset mid take-all", "Hide is OnStatusChanged! SendOpCode:MAIL_DELETE StatusCode:DisconnectByServer",
+     "the reset can come while the taken letter's deletion is owed, which the wait indicator then shows"},
     {"a connection reset mid take-all", "show already waitpacketui.! Old OpCode[MAIL_MARK_READ] NewOpCode:[MAIL_TAKE_ITEM]",
      "the take-all's request takes over the wait indicator of the letter's read mark, which logs it"},
     {"a connection reset mid take-all", "[Mail] no answer for ",
