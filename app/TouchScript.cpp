@@ -30,6 +30,7 @@
 #include "net/GPacketWaitUiMgr.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
+#include "player/GUserDataMgr.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/GUITouchEventHandler.h"
 #include "ui/framework/GUIWindowBase.h"
@@ -278,17 +279,17 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
       // The condition ends with the first word that ends in ":" (a text may have several words).
       size_t colon = 2;
       while (colon < words.size() && (words[colon].back() != ':')) ++colon;
-      static const std::vector<std::string> kKinds = {"window", "mode", "shown", "text", "level"};
+      static const std::vector<std::string> kKinds = {"window", "mode", "shown", "text", "level", "vp"};
       const bool known = words.size() >= 3 && std::find(kKinds.begin(), kKinds.end(), words[1]) != kKinds.end();
       const bool oneWord = words.size() >= 3 && words[1] != "text";
-      const bool level = known && words[1] == "level";
+      const bool level = known && (words[1] == "level" || words[1] == "vp");
       double atLeast = 0;
       if (!known || colon + 1 >= words.size() || (oneWord && colon != 2) ||
           (colon == 2 && words[2].size() < 2 && !level) ||
           (level && !ToNumber(words[2].substr(0, words[2].size() - 1), atLeast))) {
         error = at +
                 ": write \"when window NAME: STEP\" or \"when mode MODE: STEP\" (also \"when shown NAME:\", "
-                "\"when text TEXT:\", \"when level N:\", and \"unless\" for the opposite)";
+                "\"when text TEXT:\", \"when level N:\", \"when vp N:\", and \"unless\" for the opposite)";
         return false;
       }
       Step::Condition c;
@@ -663,12 +664,15 @@ bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std
     } else if (kind == "level") {
       const GPlayerData* me = GAvatar::FindPlayerData();
       holds = me && me->Level >= std::atoi(what.c_str());
+    } else if (kind == "vp") {
+      holds = GUserDataMgr::IsSafe() && GUserDataMgr::Get()->VP >= std::atoi(what.c_str());
     }
     if (holds != c.negate) continue;
     if (kind == "window") unmet = (holds ? "the window " : "no window ") + what + (holds ? " shows" : "");
     else if (kind == "mode") unmet = (holds ? "in the mode " : "not in the mode ") + what;
     else if (kind == "shown") unmet = (holds ? "" : "no ") + what + (holds ? " shows" : " shown");
     else if (kind == "level") unmet = (holds ? "at level " : "below level ") + what + (holds ? " or above" : "");
+    else if (kind == "vp") unmet = (holds ? "vitality " : "vitality below ") + what + (holds ? " or more" : "");
     else unmet = (holds ? "a window shows \"" : "no window shows \"") + what + "\"";
     return false;
   }

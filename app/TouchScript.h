@@ -72,7 +72,9 @@
 //   when text TEXT...: STEP        runs STEP only while a shown window carries TEXT
 //   when level N: STEP             runs STEP only while the own character is at level N or
 //                                  above (a stage fought until a level is reached)
-//   unless window|mode|shown|text|level ...: STEP
+//   when vp N: STEP                runs STEP only while the own character's vitality is N
+//                                  or more (a mode whose entry costs it)
+//   unless window|mode|shown|text|level|vp ...: STEP
 //                                  the opposite: runs STEP only while the condition does
 //                                  not hold. Conditions may follow each other ("when
 //                                  shown A: unless shown B: STEP"): all must hold. A

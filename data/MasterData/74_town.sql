@@ -61,6 +61,11 @@ INSERT INTO "Item" ("ID", "ItemDevName", "ItemName_Lang", "Job", "Category", "It
 INSERT INTO "Store_Goods" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevName", "ProductName_Lang", "GoodsType",
   "ItemID01_Warrior", "ItemCount01_Warrior", "PriceType", "PriceCount", "IconName") VALUES
   (16004, 1, 6, 3, 'Blessing_Scroll', 740061, 1, 14401, 3, 1, 60, 'Item_BlessingScroll_01');
+-- Its vitality potion, the expendables' fourth row, where the warning of too
+-- little vitality leads: the top bar's vitality popup drinks it (40 points).
+INSERT INTO "Store_Goods" ("ID", "OS", "StoreTab", "TabOrderValue", "ProductDevName", "ProductName_Lang", "GoodsType",
+  "ItemID01_Warrior", "ItemCount01_Warrior", "PriceType", "PriceCount", "IconName") VALUES
+  (16008, 1, 6, 4, 'VP_Potion', 610075, 1, 10001, 1, 1, 100, 'Item_VPPotion_01');
 
 INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (740051, '공격력이 {0}% 오릅니다.'), (740061, '사막의 축복 두루마리'), (740062, '사용하면 한 시간 동안 사막의 축복을 받습니다.');

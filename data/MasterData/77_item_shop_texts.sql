@@ -17,6 +17,7 @@ UPDATE "Store_Goods" SET "NoticeScript_Lang" = 752014 WHERE "ID" = 16004;
 UPDATE "Store_Goods" SET "NoticeScript_Lang" = 752015 WHERE "ID" = 16005;
 UPDATE "Store_Goods" SET "NoticeScript_Lang" = 752016 WHERE "ID" = 16006;
 UPDATE "Store_Goods" SET "NoticeScript_Lang" = 752017 WHERE "ID" = 16007;
+UPDATE "Store_Goods" SET "NoticeScript_Lang" = 752019 WHERE "ID" = 16008;
 UPDATE "Store_Inapp" SET "NoticeScript_Lang" = 752018 WHERE "ID" = 16101;
 
 UPDATE "Item" SET "Script_Lang" = 752021 WHERE "ID" = 14303;
@@ -34,6 +35,7 @@ INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES
   (752016, '골드 1,000을 바로 받습니다'),
   (752017, '데나 100을 바로 받습니다'),
   (752018, '크리스탈 100개를 받습니다'),
+  (752019, '활력을 40 회복합니다'),
   (752021, '열면 사막 폭풍 카드 두 장을 얻습니다.');
 INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (752001, 'Meet the Desert Storm in the Ancient Card Pack'),
@@ -48,4 +50,5 @@ INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES
   (752016, '1,000 gold at once'),
   (752017, '100 dena at once'),
   (752018, '100 crystals'),
+  (752019, 'Gives back 40 vitality'),
   (752021, 'Opened, it gives two Desert Storm cards.');

@@ -20,6 +20,7 @@
 #include "engine/MainThreadQueue.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/KavraEngine.h"
+#include "player/GUserDataMgr.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
@@ -192,6 +193,50 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
                          "script: skipped \"unless shown DoneMark: when text Lonely: wait seconds 0\" (no window shows "
                          "\"Lonely\")",
                      }));
+}
+
+// A mode's steps that its vitality pays for: "when vp N" holds at N or more,
+// and with no player data at all it does not hold.
+TEST_F(TouchScriptConditionTest, WhenVpRunsItsStepOnlyWhileTheVitalityIsAtLeastN) {
+  std::string error;
+  const std::string text =
+      "when vp 30: wait seconds 0\n"
+      "when vp 31: wait seconds 0\n"
+      "unless vp 31: wait seconds 0\n"
+      "unless vp 30: wait seconds 0\n";
+  auto Skipped = [&](const std::function<void()>& prepare) {
+    auto script = TouchScript::Parse(text, error);
+    EXPECT_TRUE(script) << error;
+    std::vector<std::string> skipped;
+    if (!script) return skipped;
+    RoadReport report([&](const std::string& line) {
+      if (line.rfind("script: skipped", 0) == 0) skipped.push_back(line);
+    });
+    prepare();
+    for (int frame = 1; frame < 30 && script->state() == TouchScript::State::Running; ++frame) {
+      script->BeforeFrame(report);
+      Step();
+      report.AfterFrame(frame);
+      script->AfterFrame(report, frame / 30.0);
+    }
+    EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+    return skipped;
+  };
+  EXPECT_FALSE(GUserDataMgr::IsSafe());
+  EXPECT_EQ(Skipped([] {}), (std::vector<std::string>{
+                                "script: skipped \"when vp 30: wait seconds 0\" (vitality below 30)",
+                                "script: skipped \"when vp 31: wait seconds 0\" (vitality below 31)",
+                            }))
+      << "no player data: no vitality";
+  EXPECT_EQ(Skipped([] {
+              ASSERT_NE(GUserDataMgr::Get(), nullptr);
+              GUserDataMgr::Get()->VP = 30;
+            }),
+            (std::vector<std::string>{
+                "script: skipped \"when vp 31: wait seconds 0\" (vitality below 31)",
+                "script: skipped \"unless vp 30: wait seconds 0\" (vitality 30 or more)",
+            }));
+  EXPECT_FALSE(TouchScript::Parse("when vp lots: tap Go\n", error));
 }
 
 // "wait answers" holds while the wait indicator of a request shows.

@@ -24,6 +24,7 @@
 #include "net/protocol/records/CardMessages.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/GuildMessages.h"
+#include "net/protocol/records/ItemMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "net/protocol/records/SocialMessages.h"
@@ -336,6 +337,61 @@ TEST_F(StandInModesTest, TheModesEntriesTakeTheirVitalityAndOneTheCharacterCanno
   const auto saved = standins::StandInWorld::ReadAccount(m_dir.File("world.json"), "acc-1", &error);
   ASSERT_TRUE(saved) << error;
   EXPECT_EQ(saved->characters.at(0).vp, 0);
+}
+
+// The shop's vitality potion, bought for gold and drunk: its points come back,
+// told before the use's answer, up to the maximum; the potion is gone.
+TEST_F(StandInModesTest, AVitalityPotionFromTheShopGivesBackItsPointsUpToTheMaximum) {
+  m_world->StopClock();
+  m_world.reset();
+  m_settings.vitality.max = 80;
+  m_settings.vitality.costs = {{4001, 70}};
+  m_settings.vitality.regainSeconds = 3600;
+  m_server = std::make_unique<StandInGameServer>();
+  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  std::unique_ptr<Client> c;
+  InTheField(c);
+  c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
+  Fight(*c, Op::STAGE_TRAIN_RESULT);
+  Leave(*c);
+  ASSERT_EQ(Hero().vp, 10);
+  const int32_t gold = Hero().gold;
+  auto potion = [&]() -> std::optional<standins::WorldItem> {
+    for (const standins::WorldItem& i : Hero().items.items)
+      if (i.tableId == 10001) return i;
+    return std::nullopt;
+  };
+  for (int k = 0; k < 2; ++k) {
+    c->Send(Op::SHOP_BUY, NDShopBuy{16008, false, 0, true});
+    ASSERT_EQ(c->Until(Op::SHOP_BUY).back().code, 0);
+  }
+  EXPECT_EQ(Hero().gold, gold - 200);
+  ASSERT_TRUE(potion());
+  EXPECT_EQ(potion()->stack, 2);
+  struct Drink {
+    int32_t vp;     // the points held after it
+    int32_t left;   // the seconds to the next point
+  };
+  for (const Drink& d : {Drink{50, 3600}, Drink{80, 0}}) {
+    c->Send(Op::USE_ITEM_CONSUME, NDItemUse{potion()->slot, 10001, 1});
+    const std::vector<Message> used = c->Until(Op::USE_ITEM_CONSUME);
+    ASSERT_EQ(used.back().code, 0);
+    const Message* told = Find(used, Op::PLAYER_VP);
+    ASSERT_NE(told, nullptr) << "the points are told before the answer";
+    EXPECT_EQ(protojson::Parse<NDPlayerVP>(told->body)->Vp, d.vp);
+    EXPECT_LE(protojson::Parse<NDPlayerVP>(told->body)->LeftSec, d.left);
+    EXPECT_EQ(Hero().vp, d.vp);
+  }
+  EXPECT_FALSE(potion()) << "both drunk";
+  // Another item's use gives no vitality.
+  const int32_t before = Hero().vp;
+  for (const standins::WorldItem& i : Hero().items.items)
+    if (i.tableId == 14004) {
+      c->Send(Op::USE_ITEM_CONSUME, NDItemUse{i.slot, 14004, 1});
+      EXPECT_EQ(Find(c->Until(Op::USE_ITEM_CONSUME), Op::PLAYER_VP), nullptr);
+      break;
+    }
+  EXPECT_EQ(Hero().vp, before);
 }
 
 // A point comes back every interval of the wall clock, told by PLAYER_VP as it

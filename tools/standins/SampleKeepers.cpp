@@ -64,6 +64,12 @@ void AddSampleKeeperRules(ItemRules& r) {
   scroll.buffSeconds = 3600;
   r.items.push_back(scroll);
   r.goods.push_back({16004, 14401, 3, 60, 0});
+  // The shop's vitality potion, 100 gold (74_town.sql): 40 points back, as
+  // the top bar's vitality popup drinks it.
+  ItemRow potion{10001, 0, 12, 25, 0, 1, 99, 0, 0};
+  potion.vitality = 40;
+  r.items.push_back(potion);
+  r.goods.push_back({16008, 10001, 1, 100, 0});
   r.synthesisGold = 100;
 }
 

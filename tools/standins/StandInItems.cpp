@@ -117,6 +117,7 @@ class Request {
   const uint64_t me;
   Replies out;
   bool changed = false;
+  int32_t vitalityGiven = 0;  // the points a vitality potion used gives back (the world adds them)
 
   // --- lookups -------------------------------------------------------------------------------
   WorldItem* Bag(int32_t slot) {
@@ -541,6 +542,7 @@ Replies UseItem(Request& r, const ServerFrame& f, OperationCode op) {
     aura.Auras.push_back(NDAura{row->buffAura, row->buffSpell, row->buffSeconds * 1000, 1});
     r.out.push_back(Reply(OperationCode::AURA_ADD, aura));
   }
+  if (op == OperationCode::USE_ITEM_CONSUME) r.vitalityGiven = row->vitality * req->Amount;
   return r.Answer(Reply(op, *req));
 }
 
@@ -1312,6 +1314,11 @@ void StandInWorld::InstallItems() {
       Request r(m_settings.items, *c, AccountOf(s)->crystal);
       Replies out = handler(r, f);
       if (r.changed) Changed();
+      // A vitality potion's points: told before the use's answer.
+      if (r.vitalityGiven > 0) {
+        Replies news = GiveVitality(s, *c, r.vitalityGiven);
+        out.insert(out.empty() ? out.end() : out.end() - 1, news.begin(), news.end());
+      }
       return out;
     });
 }

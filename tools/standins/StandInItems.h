@@ -45,6 +45,9 @@ struct ItemRow {
   // A buff item's blessing, given to the user as it is used: the aura, its
   // spell and its time.
   int32_t buffAura = 0, buffSpell = 0, buffSeconds = 0;
+  // A vitality potion's points, given back to its user as it is used (up to
+  // the vitality's maximum).
+  int32_t vitality = 0;
 };
 
 // A box's content (the whole group comes out of one box), or a card of a pack.

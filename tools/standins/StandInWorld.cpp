@@ -585,6 +585,15 @@ bool StandInWorld::SpendVitality(Session& s, WorldCharacter& c, int32_t field, R
   return true;
 }
 
+StandInWorld::Replies StandInWorld::GiveVitality(Session& s, WorldCharacter& c, int32_t points) {
+  const int64_t now = NowMs();
+  Regain(c, now);
+  // The point under way keeps its time; at the maximum none is under way.
+  c.vp = std::min(m_settings.vitality.max, c.vp + points);
+  Changed();
+  return VitalityNews(c, s.inField, now);
+}
+
 WorldAccount* StandInWorld::AccountOf(const Session& s) {
   if (s.loginId.empty()) return nullptr;
   auto it = m_accounts.find(s.loginId);

@@ -328,6 +328,8 @@ class StandInWorld {
   // Takes what an entry into `field` costs, its news into `out`; false (and
   // nothing taken) when the character holds less.
   bool SpendVitality(Session& s, WorldCharacter& c, int32_t field, Replies& out);
+  // Gives back `points` (a vitality potion's), up to the maximum: their news.
+  Replies GiveVitality(Session& s, WorldCharacter& c, int32_t points);
   // The battle kind a fight in the field is (the modes' fields; else a stage).
   Battle::Kind KindOf(int32_t fieldId) const;
   Replies Advance(Session& s, double seconds);
