@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -379,6 +380,121 @@ TEST_F(SampleContentTest, EveryInterfaceTextATemplateNamesHasBothLanguages) {
       EXPECT_TRUE(text && !text->empty()) << file << " names the interface text " << id << ", empty in " << lang;
     }
   }
+}
+
+// The captions a template spells out itself: a label whose text has letters
+// (Hangul or Latin) and no text id shows that text in every language. Only
+// these stay so, each for its reason; every other caption names its text by id.
+struct LiteralCaption {
+  const char* templatePath;  // under Resources, without ".prefab"
+  const char* text;
+  const char* why;
+};
+const LiteralCaption kLiteralCaptions[] = {
+    {"UI/Mode_DailyDungeon", "월요일", "Type_UIGameString has no weekday names"},
+    {"UI/Mode_DailyDungeon", "화요일", "Type_UIGameString has no weekday names"},
+    {"UI/Mode_DailyDungeon", "수요일", "Type_UIGameString has no weekday names"},
+    {"UI/Mode_DailyDungeon", "목요일", "Type_UIGameString has no weekday names"},
+    {"UI/Mode_DailyDungeon", "금요일", "Type_UIGameString has no weekday names"},
+    {"UI/Mode_DailyDungeon", "토요일", "Type_UIGameString has no weekday names"},
+    {"UI/Mode_DailyDungeon", "일요일", "Type_UIGameString has no weekday names"},
+    {"UI/Shop_Base", "장비", "Type_UIGameString has no names of the shop's tabs"},
+    {"UI/Shop_Base", "카드", "Type_UIGameString has no names of the shop's tabs"},
+    {"UI/Shop_Base", "크리스탈", "Type_UIGameString has no names of the shop's tabs"},
+    {"UI/Shop_Base", "골드", "Type_UIGameString has no names of the shop's tabs"},
+    {"UI/Shop_Base", "데나", "Type_UIGameString has no names of the shop's tabs"},
+    {"UI/Shop_Base", "소모품", "Type_UIGameString has no names of the shop's tabs"},
+    {"UI/Adventure_Main", "목록", "Type_UIGameString has no entry for the reward list button"},
+    {"UI/Mode_Train_Entry", "목록", "Type_UIGameString has no entry for the reward list button"},
+    {"UI/Mode_Train_Entry", "현재 층", "Type_UIGameString has no entry for the current floor button"},
+    {"UI/WorldMapCloseup", "별을 모아 지역 보상을 받으세요", "Type_UIGameString has no entry for the area reward guide"},
+    {"UI/Social_Friend_Main", "추천 친구",
+     "Type_UIGameString's Party_Social_Recommend reads \"추천\" (the duel window's tab), not this caption"},
+    {"UI/Social_Friend_MemberSlot", "삭제", "Type_UIGameString has no entry for removing a friend"},
+};
+
+// Whether a UTF-8 text holds a Latin letter or a Hangul letter (syllable or jamo).
+bool HasLetters(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if (std::isalpha(c)) return true;
+      ++i;
+      continue;
+    }
+    const size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (length == 3 && i + 2 < text.size()) {
+      const uint32_t code = (c & 0x0Fu) << 12 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) << 6 |
+                            (static_cast<unsigned char>(text[i + 2]) & 0x3Fu);
+      if ((code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x1100 && code <= 0x11FF) ||
+          (code >= 0x3130 && code <= 0x318F))
+        return true;
+    }
+    i += length;
+  }
+  return false;
+}
+
+TEST_F(SampleContentTest, ACaptionHasLettersWhenItHoldsHangulOrLatin) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", false},          {"0", false},   {"12/30", false}, {"+", false},    {"\xE2\x80\xA6", false},  // …
+      {"x", true},          {"OK", true},   {"입장", true},   {"5회", true},   {"\xE3\x84\xB1", true},   // ㄱ
+      {"\xE1\x84\x80", true},  // a leading jamo
+      {"\xEA\xB0", false},     // a cut syllable
+  };
+  for (const auto& [text, letters] : cases) EXPECT_EQ(HasLetters(text), letters) << text;
+}
+
+// Every caption of the templates that has letters names its text by id, but
+// for those on the short list; and every one on the list is still there.
+TEST_F(SampleContentTest, EveryTemplateCaptionWithLettersNamesItsTextByIdButTheListedLiteralOnes) {
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const LiteralCaption& c : kLiteralCaptions) listed.emplace(c.templatePath, c.text);
+  std::set<std::pair<std::string, std::string>> seen;
+  size_t labels = 0;
+  std::function<void(const boost::json::object&, const std::string&, const std::string&)> walk =
+      [&](const boost::json::object& node, const std::string& templatePath, const std::string& parent) {
+        const auto* name = node.if_contains("name");
+        const std::string path =
+            parent + "/" + (name && name->is_string() ? std::string(name->as_string()) : std::string("?"));
+        std::optional<std::string> text;
+        int64_t id = 0;
+        if (const auto* components = node.if_contains("components"); components && components->is_array()) {
+          for (const auto& component : components->as_array()) {
+            const auto* c = component.if_object();
+            if (!c) continue;
+            const auto* type = c->if_contains("type");
+            const auto* fields = c->if_contains("fields");
+            const boost::json::object* f = fields ? fields->if_object() : nullptr;
+            if (type && *type == "Label" && f)
+              if (const auto* t = f->if_contains("text"); t && t->is_string()) text = std::string(t->as_string());
+            if (type && *type == "GUIKavraFont" && f)
+              if (const auto* i = f->if_contains("m_typeUIString"); i && i->is_int64()) id = i->as_int64();
+          }
+        }
+        if (text) ++labels;
+        if (text && id == 0 && HasLetters(*text)) {
+          seen.emplace(templatePath, *text);
+          EXPECT_TRUE(listed.count({templatePath, *text}))
+              << templatePath << path << ": the caption \"" << *text << "\" has no text id";
+        }
+        if (const auto* children = node.if_contains("children"); children && children->is_array())
+          for (const auto& child : children->as_array())
+            if (const auto* o = child.if_object()) walk(*o, templatePath, path);
+      };
+  for (const auto& e : fs::recursive_directory_iterator(kResources)) {
+    if (!e.is_regular_file() || e.path().extension() != ".prefab") continue;
+    const std::string templatePath = fs::relative(e.path(), kResources).replace_extension().generic_string();
+    boost::system::error_code ec;
+    const boost::json::value doc = boost::json::parse(ReadFile(e.path()), ec);
+    ASSERT_FALSE(ec) << templatePath << ": " << ec.message();
+    if (const auto* root = doc.is_object() ? doc.as_object().if_contains("root") : nullptr; root && root->is_object())
+      walk(root->as_object(), templatePath, "");
+  }
+  ASSERT_GT(labels, 500u) << "the scan of the templates found too few labels";  // some 690
+  for (const LiteralCaption& c : kLiteralCaptions)
+    EXPECT_TRUE(seen.count({c.templatePath, c.text}))
+        << c.templatePath << " has no literal caption \"" << c.text << "\" any more: take it off the list";
 }
 
 // Columns whose values are content-text keys end in "_Lang" (the interface
