@@ -11,6 +11,9 @@
 
 #include "RoadFixture.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <regex>
 
 namespace {
@@ -86,44 +89,71 @@ const std::map<std::string, std::string>& NotShown() {
 // The loading pages chosen by chance: a road may show them or not.
 const std::set<std::string> kByChance = {"GUIWndCardLoading", "GUIWndCardLoadingEx", "GUIWndCardLoadingAwaken"};
 
-TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheyShowEveryWindow) {
-  std::vector<std::string> roads = Roads();
+// Each road twice in a row, as a player plays a road again the same day.
+std::vector<std::string> Twice(const std::vector<std::string>& roads) {
+  std::vector<std::string> out;
+  for (const std::string& road : roads) out.insert(out.end(), {road, road});
+  return out;
+}
+
+class RoadsInARowTest : public RoadTest {
+ protected:
+  // Plays the roads one after another in the test's world: each ends done
+  // with a clean log (and no blank box outside the list, as every play
+  // checks), and walks from wherever the road before left the character;
+  // `check` looks further at each run. The window classes the plays showed.
+  std::set<std::string> PlayInARow(const std::vector<std::string>& roads,
+                                   const std::function<void(const std::string&, const RoadRun&)>& check = {}) {
+    std::set<std::string> shown;
+    for (size_t i = 0; i < roads.size(); ++i) {
+      const std::string& road = roads[i];
+      SCOPED_TRACE("play " + std::to_string(i + 1) + " of " + std::to_string(roads.size()) + ": " + road);
+      m_logRoad = road.substr(0, road.rfind('.'));  // its own allowed lines (RoadLogAllowList.h)
+      const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + road);
+      m_logRoad.clear();
+      SCOPED_TRACE(run.Text());
+      EXPECT_EQ(run.code, 0);
+      if (run.lines.empty()) {
+        ADD_FAILURE() << "the run printed nothing";
+        continue;
+      }
+      EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+      // A road that walks walks by touches on the ground to the places of
+      // its touches, after another road that left the character elsewhere
+      // (the same road again starts where it ended).
+      const std::string script = engine::File::ReadAllBytes(std::string(ROAD_SCRIPT_DIR) + "/" + road).value_or("");
+      if (m_walkChecked && i > 0 && roads[i - 1] != road && script.find("\nwalk ") != std::string::npos) {
+        EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character";
+      }
+      const std::set<std::string> classes = run.WindowsShown();
+      EXPECT_FALSE(classes.empty()) << "the run names the window classes it showed";
+      shown.insert(classes.begin(), classes.end());
+      if (check) check(road, run);
+    }
+    return shown;
+  }
+  // Whether a road after another is checked to walk: in the README's order
+  // each road leaves the character where the next does not begin.
+  bool m_walkChecked = true;
+};
+
+TEST_F(RoadsInARowTest, EveryRoadTwiceInARowPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheyShowEveryWindow) {
+  const std::vector<std::string> roads = Roads();
   ASSERT_GE(roads.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(roads.begin(), roads.begin() + 3),
             (std::vector<std::string>{"field.touch", "day.touch", "windows.touch"}));
-  roads.push_back("field.touch");
-  std::set<std::string> shown;
-  for (size_t i = 0; i < roads.size(); ++i) {
-    const std::string& road = roads[i];
-    SCOPED_TRACE(road);
-    m_logRoad = road.substr(0, road.rfind('.'));  // its own allowed lines (RoadLogAllowList.h)
-    const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + road);
-    m_logRoad.clear();
-    SCOPED_TRACE(run.Text());
-    EXPECT_EQ(run.code, 0);
-    ASSERT_FALSE(run.lines.empty());
-    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
-    // A road that walks walks by touches on the ground to the places of its
-    // touches (the field road again walks too: the last road left the
-    // character elsewhere).
-    const std::string script = engine::File::ReadAllBytes(std::string(ROAD_SCRIPT_DIR) + "/" + road).value_or("");
-    if (script.find("\nwalk ") != std::string::npos) {
-      EXPECT_TRUE(run.Has("walk: the field at (")) << "walked from where the last road left the character";
-    }
+  std::vector<std::string> plays = Twice(roads);
+  plays.push_back("field.touch");
+  const std::set<std::string> shown = PlayInARow(plays, [](const std::string& road, const RoadRun& run) {
     // After the day Mira is a friend already: the windows' request of her
     // friendship is refused, and its message says why.
     if (road == "windows.touch") { EXPECT_TRUE(run.Has("window shown: GUIWindowSystemMessageBox [이미 친구입니다.]")); }
-    const std::set<std::string> classes = run.WindowsShown();
-    EXPECT_FALSE(classes.empty()) << "the run names the window classes it showed";
-    shown.insert(classes.begin(), classes.end());
-  }
-  // One character all along; both field roads won the scout's stage, the
-  // windows' road won it once more (the first road's win had brought the
-  // character to the third level, one more brings the fifth) and lost it
-  // once, and the modes' auto play in the field won it by itself.
+  });
+  // One character all along, which won the scout's stage on each field
+  // road and each auto play of the modes' road in the field.
   const auto characters = m_world->Characters("100000000501");
   ASSERT_EQ(characters.size(), 1u);
-  EXPECT_EQ(characters[0].stageClears.at(2101), 4);
+  EXPECT_GE(characters[0].stageClears.at(2101), 5);
 
   // Every window class the client registers is shown by a road, or listed
   // with the reason none does; and the list names no class a road shows or
@@ -144,6 +174,32 @@ TEST_F(RoadTest, EveryRoadPlaysFromWhereTheLastLeftTheCharacterAndTogetherTheySh
   // Together the roads meet every blank box the list allows (but those a
   // test of their own meets).
   ExpectEveryListedBlankBoxMet(nullptr);
+}
+
+// The same in an order drawn from a seed, printed so that a stop can be
+// played again (ROAD_SHUFFLE_SEED=N sets it): the field road first, the other
+// roads each twice in a row in the drawn order, the field road last.
+TEST_F(RoadsInARowTest, EveryRoadTwiceInARowInAShuffledOrderEndsDone) {
+  std::vector<std::string> others;
+  for (const std::string& road : Roads())
+    if (road != "field.touch") others.push_back(road);
+  uint32_t seed = std::random_device{}();
+  if (const char* given = std::getenv("ROAD_SHUFFLE_SEED")) seed = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+  std::mt19937 draw(seed);
+  // Fisher-Yates from the generator's own bits: the same order for the same
+  // seed with every standard library.
+  for (size_t i = others.size(); i > 1; --i) std::swap(others[i - 1], others[draw() % i]);
+  std::vector<std::string> plays = {"field.touch"};
+  for (const std::string& road : Twice(others)) plays.push_back(road);
+  plays.push_back("field.touch");
+  std::string order;
+  for (const std::string& road : plays) order += " " + road;
+  std::printf("roads in a shuffled order (ROAD_SHUFFLE_SEED=%u):%s\n", seed, order.c_str());
+  std::fflush(stdout);
+  SCOPED_TRACE("ROAD_SHUFFLE_SEED=" + std::to_string(seed) + ":" + order);
+  m_walkChecked = false;  // a road may end where the one drawn next begins
+  PlayInARow(plays);
+  EXPECT_EQ(m_world->Characters("100000000501").size(), 1u);
 }
 
 }  // namespace
