@@ -59,6 +59,11 @@ inline constexpr RoadAllowed kRoads[] = {
      "back from the arena's bout the field asks the NPC shops' goods as it loads, and the arena's window opened on "
      "it asks its own before that answer came (a slow answer): the wait indicator passes to the second request and "
      "logs it"},
+    {"day", "show already waitpacketui.! Old OpCode[MAIL_MARK_READ] NewOpCode:[MAIL_TAKE_ITEM]",
+     "the town road leaves Mira's reply untaken, so a day played after towns finds more than one letter: in the "
+     "take-all each deletion's answer refreshes the tab as a first open, which read-marks the next letter, and then "
+     "calls the next take; the wait indicator passes from the read mark to the take and logs it (nothing is lost: "
+     "the read mark's answer comes all the same)"},
     {"modes", "show already waitpacketui.! Old OpCode[NPC_SHOP_INFO] NewOpCode:[",
      "the field asks the NPC shops' goods as it loads, and the arena's or the raid's window opened on it asks its "
      "own before that answer came: the wait indicator passes to the second request and logs it"},

@@ -110,6 +110,7 @@ void GUIMailScrollViewControl::OnAllRecvMailItem() {
   m_RewardData.clear();
   PushIndex = 0;
   m_AwaitedTake = 0;
+  m_AwaitedDelete = 0;
   m_TakingAll = true;
   AllRecvMailItem();
 }
@@ -119,9 +120,27 @@ void GUIMailScrollViewControl::Wait(int64_t mailId) {
   m_AnswerTimer.Start(kAnswerTimeout);
 }
 
+void GUIMailScrollViewControl::WaitForDeletion(int64_t mailId) {
+  m_AwaitedDelete = mailId;
+  m_AnswerTimer.Start(kAnswerTimeout);
+}
+
+void GUIMailScrollViewControl::AddRewardData(const GMailMessage& mail) {
+  m_RewardData.push_back(mail);
+  if (m_TakingAll) WaitForDeletion(mail.EntityId);
+}
+
+bool GUIMailScrollViewControl::LeftMails() const {
+  for (const GMailMessage& mail : m_Mail)
+    if (m_AwaitedDelete == 0 || mail.EntityId != m_AwaitedDelete) return true;
+  return false;
+}
+
 void GUIMailScrollViewControl::AllRecvMailItem() {
   GMailMgr* mails = Mails();
   if (!mails || !m_TakingAll) return;
+  // Called by an answer: no deletion is owed any more.
+  m_AwaitedDelete = 0;
   mails->SetTakeAction([this] { AllRecvMailItem(); });
   mails->SetTakeActionList([this](const GMailMessage& mail) { AddRewardData(mail); });
   while (PushIndex < m_Mail.size()) {
@@ -152,26 +171,27 @@ void GUIMailScrollViewControl::AllRecvMailItem() {
     if (mail.IsTaken) {
       const int64_t id = mail.EntityId;
       m_Mail.erase(m_Mail.begin() + static_cast<std::ptrdiff_t>(PushIndex));
-      m_AnswerTimer.Start(kAnswerTimeout);
+      WaitForDeletion(id);
       GTCPSender::MailDelete(id);
       return;
     }
     ++PushIndex;
   }
-  ShowAllRecvSaveItem(!m_Mail.empty());
+  ShowAllRecvSaveItem(LeftMails());
 }
 
 void GUIMailScrollViewControl::onUpdate() {
   GUIWndBase::onUpdate();
   if (m_TakingAll && m_AnswerTimer.IsStart() && m_AnswerTimer.IsFinish()) {
     GLog::LogWarning("[Mail] no answer for {0} s: the take-all ends", kAnswerTimeout);
-    ShowAllRecvSaveItem(!m_Mail.empty());
+    ShowAllRecvSaveItem(LeftMails());
   }
 }
 
 void GUIMailScrollViewControl::ShowAllRecvSaveItem(bool IsInvenLack) {
   m_TakingAll = false;
   m_AwaitedTake = 0;
+  m_AwaitedDelete = 0;
   m_AnswerTimer.Stop();
   if (GMailMgr* mails = Mails()) {
     mails->ClearTakeAction();

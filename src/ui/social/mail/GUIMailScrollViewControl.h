@@ -8,9 +8,11 @@
 // fits the inventory is taken, each mail whose attachment was taken is
 // deleted, the rest are left. The answers call the next step through the
 // manager's take callback. A take the server refuses leaves its mail in the
-// tab and the walk moves past it; a request without an answer for
-// kAnswerTimeout seconds of game time ends the walk. The end shows what was
-// taken, merged by item.
+// tab and the walk moves past it. Each exchange of the walk (a take, a
+// deletion) waits for its answer kAnswerTimeout seconds of game time at most;
+// without it the walk ends. The end shows what was taken, merged by item; a
+// mail whose take was answered counts as taken even while its deletion is
+// still owed.
 
 #include <boost/describe/class.hpp>
 
@@ -60,7 +62,9 @@ class GUIMailScrollViewControl : public GUIWndBase {
   void Close();
   void OnAllRecvMailItem();
   void AllRecvMailItem();
-  void AddRewardData(const GMailMessage& mail) { m_RewardData.push_back(mail); }
+  // The taken-mail callback: the mail's deletion goes out next, and the walk
+  // waits for its answer.
+  void AddRewardData(const GMailMessage& mail);
   void ShowAllRecvSaveItem(bool IsInvenLack);
   bool IsTakingAll() const { return m_TakingAll; }
 
@@ -70,9 +74,14 @@ class GUIMailScrollViewControl : public GUIWndBase {
   void ChangeScroll(engine::GameObject* obj, int wrapIndex, int realIndex);
   void SetTitle(Type_MailAccount category);
   void Wait(int64_t mailId);
+  void WaitForDeletion(int64_t mailId);
+  // Whether the tab still holds a mail the walk left: not counting the one
+  // whose deletion is owed.
+  bool LeftMails() const;
 
   bool m_TakingAll = false;
-  int64_t m_AwaitedTake = 0;  // the mail of the take that was sent last
+  int64_t m_AwaitedTake = 0;    // the mail of the take that was sent last
+  int64_t m_AwaitedDelete = 0;  // the mail whose deletion was sent last
   GTimer m_AnswerTimer;
 };
 

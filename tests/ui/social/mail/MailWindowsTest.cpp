@@ -12,6 +12,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "masterdata/store/GUtil_MessageBox.h"
 #include "engine/MainThreadQueue.h"
@@ -165,6 +169,52 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
     bool held = false;
   };
   std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+
+  // A server whose answers to the takes, read marks and deletions of a walk
+  // come `late` seconds of game time after the requests, each take's with the
+  // avatar's gold after it (a letter's gold: 100 times its id). The request
+  // `held` (its op code and body) is kept unanswered; it is returned once the
+  // walk has ended without it, the rest of the walk answered.
+  std::optional<testsupport::ServerFrame> AnswerLate(GUIMailScrollViewControl* tab, float late,
+                                                     std::optional<std::pair<Op, std::string>> held = {}) {
+    for (Op op : {Op::MAIL_TAKE_ITEM, Op::MAIL_MARK_READ, Op::MAIL_DELETE})
+      m_game.Script(static_cast<int16_t>(op), std::vector<testsupport::ServerReply>{});
+    auto owed = [this] {
+      std::vector<testsupport::ServerFrame> out;
+      for (testsupport::ServerFrame& f : m_game.Messages()) {
+        const auto op = static_cast<Op>(f.opCode);
+        if (op == Op::MAIL_TAKE_ITEM || op == Op::MAIL_MARK_READ || op == Op::MAIL_DELETE) out.push_back(std::move(f));
+      }
+      return out;
+    };
+    std::optional<testsupport::ServerFrame> kept;
+    size_t answered = 0;
+    for (int round = 0; round < 30 && tab->IsTakingAll(); ++round) {
+      // The client's next request (and any it sends with it).
+      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return owed().size() > answered || !tab->IsTakingAll(); }));
+      Step(3);
+      StepSeconds(late);
+      const std::vector<testsupport::ServerFrame> frames = owed();
+      for (; answered < frames.size(); ++answered) {
+        const testsupport::ServerFrame& f = frames[answered];
+        if (held && f.opCode == static_cast<int16_t>(held->first) && f.body == held->second) {
+          kept = f;
+          continue;
+        }
+        EXPECT_TRUE(m_game.Send(f.opCode, 0, f.body));
+        if (f.opCode == static_cast<int16_t>(Op::MAIL_TAKE_ITEM)) {
+          m_serverGold += 100 * static_cast<int32_t>(std::stoll(f.body.substr(f.body.find(':') + 1)));
+          EXPECT_TRUE(m_game.Send(static_cast<int16_t>(Op::UPDATE_OBJECT), 0, GoldUpdate()));
+        }
+      }
+    }
+    EXPECT_FALSE(tab->IsTakingAll());
+    return kept;
+  }
+  std::string GoldUpdate() const {
+    return R"({"Objects":{")" + std::to_string(me.objectId) + R"(":{"Gold":)" + std::to_string(m_serverGold) + "}}}";
+  }
+  int32_t m_serverGold = 1000;  // the avatar's gold as the server holds it
 };
 
 TEST_F(MailWindowsTest, TheMailboxOpensOnTheGiftTabOnceTheMailboxArrivesWithUnreadMarksPerTab) {
@@ -416,6 +466,100 @@ TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswer
   Dismiss();
   EXPECT_EQ(GMailMgr::Get()->GetMailList(Type_MailAccount::CharacterMail).size(), 4u);
 }
+
+// Each exchange of the walk waits for its own answer: with every answer
+// 6 s late, a take and its deletion together take longer than one wait.
+TEST_F(MailWindowsTest, TakeAllOverThreeLettersWhoseAnswersComeLateTakesDeletesAndReadMarksEach) {
+  ServeMailbox({MailJson(1, 12, 0, 0, 100), MailJson(2, 12, 0, 0, 200), MailJson(3, 12, 0, 0, 300)});
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  gift->OnAllRecvMailItem();
+  EXPECT_FALSE(AnswerLate(gift, 6.0f));
+  const std::vector<std::string> each = {R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})"};
+  EXPECT_EQ(Bodies(Op::MAIL_TAKE_ITEM), each);
+  EXPECT_EQ(Bodies(Op::MAIL_DELETE), each);
+  std::vector<std::string> reads = Bodies(Op::MAIL_MARK_READ);
+  std::sort(reads.begin(), reads.end());
+  reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
+  EXPECT_EQ(reads, each);
+  ASSERT_TRUE(
+      testsupport::StepUntil(*m_engine, [&] { return GMailMgr::Get()->MailCount() == 0 && me.data.Gold == 1600; }));
+  auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
+  ASSERT_TRUE(guide && testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible(); }));
+  GUIMailRecvGuide* part = guide->GetChildWnd<GUIMailRecvGuide>();
+  EXPECT_EQ(part->m_Data, (std::vector<GUIMailRecvGuide::GMailItem>{{1, 600}}));
+  EXPECT_FALSE(part->m_IsInvenLack);
+  part->OnClose();
+  EXPECT_EQ(BoxText(), "");  // nothing was left
+}
+
+// The walk gives up on an answer that does not come within its wait. What it
+// tells is true: a letter whose take was answered counts as taken while its
+// deletion is owed. The answer that comes afterwards still reaches the tab and
+// the bag, and opens no second summary.
+struct LateAnswer {
+  const char* name;
+  OperationCode held;  // the request answered only after the walk gave up
+  const char* heldBody;
+  std::vector<GUIMailRecvGuide::GMailItem> summary;
+  bool left;          // the summary says a mail was left
+  size_t mailsAfter;  // in the tab once the late answer came
+  int32_t goldAfter;
+  const char* boxAfter;  // the reading pane's question after a late take: delete the letter it shows, now taken
+};
+
+class MailTakeAllPastItsWaitTest : public MailWindowsTest, public ::testing::WithParamInterface<LateAnswer> {};
+
+TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpdatesTheTabAndTheBag) {
+  const LateAnswer& c = GetParam();
+  ServeMailbox({MailJson(1, 12, 0, 0, 100), MailJson(2, 12, 0, 0, 200), MailJson(3, 12, 0, 0, 300)});
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  gift->OnAllRecvMailItem();
+  const std::optional<testsupport::ServerFrame> held =
+      AnswerLate(gift, 6.0f, std::pair<Op, std::string>{c.held, c.heldBody});
+  ASSERT_TRUE(held);
+  auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
+  ASSERT_TRUE(guide && testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible(); }));
+  GUIMailRecvGuide* part = guide->GetChildWnd<GUIMailRecvGuide>();
+  EXPECT_EQ(part->m_Data, c.summary);
+  EXPECT_EQ(part->m_IsInvenLack, c.left);
+  part->OnClose();
+  EXPECT_EQ(BoxText(), c.left ? "180031" : "");
+  Dismiss();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !guide->IsVisible(); }));
+
+  // The late answer (a take's with its gold).
+  const size_t sent = m_game.Messages().size();
+  ASSERT_TRUE(m_game.Send(held->opCode, 0, held->body));
+  if (c.held == Op::MAIL_TAKE_ITEM) {
+    m_serverGold += 200;
+    ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::UPDATE_OBJECT), 0, GoldUpdate()));
+  }
+  EXPECT_TRUE(testsupport::StepUntil(
+      *m_engine, [&] { return GMailMgr::Get()->MailCount() == c.mailsAfter && me.data.Gold == c.goldAfter; }));
+  Step(10);
+  EXPECT_EQ(gift->m_Mail.size(), c.mailsAfter);
+  if (c.held == Op::MAIL_TAKE_ITEM) {
+    const GMailMessage* taken = GMailMgr::Get()->GetMailByMailId(2);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(taken->IsTaken);
+    EXPECT_TRUE(Row(gift, 2));
+  }
+  EXPECT_FALSE(guide->IsVisible());  // no second summary
+  EXPECT_EQ(BoxText(), c.boxAfter);
+  EXPECT_FALSE(gift->IsTakingAll());
+  EXPECT_EQ(m_game.Messages().size(), sent) << "the walk is over: nothing more is asked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MailTakeAllPastItsWaitTest,
+    ::testing::Values(
+        LateAnswer{"LastLettersDeletion", OperationCode::MAIL_DELETE, R"({"MailId":3})", {{1, 600}}, false, 0, 1600,
+                   ""},
+        LateAnswer{"SecondLettersTake", OperationCode::MAIL_TAKE_ITEM, R"({"MailId":2})", {{1, 100}}, true, 2, 1300,
+                   "180028"}),
+    [](const ::testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummaryMergesByItem) {
   ServeMailbox({MailJson(1, 12, 0, 0, 0), MailJson(2, 12, 0, 0, 0)});
