@@ -75,9 +75,14 @@ INSERT INTO "Item_Set" ("ID", "Setname", "SetName_Lang", "ItemRare", "SetID", "J
   (1, 'Guard', 14501, 1, 1, 1, 2, 1, 5, 0), (2, 'Guard', 14501, 1, 1, 1, 4, 1, 10, 0),
   (3, 'Guard', 14501, 1, 1, 1, 6, 2, 5, 0);
 
+-- The flame stone's five levels: each level-up takes one more flame stone
+-- (100 experience) and the gold of the level it leaves; the fire boost grows
+-- by 3 a level.
 INSERT INTO "Item_HolyStone" ("ID", "HolyStonename", "HolyStoneName_Lang", "HolyStoneGroupID", "Level",
   "UnequipDena", "RequireGold", "ItemOption", "OptionValue01", "OptionValue02", "ReqEXP") VALUES
-  (1, 'Flame', 14601, 1, 1, 10, 100, 5, 3, 0, 100), (2, 'Flame', 14601, 1, 2, 10, 200, 5, 6, 0, 100);
+  (1, 'Flame', 14601, 1, 1, 10, 100, 5, 3, 0, 100), (2, 'Flame', 14601, 1, 2, 10, 200, 5, 6, 0, 100),
+  (3, 'Flame', 14601, 1, 3, 10, 300, 5, 9, 0, 100), (4, 'Flame', 14601, 1, 4, 10, 400, 5, 12, 0, 100),
+  (5, 'Flame', 14601, 1, 5, 10, 500, 5, 15, 0, 100);
 
 -- The box holds a knight sword, potions, an enchant stone and a card pack;
 -- the pack two Warrior cards.

@@ -1,5 +1,5 @@
--- The forge's reinforcement page: its texts, and the weapon and mail ladders
--- of 25_day_items.sql up to level 30 (100 experience a level, 50 gold per
+-- The forge's reinforcement page: its texts, and the ladders of every weapon
+-- and armour piece up to level 30 (100 experience a level, 50 gold per
 -- material; each level passes on 100 experience more when the item is itself
 -- a material). The stand-in game server reinforces by the same numbers.
 
@@ -37,14 +37,24 @@ INSERT INTO "Lang_UIString_Eng" ("ID", "Text") VALUES
   (9000820, 'A material is rarer than the item. Reinforce?'), (9001203, 'Forge');
 
 -- Levels 4 to 30 of the plain and the rare swords and level 3 to 30 of the
--- mail; the Champion Sword's ladder from level 0.
+-- mail; from level 0 the ladders of the Champion Sword, of the guard's other
+-- pieces, of the Champion Gauntlet and of the Magician's staff and the
+-- Assassin's dagger.
 WITH RECURSIVE lv(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM lv WHERE n < 30)
 INSERT INTO "Item_Reinforcement" ("ID", "Job", "Catergory", "Itemtype", "Rare", "Level", "RequireEXP",
-  "AccumulationEXP", "RequireGold", "PhysicAp", "PhysicDp")
-  SELECT 100 + n, 1, 1, 1, 1, n, 100, 100 * n, 50, 2 * n, 0 FROM lv WHERE n >= 4
-  UNION ALL SELECT 200 + n, 1, 1, 1, 2, n, 100, 100 * n, 50, 3 * n, 0 FROM lv WHERE n >= 4
-  UNION ALL SELECT 300 + n, 1, 1, 1, 3, n, 100, 100 * n, 50, 4 * n, 0 FROM lv
-  UNION ALL SELECT 400 + n, 1, 2, 4, 1, n, 100, 100 * n, 50, 0, 2 * n FROM lv WHERE n >= 3;
+  "AccumulationEXP", "RequireGold", "PhysicAp", "MagicAp", "PhysicDp")
+  SELECT 100 + n, 1, 1, 1, 1, n, 100, 100 * n, 50, 2 * n, 0, 0 FROM lv WHERE n >= 4
+  UNION ALL SELECT 200 + n, 1, 1, 1, 2, n, 100, 100 * n, 50, 3 * n, 0, 0 FROM lv WHERE n >= 4
+  UNION ALL SELECT 300 + n, 1, 1, 1, 3, n, 100, 100 * n, 50, 4 * n, 0, 0 FROM lv
+  UNION ALL SELECT 400 + n, 1, 2, 4, 1, n, 100, 100 * n, 50, 0, 0, 2 * n FROM lv WHERE n >= 3
+  UNION ALL SELECT 500 + n, 1, 2, 2, 1, n, 100, 100 * n, 50, 0, 0, n FROM lv
+  UNION ALL SELECT 600 + n, 1, 2, 3, 1, n, 100, 100 * n, 50, 0, 0, n FROM lv
+  UNION ALL SELECT 700 + n, 1, 2, 5, 1, n, 100, 100 * n, 50, 0, 0, n FROM lv
+  UNION ALL SELECT 800 + n, 1, 2, 6, 1, n, 100, 100 * n, 50, 0, 0, n FROM lv
+  UNION ALL SELECT 900 + n, 1, 2, 7, 1, n, 100, 100 * n, 50, 0, 0, n FROM lv
+  UNION ALL SELECT 1000 + n, 1, 2, 6, 3, n, 100, 100 * n, 50, 0, 0, 2 * n FROM lv
+  UNION ALL SELECT 1100 + n, 2, 1, 1, 1, n, 100, 100 * n, 50, 0, 2 * n, 0 FROM lv
+  UNION ALL SELECT 1200 + n, 3, 1, 1, 1, n, 100, 100 * n, 50, 2 * n, 0, 0 FROM lv;
 
 -- The names of the attack and defence stats, which the forge's stat rows show
 -- (the reinforcement preview, the promotion's branch and both result screens).

@@ -30,10 +30,13 @@
 #include "engine/ObjectTemplate.h"
 #include "masterdata/store/Sqlite.h"
 #include "masterdata/types/Type_Field.h"
+#include "masterdata/types/Type_Item.h"
 #include "masterdata/types/Type_ShopTab.h"
 #include "masterdata/types/Type_SignalEvent.h"
 #include "support/EngineTest.h"
 #include "tutorial/TutorialBattleSteps.h"
+#include "ui/forge/GUIExtract.h"
+#include "ui/forge/GUIReinforce.h"
 #include "world/monsters/GMonsterAnimName.h"
 #include "world/npcs/GNpcAnimName.h"
 #include "world/players/GPlayerAnimName.h"
@@ -816,6 +819,117 @@ TEST_F(SampleContentTest, TheWorldChargesEachFieldTheVitalityItsRowNames) {
     rows[static_cast<int32_t>(q.ColumnInt64(0))] = static_cast<int32_t>(q.ColumnInt64(1));
   EXPECT_FALSE(rows.empty());
   EXPECT_EQ(world.vitality.costs, rows);
+}
+
+// -- the forge
+
+// The rows the forge's confirms read, for everything the forge offers of the
+// sample content; a confirm whose rows are missing shows no price, or no
+// choice at all, or its popup closes at once. Each query yields what lacks
+// its row.
+struct ForgeRead {
+  std::string what;
+  std::string missesSql;
+};
+std::vector<ForgeRead> ForgeReads() {
+  const std::string maxStone = std::to_string(GUIReinforce::HolyStoneUpgradeMaxLev);
+  const std::string maxLevel = std::to_string(GUIReinforce::ReinforceMaxLevel);
+  const std::string stoneType = std::to_string(static_cast<int>(Type_Item::Holystone));
+  // The healing potion (14004) carries the helmet's kind (ItemType 2), so the
+  // armour lists take it; it is no armour, with no ladder and no break-down.
+  const std::string pieces = R"(i."ID" <> 14004 AND i."ItemType" BETWEEN 1 AND )";
+  // Every stone group a stone row or an item names.
+  const std::string groups = R"(g(id) AS (SELECT "HolyStoneGroupID" FROM "Item_HolyStone" UNION
+      SELECT "HolystoneGroupID" FROM "Item" WHERE "HolystoneGroupID" > 0))";
+  return {
+      {"the carving's stone levels (Item_HolyStone by group and every level from the first to the highest)",
+       "WITH RECURSIVE lv(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lv WHERE n < " + maxStone + "), " + groups +
+           R"( SELECT 'group ' || g.id || ' level ' || lv.n FROM g, lv WHERE NOT EXISTS
+           (SELECT 1 FROM "Item_HolyStone" s WHERE s."HolyStoneGroupID" = g.id AND s."Level" = lv.n))"},
+      {"the carving's stone item of each group (Item by HolystoneGroupID, a holy stone)",
+       "WITH " + groups + R"( SELECT 'group ' || g.id FROM g WHERE NOT EXISTS
+           (SELECT 1 FROM "Item" i WHERE i."HolystoneGroupID" = g.id AND i."ItemType" = )" + stoneType + ")"},
+      {"the reinforcement's ladder of each weapon and armour piece (Item_Reinforcement by job, kind, grade and "
+       "every level up to the highest)",
+       "WITH RECURSIVE lv(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM lv WHERE n < " + maxLevel + R"()
+           SELECT i."ID" || ' level ' || group_concat(lv.n, ', ') FROM "Item" i, lv WHERE )" + pieces + R"(7 AND NOT EXISTS
+           (SELECT 1 FROM "Item_Reinforcement" r WHERE r."Job" = i."Job" AND r."Itemtype" = i."ItemType"
+            AND r."Rare" = i."Rare" AND r."Level" = lv.n) GROUP BY i."ID")"},
+      {"the promotion's items and materials (Item by Item_Advancement.ItemID, ResultItemID and Material01-03)",
+       R"(SELECT a."ID" || ': ' || v.id FROM "Item_Advancement" a, (SELECT "ID" AS row, "ItemID" AS id FROM "Item_Advancement"
+           UNION ALL SELECT "ID", "ResultItemID" FROM "Item_Advancement" UNION ALL SELECT "ID", "Material01" FROM "Item_Advancement"
+           UNION ALL SELECT "ID", "Material02" FROM "Item_Advancement" UNION ALL SELECT "ID", "Material03" FROM "Item_Advancement") v
+           WHERE v.row = a."ID" AND v.id > 0 AND v.id NOT IN (SELECT "ID" FROM "Item"))"},
+      {"the break-down of each weapon, armour piece and accessory (Item_Decomposition by kind and grade)",
+       R"(SELECT "ID" FROM "Item" i WHERE )" + pieces + R"(12 AND NOT EXISTS
+           (SELECT 1 FROM "Item_Decomposition" d WHERE d."ItemType" = i."ItemType" AND d."Rare" = i."Rare"))"},
+  };
+}
+
+TEST_F(SampleContentTest, EveryRowTheForgesConfirmsReadIsThereForWhatTheForgeOffers) {
+  for (const ForgeRead& r : ForgeReads())
+    for (const std::string& miss : Misses(m_db, r.missesSql)) ADD_FAILURE() << r.what << ": no row for " << miss;
+}
+
+// The integer columns of a query's rows.
+std::vector<std::vector<int64_t>> IntRows(const SqliteConnection& db, const std::string& sql) {
+  std::vector<std::vector<int64_t>> out;
+  SqliteStatement q;
+  EXPECT_TRUE(q.Prepare(db, sql)) << sql;
+  while (q.Step() == SqliteStatement::StepResult::Row) {
+    std::vector<int64_t> row;
+    for (int c = 0; c < sqlite3_column_count(q.handle()); ++c) row.push_back(q.ColumnInt64(c));
+    out.push_back(std::move(row));
+  }
+  return out;
+}
+
+// The stand-in game server raises, promotes and breaks down by the numbers
+// of the rows whose prices and gains the forge shows before its confirm.
+TEST_F(SampleContentTest, TheWorldForgesByTheRowsTheForgeShows) {
+  const standins::ItemRules world = standins::SampleWorldSettings().items;
+  EXPECT_EQ(world.stoneMaxLevel, GUIReinforce::HolyStoneUpgradeMaxLev);
+  EXPECT_EQ(world.reinforceMaxLevel, GUIReinforce::ReinforceMaxLevel);
+  // A stone's level-up: the gold of the level it leaves, one material stone a level.
+  for (const auto& r : IntRows(m_db, R"(SELECT "HolyStoneGroupID", "Level", "RequireGold", "ReqEXP" FROM "Item_HolyStone"
+                                        WHERE "Level" < )" + std::to_string(world.stoneMaxLevel))) {
+    SCOPED_TRACE("stone group " + std::to_string(r[0]) + " level " + std::to_string(r[1]));
+    EXPECT_EQ(world.StoneLevelGold(static_cast<int32_t>(r[1])), r[2]);
+    EXPECT_EQ(world.stoneExp, r[3]);
+  }
+  // A stone's removal costs the dark stones its row names.
+  for (const auto& r : IntRows(m_db, R"(SELECT "ID", "UnequipDena" FROM "Item_HolyStone")"))
+    EXPECT_EQ(world.stoneRemoveDena, r[1]) << "stone row " << r[0];
+  for (const auto& r : IntRows(m_db, R"(SELECT "ID", "RequireEXP", "RequireGold" FROM "Item_Reinforcement")")) {
+    SCOPED_TRACE("reinforcement row " + std::to_string(r[0]));
+    EXPECT_EQ(world.reinforceExp, r[1]);
+    EXPECT_EQ(world.reinforceGold, r[2]);
+  }
+  // The promotions: one material each.
+  std::set<std::vector<int64_t>> promotions, rows;
+  for (const standins::ItemRules::Promotion& p : world.promotions) promotions.insert({p.from, p.to, p.material, p.count, p.gold});
+  for (const auto& r : IntRows(m_db, R"(SELECT "ItemID", "ResultItemID", "Material01", "Count01", "RequireGold",
+                                        "Material02", "Material03" FROM "Item_Advancement")")) {
+    EXPECT_EQ(r[5], 0) << "the promotion of " << r[0] << " asks a second material";
+    EXPECT_EQ(r[6], 0) << "the promotion of " << r[0] << " asks a third material";
+    rows.insert({r[0], r[1], r[2], r[3], r[4]});
+  }
+  EXPECT_EQ(promotions, rows);
+  // A break-down's gold and materials, in the world's order of its materials.
+  ASSERT_EQ(std::vector<int32_t>(std::begin(world.extractMaterials), std::end(world.extractMaterials)),
+            std::vector<int32_t>(extract::kMaterials.begin(), extract::kMaterials.end()));
+  for (const auto& r : IntRows(m_db, R"(SELECT "ItemType", "Rare", "RequireGold", "OriharconCount", "RelicpieceCount",
+                                        "HeroStoneCount" FROM "Item_Decomposition")")) {
+    SCOPED_TRACE("break-down of kind " + std::to_string(r[0]) + " grade " + std::to_string(r[1]));
+    const auto d = std::find_if(world.decompositions.begin(), world.decompositions.end(),
+                                [&](const standins::ItemRules::Decomposition& x) { return x.itemType == r[0] && x.rare == r[1]; });
+    if (d == world.decompositions.end()) {
+      ADD_FAILURE() << "the world does not break such a piece down";
+      continue;
+    }
+    EXPECT_EQ(d->gold, r[2]);
+    EXPECT_EQ(std::vector<int64_t>(d->counts, d->counts + 3), std::vector<int64_t>(r.begin() + 3, r.end()));
+  }
 }
 
 // The pictures the windows load by a name that the sample content's rows or

@@ -118,13 +118,13 @@ ItemRules SampleItemRules() {
   r.promotions = {{14011, 14012, 14101, 2, 500}, {14025, 14027, 14103, 1, 300}};
   r.deckSize = 4;
   r.holyStoneItem = 14201;
-  r.stoneLevelGold = {100, 200};  // Item_HolyStone's RequireGold of the flame stone's levels
+  r.stoneLevelGold = {100, 200, 300, 400};  // Item_HolyStone's RequireGold of the flame stone's levels below the fifth
   // The break-down of equipment (61_windows.sql: Item_Decomposition) into
   // oriharcon, relic pieces and hero stones: a weapon gives oriharcon, armour
   // a relic piece as well, an accessory two oriharcon, one of them a sure bonus.
   r.extractMaterials[0] = 10005, r.extractMaterials[1] = 10007, r.extractMaterials[2] = 10025;
   // {item type, rarity, gold, {counts}, {chances}, {bonuses}}
-  r.decompositions = {{1, 1, 50, {1, 0, 0}}, {1, 2, 120, {2, 1, 0}}};
+  r.decompositions = {{1, 1, 50, {1, 0, 0}}, {1, 2, 120, {2, 1, 0}}, {1, 3, 200, {3, 1, 1}}, {6, 3, 160, {2, 2, 1}}};
   for (int32_t armour = 2; armour <= 7; ++armour) r.decompositions.push_back({armour, 1, 80, {1, 1, 0}});
   for (int32_t accessory = 8; accessory <= 12; ++accessory)
     r.decompositions.push_back({accessory, 1, 100, {1, 0, 0}, {100, 0, 0}, {1, 0, 0}});
