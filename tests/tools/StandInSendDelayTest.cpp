@@ -12,8 +12,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,16 +49,16 @@ class Peer {
  public:
   enum class End { None, Eof, Reset, Silence };
 
-  explicit Peer(StandInGameServer& server) {
-    const int before = server.ConnectionCount();
+  explicit Peer(int port) {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(server.port()));
+    a.sin_port = htons(static_cast<uint16_t>(port));
     EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
-    EXPECT_TRUE(server.WaitForConnections(before + 1));
   }
+  // Connected once the server has accepted.
+  explicit Peer(StandInGameServer& server) : Peer(server.port()) { EXPECT_TRUE(server.WaitForConnections(1)); }
   ~Peer() {
     if (m_fd >= 0) ::close(m_fd);
   }
@@ -351,6 +355,56 @@ TEST(StandInSendDelayTest, DestructionDropsWhatIsQueuedWithoutWaitingForIt) {
     server.reset();
     EXPECT_LT(Clock::now() - before, 2s);
   }
+}
+
+// The program's option: a value that is no delay stops its start; a delay
+// holds what the running program writes.
+TEST(StandInSendDelayTest, TheProgramsFrameDelay) {
+  for (const char* bad : {"-5", "1.5", "soon", "60001", ""}) {
+    SCOPED_TRACE(bad);
+    const std::string command = std::string("STANDIN_SESSION_SECRET=s '" STANDIN_GAME_SERVER "' --quiet --frame-delay '") +
+                                bad + "' 2>&1 < /dev/null";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buf[256];
+    while (size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
+    const int status = ::pclose(out);
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << text;
+    EXPECT_NE(text.find("--frame-delay needs"), std::string::npos) << text;
+    EXPECT_NE(text.rfind("game server:", 0), 0u) << text;
+  }
+
+  constexpr auto kDelay = 150ms;
+  // The shell's pid is the program's once it execs it.
+  const std::string command = "echo $$; STANDIN_SESSION_SECRET=s exec '" STANDIN_GAME_SERVER
+                              "' --quiet --frame-delay 150 2> /dev/null < /dev/null";
+  FILE* out = ::popen(command.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  char line[256];
+  ASSERT_TRUE(std::fgets(line, sizeof line, out));
+  const pid_t pid = static_cast<pid_t>(std::stol(line));
+  std::string address;
+  if (std::fgets(line, sizeof line, out)) address = line;
+  const size_t space = address.rfind(' ');
+  if (address.rfind("game server: 127.0.0.1 ", 0) == 0 && space != std::string::npos) {
+    Peer peer(std::stoi(address.substr(space + 1)));
+    const Clock::time_point asked = Clock::now();
+    peer.Write(StandInGameServer::Frame(1, 0, 0, ""));  // a ping
+    const auto pong = peer.Next();
+    ASSERT_TRUE(pong);
+    EXPECT_EQ(pong->sysOp, 2);
+    EXPECT_GE(pong->at - asked, kDelay);
+  } else {
+    ADD_FAILURE() << "no address: " << address;
+  }
+  ::kill(pid, SIGTERM);
+  std::string rest;  // "game server: stopped", read before the pipe closes
+  while (std::fgets(line, sizeof line, out)) rest += line;
+  const int status = ::pclose(out);
+  ASSERT_TRUE(WIFEXITED(status)) << rest;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << rest;
 }
 
 }  // namespace
