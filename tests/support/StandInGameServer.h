@@ -95,11 +95,11 @@ class StandInGameServer {
   // A lower delay never lets a later frame overtake an earlier one; a negative
   // delay counts as zero. On destruction, what is still queued is dropped.
   //
-  // While anything is queued, the Send calls below return as soon as it is:
-  // true when the connection has not ended as far as the server knows (no
-  // close or reset sent on it, no write on it failed, not reset already); the
-  // outcome of the write itself is not reported. Sends after a close or a reset
-  // are dropped and return false.
+  // A queued send returns at once and cannot know how its write will go: it
+  // returns true when the connection has not ended as far as the server knows
+  // (no close or reset queued on it, no queued write on it failed, not reset
+  // already), and false, dropping the frame, when it has. Silence drops at the
+  // send, so a frame sent while silent returns true, as without a delay.
   void SetSendDelay(std::chrono::milliseconds delay);
   std::chrono::milliseconds SendDelay() const { return std::chrono::milliseconds(m_sendDelayMs.load()); }
 
