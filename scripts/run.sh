@@ -14,6 +14,8 @@
 #   --login-url URL    use that web login (and its game server) instead of the stand-ins
 #   --realtime         pace the frames by the wall clock
 #   --uneven-frames SEED  frames of uneven length drawn from SEED, without a wall-clock wait
+#   --frame-delay MS   the game server holds every frame it sends MS milliseconds, order
+#                      kept: the road over a slow network
 #   --keep-running     keep the stand-ins running after the client ends (Ctrl-C stops them)
 #   --fresh            start with no downloaded files and an empty world
 #   --log              write the client's log (its warnings and errors) to the console
@@ -30,7 +32,7 @@ BUILD_DIR="${BUILD_DIR:-build}"
 road=1
 for a in "$@"; do
   case "$a" in
-    --script|--patch-url|--login-url|--realtime|--uneven-frames|--keep-running|--fresh|--log|--https) ;;
+    --script|--patch-url|--login-url|--realtime|--uneven-frames|--frame-delay|--keep-running|--fresh|--log|--https) ;;
     -*) road=0 ;;
   esac
 done
@@ -47,6 +49,7 @@ login_url=""
 keep=0
 fresh=0
 https=0
+game_args=()
 client_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -55,6 +58,7 @@ while [ $# -gt 0 ]; do
     --login-url) login_url="$2"; shift 2 ;;
     --realtime) client_args+=(--realtime); shift ;;
     --uneven-frames) client_args+=(--uneven-frames "$2"); shift 2 ;;
+    --frame-delay) game_args+=(--frame-delay "$2"); shift 2 ;;
     --keep-running) keep=1; shift ;;
     --fresh) fresh=1; shift ;;
     --log) client_args+=(--log); shift ;;
@@ -123,7 +127,7 @@ tools="$BUILD_DIR/tools/standins"
 STANDIN_SESSION_SECRET="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
 export STANDIN_SESSION_SECRET
 if [ -z "$login_url" ]; then
-  start game "$tools/standin_game_server" --state "$road_dir/world.json" --quiet
+  start game "$tools/standin_game_server" --state "$road_dir/world.json" --quiet "${game_args[@]}"
   game_port="${line##* }"
   # The web login answers each account's tutorial log as the game server recorded it.
   start weblogin "$tools/standin_weblogin_server" --game-port "$game_port" --world "$road_dir/world.json" \

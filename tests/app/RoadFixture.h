@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +169,7 @@ class RoadTest : public ::testing::Test {
     o.script = scriptFile;
     o.log = true;  // the game's log on, as `--log` runs it
     o.unevenFrames = m_unevenFrames;
+    m_game->SetSendDelay(m_frameDelay.value_or(std::chrono::milliseconds(0)));
     RoadRun run;
     testsupport::ConsoleCapture console;
     run.code = RunClient(
@@ -303,6 +305,9 @@ class RoadTest : public ::testing::Test {
   // Set: the runs step frames of uneven length drawn from this seed
   // (`--uneven-frames`), as the wall clock makes them on a phone.
   std::optional<uint32_t> m_unevenFrames;
+  // Set: the runs play over a slow network, the game server holding every
+  // frame it sends that long (`--frame-delay`); unset: it writes at once.
+  std::optional<std::chrono::milliseconds> m_frameDelay;
   std::string m_logRow;   // the fault row being played (LogRow)
   std::string m_logRoad;  // the road the test plays, for its own allowed lines (RoadLogAllowList.h)
   std::set<const roadblank::Allowed*> m_blanksMet;  // the entries of RoadBlankAllowList.h the roads met

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -66,6 +67,8 @@ StandInGameServer::~StandInGameServer() {
     std::lock_guard lock(m_mutex);
     for (auto& c : m_connections) conns.push_back(c.get());
   }
+  // What is still queued goes with the server.
+  for (Connection* c : conns) StopWriter(c);
   for (Connection* c : conns) {
     // Under the send lock: a reader closing its socket after a reset writes the fd.
     std::lock_guard sendLock(c->sendMutex);
@@ -202,9 +205,9 @@ void StandInGameServer::ReadLoop(Connection* c) {
     if (f.sysOp == 1 && m_answerPings) {
       if (int delay = m_pongDelayMs.load(); delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
       auto pong = Frame(2, 0, 0, {});
-      if (!m_silent && WriteAll(c, pong)) ++m_pongs;
+      if (!m_silent && Deliver(c, Act::Bytes, pong)) ++m_pongs;
     } else if (script) {
-      for (const ServerReply& r : script(f)) WriteAll(c, Frame(0, r.opCode, r.returnCode, r.body));
+      for (const ServerReply& r : script(f)) Deliver(c, Act::Bytes, Frame(0, r.opCode, r.returnCode, r.body));
     }
   }
   if (c->resetRequested) {
@@ -219,7 +222,115 @@ void StandInGameServer::ReadLoop(Connection* c) {
   m_changed.notify_all();
 }
 
-bool StandInGameServer::WriteAll(Connection* c, std::span<const uint8_t> bytes) {
+void StandInGameServer::SetSendDelay(std::chrono::milliseconds delay) {
+  m_sendDelayMs = std::max<int64_t>(0, delay.count());
+}
+
+bool StandInGameServer::Deliver(Connection* c, Act act, std::span<const uint8_t> bytes) {
+  const int64_t delay = m_sendDelayMs.load();
+  {
+    std::lock_guard queueLock(c->queueMutex);
+    // Once anything is queued, what follows queues behind it, whatever the delay now.
+    const bool queued = delay > 0 || !c->queue.empty() || c->inFlight;
+    if (act == Act::Bytes && c->ended) return false;
+    if (queued) {
+      if (c->writerStopped) return false;
+      if (act == Act::Bytes) {
+        {
+          std::lock_guard sendLock(c->sendMutex);
+          if (c->fd < 0) return false;
+        }
+        if (m_silent) return true;  // dropped on purpose, as a write at once would be
+      } else {
+        c->ended = true;
+      }
+      c->queue.push_back(Pending{Clock::now() + std::chrono::milliseconds(delay), act, {bytes.begin(), bytes.end()}});
+      if (!c->writer.joinable()) c->writer = std::thread(&StandInGameServer::WriteLoop, this, c);
+      c->queueChanged.notify_all();
+      return true;
+    }
+  }
+  switch (act) {
+    case Act::Bytes:
+      return WriteAll(c, bytes);
+    case Act::Close:
+      CloseOne(c);
+      return true;
+    case Act::Reset:
+      ResetOne(c);
+      return true;
+  }
+  return false;
+}
+
+void StandInGameServer::WriteLoop(Connection* c) {
+  std::unique_lock queueLock(c->queueMutex);
+  for (;;) {
+    c->queueChanged.wait(queueLock, [&] { return c->writerStopped || !c->queue.empty(); });
+    if (c->writerStopped) return;
+    // A copy: stopping clears the queue while this waits.
+    const Clock::time_point due = c->queue.front().due;
+    if (c->queueChanged.wait_until(queueLock, due, [&] { return c->writerStopped.load(); })) return;
+    Pending next = std::move(c->queue.front());
+    c->queue.pop_front();
+    c->inFlight = true;
+    queueLock.unlock();
+    bool written = true;
+    switch (next.act) {
+      case Act::Bytes:
+        written = WriteAll(c, next.bytes, false);
+        break;
+      case Act::Close:
+        CloseOne(c);
+        break;
+      case Act::Reset:
+        ResetOne(c);
+        break;
+    }
+    queueLock.lock();
+    c->inFlight = false;
+    if (!written) c->ended = true;
+  }
+}
+
+void StandInGameServer::StopWriter(Connection* c) {
+  std::thread writer;
+  {
+    std::lock_guard queueLock(c->queueMutex);
+    c->writerStopped = true;
+    c->queue.clear();
+    writer = std::move(c->writer);
+  }
+  c->queueChanged.notify_all();
+  if (writer.joinable()) writer.join();
+}
+
+bool StandInGameServer::WriteAll(Connection* c, std::span<const uint8_t> bytes, bool heedSilence) {
+  if (!heedSilence) {
+    // The queue's writer: a client that stops reading must not keep it (and
+    // the server's destruction) waiting, so it waits for room outside the lock
+    // and gives up once the server is going.
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+      int fd = -1;
+      {
+        std::lock_guard lock(c->sendMutex);
+        if (c->fd < 0) return false;
+        fd = c->fd;
+        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) {
+          sent += static_cast<size_t>(n);
+          continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+      }
+      if (c->writerStopped) return false;
+      pollfd room{fd, POLLOUT, 0};
+      ::poll(&room, 1, 50);
+    }
+    return true;
+  }
   std::lock_guard lock(c->sendMutex);
   if (c->fd < 0) return false;
   if (m_silent) return true;  // dropped on purpose: the client hears nothing
@@ -251,12 +362,12 @@ bool StandInGameServer::SendTo(int connection, int16_t opCode, int16_t returnCod
     for (const auto& each : m_connections)
       if (each->index == connection) c = each.get();
   }
-  return c && WriteAll(c, Frame(0, opCode, returnCode, body));
+  return c && Deliver(c, Act::Bytes, Frame(0, opCode, returnCode, body));
 }
 
 bool StandInGameServer::SendRaw(std::span<const uint8_t> bytes) {
   Connection* c = Newest();
-  return c && WriteAll(c, bytes);
+  return c && Deliver(c, Act::Bytes, bytes);
 }
 
 bool StandInGameServer::SendRawTo(int connection, std::span<const uint8_t> bytes) {
@@ -266,28 +377,30 @@ bool StandInGameServer::SendRawTo(int connection, std::span<const uint8_t> bytes
     for (const auto& each : m_connections)
       if (each->index == connection) c = each.get();
   }
-  return c && WriteAll(c, bytes);
+  return c && Deliver(c, Act::Bytes, bytes);
 }
 
 bool StandInGameServer::SendBytewise(std::span<const uint8_t> bytes, std::chrono::microseconds gap) {
   Connection* c = Newest();
   if (!c) return false;
   for (size_t i = 0; i < bytes.size(); ++i) {
-    if (!WriteAll(c, bytes.subspan(i, 1))) return false;
+    if (!Deliver(c, Act::Bytes, bytes.subspan(i, 1))) return false;
     if (gap.count() > 0) std::this_thread::sleep_for(gap);
   }
   return true;
 }
 
 void StandInGameServer::Close() {
-  if (Connection* c = Newest()) {
-    std::lock_guard lock(c->sendMutex);
-    if (c->fd >= 0) ::shutdown(c->fd, SHUT_WR);
-  }
+  if (Connection* c = Newest()) Deliver(c, Act::Close);
+}
+
+void StandInGameServer::CloseOne(Connection* c) {
+  std::lock_guard lock(c->sendMutex);
+  if (c->fd >= 0) ::shutdown(c->fd, SHUT_WR);
 }
 
 void StandInGameServer::Reset() {
-  if (Connection* c = Newest()) ResetOne(c);
+  if (Connection* c = Newest()) Deliver(c, Act::Reset);
 }
 
 void StandInGameServer::ResetConnection(int connection) {
@@ -297,7 +410,7 @@ void StandInGameServer::ResetConnection(int connection) {
     for (const auto& each : m_connections)
       if (each->index == connection) c = each.get();
   }
-  if (c) ResetOne(c);
+  if (c) Deliver(c, Act::Reset);
 }
 
 void StandInGameServer::ResetOne(Connection* c) {

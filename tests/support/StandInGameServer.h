@@ -8,7 +8,9 @@
 // pongs (optionally late), replies to requests from a script, and misbehaves on
 // purpose on request: frames split into single bytes, several frames in one
 // segment, oversized or malformed headers, a graceful close or a reset, or
-// silence (the connection stays up and nothing reaches the client).
+// silence (the connection stays up and nothing reaches the client). It can
+// play a slow network: with a send delay, everything written to a connection
+// reaches its socket that long after it was sent, in the order sent.
 //
 // Accepts any number of connections; the sending calls act on the newest one.
 // Every call is thread-safe. Waits are bounded by their time-outs.
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,9 +85,26 @@ class StandInGameServer {
   std::function<std::vector<ServerReply>(const ServerFrame&)> ScriptOf(int16_t opCode) const;
   // While silent, nothing is written to any connection (scripted replies,
   // pongs, Send and SendTo are dropped); frames are still received and recorded.
+  // Under a send delay, what was sent before the silence still arrives.
   void SetSilent(bool silent) { m_silent = silent; }
+  // A slow network: everything written to a connection (scripted replies,
+  // pongs, the Send calls, Close and the resets) goes through one queue per
+  // connection and reaches its socket `delay` after it was sent, in the order
+  // sent; a close or a reset takes effect only after everything sent before it
+  // has been written. Zero (the default) writes at once, in the caller's thread.
+  // A lower delay never lets a later frame overtake an earlier one; a negative
+  // delay counts as zero. On destruction, what is still queued is dropped.
+  //
+  // A queued send returns at once and cannot know how its write will go: it
+  // returns true when the connection has not ended as far as the server knows
+  // (no close or reset queued on it, no queued write on it failed, not reset
+  // already), and false, dropping the frame, when it has. Silence drops at the
+  // send, so a frame sent while silent returns true, as without a delay.
+  void SetSendDelay(std::chrono::milliseconds delay);
+  std::chrono::milliseconds SendDelay() const { return std::chrono::milliseconds(m_sendDelayMs.load()); }
 
-  // Acting on the newest connection; false when there is none or the write failed.
+  // Acting on the newest connection; false when there is none or the write
+  // failed (under a send delay, see above).
   bool Send(int16_t opCode, int16_t returnCode, std::string_view body, uint8_t sysOp = 0);
   // The same on the connection of that index (false when it has ended).
   bool SendTo(int connection, int16_t opCode, int16_t returnCode, std::string_view body);
@@ -123,6 +143,13 @@ class StandInGameServer {
   size_t TrailingBytes() const { return m_trailing.load(); }
 
  private:
+  // What a connection is sent: bytes, or its end.
+  enum class Act { Bytes, Close, Reset };
+  struct Pending {
+    Clock::time_point due;
+    Act act = Act::Bytes;
+    std::vector<uint8_t> bytes;
+  };
   struct Connection {
     int index = 0;
     int fd = -1;
@@ -130,12 +157,28 @@ class StandInGameServer {
     std::thread reader;
     bool closedByPeer = false;
     std::atomic<bool> resetRequested{false};
+    // The send delay's queue, written by its own thread (started with the
+    // first frame queued). Lock order: queueMutex before sendMutex.
+    std::mutex queueMutex;
+    std::condition_variable queueChanged;
+    std::deque<Pending> queue;
+    std::thread writer;
+    bool inFlight = false;       // the writer is writing what it took off the queue
+    bool ended = false;          // a close or reset was queued, or a queued write failed
+    std::atomic<bool> writerStopped{false};  // the server is going: nothing more is queued
   };
 
   void AcceptLoop();
   void ReadLoop(Connection* c);
-  bool WriteAll(Connection* c, std::span<const uint8_t> bytes);
+  void WriteLoop(Connection* c);
+  // Sends `act` on `c` at once or through its queue (see SetSendDelay).
+  bool Deliver(Connection* c, Act act, std::span<const uint8_t> bytes = {});
+  // `heedSilence`: dropped while silent (a write at once; a queued write was
+  // sent before the silence, or not queued at all).
+  bool WriteAll(Connection* c, std::span<const uint8_t> bytes, bool heedSilence = true);
+  void CloseOne(Connection* c);
   void ResetOne(Connection* c);
+  void StopWriter(Connection* c);
   Connection* Newest() const;
 
   int m_listenFd = -1;
@@ -145,6 +188,7 @@ class StandInGameServer {
   std::atomic<bool> m_answerPings{true};
   std::atomic<bool> m_silent{false};
   std::atomic<int> m_pongDelayMs{0};
+  std::atomic<int64_t> m_sendDelayMs{0};
   std::atomic<size_t> m_pongs{0};
   std::atomic<size_t> m_trailing{0};
 

@@ -3,6 +3,8 @@
 // movement, the stages' fights), until SIGINT or SIGTERM. Prints "game server: 127.0.0.1 PORT"
 // once it listens, then one line per request handled.
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,12 +14,16 @@
 #include "support/StandInGameServer.h"
 
 static const char* kUsage =
-    "usage: standin_game_server [--state FILE] [--fights DIR] [--quiet]\n"
+    "usage: standin_game_server [--state FILE] [--fights DIR] [--frame-delay MS] [--quiet]\n"
     "  --state FILE   keep the world's accounts and characters in FILE (read at start, written on\n"
     "                 every change); without it the world lives in memory only. A FILE that cannot\n"
     "                 be read stops the start (the file is left as it is)\n"
     "  --fights DIR   the stages' fight scripts, one *.fight file per stage (default: the sample\n"
     "                 content's data/Fights); a script that does not read stops the start\n"
+    "  --frame-delay MS\n"
+    "                 a slow network: everything sent to the client (replies, pushes, a dropped\n"
+    "                 connection's broken frame, a close) is written MS milliseconds (0 to 60000)\n"
+    "                 after it was sent, in the order sent (default 0: at once)\n"
     "  --quiet        print nothing per request (failed saves are still reported)\n"
     "  --help\n"
     "The environment variable STANDIN_SESSION_SECRET holds the secret of the web login's\n"
@@ -29,7 +35,7 @@ static const char* kUsage =
 int main(int argc, char** argv) {
   standins::ToolArgs args;
   std::string error;
-  if (!standins::ParseToolArgs(argc, argv, {"--state", "--fights"}, {"--quiet"}, args, error)) {
+  if (!standins::ParseToolArgs(argc, argv, {"--state", "--fights", "--frame-delay"}, {"--quiet"}, args, error)) {
     std::fprintf(stderr, "standin_game_server: %s\n%s", error.c_str(), kUsage);
     return 2;
   }
@@ -42,8 +48,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "standin_game_server: %s is not set\n%s", standins::SessionKeys::kSecretVariable, kUsage);
     return 2;
   }
+  int frameDelayMs = 0;
+  if (args.Has("--frame-delay")) {
+    const std::string text = args.Get("--frame-delay");
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frameDelayMs);
+    if (ec != std::errc() || end != text.data() + text.size() || frameDelayMs < 0 || frameDelayMs > 60000) {
+      std::fprintf(stderr, "standin_game_server: --frame-delay needs a whole number of milliseconds from 0 to 60000\n%s",
+                   kUsage);
+      return 2;
+    }
+  }
   standins::BlockStopSignals();
   testsupport::StandInGameServer frames;
+  frames.SetSendDelay(std::chrono::milliseconds(frameDelayMs));
   standins::WorldSettings settings = standins::SampleWorldSettings();
   settings.stateFile = args.Get("--state");
   settings.sessionSecret = secret;
