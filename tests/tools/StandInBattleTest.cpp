@@ -53,9 +53,10 @@ std::string FightText(bool quick) {
 
 class StandInBattleTest : public ::testing::Test {
  protected:
-  void Make(bool quick) {
+  void Make(bool quick) { MakeFight(FightText(quick)); }
+  void MakeFight(const std::string& text) {
     std::string error;
-    auto fight = standins::FightScript::Parse(FightText(quick), error);
+    auto fight = standins::FightScript::Parse(text, error);
     ASSERT_TRUE(fight) << error;
     m_server = std::make_unique<StandInGameServer>();
     standins::WorldSettings s = standins::SampleWorldSettings();
@@ -115,6 +116,19 @@ class StandInBattleTest : public ::testing::Test {
         for (const auto& [id, bag] : objects->Objects)
           if (ObjectGuid(id).ObjectType() == ObjectTypeId::Monster) return id;
     return 0;
+  }
+  // The monsters the messages made, in the order they came.
+  static std::vector<uint64_t> Monsters(const std::vector<Message>& seen) {
+    std::vector<uint64_t> out;
+    for (const Message& m : seen) {
+      if (m.op != OperationCode::CREATE_OBJECT) continue;
+      const boost::json::value created = boost::json::parse(m.body);
+      for (const auto& entry : created.at("Objects").as_object())
+        if (const uint64_t id = std::stoull(std::string(entry.key()));
+            ObjectGuid(id).ObjectType() == ObjectTypeId::Monster)
+          out.push_back(id);
+    }
+    return out;
   }
   NDCardUse Use(Player& p, uint32_t card) {
     NDCardUse use;
@@ -358,6 +372,104 @@ TEST_F(StandInBattleTest, AWalkUnderWayWhenTheStageStartsSendsNoStopIntoTheBattl
     if (!m) break;
     EXPECT_NE(m->op, OperationCode::MOVE_STOP);
   }
+}
+
+// Three goblins that fall to one blow each, then after a title a golem that
+// takes two; the clock deals nothing and nobody attacks.
+constexpr const char* kThreeGoblinsThenAGolem =
+    "stage 2101\nstart 10 0 4\nphase 3\navatar hp 40\nmp 40 max 40\nhand 5 max 5 deal 100\n"
+    "card 5001 cost 5 spell 51001 damage 30\n"
+    "deck 5001 5001 5001 5001 5001\n"
+    "monster 3001 10 0 12 hp 30 attack 1 spell 53001 every 100\n"
+    "monster 3001 12 0 13 hp 30 attack 1 spell 53001 every 100\n"
+    "monster 3001 8 0 13 hp 30 attack 1 spell 53001 every 100\n"
+    "wave 4 title 5 for 0.5\n"
+    "monster 3002 11 0 12 hp 60 attack 1 spell 53001 every 100\n"
+    "reward gold 120 exp 40 stars 3\n";
+
+// A card aimed at a goblin that fell while the card was on its way (the
+// target ring keeps a fallen target for a moment) goes to the next monster
+// still standing; every cast the server announces is fired, and the next card
+// is taken. Between two waves nothing stands: no card is taken and no cast
+// announced.
+TEST_F(StandInBattleTest, ACardAimedAtAFallenMonsterHitsTheNextOneStanding) {
+  MakeFight(kThreeGoblinsThenAGolem);
+  auto p = InTheField();
+  const uint64_t avatar = ObjectGuid(m_hero, HighId::Player).Full;
+  std::vector<uint64_t> monsters = Monsters(Enter(*p));
+  ASSERT_EQ(monsters.size(), 3u);
+  // The control's answer whole: everything the server sent before the pong of
+  // a ping sent after it.
+  auto aim = [&](uint64_t named) {
+    NDCardUseControl control;
+    control.TargetId = named;
+    p->Send(OperationCode::CARD_USE_CONTROL, control);
+    p->SendPing();
+    std::vector<Message> seen;
+    while (auto m = p->Receive()) {
+      if (m->sysOp == 2) break;
+      seen.push_back(*m);
+    }
+    return seen;
+  };
+  // Every cast of the avatar's is followed by its fire or its cancel.
+  auto castsLeftOpen = [&](const std::vector<Message>& seen) {
+    int open = 0;
+    for (size_t k = 0; k < seen.size(); ++k) {
+      const auto cast = seen[k].op == OperationCode::SPELL_CAST ? protojson::Parse<NDSpellCast>(seen[k].body)
+                                                                 : std::nullopt;
+      if (!cast || cast->ObjectId != avatar) continue;
+      bool ended = false;
+      for (size_t j = k + 1; j < seen.size() && !ended; ++j) {
+        if (seen[j].op == OperationCode::SPELL_FIRE)
+          if (auto fire = protojson::Parse<NDSpellFire>(seen[j].body))
+            ended = fire->ObjectId == avatar && fire->SpellId == cast->SpellId;
+        if (seen[j].op == OperationCode::SPELL_CANCEL)
+          if (auto cancel = protojson::Parse<NDSpellCancel>(seen[j].body))
+            ended = cancel->ObjectId == avatar && cancel->SpellId == cast->SpellId;
+      }
+      open += !ended;
+    }
+    return open;
+  };
+  const uint64_t a = monsters[0], b = monsters[1], c = monsters[2];
+  struct Shot {
+    const char* what;
+    uint64_t named;
+    uint64_t hit;
+  };
+  auto play = [&](const Shot& shot) {
+    SCOPED_TRACE(shot.what);
+    EXPECT_TRUE(Use(*p, 5001).IsSucc);  // the card before left the server free for this one
+    const std::vector<Message> seen = aim(shot.named);
+    EXPECT_EQ(castsLeftOpen(seen), 0);
+    const Message* damage = Find(seen, OperationCode::SPELL_DAMAGE);
+    EXPECT_NE(damage, nullptr);
+    if (damage) {
+      EXPECT_EQ(protojson::Parse<NDDamage>(damage->body)->Target, shot.hit);
+    }
+    return seen;
+  };
+  play({"a target standing", b, b});
+  play({"a target fallen: the next one after it", b, c});
+  const std::vector<Message> wave = play({"the last one fallen: round to the first", c, a});
+  const Message* title = Find(wave, OperationCode::PHASE_START_SEQUENCE);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(protojson::Parse<NDPhaseStartSequence>(title->body)->Id, 5);
+  // The wave's title: nothing stands, no card is taken, a control announces no cast.
+  EXPECT_FALSE(Use(*p, 5001).IsSucc);
+  const std::vector<Message> between = aim(a);
+  EXPECT_EQ(Find(between, OperationCode::SPELL_CAST), nullptr);
+  // The golem comes with the next phase; a target of the wave before goes to it.
+  const std::vector<Message> next = p->Until(OperationCode::CREATE_OBJECT);
+  monsters = Monsters(next);
+  ASSERT_EQ(monsters.size(), 1u);
+  const uint64_t golem = monsters[0];
+  play({"a fallen target of the wave before", a, golem});
+  const std::vector<Message> end = play({"none named", 0, golem});
+  const Message* result = Find(end, OperationCode::GAME_RESULT);
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(protojson::Parse<NDGameResult>(result->body)->Success);
 }
 
 TEST_F(StandInBattleTest, BattleRequestsOutOfTurnAreRefused) {

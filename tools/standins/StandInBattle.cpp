@@ -14,6 +14,8 @@
 //   CARD_USE (in the hand, MP enough)         -> CARD_USE (IsSucc), UPDATE_OBJECT (MP)
 //   CARD_USE_CONTROL (a card was used)        -> CARD_USE_CONTROL, GAME_SELECT_TARGET (a new target), SPELL_CAST,
 //                                                SPELL_FIRE, SPELL_DAMAGE, UPDATE_OBJECT (the target's HP), AURA_ADD
+//                                                (on the target named, or the next monster standing when it has
+//                                                fallen; with none standing, CARD_USE_CONTROL alone)
 //   on the battle's clock                     CARD_ADD_TO_HANDS, UPDATE_OBJECT (MP), AURA_REMOVE, the
 //                                                monsters' SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE and
 //                                                UPDATE_OBJECT (the avatar's HP)
@@ -90,6 +92,21 @@ NDAuraAll AuraRecord(uint64_t target, int32_t aura, int32_t spell, double second
   one.StackCount = 1;
   a.Auras.push_back(one);
   return a;
+}
+
+// The monster a card's control aims at: the target named while it stands.
+// A target that has fallen meanwhile (the player aimed at it while the hit
+// that felled it was on its way), none named or an id of no monster of the
+// fight give the next monster still standing after it in the order they came,
+// round to the first; none when every monster has fallen.
+template <class Monster>
+Monster* Aim(std::vector<Monster>& monsters, uint64_t named) {
+  const auto at = std::find_if(monsters.begin(), monsters.end(), [&](const Monster& m) { return m.id == named; });
+  if (at != monsters.end() && at->hp > 0) return &*at;
+  const size_t from = at == monsters.end() ? 0 : static_cast<size_t>(at - monsters.begin()) + 1;
+  for (size_t k = 0; k < monsters.size(); ++k)
+    if (Monster& m = monsters[(from + k) % monsters.size()]; m.hp > 0) return &m;
+  return nullptr;
 }
 
 }  // namespace
@@ -336,12 +353,11 @@ StandInWorld::Replies StandInWorld::OnCardUseControl(Session& s, const ServerFra
   const FightCard* card = b.fight->Card(*b.used);
   b.used.reset();
   Replies out = {Reply(OperationCode::CARD_USE_CONTROL, *req)};
-  // The target named, else the first monster still standing.
-  auto target = std::find_if(b.monsters.begin(), b.monsters.end(), [&](const BattleMonster& m) {
-    return m.hp > 0 && (req->TargetId == 0 || m.id == req->TargetId);
-  });
-  if (target == b.monsters.end()) {
-    out.push_back(Reply(OperationCode::SPELL_CAST, NDSpellCast{b.avatar, card->spell, 0, {}}));
+  BattleMonster* target = Aim(b.monsters, req->TargetId);
+  if (!target) {
+    // Nothing stands to take the card: no cast is announced, as one announced
+    // would be neither fired nor broken off and keep the caster casting.
+    Log("card " + std::to_string(card->id) + ": no target stands");
     return out;
   }
   // A new target becomes the player's (its unit frame on the battle HUD).

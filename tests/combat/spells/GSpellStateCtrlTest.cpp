@@ -67,6 +67,19 @@ TEST_F(GSpellStateCtrlTest, TheAvatarsHandIsLockedWhileItCasts) {
       // Freed before the fire begins and again when the loop is left.
       {"a fire while casting", {{[&] { Cast(me, 100); EndClip(me); }, true}, {[&] { Fire(me, 100); }, false}}},
       {"a cancel", {{[&] { Cast(me, 100); }, true}, {[&] { me->SpellCancel(100); }, false}}},
+      // The loop waits for the server's next message: a cancel ends it as a fire would.
+      {"a cancel in the casting loop",
+       {{[&] {
+          Cast(me, 100);
+          EndClip(me);
+          EXPECT_EQ(State(me), eSpellState::CastLoop);
+        },
+         true},
+        {[&] {
+           me->SpellCancel(100);
+           EXPECT_EQ(State(me), eSpellState::None);
+         },
+         false}}},
       // The new cast locks inside the loop's exit, which frees the hand after it.
       {"a replacement in the loop", {{[&] { Cast(me, 100); EndClip(me); }, true}, {[&] { Cast(me, 103); }, false}}},
       // A fire of another spell drops the pending cast: the hand is freed too.
