@@ -120,14 +120,17 @@ const std::vector<std::string> kLandmarks = {
     "  reply    <- PHASE_START",
     "  reply    <- PHASE_START_SEQUENCE",
     // The hand on the goblins: each tap plays a card, the server answers its
-    // use and its aim, the goblin takes the damage.
-    "hand: 5001",
+    // use and its aim, the goblin takes the damage. The first card, in the
+    // values of the cave's fight (data/Fights/2101.fight): the deck's first
+    // (5102, damage 18) on the goblin nearest to the cave's mouth, at its full
+    // 40 HP. (A hit that fells a goblin shows only the HP it had left.)
+    "hand: 5102",
     "tap: card 1 of ",
     "  request  -> CARD_USE",
     "  reply    <- CARD_USE",
     "  request  -> CARD_USE_CONTROL",
     "  reply    <- SPELL_DAMAGE",
-    "damage: ",
+    "damage: 18 to Goblin_01_3001_1 (HP 22)",
     "  reply    <- GAME_RESULT",
     "  reply    <- SATGE_LOG_UPDATE",
     "clear record: stage 2101, cleared 1 times, score 3",

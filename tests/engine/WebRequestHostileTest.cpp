@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "engine/File.h"
+#include "engine/HttpLibrary.h"
+#include "engine/HttpTransfer.h"
 #include "engine/WebRequest.h"
 #include "support/EngineTest.h"
 #include "support/FolderHttpServer.h"
@@ -244,6 +246,7 @@ TEST_F(WebRequestHostileTest, EachHostileAnswerEndsAsItShouldWithinItsBounds) {
   const std::string text = Text(200000);
   const std::string zipped = Gzip(text);
   const std::string cut = zipped.substr(0, zipped.size() / 2);
+  const std::string overCap = Gzip(Text(2 << 20));
   const std::string pad(60, 'p');
   HostileServer server({
       {"/slow-body",
@@ -287,6 +290,12 @@ TEST_F(WebRequestHostileTest, EachHostileAnswerEndsAsItShouldWithinItsBounds) {
          HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n" + cut);
          return false;
        }},
+      // Inflates past the cap; the connection stays open after it.
+      {"/zipped-over-cap",
+       [&](int fd, const std::atomic<bool>& stop) {
+         return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + overCap) &&
+                HostileServer::Hold(fd, stop);
+       }},
       {"/two-lengths",
        [](int fd, const std::atomic<bool>& stop) {
          return HostileServer::Send(fd, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc") &&
@@ -327,6 +336,8 @@ TEST_F(WebRequestHostileTest, EachHostileAnswerEndsAsItShouldWithinItsBounds) {
        "ends before its stream does", kReset, 0.5},
       {"a cut compressed body read to the close", server.Url("/zipped-cut-closed"), {}, "ends before its stream does",
        kReset, 0.5},
+      {"a compressed body that inflates past the cap", server.Url("/zipped-over-cap"), {}, "Response body too large",
+       kNone, 0.5},
       {"two lengths", server.Url("/two-lengths"), {}, "two different Content-Length", kReset, 0.5},
       {"shorter than its stated length", server.Url("/short"), {}, "Failed to read connection", kReset, 0.5},
       {"a redirect", server.Url("/redirect"), {}, "302 Found, a redirect to http://127.0.0.1:1/elsewhere", kNone, 0.5},
@@ -451,6 +462,27 @@ TEST_F(WebRequestHostileTest, AnswersComeWholeInEveryFramingOrFailAsBroken) {
        &atCap, 200, "", kNone},
       {"chunks a byte over the cap", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + Chunked(overCap, 1000),
        4096, &none, 0, "Response body too large", kNone},
+      // No number where a length belongs is no length of 0: the library
+      // refuses an empty Content-Length or chunk size where it frames a body,
+      // and the client the length of an answer without a body, which the
+      // library leaves unread.
+      {"an empty stated length", "HTTP/1.1 200 OK\r\nContent-Length: \r\n\r\nok", 0, &none, 0,
+       "Failed to read connection", kReset},
+      {"an empty stated length of a 304", "HTTP/1.1 304 Not Modified\r\nContent-Length:\r\n\r\n", 0, &none, 0,
+       "Failed to read connection (a Content-Length that is no length)", kReset},
+      {"an empty chunk size", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n\r\nok\r\n0\r\n\r\n", 0, &none, 0,
+       "Failed to read connection", kReset},
+      // A body compressed twice is not handed over inflated once.
+      {"two codings in one header", [&] {
+         const std::string twice = Gzip(Gzip(text));
+         return "HTTP/1.1 200 OK\r\nContent-Encoding: gzip, gzip\r\nContent-Length: " + std::to_string(twice.size()) +
+                "\r\n\r\n" + twice;
+       }(), 0, &none, 0, "Failed to read connection (a body compressed more than once)", kReset},
+      {"two codings in two headers", [&] {
+         const std::string twice = Gzip(Compress(text, 15));
+         return "HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Encoding: gzip\r\nContent-Length: " +
+                std::to_string(twice.size()) + "\r\n\r\n" + twice;
+       }(), 0, &none, 0, "Failed to read connection (a body compressed more than once)", kReset},
   };
   std::map<std::string, HostileServer::Answer> answers;
   for (size_t i = 0; i < cases.size(); ++i)
@@ -621,6 +653,48 @@ TEST_F(WebRequestHostileTest, ARequestWaitingForItsTurnEndsAtItsDeadline) {
   EXPECT_EQ(fifth->error(), "Cannot connect to destination host: Connection timed out: no connection to 127.0.0.1:" +
                                 std::to_string(server.port()) + " within 2 s");
   EXPECT_EQ(server.seen().size(), 4u);  // neither went out
+}
+
+// The watch of the deadline ends only a request that never had its
+// connection. A connected one is the library's to end at the deadline, as a
+// read that timed out: from outside, the library's clock (started as the
+// request is handed to it) and the watch's (started at Send) run out within
+// the same moment, so the transfer is driven here on a handle of its own.
+TEST_F(WebRequestHostileTest, AConnectedTransferPastItsDeadlineTimesOutAsARead) {
+  using namespace std::chrono_literals;
+  HostileServer server({{"/hold", &HostileServer::Hold}});
+  std::string why;
+  const engine::detail::CurlApi* curl = engine::detail::LoadCurl(&why);
+  ASSERT_NE(curl, nullptr) << why;
+  engine::HttpRequest r;
+  r.url = server.Url("/hold");
+  r.deadlineSeconds = 2;
+  r.readTimeoutSeconds = 1e6f;  // no read time-out while the test runs
+  auto request = std::make_shared<engine::WebRequest>(r, nullptr);
+  std::string error;
+  std::unique_ptr<engine::detail::HttpTransfer> transfer =
+      engine::detail::HttpTransfer::Make(*curl, request, nullptr, error);
+  ASSERT_NE(transfer, nullptr) << error;
+  CURLM* multi = curl->multi_init();
+  ASSERT_NE(multi, nullptr);
+  ASSERT_EQ(curl->multi_add_handle(multi, transfer->handle()), CURLM_OK);
+  const auto started = Clock::now();
+  while (server.seen().empty() && SecondsSince(started) < 5) {
+    int active = 0;
+    curl->multi_perform(multi, &active);
+    curl->multi_poll(multi, nullptr, 0, 10, nullptr);
+  }
+  EXPECT_EQ(server.seen().size(), 1u);  // sent on its connection
+  // Past the deadline, counted from any moment before now.
+  EXPECT_TRUE(transfer->KeepGoing(Clock::now() + 3s));
+  curl->multi_remove_handle(multi, transfer->handle());
+  transfer->Finish(CURLE_OPERATION_TIMEDOUT);  // what the library says then
+  transfer.reset();
+  curl->multi_cleanup(multi);
+  request->WaitBlocking();
+  EXPECT_EQ(request->socketError(), engine::SocketError::TimedOut) << request->error();
+  EXPECT_EQ(request->error().rfind("Cannot connect to destination host: Failed to read connection", 0), 0u)
+      << request->error();
 }
 
 TEST_F(WebRequestHostileTest, SlowServersHoldOnlyTheirOwnRequests) {

@@ -2,6 +2,10 @@
 // CARD_USE at the end of the flight, the server's answer, and a refused use
 // returning a new card object.
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "combat/battle/GBattleControl.h"
 #include "core/GUtil_Prefs.h"
 #include "handlers/BattleHandHandlers.h"
@@ -98,9 +102,11 @@ TEST_F(HandUseTest, ARefusedUseBringsTheCardSentBackAndTheHandPlaysOn) {
   EXPECT_EQ(HandIds(), (std::vector<uint32_t>{3003, 3001}));
 }
 
-// A refusal answers the one card sent. Once that card is back, or once the
-// server took a card's use, a further refusal (here while the next card is in
-// flight, not sent yet) brings back neither that card nor the card played.
+// A refusal answers the one card sent. Once that card is back, once the
+// server took a card's use, or once a refusal came while the hand had left the
+// card's use (a card the server made flew in meanwhile), a further refusal
+// (here while the next card is in flight, not sent yet) brings back neither
+// the card refused nor the card played.
 TEST_F(HandUseTest, AFurtherRefusalBringsBackNeitherTheRefusedCardNorTheCardPlayed) {
   OpenHand();
   EnterBattle();
@@ -109,24 +115,49 @@ TEST_F(HandUseTest, AFurtherRefusalBringsBackNeitherTheRefusedCardNorTheCardPlay
     return handler.HandlePacket(
         nullptr, KavraResponse(OperationCode::CARD_USE, "", static_cast<int32_t>(ErrorCode::WrongRequest)));
   };
-  for (bool taken : {false, true}) {
-    SCOPED_TRACE(taken ? "after a use taken" : "after a refusal");
+  struct Case {
+    const char* name;
+    std::function<void()> answer;                // to the first card, once it is sent
+    std::optional<std::vector<uint32_t>> rest;  // the hand after it, when it is checked
+  };
+  const Case cases[] = {
+      {"after a refusal", [&] { EXPECT_TRUE(refuse()); }, std::vector<uint32_t>{3003, 3004}},
+      // 3004 has no spell: a use taken leaves battle control idle.
+      {"after a use taken",
+       [&] {
+         EXPECT_TRUE(handler.HandlePacket(
+             nullptr, KavraResponse(OperationCode::CARD_USE, R"({"CardId": 3004, "IsSucc": true})", 0)));
+       },
+       std::vector<uint32_t>{3003}},
+      {"after a refusal once the hand was at rest again",
+       [&] {
+         NDCardAddToHands created;
+         created.Cards = {3001};
+         created.IsCreated = true;
+         Mgr().RecvCardAddHands(created);
+         ASSERT_EQ(Mgr().GetStateType(), eCardState::QuickReturn);
+         ASSERT_GE(TimeUntil([&] { return Mgr().GetStateType() == eCardState::Hands; }), 0.0f);
+         EXPECT_TRUE(refuse());
+       },
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Mgr().DestroyHandsCard();
     requests.clear();
-    // 3004 has no spell: a use taken leaves battle control idle.
     std::vector<GUICard*> hand = Deal({3004, 3003});
     hand[0]->OnCardPress();
     hand[0]->OnCardRelease();
     ASSERT_GE(TimeUntil([&] { return Sent(OperationCode::CARD_USE).size() == 1; }), 0.0f);
     Run(0.4f);
-    if (taken)
-      EXPECT_TRUE(handler.HandlePacket(
-          nullptr, KavraResponse(OperationCode::CARD_USE, R"({"CardId": 3004, "IsSucc": true})", 0)));
-    else
-      EXPECT_TRUE(refuse());
+    c.answer();
     ASSERT_EQ(Mgr().GetStateType(), eCardState::Hands);
-    const std::vector<uint32_t> rest = taken ? std::vector<uint32_t>{3003} : std::vector<uint32_t>{3003, 3004};
-    ASSERT_EQ(HandIds(), rest);
+    const std::vector<uint32_t> rest = HandIds();
+    if (c.rest) {
+      ASSERT_EQ(rest, *c.rest);
+    }
+    ASSERT_FALSE(rest.empty());
+    ASSERT_EQ(rest.front(), 3003u);
 
     GUICard* next = Hands().GetHands()[0].Get();
     next->OnCardPress();

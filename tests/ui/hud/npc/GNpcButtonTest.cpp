@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/ObjectArray.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/Transform.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -25,8 +29,11 @@
 #include "ui/hud/npc/GNpcPopupButtonEvent.h"
 #include "world/npcs/GNpcTriggerMenu.h"
 #include "ui/hud/npc/GNpcTriggerMgr.h"
+#include "net/protocol/GMonsterData.h"
 #include "net/protocol/GPlayerData.h"
+#include "net/protocol/ObjectGuid.h"
 #include "world/avatar/GAvatar.h"
+#include "world/monsters/GMonster.h"
 #include "world/objects/GCharacterRes.h"
 #include "world/objects/GObjectMgr.h"
 #include "world/objects/GObjectResProxy.h"
@@ -260,6 +267,63 @@ TEST_F(GNpcButtonTest, AnAvatarThatBeginsInASphereHasTheButtonAndItsWindow) {
     EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002), nullptr);
     GObjectMgr::Get()->Clear(true);
     Step(3);
+  }
+}
+
+// Only the avatar's own model enters the volumes it arrives in: another
+// player's, a monster's or another keeper's model made in the relic's sphere
+// (in the frame's posted work, as the avatar's above) opens no button; the
+// avatar's, made at the same place last, does.
+TEST_F(GNpcButtonTest, OnlyTheAvatarsModelEntersTheSphereItArrivesIn) {
+  testsupport::UseSampleResources({"Player", "Monster"});
+  const engine::Vector3 beside(3, 0, 7);
+  GNpc* relic = MakeNpc(50002);
+  ASSERT_NE(relic, nullptr);
+  relic->transform()->SetPosition(engine::Vector3(3, 0, 9));
+  Step(3);
+  engine::SphereCollider* sphere = relic->GetTriggerMenu()->GetCollider();
+  ASSERT_NE(sphere, nullptr);
+  auto player = [&](uint64_t id) {
+    auto data = testsupport::PlacedUnit<GPlayerData>(id, beside);
+    data->Job = 1;
+    return data;
+  };
+  struct Case {
+    const char* name;
+    std::function<GObject*()> make;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"another player's", [&] { return GObjectMgr::Get()->CreateOtherPlayer(78, player(78)); }, false},
+      {"a monster's",
+       [&] {
+         auto data = testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(1, 2002).Full, beside);
+         return GObjectMgr::Get()->CreateMonster(data->ObjectId, data);
+       },
+       false},
+      {"another keeper's", [&] { return MakeNpc(50003); }, false},
+      {"the avatar's", [&] { return GObjectMgr::Get()->CreateAvatar(77, player(77)); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GObject* made = nullptr;
+    m_engine->Post([&] {
+      made = c.make();
+      if (made) made->transform()->SetPosition(beside);
+    });
+    Step();
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return made->IsSafeRes(); }, 20));
+    Step(3);
+    // The model stands in the sphere ...
+    engine::GameObject* model = made->GetObjectRes()->GetGameObj();
+    ASSERT_NE(model, nullptr);
+    auto* own = model->GetComponent<engine::Collider>();
+    ASSERT_NE(own, nullptr);
+    const std::vector<engine::Collider*> contacts = engine::PhysicsWorld::Current().ContactsOf(*own);
+    EXPECT_NE(std::find(contacts.begin(), contacts.end(), sphere), contacts.end());
+    // ... and has entered it only when it is the avatar's.
+    EXPECT_EQ(GNpcTriggerMgr::Get()->GetPopup(50002) != nullptr, c.opens);
   }
 }
 
