@@ -134,9 +134,9 @@ int RunClient(const AppOptions& opts, const std::function<void(const std::string
         if (script && report)
           script->AfterFrame(*report, pacer.GameTime());
         if (demo) demo->AfterFrame();
-        // While a request is owed an answer, the frames take their length of
-        // wall time until it is answered or given up.
-        const bool answerOwed = report && report->OldestUnansweredWait().has_value();
+        // While the server owes an answer (or a walk's stop), the frames take
+        // their length of wall time until it comes or is given up.
+        const bool answerOwed = report && report->ServerOwes();
         const auto next = pacer.End(Clock::now(), answerOwed);
         if (next > Clock::now()) std::this_thread::sleep_until(next);
       }

@@ -165,6 +165,7 @@ void RoadReport::OnLogLine(const std::string& text) {
     // "WaitProtocol Send": the handler table names the request's answers.
     const bool owed = send && at >= 4 && text.compare(at - 4, 4, "Wait") == 0;
     if (const std::optional<OperationCode> code = ParseOperationCode(op)) {
+      NoteUnruled(*code, send);
       if (owed) {
         m_owed.push_back({*code, engine::Time::unscaledTime()});
       } else if (!send) {
@@ -183,6 +184,28 @@ void RoadReport::OnLogLine(const std::string& text) {
       (send ? m_sent : m_received)[op] += 1;
     m_print(std::string(send ? "  request  -> " : "  reply    <- ") + op);
     return;
+  }
+}
+
+void RoadReport::NoteUnruled(OperationCode code, bool send) {
+  using Op = OperationCode;
+  // The battle tutorial's own server answers in the frame, and not every
+  // card nor walk: nothing is on its way.
+  if (GVirtualServer::IsServerOn()) {
+    m_owedUnruled.clear();
+    return;
+  }
+  // What answers or ends each: a message of the request's own op code, and a
+  // walk's stop.
+  const Op ended = code == Op::MOVE_STOP || (send && code == Op::MOVE_STICK) ? Op::MOVE_TO_LOCATION : code;
+  const bool walk = code == Op::MOVE_TO_LOCATION;
+  const bool card = code == Op::CARD_USE || code == Op::CARD_USE_CONTROL || code == Op::GAME_SELECT_TARGET;
+  if (send && (walk || card)) {
+    std::erase_if(m_owedUnruled, [&](const Owed& o) { return o.request == code; });
+    m_owedUnruled.push_back({code, engine::Time::unscaledTime()});
+  } else if ((!send && !walk) || (send && ended == Op::MOVE_TO_LOCATION)) {
+    // The walk's own echo (MOVE_TO_LOCATION) starts it, and ends nothing.
+    std::erase_if(m_owedUnruled, [&](const Owed& o) { return o.request == ended; });
   }
 }
 
@@ -229,9 +252,13 @@ void RoadReport::PollUnanswered() {
   // A connection that is down answers nothing (the simulated server of the
   // battle tutorial answers without one).
   const KavraEngine* engine = KavraEngine::Current();
-  if (engine && !engine->IsConnected() && !GVirtualServer::IsServerOn()) m_owed.clear();
+  if (engine && !engine->IsConnected() && !GVirtualServer::IsServerOn()) {
+    m_owed.clear();
+    m_owedUnruled.clear();
+  }
   const float now = engine::Time::unscaledTime();
-  std::erase_if(m_owed, [&](const Owed& o) { return now - o.sentAt >= GPacketWaitUiMgr::TimeOutSeconds; });
+  for (std::vector<Owed>* owed : {&m_owed, &m_owedUnruled})
+    std::erase_if(*owed, [&](const Owed& o) { return now - o.sentAt >= GPacketWaitUiMgr::TimeOutSeconds; });
 }
 
 std::vector<OperationCode> RoadReport::Unanswered() const {

@@ -96,6 +96,16 @@ class RoadReport {
   // How long the oldest of them has waited, in the engine's unscaled time
   // (none owed: nullopt).
   std::optional<float> OldestUnansweredWait() const;
+  // Whether the server owes the client something it waits for: a request
+  // above (Unanswered), a card of the battle (CARD_USE, CARD_USE_CONTROL,
+  // GAME_SELECT_TARGET: no wait rule, answered by a message of its own op
+  // code), or the stop of a walk the client asked for (MOVE_TO_LOCATION: the
+  // client walks as the server orders, and the server's MOVE_STOP ends the
+  // walk when one of that length ends on its own clock; a stop or stick move
+  // the client sends itself ends the wait; the battle tutorial's own server,
+  // which answers in the frame, owes none of them). A down connection or the
+  // wait indicator's time-out gives each up.
+  bool ServerOwes() const { return !m_owed.empty() || !m_owedUnruled.empty(); }
 
   // A box of a shown window that a player sees empty: a label that is active,
   // enabled, visible (its alpha and its panels' above 0), inside its panel's
@@ -138,6 +148,8 @@ class RoadReport {
   void PollBlankBoxes();
   // Forgets the requests no answer will meet any more.
   void PollUnanswered();
+  // Keeps ServerOwes' cards and walk as their requests and messages pass.
+  void NoteUnruled(OperationCode code, bool send);
 
   Print m_print;
   int m_sink = -1;
@@ -163,6 +175,7 @@ class RoadReport {
     float sentAt;  // the engine's unscaled time
   };
   std::vector<Owed> m_owed;
+  std::vector<Owed> m_owedUnruled;  // the battle's cards and a walk (ServerOwes), one of each op code
   std::map<std::string, int> m_sent, m_received;  // by op code
   std::string m_pursePrinted;
   std::set<BlankBox> m_blanksPrinted;

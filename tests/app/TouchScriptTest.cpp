@@ -349,6 +349,60 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
 }
 
+// Besides the requests of the wait rules, the server owes the client a walk's
+// stop and a battle card's answer: the run's clock goes at the wall's pace
+// while they are on their way. A walk's echo starts it, the server's stop or
+// a stop of the client's own ends it; a card's answer is a message of its op
+// code, and one never answered is given up with the indicator's time-out.
+TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
+  testsupport::StandInGameServer server;  // answers nothing by itself
+  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  std::string error;
+  auto script = TouchScript::Parse("wait seconds 1000\n", error);
+  ASSERT_TRUE(script) << error;
+  RoadReport report([](const std::string&) {});
+  KavraEngine* kavra = KavraEngine::Get();
+  // Frames until the report owes `owes` (at most 100).
+  auto until = [&](bool owes) {
+    Run(*script, report, 100, [&] { return report.ServerOwes() != owes; });
+    return report.ServerOwes() == owes;
+  };
+  EXPECT_FALSE(report.ServerOwes());
+  const size_t before = server.Messages().size();
+
+  kavra->SendData(OperationCode::MOVE_TO_LOCATION);
+  EXPECT_TRUE(until(true));
+  ASSERT_TRUE(server.WaitForMessages(before + 1));
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 0, "{}"));  // the echo: the walk begins
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STICK), 0, "{}"));        // another player's stick
+  Run(*script, report, 20);
+  EXPECT_TRUE(report.ServerOwes()) << "the walk goes on until its stop";
+  EXPECT_TRUE(report.Unanswered().empty()) << "a walk is no request of the wait rules";
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, "{}"));
+  EXPECT_TRUE(until(false)) << "the server's stop ends it";
+
+  kavra->SendData(OperationCode::MOVE_TO_LOCATION);
+  EXPECT_TRUE(until(true));
+  kavra->SendData(OperationCode::MOVE_STOP);
+  EXPECT_TRUE(until(false)) << "the client's own stop ends it";
+
+  kavra->SendData(OperationCode::CARD_USE);
+  EXPECT_TRUE(until(true));
+  ASSERT_TRUE(server.Send(Op(OperationCode::PHASE_START), 0, "{}"));
+  Run(*script, report, 20);
+  EXPECT_TRUE(report.ServerOwes()) << "another message answers no card";
+  ASSERT_TRUE(server.Send(Op(OperationCode::CARD_USE), 0, "{}"));
+  EXPECT_TRUE(until(false)) << "the card's answer";
+
+  GPacketWaitUiMgr::TimeOutSeconds = 1.0f;
+  kavra->SendData(OperationCode::CARD_USE_CONTROL);
+  EXPECT_TRUE(until(true));
+  const int sentAt = m_frame;
+  Run(*script, report, 400, [&] { return report.ServerOwes(); });
+  EXPECT_FALSE(report.ServerOwes()) << "given up with the indicator's time-out";
+  EXPECT_GE(m_frame - sentAt, 25) << "a second of frames";
+}
+
 // A connection that is down answers nothing: "wait answers" drops the requests
 // still owed at once, not after the wait's time-out; while the battle
 // tutorial's own server is on, which answers without a connection, they stay.

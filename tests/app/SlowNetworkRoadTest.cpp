@@ -1,0 +1,46 @@
+// The roads as a player plays them over a slow network: every frame the game
+// server sends is held a while on its way (order kept), and the field, the
+// day and the modes' roads, each from a new account, still end done with a
+// clean log and no blank box outside the list. While an answer is owed the
+// run's clock goes no faster than the wall clock, so no wait of the client
+// gives up on an answer that is only late.
+
+#include "RoadFixture.h"
+
+#include <chrono>
+
+namespace {
+
+using namespace roadtest;
+
+struct SlowRoad {
+  const char* road;  // of scripts/road/
+  int heldMs;        // each frame of the game server's, held this long
+};
+
+class SlowNetworkRoadTest : public RoadTest, public ::testing::WithParamInterface<SlowRoad> {};
+
+TEST_P(SlowNetworkRoadTest, TheRoadEndsDoneWithEveryFrameOfTheServerLate) {
+  const SlowRoad& c = GetParam();
+  m_frameDelay = std::chrono::milliseconds(c.heldMs);
+  m_logRoad = c.road;  // its own allowed lines (RoadLogAllowList.h)
+  const auto began = std::chrono::steady_clock::now();
+  const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + c.road + ".touch");
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  m_logRoad.clear();
+  m_frameDelay.reset();
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  RecordProperty("wall_seconds", std::to_string(wall));
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, SlowNetworkRoadTest,
+                         ::testing::Values(SlowRoad{"field", 250}, SlowRoad{"day", 250}, SlowRoad{"modes", 250},
+                                           SlowRoad{"modes", 100}),
+                         [](const ::testing::TestParamInfo<SlowRoad>& info) {
+                           return std::string(info.param.road) + "At" + std::to_string(info.param.heldMs) + "ms";
+                         });
+
+}  // namespace
