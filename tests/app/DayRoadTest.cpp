@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -441,6 +443,31 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::QuestsMissionsAttendance(int ru
   return checks;
 }
 
+// The item icons the step "show OtherUserInfo" lists on the screen, as
+// "slot:picture" ("1:Item_Staff_01"). An empty slot's icon lies out of sight,
+// hundreds of thousands of pixels away.
+std::string WornIconsShown(const RoadRun& run) {
+  const int at = run.Find("show: OtherUserInfo");
+  if (at < 0) return "no show";
+  std::string out;
+  int slot = 0;  // the slot whose anchor's objects follow (0: not a slot)
+  bool onScreen = false;
+  for (size_t k = static_cast<size_t>(at) + 1; k < run.lines.size() && run.lines[k].rfind("  ", 0) == 0; ++k) {
+    const std::string& line = run.lines[k];
+    int x = 0, y = 0;
+    if (line.size() > 2 && line[2] != ' ') {  // an object of the part itself: an anchor or another
+      slot = line.rfind("  Slot_", 0) == 0 ? std::atoi(line.c_str() + 7) : 0;
+      onScreen = false;
+    } else if (std::sscanf(line.c_str(), " Char_ItemMediumSlot at (%d, %d)", &x, &y) == 2) {
+      onScreen = x >= 0 && y >= 0 && x < 10000 && y < 10000;
+    } else if (const size_t icon = line.find("ItemIcon ["); slot && onScreen && icon != std::string::npos) {
+      const size_t from = icon + 10;
+      out += (out.empty() ? "" : " ") + std::to_string(slot) + ":" + line.substr(from, line.find(']', from) - from);
+    }
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------------------
 
 // Three days in a row: each after the first starts from the world the last
@@ -471,6 +498,11 @@ TEST_F(DayRoadTest, TheDayPlaysEveryStepAndEachNextRunStartsFromTheWorldTheLastL
     ASSERT_FALSE(day.lines.empty());
     EXPECT_THAT(day.lines.back(), ::testing::StartsWith("road: done ("));
     EXPECT_TRUE(day.Has("purse: gold ")) << "the currencies and the bag are printed after the steps";
+    // Mira's information shows what she wears: her staff, +3, and the five
+    // accessories, each with its grade, in their slots; the others stay empty.
+    EXPECT_TRUE(day.Has(MiraInformationShown()));
+    EXPECT_EQ(WornIconsShown(day),
+              "1:Item_Staff_01 8:Item_Ring_01 9:Item_Earring_01 10:Item_Necklace_01 11:Item_Deco_01 12:Item_Charm_01");
     // A later run meets the character of the first: none is made again;
     // the day's attendance and mission were taken by the first.
     if (run >= 2) {

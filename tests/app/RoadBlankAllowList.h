@@ -36,6 +36,10 @@ struct Allowed {
 inline constexpr const char* kEmptySlot =
     "an item slot with nothing in it (nothing worn there, or no item chosen yet): its touch area shows only the "
     "window's frame, and its grade, level, count, enhancement and limit labels stay empty until an item is placed";
+inline constexpr const char* kOtherPlayerWearsNothing =
+    "a slot of another player's equipment in which the player wears nothing (the sample's second player, a Magician, "
+    "wears a staff and the five accessories: the content has no armour or costume of her class): the information "
+    "leaves its icon empty, with only the window's frame under its touch area";
 inline constexpr const char* kTouchAnywhere =
     "the attendance board's touch anywhere to go on: a collider over the whole board, which shows the board itself";
 inline constexpr const char* kCostOnceChosen =
@@ -110,8 +114,16 @@ inline constexpr Allowed kBlankBoxes[] = {
     {"GUIWindowSocialDuel", "ContentRoot/Social_Duel/SocialDuel/ListPos/List/Wrap/RowGrid/Social_Duel_UserSlot/GuildName", kNoGuild},
     {"GUIWndEquipment", "ContentRoot/Char_Equipment/EquipSlots/Slot_*/Char_ItemMediumSlot", kEmptySlot},
     {"GUIWndEquipment", "ContentRoot/Char_Equipment/EquipSlots/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
-    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_*/Char_ItemMediumSlot", kEmptySlot},
-    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_*/Char_ItemMediumSlot/ShowGroup/*", kEmptySlot},
+    // Mira wears her staff (slot 1) and the five accessories (8 to 12).
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_2/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_3/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_4/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_5/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_6/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_7/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_13/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_14/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
+    {"GUIWndOtherUserInfo", "ContentRoot/Char_OtherUserInfo/OtherUserInfo/Slot_15/Char_ItemMediumSlot", kOtherPlayerWearsNothing},
     {"GUIEntryCommonWindow", "ContentRoot/Entry_Information/Left/NameSub", kPortalSubName},
     {"GUIWIndowArenaEntrance", "ContentRoot/Mode_Arena_Entrance/OtherSlot/OtherPower", kArenaSearch, nullptr, true},
     {"GUIWIndowArenaEntrance", "ContentRoot/Mode_Arena_Entrance/OtherSlot/OtherScore", kArenaSearch, nullptr, true},

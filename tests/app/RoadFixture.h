@@ -88,6 +88,17 @@ struct RoadRun {
   }
 };
 
+// The start of the line of the second player's information window
+// (data/Social/social.json) as a road shows it: the grade of each item she
+// wears, in the order of their slots, with the staff's reinforcement level
+// after its grade; then her level and name, attack and defence.
+inline std::string MiraInformationShown() {
+  const std::string common = "[FFFFFF]일반[-]";  // the staff and the five accessories are all common
+  std::string out = "window shown: GUIWndOtherUserInfo [" + common + " | 3";
+  for (int accessory = 0; accessory < 5; ++accessory) out += " | " + common;
+  return out + " | Lv.18 Mira | 공격력 142 | 방어력 96 | ";
+}
+
 // The window classes the client registers (its component types that are
 // windows), by the names the window manager gives their objects.
 inline std::set<std::string> RegisteredWindowClasses() {

@@ -1187,7 +1187,7 @@ TEST_F(SampleContentTest, EveryClipASampleUnitPlaysIsAClipOfItsModelOrItsSet) {
         if (!n.empty()) names.push_back(n);
     return names;
   };
-  standins::WorldSettings world;
+  standins::WorldSettings world = standins::SampleWorldSettings();
   std::string error;
   ASSERT_TRUE(standins::LoadFights(world, error)) << error;
   ASSERT_TRUE(standins::LoadSocial(world, error)) << error;
@@ -1325,6 +1325,26 @@ TEST_F(SampleContentTest, EveryTabOfTheShopListsGoods) {
             ? "SELECT \"ID\" FROM \"Store_Inapp\" WHERE \"OS\" = 1 AND \"GoodsType\" = 2"
             : "SELECT \"ID\" FROM \"Store_Goods\" WHERE \"OS\" = 1 AND \"StoreTab\" = " + std::to_string(tab);
     EXPECT_FALSE(Rows(m_db, sql).empty());
+  }
+}
+
+// The second player's worn items (data/Social/social.json) are rows of the
+// master data of her class, worn in the slots the world's rules put them in:
+// her information shows each in its slot.
+TEST_F(SampleContentTest, TheSecondPlayersWornItemsAreRowsOfHerClassInTheSlotsTheWorldGivesThem) {
+  standins::WorldSettings world = standins::SampleWorldSettings();
+  std::string error;
+  ASSERT_TRUE(standins::LoadSocial(world, error)) << error;
+  const standins::ScriptedPlayer& other = world.social.other;
+  ASSERT_FALSE(other.equipItems.empty());
+  for (const standins::WorldItem& i : other.equipItems) {
+    SCOPED_TRACE("item " + std::to_string(i.tableId));
+    const auto rows = Rows(m_db, "SELECT \"SlotType\", \"Job\" FROM \"Item\" WHERE \"ID\" = " + std::to_string(i.tableId));
+    ASSERT_EQ(rows.size(), 1u);
+    const standins::ItemRow* kind = world.items.Item(i.tableId);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(rows[0][0], std::to_string(kind->slotType));
+    EXPECT_TRUE(rows[0][1] == "0" || rows[0][1] == std::to_string(other.job)) << "of class " << rows[0][1];
   }
 }
 

@@ -489,6 +489,7 @@ TEST_F(WindowsRoadTest, TheRoadReachesEachWindowByTouchAndTheWorldKeepsWhatItsSt
   EXPECT_EQ(run.code, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  EXPECT_TRUE(run.Has(MiraInformationShown())) << "Mira's information with what she wears";
 }
 
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,16 @@
 #include "StandInWorld.h"
 #include "engine/File.h"
 #include "net/protocol/ErrorCode.h"
+#include "net/protocol/Extensions.h"
+#include "net/protocol/GItemData.h"
+#include "net/protocol/ModelEnums.h"
 #include "net/protocol/GPlayerData.h"
 #include "net/protocol/ObjectGuid.h"
 #include "net/protocol/OperationCode.h"
 #include "core/codec/ProtoJson.h"
 #include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/records/GuildMessages.h"
+#include "net/protocol/records/ItemMessages.h"
 #include "net/protocol/records/LoginMessages.h"
 #include "net/protocol/records/QuestMessages.h"
 #include "net/protocol/records/SocialMessages.h"
@@ -386,6 +391,42 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationRankingsChatAndTheParty) {
   EXPECT_EQ(c->AskEmpty(OperationCode::GROUP_LEAVE)->code, C(ErrorCode::InvalidGroupPlayer));
 }
 
+// Another player's information carries what the player wears, each item as
+// its item record's properties: the scripted player's items of the social
+// content, and a character's of the world as it wears them at the time (not
+// what else its bag holds).
+TEST_F(StandInSocialTest, AnotherPlayersInformationCarriesTheItemsThePlayerWears) {
+  m_settings.items.start = standins::SampleItemRules().start;  // the Warrior's start things, some of them worn
+  Make();
+  auto c = InTheField("acc-1", "Hero");
+  auto bren = InTheField("acc-2", "Bren");
+  // "table id+level" of each item of the answer, read as the client reads them.
+  auto worn = [&](uint32_t id) {
+    c->Send(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(id, HighId::Player).Full});
+    const std::vector<Message> seen = c->Until(OperationCode::PLAYER_DETAIL);
+    std::vector<std::string> out;
+    EXPECT_FALSE(seen.empty());
+    if (seen.empty()) return out;
+    EXPECT_EQ(seen.back().code, 0);
+    std::set<uint64_t> objects;
+    for (const GPropertyBag& bag : Body<NDPlayerDetail>(seen.back()).EquipItems) {
+      GItemData item;
+      std::string error;
+      EXPECT_TRUE(Extensions::CopyToObject(bag, item, &error)) << error;
+      EXPECT_TRUE(Extensions::HasAnyFlag(item.Flags, ItemFlags::Equipped)) << item.TableId;
+      EXPECT_TRUE(objects.insert(item.ObjectId).second) << "one object id each: " << item.ObjectId;
+      out.push_back(std::to_string(item.TableId) + "+" + std::to_string(item.Level));
+    }
+    return out;
+  };
+  using List = std::vector<std::string>;
+  EXPECT_EQ(worn(kMira), (List{"14002+3", "14031+0", "14032+0", "14033+0", "14034+0", "14035+0"}));
+  EXPECT_EQ(worn(m_ids["Bren"]), (List{"14001+0", "14021+0", "14022+0", "14023+0", "14024+0"}));
+  bren->Send(OperationCode::ITEM_UNEQUIP, NDItemUnEquip{2});  // the helm comes off
+  EXPECT_EQ(bren->Until(OperationCode::ITEM_UNEQUIP).back().code, 0);
+  EXPECT_EQ(worn(m_ids["Bren"]), (List{"14001+0", "14022+0", "14023+0", "14024+0"}));
+}
+
 TEST_F(StandInSocialTest, AGuildIsMadeForItsPriceFoundAndRead) {
   auto c = InTheField("acc-1", "Hero");
   auto bren = InTheField("acc-2", "Bren");
@@ -500,17 +541,24 @@ TEST_F(StandInSocialTest, TheWorldFileKeepsMailFriendsGuildAndGoldAcrossRestarts
 }
 
 TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
-  standins::WorldSettings s;
+  // The second player's worn items are kinds of the sample world's items.
+  standins::WorldSettings s = standins::SampleWorldSettings();
   std::string error;
   ASSERT_TRUE(standins::LoadSocial(s, error)) << error;
   EXPECT_EQ(s.social.other.name, "Mira");
+  EXPECT_EQ(s.social.other.equipItems.size(), 6u);
   EXPECT_EQ(s.social.ranks.size(), 5u);
   EXPECT_EQ(s.social.rankings.size(), 5u);
   testsupport::TempDir dir;
   const std::string file = dir.File("social.json");
   struct Case {
-    const char* text;
+    std::string text;
     const char* fault;
+  };
+  // A Magician wearing `items`.
+  auto magician = [](const std::string& items) {
+    return "{\"player\": {\"playerId\": 1, \"name\": \"X\", \"job\": 2, \"fieldId\": 1, \"equipItems\": " + items +
+           "}}";
   };
   const Case cases[] = {
       {"{\"player\": {\"name\": \"X\"", "social.json: "},
@@ -518,11 +566,21 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
       {"{\"military\": {\"ranks\": [{\"order\": 2, \"maxGrade\": 1, \"requirePoint\": 1}]}}", "in order from 1"},
       {"{\"rankings\": {\"Weekly\": {\"top\": []}}}", "no ranking Weekly"},
       {"{\"rankings\": {\"BP\": {\"top\": [{\"Score\": \"high\"}]}}}", "does not read"},
+      // The worn items of the player, a Magician.
+      {magician(R"([{"level": 1}])"), "needs a tableId"},
+      {magician(R"([{"tableId": 99999}])"), "item 99999 is no item kind of the world"},
+      {magician(R"([{"tableId": 14004}])"), "item 14004 is not worn"},
+      {magician(R"([{"tableId": 14001}])"), "item 14001 is of class 1, not the player's"},
+      {magician(R"([{"tableId": 14002, "level": 31}])"), "level 31, outside 0 to 30"},
+      {magician(R"([{"tableId": 14002, "level": -1}])"), "level -1, outside 0 to 30"},
+      {magician(R"([{"tableId": 14031}, {"tableId": 14002}, {"tableId": 14031}])"),
+       "item 14031 goes in slot 8, which 14031 takes already"},
+      {magician(R"({"tableId": 14002})"), "social.json: "},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
     ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, k.text));
-    standins::WorldSettings broken;
+    standins::WorldSettings broken = standins::SampleWorldSettings();
     EXPECT_FALSE(standins::LoadSocial(broken, error, file));
     EXPECT_NE(error.find(k.fault), std::string::npos) << error;
   }

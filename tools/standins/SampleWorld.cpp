@@ -158,7 +158,7 @@ bool LoadFights(WorldSettings& settings, std::string& error, const std::string& 
 }
 
 bool LoadSocial(WorldSettings& settings, std::string& error, const std::string& file) {
-  return ReadSocialContent(file, settings.social, error);
+  return ReadSocialContent(file, settings.items, settings.social, error);
 }
 
 }  // namespace standins

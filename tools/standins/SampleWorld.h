@@ -38,7 +38,8 @@ bool LoadFights(WorldSettings& settings, std::string& error, const std::string& 
 
 // Reads the social content (the second player, rankings, the rank table, prices;
 // default: the sample content's data/Social/social.json) into the settings;
-// false with the file and the reason.
+// false with the file and the reason. The second player's worn items are
+// checked against the settings' item kinds: read it after they are set.
 bool LoadSocial(WorldSettings& settings, std::string& error, const std::string& file = STANDIN_SAMPLE_SOCIAL);
 
 }  // namespace standins

@@ -1171,6 +1171,22 @@ const CardRow* ItemRules::Card(uint32_t id) const {
   return nullptr;
 }
 
+std::vector<WorldItem> WornItems(const CharacterItems& things) {
+  std::vector<WorldItem> out;
+  for (const WorldItem& i : things.items)
+    if ((i.flags & kFlagEquipped) && !(i.flags & kFlagStore)) out.push_back(i);
+  return out;
+}
+
+std::vector<GPropertyBag> ItemBags(const std::vector<WorldItem>& items) {
+  // Written as the item records and read back as the list of bags the answer
+  // carries, so that each bag holds what the record writes, by its names.
+  std::string list;
+  for (const WorldItem& i : items) list += (list.empty() ? "" : ",") + protojson::Write(ItemData(i));
+  auto detail = protojson::Parse<NDPlayerDetail>("{\"EquipItems\":[" + list + "]}");
+  return detail ? detail->EquipItems : std::vector<GPropertyBag>{};
+}
+
 // --- the world file -------------------------------------------------------------------------------
 
 json::value CharacterItems::ToJson() const {

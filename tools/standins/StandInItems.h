@@ -25,6 +25,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "core/codec/GPropertyBag.h"
 #include "net/protocol/GCardDeck.h"
 
 namespace standins {
@@ -205,5 +206,11 @@ struct CharacterItems {
   // Throws (as the world's reading does) on a value that is not such a record.
   static CharacterItems FromJson(const boost::json::value& v);
 };
+
+// The items a character wears (in its current set), in the order it keeps them.
+std::vector<WorldItem> WornItems(const CharacterItems& things);
+// The items as another player's information (PLAYER_DETAIL) carries them: each
+// the property bag of its item record (GItemData), by the record's names.
+std::vector<GPropertyBag> ItemBags(const std::vector<WorldItem>& items);
 
 }  // namespace standins

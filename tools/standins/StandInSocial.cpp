@@ -14,7 +14,8 @@
 //   MSN_REQUEST, MSN_ACCEPT, MSN_DECLINE, MSN_CANCEL, MSN_DELETE
 //                                     -> bare answers; the scripted player accepts at once
 //   MSN_GIVE_MEDAL, MSN_TAKE_MEDAL    -> the answer, UPDATE_OBJECT (the avatar's medals)
-//   PLAYER_DETAIL (an object id)      -> PLAYER_DETAIL
+//   PLAYER_DETAIL (an object id)      -> PLAYER_DETAIL (the scripted player's, or a character's of
+//                                        the world, with the items it wears)
 //   RANK_COMBAT, RANK_TRAIN, RANK_RAID, RANK_ARENA, RANK_FAME
 //                                     -> the ranking of the content with the player's own place
 //   GUILD_CREATE                      -> UPDATE_OBJECT (the avatar's guild, grade and gold), or
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
@@ -50,6 +52,7 @@
 #include "net/protocol/ErrorCode.h"
 #include "core/codec/GDateTime.h"
 #include "net/protocol/GPlayerData.h"
+#include "net/protocol/ModelEnums.h"
 #include "net/protocol/ObjectGuid.h"
 #include "core/codec/ProtoJson.h"
 #include "net/protocol/records/GuildMessages.h"
@@ -218,7 +221,43 @@ bool SocialState::FromJson(const json::value& v, SocialState& out, std::string* 
   return true;
 }
 
-bool ReadSocialContent(const std::string& file, SocialContent& out, std::string& error) {
+namespace {
+
+// The scripted player's worn items ("equipItems": [{"tableId": ID, "level": N}]):
+// kinds of the world that its class wears, one a slot, at a level the
+// reinforcement reaches. Each is an item of its own bag slot, worn in the first set.
+std::vector<WorldItem> ReadWornItems(const json::value& v, const ItemRules& rules, int32_t job) {
+  std::vector<WorldItem> out;
+  std::map<int32_t, int32_t> bySlot;  // equipment slot -> the kind worn there
+  for (const json::value& iv : v.as_array()) {
+    const json::object& io = iv.as_object();
+    if (!io.contains("tableId")) throw std::runtime_error("a worn item of the player needs a tableId");
+    WorldItem i;
+    i.tableId = json::value_to<int32_t>(io.at("tableId"));
+    i.level = Get<int32_t>(io, "level", 0);
+    const std::string what = "the player's worn item " + std::to_string(i.tableId);
+    const ItemRow* row = rules.Item(i.tableId);
+    if (!row) throw std::runtime_error(what + " is no item kind of the world");
+    if (row->slotType < 1 || row->slotType > 15) throw std::runtime_error(what + " is not worn");
+    if (row->job != 0 && row->job != job)
+      throw std::runtime_error(what + " is of class " + std::to_string(row->job) + ", not the player's");
+    if (i.level < 0 || i.level > rules.reinforceMaxLevel)
+      throw std::runtime_error(what + " has the level " + std::to_string(i.level) + ", outside 0 to " +
+                               std::to_string(rules.reinforceMaxLevel));
+    if (const auto [at, fresh] = bySlot.emplace(row->slotType, i.tableId); !fresh)
+      throw std::runtime_error(what + " goes in slot " + std::to_string(row->slotType) + ", which " +
+                               std::to_string(at->second) + " takes already");
+    i.serial = static_cast<uint32_t>(out.size()) + 1;
+    i.slot = static_cast<int32_t>(i.serial);
+    i.flags = static_cast<int32_t>(ItemFlags::Equipped | ItemFlags::Equip1);
+    out.push_back(i);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool ReadSocialContent(const std::string& file, const ItemRules& items, SocialContent& out, std::string& error) {
   auto text = engine::File::ReadAllBytes(file);
   if (!text) {
     error = file + ": cannot be read";
@@ -248,6 +287,7 @@ bool ReadSocialContent(const std::string& file, SocialContent& out, std::string&
       o.replyBody = Get<std::string>(po, "replyBody", "");
       o.replyGold = Get<int32_t>(po, "replyGold", 0);
       if (o.playerId == 0 || o.name.empty()) throw std::runtime_error("the player needs an id and a name");
+      if (const auto* worn = po.if_contains("equipItems")) o.equipItems = ReadWornItems(*worn, items, o.job);
     }
     if (const auto* m = root.if_contains("mail")) {
       const json::object& mo = m->as_object();
@@ -823,11 +863,13 @@ void StandInWorld::InstallSocial() {
       d.ATK = other.atk;
       d.DEF = other.def;
       d.MilitaryRank = other.militaryRank;
+      d.EquipItems = ItemBags(other.equipItems);
     } else if (const WorldCharacter* w = characterById(id)) {
       d.PlayerId = id;
       d.Name = w->name;
       d.Job = w->job;
       d.Level = w->level;
+      d.EquipItems = ItemBags(WornItems(w->items));
       auto it = m_social.characters.find(id);
       d.MilitaryRank = it == m_social.characters.end() ? 0 : it->second.milGrade;
     } else {

@@ -9,8 +9,9 @@
 //
 // The scripted player stands in its field (CREATE_OBJECT after LOAD_FIELD_OK);
 // it accepts every friend request and party invitation at once, has its
-// information for PLAYER_DETAIL, gives a medal to each new friend and answers
-// every mail sent to it with a mail of its own carrying gold.
+// information for PLAYER_DETAIL (with the items it wears, as the world's
+// characters have theirs), gives a medal to each new friend and answers every
+// mail sent to it with a mail of its own carrying gold.
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 
 #include <boost/json/value.hpp>
 
+#include "StandInItems.h"
 #include "net/protocol/records/QuestMessages.h"
 
 namespace standins {
@@ -91,6 +93,9 @@ struct ScriptedPlayer {
   int32_t pkWin = 0, pkLose = 0, pkScore = 0, honorScore = 0;
   float atk = 0, def = 0;
   std::vector<int32_t> cardTypes;
+  // What it wears: items of the world's kinds, each in the slot its kind is
+  // worn in (one a slot), with their reinforcement levels.
+  std::vector<WorldItem> equipItems;
   // Its answer to a mail: the text and the gold attached.
   std::string replyBody;
   int32_t replyGold = 0;
@@ -116,7 +121,8 @@ struct SocialContent {
   std::map<int32_t, RankingRows> rankings;  // by ranking kind: BP 0, Train 1, Raid 2, Arena 3, Fame 4
 };
 
-// Reads the social content from `file`; false with the reason.
-bool ReadSocialContent(const std::string& file, SocialContent& out, std::string& error);
+// Reads the social content from `file`; false with the reason. The scripted
+// player's worn items must be kinds of `items` that its class wears, one a slot.
+bool ReadSocialContent(const std::string& file, const ItemRules& items, SocialContent& out, std::string& error);
 
 }  // namespace standins

@@ -128,9 +128,13 @@ void GUIOtherUserInfo::CreateSlot() {
 }
 
 void GUIOtherUserInfo::CreateItemInfo(const std::vector<GPropertyBag>& items, GPlayerData& data) {
+  // An icon out of sight holds nothing: neither the item of the player shown
+  // before nor one it showed in another window before the pool gave it here.
   for (const auto& icon : m_EquipSlot)
-    if (GUICharSlot* slot = icon.Get())
+    if (GUICharSlot* slot = icon.Get()) {
+      slot->SetEmpty();
       slot->transform()->SetLocalPosition(engine::Vector3(kOutOfSight, kOutOfSight, kOutOfSight));
+    }
   for (const GPropertyBag& bag : items) {
     auto record = std::make_shared<GItemData>();
     if (!Extensions::CopyToObject(bag, *record)) continue;

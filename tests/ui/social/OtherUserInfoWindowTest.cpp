@@ -100,6 +100,14 @@ class OtherUserInfoWindowTest : public socialtest::SocialWindowsTest {
     }
     return out;
   }
+  // The icons that hold an item, shown or not, as "slot:table id".
+  static std::string Held(const GUIOtherUserInfo* part) {
+    std::string out;
+    for (size_t i = 0; i < part->m_EquipSlot.size(); ++i)
+      if (const GUICharSlot* icon = part->m_EquipSlot[i].Get(); icon && icon->ItemInfo())
+        out += (out.empty() ? "" : " ") + std::to_string(i + 1) + ":" + std::to_string(icon->ItemInfo()->GetTableId());
+    return out;
+  }
 };
 
 TEST(OtherUserInfoWinRateTest, TheWinRateIsTruncatedAndZeroWithoutDuels) {
@@ -144,8 +152,19 @@ TEST_F(OtherUserInfoWindowTest, TheAnswerOpensTheWindowWithTheRecordTheItemsAndT
   part = Ask("Cora", Detail("Cora", Item(6, 3002), R"(, "MilitaryRank": 40)"));
   EXPECT_EQ(part->LevelAndName->GetText(), "40613 30 Cora");
   EXPECT_EQ(Shown(part), "4:3002");
+  EXPECT_EQ(Held(part), "4:3002") << "the slots out of sight keep nothing of Bren's";
   EXPECT_EQ(part->m_ModelData->AvatarArmor, 0);
   EXPECT_EQ(part->MilRankSprite->spriteName(), "Icon_Rank02");  // no row: kept
+
+  // Closed and opened again for a player who wears nothing: the icons the
+  // pool gives back hold nothing of Cora's.
+  part->CloseButton();
+  Step(2);
+  part = Ask("Dane", Detail("Dane", ""));
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(part->m_EquipSlot.size(), 15u);
+  EXPECT_EQ(Shown(part), "");
+  EXPECT_EQ(Held(part), "");
 }
 
 TEST_F(OtherUserInfoWindowTest, AFriendRequestWaitsForTheFriendListAndTheDuelButtonTellsOfAPlayerWhoLeft) {
