@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/NativeDialog.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/InterfaceCamera.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -138,6 +139,42 @@ std::string PathBelow(const engine::GameObject* go, const engine::Transform* top
   return path;
 }
 
+// The boxes a player sees empty in a window of the visible root (see
+// RoadReport::BlankBox).
+void BlankBoxesIn(engine::GameObject* window, std::vector<RoadReport::BlankBox>& out) {
+  const engine::Transform* top = window->transform();
+  window->WalkTree(false, [&](engine::GameObject* go) {
+    for (const auto& c : go->components()) {
+      auto* behaviour = dynamic_cast<engine::Behaviour*>(c.get());
+      if (!behaviour || !behaviour->enabled()) continue;
+      std::string plain;
+      if (const std::string* text = LabelText(behaviour, plain)) {
+        if (ShowsNothing(*text) && Seen(static_cast<engine::Widget*>(behaviour)))
+          out.push_back({window->GetName(), PathBelow(go, top), false});
+      } else if (const auto* button = dynamic_cast<const engine::Button*>(behaviour)) {
+        if (button->isEnabled() && !ShowsSomething(go)) out.push_back({window->GetName(), PathBelow(go, top), true});
+      }
+    }
+    return true;
+  });
+}
+
+// The window of the window manager that holds the object: its ancestor (or
+// itself) with a window's part right below the visible or the hidden root
+// (a window whose show is under way may still lie under the hidden one).
+engine::GameObject* WindowHolding(const GUIMgr& mgr, engine::GameObject* go) {
+  const engine::GameObject* visible = mgr.m_RootVisible.Get();
+  const engine::GameObject* hidden = mgr.m_RootInVisible.Get();
+  for (engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
+    const engine::Transform* parent = t->parent();
+    if (!parent) return nullptr;
+    const engine::GameObject* above = parent->gameObject();
+    if (above == visible || above == hidden)
+      return t->gameObject()->GetComponent<GUIWindowBase>() ? t->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 RoadReport::RoadReport(Print print) : m_print(std::move(print)) {
@@ -246,6 +283,8 @@ void RoadReport::AfterFrame(int frame) {
   PollTutorial();
   PollBattle();
   PollUnanswered();
+  PollPlaced();
+  PollTouched(false);
 }
 
 void RoadReport::PollUnanswered() {
@@ -552,26 +591,97 @@ std::vector<RoadReport::BlankBox> RoadReport::BlankBoxes(std::vector<std::string
     const auto* wnd = window->GetComponent<GUIWindowBase>();
     if (!wnd || !window->activeInHierarchy() || mgr->IsShowPending(wnd) || now - wnd->ShowTime() < 1.0f) continue;
     if (settled) settled->push_back(window->GetName());
-    window->WalkTree(false, [&](engine::GameObject* go) {
-      for (const auto& c : go->components()) {
-        auto* behaviour = dynamic_cast<engine::Behaviour*>(c.get());
-        if (!behaviour || !behaviour->enabled()) continue;
-        std::string plain;
-        if (const std::string* text = LabelText(behaviour, plain)) {
-          if (ShowsNothing(*text) && Seen(static_cast<engine::Widget*>(behaviour)))
-            out.push_back({window->GetName(), PathBelow(go, child), false});
-        } else if (const auto* button = dynamic_cast<const engine::Button*>(behaviour)) {
-          if (button->isEnabled() && !ShowsSomething(go)) out.push_back({window->GetName(), PathBelow(go, child), true});
-        }
-      }
-      return true;
-    });
+    BlankBoxesIn(window, out);
   }
   return out;
 }
 
 std::string RoadReport::Describe(const BlankBox& box) {
   return box.window + " " + box.path + (box.button ? " (button)" : " (label)");
+}
+
+void RoadReport::LookAt(const std::string& window, const std::vector<BlankBox>& boxes) {
+  for (const BlankBox& box : boxes)
+    if (m_blanksPrinted.insert(box).second) m_print("blank box: " + Describe(box));
+  m_blankWindows.insert(window);
+}
+
+void RoadReport::Touched(engine::GameObject* window) {
+  if (window && std::none_of(m_touched.begin(), m_touched.end(), [&](const Touch& t) { return t.window == window; }))
+    m_touched.push_back({engine::Ref<engine::GameObject>(window), window->GetName(), std::nullopt});
+}
+
+void RoadReport::BeforeTouch(engine::Vector2 at, engine::GameObject* target) {
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  if (!mgr) return;
+  engine::InterfaceHit hit;
+  for (engine::GameObject* go : {engine::InterfaceCamera::Raycast(at, hit) ? hit.object : nullptr, target})
+    Touched(WindowHolding(*mgr, go));
+  PollTouched(true);
+}
+
+void RoadReport::BeforeBackKey() {
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  if (!mgr || !mgr->RootVisible()) return;
+  engine::GameObject* front = nullptr;
+  int depth = 0;
+  for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
+    engine::GameObject* window = child->gameObject();
+    const auto* wnd = window->GetComponent<GUIWindowBase>();
+    if (!wnd || !window->activeInHierarchy() || mgr->IsShowPending(wnd) || !wnd->IsInit()) continue;
+    if (!front || wnd->depth() > depth) {
+      front = window;
+      depth = wnd->depth();
+    }
+  }
+  Touched(front);
+  PollTouched(true);
+}
+
+void RoadReport::PollPlaced() {
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  std::set<const engine::GameObject*> shown;
+  if (mgr && mgr->RootVisible())
+    for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
+      engine::GameObject* window = child->gameObject();
+      const auto* wnd = window->GetComponent<GUIWindowBase>();
+      if (!wnd || !window->activeInHierarchy() || mgr->IsShowPending(wnd)) continue;
+      shown.insert(window);
+      // An entry of another object at the same address is one destroyed since.
+      Placed& placed = m_placed[window];
+      if (placed.window.Get() != window) placed = {engine::Ref<engine::GameObject>(window), m_frame};
+    }
+  std::erase_if(m_placed, [&](const auto& entry) { return !shown.count(entry.first); });
+}
+
+void RoadReport::PollTouched(bool touch) {
+  if (m_touched.empty()) return;
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  const engine::GameObject* visible = mgr ? mgr->RootVisible() : nullptr;
+  std::erase_if(m_touched, [&](Touch& t) {
+    engine::GameObject* window = t.window.Get();
+    const auto* wnd = window ? window->GetComponent<GUIWindowBase>() : nullptr;
+    const engine::Transform* parent = window ? window->transform()->parent() : nullptr;
+    const bool shown = wnd && visible && window->activeInHierarchy() &&
+                       (mgr->IsShowPending(wnd) || (parent && parent->gameObject() == visible));
+    if (!shown) {
+      // Closed before it could be looked at: as the touch found it, if at all.
+      if (t.asTouched) LookAt(t.name, *t.asTouched);
+      return true;
+    }
+    if (mgr->IsShowPending(wnd) || !m_owed.empty()) return false;  // not yet
+    // Placed in the frame just gone (or not seen placed yet): its parts have
+    // their first frame in the next.
+    const auto placed = m_placed.find(window);
+    if (placed == m_placed.end() || placed->second.frame >= m_frame) {
+      if (touch && !t.asTouched) BlankBoxesIn(window, t.asTouched.emplace());
+      return false;
+    }
+    std::vector<BlankBox> boxes;
+    BlankBoxesIn(window, boxes);
+    LookAt(t.name, boxes);
+    return true;
+  });
 }
 
 void RoadReport::PollBlankBoxes() {

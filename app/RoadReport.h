@@ -19,9 +19,12 @@
 // At the end of every step it looks for what a player would see as an empty
 // box in the windows that have settled (shown for a game second at least, their
 // show done, no request owed an answer): a label shown with no text once its
-// markup and spaces are taken out, or a button with nothing on it. Each is
-// printed once a run ("blank box: WINDOW PATH (label)" or "(button)"), and
-// its end names the windows looked at.
+// markup and spaces are taken out, or a button with nothing on it. It also
+// looks at a window just before a touch (or the back key) lands in it, its
+// show done and no request owed an answer, however briefly it has shown: a
+// window touched before those hold is looked at as soon as they do, if it
+// still shows. Each box is printed once a run ("blank box: WINDOW PATH
+// (label)" or "(button)"), and its end names the windows looked at.
 //
 // It also keeps the requests still owed an answer: every request sent whose op
 // code the handler table gives a wait rule, until a message of one of the op
@@ -45,6 +48,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "net/protocol/OperationCode.h"
 
 // What the report follows of a battle (outside the class, so that the class's
@@ -59,6 +63,10 @@ struct RoadReportBattle {
   std::string clearRecord;
   std::map<std::string, std::string> auraBars;  // unit frame -> the icons its aura bar shows
 };
+
+namespace engine {
+class GameObject;
+}
 
 class RoadReport {
  public:
@@ -124,9 +132,23 @@ class RoadReport {
   // those windows' names in `settled`.
   std::vector<BlankBox> BlankBoxes(std::vector<std::string>* settled = nullptr) const;
   static std::string Describe(const BlankBox& box);
+  // A finger is about to go down at the screen point, on `target` when the
+  // touch aims at an object: the windows it lands in (the one under the point,
+  // and the one holding the target) are looked at for blank boxes now, or,
+  // while a window's show is under way or a request is owed an answer, as
+  // soon as neither holds, if the window still shows. A window placed only in
+  // the frame just gone is looked at once the frame of the touch has run its
+  // parts' first frame (their Start writes the template's captions, their
+  // first Update what they count down), or as the touch found it when the
+  // touch has closed it by then.
+  void BeforeTouch(engine::Vector2 at, engine::GameObject* target = nullptr);
+  // The device's back key is about to go down: the same for the window it
+  // reaches first, the frontmost shown (the window manager passes the key on
+  // to the one behind when a window does not take it).
+  void BeforeBackKey();
   // The windows looked at for blank boxes so far, by name in name order:
   // "blank boxes looked for in: GUIMsgBox ..." (a window the run passed
-  // through before it settled is not among them).
+  // through before it settled, without touching it, is not among them).
   std::string BlankCheckLine() const;
 
   // The windows shown now, by name, joined with ", ".
@@ -150,6 +172,18 @@ class RoadReport {
   void PollUnanswered();
   // Keeps ServerOwes' cards and walk as their requests and messages pass.
   void NoteUnruled(OperationCode code, bool send);
+  // Keeps a touched window (null: none) to be looked at once it can be.
+  void Touched(engine::GameObject* window);
+  // Notes the frame in which each window of the visible root was first seen
+  // with its show done; forgets those no longer shown.
+  void PollPlaced();
+  // Looks at the touched windows that can be looked at; forgets those no
+  // longer shown (a window's boxes as the touch found them stand for it).
+  // `touch`: a touch is about to land.
+  void PollTouched(bool touch);
+  // Prints the blank boxes of the window not printed yet; the window counts
+  // as looked at.
+  void LookAt(const std::string& window, const std::vector<BlankBox>& boxes);
 
   Print m_print;
   int m_sink = -1;
@@ -180,6 +214,21 @@ class RoadReport {
   std::string m_pursePrinted;
   std::set<BlankBox> m_blanksPrinted;
   std::set<std::string> m_blankWindows;  // the windows looked at for blank boxes
+  // The windows touched and not looked at yet, with their boxes as the touch
+  // found them when they were placed only in the frame before the touch.
+  struct Touch {
+    engine::Ref<engine::GameObject> window;
+    std::string name;
+    std::optional<std::vector<BlankBox>> asTouched;
+  };
+  std::vector<Touch> m_touched;
+  // The windows of the visible root whose show is done, by the frame in which
+  // the report first saw them so.
+  struct Placed {
+    engine::Ref<engine::GameObject> window;
+    int frame = 0;
+  };
+  std::map<const engine::GameObject*, Placed> m_placed;
   // The battle as last printed.
   using Battle = RoadReportBattle;
   std::optional<Battle> m_battle;

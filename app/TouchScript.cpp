@@ -115,6 +115,13 @@ engine::GameObject* FindObject(const std::string& nameOrPath) {
   return found;
 }
 
+// A finger goes down at the screen point (on `target` when the step aims at
+// an object): the report looks at the window it lands in first.
+void TouchDown(RoadReport& report, engine::Vector2 at, engine::GameObject* target = nullptr) {
+  report.BeforeTouch(at, target);
+  engine::Input::InjectTouchDown(0, at);
+}
+
 bool ScreenOf(engine::GameObject* go, engine::Vector2& out) {
   for (engine::InterfaceCamera* ic : engine::GameObject::FindObjectsOfType<engine::InterfaceCamera>()) {
     engine::Camera* cam = ic->gameObject()->GetComponent<engine::Camera>();
@@ -411,7 +418,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     const bool any = engine::InterfaceCamera::Raycast(at, hit);
     report.Line("tap: " + a[0] + " at " + Pixel(at) + " -> " +
                 (any ? hit.object->GetName() : std::string("nothing takes touches there")));
-    engine::Input::InjectTouchDown(0, at);
+    TouchDown(report, at, go);
     m_lift = true;
     m_liftAt = at;
     m_hold = kTapHoldFrames;
@@ -439,7 +446,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     const bool any = engine::InterfaceCamera::Raycast(at, hit);
     report.Line("tap: " + go->GetName() + " showing \"" + text + "\" at " + Pixel(at) + " -> " +
                 (any ? hit.object->GetName() : std::string("nothing takes touches there")));
-    engine::Input::InjectTouchDown(0, at);
+    TouchDown(report, at, go);
     m_lift = true;
     m_liftAt = at;
     m_hold = kTapHoldFrames;
@@ -468,7 +475,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     } else {
       report.Line("tap: screen " + Pixel(at));
     }
-    engine::Input::InjectTouchDown(0, at);
+    TouchDown(report, at);
     m_lift = true;
     m_liftAt = at;
     m_hold = kTapHoldFrames;
@@ -483,7 +490,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     drag.frames = 4 + static_cast<int>(v[4]);
     drag.avatarFrom = report.AvatarPosition();
     report.Line("drag: screen " + Pixel(drag.from) + " to " + Pixel(drag.to));
-    engine::Input::InjectTouchDown(0, drag.from);
+    TouchDown(report, drag.from);
     m_drag = drag;
     return true;
   }
@@ -516,6 +523,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
   }
   if (step.verb == "press" && a[0] == "back") {
     // The device's back key: down now, up in the next frame.
+    report.BeforeBackKey();
     engine::Input::SetKey(engine::KeyCode::Escape, true);
     m_backUp = true;
     report.Line("press: back");
@@ -616,7 +624,7 @@ bool TouchScript::WalkFrame(RoadReport& report, const Step& step) {
       if (distance <= 0 || !GroundFree(*cam, point, screen)) continue;
       report.Line("walk: the field at " + FieldPoint(point.x, point.z) + " = screen " + Pixel(screen) +
                   ", towards (" + a[0] + ", " + a[1] + ")");
-      engine::Input::InjectTouchDown(0, screen);
+      TouchDown(report, screen);
       m_lift = true;
       m_liftAt = screen;
       m_walkFrames = 0;
@@ -720,7 +728,7 @@ void TouchScript::PlayCardsFrame(RoadReport& report) {
     const bool any = engine::InterfaceCamera::Raycast(at, hit);
     report.Line("tap: the target " + monster->GetDevName() + " at " + Pixel(at) +
                 (any ? " -> " + hit.object->GetName() : std::string()));
-    engine::Input::InjectTouchDown(0, at);
+    TouchDown(report, at);
     m_lift = true;
     m_liftAt = at;
     return;
@@ -746,7 +754,7 @@ void TouchScript::PlayCardsFrame(RoadReport& report) {
     report.Line("tap: card " + std::to_string(i + 1) + " of " + std::to_string(cards.size()) + ", " +
                 std::to_string(card->CardID) + name + ", at " + Pixel(at) + " -> " +
                 (any ? hit.object->GetName() : std::string("nothing takes touches there")));
-    engine::Input::InjectTouchDown(0, at);
+    TouchDown(report, at, card->gameObject());
     m_lift = true;
     m_liftAt = at;
     m_cardTapped = card->RefID;

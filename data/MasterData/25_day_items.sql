@@ -69,11 +69,18 @@ INSERT INTO "Item_Reinforcement" ("ID", "Job", "Catergory", "Itemtype", "Rare", 
 INSERT INTO "Item_Advancement" ("ID", "Job", "ItemType", "ItemID", "TreeCount", "ResultItemID", "Material01",
   "Count01", "RequireGold") VALUES (1, 1, 1, 14011, 1, 14012, 14101, 2, 500);
 
--- The Guard set: two, four and six pieces.
+-- The Guard set: two and four pieces add physical defence (a stat option: the
+-- first value names the stat, the second the amount), six add to every stat.
 INSERT INTO "Item_Set" ("ID", "Setname", "SetName_Lang", "ItemRare", "SetID", "Job", "SetCount", "Setoption",
   "Optionvalue01", "Optionvalue02") VALUES
-  (1, 'Guard', 14501, 1, 1, 1, 2, 1, 5, 0), (2, 'Guard', 14501, 1, 1, 1, 4, 1, 10, 0),
-  (3, 'Guard', 14501, 1, 1, 1, 6, 2, 5, 0);
+  (1, 'Guard', 14501, 1, 1, 1, 2, 1, 12, 5), (2, 'Guard', 14501, 1, 1, 1, 4, 1, 12, 10),
+  (3, 'Guard', 14501, 1, 1, 1, 6, 2, 0, 5);
+-- The options the set's bonuses use, with the unit their amount shows in
+-- (OptionType: the interface text "+{0}").
+INSERT INTO "Type_ItemOption" ("ID", "DevName", "Name_Lang", "Name_Ref", "OptionType", "OptionName") VALUES
+  (1, 'StatMod', 14701, 'StatMod', 9000630, 14701), (2, 'AllStatMod', 14702, 'AllStatMod', 9000630, 14702);
+INSERT INTO "Lang_ContentString_Kor" ("ID", "Text") VALUES (14701, '능력치'), (14702, '모든 능력치');
+INSERT INTO "Lang_ContentString_Eng" ("ID", "Text") VALUES (14701, 'Stat'), (14702, 'All stats');
 
 -- The flame stone's five levels: each level-up takes one more flame stone
 -- (100 experience) and the gold of the level it leaves; the fire boost grows

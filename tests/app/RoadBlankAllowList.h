@@ -1,7 +1,7 @@
 #pragma once
 // The blank boxes a road may show: what the run's check finds empty in a
-// settled window (its lines "blank box: WINDOW PATH (label|button)", see
-// app/RoadReport.h) that is so by design, each with its reason. Any other
+// settled or touched window (its lines "blank box: WINDOW PATH (label|button)",
+// see app/RoadReport.h) that is so by design, each with its reason. Any other
 // blank box fails the road test that met it (RoadFixture.h): a text,
 // row or template the sample content lacks, or a fault of the client that
 // leaves a box empty.

@@ -229,7 +229,8 @@ class RoadTest : public ::testing::Test {
   }
   // Every entry of the list for `test` (null: the roads in a row) was met by
   // a road this test played, when one of them looked at its window (a window
-  // a road passes through before it has settled is not looked at).
+  // a road passes through before it has settled, without touching it, is not
+  // looked at).
   void ExpectEveryListedBlankBoxMet(const char* test) const {
     if (std::getenv("ROAD_BLANK_REPORT")) return;
     std::string unmet;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/RoadReport.h"
+#include "app/TouchScript.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -150,6 +152,93 @@ TEST_F(RoadReportTest, FindsTheLabelsAndButtonsAPlayerSeesEmptyInASettledWindow)
   GPacketWaitUiMgr::TimeOutSeconds = 0.5f;  // given up
   Frames(report, 20);
   EXPECT_EQ(Below(report, "ContentRoot/Probe"), expected);
+}
+
+// A touch looks at the window it lands in however briefly it has shown: the
+// bare button tapped in the window's first frames is found, also in a window
+// whose show was still under way when the finger went down (looked at once it
+// is shown and its parts have had their first frame, or as the touch found
+// it when the touch's frame closes it) and in the window the back key
+// reaches, but not in one that closed before it could be looked at.
+TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
+  std::vector<std::string> lines;
+  RoadReport report([&](const std::string& line) { lines.push_back(line); });
+  auto blanks = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+      if (line.rfind("blank box: GUIOpenFieldWindow ContentRoot/Probe", 0) == 0) out.push_back(line);
+    return out;
+  };
+  // Shown, not yet placed among the others: the touch comes before its show is done.
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(mgr->IsShowPending(hud));
+  engine::GameObject* bare = ButtonOf(Child(hud->ContentRoot(), "Probe"), "Bare");
+  report.BeforeTouch({0, 0}, bare);
+  EXPECT_EQ(blanks(), std::vector<std::string>{});
+  Frames(report, 1);
+  for (int i = 0; i < 10 && mgr->IsShowPending(hud); ++i) Frames(report, 1);
+  ASSERT_FALSE(mgr->IsShowPending(hud));
+  // Placed in this frame: its parts run their first frame in the next.
+  EXPECT_EQ(blanks(), std::vector<std::string>{});
+  Frames(report, 1);
+  EXPECT_LT(engine::Time::time() - hud->ShowTime(), 1.0f);
+  EXPECT_EQ(blanks(), std::vector<std::string>{"blank box: GUIOpenFieldWindow ContentRoot/Probe/Bare (button)"});
+  EXPECT_EQ(report.BlankCheckLine(), "blank boxes looked for in: GUIOpenFieldWindow");
+
+  // Shown again, and tapped by a script at once: another bare button.
+  mgr->CloseUI(hud, false);
+  Frames(report, 2);
+  ButtonOf(Child(hud->ContentRoot(), "Probe2"), "Bare");
+  mgr->ShowUI(hud);
+  StepUntil([&] { return !mgr->IsShowPending(hud) && hud->IsVisible(); }, 10);
+  std::string error;
+  auto script = TouchScript::Parse("tap Probe2/Bare\n", error);
+  ASSERT_TRUE(script) << error;
+  for (int frame = 0; frame < 5; ++frame) {  // the tap, its hold and its lift
+    script->BeforeFrame(report);
+    Frames(report, 1);
+    script->AfterFrame(report, frame / 30.0);
+  }
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  EXPECT_LT(engine::Time::time() - hud->ShowTime(), 1.0f);
+  EXPECT_EQ(blanks(), (std::vector<std::string>{"blank box: GUIOpenFieldWindow ContentRoot/Probe/Bare (button)",
+                                                "blank box: GUIOpenFieldWindow ContentRoot/Probe2/Bare (button)"}));
+
+  // The back key goes to the frontmost window: the same for the window it reaches.
+  ButtonOf(Child(hud->ContentRoot(), "Probe4"), "Bare");
+  script = TouchScript::Parse("press back\n", error);
+  ASSERT_TRUE(script) << error;
+  for (int frame = 0; frame < 3; ++frame) {
+    script->BeforeFrame(report);
+    Frames(report, 1);
+    script->AfterFrame(report, frame / 30.0);
+  }
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  EXPECT_EQ(blanks().back(), "blank box: GUIOpenFieldWindow ContentRoot/Probe4/Bare (button)");
+
+  // Touched while a request is owed its answer, and closed before it came:
+  // nothing is left to look at.
+  engine::GameObject* third = ButtonOf(Child(hud->ContentRoot(), "Probe3"), "Bare");
+  engine::Console::Info("WaitProtocol Send Op:STAGE_MODE_ARENA");
+  Frames(report, 1);
+  report.BeforeTouch({0, 0}, third);
+  mgr->CloseUI(hud, false);
+  GPacketWaitUiMgr::TimeOutSeconds = 0.1f;  // given up
+  Frames(report, 10);
+  ASSERT_TRUE(report.Unanswered().empty());
+  EXPECT_EQ(blanks().size(), 3u);
+
+  // Placed in the frame before the touch, whose frame closes it: its boxes as
+  // the touch found it.
+  engine::GameObject* fifth = ButtonOf(Child(hud->ContentRoot(), "Probe5"), "Bare");
+  mgr->ShowUI(hud);
+  for (int i = 0; i < 10 && (mgr->IsShowPending(hud) || !hud->gameObject()->activeInHierarchy()); ++i) Frames(report, 1);
+  report.BeforeTouch({0, 0}, fifth);
+  EXPECT_EQ(blanks().size(), 3u);
+  mgr->CloseUI(hud, false);
+  Frames(report, 1);
+  EXPECT_EQ(blanks().back(), "blank box: GUIOpenFieldWindow ContentRoot/Probe5/Bare (button)");
 }
 
 }  // namespace

@@ -9,9 +9,12 @@
 #include "app/TouchScript.h"
 #include "engine/File.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "support/EngineTest.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIMgr.h"
@@ -401,6 +404,48 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   Run(*script, report, 400, [&] { return report.ServerOwes(); });
   EXPECT_FALSE(report.ServerOwes()) << "given up with the indicator's time-out";
   EXPECT_GE(m_frame - sentAt, 25) << "a second of frames";
+}
+
+// A window tapped while a request is owed its answer may still be waiting for
+// it: its blank boxes are looked for once the answer has come, however briefly
+// the window has shown.
+TEST_F(TouchScriptAnswersTest, AWindowTappedWhileARequestIsOwedIsLookedAtOnceTheAnswerCame) {
+  GUIMgr* mgr = testsupport::MakeWindowManager();
+  ASSERT_NE(mgr, nullptr);
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  StepUntil([&] { return hud->IsVisible(); }, 10);
+  ASSERT_TRUE(hud->IsVisible());
+  engine::GameObject* bare = engine::GameObject::Create("Bare", hud->ContentRoot()->transform());
+  bare->SetLayer(hud->gameObject()->layer());
+  bare->AddComponent<engine::Widget>();
+  bare->AddComponent<engine::WidgetCollider>();
+  bare->AddComponent<engine::Button>();
+  testsupport::StandInGameServer server;  // answers when told
+  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  std::string error;
+  auto script = TouchScript::Parse("tap GUIOpenFieldWindow/Bare\n", error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::string> blanks;
+  RoadReport report([&](const std::string& line) {
+    if (line.rfind("blank box: GUIOpenFieldWindow ContentRoot/Bare", 0) == 0) blanks.push_back(line);
+  });
+  KavraEngine::Get()->SendData(OperationCode::STAGE_MODE_ARENA);
+  Run(*script, report, 10);
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  ASSERT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
+  EXPECT_EQ(blanks, std::vector<std::string>{});
+
+  ASSERT_TRUE(server.Send(Op(OperationCode::STAGE_MODE_ARENA), 600, ""));
+  for (int i = 0; i < 300 && !report.Unanswered().empty(); ++i) {
+    if (KavraEngine* kavra = KavraEngine::Current(); kavra && kavra->Peer && kavra->IsConnected())
+      kavra->Peer->WaitReadable(std::chrono::milliseconds(20));
+    Step();
+    report.AfterFrame(++m_frame);
+  }
+  ASSERT_TRUE(report.Unanswered().empty());
+  EXPECT_LT(engine::Time::time() - hud->ShowTime(), 1.0f);
+  EXPECT_EQ(blanks, std::vector<std::string>{"blank box: GUIOpenFieldWindow ContentRoot/Bare (button)"});
+  EXPECT_EQ(report.BlankCheckLine(), "blank boxes looked for in: GUIOpenFieldWindow");
 }
 
 // A connection that is down answers nothing: "wait answers" drops the requests
