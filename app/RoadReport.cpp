@@ -10,6 +10,7 @@
 #include "ui/cards/hand/GUICardHands.h"
 #include "ui/cards/hand/GUICardMgr.h"
 #include "core/GLog.h"
+#include "engine/Behaviour.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
@@ -139,6 +140,29 @@ std::string PathBelow(const engine::GameObject* go, const engine::Transform* top
   return path;
 }
 
+// Whether a part of the object has yet to start: made in this frame (a row
+// of a list its answer filled), it fills its box as it starts, before the
+// frame is drawn.
+bool Starting(const engine::GameObject* go) {
+  for (const auto& c : go->components())
+    if (const auto* b = dynamic_cast<const engine::Behaviour*>(c.get()); b && b->isActiveAndEnabled() && !b->started())
+      return true;
+  return false;
+}
+// The same for the object, the objects above it up to `top`, or (`below`)
+// those under it.
+bool Starting(const engine::GameObject* go, const engine::Transform* top, bool below) {
+  for (const engine::Transform* t = go->transform(); t && t != top; t = t->parent())
+    if (Starting(t->gameObject())) return true;
+  bool found = false;
+  if (below)
+    go->WalkTree(false, [&](engine::GameObject* o) {
+      found = Starting(o);
+      return !found;
+    });
+  return found;
+}
+
 // The boxes a player sees empty in a window of the visible root (see
 // RoadReport::BlankBox).
 void BlankBoxesIn(engine::GameObject* window, std::vector<RoadReport::BlankBox>& out) {
@@ -149,10 +173,11 @@ void BlankBoxesIn(engine::GameObject* window, std::vector<RoadReport::BlankBox>&
       if (!behaviour || !behaviour->enabled()) continue;
       std::string plain;
       if (const std::string* text = LabelText(behaviour, plain)) {
-        if (ShowsNothing(*text) && Seen(static_cast<engine::Widget*>(behaviour)))
+        if (ShowsNothing(*text) && Seen(static_cast<engine::Widget*>(behaviour)) && !Starting(go, top, false))
           out.push_back({window->GetName(), PathBelow(go, top), false});
       } else if (const auto* button = dynamic_cast<const engine::Button*>(behaviour)) {
-        if (button->isEnabled() && !ShowsSomething(go)) out.push_back({window->GetName(), PathBelow(go, top), true});
+        if (button->isEnabled() && !ShowsSomething(go) && !Starting(go, top, true))
+          out.push_back({window->GetName(), PathBelow(go, top), true});
       }
     }
     return true;

@@ -152,6 +152,17 @@ TEST_F(RoadReportTest, FindsTheLabelsAndButtonsAPlayerSeesEmptyInASettledWindow)
   GPacketWaitUiMgr::TimeOutSeconds = 0.5f;  // given up
   Frames(report, 20);
   EXPECT_EQ(Below(report, "ContentRoot/Probe"), expected);
+
+  // Nor a row made in this frame (a list's answer came): its parts start
+  // before the frame is drawn, and fill their boxes then (a caption by its
+  // text id). Once they have started, an empty one is found.
+  LabelOf(ButtonOf(probe, "NewRow"), "Caption", "");
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), expected);
+  Frames(report, 1);
+  std::vector<std::string> withRow = expected;
+  withRow.insert(withRow.end(), {"NewRow", "NewRow/Caption"});
+  std::sort(withRow.begin(), withRow.end());
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), withRow);
 }
 
 // A touch looks at the window it lands in however briefly it has shown: the
@@ -207,6 +218,7 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
 
   // The back key goes to the frontmost window: the same for the window it reaches.
   ButtonOf(Child(hud->ContentRoot(), "Probe4"), "Bare");
+  Frames(report, 1);  // its parts start
   script = TouchScript::Parse("press back\n", error);
   ASSERT_TRUE(script) << error;
   for (int frame = 0; frame < 3; ++frame) {
@@ -230,7 +242,9 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
   EXPECT_EQ(blanks().size(), 3u);
 
   // Placed in the frame before the touch, whose frame closes it: its boxes as
-  // the touch found it.
+  // the touch found it (the third's bare button), but those of parts that had
+  // yet to start (made while it was hidden), which fill their boxes as they
+  // start.
   engine::GameObject* fifth = ButtonOf(Child(hud->ContentRoot(), "Probe5"), "Bare");
   mgr->ShowUI(hud);
   for (int i = 0; i < 10 && (mgr->IsShowPending(hud) || !hud->gameObject()->activeInHierarchy()); ++i) Frames(report, 1);
@@ -238,7 +252,8 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
   EXPECT_EQ(blanks().size(), 3u);
   mgr->CloseUI(hud, false);
   Frames(report, 1);
-  EXPECT_EQ(blanks().back(), "blank box: GUIOpenFieldWindow ContentRoot/Probe5/Bare (button)");
+  EXPECT_EQ(blanks().size(), 4u);
+  EXPECT_EQ(blanks().back(), "blank box: GUIOpenFieldWindow ContentRoot/Probe3/Bare (button)");
 }
 
 }  // namespace
