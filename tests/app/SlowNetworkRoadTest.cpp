@@ -8,6 +8,7 @@
 #include "RoadFixture.h"
 
 #include <chrono>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,9 @@ struct SlowRoad {
   const char* road;  // of scripts/road/
   int heldMs;        // each frame of the game server's, held this long
 };
+
+// As a test's name shows it (under a sanitizer each case is a test of ctest's).
+void PrintTo(const SlowRoad& c, std::ostream* out) { *out << c.road << " road, frames held " << c.heldMs << " ms"; }
 
 class SlowNetworkRoadTest : public RoadTest, public ::testing::WithParamInterface<SlowRoad> {};
 
