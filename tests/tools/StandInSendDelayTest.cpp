@@ -27,6 +27,7 @@
 
 #include "support/StandInGameServer.h"
 #include "support/TimeBound.h"
+#include "tools/WorldClient.h"
 
 namespace {
 
@@ -364,14 +365,8 @@ TEST(StandInSendDelayTest, TheProgramsFrameDelay) {
     SCOPED_TRACE(bad);
     const std::string command = std::string("STANDIN_SESSION_SECRET=s '" STANDIN_GAME_SERVER "' --quiet --frame-delay '") +
                                 bad + "' 2>&1 < /dev/null";
-    FILE* out = ::popen(command.c_str(), "r");
-    ASSERT_NE(out, nullptr);
-    std::string text;
-    char buf[256];
-    while (size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
-    const int status = ::pclose(out);
-    ASSERT_TRUE(WIFEXITED(status)) << text;
-    EXPECT_EQ(WEXITSTATUS(status), 2) << text;
+    const auto [status, text] = standintest::RunCommand(command);
+    EXPECT_EQ(status, 2) << text;
     EXPECT_NE(text.find("--frame-delay needs"), std::string::npos) << text;
     EXPECT_NE(text.rfind("game server:", 0), 0u) << text;
   }

@@ -331,14 +331,8 @@ TEST(StandInGameServerProgramTest, AWorldFileItCannotReadStopsItsStartAndIsNamed
   ASSERT_TRUE(engine::File::WriteAllBytesAtomic(file, broken));
   const std::string command =
       "STANDIN_SESSION_SECRET=s '" STANDIN_GAME_SERVER "' --quiet --state '" + file + "' 2>&1 < /dev/null";
-  FILE* out = ::popen(command.c_str(), "r");
-  ASSERT_NE(out, nullptr);
-  std::string text;
-  char buf[256];
-  while (size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
-  const int status = ::pclose(out);
-  ASSERT_TRUE(WIFEXITED(status)) << text;
-  EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+  const auto [status, text] = standintest::RunCommand(command);
+  EXPECT_EQ(status, 1) << text;
   EXPECT_NE(text.find("cannot be read"), std::string::npos) << text;
   EXPECT_NE(text.find(file), std::string::npos) << text;
   EXPECT_EQ(text.find("game server: 127.0.0.1"), std::string::npos) << text;

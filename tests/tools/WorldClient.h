@@ -9,9 +9,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +25,23 @@
 namespace standintest {
 
 using testsupport::StandInGameServer;
+
+// A shell command run to its end: its exit status (-1 when it did not exit
+// by itself) and what it printed.
+struct CommandRun {
+  int status = -1;
+  std::string text;
+};
+inline CommandRun RunCommand(const std::string& command) {
+  CommandRun run;
+  FILE* out = ::popen(command.c_str(), "r");
+  if (!out) return run;
+  char buf[256];
+  while (size_t n = std::fread(buf, 1, sizeof buf, out)) run.text.append(buf, n);
+  const int status = ::pclose(out);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
 
 struct Message {
   uint8_t sysOp = 0;
