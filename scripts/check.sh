@@ -3,7 +3,7 @@
 #   build-check  every test under AddressSanitizer + UndefinedBehaviorSanitizer;
 #                it has the developer tools on, so their code and tests are
 #                built and run somewhere (the normal build leaves them out, as shipped)
-#   build-tsan   the network, engine and start-up tests under ThreadSanitizer
+#   build-tsan   the network, engine, start-up and stand-in tests under ThreadSanitizer
 #   build-fuzz   the fuzz targets of fuzz/ at -O1 (several times the inputs per
 #                second), each run for FUZZ_SECONDS (60) seconds, FUZZ_JOBS (4)
 #                at a time (scripts/fuzz.sh): long enough for an input that
@@ -68,9 +68,10 @@ run_tests build-check
 done_with build-check
 
 # Tests with threads of their own: the connection's read and ping threads, the
-# HTTP worker, the stand-in servers.
-THREADED='^test_(net|engine|startup)'
-step "thread build of the network, engine and start-up tests"
+# HTTP worker, the stand-in servers (their world's clock, a held connection's
+# writer).
+THREADED='^test_(net|engine|startup|tools)$|^test_(net|engine|startup)_'
+step "thread build of the network, engine, start-up and stand-in tests"
 bash scripts/configure-clang.sh build-tsan -DCLIENT_SANITIZE=thread
 mapfile -t tsan_targets < <(ninja -C build-tsan -t targets all | sed -n 's/^\(test_[a-z_]*\): phony$/\1/p' | grep -E "$THREADED")
 cmake --build build-tsan -j "$JOBS" --target "${tsan_targets[@]}"
