@@ -139,6 +139,16 @@ class TouchScriptConditionTest : public testsupport::EngineTest {
     window->AddComponent<engine::Panel>();
     return window;
   }
+  // Plays the script frame by frame, from frame `from`, at most `frames`
+  // frames while it runs.
+  void Play(TouchScript& script, RoadReport& report, int from, int frames) {
+    for (int frame = from; frame < from + frames && script.state() == TouchScript::State::Running; ++frame) {
+      script.BeforeFrame(report);
+      Step();
+      report.AfterFrame(frame);
+      script.AfterFrame(report, frame / 30.0);
+    }
+  }
   engine::GameObject* m_screen = nullptr;
 };
 
@@ -175,12 +185,7 @@ TEST_F(TouchScriptConditionTest, WhenAndUnlessRunOrSkipTheirStepByWindowObjectTe
   RoadReport report([&](const std::string& line) {
     if (line.rfind("script: skipped", 0) == 0) skipped.push_back(line);
   });
-  for (int frame = 1; frame < 100 && script->state() == TouchScript::State::Running; ++frame) {
-    script->BeforeFrame(report);
-    Step();
-    report.AfterFrame(frame);
-    script->AfterFrame(report, frame / 30.0);
-  }
+  Play(*script, report, 1, 99);
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
   EXPECT_EQ(skipped, (std::vector<std::string>{
                          "script: skipped \"unless shown ClaimButton: wait seconds 0\" (ClaimButton shows)",
@@ -216,12 +221,7 @@ TEST_F(TouchScriptConditionTest, WhenVpRunsItsStepOnlyWhileTheVitalityIsAtLeastN
       if (line.rfind("script: skipped", 0) == 0) skipped.push_back(line);
     });
     prepare();
-    for (int frame = 1; frame < 30 && script->state() == TouchScript::State::Running; ++frame) {
-      script->BeforeFrame(report);
-      Step();
-      report.AfterFrame(frame);
-      script->AfterFrame(report, frame / 30.0);
-    }
+    Play(*script, report, 1, 29);
     EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
     return skipped;
   };
@@ -250,14 +250,7 @@ TEST_F(TouchScriptConditionTest, WaitAnswersHoldsWhileARequestWaitsForItsAnswer)
   auto script = TouchScript::Parse("wait answers 30\n", error);
   ASSERT_TRUE(script) << error;
   RoadReport report([](const std::string&) {});
-  auto run = [&](int from, int frames) {
-    for (int frame = from; frame < from + frames && script->state() == TouchScript::State::Running; ++frame) {
-      script->BeforeFrame(report);
-      Step();
-      report.AfterFrame(frame);
-      script->AfterFrame(report, frame / 30.0);
-    }
-  };
+  auto run = [&](int from, int frames) { Play(*script, report, from, frames); };
   run(1, 30);
   EXPECT_EQ(script->state(), TouchScript::State::Running);
   waiting->SetActive(false);  // the answer came

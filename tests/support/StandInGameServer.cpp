@@ -250,9 +250,13 @@ bool StandInGameServer::Deliver(Connection* c, Act act, std::span<const uint8_t>
       return true;
     }
   }
+  return Perform(c, act, bytes, false);
+}
+
+bool StandInGameServer::Perform(Connection* c, Act act, std::span<const uint8_t> bytes, bool queued) {
   switch (act) {
     case Act::Bytes:
-      return WriteAll(c, bytes);
+      return queued ? WriteQueued(c, bytes) : WriteAll(c, bytes);
     case Act::Close:
       CloseOne(c);
       return true;
@@ -275,18 +279,7 @@ void StandInGameServer::WriteLoop(Connection* c) {
     c->queue.pop_front();
     c->inFlight = true;
     queueLock.unlock();
-    bool written = true;
-    switch (next.act) {
-      case Act::Bytes:
-        written = WriteAll(c, next.bytes, false);
-        break;
-      case Act::Close:
-        CloseOne(c);
-        break;
-      case Act::Reset:
-        ResetOne(c);
-        break;
-    }
+    const bool written = Perform(c, next.act, next.bytes, true);
     queueLock.lock();
     c->inFlight = false;
     if (!written) c->ended = true;
@@ -305,32 +298,33 @@ void StandInGameServer::StopWriter(Connection* c) {
   if (writer.joinable()) writer.join();
 }
 
-bool StandInGameServer::WriteAll(Connection* c, std::span<const uint8_t> bytes, bool heedSilence) {
-  if (!heedSilence) {
-    // The queue's writer: a client that stops reading must not keep it (and
-    // the server's destruction) waiting, so it waits for room outside the lock
-    // and gives up once the server is going.
-    size_t sent = 0;
-    while (sent < bytes.size()) {
-      int fd = -1;
-      {
-        std::lock_guard lock(c->sendMutex);
-        if (c->fd < 0) return false;
-        fd = c->fd;
-        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n >= 0) {
-          sent += static_cast<size_t>(n);
-          continue;
-        }
-        if (errno == EINTR) continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+bool StandInGameServer::WriteQueued(Connection* c, std::span<const uint8_t> bytes) {
+  // A client that stops reading must not keep the queue's writer (and the
+  // server's destruction) waiting: it waits for room outside the lock and
+  // gives up once the server is going. Silence was heeded as the frame was sent.
+  size_t sent = 0;
+  while (sent < bytes.size()) {
+    int fd = -1;
+    {
+      std::lock_guard lock(c->sendMutex);
+      if (c->fd < 0) return false;
+      fd = c->fd;
+      ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n >= 0) {
+        sent += static_cast<size_t>(n);
+        continue;
       }
-      if (c->writerStopped) return false;
-      pollfd room{fd, POLLOUT, 0};
-      ::poll(&room, 1, 50);
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
     }
-    return true;
+    if (c->writerStopped) return false;
+    pollfd room{fd, POLLOUT, 0};
+    ::poll(&room, 1, 50);
   }
+  return true;
+}
+
+bool StandInGameServer::WriteAll(Connection* c, std::span<const uint8_t> bytes) {
   std::lock_guard lock(c->sendMutex);
   if (c->fd < 0) return false;
   if (m_silent) return true;  // dropped on purpose: the client hears nothing

@@ -173,9 +173,13 @@ class StandInGameServer {
   void WriteLoop(Connection* c);
   // Sends `act` on `c` at once or through its queue (see SetSendDelay).
   bool Deliver(Connection* c, Act act, std::span<const uint8_t> bytes = {});
-  // `heedSilence`: dropped while silent (a write at once; a queued write was
-  // sent before the silence, or not queued at all).
-  bool WriteAll(Connection* c, std::span<const uint8_t> bytes, bool heedSilence = true);
+  // Carries `act` out on `c`: at once in the caller's thread, or (`queued`)
+  // by the queue's writer.
+  bool Perform(Connection* c, Act act, std::span<const uint8_t> bytes, bool queued);
+  // A write at once: dropped while silent.
+  bool WriteAll(Connection* c, std::span<const uint8_t> bytes);
+  // The queue's write (its frame was sent before any silence, or not queued).
+  bool WriteQueued(Connection* c, std::span<const uint8_t> bytes);
   void CloseOne(Connection* c);
   void ResetOne(Connection* c);
   void StopWriter(Connection* c);

@@ -73,8 +73,7 @@ class StandInModesTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(standins::LoadSocial(m_settings, error)) << error;  // Mira and the rankings
     m_settings.social.welcomeMails.clear();  // the ranking's mails are the mailbox's only ones
-    m_server = std::make_unique<StandInGameServer>();
-    m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+    StartWorld();
   }
   void TearDown() override {
     if (m_world) m_world->StopClock();
@@ -102,6 +101,16 @@ class StandInModesTest : public ::testing::Test {
     c.Until(Op::STAGE_MODE_WEEKDAY);
   }
   standins::WorldCharacter Hero() const { return m_world->Characters("acc-1").at(0); }
+  // The world stopped, and made again from `m_settings` (its state file kept)
+  // on a new server: a test changes the settings between the two.
+  void StopWorld() {
+    m_world->StopClock();
+    m_world.reset();
+  }
+  void StartWorld() {
+    m_server = std::make_unique<StandInGameServer>();
+    m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  }
   // A fight entered by `start` (its answer's messages up to LOAD_FIELD), loaded,
   // and its monster felled: the messages up to `result`.
   std::vector<Message> Fight(Client& c, Op result) {
@@ -285,14 +294,12 @@ TEST(VitalityRulesTest, AReductionTakesItsShareOfTheCostRoundedHalfToEven) {
 // point); an entry the character cannot pay is refused with NotEnoughVp and
 // uses nothing: the floor, the dungeon's day, the raid's entry, the arena's.
 TEST_F(StandInModesTest, TheModesEntriesTakeTheirVitalityAndOneTheCharacterCannotPayIsRefused) {
-  m_world->StopClock();
-  m_world.reset();
+  StopWorld();
   // A floor (10) and the dungeon (6) leave 4: the raid's 6 is too much, a bout's 4 not.
   m_settings.vitality.max = 20;
   m_settings.vitality.costs = {{4001, 10}, {9101, 6}, {3301, 6}, {80001, 4}};
   m_settings.vitality.regainSeconds = 3600;
-  m_server = std::make_unique<StandInGameServer>();
-  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  StartWorld();
   std::unique_ptr<Client> c;
   const std::vector<Message> selected = InTheField(c);
   const Message* told = Find(selected, Op::PLAYER_VP);
@@ -342,13 +349,11 @@ TEST_F(StandInModesTest, TheModesEntriesTakeTheirVitalityAndOneTheCharacterCanno
 // The shop's vitality potion, bought for gold and drunk: its points come back,
 // told before the use's answer, up to the maximum; the potion is gone.
 TEST_F(StandInModesTest, AVitalityPotionFromTheShopGivesBackItsPointsUpToTheMaximum) {
-  m_world->StopClock();
-  m_world.reset();
+  StopWorld();
   m_settings.vitality.max = 80;
   m_settings.vitality.costs = {{4001, 70}};
   m_settings.vitality.regainSeconds = 3600;
-  m_server = std::make_unique<StandInGameServer>();
-  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  StartWorld();
   std::unique_ptr<Client> c;
   InTheField(c);
   c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
@@ -399,13 +404,11 @@ TEST_F(StandInModesTest, AVitalityPotionFromTheShopGivesBackItsPointsUpToTheMaxi
 // maximum; what came back while the character was away shows at its next
 // selection.
 TEST_F(StandInModesTest, VitalityComesBackAPointAnIntervalUpToTheMaximum) {
-  m_world->StopClock();
-  m_world.reset();
+  StopWorld();
   m_settings.vitality.max = 12;
   m_settings.vitality.costs = {{4001, 10}};
   m_settings.vitality.regainSeconds = 0.2;
-  m_server = std::make_unique<StandInGameServer>();
-  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  StartWorld();
   std::unique_ptr<Client> c;
   InTheField(c);
   c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});  // 12 - 10
@@ -443,11 +446,9 @@ TEST_F(StandInModesTest, VitalityComesBackAPointAnIntervalUpToTheMaximum) {
   c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
   c->Until(Op::STAGE_MODE_TRAIN);
   c.reset();
-  m_world->StopClock();
-  m_world.reset();
+  StopWorld();
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  m_server = std::make_unique<StandInGameServer>();
-  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  StartWorld();
   const std::vector<Message> again = InTheField(c);
   const auto back = protojson::Parse<NDPlayerVP>(Find(again, Op::PLAYER_VP)->body);
   EXPECT_GE(back->Vp, 2 + 3);  // at least three points in 0.7 s
@@ -493,11 +494,9 @@ TEST_F(StandInModesTest, TheWeekdayDungeonTakesOneEntryADayAndItsHarderDungeonsW
 
 TEST_F(StandInModesTest, ARaidWonPaysItsPointsWhichPlaceTheCharacterInTheRaidRanking) {
   // A world whose raid takes one entry a day.
-  m_world->StopClock();
-  m_world.reset();
+  StopWorld();
   m_settings.modes.raids.at(0).entriesPerDay = 1;
-  m_server = std::make_unique<StandInGameServer>();
-  m_world = std::make_unique<standins::StandInWorld>(*m_server, m_settings);
+  StartWorld();
   std::unique_ptr<Client> c;
   InTheField(c);
   const auto info = protojson::Parse<NDStageModeRaid>(c->AskEmpty(Op::STAGE_RAID_INFO)->body);

@@ -52,11 +52,7 @@ class Peer {
 
   explicit Peer(int port) {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
-    EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)), 0);
+    EXPECT_TRUE(standintest::ConnectLoopback(m_fd, port));
   }
   // Connected once the server has accepted.
   explicit Peer(StandInGameServer& server) : Peer(server.port()) { EXPECT_TRUE(server.WaitForConnections(1)); }

@@ -62,18 +62,23 @@ inline const Message* Find(const std::vector<Message>& ms, OperationCode op) {
   return nullptr;
 }
 
+// Connects the socket to the port of 127.0.0.1; false when it cannot.
+inline bool ConnectLoopback(int fd, int port) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  return ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+}
+
 // One connection to the server, one frame at a time.
 class Client {
  public:
   explicit Client(int port) {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(static_cast<uint16_t>(port));
     timeval tv{3, 0};
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
-    m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof(a)) == 0;
+    m_connected = ConnectLoopback(m_fd, port);
   }
   ~Client() { ::close(m_fd); }
   bool connected() const { return m_connected; }
