@@ -29,6 +29,8 @@
 #include "masterdata/tables/DBC_Card.h"
 #include "net/GPacketWaitUiMgr.h"
 #include "net/KavraEngine.h"
+#include "net/KavraResponse.h"
+#include "net/protocol/records/CombatMessages.h"
 #include "net/protocol/GStageClearInfo.h"
 #include "net/protocol/records/StageMessages.h"
 #include "player/GUserDataMgr.h"
@@ -208,9 +210,11 @@ RoadReport::RoadReport(Print print) : m_print(std::move(print)) {
     log->AddType(eGLog::Network);
   }
   m_sink = engine::Console::AddSink([this](engine::LogLevel, std::string_view text) { OnLogLine(std::string(text)); });
+  KavraEngine::ReceivedObserver = [this](const KavraResponse& response) { OnReceived(response); };
 }
 
 RoadReport::~RoadReport() {
+  KavraEngine::ReceivedObserver = nullptr;
   engine::Console::RemoveSink(m_sink);
   if (!m_blankWindows.empty()) m_print(BlankCheckLine());
 }
@@ -227,7 +231,7 @@ void RoadReport::OnLogLine(const std::string& text) {
     // "WaitProtocol Send": the handler table names the request's answers.
     const bool owed = send && at >= 4 && text.compare(at - 4, 4, "Wait") == 0;
     if (const std::optional<OperationCode> code = ParseOperationCode(op)) {
-      NoteUnruled(*code, send);
+      if (send) NoteSent(*code);
       if (owed) {
         m_owed.push_back({*code, engine::Time::unscaledTime()});
       } else if (!send) {
@@ -249,26 +253,62 @@ void RoadReport::OnLogLine(const std::string& text) {
   }
 }
 
-void RoadReport::NoteUnruled(OperationCode code, bool send) {
-  using Op = OperationCode;
+namespace {
+
+bool IsCard(OperationCode code) { return code == OperationCode::CARD_USE || code == OperationCode::CARD_USE_CONTROL; }
+
+// What ends the wait for a walk's stop besides the stop itself: a stop or a
+// stick move of the client's own, or a field it asks for (the walk cannot end
+// in a field it leaves; a server that has seen the session leave the field
+// drops the walk).
+bool EndsTheWalk(OperationCode sent) {
+  return sent == OperationCode::MOVE_STOP || sent == OperationCode::MOVE_STICK || sent == OperationCode::LOAD_FIELD ||
+         sent == OperationCode::PLAYER_SELECT || sent == OperationCode::GAME_EXIT;
+}
+
+}  // namespace
+
+void RoadReport::NoteSent(OperationCode code) {
   // The battle tutorial's own server answers in the frame, and not every
   // card nor walk: nothing is on its way.
   if (GVirtualServer::IsServerOn()) {
     m_owedUnruled.clear();
     return;
   }
-  // What answers or ends each: a message of the request's own op code, and a
-  // walk's stop.
-  const Op ended = code == Op::MOVE_STOP || (send && code == Op::MOVE_STICK) ? Op::MOVE_TO_LOCATION : code;
-  const bool walk = code == Op::MOVE_TO_LOCATION;
-  const bool card = code == Op::CARD_USE || code == Op::CARD_USE_CONTROL || code == Op::GAME_SELECT_TARGET;
-  if (send && (walk || card)) {
-    std::erase_if(m_owedUnruled, [&](const Owed& o) { return o.request == code; });
+  if (EndsTheWalk(code)) Forget(OperationCode::MOVE_TO_LOCATION);
+  if (code == OperationCode::MOVE_TO_LOCATION || IsCard(code)) {
+    Forget(code);
     m_owedUnruled.push_back({code, engine::Time::unscaledTime()});
-  } else if ((!send && !walk) || (send && ended == Op::MOVE_TO_LOCATION)) {
-    // The walk's own echo (MOVE_TO_LOCATION) starts it, and ends nothing.
-    std::erase_if(m_owedUnruled, [&](const Owed& o) { return o.request == ended; });
   }
+}
+
+void RoadReport::OnReceived(const KavraResponse& response) {
+  if (GVirtualServer::IsServerOn()) {
+    m_owedUnruled.clear();
+    return;
+  }
+  const OperationCode code = response.Opcode;
+  // A card's answer (or its refusal) comes under its own op code.
+  if (IsCard(code)) Forget(code);
+  // The walk ends with the avatar's own stop, not another unit's; with its
+  // refusal (the walk's own echo starts it and ends nothing); and with a
+  // field's load, which leaves the field the walk was in.
+  bool walkEnded = code == OperationCode::LOAD_FIELD ||
+                   (code == OperationCode::MOVE_TO_LOCATION && response.ReturnCode != 0);
+  if (code == OperationCode::MOVE_STOP && GAvatar::IsCreated()) {
+    std::optional<NDMoveStop> stop;
+    try {
+      stop = response.Parsing<NDMoveStop>();
+    } catch (const std::exception&) {
+      // Not a stop the client can read: its handler says so; it ends no walk.
+    }
+    walkEnded = stop && stop->ObjectId == GAvatar::Get()->GetObjectGuid().Full;
+  }
+  if (walkEnded) Forget(OperationCode::MOVE_TO_LOCATION);
+}
+
+void RoadReport::Forget(OperationCode request) {
+  std::erase_if(m_owedUnruled, [&](const Owed& o) { return o.request == request; });
 }
 
 void RoadReport::AfterFrame(int frame) {
@@ -329,11 +369,6 @@ std::vector<OperationCode> RoadReport::Unanswered() const {
   std::vector<OperationCode> out;
   for (const Owed& o : m_owed) out.push_back(o.request);
   return out;
-}
-
-std::optional<float> RoadReport::OldestUnansweredWait() const {
-  if (m_owed.empty()) return std::nullopt;
-  return engine::Time::unscaledTime() - m_owed.front().sentAt;
 }
 
 void RoadReport::PollBattle() {
@@ -636,18 +671,19 @@ void RoadReport::Touched(engine::GameObject* window) {
     m_touched.push_back({engine::Ref<engine::GameObject>(window), window->GetName(), std::nullopt});
 }
 
-void RoadReport::BeforeTouch(engine::Vector2 at, engine::GameObject* target) {
+bool RoadReport::BeforeTouch(engine::Vector2 at, engine::GameObject* target, bool held) {
   GUIMgr* mgr = GUIMgr::GetIfSafe();
-  if (!mgr) return;
+  if (!mgr) return true;
   engine::InterfaceHit hit;
+  std::vector<engine::GameObject*> windows;
   for (engine::GameObject* go : {engine::InterfaceCamera::Raycast(at, hit) ? hit.object : nullptr, target})
-    Touched(WindowHolding(*mgr, go));
-  PollTouched(true);
+    if (engine::GameObject* window = WindowHolding(*mgr, go)) windows.push_back(window);
+  return Touching(windows, held);
 }
 
-void RoadReport::BeforeBackKey() {
+bool RoadReport::BeforeBackKey(bool held) {
   GUIMgr* mgr = GUIMgr::GetIfSafe();
-  if (!mgr || !mgr->RootVisible()) return;
+  if (!mgr || !mgr->RootVisible()) return true;
   engine::GameObject* front = nullptr;
   int depth = 0;
   for (engine::Transform* child : mgr->RootVisible()->transform()->children()) {
@@ -659,8 +695,36 @@ void RoadReport::BeforeBackKey() {
       depth = wnd->depth();
     }
   }
-  Touched(front);
+  return Touching(front ? std::vector<engine::GameObject*>{front} : std::vector<engine::GameObject*>{}, held);
+}
+
+bool RoadReport::Touching(const std::vector<engine::GameObject*>& windows, bool held) {
+  // A window that could be looked at now but has parts yet to start (made in
+  // this frame: they fill their boxes as they start) holds the touch a frame,
+  // once: a touch that closes it would leave nothing to look at.
+  if (!held)
+    for (engine::GameObject* window : windows)
+      if (LookableNow(window) && PartsStarting(window)) return false;
+  for (engine::GameObject* window : windows) Touched(window);
   PollTouched(true);
+  return true;
+}
+
+bool RoadReport::LookableNow(engine::GameObject* window) const {
+  GUIMgr* mgr = GUIMgr::GetIfSafe();
+  const auto* wnd = window ? window->GetComponent<GUIWindowBase>() : nullptr;
+  const engine::Transform* parent = window ? window->transform()->parent() : nullptr;
+  return wnd && mgr && mgr->RootVisible() && window->activeInHierarchy() && !mgr->IsShowPending(wnd) && parent &&
+         parent->gameObject() == mgr->RootVisible() && m_owed.empty();
+}
+
+bool RoadReport::PartsStarting(engine::GameObject* window) {
+  bool found = false;
+  window->WalkTree(false, [&](engine::GameObject* o) {
+    found = Starting(o);
+    return !found;
+  });
+  return found;
 }
 
 void RoadReport::PollPlaced() {
@@ -696,9 +760,11 @@ void RoadReport::PollTouched(bool touch) {
     }
     if (mgr->IsShowPending(wnd) || !m_owed.empty()) return false;  // not yet
     // Placed in the frame just gone (or not seen placed yet): its parts have
-    // their first frame in the next.
+    // their first frame in the next. Parts made in this frame (rows an answer
+    // brought) start in the next as well.
     const auto placed = m_placed.find(window);
-    if (placed == m_placed.end() || placed->second.frame >= m_frame) {
+    const bool starting = PartsStarting(window);
+    if (placed == m_placed.end() || placed->second.frame >= m_frame || starting) {
       if (touch && !t.asTouched) BlankBoxesIn(window, t.asTouched.emplace());
       return false;
     }

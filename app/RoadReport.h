@@ -67,6 +67,7 @@ struct RoadReportBattle {
 namespace engine {
 class GameObject;
 }
+class KavraResponse;
 
 class RoadReport {
  public:
@@ -101,18 +102,16 @@ class RoadReport {
   const std::string& Alert() const { return m_alert; }
   // The requests sent and still owed an answer, oldest first.
   std::vector<OperationCode> Unanswered() const;
-  // How long the oldest of them has waited, in the engine's unscaled time
-  // (none owed: nullopt).
-  std::optional<float> OldestUnansweredWait() const;
   // Whether the server owes the client something it waits for: a request
-  // above (Unanswered), a card of the battle (CARD_USE, CARD_USE_CONTROL,
-  // GAME_SELECT_TARGET: no wait rule, answered by a message of its own op
-  // code), or the stop of a walk the client asked for (MOVE_TO_LOCATION: the
-  // client walks as the server orders, and the server's MOVE_STOP ends the
-  // walk when one of that length ends on its own clock; a stop or stick move
-  // the client sends itself ends the wait; the battle tutorial's own server,
-  // which answers in the frame, owes none of them). A down connection or the
-  // wait indicator's time-out gives each up.
+  // above (Unanswered), a card of the battle (CARD_USE, CARD_USE_CONTROL: no
+  // wait rule, answered or refused by a message of its own op code), or the
+  // stop of a walk the client asked for (MOVE_TO_LOCATION: the client walks
+  // as the server orders, and the server's MOVE_STOP for the avatar ends the
+  // walk when one of that length ends on its own clock; the walk's refusal,
+  // a stop or stick move the client sends itself and a field's load, asked
+  // for or ordered, end the wait; another unit's stop does not). The battle
+  // tutorial's own server, which answers in the frame, owes none of them. A
+  // down connection or the wait indicator's time-out gives each up.
   bool ServerOwes() const { return !m_owed.empty() || !m_owedUnruled.empty(); }
 
   // A box of a shown window that a player sees empty: a label that is active,
@@ -141,11 +140,15 @@ class RoadReport {
   // parts' first frame (their Start writes the template's captions, their
   // first Update what they count down), or as the touch found it when the
   // touch has closed it by then.
-  void BeforeTouch(engine::Vector2 at, engine::GameObject* target = nullptr);
+  // False: hold the touch a frame and ask again with `held` (once): a window
+  // it lands in could be looked at now but has parts yet to start, which
+  // fill their boxes as they start (and would never start if the touch
+  // closed the window).
+  [[nodiscard]] bool BeforeTouch(engine::Vector2 at, engine::GameObject* target = nullptr, bool held = false);
   // The device's back key is about to go down: the same for the window it
   // reaches first, the frontmost shown (the window manager passes the key on
   // to the one behind when a window does not take it).
-  void BeforeBackKey();
+  [[nodiscard]] bool BeforeBackKey(bool held = false);
   // The windows looked at for blank boxes so far, by name in name order:
   // "blank boxes looked for in: GUIMsgBox ..." (a window the run passed
   // through before it settled, without touching it, is not among them).
@@ -170,10 +173,21 @@ class RoadReport {
   void PollBlankBoxes();
   // Forgets the requests no answer will meet any more.
   void PollUnanswered();
-  // Keeps ServerOwes' cards and walk as their requests and messages pass.
-  void NoteUnruled(OperationCode code, bool send);
+  // Keeps ServerOwes' cards and walk as their requests and messages pass:
+  // a request sent (from the network log) and a message received (every
+  // message, just before its handler runs).
+  void NoteSent(OperationCode code);
+  void OnReceived(const KavraResponse& response);
+  void Forget(OperationCode request);
   // Keeps a touched window (null: none) to be looked at once it can be.
   void Touched(engine::GameObject* window);
+  // BeforeTouch and BeforeBackKey for the windows the touch or key reaches.
+  bool Touching(const std::vector<engine::GameObject*>& windows, bool held);
+  // Whether the window could be looked at now: shown, its show done, no
+  // request owed an answer.
+  bool LookableNow(engine::GameObject* window) const;
+  // Whether a part of the window (active and enabled) has yet to start.
+  static bool PartsStarting(engine::GameObject* window);
   // Notes the frame in which each window of the visible root was first seen
   // with its show done; forgets those no longer shown.
   void PollPlaced();

@@ -16,6 +16,7 @@
 #include "engine/File.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/NativeDialog.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -113,13 +114,6 @@ engine::GameObject* FindObject(const std::string& nameOrPath) {
     return found == nullptr;
   });
   return found;
-}
-
-// A finger goes down at the screen point (on `target` when the step aims at
-// an object): the report looks at the window it lands in first.
-void TouchDown(RoadReport& report, engine::Vector2 at, engine::GameObject* target = nullptr) {
-  report.BeforeTouch(at, target);
-  engine::Input::InjectTouchDown(0, at);
 }
 
 bool ScreenOf(engine::GameObject* go, engine::Vector2& out) {
@@ -310,7 +304,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     step.verb = words[0];
     step.args.assign(words.begin() + 1, words.end());
     static const std::vector<std::string> kVerbs = {"wait", "tap",   "tap-at", "tap-field",  "tap-text", "walk",
-                                                    "type", "press", "drag",   "play-cards", "show"};
+                                                    "type", "press", "drag",   "play-cards", "show", "aim"};
     if (std::find(kVerbs.begin(), kVerbs.end(), step.verb) == kVerbs.end()) {
       error = at + ": unknown step \"" + step.verb + "\"";
       return false;
@@ -338,7 +332,14 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
       ok = a.size() >= 2 && a.size() <= 4 &&
            std::all_of(a.begin(), a.end(), [&](const std::string& w) { return ToNumber(w, x); });
     } else if (step.verb == "drag") {
-      ok = a.size() == 5 && std::all_of(a.begin(), a.end(), [&](const std::string& w) { return ToNumber(w, x); });
+      ok = a.size() == 5 && std::all_of(a.begin(), a.begin() + 4, [&](const std::string& w) { return ToNumber(w, x); });
+      // The hold: frames, or seconds of game time ("1.5s").
+      if (ok && !a[4].empty() && a[4].back() == 's')
+        ok = ToNumber(a[4].substr(0, a[4].size() - 1), x) && x > 0;
+      else if (ok)
+        ok = ToNumber(a[4], x);
+    } else if (step.verb == "aim") {
+      ok = a.empty() || (a.size() == 1 && ToNumber(a[0], x));
     } else if (step.verb == "type") {
       ok = a.size() >= 2;
     } else if (step.verb == "press") {
@@ -371,6 +372,10 @@ double TouchScript::WaitSeconds(const Step& step) const {
   const auto& a = step.args;
   if (step.verb == "walk") {
     if (a.size() == 4) ToNumber(a[3], s);
+    return s;
+  }
+  if (step.verb == "aim") {
+    if (a.size() == 1) ToNumber(a[0], s);
     return s;
   }
   if (a.empty()) return s;
@@ -483,11 +488,18 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
   }
   if (step.verb == "drag") {
     double v[5] = {};
-    for (int i = 0; i < 5; ++i) ToNumber(a[static_cast<size_t>(i)], v[i]);
+    for (int i = 0; i < 4; ++i) ToNumber(a[static_cast<size_t>(i)], v[i]);
     Drag drag;
     drag.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
     drag.to = {static_cast<float>(v[0] + v[2]), static_cast<float>(v[1] + v[3])};
-    drag.frames = 4 + static_cast<int>(v[4]);
+    if (a[4].back() == 's') {
+      ToNumber(a[4].substr(0, a[4].size() - 1), v[4]);
+      drag.holdSeconds = v[4];
+      drag.frames = 4;
+    } else {
+      ToNumber(a[4], v[4]);
+      drag.frames = 4 + static_cast<int>(v[4]);
+    }
     drag.avatarFrom = report.AvatarPosition();
     report.Line("drag: screen " + Pixel(drag.from) + " to " + Pixel(drag.to));
     TouchDown(report, drag.from);
@@ -523,10 +535,8 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
   }
   if (step.verb == "press" && a[0] == "back") {
     // The device's back key: down now, up in the next frame.
-    report.BeforeBackKey();
-    engine::Input::SetKey(engine::KeyCode::Escape, true);
-    m_backUp = true;
     report.Line("press: back");
+    BackKeyDown(report);
     return true;
   }
   if (step.verb == "press") {
@@ -544,6 +554,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
 bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime) {
   const auto& a = step.args;
   if (step.verb == "play-cards") return WindowShown(report, a[1]);
+  if (step.verb == "aim") return m_aimed;
   if (step.verb == "walk") return Arrived(report, a[0], a[1], a.size() >= 3 ? a[2] : "1");
   const std::string& what = a[0];
   if (what == "window") return WindowShown(report, a[1]);
@@ -640,11 +651,12 @@ bool TouchScript::DragFrame(RoadReport& report) {
   Drag& d = *m_drag;
   if (engine::GameObject* stick = engine::GameObject::Find("Joystick"); stick && stick->activeInHierarchy())
     d.joystickShown = true;
+  if (d.frame == 0) d.downAt = engine::Time::unscaledTime();
   if (++d.frame <= 4) {
     engine::Input::InjectTouchMove(0, d.from + (d.to - d.from) * (static_cast<float>(d.frame) / 4.0f));
     return true;
   }
-  if (d.frame < d.frames) return true;
+  if (d.holdSeconds ? engine::Time::unscaledTime() - d.downAt < *d.holdSeconds : d.frame < d.frames) return true;
   engine::Input::InjectTouchUp(0, d.to);
   const auto now = report.AvatarPosition();
   char moved[64] = "no avatar";
@@ -687,50 +699,76 @@ bool TouchScript::ConditionHolds(const RoadReport& report, const Step& step, std
   return true;
 }
 
-// The screen point of the living monster nearest to the avatar (its body,
-// above its feet) through the main camera; false without one.
-// The living enemy nearest to the avatar: a monster, or a player of the
-// other side (a duel's opponent).
-static bool NearestMonster(const GUnit*& found, engine::Vector2& at) {
+using Aim = TouchScript::Aim;
+
+// What a card being played aims at now: its battle control's guide under
+// way.
+static Aim AimUnderWay() {
+  GBattleControl* control = GBattleControl::IsSafe() ? GBattleControl::Get() : nullptr;
+  if (!control) return Aim::None;
+  if (control->m_ActiveGuide == &control->m_Enemy || control->m_ActiveGuide == &control->m_EnemyMulti) return Aim::Enemy;
+  if (control->m_ActiveGuide == &control->m_Ground || control->m_ActiveGuide == &control->m_GroundMulti)
+    return Aim::Ground;
+  return Aim::None;
+}
+
+// The living enemy nearest to the avatar (a monster, or a player of the other
+// side: a duel's opponent) whose screen point a touch reaches through the
+// main camera, on the screen and under no control (the card hand, a window):
+// its body, above its feet, for an aim at an enemy; the ground at its feet
+// for an aim at the ground. False when no enemy is so placed.
+static bool NearestEnemy(Aim aim, const GUnit*& found, engine::Vector2& at) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam || !GObjectMgr::IsSafe() || !GAvatar::IsCreated()) return false;
   GAvatar* avatar = GAvatar::Get();
   const engine::Vector3 me = avatar->transform()->position();
-  found = nullptr;
-  float best = 0;
   std::vector<GUnit*> enemies = GObjectMgr::Get()->GetObjects<GUnit>(ObjectTypeId::Monster);
   for (GUnit* player : GObjectMgr::Get()->GetObjects<GUnit>(ObjectTypeId::Player))
     if (player != avatar && avatar->IsEnemy(player)) enemies.push_back(player);
-  for (GUnit* unit : enemies) {
-    if (!unit->GetUnitData() || unit->GetHp() <= 0 || !unit->gameObject()->activeInHierarchy()) continue;
-    const float d = (unit->transform()->position() - me).magnitude();
-    if (!found || d < best) {
-      found = unit;
-      best = d;
-    }
+  std::erase_if(enemies, [](const GUnit* unit) {
+    return !unit->GetUnitData() || unit->GetHp() <= 0 || !unit->gameObject()->activeInHierarchy();
+  });
+  std::stable_sort(enemies.begin(), enemies.end(), [&](const GUnit* a, const GUnit* b) {
+    return (a->transform()->position() - me).sqrMagnitude() < (b->transform()->position() - me).sqrMagnitude();
+  });
+  const engine::Rect view = cam->pixelRect();
+  for (const GUnit* unit : enemies) {
+    const engine::Vector3 point =
+        unit->transform()->position() + (aim == Aim::Ground ? engine::Vector3() : engine::Vector3(0, 0.6f, 0));
+    const engine::Vector3 s = cam->WorldToScreenPoint(point);
+    if (s.z <= 0 || s.x < view.x || s.x > view.x + view.width || s.y < view.y || s.y > view.y + view.height ||
+        !ControlAt({s.x, s.y}).empty())
+      continue;
+    found = unit;
+    at = {s.x, s.y};
+    return true;
   }
-  if (!found) return false;
-  const engine::Vector3 s = cam->WorldToScreenPoint(found->transform()->position() + engine::Vector3(0, 0.6f, 0));
-  at = {s.x, s.y};
+  return false;
+}
+
+// Touches the target of the card being aimed (NearestEnemy); false when no
+// enemy can be touched.
+bool TouchScript::TouchTarget(RoadReport& report, Aim aim) {
+  const GUnit* enemy = nullptr;
+  engine::Vector2 at;
+  if (!NearestEnemy(aim, enemy, at)) return false;
+  engine::InterfaceHit hit;
+  const bool any = engine::InterfaceCamera::Raycast(at, hit);
+  report.Line(std::string(aim == Aim::Ground ? "tap: the ground at the target " : "tap: the target ") +
+              enemy->GetDevName() + " at " + Pixel(at) + (any ? " -> " + hit.object->GetName() : std::string()));
+  TouchDown(report, at);
+  m_lift = true;
+  m_liftAt = at;
   return true;
 }
 
 void TouchScript::PlayCardsFrame(RoadReport& report) {
   ++m_framesSinceCard;
-  // A played card that aims at an enemy: the target is the nearest enemy.
-  if (GBattleControl* control = GBattleControl::IsSafe() ? GBattleControl::Get() : nullptr;
-      control && (control->m_ActiveGuide == &control->m_Enemy || control->m_ActiveGuide == &control->m_EnemyMulti)) {
+  // A played card that aims at an enemy or at the ground: the target is the
+  // nearest enemy.
+  if (const Aim aim = AimUnderWay(); aim != Aim::None) {
     if (m_framesSinceTarget++ % kCardRetryFrames != 0) return;
-    const GUnit* monster = nullptr;
-    engine::Vector2 at;
-    if (!NearestMonster(monster, at)) return;
-    engine::InterfaceHit hit;
-    const bool any = engine::InterfaceCamera::Raycast(at, hit);
-    report.Line("tap: the target " + monster->GetDevName() + " at " + Pixel(at) +
-                (any ? " -> " + hit.object->GetName() : std::string()));
-    TouchDown(report, at);
-    m_lift = true;
-    m_liftAt = at;
+    TouchTarget(report, aim);
     return;
   }
   m_framesSinceTarget = 0;
@@ -763,7 +801,52 @@ void TouchScript::PlayCardsFrame(RoadReport& report) {
   }
 }
 
+void TouchScript::TouchDown(RoadReport& report, engine::Vector2 at, engine::GameObject* target) {
+  if (!report.BeforeTouch(at, target)) {
+    Held held;
+    held.at = at;
+    if (target) held.target = engine::Ref<engine::GameObject>(target);
+    m_held = held;
+    return;
+  }
+  engine::Input::InjectTouchDown(0, at);
+}
+
+void TouchScript::BackKeyDown(RoadReport& report) {
+  m_backUp = true;
+  if (!report.BeforeBackKey()) {
+    m_held = Held{true, {}, std::nullopt};
+    return;
+  }
+  engine::Input::SetKey(engine::KeyCode::Escape, true);
+}
+
+bool TouchScript::DownHeld(RoadReport& report) {
+  if (!m_held) return false;
+  const Held held = *m_held;
+  m_held.reset();
+  if (held.backKey) {
+    (void)report.BeforeBackKey(true);
+    engine::Input::SetKey(engine::KeyCode::Escape, true);
+    return true;
+  }
+  // An object touched goes to where it stands now: the parts that started
+  // in the frame may have placed it anew (a list's rows).
+  engine::Vector2 at = held.at;
+  engine::GameObject* target = held.target ? held.target->Get() : nullptr;
+  engine::Vector2 now;
+  if (target && target->activeInHierarchy() && ScreenOf(target, now) && (now - at).sqrMagnitude() > 0.25f) {
+    at = now;
+    report.Line("touch: held a frame for the window's new parts; " + target->GetName() + " now at " + Pixel(at));
+  }
+  if (m_lift) m_liftAt = at;
+  (void)report.BeforeTouch(at, target, true);
+  engine::Input::InjectTouchDown(0, at);
+  return true;
+}
+
 void TouchScript::BeforeFrame(RoadReport& report) {
+  if (DownHeld(report)) return;  // the held touch has its own frame
   if (m_drag) {
     DragFrame(report);
     return;  // the drag has the frames to itself
@@ -790,6 +873,13 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     WalkFrame(report, m_steps[m_index]);
     return;
   }
+  if (m_state == State::Running && m_started && m_steps[m_index].verb == "aim") {
+    if (!m_aimed) {
+      const Aim aim = AimUnderWay();
+      m_aimed = aim != Aim::None && TouchTarget(report, aim);
+    }
+    return;
+  }
   if (m_state != State::Running || m_started) return;
   const Step& step = m_steps[m_index];
   if (!step.conditions.empty()) {
@@ -812,7 +902,8 @@ void TouchScript::BeforeFrame(RoadReport& report) {
     WalkFrame(report, step);
     return;
   }
-  if (step.verb == "wait" || step.verb == "play-cards") return;  // timed from the next AfterFrame
+  if (step.verb == "aim") m_aimed = false;
+  if (step.verb == "wait" || step.verb == "play-cards" || step.verb == "aim") return;  // timed from the next AfterFrame
   if (Start(report, step)) {
     Next();
     report.AfterStep();
@@ -822,7 +913,7 @@ void TouchScript::BeforeFrame(RoadReport& report) {
 void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
   if (m_state != State::Running || !m_started) return;
   const Step& step = m_steps[m_index];
-  if (step.verb != "wait" && step.verb != "play-cards" && step.verb != "walk") return;
+  if (step.verb != "wait" && step.verb != "play-cards" && step.verb != "walk" && step.verb != "aim") return;
   if (m_stepGameStart < 0) {
     m_stepGameStart = gameTime;
     m_stepRealStart = std::chrono::steady_clock::now();
@@ -834,15 +925,18 @@ void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
   }
   const double limit = WaitSeconds(step);
   const double realElapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_stepRealStart).count();
-  if (step.args[0] != "seconds" && gameTime - m_stepGameStart >= limit && realElapsed >= limit * kRealShare) {
+  const std::string what = step.args.empty() ? std::string() : step.args[0];
+  if (what != "seconds" && gameTime - m_stepGameStart >= limit && realElapsed >= limit * kRealShare) {
     std::string where = "pre-game " + (report.PreProcess().empty() ? "none" : report.PreProcess()) + ", mode " +
                         report.Mode() + ", windows " + report.WindowList();
     if (!report.Alert().empty()) where += ", alert \"" + report.Alert() + "\"";
-    if (step.args[0] == "answers" && !report.Unanswered().empty()) {
+    if (what == "answers" && !report.Unanswered().empty()) {
       where += ", unanswered";
       for (OperationCode request : report.Unanswered()) where += " " + ToString(request);
     }
-    if (step.args[0] == "window" && report.Windows().empty())
+    if (step.verb == "aim")
+      where += AimUnderWay() == Aim::None ? "; no card aims" : "; a card aims, but no living enemy is on the screen clear of the controls";
+    if (what == "window" && report.Windows().empty())
       where += "; no window of the interface shows at all: this build has no windows for this step yet";
     Fail(step, "not reached within " + std::to_string(static_cast<int>(limit)) + " s (" + where + ")");
   }

@@ -43,8 +43,10 @@
 //                                  and under no control (nearer, or to either side, where
 //                                  the point ahead is not), again whenever the avatar
 //                                  stands still; fails where no such point is left
-//   drag X Y DX DY FRAMES          puts a finger down at the screen pixel (X, Y), moves it
+//   drag X Y DX DY FRAMES|Ns       puts a finger down at the screen pixel (X, Y), moves it
 //                                  by (DX, DY) over four frames, holds it FRAMES frames
+//                                  (or, written "1.5s", that many seconds of game time
+//                                  from the finger's down, whatever the frames' lengths)
 //                                  and lifts it; reports whether the on-screen joystick
 //                                  showed and how far the avatar went
 //   play-cards until NAME [SECONDS]
@@ -56,7 +58,12 @@
 //                                  second of frames); a card that aims at an enemy gets a
 //                                  tap on the living enemy (a monster, a duel's opponent) nearest
 //                                  to the avatar; reports
-//                                  the card, what took the tap and the target
+//                                  the card, what took the tap and the target. A card
+//                                  aimed at the ground gets a tap on the ground at that
+//                                  enemy's feet; either tap goes to the nearest enemy
+//                                  that no control (the hand, a window) covers
+//   aim [SECONDS]                  once a card being played aims (at an enemy or the
+//                                  ground), touches its target as play-cards does
 //   type NAME TEXT...              types TEXT into the input field on NAME
 //   show NAME                      prints the active objects below NAME, one a line (to
 //                                  find the names a script taps), with the screen pixel
@@ -88,6 +95,12 @@
 // ahead of the wall clock, and a download or a server answer takes real time,
 // more of it on a loaded machine. A step that fails stops the script with the
 // reason.
+//
+// A touch (or the back key) that would land in a window that has parts made
+// in this frame, yet to start, is held a frame (once): the run looks at the
+// window for blank boxes just before the touch, and those parts fill their
+// boxes as they start. A touch aimed at an object goes to where the object
+// stands after that frame.
 
 #include <chrono>
 #include <optional>
@@ -95,11 +108,17 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 class RoadReport;
+namespace engine {
+class GameObject;
+}
 
 class TouchScript {
  public:
+  // What a card being played aims at, by its battle control's guide.
+  enum class Aim { None, Enemy, Ground };
   struct Step {
     int line = 0;
     std::string file;         // the included file the step comes from ("" the script itself)
@@ -126,7 +145,11 @@ class TouchScript {
   void BeforeFrame(RoadReport& report);
   void AfterFrame(RoadReport& report, double gameTime);
 
-  State state() const { return m_state; }
+  // Done once the last step has ended and no finger or key it put down is
+  // still down or held.
+  State state() const {
+    return m_state == State::Done && (m_held || m_lift || m_backUp || m_drag) ? State::Running : m_state;
+  }
   const std::string& failure() const { return m_failure; }
   size_t StepsDone() const { return m_index; }
   size_t StepCount() const { return m_steps.size(); }
@@ -163,10 +186,13 @@ class TouchScript {
   bool m_backUp = false;        // the back key is down: let go in the next frame
   engine::Vector2 m_liftAt{};
   // A drag under way: where the finger went down and goes, the frames done
-  // and to go, whether the joystick showed, and where the avatar stood.
+  // and to go (or the game seconds to hold it from its down), whether the
+  // joystick showed, and where the avatar stood.
   struct Drag {
     engine::Vector2 from, to;
     int frame = 0, frames = 0;
+    std::optional<double> holdSeconds;
+    double downAt = 0;  // the engine's unscaled time at the down
     bool joystickShown = false;
     std::optional<engine::Vector3> avatarFrom;
   };
@@ -187,4 +213,23 @@ class TouchScript {
   // One frame of a walk: a touch on the next point of the way once the
   // avatar stands still; false (m_failure set) when no point is free.
   bool WalkFrame(RoadReport& report, const Step& step);
+  // aim: its touch has gone down.
+  bool m_aimed = false;
+  // Touches the nearest enemy a touch reaches for the aim; false when none.
+  bool TouchTarget(RoadReport& report, Aim aim);
+  // A finger goes down at the screen point, on `target` when the touch aims at
+  // an object (the report looks at the windows it lands in first), or, when
+  // the report holds it, in the next frame.
+  void TouchDown(RoadReport& report, engine::Vector2 at, engine::GameObject* target = nullptr);
+  // The back key goes down now, or in the next frame when the report holds it.
+  void BackKeyDown(RoadReport& report);
+  // A touch or the back key held a frame by the report.
+  struct Held {
+    bool backKey = false;
+    engine::Vector2 at{};
+    std::optional<engine::Ref<engine::GameObject>> target;
+  };
+  std::optional<Held> m_held;
+  // Puts down what was held; false when nothing was.
+  bool DownHeld(RoadReport& report);
 };

@@ -119,6 +119,7 @@ void KavraEngine::OnReceived(const KavraResponse& response) {
   } else {
     GLog::LogNetwork("Protocol Recv Op:{0}", response.Opcode);
   }
+  if (ReceivedObserver) ReceivedObserver(response);
   HandlerDispatcher->HandleMessage(Peer.get(), response);
   m_EndedWait = OperationCode::None;
 }

@@ -56,6 +56,10 @@ class KavraEngine : public engine::Behaviour, public IKavraClientListener {
   // bound by RegisterHandlerHooks; the default of HandlerSource. Unbound, the
   // engine handles no message.
   static inline HandlerSet (*HandlerCatalog)() = nullptr;
+  // Hears every message the engine receives (from the game server or the
+  // battle tutorial's simulated one), just before its handler runs: a run's
+  // report that follows what the server still owes the client (main thread).
+  static inline std::function<void(const KavraResponse&)> ReceivedObserver;
 
   static KavraEngine* Get();
   static KavraEngine* Current() { return _instance.Get(); }

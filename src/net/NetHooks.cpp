@@ -4,5 +4,8 @@
 #include "net/KavraEngine.h"
 
 void RegisterNetHooks() {
-  GSeams::AddReset([] { KavraEngine::HandlerSource = nullptr; });
+  GSeams::AddReset([] {
+    KavraEngine::HandlerSource = nullptr;
+    KavraEngine::ReceivedObserver = nullptr;
+  });
 }

@@ -11,6 +11,7 @@
 #include "app/TouchScript.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +23,7 @@
 #include "support/UITest.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
+#include "ui/hud/topbar/GUITopBarWindow.h"
 
 namespace {
 
@@ -155,13 +157,19 @@ TEST_F(RoadReportTest, FindsTheLabelsAndButtonsAPlayerSeesEmptyInASettledWindow)
 
   // Nor a row made in this frame (a list's answer came): its parts start
   // before the frame is drawn, and fill their boxes then (a caption by its
-  // text id). Once they have started, an empty one is found.
+  // text id). Once they have started, an empty one is found. A part that is
+  // disabled or inactive never starts, and holds back no box: the buttons
+  // whose only caption is such a part are bare.
   LabelOf(ButtonOf(probe, "NewRow"), "Caption", "");
+  LabelOf(ButtonOf(probe, "DisabledCaption"), "Caption", "확인")->SetEnabled(false);
+  LabelOf(ButtonOf(probe, "InactiveCaption"), "Caption", "확인")->gameObject()->SetActive(false);
   EXPECT_EQ(Below(report, "ContentRoot/Probe"), expected);
   Frames(report, 1);
   std::vector<std::string> withRow = expected;
-  withRow.insert(withRow.end(), {"NewRow", "NewRow/Caption"});
+  withRow.insert(withRow.end(), {"NewRow", "NewRow/Caption", "DisabledCaption", "InactiveCaption"});
   std::sort(withRow.begin(), withRow.end());
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), withRow);
+  Frames(report, 5);
   EXPECT_EQ(Below(report, "ContentRoot/Probe"), withRow);
 }
 
@@ -185,7 +193,7 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
   ASSERT_NE(hud, nullptr);
   ASSERT_TRUE(mgr->IsShowPending(hud));
   engine::GameObject* bare = ButtonOf(Child(hud->ContentRoot(), "Probe"), "Bare");
-  report.BeforeTouch({0, 0}, bare);
+  EXPECT_TRUE(report.BeforeTouch({0, 0}, bare)) << "a window whose show is under way holds no touch";
   EXPECT_EQ(blanks(), std::vector<std::string>{});
   Frames(report, 1);
   for (int i = 0; i < 10 && mgr->IsShowPending(hud); ++i) Frames(report, 1);
@@ -216,14 +224,22 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
   EXPECT_EQ(blanks(), (std::vector<std::string>{"blank box: GUIOpenFieldWindow ContentRoot/Probe/Bare (button)",
                                                 "blank box: GUIOpenFieldWindow ContentRoot/Probe2/Bare (button)"}));
 
-  // The back key goes to the frontmost window: the same for the window it reaches.
+  // The back key goes to the frontmost window: the same for the window it
+  // reaches, with a part made in the frame before the key (yet to start): the
+  // key is held a frame, and the window looked at once the part has started.
   ButtonOf(Child(hud->ContentRoot(), "Probe4"), "Bare");
-  Frames(report, 1);  // its parts start
   script = TouchScript::Parse("press back\n", error);
   ASSERT_TRUE(script) << error;
-  for (int frame = 0; frame < 3; ++frame) {
+  script->BeforeFrame(report);
+  Frames(report, 1);
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Escape)) << "held a frame";
+  script->AfterFrame(report, 0);
+  for (int frame = 1; frame < 4; ++frame) {
     script->BeforeFrame(report);
     Frames(report, 1);
+    if (frame == 1) {
+      EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape)) << "then down";
+    }
     script->AfterFrame(report, frame / 30.0);
   }
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
@@ -234,26 +250,87 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
   engine::GameObject* third = ButtonOf(Child(hud->ContentRoot(), "Probe3"), "Bare");
   engine::Console::Info("WaitProtocol Send Op:STAGE_MODE_ARENA");
   Frames(report, 1);
-  report.BeforeTouch({0, 0}, third);
+  EXPECT_TRUE(report.BeforeTouch({0, 0}, third)) << "a window owed an answer holds no touch";
   mgr->CloseUI(hud, false);
   GPacketWaitUiMgr::TimeOutSeconds = 0.1f;  // given up
   Frames(report, 10);
   ASSERT_TRUE(report.Unanswered().empty());
   EXPECT_EQ(blanks().size(), 3u);
 
-  // Placed in the frame before the touch, whose frame closes it: its boxes as
-  // the touch found it (the third's bare button), but those of parts that had
-  // yet to start (made while it was hidden), which fill their boxes as they
-  // start.
-  engine::GameObject* fifth = ButtonOf(Child(hud->ContentRoot(), "Probe5"), "Bare");
+  // Placed in the frame before a script's tap, with parts made while it was
+  // hidden that have yet to start, and closed in the tap's frame: the tap is
+  // held a frame, the finger goes down once its parts have started, and the
+  // window as the touch found it then stands for it (the third's bare button
+  // and the fifth's).
+  ButtonOf(Child(hud->ContentRoot(), "Probe5"), "Bare");
   mgr->ShowUI(hud);
   for (int i = 0; i < 10 && (mgr->IsShowPending(hud) || !hud->gameObject()->activeInHierarchy()); ++i) Frames(report, 1);
-  report.BeforeTouch({0, 0}, fifth);
+  script = TouchScript::Parse("tap Probe5/Bare\n", error);
+  ASSERT_TRUE(script) << error;
+  script->BeforeFrame(report);
+  Frames(report, 1);
+  EXPECT_EQ(engine::Input::touchCount(), 0) << "held a frame";
   EXPECT_EQ(blanks().size(), 3u);
+  script->BeforeFrame(report);
   mgr->CloseUI(hud, false);
   Frames(report, 1);
-  EXPECT_EQ(blanks().size(), 4u);
-  EXPECT_EQ(blanks().back(), "blank box: GUIOpenFieldWindow ContentRoot/Probe3/Bare (button)");
+  EXPECT_EQ(engine::Input::touchCount(), 1) << "then down";
+  ASSERT_EQ(blanks().size(), 5u);
+  EXPECT_EQ(blanks()[3], "blank box: GUIOpenFieldWindow ContentRoot/Probe3/Bare (button)");
+  EXPECT_EQ(blanks()[4], "blank box: GUIOpenFieldWindow ContentRoot/Probe5/Bare (button)");
+}
+
+// A touch at a screen point, with no object aimed at (a tap on a pixel, a
+// drag's first touch), looks at the window under the point; the back key,
+// with two windows shown, at the frontmost one. Both within the windows'
+// first game second, before any look of the end of a step.
+TEST_F(RoadReportTest, ATouchAtAPointLooksAtTheWindowUnderItAndTheBackKeyAtTheFrontmost) {
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  GUITopBarWindow* bar = mgr->ShowUI<GUITopBarWindow>();
+  ASSERT_TRUE(hud && bar);
+  StepUntil([&] { return hud->IsVisible() && bar->IsVisible() && !mgr->IsShowPending(hud) && !mgr->IsShowPending(bar); },
+            10);
+  ASSERT_GT(bar->depth(), hud->depth()) << "the top bar lies in front";
+  // A bare button of each window at a point of its own, above what else its window has there.
+  auto probe = [&](GUIWindowBase* window, const char* name, engine::Vector3 at) {
+    engine::GameObject* go = ButtonOf(Child(window->ContentRoot(), name), "Bare");
+    go->SetLayer(window->gameObject()->layer());
+    go->transform()->SetLocalPosition(at);
+    auto* widget = go->GetComponent<engine::Widget>();
+    widget->SetDimensions(60, 60);
+    widget->SetDepth(1000);
+    const engine::Vector3 s = mgr->GetUICamera()->WorldToScreenPoint(go->transform()->position());
+    return std::to_string(static_cast<int>(s.x)) + " " + std::to_string(static_cast<int>(s.y));
+  };
+  std::vector<std::string> lines;
+  RoadReport report([&](const std::string& line) {
+    if (line.rfind("blank box: ", 0) == 0 && line.find("/Bare (button)") != std::string::npos) lines.push_back(line);
+  });
+  auto play = [&](const std::string& text) {
+    std::string error;
+    auto script = TouchScript::Parse(text, error);
+    ASSERT_TRUE(script) << error;
+    for (int frame = 0; frame < 6; ++frame) {  // the step, and the frames of its touch
+      script->BeforeFrame(report);
+      Frames(report, 1);
+      script->AfterFrame(report, frame / 30.0);
+    }
+    EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  };
+  const std::string first = probe(hud, "AtPoint", {-300, -150, 0});
+  const std::string second = probe(bar, "DragFrom", {300, -150, 0});
+  Frames(report, 1);  // their parts start
+  play("tap-at " + first + "\n");
+  EXPECT_EQ(lines, std::vector<std::string>{"blank box: GUIOpenFieldWindow ContentRoot/AtPoint/Bare (button)"});
+  play("drag " + second + " 0 0 1\n");
+  EXPECT_EQ(lines, (std::vector<std::string>{"blank box: GUIOpenFieldWindow ContentRoot/AtPoint/Bare (button)",
+                                             "blank box: GUITopBarWindow ContentRoot/DragFrom/Bare (button)"}));
+  probe(hud, "Behind", {-300, 150, 0});
+  probe(bar, "Front", {300, 150, 0});
+  play("press back\n");
+  EXPECT_EQ(lines.back(), "blank box: GUITopBarWindow ContentRoot/Front/Bare (button)");
+  EXPECT_EQ(lines.size(), 3u) << "the window behind is not looked at";
+  EXPECT_LT(engine::Time::time() - hud->ShowTime(), 1.0f);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ const std::vector<std::string> kLandmarks = {
     "tutorial: Use a card",
     "tap: _GUIMgr/RootVisible/GUI3DCardWindow/ContentRoot/BF_GUI3DCard/CardHands/BF_Card at",
     "tutorial: Aim",
-    "tap: the field at (12, 9)",
+    "tap: the ground at the target Goblin_",  // the goblin nearest to the character clear of the hand
     "tutorial: Fight",
     "tutorial: Well done",
     "tap: Btn_Next",

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <random>
 #include <regex>
+#include <string_view>
 
 namespace {
 
@@ -177,14 +178,21 @@ TEST_F(RoadsInARowTest, EveryRoadTwiceInARowPlaysFromWhereTheLastLeftTheCharacte
 }
 
 // The same in an order drawn from a seed, printed so that a stop can be
-// played again (ROAD_SHUFFLE_SEED=N sets it): the field road first, the other
-// roads each twice in a row in the drawn order, the field road last.
+// played again: the field road first, the other roads each twice in a row in
+// the drawn order, the field road last. A run plays the order of a fixed
+// seed, the same every time (one a run once met a stop in: the town's road
+// after the day's, twice over); ROAD_SHUFFLE_SEED=N plays that of N, and
+// ROAD_SHUFFLE_SEED=random one drawn anew.
+constexpr uint32_t kShuffleSeed = 1923209097;
+
 TEST_F(RoadsInARowTest, EveryRoadTwiceInARowInAShuffledOrderEndsDone) {
   std::vector<std::string> others;
   for (const std::string& road : Roads())
     if (road != "field.touch") others.push_back(road);
-  uint32_t seed = std::random_device{}();
-  if (const char* given = std::getenv("ROAD_SHUFFLE_SEED")) seed = static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+  uint32_t seed = kShuffleSeed;
+  if (const char* given = std::getenv("ROAD_SHUFFLE_SEED"); given && *given)
+    seed = std::string_view(given) == "random" ? std::random_device{}()
+                                               : static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
   std::mt19937 draw(seed);
   // Fisher-Yates from the generator's own bits: the same order for the same
   // seed with every standard library.

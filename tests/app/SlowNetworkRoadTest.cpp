@@ -8,6 +8,7 @@
 #include "RoadFixture.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -28,15 +29,26 @@ TEST_P(SlowNetworkRoadTest, TheRoadEndsDoneWithEveryFrameOfTheServerLate) {
   const SlowRoad& c = GetParam();
   m_frameDelay = std::chrono::milliseconds(c.heldMs);
   m_logRoad = c.road;  // its own allowed lines (RoadLogAllowList.h)
-  const auto began = std::chrono::steady_clock::now();
+  // The login's exchange, timed as the run prints its request and its answer:
+  // the answer cannot come sooner than the hold.
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> asked, answered;
+  m_onLine = [&](const std::string& line) {
+    if (!asked && line == "  request  -> LOGIN_AUTH") asked = Clock::now();
+    if (asked && !answered && line == "  reply    <- LOGIN_RESULT") answered = Clock::now();
+  };
+  const auto began = Clock::now();
   const RoadRun run = Play(std::string(ROAD_SCRIPT_DIR) + "/" + c.road + ".touch");
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  const double wall = std::chrono::duration<double>(Clock::now() - began).count();
+  m_onLine = nullptr;
   m_logRoad.clear();
   m_frameDelay.reset();
   SCOPED_TRACE(run.Text());
   EXPECT_EQ(run.code, 0);
   ASSERT_FALSE(run.lines.empty());
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  ASSERT_TRUE(asked && answered) << "the run signs in";
+  EXPECT_GE(*answered - *asked, std::chrono::milliseconds(c.heldMs)) << "the server's frames were held";
   RecordProperty("wall_seconds", std::to_string(wall));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "app/RoadReport.h"
 #include "app/TouchScript.h"
@@ -16,6 +17,11 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "support/EngineTest.h"
+#include "support/LocalAvatar.h"
+#include "support/MasterData.h"
+#include "support/WorldFixture.h"
+#include "net/protocol/ObjectGuid.h"
+#include "world/avatar/GAvatar.h"
 #include "support/UITest.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/hud/GUIOpenFieldWindow.h"
@@ -269,10 +275,10 @@ class Handler_Answers : public KavraHandler {
 
 // The network engine with two requests that their own op codes answer,
 // connected to a stand-in game server on loopback.
-class TouchScriptAnswersTest : public testsupport::EngineTest {
+class TouchScriptAnswersTest : public testsupport::MasterDataTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    MasterDataTest::SetUp();
     m_source = KavraEngine::HandlerSource;
     KavraEngine::HandlerSource = [] {
       KavraEngine::HandlerSet set;
@@ -284,7 +290,7 @@ class TouchScriptAnswersTest : public testsupport::EngineTest {
   }
   void TearDown() override {
     testsupport::EndMainThreadReads();
-    EngineTest::TearDown();
+    MasterDataTest::TearDown();
     KavraEngine::HandlerSource = m_source;
     GPacketWaitUiMgr::TimeOutSeconds = m_timeOut;
   }
@@ -347,10 +353,18 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
 
 // Besides the requests of the wait rules, the server owes the client a walk's
 // stop and a battle card's answer: the run's clock goes at the wall's pace
-// while they are on their way. A walk's echo starts it, the server's stop or
-// a stop of the client's own ends it; a card's answer is a message of its op
-// code, and one never answered is given up with the indicator's time-out.
+// while they are on their way. A walk's echo starts it; the server's stop of
+// the avatar ends it (another unit's does not), and so do its refusal, a stop
+// or stick move of the client's own and a field's load; a card's answer is a
+// message of its op code, and one never answered is given up with the
+// indicator's time-out. A target the client picks is owed nothing: no message
+// answers it.
 TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
+  testsupport::SetUpWorldContent();
+  InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
+  testsupport::LocalAvatar me(ObjectGuid(7, HighId::Player).Full);
+  me.data.Job = 1;
+  ASSERT_NE(me.Make(), nullptr);
   testsupport::StandInGameServer server;  // answers nothing by itself
   ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
   std::string error;
@@ -363,6 +377,7 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
     Run(*script, report, 100, [&] { return report.ServerOwes() != owes; });
     return report.ServerOwes() == owes;
   };
+  auto stopOf = [](uint64_t unit) { return R"({"ObjectId":)" + std::to_string(unit) + "}"; };
   EXPECT_FALSE(report.ServerOwes());
   const size_t before = server.Messages().size();
 
@@ -371,16 +386,33 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   ASSERT_TRUE(server.WaitForMessages(before + 1));
   ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 0, "{}"));  // the echo: the walk begins
   ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STICK), 0, "{}"));        // another player's stick
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, stopOf(ObjectGuid(8, HighId::Player).Full)));
   Run(*script, report, 20);
-  EXPECT_TRUE(report.ServerOwes()) << "the walk goes on until its stop";
+  EXPECT_TRUE(report.ServerOwes()) << "the walk goes on until its own stop, whatever other units do";
   EXPECT_TRUE(report.Unanswered().empty()) << "a walk is no request of the wait rules";
-  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, "{}"));
-  EXPECT_TRUE(until(false)) << "the server's stop ends it";
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, stopOf(me.objectId)));
+  EXPECT_TRUE(until(false)) << "the server's stop of the avatar ends it";
 
-  kavra->SendData(OperationCode::MOVE_TO_LOCATION);
-  EXPECT_TRUE(until(true));
-  kavra->SendData(OperationCode::MOVE_STOP);
-  EXPECT_TRUE(until(false)) << "the client's own stop ends it";
+  // What else ends a walk: the client's own stop or stick move, the walk's
+  // refusal (outside the field), a field's load (the server drops a walk of
+  // a session that has left its field), asked for or ordered.
+  const struct {
+    const char* what;
+    std::function<void()> end;
+  } ends[] = {
+      {"the client's own stop", [&] { kavra->SendData(OperationCode::MOVE_STOP); }},
+      {"the client's own stick move", [&] { kavra->SendData(OperationCode::MOVE_STICK); }},
+      {"its refusal", [&] { ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 4, "")); }},
+      {"a field the client asks for", [&] { kavra->SendData(OperationCode::LOAD_FIELD); }},
+      {"a field the server orders", [&] { ASSERT_TRUE(server.Send(Op(OperationCode::LOAD_FIELD), 0, "{}")); }},
+  };
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.what);
+    kavra->SendData(OperationCode::MOVE_TO_LOCATION);
+    EXPECT_TRUE(until(true));
+    e.end();
+    EXPECT_TRUE(until(false));
+  }
 
   kavra->SendData(OperationCode::CARD_USE);
   EXPECT_TRUE(until(true));
@@ -390,6 +422,10 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   ASSERT_TRUE(server.Send(Op(OperationCode::CARD_USE), 0, "{}"));
   EXPECT_TRUE(until(false)) << "the card's answer";
 
+  kavra->SendData(OperationCode::GAME_SELECT_TARGET);
+  Run(*script, report, 2);
+  EXPECT_FALSE(report.ServerOwes()) << "a target picked is owed nothing";
+
   GPacketWaitUiMgr::TimeOutSeconds = 1.0f;
   kavra->SendData(OperationCode::CARD_USE_CONTROL);
   EXPECT_TRUE(until(true));
@@ -397,6 +433,7 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   Run(*script, report, 400, [&] { return report.ServerOwes(); });
   EXPECT_FALSE(report.ServerOwes()) << "given up with the indicator's time-out";
   EXPECT_GE(m_frame - sentAt, 25) << "a second of frames";
+  me.Remove();
 }
 
 // A window tapped while a request is owed its answer may still be waiting for
@@ -468,6 +505,35 @@ TEST_F(TouchScriptAnswersTest, ADownConnectionDropsTheRequestsStillOwedUnlessThe
   EXPECT_TRUE(report.Unanswered().empty());
   Run(*script, report, 5);
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+}
+
+// A walk or a card the battle tutorial's own server gets is owed nothing (it
+// answers in the frame, or not at all); one the game server gets is given up
+// at once when the connection goes down, not after the indicator's time-out.
+TEST_F(TouchScriptAnswersTest, AWalkOrCardIsOwedOnlyByAConnectedGameServer) {
+  testsupport::StandInGameServer server;  // answers nothing
+  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
+  std::string error;
+  auto script = TouchScript::Parse("wait seconds 1000\n", error);
+  ASSERT_TRUE(script) << error;
+  RoadReport report([](const std::string&) {});
+  KavraEngine* kavra = KavraEngine::Get();
+  GVirtualServer::Get()->SetEnable(true);
+  for (OperationCode op : {OperationCode::MOVE_TO_LOCATION, OperationCode::CARD_USE, OperationCode::CARD_USE_CONTROL}) {
+    kavra->SendData(op);
+    Run(*script, report, 2);
+    EXPECT_FALSE(report.ServerOwes()) << ToString(op) << " to the tutorial's server";
+  }
+  GVirtualServer::Get()->SetEnable(false);
+
+  kavra->SendData(OperationCode::MOVE_TO_LOCATION);
+  kavra->SendData(OperationCode::CARD_USE);
+  Run(*script, report, 2);
+  ASSERT_TRUE(report.ServerOwes());
+  server.Close();
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !kavra->IsConnected(); }));
+  Run(*script, report, 1);
+  EXPECT_FALSE(report.ServerOwes()) << "given up in the frame the connection is down";
 }
 
 }  // namespace
