@@ -308,6 +308,18 @@ class TouchScriptAnswersTest : public testsupport::MasterDataTest {
     }
   }
   static int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+  // Connects the engine to the stand-in on loopback and reads the script to
+  // run against it (none when either fails).
+  std::optional<TouchScript> Connected(testsupport::StandInGameServer& server, const std::string& text) {
+    if (!testsupport::ConnectOnMainThread(*m_engine, server)) {
+      ADD_FAILURE() << "no connection to the stand-in";
+      return std::nullopt;
+    }
+    std::string error;
+    auto script = TouchScript::Parse(text, error);
+    EXPECT_TRUE(script) << error;
+    return script;
+  }
 
   std::function<KavraEngine::HandlerSet()> m_source;
   float m_timeOut = 0;
@@ -321,10 +333,8 @@ class TouchScriptAnswersTest : public testsupport::MasterDataTest {
 TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
   testsupport::StandInGameServer server;
   server.Script(Op(OperationCode::RANK_ARENA), {{Op(OperationCode::RANK_ARENA), 0, "{}"}});
-  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-  std::string error;
-  auto script = TouchScript::Parse("wait answers 30\nwait answers 30\n", error);
-  ASSERT_TRUE(script) << error;
+  auto script = Connected(server, "wait answers 30\nwait answers 30\n");
+  ASSERT_TRUE(script);
   std::vector<std::string> lines;
   RoadReport report([&](const std::string& line) { lines.push_back(line); });
   KavraEngine* kavra = KavraEngine::Get();
@@ -366,10 +376,8 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   me.data.Job = 1;
   ASSERT_NE(me.Make(), nullptr);
   testsupport::StandInGameServer server;  // answers nothing by itself
-  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-  std::string error;
-  auto script = TouchScript::Parse("wait seconds 1000\n", error);
-  ASSERT_TRUE(script) << error;
+  auto script = Connected(server, "wait seconds 1000\n");
+  ASSERT_TRUE(script);
   RoadReport report([](const std::string&) {});
   KavraEngine* kavra = KavraEngine::Get();
   // Frames until the report owes `owes` (at most 100).
@@ -451,10 +459,8 @@ TEST_F(TouchScriptAnswersTest, AWindowTappedWhileARequestIsOwedIsLookedAtOnceThe
   bare->AddComponent<engine::WidgetCollider>();
   bare->AddComponent<engine::Button>();
   testsupport::StandInGameServer server;  // answers when told
-  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-  std::string error;
-  auto script = TouchScript::Parse("tap GUIOpenFieldWindow/Bare\n", error);
-  ASSERT_TRUE(script) << error;
+  auto script = Connected(server, "tap GUIOpenFieldWindow/Bare\n");
+  ASSERT_TRUE(script);
   std::vector<std::string> blanks;
   RoadReport report([&](const std::string& line) {
     if (line.rfind("blank box: GUIOpenFieldWindow ContentRoot/Bare", 0) == 0) blanks.push_back(line);
@@ -483,10 +489,8 @@ TEST_F(TouchScriptAnswersTest, AWindowTappedWhileARequestIsOwedIsLookedAtOnceThe
 // tutorial's own server is on, which answers without a connection, they stay.
 TEST_F(TouchScriptAnswersTest, ADownConnectionDropsTheRequestsStillOwedUnlessTheTutorialsServerIsOn) {
   testsupport::StandInGameServer server;  // answers nothing
-  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-  std::string error;
-  auto script = TouchScript::Parse("wait answers 30\n", error);
-  ASSERT_TRUE(script) << error;
+  auto script = Connected(server, "wait answers 30\n");
+  ASSERT_TRUE(script);
   RoadReport report([](const std::string&) {});
   KavraEngine* kavra = KavraEngine::Get();
   kavra->SendData(OperationCode::STAGE_MODE_ARENA);
@@ -512,10 +516,8 @@ TEST_F(TouchScriptAnswersTest, ADownConnectionDropsTheRequestsStillOwedUnlessThe
 // at once when the connection goes down, not after the indicator's time-out.
 TEST_F(TouchScriptAnswersTest, AWalkOrCardIsOwedOnlyByAConnectedGameServer) {
   testsupport::StandInGameServer server;  // answers nothing
-  ASSERT_TRUE(testsupport::ConnectOnMainThread(*m_engine, server));
-  std::string error;
-  auto script = TouchScript::Parse("wait seconds 1000\n", error);
-  ASSERT_TRUE(script) << error;
+  auto script = Connected(server, "wait seconds 1000\n");
+  ASSERT_TRUE(script);
   RoadReport report([](const std::string&) {});
   KavraEngine* kavra = KavraEngine::Get();
   GVirtualServer::Get()->SetEnable(true);
