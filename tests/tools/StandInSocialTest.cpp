@@ -555,18 +555,21 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
     std::string text;
     const char* fault;
   };
-  // A Magician wearing `items`.
-  auto magician = [](const std::string& items) {
-    return "{\"player\": {\"playerId\": 1, \"name\": \"X\", \"job\": 2, \"fieldId\": 1, \"equipItems\": " + items +
-           "}}";
+  // A player of the class `job` wearing `items`: a Magician, or a Warrior.
+  auto wearer = [](int job) {
+    return [job](const std::string& items) {
+      return "{\"player\": {\"playerId\": 1, \"name\": \"X\", \"job\": " + std::to_string(job) +
+             ", \"fieldId\": 1, \"equipItems\": " + items + "}}";
+    };
   };
+  const auto magician = wearer(2), warrior = wearer(1);
   const Case cases[] = {
       {"{\"player\": {\"name\": \"X\"", "social.json: "},
       {"{\"player\": {\"playerId\": 0, \"name\": \"X\", \"fieldId\": 1}}", "an id and a name"},
       {"{\"military\": {\"ranks\": [{\"order\": 2, \"maxGrade\": 1, \"requirePoint\": 1}]}}", "in order from 1"},
       {"{\"rankings\": {\"Weekly\": {\"top\": []}}}", "no ranking Weekly"},
       {"{\"rankings\": {\"BP\": {\"top\": [{\"Score\": \"high\"}]}}}", "does not read"},
-      // The worn items of the player, a Magician.
+      // The worn items of the player.
       {magician(R"([{"level": 1}])"), "needs a tableId"},
       {magician(R"([{"tableId": 99999}])"), "item 99999 is no item kind of the world"},
       {magician(R"([{"tableId": 14004}])"), "item 14004 is not worn"},
@@ -575,6 +578,7 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
       {magician(R"([{"tableId": 14002, "level": -1}])"), "level -1, outside 0 to 30"},
       {magician(R"([{"tableId": 14031}, {"tableId": 14002}, {"tableId": 14031}])"),
        "item 14031 goes in slot 8, which 14031 takes already"},
+      {warrior(R"([{"tableId": 14025}, {"tableId": 14027}])"), "item 14027 goes in slot 6, which 14025 takes already"},
       {magician(R"({"tableId": 14002})"), "social.json: "},
   };
   for (const Case& k : cases) {
