@@ -427,6 +427,40 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationCarriesTheItemsThePlayerWears
   EXPECT_EQ(worn(m_ids["Bren"]), (List{"14001+0", "14022+0", "14023+0", "14024+0"}));
 }
 
+// Another account's character shows its strength in its information: the
+// attack, the defence and the combat points the world gives it for its level
+// and what it wears at the time, as its own player data carries them.
+TEST_F(StandInSocialTest, AnotherAccountsCharacterShowsItsAttackDefenceAndCombatPoints) {
+  m_settings.items.start = standins::SampleItemRules().start;  // the Warrior's start things, some of them worn
+  Make();
+  std::vector<Message> arrival;
+  auto hero = InTheField("acc-1", "Hero", &arrival);
+  auto bren = InTheField("acc-2", "Bren");
+  auto detail = [&] {
+    bren->Send(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(m_ids["Hero"], HighId::Player).Full});
+    const std::vector<Message> seen = bren->Until(OperationCode::PLAYER_DETAIL);
+    EXPECT_FALSE(seen.empty());
+    if (seen.empty()) return NDPlayerDetail{};
+    EXPECT_EQ(seen.back().code, 0);
+    return Body<NDPlayerDetail>(seen.back());
+  };
+  // Level 1 with a sword and four pieces of armour, rarity 1 each: attack
+  // 10 + 20; defence 5 + 4 x 8 physical and half of it magic.
+  NDPlayerDetail d = detail();
+  EXPECT_EQ(d.Name, "Hero");
+  EXPECT_EQ(d.ATK, 30);
+  EXPECT_EQ(d.DEF, 37 + 18);
+  EXPECT_EQ(d.CombatScore, 85);
+  EXPECT_EQ(Property(arrival[0], "CombatPoint"), d.CombatScore);  // what its owner sees
+  // The helm off: a piece of armour less.
+  hero->Send(OperationCode::ITEM_UNEQUIP, NDItemUnEquip{2});
+  EXPECT_EQ(hero->Until(OperationCode::ITEM_UNEQUIP).back().code, 0);
+  d = detail();
+  EXPECT_EQ(d.ATK, 30);
+  EXPECT_EQ(d.DEF, 29 + 14);
+  EXPECT_EQ(d.CombatScore, 73);
+}
+
 TEST_F(StandInSocialTest, AGuildIsMadeForItsPriceFoundAndRead) {
   auto c = InTheField("acc-1", "Hero");
   auto bren = InTheField("acc-2", "Bren");
