@@ -374,12 +374,14 @@ TEST_F(StandInBattleTest, AWalkUnderWayWhenTheStageStartsSendsNoStopIntoTheBattl
   }
 }
 
-// Three goblins that fall to one blow each, then after a title a golem that
-// takes two; the clock deals nothing and nobody attacks.
+// Three goblins that fall to one blow each or to three scratches, then after
+// a title a golem that takes two blows; the clock deals nothing and nobody
+// attacks.
 constexpr const char* kThreeGoblinsThenAGolem =
-    "stage 2101\nstart 10 0 4\nphase 3\navatar hp 40\nmp 40 max 40\nhand 5 max 5 deal 100\n"
+    "stage 2101\nstart 10 0 4\nphase 3\navatar hp 40\nmp 40 max 40\nhand 7 max 7 deal 100\n"
     "card 5001 cost 5 spell 51001 damage 30\n"
-    "deck 5001 5001 5001 5001 5001\n"
+    "card 5002 cost 0 spell 51002 damage 10\n"
+    "deck 5002 5002 5001 5001 5001 5001 5001\n"
     "monster 3001 10 0 12 hp 30 attack 1 spell 53001 every 100\n"
     "monster 3001 12 0 13 hp 30 attack 1 spell 53001 every 100\n"
     "monster 3001 8 0 13 hp 30 attack 1 spell 53001 every 100\n"
@@ -389,9 +391,9 @@ constexpr const char* kThreeGoblinsThenAGolem =
 
 // A card aimed at a goblin that fell while the card was on its way (the
 // target ring keeps a fallen target for a moment) goes to the next monster
-// still standing; every cast the server announces is fired, and the next card
-// is taken. Between two waves nothing stands: no card is taken and no cast
-// announced.
+// still standing; one aimed at nobody, or at an id of no monster, goes to the
+// first one standing; every cast the server announces is fired, and the next
+// card is taken. During the next wave's title no card is taken.
 TEST_F(StandInBattleTest, ACardAimedAtAFallenMonsterHitsTheNextOneStanding) {
   MakeFight(kThreeGoblinsThenAGolem);
   auto p = InTheField();
@@ -437,10 +439,11 @@ TEST_F(StandInBattleTest, ACardAimedAtAFallenMonsterHitsTheNextOneStanding) {
     const char* what;
     uint64_t named;
     uint64_t hit;
+    uint32_t card = 5001;
   };
   auto play = [&](const Shot& shot) {
     SCOPED_TRACE(shot.what);
-    EXPECT_TRUE(Use(*p, 5001).IsSucc);  // the card before left the server free for this one
+    EXPECT_TRUE(Use(*p, shot.card).IsSucc);  // the card before left the server free for this one
     const std::vector<Message> seen = aim(shot.named);
     EXPECT_EQ(castsLeftOpen(seen), 0);
     const Message* damage = Find(seen, OperationCode::SPELL_DAMAGE);
@@ -450,16 +453,19 @@ TEST_F(StandInBattleTest, ACardAimedAtAFallenMonsterHitsTheNextOneStanding) {
     }
     return seen;
   };
+  // Scratches that leave the first goblin standing, with all three up.
+  const uint64_t noMonster = ObjectGuid::GetMonsterId(99, 3001).Full;
+  play({"none named, three standing: the first", 0, a, 5002});
+  play({"an id of no monster, three standing: the first", noMonster, a, 5002});
   play({"a target standing", b, b});
   play({"a target fallen: the next one after it", b, c});
   const std::vector<Message> wave = play({"the last one fallen: round to the first", c, a});
   const Message* title = Find(wave, OperationCode::PHASE_START_SEQUENCE);
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(protojson::Parse<NDPhaseStartSequence>(title->body)->Id, 5);
-  // The wave's title: nothing stands, no card is taken, a control announces no cast.
+  // The wave's title: nothing stands and no card is taken (so no control
+  // ever finds none standing).
   EXPECT_FALSE(Use(*p, 5001).IsSucc);
-  const std::vector<Message> between = aim(a);
-  EXPECT_EQ(Find(between, OperationCode::SPELL_CAST), nullptr);
   // The golem comes with the next phase; a target of the wave before goes to it.
   const std::vector<Message> next = p->Until(OperationCode::CREATE_OBJECT);
   monsters = Monsters(next);

@@ -346,12 +346,13 @@ TEST_F(StandInModesTest, TheModesEntriesTakeTheirVitalityAndOneTheCharacterCanno
   EXPECT_EQ(saved->characters.at(0).vp, 0);
 }
 
-// The shop's vitality potion, bought for gold and drunk: its points come back,
-// told before the use's answer, up to the maximum; the potion is gone.
-TEST_F(StandInModesTest, AVitalityPotionFromTheShopGivesBackItsPointsUpToTheMaximum) {
+// The shop's vitality potions, bought for gold and drunk one or two at a
+// time: the points of each come back, told before the use's answer, up to the
+// maximum; the potions are gone.
+TEST_F(StandInModesTest, VitalityPotionsFromTheShopGiveBackTheirPointsUpToTheMaximum) {
   StopWorld();
-  m_settings.vitality.max = 80;
-  m_settings.vitality.costs = {{4001, 70}};
+  m_settings.vitality.max = 150;
+  m_settings.vitality.costs = {{4001, 130}};
   m_settings.vitality.regainSeconds = 3600;
   StartWorld();
   std::unique_ptr<Client> c;
@@ -359,26 +360,28 @@ TEST_F(StandInModesTest, AVitalityPotionFromTheShopGivesBackItsPointsUpToTheMaxi
   c->Send(Op::STAGE_MODE_TRAIN, NDStageModeTrain{4001});
   Fight(*c, Op::STAGE_TRAIN_RESULT);
   Leave(*c);
-  ASSERT_EQ(Hero().vp, 10);
+  ASSERT_EQ(Hero().vp, 20);
   const int32_t gold = Hero().gold;
   auto potion = [&]() -> std::optional<standins::WorldItem> {
     for (const standins::WorldItem& i : Hero().items.items)
       if (i.tableId == 10001) return i;
     return std::nullopt;
   };
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < 5; ++k) {
     c->Send(Op::SHOP_BUY, NDShopBuy{16008, false, 0, true});
     ASSERT_EQ(c->Until(Op::SHOP_BUY).back().code, 0);
   }
-  EXPECT_EQ(Hero().gold, gold - 200);
+  EXPECT_EQ(Hero().gold, gold - 500);
   ASSERT_TRUE(potion());
-  EXPECT_EQ(potion()->stack, 2);
+  EXPECT_EQ(potion()->stack, 5);
   struct Drink {
-    int32_t vp;     // the points held after it
-    int32_t left;   // the seconds to the next point
+    int32_t amount;  // the potions drunk at once, 40 points each
+    int32_t vp;      // the points held after it
+    int32_t left;    // the seconds to the next point
   };
-  for (const Drink& d : {Drink{50, 3600}, Drink{80, 0}}) {
-    c->Send(Op::USE_ITEM_CONSUME, NDItemUse{potion()->slot, 10001, 1});
+  for (const Drink& d : {Drink{1, 60, 3600}, Drink{2, 140, 3600}, Drink{2, 150, 0}}) {
+    SCOPED_TRACE(d.vp);
+    c->Send(Op::USE_ITEM_CONSUME, NDItemUse{potion()->slot, 10001, d.amount});
     const std::vector<Message> used = c->Until(Op::USE_ITEM_CONSUME);
     ASSERT_EQ(used.back().code, 0);
     const Message* told = Find(used, Op::PLAYER_VP);
@@ -387,7 +390,7 @@ TEST_F(StandInModesTest, AVitalityPotionFromTheShopGivesBackItsPointsUpToTheMaxi
     EXPECT_LE(protojson::Parse<NDPlayerVP>(told->body)->LeftSec, d.left);
     EXPECT_EQ(Hero().vp, d.vp);
   }
-  EXPECT_FALSE(potion()) << "both drunk";
+  EXPECT_FALSE(potion()) << "all drunk";
   // Another item's use gives no vitality.
   const int32_t before = Hero().vp;
   for (const standins::WorldItem& i : Hero().items.items)

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,12 +51,22 @@ class Peer {
  public:
   enum class End { None, Eof, Reset, Silence };
 
-  explicit Peer(int port) {
+  // `receiveBuffer` > 0 fixes the socket's receive buffer at about that size
+  // (else it grows as the kernel sees fit).
+  explicit Peer(int port, int receiveBuffer = 0) {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0) ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof(receiveBuffer));
     EXPECT_TRUE(standintest::ConnectLoopback(m_fd, port));
   }
   // Connected once the server has accepted.
-  explicit Peer(StandInGameServer& server) : Peer(server.port()) { EXPECT_TRUE(server.WaitForConnections(1)); }
+  explicit Peer(StandInGameServer& server, int receiveBuffer = 0) : Peer(server.port(), receiveBuffer) {
+    EXPECT_TRUE(server.WaitForConnections(1));
+  }
+  // Waits until bytes have come to be read, reading none of them.
+  bool WaitForBytes(std::chrono::milliseconds wait = 3s) {
+    pollfd in{m_fd, POLLIN, 0};
+    return ::poll(&in, 1, static_cast<int>(wait.count())) == 1;
+  }
   ~Peer() {
     if (m_fd >= 0) ::close(m_fd);
   }
@@ -252,6 +263,40 @@ TEST(StandInSendDelayTest, NoDelayWritesAtOnceAndALoweredDelayOvertakesNothing) 
   got = peer.Next();
   ASSERT_TRUE(got);
   EXPECT_LT(got->at - sent, kDelay);
+}
+
+// A delay taken back while the queue's writer is still writing a frame: a
+// frame sent then waits for that write rather than going into the middle of
+// it, and the sending call does not wait for it. The client reads nothing
+// until both are sent, and its buffer is small, so the large frame stays
+// under way (its writer waiting for room) for as long as it likes.
+TEST(StandInSendDelayTest, AFrameSentAtOnceWaitsForTheFrameTheQueueIsWriting) {
+  testsupport::TimeBound bound(std::chrono::seconds(30));
+  // Far more than the server's send buffer and the client's receive buffer hold.
+  constexpr size_t kLarge = 16 * 1024 * 1024;
+  StandInGameServer server;
+  server.SetSendDelay(1ms);
+  Peer peer(server, 64 * 1024);
+  // Zeros: read as a header, a piece of it announces no body, so a stream
+  // broken by a frame inside it reads on into a wrong frame, not a huge one.
+  ASSERT_TRUE(server.Send(1, 0, std::string(kLarge, '\0')));
+  ASSERT_TRUE(peer.WaitForBytes()) << "the writer began the large frame";
+  server.SetSendDelay(0ms);
+  // Sent from a thread of its own: a send that waited for the client's reading
+  // would otherwise wait for ever.
+  auto small = std::async(std::launch::async, [&server] { return server.Send(2, 0, "{\"small\":1}"); });
+  EXPECT_EQ(small.wait_for(2s), std::future_status::ready) << "the send waited for the frame under way";
+  const auto large = peer.Next();
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->opCode, 1);
+  ASSERT_EQ(large->body.size(), kLarge);
+  EXPECT_EQ(large->body.find_first_not_of('\0'), std::string::npos) << "another frame inside the large one";
+  EXPECT_TRUE(small.get());
+  const auto next = peer.Next();
+  ASSERT_TRUE(next) << "the stream stays whole";
+  EXPECT_EQ(next->opCode, 2);
+  EXPECT_EQ(next->body, "{\"small\":1}");
+  EXPECT_FALSE(peer.Next(100ms));
 }
 
 // A connection the client ends while frames wait: a write at once reports

@@ -427,6 +427,40 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationCarriesTheItemsThePlayerWears
   EXPECT_EQ(worn(m_ids["Bren"]), (List{"14001+0", "14022+0", "14023+0", "14024+0"}));
 }
 
+// Another account's character shows its strength in its information: the
+// attack, the defence and the combat points the world gives it for its level
+// and what it wears at the time, as its own player data carries them.
+TEST_F(StandInSocialTest, AnotherAccountsCharacterShowsItsAttackDefenceAndCombatPoints) {
+  m_settings.items.start = standins::SampleItemRules().start;  // the Warrior's start things, some of them worn
+  Make();
+  std::vector<Message> arrival;
+  auto hero = InTheField("acc-1", "Hero", &arrival);
+  auto bren = InTheField("acc-2", "Bren");
+  auto detail = [&] {
+    bren->Send(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(m_ids["Hero"], HighId::Player).Full});
+    const std::vector<Message> seen = bren->Until(OperationCode::PLAYER_DETAIL);
+    EXPECT_FALSE(seen.empty());
+    if (seen.empty()) return NDPlayerDetail{};
+    EXPECT_EQ(seen.back().code, 0);
+    return Body<NDPlayerDetail>(seen.back());
+  };
+  // Level 1 with a sword and four pieces of armour, rarity 1 each: attack
+  // 10 + 20; defence 5 + 4 x 8 physical and half of it magic.
+  NDPlayerDetail d = detail();
+  EXPECT_EQ(d.Name, "Hero");
+  EXPECT_EQ(d.ATK, 30);
+  EXPECT_EQ(d.DEF, 37 + 18);
+  EXPECT_EQ(d.CombatScore, 85);
+  EXPECT_EQ(Property(arrival[0], "CombatPoint"), d.CombatScore);  // what its owner sees
+  // The helm off: a piece of armour less.
+  hero->Send(OperationCode::ITEM_UNEQUIP, NDItemUnEquip{2});
+  EXPECT_EQ(hero->Until(OperationCode::ITEM_UNEQUIP).back().code, 0);
+  d = detail();
+  EXPECT_EQ(d.ATK, 30);
+  EXPECT_EQ(d.DEF, 29 + 14);
+  EXPECT_EQ(d.CombatScore, 73);
+}
+
 TEST_F(StandInSocialTest, AGuildIsMadeForItsPriceFoundAndRead) {
   auto c = InTheField("acc-1", "Hero");
   auto bren = InTheField("acc-2", "Bren");
@@ -555,18 +589,21 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
     std::string text;
     const char* fault;
   };
-  // A Magician wearing `items`.
-  auto magician = [](const std::string& items) {
-    return "{\"player\": {\"playerId\": 1, \"name\": \"X\", \"job\": 2, \"fieldId\": 1, \"equipItems\": " + items +
-           "}}";
+  // A player of the class `job` wearing `items`: a Magician, or a Warrior.
+  auto wearer = [](int job) {
+    return [job](const std::string& items) {
+      return "{\"player\": {\"playerId\": 1, \"name\": \"X\", \"job\": " + std::to_string(job) +
+             ", \"fieldId\": 1, \"equipItems\": " + items + "}}";
+    };
   };
+  const auto magician = wearer(2), warrior = wearer(1);
   const Case cases[] = {
       {"{\"player\": {\"name\": \"X\"", "social.json: "},
       {"{\"player\": {\"playerId\": 0, \"name\": \"X\", \"fieldId\": 1}}", "an id and a name"},
       {"{\"military\": {\"ranks\": [{\"order\": 2, \"maxGrade\": 1, \"requirePoint\": 1}]}}", "in order from 1"},
       {"{\"rankings\": {\"Weekly\": {\"top\": []}}}", "no ranking Weekly"},
       {"{\"rankings\": {\"BP\": {\"top\": [{\"Score\": \"high\"}]}}}", "does not read"},
-      // The worn items of the player, a Magician.
+      // The worn items of the player.
       {magician(R"([{"level": 1}])"), "needs a tableId"},
       {magician(R"([{"tableId": 99999}])"), "item 99999 is no item kind of the world"},
       {magician(R"([{"tableId": 14004}])"), "item 14004 is not worn"},
@@ -575,6 +612,7 @@ TEST(SocialContentTest, TheSampleContentReadsAndBrokenContentNamesItsFault) {
       {magician(R"([{"tableId": 14002, "level": -1}])"), "level -1, outside 0 to 30"},
       {magician(R"([{"tableId": 14031}, {"tableId": 14002}, {"tableId": 14031}])"),
        "item 14031 goes in slot 8, which 14031 takes already"},
+      {warrior(R"([{"tableId": 14025}, {"tableId": 14027}])"), "item 14027 goes in slot 6, which 14025 takes already"},
       {magician(R"({"tableId": 14002})"), "social.json: "},
   };
   for (const Case& k : cases) {

@@ -15,7 +15,7 @@
 //   CARD_USE_CONTROL (a card was used)        -> CARD_USE_CONTROL, GAME_SELECT_TARGET (a new target), SPELL_CAST,
 //                                                SPELL_FIRE, SPELL_DAMAGE, UPDATE_OBJECT (the target's HP), AURA_ADD
 //                                                (on the target named, or the next monster standing when it has
-//                                                fallen; with none standing, CARD_USE_CONTROL alone)
+//                                                fallen; with none named or one of no monster, the first standing)
 //   on the battle's clock                     CARD_ADD_TO_HANDS, UPDATE_OBJECT (MP), AURA_REMOVE, the
 //                                                monsters' SPELL_CAST, SPELL_FIRE, SPELL_DAMAGE and
 //                                                UPDATE_OBJECT (the avatar's HP)
@@ -357,6 +357,11 @@ StandInWorld::Replies StandInWorld::OnCardUseControl(Session& s, const ServerFra
   if (!target) {
     // Nothing stands to take the card: no cast is announced, as one announced
     // would be neither fired nor broken off and keep the caster casting.
+    // No client gets here: a monster falls only to a card's control, and the
+    // fall of the last one standing ends the fight, brings the next wave's
+    // monsters in the same answer, or holds the fight in the wave's title,
+    // where no card is taken (a fight script has no wave without monsters).
+    // The guard stays for fights not read from a script.
     Log("card " + std::to_string(card->id) + ": no target stands");
     return out;
   }

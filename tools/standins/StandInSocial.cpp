@@ -15,7 +15,8 @@
 //                                     -> bare answers; the scripted player accepts at once
 //   MSN_GIVE_MEDAL, MSN_TAKE_MEDAL    -> the answer, UPDATE_OBJECT (the avatar's medals)
 //   PLAYER_DETAIL (an object id)      -> PLAYER_DETAIL (the scripted player's, or a character's of
-//                                        the world, with the items it wears)
+//                                        the world, with the items it wears and its attack, defence
+//                                        and combat points)
 //   RANK_COMBAT, RANK_TRAIN, RANK_RAID, RANK_ARENA, RANK_FAME
 //                                     -> the ranking of the content with the player's own place
 //   GUILD_CREATE                      -> UPDATE_OBJECT (the avatar's guild, grade and gold), or
@@ -870,6 +871,11 @@ void StandInWorld::InstallSocial() {
       d.Job = w->job;
       d.Level = w->level;
       d.EquipItems = ItemBags(WornItems(w->items));
+      // Its strength as the world gives it, the same its own player data carries.
+      const CombatStrength strength = StrengthOf(*w, m_settings.items);
+      d.ATK = static_cast<float>(strength.Attack());
+      d.DEF = static_cast<float>(strength.Defence());
+      d.CombatScore = strength.combatPoint;
       auto it = m_social.characters.find(id);
       d.MilitaryRank = it == m_social.characters.end() ? 0 : it->second.milGrade;
     } else {

@@ -108,7 +108,7 @@ CombatStrength StrengthOf(const WorldCharacter& c, const ItemRules& rules) {
   (c.job == kMagician ? s.magicAp : s.physicAp) = attack;
   s.physicDp = defence;
   s.magicDp = defence / 2;
-  s.combatPoint = s.physicAp + s.magicAp + s.physicDp + s.magicDp;
+  s.combatPoint = s.Attack() + s.Defence();
   return s;
 }
 

@@ -131,6 +131,10 @@ struct CombatStrength {
   int32_t physicAp = 0, magicAp = 0, soulAp = 0;
   int32_t physicDp = 0, magicDp = 0, soulDp = 0;
   int32_t combatPoint = 0;
+  // The attack and the defence as the client shows its own (a soul point
+  // counts twice): another player's information carries them so.
+  int32_t Attack() const { return physicAp + magicAp + 2 * soulAp; }
+  int32_t Defence() const { return physicDp + magicDp + 2 * soulDp; }
   bool operator==(const CombatStrength&) const = default;
 };
 CombatStrength StrengthOf(const WorldCharacter& c, const ItemRules& rules);
