@@ -813,7 +813,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
     std::string steps;                          // after the launch
     std::vector<std::string> shows;  // lines the run prints ("console: ...": a warning of the client)
     std::function<void(const standins::StandInWorld&)> check;
-    std::string never = {};  // a warning of the client it must not log
+    std::string never = {};  // text the run must not print anywhere ("console: ...": a warning of the client)
   };
   const std::vector<Case> cases = {
       // The server enchanted the card and took its price: the client asks for
@@ -848,7 +848,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
       {"a recipient check that answers a little late", OperationCode::MAIL_EXIST_PLAYER,
        late(std::chrono::milliseconds(300)), letter, {"  request  -> MAIL_SEND"},
        [](const standins::StandInWorld& world) { EXPECT_EQ(Letters(world).size(), 1u) << "Mira's answer"; },
-       "WaitProtocol time-out: no answer to MAIL_EXIST_PLAYER"},
+       "console: WaitProtocol time-out: no answer to MAIL_EXIST_PLAYER"},
       // The purchase, the box's opening and the mail's attachment went
       // through (their contents come with the world's updates), but their
       // answers name nothing: each says what it could not read.
@@ -864,6 +864,19 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
        letter + mailbox + "tap Tab_Friend\nwait text Thanks for the letter in 10\nwait answers 10\n"
                           "tap Button_AllRecv\nwait text 받은 첨부를 읽을 수 없습니다 in 10\n",
        {}, nullptr},
+      // The server never answers the take-all's first take (nor makes it):
+      // the take-all gives up on it without saying there is no mail to take,
+      // and the letter stays in the tab with its gold.
+      {"a take-all's first take that is never answered", OperationCode::MAIL_TAKE_ITEM, nullptr,
+       letter + mailbox + "tap Tab_Friend\nwait text Thanks for the letter in 10\nwait answers 10\n"
+                          "tap Button_AllRecv\nwait seconds 12\nwait text Thanks for the letter in 10\n",
+       {"console: [Mail] no answer for 10 s: the take-all ends"},
+       [](const standins::StandInWorld& world) {
+         const std::vector<standins::SocialMail> letters = Letters(world);
+         ASSERT_EQ(letters.size(), 1u);
+         EXPECT_FALSE(letters[0].taken);
+       },
+       "받을 수 있는 우편이 없습니다."},
   };
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
@@ -884,7 +897,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
     for (const std::string& line : c.shows)
       EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
-    if (!c.never.empty()) { EXPECT_EQ(run.Text().find("console: " + c.never), std::string::npos) << c.never; }
+    if (!c.never.empty()) { EXPECT_EQ(run.Text().find(c.never), std::string::npos) << c.never; }
     if (c.check) c.check(*m_world);
   }
 }

@@ -92,6 +92,8 @@ inline constexpr RowAllowed kFaultRows[] = {
      "the result screen logs the leave it keeps offering"},
     {"a reinforcement's answer that never comes", "the reinforcement's answer did not come: the page starts over",
      "the reinforcement page logs its start over"},
+    {"a take-all's first take that is never answered", "[Mail] no answer for ",
+     "the mailbox's take-all logs the take it gives up on"},
     // Refusals whose handlers log them.
     {"LEAVE_BATTLE_FIELD refused", "LEAVE_BATTLE_FIELD refused: WrongRequest", "the leave's handler logs a refusal"},
     {"LEAVE_BATTLE_FIELD refused", "[BattleResult] the leave of the battle field did not go through: WrongRequest",

@@ -1,5 +1,6 @@
 #include "ui/social/mail/GUIMailScrollViewControl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/GLog.h"
@@ -131,8 +132,11 @@ void GUIMailScrollViewControl::AddRewardData(const GMailMessage& mail) {
 }
 
 bool GUIMailScrollViewControl::LeftMails() const {
-  for (const GMailMessage& mail : m_Mail)
-    if (m_AwaitedDelete == 0 || mail.EntityId != m_AwaitedDelete) return true;
+  // The letters before PushIndex are those the walk passed; from PushIndex on
+  // it has not finished with them (at the walk's end there are none).
+  const size_t passed = std::min(PushIndex, m_Mail.size());
+  for (size_t i = 0; i < passed; ++i)
+    if (m_AwaitedDelete == 0 || m_Mail[i].EntityId != m_AwaitedDelete) return true;
   return false;
 }
 
@@ -184,11 +188,18 @@ void GUIMailScrollViewControl::onUpdate() {
   GUIWndBase::onUpdate();
   if (m_TakingAll && m_AnswerTimer.IsStart() && m_AnswerTimer.IsFinish()) {
     GLog::LogWarning("[Mail] no answer for {0} s: the take-all ends", kAnswerTimeout);
-    ShowAllRecvSaveItem(LeftMails());
+    // The owed answer may still come, and the letters not reached yet may
+    // still be taken: with nothing taken the walk ends without a word (the
+    // wait indicator showed the request), else the summary tells what was.
+    if (m_RewardData.empty()) {
+      EndAllRecv();
+    } else {
+      ShowAllRecvSaveItem(LeftMails());
+    }
   }
 }
 
-void GUIMailScrollViewControl::ShowAllRecvSaveItem(bool IsInvenLack) {
+void GUIMailScrollViewControl::EndAllRecv() {
   m_TakingAll = false;
   m_AwaitedTake = 0;
   m_AwaitedDelete = 0;
@@ -197,6 +208,11 @@ void GUIMailScrollViewControl::ShowAllRecvSaveItem(bool IsInvenLack) {
     mails->ClearTakeAction();
     mails->ClearTakeActionList();
   }
+  SetActive(m_AllRecvBtnBlocker, m_Mail.empty());
+}
+
+void GUIMailScrollViewControl::ShowAllRecvSaveItem(bool IsInvenLack) {
+  EndAllRecv();
   if (!m_RewardData.empty()) {
     if (GUIMgr* mgr = GUIMgr::Get()) {
       std::vector<GMailMessage> taken = m_RewardData;
@@ -206,5 +222,4 @@ void GUIMailScrollViewControl::ShowAllRecvSaveItem(bool IsInvenLack) {
   } else {
     OkBox(kConfirm, UIText(Type_UIGameString::Mail_PopUp_MailFull));
   }
-  SetActive(m_AllRecvBtnBlocker, m_Mail.empty());
 }

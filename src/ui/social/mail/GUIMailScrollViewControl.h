@@ -12,7 +12,9 @@
 // deletion) waits for its answer kAnswerTimeout seconds of game time at most;
 // without it the walk ends. The end shows what was taken, merged by item; a
 // mail whose take was answered counts as taken even while its deletion is
-// still owed.
+// still owed. A walk that gives up says nothing of the mail it has not
+// finished with: taken nothing, it ends without a word; else its summary
+// counts as left only the mails it passed.
 
 #include <boost/describe/class.hpp>
 
@@ -75,8 +77,10 @@ class GUIMailScrollViewControl : public GUIWndBase {
   void SetTitle(Type_MailAccount category);
   void Wait(int64_t mailId);
   void WaitForDeletion(int64_t mailId);
-  // Whether the tab still holds a mail the walk left: not counting the one
-  // whose deletion is owed.
+  // The walk's end without a summary or a box.
+  void EndAllRecv();
+  // Whether the tab still holds a mail the walk passed and left: not counting
+  // the one whose deletion is owed, nor those it has not reached.
   bool LeftMails() const;
 
   bool m_TakingAll = false;

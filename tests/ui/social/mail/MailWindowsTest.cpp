@@ -495,14 +495,15 @@ TEST_F(MailWindowsTest, TakeAllOverThreeLettersWhoseAnswersComeLateTakesDeletesA
 
 // The walk gives up on an answer that does not come within its wait. What it
 // tells is true: a letter whose take was answered counts as taken while its
-// deletion is owed. The answer that comes afterwards still reaches the tab and
-// the bag, and opens no second summary.
+// deletion is owed; the letter whose take is owed and those after it may
+// still be taken, so none is said to be left, and with nothing taken the walk
+// ends without a word. The answer that comes afterwards still reaches the tab
+// and the bag, and opens no summary.
 struct LateAnswer {
   const char* name;
   OperationCode held;  // the request answered only after the walk gave up
   const char* heldBody;
-  std::vector<GUIMailRecvGuide::GMailItem> summary;
-  bool left;          // the summary says a mail was left
+  std::vector<GUIMailRecvGuide::GMailItem> summary;  // empty: none is shown
   size_t mailsAfter;  // in the tab once the late answer came
   int32_t goldAfter;
   const char* boxAfter;  // the reading pane's question after a late take: delete the letter it shows, now taken
@@ -519,21 +520,30 @@ TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpd
   const std::optional<testsupport::ServerFrame> held =
       AnswerLate(gift, 6.0f, std::pair<Op, std::string>{c.held, c.heldBody});
   ASSERT_TRUE(held);
-  auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
-  ASSERT_TRUE(guide && testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible(); }));
-  GUIMailRecvGuide* part = guide->GetChildWnd<GUIMailRecvGuide>();
-  EXPECT_EQ(part->m_Data, c.summary);
-  EXPECT_EQ(part->m_IsInvenLack, c.left);
-  part->OnClose();
-  EXPECT_EQ(BoxText(), c.left ? "180031" : "");
-  Dismiss();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !guide->IsVisible(); }));
+  auto summaryShown = [this] {
+    auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
+    return guide && guide->IsVisible();
+  };
+  if (c.summary.empty()) {
+    Step(10);
+    EXPECT_FALSE(summaryShown());
+    EXPECT_EQ(BoxText(), "");
+  } else {
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, summaryShown));
+    GUIMailRecvGuide* part = mgr->GetUI<GUIWindowMailRecvGuide>()->GetChildWnd<GUIMailRecvGuide>();
+    EXPECT_EQ(part->m_Data, c.summary);
+    EXPECT_FALSE(part->m_IsInvenLack);
+    part->OnClose();
+    EXPECT_EQ(BoxText(), "");
+    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !summaryShown(); }));
+  }
 
   // The late answer (a take's with its gold).
   const size_t sent = m_game.Messages().size();
   ASSERT_TRUE(m_game.Send(held->opCode, 0, held->body));
+  const int64_t heldId = std::stoll(held->body.substr(held->body.find(':') + 1));
   if (c.held == Op::MAIL_TAKE_ITEM) {
-    m_serverGold += 200;
+    m_serverGold += 100 * static_cast<int32_t>(heldId);
     ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::UPDATE_OBJECT), 0, GoldUpdate()));
   }
   EXPECT_TRUE(testsupport::StepUntil(
@@ -541,12 +551,12 @@ TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpd
   Step(10);
   EXPECT_EQ(gift->m_Mail.size(), c.mailsAfter);
   if (c.held == Op::MAIL_TAKE_ITEM) {
-    const GMailMessage* taken = GMailMgr::Get()->GetMailByMailId(2);
+    const GMailMessage* taken = GMailMgr::Get()->GetMailByMailId(heldId);
     ASSERT_TRUE(taken);
     EXPECT_TRUE(taken->IsTaken);
-    EXPECT_TRUE(Row(gift, 2));
+    EXPECT_TRUE(Row(gift, heldId));
   }
-  EXPECT_FALSE(guide->IsVisible());  // no second summary
+  EXPECT_FALSE(summaryShown());
   EXPECT_EQ(BoxText(), c.boxAfter);
   EXPECT_FALSE(gift->IsTakingAll());
   EXPECT_EQ(m_game.Messages().size(), sent) << "the walk is over: nothing more is asked";
@@ -555,10 +565,10 @@ TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpd
 INSTANTIATE_TEST_SUITE_P(
     Cases, MailTakeAllPastItsWaitTest,
     ::testing::Values(
-        LateAnswer{"LastLettersDeletion", OperationCode::MAIL_DELETE, R"({"MailId":3})", {{1, 600}}, false, 0, 1600,
-                   ""},
-        LateAnswer{"SecondLettersTake", OperationCode::MAIL_TAKE_ITEM, R"({"MailId":2})", {{1, 100}}, true, 2, 1300,
-                   "180028"}),
+        LateAnswer{"LastLettersDeletion", OperationCode::MAIL_DELETE, R"({"MailId":3})", {{1, 600}}, 0, 1600, ""},
+        LateAnswer{"SecondLettersTake", OperationCode::MAIL_TAKE_ITEM, R"({"MailId":2})", {{1, 100}}, 2, 1300,
+                   "180028"},
+        LateAnswer{"FirstLettersTake", OperationCode::MAIL_TAKE_ITEM, R"({"MailId":1})", {}, 3, 1100, "180028"}),
     [](const ::testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummaryMergesByItem) {
