@@ -22,11 +22,12 @@ const std::string topBack = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot
 const std::string buyScrolls =
     "tap Btn_Shop\nwait window GUIShopWindow 10\n"
     "when window GUIAccountInfoWindow: tap GUIAccountInfoWindow/Btn_Close\nwait closed GUIAccountInfoWindow 5\n"
-    "tap Tab5\nwait seconds 1\ntap-at 632 140\nwait window GUIShopPopUpWindow 10\ntap GeneralBuyBtn\n"
+    "tap Tab5\nwait text 사막의 축복 두루마리 in 10\ntap-text 60 in GUIShopWindow\nwait window GUIShopPopUpWindow 10\n"
+    "tap GeneralBuyBtn\n"
     "wait answers 10\nwait window GUIMsgBox 10\ntap OnlyOKButton\nwait closed GUIMsgBox 10\n" + topBack;
 // The scrolls' popup in the bag's consumables.
 const std::string toScrolls = "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n"
-                              "tap Tab_Consumable\nwait seconds 1\ntap ConsumableList/New\n"
+                              "tap Tab_Consumable\nwait object ConsumableList/New 10\ntap ConsumableList/New\n"
                               "wait window GUIWndRandomBoxRight 5\nwait seconds 1\n";
 const std::string useScroll = toScrolls + "tap BtnCenter\nwait window GUIMsgBox 10\ntap OKButton\n";
 const std::string sellOne = toScrolls + "tap BtnRight\nwait window GUIWindowPopupItemDivide 10\nwait seconds 1\n"
