@@ -98,7 +98,7 @@ std::vector<DayRoadTest::StepCheck> DayRoadTest::CardsAndItems(int run) {
                EXPECT_EQ(heroes[0].items.items.size(), 17u);
              }}};
   // The second run finds the deck full and sends nothing.
-  return {{"script: skipped \"unless text 덱 1 | 4: tap-at", deckOfFour}};
+  return {{"script: skipped \"unless text 덱 1 | 4: tap-text", deckOfFour}};
 }
 
 // ---- cards and items: enchanting ------------------------------------------
