@@ -835,9 +835,7 @@ std::vector<ForgeRead> ForgeReads() {
   const std::string maxStone = std::to_string(GUIReinforce::HolyStoneUpgradeMaxLev);
   const std::string maxLevel = std::to_string(GUIReinforce::ReinforceMaxLevel);
   const std::string stoneType = std::to_string(static_cast<int>(Type_Item::Holystone));
-  // The healing potion (14004) carries the helmet's kind (ItemType 2), so the
-  // armour lists take it; it is no armour, with no ladder and no break-down.
-  const std::string pieces = R"(i."ID" <> 14004 AND i."ItemType" BETWEEN 1 AND )";
+  const std::string pieces = R"(i."ItemType" BETWEEN 1 AND )";
   // Every stone group a stone row or an item names.
   const std::string groups = R"(g(id) AS (SELECT "HolyStoneGroupID" FROM "Item_HolyStone" UNION
       SELECT "HolystoneGroupID" FROM "Item" WHERE "HolystoneGroupID" > 0))";
@@ -869,6 +867,18 @@ std::vector<ForgeRead> ForgeReads() {
 TEST_F(SampleContentTest, EveryRowTheForgesConfirmsReadIsThereForWhatTheForgeOffers) {
   for (const ForgeRead& r : ForgeReads())
     for (const std::string& miss : Misses(m_db, r.missesSql)) ADD_FAILURE() << r.what << ": no row for " << miss;
+}
+
+// The forge's lists and the bag's equipment tabs take an item by its kind and
+// category: an item a character wears is of an equipment category (weapon,
+// armour, accessory, avatar) with a slot and a wearable kind, any other has
+// neither (a potion is a healing item, used from the consumables).
+TEST_F(SampleContentTest, EveryItemHasTheCategoryAndKindItsUseFits) {
+  for (const std::string& miss : Misses(m_db, R"(SELECT "ID" || ' ' || "ItemDevName" || ': category ' ||
+      "Category" || ', kind ' || IFNULL("ItemType", 0) || ', slot ' || IFNULL("SlotType", 0) FROM "Item"
+      WHERE ("Category" BETWEEN 1 AND 4) <> (IFNULL("SlotType", 0) > 0)
+         OR ("Category" BETWEEN 1 AND 4) <> (IFNULL("ItemType", 0) BETWEEN 1 AND 15))"))
+    ADD_FAILURE() << miss;
 }
 
 // The integer columns of a query's rows.

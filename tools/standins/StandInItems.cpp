@@ -181,8 +181,9 @@ class Request {
         slotsNeeded[Tab(row)] += left;
       }
     }
+    // A gain that only stacks needs no slot, however full its tab.
     for (const auto& [tab, n] : slotsNeeded)
-      if (TabUsed(tab) + n > TabMax(tab)) return false;
+      if (n > 0 && TabUsed(tab) + n > TabMax(tab)) return false;
     return true;
   }
 
