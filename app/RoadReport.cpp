@@ -151,18 +151,21 @@ bool Starting(const engine::GameObject* go) {
       return true;
   return false;
 }
+// The same for the object or one under it.
+bool StartingBelow(const engine::GameObject* go) {
+  bool found = false;
+  go->WalkTree(false, [&](engine::GameObject* o) {
+    found = Starting(o);
+    return !found;
+  });
+  return found;
+}
 // The same for the object, the objects above it up to `top`, or (`below`)
 // those under it.
 bool Starting(const engine::GameObject* go, const engine::Transform* top, bool below) {
   for (const engine::Transform* t = go->transform(); t && t != top; t = t->parent())
     if (Starting(t->gameObject())) return true;
-  bool found = false;
-  if (below)
-    go->WalkTree(false, [&](engine::GameObject* o) {
-      found = Starting(o);
-      return !found;
-    });
-  return found;
+  return below && StartingBelow(go);
 }
 
 // The boxes a player sees empty in a window of the visible root (see
@@ -704,7 +707,7 @@ bool RoadReport::Touching(const std::vector<engine::GameObject*>& windows, bool 
   // once: a touch that closes it would leave nothing to look at.
   if (!held)
     for (engine::GameObject* window : windows)
-      if (LookableNow(window) && PartsStarting(window)) return false;
+      if (LookableNow(window) && StartingBelow(window)) return false;
   for (engine::GameObject* window : windows) Touched(window);
   PollTouched(true);
   return true;
@@ -716,15 +719,6 @@ bool RoadReport::LookableNow(engine::GameObject* window) const {
   const engine::Transform* parent = window ? window->transform()->parent() : nullptr;
   return wnd && mgr && mgr->RootVisible() && window->activeInHierarchy() && !mgr->IsShowPending(wnd) && parent &&
          parent->gameObject() == mgr->RootVisible() && m_owed.empty();
-}
-
-bool RoadReport::PartsStarting(engine::GameObject* window) {
-  bool found = false;
-  window->WalkTree(false, [&](engine::GameObject* o) {
-    found = Starting(o);
-    return !found;
-  });
-  return found;
 }
 
 void RoadReport::PollPlaced() {
@@ -763,7 +757,7 @@ void RoadReport::PollTouched(bool touch) {
     // their first frame in the next. Parts made in this frame (rows an answer
     // brought) start in the next as well.
     const auto placed = m_placed.find(window);
-    const bool starting = PartsStarting(window);
+    const bool starting = StartingBelow(window);
     if (placed == m_placed.end() || placed->second.frame >= m_frame || starting) {
       if (touch && !t.asTouched) BlankBoxesIn(window, t.asTouched.emplace());
       return false;

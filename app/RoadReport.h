@@ -186,8 +186,6 @@ class RoadReport {
   // Whether the window could be looked at now: shown, its show done, no
   // request owed an answer.
   bool LookableNow(engine::GameObject* window) const;
-  // Whether a part of the window (active and enabled) has yet to start.
-  static bool PartsStarting(engine::GameObject* window);
   // Notes the frame in which each window of the visible root was first seen
   // with its show done; forgets those no longer shown.
   void PollPlaced();

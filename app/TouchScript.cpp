@@ -66,6 +66,14 @@ bool ToNumber(const std::string& s, double& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+// A drag's hold: FRAMES, or seconds of game time written "1.5s" (more than
+// none); false when the word is neither.
+bool ToHold(const std::string& word, double& amount, bool& seconds) {
+  seconds = !word.empty() && word.back() == 's';
+  if (!seconds) return ToNumber(word, amount);
+  return ToNumber(word.substr(0, word.size() - 1), amount) && amount > 0;
+}
+
 std::vector<std::string> Words(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> out;
@@ -332,12 +340,9 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
       ok = a.size() >= 2 && a.size() <= 4 &&
            std::all_of(a.begin(), a.end(), [&](const std::string& w) { return ToNumber(w, x); });
     } else if (step.verb == "drag") {
-      ok = a.size() == 5 && std::all_of(a.begin(), a.begin() + 4, [&](const std::string& w) { return ToNumber(w, x); });
-      // The hold: frames, or seconds of game time ("1.5s").
-      if (ok && !a[4].empty() && a[4].back() == 's')
-        ok = ToNumber(a[4].substr(0, a[4].size() - 1), x) && x > 0;
-      else if (ok)
-        ok = ToNumber(a[4], x);
+      bool seconds = false;
+      ok = a.size() == 5 && std::all_of(a.begin(), a.begin() + 4, [&](const std::string& w) { return ToNumber(w, x); }) &&
+           ToHold(a[4], x, seconds);
     } else if (step.verb == "aim") {
       ok = a.empty() || (a.size() == 1 && ToNumber(a[0], x));
     } else if (step.verb == "type") {
@@ -492,12 +497,12 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
     Drag drag;
     drag.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
     drag.to = {static_cast<float>(v[0] + v[2]), static_cast<float>(v[1] + v[3])};
-    if (a[4].back() == 's') {
-      ToNumber(a[4].substr(0, a[4].size() - 1), v[4]);
+    bool seconds = false;
+    ToHold(a[4], v[4], seconds);
+    if (seconds) {
       drag.holdSeconds = v[4];
       drag.frames = 4;
     } else {
-      ToNumber(a[4], v[4]);
       drag.frames = 4 + static_cast<int>(v[4]);
     }
     drag.avatarFrom = report.AvatarPosition();

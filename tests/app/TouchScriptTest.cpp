@@ -44,10 +44,11 @@ TEST(TouchScriptTest, ReadsStepsAndConditionsAndSkipsCommentsAndBlankLines) {
       "when window Lobby_CharacterCreate: type NameInput 용사 Hero\nwait arrive 12 10 1.5 30\npress cancel\n"
       "press back\nwait closed GUIMsgBox 5\nshow GUIMission_PeriodWindow\n"
       "wait mode TutorialField|CharacterSelect 60\nwhen mode TutorialField: wait tutorial Wake up in 60\n"
-      "unless level 5: tap-field 14 12\nwalk 5 9.5\nwalk 5 9.5 1 30\n",
+      "unless level 5: tap-field 14 12\nwalk 5 9.5\nwalk 5 9.5 1 30\n"
+      "drag 400 400 80 0 60\ndrag 400 400 80 0 1.5s\naim\naim 30\n",
       error);
   ASSERT_TRUE(script) << error;
-  EXPECT_EQ(script->StepCount(), 13u);
+  EXPECT_EQ(script->StepCount(), 17u);
   EXPECT_EQ(script->Current(), "wait window Login|Title 60");
 }
 
@@ -83,6 +84,12 @@ TEST(TouchScriptTest, NamesTheLineAndTheReasonOfAStepItCannotRead) {
       {"walk 5\n", "line 1: \"walk 5\" is not a step"},
       {"walk 5 north\n", "line 1: \"walk 5 north\" is not a step"},
       {"walk 5 9.5 1 30 40\n", "line 1: \"walk 5 9.5 1 30 40\" is not a step"},
+      {"drag 400 400 80 0\n", "line 1: \"drag 400 400 80 0\" is not a step"},
+      {"drag 400 400 80 0 0s\n", "line 1: \"drag 400 400 80 0 0s\" is not a step"},
+      {"drag 400 400 80 0 s\n", "line 1: \"drag 400 400 80 0 s\" is not a step"},
+      {"drag 400 400 80 0 2m\n", "line 1: \"drag 400 400 80 0 2m\" is not a step"},
+      {"aim soon\n", "line 1: \"aim soon\" is not a step"},
+      {"aim 30 40\n", "line 1: \"aim 30 40\" is not a step"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
