@@ -894,6 +894,32 @@ std::vector<std::vector<int64_t>> IntRows(const SqliteConnection& db, const std:
   return out;
 }
 
+// The stand-in game server knows each item kind as its row has it: the bag
+// tab it files the item under, where it may be worn, whether it stacks, what
+// it sells for and gives as material, its stone group. (The largest stack and
+// a box's contents are the world's own: the row says only whether it stacks.)
+TEST_F(SampleContentTest, TheWorldKnowsEveryItemKindAsItsRowHasIt) {
+  std::map<int64_t, std::vector<int64_t>> rows;
+  for (const auto& r : IntRows(m_db, R"(SELECT "ID", IFNULL("Job", 0), "Category", IFNULL("ItemType", 0),
+      IFNULL("SlotType", 0), IFNULL("Rare", 0), IFNULL("Stackable", 0) <> 0, IFNULL("SellGold", 0),
+      IFNULL("MaterialEXP", 0), IFNULL("HolystoneGroupID", 0) FROM "Item")"))
+    rows[r[0]] = std::vector<int64_t>(r.begin() + 1, r.end());
+  const standins::ItemRules world = standins::SampleWorldSettings().items;
+  ASSERT_FALSE(world.items.empty());
+  for (const standins::ItemRow& i : world.items) {
+    SCOPED_TRACE("item " + std::to_string(i.id) + " (job, category, kind, slot, rarity, stacks, sell gold, "
+                 "material exp, stone group)");
+    const auto row = rows.find(i.id);
+    if (row == rows.end()) {
+      ADD_FAILURE() << "no row";
+      continue;
+    }
+    EXPECT_EQ((std::vector<int64_t>{i.job, i.category, i.itemType, i.slotType, i.rare, i.stack > 0, i.sellGold,
+                                    i.materialExp, i.stoneGroup}),
+              row->second);
+  }
+}
+
 // The stand-in game server raises, promotes and breaks down by the numbers
 // of the rows whose prices and gains the forge shows before its confirm.
 TEST_F(SampleContentTest, TheWorldForgesByTheRowsTheForgeShows) {

@@ -1,7 +1,7 @@
 // The stand-in world's cards and items over real loopback TCP: a new
 // Warrior's start content on the first selection, the deck and the card
 // enchantment, equipping, the forge's reinforcement, the shop and its box,
-// storage, the refusals of each request kind (which change nothing), and the
+// whether a gain fits the bag, storage, the refusals of each request kind (which change nothing), and the
 // state kept in the world file.
 
 #include <gtest/gtest.h>
@@ -428,6 +428,59 @@ TEST_F(StandInItemsTest, StorageMovesAnItemOutAndBackAsItLeavesAndComesAgain) {
   // Worn items stay in the bag.
   EXPECT_EQ(Code(Ask(Op::STORE_ITEM_SWAP, NDStoreItemSwap{{Item(Things(), kOldSword)->slot}, {}, std::nullopt})),
             static_cast<int16_t>(ErrorCode::WrongRequest));
+}
+
+// Whether a gain fits into the bag: onto the bag's stacks of its kind first,
+// what is left in stacks of its own, a slot each (part of a stack needs one
+// too); the warehouse's stacks are no room in the bag. The gain is a shop's
+// potions, the bag's consumables tab holds `slots`, and the character starts
+// with `start` potions (stacks of 99) of which `stored` went into the
+// warehouse from the last stack.
+TEST_F(StandInItemsTest, AGainFitsOnTheBagsStacksAndInFreeSlotsNotOnTheWarehouses) {
+  struct Case {
+    const char* what;
+    int32_t slots, start, stored, gain;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"fills the stack there", 1, 94, 0, 5, true},
+      {"one more than the stack takes, and no free slot", 1, 94, 0, 6, false},
+      {"less than a stack, beside a full one and no free slot", 1, 99, 0, 5, false},
+      {"a stack into the free slot", 2, 99, 0, 99, true},
+      {"a stack and one more, for one free slot", 2, 99, 0, 100, false},
+      {"the warehouse's stack has room, the bag none", 1, 149, 50, 5, false},
+      {"the bag's stack has room for it", 1, 99, 5, 5, true},
+      {"the bag's stack has room for all but one, the warehouse's for more", 1, 99, 5, 6, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Make("", [&](standins::WorldSettings& s) {
+      s.items.bagSlots = k.slots;
+      s.items.start[1].items = {{kPotion, k.start}};
+      for (standins::ShopGoods& g : s.items.goods)
+        if (g.id == 16003) g.count = k.gain;  // the shop's potions
+    });
+    Enter();
+    auto potions = [&](bool stored) {
+      int32_t n = 0;
+      for (const auto& i : Things().items)
+        if (i.tableId == kPotion && static_cast<bool>(i.flags & static_cast<int32_t>(ItemFlags::Store)) == stored)
+          n += i.stack;
+      return n;
+    };
+    if (k.stored > 0) {
+      int32_t last = 0;
+      for (const auto& i : Things().items)
+        if (i.tableId == kPotion) last = std::max(last, i.slot);
+      ASSERT_EQ(Code(Ask(Op::STORE_ITEM_SWAP_AMOUNT, NDStoreItemSwapAmount{last, -1, k.stored, std::nullopt})), 0);
+    }
+    ASSERT_EQ(potions(false), k.start - k.stored);
+    ASSERT_EQ(potions(true), k.stored);
+    EXPECT_EQ(Code(Ask(Op::SHOP_BUY, NDShopBuy{16003, false, 0, true})),
+              k.fits ? 0 : static_cast<int16_t>(ErrorCode::Shop_NotEnoughSpace));
+    EXPECT_EQ(potions(false), k.start - k.stored + (k.fits ? k.gain : 0));
+    EXPECT_EQ(potions(true), k.stored);
+  }
 }
 
 // The storage window's send moves one item with its count: an item that does

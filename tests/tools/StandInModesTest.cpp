@@ -402,6 +402,40 @@ TEST_F(StandInModesTest, VitalityPotionsFromTheShopGiveBackTheirPointsUpToTheMax
   EXPECT_EQ(Hero().vp, before);
 }
 
+// A potion drunk while points are coming back: the points that came back
+// since the world last looked count, and the potion's come on top of them.
+// The world's clock, which looks by itself, does not run here: the bout's
+// entry is the last look before the drink.
+TEST_F(StandInModesTest, AVitalityPotionsPointsComeOnTopOfThoseThatCameBackSinceTheLastLook) {
+  StopWorld();
+  m_settings.vitality.max = 100;
+  m_settings.vitality.costs = {{80001, 50}};
+  m_settings.vitality.regainSeconds = 0.1;
+  m_settings.battleTickSeconds = 3600;
+  StartWorld();
+  std::unique_ptr<Client> c;
+  InTheField(c);
+  c->Send(Op::SHOP_BUY, NDShopBuy{16008, false, 0, true});
+  ASSERT_EQ(c->Until(Op::SHOP_BUY).back().code, 0);
+  c->Send(Op::STAGE_MODE_ARENA_PREPARE, NDStageModeArenaPrepare{});
+  ASSERT_EQ(c->Until(Op::STAGE_MODE_ARENA_PREPARE).back().code, 0);
+  ASSERT_EQ(Hero().vp, 50);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // five points at least
+  int32_t slot = 0;
+  for (const standins::WorldItem& i : Hero().items.items)
+    if (i.tableId == 10001) slot = i.slot;
+  ASSERT_NE(slot, 0);
+  c->Send(Op::USE_ITEM_CONSUME, NDItemUse{slot, 10001, 1});
+  const std::vector<Message> used = c->Until(Op::USE_ITEM_CONSUME);
+  ASSERT_EQ(used.back().code, 0);
+  const Message* told = Find(used, Op::PLAYER_VP);
+  ASSERT_NE(told, nullptr);
+  const int32_t vp = protojson::Parse<NDPlayerVP>(told->body)->Vp;
+  EXPECT_GE(vp, 50 + 5 + 40);
+  EXPECT_LE(vp, 100);
+  EXPECT_EQ(Hero().vp, vp);
+}
+
 // A point comes back every interval of the wall clock, told by PLAYER_VP as it
 // comes (with the seconds to the next, none at the maximum), up to the
 // maximum; what came back while the character was away shows at its next

@@ -328,6 +328,19 @@ TEST(StandInSendDelayTest, AConnectionThatEndsWhileFramesWaitReportsItOnceAWrite
   }
 }
 
+// A reset made at once, with no delay, ends the connection in the server's
+// own hands (nothing of it was queued): a send queued after it, once a delay
+// is set, knows the connection has ended and drops its frame.
+TEST(StandInSendDelayTest, ASendQueuedAfterAResetMadeAtOnceReportsTheEndedConnection) {
+  StandInGameServer server;
+  Peer peer(server);
+  server.Reset();
+  EXPECT_EQ(peer.Finish(), Peer::End::Reset);
+  ASSERT_TRUE(server.WaitForClientClose());
+  server.SetSendDelay(50ms);
+  EXPECT_FALSE(server.Send(1, 0, "")) << "queued on a connection that was reset";
+}
+
 // Silence drops what is sent while it lasts; what was sent before it is
 // already on its way and arrives.
 TEST(StandInSendDelayTest, SilenceDropsWhatIsSentDuringItNotWhatWasSentBefore) {

@@ -82,9 +82,10 @@ class StandInSocialTest : public ::testing::Test {
     if (m_world) m_world->StopClock();
     m_server.reset();
   }
-  // Logged in as `login` with the character `name` (made when missing) standing in the open field.
+  // Logged in as `login` with the character `name` (made of the class `job` when missing) standing in
+  // the open field.
   std::unique_ptr<Client> InTheField(const std::string& login, const std::string& name,
-                                     std::vector<Message>* arrival = nullptr) {
+                                     std::vector<Message>* arrival = nullptr, int32_t job = 1) {
     auto c = std::make_unique<Client>(m_server->port());
     NDLogin l;
     l.Id = login;
@@ -94,7 +95,7 @@ class StandInSocialTest : public ::testing::Test {
     uint32_t id = 0;
     for (const PlayerDispData& p : list->PlayerLists)
       if (p.Name == name) id = p.PlayerId;
-    if (!id) id = protojson::Parse<PlayerDispData>(c->Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{name, 1})->body)->PlayerId;
+    if (!id) id = protojson::Parse<PlayerDispData>(c->Ask(OperationCode::PLAYER_CREATE, NDPlayerCreate{name, job})->body)->PlayerId;
     m_ids[name] = id;
     c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{id, 0});
     c->Until(OperationCode::LOAD_FIELD);
@@ -428,34 +429,49 @@ TEST_F(StandInSocialTest, AnotherPlayersInformationCarriesTheItemsThePlayerWears
 }
 
 // Another account's character shows its strength in its information: the
-// attack, the defence and the combat points the world gives it for its level
-// and what it wears at the time, as its own player data carries them.
+// attack, the defence and the combat points the world gives it for its level,
+// its class and what it wears at the time, as its own player data carries them.
 TEST_F(StandInSocialTest, AnotherAccountsCharacterShowsItsAttackDefenceAndCombatPoints) {
   m_settings.items.start = standins::SampleItemRules().start;  // the Warrior's start things, some of them worn
+  standins::StartContent magician;
+  magician.items = {{14002, 1, true}};  // the apprentice staff, worn
+  m_settings.items.start[2] = magician;
   Make();
-  std::vector<Message> arrival;
-  auto hero = InTheField("acc-1", "Hero", &arrival);
+  std::vector<Message> heroArrival, mageArrival;
+  auto hero = InTheField("acc-1", "Hero", &heroArrival);
+  auto mage = InTheField("acc-3", "Mage", &mageArrival, 2);
   auto bren = InTheField("acc-2", "Bren");
-  auto detail = [&] {
-    bren->Send(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(m_ids["Hero"], HighId::Player).Full});
+  auto detail = [&](const std::string& name) {
+    bren->Send(OperationCode::PLAYER_DETAIL, NDPlayerDetailReq{ObjectGuid(m_ids[name], HighId::Player).Full});
     const std::vector<Message> seen = bren->Until(OperationCode::PLAYER_DETAIL);
     EXPECT_FALSE(seen.empty());
     if (seen.empty()) return NDPlayerDetail{};
     EXPECT_EQ(seen.back().code, 0);
     return Body<NDPlayerDetail>(seen.back());
   };
-  // Level 1 with a sword and four pieces of armour, rarity 1 each: attack
-  // 10 + 20; defence 5 + 4 x 8 physical and half of it magic.
-  NDPlayerDetail d = detail();
-  EXPECT_EQ(d.Name, "Hero");
-  EXPECT_EQ(d.ATK, 30);
-  EXPECT_EQ(d.DEF, 37 + 18);
-  EXPECT_EQ(d.CombatScore, 85);
-  EXPECT_EQ(Property(arrival[0], "CombatPoint"), d.CombatScore);  // what its owner sees
-  // The helm off: a piece of armour less.
+  // Level 1 with a weapon of rarity 1: attack 10 + 20, physical for the
+  // Warrior, magic for the Magician; defence 5 + 8 a piece of armour (the
+  // Warrior wears four) physical and half of it magic.
+  struct Row {
+    const char* name;
+    const std::vector<Message>& arrival;
+    float atk, def;
+    int32_t combat;
+  };
+  for (const Row& r : {Row{"Hero", heroArrival, 30, 37 + 18, 85}, Row{"Mage", mageArrival, 30, 5 + 2, 37}}) {
+    SCOPED_TRACE(r.name);
+    const NDPlayerDetail d = detail(r.name);
+    EXPECT_EQ(d.Name, r.name);
+    EXPECT_EQ(d.ATK, r.atk);
+    EXPECT_EQ(d.DEF, r.def);
+    EXPECT_EQ(d.CombatScore, r.combat);
+    ASSERT_FALSE(r.arrival.empty());
+    EXPECT_EQ(Property(r.arrival[0], "CombatPoint"), d.CombatScore);  // what its owner sees
+  }
+  // The Warrior's helm off: a piece of armour less.
   hero->Send(OperationCode::ITEM_UNEQUIP, NDItemUnEquip{2});
   EXPECT_EQ(hero->Until(OperationCode::ITEM_UNEQUIP).back().code, 0);
-  d = detail();
+  const NDPlayerDetail d = detail("Hero");
   EXPECT_EQ(d.ATK, 30);
   EXPECT_EQ(d.DEF, 29 + 14);
   EXPECT_EQ(d.CombatScore, 73);

@@ -20,7 +20,7 @@ void AddSampleKeepers(WorldSettings& s) {
 void AddSampleKeeperRules(ItemRules& r) {
   // {id, job, category, item type, equipment slot, rarity, stack, sell gold, material exp, reward group}
   r.items.push_back({14303, 1, 13, 17, 0, 3, 99, 0, 0, 303});  // the ancient card pack
-  r.items.push_back({10004, 0, 12, 25, 0, 1, 99, 5, 0});        // the dark stone
+  r.items.push_back({10004, 0, 12, 25, 0, 1, 99, 0, 0});        // the dark stone
   r.boxes.push_back({303, 0, 0, 5511});
   r.boxes.push_back({303, 0, 0, 5511});
   // The card maker's card (its recipe asks an enchant stone and 50 gold)
