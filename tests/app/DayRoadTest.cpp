@@ -813,7 +813,8 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
     std::string steps;                          // after the launch
     std::vector<std::string> shows;  // lines the run prints ("console: ...": a warning of the client)
     std::function<void(const standins::StandInWorld&)> check;
-    std::string never = {};  // text the run must not print anywhere ("console: ...": a warning of the client)
+    // Texts the run must not print anywhere ("console: ...": a warning of the client).
+    std::vector<std::string> never = {};
   };
   const std::vector<Case> cases = {
       // The server enchanted the card and took its price: the client asks for
@@ -848,7 +849,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
       {"a recipient check that answers a little late", OperationCode::MAIL_EXIST_PLAYER,
        late(std::chrono::milliseconds(300)), letter, {"  request  -> MAIL_SEND"},
        [](const standins::StandInWorld& world) { EXPECT_EQ(Letters(world).size(), 1u) << "Mira's answer"; },
-       "console: WaitProtocol time-out: no answer to MAIL_EXIST_PLAYER"},
+       {"console: WaitProtocol time-out: no answer to MAIL_EXIST_PLAYER"}},
       // The purchase, the box's opening and the mail's attachment went
       // through (their contents come with the world's updates), but their
       // answers name nothing: each says what it could not read.
@@ -866,17 +867,15 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
        {}, nullptr},
       // The server never answers the take-all's first take (nor makes it):
       // the take-all gives up on it without saying there is no mail to take,
-      // and the letter stays in the tab with its gold.
+      // and the letter stays in the tab with its gold: the client asks to
+      // delete no letter whose take it never heard of. The 12 s are game
+      // time, as the walk's 10 s wait is: the give-up falls inside them
+      // whatever the machine's pace.
       {"a take-all's first take that is never answered", OperationCode::MAIL_TAKE_ITEM, nullptr,
        letter + mailbox + "tap Tab_Friend\nwait text Thanks for the letter in 10\nwait answers 10\n"
                           "tap Button_AllRecv\nwait seconds 12\nwait text Thanks for the letter in 10\n",
-       {"console: [Mail] no answer for 10 s: the take-all ends"},
-       [](const standins::StandInWorld& world) {
-         const std::vector<standins::SocialMail> letters = Letters(world);
-         ASSERT_EQ(letters.size(), 1u);
-         EXPECT_FALSE(letters[0].taken);
-       },
-       "받을 수 있는 우편이 없습니다."},
+       {"console: [Mail] no answer for 10 s: the take-all ends"}, nullptr,
+       {"받을 수 있는 우편이 없습니다.", "  request  -> MAIL_DELETE"}},
   };
   const float timeOut = GPacketWaitUiMgr::TimeOutSeconds;
   for (const Case& c : cases) {
@@ -897,7 +896,7 @@ TEST_F(DayRoadTest, AnAnswerThatCannotBeReadOrComesLateOrNeverLeavesThePageAgree
     EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
     for (const std::string& line : c.shows)
       EXPECT_TRUE(line.rfind("console: ", 0) == 0 ? run.Text().find(line) != std::string::npos : run.Has(line)) << line;
-    if (!c.never.empty()) { EXPECT_EQ(run.Text().find(c.never), std::string::npos) << c.never; }
+    for (const std::string& text : c.never) EXPECT_EQ(run.Text().find(text), std::string::npos) << text;
     if (c.check) c.check(*m_world);
   }
 }

@@ -11,11 +11,14 @@
 
 #include "RoadFixture.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -185,14 +188,34 @@ TEST_F(RoadsInARowTest, EveryRoadTwiceInARowPlaysFromWhereTheLastLeftTheCharacte
 // ROAD_SHUFFLE_SEED=random one drawn anew.
 constexpr uint32_t kShuffleSeed = 1923209097;
 
+// The seed ROAD_SHUFFLE_SEED names: a whole number that fits 32 bits, or
+// "random"; anything else none (a typo must not play some other order).
+std::optional<uint32_t> ShuffleSeed(std::string_view given) {
+  if (given == "random") return std::random_device{}();
+  uint32_t seed = 0;
+  const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), seed);
+  if (error != std::errc() || end != given.data() + given.size() || given.empty()) return std::nullopt;
+  return seed;
+}
+
+TEST(RoadShuffleSeedTest, IsAWholeNumberOrRandomAndNothingElse) {
+  const std::vector<std::pair<std::string_view, std::optional<uint32_t>>> cases = {
+      {"0", 0u}, {"114", 114u}, {"4294967295", 4294967295u}, {"4294967296", std::nullopt}, {"Random", std::nullopt},
+      {"12x", std::nullopt}, {" 12", std::nullopt}, {"-1", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [given, seed] : cases) EXPECT_EQ(ShuffleSeed(given), seed) << "\"" << given << "\"";
+  EXPECT_TRUE(ShuffleSeed("random").has_value());
+}
+
 TEST_F(RoadsInARowTest, EveryRoadTwiceInARowInAShuffledOrderEndsDone) {
   std::vector<std::string> others;
   for (const std::string& road : Roads())
     if (road != "field.touch") others.push_back(road);
   uint32_t seed = kShuffleSeed;
-  if (const char* given = std::getenv("ROAD_SHUFFLE_SEED"); given && *given)
-    seed = std::string_view(given) == "random" ? std::random_device{}()
-                                               : static_cast<uint32_t>(std::strtoul(given, nullptr, 10));
+  if (const char* given = std::getenv("ROAD_SHUFFLE_SEED"); given && *given) {
+    const std::optional<uint32_t> named = ShuffleSeed(given);
+    ASSERT_TRUE(named) << "ROAD_SHUFFLE_SEED=" << given << ": write a whole number (0 to 4294967295) or random";
+    seed = *named;
+  }
   std::mt19937 draw(seed);
   // Fisher-Yates from the generator's own bits: the same order for the same
   // seed with every standard library.
