@@ -591,10 +591,13 @@ TEST_F(TouchScriptAnswersTest, AWindowTappedWhileARequestIsOwedIsLookedAtOnceThe
   ASSERT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
   EXPECT_EQ(blanks, std::vector<std::string>{});
 
+  // The answer is sent: each frame first waits for it on the socket (a second
+  // at most), so that a late delivery moves no game time past the window's
+  // first second.
   ASSERT_TRUE(server.Send(Op(OperationCode::STAGE_MODE_ARENA), 600, ""));
-  for (int i = 0; i < 300 && !report.Unanswered().empty(); ++i) {
+  for (int i = 0; i < 10 && !report.Unanswered().empty(); ++i) {
     if (KavraEngine* kavra = KavraEngine::Current(); kavra && kavra->Peer && kavra->IsConnected())
-      kavra->Peer->WaitReadable(std::chrono::milliseconds(20));
+      kavra->Peer->WaitReadable(std::chrono::seconds(1));
     Step();
     report.AfterFrame(++m_frame);
   }
