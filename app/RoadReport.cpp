@@ -260,6 +260,11 @@ namespace {
 
 bool IsCard(OperationCode code) { return code == OperationCode::CARD_USE || code == OperationCode::CARD_USE_CONTROL; }
 
+// How far a stop may stand from a walk's destination and still be that
+// walk's own: the server's stop carries the destination as it read it, and
+// both come to the client through the same text.
+constexpr float kSamePlace = 0.01f;
+
 // What ends the wait for a walk's stop besides the stop itself: a stop or a
 // stick move of the client's own, or a field it asks for (the walk cannot end
 // in a field it leaves; a server that has seen the session leave the field
@@ -275,10 +280,14 @@ void RoadReport::NoteSent(OperationCode code) {
   // The battle tutorial's own server answers in the frame, and not every
   // card nor walk: nothing is on its way.
   if (GVirtualServer::IsServerOn()) {
-    m_owedUnruled.clear();
+    ForgetUnruled();
     return;
   }
   if (EndsTheWalk(code)) Forget(OperationCode::MOVE_TO_LOCATION);
+  if (code == OperationCode::MOVE_TO_LOCATION) {
+    ++m_walksInFlight;
+    m_walkTo.reset();  // the newest walk's, known from its echo
+  }
   if (code == OperationCode::MOVE_TO_LOCATION || IsCard(code)) {
     Forget(code);
     m_owedUnruled.push_back({code, engine::Time::unscaledTime()});
@@ -287,27 +296,64 @@ void RoadReport::NoteSent(OperationCode code) {
 
 void RoadReport::OnReceived(const KavraResponse& response) {
   if (GVirtualServer::IsServerOn()) {
-    m_owedUnruled.clear();
+    ForgetUnruled();
     return;
   }
   const OperationCode code = response.Opcode;
   // A card's answer (or its refusal) comes under its own op code.
   if (IsCard(code)) Forget(code);
-  // The walk ends with the avatar's own stop, not another unit's; with its
-  // refusal (the walk's own echo starts it and ends nothing); and with a
-  // field's load, which leaves the field the walk was in.
-  bool walkEnded = code == OperationCode::LOAD_FIELD ||
-                   (code == OperationCode::MOVE_TO_LOCATION && response.ReturnCode != 0);
-  if (code == OperationCode::MOVE_STOP && GAvatar::IsCreated()) {
+  const uint64_t avatar = GAvatar::IsCreated() ? GAvatar::Get()->GetObjectGuid().Full : 0;
+  // Every walk the client asks for is answered in its turn: its echo, which
+  // carries its destination, or its refusal. Another unit's walk is neither.
+  if (code == OperationCode::MOVE_TO_LOCATION) {
+    std::optional<NDMoveTo> echo;
+    if (response.ReturnCode == 0) {
+      try {
+        echo = response.Parsing<NDMoveTo>();
+      } catch (const std::exception&) {
+        // Not a walk the client can read: its handler says so.
+      }
+      if (!echo || !avatar || echo->ObjectId != avatar) return;
+    }
+    if (m_walksInFlight > 0) --m_walksInFlight;
+    if (m_walksInFlight > 0) return;  // a newer walk's answer is still on its way
+    // The newest walk: its refusal ends the wait, its echo says where the
+    // stop that ends it will stand.
+    if (echo)
+      m_walkTo = static_cast<engine::Vector3>(echo->Destination);
+    else
+      Forget(OperationCode::MOVE_TO_LOCATION);
+    return;
+  }
+  // A field's load leaves the field the walk was in.
+  if (code == OperationCode::LOAD_FIELD) Forget(OperationCode::MOVE_TO_LOCATION);
+  // The avatar's stop ends the walk when it is the newest walk's own: one
+  // that comes before that walk's echo answers a stop of the client's or
+  // ends an earlier walk, and so does one that stands elsewhere (a stop of
+  // the world's clock for an earlier walk may be written just after the
+  // newer walk's echo). Another unit's stop ends nothing.
+  if (code == OperationCode::MOVE_STOP && avatar && m_walksInFlight == 0 && m_walkTo) {
     std::optional<NDMoveStop> stop;
     try {
       stop = response.Parsing<NDMoveStop>();
     } catch (const std::exception&) {
       // Not a stop the client can read: its handler says so; it ends no walk.
     }
-    walkEnded = stop && stop->ObjectId == GAvatar::Get()->GetObjectGuid().Full;
+    if (!stop || stop->ObjectId != avatar) return;
+    const engine::Vector3 d = static_cast<engine::Vector3>(stop->Pos) - *m_walkTo;
+    if (d.x * d.x + d.y * d.y + d.z * d.z <= kSamePlace * kSamePlace) Forget(OperationCode::MOVE_TO_LOCATION);
   }
-  if (walkEnded) Forget(OperationCode::MOVE_TO_LOCATION);
+}
+
+void RoadReport::ForgetUnruled() {
+  m_owedUnruled.clear();
+  m_walksInFlight = 0;
+  m_walkTo.reset();
+}
+
+bool RoadReport::WalkOwed() const {
+  return std::any_of(m_owedUnruled.begin(), m_owedUnruled.end(),
+                     [](const Owed& o) { return o.request == OperationCode::MOVE_TO_LOCATION; });
 }
 
 void RoadReport::Forget(OperationCode request) {
@@ -361,7 +407,7 @@ void RoadReport::PollUnanswered() {
   const KavraEngine* engine = KavraEngine::Current();
   if (engine && !engine->IsConnected() && !GVirtualServer::IsServerOn()) {
     m_owed.clear();
-    m_owedUnruled.clear();
+    ForgetUnruled();
   }
   const float now = engine::Time::unscaledTime();
   for (std::vector<Owed>* owed : {&m_owed, &m_owedUnruled})

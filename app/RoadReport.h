@@ -105,14 +105,25 @@ class RoadReport {
   // Whether the server owes the client something it waits for: a request
   // above (Unanswered), a card of the battle (CARD_USE, CARD_USE_CONTROL: no
   // wait rule, answered or refused by a message of its own op code), or the
-  // stop of a walk the client asked for (MOVE_TO_LOCATION: the client walks
-  // as the server orders, and the server's MOVE_STOP for the avatar ends the
-  // walk when one of that length ends on its own clock; the walk's refusal,
-  // a stop or stick move the client sends itself and a field's load, asked
-  // for or ordered, end the wait; another unit's stop does not). The battle
-  // tutorial's own server, which answers in the frame, owes none of them. A
-  // down connection or the wait indicator's time-out gives each up.
+  // stop of a walk the client asked for (WalkOwed). The battle tutorial's own
+  // server, which answers in the frame, owes none of them. A down connection
+  // or the wait indicator's time-out gives each up.
   bool ServerOwes() const { return !m_owed.empty() || !m_owedUnruled.empty(); }
+  // Whether the server owes the stop of the walk the client asked for last
+  // (MOVE_TO_LOCATION: the client walks as the server orders, and the server
+  // sends the avatar's MOVE_STOP when a walk of that length would have ended).
+  // The server answers each walk asked for in turn, with its echo (the walk
+  // and its destination) or its refusal, and echoes each stop the client
+  // sends; a newer walk replaces the one under way without a stop. So the
+  // walk ends with a stop of the avatar that comes once every walk asked for
+  // has been answered and stands at the newest one's destination: not the
+  // echo of a stop the client sent before it, nor the stop of an earlier
+  // walk. It ends too with the newest walk's refusal, a stop or stick move
+  // of the client's own, and a field's load, asked for or ordered (the
+  // server drops the walk of a session that leaves its field); another
+  // unit's walk or stop does nothing to it. A down connection or the wait
+  // indicator's time-out gives it up, as ServerOwes says.
+  bool WalkOwed() const;
 
   // A box of a shown window that a player sees empty: a label that is active,
   // enabled, visible (its alpha and its panels' above 0), inside its panel's
@@ -179,6 +190,9 @@ class RoadReport {
   void NoteSent(OperationCode code);
   void OnReceived(const KavraResponse& response);
   void Forget(OperationCode request);
+  // Forgets the cards and the walk owed, and the walks asked for that are
+  // still to be answered (no answer will come, or none is counted).
+  void ForgetUnruled();
   // Keeps a touched window (null: none) to be looked at once it can be.
   void Touched(engine::GameObject* window);
   // BeforeTouch and BeforeBackKey for the windows the touch or key reaches.
@@ -222,6 +236,10 @@ class RoadReport {
   };
   std::vector<Owed> m_owed;
   std::vector<Owed> m_owedUnruled;  // the battle's cards and a walk (ServerOwes), one of each op code
+  // The walks asked for whose echo or refusal has yet to come, and the
+  // destination of the newest once its echo has come (WalkOwed).
+  int m_walksInFlight = 0;
+  std::optional<engine::Vector3> m_walkTo;
   std::map<std::string, int> m_sent, m_received;  // by op code
   std::string m_pursePrinted;
   std::set<BlankBox> m_blanksPrinted;

@@ -323,7 +323,7 @@ bool TouchScript::ParseInto(const std::string& text, const std::string& folder, 
     if (step.verb == "wait") {
       static const std::vector<std::string> kWaits = {"window", "text",    "mode",     "pregame", "alert",
                                                       "avatar", "arrive",  "seconds",  "tutorial", "answers",
-                                                      "object", "closed", "still"};
+                                                      "object", "closed", "still",   "stop"};
       ok = !a.empty() && std::find(kWaits.begin(), kWaits.end(), a[0]) != kWaits.end();
       if (ok && a[0] == "arrive") ok = a.size() >= 3 && ToNumber(a[1], x) && ToNumber(a[2], x);
       if (ok && a[0] == "seconds") ok = a.size() == 2 && ToNumber(a[1], x);
@@ -392,7 +392,8 @@ double TouchScript::WaitSeconds(const Step& step) const {
     if (a.size() >= 4 && a[a.size() - 2] == "in") ToNumber(a.back(), s);
     return s;
   }
-  size_t fixed = a[0] == "arrive" ? 3 : (a[0] == "alert" || a[0] == "avatar" || a[0] == "answers" || a[0] == "still") ? 1 : 2;
+  const bool bare = a[0] == "alert" || a[0] == "avatar" || a[0] == "answers" || a[0] == "still" || a[0] == "stop";
+  size_t fixed = a[0] == "arrive" ? 3 : bare ? 1 : 2;
   if (a[0] == "arrive" && a.size() >= 5) fixed = 4;
   if (a.size() > fixed) ToNumber(a[fixed], s);
   return s;
@@ -584,6 +585,7 @@ bool TouchScript::WaitDone(RoadReport& report, const Step& step, double gameTime
   if (what == "alert") return !report.Alert().empty();
   if (what == "avatar") return report.AvatarPosition().has_value();
   if (what == "still") return report.AvatarPosition().has_value() && !GAvatar::Get()->IsMove();
+  if (what == "stop") return report.AvatarPosition().has_value() && !GAvatar::Get()->IsMove() && !report.WalkOwed();
   // Every request owed an answer, also one whose wait indicator a later
   // request took over; a request waits for its answer from its send on,
   // although the indicator's window shows only once the window manager has
@@ -939,6 +941,7 @@ void TouchScript::AfterFrame(RoadReport& report, double gameTime) {
       where += ", unanswered";
       for (OperationCode request : report.Unanswered()) where += " " + ToString(request);
     }
+    if (what == "stop" && report.WalkOwed()) where += "; the server's stop of the walk has not come";
     if (step.verb == "aim")
       where += AimUnderWay() == Aim::None ? "; no card aims" : "; a card aims, but no living enemy is on the screen clear of the controls";
     if (what == "window" && report.Windows().empty())

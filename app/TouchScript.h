@@ -16,6 +16,12 @@
 //   wait avatar [SECONDS]          until the own character stands in the field
 //   wait arrive X Z [R] [SECONDS]  until the avatar is within R (default 1) of (X, Z)
 //   wait still [SECONDS]           until the avatar stands in the field and walks no more
+//   wait stop [SECONDS]            the same, and the walk asked for last has ended as the
+//                                  server ends it: its stop has come (not a stop of an
+//                                  earlier move), or its refusal, or the client's own stop,
+//                                  stick move or field's load ended it (see
+//                                  RoadReport::WalkOwed); a touch after it meets the
+//                                  avatar where the server has it
 //   wait seconds S                 lets S seconds of game time pass
 //   wait answers [SECONDS]         until no request waits for its answer: every request
 //                                  sent whose answers the handler table names has met one

@@ -315,6 +315,17 @@ class TouchScriptAnswersTest : public testsupport::MasterDataTest {
     }
   }
   static int16_t Op(OperationCode op) { return static_cast<int16_t>(op); }
+  // The bodies of a unit's walk to (X, Z) and of its stop at (X, Z), as the
+  // server sends them.
+  static std::string Place(float x, float z) {
+    return R"({"X":)" + std::to_string(x) + R"(,"Y":0,"Z":)" + std::to_string(z) + "}";
+  }
+  static std::string WalkOf(uint64_t unit, float x, float z) {
+    return R"({"ObjectId":)" + std::to_string(unit) + R"(,"CurrentPos":{},"Destination":)" + Place(x, z) + "}";
+  }
+  static std::string StopOf(uint64_t unit, float x, float z) {
+    return R"({"ObjectId":)" + std::to_string(unit) + R"(,"Pos":)" + Place(x, z) + "}";
+  }
   // Connects the engine to the stand-in on loopback and reads the script to
   // run against it (none when either fails).
   std::optional<TouchScript> Connected(testsupport::StandInGameServer& server, const std::string& text) {
@@ -371,11 +382,11 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
 // Besides the requests of the wait rules, the server owes the client a walk's
 // stop and a battle card's answer: the run's clock goes at the wall's pace
 // while they are on their way. A walk's echo starts it; the server's stop of
-// the avatar ends it (another unit's does not), and so do its refusal, a stop
-// or stick move of the client's own and a field's load; a card's answer is a
-// message of its op code, and one never answered is given up with the
-// indicator's time-out. A target the client picks is owed nothing: no message
-// answers it.
+// the avatar at the walk's destination ends it (another unit's walk or stop
+// does not), and so do its refusal, a stop or stick move of the client's own
+// and a field's load; a card's answer is a message of its op code, and one
+// never answered is given up with the indicator's time-out. A target the
+// client picks is owed nothing: no message answers it.
 TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   testsupport::SetUpWorldContent();
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
@@ -392,20 +403,21 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
     Run(*script, report, 100, [&] { return report.ServerOwes() != owes; });
     return report.ServerOwes() == owes;
   };
-  auto stopOf = [](uint64_t unit) { return R"({"ObjectId":)" + std::to_string(unit) + "}"; };
+  const uint64_t other = ObjectGuid(8, HighId::Player).Full;
   EXPECT_FALSE(report.ServerOwes());
   const size_t before = server.Messages().size();
 
   kavra->SendData(OperationCode::MOVE_TO_LOCATION);
   EXPECT_TRUE(until(true));
   ASSERT_TRUE(server.WaitForMessages(before + 1));
-  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 0, "{}"));  // the echo: the walk begins
-  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STICK), 0, "{}"));        // another player's stick
-  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, stopOf(ObjectGuid(8, HighId::Player).Full)));
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 0, WalkOf(other, 12, 10)));  // another player's walk
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 0, WalkOf(me.objectId, 12, 10)));  // the echo: it begins
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STICK), 0, "{}"));  // another player's stick
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, StopOf(other, 12, 10)));
   Run(*script, report, 20);
   EXPECT_TRUE(report.ServerOwes()) << "the walk goes on until its own stop, whatever other units do";
   EXPECT_TRUE(report.Unanswered().empty()) << "a walk is no request of the wait rules";
-  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, stopOf(me.objectId)));
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, StopOf(me.objectId, 12, 10)));
   EXPECT_TRUE(until(false)) << "the server's stop of the avatar ends it";
 
   // What else ends a walk: the client's own stop or stick move, the walk's
@@ -413,18 +425,24 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   // a session that has left its field), asked for or ordered.
   const struct {
     const char* what;
+    bool echoed;  // the walk's echo comes before the end
     std::function<void()> end;
   } ends[] = {
-      {"the client's own stop", [&] { kavra->SendData(OperationCode::MOVE_STOP); }},
-      {"the client's own stick move", [&] { kavra->SendData(OperationCode::MOVE_STICK); }},
-      {"its refusal", [&] { ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 4, "")); }},
-      {"a field the client asks for", [&] { kavra->SendData(OperationCode::LOAD_FIELD); }},
-      {"a field the server orders", [&] { ASSERT_TRUE(server.Send(Op(OperationCode::LOAD_FIELD), 0, "{}")); }},
+      {"the client's own stop", true, [&] { kavra->SendData(OperationCode::MOVE_STOP); }},
+      {"the client's own stick move", true, [&] { kavra->SendData(OperationCode::MOVE_STICK); }},
+      {"its refusal", false, [&] { ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 4, "")); }},
+      {"a field the client asks for", true, [&] { kavra->SendData(OperationCode::LOAD_FIELD); }},
+      {"a field the server orders", true, [&] { ASSERT_TRUE(server.Send(Op(OperationCode::LOAD_FIELD), 0, "{}")); }},
   };
   for (const auto& e : ends) {
     SCOPED_TRACE(e.what);
     kavra->SendData(OperationCode::MOVE_TO_LOCATION);
     EXPECT_TRUE(until(true));
+    if (e.echoed) {
+      ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 0, WalkOf(me.objectId, 12, 10)));
+      Run(*script, report, 2);
+      EXPECT_TRUE(report.ServerOwes());
+    }
     e.end();
     EXPECT_TRUE(until(false));
   }
@@ -448,6 +466,101 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   Run(*script, report, 400, [&] { return report.ServerOwes(); });
   EXPECT_FALSE(report.ServerOwes()) << "given up with the indicator's time-out";
   EXPECT_GE(m_frame - sentAt, 25) << "a second of frames";
+  me.Remove();
+}
+
+// A stop that belongs to an earlier move ends no newer walk: the echo of a
+// stop the client sent before the walk, an earlier walk's stop sent before
+// the server had the newer walk (or written just after its echo), nor an
+// earlier walk's refusal. The walk stays owed and "wait stop" waits on; the
+// walk's own stop, at its destination once every walk asked for has been
+// answered, ends both.
+TEST_F(TouchScriptAnswersTest, AStopOfAnEarlierMoveEndsNoNewerWalk) {
+  testsupport::SetUpWorldContent();
+  InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
+  testsupport::LocalAvatar me(ObjectGuid(7, HighId::Player).Full);
+  me.data.Job = 1;
+  ASSERT_NE(me.Make(), nullptr);
+  testsupport::StandInGameServer server;  // answers nothing by itself
+  ASSERT_TRUE(Connected(server, ""));
+  RoadReport report([](const std::string&) {});
+  KavraEngine* kavra = KavraEngine::Get();
+  // What passes, in order: a request the client sends, or a message of the
+  // server's for the avatar (a walk's echo or refusal, a stop).
+  struct Event {
+    OperationCode op;
+    bool fromServer = false;
+    int16_t refusal = 0;
+    float x = 0, z = 0;  // the echo's destination, the stop's place
+  };
+  auto client = [](OperationCode op) { return Event{op}; };
+  auto echo = [](float x, float z) { return Event{OperationCode::MOVE_TO_LOCATION, true, 0, x, z}; };
+  auto stop = [](float x, float z) { return Event{OperationCode::MOVE_STOP, true, 0, x, z}; };
+  const Event refusal{OperationCode::MOVE_TO_LOCATION, true, 4};
+  const OperationCode walk = OperationCode::MOVE_TO_LOCATION;
+  const struct {
+    const char* what;
+    std::vector<Event> before;  // the walk stays owed after each
+    Event end;                  // the walk's own stop
+  } cases[] = {
+      {"the echo of the client's stop, after the next walk's request",
+       {client(OperationCode::MOVE_STOP), client(walk), stop(3.5f, 4), echo(12.3f, 10)},
+       stop(12.3f, 10)},
+      {"an earlier walk's stop, after the next walk's request",
+       {client(walk), echo(8, 9), client(walk), stop(8, 9), echo(12.3f, 10)},
+       stop(12.3f, 10)},
+      {"an earlier walk's stop, written after the next walk's echo",
+       {client(walk), echo(8, 9), client(walk), echo(12.3f, 10), stop(8, 9)},
+       stop(12.3f, 10)},
+      {"an earlier walk's refusal", {client(walk), client(walk), refusal, echo(12.3f, 10)}, stop(12.3f, 10)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto idle = TouchScript::Parse("wait seconds 1000\n", error);
+    auto waits = TouchScript::Parse("wait stop 30\n", error);
+    ASSERT_TRUE(idle && waits) << error;
+    // The wait runs from the walk's request on (before it, no walk is owed
+    // and it would be met at once).
+    TouchScript* script = &*idle;
+    auto frame = [&] {
+      script->BeforeFrame(report);
+      Step();
+      report.AfterFrame(++m_frame);
+      script->AfterFrame(report, m_frame / 30.0);
+    };
+    // Passes the event and plays the frame that sees it: a message once it
+    // has come (each frame waits for the socket without moving the clock).
+    auto pass = [&](const Event& e) {
+      if (!e.fromServer) {
+        kavra->SendData(e.op);
+        if (e.op == walk) script = &*waits;
+        frame();
+        return;
+      }
+      const std::string name = ToString(e.op);
+      const int seen = report.Received(name);
+      const std::string body = e.refusal                          ? std::string()
+                               : e.op == OperationCode::MOVE_STOP ? StopOf(me.objectId, e.x, e.z)
+                                                                  : WalkOf(me.objectId, e.x, e.z);
+      ASSERT_TRUE(server.Send(Op(e.op), e.refusal, body));
+      for (int i = 0; i < 10 && report.Received(name) == seen; ++i) {
+        kavra->Peer->WaitReadable(std::chrono::seconds(1));
+        frame();
+      }
+      ASSERT_EQ(report.Received(name), seen + 1);
+    };
+    for (const Event& e : c.before) {
+      pass(e);
+      const std::string after = "after " + ToString(e.op) + (e.fromServer ? " from the server" : " from the client");
+      EXPECT_EQ(report.WalkOwed(), script == &*waits) << after;
+      EXPECT_EQ(script->StepsDone(), 0u) << after;
+    }
+    pass(c.end);
+    frame();
+    EXPECT_FALSE(report.WalkOwed());
+    EXPECT_EQ(waits->state(), TouchScript::State::Done) << waits->failure();
+  }
   me.Remove();
 }
 
@@ -478,10 +591,13 @@ TEST_F(TouchScriptAnswersTest, AWindowTappedWhileARequestIsOwedIsLookedAtOnceThe
   ASSERT_EQ(report.Unanswered(), std::vector<OperationCode>{OperationCode::STAGE_MODE_ARENA});
   EXPECT_EQ(blanks, std::vector<std::string>{});
 
+  // The answer is sent: each frame first waits for it on the socket (a second
+  // at most), so that a late delivery moves no game time past the window's
+  // first second.
   ASSERT_TRUE(server.Send(Op(OperationCode::STAGE_MODE_ARENA), 600, ""));
-  for (int i = 0; i < 300 && !report.Unanswered().empty(); ++i) {
+  for (int i = 0; i < 10 && !report.Unanswered().empty(); ++i) {
     if (KavraEngine* kavra = KavraEngine::Current(); kavra && kavra->Peer && kavra->IsConnected())
-      kavra->Peer->WaitReadable(std::chrono::milliseconds(20));
+      kavra->Peer->WaitReadable(std::chrono::seconds(1));
     Step();
     report.AfterFrame(++m_frame);
   }
