@@ -410,8 +410,15 @@ void RoadReport::PollUnanswered() {
     ForgetUnruled();
   }
   const float now = engine::Time::unscaledTime();
-  for (std::vector<Owed>* owed : {&m_owed, &m_owedUnruled})
-    std::erase_if(*owed, [&](const Owed& o) { return now - o.sentAt >= GPacketWaitUiMgr::TimeOutSeconds; });
+  const auto overdue = [&](const Owed& o) { return now - o.sentAt >= GPacketWaitUiMgr::TimeOutSeconds; };
+  // A walk given up is given up whole: an echo that has not come by then
+  // will not come, and must not hold the next walk's stop back.
+  if (std::any_of(m_owedUnruled.begin(), m_owedUnruled.end(),
+                  [&](const Owed& o) { return o.request == OperationCode::MOVE_TO_LOCATION && overdue(o); })) {
+    m_walksInFlight = 0;
+    m_walkTo.reset();
+  }
+  for (std::vector<Owed>* owed : {&m_owed, &m_owedUnruled}) std::erase_if(*owed, overdue);
 }
 
 std::vector<OperationCode> RoadReport::Unanswered() const {

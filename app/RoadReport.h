@@ -122,7 +122,8 @@ class RoadReport {
   // of the client's own, and a field's load, asked for or ordered (the
   // server drops the walk of a session that leaves its field); another
   // unit's walk or stop does nothing to it. A down connection or the wait
-  // indicator's time-out gives it up, as ServerOwes says.
+  // indicator's time-out gives it up, as ServerOwes says, with the answers
+  // still counted as owed (one that has not come by then will not come).
   bool WalkOwed() const;
 
   // A box of a shown window that a player sees empty: a label that is active,

@@ -561,6 +561,23 @@ TEST_F(TouchScriptAnswersTest, AStopOfAnEarlierMoveEndsNoNewerWalk) {
     EXPECT_FALSE(report.WalkOwed());
     EXPECT_EQ(waits->state(), TouchScript::State::Done) << waits->failure();
   }
+
+  // A walk whose echo never comes is given up with the indicator's time-out,
+  // whole: the next walk ends with its own stop.
+  std::string error;
+  auto idle = TouchScript::Parse("wait seconds 1000\n", error);
+  ASSERT_TRUE(idle) << error;
+  GPacketWaitUiMgr::TimeOutSeconds = 1.0f;
+  kavra->SendData(walk);
+  Run(*idle, report, 60, [&] { return report.WalkOwed(); });
+  ASSERT_FALSE(report.WalkOwed()) << "given up";
+  kavra->SendData(walk);
+  ASSERT_TRUE(server.Send(Op(walk), 0, WalkOf(me.objectId, 5, 6)));
+  ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_STOP), 0, StopOf(me.objectId, 5, 6)));
+  const int stops = report.Received("MOVE_STOP");
+  Run(*idle, report, 100, [&] { return report.Received("MOVE_STOP") == stops; });
+  ASSERT_EQ(report.Received("MOVE_STOP"), stops + 1);
+  EXPECT_FALSE(report.WalkOwed()) << "the next walk's own stop ends it";
   me.Remove();
 }
 
