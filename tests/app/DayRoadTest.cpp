@@ -165,7 +165,8 @@ TEST_F(DayRoadTest, ARefusedDeckChangeIsShownAndTheDeckMenuStaysUsable) {
                  std::vector<testsupport::ServerReply>{
                      {static_cast<int16_t>(OperationCode::CARD_DECK_UPDATE),
                       static_cast<int16_t>(ErrorCode::DeckUpdateFailed), ""}});
-  fs::copy_file(std::string(ROAD_SCRIPT_DIR) + "/launch.touch", m_dir->File("launch.touch"));
+  for (const char* file : {"launch.touch", "notice.touch"})
+    fs::copy_file(std::string(ROAD_SCRIPT_DIR) + "/" + file, m_dir->File(file));
   const RoadRun run = PlayText(
       "include launch.touch\n"  // the day's attendance taken, the login's notices closed
       "wait seconds 1\n"
