@@ -35,6 +35,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
@@ -614,6 +615,7 @@ TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummary
 }
 
 TEST_F(MailWindowsTest, TheWritingTabConfirmsOnlyTheNameItAskedAboutAndStartsOverAfterASend) {
+  testsupport::Received received;
   ServeMailbox({}, 5);
   m_game.Script(static_cast<int16_t>(Op::MAIL_EXIST_PLAYER), [](const testsupport::ServerFrame& f) {
     const bool known = f.body.find("친구") != std::string::npos;
@@ -644,7 +646,7 @@ TEST_F(MailWindowsTest, TheWritingTabConfirmsOnlyTheNameItAskedAboutAndStartsOve
   left->OnSubmitRecipient();
   left->m_Input->SetValue("친구다");
   Sent(Op::MAIL_EXIST_PLAYER, 2);
-  testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);  // the answer arrives
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return received.Count(Op::MAIL_EXIST_PLAYER) >= 2; }));
   EXPECT_FALSE(left->IsConfirm);
   // Asked and answered for the name in the field: confirmed; an edit takes it back.
   left->m_Input->SetValue("친구");
