@@ -3,6 +3,13 @@
 // threads (HTTP workers, socket readers): a bounded wait of real time. Between
 // frames it waits for the next piece of work queued for the main thread, never
 // by sleeping.
+//
+// StepUntil's frames carry game time (1/30 s each by default), as many as the
+// other thread's work takes: right for a test that needs the game to run while
+// it waits. A test that times a wait of the client's in game time (an answer's
+// time-out, a count-down) waits for another thread with StepStillUntil, whose
+// frames carry none: the client handles what arrives, but its clock stands, so
+// that the game time between two of the test's steps is what the test steps.
 
 #include <chrono>
 #include <functional>
@@ -22,6 +29,16 @@ inline bool StepUntil(engine::Engine& e, const std::function<bool()>& condition,
     if (!condition()) e.mainThreadQueue()->WaitForWork(std::chrono::milliseconds(2));
   }
   return true;
+}
+
+// The same with frames of no time: each frame runs whole (posted work, socket
+// reads on the main thread, Update, routines, tweens), but Time::time, the
+// unscaled and the real time since start stay where they are, as under a time
+// scale of 0, and no fixed physics step runs. What waits for time (a timer, a
+// routine waiting for seconds, a tween's progress) does not move; what the
+// arrived work brings about happens in the frame that handles it.
+inline bool StepStillUntil(engine::Engine& e, const std::function<bool()>& condition, double timeoutSeconds = 10.0) {
+  return StepUntil(e, condition, timeoutSeconds, 0.0f);
 }
 
 }  // namespace testsupport

@@ -17,6 +17,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/hud/GUINpc.h"
@@ -67,12 +68,12 @@ class GUIWndNPCListTest : public testsupport::UITest {
       if (s->m_DbcId == npc) return s;
     return nullptr;
   }
-  // The field moves the server holds, once it holds at least `n`, and a
-  // moment more (for one that should not come).
+  // The field moves the server holds, once it holds at least `n`, and a few
+  // frames more (for one that should not come).
   size_t FieldMoves(size_t n = 0) {
     const auto op = static_cast<int16_t>(OperationCode::MOVE_OPEN_FIELD);
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(op).size() >= n; });
-    testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
+    EXPECT_TRUE(testsupport::SettleSent(*m_engine, m_game));
     return m_game.Bodies(static_cast<int16_t>(OperationCode::MOVE_OPEN_FIELD)).size();
   }
   testsupport::StandInGameServer m_game;

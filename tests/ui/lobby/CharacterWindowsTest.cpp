@@ -22,6 +22,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "world/avatar/GLobbyPlayer.h"
@@ -122,12 +123,16 @@ class CharacterWindowsTest : public testsupport::UITest {
     return loaded();
   }
   // The requests the game server received with that op code, as JSON bodies,
-  // once it holds at least `n` of them, and a moment more (for one that should
-  // not come, and for the answers).
+  // once it holds at least `n` of them, and a few frames more (for one that
+  // should not come).
   std::vector<std::string> Sent(OperationCode op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
-    testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
+    EXPECT_TRUE(testsupport::SettleSent(*m_engine, m_game));
     return m_game.Bodies(static_cast<int16_t>(op));
+  }
+  // Steps until the client has handled `n` answers of that op code.
+  bool Answered(OperationCode op, size_t n) {
+    return testsupport::StepUntil(*m_engine, [&] { return received.Count(op) >= n; });
   }
   // A tap and the frame that delivers its notification.
   void Touch(engine::Vector2 at) {
@@ -137,6 +142,7 @@ class CharacterWindowsTest : public testsupport::UITest {
   static engine::Vector2 SlotPoint(int i) { return {-480, 220.0f - 110.0f * i}; }
 
   testsupport::StandInGameServer m_game;
+  testsupport::Received received;
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   GUserDataMgr* user = nullptr;
   engine::DateTime m_now{2026, 1, 2, 12, 0, 0};
@@ -221,6 +227,7 @@ TEST_F(CharacterWindowsTest, ANewCharacterIsSelectedFirstAndStartGoesOncePerSele
   std::vector<std::string> selects = Sent(OperationCode::PLAYER_SELECT, 1);
   ASSERT_EQ(selects.size(), 1u);
   EXPECT_NE(selects[0].find("\"PlayerId\":11"), std::string::npos);
+  ASSERT_TRUE(Answered(OperationCode::PLAYER_SELECT, 1));
   page->StartButton();
   EXPECT_TRUE(page->IsStarted());
   EXPECT_EQ(Sent(OperationCode::PLAYER_SELECT, 1).size(), 1u);
@@ -240,6 +247,7 @@ TEST_F(CharacterWindowsTest, ExactlyThePriceInCrystalsBuysASlotFromEitherEntry) 
   EXPECT_EQ(BoxText(), "260019 500");
   Press(GMessageBoxButton::OK);
   EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT, 1).size(), 1u);
+  ASSERT_TRUE(Answered(OperationCode::PLAYER_ADD_SLOT, 1));
   user->Crystal = 500;
   Touch(SlotPoint(3));
   EXPECT_EQ(BoxText(), "260019 500");
@@ -268,6 +276,7 @@ TEST_F(CharacterWindowsTest, ABuyableSlotOffersTheNextSlotAndAnEmptyOneOpensCrea
   Touch(SlotPoint(3));
   Press(GMessageBoxButton::OK);
   EXPECT_EQ(Sent(OperationCode::PLAYER_ADD_SLOT, 1).size(), 1u);
+  ASSERT_TRUE(Answered(OperationCode::PLAYER_ADD_SLOT, 1));
   // The empty slot: the selection closes and creation opens.
   Touch(SlotPoint(2));
   Step(3);
@@ -309,6 +318,7 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   EXPECT_EQ(BoxText(), "260020");
   Press(GMessageBoxButton::OK);
   ASSERT_EQ(Sent(OperationCode::PLAYER_DELETE, 1).size(), 1u);
+  ASSERT_TRUE(Answered(OperationCode::PLAYER_DELETE, 1));
   // The waiting character: its model plays the deletion clips; Start refuses it.
   testsupport::RecordingRes::Log().clear();
   Touch(SlotPoint(1));
@@ -321,6 +331,7 @@ TEST_F(CharacterWindowsTest, DeleteAsksAndSendsTheRequestItsSlotNamesAndStartNee
   std::vector<std::string> cancels = Sent(OperationCode::PLAYER_DELETE_CANCEL, 1);
   ASSERT_EQ(cancels.size(), 1u);
   EXPECT_NE(cancels[0].find("\"PlayerId\":12"), std::string::npos);
+  ASSERT_TRUE(Answered(OperationCode::PLAYER_DELETE_CANCEL, 1));
   page->StartButton();
   EXPECT_EQ(BoxText(), "260018");
   EXPECT_TRUE(Sent(OperationCode::PLAYER_SELECT).empty());
@@ -378,6 +389,7 @@ TEST_F(CharacterWindowsTest, CreationChecksTheNameRulesInOrderAndSendsTheClassAn
     EXPECT_EQ(Sent(OperationCode::PLAYER_CREATE, sent).size(), sent);
     if (*c.box) continue;
     // The server's refusal of the name comes back as its message.
+    ASSERT_TRUE(Answered(OperationCode::PLAYER_CREATE, sent));
     EXPECT_EQ(BoxText(), "260014");
     if (boxes->GetOpenBox()) Press(GMessageBoxButton::OnlyOK);
   }

@@ -34,6 +34,7 @@
 #include "support/RecordingHud.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/render3d/GUI3dNpc.h"
@@ -120,8 +121,9 @@ class QuestPopupsTest : public testsupport::UITest {
     return box ? box->Box().message : "";
   }
   size_t Sent(Op op) const { return game.Bodies(Code(op)).size(); }
-  // Waits a moment for a request that should not come.
-  void Settle() { testsupport::StepUntil(*m_engine, [] { return false; }, 0.3); }
+  // Steps a few frames, then waits until the server holds what the client
+  // wrote by then: a request that should not come would be in.
+  void Settle() { EXPECT_TRUE(testsupport::SettleSent(*m_engine, game)); }
 
   std::shared_ptr<GHeadlessMessageBoxPresenter> boxes;
   testsupport::RecordingHud* hud = nullptr;
@@ -310,12 +312,13 @@ TEST_F(QuestPopupsTest, AClaimedRewardCompletesTheQuestThenShowsTheEndBannerOrTh
 }
 
 TEST_F(QuestPopupsTest, ARefusedClaimLeavesThePopupAndTheQuest) {
+  testsupport::Received received;
   Activate(kQuest, Type_QuestStep::StandbyComplete);
   game.Script(Code(Op::QUEST_REWARD), {{Code(Op::QUEST_REWARD), 7, "{}"}});
   GUIQuest_RewardPopUp* reward = OpenReward();
   reward->On_ClickSecond();
   reward->On_Accept();
-  ASSERT_TRUE(game.WaitForMessages(Code(Op::QUEST_REWARD), 1));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return received.Count(Op::QUEST_REWARD) == 1; }));
   Settle();
   EXPECT_TRUE(Visible<GUIQuestEpicResultWindow>());
   EXPECT_EQ(reward->m_SelectedRewardId, 1);

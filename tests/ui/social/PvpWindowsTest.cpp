@@ -206,11 +206,13 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
   boxes->Press(GMessageBoxButton::OnlyOK);
 
   // The server announces the acceptance: the wait ends and the entrance opens.
+  // The six seconds run from the request's answer: the clock stands until
+  // the acceptance is in.
   frame->OnRequest();
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::PVP_REQUEST_ACCEPT), 0,
                           R"({"Name": "[b]Bren[/b]", "Level": 30, "Job": 2, "CombatScore": 900, "PlayerId": 4242})"));
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }));
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }));
   EXPECT_FALSE(TouchBlocked());
   EXPECT_FALSE(frame->IsWaiting());
   StepSeconds(7.0f);

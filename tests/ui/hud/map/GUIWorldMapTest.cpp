@@ -23,6 +23,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/hud/map/GUIWndWorldMap.h"
@@ -60,10 +61,10 @@ class GUIWorldMapTest : public testsupport::UITest {
     me.data.Level = 10;
   }
   // The requests of that op code the server holds, once it holds at least
-  // `n`, and a moment more (for one that should not come).
+  // `n`, and a few frames more (for one that should not come).
   size_t Sent(OperationCode op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
-    testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
+    EXPECT_TRUE(testsupport::SettleSent(*m_engine, m_game));
     return m_game.Bodies(static_cast<int16_t>(op)).size();
   }
   std::string LastBox() const { return boxes->History().empty() ? "" : boxes->History().back().message; }

@@ -29,6 +29,7 @@
 #include "support/SampleField.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/hud/GUIWndFieldInfo.h"
@@ -164,10 +165,10 @@ class GUIWorldMapWindowFieldTest : public GUIWorldMapWindowTest {
     HoldCamera(0);
   }
   // The requests of that op code the server holds, once it holds at least
-  // `n`, and a moment more (for one that should not come).
+  // `n`, and a few frames more (for one that should not come).
   std::vector<boost::json::object> Sent(OperationCode op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
-    testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
+    EXPECT_TRUE(testsupport::SettleSent(*m_engine, m_game));
     std::vector<boost::json::object> out;
     for (const auto& body : m_game.Bodies(static_cast<int16_t>(op))) out.push_back(boost::json::parse(body).as_object());
     return out;

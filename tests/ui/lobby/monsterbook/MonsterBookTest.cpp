@@ -19,6 +19,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/render3d/GUI3dNpc.h"
@@ -106,10 +107,10 @@ class MonsterBookTest : public testsupport::UITest {
     user->UpdateStageClearInfo(info);
   }
   // The requests of that op code the server holds, once it holds at least
-  // `n`, and a moment more (for one that should not come).
+  // `n`, and a few frames more (for one that should not come).
   std::vector<std::string> Sent(OperationCode op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
-    testsupport::StepUntil(*m_engine, [] { return false; }, 0.2);
+    EXPECT_TRUE(testsupport::SettleSent(*m_engine, m_game));
     return m_game.Bodies(static_cast<int16_t>(op));
   }
   static GUI3dNpc* ModelOf(GUIInfo_MonsterBookView* view) { return view->m_Npc3D.Get(); }

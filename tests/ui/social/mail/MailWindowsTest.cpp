@@ -35,6 +35,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
@@ -175,6 +176,13 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
   // avatar's gold after it (a letter's gold: 100 times its id). The request
   // `held` (its op code and body) is kept unanswered; it is returned once the
   // walk has ended without it, the rest of the walk answered.
+  //
+  // Each round waits for the walk's next take or deletion with the clock
+  // standing, however long the request takes to arrive, then steps `late`
+  // seconds and answers what came: every answer is handled `late` seconds of
+  // game time after its request left. A letter's read mark leaves before the
+  // take or deletion it goes with (the connection keeps their order), so it is
+  // in by then and answered with it.
   std::optional<testsupport::ServerFrame> AnswerLate(GUIMailScrollViewControl* tab, float late,
                                                      std::optional<std::pair<Op, std::string>> held = {}) {
     for (Op op : {Op::MAIL_TAKE_ITEM, Op::MAIL_MARK_READ, Op::MAIL_DELETE})
@@ -187,12 +195,21 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
       }
       return out;
     };
+    auto walkSteps = [this] { return Count(Op::MAIL_TAKE_ITEM) + Count(Op::MAIL_DELETE); };
     std::optional<testsupport::ServerFrame> kept;
     size_t answered = 0;
+    size_t walked = 0;
     for (int round = 0; round < 30 && tab->IsTakingAll(); ++round) {
-      // The client's next request (and any it sends with it).
-      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return owed().size() > answered || !tab->IsTakingAll(); }));
-      Step(3);
+      if (kept) {
+        // The walk waits for the answer held back: its own wait ends it.
+        EXPECT_TRUE(StepUntil([&] { return !tab->IsTakingAll(); },
+                              static_cast<int>(GUIMailScrollViewControl::kAnswerTimeout * 30) + 2));
+        break;
+      }
+      // The walk's next request.
+      EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return walkSteps() > walked || !tab->IsTakingAll(); }));
+      if (!tab->IsTakingAll()) break;
+      walked = walkSteps();
       StepSeconds(late);
       const std::vector<testsupport::ServerFrame> frames = owed();
       for (; answered < frames.size(); ++answered) {
@@ -441,15 +458,17 @@ TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswer
   GUIMailWindow* mail = Open();
   auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
   gift->OnAllRecvMailItem();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)).size() >= 5; }));
+  // The take of 6 starts the walk's wait; the clock stands until the server has it.
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Count(Op::MAIL_TAKE_ITEM) >= 5; }));
   Step(5, 0.2f);  // a second take of a refused mail would have gone out by now
-  EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(Op::MAIL_TAKE_ITEM)),
+  EXPECT_EQ(Bodies(Op::MAIL_TAKE_ITEM),
             (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})", R"({"MailId":4})",
                                       R"({"MailId":6})"}));
-  EXPECT_EQ(Sent(Op::MAIL_DELETE, 2), (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})"}));
+  // The deletions went out before the take of 3: the server has them.
+  EXPECT_EQ(Bodies(Op::MAIL_DELETE), (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})"}));
   EXPECT_TRUE(gift->IsTakingAll());  // waiting for 6
   EXPECT_EQ(BoxText(), "");          // the pane asks nothing during the walk
-  Step(30, 0.2f);                    // 6 s
+  Step(25, 0.2f);                    // 6 s
   EXPECT_TRUE(gift->IsTakingAll());
   Step(25, 0.2f);  // past 10 s
   EXPECT_FALSE(gift->IsTakingAll());
@@ -485,7 +504,9 @@ TEST_F(MailWindowsTest, TakeAllOverThreeLettersWhoseAnswersComeLateTakesDeletesA
   ASSERT_TRUE(
       testsupport::StepUntil(*m_engine, [&] { return GMailMgr::Get()->MailCount() == 0 && me.data.Gold == 1600; }));
   auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
-  ASSERT_TRUE(guide && testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible(); }));
+  // Shown, and past its show's start: the summary holds what it tells.
+  ASSERT_TRUE(guide &&
+              testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible() && !mgr->IsShowPending(guide); }));
   GUIMailRecvGuide* part = guide->GetChildWnd<GUIMailRecvGuide>();
   EXPECT_EQ(part->m_Data, (std::vector<GUIMailRecvGuide::GMailItem>{{1, 600}}));
   EXPECT_FALSE(part->m_IsInvenLack);
@@ -529,7 +550,8 @@ TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpd
     EXPECT_FALSE(summaryShown());
     EXPECT_EQ(BoxText(), "");
   } else {
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, summaryShown));
+    ASSERT_TRUE(testsupport::StepUntil(
+        *m_engine, [&] { return summaryShown() && !mgr->IsShowPending(mgr->GetUI<GUIWindowMailRecvGuide>()); }));
     GUIMailRecvGuide* part = mgr->GetUI<GUIWindowMailRecvGuide>()->GetChildWnd<GUIMailRecvGuide>();
     EXPECT_EQ(part->m_Data, c.summary);
     EXPECT_FALSE(part->m_IsInvenLack);
@@ -593,6 +615,7 @@ TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummary
 }
 
 TEST_F(MailWindowsTest, TheWritingTabConfirmsOnlyTheNameItAskedAboutAndStartsOverAfterASend) {
+  testsupport::Received received;
   ServeMailbox({}, 5);
   m_game.Script(static_cast<int16_t>(Op::MAIL_EXIST_PLAYER), [](const testsupport::ServerFrame& f) {
     const bool known = f.body.find("친구") != std::string::npos;
@@ -623,7 +646,7 @@ TEST_F(MailWindowsTest, TheWritingTabConfirmsOnlyTheNameItAskedAboutAndStartsOve
   left->OnSubmitRecipient();
   left->m_Input->SetValue("친구다");
   Sent(Op::MAIL_EXIST_PLAYER, 2);
-  testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);  // the answer arrives
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return received.Count(Op::MAIL_EXIST_PLAYER) >= 2; }));
   EXPECT_FALSE(left->IsConfirm);
   // Asked and answered for the name in the field: confirmed; an edit takes it back.
   left->m_Input->SetValue("친구");

@@ -89,11 +89,13 @@ class BattleResultTest : public testsupport::UITest {
   }
   // Steps until the server's answer to the leave has been handled (ten
   // seconds of real time at most), each frame once the answer's bytes are in.
+  // The frames carry no time: the leave's wait runs on the clock (a second in
+  // the refusals' cases), and the answer's way here must not use it up.
   bool LeaveAnswered(GUIBattleResultMainFrame& frame) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (frame.IsLeaving() && std::chrono::steady_clock::now() < end) {
       if (KavraEngine* e = KavraEngine::Current()) e->Peer->WaitReadable(std::chrono::milliseconds(20));
-      Step();
+      Step(1, 0.0f);
     }
     return !frame.IsLeaving();
   }

@@ -27,6 +27,7 @@
 #include "support/MasterData.h"
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
+#include "support/WireWaits.h"
 #include "support/UITest.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
@@ -95,10 +96,10 @@ class DailyDungeonWindowTest : public testsupport::UITest {
     return out;
   }
   // The requests of that op code the server holds, once it holds at least
-  // `n`, and a moment more (for one that should not come).
+  // `n`, and a few frames more (for one that should not come).
   size_t Sent(Op op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return server.Bodies(Code(op)).size() >= n; });
-    testsupport::StepUntil(*m_engine, [] { return false; }, 0.3);
+    EXPECT_TRUE(testsupport::SettleSent(*m_engine, server));
     return server.Bodies(Code(op)).size();
   }
 

@@ -313,7 +313,8 @@ TEST_F(StageEntryWindowsTest, APartyEntryReadiesOnTheServersUpdateCountsDownAndS
   Step(30);
   ASSERT_TRUE(server.Send(Code(Op::STAGE_ENTRY_UPDATE), 0, UpdateJson(1, {meReady, mateReady})));
   const float restart = engine::Time::realtimeSinceStartup();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return popup->m_Counter.Get()->m_AccruedTime >= restart; }));
+  // The first count runs on while the update travels: the clock stands until it is in.
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return popup->m_Counter.Get()->m_AccruedTime >= restart; }));
   GUIEntryCounter* counter = popup->m_Counter.Get();
   EXPECT_EQ(counter->m_Count.Get()->GetText(), "5");
   Step(30 * 3 + 15);  // 3.5 s after the restart: 3 shown, deck still open
