@@ -492,6 +492,7 @@ TEST_F(MailWindowsTest, TakeAllOverThreeLettersWhoseAnswersComeLateTakesDeletesA
   ServeMailbox({MailJson(1, 12, 0, 0, 100), MailJson(2, 12, 0, 0, 200), MailJson(3, 12, 0, 0, 300)});
   GUIMailWindow* mail = Open();
   auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  EXPECT_FALSE(Active(gift->m_AllRecvBtnBlocker));
   gift->OnAllRecvMailItem();
   EXPECT_FALSE(AnswerLate(gift, 6.0f));
   const std::vector<std::string> each = {R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})"};
@@ -503,6 +504,7 @@ TEST_F(MailWindowsTest, TakeAllOverThreeLettersWhoseAnswersComeLateTakesDeletesA
   EXPECT_EQ(reads, each);
   ASSERT_TRUE(
       testsupport::StepUntil(*m_engine, [&] { return GMailMgr::Get()->MailCount() == 0 && me.data.Gold == 1600; }));
+  EXPECT_TRUE(Active(gift->m_AllRecvBtnBlocker)) << "nothing is left to take: the button is blocked";
   auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
   // Shown, and past its show's start: the summary holds what it tells.
   ASSERT_TRUE(guide &&
@@ -592,6 +594,64 @@ INSTANTIATE_TEST_SUITE_P(
                    "180028"},
         LateAnswer{"FirstLettersTake", OperationCode::MAIL_TAKE_ITEM, R"({"MailId":1})", {}, 3, 1100, "180028"}),
     [](const ::testing::TestParamInfo<LateAnswer>& info) { return std::string(info.param.name); });
+
+// The mailbox changes under a walk that has passed letters: the server's
+// list empties the tab, or keeps only the letter whose deletion is owed,
+// before the walk ends by its give-up or by the deletion's answer. The walk
+// passed two letters with nothing to take; the tab now holds fewer than that.
+// The summary tells what was taken and that no letter was left behind.
+struct ListChangedUnderTheWalk {
+  const char* name;
+  bool keepsTheOwedLetter;  // else the list comes empty
+  bool deletionAnswered;    // else the walk gives up on it
+};
+
+class MailTakeAllWhileTheListChangesTest : public MailWindowsTest,
+                                           public ::testing::WithParamInterface<ListChangedUnderTheWalk> {};
+
+TEST_P(MailTakeAllWhileTheListChangesTest, EndsWithTheSummaryOfWhatWasTaken) {
+  const ListChangedUnderTheWalk& c = GetParam();
+  ServeMailbox({MailJson(1, 12, 0, 0, 0, false, true), MailJson(2, 12, 0, 0, 0, false, true),
+                MailJson(3, 12, 0, 0, 300, false, true)});
+  m_game.Script(static_cast<int16_t>(Op::MAIL_TAKE_ITEM), [](const testsupport::ServerFrame& f) {
+    return std::vector<testsupport::ServerReply>{{static_cast<int16_t>(Op::MAIL_TAKE_ITEM), 0, f.body}};
+  });
+  m_game.Script(static_cast<int16_t>(Op::MAIL_DELETE), std::vector<testsupport::ServerReply>{});
+  GUIMailWindow* mail = Open();
+  auto* gift = static_cast<GUIMailScrollViewControl*>(mail->GiftMail.Get());
+  gift->OnAllRecvMailItem();
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Count(Op::MAIL_DELETE) == 1; }));
+  EXPECT_EQ(Bodies(Op::MAIL_DELETE)[0], R"({"MailId":3})");
+  ASSERT_EQ(gift->PushIndex, 2u) << "the walk passed the two letters before the one it took";
+  ASSERT_TRUE(gift->IsTakingAll());
+
+  const std::string kept = c.keepsTheOwedLetter ? MailJson(3, 12, 0, 0, 300, true, true) : "";
+  ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::MAIL_LIST), 0,
+                          "{\"Mails\":[" + kept + "],\"FreeSendMailCount\":0,\"FreeGuildSendMailCount\":0}"));
+  const size_t listed = c.keepsTheOwedLetter ? 1 : 0;
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return GMailMgr::Get()->MailCount() == listed; }));
+  if (c.deletionAnswered) {
+    ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::MAIL_DELETE), 0, R"({"MailId":3})"));
+    EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return !gift->IsTakingAll(); }));
+  } else {
+    Step(static_cast<int>(GUIMailScrollViewControl::kAnswerTimeout * 30) + 2);
+  }
+  EXPECT_FALSE(gift->IsTakingAll());
+  auto* guide = mgr->GetUI<GUIWindowMailRecvGuide>();
+  ASSERT_TRUE(guide && testsupport::StepUntil(*m_engine, [&] { return guide->IsVisible() && !mgr->IsShowPending(guide); }));
+  GUIMailRecvGuide* part = guide->GetChildWnd<GUIMailRecvGuide>();
+  EXPECT_EQ(part->m_Data, (std::vector<GUIMailRecvGuide::GMailItem>{{1, 300}}));
+  EXPECT_FALSE(part->m_IsInvenLack);
+  part->OnClose();
+  EXPECT_EQ(BoxText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MailTakeAllWhileTheListChangesTest,
+    ::testing::Values(ListChangedUnderTheWalk{"EmptiedThenGivenUp", false, false},
+                      ListChangedUnderTheWalk{"EmptiedThenAnswered", false, true},
+                      ListChangedUnderTheWalk{"OwedLetterKeptThenGivenUp", true, false}),
+    [](const ::testing::TestParamInfo<ListChangedUnderTheWalk>& info) { return std::string(info.param.name); });
 
 TEST_F(MailWindowsTest, TakeAllOverMailsWithoutAttachmentEndsAtOnceAndTheSummaryMergesByItem) {
   ServeMailbox({MailJson(1, 12, 0, 0, 0), MailJson(2, 12, 0, 0, 0)});
