@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/RoadReport.h"
 #include "app/TouchScript.h"
+#include "engine/Behaviour.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -26,6 +29,20 @@
 #include "ui/hud/topbar/GUITopBarWindow.h"
 
 namespace {
+
+// A part of a window that does what it is given as it starts (a row that
+// fills its caption or places itself) and, if given, every frame (a list that
+// adds a row).
+class Part : public engine::Behaviour {
+ public:
+  std::function<void()> onStart, onUpdate;
+  void Start() override {
+    if (onStart) onStart();
+  }
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
 
 class RoadReportTest : public testsupport::EngineTest {
  protected:
@@ -243,13 +260,16 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
     script->AfterFrame(report, frame / 30.0);
   }
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::Escape)) << "and let go";
   EXPECT_EQ(blanks().back(), "blank box: GUIOpenFieldWindow ContentRoot/Probe4/Bare (button)");
 
   // Touched while a request is owed its answer, and closed before it came:
   // nothing is left to look at.
-  engine::GameObject* third = ButtonOf(Child(hud->ContentRoot(), "Probe3"), "Bare");
+  // Its button is made in the frame of the touch, yet to start: the window
+  // cannot be looked at before the answer, so the touch is not held for it.
   engine::Console::Info("WaitProtocol Send Op:STAGE_MODE_ARENA");
   Frames(report, 1);
+  engine::GameObject* third = ButtonOf(Child(hud->ContentRoot(), "Probe3"), "Bare");
   EXPECT_TRUE(report.BeforeTouch({0, 0}, third)) << "a window owed an answer holds no touch";
   mgr->CloseUI(hud, false);
   GPacketWaitUiMgr::TimeOutSeconds = 0.1f;  // given up
@@ -278,6 +298,86 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
   ASSERT_EQ(blanks().size(), 5u);
   EXPECT_EQ(blanks()[3], "blank box: GUIOpenFieldWindow ContentRoot/Probe3/Bare (button)");
   EXPECT_EQ(blanks()[4], "blank box: GUIOpenFieldWindow ContentRoot/Probe5/Bare (button)");
+}
+
+// Parts that start in the frame ahead fill the boxes their start fills before
+// the frame is drawn: a caption just made under a button that stands (the
+// button is not bare), a label whose row has a part yet to start, a button
+// whose first part below has yet to start though its last one has started.
+// None is reported, neither before their start nor after it.
+TEST_F(RoadReportTest, APartYetToStartHoldsBackTheBoxesItsStartFills) {
+  RoadReport report([](const std::string&) {});
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  StepUntil([&] { return hud->IsVisible(); }, 10);
+  ASSERT_TRUE(hud->IsVisible());
+  engine::GameObject* probe = Child(hud->ContentRoot(), "Probe");
+  probe->AddComponent<engine::Panel>();
+  engine::GameObject* captioned = ButtonOf(probe, "Captioned");
+  engine::GameObject* row = Child(probe, "Row");
+  engine::Label* name = LabelOf(row, "Name", "");
+  engine::GameObject* framed = ButtonOf(probe, "Framed");
+  engine::Label* framedCaption = LabelOf(framed, "Caption", "");
+  Child(framed, "Frame")->AddComponent<engine::Sprite>();
+  Frames(report, 35);  // settled, every part started: blank as they stand
+  ASSERT_EQ(Below(report, "ContentRoot/Probe"),
+            (std::vector<std::string>{"Captioned", "Framed", "Framed/Caption", "Row/Name"}));
+
+  engine::Label* caption = LabelOf(captioned, "Caption", "");
+  caption->gameObject()->AddComponent<Part>()->onStart = [caption] { caption->SetText("확인"); };
+  row->AddComponent<Part>()->onStart = [name] { name->SetText("Guild Hero"); };
+  framedCaption->gameObject()->AddComponent<Part>()->onStart = [framedCaption] { framedCaption->SetText("닫기"); };
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), std::vector<std::string>{}) << "yet to start";
+  Frames(report, 1);
+  EXPECT_EQ(Below(report, "ContentRoot/Probe"), std::vector<std::string>{}) << "filled as they started";
+}
+
+// A touch held a frame for a window's parts yet to start goes down in the
+// next frame, once, although the window still has parts yet to start (a list
+// that adds a row every frame), and where its object stands once the parts
+// have started (a row that places itself as it starts): down there and lifted
+// there, not where the touch first found it.
+TEST_F(RoadReportTest, AHeldTouchGoesDownInTheNextFrameWhereItsObjectNowStandsAndLiftsThere) {
+  std::vector<std::string> lines;
+  RoadReport report([&](const std::string& line) { lines.push_back(line); });
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  StepUntil([&] { return hud->IsVisible() && !mgr->IsShowPending(hud); }, 10);
+  ASSERT_TRUE(hud->IsVisible());
+  engine::GameObject* list = Child(hud->ContentRoot(), "List");
+  list->AddComponent<Part>()->onUpdate = [list] { Child(list, "Row")->AddComponent<Part>(); };
+  Frames(report, 2);  // the list has started, and its rows come
+  engine::GameObject* row = Child(hud->ContentRoot(), "Placed");
+  row->AddComponent<Part>()->onStart = [row] { row->transform()->SetLocalPosition({200, 100, 0}); };
+  engine::GameObject* bare = ButtonOf(row, "Bare");
+  for (engine::GameObject* go : {row, bare}) go->SetLayer(hud->gameObject()->layer());
+  const auto screen = [&] {
+    const engine::Vector3 s = mgr->GetUICamera()->WorldToScreenPoint(bare->transform()->position());
+    return engine::Vector2(s.x, s.y);
+  };
+  const engine::Vector2 first = screen();
+  std::string error;
+  auto script = TouchScript::Parse("tap Placed/Bare\n", error);
+  ASSERT_TRUE(script) << error;
+  std::vector<std::optional<engine::Touch>> touches;  // the finger's, frame by frame
+  for (int frame = 0; frame < 8 && script->state() == TouchScript::State::Running; ++frame) {
+    script->BeforeFrame(report);
+    Frames(report, 1);
+    touches.push_back(engine::Input::touchCount() ? std::optional(engine::Input::GetTouch(0)) : std::nullopt);
+    script->AfterFrame(report, frame / 30.0);
+  }
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  const engine::Vector2 now = screen();
+  ASSERT_GT((now - first).magnitude(), 100.0f) << "the row placed itself anew";
+  ASSERT_GE(touches.size(), 2u);
+  EXPECT_FALSE(touches[0]) << "held a frame";
+  ASSERT_TRUE(touches[1]) << "then down, held once";
+  EXPECT_EQ(touches[1]->phase, engine::TouchPhase::Began);
+  EXPECT_LT((touches[1]->position - now).magnitude(), 0.5f) << "where the button stands now";
+  ASSERT_TRUE(touches.back());
+  EXPECT_EQ(touches.back()->phase, engine::TouchPhase::Ended);
+  EXPECT_LT((touches.back()->position - now).magnitude(), 0.5f) << "and lifted there";
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("touch: held a frame for the window's new parts; Bare now at ", 0) == 0;
+  }));
 }
 
 // A touch at a screen point, with no object aimed at (a tap on a pixel, a

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 #include "app/RoadReport.h"
 #include "app/TouchScript.h"
@@ -34,6 +36,11 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "tutorial/simulation/GVirtualServer.h"
+#include "combat/battle/GBattleControl.h"
+#include "engine/Input.h"
+#include "engine/widgets/InterfaceCamera.h"
+#include "world/monsters/GMonster.h"
+#include "world/objects/GObjectMgr.h"
 
 namespace {
 
@@ -271,6 +278,32 @@ TEST_F(TouchScriptConditionTest, WaitAnswersHoldsWhileARequestWaitsForItsAnswer)
   EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
 }
 
+// A drag held in seconds keeps the finger down that much game time from its
+// down, whatever the frames' lengths (the joystick's lesson holds it two
+// seconds): it lifts in the frame after the one in which the hold has passed,
+// neither right after its move nor a hold's length after the move's end.
+TEST_F(TouchScriptConditionTest, ADragHeldInSecondsLiftsOnceThatMuchGameTimeHasPassedSinceItsDown) {
+  std::string error;
+  auto script = TouchScript::Parse("drag 400 400 80 0 2s\n", error);
+  ASSERT_TRUE(script) << error;
+  RoadReport report([](const std::string&) {});
+  // Frames of uneven lengths: the move's four frames take longer than any one.
+  const float lengths[] = {0.25f, 0.02f, 0.13f};
+  std::vector<double> down;  // the game time of each frame the finger is down in
+  for (int frame = 0; frame < 100 && script->state() == TouchScript::State::Running; ++frame) {
+    script->BeforeFrame(report);
+    Step(1, lengths[frame % 3]);
+    if (engine::Input::touchCount() == 1 && engine::Input::GetTouch(0).phase != engine::TouchPhase::Ended)
+      down.push_back(engine::Time::unscaledTime());
+    report.AfterFrame(frame + 1);
+    script->AfterFrame(report, engine::Time::timeAsDouble());
+  }
+  EXPECT_EQ(script->state(), TouchScript::State::Done) << script->failure();
+  ASSERT_GE(down.size(), 2u);
+  EXPECT_GE(down.back() - down.front(), 2.0) << "held two seconds from the down";
+  EXPECT_LT(down[down.size() - 2] - down.front(), 2.0) << "and lifted in the frame after";
+}
+
 // A handler of a message that answers the request of its own op code.
 template <OperationCode Op>
 class Handler_Answers : public KavraHandler {
@@ -383,10 +416,11 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
 // stop and a battle card's answer: the run's clock goes at the wall's pace
 // while they are on their way. A walk's echo starts it; the server's stop of
 // the avatar at the walk's destination ends it (another unit's walk or stop
-// does not), and so do its refusal, a stop or stick move of the client's own
-// and a field's load; a card's answer is a message of its op code, and one
-// never answered is given up with the indicator's time-out. A target the
-// client picks is owed nothing: no message answers it.
+// does not), and so do its refusal, a stop or stick move of the client's own,
+// a field's load and the client's picking a character or leaving the game; a
+// card's answer (to its use, or to its battle control's choice) is a message
+// of its op code, and one never answered is given up with the indicator's
+// time-out. A target the client picks is owed nothing: no message answers it.
 TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   testsupport::SetUpWorldContent();
   InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
@@ -422,7 +456,8 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
 
   // What else ends a walk: the client's own stop or stick move, the walk's
   // refusal (outside the field), a field's load (the server drops a walk of
-  // a session that has left its field), asked for or ordered.
+  // a session that has left its field), asked for or ordered, and the
+  // session's leaving the field for a character's choice or the game's end.
   const struct {
     const char* what;
     bool echoed;  // the walk's echo comes before the end
@@ -433,6 +468,8 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
       {"its refusal", false, [&] { ASSERT_TRUE(server.Send(Op(OperationCode::MOVE_TO_LOCATION), 4, "")); }},
       {"a field the client asks for", true, [&] { kavra->SendData(OperationCode::LOAD_FIELD); }},
       {"a field the server orders", true, [&] { ASSERT_TRUE(server.Send(Op(OperationCode::LOAD_FIELD), 0, "{}")); }},
+      {"a character the client picks", true, [&] { kavra->SendData(OperationCode::PLAYER_SELECT); }},
+      {"the client's leaving the game", true, [&] { kavra->SendData(OperationCode::GAME_EXIT); }},
   };
   for (const auto& e : ends) {
     SCOPED_TRACE(e.what);
@@ -447,13 +484,16 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
     EXPECT_TRUE(until(false));
   }
 
-  kavra->SendData(OperationCode::CARD_USE);
-  EXPECT_TRUE(until(true));
-  ASSERT_TRUE(server.Send(Op(OperationCode::PHASE_START), 0, "{}"));
-  Run(*script, report, 20);
-  EXPECT_TRUE(report.ServerOwes()) << "another message answers no card";
-  ASSERT_TRUE(server.Send(Op(OperationCode::CARD_USE), 0, "{}"));
-  EXPECT_TRUE(until(false)) << "the card's answer";
+  for (OperationCode card : {OperationCode::CARD_USE, OperationCode::CARD_USE_CONTROL}) {
+    SCOPED_TRACE(ToString(card));
+    kavra->SendData(card);
+    EXPECT_TRUE(until(true));
+    ASSERT_TRUE(server.Send(Op(OperationCode::PHASE_START), 0, "{}"));
+    Run(*script, report, 20);
+    EXPECT_TRUE(report.ServerOwes()) << "another message answers no card";
+    ASSERT_TRUE(server.Send(Op(card), 0, "{}"));
+    EXPECT_TRUE(until(false)) << "the card's answer";
+  }
 
   kavra->SendData(OperationCode::GAME_SELECT_TARGET);
   Run(*script, report, 2);
@@ -679,6 +719,118 @@ TEST_F(TouchScriptAnswersTest, AWalkOrCardIsOwedOnlyByAConnectedGameServer) {
 }
 
 }  // namespace
+
+// "aim" touches the living enemy nearest to the avatar that a touch reaches:
+// one whose body lies under a control of a window is passed over for one clear
+// of the controls. Without a card that aims, or with no living enemy clear of
+// the controls, the step fails and says which.
+class TouchScriptAimTest : public testsupport::MasterDataTest {
+ protected:
+  void SetUp() override {
+    MasterDataTest::SetUp();
+    mgr = testsupport::MakeWindowManager();
+    ASSERT_NE(mgr, nullptr);
+    testsupport::SetUpWorldContent();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
+    hud = mgr->ShowUI<GUIOpenFieldWindow>();
+    StepUntil([&] { return hud->IsVisible(); }, 10);
+    ASSERT_TRUE(hud->IsVisible());
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    // The battle control, its guide held where a test puts it (its frames,
+    // which would run the guide to its end, are off).
+    engine::GameObject::Create("GBattleControl")->AddComponent<GBattleControl>()->SetEnabled(false);
+    control = GBattleControl::Get();  // the one in the scene
+    ASSERT_NE(control, nullptr);
+    ASSERT_FALSE(control->enabled());
+  }
+  void TearDown() override {
+    if (control) control->m_ActiveGuide = nullptr;  // no guide's touches to end
+    me.Remove();
+    MasterDataTest::TearDown();
+  }
+  // The screen point of a unit's body (above its feet), where an aim at an enemy touches it.
+  static engine::Vector2 ScreenOfBody(const GUnit* unit) {
+    const engine::Vector3 s =
+        engine::Camera::main()->WorldToScreenPoint(unit->transform()->position() + engine::Vector3(0, 0.6f, 0));
+    return {s.x, s.y};
+  }
+  GMonster* Monster(uint32_t serial, const engine::Vector3& at) {
+    monsters.push_back(testsupport::PlacedUnit<GMonsterData>(ObjectGuid::GetMonsterId(serial, 2002).Full, at));
+    GMonster* monster = GObjectMgr::Get()->CreateMonster(monsters.back()->ObjectId, monsters.back());
+    StepUntil([&] { return !monster || monster->IsSafeRes(); }, 10);
+    return monster;
+  }
+  // Plays "aim" with a limit of a second, each frame 1/30 s of game time and
+  // 10 ms at least of the wall clock (the wait's real share passes with
+  // its game time); the screen points of the touches that went down.
+  std::vector<engine::Vector2> Aim(std::string& failure) {
+    std::string error;
+    auto script = TouchScript::Parse("aim 1\n", error);
+    EXPECT_TRUE(script) << error;
+    std::vector<engine::Vector2> downs;
+    if (!script) return downs;
+    RoadReport report([](const std::string&) {});
+    for (int frame = 1; frame < 100 && script->state() == TouchScript::State::Running; ++frame) {
+      script->BeforeFrame(report);
+      Step();
+      if (engine::Input::touchCount() && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began)
+        downs.push_back(engine::Input::GetTouch(0).position);
+      report.AfterFrame(frame);
+      script->AfterFrame(report, frame / 30.0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_NE(script->state(), TouchScript::State::Running);
+    failure = script->failure();
+    return downs;
+  }
+
+  GUIMgr* mgr = nullptr;
+  GUIOpenFieldWindow* hud = nullptr;
+  GBattleControl* control = nullptr;
+  testsupport::LocalAvatar me;
+  std::vector<std::shared_ptr<GMonsterData>> monsters;
+};
+
+TEST_F(TouchScriptAimTest, AimsAtTheNearestLivingEnemyClearOfTheControlsOrSaysWhyNot) {
+  me.data.Job = 1;
+  ASSERT_NE(me.Make(), nullptr);
+  const engine::Vector3 avatar = GAvatar::Get()->transform()->position();
+  // The nearer enemy's body lies under a control of the field's window; the
+  // farther one's is clear.
+  GMonster* covered = Monster(1, avatar + engine::Vector3(1.5f, 0, 0));
+  GMonster* open = Monster(2, avatar + engine::Vector3(0, 0, 2.5f));
+  ASSERT_TRUE(covered && open);
+  Step(2);
+  const engine::Vector2 body = ScreenOfBody(covered);
+  engine::GameObject* cover = engine::GameObject::Create("Cover", hud->ContentRoot()->transform());
+  cover->SetLayer(hud->gameObject()->layer());
+  cover->transform()->SetLocalPosition({body.x - 640, body.y - 360, 0});
+  auto* widget = cover->AddComponent<engine::Widget>();
+  widget->SetDimensions(80, 80);
+  widget->SetDepth(1000);
+  cover->AddComponent<engine::WidgetCollider>();
+  Step();
+  engine::InterfaceHit hit;
+  ASSERT_TRUE(engine::InterfaceCamera::Raycast(body, hit));
+  ASSERT_EQ(hit.object, cover) << "the nearer enemy's body lies under the control";
+  ASSERT_TRUE(engine::InterfaceCamera::Raycast(ScreenOfBody(open), hit));
+  ASSERT_EQ(hit.object, mgr->RootVisible()) << "the farther one's is clear: the field takes a touch there";
+
+  std::string failure;
+  EXPECT_EQ(Aim(failure), std::vector<engine::Vector2>{}) << "no card aims";
+  EXPECT_TRUE(failure.ends_with("; no card aims)")) << failure;
+
+  control->m_ActiveGuide = &control->m_Enemy;
+  const std::vector<engine::Vector2> downs = Aim(failure);
+  EXPECT_EQ(failure, "");
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_LT((downs[0] - ScreenOfBody(open)).magnitude(), 0.5f) << "the enemy clear of the control";
+
+  monsters.back()->Hp = 0;  // the clear one has fallen
+  EXPECT_EQ(Aim(failure), std::vector<engine::Vector2>{});
+  EXPECT_TRUE(failure.ends_with("; a card aims, but no living enemy is on the screen clear of the controls)"))
+      << failure;
+}
 
 // A touch on the field where a control of a window lies would reach the
 // control, not the ground: the step fails and names the control; a touch
