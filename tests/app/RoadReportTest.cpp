@@ -71,6 +71,17 @@ class RoadReportTest : public testsupport::EngineTest {
     std::sort(out.begin(), out.end());
     return out;
   }
+  // The field window shown, with a panel "Probe" in its content for a test's
+  // boxes; null (the test failed) when the window did not show.
+  engine::GameObject* ShownProbe() {
+    GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+    StepUntil([&] { return hud->IsVisible(); }, 10);
+    EXPECT_TRUE(hud->IsVisible());
+    if (!hud->IsVisible()) return nullptr;
+    engine::GameObject* probe = Child(hud->ContentRoot(), "Probe");
+    probe->AddComponent<engine::Panel>();
+    return probe;
+  }
   static engine::GameObject* Child(engine::GameObject* parent, const char* name) {
     return engine::GameObject::Create(name, parent->transform());
   }
@@ -117,11 +128,8 @@ TEST_F(RoadReportTest, ListsTheWindowsOnTheScreenNotThoseLoadedUnderTheHiddenRoo
 // it, in a window shown a game second and owed no answer.
 TEST_F(RoadReportTest, FindsTheLabelsAndButtonsAPlayerSeesEmptyInASettledWindow) {
   RoadReport report([](const std::string&) {});
-  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
-  StepUntil([&] { return hud->IsVisible(); }, 10);
-  ASSERT_TRUE(hud->IsVisible());
-  engine::GameObject* probe = Child(hud->ContentRoot(), "Probe");
-  probe->AddComponent<engine::Panel>();
+  engine::GameObject* probe = ShownProbe();
+  ASSERT_NE(probe, nullptr);
   LabelOf(probe, "Empty", "");
   LabelOf(probe, "Spaces", " \n\t\xE3\x80\x80");
   LabelOf(probe, "OnlyMarkup", "[ff0000] [-]");
@@ -307,11 +315,8 @@ TEST_F(RoadReportTest, FindsABlankButtonTappedWithinItsWindowsFirstGameSecond) {
 // None is reported, neither before their start nor after it.
 TEST_F(RoadReportTest, APartYetToStartHoldsBackTheBoxesItsStartFills) {
   RoadReport report([](const std::string&) {});
-  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
-  StepUntil([&] { return hud->IsVisible(); }, 10);
-  ASSERT_TRUE(hud->IsVisible());
-  engine::GameObject* probe = Child(hud->ContentRoot(), "Probe");
-  probe->AddComponent<engine::Panel>();
+  engine::GameObject* probe = ShownProbe();
+  ASSERT_NE(probe, nullptr);
   engine::GameObject* captioned = ButtonOf(probe, "Captioned");
   engine::GameObject* row = Child(probe, "Row");
   engine::Label* name = LabelOf(row, "Name", "");

@@ -377,6 +377,24 @@ class TouchScriptAnswersTest : public testsupport::MasterDataTest {
   int m_frame = 0;
 };
 
+// The same with the world's content and the avatar, a Warrior, in the field:
+// its walks and its cards.
+class TouchScriptAvatarTest : public TouchScriptAnswersTest {
+ protected:
+  void SetUp() override {
+    TouchScriptAnswersTest::SetUp();
+    testsupport::SetUpWorldContent();
+    InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
+    me.data.Job = 1;
+    ASSERT_NE(me.Make(), nullptr);
+  }
+  void TearDown() override {
+    me.Remove();
+    TouchScriptAnswersTest::TearDown();
+  }
+  testsupport::LocalAvatar me{ObjectGuid(7, HighId::Player).Full};
+};
+
 // "wait answers" waits for every request owed an answer, whatever the wait
 // indicator shows: the arena's information, whose indicator the ranking's
 // request took over, until its refusal comes; a request never answered is
@@ -421,12 +439,7 @@ TEST_F(TouchScriptAnswersTest, WaitAnswersWaitsForEveryRequestOwedAnAnswer) {
 // card's answer (to its use, or to its battle control's choice) is a message
 // of its op code, and one never answered is given up with the indicator's
 // time-out. A target the client picks is owed nothing: no message answers it.
-TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
-  testsupport::SetUpWorldContent();
-  InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
-  testsupport::LocalAvatar me(ObjectGuid(7, HighId::Player).Full);
-  me.data.Job = 1;
-  ASSERT_NE(me.Make(), nullptr);
+TEST_F(TouchScriptAvatarTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   testsupport::StandInGameServer server;  // answers nothing by itself
   auto script = Connected(server, "wait seconds 1000\n");
   ASSERT_TRUE(script);
@@ -506,7 +519,6 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
   Run(*script, report, 400, [&] { return report.ServerOwes(); });
   EXPECT_FALSE(report.ServerOwes()) << "given up with the indicator's time-out";
   EXPECT_GE(m_frame - sentAt, 25) << "a second of frames";
-  me.Remove();
 }
 
 // A stop that belongs to an earlier move ends no newer walk: the echo of a
@@ -515,12 +527,7 @@ TEST_F(TouchScriptAnswersTest, TheServerOwesAWalksStopAndABattleCardsAnswer) {
 // earlier walk's refusal. The walk stays owed and "wait stop" waits on; the
 // walk's own stop, at its destination once every walk asked for has been
 // answered, ends both.
-TEST_F(TouchScriptAnswersTest, AStopOfAnEarlierMoveEndsNoNewerWalk) {
-  testsupport::SetUpWorldContent();
-  InstallMasterData({"masterdata/lang.sql", "masterdata/enum_tables.sql", "masterdata/content_units.sql"});
-  testsupport::LocalAvatar me(ObjectGuid(7, HighId::Player).Full);
-  me.data.Job = 1;
-  ASSERT_NE(me.Make(), nullptr);
+TEST_F(TouchScriptAvatarTest, AStopOfAnEarlierMoveEndsNoNewerWalk) {
   testsupport::StandInGameServer server;  // answers nothing by itself
   ASSERT_TRUE(Connected(server, ""));
   RoadReport report([](const std::string&) {});
@@ -618,7 +625,6 @@ TEST_F(TouchScriptAnswersTest, AStopOfAnEarlierMoveEndsNoNewerWalk) {
   Run(*idle, report, 100, [&] { return report.Received("MOVE_STOP") == stops; });
   ASSERT_EQ(report.Received("MOVE_STOP"), stops + 1);
   EXPECT_FALSE(report.WalkOwed()) << "the next walk's own stop ends it";
-  me.Remove();
 }
 
 // A window tapped while a request is owed its answer may still be waiting for
