@@ -124,9 +124,14 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
     return mail;
   }
   // Steps until the server holds `n` requests of that kind (and their answers came back).
+  // With no count, for a request that should not come, steps a few frames and
+  // waits until the server holds all the client wrote by then.
   std::vector<std::string> Sent(Op op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     Step(3);
+    if (n == 0) {
+      EXPECT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
+    }
     return m_game.Bodies(static_cast<int16_t>(op));
   }
   void Dismiss() {
