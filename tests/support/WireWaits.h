@@ -10,6 +10,12 @@
 //
 // SettleSent: a fixed number of frames of game time, then the wait above: for
 // a request that should not come, whatever the frames would have sent is in.
+// It sees only what the client writes within those frames. A request the
+// client would send once an answer still on its way has arrived, or once a
+// timer longer than the frames (10 of 1/30 s by default) has run out, is not
+// written yet when it reads, and a check built on it passes whether or not the
+// request would go: wait for that answer first (Received, or the screen it
+// brings), or step the timer's time, and settle after that.
 //
 // Received: the messages the network engine has handed to its handlers, by op
 // code, while it lives (through KavraEngine::ReceivedObserver, of which there
@@ -46,7 +52,8 @@ inline bool ServerHoldsAllWritten(const StandInGameServer& server,
 }
 
 // Steps `frames` frames of 1/30 s, then waits until the server holds what
-// the client wrote; false when that wait ran out.
+// the client wrote; false when that wait ran out. Blind to what the client
+// would write only after an answer yet to come or a longer timer (above).
 inline bool SettleSent(engine::Engine& e, const StandInGameServer& server, int frames = 10) {
   e.StepFrames(frames, 1.0f / 30.0f);
   return ServerHoldsAllWritten(server);
