@@ -26,6 +26,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/framework/GUIMgr.h"
@@ -64,17 +65,18 @@ class PvpWindowsTest : public socialtest::SocialWindowsTest {
     testsupport::SetFieldAutoPlay(false);
     UITest::TearDown();
   }
-  // The challenger's proposal as the server pushes it; steps until the popup shows.
+  // The challenger's proposal as the server pushes it; steps until the popup
+  // shows, on frames of no game time: its five seconds start as it is handled.
   GUIPvpModePopup* Proposal() {
     EXPECT_TRUE(m_game.Send(static_cast<int16_t>(Op::PVP_REQUEST), 0,
                             R"({"Sender": "[b]Bren[/b]", "SenderId": )" + std::to_string(kBren) +
                                 R"(, "TargetId": 77, "ATK": 120, "DEF": 80, "Win": 3, "Lose": 1, "PvPScore": 40,
                                     "Level": 30, "Job": 2, "AvatarArmor": 0})"));
     GUIWindowPvpModePopup* wnd = nullptr;
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] {
+    EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] {
       wnd = mgr->GetUI<GUIWindowPvpModePopup>();
       return wnd && wnd->IsVisible();
-    }, 2.0));
+    }));
     Step(1);
     return wnd ? wnd->GetChildWnd<GUIPvpModePopup>() : nullptr;
   }
@@ -128,12 +130,14 @@ TEST_F(PvpWindowsTest, AnUnansweredProposalShrinksItsGaugeAndIsDeclinedAfterFive
   EXPECT_GT(half, full / 4);
   EXPECT_EQ(popup->remainTimeLabel->GetText(), "202016 3");
   EXPECT_TRUE(PopupShown());
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 0u);
   StepSeconds(3.0f);
   ASSERT_TRUE(WaitFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_THAT(Last(Op::PVP_REQUEST_DECLINE), HasSubstr("\"TargetId\":" + std::to_string(kBren)));
   EXPECT_FALSE(PopupShown());
   StepSeconds(1.0f);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 1u);  // once
   EXPECT_EQ(Count(Op::PVP_REQUEST_ACCEPT), 0u);
 }
@@ -151,6 +155,7 @@ TEST_F(PvpWindowsTest, AutoPlayStartingDeclinesAtOnceAndTheBackKeyClosesWithoutA
   Step(2);
   EXPECT_FALSE(PopupShown());
   StepSeconds(6.0f);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 1u);
   EXPECT_EQ(Count(Op::PVP_REQUEST_ACCEPT), 0u);
 
@@ -175,6 +180,7 @@ TEST_F(PvpWindowsTest, TheRequestFrameWaitsWithTouchesBlockedAndAClosedFrameFree
   EXPECT_EQ(BoxText(), "202040");
   boxes->Press(GMessageBoxButton::OnlyOK);
   Step(5);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST), 0u);
 
   Answer(Op::PVP_REQUEST, "");
