@@ -81,6 +81,11 @@ class PvpWindowsTest : public socialtest::SocialWindowsTest {
     return wnd ? wnd->GetChildWnd<GUIPvpModePopup>() : nullptr;
   }
   bool PopupShown() const { return mgr->IsVisible<GUIWindowPvpModePopup>(); }
+  // Steps frames of no game time until the server holds `n` requests of that
+  // kind: what the game time stepped so far sent, not what more would send.
+  bool WaitStillFor(Op op, size_t n) {
+    return testsupport::StepStillUntil(*m_engine, [&] { return Count(op) >= n; });
+  }
   GOtherPlayer* BrenInTheField() {
     auto data = std::make_shared<GPlayerData>();
     data->ObjectId = kBren;
@@ -133,7 +138,7 @@ TEST_F(PvpWindowsTest, AnUnansweredProposalShrinksItsGaugeAndIsDeclinedAfterFive
   ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 0u);
   StepSeconds(3.0f);
-  ASSERT_TRUE(WaitFor(Op::PVP_REQUEST_DECLINE, 1));
+  ASSERT_TRUE(WaitStillFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_THAT(Last(Op::PVP_REQUEST_DECLINE), HasSubstr("\"TargetId\":" + std::to_string(kBren)));
   EXPECT_FALSE(PopupShown());
   StepSeconds(1.0f);
@@ -146,7 +151,7 @@ TEST_F(PvpWindowsTest, AutoPlayStartingDeclinesAtOnceAndTheBackKeyClosesWithoutA
   ASSERT_NE(Proposal(), nullptr);
   testsupport::SetFieldAutoPlay(true);
   Step(2);
-  ASSERT_TRUE(WaitFor(Op::PVP_REQUEST_DECLINE, 1));
+  ASSERT_TRUE(WaitStillFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_FALSE(PopupShown());
   testsupport::SetFieldAutoPlay(false);
 
@@ -204,7 +209,7 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
   ASSERT_NE(BrenInTheField(), nullptr);
   GUIPvpMode* frame = OpenRequestFrame();
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   StepSeconds(6.5f);
   EXPECT_EQ(BoxText(), "202017");
   EXPECT_FALSE(TouchBlocked());
@@ -215,7 +220,7 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
   // The six seconds run from the request's answer: the clock stands until
   // the acceptance is in.
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::PVP_REQUEST_ACCEPT), 0,
                           R"({"Name": "[b]Bren[/b]", "Level": 30, "Job": 2, "CombatScore": 900, "PlayerId": 4242})"));
   ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }));
