@@ -22,6 +22,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/widgets/GSystemMessageBox.h"
@@ -99,7 +100,12 @@ class FriendWindowsTest : public socialtest::SocialWindowsTest {
     });
   }
   std::vector<std::string> Bodies(Op op) const { return m_game.Bodies(Code(op)); }
-  void Settle() { Step(5); }
+  // Five frames, then until the server holds all the client wrote by then:
+  // a request those frames sent is in the server's record.
+  void Settle() {
+    Step(5);
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
+  }
   static std::string LastNotice() { return GSystemMessageBox::Get()->GetLastMessage(); }
   GUIMsn* Open() {
     GUIWindowMsn* wnd = mgr->ShowUI<GUIWindowMsn>();
@@ -260,6 +266,7 @@ TEST_F(FriendWindowsTest, TheAddPageTitlesItsListsLimitsRefreshAndSearches) {
   add->OnRefreshList();
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Bodies(Op::MSN_SUGGEST).size() == 2; }));
   Step(10, 1.0f / 60);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Bodies(Op::MSN_SUGGEST).size(), 2u);
   Step(30, 1.0f / 60);
   add->OnRefreshList();

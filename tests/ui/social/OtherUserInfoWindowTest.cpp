@@ -28,6 +28,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/items/GUICharEquipInfoBase.h"
@@ -78,13 +79,12 @@ class OtherUserInfoWindowTest : public socialtest::SocialWindowsTest {
     Answer(Op::PLAYER_DETAIL, answer);
     const size_t asked = Count(Op::PLAYER_DETAIL);
     GTCPSender::GetPlayerDetailInfo(4242);
-    EXPECT_TRUE(testsupport::StepUntil(
-        *m_engine, [&] { return Count(Op::PLAYER_DETAIL) == asked + 1; }, 2.0));
+    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::PLAYER_DETAIL) == asked + 1; }));
     auto* wnd = mgr->GetUI<GUIWndOtherUserInfo>();
     EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] {
       wnd = mgr->GetUI<GUIWndOtherUserInfo>();
       return wnd && wnd->IsVisible() && wnd->Part() && wnd->Part()->m_OtherplayerDetail.Name == name;
-    }, 2.0));
+    }));
     Step(2);
     return wnd ? wnd->Part() : nullptr;
   }
@@ -172,9 +172,9 @@ TEST_F(OtherUserInfoWindowTest, AFriendRequestWaitsForTheFriendListAndTheDuelBut
   GUIOtherUserInfo* part = Ask("Bren", Detail("Bren", ""));
   ASSERT_NE(part, nullptr);
   part->OnAddFriend();
-  ASSERT_TRUE(testsupport::StepUntil(
-      *m_engine, [&] { return Count(Op::MSN_REQUEST) == 1; }, 2.0));
+  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::MSN_REQUEST) == 1; }));
   EXPECT_THAT(Bodies(Op::MSN_REQUEST)[0], HasSubstr("\"PlayerId\":4242"));
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::MSN_LIST), 1u);
 
   part->OnPvpButton();  // nobody of that id in the field

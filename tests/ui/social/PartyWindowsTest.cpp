@@ -25,6 +25,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/GUIOtherUserInfo.h"
@@ -172,6 +173,7 @@ TEST_F(PartyWindowsTest, AReceivedInvitationCountsTenSecondsOfRealTimeAndIsAnswe
   EXPECT_EQ(popup->m_Groupinfo, GUIPartyInvite::eAvatarGroupInfo::None);
   engine::Time::SetTimeScale(1.0f);
   Step(5);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::GROUP_INVITE_DECLINE), 0u);
   EXPECT_EQ(Count(Op::GROUP_INVITE_ACCEPT), 1u);
 }
@@ -186,6 +188,7 @@ TEST_F(PartyWindowsTest, TheBackKeyClosesThePopupInEveryModeAndSendsNothing) {
     EXPECT_EQ(Popup(), nullptr);
   }
   Step(20, 0.1f);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   for (Op op : {Op::GROUP_INVITE, Op::GROUP_INVITE_ACCEPT, Op::GROUP_INVITE_DECLINE, Op::GROUP_INVITE_CANCEL})
     EXPECT_EQ(m_game.Bodies(static_cast<int16_t>(op)).size(), 0u) << ToString(op);
 }

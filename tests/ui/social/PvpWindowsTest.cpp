@@ -26,6 +26,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/framework/GUIMgr.h"
@@ -64,21 +65,27 @@ class PvpWindowsTest : public socialtest::SocialWindowsTest {
     testsupport::SetFieldAutoPlay(false);
     UITest::TearDown();
   }
-  // The challenger's proposal as the server pushes it; steps until the popup shows.
+  // The challenger's proposal as the server pushes it; steps until the popup
+  // shows, on frames of no game time: its five seconds start as it is handled.
   GUIPvpModePopup* Proposal() {
     EXPECT_TRUE(m_game.Send(static_cast<int16_t>(Op::PVP_REQUEST), 0,
                             R"({"Sender": "[b]Bren[/b]", "SenderId": )" + std::to_string(kBren) +
                                 R"(, "TargetId": 77, "ATK": 120, "DEF": 80, "Win": 3, "Lose": 1, "PvPScore": 40,
                                     "Level": 30, "Job": 2, "AvatarArmor": 0})"));
     GUIWindowPvpModePopup* wnd = nullptr;
-    EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] {
+    EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] {
       wnd = mgr->GetUI<GUIWindowPvpModePopup>();
       return wnd && wnd->IsVisible();
-    }, 2.0));
+    }));
     Step(1);
     return wnd ? wnd->GetChildWnd<GUIPvpModePopup>() : nullptr;
   }
   bool PopupShown() const { return mgr->IsVisible<GUIWindowPvpModePopup>(); }
+  // Steps frames of no game time until the server holds `n` requests of that
+  // kind: what the game time stepped so far sent, not what more would send.
+  bool WaitStillFor(Op op, size_t n) {
+    return testsupport::StepStillUntil(*m_engine, [&] { return Count(op) >= n; });
+  }
   GOtherPlayer* BrenInTheField() {
     auto data = std::make_shared<GPlayerData>();
     data->ObjectId = kBren;
@@ -128,12 +135,14 @@ TEST_F(PvpWindowsTest, AnUnansweredProposalShrinksItsGaugeAndIsDeclinedAfterFive
   EXPECT_GT(half, full / 4);
   EXPECT_EQ(popup->remainTimeLabel->GetText(), "202016 3");
   EXPECT_TRUE(PopupShown());
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 0u);
   StepSeconds(3.0f);
-  ASSERT_TRUE(WaitFor(Op::PVP_REQUEST_DECLINE, 1));
+  ASSERT_TRUE(WaitStillFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_THAT(Last(Op::PVP_REQUEST_DECLINE), HasSubstr("\"TargetId\":" + std::to_string(kBren)));
   EXPECT_FALSE(PopupShown());
   StepSeconds(1.0f);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 1u);  // once
   EXPECT_EQ(Count(Op::PVP_REQUEST_ACCEPT), 0u);
 }
@@ -142,7 +151,7 @@ TEST_F(PvpWindowsTest, AutoPlayStartingDeclinesAtOnceAndTheBackKeyClosesWithoutA
   ASSERT_NE(Proposal(), nullptr);
   testsupport::SetFieldAutoPlay(true);
   Step(2);
-  ASSERT_TRUE(WaitFor(Op::PVP_REQUEST_DECLINE, 1));
+  ASSERT_TRUE(WaitStillFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_FALSE(PopupShown());
   testsupport::SetFieldAutoPlay(false);
 
@@ -151,6 +160,7 @@ TEST_F(PvpWindowsTest, AutoPlayStartingDeclinesAtOnceAndTheBackKeyClosesWithoutA
   Step(2);
   EXPECT_FALSE(PopupShown());
   StepSeconds(6.0f);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 1u);
   EXPECT_EQ(Count(Op::PVP_REQUEST_ACCEPT), 0u);
 
@@ -175,6 +185,7 @@ TEST_F(PvpWindowsTest, TheRequestFrameWaitsWithTouchesBlockedAndAClosedFrameFree
   EXPECT_EQ(BoxText(), "202040");
   boxes->Press(GMessageBoxButton::OnlyOK);
   Step(5);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST), 0u);
 
   Answer(Op::PVP_REQUEST, "");
@@ -198,7 +209,7 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
   ASSERT_NE(BrenInTheField(), nullptr);
   GUIPvpMode* frame = OpenRequestFrame();
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   StepSeconds(6.5f);
   EXPECT_EQ(BoxText(), "202017");
   EXPECT_FALSE(TouchBlocked());
@@ -209,7 +220,7 @@ TEST_F(PvpWindowsTest, NoAnswerInSixSecondsIsARefusalAndAnAcceptedDuelOpensTheEn
   // The six seconds run from the request's answer: the clock stands until
   // the acceptance is in.
   frame->OnRequest();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return frame->IsWaiting(); }));
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return frame->IsWaiting(); }));
   ASSERT_TRUE(m_game.Send(static_cast<int16_t>(Op::PVP_REQUEST_ACCEPT), 0,
                           R"({"Name": "[b]Bren[/b]", "Level": 30, "Job": 2, "CombatScore": 900, "PlayerId": 4242})"));
   ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return mgr->IsVisible<GUIWindowPvpEntrance>(); }));

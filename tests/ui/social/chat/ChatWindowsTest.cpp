@@ -27,6 +27,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
@@ -110,15 +111,20 @@ class ChatWindowsTest : public socialtest::SocialWindowsTest {
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
     Step(2);
   }
-  // Types and sends; steps until the server holds `serverFrames` chat
-  // requests and, when `answered`, until its answer came back.
+  // Types and sends. When `answered`, steps until the server holds
+  // `serverFrames` chat requests and the answer came back; then two frames,
+  // and until the server holds all the client wrote: a request that did not
+  // go by then is not on its way.
   void Type(GChatWindow* w, const std::string& text, size_t serverFrames, bool answered = true) {
     const int before = chat->GetMessageLogCount();
     w->InputTextField->SetValue(text);
     w->OnSend();
-    testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }, answered ? 2.0 : 0.3);
-    if (answered) { EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; })); }
+    if (answered) {
+      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }));
+      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
+    }
     Step(2);
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   }
   // The messages the window lists now, as their blocks draw them.
   std::vector<std::string> Listed(GChatWindow* w) {
@@ -222,9 +228,10 @@ TEST_F(ChatWindowsTest, TheWhisperChannelSendsOnlyNameSlashTextAndOffersTheLastN
   EXPECT_EQ(Listed(w), (std::vector<std::string>{"안녕"}));
 
   // Without "/" nothing goes, nor does an emoticon; the input starts over all the same.
-  Type(w, "그냥 말", 2, false);
+  Type(w, "그냥 말", 1, false);
   w->GetComponentInChildren<GChat_EmoticonGroup>(true)->OnEmotionClick(Type_ChatEmoticon::Smile);
   Step(4);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(m_game.Bodies(kChat).size(), 1u);
   EXPECT_EQ(w->InputTextField->value(), "Bob/");
 
@@ -247,6 +254,7 @@ TEST_F(ChatWindowsTest, EmoticonsGoAtOnceOnTheChannelAndFoldThePanel) {
   panel->OnEmotionClick(Type_ChatEmoticon::Max);  // no row: nothing is sent
   testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > 0; });
   Step(4);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   ASSERT_EQ(m_game.Bodies(kChat).size(), 1u);
   EXPECT_EQ(boost::json::parse(m_game.Bodies(kChat)[0]).at("Message").as_string(), "<웃음>");
   EXPECT_EQ(Listed(w), (std::vector<std::string>{"<웃음>"}));

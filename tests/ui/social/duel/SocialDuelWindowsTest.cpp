@@ -21,6 +21,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/duel/GSocialDuelSort.h"
@@ -153,6 +154,7 @@ TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutliv
   // The request reaches the server on its own time; a second one would follow it at once.
   EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::PVP_SOCIAL_SUGGEST) > suggests; }));
   Step(10);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_SOCIAL_SUGGEST), suggests + 1);
 }
 
@@ -171,6 +173,7 @@ TEST_F(SocialDuelWindowsTest, ARequestWarnsOnlyPastTheDaysScoreAndGoesOutWithThe
   EXPECT_EQ(BoxText(), "202014 10");
   boxes->Press(GMessageBoxButton::Cancel);
   Step(10);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Requests(), 1u);
   Rows(part)[0]->OnDuel();
   boxes->Press(GMessageBoxButton::OK);

@@ -28,6 +28,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "ui/social/SocialWindowsFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/social/SocialTestTexts.h"
@@ -169,10 +170,11 @@ class GuildWindowsTest : public socialtest::SocialWindowsTest {
   Page* PageOf(GUIWindowGGuild* wnd, size_t index) {
     return dynamic_cast<Page*>(Controller(wnd)->Page(index));
   }
-  // Requests the server has received with that op code, after giving them a
-  // moment to arrive (real time only: game time does not move).
-  std::vector<std::string> Sent(OperationCode op, size_t atLeast = 0) {
-    m_game.WaitForMessages(static_cast<int16_t>(op), std::max<size_t>(atLeast, 1), std::chrono::milliseconds(300));
+  // Requests the server holds with that op code once it holds all the client
+  // has written (real time only: game time does not move). A request goes out
+  // as it is made, so the list holds every one made by then, and no more.
+  std::vector<std::string> Sent(OperationCode op) {
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
     return m_game.Bodies(static_cast<int16_t>(op));
   }
   std::string BoxText() const {
@@ -234,7 +236,7 @@ TEST_F(GuildWindowsTest, TheWindowOpensOnTheFindPageWithoutAGuildAndOnTheInfoPag
     EXPECT_EQ(Active(menu->NoGuildGroup), c.noGuildRow);
     EXPECT_EQ(Active(menu->GuildGroup), !c.noGuildRow);
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Active(menu->Buttonlist[i]->Btn_On), i == c.pressed);
-    EXPECT_EQ(Sent(c.request, before + 1).size(), before + 1);
+    EXPECT_EQ(Sent(c.request).size(), before + 1);
     CloseAndWait(wnd);
   }
 }
@@ -326,7 +328,7 @@ TEST_F(GuildWindowsTest, CreationChecksComeInOrderAndEachRefusalSendsNothing) {
     create->OnCreateGuild();
     EXPECT_EQ(BoxText(), c.box);
     const size_t expected = before + (c.box.empty() ? 1 : 0);
-    EXPECT_EQ(Sent(OperationCode::GUILD_CREATE, expected).size(), expected);
+    EXPECT_EQ(Sent(OperationCode::GUILD_CREATE).size(), expected);
     DismissBoxes();
   }
   EXPECT_EQ(Sent(OperationCode::GUILD_CREATE).back(),
@@ -343,7 +345,7 @@ TEST_F(GuildWindowsTest, ACreatedGuildBringsThePlayerToItsInfoPage) {
   create->radioCtrl->OnTrue();
   EXPECT_TRUE(create->IsFreeJoin);
   create->OnCreateGuild();
-  ASSERT_EQ(Sent(OperationCode::GUILD_CREATE, 1).size(), 1u);
+  ASSERT_EQ(Sent(OperationCode::GUILD_CREATE).size(), 1u);
   EXPECT_EQ(Sent(OperationCode::GUILD_CREATE)[0], R"({"Name":"달빛","Emblem":4,"FreeJoin":true,"Explain":"** 환영"})");
 
   // The player belongs to the new guild: the first refresh restarts the window.
@@ -384,7 +386,7 @@ TEST_F(GuildWindowsTest, TheEmblemPopupOffersTheOtherMarksAndSendsTheChosenOne) 
   AnswerGuild(Guild(1));
   EXPECT_EQ(emblem->m_SelectEmblemId, 1);
   Press(GMessageBoxButton::OK);
-  ASSERT_EQ(Sent(OperationCode::GUILD_MOD_INFO, 1).size(), 1u);
+  ASSERT_EQ(Sent(OperationCode::GUILD_MOD_INFO).size(), 1u);
   EXPECT_EQ(Sent(OperationCode::GUILD_MOD_INFO)[0], R"({"Explain":"어서 오세요","FreeJoin":false,"EmblemId":5})");
 
   // One crystal short: the shortage box, nothing sent.
@@ -400,7 +402,7 @@ TEST_F(GuildWindowsTest, TheEmblemPopupOffersTheOtherMarksAndSendsTheChosenOne) 
 TEST_F(GuildWindowsTest, TheFindPageRenewsAtMostEveryHalfSecondOfGameTime) {
   GUIWindowGGuild* wnd = Open();
   auto* find = PageOf<GUIGGuildJoinList>(wnd, GUIGGuildMenuController::kFindPage);
-  ASSERT_EQ(Sent(OperationCode::GUILD_FIND, 1).size(), 1u);  // the suggestions at the show
+  ASSERT_EQ(Sent(OperationCode::GUILD_FIND).size(), 1u);  // the suggestions at the show
 
   find->OnRefreshList();  // at once: within 0.5 s of the show
   Step(10, 0.04f);        // 0.4 s
@@ -409,10 +411,10 @@ TEST_F(GuildWindowsTest, TheFindPageRenewsAtMostEveryHalfSecondOfGameTime) {
   Step(3, 0.04f);  // past 0.5 s
   find->OnRefreshList();
   find->OnRefreshList();  // twice in a row: one request
-  EXPECT_EQ(Sent(OperationCode::GUILD_FIND, 2).size(), 2u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 2u);
   Step(13, 0.04f);
   find->OnRefreshList();
-  EXPECT_EQ(Sent(OperationCode::GUILD_FIND, 3).size(), 3u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 3u);
   EXPECT_EQ(Sent(OperationCode::GUILD_FIND)[2], R"({"Keyword":"","Datas":null})");
 
   // Search: an empty field asks for a name; a keyword goes out and the field empties.
@@ -423,7 +425,7 @@ TEST_F(GuildWindowsTest, TheFindPageRenewsAtMostEveryHalfSecondOfGameTime) {
   find->m_FindInput->SetValue("달");
   find->OnFindGuild();
   EXPECT_EQ(find->m_FindInput->value(), "");
-  ASSERT_EQ(Sent(OperationCode::GUILD_FIND, 4).size(), 4u);
+  ASSERT_EQ(Sent(OperationCode::GUILD_FIND).size(), 4u);
   EXPECT_EQ(Sent(OperationCode::GUILD_FIND)[3], R"({"Keyword":"달","Datas":null})");
 
   // The answer: rows as the guilds are (a mark only with an emblem, the free-join look).
@@ -459,14 +461,14 @@ TEST_F(GuildWindowsTest, TheOtherGuildPopupOffersJoiningOnlyWithoutAGuildAndWith
 
   find->ShowGuildInfo(summary);
   EXPECT_FALSE(other->IsOpen());  // visible only once the answer comes
-  ASSERT_EQ(Sent(OperationCode::GUILD_QUERY, 1)[0], R"({"GuildId":9})");
+  ASSERT_EQ(Sent(OperationCode::GUILD_QUERY)[0], R"({"GuildId":9})");
   model->RefreshDataUI(*queried);
   ASSERT_TRUE(other->IsOpen());
   EXPECT_TRUE(Active(other->JoinButton));
   other->On_JoinGuild();
   EXPECT_EQ(BoxText(), "131012 별빛");
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::GUILD_JOIN, 1)[0], R"({"GuildId":9})");
+  EXPECT_EQ(Sent(OperationCode::GUILD_JOIN)[0], R"({"GuildId":9})");
 
   queried->MemberCountCur = queried->MemberCountMax;  // every place taken
   other->Begin(&summary);
@@ -510,12 +512,12 @@ TEST_F(GuildWindowsTest, TheInfoPageShowsTheGuildAndItsButtonsFollowTheGradeAndT
   info->On_ExitGuild();
   EXPECT_EQ(BoxText(), "131128 달빛");
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::GUILD_LEAVE, 1).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_LEAVE).size(), 1u);
 
   // The introduction: 50 units go out filtered, 51 are refused before filtering.
   info->ExplainInput->SetValue(std::string(49, 'a') + "바");
   info->On_ModifyComment();
-  ASSERT_EQ(Sent(OperationCode::GUILD_MOD_INFO, 1).size(), 1u);
+  ASSERT_EQ(Sent(OperationCode::GUILD_MOD_INFO).size(), 1u);
   EXPECT_EQ(info->ExplainInput->value(), "");
   info->ExplainInput->SetValue(std::string(51, 'a'));
   info->On_ModifyComment();
@@ -579,10 +581,10 @@ TEST_F(GuildWindowsTest, ManagementLoadsTheGuildThenTheJoinListThenReloadsOnEver
   GUIWindowGuildManagement* wnd = mgr->ShowUI<GUIWindowGuildManagement>();
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return wnd->IsVisible(); }));
   GUIGGuildManagement* part = wnd->GetChildWnd<GUIGGuildManagement>();
-  EXPECT_EQ(Sent(OperationCode::GUILD_INFO, 1).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_INFO).size(), 1u);
   EXPECT_TRUE(Sent(OperationCode::GUILD_JOIN_LIST).empty());
   AnswerGuild(Guild(1));
-  EXPECT_EQ(Sent(OperationCode::GUILD_JOIN_LIST, 1).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_JOIN_LIST).size(), 1u);
   model->SetMemberList(std::make_shared<std::vector<GGuildMemberInfo>>(std::vector{Member(50, 0, "신입")}));
   model->RefreshUI();
   EXPECT_TRUE(Active(part->JoinListNewBtn->New));
@@ -592,7 +594,7 @@ TEST_F(GuildWindowsTest, ManagementLoadsTheGuildThenTheJoinListThenReloadsOnEver
   EXPECT_EQ(Text(part->NextRequiregold), "200000");
   // Idle: any refresh reloads guild and join list.
   model->RefreshUI();
-  EXPECT_EQ(Sent(OperationCode::GUILD_INFO, 2).size(), 2u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_INFO).size(), 2u);
   AnswerGuild(Guild(1));
   model->SetMemberList(std::make_shared<std::vector<GGuildMemberInfo>>());
   model->RefreshUI();
@@ -662,7 +664,7 @@ TEST_F(GuildWindowsTest, MemberListsFilterByTypeAndRowsAskBeforeActing) {
   row("원1")->OnAssignManager();
   EXPECT_EQ(BoxText(), "130905 원1");
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::GUILD_ASSIGN_MANAGER, 1)[0], R"({"MemberId":21})");
+  EXPECT_EQ(Sent(OperationCode::GUILD_ASSIGN_MANAGER)[0], R"({"MemberId":21})");
 
   part->On_ManageJoinList();
   EXPECT_EQ(Rows(list), std::vector<std::string>{"신입:0"});
@@ -670,7 +672,7 @@ TEST_F(GuildWindowsTest, MemberListsFilterByTypeAndRowsAskBeforeActing) {
   Step(2);
   ASSERT_TRUE(row("신입"));
   row("신입")->OnAccept();  // at once, no question
-  EXPECT_EQ(Sent(OperationCode::GUILD_ACCEPT, 1)[0], R"({"GuildId":0,"MemberId":50})");
+  EXPECT_EQ(Sent(OperationCode::GUILD_ACCEPT)[0], R"({"GuildId":0,"MemberId":50})");
 
   // The back key closes the list first, then the window.
   auto* wnd = mgr->GetUI<GUIWindowGuildManagement>();
@@ -706,7 +708,7 @@ TEST_F(GuildWindowsTest, DisbandAndLevelUpAskOnlyWhenTheRulesAllow) {
   part->On_GuildDisband();  // only the master left
   EXPECT_EQ(BoxText(), "131321 달빛");
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::GUILD_DISBAND, 1).size(), 1u);
+  EXPECT_EQ(Sent(OperationCode::GUILD_DISBAND).size(), 1u);
 
   Reload(Guild(1, {Member(21, 3, "원1")}));
   part->On_GuildDisband();
@@ -797,7 +799,7 @@ TEST_F(GuildWindowsTest, SkillRowsPairWithGroupsByPositionAndOnlyTheMasterRaises
   row(0)->OnReinforce();
   EXPECT_EQ(BoxText(), "131606 1500 공격 강화");
   Press(GMessageBoxButton::OK);
-  EXPECT_EQ(Sent(OperationCode::GUILD_SKILL_UP, 1)[0], R"({"SpellId":101})");
+  EXPECT_EQ(Sent(OperationCode::GUILD_SKILL_UP)[0], R"({"SpellId":101})");
   g->Score = 1499;
   AnswerGuild(g);
   row(0)->OnReinforce();

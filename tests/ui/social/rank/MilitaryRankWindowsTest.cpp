@@ -22,6 +22,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/social/rank/GUIMilitaryRank.h"
@@ -164,7 +165,7 @@ TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRe
   EXPECT_EQ(BoxText(), "140210 200 Intelligence 이름");
   boxes->Press(GMessageBoxButton::OK);
   ASSERT_TRUE(testsupport::StepUntil(
-      *m_engine, [&] { return game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size() == 1; }, 2.0));
+      *m_engine, [&] { return game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size() == 1; }));
   EXPECT_NE(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW))[0].find(R"("Ability":2)"), std::string::npos);
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return page->RankPoint->GetText() == "50"; }));
   EXPECT_EQ(page->Abi_Int->GetText(), "8");
@@ -174,7 +175,7 @@ TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRe
   page->OnGrow_Con();
   boxes->Press(GMessageBoxButton::OK);
   ASSERT_TRUE(testsupport::StepUntil(
-      *m_engine, [&] { return game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size() == 2; }, 2.0));
+      *m_engine, [&] { return game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size() == 2; }));
   EXPECT_NE(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW))[1].find(R"("Ability":5)"), std::string::npos);
 
   // Too few points: the shortage box and no request.
@@ -183,6 +184,7 @@ TEST_F(MilitaryRankWindowsTest, AGrowAsksSendsWhenThePointsSufficeAndTheAnswerRe
   boxes->Press(GMessageBoxButton::OK);
   EXPECT_EQ(BoxText(), "140214");
   Step(10);
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(game));
   EXPECT_EQ(game.Bodies(static_cast<int16_t>(Op::MILITARY_GROW)).size(), 2u);
 }
 
