@@ -155,6 +155,7 @@ TEST_F(FriendWindowsTest, TheChainSendsOneRequestAtATimeOverThreeFriendsAndSumsU
   GUIMsnMedalRecursion chain;
   chain.InitData(GMsnRecursionType::SendMedal, nullptr);
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return LastNotice() == "100236 2"; }));
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Bodies(Op::MSN_GIVE_MEDAL).size(), 6u);
   EXPECT_EQ(chain.MemberCount(), 2);
 }

@@ -122,7 +122,9 @@ class SocialDuelWindowsTest : public socialtest::SocialWindowsTest {
     auto rows = Rows(part);
     ASSERT_FALSE(rows.empty());
     rows[0]->OnDuel();
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return part->IsWaiting(); }));
+    // Frames of no game time: the tests time the wait that this starts.
+    ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return part->IsWaiting(); }));
+    ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
     EXPECT_EQ(Requests(), before + 1);
   }
 };
