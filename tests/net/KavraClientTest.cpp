@@ -412,8 +412,10 @@ TEST_F(KavraClientTest, TakesASilentServerForALostConnectionOnceTheSilenceLimitH
     server.SetAnswerPings(answersPings);
     KavraClient client(&listener);
     client.SetPingInterval(50ms);
-    ConnectClient(client, server);
+    // Taken before the connection is made: the client counts the silence from
+    // then, so no wait it keeps can be shorter than the test measures.
     const auto start = std::chrono::steady_clock::now();
+    ConnectClient(client, server);
     if (answersPings) {
       // Thirty pings, well past the limit: still up.
       ASSERT_TRUE(server.WaitForFrames(30, 5000ms));
