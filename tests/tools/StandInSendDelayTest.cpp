@@ -90,7 +90,7 @@ class Peer {
     return a;
   }
   // How the stream ended, with when.
-  End Finish(std::chrono::milliseconds wait = 3s) {
+  End Finish(std::chrono::milliseconds wait = StandInGameServer::kWait) {
     uint8_t byte;
     if (Read(&byte, 1, wait)) return End::None;
     return m_end;
@@ -319,7 +319,7 @@ TEST(StandInSendDelayTest, AConnectionThatEndsWhileFramesWaitReportsItOnceAWrite
       continue;
     }
     EXPECT_TRUE(server.Send(9, 0, "")) << "queued behind the frames; their writes are still to come";
-    const Clock::time_point deadline = Clock::now() + 3s;
+    const Clock::time_point deadline = Clock::now() + StandInGameServer::kWait;
     bool reported = false;
     while (!reported && Clock::now() < deadline) {
       reported = !server.Send(9, 0, "");
