@@ -210,7 +210,7 @@ TEST_F(KavraClientTest, HandsMessagesToTheListenerOnlyOnTheMainThreadDuringTheDr
   KavraClient client(&listener);
   ConnectClient(client, server);
   server.Send(55, 0, "{}");
-  ASSERT_TRUE(Queue().WaitForWork(3000ms));
+  ASSERT_TRUE(Queue().WaitForWork(StandInGameServer::kWait));
   EXPECT_TRUE(listener.received.empty());  // queued by the read thread, not delivered there
   ASSERT_TRUE(WaitReceived(1));
   for (auto id : listener.threads) EXPECT_EQ(id, std::this_thread::get_id());
@@ -223,14 +223,14 @@ TEST_F(KavraClientTest, WithTheMainThreadKnobTheSocketIsReadInTheFramesFirstPhas
   watched = &client;
   ConnectClient(client, server);
   server.Send(55, 0, "{}");
-  ASSERT_TRUE(client.WaitReadable(3000ms));
+  ASSERT_TRUE(client.WaitReadable(StandInGameServer::kWait));
   EXPECT_TRUE(listener.received.empty());  // nothing happens between frames
   EXPECT_EQ(m_engine->mainThreadQueue()->Size(), 0u);
   Step();
   ASSERT_EQ(listener.received.size(), 1u);
   // A frame that arrives a byte at a time is read whole once it has begun.
   std::thread slow([&] { server.SendBytewise(StandInGameServer::Frame(0, 56, 7, R"({"a":1})"), 200us); });
-  ASSERT_TRUE(client.WaitReadable(3000ms));
+  ASSERT_TRUE(client.WaitReadable(StandInGameServer::kWait));
   Step();
   slow.join();
   ASSERT_EQ(listener.received.size(), 2u);
@@ -305,7 +305,7 @@ TEST_F(KavraClientTest, ReportsNoEndByTheServerForAConnectionAHandlerClosedInThe
   // The message and the end of the connection are both queued before the drain.
   server.Send(77, 611, "{}");
   server.Close();
-  ASSERT_TRUE(Queue().WaitForWork(3000ms, 2));
+  ASSERT_TRUE(Queue().WaitForWork(StandInGameServer::kWait, 2));
   Step(3);
   ASSERT_EQ(listener.received.size(), 1u);
   EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});
@@ -329,7 +329,7 @@ TEST_F(KavraClientTest, AClientDestroyedWhileFramesAndACloseArriveLeavesNothingF
     });
     // The read thread is queueing messages, and perhaps the end by the server,
     // while the client goes away.
-    ASSERT_TRUE(Queue().WaitForWork(3000ms));
+    ASSERT_TRUE(Queue().WaitForWork(StandInGameServer::kWait));
     client.reset();
     sender.join();
     size_t received = listener.received.size();
@@ -387,7 +387,7 @@ TEST_F(KavraClientTest, TakesHalfThePingToPongTimeAsLatency) {
   client.SetPingInterval(300ms);  // well beyond the pong's delay, even on a busy machine: each pong answers the last ping
   EXPECT_EQ(client.Latency(), 0);
   ConnectClient(client, server);
-  auto end = std::chrono::steady_clock::now() + 3s;
+  auto end = std::chrono::steady_clock::now() + StandInGameServer::kWait;
   // Each ping the server receives is a chance for the pong before it to have arrived.
   while (client.Latency() == 0 && std::chrono::steady_clock::now() < end)
     ASSERT_TRUE(server.WaitForFrames(server.Frames().size() + 1));
@@ -412,8 +412,10 @@ TEST_F(KavraClientTest, TakesASilentServerForALostConnectionOnceTheSilenceLimitH
     server.SetAnswerPings(answersPings);
     KavraClient client(&listener);
     client.SetPingInterval(50ms);
-    ConnectClient(client, server);
+    // Taken before the connection is made: the client counts the silence from
+    // then, so no wait it keeps can be shorter than the test measures.
     const auto start = std::chrono::steady_clock::now();
+    ConnectClient(client, server);
     if (answersPings) {
       // Thirty pings, well past the limit: still up.
       ASSERT_TRUE(server.WaitForFrames(30, 5000ms));

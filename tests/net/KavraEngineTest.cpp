@@ -58,7 +58,7 @@ TEST_F(KavraEngineTest, HandsReceivedMessagesToTheirHandlerOnTheMainThreadDuring
   server.Send(static_cast<int16_t>(OperationCode::PLAYER_LIST), 0, R"({"List":[]})");
   server.Send(static_cast<int16_t>(OperationCode::CARD_USE), 806, "");
   server.Send(7777, 0, "{}");
-  ASSERT_TRUE(e->Peer->WaitReadable(3000ms));
+  ASSERT_TRUE(e->Peer->WaitReadable(StandInGameServer::kWait));
   EXPECT_TRUE(HandledLog().empty());  // read in a frame, not when it arrives
   ASSERT_TRUE(WaitHandled(2));
   ASSERT_TRUE(StepUntil([&] { return m_console->Contains("Unknown Protocol: 7777"); }));

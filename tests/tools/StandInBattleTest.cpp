@@ -92,8 +92,10 @@ class StandInBattleTest : public ::testing::Test {
     p->Receive();
     return p;
   }
-  // Entered the stage: loaded, the objects made, the deck chosen.
-  std::vector<Message> Enter(Player& p) {
+  // Entered the stage: loaded, the objects made, the deck chosen. With
+  // `choiceSent`, the time just before the deck's choice is written (the
+  // stand-in starts the fight's clock when it reads the choice).
+  std::vector<Message> Enter(Player& p, std::chrono::steady_clock::time_point* choiceSent = nullptr) {
     NDStageEntryInfo ready;
     ready.Leader = ObjectGuid(m_hero, HighId::Player).Full;
     ready.FieldId = kStage;
@@ -105,6 +107,7 @@ class StandInBattleTest : public ::testing::Test {
     p.Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{kStage});
     seen.push_back(*p.Receive());
     seen.push_back(*p.Receive());
+    if (choiceSent) *choiceSent = std::chrono::steady_clock::now();
     p.Send(OperationCode::GAME_DECK_CHOICE, NDGameDeckChoice{"deck-1"});
     more = p.Until(OperationCode::PHASE_START_SEQUENCE);
     seen.insert(seen.end(), more.begin(), more.end());
@@ -340,9 +343,10 @@ TEST_F(StandInBattleTest, APreludeStatePlaysFirstAndTheFightsPhaseFollowsWhenIts
   s.battleTickSeconds = 0.01;
   m_world = std::make_unique<standins::StandInWorld>(*m_server, s);
   auto p = InTheField();
-  const std::vector<Message> entry = Enter(*p);
+  // The prelude's time runs from the deck's choice.
+  std::chrono::steady_clock::time_point started;
+  const std::vector<Message> entry = Enter(*p, &started);
   EXPECT_EQ(protojson::Parse<NDPhaseStartSequence>(entry.back().body)->Id, 5);
-  const auto started = std::chrono::steady_clock::now();
   const std::vector<Message> prelude = p->Until(OperationCode::PHASE_START_SEQUENCE);
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
   ASSERT_FALSE(prelude.empty());

@@ -63,7 +63,7 @@ class Peer {
     EXPECT_TRUE(server.WaitForConnections(1));
   }
   // Waits until bytes have come to be read, reading none of them.
-  bool WaitForBytes(std::chrono::milliseconds wait = 3s) {
+  bool WaitForBytes(std::chrono::milliseconds wait = StandInGameServer::kWait) {
     pollfd in{m_fd, POLLIN, 0};
     return ::poll(&in, 1, static_cast<int>(wait.count())) == 1;
   }
@@ -74,7 +74,7 @@ class Peer {
   // The next frame (a header that announces less than itself comes with its
   // header alone); nothing when the stream ended or stayed silent for `wait`,
   // with how it ended in end().
-  std::optional<Arrival> Next(std::chrono::milliseconds wait = 3s) {
+  std::optional<Arrival> Next(std::chrono::milliseconds wait = StandInGameServer::kWait) {
     uint8_t head[14];
     if (!Read(head, sizeof(head), wait)) return std::nullopt;
     Arrival a;
@@ -90,7 +90,7 @@ class Peer {
     return a;
   }
   // How the stream ended, with when.
-  End Finish(std::chrono::milliseconds wait = 3s) {
+  End Finish(std::chrono::milliseconds wait = StandInGameServer::kWait) {
     uint8_t byte;
     if (Read(&byte, 1, wait)) return End::None;
     return m_end;
@@ -285,7 +285,8 @@ TEST(StandInSendDelayTest, AFrameSentAtOnceWaitsForTheFrameTheQueueIsWriting) {
   // Sent from a thread of its own: a send that waited for the client's reading
   // would otherwise wait for ever.
   auto small = std::async(std::launch::async, [&server] { return server.Send(2, 0, "{\"small\":1}"); });
-  EXPECT_EQ(small.wait_for(2s), std::future_status::ready) << "the send waited for the frame under way";
+  EXPECT_EQ(small.wait_for(StandInGameServer::kWait), std::future_status::ready)
+      << "the send waited for the frame under way";
   const auto large = peer.Next();
   ASSERT_TRUE(large);
   EXPECT_EQ(large->opCode, 1);
@@ -318,7 +319,7 @@ TEST(StandInSendDelayTest, AConnectionThatEndsWhileFramesWaitReportsItOnceAWrite
       continue;
     }
     EXPECT_TRUE(server.Send(9, 0, "")) << "queued behind the frames; their writes are still to come";
-    const Clock::time_point deadline = Clock::now() + 3s;
+    const Clock::time_point deadline = Clock::now() + StandInGameServer::kWait;
     bool reported = false;
     while (!reported && Clock::now() < deadline) {
       reported = !server.Send(9, 0, "");

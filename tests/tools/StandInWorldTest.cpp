@@ -182,6 +182,9 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
   NDMoveTo walk;
   walk.CurrentPos = GPosition(0, 0, 0);
   walk.Destination = GPosition(3, 0, 4);
+  // Taken before the request is written: the stand-in times the walk from when
+  // it reads it.
+  const auto asked = std::chrono::steady_clock::now();
   auto echo = c->Ask(OperationCode::MOVE_TO_LOCATION, walk);
   ASSERT_TRUE(echo);
   EXPECT_EQ(echo->op, OperationCode::MOVE_TO_LOCATION);
@@ -189,8 +192,7 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
   EXPECT_EQ(moved->ObjectId, hero.PlayerId);
   EXPECT_EQ(moved->Destination, GPosition(3, 0, 4));
   EXPECT_EQ(m_world->Characters("acc-1")[0].x, 3);
-  // 5 m at the run speed: the walk's stop comes about a second later, where it ends.
-  const auto asked = std::chrono::steady_clock::now();
+  // 5 m at the run speed: the walk's stop comes about a second after the request, where it ends.
   auto stop = c->Receive();
   ASSERT_TRUE(stop);
   EXPECT_EQ(stop->op, OperationCode::MOVE_STOP);

@@ -14,6 +14,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -71,9 +72,10 @@ class GMissionMgrTest : public testsupport::WorldTest, public GStageWindows {
       for (const GMissionInfo& i : data->GetDatas()) ids.push_back(i.NDData.Id);
     return ids;
   }
-  // The mission lists the client asked for since the last call.
+  // The mission lists the client asked for since the last call, counted once
+  // the server holds all the client wrote: a request sent by then is in.
   size_t ListRequests() {
-    game.WaitUntil([](const auto&) { return false; }, std::chrono::milliseconds(50));
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(game));
     const size_t all = game.Bodies(static_cast<int16_t>(OperationCode::MISSION_LIST)).size();
     const size_t fresh = all - lists;
     lists = all;
