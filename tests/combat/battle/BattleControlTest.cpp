@@ -2,8 +2,6 @@
 
 #include <boost/json.hpp>
 
-#include <chrono>
-
 #include "combat/battle/GBattleControl.h"
 #include "masterdata/tables/DBC_Spell.h"
 #include "masterdata/tables/DBC_Spell_Minion.h"
@@ -16,6 +14,7 @@
 #include "support/InstantModes.h"
 #include "support/MainThreadConnection.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "ui/framework/GUIMgr.h"
 #include "ui/framework/UIComponentTypes.h"
 #include "combat/GCombatWindows.h"
@@ -152,8 +151,10 @@ std::vector<Answer> BattleControlTest::Answers(size_t count) {
 }
 
 bool BattleControlTest::NoMoreAnswers() {
-  const auto op = static_cast<int16_t>(OperationCode::CARD_USE_CONTROL);
-  return !server.WaitForMessages(op, m_taken + 1, std::chrono::milliseconds(150));
+  // Answers go out in the call or frame that makes them: once the server
+  // holds all the client wrote, one that is not there was never sent.
+  if (!testsupport::ServerHoldsAllWritten(server)) return false;
+  return Count(static_cast<int16_t>(OperationCode::CARD_USE_CONTROL)) == m_taken;
 }
 
 size_t BattleControlTest::Count(int16_t opCode) const {

@@ -62,7 +62,8 @@ class BattleControlTest : public BattleTest {
   GMinion* MakeMinion(const engine::Vector3& pos);
   // The next `count` answers the server receives; empty when they do not come.
   std::vector<Answer> Answers(size_t count);
-  // No further CARD_USE_CONTROL arrives within a short wait.
+  // The server, once it holds all the client wrote, has no CARD_USE_CONTROL
+  // beyond those taken.
   bool NoMoreAnswers();
   size_t Count(int16_t opCode) const;
   // The title's text.

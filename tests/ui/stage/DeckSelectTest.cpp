@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "ui/stage/GUIDeckSelect.h"
 #include "ui/stage/GUIDeckSelectCard.h"
 #include "ui/widgets/GUIKavraFont.h"
@@ -81,9 +81,11 @@ class DeckSelectTest : public testsupport::UITest {
     return out;
   }
   void Run(float seconds) { m_engine->StepSeconds(seconds, 0.1f); }
-  // Whether a further choice reaches the server within a short wait.
-  bool AnotherChoiceArrives() const {
-    return server.WaitForMessages(kChoice, Choices().size() + 1, std::chrono::milliseconds(150));
+  // The choices, read once the server holds all the client wrote: a choice
+  // that is not among them was never sent.
+  std::vector<std::string> HeldChoices() const {
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(server)) << "the server never read all the client wrote";
+    return Choices();
   }
   // Per entry: "*" the selected look with its highlight, "-" the plain look.
   std::string Looks() const {
@@ -113,21 +115,20 @@ TEST_F(DeckSelectTest, WithoutATapTheDefaultDeckIsSentOnceWhenTheTimeRunsOut) {
     panel->InitChooseDeck();
     EXPECT_EQ(Looks(), *c.defaultId ? "-*-" : "---");
     Run(9.5f);
-    EXPECT_FALSE(AnotherChoiceArrives());
+    EXPECT_EQ(HeldChoices().size(), before);
     EXPECT_TRUE(panel->DeckMain->activeSelf());
     EXPECT_EQ(message->GetText(), "전투에서 사용할 덱을 선택해 주세요 ... 1");  // under a second left, rounded
     Run(1.0f);
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Choices().size() > before; }));
     Run(3.0f);
-    EXPECT_FALSE(AnotherChoiceArrives());
-    ASSERT_EQ(Choices().size(), before + 1);
+    ASSERT_EQ(HeldChoices().size(), before + 1);
     EXPECT_EQ(Choices().back(), c.sent);
     EXPECT_FALSE(panel->DeckMain->activeSelf());
     EXPECT_TRUE(panel->DeckDelayMessage->activeSelf());
     EXPECT_TRUE(panel->DeckSelectCardList.empty());
     EXPECT_EQ(message->GetText(), "전투에서 사용할 덱을 선택해 주세요 ... 0");  // the count stays frozen
     panel->OnOk();  // chosen already: nothing more
-    EXPECT_FALSE(AnotherChoiceArrives());
+    EXPECT_EQ(HeldChoices().size(), before + 1);
   }
 }
 
@@ -139,12 +140,12 @@ TEST_F(DeckSelectTest, ATappedDeckIsTheOneSentAndFiveDecksScroll) {
   panel->DeckSelectCardList[2]->OnSelect();
   EXPECT_EQ(Looks(), "--*-");
   Run(5.0f);
-  EXPECT_FALSE(AnotherChoiceArrives());
+  EXPECT_TRUE(HeldChoices().empty());
   panel->DeckSelectCardList[3]->OnSelect();
   EXPECT_EQ(Looks(), "---*");
   Run(5.5f);
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !Choices().empty(); }));
-  EXPECT_EQ(Choices(), std::vector<std::string>{R"({"DeckId":"D4"})"});
+  EXPECT_EQ(HeldChoices(), std::vector<std::string>{R"({"DeckId":"D4"})"});
 
   // A new choice starts over with the default deck and a full count-down.
   Decks(5, "D5");

@@ -34,6 +34,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/framework/GUIMgr.h"
 
@@ -93,18 +94,27 @@ class StageWindowTest : public testsupport::UITest {
     GUserDataMgr::Get()->UpdateStageClearInfo(info);
   }
   // The op codes the server received since the last call (the login left
-  // out); with `atLeast`, after stepping until that many have arrived.
+  // out), read once it holds all the client wrote: a request the client sent
+  // by then is among them. With `atLeast`, after stepping until that many have
+  // arrived, a frame only while none is on its way.
   std::vector<int16_t> Sent(size_t atLeast = 0) {
+    std::vector<testsupport::ServerFrame> frames;
     auto read = [&] {
+      frames = server.Messages();
       std::vector<int16_t> out;
-      const auto frames = server.Messages();
       for (size_t i = seen; i < frames.size(); ++i)
         if (frames[i].opCode != Code(OperationCode::LOGIN_AUTH)) out.push_back(frames[i].opCode);
       return out;
     };
-    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; }, 8.0);
+    auto held = [&] {
+      const bool all = testsupport::ServerHoldsAllWritten(server);
+      EXPECT_TRUE(all) << "the server never read all the client wrote";
+      return all;
+    };
+    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return !held() || read().size() >= atLeast; }, 8.0);
+    else held();
     std::vector<int16_t> out = read();
-    seen = server.Messages().size();
+    seen = frames.size();
     return out;
   }
   std::string BoxText() const {

@@ -26,6 +26,7 @@
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
 #include "support/SampleField.h"
+#include "support/WireWaits.h"
 #include "world/WorldComponentTypes.h"
 #include "world/avatar/GAvatar.h"
 #include "world/movement/GMoveCtrl.h"
@@ -72,8 +73,11 @@ class FieldTest : public nettest::KavraEngineTest {
     return avatar;
   }
 
-  // The bodies of the messages of one op code the server received, parsed.
+  // The bodies of the messages of one op code the server received, parsed,
+  // read once it holds all the client wrote: a message the client sent by
+  // then is among them.
   std::vector<boost::json::object> Sent(OperationCode op) const {
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(m_game)) << "the server never read all the client wrote";
     std::vector<boost::json::object> out;
     for (const testsupport::ServerFrame& f : m_game.Messages())
       if (f.opCode == static_cast<int16_t>(op)) out.push_back(boost::json::parse(f.body).as_object());
