@@ -418,7 +418,7 @@ TEST_F(KavraClientTest, TakesASilentServerForALostConnectionOnceTheSilenceLimitH
     ConnectClient(client, server);
     if (answersPings) {
       // Thirty pings, well past the limit: still up.
-      ASSERT_TRUE(server.WaitForFrames(30, 5000ms));
+      ASSERT_TRUE(server.WaitForFrames(30));
       Step(3);
       EXPECT_EQ(listener.statuses, std::vector<StatusCode>{StatusCode::Connected});
       EXPECT_TRUE(client.IsConnected());

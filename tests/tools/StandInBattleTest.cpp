@@ -372,7 +372,8 @@ TEST_F(StandInBattleTest, AWalkUnderWayWhenTheStageStartsSendsNoStopIntoTheBattl
   for (const Message& m : Enter(*p)) EXPECT_NE(m.op, OperationCode::MOVE_STOP);
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
   while (std::chrono::steady_clock::now() < until) {
-    const auto m = p->Receive();
+    const auto m = p->ReceiveWithin(
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()));
     if (!m) break;
     EXPECT_NE(m->op, OperationCode::MOVE_STOP);
   }

@@ -7,11 +7,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -76,7 +79,7 @@ class Client {
  public:
   explicit Client(int port) {
     m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    timeval tv{3, 0};
+    timeval tv{10, 0};  // the suite's usual bound for an answer
     ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv));
     m_connected = ConnectLoopback(m_fd, port);
   }
@@ -104,6 +107,13 @@ class Client {
     m.body.resize(length - 14);
     if (!m.body.empty() && !ReadExactly(reinterpret_cast<uint8_t*>(m.body.data()), m.body.size())) return std::nullopt;
     return m;
+  }
+  // The next message when one begins to arrive within `within` (a check that
+  // none comes in a window shorter than the answer bound); nullopt otherwise.
+  std::optional<Message> ReceiveWithin(std::chrono::milliseconds within) {
+    pollfd pfd{m_fd, POLLIN, 0};
+    if (::poll(&pfd, 1, static_cast<int>(std::max<int64_t>(within.count(), 0))) <= 0) return std::nullopt;
+    return Receive();
   }
   // Sends and returns the first answer (nullopt when none came).
   template <class T>

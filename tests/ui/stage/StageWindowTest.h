@@ -111,7 +111,7 @@ class StageWindowTest : public testsupport::UITest {
       EXPECT_TRUE(all) << "the server never read all the client wrote";
       return all;
     };
-    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return !held() || read().size() >= atLeast; }, 8.0);
+    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return !held() || read().size() >= atLeast; });
     else held();
     std::vector<int16_t> out = read();
     seen = frames.size();
