@@ -9,6 +9,7 @@
 #include "core/GLog.h"
 #include "core/GUtil_Prefs.h"
 #include "engine/Application.h"
+#include "engine/WebRequest.h"
 #include "net/GNetConnetUrl.h"
 #include "net/KavraEngine.h"
 #include "net/protocol/OperationCode.h"
@@ -29,6 +30,10 @@ class LoginChainTest : public CommandTest {
     CommandTest::SetUp();
     MakeAdsBridge();
     GNetConnetUrl::QueryUrl = m_web.BaseUrl();
+    // A web request is over when it is sent: the stand-in holds it before the
+    // frame that sent it ends, so a count read after frames has every request
+    // they made, none of them still on its way.
+    engine::WebRequest::GetKnobs().runInline = true;
   }
   void TearDown() override {
     GNetConnetUrl::QueryUrl = GNetConnetUrl::kDefaultQueryUrl;

@@ -13,6 +13,7 @@
 #include "support/GHeadlessMessageBoxPresenter.h"
 #include "support/MainThreadConnection.h"
 #include "support/StandInGameServer.h"
+#include "support/WireWaits.h"
 #include "ui/items/GUIEquipment.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
 #include "ui/items/GUIPopupItemDivide.h"
@@ -87,7 +88,7 @@ TEST_F(ItemRequestsOnTheWireTest, PartOfAStackIsSoldAndAStaleSlotSendsNothing) {
   Drop(stack);
   mgr->GetUI<GUIWindowPopupItemDivide>()->Divide()->OnConfirm();
   EXPECT_EQ(OpenBoxText(), "[Error]NotExistItem.");
-  Step(10);
+  ASSERT_TRUE(testsupport::SettleSent(*m_engine, server));
   EXPECT_EQ(Count(Op::ITEM_SELL), 1u);
 }
 

@@ -9,6 +9,7 @@
 #include "account/CommandTest.h"
 #include "core/GLog.h"
 #include "engine/Application.h"
+#include "engine/WebRequest.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
@@ -35,6 +36,10 @@ class StartPagesTest : public accounttest::CommandTest {
     CommandTest::SetUp();
     MakeAdsBridge();
     GNetConnetUrl::QueryUrl = m_web.BaseUrl();
+    // A web request is over when it is sent: the stand-in holds it before the
+    // frame that sent it ends, so a count read after frames has every request
+    // they made, none of them still on its way.
+    engine::WebRequest::GetKnobs().runInline = true;
     // An active login page with its objects, as the launcher scene lays them out.
     engine::GameObject* page = engine::GameObject::Create("Login");
     GLauncherGameMgr::Get()->m_Login = page;

@@ -123,9 +123,11 @@ class MailWindowsTest : public socialtest::SocialWindowsTest {
     Step(2);
     return mail;
   }
-  // Steps until the server holds `n` requests of that kind (and their answers came back).
-  // With no count, for a request that should not come, steps a few frames and
-  // waits until the server holds all the client wrote by then.
+  // Steps until the server holds `n` requests of that kind, then three frames;
+  // their answers need not have been handled by then (a test that needs an
+  // answer waits for what it brings about). With no count, for a request that
+  // should not come, the three frames, then a wait until the server holds all
+  // the client wrote by then.
   std::vector<std::string> Sent(Op op, size_t n = 0) {
     testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(static_cast<int16_t>(op)).size() >= n; });
     Step(3);
@@ -466,6 +468,7 @@ TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswer
   // The take of 6 starts the walk's wait; the clock stands until the server has it.
   ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Count(Op::MAIL_TAKE_ITEM) >= 5; }));
   Step(5, 0.2f);  // a second take of a refused mail would have gone out by now
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Bodies(Op::MAIL_TAKE_ITEM),
             (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})", R"({"MailId":4})",
                                       R"({"MailId":6})"}));
@@ -568,6 +571,7 @@ TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpd
   }
 
   // The late answer (a take's with its gold).
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   const size_t sent = m_game.Messages().size();
   ASSERT_TRUE(m_game.Send(held->opCode, 0, held->body));
   const int64_t heldId = std::stoll(held->body.substr(held->body.find(':') + 1));
@@ -577,7 +581,7 @@ TEST_P(MailTakeAllPastItsWaitTest, EndsTheWalkTruthfullyAndTheLateAnswerStillUpd
   }
   EXPECT_TRUE(testsupport::StepUntil(
       *m_engine, [&] { return GMailMgr::Get()->MailCount() == c.mailsAfter && me.data.Gold == c.goldAfter; }));
-  Step(10);
+  ASSERT_TRUE(testsupport::SettleSent(*m_engine, m_game));
   EXPECT_EQ(gift->m_Mail.size(), c.mailsAfter);
   if (c.held == Op::MAIL_TAKE_ITEM) {
     const GMailMessage* taken = GMailMgr::Get()->GetMailByMailId(heldId);

@@ -29,6 +29,7 @@
 #include "support/MasterData.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/widgets/GSystemMessageBox.h"
@@ -315,8 +316,7 @@ class ArenaMainTest : public ArenaWindowsTest {
   }
   void WaitInfo() {
     ASSERT_TRUE(testsupport::StepUntil(
-        *m_engine, [&] { return GArenaMgr::Get()->GetData() && GArenaMgr::Get()->GetData()->KeepWin == marker; },
-        3.0));
+        *m_engine, [&] { return GArenaMgr::Get()->GetData() && GArenaMgr::Get()->GetData()->KeepWin == marker; }));
     Step(2);
   }
   GUIArenaMain* OpenArena() {
@@ -325,7 +325,9 @@ class ArenaMainTest : public ArenaWindowsTest {
     GUIArena* content = w ? w->GetChildWnd<GUIArena>() : nullptr;
     return content ? content->ArenaMain.Get() : nullptr;
   }
-  // The frames received since the last call (the login left out).
+  // The frames received since the last call (the login left out): once at
+  // least `atLeast` are in, and the server holds all the client wrote by then,
+  // so that a request that should not have gone (or went twice) is among them.
   std::vector<testsupport::ServerFrame> Sent(size_t atLeast = 0) {
     auto read = [&] {
       std::vector<testsupport::ServerFrame> out;
@@ -335,6 +337,7 @@ class ArenaMainTest : public ArenaWindowsTest {
       return out;
     };
     if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; });
+    EXPECT_TRUE(testsupport::ServerHoldsAllWritten(server));
     std::vector<testsupport::ServerFrame> out = read();
     seen = server.Messages().size();
     return out;
@@ -534,7 +537,7 @@ TEST_F(ArenaMainTest, AnOpponentSearchAnsweredWithoutAnOpponentShowsTheErrorAndS
   main->OnEntrance();
   EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA_PREPARE)});
   ASSERT_TRUE(testsupport::StepUntil(
-      *m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == GUIArenaMain::kArenaError; }, 3.0));
+      *m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == GUIArenaMain::kArenaError; }));
   Step(5);
   EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
   EXPECT_TRUE(Codes().empty());

@@ -201,7 +201,7 @@ TEST_F(RaidWindowsTest, TheSelectionFollowsItsRaidWhenRowsAreReboundAndTheEntryR
       if (frame.opCode == Code(Op::STAGE_ENTRY_READY)) return frame.body.find("8804") != std::string::npos;
     return false;
   };
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, readied, 3.0));
+  EXPECT_TRUE(testsupport::StepUntil(*m_engine, readied));
 }
 
 TEST_F(RaidWindowsTest, AClosedSeasonCountsDownToItsOpeningAndThenAsksAgain) {
