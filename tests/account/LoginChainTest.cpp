@@ -174,6 +174,7 @@ TEST_F(LoginChainTest, EachFailureShowsItsAlertAndItsOkLetsThePlayerRetryOrQuits
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RestartEngine();
+    engine::WebRequest::GetKnobs().runInline = true;  // a new engine starts from the defaults
     DPAccountSettings::Get()->pluginClassName = accounttest::kPluginClass;
     BindSeams();
     Ctrl().Init();
