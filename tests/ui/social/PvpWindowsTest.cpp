@@ -81,11 +81,6 @@ class PvpWindowsTest : public socialtest::SocialWindowsTest {
     return wnd ? wnd->GetChildWnd<GUIPvpModePopup>() : nullptr;
   }
   bool PopupShown() const { return mgr->IsVisible<GUIWindowPvpModePopup>(); }
-  // Steps frames of no game time until the server holds `n` requests of that
-  // kind: what the game time stepped so far sent, not what more would send.
-  bool WaitStillFor(Op op, size_t n) {
-    return testsupport::StepStillUntil(*m_engine, [&] { return Count(op) >= n; });
-  }
   GOtherPlayer* BrenInTheField() {
     auto data = std::make_shared<GPlayerData>();
     data->ObjectId = kBren;

@@ -68,6 +68,11 @@ class SocialWindowsTest : public testsupport::UITest {
   bool WaitFor(Op op, size_t n) {
     return testsupport::StepUntil(*m_engine, [&] { return Count(op) >= n; });
   }
+  // The same on frames of no game time: what the game time stepped so far
+  // sent, not what more would send.
+  bool WaitStillFor(Op op, size_t n) {
+    return testsupport::StepStillUntil(*m_engine, [&] { return Count(op) >= n; });
+  }
   void Answer(Op op, const std::string& body, int16_t code = 0) {
     m_game.Script(static_cast<int16_t>(op), {{static_cast<int16_t>(op), code, body}});
   }
