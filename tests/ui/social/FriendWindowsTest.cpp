@@ -261,17 +261,18 @@ TEST_F(FriendWindowsTest, TheAddPageTitlesItsListsLimitsRefreshAndSearches) {
   EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !list->TitleCount->gameObject()->activeSelf(); }));
   ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Bodies(Op::MSN_SUGGEST).size() == 1; }));
 
-  // Two presses within half a second send one request.
+  // Two presses within half a second send one request, as the first is
+  // pressed: waited for on frames of no game time.
   Step(40, 1.0f / 60);
   add->OnRefreshList();
   add->OnRefreshList();
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Bodies(Op::MSN_SUGGEST).size() == 2; }));
-  Step(10, 1.0f / 60);
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Bodies(Op::MSN_SUGGEST).size() == 2; }));
+  // Past the half second with no press: the refused press left nothing to send.
+  Step(40, 1.0f / 60);
   ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Bodies(Op::MSN_SUGGEST).size(), 2u);
-  Step(30, 1.0f / 60);
   add->OnRefreshList();
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Bodies(Op::MSN_SUGGEST).size() == 3; }));
+  EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Bodies(Op::MSN_SUGGEST).size() == 3; }));
 
   // Searching one's own name sends nothing.
   add->m_Input->SetValue("Me01");

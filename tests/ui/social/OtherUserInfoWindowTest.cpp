@@ -176,6 +176,12 @@ TEST_F(OtherUserInfoWindowTest, AFriendRequestWaitsForTheFriendListAndTheDuelBut
   EXPECT_THAT(Bodies(Op::MSN_REQUEST)[0], HasSubstr("\"PlayerId\":4242"));
   ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::MSN_LIST), 1u);
+  // A later friend list, as the friends window asks for one, sends no second request.
+  testsupport::Received received;
+  GTCPSender::GetMsnList_Normal();
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return received.Count(Op::MSN_LIST) == 1; }));
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
+  EXPECT_EQ(Count(Op::MSN_REQUEST), 1u);
 
   part->OnPvpButton();  // nobody of that id in the field
   EXPECT_EQ(BoxText(), "202040");

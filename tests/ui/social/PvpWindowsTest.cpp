@@ -132,7 +132,12 @@ TEST_F(PvpWindowsTest, AnUnansweredProposalShrinksItsGaugeAndIsDeclinedAfterFive
   EXPECT_TRUE(PopupShown());
   ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 0u);
-  StepSeconds(3.0f);
+  // Just short of the five seconds: still open, nothing sent.
+  StepSeconds(2.3f);
+  EXPECT_TRUE(PopupShown());
+  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
+  EXPECT_EQ(Count(Op::PVP_REQUEST_DECLINE), 0u);
+  StepSeconds(0.7f);
   ASSERT_TRUE(WaitStillFor(Op::PVP_REQUEST_DECLINE, 1));
   EXPECT_THAT(Last(Op::PVP_REQUEST_DECLINE), HasSubstr("\"TargetId\":" + std::to_string(kBren)));
   EXPECT_FALSE(PopupShown());

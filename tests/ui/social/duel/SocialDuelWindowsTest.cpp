@@ -153,9 +153,10 @@ TEST_F(SocialDuelWindowsTest, TheFriendListShowsByNameFirstAndAPickedOrderOutliv
   StepSeconds(0.6f);
   part->OnRefresh();
   part->OnRefresh();
-  // The request reaches the server on its own time; a second one would follow it at once.
-  EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Count(Op::PVP_SOCIAL_SUGGEST) > suggests; }));
-  Step(10);
+  // The request goes as the first is pressed: waited for on frames of no game time.
+  EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Count(Op::PVP_SOCIAL_SUGGEST) > suggests; }));
+  // Past the half second with no press: the refused press left nothing to send.
+  StepSeconds(0.6f);
   ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   EXPECT_EQ(Count(Op::PVP_SOCIAL_SUGGEST), suggests + 1);
 }

@@ -409,10 +409,12 @@ TEST_F(GuildWindowsTest, TheFindPageRenewsAtMostEveryHalfSecondOfGameTime) {
   find->OnRefreshList();
   EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 1u);
   Step(3, 0.04f);  // past 0.5 s
+  EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 1u);  // the refused presses left nothing to send
   find->OnRefreshList();
   find->OnRefreshList();  // twice in a row: one request
   EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 2u);
   Step(13, 0.04f);
+  EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 2u);  // nor did the second of the two
   find->OnRefreshList();
   EXPECT_EQ(Sent(OperationCode::GUILD_FIND).size(), 3u);
   EXPECT_EQ(Sent(OperationCode::GUILD_FIND)[2], R"({"Keyword":"","Datas":null})");
