@@ -2,7 +2,10 @@
 
 #include <boost/json.hpp>
 
+#include <cmath>
+
 #include "combat/battle/GBattleControl.h"
+#include "masterdata/store/GGameConst.h"
 #include "masterdata/tables/DBC_Spell.h"
 #include "masterdata/tables/DBC_Spell_Minion.h"
 #include "startup/GMainModeMgr.h"
@@ -151,10 +154,24 @@ std::vector<Answer> BattleControlTest::Answers(size_t count) {
 }
 
 bool BattleControlTest::NoMoreAnswers() {
-  // Answers go out in the call or frame that makes them: once the server
-  // holds all the client wrote, one that is not there was never sent.
+  // A frame first, for an answer put off to the next one. Answers go out in
+  // the call or frame that makes them: once the server holds all the client
+  // wrote, one that is not there was never sent.
+  Step();
   if (!testsupport::ServerHoldsAllWritten(server)) return false;
-  return Count(static_cast<int16_t>(OperationCode::CARD_USE_CONTROL)) == m_taken;
+  return Count(static_cast<int16_t>(OperationCode::CARD_USE_CONTROL)) == m_taken &&
+         Count(static_cast<int16_t>(OperationCode::CARD_USE_CONTROL_UP)) == 0;
+}
+
+bool BattleControlTest::NoMoreAnswers(int32_t spellId) {
+  const DBC_Spell* spell = DBC_Spell::GetById(spellId);
+  if (!spell) {
+    ADD_FAILURE() << "no spell " << spellId;
+    return false;
+  }
+  // The guides' clocks run on game time: whole frames of 1/30 s that cover it.
+  Step(static_cast<int>(std::ceil(GGameConst::ConvertTime(spell->BattleControlTime) * 30.0f)));
+  return NoMoreAnswers();
 }
 
 size_t BattleControlTest::Count(int16_t opCode) const {

@@ -62,9 +62,15 @@ class BattleControlTest : public BattleTest {
   GMinion* MakeMinion(const engine::Vector3& pos);
   // The next `count` answers the server receives; empty when they do not come.
   std::vector<Answer> Answers(size_t count);
-  // The server, once it holds all the client wrote, has no CARD_USE_CONTROL
-  // beyond those taken.
+  // A frame on, the server, once it holds all the client wrote, has no
+  // CARD_USE_CONTROL beyond those taken and no hold's end
+  // (CARD_USE_CONTROL_UP; no caller has a hold end its charge): an answer put
+  // off to the next frame is in too.
   bool NoMoreAnswers();
+  // The same once the clock of the spell's control (its control time) and a
+  // frame more have been stepped from now: a guide that would still answer
+  // when that clock runs out has done so.
+  bool NoMoreAnswers(int32_t spellId);
   size_t Count(int16_t opCode) const;
   // The title's text.
   std::string Title() const;

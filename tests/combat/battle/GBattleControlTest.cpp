@@ -60,8 +60,9 @@ TEST_F(GBattleControlTest, EachTypeAndTargetCountRunsItsGuideUnderItsTitle) {
     EXPECT_FALSE(control->IsStart());
     EXPECT_EQ(GTouchCtrl::Get()->GetStateType(), eTouchType::BattleField);
     EXPECT_FALSE(control->Effect->activeSelf());
+    // An ended guide does not answer, not even when its clock would run out.
+    EXPECT_TRUE(NoMoreAnswers(c.spell));
   }
-  EXPECT_TRUE(NoMoreAnswers());
 }
 
 TEST_F(GBattleControlTest, SelfCastAndNoControlShowNothingAndAnUnknownTypeEndsAtOnce) {
@@ -85,7 +86,7 @@ TEST_F(GBattleControlTest, SelfCastAndNoControlShowNothingAndAnUnknownTypeEndsAt
   EXPECT_FALSE(control->IsStart());
   control->ServerCardUse(nullptr);
   EXPECT_FALSE(control->IsStart());
-  EXPECT_TRUE(NoMoreAnswers());
+  EXPECT_TRUE(NoMoreAnswers(700));
 }
 
 TEST_F(GBattleControlTest, TheCircleGrowsFromTheLastGuidesSizeAndTakesTheTypeColour) {
@@ -153,7 +154,7 @@ TEST_F(GBattleControlTest, EndTwiceIsHarmless) {
   // Pause and release without a guide do nothing either.
   control->SetControlPause();
   control->SetControlRelease();
-  EXPECT_TRUE(NoMoreAnswers());
+  EXPECT_TRUE(NoMoreAnswers(700));
 }
 
 TEST_F(GBattleControlTest, APausedGuideDoesNotTimeOutUntilReleased) {

@@ -77,7 +77,7 @@ TEST_F(GGuidesTest, ASingleEnemyTapChecksSideRangeAndModelThenAnswersTheEnemy) {
   const std::vector<std::string> outlines = TakeOutlines();
   ASSERT_FALSE(outlines.empty());
   EXPECT_EQ(outlines.front(), "Goblin_01.EnableOutline 1");
-  EXPECT_TRUE(NoMoreAnswers());
+  EXPECT_TRUE(NoMoreAnswers(700));
 }
 
 TEST_F(GGuidesTest, AnAllyGuideRejectsEnemiesAndASummonGuideTakesOnlyMinions) {
@@ -180,7 +180,7 @@ TEST_F(GGuidesTest, AGroundTapBeyondTheRangeIsPulledOntoTheCircleButItsDecalStay
   control->m_GroundMulti.OnGroundMulti(ground, {-20, 0, 0});
   EXPECT_EQ(control->m_GroundMulti.m_PickedPosList.back(), (engine::Vector3{-8, 0, 0}));
   EXPECT_EQ(*Answers(1).at(0).Pos, (engine::Vector4{3, 0, 0, 0}));
-  EXPECT_TRUE(NoMoreAnswers());
+  EXPECT_TRUE(NoMoreAnswers(720));
 }
 
 TEST_F(GGuidesTest, AFlickAnswersItsStartWithTheHeadingOfItsDirection) {
@@ -349,7 +349,7 @@ TEST_F(GGuidesTest, ATimedOutGuideAnswersItsDefault) {
   control->m_AllyMulti.OnAllyMulti(PickOf(ally), {});
   TimeOut();
   EXPECT_EQ(Answers(1).at(0).TargetList, (Ids{ally->GetObjectID()}));
-  EXPECT_TRUE(NoMoreAnswers());
+  EXPECT_TRUE(NoMoreAnswers(705));
 }
 
 }  // namespace
