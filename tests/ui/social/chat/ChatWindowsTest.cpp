@@ -111,8 +111,9 @@ class ChatWindowsTest : public socialtest::SocialWindowsTest {
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
     Step(2);
   }
-  // Types and sends. When `answered`, steps until the server holds
-  // `serverFrames` chat requests and the answer came back, then two frames;
+  // Types and sends. When `answered`, steps frames of no game time until the
+  // server holds `serverFrames` chat requests (a line goes as it is sent, not
+  // a while later), then until the answer came back, then two frames;
   // otherwise a second of frames, so that a line sent a while after the send
   // is written too. Then until the server holds all the client wrote: a
   // request that did not go by then is not on its way.
@@ -121,7 +122,7 @@ class ChatWindowsTest : public socialtest::SocialWindowsTest {
     w->InputTextField->SetValue(text);
     w->OnSend();
     if (answered) {
-      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }));
+      EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }));
       EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
     }
     Step(answered ? 2 : 30);
@@ -251,6 +252,7 @@ TEST_F(ChatWindowsTest, EmoticonsGoAtOnceOnTheChannelAndFoldThePanel) {
   EXPECT_TRUE(panel->ButtonsGroup->activeSelf());
   panel->OnEmotionClick(Type_ChatEmoticon::Smile);
   EXPECT_FALSE(panel->ButtonsGroup->activeSelf());
+  EXPECT_TRUE(WaitStillFor(Op::CHAT_MESSAGE, 1));  // at once: no game time passes
   panel->OnEmotionClick(Type_ChatEmoticon::Max);  // no row: nothing is sent
   testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > 0; });
   ASSERT_TRUE(testsupport::SettleSent(*m_engine, m_game, 30));  // a second
