@@ -192,7 +192,10 @@ TEST_F(LoginChainTest, EachFailureShowsItsAlertAndItsOkLetsThePlayerRetryOrQuits
     // Only a refused sign-in gives the touch back.
     EXPECT_EQ(LoginPage().IsPlayTouch(), std::string(c.afterOK) == "touch");
     EXPECT_EQ(engine::Application::IsQuitRequested(), std::string(c.afterOK) == "quit");
-    // Nothing of a failed chain reaches the web login.
+    // Nothing of a failed chain reaches the web login. A web login asked for
+    // is posted a frame later, and the next case's new engine would drop it:
+    // the frames after the OK come first.
+    Step(10);
     EXPECT_EQ(m_web.RequestCount(), 0u);
     EXPECT_EQ(GConnectStatus::Current().LoginID, "");
   }

@@ -111,19 +111,21 @@ class ChatWindowsTest : public socialtest::SocialWindowsTest {
     ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
     Step(2);
   }
-  // Types and sends. When `answered`, steps until the server holds
-  // `serverFrames` chat requests and the answer came back; then two frames,
-  // and until the server holds all the client wrote: a request that did not
-  // go by then is not on its way.
+  // Types and sends. When `answered`, steps frames of no game time until the
+  // server holds `serverFrames` chat requests (a line goes as it is sent, not
+  // a while later), then until the answer came back, then two frames;
+  // otherwise a second of frames, so that a line sent a while after the send
+  // is written too. Then until the server holds all the client wrote: a
+  // request that did not go by then is not on its way.
   void Type(GChatWindow* w, const std::string& text, size_t serverFrames, bool answered = true) {
     const int before = chat->GetMessageLogCount();
     w->InputTextField->SetValue(text);
     w->OnSend();
     if (answered) {
-      EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }));
+      EXPECT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return m_game.Bodies(kChat).size() >= serverFrames; }));
       EXPECT_TRUE(testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > before; }));
     }
-    Step(2);
+    Step(answered ? 2 : 30);
     EXPECT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
   }
   // The messages the window lists now, as their blocks draw them.
@@ -230,8 +232,7 @@ TEST_F(ChatWindowsTest, TheWhisperChannelSendsOnlyNameSlashTextAndOffersTheLastN
   // Without "/" nothing goes, nor does an emoticon; the input starts over all the same.
   Type(w, "그냥 말", 1, false);
   w->GetComponentInChildren<GChat_EmoticonGroup>(true)->OnEmotionClick(Type_ChatEmoticon::Smile);
-  Step(4);
-  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
+  ASSERT_TRUE(testsupport::SettleSent(*m_engine, m_game, 30));  // a second
   EXPECT_EQ(m_game.Bodies(kChat).size(), 1u);
   EXPECT_EQ(w->InputTextField->value(), "Bob/");
 
@@ -251,10 +252,10 @@ TEST_F(ChatWindowsTest, EmoticonsGoAtOnceOnTheChannelAndFoldThePanel) {
   EXPECT_TRUE(panel->ButtonsGroup->activeSelf());
   panel->OnEmotionClick(Type_ChatEmoticon::Smile);
   EXPECT_FALSE(panel->ButtonsGroup->activeSelf());
+  EXPECT_TRUE(WaitStillFor(Op::CHAT_MESSAGE, 1));  // at once: no game time passes
   panel->OnEmotionClick(Type_ChatEmoticon::Max);  // no row: nothing is sent
   testsupport::StepUntil(*m_engine, [&] { return chat->GetMessageLogCount() > 0; });
-  Step(4);
-  ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
+  ASSERT_TRUE(testsupport::SettleSent(*m_engine, m_game, 30));  // a second
   ASSERT_EQ(m_game.Bodies(kChat).size(), 1u);
   EXPECT_EQ(boost::json::parse(m_game.Bodies(kChat)[0]).at("Message").as_string(), "<웃음>");
   EXPECT_EQ(Listed(w), (std::vector<std::string>{"<웃음>"}));
