@@ -33,6 +33,7 @@
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/widgets/GSystemMessageBox.h"
+#include "ui/widgets/msgbox/GUIWindowSystemMessageBox.h"
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
@@ -546,6 +547,10 @@ TEST_F(ArenaMainTest, AnOpponentSearchAnsweredWithoutAnOpponentShowsTheErrorAndS
       *m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == GUIArenaMain::kArenaError; }));
   Step(5);
   EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
+  EXPECT_TRUE(Codes().empty());
+  // Nor is the search asked again once the error's two seconds are over.
+  Step(30 * 2);
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowSystemMessageBox>());
   EXPECT_TRUE(Codes().empty());
 }
 
