@@ -469,9 +469,9 @@ TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswer
   ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Count(Op::MAIL_TAKE_ITEM) >= 5; }));
   Step(5, 0.2f);  // a second take of a refused mail would have gone out by now
   ASSERT_TRUE(testsupport::ServerHoldsAllWritten(m_game));
-  EXPECT_EQ(Bodies(Op::MAIL_TAKE_ITEM),
-            (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})", R"({"MailId":4})",
-                                      R"({"MailId":6})"}));
+  const std::vector<std::string> takes = {R"({"MailId":1})", R"({"MailId":2})", R"({"MailId":3})",
+                                          R"({"MailId":4})", R"({"MailId":6})"};
+  EXPECT_EQ(Bodies(Op::MAIL_TAKE_ITEM), takes);
   // The deletions went out before the take of 3: the server has them.
   EXPECT_EQ(Bodies(Op::MAIL_DELETE), (std::vector<std::string>{R"({"MailId":1})", R"({"MailId":2})"}));
   EXPECT_TRUE(gift->IsTakingAll());  // waiting for 6
@@ -492,6 +492,9 @@ TEST_F(MailWindowsTest, TakeAllTakesWhatFitsMovesPastARefusalAndEndsWhenAnAnswer
   EXPECT_EQ(BoxText(), "180031");
   Dismiss();
   EXPECT_EQ(GMailMgr::Get()->GetMailList(Type_MailAccount::CharacterMail).size(), 4u);
+  // Neither the give-up nor its summary asks again for a letter left untaken.
+  ASSERT_TRUE(testsupport::SettleSent(*m_engine, m_game));
+  EXPECT_EQ(Bodies(Op::MAIL_TAKE_ITEM), takes);
 }
 
 // Each exchange of the walk waits for its own answer: with every answer

@@ -33,6 +33,7 @@
 #include "support/WorldFixture.h"
 #include "ui/cards/GUICardDeck_DeckRadioCtrl.h"
 #include "ui/widgets/GSystemMessageBox.h"
+#include "ui/widgets/msgbox/GUIWindowSystemMessageBox.h"
 #include "ui/items/GUICharEquipInfoBase.h"
 #include "ui/items/GUIItemSlot.h"
 #include "ui/items/GUIPopupButtonCtrl.h"
@@ -328,6 +329,8 @@ class ArenaMainTest : public ArenaWindowsTest {
   // The frames received since the last call (the login left out): once at
   // least `atLeast` are in, and the server holds all the client wrote by then,
   // so that a request that should not have gone (or went twice) is among them.
+  // The wait for them steps frames of no game time: what the game time the
+  // test stepped sent, not a request due later.
   std::vector<testsupport::ServerFrame> Sent(size_t atLeast = 0) {
     auto read = [&] {
       std::vector<testsupport::ServerFrame> out;
@@ -336,7 +339,7 @@ class ArenaMainTest : public ArenaWindowsTest {
         if (frames[i].opCode != Code(Op::LOGIN_AUTH)) out.push_back(frames[i]);
       return out;
     };
-    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return read().size() >= atLeast; });
+    if (atLeast) testsupport::StepStillUntil(*m_engine, [&] { return read().size() >= atLeast; });
     EXPECT_TRUE(testsupport::ServerHoldsAllWritten(server));
     std::vector<testsupport::ServerFrame> out = read();
     seen = server.Messages().size();
@@ -396,8 +399,9 @@ TEST_F(ArenaMainTest, TheRecordFillsFromTheArenaInfoAndTheRechargeCountsDownOnTh
   Pass(70);  // 59 s left: seconds only
   EXPECT_EQ(Text(main->RechargeTime), "59초");
   Pass(58);
+  Step(27);  // a frame short of 129 s after the answer (WaitInfo's two frames counted)
   EXPECT_TRUE(Codes().empty());
-  Pass(2);  // 129 s after the answer: asked again
+  Step(3);  // asked again
   EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA)});
 }
 
@@ -424,8 +428,9 @@ TEST_F(ArenaMainTest, AFullCountRunsNoRechargeTimerAndTheSeasonTimerAsksAgainFiv
     EXPECT_EQ(Text(main->RechargeTime), "10:00");  // the charge time of league row 1
     if (c.askedAgainAfter) {
       Pass(c.askedAgainAfter - 1);
+      Step(27);  // a frame short of the re-ask's time after the answer (WaitInfo's two frames counted)
       EXPECT_TRUE(Codes().empty());
-      Pass(2);
+      Step(3);
       EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA)});
     } else {
       Pass(200);
@@ -459,7 +464,9 @@ TEST_F(ArenaMainTest, AFreeEntryFindsTheOpponentCountsDownAndStartsTheBattle) {
   Step(30 * 3);
   EXPECT_EQ(Text(entrance->m_OtherPlayer.Get()->Name), "Rival");
   EXPECT_TRUE(Codes().empty());
-  Step(30 * 6 + 5);
+  Step(30 * 5 + 29);  // a frame short of 2 + 2 + 5 s
+  EXPECT_TRUE(Codes().empty());
+  Step(6);
   EXPECT_EQ(Codes(1), std::vector<int16_t>{Code(Op::STAGE_MODE_ARENA_START)});
   EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
 }
@@ -540,6 +547,10 @@ TEST_F(ArenaMainTest, AnOpponentSearchAnsweredWithoutAnOpponentShowsTheErrorAndS
       *m_engine, [&] { return GSystemMessageBox::Get()->GetLastMessage() == GUIArenaMain::kArenaError; }));
   Step(5);
   EXPECT_FALSE(mgr->IsVisible<GUIWIndowArenaEntrance>());
+  EXPECT_TRUE(Codes().empty());
+  // Nor is the search asked again once the error's two seconds are over.
+  Step(30 * 2);
+  EXPECT_FALSE(mgr->IsVisible<GUIWindowSystemMessageBox>());
   EXPECT_TRUE(Codes().empty());
 }
 
