@@ -119,7 +119,7 @@ TEST_F(DeckSelectTest, WithoutATapTheDefaultDeckIsSentOnceWhenTheTimeRunsOut) {
     EXPECT_TRUE(panel->DeckMain->activeSelf());
     EXPECT_EQ(message->GetText(), "전투에서 사용할 덱을 선택해 주세요 ... 1");  // under a second left, rounded
     Run(1.0f);
-    ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return Choices().size() > before; }));
+    ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return Choices().size() > before; }));
     Run(3.0f);
     ASSERT_EQ(HeldChoices().size(), before + 1);
     EXPECT_EQ(Choices().back(), c.sent);
@@ -127,7 +127,8 @@ TEST_F(DeckSelectTest, WithoutATapTheDefaultDeckIsSentOnceWhenTheTimeRunsOut) {
     EXPECT_TRUE(panel->DeckDelayMessage->activeSelf());
     EXPECT_TRUE(panel->DeckSelectCardList.empty());
     EXPECT_EQ(message->GetText(), "전투에서 사용할 덱을 선택해 주세요 ... 0");  // the count stays frozen
-    panel->OnOk();  // chosen already: nothing more
+    panel->OnOk();  // chosen already: nothing more, in this frame or the next ones
+    Run(1.0f);
     EXPECT_EQ(HeldChoices().size(), before + 1);
   }
 }
@@ -143,8 +144,10 @@ TEST_F(DeckSelectTest, ATappedDeckIsTheOneSentAndFiveDecksScroll) {
   EXPECT_TRUE(HeldChoices().empty());
   panel->DeckSelectCardList[3]->OnSelect();
   EXPECT_EQ(Looks(), "---*");
-  Run(5.5f);
-  ASSERT_TRUE(testsupport::StepUntil(*m_engine, [&] { return !Choices().empty(); }));
+  Run(4.5f);  // the tap keeps the count-down: nothing at 9.5 s, the tapped deck at 10 s
+  EXPECT_TRUE(HeldChoices().empty());
+  Run(1.0f);
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return !Choices().empty(); }));
   EXPECT_EQ(HeldChoices(), std::vector<std::string>{R"({"DeckId":"D4"})"});
 
   // A new choice starts over with the default deck and a full count-down.

@@ -96,7 +96,9 @@ class StageWindowTest : public testsupport::UITest {
   // The op codes the server received since the last call (the login left
   // out), read once it holds all the client wrote: a request the client sent
   // by then is among them. With `atLeast`, after stepping until that many have
-  // arrived, a frame only while none is on its way.
+  // arrived, a frame only while none is on its way, on frames of no game time:
+  // what the game time stepped so far sent, so a request timed later than the
+  // test's steps is not waited for.
   std::vector<int16_t> Sent(size_t atLeast = 0) {
     std::vector<testsupport::ServerFrame> frames;
     auto read = [&] {
@@ -111,7 +113,7 @@ class StageWindowTest : public testsupport::UITest {
       EXPECT_TRUE(all) << "the server never read all the client wrote";
       return all;
     };
-    if (atLeast) testsupport::StepUntil(*m_engine, [&] { return !held() || read().size() >= atLeast; });
+    if (atLeast) testsupport::StepStillUntil(*m_engine, [&] { return !held() || read().size() >= atLeast; });
     else held();
     std::vector<int16_t> out = read();
     seen = frames.size();

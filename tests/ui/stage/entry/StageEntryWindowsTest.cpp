@@ -33,6 +33,7 @@
 #include "support/StandInGameServer.h"
 #include "support/StepUntil.h"
 #include "support/UITest.h"
+#include "support/WireWaits.h"
 #include "support/WorldFixture.h"
 #include "world/GWorldWindows.h"
 #include "world/avatar/GAvatar.h"
@@ -289,6 +290,9 @@ TEST_F(StageEntryWindowsTest, APartyEntryReadiesOnTheServersUpdateCountsDownAndS
   const std::string mateWaiting = MemberJson(501, Type_EntryMember::Player, Type_EntryMemberStatus::Preparing, "Mate");
   server.Script(Code(Op::STAGE_ENTRY_READY),
                 {{Code(Op::STAGE_ENTRY_UPDATE), 0, UpdateJson(0, {meReady, mateWaiting})}});
+  server.Script(Code(Op::STAGE_ENTRY_START), {{Code(Op::STAGE_ENTRY_START), 0, "{}"}});
+  server.Script(Code(Op::STAGE_ENTRY_CANCEL), {{Code(Op::STAGE_ENTRY_CANCEL), 0, "{}"}});
+  testsupport::Received received;
   GUISelectLevel* entry = OpenEntry({Npc(61001), false, 0.0f, Type_DifficultyBattle::Normal});
   ASSERT_NE(entry, nullptr);
   entry->m_Right.Get()->Accept();
@@ -330,12 +334,18 @@ TEST_F(StageEntryWindowsTest, APartyEntryReadiesOnTheServersUpdateCountsDownAndS
   Step(30);  // 6.5 s: the start, once
   EXPECT_EQ(Sent(1), std::vector<int16_t>{Code(Op::STAGE_ENTRY_START)});
   EXPECT_FALSE(counter->IsStart());
-  Step(60);
+  // Its answer in, and past the 6 s another count would take: no second start.
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return received.Count(Op::STAGE_ENTRY_START) >= 1; }));
+  Step(30 * 6);
   EXPECT_TRUE(Sent().empty());
 
-  // The leader's back key cancels the entry.
+  // The leader's back key cancels the entry, once: not again as the popup
+  // closes or the answer comes.
   EXPECT_TRUE(mgr->GetUI<GUIEntryCommonPopUpWindow>()->onBack());
   EXPECT_EQ(Sent(1), std::vector<int16_t>{Code(Op::STAGE_ENTRY_CANCEL)});
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return received.Count(Op::STAGE_ENTRY_CANCEL) >= 1; }));
+  ASSERT_TRUE(testsupport::SettleSent(*m_engine, server));
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(StageEntryWindowsTest, ASingleEntryCountsOnRealTimeAndRunsItsStartOnce) {

@@ -157,6 +157,11 @@ TEST_F(TrainingWindowTest, StartGoesThroughTheWaitToTheRequestAndRefusesWithoutV
   me.data.Vp = 100;
   train->On_StartBattle();
   EXPECT_TRUE(mgr->IsVisible<GUIEntryWaitWindow>() || mgr->IsShowPending(mgr->GetUI<GUIEntryWaitWindow>()));
+  // The wait's 5 s count from its show; the request goes at their end.
+  ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return mgr->IsVisible<GUIEntryWaitWindow>(); }));
+  Step(30 * 4 + 15);  // 4.5 s
+  EXPECT_TRUE(Sent().empty());
+  Step(16);  // 5 s and a frame
   EXPECT_EQ(Sent(1), std::vector<int16_t>{Code(Op::STAGE_MODE_TRAIN)});
   EXPECT_NE(server.Messages().back().body.find("95001"), std::string::npos);
   EXPECT_EQ(train->m_LastIndex, 0);
