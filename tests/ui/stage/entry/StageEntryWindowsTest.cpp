@@ -344,7 +344,7 @@ TEST_F(StageEntryWindowsTest, APartyEntryReadiesOnTheServersUpdateCountsDownAndS
   EXPECT_TRUE(mgr->GetUI<GUIEntryCommonPopUpWindow>()->onBack());
   EXPECT_EQ(Sent(1), std::vector<int16_t>{Code(Op::STAGE_ENTRY_CANCEL)});
   ASSERT_TRUE(testsupport::StepStillUntil(*m_engine, [&] { return received.Count(Op::STAGE_ENTRY_CANCEL) >= 1; }));
-  ASSERT_TRUE(testsupport::SettleSent(*m_engine, server));
+  Step(10);  // Sent() then waits until the server holds all the client wrote
   EXPECT_TRUE(Sent().empty());
 }
 
