@@ -60,6 +60,8 @@ constexpr int kWalkStillFrames = 5;
 constexpr const char* kMoveRequest = "MOVE_TO_LOCATION";
 constexpr auto kWalkAnswerWait = std::chrono::seconds(3);
 constexpr float kWalkMargin = 24.0f;
+// Where a field touch looks down for the land from: above any field's ground.
+constexpr float kGroundProbeTop = 100.0f;
 
 bool ToNumber(const std::string& s, double& out) {
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -222,6 +224,17 @@ std::string ControlAt(engine::Vector2 screen) {
     if (t->gameObject()->GetComponent<GUIWindowBase>())
       return t->gameObject()->GetName() + "/.../" + hit.object->GetName();
   return hit.object->GetName();
+}
+
+// The height of the land at the field point (x, z): a touch there aims at the
+// ground itself, whatever the avatar stands on (a little above the land, or on
+// it where a stop set it). Off the land, the avatar's height (0 without one).
+float GroundHeight(const RoadReport& report, float x, float z) {
+  engine::RaycastHit hit;
+  if (engine::Physics::Raycast(engine::Vector3(x, kGroundProbeTop, z), engine::Vector3::down(), hit,
+                               2 * kGroundProbeTop, 1 << GFieldLayers::BG_Collision_Land))
+    return hit.point.y;
+  return report.AvatarPosition() ? report.AvatarPosition()->y : 0.0f;
 }
 
 // Whether a touch at the field point reaches the ground there: on the screen
@@ -474,7 +487,7 @@ bool TouchScript::Start(RoadReport& report, const Step& step) {
         Fail(step, "the field has no main camera");
         return false;
       }
-      const float ground = report.AvatarPosition() ? report.AvatarPosition()->y : 0.0f;
+      const float ground = GroundHeight(report, static_cast<float>(x), static_cast<float>(y));
       const engine::Vector3 s =
           cam->WorldToScreenPoint(engine::Vector3(static_cast<float>(x), ground, static_cast<float>(y)));
       at = {s.x, s.y};

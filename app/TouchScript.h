@@ -39,9 +39,11 @@
 //                                  a list by its name, wherever the list put it; with "in
 //                                  NAME" only below the active object NAME (a name or path)
 //   tap-at X Y                     touches the screen pixel (X, Y)
-//   tap-field X Z                  touches the ground of the field at (X, Z) through the
-//                                  main camera; fails where a control of a window covers
-//                                  that point (the control would take the touch)
+//   tap-field X Z                  touches the ground of the field at (X, Z), at the land's
+//                                  height there, through the main camera (a character in
+//                                  front of that point takes the touch); fails where a
+//                                  control of a window covers that point (the control
+//                                  would take the touch)
 //   walk X Z [R [SECONDS]]         walks the avatar to within R (default 1) of (X, Z) by
 //                                  touches on the ground, as a player does from wherever
 //                                  the avatar stands: each touch at most 4 units along the

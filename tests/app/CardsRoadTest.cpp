@@ -5,6 +5,9 @@
 // road's table covers refused, then left without an answer, each in a world
 // of its own.
 
+#include <map>
+#include <sstream>
+
 #include "RoadWorld.h"
 
 namespace {
@@ -20,10 +23,11 @@ namespace steps {
 const std::string launch = "include " + std::string(ROAD_SCRIPT_DIR) + "/launch.touch\nwait seconds 1\n";
 const std::string back = "tap _GUIMgr/RootVisible/GUITopBarWindow/ContentRoot/OF_TopBar/BtnBack\n"
                          "wait window GUIOpenFieldWindow 10\nwait seconds 1\n";
+// A touch on the keeper at (x, 22), its spot, as the road touches it.
+std::string Touch(const std::string& x) { return "tap-field " + x + " 22\n"; }
 // A keeper walked up to (x) and touched: its shop opens.
 std::string ToKeeper(const std::string& x, const std::string& window) {
-  return "walk " + x + " 19.5 1.5 30\nwait seconds 1\ntap-field " + x + " 21.7\nwait window " + window +
-         " 30\nwait seconds 2\n";
+  return "walk " + x + " 19.5 1.5 30\nwait seconds 1\n" + Touch(x) + "wait window " + window + " 30\nwait seconds 2\n";
 }
 // A row of a shop bought (its buy button at a pixel), asked once.
 std::string Buy(const std::string& at) { return "tap-at " + at + "\nwait window GUIMsgBox 10\ntap OKButton\n"; }
@@ -260,6 +264,59 @@ TEST_F(CardsRoadTest, TheDayAfterThisRoadEnchantsAHammerDownWhereverTheListPutsI
   EXPECT_EQ(CardsOf(*m_world, kHammerDownPlus), 1);
 }
 
+// The server ends a walk on its own clock: a client that fell behind it (a
+// paused or loaded device) is set at the stop's point, on the ground below the
+// height the avatar stands at. The road's touch on each keeper opens it from
+// there too, also where the road's walk from the south ends at the near edge
+// of its circle.
+TEST_F(CardsRoadTest, TheRoadsTouchOnEachKeeperOpensItWhenAStopSetTheAvatarOnTheGround) {
+  // The road's touches on the keepers (tap-field X Z): Z by X.
+  std::map<std::string, std::string> touches;
+  std::istringstream road(engine::File::ReadAllBytes(std::string(ROAD_SCRIPT_DIR) + "/cards.touch").value_or(""));
+  for (std::string line; std::getline(road, line);) {
+    std::istringstream words(line);
+    std::string verb, x, z;
+    if (words >> verb >> x >> z && verb == "tap-field") touches[x] = z;
+  }
+  const std::vector<std::pair<std::string, std::string>> keepers = {{"7", "GUINpcShopSecretWindow"},
+                                                                    {"3", "GUINpcShopLegacyWindow"},
+                                                                    {"11", "GUINpcShopAdamantiumWindow"},
+                                                                    {"15", "GUICardDeck_GenerateListWindow"}};
+  ASSERT_EQ(touches.size(), keepers.size());
+  // Each walk's stop comes at once and finds the avatar far behind.
+  standins::WorldSettings settings = m_worldSettings;
+  settings.walkSpeed = 1000.0f;
+  settings.stateFile = m_dir->File("world.json");
+  const std::string launched = Launched();
+  for (const auto& [x, window] : keepers) {
+    const std::string touch = "tap-field " + x + " " + touches.at(x);
+    SCOPED_TRACE(touch);
+    std::filesystem::copy_file(launched, settings.stateFile, std::filesystem::copy_options::overwrite_existing);
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+    // A walk south of the keeper, then touches on the ground 4 m apart, lead
+    // the avatar to where the road's walk may end a metre short of its
+    // circle's middle, (x, 18.5): the road's walk has arrived there.
+    const std::string to = "walk " + x + " 11 1.5 30\nwait stop 10\n" + "tap-field " + x + " 14.5\nwait stop 10\n" +
+                           "tap-field " + x + " 18.5\nwait stop 10\n" + "walk " + x + " 19.5 1.5 30\nwait stop 10\n";
+    // The card maker's list has no top bar: the back key closes it.
+    const std::string leave =
+        x == "15" ? "press back\nwait closed " + window + " 10\nwait seconds 1\n" : steps::back;
+    const RoadRun run =
+        PlayText(steps::launch + to + touch + "\nwait window " + window + " 30\nwait seconds 2\n" + leave);
+    SCOPED_TRACE(run.Text());
+    EXPECT_EQ(run.code, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+    // At the touch the avatar stood on the ground, where the stop set it.
+    int at = run.Find("tap: the field at (" + x + ", " + touches.at(x) + ")");
+    ASSERT_GE(at, 0);
+    while (at >= 0 && run.lines[static_cast<size_t>(at)].rfind("avatar: at (", 0) != 0) --at;
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(run.lines[static_cast<size_t>(at)], "avatar: at (" + x + ".0, 0.0, 18.5)");
+  }
+}
+
 // The keepers' and the card menu's requests refused, then left without an
 // answer: the page shows the server's message where the client shows one
 // (or the wait indicator's time-out frees it), the top bar's back leads to
@@ -287,7 +344,7 @@ TEST_F(CardsRoadTest, TheKeepersAndTheGrowthsRequestsRefusedOrLostLeaveTheWayOn)
       // The keeper's shop refused: no goods; lost: the time-out frees it.
       {"NPC_SHOP_INFO refused", OperationCode::NPC_SHOP_INFO,
        Refusal(OperationCode::NPC_SHOP_INFO, ErrorCode::WrongRequest), Launched(),
-       launch + "walk 7 19.5 1.5 30\nwait seconds 1\ntap-field 7 21.7\nwait answers 10\n" + toChat,
+       launch + "walk 7 19.5 1.5 30\nwait seconds 1\n" + Touch("7") + "wait answers 10\n" + toChat,
        {"  reply    <- NPC_SHOP_INFO", "window shown: GUIWindowChatWindow"}, nothingBought,
        "window shown: GUINpcShopSecretWindow"},
       {"NPC_SHOP_BUY refused", OperationCode::NPC_SHOP_BUY,

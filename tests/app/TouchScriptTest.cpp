@@ -18,6 +18,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/WidgetCollider.h"
+#include "engine/physics/Collider.h"
+#include "world/GFieldLayers.h"
 #include "support/EngineTest.h"
 #include "support/LocalAvatar.h"
 #include "support/MasterData.h"
@@ -897,4 +899,36 @@ TEST_F(TouchScriptFieldTest, ATouchOnTheFieldUnderAControlFailsAndNamesIt) {
   EXPECT_EQ(open->state(), TouchScript::State::Done) << open->failure();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front().rfind("tap: the field at (", 0), 0u) << lines.front();
+}
+
+// A touch on the field aims at the land's height at its point, not at the
+// height the avatar happens to stand at: on a rise of the land its top, off
+// the land the plain (the height of no avatar).
+TEST_F(TouchScriptFieldTest, ATouchOnTheFieldAimsAtTheLandsHeightAtItsPoint) {
+  GUIMgr* mgr = testsupport::MakeWindowManager();
+  ASSERT_NE(mgr, nullptr);
+  GUIOpenFieldWindow* hud = mgr->ShowUI<GUIOpenFieldWindow>();
+  StepUntil([&] { return hud->IsVisible(); }, 10);
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Vector2 rise = FieldAt({640, 300}), plain = {rise.x + 3, rise.y};
+  engine::GameObject* land = engine::GameObject::Create("Rise");
+  land->SetLayer(GFieldLayers::BG_Collision_Land);
+  land->transform()->SetPosition({rise.x, 0.25f, rise.y});
+  land->AddComponent<engine::BoxCollider>()->size = {2, 0.5f, 2};
+  Step();
+  for (const auto& [point, height] : {std::pair{rise, 0.5f}, std::pair{plain, 0.0f}}) {
+    const std::string x = Word(point.x), z = Word(point.y);
+    SCOPED_TRACE("tap-field " + x + " " + z);
+    std::string error;
+    auto tap = TouchScript::Parse("tap-field " + x + " " + z + "\n", error);
+    ASSERT_TRUE(tap) << error;
+    const std::vector<std::string> lines = Run(*tap);
+    EXPECT_EQ(tap->state(), TouchScript::State::Done) << tap->failure();
+    const engine::Vector3 aim = cam->WorldToScreenPoint({point.x, height, point.y});
+    char screen[64];
+    std::snprintf(screen, sizeof screen, "(%.0f, %.0f)", aim.x, aim.y);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "tap: the field at (" + x + ", " + z + ") = screen " + screen);
+  }
 }
