@@ -286,22 +286,20 @@ TEST_F(CardsRoadTest, TheRoadsTouchOnEachKeeperOpensItWhenAStopSetTheAvatarOnThe
   // Each walk's stop comes at once and finds the avatar far behind.
   standins::WorldSettings settings = m_worldSettings;
   settings.walkSpeed = 1000.0f;
-  settings.stateFile = m_dir->File("world.json");
   const std::string launched = Launched();
   for (const auto& [x, window] : keepers) {
     const std::string touch = "tap-field " + x + " " + touches.at(x);
     SCOPED_TRACE(touch);
-    std::filesystem::copy_file(launched, settings.stateFile, std::filesystem::copy_options::overwrite_existing);
-    m_world->StopClock();
-    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+    NewWorld(launched, settings);
     // A walk south of the keeper, then touches on the ground 4 m apart, lead
     // the avatar to where the road's walk may end a metre short of its
     // circle's middle, (x, 18.5): the road's walk has arrived there.
     const std::string to = "walk " + x + " 11 1.5 30\nwait stop 10\n" + "tap-field " + x + " 14.5\nwait stop 10\n" +
                            "tap-field " + x + " 18.5\nwait stop 10\n" + "walk " + x + " 19.5 1.5 30\nwait stop 10\n";
     // The card maker's list has no top bar: the back key closes it.
-    const std::string leave =
-        x == "15" ? "press back\nwait closed " + window + " 10\nwait seconds 1\n" : steps::back;
+    const std::string leave = window == "GUICardDeck_GenerateListWindow"
+                                  ? "press back\nwait closed " + window + " 10\nwait seconds 1\n"
+                                  : steps::back;
     const RoadRun run =
         PlayText(steps::launch + to + touch + "\nwait window " + window + " 30\nwait seconds 2\n" + leave);
     SCOPED_TRACE(run.Text());

@@ -82,9 +82,7 @@ class WorldRoadTest : public RoadTest {
     if (it != m_saved.end()) return it->second;
     standins::WorldSettings settings = m_worldSettings;
     settings.stateFile = m_dir->File(name + "-play.json");
-    std::filesystem::remove_all(Persistent());
-    m_world->StopClock();
-    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+    NewWorld("", settings);
     const RoadRun run = PlayText(steps);
     EXPECT_EQ(run.code, 0) << run.Text();
     m_world->StopClock();
@@ -93,6 +91,19 @@ class WorldRoadTest : public RoadTest {
     const std::string file = m_dir->File(name + ".json");
     std::filesystem::copy_file(settings.stateFile, file, std::filesystem::copy_options::overwrite_existing);
     return m_saved[name] = file;
+  }
+
+  // The game server's world for the next play: a copy of a saved world's
+  // file, or ("") a new account's, kept where `settings` says.
+  void NewWorld(const std::string& saved, standins::WorldSettings settings) {
+    if (!saved.empty()) {
+      settings.stateFile = m_dir->File("world.json");
+      std::filesystem::copy_file(saved, settings.stateFile, std::filesystem::copy_options::overwrite_existing);
+    } else {
+      std::filesystem::remove_all(Persistent());
+    }
+    m_world->StopClock();
+    m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
   }
 
   // A row of a fault table: a request kind refused, or its answer never
@@ -114,15 +125,7 @@ class WorldRoadTest : public RoadTest {
     for (const FaultRow& c : rows) {
       SCOPED_TRACE(c.name);
       LogRow logRow(*this, c.name);
-      standins::WorldSettings settings = m_worldSettings;
-      if (!c.world.empty()) {
-        settings.stateFile = m_dir->File("world.json");
-        std::filesystem::copy_file(c.world, settings.stateFile, std::filesystem::copy_options::overwrite_existing);
-      } else {
-        std::filesystem::remove_all(Persistent());
-      }
-      m_world->StopClock();
-      m_world = std::make_unique<standins::StandInWorld>(*m_game, settings);
+      NewWorld(c.world, m_worldSettings);
       m_game->Script(static_cast<int16_t>(c.op), c.answer);
       const RoadRun run = PlayText(c.steps, [] { GPacketWaitUiMgr::TimeOutSeconds = 1.0f; });
       GPacketWaitUiMgr::TimeOutSeconds = timeOut;
