@@ -648,7 +648,8 @@ struct DayWays {
   // ... then opened from the bag.
   std::string toOpen = toBuy + "wait text 구매가 완료되었습니다. in 10\ntap OnlyOKButton\n" + shopBack +
       "wait seconds 1\ntap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n"
-      "tap Tab_Consumable\ntap ConsumableList/New\nwait window GUIWndRandomBoxRight 5\ntap BtnCenter\n";
+      "tap Tab_Consumable\ntap ConsumableList/New\nwait window GUIWndRandomBoxRight 5\nwait text 전사의 상자 in 5\n"
+      "tap BtnCenter\n";
   // ... and its knight sword worn from the compare popup back in the field.
   std::string toWear = toOpen +
       "wait window GUIWndRandomItemOpen 10\ntap Skip\nwait window GUIWndRandomItemResult 10\n"

@@ -6,6 +6,16 @@
 
 #include "RoadWorld.h"
 
+#include <mutex>
+
+#include "core/codec/ProtoJson.h"
+#include "net/protocol/ObjectGuid.h"
+#include "net/protocol/records/CombatMessages.h"
+#include "player/badges/GNewMarkInfo_Item.h"
+#include "player/badges/GNewMarkMgr.h"
+#include "player/items/GItem.h"
+#include "player/items/GItemMgr.h"
+
 namespace {
 
 using namespace roadtest;
@@ -28,7 +38,8 @@ const std::string buyScrolls =
 // The scrolls' popup in the bag's consumables.
 const std::string toScrolls = "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n"
                               "tap Tab_Consumable\nwait object ConsumableList/New 10\ntap ConsumableList/New\n"
-                              "wait window GUIWndRandomBoxRight 5\nwait seconds 1\n";
+                              "wait window GUIWndRandomBoxRight 5\nwait text 사막의 축복 두루마리 in 5\n"
+                              "wait seconds 1\n";
 const std::string useScroll = toScrolls + "tap BtnCenter\nwait window GUIMsgBox 10\ntap OKButton\n";
 const std::string sellOne = toScrolls + "tap BtnRight\nwait window GUIWindowPopupItemDivide 10\nwait seconds 1\n"
                                         "tap Button_Confirm\nwait window GUIMsgBox 10\ntap OKButton\n";
@@ -265,6 +276,76 @@ TEST_F(TownRoadTest, TheTownsRequestsRefusedOrLostLeaveTheWayOn) {
        {"  request  -> MISSION_REWARD", "window shown: GUIWindowChatWindow"},
        notClaimed},
   });
+}
+
+// The login's bag when the field's other objects come well after the own
+// character: the server's answer to the field's load is split after the
+// message that creates the character, and what follows it is held until the
+// client's field has loaded. What came with the character is what it had at
+// the login: no item is marked new and none is offered to wear.
+TEST_F(TownRoadTest, TheBagIsNotNewAfterTheLoginWhenTheFieldsOtherObjectsComeOnlyOnceItHasLoaded) {
+  NewWorld(Launched(), m_worldSettings);
+  const uint64_t me = ObjectGuid(Hero(*m_world).playerId, HighId::Player).Full;
+  const size_t bag = Hero(*m_world).items.items.size();
+  ASSERT_GT(bag, 0u);
+  struct Hold {
+    std::mutex mutex;
+    bool split = false;
+    int connection = -1;
+    std::vector<testsupport::ServerReply> later;
+  };
+  auto hold = std::make_shared<Hold>();
+  const int16_t loadOk = static_cast<int16_t>(OperationCode::LOAD_FIELD_OK);
+  const auto answer = m_game->ScriptOf(loadOk);
+  m_game->Script(loadOk, [=](const testsupport::ServerFrame& f) {
+    std::vector<testsupport::ServerReply> out = answer(f);
+    std::lock_guard lock(hold->mutex);
+    if (hold->split) return out;
+    const auto own = std::find_if(out.begin(), out.end(), [&](const testsupport::ServerReply& r) {
+      if (r.opCode != static_cast<int16_t>(OperationCode::CREATE_OBJECT)) return false;
+      const auto objects = protojson::Parse<NDUpdateObject>(r.body);
+      return objects && objects->Objects.find(me) != objects->Objects.end();
+    });
+    if (own == out.end()) return out;
+    hold->split = true;
+    hold->connection = f.connection;
+    hold->later.assign(own + 1, out.end());
+    out.erase(own + 1, out.end());
+    return out;
+  });
+  std::string marked = "(the bag was not looked at)";
+  m_onLine = [&, hold](const std::string& line) {
+    // The mode's change ends once the field has loaded.
+    if (line == "mode: OpenField") {
+      std::lock_guard lock(hold->mutex);
+      for (const auto& r : hold->later) m_game->SendTo(hold->connection, r.opCode, r.returnCode, r.body);
+      hold->later.clear();
+    }
+    if (line.rfind("window shown: GUIWndEquipment", 0) == 0) {
+      const auto& items = GItemMgr::Get()->GetItemList();
+      EXPECT_EQ(items.size(), bag);
+      marked.clear();
+      for (const auto& item : items)
+        if (item->m_IsNew) marked += " " + std::to_string(item->GetTableId());
+      EXPECT_EQ(GNewMarkMgr::Get()->GetInfoAs<GNewMarkInfo_Item>(NewMarkType::Item)->Count(), 0u);
+    }
+  };
+  // The trader's name over her head: the field's NPCs have come.
+  const RoadRun run = PlayText(steps::launch + "wait text 상인 미라 in 10\n" +
+                               "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n" +
+                               steps::topBack);
+  m_onLine = nullptr;
+  SCOPED_TRACE(run.Text());
+  EXPECT_EQ(run.code, 0);
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
+  {
+    std::lock_guard lock(hold->mutex);
+    EXPECT_TRUE(hold->split && hold->later.empty()) << "the field's other objects were held, then sent";
+  }
+  EXPECT_EQ(marked, "") << "the items marked new";
+  EXPECT_FALSE(run.Has("window shown: GUIWndCompareNewItemPopup"));
+  EXPECT_FALSE(run.Has("window shown: GUIWndCompareCardPackPopup"));
 }
 
 }  // namespace

@@ -186,8 +186,8 @@ TEST_F(StandInArenaTest, AnEntryFindsTheChallengerItsBoutEndsWithTheArenaResultA
   c->SendBody(Op::LEAVE_BATTLE_FIELD, "");
   EXPECT_EQ(protojson::Parse<NDLoadField>(c->Until(Op::LOAD_FIELD).back().body)->FieldId, 1001);
   c->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{1001});
-  c->Receive();  // the avatar
-  c->Receive();  // the field's units and the items
+  c->Receive();  // the avatar and its items
+  c->Receive();  // the field's units
 
   // The league stays while the score is below the next league's.
   EXPECT_EQ(result->OldLeague, 1);

@@ -256,7 +256,11 @@ TEST_F(StandInBattleTest, AStageIsEnteredFoughtByTheRulesOfItsScriptWonRecordedA
   EXPECT_EQ(back->FieldId, 1001);
   EXPECT_EQ(back->Pos, GPosition(7, 0, 9, 1.5f));
   p->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
-  EXPECT_EQ(protojson::Parse<NDUpdateObject>(p->Receive()->body)->Objects.size(), 1u);  // the avatar again
+  // The avatar again, with its bag.
+  const auto avatar = protojson::Parse<NDUpdateObject>(p->Receive()->body);
+  ASSERT_TRUE(avatar);
+  EXPECT_EQ(avatar->Objects.begin()->first, ObjectGuid(m_hero, HighId::Player).Full);
+  EXPECT_EQ(avatar->Objects.size(), 1 + m_world->Characters("acc-1").at(0).items.items.size());
 
   // A second clear counts on; the record outlives the world.
   Enter(*p);

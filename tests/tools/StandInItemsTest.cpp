@@ -80,8 +80,8 @@ class StandInItemsTest : public ::testing::Test {
     m_client->Send(Op::PLAYER_SELECT, NDPlayerSelect{Hero().playerId, 0});
     std::vector<Message> seen = m_client->Until(Op::LOAD_FIELD);
     m_client->Send(Op::LOAD_FIELD_OK, NDLoadFieldOK{1001});
-    seen.push_back(*m_client->Receive());  // the avatar
-    seen.push_back(*m_client->Receive());  // the field's units and the items
+    seen.push_back(*m_client->Receive());  // the avatar and its items
+    seen.push_back(*m_client->Receive());  // the field's units
     return seen;
   }
   // The messages a request brings, up to and with its answer.
@@ -140,12 +140,11 @@ TEST_F(StandInItemsTest, ANewWarriorGetsTheStartContentOnTheFirstSelection) {
   EXPECT_EQ(bag->CountMax, (std::vector<int32_t>{0, 30, 30, 30, 30, 30}));
   EXPECT_EQ(bag->Count[1], 4);  // the old, knight and two training swords
 
-  // The avatar has its gold; the items come with the field's units.
+  // The avatar has its gold, and its items come with it.
   const auto me = protojson::Parse<NDUpdateObject>(seen[seen.size() - 2].body);
   EXPECT_EQ(std::get<int64_t>(me->Objects.begin()->second.find("Gold")->second), 2000);
-  const auto objects = protojson::Parse<NDUpdateObject>(seen.back().body);
   int items = 0;
-  for (const auto& [id, bag] : objects->Objects) items += ObjectGuid(id).ObjectType() == ObjectTypeId::Item;
+  for (const auto& [id, bag] : me->Objects) items += ObjectGuid(id).ObjectType() == ObjectTypeId::Item;
   EXPECT_EQ(items, 17);
   EXPECT_TRUE(Worn(Item(Things(), kOldSword)));
   EXPECT_FALSE(Worn(Item(Things(), kKnightSword)));

@@ -73,7 +73,7 @@ class StandInQuestsTest : public ::testing::Test {
     c->Send(OperationCode::PLAYER_SELECT, NDPlayerSelect{m_world->Characters("acc-1").at(0).playerId, 0});
     selected = c->Until(OperationCode::LOAD_FIELD);
     c->Send(OperationCode::LOAD_FIELD_OK, NDLoadFieldOK{1001});
-    loaded = c->Until(OperationCode::CREATE_OBJECT);  // the own character
+    loaded = c->Until(OperationCode::CREATE_OBJECT);  // the own character and its items
     for (const Message& m : c->Until(OperationCode::CREATE_OBJECT)) loaded.push_back(m);  // the field's units
     return c;
   }

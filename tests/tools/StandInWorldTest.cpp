@@ -164,20 +164,30 @@ TEST_F(StandInWorldTest, SelectingLoadsTheFieldAndItsObjectsAfterLoadFieldOkAndE
   EXPECT_EQ(me->op, OperationCode::CREATE_OBJECT);
   auto mine = protojson::Parse<NDUpdateObject>(me->body);
   ASSERT_TRUE(mine);
-  ASSERT_EQ(mine->Objects.size(), 1u);
+  // The character comes with every item of its bag: the client takes what
+  // comes after its field has loaded for things just got.
+  ASSERT_FALSE(mine->Objects.empty());
   EXPECT_EQ(mine->Objects.begin()->first, hero.PlayerId);
   EXPECT_EQ(std::get<std::string>(mine->Objects.begin()->second.find("Name")->second), "Hero");
+  size_t items = 0;
+  for (const auto& [id, bag] : mine->Objects) items += ObjectGuid(id).ObjectType() == ObjectTypeId::Item;
+  EXPECT_EQ(items, m_world->Characters("acc-1")[0].items.items.size());
+  EXPECT_GT(items, 0u);  // a new character's start content
+  EXPECT_EQ(mine->Objects.size(), items + 1);
+  // Then the field's NPCs and monsters, and nothing else.
   auto others = c->Receive();
   ASSERT_TRUE(others);
+  EXPECT_EQ(others->op, OperationCode::CREATE_OBJECT);
   auto units = protojson::Parse<NDUpdateObject>(others->body);
   ASSERT_TRUE(units);
-  int npcs = 0, monsters = 0;
+  size_t npcs = 0, monsters = 0;
   for (const auto& [id, bag] : units->Objects) {
     npcs += ObjectGuid(id).ObjectType() == ObjectTypeId::Npc;
     monsters += ObjectGuid(id).ObjectType() == ObjectTypeId::Monster;
   }
-  EXPECT_EQ(npcs, 8);  // the gate's three, the four keepers north of it and the traveller
-  EXPECT_EQ(monsters, 3);
+  EXPECT_EQ(npcs, 8u);  // the gate's three, the four keepers north of it and the traveller
+  EXPECT_EQ(monsters, 3u);
+  EXPECT_EQ(units->Objects.size(), npcs + monsters);
 
   NDMoveTo walk;
   walk.CurrentPos = GPosition(0, 0, 0);

@@ -11,10 +11,11 @@
 // cost, what boxes hold, what the shops sell and what a new character starts
 // with; the sample world's rules name the ids of the sample master data.
 //
-// Item objects reach the client as CREATE_OBJECT (with the field's other
-// objects), changes of an item as UPDATE_OBJECT of its properties, items that
-// go as REMOVE_OBJECT; the card collection as CARD_DECK_LIST and CARD_ADD;
-// the currencies as UPDATE_OBJECT of the own character.
+// Item objects reach the client as CREATE_OBJECT (the bag with the own
+// character's object at a field's load, an item got later on its own),
+// changes of an item as UPDATE_OBJECT of its properties, items that go as
+// REMOVE_OBJECT; the card collection as CARD_DECK_LIST and CARD_ADD; the
+// currencies as UPDATE_OBJECT of the own character.
 
 #include <algorithm>
 #include <cstdint>

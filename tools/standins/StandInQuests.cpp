@@ -148,7 +148,7 @@ CharacterQuests CharacterQuests::FromJson(const boost::json::value& v) {
 void StandInWorld::InstallQuests() {
   // A reward on the character: its items for the character's class into the
   // bag (their changes into `out`; null before the field's load, where they
-  // come with the field's objects), then its gold and experience. False, and
+  // come with the character's own object), then its gold and experience. False, and
   // nothing given, when the items do not fit.
   auto earn = [this](WorldCharacter& c, int32_t crystal, const QuestReward& r, Replies* out) {
     if (!GiveItems(c, crystal, r.ItemsFor(c.job), out)) return false;
@@ -182,8 +182,8 @@ void StandInWorld::InstallQuests() {
     if (q.attendedDay != Today()) {
       q.attendedDay = Today();
       ++q.daysAttended;
-      // Before the field's load: the gold comes with the character's object,
-      // the items with the field's objects. What does not fit the bag is left out.
+      // Before the field's load: the gold and the items come with the
+      // character's object. What does not fit the bag is left out.
       if (!rules.calendar.empty()) {
         const QuestReward& day = rules.calendar[static_cast<size_t>(q.daysAttended - 1) % rules.calendar.size()];
         if (!earn(*c, AccountOf(s)->crystal, day, nullptr)) {

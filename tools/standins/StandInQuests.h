@@ -16,8 +16,8 @@
 //   and the next mission of its chain takes its place (MISSION_UPDATE when
 //   counts change).
 // - Attendance: the first selection of a character on a day counts a day of
-//   the calendar and grants its reward (its items come with the field's
-//   objects; those that do not fit the bag are left out); ATTEND_INFO follows
+//   the calendar and grants its reward (its items come with the character's
+//   own object; those that do not fit the bag are left out); ATTEND_INFO follows
 //   every selection's answer.
 //
 // A character's state (CharacterQuests) lives on the character and goes into

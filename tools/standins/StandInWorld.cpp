@@ -456,13 +456,15 @@ StandInWorld::Replies StandInWorld::OnLoadFieldOK(Session& s) {
   if (s.battle && s.battle->step == Battle::Step::Loading) return BattleObjects(s);
   s.inField = true;
   const GPlayerData me = PlayerModel(*c, m_settings, AccountOf(s)->crystal);
-  Replies out = {{Op(OperationCode::CREATE_OBJECT), 0,
-                  "{\"Objects\":{\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me) + "}}"}};
-  std::string others = FieldObjects(c->fieldId);
-  const std::string items = ItemObjects(*c);  // the character's items come with the field's objects
-  if (!others.empty() && !items.empty()) others += ',';
-  others += items;
-  if (!others.empty()) out.push_back({Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + others + "}}"});
+  // The character comes with its bag, in one message: to the client, what it
+  // holds once its field has loaded came with the login, and an item that
+  // comes after is one just got (marked new, offered to wear). Only the
+  // field's NPCs and monsters follow.
+  std::string mine = "\"" + std::to_string(me.ObjectId) + "\":" + protojson::Write(me);
+  if (const std::string items = ItemObjects(*c); !items.empty()) mine += "," + items;
+  Replies out = {{Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + mine + "}}"}};
+  if (const std::string others = FieldObjects(c->fieldId); !others.empty())
+    out.push_back({Op(OperationCode::CREATE_OBJECT), 0, "{\"Objects\":{" + others + "}}"});
   return out;
 }
 

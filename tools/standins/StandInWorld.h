@@ -13,8 +13,8 @@
 // PLAYER_DELETE (deletion scheduled a day ahead), PLAYER_DELETE_CANCEL,
 // PLAYER_ADD_SLOT, PLAYER_SELECT (answered with the character's records and
 // its vitality, PLAYER_VP, then LOAD_FIELD of the character's field),
-// LOAD_FIELD_OK (CREATE_OBJECT of the own character, then of the field's NPCs
-// and monsters), the movement requests (accepted, the
+// LOAD_FIELD_OK (CREATE_OBJECT of the own character with its bag, then of the
+// field's NPCs and monsters), the movement requests (accepted, the
 // character's place kept, and echoed; a walk's MOVE_STOP follows when the
 // character would have arrived), TUTORIAL_LOG and GAME_EXIT; the cards and
 // items of StandInItems.h; quests, missions and attendance (StandInQuests.h).
@@ -296,7 +296,7 @@ class StandInWorld {
   Replies ItemsOnSelect(WorldCharacter& c, int32_t crystal);
   // Puts a reward's items into the character's bag as the item requests do,
   // their CREATE_OBJECT / UPDATE_OBJECT into `out` (null: they come with the
-  // field's objects); false, and nothing given, when they do not all fit.
+  // character's own object at the field's load); false, and nothing given, when they do not all fit.
   bool GiveItems(WorldCharacter& c, int32_t crystal, const std::vector<RewardItem>& items, Replies* out);
   static std::string ItemObjects(const WorldCharacter& c);
 
