@@ -1,12 +1,16 @@
 // The town's windows, run in-process as `bash scripts/run.sh --script
 // scripts/road/town.touch` runs it: the client against the stand-ins from a
 // new account, the world checked after the steps of each section of the
-// road; and each request kind the road sends that no earlier road's table
-// covers refused, then left without an answer, each in a world of its own.
+// road; each request kind the road sends that no earlier road's table
+// covers refused, then left without an answer, each in a world of its own;
+// and the login's bag when the rest of the field comes late.
 
 #include "RoadWorld.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "core/codec/ProtoJson.h"
 #include "net/protocol/ObjectGuid.h"
@@ -279,10 +283,11 @@ TEST_F(TownRoadTest, TheTownsRequestsRefusedOrLostLeaveTheWayOn) {
 }
 
 // The login's bag when the field's other objects come well after the own
-// character: the server's answer to the field's load is split after the
-// message that creates the character, and what follows it is held until the
-// client's field has loaded. What came with the character is what it had at
-// the login: no item is marked new and none is offered to wear.
+// character: the server sends the message that creates the character, then
+// stalls (it reads nothing more) until the client's field has loaded and at
+// least 200 ms have passed, and sends the rest of its answer to the load.
+// What came with the character is what it had at the login: no item is
+// marked new and none is offered to wear.
 TEST_F(TownRoadTest, TheBagIsNotNewAfterTheLoginWhenTheFieldsOtherObjectsComeOnlyOnceItHasLoaded) {
   NewWorld(Launched(), m_worldSettings);
   const uint64_t me = ObjectGuid(Hero(*m_world).playerId, HighId::Player).Full;
@@ -290,16 +295,17 @@ TEST_F(TownRoadTest, TheBagIsNotNewAfterTheLoginWhenTheFieldsOtherObjectsComeOnl
   ASSERT_GT(bag, 0u);
   struct Hold {
     std::mutex mutex;
-    bool split = false;
-    int connection = -1;
-    std::vector<testsupport::ServerReply> later;
+    std::condition_variable changed;
+    bool split = false;       // the character's message sent, the rest held
+    bool loaded = false;      // the client's field has loaded
+    bool sentLater = false;   // the rest sent once it had
   };
   auto hold = std::make_shared<Hold>();
   const int16_t loadOk = static_cast<int16_t>(OperationCode::LOAD_FIELD_OK);
   const auto answer = m_game->ScriptOf(loadOk);
-  m_game->Script(loadOk, [=](const testsupport::ServerFrame& f) {
+  m_game->Script(loadOk, [=, this](const testsupport::ServerFrame& f) {
     std::vector<testsupport::ServerReply> out = answer(f);
-    std::lock_guard lock(hold->mutex);
+    std::unique_lock lock(hold->mutex);
     if (hold->split) return out;
     const auto own = std::find_if(out.begin(), out.end(), [&](const testsupport::ServerReply& r) {
       if (r.opCode != static_cast<int16_t>(OperationCode::CREATE_OBJECT)) return false;
@@ -308,20 +314,26 @@ TEST_F(TownRoadTest, TheBagIsNotNewAfterTheLoginWhenTheFieldsOtherObjectsComeOnl
     });
     if (own == out.end()) return out;
     hold->split = true;
-    hold->connection = f.connection;
-    hold->later.assign(own + 1, out.end());
-    out.erase(own + 1, out.end());
+    const auto earliest = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    for (auto r = out.begin(); r <= own; ++r) m_game->SendTo(f.connection, r->opCode, r->returnCode, r->body);
+    out.erase(out.begin(), own + 1);
+    hold->changed.wait_for(lock, testsupport::StandInGameServer::kWait, [&] { return hold->loaded; });
+    hold->sentLater = hold->loaded;
+    lock.unlock();
+    std::this_thread::sleep_until(earliest);
     return out;
   });
-  std::string marked = "(the bag was not looked at)";
+  // The bag as the field's NPCs come, the trader's name over her head: every
+  // item has come by then.
+  std::string marked = "(not looked at)";
   m_onLine = [&, hold](const std::string& line) {
-    // The mode's change ends once the field has loaded.
-    if (line == "mode: OpenField") {
+    if (line == "mode: OpenField") {  // the mode's change ends once the field has loaded
       std::lock_guard lock(hold->mutex);
-      for (const auto& r : hold->later) m_game->SendTo(hold->connection, r.opCode, r.returnCode, r.body);
-      hold->later.clear();
+      hold->loaded = true;
+      hold->changed.notify_all();
     }
-    if (line.rfind("window shown: GUIWndEquipment", 0) == 0) {
+    if (hold->loaded && marked == "(not looked at)" && line.find("GUIWndHeadup") != std::string::npos &&
+        line.find("상인 미라") != std::string::npos) {
       const auto& items = GItemMgr::Get()->GetItemList();
       EXPECT_EQ(items.size(), bag);
       marked.clear();
@@ -330,10 +342,7 @@ TEST_F(TownRoadTest, TheBagIsNotNewAfterTheLoginWhenTheFieldsOtherObjectsComeOnl
       EXPECT_EQ(GNewMarkMgr::Get()->GetInfoAs<GNewMarkInfo_Item>(NewMarkType::Item)->Count(), 0u);
     }
   };
-  // The trader's name over her head: the field's NPCs have come.
-  const RoadRun run = PlayText(steps::launch + "wait text 상인 미라 in 10\n" +
-                               "tap Btn_CharacterInfo\nwait window GUIWndEquipment 10\nwait seconds 1\n" +
-                               steps::topBack);
+  const RoadRun run = PlayText(steps::launch + "wait text 상인 미라 in 10\nwait seconds 1\n");
   m_onLine = nullptr;
   SCOPED_TRACE(run.Text());
   EXPECT_EQ(run.code, 0);
@@ -341,7 +350,7 @@ TEST_F(TownRoadTest, TheBagIsNotNewAfterTheLoginWhenTheFieldsOtherObjectsComeOnl
   EXPECT_THAT(run.lines.back(), ::testing::StartsWith("road: done ("));
   {
     std::lock_guard lock(hold->mutex);
-    EXPECT_TRUE(hold->split && hold->later.empty()) << "the field's other objects were held, then sent";
+    EXPECT_TRUE(hold->split && hold->sentLater) << "the rest of the answer sent once the field had loaded";
   }
   EXPECT_EQ(marked, "") << "the items marked new";
   EXPECT_FALSE(run.Has("window shown: GUIWndCompareNewItemPopup"));
