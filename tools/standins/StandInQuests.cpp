@@ -148,8 +148,8 @@ CharacterQuests CharacterQuests::FromJson(const boost::json::value& v) {
 void StandInWorld::InstallQuests() {
   // A reward on the character: its items for the character's class into the
   // bag (their changes into `out`; null before the field's load, where they
-  // come with the character's own object), then its gold and experience. False, and
-  // nothing given, when the items do not fit.
+  // come with the character's own object), then its gold and experience.
+  // False, and nothing given, when the items do not fit.
   auto earn = [this](WorldCharacter& c, int32_t crystal, const QuestReward& r, Replies* out) {
     if (!GiveItems(c, crystal, r.ItemsFor(c.job), out)) return false;
     EarnGold(c, r, out);

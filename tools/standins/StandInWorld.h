@@ -296,7 +296,8 @@ class StandInWorld {
   Replies ItemsOnSelect(WorldCharacter& c, int32_t crystal);
   // Puts a reward's items into the character's bag as the item requests do,
   // their CREATE_OBJECT / UPDATE_OBJECT into `out` (null: they come with the
-  // character's own object at the field's load); false, and nothing given, when they do not all fit.
+  // character's own object at the field's load); false, and nothing given,
+  // when they do not all fit.
   bool GiveItems(WorldCharacter& c, int32_t crystal, const std::vector<RewardItem>& items, Replies* out);
   static std::string ItemObjects(const WorldCharacter& c);
 
